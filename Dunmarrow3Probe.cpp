@@ -1,0 +1,1 @@
+int GameProbe() { return 2; }

@@ -1,0 +1,1 @@
+int EngineProbe() { return 1; }
