@@ -1,1 +1,0 @@
-int GameProbe() { return 2; }

@@ -1,1 +1,0 @@
-int EngineProbe() { return 1; }

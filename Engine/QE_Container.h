@@ -1,0 +1,363 @@
+#pragma once
+// The engine's two list templates: CContainer, a growable array of pointers that owns
+// the objects it points to, and CGrowableArray, a growable block of plain values.
+// Neither is thread-safe: shared lists are guarded by their owners.
+
+#include "QE_Types.h"
+#include "QE_Log.h"
+
+#include <windows.h>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <typeinfo>
+
+// The element type's name for messages, widened and cut after 63 characters.
+void ContainerTypeName(const std::type_info& type, wChar* destination, int size);
+
+// The record that CContainer::QuickSort orders.
+struct SortRecord {
+    int32_t Id;                                // position the record describes
+    int32_t Key;                               // sort key
+};
+
+typedef bool (*SortKeyComparator)(int32_t a, int32_t b);
+extern SortKeyComparator ContainerSortComparator;   // installed by the caller right before QuickSort
+bool SortKeysDescending(int32_t a, int32_t b);
+bool SortKeysAscending(int32_t a, int32_t b);
+
+template <typename T>
+class CContainer {
+public:
+    T**      Items;                            // slot array; slots ElementNum.. are null
+    uint32_t ElementCount;                     // used slots
+    uint32_t Capacity;                         // allocated slots
+    uint32_t GrowStep;                         // slots added when an append finds the array full; never 0
+    int32_t  Tag;                              // owner's value; no operation reads it
+
+    CContainer() { Init(150, 150, 0); }
+    CContainer(uint32_t capacity, uint32_t growStep) { Init(capacity, growStep, 0); }
+    ~CContainer()
+    {
+        if (ElementCount != 0) {
+            DeleteAllPointers();
+        }
+        delete[] Items;
+    }
+    CContainer(const CContainer&) = delete;
+    CContainer& operator=(const CContainer&) = delete;
+
+    // Re-makes an empty container with the given numbers and tag.
+    void CreateWithCapacity(uint32_t capacity, uint32_t growStep, int32_t tag)
+    {
+        if (ElementCount != 0) {
+            DeleteAllPointers();
+        }
+        delete[] Items;
+        Init(capacity, growStep, tag);
+    }
+
+    uint32_t ElementNum() const { return ElementCount; }
+    T*       operator[](uint32_t index) const { return Items[index]; }   // no bound check
+
+    T* Add(T* element)
+    {
+        if (ElementCount >= Capacity) {
+            uint32_t grown = Capacity + GrowStep;
+            if (grown > Capacity) {
+                Grow(grown);
+            }
+        }
+        Items[ElementCount++] = element;
+        return element;
+    }
+
+    T* AddNew() { return Add(new T); }
+
+    void Grow(uint32_t newCapacity)
+    {
+        if (newCapacity <= Capacity) {
+            return;
+        }
+        T** grown = new T*[newCapacity];
+        if (ElementCount) {
+            memcpy(grown, Items, ElementCount * sizeof(T*));
+        }
+        memset(grown + ElementCount, 0, (newCapacity - ElementCount) * sizeof(T*));
+        delete[] Items;
+        Items = grown;
+        Capacity = newCapacity;
+    }
+
+    void DeleteAllPointers()
+    {
+        for (uint32_t i = 0; i < ElementCount; i++) {
+            if (Items[i]) {
+                delete Items[i];
+                Items[i] = nullptr;
+            }
+        }
+        ElementCount = 0;
+    }
+
+    // Empties the list without deleting: for lists that only borrow their pointers.
+    void ClearPointers()
+    {
+        for (uint32_t i = 0; i < ElementCount; i++) {
+            Items[i] = nullptr;
+        }
+        ElementCount = 0;
+    }
+
+    // Deletes the object and moves the last element into its slot (order not kept).
+    void DeletePointer(int32_t index)
+    {
+        if (index < 0 || (uint32_t)index >= ElementCount) {
+            return;
+        }
+        delete Items[index];
+        RemoveSwapLast((uint32_t)index);
+    }
+
+    void FindAndDeletePointer(T* element)
+    {
+        int32_t index = FindIndex(element);
+        if (index >= 0) {
+            DeletePointer(index);
+        }
+    }
+
+    // Removes the slot by moving the last element in; the object is not deleted.
+    void DeleteElement(int32_t index)
+    {
+        if (index < 0 || (uint32_t)index >= ElementCount) {
+            LogBadIndex(L"DeleteElement", index);
+            return;
+        }
+        RemoveSwapLast((uint32_t)index);
+    }
+
+    void FindAndDeleteElement(T* element)
+    {
+        int32_t index = FindIndex(element);
+        if (index >= 0) {
+            DeleteElement(index);
+        }
+    }
+
+    // For elements that begin with an int32 identifier.
+    int32_t FindIndexById(const int32_t* id) const
+    {
+        for (uint32_t i = 0; i < ElementCount; i++) {
+            if (Items[i] && *reinterpret_cast<const int32_t*>(Items[i]) == *id) {
+                return (int32_t)i;
+            }
+        }
+        return -1;
+    }
+
+    // Deletes the object and closes the gap, keeping the order.
+    void DeleteElementOrder(uint32_t index)
+    {
+        if (index >= ElementCount) {
+            LogBadIndex(L"DeleteElementOrder", (int32_t)index);
+            return;
+        }
+        if (Items[index]) {
+            delete Items[index];
+        }
+        RemoveKeepOrder(index);
+    }
+
+    // Closes the gap keeping the order; the object is not deleted.
+    void DeletePointerOrder(uint32_t index)
+    {
+        if (index >= ElementCount) {
+            LogBadIndex(L"DeletePointerOrder", (int32_t)index);
+            return;
+        }
+        RemoveKeepOrder(index);
+    }
+
+    // Sorts slots first..last of a list of SortRecord by key with ContainerSortComparator.
+    void QuickSort(int32_t first, int32_t last)
+    {
+        if (first >= last) {
+            return;
+        }
+        int32_t middle = (int32_t)((first + last) * 0.5);
+        int32_t pivotKey = KeyOf(middle);
+        SwapIfValid(middle, last);
+        int32_t store = first;
+        for (int32_t j = first; j <= last; j++) {
+            if (ContainerSortComparator(KeyOf(j), pivotKey)) {
+                SwapIfValid(j, store);
+                store++;
+            }
+        }
+        SwapIfValid(store, last);
+        QuickSort(first, store - 1);
+        QuickSort(store + 1, last);
+    }
+
+    // The same partition over whole elements with the given comparator.
+    void QuickSortBy(bool (*comparator)(T* a, T* b), int32_t first, int32_t last)
+    {
+        while (first < last) {
+            int32_t middle = (int32_t)((float)(first + last) * 0.5f);
+            T* pivot = Items[middle];
+            SwapIfValid(middle, last);
+            int32_t store = first;
+            for (int32_t j = first; j <= last; j++) {
+                if (comparator(Items[j], pivot)) {
+                    SwapIfValid(j, store);
+                    store++;
+                }
+            }
+            SwapIfValid(store, last);
+            QuickSortBy(comparator, first, store - 1);
+            first = store + 1;
+        }
+    }
+
+private:
+    void Init(uint32_t capacity, uint32_t growStep, int32_t tag)
+    {
+        Capacity = capacity;
+        GrowStep = growStep ? growStep : 1;
+        ElementCount = 0;
+        Tag = tag;
+        Items = new T*[capacity ? capacity : 1];
+        memset(Items, 0, (capacity ? capacity : 1) * sizeof(T*));
+    }
+
+    int32_t FindIndex(T* element) const
+    {
+        for (uint32_t i = 0; i < ElementCount; i++) {
+            if (Items[i] == element) {
+                return (int32_t)i;
+            }
+        }
+        return -1;
+    }
+
+    void RemoveSwapLast(uint32_t index)
+    {
+        if (ElementCount > 1) {
+            Items[index] = Items[ElementCount - 1];
+            Items[ElementCount - 1] = nullptr;
+        } else {
+            Items[index] = nullptr;
+        }
+        ElementCount--;
+    }
+
+    void RemoveKeepOrder(uint32_t index)
+    {
+        for (uint32_t i = index + 1; i < ElementCount; i++) {
+            Items[i - 1] = Items[i];
+        }
+        Items[ElementCount - 1] = nullptr;
+        ElementCount--;
+    }
+
+    void SwapIfValid(int32_t a, int32_t b)
+    {
+        if (a >= 0 && b >= 0 && (uint32_t)a < ElementCount && (uint32_t)b < ElementCount) {
+            T* kept = Items[a];
+            Items[a] = Items[b];
+            Items[b] = kept;
+        }
+    }
+
+    int32_t KeyOf(int32_t index) const
+    {
+        return reinterpret_cast<const SortRecord*>(Items[index])->Key;
+    }
+
+    void LogBadIndex(const wChar* operation, int32_t index) const
+    {
+        wChar typeName[64];
+        ContainerTypeName(typeid(T), typeName, 64);
+        LogMessage(L"Error!!! CContainer %s element:%d, MaxElement:%d, type: <%s>",
+                   operation, index, (int)ElementCount, typeName);
+    }
+};
+
+// A growable block of plain values, resized in place with the heap's realloc.
+template <typename T>
+class CGrowableArray {
+public:
+    T*      Data = nullptr;                    // one heap block, or null
+    int32_t Size = 0;                          // elements in use
+    int32_t Capacity = 0;                      // elements the block holds
+
+    CGrowableArray() = default;
+    ~CGrowableArray() { Clear(); }
+    CGrowableArray(const CGrowableArray&) = delete;
+    CGrowableArray& operator=(const CGrowableArray&) = delete;
+
+    T&       operator[](int32_t index) { return Data[index]; }
+    const T& operator[](int32_t index) const { return Data[index]; }
+
+    HRESULT GrowTo(int32_t n)
+    {
+        if (n == 0) {
+            Clear();
+            return S_OK;
+        }
+        if (Data && n <= Capacity) {
+            return S_OK;
+        }
+        uint32_t growBy = Capacity == 0 ? 16u : (uint32_t)Capacity;
+        if ((uint32_t)Capacity + growBy > 2147483647u) {
+            growBy = 2147483647u - (uint32_t)Capacity;
+        }
+        int32_t newCapacity = (int32_t)((uint32_t)Capacity + growBy);
+        if (n > newCapacity) {
+            newCapacity = n;
+        }
+        if (newCapacity <= 0 || 4294967295u / (uint32_t)newCapacity < sizeof(T)) {
+            return E_INVALIDARG;
+        }
+        T* grown = (T*)realloc(Data, (size_t)newCapacity * sizeof(T));
+        if (!grown) {
+            return E_OUTOFMEMORY;
+        }
+        Data = grown;
+        Capacity = newCapacity;
+        return S_OK;
+    }
+
+    HRESULT SetSize(int32_t n)
+    {
+        int32_t oldSize = Size;
+        HRESULT result = GrowTo(n);
+        if (oldSize < n && Data && Capacity >= n) {
+            Size = n;
+        }
+        return result;
+    }
+
+    HRESULT ReserveConstructed(int32_t n)
+    {
+        int32_t oldSize = Size;
+        HRESULT result = GrowTo(n);
+        if (oldSize < n && Data) {
+            for (int32_t i = oldSize; i < n && i < Capacity; i++) {
+                new (&Data[i]) T();
+            }
+        }
+        return result;
+    }
+
+    void Clear()
+    {
+        if (Data) {
+            free(Data);
+        }
+        Data = nullptr;
+        Size = 0;
+        Capacity = 0;
+    }
+};

@@ -1,0 +1,56 @@
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+QE_EngineGlobalClass* QEngine = nullptr;
+
+QE_EngineGlobalClass::QE_EngineGlobalClass()
+    : ApplicationKind(APPLICATION_EDITOR)
+    , MainThreadId((uint32_t)-1)
+    , ProcessorThreadCount(1)
+    , WorkerThreadCount(1)
+    , WindowHandle(nullptr)
+    , WindowType(0)
+    , DesktopWidth(0)
+    , DesktopHeight(0)
+    , DisplayWidth(0)
+    , DisplayHeight(0)
+    , BackBufferWidth(0)
+    , BackBufferHeight(0)
+    , InputDeviceKind(0)
+    , InGame(0)
+    , WindowActive(1)
+    , PlayTime(0.0f)
+    , GameClock(0.0f)
+    , SecondClock(0.0f)
+    , ClockSeconds(0.0f)
+    , ClockStartTick(0)
+    , FrameDelta(0.0f)
+    , RealFrameDelta(0.0f)
+    , RunTime(0.0f)
+    , MeanFrameDelta(0.0f)
+    , FrameSampleCount(0)
+    , AddFrameStep(0)
+    , LogSlowFrames(0)
+    , LastFrameTime(0.0f)
+    , MinFrameTime(1.0f / 120.0f)
+    , FrameRateIndex(5)
+    , FrameCounter(0)
+    , GameDelta(0.0f)
+    , DampedGameDelta(0.0f)
+    , TimeScale(1.0f)
+    , GameSpeed(0)
+    , GameSpeedScales{ 1.0f, 2.0f, 5.0f, 10.0f, 50.0f }
+    , RealTimeGame(0)
+    , PostEffectWeight(0.0f)
+    , World(nullptr)
+{
+    WorkingDirectory[0] = 0;
+    copywchar(L"Data", 32, DataFolder);
+    WorldFolder[0] = 0;
+    copywchar(L"World\\", 64, WorldFolderCopy);
+}
+
+QE_EngineGlobalClass::~QE_EngineGlobalClass()
+{
+}

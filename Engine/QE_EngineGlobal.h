@@ -1,0 +1,76 @@
+#pragma once
+// The engine's root object: one per program, made by the program's entry before
+// anything else and reached by every subsystem through the global pointer QEngine.
+
+#include "QE_Types.h"
+#include "QE_Container.h"
+
+#include <windows.h>
+#include <cstdint>
+
+// Application kinds: which program the engine runs in.
+const int APPLICATION_EDITOR   = 0;
+const int APPLICATION_GAME     = 2;
+const int APPLICATION_LAUNCHER = 5;
+
+const int GAME_SPEED_LEVELS = 5;
+
+class QE_EngineGlobalClass {
+public:
+    QE_EngineGlobalClass();
+    ~QE_EngineGlobalClass();
+
+    int      ApplicationKind;                  // 2 game, 5 launcher, 0 editor
+    uint32_t MainThreadId;                     // thread that ran start-up; -1 before
+    int      ProcessorThreadCount;             // the runtime's maximum thread count
+    int      WorkerThreadCount;                // half the processor threads, at least 1
+
+    HWND     WindowHandle;                     // the program's window
+    int      WindowType;                       // index of the window-type choice; 0 is full screen
+    int      DesktopWidth;
+    int      DesktopHeight;
+    int      DisplayWidth;                     // configured resolution
+    int      DisplayHeight;
+    int      BackBufferWidth;                  // size in which the GUI and the camera work
+    int      BackBufferHeight;
+    int      InputDeviceKind;                  // 0, 1 or 2
+
+    wChar    WorkingDirectory[256];            // current directory at start-up
+    wChar    DataFolder[32];                   // "Data"
+    wChar    WorldFolder[64];                  // "World\" at every load
+    wChar    WorldFolderCopy[64];              // the constructor's copy of the world folder
+
+    uint8_t  InGame;                           // 1 from the end of a load until the front end
+    uint8_t  WindowActive;                     // kept by the window procedure
+    float    PlayTime;                         // seconds over all runs (profile)
+    float    GameClock;                        // in-game seconds
+    float    SecondClock;                      // 0.6 x in-game seconds
+
+    // Frame clock and timing.
+    float    ClockSeconds;
+    uint32_t ClockStartTick;
+    float    FrameDelta;
+    float    RealFrameDelta;
+    float    RunTime;
+    float    MeanFrameDelta;
+    int      FrameSampleCount;
+    uint8_t  AddFrameStep;
+    uint8_t  LogSlowFrames;
+    float    LastFrameTime;
+    float    MinFrameTime;                     // frame-rate cap
+    int      FrameRateIndex;                   // index into the frame-rate choice; 5 is 120 fps
+    int      FrameCounter;
+    float    GameDelta;
+    float    DampedGameDelta;
+    float    TimeScale;                        // 0 while paused
+    int      GameSpeed;                        // speed level 0..4
+    float    GameSpeedScales[GAME_SPEED_LEVELS];
+    uint8_t  RealTimeGame;                     // game time follows real time
+    float    PostEffectWeight;
+
+    void*    World;                            // the world registry, set by the core initialisation
+
+    CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+};
+
+extern QE_EngineGlobalClass* QEngine;

@@ -1,0 +1,33 @@
+#pragma once
+// The log writer: one line per message appended to the program's log file, the log
+// header written at start-up, and the profile timer slots.
+
+#include "QE_Types.h"
+#include <cstdint>
+
+const int LOG_MESSAGE_CAPACITY = 69631;   // wide characters of the shared message buffer, terminator included
+const int PROFILE_SLOT_COUNT   = 128;
+
+// Appends one formatted line (Windows printf rules: %s is a wide string) to the log
+// file. Writes nothing until the engine root object exists. Any thread.
+void LogMessage(const wChar* format, ...);
+
+// Re-creates the log file and writes its header. Called once at start-up.
+void VersionConfirm();
+
+// Writes the standard name of a Direct3D/DXGI result code as one log line.
+void LogHResultText(int32_t code);
+
+// The log file name for the current application kind.
+const wChar* GetLogFileName();
+
+struct ProfileSlot {
+    int64_t Start;                             // performance-counter value at start
+    int64_t End;                               // performance-counter value at stop
+    double  Seconds;                           // (End - Start) / frequency
+};
+
+void   StartProfileTimer(int slot);
+void   StopProfileTimer(int slot);
+double GetProfileTime(int slot);
+void   SetProfileTime(int slot, double seconds);

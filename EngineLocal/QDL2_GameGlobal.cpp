@@ -1,0 +1,3 @@
+#include "QDL2_GameGlobal.h"
+
+QDL2_GameGlobalClass GameGlobal;

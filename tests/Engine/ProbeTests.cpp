@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-int EngineProbe();
-TEST(Probe, Runs) { EXPECT_EQ(EngineProbe(), 1); }
