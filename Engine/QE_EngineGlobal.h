@@ -4,6 +4,7 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Mutex.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -14,6 +15,13 @@ const int APPLICATION_GAME     = 2;
 const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
+
+// A sound that a level names, queued for the sound-manager thread.
+struct SoundLoadRequest {
+    wChar   Name[50];                          // sound name; may fill all 50 without a terminator
+    int32_t SlotIndex;                         // sound slot to load into, -1 when none was free
+    uint8_t Flag;
+};
 
 class QE_EngineGlobalClass {
 public:
@@ -47,11 +55,11 @@ public:
     float    SecondClock;                      // 0.6 x in-game seconds
 
     // Frame clock and timing.
-    float    ClockSeconds;
+    double   ClockSeconds;                     // double: a float clock loses precision in long sessions
     uint32_t ClockStartTick;
     float    FrameDelta;
     float    RealFrameDelta;
-    float    RunTime;
+    double   RunTime;
     float    MeanFrameDelta;
     int      FrameSampleCount;
     uint8_t  AddFrameStep;
@@ -71,6 +79,11 @@ public:
     void*    World;                            // the world registry, set by the core initialisation
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+
+    // Worker-thread hand-over and frame-step inputs.
+    CContainer<SoundLoadRequest> SoundLoadRequests;      // level loader -> sound-manager thread
+    EngineMutex                  SoundLoadRequestLock;   // guards SoundLoadRequests (two threads use it)
+    uint8_t                      RunGameInBackground;    // option CHC_RUNGAMEINBACKGROUND
 };
 
 extern QE_EngineGlobalClass* QEngine;

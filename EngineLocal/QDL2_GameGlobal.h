@@ -1,8 +1,20 @@
 #pragma once
 // The game-global object: the game's one static object with its states, lists,
-// managers and requests; constructed before the entry runs.
+// managers and requests; constructed before the entry runs, emptied and refilled
+// between games, destroyed after the entry has returned.
 
 #include "Engine/QE_Types.h"
+#include "Engine/QE_Container.h"
+#include "Engine/QE_Mutex.h"
+#include "Engine/Morvane/Morvane_NavMeshGraph.h"
+#include "Engine/Morvane/Morvane_OrvaneHuman.h"
+#include "Engine/Morvane/Morvane_OrvaneWildAnimal.h"
+#include "Engine/Morvane/Morvane_Carriage.h"
+#include "Engine/Morvane/Morvane_OrvaneFarm.h"
+#include "Engine/Morvane/Morvane_OrvaneOrchard.h"
+#include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
+#include "Dunmarrow3PathRequests.h"
+
 #include <cstdint>
 
 // States of the main loop's game-state machine.
@@ -19,10 +31,83 @@ enum EGameState : int32_t {
     GS_SETTLE2          = 12,
 };
 
+// Game-flow states.
+enum EGPS : int32_t {
+    EGPS_MAINMENU = 0,                         // no game running
+    EGPS_INGAME   = 1,                         // a game runs
+};
+
+const int32_t GAME_STATISTICS_SIZE = 200;
+
+// Elements of lists whose owners are other subsystems; they only need to be deletable here.
+struct ShieldMeshTemplateEntry {
+    virtual ~ShieldMeshTemplateEntry() {}
+};
+struct ControllerToken {
+    virtual ~ControllerToken() {}
+};
+
 class QDL2_GameGlobalClass {
 public:
-    int32_t GameState = GS_START;              // main loop state; main thread only
-    int32_t GameFlowState = 0;                 // game-flow state (EGPS)
+    QDL2_GameGlobalClass();
+    ~QDL2_GameGlobalClass();
+    QDL2_GameGlobalClass(const QDL2_GameGlobalClass&) = delete;
+    QDL2_GameGlobalClass& operator=(const QDL2_GameGlobalClass&) = delete;
+
+    CGrowableArray<float>   ValueArrayA;       // values of the running game read by the renderer and panels
+    CGrowableArray<float>   ValueArrayB;
+    int32_t                 GameFlowState = EGPS_MAINMENU;   // game-flow state (EGPS)
+
+    CMVOrvaneResourcesTemplateList ResourceTemplates;   // pile templates; reports leftovers at exit
+
+    CContainer<CMVOrvaneFarm>    FarmFields;   // every farm field; walked by the assembly thread
+    int64_t                      FarmFieldCounter = 0;
+    CContainer<CMVOrvaneOrchard> Orchards;     // every orchard; walked by the assembly thread
+    int64_t                      OrchardCounter = 0;
+    int64_t                      GameplayValue = 30;   // from the gameplay configuration; saved with games
+    uint8_t                      WorldInteraction = 0; // 1 while the player may act on the world this frame
+
+    int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; 2 = no statistics or tutorial
+
+    CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
+    CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
+    uint8_t                 BuildingBarRefresh = 1;
+    int64_t                 ResetValue = 1000;
+    wChar                   GameFileName[260]; // name of the game in play
+    int32_t                 GameState = GS_START;   // main loop state; main thread only
+    int32_t                 SaveVersion = 0;   // 149 after the new-game reset
+    wChar                   VersionText[32];
+    wChar                   VersionTextB[32];
+    int32_t                 GameStatus = 0;    // shown by the developer console
+    uint8_t                 FSGFlag = 0;
+    float                   BuildingEffectFactor = 0.8f;
+    uint8_t                 LoadSavedGame = 0; // load request: set by the front end, read by the game flow
+    wChar                   LoadName[256];
+    wChar                   LoadSecondName[256];
+    int32_t                 CameraMode = 0;
+    float                   CameraTargetDistance = 0.0f;
+    float                   CameraDistance = 0.0f;
+    int32_t                 EmptyScript = -1;  // script slot of the empty script
+    int32_t                 TutorialDoneRequest = -1;
+    int32_t                 TutorialCurrentStep = -1;
+    float                   TutorialNextStepDelay = 0.0f;
+    float                   TutorialStartTimer = 0.0f;
+    float                   TutorialCloseDelay = 0.0f;
+    CContainer<ShieldMeshTemplateEntry> ShieldMeshTemplate;   // must be empty at destruction
+    CContainer<ControllerToken>         ConrollerTokens;      // must be empty at destruction
+    int32_t                 StatisticsA[GAME_STATISTICS_SIZE];
+    int32_t                 StatisticsB[GAME_STATISTICS_SIZE];
+
+    PathRequestQueue<CMVOrvaneHuman>      HumanPathQueue;        // villagers' path requests
+    PathRequestQueue<CMVOrvaneWildAnimal> WildAnimalPathQueue;   // wild animals' path requests
+    PathRequestQueue<CMVOrvaneCarriage>   CarriagePathQueue;     // carriages' path requests
+    ::NavMeshGraph                        NavMeshGraph;          // the navigation graph
+
+    float                   CountdownTimer = 0.0f;   // counted down by the frame delta in the in-game update
+    uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
+    uint8_t                 SaveRequest = 0;   // carried out by the game update
+    wChar                   SaveName[256];
+    uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -1,0 +1,5 @@
+#include "QE_TextureList.h"
+
+void UpdateTextureManager()
+{
+}

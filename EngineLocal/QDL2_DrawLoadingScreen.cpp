@@ -1,0 +1,5 @@
+#include "QDL2_DrawLoadingScreen.h"
+
+void DrawLoadingScreen()
+{
+}
