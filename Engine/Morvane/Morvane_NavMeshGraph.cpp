@@ -26,9 +26,12 @@ static float GridDistance(const NavPoint* a, const NavPoint* b)
     return sqrtf(dx * dx + dy * dy);
 }
 
+// The first graph made is the game's (the game-global object's, made before the entry).
 NavMeshGraph::NavMeshGraph()
 {
-    Instance = this;
+    if (!Instance) {
+        Instance = this;
+    }
 }
 
 NavMeshGraph::~NavMeshGraph()
