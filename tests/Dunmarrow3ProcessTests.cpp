@@ -121,4 +121,23 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
     EXPECT_TRUE(seeded);
 }
 
+TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
+{
+    const std::wstring exe = L"Tessary_WIN7.exe";
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary_WIN7.exe").c_str(), exe.c_str(), FALSE));
+    DeleteFileW(L"TessaryLog.txt");
+
+    GameProcess game;
+    ASSERT_TRUE(game.Start(exe));
+    HWND window = WaitForGameWindow(game.Info.dwProcessId, 30000);
+    ASSERT_NE(window, nullptr);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(game.WaitExit(30000), 0);
+
+    std::vector<std::string> log = ReadLogLines();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[2], "Version: GOG 1.320.0 (W7)");
+    EXPECT_GE(FindLine(log, "GameSaveVersion: 137"), 0);
+}
+
 }  // namespace
