@@ -124,7 +124,7 @@ void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame)
 // Frozen while the window is inactive, unless a window (not full screen) may run in the background.
 bool IsFrameFrozen(const QE_EngineGlobalClass* engine)
 {
-    return !engine->WindowActive && (engine->WindowType == 0 || !engine->RunGameInBackground);
+    return !engine->WindowActive && (engine->WindowType == 0 || !engine->OptionFlags[CHC_RUNGAMEINBACKGROUND]);
 }
 
 // The timer runs, but the frame's game clock stands still.

@@ -395,6 +395,7 @@ bool CGlobalThreads::StartThreads()
         int32_t index = (this->*start.Create)();
         if (index >= 0 && index < Dispatcher.ThreadCount()) {
             Dispatcher.SetThreadNameByIndex(index, start.DebuggerName);
+            LogMessage(L"Worker thread %d: %S", index, start.DebuggerName);
         } else {
             LogMessage(L"Error! Worker thread %S could not be started", start.DebuggerName);
             allStarted = false;
@@ -438,6 +439,7 @@ bool CGlobalThreads::WaitForSoundThreadStopped(uint32_t timeoutMs)
     ULONGLONG start = GetTickCount64();
     while (SoundManager.Stopped != 1) {
         if (GetTickCount64() - start >= timeoutMs) {
+            LogMessage(L"Warning! SoundManagerThread() has not stopped after %d ms", (int)timeoutMs);
             return false;
         }
         Sleep(1);

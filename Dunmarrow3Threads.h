@@ -34,8 +34,8 @@ struct ThreadControlBlock {
     ThreadFlag           Busy;                 // texture-and-mesh thread: 1 while a pass runs
 };
 
-// A sound that a level names, queued for the sound-manager thread.
-const int32_t SOUND_REQUEST_NAME_SIZE = 50;
+const int32_t  SOUND_REQUEST_NAME_SIZE   = 50;     // characters of a queued sound name
+const uint32_t SOUND_THREAD_STOP_WAIT_MS = 1000;   // shutdown's longest wait for the sound thread
 
 class CGlobalThreads {
 public:

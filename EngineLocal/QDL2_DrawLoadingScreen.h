@@ -1,4 +1,6 @@
 #pragma once
-// The loading screen drawn by the progress-bar thread while the main thread loads.
+// The loading screen: the pre-load screen of the first pass and the progress screen
+// that the progress-bar thread draws while the game loads.
 
+void DrawPreLoadScreen();
 void DrawLoadingScreen();                      // one draw and present under the render lock

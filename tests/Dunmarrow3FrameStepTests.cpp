@@ -191,7 +191,7 @@ TEST_F(FrameTimer, FocusFreezesFullScreenAndWindowsUnlessTheyRunInBackground)
     for (const Case& c : cases) {
         Engine->WindowActive = c.Active;
         Engine->WindowType = c.WindowType;
-        Engine->RunGameInBackground = c.Background;
+        Engine->OptionFlags[CHC_RUNGAMEINBACKGROUND] = c.Background;
         EXPECT_EQ(c.Frozen, IsFrameFrozen(Engine)) << (int)c.Active << c.WindowType << (int)c.Background;
     }
 }
