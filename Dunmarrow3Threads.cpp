@@ -6,10 +6,9 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_Sound.h"
+#include "Engine/QE_String.h"
 #include "Engine/QE_StaticMeshList.h"
 #include "Engine/QE_TextureList.h"
-
-#include <cwchar>
 
 CGlobalThreads GlobalThreads;
 
@@ -128,21 +127,12 @@ static bool TakeSoundLoadRequest(wChar* name, int32_t* slot, int32_t* flag)
         return false;
     }
     SoundLoadRequest* request = QEngine->SoundLoadRequests[0];
-    // The field may be filled without a terminator: never read past its 50 characters.
-    size_t length = wcsnlen(request->Name, SOUND_REQUEST_NAME_SIZE);
-    bool cut = length >= (size_t)SOUND_REQUEST_NAME_SIZE;
-    if (cut) {
-        length = SOUND_REQUEST_NAME_SIZE - 1;
-    }
-    wmemcpy(name, request->Name, length);
-    name[length] = 0;
+    // A name that fills the whole field is cut to 49 characters (and logged).
+    copywchar(request->Name, SOUND_REQUEST_NAME_SIZE, name);
     *slot = request->SlotIndex;
     *flag = request->Flag;
     delete request;
     QEngine->SoundLoadRequests.DeletePointerOrder(0);
-    if (cut) {
-        LogMessage(L"Error, void copywchar(), Str1Source larger than destination<%s>", name);
-    }
     return true;
 }
 

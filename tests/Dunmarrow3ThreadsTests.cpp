@@ -2,6 +2,7 @@
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Sound.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -207,7 +208,15 @@ TEST_F(WorkerThreads, SoundThreadTakesEveryQueuedRequest)
     ASSERT_LE(0, slotA);
     AddSoundLoadRequest(L"Ambient_Birds", slotA, 1);
     AddSoundLoadRequest(L"A_sound_name_that_is_longer_than_its_field_of_fifty_characters", slotB, 1);
-    ASSERT_EQ(2u, QEngine->SoundLoadRequests.ElementNum());
+    // A request whose name fills the whole field, with no terminator.
+    SoundLoadRequest* full = new SoundLoadRequest;
+    for (wChar& c : full->Name) {
+        c = L'x';
+    }
+    full->SlotIndex = GetFreeSoundSlot();
+    full->Flag = 1;
+    QEngine->SoundLoadRequests.Add(full);
+    ASSERT_EQ(3u, QEngine->SoundLoadRequests.ElementNum());
     ASSERT_LE(0, Threads->CreateSoundManagerThread());
     Threads->SoundManager.Work = 1;
     ASSERT_TRUE(WaitFor([&] {
@@ -217,6 +226,8 @@ TEST_F(WorkerThreads, SoundThreadTakesEveryQueuedRequest)
     EXPECT_TRUE(WaitFor([&] { return SoundSlotTable[slotB].Loaded == 1; }));
     EXPECT_EQ(1, SoundSlotTable[slotA].Loaded);
     EXPECT_EQ(1, (uint8_t)Threads->SoundManager.Work);   // the sound thread keeps its work
+    std::string cut = "Error, void copywchar(), Str1Source larger than destination<" + std::string(49, 'x') + ">";
+    EXPECT_LE(0, FindLine(ReadLogLines(), cut));
 
     Threads->StopSoundManagerThread();
     EXPECT_TRUE(Threads->WaitForSoundThreadStopped(2000));
