@@ -1,5 +1,9 @@
 #include "Dunmarrow3FrameStep.h"
 #include "Dunmarrow3Threads.h"
+#include "Dunmarrow3GameFlow.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "EngineLocal/QE_Render.h"
+#include "Engine/QE_Input.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
@@ -23,6 +27,8 @@ static float FrameSamples[FRAME_SAMPLE_COUNT];   // the last measured deltas
 
 // Profile slots of the frame.
 const int PROFILE_WHOLE_FRAME     = 8;
+const int PROFILE_RENDER          = 9;
+const int PROFILE_PRESENT         = 10;
 const int PROFILE_THREAD_WAIT     = 12;
 const int PROFILE_GAME_UPDATE     = 30;   // the game update's first of 20 slots
 const int GAME_UPDATE_SLOT_COUNT  = 20;
@@ -167,6 +173,7 @@ static void StepResynchronisingFrame()
     WaitUntilWorkDone(GlobalThreads.AnimalPaths);
     WaitUntilWorkDone(GlobalThreads.AmbientSky);
     GlobalThreads.HoldTextureAndMeshThread();
+    LoadNewGamePreUpdate();
     GlobalThreads.ResumeTextureAndMeshThread();
     GlobalThreads.Assembly.Work = 1;
 }
@@ -174,12 +181,19 @@ static void StepResynchronisingFrame()
 static void StepNormalFrame(QE_EngineGlobalClass* engine)
 {
     WaitForUpdateThreads();
+    StartProfileTimer(PROFILE_RENDER);
+    Render();
+    StopProfileTimer(PROFILE_RENDER);
+    StartProfileTimer(PROFILE_PRESENT);
+    PresentFrame();
+    StopProfileTimer(PROFILE_PRESENT);
     StopProfileTimer(PROFILE_WHOLE_FRAME);
     engine->LastFrameTime = (float)GetProfileTime(PROFILE_WHOLE_FRAME);
     StartProfileTimer(PROFILE_WHOLE_FRAME);
     if (engine->LogSlowFrames && engine->LastFrameTime > 0.1f) {
         LogMessage(L"SLOW!!! TimeFrame: %0.5f", engine->LastFrameTime);
     }
+    LoadNewGamePreUpdate();
 }
 
 /*
@@ -198,6 +212,7 @@ void StepFrame()
 
     if (IsFrameFrozen(engine)) {
         UpdateFrameTimerStanding(engine);
+        PresentFrame();   // the last picture again
         return;
     }
     if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
@@ -210,10 +225,15 @@ void StepFrame()
         engine->AddFrameStep = 0;
     }
     UpdateGameTime(engine, GameGlobal.GameFlowState == EGPS_INGAME);
+    PollInput();
+    if (GameGlobal.GameStatus == 1) {
+        ResetVirtualCursor(&Input);
+    }
 
     GlobalThreads.Assembly.SlowIdle = 0;
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
+    GameUpdate();
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();

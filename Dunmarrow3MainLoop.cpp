@@ -49,6 +49,7 @@ static void StepStart()
     }
     LoadGuiStartupPanels();
     DrawPreLoadScreen();
+    LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
         GlobalThreads.ProgressBar.Work = 1;
         PutRandomLoadingHint();

@@ -3,6 +3,7 @@
 #include "Dunmarrow3FrameUpdates.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_Sound.h"
@@ -11,6 +12,8 @@
 #include "Engine/QE_TextureList.h"
 
 CGlobalThreads GlobalThreads;
+float          LoadingProgress = 0.0f;
+float          LoadingProgressStep = 0.0f;
 
 const int32_t NO_SLEEP = -1;                   // a pass rule: start the next pass at once
 
@@ -462,4 +465,21 @@ void WaitUntilWorkDone(const ThreadControlBlock& block)
 {
     while (block.Work != 0) {
     }
+}
+
+/*
+================
+StartLoadingScreen
+
+Called before long loads. A second call while the screen is up only moves the progress.
+================
+*/
+void StartLoadingScreen(float progress)
+{
+    LoadingProgress = progress;
+    if (GlobalThreads.ProgressBar.Work == 1) {
+        return;
+    }
+    GlobalThreads.ProgressBar.Work = 1;
+    PutRandomLoadingHint();
 }

@@ -71,6 +71,10 @@ public:
 };
 
 extern CGlobalThreads GlobalThreads;
+extern float          LoadingProgress;         // the value the loading screen shows
+extern float          LoadingProgressStep;     // what each step of a load adds
+
+void  StartLoadingScreen(float progress);      // sets the progress; raises the loading screen once
 
 void  WaitUntilWorkDone(const ThreadControlBlock& block);   // spins until the thread lowered Work
 float AmbientSkyTimeStep(float frameDelta, float gameDelta, float dampedGameDelta, float timeScale, int32_t gameSpeed);

@@ -13,3 +13,6 @@ struct InputRecord {
 };
 
 extern InputRecord Input;
+
+void PollInput();                              // the frame's poll of keyboard, mouse and pads
+void ResetVirtualCursor(InputRecord* input);   // the virtual cursor back to (512, 384), its state cleared

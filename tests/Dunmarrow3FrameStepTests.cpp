@@ -7,6 +7,24 @@
 
 namespace {
 
+// The worker threads run for the whole program, as in the game: in-game frames hand
+// them work and wait for it.
+class WorkerThreadsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GlobalThreads.StartThreads());
+        GlobalThreads.SoundManager.Work = 0;   // it reads the root object, which each test remakes
+    }
+    void TearDown() override
+    {
+        GlobalThreads.RaiseStopFlags();
+        GlobalThreads.StopSoundManagerThread();
+        GlobalThreads.Dispatcher.WaitForThreads();
+    }
+};
+::testing::Environment* const Threads = ::testing::AddGlobalTestEnvironment(new WorkerThreadsEnvironment);
+
 // A scripted clock: every reading returns the current time and then moves it on by
 // ReadStepMs (the cost of one spin turn); every sleep moves it on by its length.
 struct FakeClock {
@@ -247,14 +265,45 @@ TEST_F(FrameTimer, FrozenFrameMeasuresButStepsNothing)
     EXPECT_EQ(0, Engine->FrameCounter);
 }
 
-TEST_F(FrameTimer, ResynchronisingFrameGivesTheUpdateThreadsTheirWorkBack)
+TEST_F(FrameTimer, InGameFrameWaitsForTheWorkItHandedOut)
 {
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    CMVOrvaneOrchard* orchard = GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
+    StartClockAndWork(20);
+    StepFrame();
+    // Rendering starts only after the three update threads have lowered their work.
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.Assembly.Work);
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.AnimalPaths.Work);
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.AmbientSky.Work);
+    EXPECT_EQ(1, orchard->AssemblyRefreshCount);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.FastIdle);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.SlowIdle);
+    GameGlobal.Orchards.DeleteAllPointers();
+}
+
+TEST_F(FrameTimer, ResynchronisingFrameGivesTheAssemblyThreadAPass)
+{
+    CMVOrvaneOrchard* orchard = GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
     GameGlobal.ResynchroniseRequest = 1;
     StartClockAndWork(20);
     StepFrame();
-    EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.Work);
     EXPECT_EQ(1, (uint8_t)GlobalThreads.TextureAndMesh.Work);
     EXPECT_EQ(1, Engine->FrameCounter);
-    GlobalThreads.Assembly.Work = 0;
-    GlobalThreads.TextureAndMesh.Work = 0;
+    WaitUntilWorkDone(GlobalThreads.Assembly);
+    EXPECT_EQ(1, orchard->AssemblyRefreshCount);
+    GameGlobal.ResynchroniseRequest = 0;
+    GameGlobal.Orchards.DeleteAllPointers();
+}
+
+TEST_F(FrameTimer, LoadingScreenIsRaisedOnceAndLoweredByTheNextFrame)
+{
+    GlobalThreads.ProgressBar.Work = 0;
+    StartLoadingScreen(100.0f);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.ProgressBar.Work);
+    StartLoadingScreen(200.0f);
+    EXPECT_EQ(200.0f, LoadingProgress);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.ProgressBar.Work);
+    StartClockAndWork(20);
+    StepFrame();
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
 }

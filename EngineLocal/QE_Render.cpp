@@ -1,0 +1,9 @@
+#include "QE_Render.h"
+
+void Render()
+{
+}
+
+void PresentFrame()
+{
+}
