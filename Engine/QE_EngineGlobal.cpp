@@ -1,6 +1,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_ModList.h"
 
 QE_EngineGlobalClass* QEngine = nullptr;
 
@@ -44,6 +45,10 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , RealTimeGame(0)
     , PostEffectWeight(0.0f)
     , World(nullptr)
+    , UseModOverride(0)
+    , UsePackages(1)
+    , ActiveModList(nullptr)
+    , ActiveModCount(0)
 {
     WorkingDirectory[0] = 0;
     copywchar(L"Data", 32, DataFolder);
@@ -53,4 +58,8 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
+    DlcList.DeleteAllPointers();
+    delete[] ActiveModList;
+    ActiveModList = nullptr;
+    ActiveModCount = 0;
 }
