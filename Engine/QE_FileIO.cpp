@@ -214,6 +214,40 @@ static bool IsTokenFormat(const wChar* format)
 
 /*
 ================
+BoundTokenWidths
+
+Copies a format, giving every "%s" without a width the width of one token, so that no
+text conversion can write past a destination of FILEIO_TOKEN_CAPACITY characters.
+================
+*/
+static bool BoundTokenWidths(const wChar* format, wChar* bounded, int size)
+{
+    int used = 0;
+    for (const wChar* f = format; *f; f++) {
+        const wChar* piece = (f[0] == L'%' && f[1] == L's') ? L"%4000" : nullptr;
+        int length = piece ? 5 : 1;
+        if (used + length >= size) {
+            return false;
+        }
+        if (piece) {
+            wmemcpy(bounded + used, piece, 5);
+        } else {
+            bounded[used] = *f;
+        }
+        used += length;
+        if (f[0] == L'%' && f[1] == L'%') {
+            if (used + 1 >= size) {
+                return false;
+            }
+            bounded[used++] = *++f;
+        }
+    }
+    bounded[used] = 0;
+    return true;
+}
+
+/*
+================
 QE_FileIO::ScanPlainToken
 
 Reads one token with a width, so that the destination of FILEIO_TOKEN_CAPACITY
@@ -276,7 +310,12 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
     if (IsTokenFormat(format)) {
         return ScanPlainToken(static_cast<wChar*>(destination));
     }
-    int result = __ms_fwscanf(File, format, destination);
+    wChar bounded[64];
+    if (!BoundTokenWidths(format, bounded, 64)) {
+        LogMessage(L"Error! ioScanFile format <%s> is not supported", format);
+        return false;
+    }
+    int result = __ms_fwscanf(File, bounded, destination);
     if (feof(File)) {
         EndOfFile = 1;
     }

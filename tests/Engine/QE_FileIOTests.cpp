@@ -508,3 +508,67 @@ TEST_F(LookupOrderTest, ResolvePathInFolderFindsAFileBesideItsOwner)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileIOTest, ReadLineGivesOneLineWithoutItsLineFeed)
+{
+    ScratchFolder scratch(L"FileIOReadLine");
+    ASSERT_TRUE(WriteTextFile(L"lines.txt", "first line\r\n" + std::string(3000, 'z') + "\r\nlast"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"lines.txt", L"r"));
+    static wChar line[FILEIO_READLINE_CAPACITY];
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_STREQ(L"first line", line);
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(2815u, wcslen(line));   // a longer line comes in pieces
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(185u, wcslen(line));
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_STREQ(L"last", line);
+    EXPECT_TRUE(file.IsEndOfFile());
+    EXPECT_FALSE(file.ReadLine(line));
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, TextConversionsInsideLongerFormatsAreBounded)
+{
+    ScratchFolder scratch(L"FileIOBounded");
+    ASSERT_TRUE(WriteTextFile(L"bounded.txt", "Key=" + std::string(5000, 'k')));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"bounded.txt", L"r"));
+    static wChar guarded[FILEIO_TOKEN_CAPACITY + 16];
+    wmemset(guarded, L'#', FILEIO_TOKEN_CAPACITY + 16);
+    EXPECT_TRUE(file.ioScanFile(L"Key=%s", guarded));
+    EXPECT_EQ(4000u, wcslen(guarded));
+    EXPECT_EQ(L'#', guarded[FILEIO_TOKEN_CAPACITY]);   // nothing written past the token buffer
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, FileDateTimeAndCopy)
+{
+    ScratchFolder scratch(L"FileIODate");
+    ASSERT_TRUE(WriteTextFile(L"dated.txt", "content"));
+    EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));
+    EXPECT_EQ("content", ReadFileText(L"copy.txt"));
+    ASSERT_TRUE(WriteTextFile(L"dated.txt", "newer"));
+    EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));   // overwrites
+    EXPECT_EQ("newer", ReadFileText(L"copy.txt"));
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"dated.txt", L"r"));
+    file.CloseFile();
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    EXPECT_TRUE(file.GetFileDateTime(&day, &month, &year, &hour, &minute));
+    EXPECT_EQ(now.wYear, year);
+    EXPECT_EQ(now.wMonth, month);
+    EXPECT_EQ(now.wDay, day);
+
+    QE_FileIO missing;
+    EXPECT_EQ(1, missing.OpenFile(L"absent.txt", L"r"));
+    EXPECT_FALSE(missing.GetFileDateTime(&day, &month, &year, &hour, &minute));
+}
+
+}  // namespace
