@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -493,6 +494,30 @@ TEST_F(LookupOrderTest, FileExistsSeesEveryPlace)
     QEngine->UseModOverride = 0;
     EXPECT_FALSE(FileExists(L"Data\\Texts\\dlconly.txt"));
     EXPECT_FALSE(FileExists(L"Data\\Texts\\absent.txt"));
+}
+
+TEST_F(LookupOrderTest, ALookupScopeHidesPlacesFromItsOwnThreadOnly)
+{
+    const wChar* path = L"Data\\Texts\\greeting.txt";
+    WriteTextFile(ModFolder + L"\\Data\\Texts\\modonly.txt", "m");
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\modonly.txt"));
+    {
+        FileLookupScope noFolders(false, true);
+        EXPECT_FALSE(FileExists(L"Data\\Texts\\modonly.txt"));
+        EXPECT_EQ("package", Open(path));
+        {
+            FileLookupScope plainOnly(false, false);
+            EXPECT_EQ("disk", Open(path));
+            std::string seenByOtherThread;
+            std::thread other([&] { seenByOtherThread = Open(path); });
+            other.join();
+            EXPECT_EQ("mod", seenByOtherThread);
+        }
+        EXPECT_EQ("package", Open(path));
+    }
+    EXPECT_EQ("mod", Open(path));
+    EXPECT_EQ(1, QEngine->UseModOverride);
+    EXPECT_EQ(1, QEngine->UsePackages);
 }
 
 TEST_F(LookupOrderTest, ResolvePathInFolderFindsAFileBesideItsOwner)
