@@ -75,12 +75,7 @@ public:
 
     T* Add(T* element)
     {
-        if (ElementCount >= Capacity) {
-            uint32_t grown = Capacity + GrowStep;
-            if (grown > Capacity) {
-                Grow(grown);
-            }
-        }
+        GrowIfFull();
         Items[ElementCount++] = element;
         return element;
     }
@@ -98,12 +93,7 @@ public:
         if (index > ElementCount) {
             return nullptr;
         }
-        if (ElementCount >= Capacity) {
-            uint32_t grown = Capacity + GrowStep;
-            if (grown > Capacity) {
-                Grow(grown);
-            }
-        }
+        GrowIfFull();
         for (uint32_t i = ElementCount; i > index; i--) {
             Items[i] = Items[i - 1];
         }
@@ -301,6 +291,17 @@ private:
         ElementCount = 0;
         Tag = tag;
         Items = new T*[capacity]();            // every slot null
+    }
+
+    // The append rule: a full array grows by the grow step, linearly, never by doubling.
+    void GrowIfFull()
+    {
+        if (ElementCount >= Capacity) {
+            uint32_t grown = Capacity + GrowStep;
+            if (grown > Capacity) {
+                Grow(grown);
+            }
+        }
     }
 
     void ClampSortRange(int32_t& first, int32_t& last) const
