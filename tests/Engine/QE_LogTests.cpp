@@ -64,7 +64,7 @@ TEST_F(LogTest, FileIsEightBitTextWithCrLfLineEnds)
 {
     VersionConfirm();
     LogMessage(L"second line\nwithin one message");
-    const std::string bytes = ReadLogBytes();
+    const std::string bytes = ReadFileBytes(L"TessaryLog.txt");
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(std::string::npos, bytes.find('\0')) << "no UTF-16";
     int lineEnds = 0;

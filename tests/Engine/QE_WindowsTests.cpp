@@ -110,7 +110,7 @@ TEST(QE_Windows, DesktopSize)
 
 TEST(QE_Windows, ProcessCheckCountsCopiesByFileNameIgnoringCase)
 {
-    const std::wstring helper = CurrentFolder() + L"\\WaitProcess.exe";
+    const std::wstring helper = ProgramFolder() + L"\\WaitProcess.exe";
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(helper.c_str()));
     PrivateLogFolder folder;                           // a scratch folder for the copies
     const std::wstring name = L"QeProbe" + std::to_wstring(GetCurrentProcessId()) + L".exe";

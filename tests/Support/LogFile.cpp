@@ -2,47 +2,13 @@
 #include "Engine/QE_EngineGlobal.h"
 
 #include <windows.h>
-#include <cstdio>
+#include <cwchar>
 
 void EnsureEngineRoot()
 {
     if (!QEngine) {
         QEngine = new QE_EngineGlobalClass();
     }
-}
-
-std::string ReadLogBytes(const wchar_t* fileName)
-{
-    std::string bytes;
-    FILE* file = _wfsopen(fileName, L"rb", 0x40 /* _SH_DENYNO */);
-    if (!file) {
-        return bytes;
-    }
-    char chunk[4096];
-    size_t read;
-    while ((read = fread(chunk, 1, sizeof(chunk), file)) > 0) {
-        bytes.append(chunk, read);
-    }
-    fclose(file);
-    return bytes;
-}
-
-std::vector<std::string> ReadLogLines(const wchar_t* fileName)
-{
-    std::vector<std::string> lines;
-    const std::string bytes = ReadLogBytes(fileName);
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        size_t cut = (end > start && bytes[end - 1] == '\r') ? end - 1 : end;
-        lines.push_back(bytes.substr(start, cut - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 static void RemoveFolderTree(const std::wstring& folder)
@@ -87,25 +53,4 @@ PrivateLogFolder::~PrivateLogFolder()
 {
     SetCurrentDirectoryW(Previous.c_str());
     RemoveFolderTree(Folder);
-}
-
-bool PrivateLogFolder::HasLine(const std::string& line) const
-{
-    for (const std::string& candidate : Lines()) {
-        if (candidate == line) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int PrivateLogFolder::CountLinesContaining(const std::string& text) const
-{
-    int count = 0;
-    for (const std::string& candidate : Lines()) {
-        if (candidate.find(text) != std::string::npos) {
-            count++;
-        }
-    }
-    return count;
 }
