@@ -13,16 +13,28 @@ struct ClockReference {
     int64_t Start;                             // counter value at program start
 };
 
-static ClockReference ReadClockReference()
+/*
+================
+ProgramClock
+
+Read on first use, which the static below makes happen while the program's static data
+are initialised; a static object of another module that reads the clock even earlier
+still finds a valid reference.
+================
+*/
+static const ClockReference& ProgramClock()
 {
-    LARGE_INTEGER frequency, now;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&now);
-    return { frequency.QuadPart, now.QuadPart };
+    static const ClockReference reference = [] {
+        LARGE_INTEGER frequency, now;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&now);
+        return ClockReference{ frequency.QuadPart, now.QuadPart };
+    }();
+    return reference;
 }
 
-static const ClockReference ProgramClock = ReadClockReference();
-static FileDialogAnswer     DialogAnswer = nullptr;   // null: the system's dialog
+static const ClockReference& ProgramStartClock = ProgramClock();
+static FileDialogAnswer      DialogAnswer = nullptr;   // null: the system's dialog
 
 static int64_t ReadCounter()
 {
@@ -33,13 +45,13 @@ static int64_t ReadCounter()
 
 int64_t GetTimeMicroseconds()
 {
-    static const double MicrosecondsPerTick = 1000000.0 / (double)ProgramClock.Frequency;
-    return (int64_t)((double)(ReadCounter() - ProgramClock.Start) * MicrosecondsPerTick);
+    static const double MicrosecondsPerTick = 1000000.0 / (double)ProgramClock().Frequency;
+    return (int64_t)((double)(ReadCounter() - ProgramClock().Start) * MicrosecondsPerTick);
 }
 
 int64_t GetPerformanceSeconds()
 {
-    return ReadCounter() / ProgramClock.Frequency;
+    return ReadCounter() / ProgramClock().Frequency;
 }
 
 int32_t GetDesktopSize(int32_t* width, int32_t* height)
