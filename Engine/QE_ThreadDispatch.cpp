@@ -1,5 +1,6 @@
 #include "QE_ThreadDispatch.h"
 #include "QE_Log.h"
+#include "QE_Windows.h"
 
 #include <cmath>
 #include <new>
@@ -30,31 +31,6 @@ static DWORD WINAPI ThreadDispatchProc(LPVOID parameter)
     }
     delete record;
     return 0;
-}
-
-/*
-================
-NameThread
-
-Gives a thread its debugger name through SetThreadDescription where the system has it;
-naming is a debugging aid only, so a system without it is skipped quietly.
-================
-*/
-typedef HRESULT (WINAPI* SetThreadDescriptionProc)(HANDLE, PCWSTR);
-
-static void NameThread(HANDLE thread, const char* name)
-{
-    static SetThreadDescriptionProc describe = reinterpret_cast<SetThreadDescriptionProc>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription")));
-    if (!describe || !name) {
-        return;
-    }
-    wChar wide[128];
-    if (MultiByteToWideChar(CP_ACP, 0, name, -1, wide, 128) <= 0) {
-        return;
-    }
-    wide[127] = 0;
-    describe(thread, wide);
 }
 
 /*
@@ -100,7 +76,7 @@ void CThreadDispatcher::SetThreadNameByIndex(int32_t index, const char* name)
     if (index < 0 || index >= Handles.Size) {
         return;
     }
-    NameThread(Handles[index], name);
+    SetThreadName((uint32_t)GetThreadId(Handles[index]), name);
 }
 
 // One waiter's share of the handles: at most one system wait's worth from First on.
