@@ -6,6 +6,7 @@
 #include "Engine/QE_Types.h"
 #include "Engine/QE_Container.h"
 #include "Engine/QE_Mutex.h"
+#include "Engine/QE_ScriptSystem.h"
 #include "Engine/Morvane/Morvane_NavMeshGraph.h"
 #include "Engine/Morvane/Morvane_OrvaneHuman.h"
 #include "Engine/Morvane/Morvane_OrvaneWildAnimal.h"
@@ -37,7 +38,10 @@ enum EGPS : int32_t {
     EGPS_INGAME   = 1,                         // a game runs
 };
 
-const int32_t GAME_STATISTICS_SIZE = 200;
+const int32_t GAME_STATISTICS_SIZE   = 200;
+const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
+const int32_t GAME_SCRIPT_POINTERS   = 5;
+const int32_t STORED_PANEL_POSITIONS = 14;
 
 // Elements of lists whose owners are other subsystems; they only need to be deletable here.
 struct ShieldMeshTemplateEntry {
@@ -57,8 +61,15 @@ public:
     CGrowableArray<float>   ValueArrayA;       // values of the running game read by the renderer and panels
     CGrowableArray<float>   ValueArrayB;
     int32_t                 GameFlowState = EGPS_MAINMENU;   // game-flow state (EGPS)
+    int32_t                 CalendarCounterA = 0;   // also name the autosave files
+    int32_t                 CalendarCounterB = 0;
+    uint8_t                 WeekStarted = 0;   // raised by the calendar, cleared after each in-game update
+    uint8_t                 MonthStarted = 0;
+    uint8_t                 YearStarted = 0;
+    float                   CalendarTime = 0.0f;   // grows by the frame delta in every in-game update
 
     CMVOrvaneResourcesTemplateList ResourceTemplates;   // pile templates; reports leftovers at exit
+    uint32_t                CityAreaMap[CITY_AREA_MAP_SIZE][CITY_AREA_MAP_SIZE] = {};   // per-cell map of the city area
 
     CContainer<CMVOrvaneFarm>    FarmFields;   // every farm field; walked by the assembly thread
     int64_t                      FarmFieldCounter = 0;
@@ -84,6 +95,7 @@ public:
     uint8_t                 LoadSavedGame = 0; // load request: set by the front end, read by the game flow
     wChar                   LoadName[256];
     wChar                   LoadSecondName[256];
+    CScriptPointer          ScriptPointers[GAME_SCRIPT_POINTERS];   // released at destruction
     int32_t                 CameraMode = 0;
     float                   CameraTargetDistance = 0.0f;
     float                   CameraDistance = 0.0f;
@@ -108,6 +120,9 @@ public:
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
+    float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
+    float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
+    uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -55,6 +55,11 @@ TEST_F(GameGlobalObject, StartsWithItsStartValues)
     EXPECT_EQ(150u, object->HumanPathQueue.Incoming.Capacity);
     EXPECT_EQ(512u, object->NavMeshGraph.Points.Capacity);
     EXPECT_EQ(512u, object->NavMeshGraph.Points.GrowStep);
+    EXPECT_EQ(0u, object->CityAreaMap[1023][1023]);
+    EXPECT_EQ(1, object->StoredPanelVisible[0]);
+    EXPECT_EQ(0, object->StoredPanelVisible[1]);
+    EXPECT_EQ(1, object->StoredPanelVisible[2]);
+    EXPECT_EQ(1, object->StoredPanelVisible[3]);
     delete object;
 }
 
@@ -92,6 +97,17 @@ TEST_F(GameGlobalObject, BorrowedListsNeverDeleteTheirElements)
     object->WildAnimalPathQueue.Processing.Add(&animal);
     delete object;
     EXPECT_EQ(0, DestroyedVillagers);
+}
+
+TEST_F(GameGlobalObject, HeldScriptsAreReleasedAtDestruction)
+{
+    QDL2_GameGlobalClass* object = new QDL2_GameGlobalClass;
+    object->ScriptPointers[4].Script = new CScriptSystem;
+    wcscpy(object->ScriptPointers[4].Script->FileName, L"Calendar.sal");
+    object->ScriptPointers[4].Script->State = SCRIPT_STATE_RUNNING;
+    std::vector<std::string> lines = LinesOfDestruction(object);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ("Error! Release script still executing <Calendar.sal>", lines[0]);
 }
 
 TEST_F(GameGlobalObject, TheGamesGraphIsTheOneMadeBeforeTheEntry)
