@@ -154,6 +154,46 @@ static void LogSlowGameUpdatePhases()
     }
 }
 
+// One render phase's slow line: its profile slot, the line and the time above which it is written.
+struct SlowRenderPhase {
+    int          Slot;
+    const wChar* Line;
+    double       Limit;
+};
+
+static const SlowRenderPhase SlowRenderPhases[] = {
+    { 21, L"SLOW!!! VideoManagerUpdate: %0.5f",             0.003333 },
+    { 10, L"SLOW!!! Present: %0.5f",                        0.02 },
+    { 9,  L"SLOW!!! Draw: %0.5f",                           0.02 },
+    { 22, L"SLOW!!! UpdateWorld_Levels: %0.5f",             0.003333 },
+    { 23, L"SLOW!!! Update_World_Levels_Asteroids: %0.5f",  0.003333 },
+    { 24, L"SLOW!!! Update_World_Levels_Ships: %0.5f",      0.003333 },
+    { 25, L"SLOW!!! Update_World_Levels_Characters: %0.5f", 0.003333 },
+    { 28, L"SLOW!!! Update_Characters_Assembly: %0.5f",     0.003333 },
+    { 26, L"SLOW!!! Update_World_Levels_Objects: %0.5f",    0.003333 },
+    { 27, L"SLOW!!! DCT_Update_World_Levels_ObjectsA: %0.5f", 0.003333 },
+};
+
+const int PROFILE_GAME_DRAW      = 60;   // the renderer's first of 12 draw slots
+const int GAME_DRAW_SLOT_COUNT   = 12;
+
+// The draw slots first, then the other phases, each in table order.
+static void LogSlowRenderPhases()
+{
+    for (int i = 0; i < GAME_DRAW_SLOT_COUNT; i++) {
+        double time = GetProfileTime(PROFILE_GAME_DRAW + i);
+        if (time > 0.003333) {
+            LogMessage(L"SLOW!!! GameDraw:%d, %0.5f", i, time);
+        }
+    }
+    for (const SlowRenderPhase& phase : SlowRenderPhases) {
+        double time = GetProfileTime(phase.Slot);
+        if (time > phase.Limit) {
+            LogMessage(phase.Line, time);
+        }
+    }
+}
+
 // Rendering starts only once the three update threads have handed their work back.
 static void WaitForUpdateThreads()
 {
@@ -184,6 +224,9 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     StartProfileTimer(PROFILE_RENDER);
     Render();
     StopProfileTimer(PROFILE_RENDER);
+    if (engine->LogSlowFrames) {
+        LogSlowRenderPhases();
+    }
     StartProfileTimer(PROFILE_PRESENT);
     PresentFrame();
     StopProfileTimer(PROFILE_PRESENT);

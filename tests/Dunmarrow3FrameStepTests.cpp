@@ -2,6 +2,8 @@
 #include "Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Log.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -306,4 +308,48 @@ TEST_F(FrameTimer, LoadingScreenIsRaisedOnceAndLoweredByTheNextFrame)
     StartClockAndWork(20);
     StepFrame();
     EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+}
+
+// Each phase is logged only above its own limit: 8 of the game update above 0.00333 s,
+// the other update phases above 0.002 s, the draw phases above 0.003333 s.
+TEST_F(FrameTimer, SlowPhasesAreLoggedAboveTheirLimits)
+{
+    struct Case {
+        int         Slot;
+        double      Seconds;
+        const char* Line;                  // null: no line
+    };
+    const Case cases[] = {
+        { 30 + 3, 0.0021, "SLOW!!! GameUpdate:3, 0.00210" },
+        { 30 + 4, 0.0019, nullptr },
+        { 30 + 8, 0.0030, nullptr },
+        { 30 + 9, 0.0025, "SLOW!!! GameUpdate:9, 0.00250" },
+        { 60 + 0, 0.0040, "SLOW!!! GameDraw:0, 0.00400" },
+        { 60 + 11, 0.0030, nullptr },
+        { 21, 0.0050, "SLOW!!! VideoManagerUpdate: 0.00500" },
+        { 28, 0.0034, "SLOW!!! Update_Characters_Assembly: 0.00340" },
+        { 27, 0.0010, nullptr },
+    };
+    for (int slot = 21; slot < 90; slot++) {
+        SetProfileTime(slot, 0.0);
+    }
+    for (const Case& c : cases) {
+        SetProfileTime(c.Slot, c.Seconds);
+    }
+    size_t before = ReadLogLines().size();
+    Engine->LogSlowFrames = 1;
+    StartClockAndWork(20);
+    StepFrame();
+    std::vector<std::string> all = ReadLogLines();
+    std::vector<std::string> lines(all.begin() + (long)before, all.end());
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        if (c.Line) {
+            expected.push_back(c.Line);
+        }
+    }
+    EXPECT_EQ(expected, lines);
+    for (int slot = 21; slot < 90; slot++) {
+        SetProfileTime(slot, 0.0);
+    }
 }
