@@ -181,3 +181,21 @@ TEST(ThreadRegistry, GuardRemovesItsEntryAlsoWhenAnExceptionPasses)
     }
     EXPECT_EQ(1, registry.EntryCount());
 }
+
+TEST(ThreadDispatcher, DestructionWaitsForRunningThreadsAndClosesEveryHandle)
+{
+    CountingWork work;
+    work.SlowIndex = 1;
+    CThreadDispatcher* dispatcher = new CThreadDispatcher;
+    ASSERT_EQ(0, dispatcher->StartThread(CountOnce, &work).Index);
+    while (work.Done.load() < 1) {
+        Sleep(1);
+    }
+    ASSERT_EQ(1, dispatcher->StartThread(CountOnce, &work).Index);   // sleeps before it counts
+    HANDLE handles[2] = { dispatcher->Handles[0], dispatcher->Handles[1] };
+    delete dispatcher;
+    EXPECT_EQ(2, work.Done.load());
+    DWORD flags = 0;
+    EXPECT_FALSE(GetHandleInformation(handles[0], &flags));
+    EXPECT_FALSE(GetHandleInformation(handles[1], &flags));
+}
