@@ -44,6 +44,7 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , RealTimeGame(0)
     , PostEffectWeight(0.0f)
     , World(nullptr)
+    , OptionDiscord(0)
 {
     WorkingDirectory[0] = 0;
     copywchar(L"Data", 32, DataFolder);
