@@ -22,7 +22,7 @@ static DiscordEventTable AchievementEvents;
 
 static bool DiscordOptionOn()
 {
-    return QEngine && QEngine->OptionDiscord;
+    return QEngine && QEngine->OptionFlags[CHC_DISCORD];
 }
 
 DiscordCore::~DiscordCore()
@@ -75,17 +75,14 @@ DiscordActivity BuildDiscordActivity(int64_t startTime)
 
 /*
 ================
-StartDiscordPresence
+CreateDiscordCore
 
 The activity is sent without waiting: its result arrives during a later pass of the
 main loop, through run_callbacks.
 ================
 */
-void StartDiscordPresence()
+int32_t CreateDiscordCore()
 {
-    if (!DiscordOptionOn()) {
-        return;
-    }
     std::unique_ptr<DiscordCore> core(new DiscordCore());
     DiscordCreateParams params = BuildCreateParams(core.get());
     int32_t result = DiscordCreate(DISCORD_VERSION, &params, &core->Internal);
@@ -96,8 +93,7 @@ void StartDiscordPresence()
     DiscordState.CreationResult = result;
     DiscordState.Core = std::move(core);
     if (!DiscordState.Core) {
-        LogMessage(L"Error! Failed to instantiate discord core! err %d", result);
-        return;
+        return result;
     }
     IDiscordCore* internal = DiscordState.Core->Internal;
     internal->set_log_hook(internal, DiscordLogLevel_Debug, nullptr, OnDiscordLog);
@@ -105,6 +101,18 @@ void StartDiscordPresence()
     IDiscordActivityManager* manager = DiscordState.Core->GetActivityManager();
     if (manager) {
         manager->update_activity(manager, &activity, nullptr, OnDiscordActivityUpdated);
+    }
+    return result;
+}
+
+void StartDiscordPresence()
+{
+    if (!DiscordOptionOn()) {
+        return;
+    }
+    int32_t result = CreateDiscordCore();
+    if (!DiscordState.Core) {
+        LogMessage(L"Error! Failed to instantiate discord core! err %d", result);
     }
 }
 

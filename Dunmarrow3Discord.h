@@ -30,6 +30,11 @@ const char DISCORD_LARGE_IMAGE[] = "logo";     // key of the image registered wi
 // nothing while CHC_DISCORD is off.
 void StartDiscordPresence();
 
+// The steps of the start-up without its log line: creates the core, installs the log
+// hook and publishes the activity. Returns the SDK's creation result (0 success); a core
+// exists afterwards only on success.
+int32_t CreateDiscordCore();
+
 // Main loop, first thing in every pass: runs the SDK's callbacks while a core exists.
 void RunDiscordCallbacks();
 

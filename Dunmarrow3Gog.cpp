@@ -168,6 +168,21 @@ bool InitGogGalaxy(GOG::GogGame* game)
     return true;
 }
 
+bool InitGogGalaxy()
+{
+    return InitGogGalaxy(&GogGameService);
+}
+
+void DeleteGogListeners()
+{
+    GogGameService.Listeners.DeleteAllPointers();
+}
+
+void ShutdownGogInstance()
+{
+    ShutdownGalaxy();
+}
+
 //
 // Caches
 //

@@ -78,6 +78,12 @@ extern GOG::GogGame GogGameService;
 // Creates and initialises the instance, makes the listeners and starts the sign-in.
 // False when the SDK reported an error on the way (logged); the game goes on.
 bool InitGogGalaxy(GOG::GogGame* game);
+bool InitGogGalaxy();                          // on the program's service object
+
+// The shutdown's two Galaxy steps, after the last store: the service object's listeners
+// are deleted (they unregister themselves), then the instance is shut down and reset.
+void DeleteGogListeners();
+void ShutdownGogInstance();
 
 // Lets the instance deliver pending callbacks; once per frame.
 void ProcessGalaxyData();

@@ -203,6 +203,11 @@ bool GetStat(int index, int32_t* value)
     return entry.Type == GOG_STAT_INT;
 }
 
+int32_t GetStat(int index)
+{
+    return GetStatValue(GameStats, index);
+}
+
 bool IsAchievementUnlocked(int index)
 {
     if (!ValidAchievementIndex(index)) {

@@ -43,6 +43,7 @@ int          StatTableRowCount(int table);
 
 bool     SetStat(int index, int32_t value);
 bool     GetStat(int index, int32_t* value);
+int32_t  GetStat(int index);                   // into GameStats[index], which it returns
 bool     IsAchievementUnlocked(int index);
 bool     UnlockAchievementPlatformDepend(int index);
 bool     StoreStatsAndAchievements();
@@ -51,7 +52,7 @@ void     AddToStat(int32_t* values, int index, int32_t amount);
 bool     UnlockAchievement(AchievementThreshold* table, int index);
 void     UnlockAchievementIfNew(AchievementThreshold* table, int index);
 bool     IsAchievementResolved(AchievementThreshold* table, int index);
-bool     LoadAchievementThresholds(AchievementThreshold* table);
+bool     LoadAchievementThresholds(AchievementThreshold* table = AchievementThresholds);
 int32_t  GetAchievementStatsForKeyName(const wChar* key);
 bool     ReadAllStats(int32_t* values);
 int32_t  GetStatValue(int32_t* values, int index);

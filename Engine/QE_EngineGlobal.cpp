@@ -50,7 +50,6 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , RealTimeGame(0)
     , PostEffectWeight(0.0f)
     , World(nullptr)
-    , OptionDiscord(0)
 {
     memset(OptionFlags, 0, sizeof(OptionFlags));
     WorkingDirectory[0] = 0;

@@ -78,9 +78,6 @@ public:
 
     void*    World;                            // the world registry, set by the core initialisation
 
-    // Check options read by the game application; the option system sets them from the configuration.
-    uint8_t  OptionDiscord;                    // CHC_DISCORD: publish the Discord activity
-
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 };
 

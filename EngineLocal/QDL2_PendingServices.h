@@ -15,14 +15,10 @@ void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
 void MountDataPackages();
 
-void InitGogGalaxy();
-int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
-void RunDiscordCallbacks();
-void LoadAchievementThresholds();
-int  GetStat(int statistic);
-void StoreStatsAndAchievements();
-void DeleteGogListeners();
-void ShutdownGogInstance();
+// GOG Galaxy, statistics and achievements, Discord presence.
+#include "Dunmarrow3Discord.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
 
 void StartWorkerThreads();                     // the seven worker threads, in start order
 bool RaiseProgressBarWork();                   // true when the flag was 0 and is now raised

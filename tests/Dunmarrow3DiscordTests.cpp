@@ -14,23 +14,22 @@ class DiscordTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnterScratchFolder(L"Discord");
         ResetPlatformServices();
         ReleaseDiscordState();
         DiscordLayer_SetMode(DiscordLayerMode_NoClient);
-        QEngine->OptionDiscord = 1;
+        QEngine->OptionFlags[CHC_DISCORD] = 1;
         ClearLog();
     }
     void TearDown() override
     {
         ReleaseDiscordState();
-        QEngine->OptionDiscord = 0;
+        QEngine->OptionFlags[CHC_DISCORD] = 0;
     }
 };
 
 TEST_F(DiscordTest, OptionOffMakesNoCallAndWritesNoLine)
 {
-    QEngine->OptionDiscord = 0;
+    QEngine->OptionFlags[CHC_DISCORD] = 0;
     DiscordLayer_SetMode(DiscordLayerMode_Record);
     StartDiscordPresence();
     RunDiscordCallbacks();

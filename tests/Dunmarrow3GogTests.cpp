@@ -16,9 +16,7 @@ class GogGalaxyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnterScratchFolder(L"GogGalaxy");
         ResetPlatformServices();
-        ClearLog();
     }
     void TearDown() override { ResetPlatformServices(); }
 };
@@ -77,7 +75,7 @@ TEST_F(GogGalaxyTest, SignedInUserIsLoggedWithoutTheIdTypeBits)
 
 TEST_F(GogGalaxyTest, RetrieveFillsTheCachesFromTheStoredValues)
 {
-    WriteFileText(L"GalaxyLocalStore.txt",
+    WriteFileBytes(GALAXY_STORE_FILE,
                   "stat STAT_3 int 57\nachievement ACH_5 1 1700000000\n");
     galaxy::script::DefineAchievement("ACH_5", "Stonemason", "Build a quarry", false);
 
@@ -151,7 +149,7 @@ TEST_F(GogGalaxyTest, OutsideUnlockUpdatesOnlyThatEntryAndUnknownNamesChangeNoth
 
 TEST_F(GogGalaxyTest, LostAuthorisationClearsSignedInAndASecondSignInRebuildsTheCaches)
 {
-    WriteFileText(L"GalaxyLocalStore.txt", "stat STAT_1 int 9\n");
+    WriteFileBytes(GALAXY_STORE_FILE, "stat STAT_1 int 9\n");
     SignInOnline(ACCOUNT);
     ASSERT_EQ(GogGameService.FindUserStats(USER_ID)->at("STAT_1").IntValue, 9);
 
@@ -170,7 +168,7 @@ TEST_F(GogGalaxyTest, LostAuthorisationClearsSignedInAndASecondSignInRebuildsThe
 
 TEST_F(GogGalaxyTest, AnErrorInsideTheRetrieveCallbackEndsIt)
 {
-    WriteFileText(L"GalaxyLocalStore.txt", "stat STAT_2 int 4\n");
+    WriteFileBytes(GALAXY_STORE_FILE, "stat STAT_2 int 4\n");
     galaxy::script::FailCalls("GetStatInt", "RuntimeError", "stats unavailable", -1);
     SignInOnline(ACCOUNT);
     // Achievements came first and were refreshed; statistics were not, and the caches

@@ -5,6 +5,7 @@
 #include "Support/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -13,14 +14,14 @@ class PlatformSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnterScratchFolder(L"PlatformSettings");
+        MakeRootObject();
         ClearLog();
     }
 };
 
 TEST_F(PlatformSettingsTest, ReadsTheThreeSettings)
 {
-    WriteFileText(L"Settings.cfg",
+    WriteFileBytes(L"Settings.cfg",
                   "GogClientId: 12345678901234567\r\n"
                   "GogClientSecret: 00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n"
                   "DiscordApplicationId: 1234567890123456789\r\n");
@@ -36,7 +37,7 @@ TEST_F(PlatformSettingsTest, ReadsTheThreeSettings)
 TEST_F(PlatformSettingsTest, MissingAndOverlongValuesAreReportedByKeyOnly)
 {
     std::string overlong(100, 'a');
-    WriteFileText(L"Settings.cfg", "GogClientSecret: " + overlong + "\nGogClientId: 98765432109876543\n");
+    WriteFileBytes(L"Settings.cfg", "GogClientSecret: " + overlong + "\nGogClientId: 98765432109876543\n");
     PlatformSettings settings;
     ASSERT_TRUE(ReadPlatformSettings(L"Settings.cfg", &settings));
     EXPECT_STREQ(settings.GogClientSecret, "");   // refused whole, never cut
@@ -58,11 +59,14 @@ TEST_F(PlatformSettingsTest, MissingFileIsAnError)
     EXPECT_EQ(CountOccurrences(ReadLogText(), "Error! PlatformSettings: cannot open <NoSuchSettings.cfg>"), 1);
 }
 
-TEST_F(PlatformSettingsTest, TheShippedFileIsComplete)
+TEST_F(PlatformSettingsTest, TheShippedFileIsReadFromTheDataFolderOnFirstUse)
 {
-    std::wstring path = std::wstring(TestBinFolder()) + L"\\Data\\DefaultConfig\\PlatformSettings.cfg";
-    PlatformSettings settings;
-    ASSERT_TRUE(ReadPlatformSettings(path.c_str(), &settings));
+    const PlatformSettings& settings = GetPlatformSettings();
+    EXPECT_EQ(settings.Loaded, 1);
+    EXPECT_EQ(strlen(settings.GogClientId), 17u);      // a 17-digit decimal identifier
+    EXPECT_EQ(strlen(settings.GogClientSecret), 64u);  // a 64-digit hexadecimal secret
+    EXPECT_EQ(strspn(settings.GogClientId, "0123456789"), 17u);
+    EXPECT_EQ(strspn(settings.GogClientSecret, "0123456789abcdef"), 64u);
     EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0);
 }
 

@@ -38,6 +38,13 @@ struct GameProcess {
     }
 };
 
+// Copies a program and the libraries it loads at start into the test's folder.
+static bool CopyProgram(const std::wstring& exe)
+{
+    return CopyFileW((ProgramFolder() + L"\\" + exe).c_str(), exe.c_str(), FALSE)
+        && CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE);
+}
+
 struct WindowSearch {
     DWORD ProcessId;
     HWND  Found;
@@ -73,7 +80,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 {
     // The game runs from this test's own folder, so its log lands here.
     const std::wstring exe = L"Tessary.exe";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(CopyProgram(exe));
     DeleteFileW(L"TessaryLog.txt");
 
     GameProcess first;
@@ -124,7 +131,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
 {
     const std::wstring exe = L"Tessary_WIN7.exe";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary_WIN7.exe").c_str(), exe.c_str(), FALSE));
+    ASSERT_TRUE(CopyProgram(exe));
     DeleteFileW(L"TessaryLog.txt");
 
     GameProcess game;

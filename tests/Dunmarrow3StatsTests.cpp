@@ -17,9 +17,7 @@ class StatsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        EnterScratchFolder(L"Stats");
         ResetPlatformServices();
-        ClearLog();
     }
     void TearDown() override { ResetPlatformServices(); }
 
@@ -116,7 +114,7 @@ TEST_F(StatsTest, AnUnlockedRowIsNeverUnlockedAgain)
 TEST_F(StatsTest, AchievementAlreadyUnlockedOnGalaxyCountsAsUnlocked)
 {
     Watch(6, L"STAT_2", L"1");
-    WriteFileText(L"GalaxyLocalStore.txt", "achievement ACH_6 1 1690000000\n");
+    WriteFileBytes(GALAXY_STORE_FILE, "achievement ACH_6 1 1690000000\n");
     StartOnline();
     EXPECT_EQ(AchievementThresholds[6].Unlocked, 1);
     IncrementStat(GameStats, 2);
@@ -160,12 +158,15 @@ TEST_F(StatsTest, StoreWritesTheLocalFileAndANewInstanceReadsItBack)
     AddToStat(GameStats, 12, 34);
     UnlockAchievement(AchievementThresholds, 44);
     StoreStatsAndAchievements();
-    std::string stored = ReadFileText(L"GalaxyLocalStore.txt");
+    std::string stored = ReadFileBytes(GALAXY_STORE_FILE);
     EXPECT_NE(stored.find("stat STAT_12 int 34"), std::string::npos);
     EXPECT_NE(stored.find("achievement ACH_44 1 "), std::string::npos);
 
-    // A later run: the stored values arrive with the retrieve.
+    // A later run starts with the file this one left; the values arrive with the retrieve.
+    GogGameService.Shutdown();
+    std::string kept = ReadFileBytes(GALAXY_STORE_FILE);
     ResetPlatformServices();
+    WriteFileBytes(GALAXY_STORE_FILE, kept);
     StartOnline();
     EXPECT_EQ(GameStats[12], 34);
     EXPECT_TRUE(IsAchievementUnlocked(44));
@@ -190,14 +191,14 @@ TEST_F(StatsTest, OfflineRunKeepsItsValuesInTheLocalFileAtShutdown)
 
     StoreStatsAndAchievements();
     GogGameService.Shutdown();
-    std::string stored = ReadFileText(L"GalaxyLocalStore.txt");
+    std::string stored = ReadFileBytes(GALAXY_STORE_FILE);
     EXPECT_NE(stored.find("stat STAT_9 int 3"), std::string::npos);
     EXPECT_NE(stored.find("achievement ACH_15 1 "), std::string::npos);
 }
 
 TEST_F(StatsTest, StoredValuesAreNotOverwrittenBeforeTheyArrive)
 {
-    WriteFileText(L"GalaxyLocalStore.txt", "stat STAT_3 int 57\n");
+    WriteFileBytes(GALAXY_STORE_FILE, "stat STAT_3 int 57\n");
     galaxy::script::SetOnlineUser(ACCOUNT);
     InitGogGalaxy(&GogGameService);
     ProcessGalaxyData();                              // signed in, caches at zero
@@ -211,7 +212,7 @@ TEST_F(StatsTest, StoredValuesAreNotOverwrittenBeforeTheyArrive)
     ProcessGalaxyData();                              // the stored values arrive
     EXPECT_EQ(GameStats[3], 58);
     StoreStatsAndAchievements();
-    EXPECT_NE(ReadFileText(L"GalaxyLocalStore.txt").find("stat STAT_3 int 58"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(GALAXY_STORE_FILE).find("stat STAT_3 int 58"), std::string::npos);
 }
 
 TEST_F(StatsTest, EachKindOfFailureIsLoggedOnce)

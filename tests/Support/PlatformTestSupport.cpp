@@ -1,92 +1,37 @@
 #include "Support/PlatformTestSupport.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3PlatformSettings.h"
 #include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
+#include "GogGalaxyScript.h"
 
 #include <windows.h>
-#include <cstdio>
+#include <cstring>
 #include <cwchar>
+
+const wchar_t GALAXY_STORE_FILE[]     = L"GalaxyLocalStore.txt";
+const char    TEST_GOG_CLIENT_ID[]     = "46290517384920173";
+const char    TEST_GOG_CLIENT_SECRET[] = "c0ffee5a170d0d9e7b6a5f4e3d2c1b0a99887766554433221100ffeeddccbbaa";
 
 static FakeStatTables Tables;
 
-static void RemoveFolderFiles(const std::wstring& folder)
+void MakeRootObject()
 {
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            DeleteFileW((folder + L"\\" + found.cFileName).c_str());
-        }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-}
-
-void EnterScratchFolder(const wchar_t* name)
-{
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring folder = std::wstring(temp) + L"TessaryTests";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    folder += L"\\";
-    folder += name;
-    CreateDirectoryW(folder.c_str(), nullptr);
-    RemoveFolderFiles(folder);
-    SetCurrentDirectoryW(folder.c_str());
     if (!QEngine) {
         QEngine = new QE_EngineGlobalClass();
         QEngine->ApplicationKind = APPLICATION_GAME;
     }
 }
 
-const wchar_t* TestBinFolder()
-{
-    static wchar_t folder[MAX_PATH] = {};
-    if (!folder[0]) {
-        GetModuleFileNameW(nullptr, folder, MAX_PATH);
-        wchar_t* slash = wcsrchr(folder, L'\\');
-        if (slash) {
-            *slash = 0;
-        }
-    }
-    return folder;
-}
-
-std::string ReadFileText(const wchar_t* path)
-{
-    FILE* file = _wfopen(path, L"rb");
-    if (!file) {
-        return "";
-    }
-    std::string text;
-    char buffer[4096];
-    size_t count;
-    while ((count = fread(buffer, 1, sizeof(buffer), file)) > 0) {
-        text.append(buffer, count);
-    }
-    fclose(file);
-    return text;
-}
-
-void WriteFileText(const wchar_t* path, const std::string& text)
-{
-    FILE* file = _wfopen(path, L"wb");
-    if (file) {
-        fwrite(text.data(), 1, text.size(), file);
-        fclose(file);
-    }
-}
-
 std::string ReadLogText()
 {
-    return ReadFileText(GetLogFileName());
+    return ReadFileBytes(GetLogFileName());
 }
 
 void ClearLog()
 {
-    _wremove(GetLogFileName());
+    DeleteFileW(GetLogFileName());
 }
 
 int CountOccurrences(const std::string& text, const std::string& fragment)
@@ -151,19 +96,6 @@ static int FakeGetFieldInt(int table, int column, int row)
     return (int)wcstol(field->c_str(), nullptr, 10);
 }
 
-static int FakeGetFieldId(int table, const wchar_t* key)
-{
-    int rows = table == STATISTIC_TABLE ? (int)Tables.Statistics.size() : (int)Tables.Achievements.size();
-    for (int row = 0; row < rows; row++) {
-        const std::wstring* field = FindField(table, 1, row);
-        if (field && *field == key) {
-            return row;
-        }
-    }
-    LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", TableName(table), 1, key);
-    return -1;
-}
-
 static int FakeGetBaseRowCount(int table)
 {
     if (table == STATISTIC_TABLE) {
@@ -172,10 +104,16 @@ static int FakeGetBaseRowCount(int table)
     return table == ACHIEVEMENT_TABLE ? (int)Tables.Achievements.size() : 0;
 }
 
-void InstallFakeStatTables()
+static int FakeGetFieldId(int table, const wchar_t* key)
 {
-    StatTableReaders readers = { FakeGetFieldString, FakeGetFieldInt, FakeGetFieldId, FakeGetBaseRowCount };
-    SetStatTableReaders(readers);
+    for (int row = 0; row < FakeGetBaseRowCount(table); row++) {
+        const std::wstring* field = FindField(table, 1, row);
+        if (field && *field == key) {
+            return row;
+        }
+    }
+    LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", TableName(table), 1, key);
+    return -1;
 }
 
 FakeStatTables& CurrentFakeStatTables()
@@ -192,7 +130,8 @@ FakeStatTables& DefaultFakeStatTables()
     for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         Tables.Achievements.push_back({ L"ACH_" + std::to_wstring(i), L"0", L"0" });
     }
-    InstallFakeStatTables();
+    StatTableReaders readers = { FakeGetFieldString, FakeGetFieldInt, FakeGetFieldId, FakeGetBaseRowCount };
+    SetStatTableReaders(readers);
     return Tables;
 }
 
@@ -200,22 +139,16 @@ FakeStatTables& DefaultFakeStatTables()
 // Platform services
 //
 
-#include "Dunmarrow3Gog.h"
-#include "Dunmarrow3PlatformSettings.h"
-#include "GogGalaxyScript.h"
-#include <cstring>
-
-const char TEST_GOG_CLIENT_ID[]     = "46290517384920173";
-const char TEST_GOG_CLIENT_SECRET[] = "c0ffee5a170d0d9e7b6a5f4e3d2c1b0a99887766554433221100ffeeddccbbaa";
-
 void ResetPlatformServices()
 {
+    MakeRootObject();
     GogGameService.Shutdown();
     GogGameService.StatsReceived = 0;
     GogGameService.AchievementCaches.clear();
     GogGameService.StatCaches.clear();
     GogGameService.SignedIn = 0;
     galaxy::script::ResetScript();
+    DeleteFileW(GALAXY_STORE_FILE);
     ResetStatistics();
     DefaultFakeStatTables();
     PlatformSettings settings = {};
@@ -223,6 +156,7 @@ void ResetPlatformServices()
     strcpy(settings.GogClientSecret, TEST_GOG_CLIENT_SECRET);
     settings.DiscordApplicationId = TEST_DISCORD_APPLICATION_ID;
     SetPlatformSettings(settings);
+    ClearLog();
 }
 
 void SignInOnline(unsigned long long account)

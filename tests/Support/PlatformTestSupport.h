@@ -1,26 +1,23 @@
 #pragma once
-// Support for the platform-service tests: a scratch working folder of the test program's
-// own (so its log file and local store are not shared with other test programs), the log
-// text, and small stand-in tables for statistics and achievements.
+// Support for the platform-service tests (GOG Galaxy, statistics, Discord): the root
+// object, the log text, a clean Galaxy layer, and small stand-in tables for statistics
+// and achievements. Each test program runs in a folder of its own, so the log and the
+// layer's local store file there belong to it.
 
+#include "Support/TestFiles.h"
 #include <string>
 #include <vector>
 
-// Makes a fresh folder under the temporary folder, makes it the current folder and makes
-// the engine root object when there is none (the log writes nothing without it).
-void EnterScratchFolder(const wchar_t* name);
+// Makes the engine root object when there is none (the log writes nothing without it).
+void MakeRootObject();
 
-// The folder of the test program (build/bin, beside the Data folder).
-const wchar_t* TestBinFolder();
-
-// The log file's text ("" when there is none), and removing it.
+// The log file's text ("" when there is none), removing it, and counting a fragment.
 std::string ReadLogText();
 void        ClearLog();
 int         CountOccurrences(const std::string& text, const std::string& fragment);
 
-// A whole file's bytes as text ("" when missing).
-std::string ReadFileText(const wchar_t* path);
-void        WriteFileText(const wchar_t* path, const std::string& text);
+// The Galaxy layer's local store file in the test's folder.
+extern const wchar_t GALAXY_STORE_FILE[];
 
 // Stand-in tables: statistics "STAT_0".."STAT_45"; achievements "ACH_0".."ACH_84",
 // each watching no statistic ("0") unless the test changes it.
@@ -36,7 +33,6 @@ struct FakeStatTables {
 
 FakeStatTables& DefaultFakeStatTables();       // fresh default tables, installed
 FakeStatTables& CurrentFakeStatTables();       // the installed tables, to change rows
-void            InstallFakeStatTables();       // points the statistics at the current fake tables
 
 // Client credentials of the tests: distinctive, so that the log can be searched for them.
 extern const char TEST_GOG_CLIENT_ID[];
@@ -44,8 +40,8 @@ extern const char TEST_GOG_CLIENT_SECRET[];
 const long long   TEST_DISCORD_APPLICATION_ID = 918273645546372819LL;
 
 // Back to a program that has not talked to Galaxy yet: the service object emptied, the
-// instance gone, the layer offline with a local store in the scratch folder, statistics
-// at their start, the default fake tables and the test credentials installed.
+// instance gone, the layer offline with no local store file, statistics at their start,
+// the default fake tables and the test credentials installed, the log cleared.
 void ResetPlatformServices();
 
 // Starts Galaxy online as the account and lets the sign-in and the retrieve arrive.
