@@ -77,7 +77,10 @@ struct ErrorState {
 ScriptState  Script;
 ServiceState Service;
 ErrorState   LastError;
-std::map<int, std::vector<GalaxyListener*>> Listeners;
+
+// Listeners by type. Never freed: a listener left alive until the process ends
+// unregisters from its destructor, which may run after this unit's statics are gone.
+std::map<int, std::vector<GalaxyListener*>>& ListenersOf = *new std::map<int, std::vector<GalaxyListener*>>();
 
 GalaxyInstance    TheInstance;
 GalaxyUser        TheUser;
@@ -124,9 +127,9 @@ bool BeginCall(const char* operation, bool needsInstance = true)
 template <class Interface>
 void Notify(ListenerType type, const std::function<void(Interface*)>& call)
 {
-    std::vector<GalaxyListener*> listeners = Listeners[type];
+    std::vector<GalaxyListener*> listeners = ListenersOf[type];
     for (GalaxyListener* listener : listeners) {
-        const std::vector<GalaxyListener*>& now = Listeners[type];
+        const std::vector<GalaxyListener*>& now = ListenersOf[type];
         bool stillRegistered = false;
         for (GalaxyListener* registered : now) {
             stillRegistered = stillRegistered || registered == listener;
@@ -275,13 +278,13 @@ void DeliverOutsideEvents()
 void ListenerRegistrar::Register(ListenerType type, GalaxyListener* listener)
 {
     if (listener) {
-        Listeners[type].push_back(listener);
+        ListenersOf[type].push_back(listener);
     }
 }
 
 void ListenerRegistrar::Unregister(ListenerType type, GalaxyListener* listener)
 {
-    std::vector<GalaxyListener*>& list = Listeners[type];
+    std::vector<GalaxyListener*>& list = ListenersOf[type];
     for (size_t i = 0; i < list.size(); i++) {
         if (list[i] == listener) {
             list.erase(list.begin() + (ptrdiff_t)i);
