@@ -376,9 +376,16 @@ int32_t GetAchievementStatsForKeyName(const wChar* key)
 
 bool LoadAchievementThresholds(AchievementThreshold* table)
 {
+    bool haveTables = ReadersReady();
     for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         AchievementThreshold& row = table[i];
         row.Unlocked = IsAchievementUnlocked(i) ? 1 : 0;
+        if (!haveTables) {
+            // Without the database (already logged once) no statistic unlocks anything.
+            row.StatIndex = -1;
+            row.Threshold = 0;
+            continue;
+        }
         const wChar* key = StatTableString(ACHIEVEMENT_TABLE, 9, i);
         if (key && wcscmp(key, L"0") == 0) {
             row.StatIndex = -1;
