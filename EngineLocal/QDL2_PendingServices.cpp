@@ -22,7 +22,6 @@ int  CheckGraphiscAdapter() { return 0; }
 void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }
-void MountDataPackages() {}
 
 void StartWorkerThreads() {}
 bool RaiseProgressBarWork() { return false; }

@@ -13,7 +13,6 @@ int  CheckGraphiscAdapter();                   // 0 when the adapter is usable
 void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
-void MountDataPackages();
 
 // GOG Galaxy, statistics and achievements, Discord presence.
 #include "Dunmarrow3Discord.h"

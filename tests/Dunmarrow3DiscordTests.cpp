@@ -38,7 +38,7 @@ TEST_F(DiscordTest, OptionOffMakesNoCallAndWritesNoLine)
     EXPECT_EQ(DiscordLayer_GetRecordedActivity(nullptr), 0);
     EXPECT_EQ(DiscordState.Core, nullptr);
     EXPECT_EQ(DiscordState.CreationResult, 0);
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "iscord"), 0);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "iscord"), 0u);
 }
 
 TEST_F(DiscordTest, NoClientLogsOneFailureAndTheLoopMakesNoCall)
@@ -51,8 +51,8 @@ TEST_F(DiscordTest, NoClientLogsOneFailureAndTheLoopMakesNoCall)
     RunDiscordCallbacks();
     EXPECT_EQ(DiscordLayer_CallCount(), 1);
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Error! Failed to instantiate discord core! err 5"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! Failed to instantiate discord core!"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Error! Failed to instantiate discord core! err 5"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! Failed to instantiate discord core!"), 1u);
 }
 
 TEST_F(DiscordTest, RecordingModeGetsTheActivityWithLogoAndStartSeconds)
@@ -82,12 +82,12 @@ TEST_F(DiscordTest, ActivityResultIsLoggedAtTheFirstLoopPassNotDuringStartUp)
 {
     DiscordLayer_SetMode(DiscordLayerMode_Record);
     StartDiscordPresence();
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "updating discord activity"), 0);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "updating discord activity"), 0u);
     RunDiscordCallbacks();
     RunDiscordCallbacks();
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Succeeded updating discord activity"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Failed updating discord activity"), 0);
+    EXPECT_EQ(CountOccurrences(log, "Succeeded updating discord activity"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Failed updating discord activity"), 0u);
 }
 
 TEST_F(DiscordTest, SdkLogMessagesOfEveryLevelReachTheGameLog)
@@ -98,9 +98,9 @@ TEST_F(DiscordTest, SdkLogMessagesOfEveryLevelReachTheGameLog)
     DiscordLayer_QueueLog(DiscordLogLevel_Debug, "heartbeat 42");
     RunDiscordCallbacks();
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Discord_Log(1): pipe closed"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Discord_Log(4): heartbeat 42"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Discord_Log(4): activity updated"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Discord_Log(1): pipe closed"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Discord_Log(4): heartbeat 42"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Discord_Log(4): activity updated"), 1u);
 }
 
 TEST_F(DiscordTest, ReleasingTheStateDestroysTheCoreOnce)

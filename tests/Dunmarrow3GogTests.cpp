@@ -24,14 +24,14 @@ protected:
 TEST_F(GogGalaxyTest, OfflineSignInFailsThroughTheFailureListenerAndIsLogged)
 {
     EXPECT_TRUE(InitGogGalaxy(&GogGameService));
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "InitGogGalaxy: user not loged!"), 1);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "InitGogGalaxy: user not loged!"), 1u);
     EXPECT_EQ(GogGameService.Listeners.ElementNum(), 4u);
 
     GogGameService.SignedIn = 1;   // the failure callback must clear it
     ProcessGalaxyData();
 
     EXPECT_EQ(GogGameService.SignedIn, 0);
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "Warning! GOG. Sign-in failed"), 1);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "Warning! GOG. Sign-in failed"), 1u);
     EXPECT_TRUE(GogGameService.AchievementCaches.empty());
     EXPECT_TRUE(GogGameService.StatCaches.empty());
     EXPECT_EQ(galaxy::script::CallCount("RequestUserStatsAndAchievements"), 0);
@@ -42,7 +42,7 @@ TEST_F(GogGalaxyTest, ScriptedSignInBuildsCachesAndRequestsTheStoredValues)
     galaxy::script::SetOnlineUser(ACCOUNT);
     EXPECT_TRUE(InitGogGalaxy(&GogGameService));
     // The sign-in completes during a later frame's processing, not inside the start-up.
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "InitGogGalaxy: user not loged!"), 1);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "InitGogGalaxy: user not loged!"), 1u);
     EXPECT_EQ(GogGameService.SignedIn, 0);
 
     ProcessGalaxyData();
@@ -70,7 +70,7 @@ TEST_F(GogGalaxyTest, SignedInUserIsLoggedWithoutTheIdTypeBits)
     ClearLog();
     // A second start while signed in: the id is written as the bare account number.
     ASSERT_TRUE(InitGogGalaxy(&GogGameService));
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "InitGogGalaxy: UserId:<48151623420>"), 1);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "InitGogGalaxy: UserId:<48151623420>"), 1u);
 }
 
 TEST_F(GogGalaxyTest, RetrieveFillsTheCachesFromTheStoredValues)
@@ -96,8 +96,8 @@ TEST_F(GogGalaxyTest, AnSdkErrorDuringInitialisationIsLoggedAndTheGameGoesOn)
     galaxy::script::FailCalls("SignInGalaxy", "RuntimeError", "sign-in refused", 1);
     EXPECT_FALSE(InitGogGalaxy(&GogGameService));
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Error! GOG. InitGalaxy :<RuntimeError><sign-in refused>"), 1);
-    EXPECT_EQ(CountOccurrences(log, "InitGogGalaxy:"), 0);
+    EXPECT_EQ(CountOccurrences(log, "Error! GOG. InitGalaxy :<RuntimeError><sign-in refused>"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "InitGogGalaxy:"), 0u);
     // The instance still exists: processing and shutdown work.
     ASSERT_NE(galaxy::GalaxyFactory::GetInstance(), nullptr);
     ProcessGalaxyData();
@@ -176,7 +176,7 @@ TEST_F(GogGalaxyTest, AnErrorInsideTheRetrieveCallbackEndsIt)
     EXPECT_EQ(galaxy::script::CallCount("GetStatInt"), 1);
     EXPECT_EQ(GogGameService.FindUserStats(USER_ID)->at("STAT_2").IntValue, 0);
     EXPECT_EQ(GogGameService.StatsReceived, 0);
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "stats unavailable"), 0);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "stats unavailable"), 0u);
 }
 
 TEST_F(GogGalaxyTest, ShutdownDeletesTheListenersAndResetsTheInstance)

@@ -14,7 +14,7 @@ class PlatformSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MakeRootObject();
+        EnsureEngineRoot();
         ClearLog();
     }
 };
@@ -31,7 +31,7 @@ TEST_F(PlatformSettingsTest, ReadsTheThreeSettings)
     EXPECT_STREQ(settings.GogClientSecret, "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
     EXPECT_EQ(settings.DiscordApplicationId, 1234567890123456789LL);
     EXPECT_EQ(settings.Loaded, 1);
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0u);
 }
 
 TEST_F(PlatformSettingsTest, MissingAndOverlongValuesAreReportedByKeyOnly)
@@ -45,9 +45,9 @@ TEST_F(PlatformSettingsTest, MissingAndOverlongValuesAreReportedByKeyOnly)
     EXPECT_EQ(settings.DiscordApplicationId, 0);
 
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Error! PlatformSettings: no valid GogClientSecret in <Settings.cfg>"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! PlatformSettings: no DiscordApplicationId in <Settings.cfg>"), 1);
-    EXPECT_EQ(CountOccurrences(log, "GogClientId"), 0);
+    EXPECT_EQ(CountOccurrences(log, "Error! PlatformSettings: no valid GogClientSecret in <Settings.cfg>"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! PlatformSettings: no DiscordApplicationId in <Settings.cfg>"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "GogClientId"), 0u);
     EXPECT_EQ(log.find("98765432109876543"), std::string::npos);
     EXPECT_EQ(log.find("aaaaaaaa"), std::string::npos);
 }
@@ -56,7 +56,7 @@ TEST_F(PlatformSettingsTest, MissingFileIsAnError)
 {
     PlatformSettings settings;
     EXPECT_FALSE(ReadPlatformSettings(L"NoSuchSettings.cfg", &settings));
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error! PlatformSettings: cannot open <NoSuchSettings.cfg>"), 1);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error! PlatformSettings: cannot open <NoSuchSettings.cfg>"), 1u);
 }
 
 TEST_F(PlatformSettingsTest, TheShippedFileIsReadFromTheDataFolderOnFirstUse)
@@ -67,7 +67,7 @@ TEST_F(PlatformSettingsTest, TheShippedFileIsReadFromTheDataFolderOnFirstUse)
     EXPECT_EQ(strlen(settings.GogClientSecret), 64u);  // a 64-digit hexadecimal secret
     EXPECT_EQ(strspn(settings.GogClientId, "0123456789"), 17u);
     EXPECT_EQ(strspn(settings.GogClientSecret, "0123456789abcdef"), 64u);
-    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0u);
 }
 
 } // namespace

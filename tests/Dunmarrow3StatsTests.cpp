@@ -63,8 +63,8 @@ TEST_F(StatsTest, ThresholdTableIsBuiltFromTheAchievementRows)
         EXPECT_EQ(AchievementThresholds[c.row].Unlocked, 0) << "row " << c.row;
     }
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Error! GetFieldId(Wrong Base Link):<Statistics> 1 (NO_SUCH_STAT)"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! GetAchievementStatsForKeyName <NO_SUCH_STAT>"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Error! GetFieldId(Wrong Base Link):<Statistics> 1 (NO_SUCH_STAT)"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! GetAchievementStatsForKeyName <NO_SUCH_STAT>"), 1u);
 }
 
 TEST_F(StatsTest, UnknownKeyDoesNotLetStatisticZeroUnlockTheAchievement)
@@ -231,12 +231,12 @@ TEST_F(StatsTest, EachKindOfFailureIsLoggedOnce)
     EXPECT_FALSE(StoreStatsAndAchievements());
 
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function :<SetStat><STAT_4><RuntimeError><set refused>"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function :<SetStat>"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function :<SetStat><STAT_4><RuntimeError><set refused>"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function :<SetStat>"), 1u);
     EXPECT_EQ(CountOccurrences(log,
-        "Error! GOG. Function :<UnlockAchievementPlatformDepend><ACH_1><RuntimeError><unlock refused>"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function :<UnlockAchievementPlatformDepend>"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function : StoreStatsAndAchievements"), 1);
+        "Error! GOG. Function :<UnlockAchievementPlatformDepend><ACH_1><RuntimeError><unlock refused>"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function :<UnlockAchievementPlatformDepend>"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! GOG. Function : StoreStatsAndAchievements"), 1u);
     // The caches stay as they were.
     EXPECT_EQ(GogGameService.FindUserStats(USER_ID)->at("STAT_4").IntValue, 0);
     EXPECT_FALSE(CachedUnlocked("ACH_1"));
@@ -251,9 +251,9 @@ TEST_F(StatsTest, IndexesOutsideTheTablesAreRefused)
     EXPECT_FALSE(IsAchievementResolved(AchievementThresholds, 85));
     EXPECT_EQ(galaxy::script::CallCount("SetStatInt"), 0);
     std::string log = ReadLogText();
-    EXPECT_EQ(CountOccurrences(log, "Error! IsAchievementResolved AchID:85"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! AddToStat StatID:46"), 1);
-    EXPECT_EQ(CountOccurrences(log, "Error! AddToStat StatID:-1"), 1);
+    EXPECT_EQ(CountOccurrences(log, "Error! IsAchievementResolved AchID:85"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! AddToStat StatID:46"), 1u);
+    EXPECT_EQ(CountOccurrences(log, "Error! AddToStat StatID:-1"), 1u);
 }
 
 TEST_F(StatsTest, IsAchievementResolvedRefreshesTheRowFromTheCache)

@@ -16,31 +16,9 @@ const char    TEST_GOG_CLIENT_SECRET[] = "c0ffee5a170d0d9e7b6a5f4e3d2c1b0a998877
 
 static FakeStatTables Tables;
 
-void MakeRootObject()
-{
-    if (!QEngine) {
-        QEngine = new QE_EngineGlobalClass();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-    }
-}
-
-std::string ReadLogText()
-{
-    return ReadFileBytes(GetLogFileName());
-}
-
 void ClearLog()
 {
     DeleteFileW(GetLogFileName());
-}
-
-int CountOccurrences(const std::string& text, const std::string& fragment)
-{
-    int count = 0;
-    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) {
-        count++;
-    }
-    return count;
 }
 
 //
@@ -141,7 +119,7 @@ FakeStatTables& DefaultFakeStatTables()
 
 void ResetPlatformServices()
 {
-    MakeRootObject();
+    EnsureEngineRoot();
     GogGameService.Shutdown();
     GogGameService.StatsReceived = 0;
     GogGameService.AchievementCaches.clear();

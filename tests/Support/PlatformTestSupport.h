@@ -8,13 +8,8 @@
 #include <string>
 #include <vector>
 
-// Makes the engine root object when there is none (the log writes nothing without it).
-void MakeRootObject();
-
-// The log file's text ("" when there is none), removing it, and counting a fragment.
-std::string ReadLogText();
-void        ClearLog();
-int         CountOccurrences(const std::string& text, const std::string& fragment);
+// Removes the log file, so that a test reads only its own lines.
+void ClearLog();
 
 // The Galaxy layer's local store file in the test's folder.
 extern const wchar_t GALAXY_STORE_FILE[];
