@@ -14,11 +14,6 @@ void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
 
-// GOG Galaxy, statistics and achievements, Discord presence.
-#include "Dunmarrow3Discord.h"
-#include "Dunmarrow3Gog.h"
-#include "Dunmarrow3Stats.h"
-
 void StartWorkerThreads();                     // the seven worker threads, in start order
 bool RaiseProgressBarWork();                   // true when the flag was 0 and is now raised
 void RaiseWorkerStopFlags();                   // every worker but the sound manager
