@@ -1,5 +1,7 @@
 #include "Dunmarrow3Main.h"
 #include "Dunmarrow3Threads.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 

@@ -23,16 +23,6 @@ void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }
 
-void InitGogGalaxy() {}
-int  CreateDiscordCore() { return 1; }
-void RunDiscordCallbacks() {}
-void LoadAchievementThresholds() {}
-int  GetStat(int) { return 0; }
-void StoreStatsAndAchievements() {}
-void DeleteGogListeners() {}
-void ShutdownGogInstance() {}
-
-
 bool IsMeshLoadQueueEmpty() { return true; }
 bool IsTextureManagerBusy() { return false; }
 void LoadGuiStartupPanels() {}

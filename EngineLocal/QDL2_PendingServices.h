@@ -14,16 +14,6 @@ void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
 
-void InitGogGalaxy();
-int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
-void RunDiscordCallbacks();
-void LoadAchievementThresholds();
-int  GetStat(int statistic);
-void StoreStatsAndAchievements();
-void DeleteGogListeners();
-void ShutdownGogInstance();
-
-
 bool IsMeshLoadQueueEmpty();
 bool IsTextureManagerBusy();
 void LoadGuiStartupPanels();                   // GUI effect shaders, cursor, loading and movie panels
