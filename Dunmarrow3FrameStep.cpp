@@ -1,6 +1,7 @@
 #include "Dunmarrow3FrameStep.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3GameFlow.h"
+#include "Dunmarrow3Gog.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "EngineLocal/QE_Render.h"
 #include "Engine/QE_Input.h"
@@ -251,6 +252,7 @@ are awaited before anything is drawn.
 void StepFrame()
 {
     QE_EngineGlobalClass* engine = QEngine;
+    ProcessGalaxyData();
     int32_t flowStateAtStart = GameGlobal.GameFlowState;
 
     if (IsFrameFrozen(engine)) {
