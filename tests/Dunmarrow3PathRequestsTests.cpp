@@ -4,6 +4,7 @@
 #include "Engine/QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -219,6 +220,34 @@ TEST_F(PathRequests, VillagersThenWildAnimalsThenCarriagesAreServed)
     EXPECT_EQ(0, removedAnimal.PathServedOrder);
     EXPECT_LT(villager.PathServedOrder, animal.PathServedOrder);
     EXPECT_LT(animal.PathServedOrder, carriage.PathServedOrder);
+}
+
+// With the graph lock held elsewhere, the pass is found holding the animals' processing
+// lock and waiting: the processing lock is taken first, the graph lock second.
+TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheGraphLock)
+{
+    CMVOrvaneWildAnimal animal;
+    Request(animal, GameGlobal.WildAnimalPathQueue);
+    Pass(1);
+    ASSERT_EQ(PATH_QUEUED, animal.PathRequestState);
+
+    LockEngineMutex(Graph.GraphLock);
+    std::thread pass([this] { Pass(1); });
+    bool heldByPass = false;
+    for (int i = 0; i < 2000 && !heldByPass; i++) {
+        if (GameGlobal.WildAnimalPathQueue.ProcessingLock.Mutex.try_lock()) {
+            GameGlobal.WildAnimalPathQueue.ProcessingLock.Mutex.unlock();
+            Sleep(1);
+        } else {
+            heldByPass = true;
+        }
+    }
+    Sleep(10);
+    EXPECT_TRUE(heldByPass);
+    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // waiting for the graph lock
+    UnlockEngineMutex(Graph.GraphLock);
+    pass.join();
+    EXPECT_EQ(PATH_DONE, animal.PathRequestState);
 }
 
 TEST_F(PathRequests, ServedOnTheHumansPathsThread)
