@@ -201,8 +201,8 @@ whose files are merged afterwards as add-ons.
 void LoadBaseList(const wChar* listPath)
 {
     BaseListPosition = 0;
-    uint8_t savedOverride = QEngine->ModOverride;
-    QEngine->ModOverride = 0;
+    uint8_t savedOverride = QEngine->UseModOverride;
+    QEngine->UseModOverride = 0;
     QE_FileIO list;
     if (list.OpenFile(listPath, L"r") == 0) {
         wChar folder[BASE_NAME_CAPACITY];
@@ -219,7 +219,7 @@ void LoadBaseList(const wChar* listPath)
         }
         list.CloseFile();
     }
-    QEngine->ModOverride = savedOverride;
+    QEngine->UseModOverride = savedOverride;
 }
 
 static void DeleteAllRows(BaseTable* base)

@@ -3,6 +3,7 @@
 #include "QE_TextList.h"
 #include "QE_Options.h"
 #include "QE_FileIO.h"
+#include "QE_ModList.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -30,7 +31,7 @@ void CollectAddOnFolders(AddOnFolderList* list, bool includeDlcs)
         }
     }
     for (int i = 0; i < QEngine->ActiveModCount && list->Count < ADDON_FOLDER_LIMIT; i++) {
-        const ModInfo& mod = QEngine->ActiveMods[i];
+        const ModInfo& mod = QEngine->ActiveModList[i];
         if (!mod.Incompatible) {
             list->Folders[list->Count++] = mod.Folder;
         }
@@ -105,8 +106,7 @@ static void AddNewMapFolders()
 
 static bool MapEditorOn()
 {
-    OptionCheck* option = QEngine->Options.FindCheckOption(L"CHC_MAPEDITOR");
-    return option && option->GetValue();
+    return QEngine->OptionFlags[CHC_MAPEDITOR] != 0;
 }
 
 /*
@@ -206,13 +206,13 @@ void LoadConfigFile(QE_EngineGlobalClass* root)
 {
     LogMessage(L"LoadConfigFile>>");
     ResetSettings(root);
-    uint8_t savedOverride = root->ModOverride;
-    root->ModOverride = 0;
+    uint8_t savedOverride = root->UseModOverride;
+    root->UseModOverride = 0;
     QE_FileIO file;
     if (file.OpenFile(ChooseConfigFile(), L"r") != 0) {
         ShowConfigMissingNotice(L"No configuration file found! Check log.");
     }
-    root->ModOverride = savedOverride;
+    root->UseModOverride = savedOverride;
     LoadOptions(root);
     file.CloseFile();
     for (int i = 0; i < SETTING_PAIR_COUNT; i++) {

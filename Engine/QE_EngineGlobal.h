@@ -5,6 +5,7 @@
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_OptionFlags.h"
+#include "QE_Options.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -15,6 +16,18 @@ const int APPLICATION_GAME     = 2;
 const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
+const int SETTING_PAIR_COUNT = 256;
+
+struct ModInfo;                                // one active mod (QE_ModList.h)
+
+// One installed DLC, owned by the root's DLC list.
+struct DlcInfo {
+    wChar   Name[260];                         // the descriptor's Name: value
+    wChar   Path[260];                         // the DLC's folder (absolute)
+    wChar   Description[1024];                 // the descriptor's Description: value
+    int32_t Active;                            // 1 when its content is in use
+    int32_t ID;                                // folder number 0..3
+};
 
 class QE_EngineGlobalClass {
 public:
@@ -79,6 +92,40 @@ public:
     void*    World;                            // the world registry, set by the core initialisation
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+
+    // File lookup: active mod folders, then active DLC folders, then the data packages,
+    // then the plain path. Loaders of the player's own files switch the two flags off
+    // around their opens and restore them.
+    uint8_t  UseModOverride;                   // look in mod and DLC folders; set when one is active
+    uint8_t  UsePackages;                      // look in the data packages; on from creation
+    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
+    ModInfo* ActiveModList;                    // active mods in load order; owned (delete[])
+    int32_t  ActiveModCount;
+
+    // Configuration, language and profile: reset and read at start-up by LoadConfigFile
+    // and LoadGameProfile.
+    OptionDataContainer Options;               // every option record of the program
+    uint32_t gameLanguage;                     // 0..13; 14 (English folder) until the option is applied
+    int      WindowWidth;                      // window size from the options; 1024 x 768 by default
+    int      WindowHeight;
+    float    GuiScale[2];                      // interface scale: screen size / 1920 x 1080 in the game
+    int      EnvironmentQuality;               // 0..2
+    int      MultisampleCount;                 // always 1 sample with quality 0 after the configuration
+    int      MultisampleQuality;
+    int      MultisampleSampleSetting;         // the two multisampling values beside them: 1 and 0
+    int      MultisampleQualitySetting;
+    int      CascadeLevels;                    // shadow settings of the configuration's "Shadows:" block
+    int      CascadePartition[3];
+    int      ShadowMapSize;
+    int32_t  SettingPairs[SETTING_PAIR_COUNT][2];          // live copy, reset to (0, -1)
+    int32_t  PendingSettingPairs[SETTING_PAIR_COUNT][2];   // filled by the options, copied over the live one
+    int32_t  LastVersion;                      // program version that wrote the profile
+    int32_t  RunGameCounter;                   // game loads over all runs
+    int32_t  RunLastUpdateCounter;             // game loads since the version last changed
+    float    LongestRun;                       // kept as read
+
+    // The text folder of a language; numbers outside 0..14 are logged and give English.
+    const wChar* GetPathToLanguageFolder(uint32_t language);
 };
 
 extern QE_EngineGlobalClass* QEngine;

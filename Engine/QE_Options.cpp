@@ -217,11 +217,11 @@ static void ReadKindBlock(QE_FileIO& file, OptionDataContainer* options, bool ch
 
 void OptionDataContainer::LoadOptionConfig()
 {
-    uint8_t savedOverride = QEngine->ModOverride;
-    QEngine->ModOverride = 0;
+    uint8_t savedOverride = QEngine->UseModOverride;
+    QEngine->UseModOverride = 0;
     QE_FileIO file;
     int opened = file.OpenFile(OptionDefinitionsPath, L"r");
-    QEngine->ModOverride = savedOverride;
+    QEngine->UseModOverride = savedOverride;
     if (opened != 0) {
         return;
     }
@@ -417,6 +417,21 @@ void OptionDataContainer::ApplyLanguage(OptionChoice* option)
     }
 }
 
+// Check options that the engine reads as one byte of the root's option flags.
+struct CheckFlagName {
+    const wChar* KeyName;
+    ECheckOption Flag;
+};
+static const CheckFlagName CheckFlagNames[] = {
+    { L"CHC_DISCORD", CHC_DISCORD },
+    { L"CHC_RUNGAMEINBACKGROUND", CHC_RUNGAMEINBACKGROUND },
+    { L"CHC_HARDVERS_CURSOR", CHC_HARDVERS_CURSOR },
+    { L"CHC_SWITCHTOBESTADAPTER", CHC_SWITCHTOBESTADAPTER },
+    { L"CHC_CHEATSENABLED", CHC_CHEATSENABLED },
+    { L"CHC_MAPEDITOR", CHC_MAPEDITOR },
+    { L"CHC_MUTEWHENPAUSED", CHC_MUTEWHENPAUSED },
+};
+
 void OptionDataContainer::SettingLogic(const wChar* keyName, OptionBaseClass* option)
 {
     if (!keyName || !option) {
@@ -424,5 +439,12 @@ void OptionDataContainer::SettingLogic(const wChar* keyName, OptionBaseClass* op
     }
     if (CompareWchar(keyName, L"CHO_LANGUAGE")) {
         ApplyLanguage(static_cast<OptionChoice*>(option));
+        return;
+    }
+    for (const CheckFlagName& name : CheckFlagNames) {
+        if (CompareWchar(keyName, name.KeyName)) {
+            QEngine->OptionFlags[name.Flag] = static_cast<OptionCheck*>(option)->GetValue() ? 1 : 0;
+            return;
+        }
     }
 }

@@ -246,8 +246,8 @@ void LoadTextTable(CTextList* list, const wChar* path)
 {
     list->LoadOrder.DeleteAllPointers();
     LogMessage(L"TextTable load: %s", path);
-    uint8_t savedOverride = QEngine->ModOverride;
-    QEngine->ModOverride = 0;
+    uint8_t savedOverride = QEngine->UseModOverride;
+    QEngine->UseModOverride = 0;
     if (FileExists(path)) {
         ReadTextFile(list, path, false);
     }
@@ -260,7 +260,7 @@ void LoadTextTable(CTextList* list, const wChar* path)
             ReadTextFile(list, overridePath, true);
         }
     }
-    QEngine->ModOverride = savedOverride;
+    QEngine->UseModOverride = savedOverride;
     BuildBuckets(list);
 }
 

@@ -2,27 +2,7 @@
 #include "Engine/QE_Log.h"
 #include <windows.h>
 
-namespace DLCAndMoDInit {
-void Load_DLCs()
-{
-    LogMessage(L"DLCAndMoDInit::Load_DLCs>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods<<<");
-    LogMessage(L"DLCAndMoDInit::Load_DLCs<<<");
-}
-}
-
-void LoadConfigFile()
-{
-    LogMessage(L"LoadConfigFile>>>");
-    LogMessage(L"LoadConfigFile<<<");
-}
-
 int  CheckGraphiscAdapter() { return 0; }
-void LoadGameProfile() {}
-void SaveGameProfile() {}
-void LogDlcList() { LogMessage(L"DLCS:"); }
-void MountDataPackages() {}
 
 void InitGogGalaxy() {}
 int  CreateDiscordCore() { return 1; }
@@ -43,5 +23,3 @@ bool IsMeshLoadQueueEmpty() { return true; }
 bool IsTextureManagerBusy() { return false; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}
-void ReleaseFieldDatabase() {}
-void ClearTextTables() {}

@@ -5,15 +5,7 @@
 
 #include <cstdint>
 
-namespace DLCAndMoDInit {
-void Load_DLCs();                              // DLC folders, then the mods
-}
-void LoadConfigFile();                         // configuration, texts, field database
 int  CheckGraphiscAdapter();                   // 0 when the adapter is usable
-void LoadGameProfile();
-void SaveGameProfile();
-void LogDlcList();                             // "DLCS:" and one line per DLC entry
-void MountDataPackages();
 
 void InitGogGalaxy();
 int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
@@ -34,5 +26,3 @@ bool IsMeshLoadQueueEmpty();
 bool IsTextureManagerBusy();
 void LoadGuiStartupPanels();                   // GUI effect shaders, cursor, loading and movie panels
 void PutRandomLoadingHint();
-void ReleaseFieldDatabase();
-void ClearTextTables();
