@@ -224,10 +224,9 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
 {
     static const wChar* widthFormat = L"%4000s";
     wChar token[FILEIO_TOKEN_CAPACITY];
-    int result = __ms_fwscanf(File, widthFormat, token);
-    if (result != 1) {
+    if (__ms_fwscanf(File, widthFormat, token) != 1) {
         EndOfFile = feof(File) ? 1 : EndOfFile;
-        return result != EOF;
+        return !EndOfFile;
     }
     wint_t next = fgetwc(File);
     if (next != WEOF && !iswspace(next)) {
@@ -247,8 +246,33 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
     return true;
 }
 
+/*
+================
+QE_FileIO::SkipPlainSpace
+
+Passes the white space before a value, so that a read finding only white space before
+the end reports the end (the runtime's scanner answers 0 there, not EOF).
+================
+*/
+bool QE_FileIO::SkipPlainSpace()
+{
+    wint_t next = fgetwc(File);
+    while (next != WEOF && iswspace(next)) {
+        next = fgetwc(File);
+    }
+    if (next == WEOF) {
+        EndOfFile = 1;
+        return false;
+    }
+    ungetwc(next, File);
+    return true;
+}
+
 bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
 {
+    if (!SkipPlainSpace()) {
+        return false;
+    }
     if (IsTokenFormat(format)) {
         return ScanPlainToken(static_cast<wChar*>(destination));
     }

@@ -114,6 +114,7 @@ private:
     bool OpenPlainFile(const wChar* path, const wChar* mode);      // no log line
     bool OpenThroughOverrides(const wChar* mode);                  // active mods, then DLCs
     void LogOpenError(const wChar* mode, int error);
+    bool SkipPlainSpace();                     // false at the end of the file
     bool ScanPlain(const wChar* format, void* destination);
     bool ScanPlainToken(wChar* destination);
     bool KeyMatches(const wChar* key, const wChar* token) const;
