@@ -5,6 +5,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
+#include "Support/FileTestSupport.h"
 
 #include <windows.h>
 #include <functional>
@@ -41,25 +42,16 @@ protected:
             list += std::string(table.first) + "\r\n";
             if (table.second) {
                 std::wstring name(table.first, table.first + strlen(table.first));
-                WriteTextFile(L"Base\\" + name, table.second);
+                WriteDataFile(L"Base\\" + name, table.second);
             }
         }
-        WriteTextFile(L"Base\\Base.mvdb", list);
+        WriteDataFile(L"Base\\Base.mvdb", list);
         LoadBaseList(L"Base\\Base.mvdb");
         DeleteFileW(L"TessaryLog.txt");
     }
     std::vector<std::string> Log() { return ReadLogLines(); }
-    ScopedWorkFolder folder{ L"QE_BaseTableTests" };
+    ScratchFolder folder{ L"QE_BaseTableTests" };
 };
-
-std::string Narrow(const wchar_t* text)
-{
-    std::string result;
-    for (; text && *text; text++) {
-        result.push_back((char)*text);
-    }
-    return result;
-}
 
 TEST_F(BaseTableTest, ListEntriesBecomeTablesInOrderAndAMissingFileKeepsItsId)
 {
@@ -113,7 +105,7 @@ TEST_F(BaseTableTest, LastLineEndingWithOrWithoutLineEndLoadsTheSameRowsSilently
             EXPECT_STREQ(GetFieldString(0, column, row), GetFieldString(1, column, row));
         }
     }
-    WriteTextFile(L"Base\\A.mvds", TableA);
+    WriteDataFile(L"Base\\A.mvds", TableA);
     LoadBase(L"Base\\A.mvds");
     EXPECT_TRUE(Log().empty());
 }
@@ -231,7 +223,7 @@ TEST_F(BaseTableTest, WordsLongerThanAFieldAreCutTo127Characters)
 TEST_F(BaseTableTest, AddOnOverwritesValuesOfAKnownKeyAndAppendsANewKey)
 {
     LoadList({ { "A.mvds", TableA } });
-    WriteTextFile(L"AddOn.mvds", "A 4 Row Key Value Number\r\n9 Iron 11 12\r\n9 Gold 13 14\r\n");
+    WriteDataFile(L"AddOn.mvds", "A 4 Row Key Value Number\r\n9 Iron 11 12\r\n9 Gold 13 14\r\n");
     AddToBase(GetBaseTable(0), L"AddOn.mvds");
     ASSERT_EQ(GetBaseRowCount(0), 4);
     EXPECT_STREQ(GetFieldString(0, 0, 1), L"1");    // columns 0 and 1 stay
@@ -249,7 +241,7 @@ TEST_F(BaseTableTest, ClearBaseReplacesTheWholeTableAndOtherIdsStay)
 {
     LoadList({ { "A.mvds", TableA }, { "B.mvds", "B 3 a b c 0 b1 x" } });
     EXPECT_EQ(GetFieldId(0, L"Wood"), 2);
-    WriteTextFile(L"AddOn.mvds", "A 3 ClearBase Row Key Value\r\n0 New 1\r\n");
+    WriteDataFile(L"AddOn.mvds", "A 3 ClearBase Row Key Value\r\n0 New 1\r\n");
     AddToBaseByIndex(0, L"AddOn.mvds");
     ASSERT_EQ(GetBaseRowCount(0), 1);
     EXPECT_STREQ(GetFieldString(0, 1, 0), L"New");
@@ -262,7 +254,7 @@ TEST_F(BaseTableTest, ClearBaseReplacesTheWholeTableAndOtherIdsStay)
 TEST_F(BaseTableTest, AddOnWithFewerThanThreeColumnsIsRefused)
 {
     LoadList({ { "A.mvds", TableA } });
-    WriteTextFile(L"AddOn.mvds", "A 2 ClearBase Row Key\r\n0 X\r\n");
+    WriteDataFile(L"AddOn.mvds", "A 2 ClearBase Row Key\r\n0 X\r\n");
     AddToBase(GetBaseTable(0), L"AddOn.mvds");
     EXPECT_EQ(GetBaseRowCount(0), 3);
     std::vector<std::string> lines = Log();
@@ -273,7 +265,7 @@ TEST_F(BaseTableTest, AddOnWithFewerThanThreeColumnsIsRefused)
 TEST_F(BaseTableTest, AddOnCutInsideANewRowRemovesThatRowOnly)
 {
     LoadList({ { "A.mvds", TableA } });
-    WriteTextFile(L"AddOn.mvds", "A 4 Row Key Value Number 0 Stone 5 6 0 Gold 7");
+    WriteDataFile(L"AddOn.mvds", "A 4 Row Key Value Number 0 Stone 5 6 0 Gold 7");
     AddToBase(GetBaseTable(0), L"AddOn.mvds");
     ASSERT_EQ(GetBaseRowCount(0), 3);
     EXPECT_STREQ(GetFieldString(0, 2, 0), L"5");

@@ -306,7 +306,7 @@ TEST_F(FileIOTest, BinaryBlocksRoundTrip)
         EXPECT_TRUE(file.WriteMatrix(*reinterpret_cast<const qeMatrix*>(matrix)));
         file.CloseFile();
     }
-    EXPECT_EQ(1u + 4 + 8 + 6 + 12 + 24 + 64, ReadFileBytes(L"block.bin").size());
+    EXPECT_EQ(1u + 4 + 8 + 6 + 12 + 24 + 64, ReadFileByteVector(L"block.bin").size());
 
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"block.bin", L"rb"));

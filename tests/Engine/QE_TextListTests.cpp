@@ -6,6 +6,7 @@
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
+#include "Support/FileTestSupport.h"
 
 #include <windows.h>
 #include <string>
@@ -42,7 +43,7 @@ protected:
     {
         return GetTextPtrByKeyname(&MainTextList, key);
     }
-    ScopedWorkFolder folder{ L"QE_TextListTests" };
+    ScratchFolder folder{ L"QE_TextListTests" };
 };
 
 struct HashCase {

@@ -77,7 +77,7 @@ bool WriteTextFile(const std::wstring& path, const std::string& bytes)
     return ok;
 }
 
-std::vector<uint8_t> ReadFileBytes(const std::wstring& path)
+std::vector<uint8_t> ReadFileByteVector(const std::wstring& path)
 {
     std::vector<uint8_t> bytes;
     FILE* file = _wfopen(path.c_str(), L"rb");
@@ -95,7 +95,7 @@ std::vector<uint8_t> ReadFileBytes(const std::wstring& path)
 
 std::string ReadFileText(const std::wstring& path)
 {
-    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    std::vector<uint8_t> bytes = ReadFileByteVector(path);
     return std::string(bytes.begin(), bytes.end());
 }
 

@@ -23,7 +23,7 @@ void                 EnsureEngineRoot();           // makes QEngine when no test
 void                 DeleteTree(const std::wstring& path);
 void                 MakeFolders(const std::wstring& path);   // every folder of a folder path
 bool                 WriteTextFile(const std::wstring& path, const std::string& bytes);
-std::vector<uint8_t> ReadFileBytes(const std::wstring& path);
+std::vector<uint8_t> ReadFileByteVector(const std::wstring& path);
 std::string          ReadFileText(const std::wstring& path);
 std::string          ReadLogText();                // the log file of the current folder, "" if none
 size_t               CountOccurrences(const std::string& text, const std::string& part);
