@@ -123,8 +123,7 @@ static void ReadDlcList(QE_EngineGlobalClass* root, QE_FileIO& file)
 static void ReadOrCreateDlcList(QE_EngineGlobalClass* root)
 {
     const wChar* path = FileExists(NewDlcListPath) ? NewDlcListPath : DlcListPath;
-    uint8_t savedOverride = root->UseModOverride;
-    root->UseModOverride = 0;
+    FileLookupScope playerFileOnly(false, true);
     QE_FileIO file;
     if (file.OpenFile(path, L"r") == 0) {
         ReadDlcList(root, file);
@@ -135,17 +134,13 @@ static void ReadOrCreateDlcList(QE_EngineGlobalClass* root)
         }
         SaveDlcList(path);
     }
-    root->UseModOverride = savedOverride;
 }
 
 void SaveDlcList(const wChar* path)
 {
-    uint8_t savedOverride = QEngine->UseModOverride;
-    QEngine->UseModOverride = 0;
+    FileLookupScope playerFileOnly(false, true);
     QE_FileIO file;
-    int opened = file.OpenFile(path, L"w");
-    QEngine->UseModOverride = savedOverride;
-    if (opened != 0) {
+    if (file.OpenFile(path, L"w") != 0) {
         return;
     }
     for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
@@ -188,15 +183,15 @@ DLC is in use (Active exactly 1).
 int Load_DLCs(QE_EngineGlobalClass* root)
 {
     LogMessage(L"DLCAndMoDInit::Load_DLCs>>>");
-    uint8_t savedOverride = root->UseModOverride;
-    root->UseModOverride = 0;
-    wChar workingDirectory[MAX_PATH];
-    DWORD length = GetCurrentDirectoryW(MAX_PATH, workingDirectory);
-    if (length == 0 || length >= MAX_PATH) {
-        workingDirectory[0] = 0;
+    {
+        FileLookupScope installedFilesOnly(false, true);
+        wChar workingDirectory[MAX_PATH];
+        DWORD length = GetCurrentDirectoryW(MAX_PATH, workingDirectory);
+        if (length == 0 || length >= MAX_PATH) {
+            workingDirectory[0] = 0;
+        }
+        FindDlcFolders(root, workingDirectory);
     }
-    FindDlcFolders(root, workingDirectory);
-    root->UseModOverride = savedOverride;
     ReadOrCreateDlcList(root);
     LogDlcEntries(root);
     for (uint32_t i = 0; i < root->DlcList.ElementNum(); i++) {
@@ -219,12 +214,9 @@ installation: it is never taken from a mod folder, or a mod could unmark itself.
 */
 static void ReadIncompatibleMods(QE_EngineGlobalClass* root)
 {
-    uint8_t savedOverride = root->UseModOverride;
-    root->UseModOverride = 0;
+    FileLookupScope installedFileOnly(false, true);
     QE_FileIO file;
-    int opened = file.OpenFile(L"Mods\\Incompatible.txt", L"r");
-    root->UseModOverride = savedOverride;
-    if (opened != 0) {
+    if (file.OpenFile(L"Mods\\Incompatible.txt", L"r") != 0) {
         return;
     }
     static wChar token[FILEIO_TOKEN_CAPACITY];

@@ -93,8 +93,7 @@ that it is always read from and written to the working folder.
 void LoadGameProfile()
 {
     QE_EngineGlobalClass* root = QEngine;
-    uint8_t savedOverride = root->UseModOverride;
-    root->UseModOverride = 0;
+    FileLookupScope playerFileOnly(false, true);
     QE_FileIO file;
     int opened = OpenProfileForReading(file);
     if (opened != 0) {
@@ -103,10 +102,8 @@ void LoadGameProfile()
             ResetProfileCounters(root);
             SaveGameProfile();
         }
-        root->UseModOverride = savedOverride;
         return;
     }
-    root->UseModOverride = savedOverride;
     ReadProfile(file, root);
     file.CloseFile();
     if (root->LastVersion != ProgramVersionNumber()) {
@@ -118,12 +115,9 @@ void SaveGameProfile()
 {
     std::lock_guard<std::mutex> guard(ProfileLock());
     QE_EngineGlobalClass* root = QEngine;
-    uint8_t savedOverride = root->UseModOverride;
-    root->UseModOverride = 0;
+    FileLookupScope playerFileOnly(false, true);
     QE_FileIO file;
-    int opened = file.OpenFile(ProfilePath, L"w");
-    root->UseModOverride = savedOverride;
-    if (opened != 0) {
+    if (file.OpenFile(ProfilePath, L"w") != 0) {
         return;
     }
     file.SaveTagInt(L"LastVersion:", 0, ProgramVersionNumber());

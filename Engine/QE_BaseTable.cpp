@@ -201,8 +201,7 @@ whose files are merged afterwards as add-ons.
 void LoadBaseList(const wChar* listPath)
 {
     BaseListPosition = 0;
-    uint8_t savedOverride = QEngine->UseModOverride;
-    QEngine->UseModOverride = 0;
+    FileLookupScope baseFilesOnly(false, true);
     QE_FileIO list;
     if (list.OpenFile(listPath, L"r") == 0) {
         wChar folder[BASE_NAME_CAPACITY];
@@ -219,7 +218,6 @@ void LoadBaseList(const wChar* listPath)
         }
         list.CloseFile();
     }
-    QEngine->UseModOverride = savedOverride;
 }
 
 static void DeleteAllRows(BaseTable* base)

@@ -119,6 +119,7 @@ list order, so a later folder's rows win where they replace.
 */
 void LoadBaseData()
 {
+    LogMessage(L"LoadBaseData>>>");
     wChar listPath[MAX_PATH];
     FormatString(listPath, MAX_PATH, L"%s\\Base\\Base.mvdb", QEngine->DataFolder);
     LoadBaseList(listPath);
@@ -131,6 +132,7 @@ void LoadBaseData()
     if (game && MapEditorOn()) {
         AddNewMapFolders();
     }
+    LogMessage(L"LoadBaseData<<< tables: %d", GetBaseTableCount());
 }
 
 // ---------------------------------------------------------------------------------
@@ -206,13 +208,13 @@ void LoadConfigFile(QE_EngineGlobalClass* root)
 {
     LogMessage(L"LoadConfigFile>>");
     ResetSettings(root);
-    uint8_t savedOverride = root->UseModOverride;
-    root->UseModOverride = 0;
     QE_FileIO file;
-    if (file.OpenFile(ChooseConfigFile(), L"r") != 0) {
-        ShowConfigMissingNotice(L"No configuration file found! Check log.");
+    {
+        FileLookupScope playerFileOnly(false, true);
+        if (file.OpenFile(ChooseConfigFile(), L"r") != 0) {
+            ShowConfigMissingNotice(L"No configuration file found! Check log.");
+        }
     }
-    root->UseModOverride = savedOverride;
     LoadOptions(root);
     file.CloseFile();
     for (int i = 0; i < SETTING_PAIR_COUNT; i++) {

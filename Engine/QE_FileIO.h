@@ -132,6 +132,25 @@ private:
     wChar              Path[FILEIO_TEXT_CAPACITY];   // path given to the last OpenFile
 };
 
+// Switches the mod and DLC folders and/or the data packages off for the opens of the
+// calling thread only, until it goes out of scope (scopes nest). Loaders of the
+// player's own files and of lists that must not be replaced use it around their
+// opens; other threads' opens go on seeing the root's flags.
+class FileLookupScope {
+public:
+    FileLookupScope(bool modOverride, bool packages);   // false switches that place off
+    ~FileLookupScope();
+    FileLookupScope(const FileLookupScope&) = delete;
+    FileLookupScope& operator=(const FileLookupScope&) = delete;
+
+private:
+    uint8_t PreviousOverrideOff;               // this thread's switches before the scope
+    uint8_t PreviousPackagesOff;
+};
+
+bool IsModOverrideOn();                        // root flag on and not switched off for this thread
+bool IsPackageLookupOn();                      // likewise for the data packages
+
 // Free functions on relative or absolute wide paths.
 bool FileExists(const wChar* path);            // in a package, a mod or DLC folder, or on disk
 void GetModOverridePath(const wChar* path, wChar* result);   // result holds FILEIO_OVERRIDE_CAPACITY

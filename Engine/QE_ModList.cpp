@@ -371,32 +371,26 @@ folders and the packages switched off, so that nothing else can stand in for it.
 static void ReadModList(CContainer<ModInfo>* entries)
 {
     static const wChar* listPath = L"Mods\\ModList.mdb";
-    uint8_t override = QEngine ? QEngine->UseModOverride : 0;
-    uint8_t packages = QEngine ? QEngine->UsePackages : 1;
-    if (QEngine) {
-        QEngine->UseModOverride = 0;
-        QEngine->UsePackages = 0;
-    }
+    FileLookupScope plainOnly(false, false);
     QE_FileIO file;
     if (!FileExists(listPath)) {
         LogMessage(L"ModList.mdb not created");
-    } else if (file.OpenFile(listPath, L"r") == 0) {
-        wChar token[FILEIO_TOKEN_CAPACITY];
-        int32_t count = 0;
-        file.ioScanFile(L"%s", token);
-        if (!file.LoadTagInt(L"ModCount:", token, &count)) {
-            count = 0;
-        }
-        // The count is only a promise: reading stops where the file ends.
-        for (int32_t i = 0; i < count && !file.IsEndOfFile(); i++) {
-            ReadModListEntry(file, entries->Add(NewModRecord()));
-        }
-        file.CloseFile();
+        return;
     }
-    if (QEngine) {
-        QEngine->UseModOverride = override;
-        QEngine->UsePackages = packages;
+    if (file.OpenFile(listPath, L"r") != 0) {
+        return;
     }
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    int32_t count = 0;
+    file.ioScanFile(L"%s", token);
+    if (!file.LoadTagInt(L"ModCount:", token, &count)) {
+        count = 0;
+    }
+    // The count is only a promise: reading stops where the file ends.
+    for (int32_t i = 0; i < count && !file.IsEndOfFile(); i++) {
+        ReadModListEntry(file, entries->Add(NewModRecord()));
+    }
+    file.CloseFile();
 }
 
 static bool HasModNamed(const CContainer<ModInfo>& mods, const wChar* name)

@@ -217,12 +217,9 @@ static void ReadKindBlock(QE_FileIO& file, OptionDataContainer* options, bool ch
 
 void OptionDataContainer::LoadOptionConfig()
 {
-    uint8_t savedOverride = QEngine->UseModOverride;
-    QEngine->UseModOverride = 0;
+    FileLookupScope noModDefinitions(false, true);
     QE_FileIO file;
-    int opened = file.OpenFile(OptionDefinitionsPath, L"r");
-    QEngine->UseModOverride = savedOverride;
-    if (opened != 0) {
+    if (file.OpenFile(OptionDefinitionsPath, L"r") != 0) {
         return;
     }
     static wChar token[TOKEN_CAPACITY];

@@ -246,8 +246,7 @@ void LoadTextTable(CTextList* list, const wChar* path)
 {
     list->LoadOrder.DeleteAllPointers();
     LogMessage(L"TextTable load: %s", path);
-    uint8_t savedOverride = QEngine->UseModOverride;
-    QEngine->UseModOverride = 0;
+    FileLookupScope baseFilesOnly(false, true);
     if (FileExists(path)) {
         ReadTextFile(list, path, false);
     }
@@ -260,7 +259,6 @@ void LoadTextTable(CTextList* list, const wChar* path)
             ReadTextFile(list, overridePath, true);
         }
     }
-    QEngine->UseModOverride = savedOverride;
     BuildBuckets(list);
 }
 

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -495,6 +496,30 @@ TEST_F(LookupOrderTest, FileExistsSeesEveryPlace)
     EXPECT_FALSE(FileExists(L"Data\\Texts\\absent.txt"));
 }
 
+TEST_F(LookupOrderTest, ALookupScopeHidesPlacesFromItsOwnThreadOnly)
+{
+    const wChar* path = L"Data\\Texts\\greeting.txt";
+    WriteTextFile(ModFolder + L"\\Data\\Texts\\modonly.txt", "m");
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\modonly.txt"));
+    {
+        FileLookupScope noFolders(false, true);
+        EXPECT_FALSE(FileExists(L"Data\\Texts\\modonly.txt"));
+        EXPECT_EQ("package", Open(path));
+        {
+            FileLookupScope plainOnly(false, false);
+            EXPECT_EQ("disk", Open(path));
+            std::string seenByOtherThread;
+            std::thread other([&] { seenByOtherThread = Open(path); });
+            other.join();
+            EXPECT_EQ("mod", seenByOtherThread);
+        }
+        EXPECT_EQ("package", Open(path));
+    }
+    EXPECT_EQ("mod", Open(path));
+    EXPECT_EQ(1, QEngine->UseModOverride);
+    EXPECT_EQ(1, QEngine->UsePackages);
+}
+
 TEST_F(LookupOrderTest, ResolvePathInFolderFindsAFileBesideItsOwner)
 {
     wChar name[FILEIO_OVERRIDE_CAPACITY] = L"only.txt";
@@ -505,6 +530,70 @@ TEST_F(LookupOrderTest, ResolvePathInFolderFindsAFileBesideItsOwner)
     EXPECT_STREQ(L"absent.txt", missing);
     wChar nested[FILEIO_OVERRIDE_CAPACITY] = L"Texts\\only.txt";
     EXPECT_FALSE(ResolvePathInFolder(L"Data", nested));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileIOTest, ReadLineGivesOneLineWithoutItsLineFeed)
+{
+    ScratchFolder scratch(L"FileIOReadLine");
+    ASSERT_TRUE(WriteTextFile(L"lines.txt", "first line\r\n" + std::string(3000, 'z') + "\r\nlast"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"lines.txt", L"r"));
+    static wChar line[FILEIO_READLINE_CAPACITY];
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_STREQ(L"first line", line);
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(2815u, wcslen(line));   // a longer line comes in pieces
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(185u, wcslen(line));
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_STREQ(L"last", line);
+    EXPECT_TRUE(file.IsEndOfFile());
+    EXPECT_FALSE(file.ReadLine(line));
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, TextConversionsInsideLongerFormatsAreBounded)
+{
+    ScratchFolder scratch(L"FileIOBounded");
+    ASSERT_TRUE(WriteTextFile(L"bounded.txt", "Key=" + std::string(5000, 'k')));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"bounded.txt", L"r"));
+    static wChar guarded[FILEIO_TOKEN_CAPACITY + 16];
+    wmemset(guarded, L'#', FILEIO_TOKEN_CAPACITY + 16);
+    EXPECT_TRUE(file.ioScanFile(L"Key=%s", guarded));
+    EXPECT_EQ(4000u, wcslen(guarded));
+    EXPECT_EQ(L'#', guarded[FILEIO_TOKEN_CAPACITY]);   // nothing written past the token buffer
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, FileDateTimeAndCopy)
+{
+    ScratchFolder scratch(L"FileIODate");
+    ASSERT_TRUE(WriteTextFile(L"dated.txt", "content"));
+    EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));
+    EXPECT_EQ("content", ReadFileText(L"copy.txt"));
+    ASSERT_TRUE(WriteTextFile(L"dated.txt", "newer"));
+    EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));   // overwrites
+    EXPECT_EQ("newer", ReadFileText(L"copy.txt"));
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"dated.txt", L"r"));
+    file.CloseFile();
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    EXPECT_TRUE(file.GetFileDateTime(&day, &month, &year, &hour, &minute));
+    EXPECT_EQ(now.wYear, year);
+    EXPECT_EQ(now.wMonth, month);
+    EXPECT_EQ(now.wDay, day);
+
+    QE_FileIO missing;
+    EXPECT_EQ(1, missing.OpenFile(L"absent.txt", L"r"));
+    EXPECT_FALSE(missing.GetFileDateTime(&day, &month, &year, &hour, &minute));
 }
 
 }  // namespace

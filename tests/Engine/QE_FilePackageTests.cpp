@@ -5,6 +5,7 @@
 #include "Support/PackageWriter.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <cstring>
 #include <string>
 
@@ -373,6 +374,56 @@ TEST_F(PackageTest, NamesLongerThanTheCapAreReadAsCapped)
     MountDataPackages();
     EXPECT_EQ(0u, GetFilePackageList()->ElementNum() ? GetFilePackageList()->Items[0]->Roots.ElementNum() : 0u);
     EXPECT_EQ(1u, CountOccurrences(ReadLogText(), "Error! Damaged package"));
+}
+
+}  // namespace
+
+namespace {
+
+// Runs the package tool that ships beside the tests and waits for it.
+int RunMakePackage(const std::wstring& arguments)
+{
+    wchar_t module[MAX_PATH];
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring tool(module);
+    tool = tool.substr(0, tool.rfind(L'\\')) + L"\\MakePackage.exe";
+    std::wstring command = L"\"" + tool + L"\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(tool.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        return -1;
+    }
+    WaitForSingleObject(process.hProcess, 30000);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return (int)code;
+}
+
+TEST_F(PackageTest, TheToolMakesPackagesTheReaderMounts)
+{
+    ScratchFolder scratch(L"PackageTool");
+    MakeFolders(L"Source\\Data\\Scripts\\Fire");
+    WriteTextFile(L"Source\\Data\\Scripts\\Fire\\OnEndFire.sal", "Value:\t12\r\n");          // UTF-8
+    WriteTextFile(L"Source\\Data\\Scripts\\Init.SAL", std::string("\xFF\xFE" "A\0:\0", 6));   // UTF-16 with its mark
+    WriteTextFile(L"Source\\Data\\Scripts\\notes.txt", "not packed");
+    MakeFolders(L"Data\\Packages");
+    ASSERT_EQ(0, RunMakePackage(L".sal Source Data\\Packages\\scripts.zrpk --text"));
+    MountDataPackages();
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Data\\Scripts\\Fire\\OnEndFire.sal", L"r"));
+    EXPECT_TRUE(file.IsPackaged());
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    int32_t value = 0;
+    file.ioScanFile(L"%s", token);
+    EXPECT_TRUE(file.LoadTagInt(L"Value:", token, &value));
+    EXPECT_EQ(12, value);
+    file.CloseFile();
+    EXPECT_EQ("A:", PackagedText(L"Data\\Scripts\\Init.sal"));
+    EXPECT_FALSE(PackagedFileExists(GetFilePackageList(), L"Data\\Scripts\\notes.txt"));
 }
 
 }  // namespace
