@@ -1,16 +1,11 @@
 #include "FileTestSupport.h"
+#include "LogFile.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 
 #include <windows.h>
 #include <cstdio>
 
-void EnsureEngineRoot()
-{
-    if (!QEngine) {
-        QEngine = new QE_EngineGlobalClass;
-    }
-}
 
 static std::wstring CurrentDirectory()
 {

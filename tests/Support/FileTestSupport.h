@@ -3,6 +3,8 @@
 // test program's folder and runs inside it, so relative paths ("Mods", "Data\Packages")
 // and the log file land there and nowhere else.
 
+#include "LogFile.h"                          // EnsureEngineRoot
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,7 +21,6 @@ private:
     std::wstring Folder;                           // absolute path of the scratch folder
 };
 
-void                 EnsureEngineRoot();           // makes QEngine when no test did yet
 void                 DeleteTree(const std::wstring& path);
 void                 MakeFolders(const std::wstring& path);   // every folder of a folder path
 bool                 WriteTextFile(const std::wstring& path, const std::string& bytes);
