@@ -193,7 +193,11 @@ static void ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
     static wChar line[LINE_CAPACITY];
     while (!file.IsEndOfFile()) {
         line[0] = 0;
-        if (!file.ReadLine(line)) {
+        if (!file.ReadLine(line, LINE_CAPACITY)) {
+            if (file.IsPackaged()) {
+                // A package stream hands out its whole text at once, which must fit the line buffer.
+                LogMessage(L"Error! LoadTextTable <%s> packaged text longer than %d characters", path, LINE_CAPACITY - 1);
+            }
             break;
         }
         line[LINE_CAPACITY - 1] = 0;

@@ -6,6 +6,8 @@
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
+#include "Support/PackageWriter.h"
+#include "Engine/QE_FilePackage.h"
 #include "Support/FileTestSupport.h"
 
 #include <windows.h>
@@ -218,6 +220,47 @@ TEST_F(TextListTest, ShippedEnglishTextsLoadAsUtf16)
     EXPECT_EQ(Text(L"LANG_JAPANESE"), L"\x65E5\x672C\x8A9E");
     EXPECT_EQ(Text(L"HINT_TAXES"), L"Raising taxes by 10\x0088 makes the villagers grumble.");
     EXPECT_TRUE(ReadLogLines().empty());
+}
+
+} // namespace
+
+namespace {
+
+class PackagedTextListTest : public TextListTest {
+protected:
+    void MountTexts(const std::wstring& text)
+    {
+        PackageFolderSpec data{ L"Data", {}, { PackageFolderSpec{ L"Texts", {}, {
+            PackageFolderSpec{ L"english", { PackageTextFile(L"misc.txt", text) }, {} } } } } };
+        MakeFolders(L"Data\\Packages");
+        WriteBinaryFile(L"Data\\Packages\\texts.zrpk", BuildPackage(L".txt", { data }));
+        MountDataPackages();
+    }
+    void TearDown() override
+    {
+        UnmountDataPackages();
+        TextListTest::TearDown();
+    }
+};
+
+TEST_F(PackagedTextListTest, PackagedTextsAreSplitIntoLines)
+{
+    MountTexts(Entry(L"CAP_A", L"Packaged alpha") + Entry(L"CAP_B", L"Packaged beta"));
+    LoadLanguage(0);
+    EXPECT_EQ(Text(L"CAP_A"), L"Packaged alpha");
+    EXPECT_EQ(Text(L"CAP_B"), L"Packaged beta");
+}
+
+TEST_F(PackagedTextListTest, APackagedTextTooLongForOneReadIsReportedNotDroppedSilently)
+{
+    std::wstring text;
+    for (int i = 0; i < 200; i++) {
+        text += Entry(L"CAP_" + std::to_wstring(i), L"A text of some length");
+    }
+    MountTexts(text);
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    EXPECT_NE(FindLine(ReadLogLines(), "Error! LoadTextTable <Data\\Texts\\english\\misc.txt> packaged text longer than 4095 characters"), -1);
 }
 
 } // namespace
