@@ -274,8 +274,36 @@ TEST_F(DataLoadTest, ShippedDataTreeLoadsEveryTableAndItsTexts)
     EXPECT_EQ(GetBaseRowCount(33), 12);
     EXPECT_EQ(GetBaseRowCount(82), 14);
     EXPECT_STREQ(GetFieldString(82, 2, 8), L"LANG_PORTUGESE");
+    EXPECT_EQ(GetBaseRowCount(10), 85);
+    EXPECT_EQ(GetBaseRowCount(28), 46);
+    EXPECT_EQ(GetBaseRowCount(53), 6);
+    EXPECT_EQ(GetBaseRowCount(74), 18);
+    EXPECT_GE(GetBaseRowCount(50), 35);
+    EXPECT_EQ(GetFieldId(31, L"Farmer"), 9);
+    for (const wchar_t* key : { L"Jeweler", L"Trader", L"Perfumist" }) {
+        EXPECT_TRUE(IsKeyNameInBase(31, key)) << Narrow(key);
+    }
+    for (const wchar_t* key : { L"PERCENT", L"BOOL", L"VALUE" }) {
+        EXPECT_TRUE(IsKeyNameInBase(50, key)) << Narrow(key);
+    }
+    // Keys are unique: each key's first row is its own row.
+    for (int table = 0; table < GetBaseTableCount(); table++) {
+        for (int row = 0; row < GetBaseRowCount(table); row++) {
+            EXPECT_EQ(GetFieldIdByColumn(table, 1, GetFieldString(table, 1, row)), row) << table << " " << row;
+        }
+    }
+    // Watched statistics name a statistic or "0"; class groups name a social class or "Tailor".
+    for (int row = 0; row < GetBaseRowCount(10); row++) {
+        const wchar_t* statistic = GetFieldString(10, 9, row);
+        EXPECT_TRUE(std::wstring(statistic) == L"0" || IsKeyNameInBase(28, statistic)) << row;
+    }
+    for (int row = 0; row < GetBaseRowCount(31); row++) {
+        const wchar_t* group = GetFieldString(31, 6, row);
+        EXPECT_TRUE(std::wstring(group) == L"Tailor" || IsKeyNameInBase(53, group)) << row;
+    }
     // Every caption key the tables name has an English text.
-    const std::pair<int, int> textColumns[] = { { 33, 2 }, { 82, 2 }, { 5, 2 } };
+    const std::pair<int, int> textColumns[] = { { 33, 2 }, { 82, 2 }, { 5, 2 }, { 10, 2 }, { 10, 3 }, { 31, 2 }, { 31, 5 },
+                                                { 53, 2 }, { 53, 4 }, { 74, 2 }, { 50, 2 } };
     for (const auto& textColumn : textColumns) {
         for (int row = 0; row < GetBaseRowCount(textColumn.first); row++) {
             const wchar_t* key = GetFieldString(textColumn.first, textColumn.second, row);
