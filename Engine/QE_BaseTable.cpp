@@ -209,7 +209,11 @@ void LoadBaseList(const wChar* listPath)
         static wChar entry[WORD_CAPACITY];
         while (ReadWord(list, entry)) {
             wChar path[BASE_NAME_CAPACITY];
-            FormatString(path, BASE_NAME_CAPACITY, L"%s\\%s", folder, entry);
+            if (folder[0]) {
+                FormatString(path, BASE_NAME_CAPACITY, L"%s\\%s", folder, entry);
+            } else {
+                copywchar(entry, BASE_NAME_CAPACITY, path);   // a list in the working folder names its tables plainly
+            }
             LoadBase(path);
             BaseTable* base = BaseTables[BaseTables.ElementNum() - 1];
             copywchar(path, BASE_NAME_CAPACITY, base->Path);

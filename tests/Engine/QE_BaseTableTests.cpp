@@ -71,6 +71,16 @@ TEST_F(BaseTableTest, ListEntriesBecomeTablesInOrderAndAMissingFileKeepsItsId)
     EXPECT_EQ(GetBaseTableIndex(L"X.old"), 3);
 }
 
+TEST_F(BaseTableTest, AListInTheWorkingFolderNamesItsTablesWithoutAFolder)
+{
+    WriteDataFile(L"Here.mvdb", "A.mvds");
+    WriteDataFile(L"A.mvds", TableA);
+    LoadBaseList(L"Here.mvdb");
+    ASSERT_EQ(GetBaseTableCount(), 1);
+    EXPECT_EQ(Narrow(GetBaseTable(0)->Path), "A.mvds");
+    EXPECT_EQ(GetBaseRowCount(0), 3);
+}
+
 TEST_F(BaseTableTest, FieldsAreStoredUnchangedAndConvertedAtEveryRead)
 {
     LoadList({ { "A.mvds", TableA } });
