@@ -71,6 +71,7 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , RunGameCounter(0)
     , RunLastUpdateCounter(0)
     , LongestRun(0.0f)
+    , TutorialOff(0)
 {
     memset(SettingPairs, 0, sizeof(SettingPairs));
     memset(PendingSettingPairs, 0, sizeof(PendingSettingPairs));

@@ -123,6 +123,7 @@ public:
     int32_t  RunGameCounter;                   // game loads over all runs
     int32_t  RunLastUpdateCounter;             // game loads since the version last changed
     float    LongestRun;                       // kept as read
+    uint8_t  TutorialOff;                      // the tutorial option switched off (stored inverted)
 
     // The text folder of a language; numbers outside 0..14 are logged and give English.
     const wChar* GetPathToLanguageFolder(uint32_t language);

@@ -438,6 +438,10 @@ void OptionDataContainer::SettingLogic(const wChar* keyName, OptionBaseClass* op
         ApplyLanguage(static_cast<OptionChoice*>(option));
         return;
     }
+    if (CompareWchar(keyName, L"CHC_SHOWTUTORIAL")) {
+        QEngine->TutorialOff = static_cast<OptionCheck*>(option)->GetValue() ? 0 : 1;
+        return;
+    }
     for (const CheckFlagName& name : CheckFlagNames) {
         if (CompareWchar(keyName, name.KeyName)) {
             QEngine->OptionFlags[name.Flag] = static_cast<OptionCheck*>(option)->GetValue() ? 1 : 0;

@@ -1,8 +1,22 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Dunmarrow3Tutorial.h"
 #include <windows.h>
 
 int  CheckGraphiscAdapter() { return 0; }
+
+bool IsPanelVisible(int) { return false; }
+void HidePanel(int) {}
+bool CityHasProductionBuilding(int, int, int) { return false; }
+
+// No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.
+void ShowTutorialStep(int)
+{
+    if (QEngine->TutorialOff) {
+        EndTutorialStepUnshown();
+    }
+}
 
 void InitGogGalaxy() {}
 int  CreateDiscordCore() { return 1; }
