@@ -18,15 +18,6 @@ void ShowTutorialStep(int)
     }
 }
 
-void InitGogGalaxy() {}
-int  CreateDiscordCore() { return 1; }
-void RunDiscordCallbacks() {}
-void LoadAchievementThresholds() {}
-int  GetStat(int) { return 0; }
-void StoreStatsAndAchievements() {}
-void DeleteGogListeners() {}
-void ShutdownGogInstance() {}
-
 void StartWorkerThreads() {}
 bool RaiseProgressBarWork() { return false; }
 void RaiseWorkerStopFlags() {}

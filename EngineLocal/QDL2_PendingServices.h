@@ -13,15 +13,6 @@ void ShowTutorialStep(int step);               // the tutorial panel with that r
 // True when the city has a production building of the template whose state lies in [minimum, maximum].
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
-void InitGogGalaxy();
-int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
-void RunDiscordCallbacks();
-void LoadAchievementThresholds();
-int  GetStat(int statistic);
-void StoreStatsAndAchievements();
-void DeleteGogListeners();
-void ShutdownGogInstance();
-
 void StartWorkerThreads();                     // the seven worker threads, in start order
 bool RaiseProgressBarWork();                   // true when the flag was 0 and is now raised
 void RaiseWorkerStopFlags();                   // every worker but the sound manager

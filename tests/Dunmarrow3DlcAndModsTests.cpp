@@ -4,7 +4,6 @@
 #include "Dunmarrow3DlcAndMods.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_ModList.h"
-#include "Support/FileTestSupport.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
 
@@ -64,7 +63,7 @@ TEST_F(DlcAndModsTest, FoldersAreFoundFromThreeDownAndAMissingListIsCreatedAllAc
     EXPECT_EQ(first->Active, 1);
     EXPECT_EQ(second->Active, 1);
     EXPECT_EQ(QEngine->UseModOverride, 1);
-    EXPECT_EQ(ReadFileText(L"DLC\\DlcList.mdb"), DlcBlock(2, "NorthPack", 1) + DlcBlock(0, "", 1));
+    EXPECT_EQ(ReadFileBytes(L"DLC\\DlcList.mdb"), DlcBlock(2, "NorthPack", 1) + DlcBlock(0, "", 1));
     std::vector<std::string> lines = ReadLogLines();
     int start = FindLine(lines, "DLCAndMoDInit::Load_DLCs>>>");
     int entry = FindLine(lines, "\tDLC: 2 <" + DlcPath(2) + "> <NorthPack> Active:1");
@@ -108,7 +107,7 @@ TEST_F(DlcAndModsTest, WithoutDlcFoldersTheListIsWrittenEmpty)
     MakeFolders(L"DLC");
     DLCAndMoDInit::Load_DLCs(QEngine);
     EXPECT_EQ(QEngine->DlcList.ElementNum(), 0u);
-    EXPECT_EQ(ReadFileText(L"DLC\\DlcList.mdb"), "");
+    EXPECT_EQ(ReadFileBytes(L"DLC\\DlcList.mdb"), "");
     EXPECT_EQ(QEngine->UseModOverride, 0);
 }
 

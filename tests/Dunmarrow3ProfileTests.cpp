@@ -4,7 +4,6 @@
 #include "Dunmarrow3Profile.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_ModList.h"
-#include "Support/FileTestSupport.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
 
@@ -33,10 +32,10 @@ protected:
 TEST_F(ProfileTest, MissingProfileIsCreatedAndWrittenWithTheCurrentVersion)
 {
     LoadGameProfile();
-    EXPECT_EQ(ReadFileText(L"GameProfile.txt"), "");
+    EXPECT_EQ(ReadFileBytes(L"GameProfile.txt"), "");
     EXPECT_EQ(QEngine->RunLastUpdateCounter, 0);
     SaveGameProfile();
-    EXPECT_EQ(ReadFileText(L"GameProfile.txt"),
+    EXPECT_EQ(ReadFileBytes(L"GameProfile.txt"),
               "LastVersion:\t1906\r\nRunGameCounter:\t0\r\nRunLastUpdateCounter:\t0\r\nPlayTime:\t0.0000\r\nLongestRun:\t0.0000\r\n");
 }
 
@@ -47,7 +46,7 @@ TEST_F(ProfileTest, CountersSurviveARoundTrip)
     QEngine->PlayTime = 12.34567f;
     QEngine->LongestRun = 99.5f;
     SaveGameProfile();
-    EXPECT_EQ(ReadFileText(L"GameProfile.txt"),
+    EXPECT_EQ(ReadFileBytes(L"GameProfile.txt"),
               "LastVersion:\t1906\r\nRunGameCounter:\t7\r\nRunLastUpdateCounter:\t3\r\nPlayTime:\t12.3457\r\nLongestRun:\t99.5000\r\n");
     delete QEngine;
     QEngine = new QE_EngineGlobalClass();
@@ -67,7 +66,7 @@ TEST_F(ProfileTest, AnOlderVersionRestartsTheUpdateCounter)
     EXPECT_EQ(QEngine->RunGameCounter, 40);
     EXPECT_EQ(QEngine->RunLastUpdateCounter, 0);
     SaveGameProfile();
-    EXPECT_EQ(ReadFileText(L"GameProfile.txt").substr(0, 19), "LastVersion:\t1906\r\n");
+    EXPECT_EQ(ReadFileBytes(L"GameProfile.txt").substr(0, 19), "LastVersion:\t1906\r\n");
 }
 
 TEST_F(ProfileTest, KeysInAnyOrderAndSeparatedByBlanksAreRead)
@@ -116,8 +115,8 @@ TEST_F(ProfileTest, AnActiveModNeverSuppliesOrReceivesTheProfile)
     QEngine->RunGameCounter = 2;
     SaveGameProfile();
     EXPECT_EQ(QEngine->UseModOverride, 1);
-    EXPECT_NE(ReadFileText(L"GameProfile.txt").find("RunGameCounter:\t2"), std::string::npos);
-    EXPECT_NE(ReadFileText(L"Mod\\GameProfile.txt").find("RunGameCounter: 50"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(L"GameProfile.txt").find("RunGameCounter:\t2"), std::string::npos);
+    EXPECT_NE(ReadFileBytes(L"Mod\\GameProfile.txt").find("RunGameCounter: 50"), std::string::npos);
 }
 
 } // namespace

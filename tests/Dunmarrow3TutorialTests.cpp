@@ -6,7 +6,6 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
-#include "Support/FileTestSupport.h"
 #include "Support/TestFiles.h"
 
 namespace {

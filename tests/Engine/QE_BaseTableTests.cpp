@@ -5,7 +5,6 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
-#include "Support/FileTestSupport.h"
 
 #include <windows.h>
 #include <functional>

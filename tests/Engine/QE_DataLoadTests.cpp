@@ -9,7 +9,6 @@
 #include "Engine/Morvane/Morvane_VariableDefinitions.h"
 #include "Support/TestFiles.h"
 #include "Support/TestWorkFolder.h"
-#include "Support/FileTestSupport.h"
 
 #include <windows.h>
 #include <string>

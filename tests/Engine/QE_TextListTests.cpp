@@ -8,7 +8,6 @@
 #include "Support/TestWorkFolder.h"
 #include "Support/PackageWriter.h"
 #include "Engine/QE_FilePackage.h"
-#include "Support/FileTestSupport.h"
 
 #include <windows.h>
 #include <string>

@@ -1,6 +1,5 @@
 #include "TestWorkFolder.h"
 #include "TestFiles.h"
-#include "FileTestSupport.h"
 #include <windows.h>
 
 static void MakeParentFolders(const std::wstring& path)
@@ -14,7 +13,7 @@ static void MakeParentFolders(const std::wstring& path)
 bool WriteDataFile(const std::wstring& path, const std::string& bytes)
 {
     MakeParentFolders(path);
-    return WriteTextFile(path, bytes);
+    return WriteFileBytes(path, bytes);
 }
 
 bool WriteUtf16File(const std::wstring& path, const std::wstring& text)
