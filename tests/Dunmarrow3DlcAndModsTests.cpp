@@ -5,7 +5,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"
-#include "Support/TestWorkFolder.h"
+#include "Support/TestDataFiles.h"
 
 #include <windows.h>
 #include <string>

@@ -4,7 +4,7 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/TestFiles.h"
-#include "Support/TestWorkFolder.h"
+#include "Support/TestDataFiles.h"
 
 #include <windows.h>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "Engine/QE_ModList.h"
 #include "Engine/Morvane/Morvane_VariableDefinitions.h"
 #include "Support/TestFiles.h"
-#include "Support/TestWorkFolder.h"
+#include "Support/TestDataFiles.h"
 
 #include <windows.h>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Data files for tests that run in a scratch folder (FileTestSupport.h): written with
+// Data files for tests that run in a scratch folder (TestFiles.h): written with
 // the folders on their way, in 8-bit or UTF-16 text, or copied from the shipped tree.
 #include <string>
 

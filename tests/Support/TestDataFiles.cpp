@@ -1,4 +1,4 @@
-#include "TestWorkFolder.h"
+#include "TestDataFiles.h"
 #include "TestFiles.h"
 #include <windows.h>
 
