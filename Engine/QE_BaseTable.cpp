@@ -101,13 +101,15 @@ static bool ReadColumnCount(QE_FileIO& file, wChar* word, int* count)
     return true;
 }
 
-static void SkipWords(QE_FileIO& file, wChar* word, int count)
+// False when the data ends before that many words were read.
+static bool SkipWords(QE_FileIO& file, wChar* word, int count)
 {
     for (int i = 0; i < count; i++) {
         if (!ReadWord(file, word)) {
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 static void RemoveLastRow(BaseTable* base)
@@ -159,8 +161,8 @@ void LoadBase(const wChar* path)
         return;
     }
     if (!cut) {
-        SkipWords(file, word, columnCount);
-        cut = ReadBaseRows(file, base, columnCount, word);
+        // Fewer column names than the count says: the file is cut before its rows.
+        cut = !SkipWords(file, word, columnCount) || ReadBaseRows(file, base, columnCount, word);
     }
     file.CloseFile();
     if (cut) {
@@ -312,13 +314,18 @@ void AddToBase(BaseTable* base, const wChar* path)
         file.CloseFile();
         return;
     }
-    bool cut = false;
-    if (ReadWord(file, word)) {
-        if (CompareWchar(word, L"ClearBase")) {
+    // "ClearBase" takes effect only once the column names are complete, so that a file
+    // cut inside its header leaves the table as it was.
+    bool cut = !ReadWord(file, word);
+    bool clearBase = !cut && CompareWchar(word, L"ClearBase");
+    if (clearBase) {
+        cut = !ReadWord(file, word);
+    }
+    cut = cut || !SkipWords(file, word, columnCount - 1);
+    if (!cut) {
+        if (clearBase) {
             DeleteAllRows(base);
-            ReadWord(file, word);
         }
-        SkipWords(file, word, columnCount - 1);
         cut = MergeAddOnRows(file, base, columnCount, word);
     }
     file.CloseFile();

@@ -216,7 +216,11 @@ TEST_F(BaseTableTest, CountsThatDoNotFitTheDataLoseNothingAndNeverLoop)
     EXPECT_STREQ(GetFieldString(4, 2, 0), L"v");
     LoadBase(L"Base\\Zero.mvds");
     LoadBase(L"Base\\Negative.mvds");
+    LoadBase(L"Base\\Big.mvds");
+    LoadBase(L"Base\\NoCount.mvds");
     std::vector<std::string> lines = Log();
+    EXPECT_NE(FindLine(lines, "Error! LoadBase error <Base\\Big.mvds>"), -1);
+    EXPECT_NE(FindLine(lines, "Error! LoadBase error <Base\\NoCount.mvds>"), -1);
     EXPECT_NE(FindLine(lines, "Error! LoadBase wrong Column (0) <Base\\Zero.mvds>"), -1);
     EXPECT_NE(FindLine(lines, "Error! LoadBase wrong Column (-5) <Base\\Negative.mvds>"), -1);
 }
@@ -269,6 +273,21 @@ TEST_F(BaseTableTest, AddOnWithFewerThanThreeColumnsIsRefused)
     std::vector<std::string> lines = Log();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "Error! AddToBase wrong Column (2) <AddOn.mvds>");
+}
+
+TEST_F(BaseTableTest, AddOnWhoseCountExceedsItsWordsChangesNothingAndIsLogged)
+{
+    LoadList({ { "A.mvds", TableA } });
+    WriteDataFile(L"AddOn.mvds", "A 50000 ClearBase Row Key Value");
+    AddToBase(GetBaseTable(0), L"AddOn.mvds");
+    ASSERT_EQ(GetBaseRowCount(0), 3);          // a header cut before its end clears nothing
+    WriteDataFile(L"AddOn2.mvds", "A 50000 Row Key Value 0 Stone 1");
+    AddToBase(GetBaseTable(0), L"AddOn2.mvds");
+    EXPECT_EQ(GetBaseRowCount(0), 3);
+    EXPECT_STREQ(GetFieldString(0, 2, 0), L"50%");
+    std::vector<std::string> lines = Log();
+    EXPECT_NE(FindLine(lines, "Error! AddToBase error <AddOn.mvds>"), -1);
+    EXPECT_NE(FindLine(lines, "Error! AddToBase error <AddOn2.mvds>"), -1);
 }
 
 TEST_F(BaseTableTest, AddOnCutInsideANewRowRemovesThatRowOnly)
