@@ -11,6 +11,8 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_TextList.h"
 
 #include <windows.h>
 
@@ -71,8 +73,11 @@ static void StepRelease()
     ReleaseGame();
     ReleaseEngineResources();
     DeInitGame();
-    ReleaseFieldDatabase();
-    ClearTextTables();
+    ReleaseBase();
+    ClearTextTable(&MainTextList);
+    if (EnglishTextListLoaded) {
+        ClearTextTable(&EnglishTextList);
+    }
     GameGlobal.GameState = GS_WAITFORLOADERS;
 }
 

@@ -43,6 +43,11 @@ const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
 const int32_t GAME_SCRIPT_POINTERS   = 5;
 const int32_t STORED_PANEL_POSITIONS = 14;
 
+// One step of the tutorial: 0 not shown yet, 1 shown, 2 done.
+struct TutorialStep {
+    int32_t State = 0;
+};
+
 // Elements of lists whose owners are other subsystems; they only need to be deletable here.
 struct ShieldMeshTemplateEntry {
     virtual ~ShieldMeshTemplateEntry() {}
@@ -100,11 +105,13 @@ public:
     float                   CameraTargetDistance = 0.0f;
     float                   CameraDistance = 0.0f;
     int32_t                 EmptyScript = -1;  // script slot of the empty script
-    int32_t                 TutorialDoneRequest = -1;
-    int32_t                 TutorialCurrentStep = -1;
-    float                   TutorialNextStepDelay = 0.0f;
-    float                   TutorialStartTimer = 0.0f;
-    float                   TutorialCloseDelay = 0.0f;
+    uint8_t                  OpeningPlacement = 0;          // the player is placing the first hall
+    int32_t                  TutorialDoneRequest = -1;      // step that game code reports done, -1 none
+    CContainer<TutorialStep> TutorialSteps;                 // one per row of the tutorial table, in row order
+    int32_t                  TutorialCurrentStep = -1;      // step on screen, -1 none
+    float                    TutorialNextStepDelay = 0.0f;  // seconds before the next step may start
+    float                    TutorialStartTimer = 0.0f;     // scheduler run time over the whole process
+    float                    TutorialCloseDelay = 0.0f;     // seconds a done step stays on screen
     CContainer<ShieldMeshTemplateEntry> ShieldMeshTemplate;   // must be empty at destruction
     CContainer<ControllerToken>         ConrollerTokens;      // must be empty at destruction
     int32_t                 StatisticsA[GAME_STATISTICS_SIZE];

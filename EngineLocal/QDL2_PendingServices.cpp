@@ -1,31 +1,24 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Dunmarrow3Tutorial.h"
 #include <windows.h>
 
-namespace DLCAndMoDInit {
-void Load_DLCs()
-{
-    LogMessage(L"DLCAndMoDInit::Load_DLCs>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods<<<");
-    LogMessage(L"DLCAndMoDInit::Load_DLCs<<<");
-}
-}
-
-void LoadConfigFile()
-{
-    LogMessage(L"LoadConfigFile>>>");
-    LogMessage(L"LoadConfigFile<<<");
-}
-
 int  CheckGraphiscAdapter() { return 0; }
-void LoadGameProfile() {}
-void SaveGameProfile() {}
-void LogDlcList() { LogMessage(L"DLCS:"); }
+
+bool IsPanelVisible(int) { return false; }
+void HidePanel(int) {}
+bool CityHasProductionBuilding(int, int, int) { return false; }
+
+// No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.
+void ShowTutorialStep(int)
+{
+    if (QEngine->TutorialOff) {
+        EndTutorialStepUnshown();
+    }
+}
 
 bool IsMeshLoadQueueEmpty() { return true; }
 bool IsTextureManagerBusy() { return false; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}
-void ReleaseFieldDatabase() {}
-void ClearTextTables() {}
