@@ -2,8 +2,10 @@
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Tutorial.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "EngineLocal/QE_Render.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_Input.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
@@ -155,6 +157,12 @@ static void LogSlowGameUpdatePhases()
     }
 }
 
+// Panels that hold back the tutorial: two that keep a new step from starting, one that
+// stops the scheduler for the frame.
+const int PANEL_TUTORIAL_HOLD_A = 29;
+const int PANEL_TUTORIAL_HOLD_B = 31;
+const int PANEL_TUTORIAL_PAUSE  = 36;
+
 // One render phase's slow line: its profile slot, the line and the time above which it is written.
 struct SlowRenderPhase {
     int          Slot;
@@ -238,6 +246,9 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
         LogMessage(L"SLOW!!! TimeFrame: %0.5f", engine->LastFrameTime);
     }
     LoadNewGamePreUpdate();
+    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE)) {
+        UpdateTutorialSteps(IsPanelVisible(PANEL_TUTORIAL_HOLD_A) || IsPanelVisible(PANEL_TUTORIAL_HOLD_B));
+    }
 }
 
 /*
