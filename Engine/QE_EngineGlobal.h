@@ -4,6 +4,7 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Ambient.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -69,6 +70,28 @@ public:
     float    PostEffectWeight;
 
     void*    World;                            // the world registry, set by the core initialisation
+
+    // Render device: options it reads and what it records about the adapter and device.
+    int32_t  Windowed;                         // nonzero: windowed, else full screen
+    uint8_t  OptionDxDevice;                   // CHC_DXDEVICE: 1 takes the DXSwapChain path
+    uint8_t  OptionSwitchToBestAdapter;        // CHC_SWITCHTOBESTADAPTER: run the adapter scan
+    int32_t  OptionVSync;                      // CHC_VSYNC
+    uint8_t  FirstMatchingRefresh;             // the first mode of the window size gives the refresh rate
+    uint8_t  IndependentBlend;                 // lets the GUI blend states treat target 3 apart
+    uint8_t  AmbientOcclusionOn;               // makes the ambient-occlusion depth buffer
+    int32_t  AOTargetWidth;                    // ambient-occlusion target size
+    int32_t  AOTargetHeight;
+    uint8_t  VSyncState;                       // vertical sync of the swap chain in use
+    int32_t  AdapterIndex;                     // adapter chosen by the scan
+    int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
+    int32_t  FeatureLevel;                     // of the device made
+    int32_t  MultisampleCount;
+    int32_t  MultisampleQuality;
+    wChar    AdapterDescription[128];
+    int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
+    int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
+    int32_t  VertexBufferRecreations;          // vertex buffers made again for more vertices
+    qeAmbientMixer AmbientMixer;
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 };
