@@ -1,6 +1,8 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_ModList.h"
+#include <cstring>
 
 QE_EngineGlobalClass* QEngine = nullptr;
 
@@ -9,8 +11,13 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , MainThreadId((uint32_t)-1)
     , ProcessorThreadCount(1)
     , WorkerThreadCount(1)
+    , InstanceHandle(nullptr)
     , WindowHandle(nullptr)
-    , WindowType(0)
+    , WindowType(2)
+    , ScreenWidth(1280)
+    , ScreenHeight(720)
+    , WindowPosition{ 0.0f, 0.0f }
+    , WindowFocused(0)
     , DesktopWidth(0)
     , DesktopHeight(0)
     , DisplayWidth(0)
@@ -45,8 +52,6 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , PostEffectWeight(0.0f)
     , World(nullptr)
     , Windowed(1)
-    , OptionDxDevice(0)
-    , OptionSwitchToBestAdapter(1)
     , OptionVSync(0)
     , FirstMatchingRefresh(0)
     , IndependentBlend(1)
@@ -62,7 +67,13 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , LiveVertexBuffers(0)
     , LiveIndexBuffers(0)
     , VertexBufferRecreations(0)
+    , UseModOverride(0)
+    , UsePackages(1)
+    , ActiveModList(nullptr)
+    , ActiveModCount(0)
 {
+    memset(OptionFlags, 0, sizeof(OptionFlags));
+    OptionFlags[CHC_SWITCHTOBESTADAPTER] = 1;
     AdapterDescription[0] = 0;
     WorkingDirectory[0] = 0;
     copywchar(L"Data", 32, DataFolder);
@@ -72,4 +83,8 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
+    DlcList.DeleteAllPointers();
+    delete[] ActiveModList;
+    ActiveModList = nullptr;
+    ActiveModCount = 0;
 }

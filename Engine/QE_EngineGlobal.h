@@ -5,6 +5,7 @@
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_Ambient.h"
+#include "QE_OptionFlags.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -16,6 +17,17 @@ const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
 
+struct ModInfo;                                // one active mod (QE_ModList.h)
+
+// One installed DLC, owned by the root's DLC list.
+struct DlcInfo {
+    wChar   Name[260];                         // the descriptor's Name: value
+    wChar   Path[260];                         // the DLC's folder (absolute)
+    wChar   Description[1024];                 // the descriptor's Description: value
+    int32_t Active;                            // 1 when its content is in use
+    int32_t ID;                                // folder number 0..3
+};
+
 class QE_EngineGlobalClass {
 public:
     QE_EngineGlobalClass();
@@ -26,8 +38,13 @@ public:
     int      ProcessorThreadCount;             // the runtime's maximum thread count
     int      WorkerThreadCount;                // half the processor threads, at least 1
 
+    HINSTANCE InstanceHandle;                  // the program's instance
     HWND     WindowHandle;                     // the program's window
-    int      WindowType;                       // index of the window-type choice; 0 is full screen
+    int      WindowType;                       // 0 full screen, 1 borderless window, 2 window with caption
+    int      ScreenWidth;                      // configured client size
+    int      ScreenHeight;
+    float    WindowPosition[2];                // configured top-left corner
+    uint8_t  WindowFocused;                    // 1 after WM_SETFOCUS, 0 after WM_KILLFOCUS
     int      DesktopWidth;
     int      DesktopHeight;
     int      DisplayWidth;                     // configured resolution
@@ -69,12 +86,12 @@ public:
     uint8_t  RealTimeGame;                     // game time follows real time
     float    PostEffectWeight;
 
+    uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option
+
     void*    World;                            // the world registry, set by the core initialisation
 
     // Render device: options it reads and what it records about the adapter and device.
     int32_t  Windowed;                         // nonzero: windowed, else full screen
-    uint8_t  OptionDxDevice;                   // CHC_DXDEVICE: 1 takes the DXSwapChain path
-    uint8_t  OptionSwitchToBestAdapter;        // CHC_SWITCHTOBESTADAPTER: run the adapter scan
     int32_t  OptionVSync;                      // CHC_VSYNC
     uint8_t  FirstMatchingRefresh;             // the first mode of the window size gives the refresh rate
     uint8_t  IndependentBlend;                 // lets the GUI blend states treat target 3 apart
@@ -94,6 +111,15 @@ public:
     qeAmbientMixer AmbientMixer;
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+
+    // File lookup: active mod folders, then active DLC folders, then the data packages,
+    // then the plain path. Loaders of the player's own files switch the two flags off
+    // around their opens and restore them.
+    uint8_t  UseModOverride;                   // look in mod and DLC folders; set when one is active
+    uint8_t  UsePackages;                      // look in the data packages; on from creation
+    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
+    ModInfo* ActiveModList;                    // active mods in load order; owned (delete[])
+    int32_t  ActiveModCount;
 };
 
 extern QE_EngineGlobalClass* QEngine;

@@ -158,7 +158,7 @@ int32_t CheckGraphiscAdapter()
 {
     QEngine->AdapterIndex = 0;
     int32_t result = 1;
-    if (QEngine->OptionSwitchToBestAdapter) {
+    if (QEngine->OptionFlags[CHC_SWITCHTOBESTADAPTER]) {
         LogMessage(L"CheckGraphiscAdapterA");
         IDXGIFactory* factory = nullptr;
         HRESULT created = CreateDXGIFactory(__uuidof(IDXGIFactory), (void**)&factory);
@@ -783,7 +783,7 @@ void CreateDirectX(RenderDevice* device)
 {
     bool vsync = QEngine->OptionVSync != 0;
     bool fullscreen = QEngine->Windowed == 0;
-    if (QEngine->OptionDxDevice == 1) {
+    if (QEngine->OptionFlags[CHC_DXDEVICE] == 1) {
         DXSwapChain(device, QEngine->DisplayWidth, QEngine->DisplayHeight, vsync, QEngine->WindowHandle, fullscreen);
     } else {
         CreateDeviceAndSwapChain(device, QEngine->DisplayWidth, QEngine->DisplayHeight, vsync, QEngine->WindowHandle,

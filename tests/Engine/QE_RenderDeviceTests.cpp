@@ -3,7 +3,7 @@
 #include "QE_RenderDevice.h"
 #include "QE_VertexBuffer.h"
 #include "QE_EngineGlobal.h"
-#include "Support/RenderTestLog.h"
+#include "Support/LogCapture.h"
 
 #include <d3dcompiler.h>
 #include <cstring>
@@ -47,6 +47,7 @@ public:
         QEngine->Windowed = 1;
         QEngine->WindowHandle = MakeWindow(L"Render device test");
         InitRenderDevice();
+        CreationLog = new LogCapture;
         ScanResult = CheckGraphiscAdapter();
         CreateDirectX(GetRenderDevice());
     }
@@ -58,9 +59,11 @@ public:
         delete QEngine;
         QEngine = nullptr;
     }
-    static int32_t ScanResult;
+    static int32_t     ScanResult;
+    static LogCapture* CreationLog;            // everything logged from the scan on
 };
-int32_t DeviceRoot::ScanResult = -1;
+int32_t     DeviceRoot::ScanResult = -1;
+LogCapture* DeviceRoot::CreationLog = nullptr;
 const auto* const Root = ::testing::AddGlobalTestEnvironment(new DeviceRoot);
 
 class Device : public ::testing::Test {
@@ -73,9 +76,13 @@ TEST_F(Device, AdapterScanAndCreationAreLogged)
 {
     EXPECT_EQ(DeviceRoot::ScanResult, 0);
     EXPECT_EQ(QEngine->AdapterIndex, 0);       // Wine offers one adapter
-    EXPECT_GE(CountLogLinesWith("DeviceAdapter: 0 <"), 1);
-    EXPECT_GE(CountLogLinesWith("DXDevice OK!"), 1);
-    EXPECT_GE(CountLogLinesWith("CreateDirectX End!"), 1);
+    const LogCapture& log = *DeviceRoot::CreationLog;
+    EXPECT_TRUE(log.Contains("CheckGraphiscAdapterC"));
+    EXPECT_TRUE(log.Contains("DeviceAdapter: 0 <"));
+    EXPECT_TRUE(log.Contains("DXDevice OK!"));
+    EXPECT_TRUE(log.Contains("\tDirectXVersion: DX11"));
+    EXPECT_TRUE(log.Contains("CreateDirectX End!"));
+    EXPECT_FALSE(log.Contains("Error!"));
     EXPECT_GE(QEngine->FeatureLevel, (int32_t)D3D_FEATURE_LEVEL_10_0);
     EXPECT_EQ(QEngine->MultisampleCount, 1);
     EXPECT_NE(D->SwapChain, nullptr);
@@ -523,12 +530,13 @@ TEST_F(Device, CameraPlanesReachTheirConstantBuffer)
 
 TEST_F(Device, SecondCreationPathMakesDeviceAndSwapChainTogether)
 {
+    LogCapture log;
     HWND window = MakeWindow(L"Second path");
     RenderDevice* second = new RenderDevice;
     DXSwapChain(second, WINDOW_WIDTH, WINDOW_HEIGHT, false, window, false);
     EXPECT_NE(second->Device, nullptr);
     EXPECT_NE(second->SwapChain, nullptr);
-    EXPECT_GE(CountLogLinesWith("Multisampling test Ok!"), 1);
+    EXPECT_TRUE(log.Contains("Multisampling test Ok!"));
     EXPECT_EQ(QEngine->VSyncState, 0);
     if (second->SwapChain) second->SwapChain->Release();
     if (second->Context) second->Context->Release();

@@ -2,7 +2,7 @@
 
 #include "QE_SceneLights.h"
 #include "QE_EngineGlobal.h"
-#include "Support/RenderTestLog.h"
+#include "Support/LogCapture.h"
 
 #include <cstring>
 #include <cstddef>
@@ -123,7 +123,7 @@ TEST(FillLightConstants, LightsBeyondTheBlockAreDroppedAndReportedOnce)
         AddLight(set, 10.0f * i, (uint32_t)i);
     }
     const char* report = "Warning! FillLightConstants 10 lights, room for 6";
-    int before = CountLogLinesWith(report);
+    LogCapture log;
     Block block;
     EXPECT_EQ(FillLightConstants(&set, block.Bytes, MESH_BLOCK_BYTES), 6);
     for (int i = MESH_BLOCK_BYTES; i < (int)sizeof(block.Bytes); i++) {
@@ -132,7 +132,7 @@ TEST(FillLightConstants, LightsBeyondTheBlockAreDroppedAndReportedOnce)
     // Record 5 holds light 5.
     EXPECT_FLOAT_EQ(block.FloatAt(LIGHT_CONSTANTS_OFFSET + 5 * 48), 50.0f);
     FillLightConstants(&set, block.Bytes, MESH_BLOCK_BYTES);
-    EXPECT_EQ(CountLogLinesWith(report), before + 1);
+    EXPECT_EQ(log.Count(report), 1);
 
     // A block without room for any record is left alone.
     Block small;

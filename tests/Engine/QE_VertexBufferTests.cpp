@@ -2,7 +2,7 @@
 
 #include "QE_VertexBuffer.h"
 #include "QE_EngineGlobal.h"
-#include "Support/RenderTestLog.h"
+#include "Support/LogCapture.h"
 
 #include <cstring>
 #include <thread>
@@ -166,10 +166,10 @@ TEST(VertexBuffer, FinishWithoutRunsFails)
     buffer.VertexType = VD_XYZRGBAUV;
     buffer.ListIndex = AddVertexListXYZRGBAUV();
     buffer.VertexCount = 4;
-    int before = CountLogLinesWith("Error!!! FinishVertexBuffer!");
+    LogCapture log;
     EXPECT_EQ(buffer.FinishVertexBuffer(), 1);
     EXPECT_EQ(buffer.Finished, 1);
-    EXPECT_EQ(CountLogLinesWith("Error!!! FinishVertexBuffer!"), before + 1);
+    EXPECT_EQ(log.Count("Error!!! FinishVertexBuffer!"), 1);
     buffer.Release();
 }
 

@@ -2,7 +2,7 @@
 
 #include "QE_VertexList.h"
 #include "QE_EngineGlobal.h"
-#include "Support/RenderTestLog.h"
+#include "Support/LogCapture.h"
 
 #include <algorithm>
 #include <thread>
@@ -115,14 +115,13 @@ TEST(VertexListPool, GrowsByItsStepAndKeepsIndices)
 
 TEST(VertexListPool, BadIndexGivesNoListAndOnlyCheckedTypesLog)
 {
-    int before = CountLogLinesWith("Error! GetVertexListXYZNTUV: -1");
+    LogCapture log;
     EXPECT_EQ(GetVertexListXYZNTUV(-1), nullptr);
-    EXPECT_EQ(CountLogLinesWith("Error! GetVertexListXYZNTUV: -1"), before + 1);
+    EXPECT_EQ(log.Count("Error! GetVertexListXYZNTUV: -1 "), 1);
 
-    int beforeUnchecked = CountLogLinesWith("Error! GetVertexListXYZUV:");
     EXPECT_EQ(GetVertexListXYZUV(-1), nullptr);
     EXPECT_EQ(GetVertexListXYZUV(1000000), nullptr);
-    EXPECT_EQ(CountLogLinesWith("Error! GetVertexListXYZUV:"), beforeUnchecked);
+    EXPECT_FALSE(log.Contains("Error! GetVertexListXYZUV:"));
 }
 
 TEST(VertexListPool, ThreadsNeverShareAList)

@@ -1,0 +1,3 @@
+#include "QE_Input.h"
+
+InputRecord Input;
