@@ -6,6 +6,8 @@
 #include "QE_Container.h"
 #include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
+#include "QE_Math.h"
+#include "QE_Graph.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -109,6 +111,11 @@ public:
     int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
     int32_t  VertexBufferRecreations;          // vertex buffers made again for more vertices
     qeAmbientMixer AmbientMixer;
+
+    // Cameras.
+    qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
+    float    FarPlaneDistance;                 // 2640 after engine initialisation
+    CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 
