@@ -1,5 +1,6 @@
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FilePackage.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
 #include "EngineLocal/QDL2_EngineInit.h"

@@ -21,7 +21,6 @@ void LoadConfigFile()
 void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }
-void MountDataPackages() {}
 
 void InitGogGalaxy() {}
 int  CreateDiscordCore() { return 1; }

@@ -12,7 +12,6 @@ void LoadConfigFile();                         // configuration, texts, field da
 void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
-void MountDataPackages();
 
 void InitGogGalaxy();
 int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
