@@ -1,10 +1,12 @@
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FilePackage.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_RenderDevice.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
 #include <windows.h>

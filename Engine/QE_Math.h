@@ -101,7 +101,8 @@ struct AABB {
 
     AABB();                                    // zero box
     AABB(const qeFloat3& centre, const qeFloat3& halfSize);
-    void UpdateCorners();
+    void UpdateCorners();                      // every corner from GetCorner
+    qeFloat3 GetCorner(int index) const;       // 0..7: see UpdateCorners for the order
 };
 
 // --- scalars ---

@@ -18,11 +18,9 @@ void LoadConfigFile()
     LogMessage(L"LoadConfigFile<<<");
 }
 
-int  CheckGraphiscAdapter() { return 0; }
 void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }
-void MountDataPackages() {}
 
 void InitGogGalaxy() {}
 int  CreateDiscordCore() { return 1; }
