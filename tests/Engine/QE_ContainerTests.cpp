@@ -1,5 +1,5 @@
 #include "Engine/QE_Container.h"
-#include "Support/LogFile.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -2,7 +2,7 @@
 #include "Engine/QE_FilePackage.h"
 #include "Engine/QE_ModList.h"
 #include "Engine/QE_EngineGlobal.h"
-#include "Support/FileTestSupport.h"
+#include "Support/TestFiles.h"
 #include "Support/PackageWriter.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST_F(FileIOTest, TokensUpTo4000CharactersAreKeptAndLongerOnesReported)
     ScratchFolder scratch(L"FileIOTokens");
     std::string exact(4000, 'a');
     std::string over(4001, 'b');
-    ASSERT_TRUE(WriteTextFile(L"tokens.txt", exact + " " + over + "\r\nnext"));
+    ASSERT_TRUE(WriteFileBytes(L"tokens.txt", exact + " " + over + "\r\nnext"));
 
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"tokens.txt", L"r"));
@@ -69,7 +69,7 @@ TEST_F(FileIOTest, TokensUpTo4000CharactersAreKeptAndLongerOnesReported)
 TEST_F(FileIOTest, ReadsAtTheEndLeaveTheDestinationAndSetTheEndFlag)
 {
     ScratchFolder scratch(L"FileIOEnd");
-    ASSERT_TRUE(WriteTextFile(L"short.txt", "Value: 7\r\n"));
+    ASSERT_TRUE(WriteFileBytes(L"short.txt", "Value: 7\r\n"));
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"short.txt", L"r"));
     EXPECT_EQ("Value:", ReadToken(file));
@@ -119,7 +119,7 @@ TEST_F(FileIOTest, TaggedWritersComposeIndentedLinesWithCrLf)
         "\tColor:\t1.0000\t0.0000\t0.2500\t1.0000\r\n"
         "\tAlternativeAnimationSystemPath:\ta.txt\tb.txt\r\n"
         "}\r\n";
-    EXPECT_EQ(expected, ReadFileText(L"written.txt"));
+    EXPECT_EQ(expected, ReadFileBytes(L"written.txt"));
 }
 
 TEST_F(FileIOTest, PrecisionOutsideOneToNineIsReportedAndWritesTwoDecimals)
@@ -131,7 +131,7 @@ TEST_F(FileIOTest, PrecisionOutsideOneToNineIsReportedAndWritesTwoDecimals)
     file.SaveTagVector3(L"A:", 0, *reinterpret_cast<qeFloat3*>(vector3), 0);
     file.SaveTagVector3(L"B:", 0, *reinterpret_cast<qeFloat3*>(vector3), 10);
     file.CloseFile();
-    EXPECT_EQ("A:\t1.00\t2.00\t3.00\r\nB:\t1.00\t2.00\t3.00\r\n", ReadFileText(L"precision.txt"));
+    EXPECT_EQ("A:\t1.00\t2.00\t3.00\r\nB:\t1.00\t2.00\t3.00\r\n", ReadFileBytes(L"precision.txt"));
     std::string log = ReadLogText();
     EXPECT_EQ(1u, CountOccurrences(log, "Level of precision (0) is not implemented"));
     EXPECT_EQ(1u, CountOccurrences(log, "Level of precision (10) is not implemented"));
@@ -202,7 +202,7 @@ TEST_F(FileIOTest, TaggedValuesRoundTrip)
 TEST_F(FileIOTest, TagReadersCompareKeysExactly)
 {
     ScratchFolder scratch(L"FileIOKeys");
-    ASSERT_TRUE(WriteTextFile(L"keys.txt", "1 2 3"));
+    ASSERT_TRUE(WriteFileBytes(L"keys.txt", "1 2 3"));
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"keys.txt", L"r"));
     int32_t value = -5;
@@ -220,7 +220,7 @@ TEST_F(FileIOTest, TagReadersCompareKeysExactly)
 TEST_F(FileIOTest, ScanBoolFromAPlainFileTakesAnyNonZeroAsTrue)
 {
     ScratchFolder scratch(L"FileIOBool");
-    ASSERT_TRUE(WriteTextFile(L"bools.txt", "-1 0 2"));
+    ASSERT_TRUE(WriteFileBytes(L"bools.txt", "-1 0 2"));
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"bools.txt", L"r"));
     uint8_t values[3] = { 9, 9, 9 };
@@ -237,9 +237,9 @@ TEST_F(FileIOTest, EightBitAndUtf16TextModes)
 {
     ScratchFolder scratch(L"FileIOModes");
     // "Name: Søren" as 8-bit (code page 1252) and as UTF-16 with a byte-order mark.
-    ASSERT_TRUE(WriteTextFile(L"narrow.txt", std::string("Name: S\xF8ren\r\n")));
+    ASSERT_TRUE(WriteFileBytes(L"narrow.txt", std::string("Name: S\xF8ren\r\n")));
     std::wstring wide = L"\xFEFFName: S\x00F8ren \x0416\r\n";
-    ASSERT_TRUE(WriteTextFile(L"wide.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
+    ASSERT_TRUE(WriteFileBytes(L"wide.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
 
     wChar token[FILEIO_TOKEN_CAPACITY];
     QE_FileIO narrow;
@@ -390,10 +390,10 @@ protected:
         for (const std::wstring& base : { root, ModFolder, DlcFolder }) {
             MakeFolders(base + L"\\Data\\Texts");
         }
-        WriteTextFile(L"Data\\Texts\\greeting.txt", "disk");
-        WriteTextFile(DlcFolder + L"\\Data\\Texts\\greeting.txt", "dlc");
-        WriteTextFile(ModFolder + L"\\Data\\Texts\\greeting.txt", "mod");
-        WriteTextFile(L"Data\\Texts\\only.txt", "plain");
+        WriteFileBytes(L"Data\\Texts\\greeting.txt", "disk");
+        WriteFileBytes(DlcFolder + L"\\Data\\Texts\\greeting.txt", "dlc");
+        WriteFileBytes(ModFolder + L"\\Data\\Texts\\greeting.txt", "mod");
+        WriteFileBytes(L"Data\\Texts\\only.txt", "plain");
 
         PackageFolderSpec data{ L"Data", {}, { PackageFolderSpec{ L"Texts", { PackageTextFile(L"greeting.txt", L"package") }, {} } } };
         MakeFolders(L"Data\\Packages");
@@ -480,7 +480,7 @@ TEST_F(LookupOrderTest, WritesNeverGoThroughModOrDlcFolders)
     ASSERT_EQ(0, file.OpenFile(L"Data\\Texts\\saved.txt", L"w"));
     file.Print(L"written");
     file.CloseFile();
-    EXPECT_EQ("written", ReadFileText(L"Data\\Texts\\saved.txt"));
+    EXPECT_EQ("written", ReadFileBytes(L"Data\\Texts\\saved.txt"));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((ModFolder + L"\\Data\\Texts\\saved.txt").c_str()));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((DlcFolder + L"\\Data\\Texts\\saved.txt").c_str()));
 }
@@ -489,7 +489,7 @@ TEST_F(LookupOrderTest, FileExistsSeesEveryPlace)
 {
     EXPECT_TRUE(FileExists(L"Data\\Texts\\greeting.txt"));
     EXPECT_TRUE(FileExists(L"Data\\Texts\\only.txt"));
-    WriteTextFile(DlcFolder + L"\\Data\\Texts\\dlconly.txt", "d");
+    WriteFileBytes(DlcFolder + L"\\Data\\Texts\\dlconly.txt", "d");
     EXPECT_TRUE(FileExists(L"Data\\Texts\\dlconly.txt"));
     QEngine->UseModOverride = 0;
     EXPECT_FALSE(FileExists(L"Data\\Texts\\dlconly.txt"));
@@ -499,7 +499,7 @@ TEST_F(LookupOrderTest, FileExistsSeesEveryPlace)
 TEST_F(LookupOrderTest, ALookupScopeHidesPlacesFromItsOwnThreadOnly)
 {
     const wChar* path = L"Data\\Texts\\greeting.txt";
-    WriteTextFile(ModFolder + L"\\Data\\Texts\\modonly.txt", "m");
+    WriteFileBytes(ModFolder + L"\\Data\\Texts\\modonly.txt", "m");
     EXPECT_TRUE(FileExists(L"Data\\Texts\\modonly.txt"));
     {
         FileLookupScope noFolders(false, true);
@@ -539,7 +539,7 @@ namespace {
 TEST_F(FileIOTest, ReadLineGivesOneLineWithoutItsLineFeed)
 {
     ScratchFolder scratch(L"FileIOReadLine");
-    ASSERT_TRUE(WriteTextFile(L"lines.txt", "first line\r\n" + std::string(3000, 'z') + "\r\nlast"));
+    ASSERT_TRUE(WriteFileBytes(L"lines.txt", "first line\r\n" + std::string(3000, 'z') + "\r\nlast"));
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"lines.txt", L"r"));
     static wChar line[FILEIO_READLINE_CAPACITY];
@@ -559,7 +559,7 @@ TEST_F(FileIOTest, ReadLineGivesOneLineWithoutItsLineFeed)
 TEST_F(FileIOTest, TextConversionsInsideLongerFormatsAreBounded)
 {
     ScratchFolder scratch(L"FileIOBounded");
-    ASSERT_TRUE(WriteTextFile(L"bounded.txt", "Key=" + std::string(5000, 'k')));
+    ASSERT_TRUE(WriteFileBytes(L"bounded.txt", "Key=" + std::string(5000, 'k')));
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"bounded.txt", L"r"));
     static wChar guarded[FILEIO_TOKEN_CAPACITY + 16];
@@ -573,12 +573,12 @@ TEST_F(FileIOTest, TextConversionsInsideLongerFormatsAreBounded)
 TEST_F(FileIOTest, FileDateTimeAndCopy)
 {
     ScratchFolder scratch(L"FileIODate");
-    ASSERT_TRUE(WriteTextFile(L"dated.txt", "content"));
+    ASSERT_TRUE(WriteFileBytes(L"dated.txt", "content"));
     EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));
-    EXPECT_EQ("content", ReadFileText(L"copy.txt"));
-    ASSERT_TRUE(WriteTextFile(L"dated.txt", "newer"));
+    EXPECT_EQ("content", ReadFileBytes(L"copy.txt"));
+    ASSERT_TRUE(WriteFileBytes(L"dated.txt", "newer"));
     EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));   // overwrites
-    EXPECT_EQ("newer", ReadFileText(L"copy.txt"));
+    EXPECT_EQ("newer", ReadFileBytes(L"copy.txt"));
 
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"dated.txt", L"r"));

@@ -1,7 +1,7 @@
 #include "Engine/QE_FilePackage.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_EngineGlobal.h"
-#include "Support/FileTestSupport.h"
+#include "Support/TestFiles.h"
 #include "Support/PackageWriter.h"
 
 #include <gtest/gtest.h>
@@ -406,9 +406,9 @@ TEST_F(PackageTest, TheToolMakesPackagesTheReaderMounts)
 {
     ScratchFolder scratch(L"PackageTool");
     MakeFolders(L"Source\\Data\\Scripts\\Fire");
-    WriteTextFile(L"Source\\Data\\Scripts\\Fire\\OnEndFire.sal", "Value:\t12\r\n");          // UTF-8
-    WriteTextFile(L"Source\\Data\\Scripts\\Init.SAL", std::string("\xFF\xFE" "A\0:\0", 6));   // UTF-16 with its mark
-    WriteTextFile(L"Source\\Data\\Scripts\\notes.txt", "not packed");
+    WriteFileBytes(L"Source\\Data\\Scripts\\Fire\\OnEndFire.sal", "Value:\t12\r\n");          // UTF-8
+    WriteFileBytes(L"Source\\Data\\Scripts\\Init.SAL", std::string("\xFF\xFE" "A\0:\0", 6));   // UTF-16 with its mark
+    WriteFileBytes(L"Source\\Data\\Scripts\\notes.txt", "not packed");
     MakeFolders(L"Data\\Packages");
     ASSERT_EQ(0, RunMakePackage(L".sal Source Data\\Packages\\scripts.zrpk --text"));
     MountDataPackages();

@@ -2,7 +2,7 @@
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_FilePackage.h"
 #include "Engine/QE_EngineGlobal.h"
-#include "Support/FileTestSupport.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -85,8 +85,8 @@ protected:
     static void MakeUnpackedMod(const std::wstring& name)
     {
         MakeFolders(L"Mods\\" + name + L"\\Data");
-        WriteTextFile(L"Mods\\" + name + L".zrwm", NarrowDescription(Narrow(name)));
-        WriteTextFile(L"Mods\\" + name + L"\\Data\\file.txt", "x");
+        WriteFileBytes(L"Mods\\" + name + L".zrwm", NarrowDescription(Narrow(name)));
+        WriteFileBytes(L"Mods\\" + name + L"\\Data\\file.txt", "x");
     }
 
     static void MakeArchivedMod(const std::wstring& file, const std::string& name)
@@ -104,7 +104,7 @@ protected:
                     + "\r\n\tUpdateTime:\t17\r\n\tSteamID:\t12345678901234\r\n}\r\n";
         }
         MakeFolders(L"Mods");
-        WriteTextFile(L"Mods\\ModList.mdb", text);
+        WriteFileBytes(L"Mods\\ModList.mdb", text);
     }
 
     static std::vector<std::string> ActiveNames()
@@ -234,7 +234,7 @@ TEST_F(ModListTest, AnUnpackedModWinsOverItsArchiveTwin)
     MakeArchivedMod(L"harbour_packed.zrwma", "Harbour");
     MakeArchivedMod(L"other.zrwma", "Fields");
     // A description without its folder is not an unpacked mod.
-    WriteTextFile(L"Mods\\Lonely.zrwm", NarrowDescription("Lonely"));
+    WriteFileBytes(L"Mods\\Lonely.zrwm", NarrowDescription("Lonely"));
     WriteModList({ { "Fields", { 1, 2 } }, { "Harbour", { 1, 1 } }, { "Lonely", { 1, 3 } } });
     BuildActiveModList();
     ASSERT_EQ((std::vector<std::string>{ "Harbour", "Fields" }), ActiveNames());
@@ -268,7 +268,7 @@ TEST_F(ModListTest, AListWithoutModCountActivatesNothing)
 {
     ScratchFolder scratch(L"ModNoCount");
     MakeUnpackedMod(L"Alpha");
-    WriteTextFile(L"Mods\\ModList.mdb", "Count:\t1\r\nMod:\r\n{\r\n\tName:\tAlpha\r\n\tActive:\t1\r\n\tOrder:\t1\r\n}\r\n");
+    WriteFileBytes(L"Mods\\ModList.mdb", "Count:\t1\r\nMod:\r\n{\r\n\tName:\tAlpha\r\n\tActive:\t1\r\n\tOrder:\t1\r\n}\r\n");
     BuildActiveModList();
     EXPECT_EQ(0, QEngine->ActiveModCount);
 }
@@ -277,7 +277,7 @@ TEST_F(ModListTest, ACountLargerThanTheListStopsAtTheEnd)
 {
     ScratchFolder scratch(L"ModBigCount");
     MakeUnpackedMod(L"Alpha");
-    WriteTextFile(L"Mods\\ModList.mdb", "ModCount:\t2000000000\r\nMod:\r\n{\r\n\tName:\tAlpha\r\n\tActive:\t1\r\n\tOrder:\t1\r\n"
+    WriteFileBytes(L"Mods\\ModList.mdb", "ModCount:\t2000000000\r\nMod:\r\n{\r\n\tName:\tAlpha\r\n\tActive:\t1\r\n\tOrder:\t1\r\n"
                                         "\tUpdateTime:\t0\r\n\tSteamID:\t0\r\n}\r\n");
     BuildActiveModList();
     EXPECT_EQ((std::vector<std::string>{ "Alpha" }), ActiveNames());

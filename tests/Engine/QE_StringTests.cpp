@@ -1,5 +1,5 @@
 #include "Engine/QE_String.h"
-#include "Support/LogFile.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <climits>

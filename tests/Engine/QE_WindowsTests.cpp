@@ -1,6 +1,6 @@
 #include "Engine/QE_Windows.h"
 #include "Engine/QE_EngineGlobal.h"
-#include "Support/LogFile.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <string>
