@@ -824,10 +824,10 @@ void ResetMeshListCounters(RenderDevice* device)
     (void)device;
 }
 
-void UploadCameraPlanes(RenderDevice* device, float nearPlane, float farPlane)
+void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera)
 {
-    device->CameraPlanes.NearPlane = nearPlane;
-    device->CameraPlanes.FarPlane = farPlane;
+    device->CameraPlanes.NearPlane = mainCamera->NearPlane;
+    device->CameraPlanes.FarPlane = mainCamera->FarPlane;
     device->CameraPlanes.Zero[0] = 0;
     device->CameraPlanes.Zero[1] = 0;
     ID3D11Buffer* buffer = device->ConstantBuffers[CAMERA_PLANES_BUFFER];

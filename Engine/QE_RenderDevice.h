@@ -7,6 +7,7 @@
 #include "QE_Mutex.h"
 #include "QE_RenderStates.h"
 #include "QE_SceneLights.h"
+#include "QE_Camera.h"
 
 #include <d3d11.h>
 #include <dxgi.h>
@@ -196,7 +197,7 @@ void UpdateViewports(RenderDevice* device);
 
 // Per frame.
 void ResetMeshListCounters(RenderDevice* device);
-void UploadCameraPlanes(RenderDevice* device, float nearPlane, float farPlane);
+void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera);
 
 // Brackets immediate-context calls: RENDER_LOCK(); ... RENDER_UNLOCK();
 #define RENDER_LOCK()   GlobalRenderLock.Lock(__FILE__, __LINE__)

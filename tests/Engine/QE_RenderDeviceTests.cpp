@@ -504,7 +504,11 @@ TEST_F(Device, MipChainHalvesUntilASideReachesOne)
 
 TEST_F(Device, CameraPlanesReachTheirConstantBuffer)
 {
-    UploadCameraPlanes(D, 3.0f, 2640.0f);
+    CCamera* camera = new CCamera;
+    camera->NearPlane = 3.0f;
+    camera->FarPlane = 2640.0f;
+    UploadCameraPlanes(D, camera);
+    delete camera;
     EXPECT_FLOAT_EQ(D->CameraPlanes.NearPlane, 3.0f);
     EXPECT_FLOAT_EQ(D->CameraPlanes.FarPlane, 2640.0f);
 
