@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-int  CheckGraphiscAdapter();                   // 0 when the adapter is usable
-
 bool IsPanelVisible(int panel);                // false for a panel that does not exist
 void HidePanel(int panel);
 void ShowTutorialStep(int step);               // the tutorial panel with that row of the tutorial table
