@@ -1,15 +1,34 @@
 // The game program's entry point.
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
+
 #include <windows.h>
 
+/*
+================
+WinMain
+
+The program takes no arguments. An early end of the start-up releases nothing: the
+process simply ends with exit code 0.
+================
+*/
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     QEngine = new QE_EngineGlobalClass();
+
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    QEngine->ProcessorThreadCount = (int)system.dwNumberOfProcessors;
+    QEngine->WorkerThreadCount = (int)((float)QEngine->ProcessorThreadCount * 0.5f);
+    if (QEngine->WorkerThreadCount < 1) {
+        QEngine->WorkerThreadCount = 1;
+    }
+
     if (StartUpGame(instance, showCommand) == 1) {
         return 0;
     }
-    delete QEngine;
-    QEngine = nullptr;
-    return 0;
+    MSG last = RunMainLoop();
+    int exitCode = (int)(uint32_t)last.wParam;
+    ShutDownGame(exitCode);
+    return exitCode;
 }

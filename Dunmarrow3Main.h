@@ -1,6 +1,23 @@
 #pragma once
-// The game program's entry, start-up sequence and main loop.
+// The game program's entry, start-up sequence, main loop and shutdown.
 #include <windows.h>
+#include <cstdint>
+
+extern volatile uint8_t ExitRequest;           // raised by any code that wants the program to end
+extern int DiscordCoreResult;                  // result of the Discord core creation; -1 when not tried
 
 // Runs the start-up sequence; 0 to run the main loop, 1 to end at once.
-int StartUpGame(HINSTANCE instance, int showCommand);
+int  StartUpGame(HINSTANCE instance, int showCommand);
+
+// The main thread's loop: one window message or one game-state step per pass, until
+// the release states end it. Returns the last message (WM_QUIT's wParam is the exit code).
+MSG  RunMainLoop();
+
+// One pass of the loop; false once the loop is to end.
+bool RunMainLoopPass(MSG& message);
+
+// The state machine's action for the current game state.
+void RunGameStateStep();
+
+// Shutdown after the main loop, in its fixed order.
+void ShutDownGame(int exitCode);

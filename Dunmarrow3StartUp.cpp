@@ -1,11 +1,139 @@
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+#include "EngineLocal/QDL2_EngineInit.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Thornvale/QDL2_GameWindow.h"
 
-int StartUpGame(HINSTANCE, int)
+#include <windows.h>
+#include <tlhelp32.h>
+#include <objbase.h>
+#include <cstdlib>
+#include <ctime>
+
+int DiscordCoreResult = -1;
+
+static const wChar* SingleInstanceKey   = L"Tessary.exe";
+static const wChar* LauncherWindowClass = L"ZQRLauncherClass";
+static const wChar* LauncherWindowTitle = L"ZQR Launcher";
+
+/*
+================
+IsAnotherCopyRunning
+
+The first entry of the snapshot is never compared; the first match among the rest is
+this process itself, so a second match means another copy runs. Only the executable
+name counts, compared without regard to case.
+================
+*/
+static bool IsAnotherCopyRunning()
 {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    int matches = 0;
+    if (Process32FirstW(snapshot, &entry)) {
+        while (Process32NextW(snapshot, &entry)) {
+            if (CompareWcharNoCase(entry.szExeFile, SingleInstanceKey)) {
+                matches++;
+            }
+        }
+    }
+    CloseHandle(snapshot);
+    return matches > 1;
+}
+
+static void ReadDesktopResolution()
+{
+    QEngine->DesktopWidth = GetSystemMetrics(SM_CXSCREEN);
+    QEngine->DesktopHeight = GetSystemMetrics(SM_CYSCREEN);
+    LogMessage(L"DesktopResolution: %d x %d", QEngine->DesktopWidth, QEngine->DesktopHeight);
+}
+
+static void CheckAdapterAndProfile()
+{
+    if (CheckGraphiscAdapter() != 0) {
+        LogMessage(L"Error! CheckGraphiscAdapter fail!");
+        return;
+    }
+    LogMessage(L"LoadProfile>>>");
+    LoadGameProfile();
+    LogMessage(L"SaveProfile>>>");
+    SaveGameProfile();
+}
+
+static void SeedRandom()
+{
+    unsigned seed = (unsigned)_time64(nullptr);
+    srand(seed);
+    LogMessage(L"RandomSeed: %d", (int)seed);
+}
+
+static void CloseOpenLauncher()
+{
+    HWND launcher = FindWindowW(LauncherWindowClass, LauncherWindowTitle);
+    if (launcher) {
+        SendMessageW(launcher, WM_DESTROY, 0, 0);
+    }
+}
+
+static void StartDiscordIfWanted()
+{
+    if (!QEngine->OptionFlags[CHC_DISCORD]) {
+        return;
+    }
+    DiscordCoreResult = CreateDiscordCore();
+    if (DiscordCoreResult != 0) {
+        LogMessage(L"Error! Failed to instantiate discord core! err %d", DiscordCoreResult);
+    }
+}
+
+/*
+================
+StartUpGame
+
+One fixed order: COM, the single-instance guard, the DLC and mod lists, the log
+header, the configuration, desktop and adapter, the profile, the random seed, the
+packages, the window, the launcher, GOG Galaxy, Discord and the worker threads. The
+device is made later, on the first pass of the main loop. The two early failures are
+logged before the header, so they land in the log of the copy that already runs.
+================
+*/
+int StartUpGame(HINSTANCE instance, int showCommand)
+{
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
+        LogMessage(L"Failed to initialize COM library.Error code = 0x");
+        return 1;
+    }
+    if (IsAnotherCopyRunning()) {
+        LogMessage(L"Error! Process already started!");
+        return 1;
+    }
     QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();
+
+    EnginePreInit();
+    DLCAndMoDInit::Load_DLCs();
     VersionConfirm();
+    LoadConfigFile();
+    ReadDesktopResolution();
+    CheckAdapterAndProfile();
+    LogDlcList();
+    SeedRandom();
+    MountDataPackages();
+    if (WindowInit(instance, showCommand) < 0) {
+        LogMessage(L"Error! WindowInit fail!");
+        return 1;
+    }
+    CloseOpenLauncher();
+    InitGogGalaxy();
+    StartDiscordIfWanted();
+    StartWorkerThreads();
     return 0;
 }

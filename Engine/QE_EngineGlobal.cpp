@@ -1,6 +1,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include <cstring>
 
 QE_EngineGlobalClass* QEngine = nullptr;
 
@@ -9,8 +10,13 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , MainThreadId((uint32_t)-1)
     , ProcessorThreadCount(1)
     , WorkerThreadCount(1)
+    , InstanceHandle(nullptr)
     , WindowHandle(nullptr)
-    , WindowType(0)
+    , WindowType(2)
+    , ScreenWidth(1280)
+    , ScreenHeight(720)
+    , WindowPosition{ 0.0f, 0.0f }
+    , WindowFocused(0)
     , DesktopWidth(0)
     , DesktopHeight(0)
     , DisplayWidth(0)
@@ -45,6 +51,7 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , PostEffectWeight(0.0f)
     , World(nullptr)
 {
+    memset(OptionFlags, 0, sizeof(OptionFlags));
     WorkingDirectory[0] = 0;
     copywchar(L"Data", 32, DataFolder);
     WorldFolder[0] = 0;

@@ -4,6 +4,7 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_OptionFlags.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -25,8 +26,13 @@ public:
     int      ProcessorThreadCount;             // the runtime's maximum thread count
     int      WorkerThreadCount;                // half the processor threads, at least 1
 
+    HINSTANCE InstanceHandle;                  // the program's instance
     HWND     WindowHandle;                     // the program's window
-    int      WindowType;                       // index of the window-type choice; 0 is full screen
+    int      WindowType;                       // 0 full screen, 1 borderless window, 2 window with caption
+    int      ScreenWidth;                      // configured client size
+    int      ScreenHeight;
+    float    WindowPosition[2];                // configured top-left corner
+    uint8_t  WindowFocused;                    // 1 after WM_SETFOCUS, 0 after WM_KILLFOCUS
     int      DesktopWidth;
     int      DesktopHeight;
     int      DisplayWidth;                     // configured resolution
@@ -67,6 +73,8 @@ public:
     float    GameSpeedScales[GAME_SPEED_LEVELS];
     uint8_t  RealTimeGame;                     // game time follows real time
     float    PostEffectWeight;
+
+    uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option
 
     void*    World;                            // the world registry, set by the core initialisation
 

@@ -1,15 +1,14 @@
 #pragma once
-// The input state that the per-frame input poll fills. Only the mouse cursor record
-// and the frame's key summary, which the GUI reads, exist here so far; the poll itself
-// (DirectInput devices, pads, key bindings) belongs to the input subsystem.
+// The process-wide input record. Devices, key bindings and polling come with the
+// input system; the window procedure and the main loop already share these fields,
+// and the GUI reads the mouse cursor record.
 
-#include "QE_Types.h"
 #include "QE_Math.h"
 
 #include <cstdint>
 
+// The logical mouse: position and one byte per button state of this frame.
 struct MouseCursor {
-    int32_t  mode;                             // 0 keyboard and mouse, 1 and 2 pad or flight stick
     qeFloat2 virtualPos;                       // screen coordinates
     uint8_t  moved;                            // moved in this frame's update
     qeFloat2 renderPos;                        // back-buffer pixels: what the GUI reads
@@ -24,18 +23,19 @@ struct MouseCursor {
     uint8_t  middlePressed;
     uint8_t  middleReleased;
     uint8_t  middleDown;
-    uint8_t  wheelUp;
-    uint8_t  wheelDown;
 };
 
-struct QE_InputState {
-    MouseCursor cursor;
-    int32_t     frameDoubleX;                  // this frame's mouse motion times 2
-    int32_t     frameDoubleY;
-    int32_t     newKeyPressed;                 // highest scan code that went down this frame, 0 none
-    uint8_t     keyboardMouseActivity;         // the mouse moved or a key went down
+struct InputRecord {
+    int32_t     Mode = 0;                      // 0 mouse, 1 and 2 the pad cursor modes
+    uint8_t     WheelUp = 0;                   // one-pass wheel flags: raised by the window
+    uint8_t     WheelDown = 0;                 // procedure, cleared by the main loop every pass
+    uint8_t     HotasInputOn = 0;              // flight-stick raw input wanted
+    uint8_t     HotasDevicesRegistered = 0;
+    MouseCursor Cursor = {};                   // the logical mouse of this frame
+    int32_t     NewKeyPressed = 0;             // highest scan code that went down this frame, 0 none
+    uint8_t     KeyboardMouseActivity = 0;     // the mouse moved or a key went down
 };
 
-extern QE_InputState QE_Input;
+extern InputRecord Input;
 
 void ResetMouseState(MouseCursor* cursor);     // position (512, 384), every button flag cleared

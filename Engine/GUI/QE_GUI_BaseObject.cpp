@@ -177,7 +177,7 @@ int32_t CGuiBaseObject::AppendStyleFromGuiBaseObject(const CGuiBaseObject* proto
 
 bool CGuiBaseObject::IsMouseOver() const
 {
-    const qeFloat2& pointer = QE_Input.cursor.renderPos;
+    const qeFloat2& pointer = Input.Cursor.renderPos;
     return pointer.x > ScreenPosition.x && pointer.y > ScreenPosition.y &&
            pointer.x < ScreenPosition.x + Size.x && pointer.y < ScreenPosition.y + Size.y;
 }

@@ -36,7 +36,7 @@ qeFloat2 GetGuiScreenSize()
 
 qeFloat2 GetGuiMousePosition()
 {
-    qeFloat2 pointer = QE_Input.cursor.renderPos;
+    qeFloat2 pointer = Input.Cursor.renderPos;
     if (QEngine->GuiScaling) {
         pointer = qeFloat2(pointer.x / QEngine->GuiScaleX, pointer.y / QEngine->GuiScaleY);
     }

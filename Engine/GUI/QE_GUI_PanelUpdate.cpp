@@ -91,12 +91,12 @@ static void UpdateVisiblePanel(CGuiPanel* panel, int32_t modal, const qeFloat2& 
     }
     panel->UpdateWindowFrame();
     if (QEngine->GuiScaling) {
-        QE_Input.cursor.renderPos = qeFloat2(pointer.x / QEngine->GuiScaleX, pointer.y / QEngine->GuiScaleY);
+        Input.Cursor.renderPos = qeFloat2(pointer.x / QEngine->GuiScaleX, pointer.y / QEngine->GuiScaleY);
     }
     for (int32_t i = (int32_t)panel->GuiObjectElementDrawList.ElementNum() - 1; i >= 0; i--) {
         UpdateControl(panel, *panel->GuiObjectElementDrawList[(uint32_t)i]);
     }
-    QE_Input.cursor.renderPos = pointer;
+    Input.Cursor.renderPos = pointer;
 }
 
 /*
@@ -186,21 +186,21 @@ void UpdateGuiPanels()
     GuiMouseFree = true;
     QEngine->VisiblePanelCount = 0;
     const int32_t  modal = FindModalPanel();
-    const qeFloat2 pointer = QE_Input.cursor.renderPos;
+    const qeFloat2 pointer = Input.Cursor.renderPos;
     for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
         int32_t id = *PanelDrawOrder[(uint32_t)d];
         if (id < 0 || (uint32_t)id >= PanelTable.ElementNum()) {
             continue;
         }
         CGuiPanel* panel = PanelTable[(uint32_t)id];
-        QE_Input.cursor.renderPos = pointer;
+        Input.Cursor.renderPos = pointer;
         CheckVisibilityChange(panel);
         if (panel->Visible) {
             UpdateVisiblePanel(panel, modal, pointer);
         }
         UpdatePanelFade(panel, QEngine->FrameDelta);
     }
-    QE_Input.cursor.renderPos = pointer;
+    Input.Cursor.renderPos = pointer;
     AssignEditFocus();
 }
 

@@ -1,0 +1,149 @@
+#include "Dunmarrow3Main.h"
+#include "Dunmarrow3GameInit.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_Log.h"
+#include "EngineLocal/QDL2_DrawLoadingScreen.h"
+#include "EngineLocal/QDL2_EngineInit.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+
+#include <windows.h>
+
+volatile uint8_t ExitRequest = 0;
+
+static bool LoopEnded = false;                 // set by the wait-for-loaders state
+
+const int STATISTICS_COUNT       = 46;
+const int CURSOR_CALLS_AT_MOST   = 10000;
+
+/*
+================
+FollowCursorOption
+
+Runs on every pass without a message, so the cursor follows the option at once. The
+display count may never reach the wanted sign (another owner of the cursor), so the
+calls are bounded.
+================
+*/
+static void FollowCursorOption()
+{
+    if (QEngine->OptionFlags[CHC_HARDVERS_CURSOR]) {
+        for (int i = 0; i < CURSOR_CALLS_AT_MOST && ShowCursor(TRUE) < 0; i++) {
+        }
+    } else {
+        for (int i = 0; i < CURSOR_CALLS_AT_MOST && ShowCursor(FALSE) >= 0; i++) {
+        }
+    }
+}
+
+static void StepStart()
+{
+    GameGlobal.GameState = GS_COREGAMEINIT;
+    EngineInit(QEngine->WindowHandle, true);
+    LoadAchievementThresholds();
+    for (int statistic = 0; statistic < STATISTICS_COUNT; statistic++) {
+        GetStat(statistic);
+    }
+    LoadGuiStartupPanels();
+    DrawPreLoadScreen();
+    if (RaiseProgressBarWork()) {
+        PutRandomLoadingHint();
+    }
+}
+
+/*
+================
+StepRelease
+
+Releases in a fixed order after WM_QUIT: the game, the engine's own resources, the
+game core, the field database and the texts.
+================
+*/
+static void StepRelease()
+{
+    ReleaseGame();
+    ReleaseEngineResources();
+    DeInitGame();
+    ReleaseFieldDatabase();
+    ClearTextTables();
+    GameGlobal.GameState = GS_WAITFORLOADERS;
+}
+
+// The threads are stopped only once the loaders have nothing left in work.
+static void StepWaitForLoaders()
+{
+    if (!IsMeshLoadQueueEmpty() || IsTextureManagerBusy()) {
+        return;
+    }
+    RaiseWorkerStopFlags();
+    LoopEnded = true;
+}
+
+void RunGameStateStep()
+{
+    switch (GameGlobal.GameState) {
+    case GS_START:
+        StepStart();
+        break;
+    case GS_COREGAMEINIT:
+        CoreGameInit();
+        GameGlobal.GameState = GS_SETTLE1;
+        break;
+    case GS_SETTLE1:
+        GameGlobal.GameState = GS_SETTLE2;
+        break;
+    case GS_SETTLE2:
+        GameGlobal.GameState = GS_ENTERFRONTEND;
+        break;
+    case GS_ENTERFRONTEND:
+        Input.Mode = 0;
+        GameGlobal.GameState = GS_FRONTEND;
+        break;
+    case GS_LOADING:
+        break;
+    case GS_RELEASE:
+        StepRelease();
+        break;
+    case GS_WAITFORLOADERS:
+        StepWaitForLoaders();
+        break;
+    default:   // the front end, the running game and any other value
+        StepFrame();
+        break;
+    }
+}
+
+bool RunMainLoopPass(MSG& message)
+{
+    if (QEngine->OptionFlags[CHC_DISCORD] && DiscordCoreResult == 0) {
+        RunDiscordCallbacks();
+    }
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        if (message.message == WM_QUIT) {
+            GameGlobal.GameState = GS_RELEASE;
+        }
+        return true;
+    }
+    FollowCursorOption();
+    RunGameStateStep();
+    Input.WheelUp = 0;
+    Input.WheelDown = 0;
+    if (ExitRequest) {
+        ExitRequest = 0;
+        PostQuitMessage(0);
+    }
+    const bool more = !LoopEnded;
+    LoopEnded = false;
+    return more;
+}
+
+MSG RunMainLoop()
+{
+    MSG message = {};
+    while (RunMainLoopPass(message)) {
+    }
+    return message;
+}

@@ -1,0 +1,28 @@
+#include "Dunmarrow3Main.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+
+#include <windows.h>
+#include <objbase.h>
+
+/*
+================
+ShutDownGame
+
+The main loop has already released the game and stopped every worker but the sound
+manager. The sound thread may still be running, so its stop is confirmed (with a
+bounded wait) before the root object it reads is destroyed.
+================
+*/
+void ShutDownGame(int exitCode)
+{
+    SaveGameProfile();
+    StoreStatsAndAchievements();
+    DeleteGogListeners();
+    ShutdownGogInstance();
+    StopSoundThread();
+    delete QEngine;
+    QEngine = nullptr;
+    PostQuitMessage(exitCode);
+    CoUninitialize();
+}

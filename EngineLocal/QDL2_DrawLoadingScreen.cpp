@@ -1,0 +1,7 @@
+#include "QDL2_DrawLoadingScreen.h"
+#include "Engine/QE_Log.h"
+
+void DrawPreLoadScreen()
+{
+    LogMessage(L"DrawPreLoadScreen");
+}

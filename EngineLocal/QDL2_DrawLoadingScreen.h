@@ -1,0 +1,5 @@
+#pragma once
+// The loading screen: the pre-load screen of the first pass and the progress screen
+// that the progress-bar thread draws while the game loads.
+
+void DrawPreLoadScreen();

@@ -1,0 +1,116 @@
+// The main loop's game-state machine, run pass by pass on this thread with the
+// services that are not yet built answering as idle.
+#include <gtest/gtest.h>
+#include "Dunmarrow3Main.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "EngineLocal/QDL2_EngineInit.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Support/TestFiles.h"
+
+namespace {
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QEngine = new QE_EngineGlobalClass();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        DeleteFileW(L"TessaryLog.txt");
+        GameGlobal.GameState = GS_START;
+        ExitRequest = 0;
+        MSG drained;
+        while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+    void TearDown() override
+    {
+        ReleaseEngineResources();
+        delete QEngine;
+        QEngine = nullptr;
+    }
+    MSG message = {};
+};
+
+TEST_F(MainLoopTest, FirstPassesWithoutMessagesWalkFromStartToFrontEnd)
+{
+    Input.Mode = 2;
+    const int expected[] = { GS_COREGAMEINIT, GS_SETTLE1, GS_SETTLE2, GS_ENTERFRONTEND, GS_FRONTEND, GS_FRONTEND };
+    for (int state : expected) {
+        ASSERT_TRUE(RunMainLoopPass(message));
+        EXPECT_EQ(GameGlobal.GameState, state);
+    }
+    EXPECT_EQ(Input.Mode, 0);
+    EXPECT_TRUE(EngineInitialised);
+}
+
+TEST_F(MainLoopTest, ExitRequestBecomesQuitThenReleaseThenEnd)
+{
+    GameGlobal.GameState = GS_FRONTEND;
+    ExitRequest = 1;
+    ASSERT_TRUE(RunMainLoopPass(message));                     // the frame that raised it
+    EXPECT_EQ(ExitRequest, 0);
+    EXPECT_EQ(GameGlobal.GameState, GS_FRONTEND);
+
+    ASSERT_TRUE(RunMainLoopPass(message));                     // takes WM_QUIT
+    EXPECT_EQ(message.message, (UINT)WM_QUIT);
+    EXPECT_EQ(GameGlobal.GameState, GS_RELEASE);
+
+    ASSERT_TRUE(RunMainLoopPass(message));                     // runs the release
+    EXPECT_EQ(GameGlobal.GameState, GS_WAITFORLOADERS);
+
+    EXPECT_FALSE(RunMainLoopPass(message));                    // loaders idle: the loop ends
+
+    std::vector<std::string> log = ReadLogLines();
+    int release = FindLine(log, "ReleaseGame>>>");
+    int deinit = FindLine(log, "DeInitGame>>>");
+    ASSERT_GE(release, 0);
+    EXPECT_GT(deinit, release);
+}
+
+TEST_F(MainLoopTest, QuitBeforeTheEngineExistsReleasesWithoutIt)
+{
+    PostQuitMessage(3);
+    ASSERT_TRUE(RunMainLoopPass(message));
+    EXPECT_EQ(GameGlobal.GameState, GS_RELEASE);
+    EXPECT_EQ(message.wParam, (WPARAM)3);
+    ASSERT_TRUE(RunMainLoopPass(message));
+    EXPECT_FALSE(EngineInitialised);
+    EXPECT_EQ(GameGlobal.GameState, GS_WAITFORLOADERS);
+    EXPECT_FALSE(RunMainLoopPass(message));
+}
+
+TEST_F(MainLoopTest, WheelFlagsLastOnlyUntilThePassWithoutMessage)
+{
+    GameGlobal.GameState = GS_FRONTEND;
+    Input.WheelUp = 1;
+    Input.WheelDown = 1;
+    PostMessageW(nullptr, WM_USER, 0, 0);
+    RunMainLoopPass(message);                                  // a message pass leaves them
+    EXPECT_EQ(Input.WheelUp, 1);
+    RunMainLoopPass(message);
+    EXPECT_EQ(Input.WheelUp, 0);
+    EXPECT_EQ(Input.WheelDown, 0);
+}
+
+TEST(EngineRootObject, DefaultsBeforeStartUp)
+{
+    QE_EngineGlobalClass root;
+    EXPECT_EQ(root.MainThreadId, (uint32_t)-1);
+    EXPECT_EQ(root.ApplicationKind, 0);
+    EXPECT_EQ(root.ProcessorThreadCount, 1);
+    EXPECT_EQ(root.WorkerThreadCount, 1);
+    EXPECT_FLOAT_EQ(root.TimeScale, 1.0f);
+    EXPECT_EQ(root.GameSpeed, 0);
+    const float scales[] = { 1.0f, 2.0f, 5.0f, 10.0f, 50.0f };
+    for (int level = 0; level < 5; level++) {
+        EXPECT_FLOAT_EQ(root.GameSpeedScales[level], scales[level]);
+    }
+    EXPECT_FLOAT_EQ(root.MinFrameTime, 1.0f / 120.0f);
+    EXPECT_EQ(root.FrameRateIndex, 5);
+    EXPECT_STREQ(root.DataFolder, L"Data");
+    EXPECT_STREQ(root.WorldFolderCopy, L"World\\");
+    EXPECT_EQ(root.WindowActive, 1);
+}
+
+}  // namespace

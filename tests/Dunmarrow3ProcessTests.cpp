@@ -1,0 +1,143 @@
+// The game program as a user meets it: it starts, opens its window, refuses a second
+// copy, and on closing its window walks the release states and ends with code 0.
+#include <gtest/gtest.h>
+#include "Support/TestFiles.h"
+#include <windows.h>
+
+namespace {
+
+struct GameProcess {
+    PROCESS_INFORMATION Info = {};
+    bool Start(const std::wstring& exe)
+    {
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              nullptr, &startup, &Info) != 0;
+    }
+    // Exit code, or -1 when it did not end in time.
+    int WaitExit(DWORD milliseconds)
+    {
+        if (WaitForSingleObject(Info.hProcess, milliseconds) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(Info.hProcess, &code);
+        return (int)code;
+    }
+    ~GameProcess()
+    {
+        if (Info.hProcess) {
+            if (WaitForSingleObject(Info.hProcess, 0) != WAIT_OBJECT_0) {
+                TerminateProcess(Info.hProcess, 99);
+            }
+            CloseHandle(Info.hProcess);
+            CloseHandle(Info.hThread);
+        }
+    }
+};
+
+struct WindowSearch {
+    DWORD ProcessId;
+    HWND  Found;
+};
+
+static BOOL CALLBACK MatchGameWindow(HWND window, LPARAM data)
+{
+    WindowSearch* search = (WindowSearch*)data;
+    wchar_t className[64];
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search->ProcessId && GetClassNameW(window, className, 64) && wcscmp(className, L"Tessary") == 0) {
+        search->Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static HWND WaitForGameWindow(DWORD processId, DWORD milliseconds)
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+        WindowSearch search = { processId, nullptr };
+        EnumWindows(MatchGameWindow, (LPARAM)&search);
+        if (search.Found) {
+            return search.Found;
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
+{
+    // The game runs from this test's own folder, so its log lands here.
+    const std::wstring exe = L"Tessary.exe";
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary.exe").c_str(), exe.c_str(), FALSE));
+    DeleteFileW(L"TessaryLog.txt");
+
+    GameProcess first;
+    ASSERT_TRUE(first.Start(exe));
+    HWND window = WaitForGameWindow(first.Info.dwProcessId, 30000);
+    ASSERT_NE(window, nullptr);
+
+    GameProcess second;
+    ASSERT_TRUE(second.Start(exe));
+    EXPECT_EQ(second.WaitExit(30000), 0);
+    EXPECT_EQ(first.WaitExit(0), -1) << "the running copy must not be disturbed";
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(first.WaitExit(30000), 0);
+
+    std::vector<std::string> log = ReadLogLines();
+    ASSERT_GE(log.size(), 25u);
+    EXPECT_EQ(log[0], "---------------------------------------");
+    EXPECT_EQ(log[1], "Tessary - Debug File");
+    EXPECT_EQ(log[2], "Version: GOG 1.906.0 (MV)");
+    EXPECT_EQ(log[5], "Morvane v3.000.0");
+    EXPECT_EQ(log[7], "Windows");
+
+    // Start-up, state machine and release, in this order.
+    const char* inOrder[] = {
+        "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
+        "LoadConfigFile>>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
+        "CreateWindow<<<", "ShowWindow<<<",
+        "EngineInit>>>", "EngineInit<<<", "CoreGameInit>>>", "CoreGameInit<<<",
+        "ReleaseGame>>>", "DeInitGame>>>",
+    };
+    int at = 0;
+    for (const char* line : inOrder) {
+        int found = FindLine(log, line, at);
+        EXPECT_GE(found, 0) << "missing or out of order: " << line;
+        if (found >= 0) {
+            at = found + 1;
+        }
+    }
+    EXPECT_GE(FindLine(log, "Error! Process already started!"), 0);
+    bool seeded = false;
+    for (const std::string& line : log) {
+        seeded = seeded || line.rfind("RandomSeed: ", 0) == 0;
+    }
+    EXPECT_TRUE(seeded);
+}
+
+TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
+{
+    const std::wstring exe = L"Tessary_WIN7.exe";
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary_WIN7.exe").c_str(), exe.c_str(), FALSE));
+    DeleteFileW(L"TessaryLog.txt");
+
+    GameProcess game;
+    ASSERT_TRUE(game.Start(exe));
+    HWND window = WaitForGameWindow(game.Info.dwProcessId, 30000);
+    ASSERT_NE(window, nullptr);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(game.WaitExit(30000), 0);
+
+    std::vector<std::string> log = ReadLogLines();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[2], "Version: GOG 1.320.0 (W7)");
+    EXPECT_GE(FindLine(log, "GameSaveVersion: 137"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Inside a Wine session: runs the built game (see game-inside.sh).
+set -uo pipefail
+build=${TESSARY_BUILD_DIR:-build}
+cd "$build/bin"
+wine64 Tessary.exe &
+game=$!
+if [ -n "${TESSARY_RUN_SECONDS:-}" ]; then
+    sleep "$TESSARY_RUN_SECONDS"
+    if command -v xwd >/dev/null && command -v convert >/dev/null; then
+        xwd -root -display "$DISPLAY" | convert xwd:- ../screen.png 2>/dev/null && echo "game: screen saved to $build/screen.png"
+    fi
+    wine64 CloseWindow.exe Tessary || true
+fi
+rc=0
+wait $game || rc=$?
+echo "game: exit code $rc; log in $build/bin/TessaryLog.txt"
+exit $rc
