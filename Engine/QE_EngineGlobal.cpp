@@ -2,6 +2,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include <cstring>
+#include "QE_ModList.h"
 
 QE_EngineGlobalClass* QEngine = nullptr;
 
@@ -50,6 +51,10 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , RealTimeGame(0)
     , PostEffectWeight(0.0f)
     , World(nullptr)
+    , UseModOverride(0)
+    , UsePackages(1)
+    , ActiveModList(nullptr)
+    , ActiveModCount(0)
 {
     memset(OptionFlags, 0, sizeof(OptionFlags));
     WorkingDirectory[0] = 0;
@@ -60,4 +65,8 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
+    DlcList.DeleteAllPointers();
+    delete[] ActiveModList;
+    ActiveModList = nullptr;
+    ActiveModCount = 0;
 }

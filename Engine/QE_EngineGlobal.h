@@ -16,6 +16,17 @@ const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
 
+struct ModInfo;                                // one active mod (QE_ModList.h)
+
+// One installed DLC, owned by the root's DLC list.
+struct DlcInfo {
+    wChar   Name[260];                         // the descriptor's Name: value
+    wChar   Path[260];                         // the DLC's folder (absolute)
+    wChar   Description[1024];                 // the descriptor's Description: value
+    int32_t Active;                            // 1 when its content is in use
+    int32_t ID;                                // folder number 0..3
+};
+
 class QE_EngineGlobalClass {
 public:
     QE_EngineGlobalClass();
@@ -86,6 +97,15 @@ public:
     float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
     float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
     int      VisiblePanelCount = 0;            // counted by each frame's panel update
+
+    // File lookup: active mod folders, then active DLC folders, then the data packages,
+    // then the plain path. Loaders of the player's own files switch the two flags off
+    // around their opens and restore them.
+    uint8_t  UseModOverride;                   // look in mod and DLC folders; set when one is active
+    uint8_t  UsePackages;                      // look in the data packages; on from creation
+    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
+    ModInfo* ActiveModList;                    // active mods in load order; owned (delete[])
+    int32_t  ActiveModCount;
 };
 
 extern QE_EngineGlobalClass* QEngine;

@@ -1,0 +1,858 @@
+#include "QE_FileIO.h"
+#include "QE_FilePackage.h"
+#include "QE_ModList.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <windows.h>
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+
+// The Windows C runtime's own wide scanner: "%s" is a wide token there, as in every
+// format the engine's readers pass (MinGW's default scanner follows the ISO rules).
+extern "C" int __cdecl __ms_fwscanf(FILE* file, const wchar_t* format, ...);
+
+const int OVERRIDE_JOIN_CAPACITY = 1024;       // a mod or DLC folder joined with a data path
+
+/*
+================
+ForEachOverrideFolder
+
+Offers the folder of every active mod (in load order, skipping incompatible ones) and
+then of every active DLC (in list order) to visit, until visit answers true. Nothing
+is offered while the root's override flag is off.
+================
+*/
+template <typename Visit>
+static bool ForEachOverrideFolder(Visit visit)
+{
+    if (!QEngine || !QEngine->UseModOverride) {
+        return false;
+    }
+    for (int32_t i = 0; i < QEngine->ActiveModCount && QEngine->ActiveModList; i++) {
+        const ModInfo& mod = QEngine->ActiveModList[i];
+        if (!mod.Incompatible && visit(mod.Folder)) {
+            return true;
+        }
+    }
+    for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
+        const DlcInfo* dlc = QEngine->DlcList[i];
+        if (dlc && dlc->Active != 0 && visit(dlc->Path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static bool JoinFolderPath(const wChar* folder, const wChar* path, wChar* joined)
+{
+    return FormatString(joined, OVERRIDE_JOIN_CAPACITY, L"%s\\%s", folder, path) >= 0;
+}
+
+static bool IsWriteMode(const wChar* mode)
+{
+    return !mode || mode[0] != L'r' || mode[1] == L'+';
+}
+
+QE_FileIO::QE_FileIO()
+    : File(nullptr)
+    , EndOfFile(0)
+    , Packaged(0)
+    , Reserved{ 0, 0 }
+    , Stream(nullptr)
+{
+    Line[0] = 0;
+    Key[0] = 0;
+    Path[0] = 0;
+}
+
+QE_FileIO::~QE_FileIO()
+{
+    if (IsOpen()) {
+        LogMessage(L"Error! Destructor QE_FileIO <%s>", Path);
+        CloseFile();
+    }
+}
+
+/*
+================
+QE_FileIO::OpenFile
+
+Looks in the active mod folders, then the active DLC folders, then the data packages,
+then opens the plain path. Write modes ("w", "a", "r+", ...) never go through the mod
+and DLC folders: a save or a profile must not land inside a mod.
+================
+*/
+int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
+{
+    CloseFile();
+    Packaged = 0;
+    EndOfFile = 0;
+    copywchar(path, FILEIO_TEXT_CAPACITY, Path);
+    if (!path || !mode) {
+        LogOpenError(mode ? mode : L"", EINVAL);
+        return 1;
+    }
+
+    const bool writing = IsWriteMode(mode);
+    if (!writing && OpenThroughOverrides(mode)) {
+        return 0;
+    }
+    const bool packagesOn = !QEngine || QEngine->UsePackages;
+    if (packagesOn && !writing) {
+        Stream = OpenPackagedFile(GetFilePackageList(), path);
+        if (Stream) {
+            Packaged = 1;
+            return 0;
+        }
+    }
+    if (OpenPlainFile(path, mode)) {
+        return 0;
+    }
+    LogOpenError(mode, errno);
+    return 1;
+}
+
+bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
+{
+    errno = 0;
+    File = _wfopen(path, mode);
+    EndOfFile = 0;
+    return File != nullptr;
+}
+
+bool QE_FileIO::OpenThroughOverrides(const wChar* mode)
+{
+    return ForEachOverrideFolder([&](const wChar* folder) {
+        wChar joined[OVERRIDE_JOIN_CAPACITY];
+        return JoinFolderPath(folder, Path, joined) && OpenPlainFile(joined, mode);
+    });
+}
+
+void QE_FileIO::LogOpenError(const wChar* mode, int error)
+{
+    const wChar* text = nullptr;
+    switch (error) {
+    case 2:  text = L"No such file or directory"; break;
+    case 5:  text = L"I/O error"; break;
+    case 7:  text = L"Argument list too long"; break;
+    case 12: text = L"Not enough memory"; break;
+    case 13: text = L"Permission denied"; break;
+    case 22: text = L"Invalid argument"; break;
+    case 23: text = L"Too many files open in system"; break;
+    case 24: text = L"Too many open files"; break;
+    case 27: text = L"File too large"; break;
+    default: break;
+    }
+    if (text) {
+        LogMessage(L"Error!! OpenFile (%s) (%s) (Error: %s)", Path, mode, text);
+    } else {
+        LogMessage(L"Error!! OpenFile (%s) (%s) (Error:%d)", Path, mode, error);
+    }
+}
+
+bool QE_FileIO::CloseFile()
+{
+    if (Stream) {
+        delete Stream;
+        Stream = nullptr;
+    }
+    if (File) {
+        fclose(File);
+        File = nullptr;
+    }
+    Packaged = 0;
+    return true;
+}
+
+bool QE_FileIO::IsOpen() const
+{
+    return File != nullptr || Stream != nullptr;
+}
+
+bool QE_FileIO::IsPackaged() const
+{
+    return Packaged != 0;
+}
+
+/*
+================
+QE_FileIO::IsEndOfFile
+
+A closed object answers true, so that a reading loop over a file that failed to open
+ends at once.
+================
+*/
+bool QE_FileIO::IsEndOfFile()
+{
+    if (Stream) {
+        return Stream->IsEndOfFile();
+    }
+    if (!File) {
+        return true;
+    }
+    return EndOfFile != 0;
+}
+
+const wChar* QE_FileIO::GetPath() const
+{
+    return Path;
+}
+
+// ---------------------------------------------------------------------------------
+// Text reading
+// ---------------------------------------------------------------------------------
+
+static bool IsTokenFormat(const wChar* format)
+{
+    return format && wcscmp(format, L"%s") == 0;
+}
+
+/*
+================
+QE_FileIO::ScanPlainToken
+
+Reads one token with a width, so that the destination of FILEIO_TOKEN_CAPACITY
+characters can never overflow. A longer token is reported and its remainder skipped.
+================
+*/
+bool QE_FileIO::ScanPlainToken(wChar* destination)
+{
+    static const wChar* widthFormat = L"%4000s";
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    int result = __ms_fwscanf(File, widthFormat, token);
+    if (result != 1) {
+        EndOfFile = feof(File) ? 1 : EndOfFile;
+        return result != EOF;
+    }
+    wint_t next = fgetwc(File);
+    if (next != WEOF && !iswspace(next)) {
+        LogMessage(L"Error ioScanFile");
+        while (next != WEOF && !iswspace(next)) {
+            next = fgetwc(File);
+        }
+    }
+    if (next != WEOF) {
+        ungetwc(next, File);
+    }
+    token[FILEIO_TOKEN_LENGTH] = 0;
+    copywchar(token, FILEIO_TOKEN_CAPACITY, destination);
+    if (feof(File)) {
+        EndOfFile = 1;
+    }
+    return true;
+}
+
+bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
+{
+    if (IsTokenFormat(format)) {
+        return ScanPlainToken(static_cast<wChar*>(destination));
+    }
+    int result = __ms_fwscanf(File, format, destination);
+    if (feof(File)) {
+        EndOfFile = 1;
+    }
+    return result != EOF;
+}
+
+bool QE_FileIO::ioScanFile(const wChar* format, void* destination)
+{
+    if (Stream) {
+        return Stream->Scan(format, destination);
+    }
+    if (!File || !format || !destination) {
+        return false;
+    }
+    return ScanPlain(format, destination);
+}
+
+bool QE_FileIO::ScanInt(int32_t* value)
+{
+    return ioScanFile(Stream ? L"%i" : L"%d", value);
+}
+
+bool QE_FileIO::ScanFloat(float* value)
+{
+    return ioScanFile(L"%f", value);
+}
+
+bool QE_FileIO::ScanFloat2(float* values)
+{
+    return ScanFloat(&values[0]) && ScanFloat(&values[1]);
+}
+
+bool QE_FileIO::ScanFloat3(float* values)
+{
+    return ScanFloat2(values) && ScanFloat(&values[2]);
+}
+
+bool QE_FileIO::ScanFloat4(float* values)
+{
+    return ScanFloat3(values) && ScanFloat(&values[3]);
+}
+
+bool QE_FileIO::ScanBool(uint8_t* value)
+{
+    if (Stream) {
+        return Stream->ScanBool(value);
+    }
+    int32_t number = 0;
+    if (!ioScanFile(L"%d", &number)) {
+        return false;
+    }
+    *value = number != 0 ? 1 : 0;
+    return true;
+}
+
+/*
+================
+QE_FileIO::ReadLine
+
+A plain file gives one line of at most 2815 characters without its line feed; a
+stream of wide text gives all its remaining text.
+================
+*/
+bool QE_FileIO::ReadLine(wChar* buffer, int size)
+{
+    if (!buffer || size < 1) {
+        return false;
+    }
+    if (Stream) {
+        return Stream->ReadLine(buffer, size);
+    }
+    buffer[0] = 0;
+    if (!File) {
+        return false;
+    }
+    int limit = size < FILEIO_READLINE_FILE + 1 ? size : FILEIO_READLINE_FILE + 1;
+    if (!fgetws(buffer, limit, File)) {
+        EndOfFile = 1;
+        buffer[0] = 0;
+        return false;
+    }
+    size_t length = wcslen(buffer);
+    if (length > 0 && buffer[length - 1] == L'\n') {
+        buffer[length - 1] = 0;
+    }
+    if (feof(File)) {
+        EndOfFile = 1;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+// Tagged reading
+// ---------------------------------------------------------------------------------
+
+bool QE_FileIO::KeyMatches(const wChar* key, const wChar* token) const
+{
+    return CompareWchar(key, token);
+}
+
+bool QE_FileIO::LoadTagVector4(const wChar* key, const wChar* token, qeFloat4* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ScanFloat4(reinterpret_cast<float*>(value));
+    return true;
+}
+
+bool QE_FileIO::LoadTagVector3(const wChar* key, const wChar* token, qeFloat3* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ScanFloat3(reinterpret_cast<float*>(value));
+    return true;
+}
+
+bool QE_FileIO::LoadTagVector2(const wChar* key, const wChar* token, qeFloat2* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ScanFloat2(reinterpret_cast<float*>(value));
+    return true;
+}
+
+bool QE_FileIO::LoadTagFloat(const wChar* key, const wChar* token, float* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ScanFloat(value);
+    return true;
+}
+
+bool QE_FileIO::LoadTagInt(const wChar* key, const wChar* token, int32_t* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ioScanFile(L"%d", value);
+    return true;
+}
+
+bool QE_FileIO::LoadTagUInt(const wChar* key, const wChar* token, uint32_t* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ioScanFile(L"%u", value);
+    return true;
+}
+
+bool QE_FileIO::LoadTagString(const wChar* key, const wChar* token, wChar* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ioScanFile(L"%s", value);
+    return true;
+}
+
+bool QE_FileIO::LoadTagBool(const wChar* key, const wChar* token, uint8_t* value)
+{
+    if (!KeyMatches(key, token)) {
+        return false;
+    }
+    ScanBool(value);
+    return true;
+}
+
+bool QE_FileIO::LoadTagSteamID(const wChar*, const wChar* token, uint64_t* value)
+{
+    if (!KeyMatches(L"SteamID:", token)) {
+        return false;
+    }
+    ioScanFile(L"%I64u", value);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+// Tagged writing
+// ---------------------------------------------------------------------------------
+
+void QE_FileIO::IndentText(int indent, const wChar* key)
+{
+    Key[0] = 0;
+    for (int i = 0; i < indent; i++) {
+        catwchar(Key, FILEIO_TEXT_CAPACITY, L"\t");
+    }
+    catwchar(Key, FILEIO_TEXT_CAPACITY, key ? key : L"");
+}
+
+// The composed line goes out as it is: a per cent sign in a key or value stays literal.
+void QE_FileIO::WriteComposedLine()
+{
+    if (File) {
+        fputws(Line, File);
+    }
+}
+
+void QE_FileIO::SaveTagInt(const wChar* key, int indent, int32_t value)
+{
+    if (!File) {
+        return;
+    }
+    IndentText(indent, key);
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%d\n", Key, value);
+    WriteComposedLine();
+}
+
+void QE_FileIO::SaveTagByte(const wChar* key, int indent, int32_t value)
+{
+    SaveTagInt(key, indent, (int32_t)(uint8_t)value);
+}
+
+void QE_FileIO::SaveTagFloat(const wChar* key, int indent, float value)
+{
+    if (!File) {
+        return;
+    }
+    IndentText(indent, key);
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%0.4f\n", Key, (double)value);
+    WriteComposedLine();
+}
+
+void QE_FileIO::SaveTagVector2(const wChar* key, const qeFloat2& value)
+{
+    if (!File) {
+        return;
+    }
+    const float* v = reinterpret_cast<const float*>(&value);
+    IndentText(1, key);
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%0.4f\t%0.4f\n", Key, (double)v[0], (double)v[1]);
+    WriteComposedLine();
+}
+
+void QE_FileIO::SaveTagVector4(const wChar* key, const qeFloat4& value)
+{
+    if (!File) {
+        return;
+    }
+    const float* v = reinterpret_cast<const float*>(&value);
+    IndentText(1, key);
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%0.4f\t%0.4f\t%0.4f\t%0.4f\n", Key,
+                 (double)v[0], (double)v[1], (double)v[2], (double)v[3]);
+    WriteComposedLine();
+}
+
+void QE_FileIO::SaveTagVector3(const wChar* key, int indent, const qeFloat3& value, int precision)
+{
+    if (!File) {
+        return;
+    }
+    if (precision < 1 || precision > 9) {
+        LogMessage(L"Error, QE_FileIO::SaveTagVector3 Level of precision (%d) is not implemented", precision);
+        precision = 2;
+    }
+    const float* v = reinterpret_cast<const float*>(&value);
+    IndentText(indent, key);
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%0.*f\t%0.*f\t%0.*f\n", Key,
+                 precision, (double)v[0], precision, (double)v[1], precision, (double)v[2]);
+    WriteComposedLine();
+}
+
+void QE_FileIO::SaveTagString(const wChar* key, int indent, const wChar* text)
+{
+    if (!File) {
+        return;
+    }
+    IndentText(indent, key);
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%s\n", Key, text ? text : L"");
+    WriteComposedLine();
+}
+
+void QE_FileIO::SaveAlternativeAnimationSystemPath(const wChar* first, const wChar* second)
+{
+    if (!File) {
+        return;
+    }
+    IndentText(1, L"AlternativeAnimationSystemPath:");
+    FormatString(Line, FILEIO_TEXT_CAPACITY, L"%s\t%s\t%s\n", Key, first ? first : L"", second ? second : L"");
+    WriteComposedLine();
+}
+
+void QE_FileIO::Print(const wChar* format, ...)
+{
+    if (!File || !format) {
+        return;
+    }
+    wChar text[FILEIO_PRINT_CAPACITY];
+    va_list args;
+    va_start(args, format);
+    FormatStringV(text, FILEIO_PRINT_CAPACITY, format, args);
+    va_end(args);
+    fputws(text, File);
+}
+
+// ---------------------------------------------------------------------------------
+// Binary reading and writing
+// ---------------------------------------------------------------------------------
+
+bool QE_FileIO::ReadPlain(void* destination, size_t elementSize, int count)
+{
+    if (!File || !destination || count < 0) {
+        return false;
+    }
+    size_t read = fread(destination, elementSize, (size_t)count, File);
+    if (read < (size_t)count) {
+        EndOfFile = 1;
+        return false;
+    }
+    return true;
+}
+
+bool QE_FileIO::WritePlain(const void* source, size_t elementSize, int count)
+{
+    if (!File || !source || count < 0) {
+        return false;
+    }
+    return fwrite(source, elementSize, (size_t)count, File) == (size_t)count;
+}
+
+bool QE_FileIO::ReadByte(uint8_t* value)
+{
+    return Stream ? Stream->ReadByte(value) : ReadPlain(value, 1, 1);
+}
+
+bool QE_FileIO::ReadBytes(void* destination, int n)
+{
+    return Stream ? Stream->Read(destination, n) : ReadPlain(destination, 1, n);
+}
+
+bool QE_FileIO::ReadByteArray(void* destination, int n)
+{
+    return ReadBytes(destination, n);
+}
+
+bool QE_FileIO::ReadWChar(wChar* value)
+{
+    return Stream ? Stream->ReadWChar(value) : ReadPlain(value, sizeof(wChar), 1);
+}
+
+bool QE_FileIO::ReadWCharArray(wChar* destination, int n)
+{
+    return Stream ? Stream->ReadWString(destination, n) : ReadPlain(destination, sizeof(wChar), n);
+}
+
+bool QE_FileIO::ReadWString(wChar* destination, int n)
+{
+    if (Stream) {
+        return Stream->ReadWString(destination, n);
+    }
+    bool complete = ReadPlain(destination, sizeof(wChar), n);
+    if (destination && n >= 0) {
+        destination[n] = 0;
+    }
+    return complete;
+}
+
+bool QE_FileIO::ReadInt32(int32_t* value)
+{
+    return Stream ? Stream->ReadInt32(value) : ReadPlain(value, 4, 1);
+}
+
+bool QE_FileIO::ReadInt32Array(int32_t* destination, int n)
+{
+    return Stream ? Stream->ReadInt32Array(destination, n) : ReadPlain(destination, 4, n);
+}
+
+bool QE_FileIO::ReadDWordArray(uint32_t* destination, int n)
+{
+    return ReadInt32Array(reinterpret_cast<int32_t*>(destination), n);
+}
+
+bool QE_FileIO::ReadInt64(int64_t* value)
+{
+    return Stream ? Stream->ReadInt64(value) : ReadPlain(value, 8, 1);
+}
+
+bool QE_FileIO::ReadFloat3Array(qeFloat3* destination, int n)
+{
+    return Stream ? Stream->ReadFloat3Array(destination, n) : ReadPlain(destination, 12, n);
+}
+
+bool QE_FileIO::ReadMatrix(qeMatrix* destination)
+{
+    return Stream ? Stream->ReadMatrix(destination) : ReadPlain(destination, 64, 1);
+}
+
+bool QE_FileIO::WriteByte(uint8_t value)
+{
+    return WritePlain(&value, 1, 1);
+}
+
+bool QE_FileIO::WriteBytes(const void* source, int n)
+{
+    return WritePlain(source, 1, n);
+}
+
+bool QE_FileIO::WriteByteArray(const void* source, int n)
+{
+    return WritePlain(source, 1, n);
+}
+
+bool QE_FileIO::WriteWCharArray(const wChar* source, int n)
+{
+    return WritePlain(source, sizeof(wChar), n);
+}
+
+bool QE_FileIO::WriteInt32(int32_t value)
+{
+    return WritePlain(&value, 4, 1);
+}
+
+bool QE_FileIO::WriteInt32Array(const int32_t* source, int n)
+{
+    return WritePlain(source, 4, n);
+}
+
+bool QE_FileIO::WriteInt64(int64_t value)
+{
+    return WritePlain(&value, 8, 1);
+}
+
+bool QE_FileIO::WriteFloat3Array(const qeFloat3* source, int n)
+{
+    return WritePlain(source, 12, n);
+}
+
+bool QE_FileIO::WriteMatrix(const qeMatrix& value)
+{
+    return WritePlain(&value, 64, 1);
+}
+
+// ---------------------------------------------------------------------------------
+// Positioning
+// ---------------------------------------------------------------------------------
+
+int64_t QE_FileIO::Tell()
+{
+    if (Stream) {
+        return Stream->Tell();
+    }
+    return File ? _ftelli64(File) : -1;
+}
+
+int QE_FileIO::Seek(int64_t offset, int origin)
+{
+    EndOfFile = 0;
+    if (Stream) {
+        Stream->Seek(offset, origin);
+        return 0;
+    }
+    return File ? _fseeki64(File, offset, origin) : -1;
+}
+
+bool QE_FileIO::GetFileDateTime(int* day, int* month, int* year, int* hour, int* minute)
+{
+    HANDLE handle = CreateFileW(Path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FILETIME written;
+    FILETIME local;
+    SYSTEMTIME time;
+    bool ok = GetFileTime(handle, nullptr, nullptr, &written) && FileTimeToLocalFileTime(&written, &local)
+              && FileTimeToSystemTime(&local, &time);
+    CloseHandle(handle);
+    if (!ok) {
+        return false;
+    }
+    *day = time.wDay;
+    *month = time.wMonth;
+    *year = time.wYear;
+    *hour = time.wHour;
+    *minute = time.wMinute;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+// Free functions on paths
+// ---------------------------------------------------------------------------------
+
+static bool CanOpenForReading(const wChar* path, const wChar* mode)
+{
+    FILE* file = _wfopen(path, mode);
+    if (!file) {
+        return false;
+    }
+    fclose(file);
+    return true;
+}
+
+void GetModOverridePath(const wChar* path, wChar* result)
+{
+    if (!result) {
+        return;
+    }
+    wChar joined[OVERRIDE_JOIN_CAPACITY];
+    bool found = path && ForEachOverrideFolder([&](const wChar* folder) {
+        return JoinFolderPath(folder, path, joined) && CanOpenForReading(joined, L"r");
+    });
+    copywchar(found ? joined : (path ? path : L""), FILEIO_OVERRIDE_CAPACITY, result);
+}
+
+bool FileExists(const wChar* path)
+{
+    if (!path || !path[0]) {
+        return false;
+    }
+    if (PackagedFileExists(GetFilePackageList(), path)) {
+        return true;
+    }
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    GetModOverridePath(path, resolved);
+    return CanOpenForReading(resolved, L"rb");
+}
+
+bool ResolvePathInFolder(const wChar* folder, wChar* name)
+{
+    if (!folder || !name || wcschr(name, L'\\')) {
+        return false;
+    }
+    wChar joined[OVERRIDE_JOIN_CAPACITY];
+    if (!JoinFolderPath(folder, name, joined) || wcslen(joined) > 256 || !FileExists(joined)) {
+        return false;
+    }
+    copywchar(joined, FILEIO_OVERRIDE_CAPACITY, name);
+    return true;
+}
+
+bool CopyDataFile(const wChar* source, const wChar* destination)
+{
+    return CopyFileW(source, destination, FALSE) != 0;
+}
+
+bool IsDirectory(const wChar* path)
+{
+    if (!path || !path[0]) {
+        return false;
+    }
+    DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void CreateDirectoryPath(const wChar* path)
+{
+    if (!path) {
+        return;
+    }
+    wChar part[OVERRIDE_JOIN_CAPACITY];
+    size_t length = wcslen(path);
+    for (size_t i = 0; i < length && i < OVERRIDE_JOIN_CAPACITY - 1; i++) {
+        if (path[i] != L'\\' && path[i] != L'/') {
+            continue;
+        }
+        wmemcpy(part, path, i);
+        part[i] = 0;
+        // A drive ("C:") or the root itself is no folder to make.
+        if (i == 0 || (i == 2 && part[1] == L':')) {
+            continue;
+        }
+        if (!IsDirectory(part)) {
+            CreateDirectoryW(part, nullptr);
+        }
+    }
+}
+
+static int HexDigitValue(wChar c)
+{
+    if (c >= L'0' && c <= L'9') {
+        return c - L'0';
+    }
+    if (c >= L'a' && c <= L'f') {
+        return c - L'a' + 10;
+    }
+    if (c >= L'A' && c <= L'F') {
+        return c - L'A' + 10;
+    }
+    return 0;
+}
+
+void ParseHexColor(const wChar* text, qeFloat4* colour)
+{
+    if (!colour) {
+        return;
+    }
+    float* components = reinterpret_cast<float*>(colour);
+    bool ended = !text;
+    int digits[8];
+    for (int i = 0; i < 8; i++) {
+        if (!ended && text[i] == 0) {
+            ended = true;
+        }
+        digits[i] = ended ? 0 : HexDigitValue(text[i]);
+    }
+    for (int c = 0; c < 4; c++) {
+        components[c] = (float)(digits[2 * c] * 16 + digits[2 * c + 1]) / 255.0f;
+    }
+}

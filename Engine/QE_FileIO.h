@@ -1,0 +1,141 @@
+#pragma once
+// The file object through which every data, configuration and save file is read and
+// written. Opening a relative path looks in the active mod folders, then the active DLC
+// folders, then the data packages held in memory, and only then on disk. Once open, the
+// same calls read text tokens, tagged values and binary blocks from a plain file or a
+// package stream, and write tagged text lines or binary blocks to plain files.
+//
+// Text-file convention: tokens are separated by blanks, tabs, CR and LF; a token holds
+// at most 4000 characters; a value follows a key token ending in a colon ("Color:");
+// writers put one value per line: tabs of indentation, the key, a tab before each value.
+// Plain files are 8-bit text unless opened with "r,ccs=UNICODE" or "r,ccs=UTF-16LE";
+// packaged text is UTF-16.
+
+#include "QE_Types.h"
+
+#include <cstdio>
+#include <cstdint>
+
+struct qeFloat2;                               // maths value types: only their layout is used here
+struct qeFloat3;                               // (3 floats, 12 bytes)
+struct qeFloat4;                               // (4 floats, 16 bytes)
+struct qeMatrix;                               // (16 floats, 64 bytes)
+class QE_PackageStream;
+
+const int FILEIO_TOKEN_LENGTH     = 4000;      // characters of one token
+const int FILEIO_TOKEN_CAPACITY   = 4001;      // a "%s" destination: token and terminator
+const int FILEIO_TEXT_CAPACITY    = 512;       // line, key and path buffers
+const int FILEIO_PRINT_CAPACITY   = 2048;      // QE_FileIO::Print's buffer
+const int FILEIO_READLINE_FILE    = 2815;      // characters of one line read from a plain file
+const int FILEIO_READLINE_CAPACITY = 4096;     // ReadLine's default buffer (stream text up to 4095)
+const int FILEIO_OVERRIDE_CAPACITY = 256;      // GetModOverridePath and ResolvePathInFolder results
+
+class QE_FileIO {
+public:
+    QE_FileIO();
+    ~QE_FileIO();                              // logs and closes an object still open
+    QE_FileIO(const QE_FileIO&) = delete;
+    QE_FileIO& operator=(const QE_FileIO&) = delete;
+
+    // Opening and closing.
+    int          OpenFile(const wChar* path, const wChar* mode);   // 0 success, 1 failure (logged)
+    bool         CloseFile();                  // frees the stream or closes the file; true
+    bool         IsOpen() const;               // has a file or a stream
+    bool         IsEndOfFile();                // see the stream rule in QE_FilePackage.h
+    const wChar* GetPath() const;              // path of the last OpenFile, even a failed one
+    bool         IsPackaged() const;           // the data comes from a package stream
+
+    // Text reading: one conversion per call ("%s", "%d", "%i", "%u", "%f", "%I64u").
+    // A "%s" destination holds FILEIO_TOKEN_CAPACITY characters.
+    bool ioScanFile(const wChar* format, void* destination);   // false when the data had ended
+    bool ScanInt(int32_t* value);
+    bool ScanFloat(float* value);
+    bool ScanFloat2(float* values);            // two consecutive floats
+    bool ScanFloat3(float* values);
+    bool ScanFloat4(float* values);
+    bool ScanBool(uint8_t* value);             // file: non-zero is true; stream: above 0 is true
+    bool ReadLine(wChar* buffer, int size = FILEIO_READLINE_CAPACITY);
+
+    // Tagged reading: when token equals key exactly, reads the value(s) and answers true;
+    // otherwise reads nothing and answers false.
+    bool LoadTagVector4(const wChar* key, const wChar* token, qeFloat4* value);
+    bool LoadTagVector3(const wChar* key, const wChar* token, qeFloat3* value);
+    bool LoadTagVector2(const wChar* key, const wChar* token, qeFloat2* value);
+    bool LoadTagFloat(const wChar* key, const wChar* token, float* value);
+    bool LoadTagInt(const wChar* key, const wChar* token, int32_t* value);
+    bool LoadTagUInt(const wChar* key, const wChar* token, uint32_t* value);
+    bool LoadTagString(const wChar* key, const wChar* token, wChar* value);   // FILEIO_TOKEN_CAPACITY
+    bool LoadTagBool(const wChar* key, const wChar* token, uint8_t* value);
+    bool LoadTagSteamID(const wChar* key, const wChar* token, uint64_t* value);   // key must be "SteamID:"
+
+    // Tagged writing to plain files (nothing on a stream). indent counts tab characters.
+    void IndentText(int indent, const wChar* key);
+    void SaveTagInt(const wChar* key, int indent, int32_t value);
+    void SaveTagByte(const wChar* key, int indent, int32_t value);          // low byte of the value
+    void SaveTagFloat(const wChar* key, int indent, float value);
+    void SaveTagVector2(const wChar* key, const qeFloat2& value);          // one tab of indentation
+    void SaveTagVector4(const wChar* key, const qeFloat4& value);          // one tab of indentation
+    void SaveTagVector3(const wChar* key, int indent, const qeFloat3& value, int precision);   // 1..9 decimals
+    void SaveTagString(const wChar* key, int indent, const wChar* text);
+    void SaveAlternativeAnimationSystemPath(const wChar* first, const wChar* second);
+    void Print(const wChar* format, ...);      // formatted (2048 characters), written unchanged
+
+    // Binary reading: true when the whole amount was read.
+    bool ReadByte(uint8_t* value);
+    bool ReadBytes(void* destination, int n);
+    bool ReadByteArray(void* destination, int n);
+    bool ReadWChar(wChar* value);
+    bool ReadWCharArray(wChar* destination, int n);     // no terminator
+    bool ReadWString(wChar* destination, int n);        // plain file: terminator after n characters
+    bool ReadInt32(int32_t* value);
+    bool ReadInt32Array(int32_t* destination, int n);
+    bool ReadDWordArray(uint32_t* destination, int n);
+    bool ReadInt64(int64_t* value);
+    bool ReadFloat3Array(qeFloat3* destination, int n);
+    bool ReadMatrix(qeMatrix* destination);
+
+    // Binary writing to plain files (nothing on a stream): true when all was written.
+    bool WriteByte(uint8_t value);
+    bool WriteBytes(const void* source, int n);
+    bool WriteByteArray(const void* source, int n);
+    bool WriteWCharArray(const wChar* source, int n);
+    bool WriteInt32(int32_t value);
+    bool WriteInt32Array(const int32_t* source, int n);
+    bool WriteInt64(int64_t value);
+    bool WriteFloat3Array(const qeFloat3* source, int n);
+    bool WriteMatrix(const qeMatrix& value);
+
+    // Positioning.
+    int64_t Tell();
+    int     Seek(int64_t offset, int origin);  // origin 0 start, 1 current, 2 end; clears the end flag
+    bool    GetFileDateTime(int* day, int* month, int* year, int* hour, int* minute);
+
+private:
+    bool OpenPlainFile(const wChar* path, const wChar* mode);      // no log line
+    bool OpenThroughOverrides(const wChar* mode);                  // active mods, then DLCs
+    void LogOpenError(const wChar* mode, int error);
+    bool ScanPlain(const wChar* format, void* destination);
+    bool ScanPlainToken(wChar* destination);
+    bool KeyMatches(const wChar* key, const wChar* token) const;
+    void WriteComposedLine();
+    bool ReadPlain(void* destination, size_t elementSize, int count);
+    bool WritePlain(const void* source, size_t elementSize, int count);
+
+    FILE*              File;                   // plain file, or null
+    uint8_t            EndOfFile;              // a plain-file read met the end
+    uint8_t            Packaged;               // the data comes from Stream
+    uint32_t           Reserved[2];            // zero
+    wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
+    wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
+    QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null
+    wChar              Path[FILEIO_TEXT_CAPACITY];   // path given to the last OpenFile
+};
+
+// Free functions on relative or absolute wide paths.
+bool FileExists(const wChar* path);            // in a package, a mod or DLC folder, or on disk
+void GetModOverridePath(const wChar* path, wChar* result);   // result holds FILEIO_OVERRIDE_CAPACITY
+bool ResolvePathInFolder(const wChar* folder, wChar* name);  // name holds FILEIO_OVERRIDE_CAPACITY
+bool CopyDataFile(const wChar* source, const wChar* destination);   // overwrites the destination
+void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
+bool IsDirectory(const wChar* path);
+void ParseHexColor(const wChar* text, qeFloat4* colour);    // "RRGGBBAA" into 0..1 components
