@@ -13,7 +13,7 @@ static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar
 =================
 SkipComment
 
-Reads up to and including the "*/" that closes a comment; false when the file ended first.
+Reads up to and including the token that closes a comment; false when the file ended first.
 =================
 */
 static bool SkipComment(QE_FileIO* file, wChar* token)
