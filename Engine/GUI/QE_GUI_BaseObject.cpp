@@ -3,6 +3,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_Sprite.h"
 
 #include <cmath>
 
@@ -48,7 +49,7 @@ CGuiBaseObject::~CGuiBaseObject()
 
 bool ReadWordInto(QE_FileIO* file, wChar* token, wChar* field, int capacity)
 {
-    if (!file->ioScanFile(L"%s", token)) {
+    if (!ReadGuiToken(file, token)) {
         return false;
     }
     int i = 0;
@@ -69,7 +70,7 @@ also ends the list.
 */
 static void ReadUseClasses(CGuiBaseObject* object, QE_FileIO* file, wChar* token)
 {
-    while (!file->IsEndOfFile() && file->ioScanFile(L"%s", token)) {
+    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
         if (CompareWchar(token, L"}")) {
             return;
         }

@@ -4,6 +4,9 @@
 #include "QE_Log.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
+#include "QE_TextureList.h"
+#include "QE_Input.h"
+#include "QE_GUI_Panel.h"
 
 #include <cmath>
 
@@ -18,7 +21,7 @@ Reads up to and including the token that closes a comment; false when the file e
 */
 static bool SkipComment(QE_FileIO* file, wChar* token)
 {
-    while (!file->IsEndOfFile() && file->ioScanFile(L"%s", token)) {
+    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
         if (IsToken(token, L"*/")) {
             return true;
         }
@@ -34,7 +37,7 @@ int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wCh
         return 0;
     }
     while (true) {
-        if (file->IsEndOfFile() || !file->ioScanFile(L"%s", token)) {
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
             LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, file->GetPath());
             return 0;
         }
@@ -82,7 +85,7 @@ int32_t CClipRect::Load(QE_FileIO* file, wChar* token)
                 file->ScanInt(&Rect[i]);
             }
         }
-        if (file->IsEndOfFile() || !file->ioScanFile(L"%s", token)) {
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
             LogMessage(L"Error! Scissor: block not closed at the end of <%s>", file->GetPath());
             break;
         }
@@ -189,7 +192,7 @@ int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
             file->ScanInt(&value);
             SimulateSpriteBoxes = file->IsPackaged() ? value > 0 : value != 0;
         }
-        if (file->IsEndOfFile() || !file->ioScanFile(L"%s", token)) {
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
             LogMessage(L"Error! SpriteHolder: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
             break;
         }
@@ -244,9 +247,108 @@ int32_t CSpriteHolder::ReleaseSprites()
     return 0;
 }
 
-// Kinds that so far only read their common keywords ----------------------------------
+int32_t CSpriteHolder::InitDynamicClone(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                                        const qeFloat2& position)
+{
+    HintSort = 0;
+    HintVal = 0;
+    Pressed = Clicked = MouseOver = false;
+    Visible = true;
+    SpriteCount = 0;
+    CSprite* sprite = GetSprite(AddSprite());
+    const float width = sourceRect.y - sourceRect.x;
+    const float height = sourceRect.w - sourceRect.z;
+    Size = qeFloat2(scale.x * width, scale.y * height);
+    Position = position;
+    Color = color;
+    GivenKeys[GGK_Position] = GivenKeys[GGK_PosX] = GivenKeys[GGK_PosY] = true;
+    HintKey[0] = 0;
+    copywchar(L"DynamicSpriteHolderClone", GUI_KEYNAME_CAPACITY, KeyName);
+    MouseOpaque = true;
+    HintSort = -1;
+    HintVal = 0;
+    sprite->Scale = scale;
+    sprite->Trans = position;
+    sprite->SourceRect = sourceRect;
+    sprite->Color = color;
+    sprite->TextureId = LoadTexture(L"MorvaData\\Textures\\White.dds", 0, 0);
+    sprite->Offset = qeFloat2(0.0f, 0.0f);
+    sprite->Size = qeFloat2(width, height);
+    return 0;
+}
+
+/*
+=================
+CSpriteHolder::Update
+
+An active holder (main sprite visible by alpha and scale) under a free pointer takes
+the pointer unless it is mouse-opaque, and reports the press and click of this frame.
+A fully transparent holder is a hint zone and never takes the pointer. Hint requests
+come with the hint system.
+=================
+*/
+int32_t CSpriteHolder::Update()
+{
+    Pressed = Clicked = MouseOver = false;
+    if (!Visible) {
+        return 0;
+    }
+    const CSprite* main = GetSprite(MainSprite);
+    if (!main || main->Transparent <= 0.0f || main->Scale.x <= 0.0f || main->Scale.y <= 0.0f) {
+        return 0;
+    }
+    if (!GuiMouseFree || !IsMouseOver()) {
+        return 0;
+    }
+    MouseOver = true;
+    if (!MouseOpaque) {
+        GuiMouseFree = false;
+    }
+    if (Input.Cursor.leftPressed) {
+        Pressed = true;
+    }
+    if (Input.Cursor.leftReleased) {
+        Clicked = true;
+    }
+    return 0;
+}
+
+// Sprite lines -----------------------------------------------------------------------
 
 CSpriteLine::CSpriteLine() : Sprite(-1) { TypeCode = GTC_SpriteLine; }
+
+/*
+=================
+CSpriteLine::Load
+
+The line sprite is anchored at the position read so far. A second "Sprite:" replaces
+the first, which is given back rather than left in use with no owner.
+=================
+*/
+int32_t CSpriteLine::Load(QE_FileIO* file, wChar* token)
+{
+    Visible = true;
+    while (!IsToken(token, L"}")) {
+        LoadKey(file, token, qeFloat2(0.0f, 0.0f));
+        if (IsToken(token, L"Sprite:")) {
+            ReleaseSprite(GetSprite(Sprite));
+            Sprite = CreateSprite();
+            CSprite* sprite = GetSprite(Sprite);
+            sprite->Init();
+            CSprite::Load(sprite, file);
+            sprite->Trans = sprite->Trans + Position;
+            sprite->Trans2 = sprite->Trans2 + Position;
+            sprite->Kind = SpriteKindLine;
+        }
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
+            LogMessage(L"Error! SpriteLine: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+            break;
+        }
+    }
+    return 0;
+}
+
+// Kinds that so far only read their common keywords ----------------------------------
 
 CSprite3x3Holder::CSprite3x3Holder()
 {

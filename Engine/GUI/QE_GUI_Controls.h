@@ -46,6 +46,9 @@ public:
     int32_t HandDownColor(const qeFloat3& color);
     int32_t ReleaseSprites();
     int32_t AddSprite();                       // one more initialised sprite; its index
+    int32_t InitDynamicClone(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                             const qeFloat2& position);   // a one-sprite white rectangle made in code
+    int32_t Update();                          // pointer handling of this frame
 };
 
 class CSpriteLine : public CGuiBaseObject {
@@ -53,6 +56,7 @@ public:
     int32_t Sprite;                            // line sprite, -1 until the block made one
 
     CSpriteLine();
+    int32_t Load(QE_FileIO* file, wChar* token);   // one "SpriteLine:" block
 };
 
 class CSprite3x3Holder : public CGuiBaseObject {

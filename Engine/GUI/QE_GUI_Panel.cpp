@@ -286,6 +286,25 @@ void CGuiPanel::RebuildDrawList()
     }
 }
 
+/*
+=================
+CGuiPanel::AddSpriteHolder
+
+A plain rectangle made in code. Its screen position follows the panel's before it is
+placed, so that its hover rectangle is where it is drawn. The draw list is not rebuilt.
+=================
+*/
+int32_t CGuiPanel::AddSpriteHolder(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                                   const qeFloat2& position)
+{
+    CSpriteHolder* holder = SpriteHolder.Add(new CSpriteHolder);
+    holder->InitDynamicClone(color, sourceRect, scale, position);
+    holder->ScreenPosition = Position + position;
+    holder->SetPosition(position);
+    holder->DrawOrder = TakeCreationId();
+    return (int32_t)SpriteHolder.ElementNum() - 1;
+}
+
 void CGuiPanel::BringToFrontLabelByIndex(int32_t index)
 {
     CLabel* label = Label[(uint32_t)index];

@@ -131,6 +131,8 @@ public:
     void     ReleaseControls();
     void     RebuildDrawList();
     int32_t  TakeCreationId() { return CreationCounter++; }
+    int32_t  AddSpriteHolder(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                             const qeFloat2& position);   // index in SpriteHolder
     void     BringToFrontLabelByIndex(int32_t index);
     void     BringToFrontSpriteHolderByIndex(int32_t index);
     void     SetObjectVisible(uint32_t position, bool visible);

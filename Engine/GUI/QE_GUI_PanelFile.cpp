@@ -27,12 +27,15 @@ struct PanParseState {
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
+// An empty token means the read met the end of the file: the token reader may answer
+// true there while leaving the destination as it was.
 static bool ReadToken(PanParseState& s)
 {
     if (s.File->IsEndOfFile()) {
         return false;
     }
-    return s.File->ioScanFile(L"%s", s.Token);
+    s.Token[0] = 0;
+    return s.File->ioScanFile(L"%s", s.Token) && s.Token[0] != 0;
 }
 
 /*
@@ -470,6 +473,16 @@ static void CreateSpriteHolder(PanParseState& s)
     holder->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateSpriteLine(PanParseState& s)
+{
+    CSpriteLine* line = s.Panel->SpriteLine.Add(new CSpriteLine);
+    if (ReadToken(s)) {
+        line->Load(s.File, s.Token);
+    }
+    line->ScreenPosition = s.Panel->Position + line->Position;
+    line->DrawOrder = s.Panel->TakeCreationId();
+}
+
 static void CreateClassObject(PanParseState& s)
 {
     CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
@@ -489,7 +502,7 @@ static bool ParseControlKey(PanParseState& s)
     const wChar* t = s.Token;
     if (IsToken(t, L"Scissor:")) CreateClipRect(s);
     else if (IsToken(t, L"SpriteHolder:")) CreateSpriteHolder(s);
-    else if (IsToken(t, L"SpriteLine:")) CreateCommonKeyControl(s, p->SpriteLine);
+    else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
     else if (IsToken(t, L"Sprite3x3Holder:")) CreateCommonKeyControl(s, p->Sprite3x3Holder);
     else if (IsToken(t, L"Sprite3x1Holder:")) CreateCommonKeyControl(s, p->Sprite3x1Holder);
     else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar);

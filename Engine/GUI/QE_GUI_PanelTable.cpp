@@ -32,8 +32,9 @@ void LoadPanelList(const wChar* path)
         return;
     }
     wChar* token = new wChar[FILEIO_TOKEN_CAPACITY];
-    while (!file.IsEndOfFile() && file.ioScanFile(L"%s", token)) {
-        if (file.IsEndOfFile() && token[0] == 0) {
+    while (!file.IsEndOfFile()) {
+        token[0] = 0;
+        if (!file.ioScanFile(L"%s", token) || token[0] == 0) {
             break;
         }
         CGuiPanel* panel = PanelTable.Add(new CGuiPanel);

@@ -72,8 +72,15 @@ order (top control first) and the rules that span controls.
 */
 static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
 {
-    if (entry.Kind == DLK_RadioButton) {
+    switch (entry.Kind) {
+    case DLK_SpriteHolder:
+        panel->SpriteHolder[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_RadioButton:
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
+        break;
+    default:
+        break;
     }
 }
 

@@ -98,6 +98,15 @@ void CSprite::SetGlowGradientType(int32_t type)
     EffectFlags = (EffectFlags & 0xFF00FFFFu) | ((uint32_t)(type & 0xFF) << SpriteGlowGradientShift);
 }
 
+bool ReadGuiToken(QE_FileIO* file, wChar* token)
+{
+    if (file->IsEndOfFile()) {
+        return false;
+    }
+    token[0] = 0;
+    return file->ioScanFile(L"%s", token) && token[0] != 0;
+}
+
 int32_t GetGradientTypeFromName(const wChar* name)
 {
     static const wChar* const names[] = {
@@ -137,7 +146,7 @@ end of the file ends it as well.
 static void SkipNestedBlock(QE_FileIO* file, wChar* token)
 {
     while (!file->IsEndOfFile()) {
-        if (!file->ioScanFile(L"%s", token)) {
+        if (!ReadGuiToken(file, token)) {
             return;
         }
         if (CompareWchar(token, L"}")) {
@@ -159,7 +168,7 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
     wChar    videoKeyName[RENDER_TARGET_NAME_CAPACITY] = L"";
     wChar    formatName[RENDER_TARGET_NAME_CAPACITY] = L"";
     qeFloat2 size(0.0f, 0.0f);
-    while (!file->IsEndOfFile() && file->ioScanFile(L"%s", token)) {
+    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
         if (CompareWchar(token, L"}")) {
             break;
         }
@@ -167,20 +176,20 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
             continue;
         }
         if (CompareWchar(token, L"KeyName:")) {
-            if (file->ioScanFile(L"%s", token)) {
+            if (ReadGuiToken(file, token)) {
                 copywchar(token, RENDER_TARGET_NAME_CAPACITY, keyName);
             }
         } else if (CompareWchar(token, L"VideoKeyName:")) {
-            if (file->ioScanFile(L"%s", token)) {
+            if (ReadGuiToken(file, token)) {
                 copywchar(token, RENDER_TARGET_NAME_CAPACITY, videoKeyName);
             }
         } else if (CompareWchar(token, L"Format:")) {
-            if (file->ioScanFile(L"%s", token)) {
+            if (ReadGuiToken(file, token)) {
                 copywchar(token, RENDER_TARGET_NAME_CAPACITY, formatName);
             }
         } else if (CompareWchar(token, L"Video:")) {
             // The video settings are read past; nothing uses them.
-            if (file->ioScanFile(L"%s", token) && !CompareWchar(token, L"}")) {
+            if (ReadGuiToken(file, token) && !CompareWchar(token, L"}")) {
                 SkipNestedBlock(file, token);
             }
         }
@@ -202,7 +211,7 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
 
 static int32_t LoadRenderTargetTexture(QE_FileIO* file, wChar* token)
 {
-    if (!file->ioScanFile(L"%s", token)) {
+    if (!ReadGuiToken(file, token)) {
         return -1;
     }
     if (CompareWchar(token, L"{")) {
@@ -253,21 +262,21 @@ static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
     }
     if (file->LoadTagVector2(L"SamplerTile:", token, &s->SamplerTile)) { given[SGK_SamplerTile] = true; return true; }
     if (CompareWchar(token, L"SamplerState:")) {
-        if (file->ioScanFile(L"%s", token)) {
+        if (ReadGuiToken(file, token)) {
             s->SamplerState = GetSamplerStateFromName(token);
         }
         given[SGK_SamplerState] = true;
         return true;
     }
     if (CompareWchar(token, L"AlphaGradientType:")) {
-        if (file->ioScanFile(L"%s", token)) {
+        if (ReadGuiToken(file, token)) {
             s->SetAlphaGradientType(GetGradientTypeFromName(token));
         }
         given[SGK_AlphaGradientType] = true;
         return true;
     }
     if (CompareWchar(token, L"GlowGradientType:")) {
-        if (file->ioScanFile(L"%s", token)) {
+        if (ReadGuiToken(file, token)) {
             s->SetGlowGradientType(GetGradientTypeFromName(token));
         }
         given[SGK_GlowGradientType] = true;
@@ -315,7 +324,7 @@ static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
         return true;
     }
     if (CompareWchar(token, L"Texture:")) {
-        if (file->ioScanFile(L"%s", token)) {
+        if (ReadGuiToken(file, token)) {
             s->TextureId = LoadTexture(token, 0, 0);
         }
         given[SGK_Texture] = true;
@@ -327,7 +336,7 @@ static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
         return true;
     }
     if (CompareWchar(token, L"MovieTexture:")) {
-        file->ioScanFile(L"%s", token);
+        ReadGuiToken(file, token);
         s->TextureId = MovieTextureId;
         given[SGK_Texture] = true;
         return true;
@@ -346,9 +355,9 @@ the file. Unknown tokens are skipped without a message.
 int32_t CSprite::Load(CSprite* sprite, QE_FileIO* file)
 {
     wChar token[FILEIO_TOKEN_CAPACITY];
-    file->ioScanFile(L"%s", token);
+    ReadGuiToken(file, token);
     while (!file->IsEndOfFile()) {
-        if (!file->ioScanFile(L"%s", token) || CompareWchar(token, L"}")) {
+        if (!ReadGuiToken(file, token) || CompareWchar(token, L"}")) {
             break;
         }
         LoadSpriteKey(sprite, file, token);
