@@ -1,6 +1,7 @@
 // The panel table: loading the list, look-up, show, hide and fades over frames, the
 // draw order and the top window.
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
@@ -237,4 +238,42 @@ TEST_F(PanelTableTest, SetVisibleShowsAPanelOutsideTheTableWithFreshButtons)
     EXPECT_FALSE(panel.Visible);
     EXPECT_EQ(0.0f, panel.Alpha);
     panel.ReleaseControls();
+}
+
+TEST_F(PanelTableTest, TheDataTreesPanelListHoldsEveryGamePanel)
+{
+    LogCapture log;
+    LoadPanelList(L"Data\\Panels\\Panels.pan");
+    ASSERT_EQ((uint32_t)PANEL_TABLE_SIZE_USED_BY_GAME, PanelTable.ElementNum());
+    for (uint32_t i = 0; i < PanelTable.ElementNum(); i++) {
+        EXPECT_NE(L'\0', PanelTable[i]->KeyName[0]) << i;
+        for (uint32_t j = 0; j < i; j++) {
+            EXPECT_STRNE(PanelTable[j]->KeyName, PanelTable[i]->KeyName);
+        }
+    }
+    EXPECT_EQ(PanelTable[HINT_PANEL_ID], GetPanel(L"PNL_HINT"));
+    EXPECT_FALSE(log.Contains("Data\\Panels"));               // no line names a data panel file
+}
+
+TEST_F(PanelTableTest, TheStartUpPanelsLoadWithTheControlsTheLoadingScreenUses)
+{
+    LogCapture log;
+    CGuiPanel cursor, loading, movie;
+    cursor.Load(L"Data\\Panels\\MISC_Cursor.pan");
+    loading.Load(L"Data\\Panels\\MISC_LoadingNew.pan");
+    movie.Load(L"Data\\Panels\\MISC_LoadingMovie.pan");
+    EXPECT_EQ(32.0f, cursor.Size.x);
+    EXPECT_EQ(1u, cursor.SpriteHolder.ElementNum());
+    ASSERT_EQ(2u, loading.SpriteHolder.ElementNum());
+    EXPECT_STREQ(L"SPR_LoadingBackground", loading.SpriteHolder[0]->KeyName);
+    EXPECT_STREQ(L"SPR_LOADBCGR", loading.SpriteHolder[1]->KeyName);
+    ASSERT_EQ(2u, loading.Label.ElementNum());
+    EXPECT_STREQ(L"LAB_LOADING_SCREEN_MESSAGE", loading.Label[0]->KeyName);
+    EXPECT_STREQ(L"LAB_LOADPERCENT", loading.Label[1]->KeyName);
+    ASSERT_EQ(1u, movie.SpriteHolder.ElementNum());
+    EXPECT_EQ(MovieTextureId, GetSprite(movie.SpriteHolder[0]->MainSprite)->TextureId);
+    EXPECT_FALSE(log.Contains("Data\\Panels"));               // no line names a data panel file
+    cursor.ReleaseControls();
+    loading.ReleaseControls();
+    movie.ReleaseControls();
 }
