@@ -171,7 +171,6 @@ public:
 // Panel files.
 int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file);
 int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path);
-bool    IsSafeDataPath(const wChar* path); // relative and not climbing out of the data tree
 
 // Placement.
 int32_t  GetAlignFromString(const wChar* name);

@@ -58,28 +58,6 @@ static void CopyCutWithWarning(const wChar* text, wChar* field, int capacity, co
     field[i] = 0;
 }
 
-bool IsSafeDataPath(const wChar* path)
-{
-    if (!path || !path[0]) {
-        return false;
-    }
-    if (path[0] == L'\\' || path[0] == L'/' || wcschr(path, L':')) {
-        return false;
-    }
-    const wChar* part = path;
-    while (*part) {
-        const wChar* end = part;
-        while (*end && *end != L'\\' && *end != L'/') {
-            end++;
-        }
-        if (end - part == 2 && part[0] == L'.' && part[1] == L'.') {
-            return false;
-        }
-        part = *end ? end + 1 : end;
-    }
-    return true;
-}
-
 /*
 =================
 ReadNumberToken
@@ -206,8 +184,10 @@ static void ParseWindowBlock(PanParseState& s)
         } else if (s.File->LoadTagInt(L"Dragable:", t, &value)) {
             frame.Dragable = value != 0;
         } else if (IsToken(t, L"StatusLine:")) {
-            if (ReadToken(s)) {
+            if (ReadToken(s) && IsSafeDataPath(s.Token)) {
                 CopyCutWithWarning(s.Token, frame.StatusLineTexture, GUI_PANEL_PATH_CAPACITY, L"StatusLine:", s.File->GetPath());
+            } else {
+                LogMessage(L"Error! ParsePanText StatusLine: path outside the data tree <%s> <%s>", s.Token, s.File->GetPath());
             }
         } else {
             s.File->LoadTagVector3(L"ColorA:", t, &frame.ColorA) || s.File->LoadTagVector3(L"ColorB:", t, &frame.ColorB) ||

@@ -7,6 +7,7 @@
 #include "QE_TextureList.h"
 
 #include <cmath>
+#include <cwchar>
 
 CContainer<CSprite> SpriteTable(SPRITE_TABLE_CAPACITY, SPRITE_TABLE_GROW_STEP);
 CContainer<int32_t> FreeSpriteIndices(SPRITE_TABLE_CAPACITY, SPRITE_TABLE_GROW_STEP);
@@ -105,6 +106,28 @@ bool ReadGuiToken(QE_FileIO* file, wChar* token)
     }
     token[0] = 0;
     return file->ioScanFile(L"%s", token) && token[0] != 0;
+}
+
+bool IsSafeDataPath(const wChar* path)
+{
+    if (!path || !path[0]) {
+        return false;
+    }
+    if (path[0] == L'\\' || path[0] == L'/' || wcschr(path, L':')) {
+        return false;
+    }
+    const wChar* part = path;
+    while (*part) {
+        const wChar* end = part;
+        while (*end && *end != L'\\' && *end != L'/') {
+            end++;
+        }
+        if (end - part == 2 && part[0] == L'.' && part[1] == L'.') {
+            return false;
+        }
+        part = *end ? end + 1 : end;
+    }
+    return true;
 }
 
 int32_t GetGradientTypeFromName(const wChar* name)
@@ -325,7 +348,11 @@ static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
     }
     if (CompareWchar(token, L"Texture:")) {
         if (ReadGuiToken(file, token)) {
-            s->TextureId = LoadTexture(token, 0, 0);
+            if (IsSafeDataPath(token)) {
+                s->TextureId = LoadTexture(token, 0, 0);
+            } else {
+                LogMessage(L"Error! CSprite::Load Texture: path outside the data tree <%s> <%s>", token, file->GetPath());
+            }
         }
         given[SGK_Texture] = true;
         return true;

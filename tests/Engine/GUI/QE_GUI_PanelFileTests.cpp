@@ -394,3 +394,13 @@ TEST_F(PanelFileTest, MissingFileLeavesAnEmptyPanel)
     EXPECT_EQ(0, p->CreationCounter);
     EXPECT_EQ(1.0f, p->Alpha);
 }
+
+TEST_F(PanelFileTest, StatusLineOutsideTheDataTreeIsRejected)
+{
+    LogCapture log;
+    CGuiPanel* p = LoadPanel(L"statusPath.pan", "Window: { Size: 50 50 StatusLine: ..\\..\\x.dds }\n");
+    EXPECT_EQ(L'\0', p->WindowFrame.StatusLineTexture[0]);
+    EXPECT_EQ(5u, p->SpriteHolder.ElementNum());
+    EXPECT_EQ(-1, GetSprite(p->SpriteHolder[4]->MainSprite)->TextureId);
+    EXPECT_TRUE(log.Contains("Error! ParsePanText StatusLine: path outside the data tree <..\\..\\x.dds>"));
+}

@@ -209,3 +209,19 @@ TEST(QE_Sprite, WidenNarrowStringCutsToTheTarget)
     EXPECT_STREQ(L"Pan", target);
     EXPECT_STREQ(L"ab", WidenNarrowString("ab", target, 4));
 }
+
+TEST(QE_Sprite, TexturePathsOutsideTheDataTreeAreRejected)
+{
+    const char* const blocks[] = {
+        "{ Texture: ..\\..\\Windows\\x.dds }",
+        "{ Texture: C:\\x.dds }",
+        "{ Texture: \\\\server\\share\\x.dds }",
+    };
+    for (const char* block : blocks) {
+        LogCapture log;
+        CSprite* s = LoadSpriteFrom(block);
+        EXPECT_EQ(-1, s->TextureId) << block;
+        EXPECT_TRUE(log.Contains("Error! CSprite::Load Texture: path outside the data tree")) << block;
+        EXPECT_TRUE(s->GivenKeys[SGK_Texture]);
+    }
+}
