@@ -264,7 +264,7 @@ static bool IsInImportChain(const CGuiPanel* panel, const wChar* path)
     return false;
 }
 
-static void ParseFileIntoPanel(CGuiPanel* panel, const wChar* path, QE_FileIO* file)
+static int32_t ParseFileIntoPanel(CGuiPanel* panel, const wChar* path, QE_FileIO* file)
 {
     PanelPathEntry* entry = panel->ImportChain.Add(new PanelPathEntry);
     copywchar(path, GUI_PANEL_PATH_CAPACITY, entry->Path);
@@ -272,7 +272,7 @@ static void ParseFileIntoPanel(CGuiPanel* panel, const wChar* path, QE_FileIO* f
     int32_t result = ParsePanText(panel, file);
     panel->ImportDepth--;
     panel->ImportChain.DeleteElementOrder(panel->ImportChain.ElementNum() - 1);
-    (void)result;
+    return result;
 }
 
 /*
@@ -391,17 +391,21 @@ static bool ParsePanelOnlyKey(PanParseState& s)
 
 // Controls ---------------------------------------------------------------------------
 
+// Whether a kind's relative position takes the import offset of an imported file.
+enum ImportPlacement { TakesImportOffset, KeepsPosition };
+
 /*
 =================
 PlaceControl
 
-A control read with the common keywords only: its relative position takes the import
-offset and its screen position follows from the panel's.
+A control read with the common keywords only: its screen position follows from the
+panel's. Most kinds are moved by the import offset; toolbars, text boxes and the list
+boxes keep the position their block gave.
 =================
 */
-static void PlaceControl(PanParseState& s, CGuiBaseObject* control)
+static void PlaceControl(PanParseState& s, CGuiBaseObject* control, ImportPlacement placement)
 {
-    if (!s.Style) {
+    if (!s.Style && placement == TakesImportOffset) {
         control->Position = control->Position + s.Panel->ImportOffset;
     }
     control->ScreenPosition = s.Panel->Position + control->Position;
@@ -409,7 +413,7 @@ static void PlaceControl(PanParseState& s, CGuiBaseObject* control)
 }
 
 template <typename T>
-static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list)
+static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, ImportPlacement placement = TakesImportOffset)
 {
     T* control = list.Add(new T);
     if (!ReadToken(s)) {
@@ -417,7 +421,7 @@ static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list)
         return;
     }
     LoadControlBlockCommonKeys(control, s.File, s.Token, qeFloat2(0.0f, 0.0f));
-    PlaceControl(s, control);
+    PlaceControl(s, control, placement);
 }
 
 static void CreateClipRect(PanParseState& s)
@@ -485,7 +489,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
     else if (IsToken(t, L"Sprite3x3Holder:")) CreateCommonKeyControl(s, p->Sprite3x3Holder);
     else if (IsToken(t, L"Sprite3x1Holder:")) CreateCommonKeyControl(s, p->Sprite3x1Holder);
-    else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar);
+    else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
     else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
@@ -495,9 +499,9 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"ScrollBar:")) CreateCommonKeyControl(s, p->ScrollBar);
     else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);
     else if (IsToken(t, L"Slider:")) CreateCommonKeyControl(s, p->Slider);
-    else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox);
-    else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox);
-    else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox);
+    else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
+    else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
+    else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);
     else if (IsToken(t, L"ComboBox:")) CreateCommonKeyControl(s, p->ComboBox);
     else if (s.Style && IsToken(t, L"Class:")) CreateClassObject(s);
     else return false;
@@ -600,7 +604,9 @@ int32_t CGuiPanel::Load(const wChar* path)
     copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);
     QE_FileIO file;
     if (file.OpenFile(path, L"r") == 0) {
-        ParseFileIntoPanel(this, path, &file);
+        if (ParseFileIntoPanel(this, path, &file) == 1) {
+            LogMessage(L"Error! CGuiPanel::Load ParsePanText <%s>", path);
+        }
         file.CloseFile();
     }
     RebuildDrawList();

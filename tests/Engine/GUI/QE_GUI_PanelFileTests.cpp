@@ -240,6 +240,26 @@ TEST_F(PanelFileTest, ImportedPanelAddsItsControlsMovedByTheOffset)
     EXPECT_EQ(4, p->CreationCounter);
 }
 
+TEST_F(PanelFileTest, ToolbarsTextAndListBoxesKeepTheirPositionInAnImport)
+{
+    WriteFixture(Folder, L"kinds.pan",
+        "ToolBar: { Position: 1 1 }\nTextBox: { Position: 1 1 }\nListBox: { Position: 1 1 }\n"
+        "SmoothScrollListBox: { Position: 1 1 }\nSpriteLine: { Position: 1 1 }\n"
+        "EditBox: { Position: 1 1 }\nComboBox: { Position: 1 1 }\nSlider: { Position: 1 1 }\n"
+        "ProgressBar: { Position: 1 1 }\nScissor: { Rect: 1 1 2 2 }\n");
+    CGuiPanel* p = LoadPanel(L"kindsImport.pan", "ImportPanel: PanelFileFixtures\\kinds.pan 100 0\n");
+    EXPECT_EQ(1.0f, p->ToolBar[0]->Position.x);
+    EXPECT_EQ(1.0f, p->TextBox[0]->Position.x);
+    EXPECT_EQ(1.0f, p->ListBox[0]->Position.x);
+    EXPECT_EQ(1.0f, p->SmoothScrollListBox[0]->Position.x);
+    EXPECT_EQ(1.0f, p->SpriteLine[0]->Position.x);
+    EXPECT_EQ(101.0f, p->EditBox[0]->Position.x);
+    EXPECT_EQ(101.0f, p->ComboBox[0]->Position.x);
+    EXPECT_EQ(101.0f, p->Slider[0]->Position.x);
+    EXPECT_EQ(101.0f, p->ProgressBar[0]->Position.x);
+    EXPECT_EQ(1, p->ClipRect[0]->Rect[0]);
+}
+
 TEST_F(PanelFileTest, SelfImportAndImportCyclesAreRefused)
 {
     LogCapture log;
@@ -403,4 +423,24 @@ TEST_F(PanelFileTest, StatusLineOutsideTheDataTreeIsRejected)
     EXPECT_EQ(5u, p->SpriteHolder.ElementNum());
     EXPECT_EQ(-1, GetSprite(p->SpriteHolder[4]->MainSprite)->TextureId);
     EXPECT_TRUE(log.Contains("Error! ParsePanText StatusLine: path outside the data tree <..\\..\\x.dds>"));
+}
+
+TEST_F(PanelFileTest, HolderAndLineSpritesAreAnchoredAtThePositionAsRead)
+{
+    CGuiPanel* p = LoadPanel(L"anchor.pan",
+        "Label: { KeyName: LAB_Before Position: 1 1 }\n"
+        "Position: 300 400\n"
+        "SpriteHolder: { Sprite: { Trans: 10 0 SourceRect: 0 4 0 4 } Position: 100 50 }\n"
+        "SpriteLine: { Position: 5 5 Sprite: { Trans: 1 2 Trans2: 11 12 } Position: 70 70 }\n");
+    CSprite* sprite = GetSprite(p->SpriteHolder[0]->MainSprite);
+    EXPECT_EQ(110.0f, sprite->Trans.x);
+    EXPECT_EQ(50.0f, sprite->Trans.y);
+    EXPECT_EQ(10.0f, sprite->Offset.x);
+    EXPECT_EQ(400.0f, p->SpriteHolder[0]->ScreenPosition.x);
+    CSprite* line = GetSprite(p->SpriteLine[0]->Sprite);
+    EXPECT_EQ(SpriteKindLine, line->Kind);
+    EXPECT_EQ(6.0f, line->Trans.x);                           // the line keeps the earlier position
+    EXPECT_EQ(17.0f, line->Trans2.y);
+    EXPECT_EQ(370.0f, p->SpriteLine[0]->ScreenPosition.x);
+    EXPECT_EQ(1.0f, p->Label[0]->ScreenPosition.x);           // read before the panel moved
 }
