@@ -1,14 +1,15 @@
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FilePackage.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_Windows.h"
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
 #include <windows.h>
-#include <tlhelp32.h>
 #include <objbase.h>
 #include <cstdlib>
 #include <ctime>
@@ -19,39 +20,9 @@ static const wChar* SingleInstanceKey   = L"Tessary.exe";
 static const wChar* LauncherWindowClass = L"ZQRLauncherClass";
 static const wChar* LauncherWindowTitle = L"ZQR Launcher";
 
-/*
-================
-IsAnotherCopyRunning
-
-The first entry of the snapshot is never compared; the first match among the rest is
-this process itself, so a second match means another copy runs. Only the executable
-name counts, compared without regard to case.
-================
-*/
-static bool IsAnotherCopyRunning()
+static void LogDesktopResolution()
 {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    PROCESSENTRY32W entry = {};
-    entry.dwSize = sizeof(entry);
-    int matches = 0;
-    if (Process32FirstW(snapshot, &entry)) {
-        while (Process32NextW(snapshot, &entry)) {
-            if (CompareWcharNoCase(entry.szExeFile, SingleInstanceKey)) {
-                matches++;
-            }
-        }
-    }
-    CloseHandle(snapshot);
-    return matches > 1;
-}
-
-static void ReadDesktopResolution()
-{
-    QEngine->DesktopWidth = GetSystemMetrics(SM_CXSCREEN);
-    QEngine->DesktopHeight = GetSystemMetrics(SM_CYSCREEN);
+    ReadDesktopResolution(QEngine);
     LogMessage(L"DesktopResolution: %d x %d", QEngine->DesktopWidth, QEngine->DesktopHeight);
 }
 
@@ -110,7 +81,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
         LogMessage(L"Failed to initialize COM library.Error code = 0x");
         return 1;
     }
-    if (IsAnotherCopyRunning()) {
+    if (IsProcessRunning(SingleInstanceKey)) {
         LogMessage(L"Error! Process already started!");
         return 1;
     }
@@ -122,7 +93,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     DLCAndMoDInit::Load_DLCs();
     VersionConfirm();
     LoadConfigFile();
-    ReadDesktopResolution();
+    LogDesktopResolution();
     CheckAdapterAndProfile();
     LogDlcList();
     SeedRandom();

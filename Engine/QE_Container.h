@@ -10,10 +10,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <typeinfo>
 
-// The element type's name for messages, widened and cut after 63 characters.
-void ContainerTypeName(const std::type_info& type, wChar* destination, int size);
+// The element type's name for messages, spelled as "class Name" or "struct Name" (plain
+// records, i.e. aggregates, count as structures), widened and cut after 63 characters.
+void ContainerTypeName(const std::type_info& type, const char* prefix, wChar* destination, int size);
+
+template <typename T>
+void ContainerTypeNameOf(wChar* destination, int size)
+{
+    const char* prefix = "";
+    if constexpr (std::is_class_v<T>) {
+        prefix = std::is_aggregate_v<T> ? "struct " : "class ";
+    }
+    ContainerTypeName(typeid(T), prefix, destination, size);
+}
 
 // The record that CContainer::QuickSort orders.
 struct SortRecord {
@@ -36,7 +49,7 @@ public:
     int32_t  Tag;                              // owner's value; no operation reads it
 
     CContainer() { Init(150, 150, 0); }
-    CContainer(uint32_t capacity, uint32_t growStep) { Init(capacity, growStep, 0); }
+    CContainer(uint32_t capacity, uint32_t growStep, int32_t tag = 0) { Init(capacity, growStep, tag); }
     ~CContainer()
     {
         if (ElementCount != 0) {
@@ -62,17 +75,42 @@ public:
 
     T* Add(T* element)
     {
-        if (ElementCount >= Capacity) {
-            uint32_t grown = Capacity + GrowStep;
-            if (grown > Capacity) {
-                Grow(grown);
-            }
-        }
+        GrowIfFull();
         Items[ElementCount++] = element;
         return element;
     }
 
-    T* AddNew() { return Add(new T); }
+    // A new element, value-initialised: records without a constructor start zeroed.
+    T* AddNew() { return Add(new T()); }
+
+    // A heap copy of the value, appended (lists of small values such as points).
+    T* AddValue(const T& value) { return Add(new T(value)); }
+
+    // Inserts at the index, moving the later elements up one place; the index equal to
+    // ElementNum appends; an index beyond it does nothing and returns null.
+    T* InsertElement(T* element, uint32_t index)
+    {
+        if (index > ElementCount) {
+            return nullptr;
+        }
+        GrowIfFull();
+        for (uint32_t i = ElementCount; i > index; i--) {
+            Items[i] = Items[i - 1];
+        }
+        Items[index] = element;
+        ElementCount++;
+        return element;
+    }
+
+    // Swaps two elements when both indexes are below ElementNum; otherwise nothing.
+    void ExchangeElements(uint32_t a, uint32_t b)
+    {
+        if (a < ElementCount && b < ElementCount) {
+            T* kept = Items[a];
+            Items[a] = Items[b];
+            Items[b] = kept;
+        }
+    }
 
     void Grow(uint32_t newCapacity)
     {
@@ -121,7 +159,7 @@ public:
 
     void FindAndDeletePointer(T* element)
     {
-        int32_t index = FindIndex(element);
+        int32_t index = FindSlotOf(element);
         if (index >= 0) {
             DeletePointer(index);
         }
@@ -139,7 +177,7 @@ public:
 
     void FindAndDeleteElement(T* element)
     {
-        int32_t index = FindIndex(element);
+        int32_t index = FindSlotOf(element);
         if (index >= 0) {
             DeleteElement(index);
         }
@@ -150,6 +188,22 @@ public:
     {
         for (uint32_t i = 0; i < ElementCount; i++) {
             if (Items[i] && *reinterpret_cast<const int32_t*>(Items[i]) == *id) {
+                return (int32_t)i;
+            }
+        }
+        return -1;
+    }
+
+    // Index of the first element for which predicate(item, element) holds; -1 when
+    // none does or there is no predicate.
+    template <typename Item>
+    int32_t FindIndex(Item item, bool (*predicate)(Item item, T* element)) const
+    {
+        if (!predicate) {
+            return -1;
+        }
+        for (uint32_t i = 0; i < ElementCount; i++) {
+            if (predicate(item, Items[i])) {
                 return (int32_t)i;
             }
         }
@@ -182,6 +236,8 @@ public:
     // Sorts slots first..last of a list of SortRecord by key with ContainerSortComparator.
     void QuickSort(int32_t first, int32_t last)
     {
+        // A range reaching past the elements would read keys through null slots.
+        ClampSortRange(first, last);
         if (first >= last) {
             return;
         }
@@ -203,6 +259,7 @@ public:
     // The same partition over whole elements with the given comparator.
     void QuickSortBy(bool (*comparator)(T* a, T* b), int32_t first, int32_t last)
     {
+        ClampSortRange(first, last);
         while (first < last) {
             int32_t middle = (int32_t)((float)(first + last) * 0.5f);
             T* pivot = Items[middle];
@@ -220,18 +277,44 @@ public:
         }
     }
 
+    // The same operations under the names some modules use for them.
+    T*   InsertAt(T* element, uint32_t index) { return InsertElement(element, index); }
+    void Exchange(uint32_t a, uint32_t b) { ExchangeElements(a, b); }
+    void DeleteElementByPointer(T* element) { FindAndDeleteElement(element); }
+    void Reset() { ClearPointers(); }
+
 private:
     void Init(uint32_t capacity, uint32_t growStep, int32_t tag)
     {
         Capacity = capacity;
-        GrowStep = growStep ? growStep : 1;
+        GrowStep = growStep ? growStep : 1;    // a step of 0 would never grow
         ElementCount = 0;
         Tag = tag;
-        Items = new T*[capacity ? capacity : 1];
-        memset(Items, 0, (capacity ? capacity : 1) * sizeof(T*));
+        Items = new T*[capacity]();            // every slot null
     }
 
-    int32_t FindIndex(T* element) const
+    // The append rule: a full array grows by the grow step, linearly, never by doubling.
+    void GrowIfFull()
+    {
+        if (ElementCount >= Capacity) {
+            uint32_t grown = Capacity + GrowStep;
+            if (grown > Capacity) {
+                Grow(grown);
+            }
+        }
+    }
+
+    void ClampSortRange(int32_t& first, int32_t& last) const
+    {
+        if (first < 0) {
+            first = 0;
+        }
+        if (last >= (int32_t)ElementCount) {
+            last = (int32_t)ElementCount - 1;
+        }
+    }
+
+    int32_t FindSlotOf(T* element) const
     {
         for (uint32_t i = 0; i < ElementCount; i++) {
             if (Items[i] == element) {
@@ -278,7 +361,7 @@ private:
     void LogBadIndex(const wChar* operation, int32_t index) const
     {
         wChar typeName[64];
-        ContainerTypeName(typeid(T), typeName, 64);
+        ContainerTypeNameOf<T>(typeName, 64);
         LogMessage(L"Error!!! CContainer %s element:%d, MaxElement:%d, type: <%s>",
                    operation, index, (int)ElementCount, typeName);
     }

@@ -1,8 +1,8 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
-#include <cstring>
 #include "QE_ModList.h"
+#include <cstring>
 
 QE_EngineGlobalClass* QEngine = nullptr;
 

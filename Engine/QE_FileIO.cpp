@@ -18,6 +18,38 @@ extern "C" int __cdecl __ms_fwscanf(FILE* file, const wchar_t* format, ...);
 
 const int OVERRIDE_JOIN_CAPACITY = 1024;       // a mod or DLC folder joined with a data path
 
+// Per-thread switches of FileLookupScope: set, they hide that place from this thread.
+static thread_local uint8_t ThreadOverrideOff = 0;
+static thread_local uint8_t ThreadPackagesOff = 0;
+
+FileLookupScope::FileLookupScope(bool modOverride, bool packages)
+    : PreviousOverrideOff(ThreadOverrideOff)
+    , PreviousPackagesOff(ThreadPackagesOff)
+{
+    if (!modOverride) {
+        ThreadOverrideOff = 1;
+    }
+    if (!packages) {
+        ThreadPackagesOff = 1;
+    }
+}
+
+FileLookupScope::~FileLookupScope()
+{
+    ThreadOverrideOff = PreviousOverrideOff;
+    ThreadPackagesOff = PreviousPackagesOff;
+}
+
+bool IsModOverrideOn()
+{
+    return QEngine && QEngine->UseModOverride && !ThreadOverrideOff;
+}
+
+bool IsPackageLookupOn()
+{
+    return (!QEngine || QEngine->UsePackages) && !ThreadPackagesOff;
+}
+
 /*
 ================
 ForEachOverrideFolder
@@ -30,7 +62,7 @@ is offered while the root's override flag is off.
 template <typename Visit>
 static bool ForEachOverrideFolder(Visit visit)
 {
-    if (!QEngine || !QEngine->UseModOverride) {
+    if (!IsModOverrideOn()) {
         return false;
     }
     for (int32_t i = 0; i < QEngine->ActiveModCount && QEngine->ActiveModList; i++) {
@@ -102,8 +134,7 @@ int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
     if (!writing && OpenThroughOverrides(mode)) {
         return 0;
     }
-    const bool packagesOn = !QEngine || QEngine->UsePackages;
-    if (packagesOn && !writing) {
+    if (IsPackageLookupOn() && !writing) {
         Stream = OpenPackagedFile(GetFilePackageList(), path);
         if (Stream) {
             Packaged = 1;
@@ -214,6 +245,40 @@ static bool IsTokenFormat(const wChar* format)
 
 /*
 ================
+BoundTokenWidths
+
+Copies a format, giving every "%s" without a width the width of one token, so that no
+text conversion can write past a destination of FILEIO_TOKEN_CAPACITY characters.
+================
+*/
+static bool BoundTokenWidths(const wChar* format, wChar* bounded, int size)
+{
+    int used = 0;
+    for (const wChar* f = format; *f; f++) {
+        const wChar* piece = (f[0] == L'%' && f[1] == L's') ? L"%4000" : nullptr;
+        int length = piece ? 5 : 1;
+        if (used + length >= size) {
+            return false;
+        }
+        if (piece) {
+            wmemcpy(bounded + used, piece, 5);
+        } else {
+            bounded[used] = *f;
+        }
+        used += length;
+        if (f[0] == L'%' && f[1] == L'%') {
+            if (used + 1 >= size) {
+                return false;
+            }
+            bounded[used++] = *++f;
+        }
+    }
+    bounded[used] = 0;
+    return true;
+}
+
+/*
+================
 QE_FileIO::ScanPlainToken
 
 Reads one token with a width, so that the destination of FILEIO_TOKEN_CAPACITY
@@ -224,10 +289,9 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
 {
     static const wChar* widthFormat = L"%4000s";
     wChar token[FILEIO_TOKEN_CAPACITY];
-    int result = __ms_fwscanf(File, widthFormat, token);
-    if (result != 1) {
+    if (__ms_fwscanf(File, widthFormat, token) != 1) {
         EndOfFile = feof(File) ? 1 : EndOfFile;
-        return result != EOF;
+        return !EndOfFile;
     }
     wint_t next = fgetwc(File);
     if (next != WEOF && !iswspace(next)) {
@@ -247,12 +311,42 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
     return true;
 }
 
+/*
+================
+QE_FileIO::SkipPlainSpace
+
+Passes the white space before a value, so that a read finding only white space before
+the end reports the end (the runtime's scanner answers 0 there, not EOF).
+================
+*/
+bool QE_FileIO::SkipPlainSpace()
+{
+    wint_t next = fgetwc(File);
+    while (next != WEOF && iswspace(next)) {
+        next = fgetwc(File);
+    }
+    if (next == WEOF) {
+        EndOfFile = 1;
+        return false;
+    }
+    ungetwc(next, File);
+    return true;
+}
+
 bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
 {
+    if (!SkipPlainSpace()) {
+        return false;
+    }
     if (IsTokenFormat(format)) {
         return ScanPlainToken(static_cast<wChar*>(destination));
     }
-    int result = __ms_fwscanf(File, format, destination);
+    wChar bounded[64];
+    if (!BoundTokenWidths(format, bounded, 64)) {
+        LogMessage(L"Error! ioScanFile format <%s> is not supported", format);
+        return false;
+    }
+    int result = __ms_fwscanf(File, bounded, destination);
     if (feof(File)) {
         EndOfFile = 1;
     }
@@ -766,7 +860,7 @@ bool FileExists(const wChar* path)
     if (!path || !path[0]) {
         return false;
     }
-    if (PackagedFileExists(GetFilePackageList(), path)) {
+    if (IsPackageLookupOn() && PackagedFileExists(GetFilePackageList(), path)) {
         return true;
     }
     wChar resolved[FILEIO_OVERRIDE_CAPACITY];

@@ -114,6 +114,7 @@ private:
     bool OpenPlainFile(const wChar* path, const wChar* mode);      // no log line
     bool OpenThroughOverrides(const wChar* mode);                  // active mods, then DLCs
     void LogOpenError(const wChar* mode, int error);
+    bool SkipPlainSpace();                     // false at the end of the file
     bool ScanPlain(const wChar* format, void* destination);
     bool ScanPlainToken(wChar* destination);
     bool KeyMatches(const wChar* key, const wChar* token) const;
@@ -130,6 +131,25 @@ private:
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null
     wChar              Path[FILEIO_TEXT_CAPACITY];   // path given to the last OpenFile
 };
+
+// Switches the mod and DLC folders and/or the data packages off for the opens of the
+// calling thread only, until it goes out of scope (scopes nest). Loaders of the
+// player's own files and of lists that must not be replaced use it around their
+// opens; other threads' opens go on seeing the root's flags.
+class FileLookupScope {
+public:
+    FileLookupScope(bool modOverride, bool packages);   // false switches that place off
+    ~FileLookupScope();
+    FileLookupScope(const FileLookupScope&) = delete;
+    FileLookupScope& operator=(const FileLookupScope&) = delete;
+
+private:
+    uint8_t PreviousOverrideOff;               // this thread's switches before the scope
+    uint8_t PreviousPackagesOff;
+};
+
+bool IsModOverrideOn();                        // root flag on and not switched off for this thread
+bool IsPackageLookupOn();                      // likewise for the data packages
 
 // Free functions on relative or absolute wide paths.
 bool FileExists(const wChar* path);            // in a package, a mod or DLC folder, or on disk

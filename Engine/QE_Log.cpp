@@ -3,6 +3,7 @@
 #include "QE_String.h"
 
 #include <windows.h>
+#include <dxgi.h>
 #include <share.h>
 #include <cstdio>
 #include <cstdarg>
@@ -67,14 +68,27 @@ static FILE* OpenLogFile(const wChar* mode)
 
 void LogMessage(const wChar* format, ...)
 {
-    if (!QEngine) {
+    va_list args;
+    va_start(args, format);
+    LogMessageV(format, args);
+    va_end(args);
+}
+
+/*
+================
+LogMessageV
+
+The file is opened and closed for every line, so a line is on disk when the call returns
+and other programs can read the log while the game runs.
+================
+*/
+void LogMessageV(const wChar* format, va_list args)
+{
+    if (!QEngine || !format) {
         return;
     }
     std::lock_guard<std::mutex> guard(LogLock);
-    va_list args;
-    va_start(args, format);
     FormatStringV(LogBuffer, LOG_MESSAGE_CAPACITY, format, args);
-    va_end(args);
     FILE* file = OpenLogFile(L"at");
     if (!file) {
         return;
@@ -83,12 +97,65 @@ void LogMessage(const wChar* format, ...)
     fclose(file);
 }
 
+// Day, month, year, hour and minute without leading zeros.
+void FormatLogTimeLine(const SYSTEMTIME& time, wChar* line, int size)
+{
+    FormatString(line, size, L"Time:%d.%d.%d. %d:%d",
+                 (int)time.wDay, (int)time.wMonth, (int)time.wYear, (int)time.wHour, (int)time.wMinute);
+}
+
+/*
+================
+WriteLogHeader
+
+Re-creates the log file with the fixed header. Start-up runs it before any worker thread
+exists; the log lock is taken all the same because the narrowing buffer is shared.
+================
+*/
+static void WriteLogHeader(const SYSTEMTIME& time, const MEMORYSTATUSEX& memory,
+                           const SYSTEM_INFO& system, const wChar* buildTag)
+{
+    std::lock_guard<std::mutex> guard(LogLock);
+    FILE* file = OpenLogFile(L"wt");
+    if (!file) {
+        return;
+    }
+    const wChar* dashes = L"---------------------------------------";
+    wChar line[256];
+    auto put = [&](const wChar* format, auto... values) {
+        FormatString(line, 256, format, values...);
+        WriteLogLine(file, line);
+    };
+    put(L"%s", dashes);
+    put(L"%s - Debug File", ProductText);
+    put(L"Version: GOG %s.%s (%s)", VersionText, SubVersionText, buildTag);
+    FormatLogTimeLine(time, line, 256);
+    WriteLogLine(file, line);
+    put(L"%s", dashes);
+    put(L"Morvane v%s", EngineVersion);
+    put(L"%s", dashes);
+    put(L"Windows");
+    put(L"Hardware:");
+    put(L"\tMemory:");
+    put(L"\t\tTotalPhys:%d", (int)(memory.ullTotalPhys >> 20));
+    put(L"\t\tAvailPhys:%d", (int)(memory.ullAvailPhys >> 20));
+    put(L"\t\tAvailVirt:%d", (int)(memory.ullAvailVirtual >> 20));
+    put(L"\t\tAvailPage:%d", (int)(memory.ullAvailPageFile >> 20));
+    put(L"\tSystem:");
+    put(L"\t\tNumberOfProcessors:%d", (int)system.dwNumberOfProcessors);
+    put(L"\t\tProcessor:%d Revision:%d", (int)system.wProcessorArchitecture, (int)system.wProcessorRevision);
+    put(L"\t\tProcessor:%d", (int)system.wProcessorArchitecture);
+    put(L"\t\tProcessorType:%d", (int)system.dwProcessorType);
+    put(L"\t\tProcessorLevel:%d", (int)system.wProcessorLevel);
+    put(L"%s", dashes);
+    fclose(file);
+}
+
 /*
 ================
 VersionConfirm
 
-Runs on the main thread before any worker thread exists, so the header is written
-without the log lock.
+The only place where the build's version numbers are written down; nothing checks them.
 ================
 */
 void VersionConfirm()
@@ -104,37 +171,7 @@ void VersionConfirm()
     wChar buildTag[16];
     FormatString(buildTag, 16, L"%s", BuildTag);
 
-    FILE* file = OpenLogFile(L"wt");
-    if (file) {
-        const wChar* dashes = L"---------------------------------------";
-        wChar line[256];
-        auto put = [&](const wChar* format, auto... values) {
-            FormatString(line, 256, format, values...);
-            WriteLogLine(file, line);
-        };
-        put(L"%s", dashes);
-        put(L"%s - Debug File", ProductText);
-        put(L"Version: GOG %s.%s (%s)", VersionText, SubVersionText, buildTag);
-        put(L"Time:%d.%d.%d. %d:%d", time.wDay, time.wMonth, time.wYear, time.wHour, time.wMinute);
-        put(L"%s", dashes);
-        put(L"Morvane v%s", EngineVersion);
-        put(L"%s", dashes);
-        put(L"Windows");
-        put(L"Hardware:");
-        put(L"\tMemory:");
-        put(L"\t\tTotalPhys:%d", (int)(memory.ullTotalPhys >> 20));
-        put(L"\t\tAvailPhys:%d", (int)(memory.ullAvailPhys >> 20));
-        put(L"\t\tAvailVirt:%d", (int)(memory.ullAvailVirtual >> 20));
-        put(L"\t\tAvailPage:%d", (int)(memory.ullAvailPageFile >> 20));
-        put(L"\tSystem:");
-        put(L"\t\tNumberOfProcessors:%d", (int)system.dwNumberOfProcessors);
-        put(L"\t\tProcessor:%d Revision:%d", (int)system.wProcessorArchitecture, (int)system.wProcessorRevision);
-        put(L"\t\tProcessor:%d", (int)system.wProcessorArchitecture);
-        put(L"\t\tProcessorType:%d", (int)system.dwProcessorType);
-        put(L"\t\tProcessorLevel:%d", (int)system.wProcessorLevel);
-        put(L"%s", dashes);
-        fclose(file);
-    }
+    WriteLogHeader(time, memory, system, buildTag);
     LogMessage(L"Release version");
     LogMessage(L"VersionConfirm: GOG - %s.%s", VersionText, SubVersionText);
     LogMessage(L"GameSaveVersion: %d", SaveVersion);
@@ -144,43 +181,44 @@ void VersionConfirm()
     ProfileFrequency = frequency.QuadPart;
 }
 
+// Direct3D/DXGI result codes and their standard names, with the Windows SDK's values.
 struct HResultName {
-    int32_t      Code;
+    HRESULT      Code;
     const wChar* Name;
 };
 
 static const HResultName HResultNames[] = {
-    { (int32_t)0x00000000, L"S_OK" },
-    { (int32_t)0x80070057, L"E_INVALIDARG" },
-    { (int32_t)0x887A0001, L"DXGI_ERROR_INVALID_CALL" },
-    { (int32_t)0x887A0002, L"DXGI_ERROR_NOT_FOUND" },
-    { (int32_t)0x887A0003, L"DXGI_ERROR_MORE_DATA" },
-    { (int32_t)0x887A0004, L"DXGI_ERROR_UNSUPPORTED" },
-    { (int32_t)0x887A0005, L"DXGI_ERROR_DEVICE_REMOVED" },
-    { (int32_t)0x887A0006, L"DXGI_ERROR_DEVICE_HUNG" },
-    { (int32_t)0x887A0007, L"DXGI_ERROR_DEVICE_RESET" },
-    { (int32_t)0x887A000A, L"DXGI_ERROR_WAS_STILL_DRAWING" },
-    { (int32_t)0x887A000B, L"DXGI_ERROR_FRAME_STATISTICS_DISJOINT" },
-    { (int32_t)0x887A000C, L"DXGI_ERROR_GRAPHICS_VIDPN_SOURCE_IN_USE" },
-    { (int32_t)0x887A0020, L"DXGI_ERROR_DRIVER_INTERNAL_ERROR" },
-    { (int32_t)0x887A0021, L"DXGI_ERROR_NONEXCLUSIVE" },
-    { (int32_t)0x887A0022, L"DXGI_ERROR_NOT_CURRENTLY_AVAILABLE" },
-    { (int32_t)0x887A0023, L"DXGI_ERROR_REMOTE_CLIENT_DISCONNECTED" },
-    { (int32_t)0x887A0024, L"DXGI_ERROR_REMOTE_OUTOFMEMORY" },
-    { (int32_t)0x887A0026, L"DXGI_ERROR_ACCESS_LOST" },
-    { (int32_t)0x887A0027, L"DXGI_ERROR_WAIT_TIMEOUT" },
-    { (int32_t)0x887A0028, L"DXGI_ERROR_SESSION_DISCONNECTED" },
-    { (int32_t)0x887A0029, L"DXGI_ERROR_RESTRICT_TO_OUTPUT_STALE" },
-    { (int32_t)0x887A002A, L"DXGI_ERROR_CANNOT_PROTECT_CONTENT" },
-    { (int32_t)0x887A002B, L"DXGI_ERROR_ACCESS_DENIED" },
-    { (int32_t)0x887A002C, L"DXGI_ERROR_NAME_ALREADY_EXISTS" },
-    { (int32_t)0x887A002D, L"DXGI_ERROR_SDK_COMPONENT_MISSING" },
+    { S_OK,                                    L"S_OK" },
+    { E_INVALIDARG,                            L"E_INVALIDARG - An invalid parameter was passed to the returning function" },
+    { DXGI_ERROR_INVALID_CALL,                 L"DXGI_ERROR_INVALID_CALL" },
+    { DXGI_ERROR_NOT_FOUND,                    L"DXGI_ERROR_NOT_FOUND" },
+    { DXGI_ERROR_MORE_DATA,                    L"DXGI_ERROR_MORE_DATA" },
+    { DXGI_ERROR_UNSUPPORTED,                  L"DXGI_ERROR_UNSUPPORTED" },
+    { DXGI_ERROR_DEVICE_REMOVED,               L"DXGI_ERROR_DEVICE_REMOVED" },
+    { DXGI_ERROR_DEVICE_HUNG,                  L"DXGI_ERROR_DEVICE_HUNG" },
+    { DXGI_ERROR_DEVICE_RESET,                 L"DXGI_ERROR_DEVICE_RESET" },
+    { DXGI_ERROR_WAS_STILL_DRAWING,            L"DXGI_ERROR_WAS_STILL_DRAWING" },
+    { DXGI_ERROR_FRAME_STATISTICS_DISJOINT,    L"DXGI_ERROR_FRAME_STATISTICS_DISJOINT" },
+    { DXGI_ERROR_GRAPHICS_VIDPN_SOURCE_IN_USE, L"DXGI_ERROR_GRAPHICS_VIDPN_SOURCE_IN_USE" },
+    { DXGI_ERROR_DRIVER_INTERNAL_ERROR,        L"DXGI_ERROR_DRIVER_INTERNAL_ERROR" },
+    { DXGI_ERROR_NONEXCLUSIVE,                 L"DXGI_ERROR_NONEXCLUSIVE" },
+    { DXGI_ERROR_NOT_CURRENTLY_AVAILABLE,      L"DXGI_ERROR_NOT_CURRENTLY_AVAILABLE" },
+    { DXGI_ERROR_REMOTE_CLIENT_DISCONNECTED,   L"DXGI_ERROR_REMOTE_CLIENT_DISCONNECTED" },
+    { DXGI_ERROR_REMOTE_OUTOFMEMORY,           L"DXGI_ERROR_REMOTE_OUTOFMEMORY" },
+    { DXGI_ERROR_MODE_CHANGE_IN_PROGRESS,      L"DXGI_ERROR_MODE_CHANGE_IN_PROGRESS" },
+    { DXGI_ERROR_ACCESS_LOST,                  L"DXGI_ERROR_ACCESS_LOST" },
+    { DXGI_ERROR_WAIT_TIMEOUT,                 L"DXGI_ERROR_WAIT_TIMEOUT" },
+    { DXGI_ERROR_SESSION_DISCONNECTED,         L"DXGI_ERROR_SESSION_DISCONNECTED" },
+    { DXGI_ERROR_RESTRICT_TO_OUTPUT_STALE,     L"DXGI_ERROR_RESTRICT_TO_OUTPUT_STALE" },
+    { DXGI_ERROR_CANNOT_PROTECT_CONTENT,       L"DXGI_ERROR_CANNOT_PROTECT_CONTENT" },
+    { DXGI_ERROR_ACCESS_DENIED,                L"DXGI_ERROR_ACCESS_DENIED" },
+    { DXGI_ERROR_NAME_ALREADY_EXISTS,          L"DXGI_ERROR_NAME_ALREADY_EXISTS" },
 };
 
 void LogHResultText(int32_t code)
 {
     for (const HResultName& entry : HResultNames) {
-        if (entry.Code == code) {
+        if ((int32_t)entry.Code == code) {
             LogMessage(L"\t%s", entry.Name);
             return;
         }
@@ -207,14 +245,16 @@ void StartProfileTimer(int slot)
     }
 }
 
-void StopProfileTimer(int slot)
+double StopProfileTimer(int slot)
 {
     if (!ValidSlot(slot)) {
-        return;
+        return 0.0;
     }
     ProfileSlot& p = ProfileSlots[slot];
     p.End = ReadCounter();
+    // Before the header has read the frequency there is no time base: 0 rather than infinity.
     p.Seconds = ProfileFrequency ? (double)(p.End - p.Start) / (double)ProfileFrequency : 0.0;
+    return p.Seconds;
 }
 
 double GetProfileTime(int slot)

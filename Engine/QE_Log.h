@@ -3,6 +3,8 @@
 // header written at start-up, and the profile timer slots.
 
 #include "QE_Types.h"
+#include <windows.h>
+#include <cstdarg>
 #include <cstdint>
 
 const int LOG_MESSAGE_CAPACITY = 69631;   // wide characters of the shared message buffer, terminator included
@@ -11,9 +13,13 @@ const int PROFILE_SLOT_COUNT   = 128;
 // Appends one formatted line (Windows printf rules: %s is a wide string) to the log
 // file. Writes nothing until the engine root object exists. Any thread.
 void LogMessage(const wChar* format, ...);
+void LogMessageV(const wChar* format, va_list args);
 
 // Re-creates the log file and writes its header. Called once at start-up.
 void VersionConfirm();
+
+// The header's time line, "Time:%d.%d.%d. %d:%d" (day, month, year, hour, minute).
+void FormatLogTimeLine(const SYSTEMTIME& time, wChar* line, int size);
 
 // Writes the standard name of a Direct3D/DXGI result code as one log line.
 void LogHResultText(int32_t code);
@@ -28,6 +34,6 @@ struct ProfileSlot {
 };
 
 void   StartProfileTimer(int slot);
-void   StopProfileTimer(int slot);
+double StopProfileTimer(int slot);           // stores and returns the seconds since the start
 double GetProfileTime(int slot);
 void   SetProfileTime(int slot, double seconds);

@@ -7,31 +7,42 @@
 #include <cstdint>
 
 struct EngineMutex {
-    bool       Locked = false;                 // informational; nothing waits on it
-    std::mutex Mutex;
+    std::atomic<bool> Locked{false};           // informational; set after taking, cleared before releasing
+    std::mutex        Mutex;                   // the lock itself, not re-entrant
 };
 
-void LockEngineMutex(EngineMutex& mutex);
+void LockEngineMutex(EngineMutex& mutex);      // blocks; a system failure raises std::system_error
 void UnlockEngineMutex(EngineMutex& mutex);
-void DestroyEngineMutex(EngineMutex& mutex);
+void DestroyEngineMutex(EngineMutex& mutex);   // the owner's release; the mutex is not used again
+void LockMutex(std::mutex& mutex);             // a plain standard mutex
 
-// Takes the lock for its scope.
+// Takes the lock for its scope; releases it at the end unless Release ran first.
 class EngineMutexGuard {
 public:
-    explicit EngineMutexGuard(EngineMutex& mutex) : Owns(true), Mutex(&mutex) { LockEngineMutex(mutex); }
-    ~EngineMutexGuard()
+    explicit EngineMutexGuard(EngineMutex& mutex) : Owns(false), Mutex(&mutex)
     {
-        if (Owns) {
-            UnlockEngineMutex(*Mutex);
-        }
+        LockEngineMutex(mutex);
+        Owns = true;
     }
+    ~EngineMutexGuard() { Release(); }
     EngineMutexGuard(const EngineMutexGuard&) = delete;
     EngineMutexGuard& operator=(const EngineMutexGuard&) = delete;
 
+    void Release()                             // unlocks early; the end of the scope then does nothing
+    {
+        if (Owns) {
+            Owns = false;
+            UnlockEngineMutex(*Mutex);
+        }
+    }
+
 private:
-    bool         Owns;
+    bool         Owns;                         // still holds the lock
     EngineMutex* Mutex;
 };
+
+// The calling thread's id as the lock owner words store it.
+int32_t CurrentThreadOwnerId();
 
 // Recursive for its owner thread; records the holder's source file and line.
 class RenderLock {
@@ -43,7 +54,7 @@ public:
     EngineMutex          Mutex;                // the lock itself
 
     void Lock(const char* file, int line);
-    void Unlock();
+    void Unlock();                             // nothing on a thread that does not hold it
 };
 
 extern RenderLock GlobalRenderLock;

@@ -22,7 +22,6 @@ int  CheckGraphiscAdapter() { return 0; }
 void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }
-void MountDataPackages() {}
 
 void InitGogGalaxy() {}
 int  CreateDiscordCore() { return 1; }

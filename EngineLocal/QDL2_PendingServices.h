@@ -13,7 +13,6 @@ int  CheckGraphiscAdapter();                   // 0 when the adapter is usable
 void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
-void MountDataPackages();
 
 void InitGogGalaxy();
 int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise

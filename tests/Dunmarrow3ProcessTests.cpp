@@ -69,16 +69,22 @@ static HWND WaitForGameWindow(DWORD processId, DWORD milliseconds)
     return nullptr;
 }
 
+// Copies the built program into this test's own folder (so its log lands here), starts
+// it and waits for its window.
+static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game)
+{
+    DeleteFileW(L"TessaryLog.txt");
+    if (!CopyFileW((ProgramFolder() + L"\\" + exe).c_str(), exe.c_str(), FALSE) || !game.Start(exe)) {
+        return nullptr;
+    }
+    return WaitForGameWindow(game.Info.dwProcessId, 30000);
+}
+
 TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 {
-    // The game runs from this test's own folder, so its log lands here.
     const std::wstring exe = L"Tessary.exe";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary.exe").c_str(), exe.c_str(), FALSE));
-    DeleteFileW(L"TessaryLog.txt");
-
     GameProcess first;
-    ASSERT_TRUE(first.Start(exe));
-    HWND window = WaitForGameWindow(first.Info.dwProcessId, 30000);
+    HWND window = StartCopyAndWaitForWindow(exe, first);
     ASSERT_NE(window, nullptr);
 
     GameProcess second;
@@ -123,13 +129,8 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 
 TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
 {
-    const std::wstring exe = L"Tessary_WIN7.exe";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary_WIN7.exe").c_str(), exe.c_str(), FALSE));
-    DeleteFileW(L"TessaryLog.txt");
-
     GameProcess game;
-    ASSERT_TRUE(game.Start(exe));
-    HWND window = WaitForGameWindow(game.Info.dwProcessId, 30000);
+    HWND window = StartCopyAndWaitForWindow(L"Tessary_WIN7.exe", game);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(30000), 0);

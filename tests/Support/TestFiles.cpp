@@ -1,6 +1,17 @@
 #include "TestFiles.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Log.h"
+
 #include <windows.h>
 #include <cstdio>
+#include <cwchar>
+
+void EnsureEngineRoot()
+{
+    if (!QEngine) {
+        QEngine = new QE_EngineGlobalClass();
+    }
+}
 
 std::string ReadFileBytes(const std::wstring& path)
 {
@@ -29,6 +40,47 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes)
     return written;
 }
 
+void DeleteTree(const std::wstring& path)
+{
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") {
+                continue;
+            }
+            std::wstring child = path + L"\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                DeleteTree(child);
+            } else {
+                SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(child.c_str());
+            }
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
+    }
+    RemoveDirectoryW(path.c_str());
+}
+
+void MakeFolders(const std::wstring& path)
+{
+    for (size_t i = 1; i <= path.size(); i++) {
+        if (i == path.size() || path[i] == L'\\' || path[i] == L'/') {
+            CreateDirectoryW(path.substr(0, i).c_str(), nullptr);
+        }
+    }
+}
+
+std::wstring ProgramFolder()
+{
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path, length);
+    size_t slash = folder.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? L"." : folder.substr(0, slash);
+}
+
 std::vector<std::string> ReadLogLines(const std::wstring& path)
 {
     std::vector<std::string> lines;
@@ -46,6 +98,11 @@ std::vector<std::string> ReadLogLines(const std::wstring& path)
     return lines;
 }
 
+std::string ReadLogText()
+{
+    return ReadFileBytes(GetLogFileName());
+}
+
 int FindLine(const std::vector<std::string>& lines, const std::string& text, int from)
 {
     for (int i = from < 0 ? 0 : from; i < (int)lines.size(); i++) {
@@ -56,11 +113,59 @@ int FindLine(const std::vector<std::string>& lines, const std::string& text, int
     return -1;
 }
 
-std::wstring ProgramFolder()
+size_t CountOccurrences(const std::string& text, const std::string& part)
 {
-    wchar_t path[MAX_PATH];
-    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    size_t slash = folder.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"." : folder.substr(0, slash);
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+        count++;
+    }
+    return count;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+static std::wstring CurrentDirectory()
+{
+    wchar_t buffer[MAX_PATH];
+    DWORD length = GetCurrentDirectoryW(MAX_PATH, buffer);
+    return std::wstring(buffer, length);
+}
+
+ScratchFolder::ScratchFolder(const wchar_t* name)
+{
+    EnsureEngineRoot();
+    Previous = CurrentDirectory();
+    Folder = Previous + L"\\Scratch\\" + name;
+    DeleteTree(Folder);
+    MakeFolders(Folder);
+    SetCurrentDirectoryW(Folder.c_str());
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    SetCurrentDirectoryW(Previous.c_str());
+}
+
+PrivateLogFolder::PrivateLogFolder()
+{
+    EnsureEngineRoot();
+    Previous = CurrentDirectory();
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    static int made = 0;
+    wchar_t name[64];
+    _snwprintf(name, 64, L"TessaryTest_%lu_%d", (unsigned long)GetCurrentProcessId(), made++);
+    Folder = std::wstring(temp) + name;
+    DeleteTree(Folder);
+    CreateDirectoryW(Folder.c_str(), nullptr);
+    SetCurrentDirectoryW(Folder.c_str());
+}
+
+PrivateLogFolder::~PrivateLogFolder()
+{
+    SetCurrentDirectoryW(Previous.c_str());
+    DeleteTree(Folder);
 }

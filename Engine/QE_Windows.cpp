@@ -1,0 +1,235 @@
+#include "QE_Windows.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <tlhelp32.h>
+#include <cstdarg>
+#include <cstdio>
+
+// The clock's reference, read while the program's static data are initialised.
+struct ClockReference {
+    int64_t Frequency;                         // counter ticks per second
+    int64_t Start;                             // counter value at program start
+};
+
+/*
+================
+ProgramClock
+
+Read on first use, which the static below makes happen while the program's static data
+are initialised; a static object of another module that reads the clock even earlier
+still finds a valid reference.
+================
+*/
+static const ClockReference& ProgramClock()
+{
+    static const ClockReference reference = [] {
+        LARGE_INTEGER frequency, now;
+        QueryPerformanceFrequency(&frequency);
+        QueryPerformanceCounter(&now);
+        return ClockReference{ frequency.QuadPart, now.QuadPart };
+    }();
+    return reference;
+}
+
+static const ClockReference& ProgramStartClock = ProgramClock();
+static FileDialogAnswer      DialogAnswer = nullptr;   // null: the system's dialog
+
+static int64_t ReadCounter()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
+int64_t GetTimeMicroseconds()
+{
+    static const double MicrosecondsPerTick = 1000000.0 / (double)ProgramClock().Frequency;
+    return (int64_t)((double)(ReadCounter() - ProgramClock().Start) * MicrosecondsPerTick);
+}
+
+int64_t GetPerformanceSeconds()
+{
+    return ReadCounter() / ProgramClock().Frequency;
+}
+
+int32_t GetDesktopSize(int32_t* width, int32_t* height)
+{
+    *width = GetSystemMetrics(SM_CXSCREEN);
+    *height = GetSystemMetrics(SM_CYSCREEN);
+    return *height;
+}
+
+void ReadDesktopResolution(QE_EngineGlobalClass* root)
+{
+    int32_t width = 0, height = 0;
+    GetDesktopSize(&width, &height);
+    root->DesktopWidth = width;
+    root->DesktopHeight = height;
+}
+
+/*
+================
+SetThreadName
+
+Names the thread through the system's thread description, which debuggers show; the
+name stays with the thread whether or not a debugger is attached now.
+================
+*/
+void SetThreadName(uint32_t threadId, const char* name)
+{
+    typedef HRESULT (WINAPI *SetDescription)(HANDLE, PCWSTR);
+    static const SetDescription setDescription = (SetDescription)(void*)GetProcAddress(
+        GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription");
+    if (!setDescription || !name) {
+        return;
+    }
+    HANDLE thread = OpenThread(THREAD_SET_LIMITED_INFORMATION, FALSE, threadId);
+    if (!thread) {
+        return;
+    }
+    wChar wide[256];
+    FormatString(wide, 256, L"%S", name);
+    setDescription(thread, wide);
+    CloseHandle(thread);
+}
+
+int CountProcessesNamed(const wChar* exeName)
+{
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    Process32FirstW(snapshot, &entry);
+    int count = 0;
+    while (Process32NextW(snapshot, &entry)) {
+        if (CompareWcharNoCase(entry.szExeFile, exeName)) {
+            count++;
+        }
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
+bool IsProcessRunning(const wChar* exeName)
+{
+    return CountProcessesNamed(exeName) >= 2;
+}
+
+void PumpOneMessage()
+{
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+bool CanOpenFile(const wChar* path)
+{
+    FILE* file = _wfopen(path, L"r");
+    if (!file) {
+        return false;
+    }
+    fclose(file);
+    return true;
+}
+
+bool CreateFolderIfMissing(const wChar* path)
+{
+    DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return false;
+    }
+    return CreateDirectoryW(path, nullptr) != FALSE;
+}
+
+void GetClientOriginXY(float* x, float* y)
+{
+    POINT origin = { 0, 0 };
+    ClientToScreen(QEngine ? QEngine->WindowHandle : nullptr, &origin);
+    *x = (float)origin.x;
+    *y = (float)origin.y;
+}
+
+uint32_t SystemTimeToMinutes(const SYSTEMTIME& time)
+{
+    return ((((uint32_t)time.wYear * 12 + time.wMonth) * 31 + time.wDay) * 24 + time.wHour) * 60 + time.wMinute;
+}
+
+SYSTEMTIME* GetFileWriteTime(const wChar* path, SYSTEMTIME* time)
+{
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        GetSystemTime(time);
+        return time;
+    }
+    FILETIME written;
+    if (!GetFileTime(file, nullptr, nullptr, &written) || !FileTimeToSystemTime(&written, time)) {
+        GetSystemTime(time);
+    }
+    CloseHandle(file);
+    return time;
+}
+
+void LogIfText(const wChar* format, ...)
+{
+    if (!format) {
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    LogMessageV(format, args);
+    va_end(args);
+}
+
+void SetFileDialogAnswer(FileDialogAnswer answer)
+{
+    DialogAnswer = answer;
+}
+
+/*
+================
+CopyPathBelowFolder
+
+The dialog answers a full path; callers keep it relative to their base folder. A path
+outside the base folder is kept whole rather than cut at a wrong place.
+================
+*/
+static void CopyPathBelowFolder(const wChar* path, const wChar* baseFolder, wChar* relativePath, int size)
+{
+    const int baseLength = baseFolder ? (int)wcslen(baseFolder) : 0;
+    const bool below = baseLength > 0 && (int)wcslen(path) > baseLength
+        && _wcsnicmp(path, baseFolder, baseLength) == 0 && path[baseLength] == L'\\';
+    copywchar(below ? path + baseLength + 1 : path, size, relativePath);
+}
+
+int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
+                   wChar* relativePath, const wChar* baseFolder, int relativeSize)
+{
+    wChar chosen[512] = {};
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = nullptr;
+    dialog.lpstrFilter = filter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = chosen;
+    dialog.nMaxFile = 512;
+    dialog.lpstrInitialDir = initialFolder;
+    dialog.lpstrTitle = title;
+    dialog.lpstrDefExt = L"dds";
+    dialog.Flags = OFN_OVERWRITEPROMPT;
+    const BOOL picked = DialogAnswer ? DialogAnswer(&dialog) : GetOpenFileNameW(&dialog);
+    if (!picked) {
+        return 0;
+    }
+    chosen[511] = 0;
+    CopyPathBelowFolder(chosen, baseFolder, relativePath, relativeSize);
+    // The dialog may have moved the working folder.
+    SetCurrentDirectoryW(baseFolder);
+    return 1;
+}

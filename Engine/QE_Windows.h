@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers over the Windows interfaces used in several places: the microsecond
+// clock, the screen size, thread names for the debugger, the single-instance test,
+// pumping one window message, file and folder tests, file times and the open-file dialog.
+
+#include "QE_Types.h"
+
+#include <windows.h>
+#include <commdlg.h>
+#include <cstdint>
+
+class QE_EngineGlobalClass;
+struct qeFloat2;
+
+int64_t  GetTimeMicroseconds();                 // since program start; never decreases
+int64_t  GetPerformanceSeconds();               // whole seconds since the counter's origin
+int32_t  GetDesktopSize(int32_t* width, int32_t* height);   // returns the height
+void     ReadDesktopResolution(QE_EngineGlobalClass* root); // into DesktopWidth and DesktopHeight
+void     SetThreadName(uint32_t threadId, const char* name);  // for the debugger; harmless without one
+
+// Running copies of the program with the given file name, compared without regard to
+// case. The first entry of the snapshot is never compared (it is the system's idle entry).
+int      CountProcessesNamed(const wChar* exeName);
+// True when another copy of the game runs: two or more processes of that name, the
+// calling program being one of them.
+bool     IsProcessRunning(const wChar* exeName = L"Tessary.exe");
+
+void     PumpOneMessage();                      // main thread: one message, translated and dispatched
+bool     CanOpenFile(const wChar* path);        // opens for reading in text mode
+bool     CreateFolderIfMissing(const wChar* path);   // false when the folder exists; else CreateDirectoryW (one level)
+void     GetClientOriginXY(float* x, float* y); // screen position of the game window's client origin
+uint32_t SystemTimeToMinutes(const SYSTEMTIME& time);   // months of 31 days: for ordering, not differences
+SYSTEMTIME* GetFileWriteTime(const wChar* path, SYSTEMTIME* time);   // UTC; the current time when unreadable
+void     LogIfText(const wChar* format, ...);   // LogMessage unless the format is null
+
+template <typename V = qeFloat2> V GetClientOriginOnScreen()
+{
+    V origin;
+    GetClientOriginXY(&origin.x, &origin.y);
+    return origin;
+}
+
+// The open-file dialog. Returns 1 when a file was chosen, with its path below the base
+// folder in relativePath (at most relativeSize characters), 0 when cancelled.
+int32_t  ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
+                    wChar* relativePath, const wChar* baseFolder, int relativeSize = MAX_PATH);
+
+// Answers the open-file dialog in place of the system (tests, runs without a user): it
+// gets the prepared dialog record, writes the chosen full path into its file buffer and
+// returns nonzero, or returns 0 for a cancel. Null restores the system dialog.
+typedef BOOL (*FileDialogAnswer)(OPENFILENAMEW* dialog);
+void     SetFileDialogAnswer(FileDialogAnswer answer);
