@@ -29,15 +29,15 @@ void CCamera::ResetFrame()
     Position = qeFloat3(0.0f, 0.0f, 0.0f);
     TargetPoint = qeFloat3(1.0f, 0.0f, 0.0f);
     Up = qeFloat3(0.0f, 1.0f, 0.0f);
-    WorkVectorA = qeFloat3(1.0f, 0.0f, 0.0f);
-    WorkVectorC = qeFloat3(0.0f, 0.0f, 0.0f);
+    TrueUp = qeFloat3(1.0f, 0.0f, 0.0f);
+    ViewFocus = qeFloat3(0.0f, 0.0f, 0.0f);
     ViewDirection = qeFloat3(1.0f, 0.0f, 0.0f);
-    WorkVectorD = qeFloat3(1.0f, 0.0f, 0.0f);
+    Right = qeFloat3(1.0f, 0.0f, 0.0f);
     MakeIdentityMatrix(Matrix1);
     MakeIdentityMatrix(FarProjection);
     MakeIdentityMatrix(Projection);
     MakeIdentityMatrix(ShaderView);
-    MakeIdentityMatrix(ScriptMatrix);
+    MakeIdentityMatrix(SteadyView);
     MakeIdentityMatrix(ViewProjection);
     MakeIdentityMatrix(View);
     MakeIdentityMatrix(Matrix4);
@@ -50,14 +50,16 @@ void CCamera::ResetFrame()
     FixedFieldOfView = 0.7853f;
     WorkVectorE = qeFloat3(0.0f, 0.0f, 0.0f);
     MakeIdentityMatrix(Matrix5);
-    StateByteA = 0;
-    for (int32_t& value : StateValues) {
-        value = 0;
-    }
-    StateByteB = 0;
-    StateValue = 0;
-    ScaleA = 1.0f;
-    ScaleB = 1.0f;
+    ImpulseActive = 0;
+    ImpulseElapsed = 0.0f;
+    ImpulseDuration = 0.0f;
+    ImpulseKind = 0;
+    ImpulseAmplitude = 0.0f;
+    ImpulseDelay = 0.0f;
+    ShakeHeld = 0;
+    ShakePhase = 0.0f;
+    ShakeFrequency = 1.0f;
+    ShakeAmplitude = 1.0f;
     StateByteC = 0;
     StateValueB = 0;
 }

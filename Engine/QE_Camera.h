@@ -17,19 +17,19 @@ public:
     qeFloat3 Position;
     qeFloat3 TargetPoint;                      // look-to stores position + 10000 x view direction
     qeFloat3 Up;
-    qeFloat3 WorkVectorA;
+    qeFloat3 TrueUp;                           // unit normalize(cross(direction, right))
     qeFloat3 WorkVectorsB[2];                  // not set by the constructor or the reset
-    qeFloat3 WorkVectorC;
-    qeFloat3 ViewDirection;
-    qeFloat3 WorkVectorD;
+    qeFloat3 ViewFocus;                        // position + 15 x unit direction (look-to and look-at only)
+    qeFloat3 ViewDirection;                    // not necessarily unit length
+    qeFloat3 Right;                            // unit normalize(cross(direction, up))
     qeMatrix Matrix1;
     qeMatrix FarProjection;                    // far plane 50000
     qeMatrix Projection;
-    qeMatrix ShaderView;                       // the view handed to the mesh shaders
-    qeMatrix ScriptMatrix;                     // the scripted camera matrix
+    qeMatrix ShaderView;                       // the render view: render space, shaken; handed to the mesh shaders
+    qeMatrix SteadyView;                       // as the render view, without shake
     qeMatrix ViewProjection;
     qeMatrix ViewFarProjection;                // zero until the first look-to
-    qeMatrix View;
+    qeMatrix View;                             // base view: no world origin offset, no shake
     qeMatrix Matrix4;
     float    FieldOfView;                      // radians, the one in use
     float    Aspect;
@@ -40,12 +40,16 @@ public:
     float    FixedFieldOfView;                 // radians
     qeFloat3 WorkVectorE;
     qeMatrix Matrix5;
-    uint8_t  StateByteA;
-    int32_t  StateValues[5];
-    uint8_t  StateByteB;
-    int32_t  StateValue;
-    float    ScaleA;
-    float    ScaleB;
+    uint8_t  ImpulseActive;                    // 1 while an impulse shake runs
+    float    ImpulseElapsed;                   // seconds since it started (after its delay)
+    float    ImpulseDuration;
+    int32_t  ImpulseKind;                      // 0 slow wobble, 1 fast wobble
+    float    ImpulseAmplitude;                 // world units
+    float    ImpulseDelay;                     // seconds left before it starts
+    uint8_t  ShakeHeld;                        // keeps the curve shake running with no request
+    float    ShakePhase;                       // 0..1 on the shake curve
+    float    ShakeFrequency;                   // curve cycles per second, 0..35
+    float    ShakeAmplitude;                   // 0..600
     uint8_t  StateByteC;
     int32_t  StateValueB;
 

@@ -91,17 +91,20 @@ and i + 4 lie above each other; box drawing and box tests index the corners this
 */
 void AABB::UpdateCorners()
 {
-    const float lowX = Centre.x - HalfSize.x, highX = Centre.x + HalfSize.x;
-    const float lowY = Centre.y - HalfSize.y, highY = Centre.y + HalfSize.y;
-    const float lowZ = Centre.z - HalfSize.z, highZ = Centre.z + HalfSize.z;
-    Corners[0] = qeFloat3(lowX, lowY, lowZ);
-    Corners[1] = qeFloat3(highX, lowY, lowZ);
-    Corners[2] = qeFloat3(highX, lowY, highZ);
-    Corners[3] = qeFloat3(lowX, lowY, highZ);
-    Corners[4] = qeFloat3(lowX, highY, lowZ);
-    Corners[5] = qeFloat3(highX, highY, lowZ);
-    Corners[6] = qeFloat3(highX, highY, highZ);
-    Corners[7] = qeFloat3(lowX, highY, highZ);
+    for (int i = 0; i < 8; i++) {
+        Corners[i] = GetCorner(i);
+    }
+}
+
+qeFloat3 AABB::GetCorner(int index) const
+{
+    // Signs of the half sizes per corner, in the order above.
+    static const float signs[8][3] = {
+        { -1, -1, -1 }, { 1, -1, -1 }, { 1, -1, 1 }, { -1, -1, 1 },
+        { -1, 1, -1 },  { 1, 1, -1 },  { 1, 1, 1 },  { -1, 1, 1 },
+    };
+    const float* s = signs[index & 7];
+    return qeFloat3(Centre.x + s[0] * HalfSize.x, Centre.y + s[1] * HalfSize.y, Centre.z + s[2] * HalfSize.z);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -191,6 +194,25 @@ void ScalarSinCos(float* sine, float* cosine, float angle)
     const float p = ((((-2.6051615e-07f * y2 + 2.4760495e-05f) * y2 - 0.0013888378f) * y2 + 0.041666638f) * y2
                      - 0.5f) * y2 + 1.0f;
     *cosine = sign * p;
+}
+
+float EaseFunction(float t, int32_t mode)
+{
+    switch (mode) {
+    case 1:
+        return (1.0f - cosf(QE_PI * t)) * 0.5f;
+    case 2:
+        return 3.0f * t * t - 2.0f * t * t * t;
+    case 3:
+        return Clamp(t, 0.0f, 1.0f);
+    case 4:
+        return Clamp(t * (2.0f - t), 0.0f, 1.0f);
+    default:
+        if (t < 0.5f) {
+            return (1.0f - sinf(acosf(2.0f * t))) * 0.5f;
+        }
+        return (sinf(acosf(2.0f * (t - 1.0f))) + 1.0f) * 0.5f;
+    }
 }
 
 // ---------------------------------------------------------------------------------------

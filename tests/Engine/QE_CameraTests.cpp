@@ -44,7 +44,7 @@ TEST(QE_Camera, NewCameraLooksAlongXFromTheOrigin)
     EXPECT_EQ(0, camera->FixedFieldOfViewOn);
 
     const qeMatrix* identities[] = { &camera->Matrix1, &camera->FarProjection, &camera->Projection,
-                                     &camera->ShaderView, &camera->ScriptMatrix, &camera->ViewProjection,
+                                     &camera->ShaderView, &camera->SteadyView, &camera->ViewProjection,
                                      &camera->View, &camera->Matrix4, &camera->Matrix5 };
     for (const qeMatrix* m : identities) {
         EXPECT_TRUE(IsIdentity(*m));
