@@ -1,5 +1,8 @@
 #include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_Mutex.h"
+#include "QE_RenderDevice.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
 
@@ -113,12 +116,88 @@ CGuiPanel::~CGuiPanel()
 =================
 CGuiPanel::ReleasePanel
 
-The panel's vertex buffer belongs to its drawing, which is built later; nothing is
-held yet.
+Gives the vertex list back to its pool and releases the Direct3D buffers. A list number
+above 100000 means the list was never taken.
 =================
 */
 void CGuiPanel::ReleasePanel()
 {
+    if (VertexBuffer.ListIndex > 100000) {
+        LogMessage(L"Error! ReleasePanel() %d <%s>", VertexBuffer.ListIndex, PanelFileName);
+    }
+    VertexBuffer.Release();
+    VertexBuffer.ListIndex = -1;
+}
+
+void CGuiPanel::PrepareVertexBuffer()
+{
+    VertexBuffer.VertexType = VD_XYZRGBAUV;
+    VertexBuffer.Stride = 36;
+    VertexBuffer.ListIndex = AddVertexListXYZRGBAUV();
+    VertexBuffer.ConstantBuffer = nullptr;
+    VertexBuffer.SecondConstantBuffer = nullptr;
+}
+
+// The 80-byte screen block: a zero 4 x 4 matrix, the GUI size in pixels, 8 spare bytes.
+struct PanelScreenConstants {
+    float Matrix[16];
+    float GuiWidth;
+    float GuiHeight;
+    float Spare[2];
+};
+static_assert(sizeof(PanelScreenConstants) == 80, "the panel's first constant buffer holds 80 bytes");
+
+static ID3D11Buffer* CreateConstantBuffer(ID3D11Device* device, UINT bytes)
+{
+    D3D11_BUFFER_DESC desc = {};
+    desc.ByteWidth = bytes;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
+    ID3D11Buffer* buffer = nullptr;
+    if (FAILED(device->CreateBuffer(&desc, nullptr, &buffer))) {
+        LogMessage(L"Error! CGuiPanel CreateBuffer constant buffer %d bytes", (int)bytes);
+        return nullptr;
+    }
+    return buffer;
+}
+
+/*
+=================
+CGuiPanel::CreateConstantBuffers
+
+Panels also load before the device exists (tests, tools); they then draw nothing and
+keep no constant buffers.
+=================
+*/
+void CGuiPanel::CreateConstantBuffers()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device) {
+        return;
+    }
+    GlobalRenderLock.Lock(__FILE__, __LINE__);
+    if (!VertexBuffer.ConstantBuffer) {
+        VertexBuffer.ConstantBuffer = CreateConstantBuffer(device->Device, 80);
+    }
+    if (!VertexBuffer.SecondConstantBuffer) {
+        VertexBuffer.SecondConstantBuffer = CreateConstantBuffer(device->Device, 208);
+    }
+    GlobalRenderLock.Unlock();
+    WriteScreenConstants();
+}
+
+void CGuiPanel::WriteScreenConstants()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context || !VertexBuffer.ConstantBuffer) {
+        return;
+    }
+    PanelScreenConstants constants = {};
+    constants.GuiWidth = QEngine ? (float)QEngine->BackBufferWidth : 0.0f;
+    constants.GuiHeight = QEngine ? (float)QEngine->BackBufferHeight : 0.0f;
+    GlobalRenderLock.Lock(__FILE__, __LINE__);
+    device->Context->UpdateSubresource(VertexBuffer.ConstantBuffer, 0, nullptr, &constants, 0, 0);
+    GlobalRenderLock.Unlock();
 }
 
 /*

@@ -8,6 +8,7 @@
 #include "QE_Container.h"
 #include "QE_Math.h"
 #include "QE_Types.h"
+#include "QE_VertexBuffer.h"
 
 #include <cstdint>
 
@@ -79,6 +80,7 @@ public:
     int32_t              Align;                // PanelAlign
     qeFloat2             AlignOffset;
     CContainer<qeFloat2> Shape;
+    CVertexBuffer        VertexBuffer;         // XYZRGBAUV quads and the two constant buffers (80, 208 bytes)
 
     CContainer<CSpriteHolder>          SpriteHolder;
     CContainer<CSpriteList>            SpriteList;   // no keyword creates one
@@ -139,6 +141,9 @@ public:
     void     CollectControls(CContainer<CGuiBaseObject>* list);   // borrowed pointers
     void     SetControlsTranslucent();
     void     BuildWindowFrameSprites();
+    void     PrepareVertexBuffer();            // vertex type, stride and a vertex list from the pool
+    void     CreateConstantBuffers();          // once a device exists; under the render lock
+    void     WriteScreenConstants();           // zero matrix, then the GUI width and height
 
     // Placement (QE_GUI_PanelPlacement.cpp).
     void     UpdateAlignment();

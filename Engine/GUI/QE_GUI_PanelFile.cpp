@@ -601,6 +601,7 @@ int32_t CGuiPanel::Load(const wChar* path)
     TransitionState = 0;
     ImportDepth = 0;
     ImportChain.DeleteAllPointers();
+    PrepareVertexBuffer();
     copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);
     QE_FileIO file;
     if (file.OpenFile(path, L"r") == 0) {
@@ -610,5 +611,6 @@ int32_t CGuiPanel::Load(const wChar* path)
         file.CloseFile();
     }
     RebuildDrawList();
+    CreateConstantBuffers();
     return 0;
 }
