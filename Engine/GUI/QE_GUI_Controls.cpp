@@ -32,9 +32,14 @@ static bool SkipComment(QE_FileIO* file, wChar* token)
 int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos)
 {
     control->Visible = true;
-    int depth = IsToken(token, L"{") ? 1 : 0;
     if (IsToken(token, L"}")) {
         return 0;
+    }
+    int depth = 0;
+    if (IsToken(token, L"{")) {
+        depth = 1;
+    } else {
+        control->LoadKey(file, token, vPos);   // a block may start right with a keyword
     }
     while (true) {
         if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {

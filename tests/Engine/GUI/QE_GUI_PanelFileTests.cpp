@@ -444,3 +444,13 @@ TEST_F(PanelFileTest, HolderAndLineSpritesAreAnchoredAtThePositionAsRead)
     EXPECT_EQ(370.0f, p->SpriteLine[0]->ScreenPosition.x);
     EXPECT_EQ(1.0f, p->Label[0]->ScreenPosition.x);           // read before the panel moved
 }
+
+TEST_F(PanelFileTest, ABlockWithoutOpeningBraceStillReadsItsKeys)
+{
+    CGuiPanel* p = LoadPanel(L"nobrace.pan", "Label: KeyName: LAB_Bare Position: 3 4 }\nButton: { KeyName: BTN_Next }\n");
+    ASSERT_EQ(1u, p->Label.ElementNum());
+    EXPECT_STREQ(L"LAB_Bare", p->Label[0]->KeyName);
+    EXPECT_EQ(3.0f, p->Label[0]->Position.x);
+    ASSERT_EQ(1u, p->Button.ElementNum());
+    EXPECT_STREQ(L"BTN_Next", p->Button[0]->KeyName);
+}
