@@ -27,15 +27,9 @@ struct PanParseState {
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
-// An empty token means the read met the end of the file: the token reader may answer
-// true there while leaving the destination as it was.
 static bool ReadToken(PanParseState& s)
 {
-    if (s.File->IsEndOfFile()) {
-        return false;
-    }
-    s.Token[0] = 0;
-    return s.File->ioScanFile(L"%s", s.Token) && s.Token[0] != 0;
+    return ReadGuiToken(s.File, s.Token);
 }
 
 /*
@@ -586,7 +580,8 @@ int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path)
 CGuiPanel::Load
 
 Resets the panel, parses its file and rebuilds the draw list. A file that does not
-open leaves an empty panel.
+open, or a path that leaves the data tree (the panel list is a data file too), leaves
+an empty panel that still holds its place in the table.
 =================
 */
 int32_t CGuiPanel::Load(const wChar* path)
@@ -604,7 +599,9 @@ int32_t CGuiPanel::Load(const wChar* path)
     PrepareVertexBuffer();
     copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);
     QE_FileIO file;
-    if (file.OpenFile(path, L"r") == 0) {
+    if (!IsSafeDataPath(path)) {
+        LogMessage(L"Error! CGuiPanel::Load path outside the data tree <%s>", path);
+    } else if (file.OpenFile(path, L"r") == 0) {
         if (ParseFileIntoPanel(this, path, &file) == 1) {
             LogMessage(L"Error! CGuiPanel::Load ParsePanText <%s>", path);
         }

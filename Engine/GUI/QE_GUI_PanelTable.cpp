@@ -32,11 +32,7 @@ void LoadPanelList(const wChar* path)
         return;
     }
     wChar* token = new wChar[FILEIO_TOKEN_CAPACITY];
-    while (!file.IsEndOfFile()) {
-        token[0] = 0;
-        if (!file.ioScanFile(L"%s", token) || token[0] == 0) {
-            break;
-        }
+    while (ReadGuiToken(&file, token)) {
         CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
         int32_t    id = (int32_t)PanelTable.ElementNum() - 1;
         PanelDrawOrder.Add(new int32_t(id));

@@ -78,6 +78,17 @@ TEST_F(PanelTableTest, ListGivesOnePanelPerNameWithOrWithoutTheLastLineBreak)
     EXPECT_EQ(PanelTable[1], GetPanel(L"PNL_Named"));
 }
 
+TEST_F(PanelTableTest, ListEntryOutsideTheDataTreeKeepsItsIdButLoadsNothing)
+{
+    LogCapture log;
+    LoadPanelList(WriteFixture(Folder, L"Unsafe.pan",
+        "PanelTableFixtures\\plain.pan ..\\..\\outside.pan PanelTableFixtures\\named.pan").c_str());
+    ASSERT_EQ(3u, PanelTable.ElementNum());
+    EXPECT_EQ(0u, PanelTable[1]->Button.ElementNum());
+    EXPECT_EQ(PanelTable[2], GetPanel(L"PNL_Named"));
+    EXPECT_TRUE(log.Contains("Error! CGuiPanel::Load path outside the data tree <..\\..\\outside.pan>"));
+}
+
 TEST_F(PanelTableTest, LookUpAndIdChecks)
 {
     LoadPanels(3, 2);
