@@ -1,4 +1,6 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Discord.h"
+#include "Dunmarrow3Stats.h"
 #include "Dunmarrow3GameInit.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
@@ -116,9 +118,7 @@ void RunGameStateStep()
 
 bool RunMainLoopPass(MSG& message)
 {
-    if (QEngine->OptionFlags[CHC_DISCORD] && DiscordCoreResult == 0) {
-        RunDiscordCallbacks();
-    }
+    RunDiscordCallbacks();                     // only while the option is on and the core exists
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -1,4 +1,6 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 

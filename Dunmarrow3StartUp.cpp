@@ -1,4 +1,6 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Discord.h"
+#include "Dunmarrow3Gog.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FilePackage.h"
 #include "Engine/QE_Log.h"
@@ -14,8 +16,6 @@
 #include <objbase.h>
 #include <cstdlib>
 #include <ctime>
-
-int DiscordCoreResult = -1;
 
 static const wChar* SingleInstanceKey   = L"Tessary.exe";
 static const wChar* LauncherWindowClass = L"ZQRLauncherClass";
@@ -51,17 +51,6 @@ static void CloseOpenLauncher()
     HWND launcher = FindWindowW(LauncherWindowClass, LauncherWindowTitle);
     if (launcher) {
         SendMessageW(launcher, WM_DESTROY, 0, 0);
-    }
-}
-
-static void StartDiscordIfWanted()
-{
-    if (!QEngine->OptionFlags[CHC_DISCORD]) {
-        return;
-    }
-    DiscordCoreResult = CreateDiscordCore();
-    if (DiscordCoreResult != 0) {
-        LogMessage(L"Error! Failed to instantiate discord core! err %d", DiscordCoreResult);
     }
 }
 
@@ -105,7 +94,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     }
     CloseOpenLauncher();
     InitGogGalaxy();
-    StartDiscordIfWanted();
+    StartDiscordPresence();
     StartWorkerThreads();
     return 0;
 }

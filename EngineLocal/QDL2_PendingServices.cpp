@@ -22,15 +22,6 @@ void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }
 
-void InitGogGalaxy() {}
-int  CreateDiscordCore() { return 1; }
-void RunDiscordCallbacks() {}
-void LoadAchievementThresholds() {}
-int  GetStat(int) { return 0; }
-void StoreStatsAndAchievements() {}
-void DeleteGogListeners() {}
-void ShutdownGogInstance() {}
-
 void StartWorkerThreads() {}
 bool RaiseProgressBarWork() { return false; }
 void RaiseWorkerStopFlags() {}

@@ -13,15 +13,6 @@ void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry
 
-void InitGogGalaxy();
-int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
-void RunDiscordCallbacks();
-void LoadAchievementThresholds();
-int  GetStat(int statistic);
-void StoreStatsAndAchievements();
-void DeleteGogListeners();
-void ShutdownGogInstance();
-
 void StartWorkerThreads();                     // the seven worker threads, in start order
 bool RaiseProgressBarWork();                   // true when the flag was 0 and is now raised
 void RaiseWorkerStopFlags();                   // every worker but the sound manager

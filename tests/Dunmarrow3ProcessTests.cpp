@@ -69,12 +69,14 @@ static HWND WaitForGameWindow(DWORD processId, DWORD milliseconds)
     return nullptr;
 }
 
-// Copies the built program into this test's own folder (so its log lands here), starts
-// it and waits for its window.
+// Copies the built program and the Discord library it loads at start into this test's
+// own folder (so its log lands here), starts it and waits for its window.
 static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game)
 {
     DeleteFileW(L"TessaryLog.txt");
-    if (!CopyFileW((ProgramFolder() + L"\\" + exe).c_str(), exe.c_str(), FALSE) || !game.Start(exe)) {
+    if (!CopyFileW((ProgramFolder() + L"\\" + exe).c_str(), exe.c_str(), FALSE)
+        || !CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE)
+        || !game.Start(exe)) {
         return nullptr;
     }
     return WaitForGameWindow(game.Info.dwProcessId, 30000);
