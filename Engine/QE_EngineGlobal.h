@@ -121,6 +121,13 @@ public:
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 
+    // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
+    // scaling switch is on, GUI units are those pixels divided by the scale factors.
+    uint8_t  GuiScaling = 1;                   // option "CHC_4KGAMEGUI"
+    float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
+    float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
+    int      VisiblePanelCount = 0;            // counted by each frame's panel update
+
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off
     // around their opens and restore them.
