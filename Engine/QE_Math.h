@@ -8,6 +8,12 @@
 // helper (zero vectors, quiet NaNs, non-finite matrix elements).
 
 #include <cstdint>
+#include <directxmath.h>   // the platform header holds only the storage types, no routines
+
+// The storage types of the four-lane library, for records that are laid out with them.
+using DirectX::XMFLOAT2;
+using DirectX::XMFLOAT3;
+using DirectX::XMFLOAT4;
 
 const float QE_PI          = 3.141592654f;
 const float QE_2PI         = 6.283185307f;
@@ -51,6 +57,10 @@ struct qeFloat3 {
     bool      IsZero() const { return x == 0.0f && y == 0.0f && z == 0.0f; }   // -0 counts as 0
 };
 inline qeFloat3 operator*(float s, const qeFloat3& v) { return qeFloat3(v.x * s, v.y * s, v.z * s); }
+
+static_assert(sizeof(qeFloat3) == sizeof(XMFLOAT3), "qeFloat3 has the layout of XMFLOAT3");
+inline qeFloat3 ToFloat3(const XMFLOAT3& v) { return qeFloat3(v.x, v.y, v.z); }
+inline XMFLOAT3 ToXMFLOAT3(const qeFloat3& v) { return XMFLOAT3(v.x, v.y, v.z); }
 
 struct qeFloat4 {
     float x, y, z, w;
