@@ -9,6 +9,8 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_TextList.h"
 
 #include <windows.h>
 
@@ -67,8 +69,11 @@ static void StepRelease()
     ReleaseGame();
     ReleaseEngineResources();
     DeInitGame();
-    ReleaseFieldDatabase();
-    ClearTextTables();
+    ReleaseBase();
+    ClearTextTable(&MainTextList);
+    if (EnglishTextListLoaded) {
+        ClearTextTable(&EnglishTextList);
+    }
     GameGlobal.GameState = GS_WAITFORLOADERS;
 }
 

@@ -3,6 +3,7 @@
 #include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Dunmarrow3Profile.h"
 
 #include <windows.h>
 #include <objbase.h>

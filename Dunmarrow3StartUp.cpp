@@ -9,6 +9,10 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_DataLoad.h"
+#include "Engine/QE_FilePackage.h"
+#include "Dunmarrow3DlcAndMods.h"
+#include "Dunmarrow3Profile.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
@@ -80,9 +84,9 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     QEngine->MainThreadId = GetCurrentThreadId();
 
     EnginePreInit();
-    DLCAndMoDInit::Load_DLCs();
+    DLCAndMoDInit::Load_DLCs(QEngine);
     VersionConfirm();
-    LoadConfigFile();
+    LoadConfigFile(QEngine);
     LogDesktopResolution();
     CheckAdapterAndProfile();
     LogDlcList();

@@ -8,6 +8,7 @@
 #include "QE_OptionFlags.h"
 #include "QE_Math.h"
 #include "QE_Graph.h"
+#include "QE_Options.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -18,6 +19,7 @@ const int APPLICATION_GAME     = 2;
 const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
+const int SETTING_PAIR_COUNT = 256;
 
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
@@ -104,8 +106,6 @@ public:
     int32_t  AdapterIndex;                     // adapter chosen by the scan
     int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
     int32_t  FeatureLevel;                     // of the device made
-    int32_t  MultisampleCount;
-    int32_t  MultisampleQuality;
     wChar    AdapterDescription[128];
     int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
     int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
@@ -127,6 +127,32 @@ public:
     CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
     ModInfo* ActiveModList;                    // active mods in load order; owned (delete[])
     int32_t  ActiveModCount;
+
+    // Configuration, language and profile: reset and read at start-up by LoadConfigFile
+    // and LoadGameProfile.
+    OptionDataContainer Options;               // every option record of the program
+    uint32_t gameLanguage;                     // 0..13; 14 (English folder) until the option is applied
+    int      WindowWidth;                      // window size from the options; 1024 x 768 by default
+    int      WindowHeight;
+    float    GuiScale[2];                      // interface scale: screen size / 1920 x 1080 in the game
+    int      EnvironmentQuality;               // 0..2
+    int      MultisampleCount;                 // always 1 sample with quality 0 after the configuration
+    int      MultisampleQuality;
+    int      MultisampleSampleSetting;         // the two multisampling values beside them: 1 and 0
+    int      MultisampleQualitySetting;
+    int      CascadeLevels;                    // shadow settings of the configuration's "Shadows:" block
+    int      CascadePartition[3];
+    int      ShadowMapSize;
+    int32_t  SettingPairs[SETTING_PAIR_COUNT][2];          // live copy, reset to (0, -1)
+    int32_t  PendingSettingPairs[SETTING_PAIR_COUNT][2];   // filled by the options, copied over the live one
+    int32_t  LastVersion;                      // program version that wrote the profile
+    int32_t  RunGameCounter;                   // game loads over all runs
+    int32_t  RunLastUpdateCounter;             // game loads since the version last changed
+    float    LongestRun;                       // kept as read
+    uint8_t  TutorialOff;                      // the tutorial option switched off (stored inverted)
+
+    // The text folder of a language; numbers outside 0..14 are logged and give English.
+    const wChar* GetPathToLanguageFolder(uint32_t language);
 };
 
 extern QE_EngineGlobalClass* QEngine;

@@ -1,26 +1,20 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Dunmarrow3Tutorial.h"
 #include <windows.h>
 
-namespace DLCAndMoDInit {
-void Load_DLCs()
-{
-    LogMessage(L"DLCAndMoDInit::Load_DLCs>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods<<<");
-    LogMessage(L"DLCAndMoDInit::Load_DLCs<<<");
-}
-}
+bool IsPanelVisible(int) { return false; }
+void HidePanel(int) {}
+bool CityHasProductionBuilding(int, int, int) { return false; }
 
-void LoadConfigFile()
+// No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.
+void ShowTutorialStep(int)
 {
-    LogMessage(L"LoadConfigFile>>>");
-    LogMessage(L"LoadConfigFile<<<");
+    if (QEngine->TutorialOff) {
+        EndTutorialStepUnshown();
+    }
 }
-
-void LoadGameProfile() {}
-void SaveGameProfile() {}
-void LogDlcList() { LogMessage(L"DLCS:"); }
 
 void StartWorkerThreads() {}
 bool RaiseProgressBarWork() { return false; }
@@ -32,5 +26,3 @@ bool IsMeshLoadQueueEmpty() { return true; }
 bool IsTextureManagerBusy() { return false; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}
-void ReleaseFieldDatabase() {}
-void ClearTextTables() {}

@@ -108,7 +108,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
     // Start-up, state machine and release, in this order.
     const char* inOrder[] = {
         "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
-        "LoadConfigFile>>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
+        "LoadConfigFile>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
         "EngineInit>>>", "EngineInit<<<", "CoreGameInit>>>", "CoreGameInit<<<",
         "ReleaseGame>>>", "DeInitGame>>>",
