@@ -6,9 +6,9 @@
 #include "QE_Container.h"
 #include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
+#include "QE_Options.h"
 #include "QE_Math.h"
 #include "QE_Graph.h"
-#include "QE_Options.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -106,6 +106,8 @@ public:
     int32_t  AdapterIndex;                     // adapter chosen by the scan
     int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
     int32_t  FeatureLevel;                     // of the device made
+    int32_t  MultisampleCount;
+    int32_t  MultisampleQuality;
     wChar    AdapterDescription[128];
     int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
     int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
@@ -118,6 +120,13 @@ public:
     CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+
+    // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
+    // scaling switch is on, GUI units are those pixels divided by the scale factors.
+    uint8_t  GuiScaling = 1;                   // option "CHC_4KGAMEGUI"
+    float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
+    float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
+    int      VisiblePanelCount = 0;            // counted by each frame's panel update
 
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off
@@ -136,9 +145,7 @@ public:
     int      WindowHeight;
     float    GuiScale[2];                      // interface scale: screen size / 1920 x 1080 in the game
     int      EnvironmentQuality;               // 0..2
-    int      MultisampleCount;                 // always 1 sample with quality 0 after the configuration
-    int      MultisampleQuality;
-    int      MultisampleSampleSetting;         // the two multisampling values beside them: 1 and 0
+    int      MultisampleSampleSetting;         // the two multisampling settings: 1 and 0
     int      MultisampleQualitySetting;
     int      CascadeLevels;                    // shadow settings of the configuration's "Shadows:" block
     int      CascadePartition[3];
