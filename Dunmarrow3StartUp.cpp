@@ -14,6 +14,7 @@
 #include "Engine/QE_FilePackage.h"
 #include "Dunmarrow3DlcAndMods.h"
 #include "Dunmarrow3Profile.h"
+#include "Engine/QE_RenderDevice.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
 #include <windows.h>

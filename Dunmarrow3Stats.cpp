@@ -11,12 +11,8 @@ int32_t              GameMode   = 0;
 
 // The field database's own readers once it is part of the build; until then the
 // readers come from SetStatTableReaders.
-#if __has_include("Engine/QE_BaseTable.h")
 #include "Engine/QE_BaseTable.h"
 static StatTableReaders Readers = { GetFieldString, GetFieldInt, GetFieldId, GetBaseRowCount };
-#else
-static StatTableReaders Readers = {};
-#endif
 static uint8_t          ReadersMissingLogged = 0;
 static uint8_t          ThresholdsLoaded = 0;   // the table has been built from the database
 static uint8_t          GameStatsMerged  = 0;   // GameStats hold the stored values

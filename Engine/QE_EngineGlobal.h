@@ -5,8 +5,11 @@
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_Mutex.h"
+#include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
 #include "QE_Options.h"
+#include "QE_Math.h"
+#include "QE_Graph.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -99,11 +102,43 @@ public:
 
     void*    World;                            // the world registry, set by the core initialisation
 
+    // Render device: options it reads and what it records about the adapter and device.
+    int32_t  Windowed;                         // nonzero: windowed, else full screen
+    int32_t  OptionVSync;                      // CHC_VSYNC
+    uint8_t  FirstMatchingRefresh;             // the first mode of the window size gives the refresh rate
+    uint8_t  IndependentBlend;                 // lets the GUI blend states treat target 3 apart
+    uint8_t  AmbientOcclusionOn;               // makes the ambient-occlusion depth buffer
+    int32_t  AOTargetWidth;                    // ambient-occlusion target size
+    int32_t  AOTargetHeight;
+    uint8_t  VSyncState;                       // vertical sync of the swap chain in use
+    int32_t  AdapterIndex;                     // adapter chosen by the scan
+    int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
+    int32_t  FeatureLevel;                     // of the device made
+    int32_t  MultisampleCount;
+    int32_t  MultisampleQuality;
+    wChar    AdapterDescription[128];
+    int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
+    int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
+    int32_t  VertexBufferRecreations;          // vertex buffers made again for more vertices
+    qeAmbientMixer AmbientMixer;
+
+    // Cameras.
+    qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
+    float    FarPlaneDistance;                 // 2640 after engine initialisation
+    CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
+
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 
     // Worker-thread hand-over.
     CContainer<SoundLoadRequest> SoundLoadRequests;      // level loader -> sound-manager thread
     EngineMutex                  SoundLoadRequestLock;   // guards SoundLoadRequests (two threads use it)
+
+    // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
+    // scaling switch is on, GUI units are those pixels divided by the scale factors.
+    uint8_t  GuiScaling = 1;                   // option "CHC_4KGAMEGUI"
+    float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
+    float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
+    int      VisiblePanelCount = 0;            // counted by each frame's panel update
 
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off
@@ -122,9 +157,7 @@ public:
     int      WindowHeight;
     float    GuiScale[2];                      // interface scale: screen size / 1920 x 1080 in the game
     int      EnvironmentQuality;               // 0..2
-    int      MultisampleCount;                 // always 1 sample with quality 0 after the configuration
-    int      MultisampleQuality;
-    int      MultisampleSampleSetting;         // the two multisampling values beside them: 1 and 0
+    int      MultisampleSampleSetting;         // the two multisampling settings: 1 and 0
     int      MultisampleQualitySetting;
     int      CascadeLevels;                    // shadow settings of the configuration's "Shadows:" block
     int      CascadePartition[3];

@@ -3,7 +3,3 @@
 void Render()
 {
 }
-
-void PresentFrame()
-{
-}

@@ -1,5 +1,4 @@
 #pragma once
-// Frame rendering: the whole frame's passes under the render lock, and its present.
+// Frame rendering: the whole frame's passes under the render lock.
 
 void Render();                                 // draws the frame
-void PresentFrame();                           // presents the back buffer
