@@ -95,6 +95,36 @@ void DestroyRenderDevice()
     delete device;
 }
 
+/*
+================
+ReleaseDeviceAndSwapChain
+
+The back-buffer view, the swap chain, the context and the device, last of the render
+core's objects. A full-screen swap chain is put back in a window first: it must not be
+released in full-screen state.
+================
+*/
+void ReleaseDeviceAndSwapChain(RenderDevice* device)
+{
+    if (!device) {
+        return;
+    }
+    if (device->SwapChain) {
+        device->SwapChain->SetFullscreenState(FALSE, nullptr);
+    }
+    if (device->Context) {
+        device->Context->ClearState();
+    }
+    ReleaseInterface(device->BackBufferView);
+    ReleaseInterface(device->SwapChain);
+    ReleaseInterface(device->Context);
+    ReleaseInterface(device->Device);
+    device->BackBufferView = nullptr;
+    device->SwapChain = nullptr;
+    device->Context = nullptr;
+    device->Device = nullptr;
+}
+
 StaticMeshList* GetMeshList(RenderDevice* device)
 {
     return device->MeshList;
@@ -781,6 +811,9 @@ name. A failing state step logs its own message and the sequence goes on.
 */
 void CreateDirectX(RenderDevice* device)
 {
+    // The back buffer has the configured resolution; the GUI and the cameras work in it.
+    QEngine->BackBufferWidth = QEngine->DisplayWidth;
+    QEngine->BackBufferHeight = QEngine->DisplayHeight;
     bool vsync = QEngine->OptionVSync != 0;
     bool fullscreen = QEngine->Windowed == 0;
     if (QEngine->OptionFlags[CHC_DXDEVICE] == 1) {

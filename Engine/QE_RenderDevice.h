@@ -167,6 +167,7 @@ struct RenderDevice {
 RenderDevice*   GetRenderDevice();
 void            InitRenderDevice();
 void            DestroyRenderDevice();
+void            ReleaseDeviceAndSwapChain(RenderDevice* device);   // last of the render core's objects
 StaticMeshList* GetMeshList(RenderDevice* device);
 ID3D11ShaderResourceView* GetReservedTextureView(RenderDevice* device);
 void            ResetDeviceInterfaces(RenderDevice* device);

@@ -2,6 +2,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_RenderStates.h"
 #include "Engine/QE_DataLoad.h"
 
 bool EngineInitialised = false;
@@ -22,14 +24,16 @@ void EnginePreInit()
 ================
 EngineInit
 
-The device, sound unit, shaders, meshes, fonts and cursors come with their own
-modules; until then the engine is only marked as initialised.
+The field database, then the device. The sound unit, shaders, meshes, fonts and
+cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
     LoadBaseData();
+    InitRenderDevice();
+    CreateDirectX(GetRenderDevice());
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
 }
@@ -40,5 +44,10 @@ void ReleaseEngineResources()
         return;
     }
     QEngine->EngineObjects.DeleteAllPointers();
+    if (RenderDevice* device = GetRenderDevice()) {
+        ReleaseRenderStates(device);
+        ReleaseDeviceAndSwapChain(device);
+        DestroyRenderDevice();
+    }
     EngineInitialised = false;
 }
