@@ -7,6 +7,7 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_RenderDevice.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
 #include <windows.h>

@@ -51,12 +51,31 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , RealTimeGame(0)
     , PostEffectWeight(0.0f)
     , World(nullptr)
+    , Windowed(1)
+    , OptionVSync(0)
+    , FirstMatchingRefresh(0)
+    , IndependentBlend(1)
+    , AmbientOcclusionOn(0)
+    , AOTargetWidth(1)
+    , AOTargetHeight(1)
+    , VSyncState(0)
+    , AdapterIndex(0)
+    , VideoMemoryMB(0)
+    , FeatureLevel(0)
+    , MultisampleCount(1)
+    , MultisampleQuality(0)
+    , LiveVertexBuffers(0)
+    , LiveIndexBuffers(0)
+    , VertexBufferRecreations(0)
+    , FarPlaneDistance(0.0f)
     , UseModOverride(0)
     , UsePackages(1)
     , ActiveModList(nullptr)
     , ActiveModCount(0)
 {
     memset(OptionFlags, 0, sizeof(OptionFlags));
+    OptionFlags[CHC_SWITCHTOBESTADAPTER] = 1;
+    AdapterDescription[0] = 0;
     WorkingDirectory[0] = 0;
     copywchar(L"Data", 32, DataFolder);
     WorldFolder[0] = 0;

@@ -4,7 +4,10 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
+#include "QE_Math.h"
+#include "QE_Graph.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -88,6 +91,31 @@ public:
     uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option
 
     void*    World;                            // the world registry, set by the core initialisation
+
+    // Render device: options it reads and what it records about the adapter and device.
+    int32_t  Windowed;                         // nonzero: windowed, else full screen
+    int32_t  OptionVSync;                      // CHC_VSYNC
+    uint8_t  FirstMatchingRefresh;             // the first mode of the window size gives the refresh rate
+    uint8_t  IndependentBlend;                 // lets the GUI blend states treat target 3 apart
+    uint8_t  AmbientOcclusionOn;               // makes the ambient-occlusion depth buffer
+    int32_t  AOTargetWidth;                    // ambient-occlusion target size
+    int32_t  AOTargetHeight;
+    uint8_t  VSyncState;                       // vertical sync of the swap chain in use
+    int32_t  AdapterIndex;                     // adapter chosen by the scan
+    int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
+    int32_t  FeatureLevel;                     // of the device made
+    int32_t  MultisampleCount;
+    int32_t  MultisampleQuality;
+    wChar    AdapterDescription[128];
+    int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
+    int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
+    int32_t  VertexBufferRecreations;          // vertex buffers made again for more vertices
+    qeAmbientMixer AmbientMixer;
+
+    // Cameras.
+    qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
+    float    FarPlaneDistance;                 // 2640 after engine initialisation
+    CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 

@@ -10,5 +10,7 @@ enum ECheckOption : int {
     CHC_CHEATSENABLED,
     CHC_MAPEDITOR,
     CHC_MUTEWHENPAUSED,
+    CHC_DXDEVICE,                              // 1: the device and swap chain are made together
+    CHC_CAMERASHAKE,
     CHC_COUNT_RESERVED = 128                   // room for the option container's full list
 };

@@ -18,7 +18,6 @@ void LoadConfigFile()
     LogMessage(L"LoadConfigFile<<<");
 }
 
-int  CheckGraphiscAdapter() { return 0; }
 void LoadGameProfile() {}
 void SaveGameProfile() {}
 void LogDlcList() { LogMessage(L"DLCS:"); }

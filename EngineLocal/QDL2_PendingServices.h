@@ -9,7 +9,6 @@ namespace DLCAndMoDInit {
 void Load_DLCs();                              // DLC folders, then the mods
 }
 void LoadConfigFile();                         // configuration, texts, field database
-int  CheckGraphiscAdapter();                   // 0 when the adapter is usable
 void LoadGameProfile();
 void SaveGameProfile();
 void LogDlcList();                             // "DLCS:" and one line per DLC entry

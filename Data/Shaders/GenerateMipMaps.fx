@@ -1,0 +1,48 @@
+// One mip level from the level above it: the full-screen quad B (vertex type XYZUV)
+// drawn into the smaller target, sampling the larger one with a linear clamp sampler.
+
+cbuffer MipParameters : register(b0)
+{
+    float2 SourceTexelSize;                    // 1 / size of the level read
+    float2 Unused;
+};
+
+Texture2D    SourceLevel   : register(t0);
+SamplerState LinearClamp   : register(s0);
+
+struct VS_INPUT
+{
+    float3 Position : POSITION;
+#ifdef VD_XYZUV
+    float2 TexCoord : TEXCOORD0;
+#endif
+};
+
+struct PS_INPUT
+{
+    float4 Position : SV_POSITION;
+    float2 TexCoord : TEXCOORD0;
+};
+
+PS_INPUT VS(VS_INPUT input)
+{
+    PS_INPUT output;
+    output.Position = float4(input.Position, 1.0);
+#ifdef VD_XYZUV
+    output.TexCoord = input.TexCoord;
+#else
+    output.TexCoord = input.Position.xy * float2(0.5, -0.5) + 0.5;
+#endif
+    return output;
+}
+
+// A 2 x 2 box filter: four taps at the corners of the destination texel's footprint.
+float4 PS(PS_INPUT input) : SV_Target
+{
+    float2 offset = SourceTexelSize * 0.5;
+    float4 sum = SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(-offset.x, -offset.y), 0);
+    sum += SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(offset.x, -offset.y), 0);
+    sum += SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(-offset.x, offset.y), 0);
+    sum += SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(offset.x, offset.y), 0);
+    return sum * 0.25;
+}
