@@ -114,6 +114,9 @@ float   DegToRad(float degrees);               // degrees / 180 * pi
 uint8_t LowByte(uint32_t n);
 bool    IsNaN(float x);
 void    ScalarSinCos(float* sine, float* cosine, float angle);   // wrapped to [-pi, pi], polynomial
+// Reshapes a 0..1 factor: 1 cosine in and out, 2 smoothstep, 3 clamped linear,
+// 4 ease out (clamped), any other mode a circular ease in and out.
+float   EaseFunction(float t, int32_t mode);
 
 // --- vectors ---
 float    LengthFloat2(const qeFloat2& v);

@@ -1,0 +1,460 @@
+#include "QE_Keyframe.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <cstring>
+#include <cwchar>
+#include <new>
+#include <type_traits>
+
+// The eased side's factor: the cosine ease in and out.
+static float Ease(float u)
+{
+    return EaseFunction(u, 1);
+}
+
+// The value a key has until the file gives one.
+static void ResetKey(SKeyframeFloat& key)  { key = { 0, 0, 0.0f, 0.0f }; }
+static void ResetKey(SKeyframeFloat3& key) { key = { 0, 0, qeFloat3(0.0f, 0.0f, 0.0f), 0.0f }; }
+static void ResetKey(SKeyframeFloat4& key) { key = { 0, 0, QuaternionIdentity(), 0.0f }; }
+
+// ---------------------------------------------------------------------------------------
+// Keys
+// ---------------------------------------------------------------------------------------
+
+template <typename Key>
+CKeyframeTrackKeys<Key>::CKeyframeTrackKeys() : mode(0), currentKey(0)
+{
+    Key key;
+    ResetKey(key);
+    AppendKey(key);
+}
+
+template <typename Key>
+CKeyframeTrackKeys<Key>::CKeyframeTrackKeys(const CKeyframeTrackKeys& other) : mode(0), currentKey(0)
+{
+    *this = other;
+}
+
+template <typename Key>
+CKeyframeTrackKeys<Key>& CKeyframeTrackKeys<Key>::operator=(const CKeyframeTrackKeys& other)
+{
+    if (&other != this) {
+        ReleaseKeys();
+        for (int32_t i = 0; i < other.Keys.Size; i++) {
+            AppendKey(other.Keys[i]);
+        }
+    }
+    mode = other.mode;
+    currentKey = other.currentKey;
+    return *this;
+}
+
+template <typename Key>
+bool CKeyframeTrackKeys<Key>::AppendKey(const Key& key)
+{
+    const int32_t count = Keys.Size;
+    Keys.SetSize(count + 1);
+    if (Keys.Size != count + 1) {
+        return false;
+    }
+    Keys[count] = key;
+    return true;
+}
+
+template <typename Key>
+void CKeyframeTrackKeys<Key>::ReleaseKeys()
+{
+    Keys.Clear();
+}
+
+/*
+================
+CKeyframeTrackKeys::FindKey
+
+A key takes over only when it is later than the best so far and not after t: for keys
+in time order that is the last key at or before t; a key that repeats its predecessor's
+time is never chosen, and a time before key 1 gives key 0.
+================
+*/
+template <typename Key>
+int32_t CKeyframeTrackKeys<Key>::FindKey(float t) const
+{
+    int32_t best = 0;
+    for (int32_t i = 1; i < Keys.Size; i++) {
+        if (Keys[i].timestamp > Keys[best].timestamp && Keys[i].timestamp <= t) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+template <typename Key>
+float CKeyframeTrackKeys<Key>::GetBlendFactor(float t) const
+{
+    if (Keys.Size < 2) {
+        return 0.0f;
+    }
+    const int32_t a = FindKey(t);
+    if (a >= Keys.Size - 1) {
+        return 0.0f;
+    }
+    const float span = Keys[a + 1].timestamp - Keys[a].timestamp;
+    if (!(span > 0.0f)) {
+        return 0.0f;
+    }
+    return (t - Keys[a].timestamp) / span;
+}
+
+template class CKeyframeTrackKeys<SKeyframeFloat>;
+template class CKeyframeTrackKeys<SKeyframeFloat3>;
+template class CKeyframeTrackKeys<SKeyframeFloat4>;
+
+// ---------------------------------------------------------------------------------------
+// Evaluation
+// ---------------------------------------------------------------------------------------
+
+/*
+================
+CKeyframeTrackFloat::EvaluateKey
+
+Scalar tracks blend with one factor: u when both sides are linear, the eased factor when
+both are eased, and Lerp(Ease(u), u, u) when only one side is linear, whichever it is.
+================
+*/
+float CKeyframeTrackFloat::EvaluateKey(int32_t index, float t) const
+{
+    const int32_t count = Keys.Size;
+    if (count == 0) {
+        return 0.0f;
+    }
+    if (count == 1) {
+        return Keys[0].value;
+    }
+    const float u = GetBlendFactor(t);
+    if (index < 0 || index >= count) {
+        return 0.0f;
+    }
+    if (index == count - 1) {
+        return Keys[index].value;
+    }
+    const SKeyframeFloat& a = Keys[index];
+    const SKeyframeFloat& b = Keys[index + 1];
+    float factor;
+    if (a.easeOut == 1 && b.easeIn == 1) {
+        factor = u;
+    } else if (a.easeOut == 0 && b.easeIn == 0) {
+        factor = Ease(u);
+    } else {
+        factor = Lerp(Ease(u), u, u);
+    }
+    return Lerp(a.value, b.value, factor);
+}
+
+/*
+================
+CKeyframeTrackFloat3::EvaluateKey
+
+A curved side follows the Catmull-Rom spline through the neighbouring keys (mode 1) or a
+cosine-eased straight blend. Missing neighbours at the ends are reflections of the
+segment's own keys. A mixed segment leaves A on one form and arrives at B on the other.
+================
+*/
+qeFloat3 CKeyframeTrackFloat3::EvaluateKey(int32_t index, float u) const
+{
+    const int32_t count = Keys.Size;
+    if (index < 0 || index >= count) {
+        return qeFloat3(0.0f, 0.0f, 0.0f);
+    }
+    if (index == count - 1) {
+        return Keys[index].value;
+    }
+    const SKeyframeFloat3& a = Keys[index];
+    const SKeyframeFloat3& b = Keys[index + 1];
+    const qeFloat3 p0 = index > 0 ? Keys[index - 1].value : a.value * 2.0f - b.value;
+    const qeFloat3 p3 = index + 2 < count ? Keys[index + 2].value : b.value * 2.0f - a.value;
+
+    const qeFloat3 linear = LerpFloat3(a.value, b.value, u);
+    const qeFloat3 curved = mode == 1 ? CatmullRomFloat3(p0, a.value, b.value, p3, u)
+                                      : LerpFloat3(a.value, b.value, Ease(u));
+    if (a.easeOut == 1 && b.easeIn == 1) {
+        return linear;
+    }
+    if (a.easeOut == 0 && b.easeIn == 0) {
+        return curved;
+    }
+    if (a.easeOut == 0) {
+        return LerpFloat3(curved, linear, u);
+    }
+    return LerpFloat3(linear, curved, u);
+}
+
+void CKeyframeTrack::InitDefault()
+{
+    ReleaseKeys();
+    SKeyframeFloat4 key;
+    ResetKey(key);
+    AppendKey(key);
+    mode = 0;
+    currentKey = 0;
+}
+
+static qeFloat4 BlendFloat4(const qeFloat4& p, const qeFloat4& q, float s, int32_t mode)
+{
+    return mode == 2 ? QuaternionSlerp(p, q, s) : LerpFloat4(p, q, s);
+}
+
+qeFloat4 CKeyframeTrack::EvaluateKey(int32_t index, float u) const
+{
+    const int32_t count = Keys.Size;
+    if (index < 0 || index >= count) {
+        return QuaternionIdentity();
+    }
+    if (index == count - 1) {
+        return Keys[index].value;
+    }
+    const SKeyframeFloat4& a = Keys[index];
+    const SKeyframeFloat4& b = Keys[index + 1];
+    if (a.easeOut == 1 && b.easeIn == 1) {
+        return BlendFloat4(a.value, b.value, u, mode);
+    }
+    const qeFloat4 eased = BlendFloat4(a.value, b.value, Ease(u), mode);
+    if (a.easeOut == 0 && b.easeIn == 0) {
+        return eased;
+    }
+    const qeFloat4 linear = BlendFloat4(a.value, b.value, u, mode);
+    if (a.easeOut == 0) {
+        return BlendFloat4(eased, linear, u, mode);
+    }
+    return BlendFloat4(linear, eased, u, mode);
+}
+
+// The shared body of both EvaluateTrack variants.
+template <typename Track, typename Value>
+static void EvaluateTrackValue(Track& track, int32_t trackId, float t, Value* result, int32_t* currentKeys)
+{
+    if (track.Keys.Size == 0) {
+        return;
+    }
+    if (track.Keys.Size == 1) {
+        track.currentKey = 0;
+        currentKeys[trackId] = 0;
+        *result = track.Keys[0].value;
+        return;
+    }
+    const int32_t a = track.FindKey(t);
+    track.currentKey = a;
+    currentKeys[trackId] = a;
+    *result = track.EvaluateKey(a, track.GetBlendFactor(t));
+}
+
+void EvaluateTrack(CCutsceneSequence& sequence, int32_t trackId, float t, qeFloat3* result, int32_t* currentKeys)
+{
+    if (trackId == TRACK_POSITION) {
+        EvaluateTrackValue(sequence.Position, trackId, t, result, currentKeys);
+    } else if (trackId == TRACK_LOCAL_POSITION) {
+        EvaluateTrackValue(sequence.LocalPosition, trackId, t, result, currentKeys);
+    }
+}
+
+void EvaluateTrack(CCutsceneSequence& sequence, int32_t trackId, float t, qeFloat4* result, int32_t* currentKeys)
+{
+    if (trackId == TRACK_ROTATION) {
+        EvaluateTrackValue(sequence.Rotation, trackId, t, result, currentKeys);
+    } else if (trackId == TRACK_LOCAL_ROTATION) {
+        EvaluateTrackValue(sequence.LocalRotation, trackId, t, result, currentKeys);
+    } else if (trackId == TRACK_COLOUR) {
+        EvaluateTrackValue(sequence.Colour, trackId, t, result, currentKeys);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Sequences
+// ---------------------------------------------------------------------------------------
+
+void CEventsKeyframe::CopyFrom(const CEventsKeyframe& other)
+{
+    Events.Clear();
+    Events.SetSize(other.Events.Size);
+    if (Events.Size == other.Events.Size && other.Events.Size > 0) {
+        memcpy(Events.Data, other.Events.Data, sizeof(CCutsceneEvent) * (size_t)other.Events.Size);
+    }
+    Time = other.Time;
+}
+
+CCutsceneSequence::CCutsceneSequence()
+    : Timestamp(0.0f)
+    , TimestampWord(0)
+    , Events(4, 4)
+{
+    Position.mode = 1;
+    Rotation.mode = 2;
+    LocalPosition.mode = 1;
+    LocalRotation.mode = 2;
+    Colour.Keys[0].value = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    DofAperture.Keys[0].value = 22.0f;
+}
+
+CCutsceneSequence::~CCutsceneSequence()
+{
+    ReleaseEvents();
+    Position.ReleaseKeys();
+    Rotation.ReleaseKeys();
+    LocalPosition.ReleaseKeys();
+    LocalRotation.ReleaseKeys();
+    Colour.ReleaseKeys();
+    DofFocalLength.ReleaseKeys();
+    DofFocusDistance.ReleaseKeys();
+    DofAperture.ReleaseKeys();
+    ShakeAmplitude.ReleaseKeys();
+    ShakeFrequency.ReleaseKeys();
+}
+
+CCutsceneSequence::CCutsceneSequence(const CCutsceneSequence& other) : CCutsceneSequence()
+{
+    *this = other;
+}
+
+CCutsceneSequence& CCutsceneSequence::operator=(const CCutsceneSequence& other)
+{
+    Timestamp = other.Timestamp;
+    TimestampWord = other.TimestampWord;
+    Position = other.Position;
+    Rotation = other.Rotation;
+    LocalPosition = other.LocalPosition;
+    LocalRotation = other.LocalRotation;
+    Colour = other.Colour;
+    DofFocalLength = other.DofFocalLength;
+    DofFocusDistance = other.DofFocusDistance;
+    DofAperture = other.DofAperture;
+    ShakeAmplitude = other.ShakeAmplitude;
+    ShakeFrequency = other.ShakeFrequency;
+    if (&other != this) {
+        ReleaseEvents();
+        for (uint32_t i = 0; i < other.Events.ElementNum(); i++) {
+            CEventsKeyframe* copy = new CEventsKeyframe;
+            copy->CopyFrom(*other.Events[i]);
+            Events.Add(copy);
+        }
+    }
+    return *this;
+}
+
+void CCutsceneSequence::ReleaseEvents()
+{
+    Events.DeleteAllPointers();   // each keyframe frees its event records with itself
+}
+
+void ReleaseSequenceList(CGrowableArray<CCutsceneSequence>& sequences)
+{
+    for (int32_t i = 0; i < sequences.Size; i++) {
+        sequences[i].~CCutsceneSequence();
+    }
+    sequences.Clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// Track blocks of cutscene files
+// ---------------------------------------------------------------------------------------
+
+static bool ReadKeyValue(QE_FileIO& file, const wChar* token, SKeyframeFloat& key)
+{
+    return wcscmp(token, L"Value:") == 0 && file.ScanFloat(&key.value);
+}
+
+static bool ReadKeyValue(QE_FileIO& file, const wChar* token, SKeyframeFloat3& key)
+{
+    return file.LoadTagVector3(L"Value:", token, &key.value);
+}
+
+static bool ReadKeyValue(QE_FileIO& file, const wChar* token, SKeyframeFloat4& key)
+{
+    return file.LoadTagVector4(L"Value:", token, &key.value);
+}
+
+static bool ReadToken(QE_FileIO& file, wChar* token)
+{
+    token[0] = 0;
+    return file.ioScanFile(L"%s", token);
+}
+
+/*
+================
+ReadKeyFields
+
+The fields of one "Keyframe:" up to its "}", in any order. Unknown tokens are reported
+and skipped. Returns false when the file ended first; the unfinished key is dropped.
+================
+*/
+template <typename Key>
+static bool ReadKeyFields(const wChar* ownerName, QE_FileIO& file, wChar* token, Key& key)
+{
+    bool linearIn = false;
+    bool linearOut = false;
+    ResetKey(key);
+    while (ReadToken(file, token)) {
+        if (wcscmp(token, L"}") == 0) {
+            key.easeIn = linearIn ? 1 : 0;
+            key.easeOut = linearOut ? 1 : 0;
+            return true;
+        }
+        if (wcscmp(token, L"Timestamp:") == 0) {
+            file.ScanFloat(&key.timestamp);
+        } else if (wcscmp(token, L"EaseIn:") == 0) {
+            linearIn = ReadToken(file, token) && wcscmp(token, L"Linear") == 0;
+        } else if (wcscmp(token, L"EaseOut:") == 0) {
+            linearOut = ReadToken(file, token) && wcscmp(token, L"Linear") == 0;
+        } else if (!ReadKeyValue(file, token, key)) {
+            LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile A <%s> <%s>", ownerName, token);
+        }
+    }
+    return false;
+}
+
+template <typename Track>
+static void LoadTrackBlock(const wChar* ownerName, QE_FileIO& file, wChar* token, const wChar* blockKeyword,
+                           Track& track)
+{
+    if (!token || !blockKeyword || wcscmp(token, blockKeyword) != 0) {
+        return;
+    }
+    if (!ReadToken(file, token) || !ReadToken(file, token)) {
+        return;
+    }
+    for (;;) {
+        if (wcscmp(token, L"}") == 0) {
+            return;
+        }
+        if (wcscmp(token, L"Keyframe:") == 0) {
+            typename std::remove_reference<decltype(track.Keys[0])>::type key;
+            if (!ReadToken(file, token) || !ReadKeyFields(ownerName, file, token, key)) {
+                return;
+            }
+            track.AppendKey(key);
+        } else {
+            LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile B <%s> <%s>", ownerName, token);
+        }
+        if (!ReadToken(file, token)) {
+            return;
+        }
+    }
+}
+
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& file, wChar* token,
+                                           const wChar* blockKeyword, CKeyframeTrackFloat& track)
+{
+    LoadTrackBlock(ownerName, file, token, blockKeyword, track);
+}
+
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& file, wChar* token,
+                                           const wChar* blockKeyword, CKeyframeTrackFloat3& track)
+{
+    LoadTrackBlock(ownerName, file, token, blockKeyword, track);
+}
+
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& file, wChar* token,
+                                           const wChar* blockKeyword, CKeyframeTrack& track)
+{
+    LoadTrackBlock(ownerName, file, token, blockKeyword, track);
+}
