@@ -158,18 +158,6 @@ void QueueSlotId(int32_t id)
     GetTextureList()->Queue.Add(new int32_t(id));
 }
 
-bool IsQueued(int32_t id)
-{
-    ReleaseQueue& queue = GetTextureList()->Queue;
-    EngineMutexGuard guard(queue.ListLock);
-    for (uint32_t i = 0; i < queue.Items.ElementNum(); i++) {
-        if (*queue.Items[i] == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CloseLoaderThread(TextureSlot* slot)
 {
     if (slot->LoaderThread) {

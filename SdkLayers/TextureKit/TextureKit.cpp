@@ -419,7 +419,7 @@ HRESULT CreateTextureFromDds(ID3D11Device* device, const DdsHeader* header, cons
     }
     for (uint32_t element = 0; element < layout.ArraySize; element++) {
         for (uint32_t level = 0; level < layout.MipCount; level++) {
-            size_t rowPitch, rows, levelSize;
+            size_t rowPitch = 0, rows = 0, levelSize = 0;
             GetSurfacePitch(layout.Format, HalfSide(layout.Width, level), HalfSide(layout.Height, level), &rowPitch,
                             &rows, &levelSize);
             D3D11_SUBRESOURCE_DATA& entry = initial[element * layout.MipCount + level];
