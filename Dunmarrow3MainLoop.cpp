@@ -7,6 +7,7 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_TextureList.h"
 
 #include <windows.h>
 
@@ -73,7 +74,7 @@ static void StepRelease()
 // The threads are stopped only once the loaders have nothing left in work.
 static void StepWaitForLoaders()
 {
-    if (!IsMeshLoadQueueEmpty() || IsTextureManagerBusy()) {
+    if (!IsMeshLoadQueueEmpty() || IsAnyTexturesWaitingForReleaseOrUnloaded()) {
         return;
     }
     RaiseWorkerStopFlags();

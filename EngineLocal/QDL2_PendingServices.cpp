@@ -38,7 +38,6 @@ void StopSoundThread() {}
 void StepFrame() { Sleep(1); }
 
 bool IsMeshLoadQueueEmpty() { return true; }
-bool IsTextureManagerBusy() { return false; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}
 void ReleaseFieldDatabase() {}

@@ -29,7 +29,6 @@ void StopSoundThread();                        // raises the sound manager's sto
 void StepFrame();                              // one front-end or in-game frame
 
 bool IsMeshLoadQueueEmpty();
-bool IsTextureManagerBusy();
 void LoadGuiStartupPanels();                   // GUI effect shaders, cursor, loading and movie panels
 void PutRandomLoadingHint();
 void ReleaseFieldDatabase();
