@@ -4,7 +4,6 @@
 #include <cstdint>
 
 extern volatile uint8_t ExitRequest;           // raised by any code that wants the program to end
-extern int DiscordCoreResult;                  // result of the Discord core creation; -1 when not tried
 
 // Runs the start-up sequence; 0 to run the main loop, 1 to end at once.
 int  StartUpGame(HINSTANCE instance, int showCommand);

@@ -1,4 +1,6 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Discord.h"
+#include "Dunmarrow3Stats.h"
 #include "Dunmarrow3GameInit.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
@@ -7,6 +9,8 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_TextList.h"
 #include "Engine/QE_TextureList.h"
 
 #include <windows.h>
@@ -66,8 +70,11 @@ static void StepRelease()
     ReleaseGame();
     ReleaseEngineResources();
     DeInitGame();
-    ReleaseFieldDatabase();
-    ClearTextTables();
+    ReleaseBase();
+    ClearTextTable(&MainTextList);
+    if (EnglishTextListLoaded) {
+        ClearTextTable(&EnglishTextList);
+    }
     GameGlobal.GameState = GS_WAITFORLOADERS;
 }
 
@@ -117,9 +124,7 @@ void RunGameStateStep()
 
 bool RunMainLoopPass(MSG& message)
 {
-    if (QEngine->OptionFlags[CHC_DISCORD] && DiscordCoreResult == 0) {
-        RunDiscordCallbacks();
-    }
+    RunDiscordCallbacks();                     // only while the option is on and the core exists
     if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -1,6 +1,9 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Dunmarrow3Profile.h"
 
 #include <windows.h>
 #include <objbase.h>

@@ -1,4 +1,6 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Discord.h"
+#include "Dunmarrow3Gog.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FilePackage.h"
 #include "Engine/QE_Log.h"
@@ -7,6 +9,10 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_DataLoad.h"
+#include "Engine/QE_FilePackage.h"
+#include "Dunmarrow3DlcAndMods.h"
+#include "Dunmarrow3Profile.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
@@ -14,8 +20,6 @@
 #include <objbase.h>
 #include <cstdlib>
 #include <ctime>
-
-int DiscordCoreResult = -1;
 
 static const wChar* SingleInstanceKey   = L"Tessary.exe";
 static const wChar* LauncherWindowClass = L"ZQRLauncherClass";
@@ -54,17 +58,6 @@ static void CloseOpenLauncher()
     }
 }
 
-static void StartDiscordIfWanted()
-{
-    if (!QEngine->OptionFlags[CHC_DISCORD]) {
-        return;
-    }
-    DiscordCoreResult = CreateDiscordCore();
-    if (DiscordCoreResult != 0) {
-        LogMessage(L"Error! Failed to instantiate discord core! err %d", DiscordCoreResult);
-    }
-}
-
 /*
 ================
 StartUpGame
@@ -91,9 +84,9 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     QEngine->MainThreadId = GetCurrentThreadId();
 
     EnginePreInit();
-    DLCAndMoDInit::Load_DLCs();
+    DLCAndMoDInit::Load_DLCs(QEngine);
     VersionConfirm();
-    LoadConfigFile();
+    LoadConfigFile(QEngine);
     LogDesktopResolution();
     CheckAdapterAndProfile();
     LogDlcList();
@@ -105,7 +98,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     }
     CloseOpenLauncher();
     InitGogGalaxy();
-    StartDiscordIfWanted();
+    StartDiscordPresence();
     StartWorkerThreads();
     return 0;
 }

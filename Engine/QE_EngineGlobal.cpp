@@ -72,7 +72,24 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , UsePackages(1)
     , ActiveModList(nullptr)
     , ActiveModCount(0)
+    , gameLanguage(14)
+    , WindowWidth(1024)
+    , WindowHeight(768)
+    , GuiScale{ 1.0f, 1.0f }
+    , EnvironmentQuality(2)
+    , MultisampleSampleSetting(1)
+    , MultisampleQualitySetting(0)
+    , CascadeLevels(1)
+    , CascadePartition{ 7, 27, 100 }
+    , ShadowMapSize(1024)
+    , LastVersion(0)
+    , RunGameCounter(0)
+    , RunLastUpdateCounter(0)
+    , LongestRun(0.0f)
+    , TutorialOff(0)
 {
+    memset(SettingPairs, 0, sizeof(SettingPairs));
+    memset(PendingSettingPairs, 0, sizeof(PendingSettingPairs));
     memset(OptionFlags, 0, sizeof(OptionFlags));
     OptionFlags[CHC_SWITCHTOBESTADAPTER] = 1;
     AdapterDescription[0] = 0;
@@ -88,4 +105,20 @@ QE_EngineGlobalClass::~QE_EngineGlobalClass()
     delete[] ActiveModList;
     ActiveModList = nullptr;
     ActiveModCount = 0;
+}
+
+static const wChar* LanguageFolders[] = {
+    L"Data\\Texts\\english", L"Data\\Texts\\german", L"Data\\Texts\\spanish", L"Data\\Texts\\french",
+    L"Data\\Texts\\chinese", L"Data\\Texts\\japanese", L"Data\\Texts\\russian", L"Data\\Texts\\polish",
+    L"Data\\Texts\\portugeseBR", L"Data\\Texts\\turkish", L"Data\\Texts\\italian", L"Data\\Texts\\hungarian",
+    L"Data\\Texts\\korean", L"Data\\Texts\\mod", L"Data\\Texts\\english",
+};
+
+const wChar* QE_EngineGlobalClass::GetPathToLanguageFolder(uint32_t language)
+{
+    if (language >= sizeof(LanguageFolders) / sizeof(LanguageFolders[0])) {
+        LogMessage(L"Error, wChar * QE_EngineGlobalClass::GetPathToLanguageFolder(gameLanguage language), language <%d> with index not implemented", (int)language);
+        return LanguageFolders[0];
+    }
+    return LanguageFolders[language];
 }

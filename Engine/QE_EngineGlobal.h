@@ -6,6 +6,7 @@
 #include "QE_Container.h"
 #include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
+#include "QE_Options.h"
 #include "QE_Math.h"
 #include "QE_Graph.h"
 
@@ -18,6 +19,7 @@ const int APPLICATION_GAME     = 2;
 const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
+const int SETTING_PAIR_COUNT = 256;
 
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
@@ -119,6 +121,13 @@ public:
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
 
+    // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
+    // scaling switch is on, GUI units are those pixels divided by the scale factors.
+    uint8_t  GuiScaling = 1;                   // option "CHC_4KGAMEGUI"
+    float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
+    float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
+    int      VisiblePanelCount = 0;            // counted by each frame's panel update
+
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off
     // around their opens and restore them.
@@ -127,6 +136,30 @@ public:
     CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
     ModInfo* ActiveModList;                    // active mods in load order; owned (delete[])
     int32_t  ActiveModCount;
+
+    // Configuration, language and profile: reset and read at start-up by LoadConfigFile
+    // and LoadGameProfile.
+    OptionDataContainer Options;               // every option record of the program
+    uint32_t gameLanguage;                     // 0..13; 14 (English folder) until the option is applied
+    int      WindowWidth;                      // window size from the options; 1024 x 768 by default
+    int      WindowHeight;
+    float    GuiScale[2];                      // interface scale: screen size / 1920 x 1080 in the game
+    int      EnvironmentQuality;               // 0..2
+    int      MultisampleSampleSetting;         // the two multisampling settings: 1 and 0
+    int      MultisampleQualitySetting;
+    int      CascadeLevels;                    // shadow settings of the configuration's "Shadows:" block
+    int      CascadePartition[3];
+    int      ShadowMapSize;
+    int32_t  SettingPairs[SETTING_PAIR_COUNT][2];          // live copy, reset to (0, -1)
+    int32_t  PendingSettingPairs[SETTING_PAIR_COUNT][2];   // filled by the options, copied over the live one
+    int32_t  LastVersion;                      // program version that wrote the profile
+    int32_t  RunGameCounter;                   // game loads over all runs
+    int32_t  RunLastUpdateCounter;             // game loads since the version last changed
+    float    LongestRun;                       // kept as read
+    uint8_t  TutorialOff;                      // the tutorial option switched off (stored inverted)
+
+    // The text folder of a language; numbers outside 0..14 are logged and give English.
+    const wChar* GetPathToLanguageFolder(uint32_t language);
 };
 
 extern QE_EngineGlobalClass* QEngine;

@@ -1,5 +1,6 @@
 #include "QE_Keyframe.h"
 #include "QE_FileIO.h"
+#include "QE_Frustum.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -8,10 +9,10 @@
 #include <new>
 #include <type_traits>
 
-// The eased side's factor: the cosine ease in and out.
+// The eased side's factor: the cosine ease in and out (easing kind 1).
 static float Ease(float u)
 {
-    return EaseFunction(u, 1);
+    return GetEasedValue(u, 1);
 }
 
 // The value a key has until the file gives one.

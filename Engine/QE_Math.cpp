@@ -196,25 +196,6 @@ void ScalarSinCos(float* sine, float* cosine, float angle)
     *cosine = sign * p;
 }
 
-float EaseFunction(float t, int32_t mode)
-{
-    switch (mode) {
-    case 1:
-        return (1.0f - cosf(QE_PI * t)) * 0.5f;
-    case 2:
-        return 3.0f * t * t - 2.0f * t * t * t;
-    case 3:
-        return Clamp(t, 0.0f, 1.0f);
-    case 4:
-        return Clamp(t * (2.0f - t), 0.0f, 1.0f);
-    default:
-        if (t < 0.5f) {
-            return (1.0f - sinf(acosf(2.0f * t))) * 0.5f;
-        }
-        return (sinf(acosf(2.0f * (t - 1.0f))) + 1.0f) * 0.5f;
-    }
-}
-
 // ---------------------------------------------------------------------------------------
 // Vectors
 // ---------------------------------------------------------------------------------------

@@ -8,6 +8,12 @@
 // helper (zero vectors, quiet NaNs, non-finite matrix elements).
 
 #include <cstdint>
+#include <directxmath.h>   // the platform header holds only the storage types, no routines
+
+// The storage types of the four-lane library, for records that are laid out with them.
+using DirectX::XMFLOAT2;
+using DirectX::XMFLOAT3;
+using DirectX::XMFLOAT4;
 
 const float QE_PI          = 3.141592654f;
 const float QE_2PI         = 6.283185307f;
@@ -51,6 +57,10 @@ struct qeFloat3 {
     bool      IsZero() const { return x == 0.0f && y == 0.0f && z == 0.0f; }   // -0 counts as 0
 };
 inline qeFloat3 operator*(float s, const qeFloat3& v) { return qeFloat3(v.x * s, v.y * s, v.z * s); }
+
+static_assert(sizeof(qeFloat3) == sizeof(XMFLOAT3), "qeFloat3 has the layout of XMFLOAT3");
+inline qeFloat3 ToFloat3(const XMFLOAT3& v) { return qeFloat3(v.x, v.y, v.z); }
+inline XMFLOAT3 ToXMFLOAT3(const qeFloat3& v) { return XMFLOAT3(v.x, v.y, v.z); }
 
 struct qeFloat4 {
     float x, y, z, w;
@@ -114,9 +124,6 @@ float   DegToRad(float degrees);               // degrees / 180 * pi
 uint8_t LowByte(uint32_t n);
 bool    IsNaN(float x);
 void    ScalarSinCos(float* sine, float* cosine, float angle);   // wrapped to [-pi, pi], polynomial
-// Reshapes a 0..1 factor: 1 cosine in and out, 2 smoothstep, 3 clamped linear,
-// 4 ease out (clamped), any other mode a circular ease in and out.
-float   EaseFunction(float t, int32_t mode);
 
 // --- vectors ---
 float    LengthFloat2(const qeFloat2& v);

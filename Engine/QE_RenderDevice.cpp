@@ -126,14 +126,14 @@ void ResetDeviceInterfaces(RenderDevice* device)
 
 /*
 ================
-CheckGraphiscAdapter
+ChooseBestAdapter
 
 Chooses the adapter with the most dedicated video memory among two or three; with one,
 four or more the first stays. A larger adapter that is an integrated Intel HD part is
 never preferred over the first.
 ================
 */
-static int32_t ChooseAdapter(int32_t adapterCount, const int32_t* memory, const wChar (*descriptions)[128])
+int32_t ChooseBestAdapter(int32_t adapterCount, const int32_t* memory, const wChar (*descriptions)[128])
 {
     int32_t chosen = 0;
     if (adapterCount == 2) {
@@ -185,7 +185,7 @@ int32_t CheckGraphiscAdapter()
         }
         LogMessage(L"CheckGraphiscAdapterB");
         factory->Release();
-        QEngine->AdapterIndex = ChooseAdapter(adapterCount, memory, descriptions);
+        QEngine->AdapterIndex = ChooseBestAdapter(adapterCount, memory, descriptions);
         result = (int32_t)created;
     }
     LogMessage(L"CheckGraphiscAdapterC");
@@ -317,7 +317,7 @@ takes the refresh rate of a mode of exactly the requested size: the first such m
 with the first-match switch, else the last.
 ================
 */
-static DXGI_RATIONAL ChooseRefreshRate(const DXGI_MODE_DESC* modes, UINT count, int32_t width, int32_t height)
+DXGI_RATIONAL ChooseRefreshRate(const DXGI_MODE_DESC* modes, UINT count, int32_t width, int32_t height)
 {
     DXGI_RATIONAL rate = { 60, 1 };
     int32_t loggedWidth = 0;
@@ -343,7 +343,7 @@ static DXGI_RATIONAL ChooseRefreshRate(const DXGI_MODE_DESC* modes, UINT count, 
     return rate;
 }
 
-static void FillResolutionList(RenderDevice* device, const DXGI_MODE_DESC* modes, UINT count, int32_t width,
+void FillResolutionList(RenderDevice* device, const DXGI_MODE_DESC* modes, UINT count, int32_t width,
                                int32_t height)
 {
     for (UINT i = 0; i < count; i++) {
@@ -824,10 +824,10 @@ void ResetMeshListCounters(RenderDevice* device)
     (void)device;
 }
 
-void UploadCameraPlanes(RenderDevice* device, float nearPlane, float farPlane)
+void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera)
 {
-    device->CameraPlanes.NearPlane = nearPlane;
-    device->CameraPlanes.FarPlane = farPlane;
+    device->CameraPlanes.NearPlane = mainCamera->NearPlane;
+    device->CameraPlanes.FarPlane = mainCamera->FarPlane;
     device->CameraPlanes.Zero[0] = 0;
     device->CameraPlanes.Zero[1] = 0;
     ID3D11Buffer* buffer = device->ConstantBuffers[CAMERA_PLANES_BUFFER];

@@ -7,6 +7,7 @@
 #include "QE_Mutex.h"
 #include "QE_RenderStates.h"
 #include "QE_SceneLights.h"
+#include "QE_Camera.h"
 
 #include <d3d11.h>
 #include <dxgi.h>
@@ -173,6 +174,14 @@ void            ResetDeviceInterfaces(RenderDevice* device);
 // Start-up adapter scan (before the window exists); 0 after a completed scan.
 int32_t CheckGraphiscAdapter();
 bool    IsDisplayModeAvailable(int32_t width, int32_t height);
+// The scan's choice among the first adapters by dedicated memory (MB) and description.
+int32_t ChooseBestAdapter(int32_t adapterCount, const int32_t* memoryMB, const wChar (*descriptions)[128]);
+// Refresh rate of the requested size in a mode list (60/1 when none matches); logs the
+// listed modes.
+DXGI_RATIONAL ChooseRefreshRate(const DXGI_MODE_DESC* modes, UINT count, int32_t width, int32_t height);
+// Adds the listed sizes of a mode list, then the requested size when missing.
+void FillResolutionList(RenderDevice* device, const DXGI_MODE_DESC* modes, UINT count, int32_t width,
+                        int32_t height);
 
 // Device creation.
 void CreateDirectX(RenderDevice* device);
@@ -188,7 +197,7 @@ void UpdateViewports(RenderDevice* device);
 
 // Per frame.
 void ResetMeshListCounters(RenderDevice* device);
-void UploadCameraPlanes(RenderDevice* device, float nearPlane, float farPlane);
+void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera);
 
 // Brackets immediate-context calls: RENDER_LOCK(); ... RENDER_UNLOCK();
 #define RENDER_LOCK()   GlobalRenderLock.Lock(__FILE__, __LINE__)

@@ -19,6 +19,7 @@ CubemapCaptureData::CubemapCaptureData()
     , Word(0)
     , Items(150, 150)
 {
+    InitViewState(View);
 }
 
 template <typename T>

@@ -5,6 +5,7 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Camera.h"
 
 #include <d3d11.h>
 #include <cstdint>
@@ -61,6 +62,7 @@ struct CubemapCaptureData {
     float              Position[3];
     void*              Pointer;
     int32_t            Word;
+    ViewState          View;                   // InitViewState
     CContainer<uint8_t> Items;
 
     CubemapCaptureData();

@@ -2,6 +2,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_DataLoad.h"
 
 bool EngineInitialised = false;
 
@@ -28,6 +29,7 @@ modules; until then the engine is only marked as initialised.
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
+    LoadBaseData();
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
 }

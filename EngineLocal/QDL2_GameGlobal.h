@@ -3,6 +3,7 @@
 // managers and requests; constructed before the entry runs.
 
 #include "Engine/QE_Types.h"
+#include "Engine/QE_Container.h"
 #include <cstdint>
 
 // States of the main loop's game-state machine.
@@ -19,10 +20,25 @@ enum EGameState : int32_t {
     GS_SETTLE2          = 12,
 };
 
+// One step of the tutorial: 0 not shown yet, 1 shown, 2 done.
+struct TutorialStep {
+    int32_t State = 0;
+};
+
 class QDL2_GameGlobalClass {
 public:
     int32_t GameState = GS_START;              // main loop state; main thread only
     int32_t GameFlowState = 0;                 // game-flow state (EGPS)
+    int32_t NewGameMode = 0;                   // kind of the game chosen; 2 = no statistics and no tutorial
+
+    // Tutorial steps: one per row of the tutorial table, rebuilt for every game.
+    uint8_t                  OpeningPlacement = 0;          // the player is placing the first hall
+    CContainer<TutorialStep> TutorialSteps;                 // in row order
+    int32_t                  TutorialCurrentStep = -1;      // step on screen, -1 none
+    int32_t                  TutorialDoneRequest = -1;      // step that game code reports done, -1 none
+    float                    TutorialNextStepDelay = 0.0f;  // seconds before the next step may start
+    float                    TutorialStartTimer = 0.0f;     // scheduler run time over the whole process
+    float                    TutorialCloseDelay = 0.0f;     // seconds a done step stays on screen
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -1,35 +1,20 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Dunmarrow3Tutorial.h"
 #include <windows.h>
 
-namespace DLCAndMoDInit {
-void Load_DLCs()
+bool IsPanelVisible(int) { return false; }
+void HidePanel(int) {}
+bool CityHasProductionBuilding(int, int, int) { return false; }
+
+// No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.
+void ShowTutorialStep(int)
 {
-    LogMessage(L"DLCAndMoDInit::Load_DLCs>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods>>>");
-    LogMessage(L"DLCAndMoDInit::Load_mods<<<");
-    LogMessage(L"DLCAndMoDInit::Load_DLCs<<<");
+    if (QEngine->TutorialOff) {
+        EndTutorialStepUnshown();
+    }
 }
-}
-
-void LoadConfigFile()
-{
-    LogMessage(L"LoadConfigFile>>>");
-    LogMessage(L"LoadConfigFile<<<");
-}
-
-void LoadGameProfile() {}
-void SaveGameProfile() {}
-void LogDlcList() { LogMessage(L"DLCS:"); }
-
-void InitGogGalaxy() {}
-int  CreateDiscordCore() { return 1; }
-void RunDiscordCallbacks() {}
-void LoadAchievementThresholds() {}
-int  GetStat(int) { return 0; }
-void StoreStatsAndAchievements() {}
-void DeleteGogListeners() {}
-void ShutdownGogInstance() {}
 
 void StartWorkerThreads() {}
 bool RaiseProgressBarWork() { return false; }
@@ -40,5 +25,3 @@ void StepFrame() { Sleep(1); }
 bool IsMeshLoadQueueEmpty() { return true; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}
-void ReleaseFieldDatabase() {}
-void ClearTextTables() {}

@@ -5,22 +5,11 @@
 
 #include <cstdint>
 
-namespace DLCAndMoDInit {
-void Load_DLCs();                              // DLC folders, then the mods
-}
-void LoadConfigFile();                         // configuration, texts, field database
-void LoadGameProfile();
-void SaveGameProfile();
-void LogDlcList();                             // "DLCS:" and one line per DLC entry
-
-void InitGogGalaxy();
-int  CreateDiscordCore();                      // 0 on success, the Discord result otherwise
-void RunDiscordCallbacks();
-void LoadAchievementThresholds();
-int  GetStat(int statistic);
-void StoreStatsAndAchievements();
-void DeleteGogListeners();
-void ShutdownGogInstance();
+bool IsPanelVisible(int panel);                // false for a panel that does not exist
+void HidePanel(int panel);
+void ShowTutorialStep(int step);               // the tutorial panel with that row of the tutorial table
+// True when the city has a production building of the template whose state lies in [minimum, maximum].
+bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
 void StartWorkerThreads();                     // the seven worker threads, in start order
 bool RaiseProgressBarWork();                   // true when the flag was 0 and is now raised
@@ -31,5 +20,3 @@ void StepFrame();                              // one front-end or in-game frame
 bool IsMeshLoadQueueEmpty();
 void LoadGuiStartupPanels();                   // GUI effect shaders, cursor, loading and movie panels
 void PutRandomLoadingHint();
-void ReleaseFieldDatabase();
-void ClearTextTables();

@@ -69,16 +69,24 @@ static HWND WaitForGameWindow(DWORD processId, DWORD milliseconds)
     return nullptr;
 }
 
+// Copies the built program and the Discord library it loads at start into this test's
+// own folder (so its log lands here), starts it and waits for its window.
+static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game)
+{
+    DeleteFileW(L"TessaryLog.txt");
+    if (!CopyFileW((ProgramFolder() + L"\\" + exe).c_str(), exe.c_str(), FALSE)
+        || !CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE)
+        || !game.Start(exe)) {
+        return nullptr;
+    }
+    return WaitForGameWindow(game.Info.dwProcessId, 30000);
+}
+
 TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 {
-    // The game runs from this test's own folder, so its log lands here.
     const std::wstring exe = L"Tessary.exe";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary.exe").c_str(), exe.c_str(), FALSE));
-    DeleteFileW(L"TessaryLog.txt");
-
     GameProcess first;
-    ASSERT_TRUE(first.Start(exe));
-    HWND window = WaitForGameWindow(first.Info.dwProcessId, 30000);
+    HWND window = StartCopyAndWaitForWindow(exe, first);
     ASSERT_NE(window, nullptr);
 
     GameProcess second;
@@ -100,7 +108,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
     // Start-up, state machine and release, in this order.
     const char* inOrder[] = {
         "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
-        "LoadConfigFile>>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
+        "LoadConfigFile>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
         "EngineInit>>>", "EngineInit<<<", "CoreGameInit>>>", "CoreGameInit<<<",
         "ReleaseGame>>>", "DeInitGame>>>",
@@ -123,13 +131,8 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 
 TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
 {
-    const std::wstring exe = L"Tessary_WIN7.exe";
-    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\Tessary_WIN7.exe").c_str(), exe.c_str(), FALSE));
-    DeleteFileW(L"TessaryLog.txt");
-
     GameProcess game;
-    ASSERT_TRUE(game.Start(exe));
-    HWND window = WaitForGameWindow(game.Info.dwProcessId, 30000);
+    HWND window = StartCopyAndWaitForWindow(L"Tessary_WIN7.exe", game);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(30000), 0);

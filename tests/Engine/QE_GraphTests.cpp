@@ -269,6 +269,16 @@ TEST(QE_Graph, DataTreeCurveLoads)
     EXPECT_FLOAT_EQ(1.0f, fade.GetValue(0.5f));
     EXPECT_FLOAT_EQ(0.0f, fade.GetValue(2.0f));
     fade.ReleasePoints();
+
+    // The shake cycle: free text before its block, nine points, at rest at both ends.
+    CGraph2 shake;
+    shake.Load(L"Data\\Graphs\\CameraShake0.gra");
+    ASSERT_EQ(9, shake.GetPointNum());
+    EXPECT_EQ(1.0f, shake.GetLastPointTime());
+    EXPECT_EQ(0.0f, shake.GetValue(0.0f).x);
+    EXPECT_EQ(0.0f, shake.GetValue(1.0f).y);
+    EXPECT_FLOAT_EQ(0.1f, shake.GetValue(0.1875f).x);   // halfway from 0.7 to -0.5
+    shake.ReleasePoints();
 }
 
 TEST(QE_Graph, BinaryBlockAppendsItsRecordsAndState)

@@ -471,4 +471,8 @@ TEST(QE_Math, MisalignedMatrixIsReportedAndStillZeroed)
     EXPECT_EQ(0u, (uintptr_t)&m % 16);
     EXPECT_EQ(64u, sizeof(qeMatrix));
     EXPECT_EQ(12u, sizeof(qeFloat3));
+    EXPECT_EQ(8u, sizeof(qeFloat2));
+    EXPECT_EQ(16u, sizeof(qeFloat4));
+    const XMFLOAT3 stored = ToXMFLOAT3(qeFloat3(1, 2, 3));
+    EXPECT_TRUE(ToFloat3(stored) == qeFloat3(1, 2, 3));
 }

@@ -7,6 +7,7 @@
 
 #include <d3dcompiler.h>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -503,7 +504,11 @@ TEST_F(Device, MipChainHalvesUntilASideReachesOne)
 
 TEST_F(Device, CameraPlanesReachTheirConstantBuffer)
 {
-    UploadCameraPlanes(D, 3.0f, 2640.0f);
+    CCamera* camera = new CCamera;
+    camera->NearPlane = 3.0f;
+    camera->FarPlane = 2640.0f;
+    UploadCameraPlanes(D, camera);
+    delete camera;
     EXPECT_FLOAT_EQ(D->CameraPlanes.NearPlane, 3.0f);
     EXPECT_FLOAT_EQ(D->CameraPlanes.FarPlane, 2640.0f);
 
@@ -556,6 +561,117 @@ TEST_F(Device, MipGenerationChainsAndCubemapSun)
     InitCubemapCaptureShaders(D);
     InitCubemapCaptureShaders(D);
     EXPECT_EQ(D->Lights.Suns.ElementNum(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdapterScan, ChoosesTheLargestOfTwoOrThreeButNeverAnIntelHD)
+{
+    struct Case {
+        int32_t      Count;
+        int32_t      Memory[4];
+        const wChar* Chosen;                   // description of the chosen adapter's slot
+        int32_t      Expected;
+    };
+    const Case cases[] = {
+        { 1, { 4096 }, L"", 0 },
+        { 2, { 2048, 4096 }, L"Radeon", 1 },
+        { 2, { 4096, 4096 }, L"Radeon", 0 },          // not strictly larger
+        { 3, { 1024, 4096, 4096 }, L"Radeon", 0 },    // none strictly largest
+        { 3, { 1024, 4096, 2048 }, L"Radeon", 1 },
+        { 3, { 1024, 2048, 4096 }, L"Radeon", 2 },
+        { 4, { 1, 2, 3, 4096 }, L"Radeon", 0 },       // four and more keep the first
+        { 2, { 512, 2048 }, L"Intel(R) HD Graphics 620", 0 },
+        { 2, { 512, 2048 }, L"Intel(R) UHD Graphics", 0 },   // "UHD" holds "HD"
+        { 2, { 512, 2048 }, L"Intel hd", 1 },                 // the tests are case-sensitive
+        { 2, { 512, 2048 }, L"Intel Iris", 1 },
+    };
+    for (const Case& c : cases) {
+        wChar descriptions[4][128] = {};
+        for (int i = 0; i < 4; i++) {
+            wcscpy(descriptions[i], c.Chosen);
+        }
+        EXPECT_EQ(ChooseBestAdapter(c.Count, c.Memory, descriptions), c.Expected)
+            << c.Count << " " << c.Memory[0] << " " << c.Memory[1];
+    }
+}
+
+DXGI_MODE_DESC Mode(UINT width, UINT height, UINT numerator, UINT denominator)
+{
+    DXGI_MODE_DESC mode = {};
+    mode.Width = width;
+    mode.Height = height;
+    mode.RefreshRate.Numerator = numerator;
+    mode.RefreshRate.Denominator = denominator;
+    mode.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    return mode;
+}
+
+TEST(DisplayModes, RefreshRateOfTheRequestedSize)
+{
+    const DXGI_MODE_DESC modes[] = {
+        Mode(800, 600, 60, 1), Mode(1920, 1080, 60000, 1001), Mode(1280, 720, 60, 1), Mode(1920, 1080, 60, 1),
+    };
+    QEngine->FirstMatchingRefresh = 0;
+    DXGI_RATIONAL rate = ChooseRefreshRate(modes, 4, 1920, 1080);
+    EXPECT_EQ(rate.Numerator, 60u);                 // the later entry wins
+    EXPECT_EQ(rate.Denominator, 1u);
+    QEngine->FirstMatchingRefresh = 1;
+    rate = ChooseRefreshRate(modes, 4, 1920, 1080);
+    EXPECT_EQ(rate.Numerator, 60000u);              // the first one
+    EXPECT_EQ(rate.Denominator, 1001u);
+    QEngine->FirstMatchingRefresh = 0;
+    rate = ChooseRefreshRate(modes, 4, 1600, 900);
+    EXPECT_EQ(rate.Numerator, 60u);                 // no match: 60/1
+    EXPECT_EQ(rate.Denominator, 1u);
+}
+
+TEST(DisplayModes, ResolutionListSkipsSmallAndRepeatedSizes)
+{
+    const DXGI_MODE_DESC modes[] = {
+        Mode(800, 600, 60, 1),   Mode(1024, 700, 60, 1), Mode(1024, 768, 60, 1),
+        Mode(1024, 768, 75, 1),  Mode(1920, 1080, 60, 1), Mode(1000, 800, 60, 1),
+    };
+    RenderDevice* device = new RenderDevice;
+    FillResolutionList(device, modes, 6, 1600, 900);
+    ASSERT_EQ(device->ResolutionCount, 3);
+    const int32_t expected[3][2] = { { 1024, 768 }, { 1920, 1080 }, { 1600, 900 } };   // requested size last
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(device->Resolutions[i].Width, expected[i][0]);
+        EXPECT_EQ(device->Resolutions[i].Height, expected[i][1]);
+    }
+    EXPECT_STREQ(device->ResolutionTexts[2], L"1600 x 900");
+    FillResolutionList(device, modes, 6, 800, 600);    // too small to be added
+    EXPECT_EQ(device->ResolutionCount, 3);
+    delete device;
+}
+
+TEST(AdapterScan, FullScreenStartFallsBackToTheDesktopSize)
+{
+    LogCapture log;
+    const int32_t width = QEngine->DisplayWidth, height = QEngine->DisplayHeight;
+    QEngine->Windowed = 0;
+    QEngine->DisplayWidth = 1280;                // Xvfb lists only its own 1920 x 1080
+    QEngine->DisplayHeight = 720;
+    EXPECT_EQ(CheckGraphiscAdapter(), 0);
+    EXPECT_EQ(QEngine->DisplayWidth, 1920);
+    EXPECT_EQ(QEngine->DisplayHeight, 1080);
+    EXPECT_EQ(log.Count("SwitchToDesktopResolution: 1920 x 1080"), 1);
+    // Windowed starts never switch.
+    QEngine->Windowed = 1;
+    QEngine->DisplayWidth = 1280;
+    QEngine->DisplayHeight = 720;
+    EXPECT_EQ(CheckGraphiscAdapter(), 0);
+    EXPECT_EQ(QEngine->DisplayWidth, 1280);
+    EXPECT_EQ(log.Count("SwitchToDesktopResolution"), 1);
+    // Without the scan option nothing is enumerated and the result is 1.
+    QEngine->OptionFlags[CHC_SWITCHTOBESTADAPTER] = 0;
+    EXPECT_EQ(CheckGraphiscAdapter(), 1);
+    QEngine->OptionFlags[CHC_SWITCHTOBESTADAPTER] = 1;
+    QEngine->DisplayWidth = width;
+    QEngine->DisplayHeight = height;
 }
 
 } // namespace

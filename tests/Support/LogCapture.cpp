@@ -1,16 +1,9 @@
 #include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
 
-#include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 
 #include <cstdio>
-
-static void EnsureEngineRoot()
-{
-    if (!QEngine) {
-        QEngine = new QE_EngineGlobalClass();   // lives for the whole test program
-    }
-}
 
 static long long LogFileSize()
 {

@@ -1,0 +1,3 @@
+/* Panel 10: placeholder until its controls are laid out */
+KeyName:	PNL_GAME10
+Size:	100	100

@@ -1,0 +1,3 @@
+/* Panel 45: placeholder until its controls are laid out */
+KeyName:	PNL_GAME45
+Size:	100	100

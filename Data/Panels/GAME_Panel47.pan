@@ -1,0 +1,3 @@
+/* Panel 47: placeholder until its controls are laid out */
+KeyName:	PNL_GAME47
+Size:	100	100

@@ -1,0 +1,3 @@
+/* Panel 50: placeholder until its controls are laid out */
+KeyName:	PNL_GAME50
+Size:	100	100

@@ -1,0 +1,42 @@
+/* The loading screen: background, spinner, hint line and progress label */
+KeyName:	PNL_LOADING
+Size:	1920	1080
+SpriteHolder:	{
+	KeyName:	SPR_LoadingBackground
+	Size:	1920	1080
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	60	33.75
+		Color:	0.08	0.07	0.06
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LOADBCGR
+	Position:	1760	920
+	Size:	128	128
+	Sprite:	{
+		Texture:	MorvaData\Textures\LoadingSpinner.dds
+		SourceRect:	0	128	0	128
+	}
+}
+Label:	{
+	KeyName:	LAB_LOADING_SCREEN_MESSAGE
+	Position:	160	960
+	Size:	1400	60
+	Text:	{
+		TextKN:	CAP_LOADING_HINT
+		Width:	1400
+		Font:	0
+	}
+}
+Label:	{
+	KeyName:	LAB_LOADPERCENT
+	Position:	1760	1050
+	Size:	128	25
+	Text:	{
+		Text:	0%
+		Width:	128
+		Font:	0
+	}
+}

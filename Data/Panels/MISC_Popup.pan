@@ -1,0 +1,3 @@
+/* Panel 51: placeholder until its controls are laid out */
+KeyName:	PNL_POPUP
+Size:	100	100

@@ -1,0 +1,3 @@
+/* Panel 14: placeholder until its controls are laid out */
+KeyName:	PNL_JOBBOARD
+Size:	100	100

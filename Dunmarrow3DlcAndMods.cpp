@@ -1,0 +1,251 @@
+#include "Dunmarrow3DlcAndMods.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_ModList.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+
+#include <windows.h>
+
+static const wChar* NewDlcListPath = L"DLC\\DlcListNew.mdb";   // written by the launcher
+static const wChar* DlcListPath    = L"DLC\\DlcList.mdb";
+
+// One token; false once the file has ended.
+static bool ReadToken(QE_FileIO& file, wChar* token)
+{
+    if (file.IsEndOfFile()) {
+        return false;
+    }
+    token[0] = 0;
+    return file.ioScanFile(L"%s", token) && token[0] != 0;
+}
+
+/*
+================
+ReadDlcDescriptor
+
+"DLC:" blocks of single-token "Name:" and "Description:" values; later values replace
+earlier ones, and the end of the file ends an open block.
+================
+*/
+static void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
+{
+    QE_FileIO file;
+    if (file.OpenFile(path, L"r,ccs=UTF-16LE") != 0) {
+        return;
+    }
+    static wChar token[FILEIO_TOKEN_CAPACITY];
+    bool inBlock = false;
+    while (ReadToken(file, token)) {
+        if (CompareWchar(token, L"DLC:")) {
+            inBlock = true;
+        } else if (!inBlock) {
+            continue;
+        } else if (CompareWchar(token, L"}")) {
+            inBlock = false;
+        } else if (CompareWchar(token, L"Name:") && ReadToken(file, token)) {
+            FormatString(dlc->Name, 256, L"%s", token);
+        } else if (CompareWchar(token, L"Description:") && ReadToken(file, token)) {
+            FormatString(dlc->Description, 1024, L"%s", token);
+        }
+    }
+    file.CloseFile();
+}
+
+static bool IsFolder(const wChar* path)
+{
+    DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Every folder "DLC\Dlc3" .. "DLC\Dlc0" becomes an entry, in that order, whatever its descriptor holds.
+static void FindDlcFolders(QE_EngineGlobalClass* root, const wChar* workingDirectory)
+{
+    for (int n = DLC_FOLDER_COUNT - 1; n >= 0; n--) {
+        wChar folder[MAX_PATH];
+        FormatString(folder, MAX_PATH, L"DLC\\Dlc%d", n);
+        if (!IsFolder(folder)) {
+            continue;
+        }
+        DlcInfo* dlc = root->DlcList.Add(new DlcInfo());
+        dlc->ID = n;
+        FormatString(dlc->Path, 260, L"%s\\%s", workingDirectory, folder);
+        wChar descriptor[MAX_PATH * 2];
+        FormatString(descriptor, MAX_PATH * 2, L"%s\\dlc.zrwd", dlc->Path);
+        ReadDlcDescriptor(dlc, descriptor);
+    }
+}
+
+static DlcInfo* FindDlcById(QE_EngineGlobalClass* root, int id)
+{
+    for (uint32_t i = 0; i < root->DlcList.ElementNum(); i++) {
+        if (root->DlcList[i]->ID == id) {
+            return root->DlcList[i];
+        }
+    }
+    return nullptr;
+}
+
+/*
+================
+ReadDlcList
+
+The current ID and Active values carry over from block to block: a block without
+"ID:" applies its Active value to the ID of the block before it.
+================
+*/
+static void ReadDlcList(QE_EngineGlobalClass* root, QE_FileIO& file)
+{
+    static wChar token[FILEIO_TOKEN_CAPACITY];
+    int32_t id = -1;
+    int32_t active = 0;
+    bool inBlock = false;
+    while (ReadToken(file, token)) {
+        if (CompareWchar(token, L"DLC:")) {
+            inBlock = true;
+        } else if (!inBlock) {
+            continue;
+        } else if (CompareWchar(token, L"ID:")) {
+            file.ScanInt(&id);
+        } else if (CompareWchar(token, L"Active:")) {
+            file.ScanInt(&active);
+        } else if (CompareWchar(token, L"}")) {
+            inBlock = false;
+            DlcInfo* dlc = FindDlcById(root, id);
+            if (dlc) {
+                dlc->Active = active;
+            }
+        }
+    }
+}
+
+// Without a list every DLC found is in use, and the list is written so.
+static void ReadOrCreateDlcList(QE_EngineGlobalClass* root)
+{
+    const wChar* path = FileExists(NewDlcListPath) ? NewDlcListPath : DlcListPath;
+    FileLookupScope playerFileOnly(false, true);
+    QE_FileIO file;
+    if (file.OpenFile(path, L"r") == 0) {
+        ReadDlcList(root, file);
+        file.CloseFile();
+    } else {
+        for (uint32_t i = 0; i < root->DlcList.ElementNum(); i++) {
+            root->DlcList[i]->Active = 1;
+        }
+        SaveDlcList(path);
+    }
+}
+
+void SaveDlcList(const wChar* path)
+{
+    FileLookupScope playerFileOnly(false, true);
+    QE_FileIO file;
+    if (file.OpenFile(path, L"w") != 0) {
+        return;
+    }
+    for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
+        const DlcInfo* dlc = QEngine->DlcList[i];
+        file.Print(L"DLC:\t\n");
+        file.Print(L"{\t\n");
+        file.SaveTagInt(L"ID:", 1, dlc->ID);
+        file.SaveTagString(L"Name:", 1, dlc->Name);
+        file.SaveTagInt(L"Active:", 1, dlc->Active);
+        file.Print(L"}\t\n");
+    }
+    file.CloseFile();
+}
+
+static void LogDlcEntries(QE_EngineGlobalClass* root)
+{
+    for (uint32_t i = 0; i < root->DlcList.ElementNum(); i++) {
+        const DlcInfo* dlc = root->DlcList[i];
+        LogMessage(L"\tDLC: %d <%s> <%s> Active:%d", dlc->ID, dlc->Path, dlc->Name, dlc->Active);
+    }
+}
+
+void LogDlcList()
+{
+    LogMessage(L"DLCS:");
+    LogDlcEntries(QEngine);
+}
+
+namespace DLCAndMoDInit {
+
+/*
+================
+Load_DLCs
+
+The descriptors and lists are the installation's and the player's own files: the
+override lookup stays off while they are read, and is switched on afterwards when a
+DLC is in use (Active exactly 1).
+================
+*/
+int Load_DLCs(QE_EngineGlobalClass* root)
+{
+    LogMessage(L"DLCAndMoDInit::Load_DLCs>>>");
+    {
+        FileLookupScope installedFilesOnly(false, true);
+        wChar workingDirectory[MAX_PATH];
+        DWORD length = GetCurrentDirectoryW(MAX_PATH, workingDirectory);
+        if (length == 0 || length >= MAX_PATH) {
+            workingDirectory[0] = 0;
+        }
+        FindDlcFolders(root, workingDirectory);
+    }
+    ReadOrCreateDlcList(root);
+    LogDlcEntries(root);
+    for (uint32_t i = 0; i < root->DlcList.ElementNum(); i++) {
+        if (root->DlcList[i]->Active == 1) {
+            root->UseModOverride = 1;
+        }
+    }
+    LogMessage(L"DLCAndMoDInit::Load_DLCs<<<");
+    Load_mods(root);
+    return 0;
+}
+
+/*
+================
+ReadIncompatibleMods
+
+Marks the first active mod with each name the list gives. The list belongs to the
+installation: it is never taken from a mod folder, or a mod could unmark itself.
+================
+*/
+static void ReadIncompatibleMods(QE_EngineGlobalClass* root)
+{
+    FileLookupScope installedFileOnly(false, true);
+    QE_FileIO file;
+    if (file.OpenFile(L"Mods\\Incompatible.txt", L"r") != 0) {
+        return;
+    }
+    static wChar token[FILEIO_TOKEN_CAPACITY];
+    while (ReadToken(file, token)) {
+        for (int i = 0; i < root->ActiveModCount; i++) {
+            if (CompareWchar(root->ActiveModList[i].Name, token)) {
+                root->ActiveModList[i].Incompatible = 1;
+                break;
+            }
+        }
+    }
+    file.CloseFile();
+}
+
+int Load_mods(QE_EngineGlobalClass* root)
+{
+    LogMessage(L"DLCAndMoDInit::Load_mods>>>");
+    BuildActiveModList();
+    ReadIncompatibleMods(root);
+    if (root->ActiveModCount > 0) {
+        for (int i = 0; i < root->ActiveModCount; i++) {
+            const ModInfo& mod = root->ActiveModList[i];
+            LogMessage(L"\tMod active: <%s> Incompatible: %d", mod.Name, (int)mod.Incompatible);
+        }
+    } else {
+        LogMessage(L"Mod not active");
+    }
+    LogMessage(L"DLCAndMoDInit::Load_mods<<<");
+    return 0;
+}
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+// DLC and mod discovery at start-up: the installed DLC folders with their descriptors
+// and the player's DLC list, then the active mods and the incompatibility list. Both
+// lists feed the file lookup's override folders.
+
+#include "Engine/QE_Types.h"
+
+class QE_EngineGlobalClass;
+
+const int DLC_FOLDER_COUNT = 4;                // folders "DLC\Dlc0" .. "DLC\Dlc3"
+
+namespace DLCAndMoDInit {
+int Load_DLCs(QE_EngineGlobalClass* root);     // DLC list, then Load_mods; returns 0
+int Load_mods(QE_EngineGlobalClass* root);     // active mod list and incompatible mods; returns 0
+}
+
+// Logs "DLCS:" and one line per entry of the DLC list.
+void LogDlcList();
+
+// Writes the DLC list (one "DLC:" block per entry) to the path.
+void SaveDlcList(const wChar* path);

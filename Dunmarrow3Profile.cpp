@@ -1,0 +1,129 @@
+#include "Dunmarrow3Profile.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+
+#include <mutex>
+#include <cstdlib>
+
+const wchar_t* ProfileProgramVersion = L"1906.0";
+
+static const wChar* ProfilePath     = L"GameProfile.txt";
+static const int    PROFILE_TOKEN_LIMIT = 8192;   // more tokens than this: the file is corrupted
+
+static int ProgramVersionNumber()
+{
+    return (int)wcstol(ProfileProgramVersion, nullptr, 10);
+}
+
+static std::mutex& ProfileLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+static void ResetProfileCounters(QE_EngineGlobalClass* root)
+{
+    root->LastVersion = 0;
+    root->RunGameCounter = 0;
+    root->RunLastUpdateCounter = 0;
+    root->PlayTime = 0.0f;
+    root->LongestRun = 0.0f;
+}
+
+// Offers one token to every key; a key reads its value into its counter.
+static void ReadProfileValue(QE_FileIO& file, const wChar* token, QE_EngineGlobalClass* root)
+{
+    if (file.LoadTagInt(L"LastVersion:", token, &root->LastVersion)) {
+        return;
+    }
+    if (file.LoadTagInt(L"RunGameCounter:", token, &root->RunGameCounter)) {
+        return;
+    }
+    if (file.LoadTagInt(L"RunLastUpdateCounter:", token, &root->RunLastUpdateCounter)) {
+        return;
+    }
+    if (file.LoadTagFloat(L"PlayTime:", token, &root->PlayTime)) {
+        return;
+    }
+    file.LoadTagFloat(L"LongestRun:", token, &root->LongestRun);
+}
+
+static void ReadProfile(QE_FileIO& file, QE_EngineGlobalClass* root)
+{
+    static wChar token[FILEIO_TOKEN_CAPACITY];
+    int tokenCount = 0;
+    while (!file.IsEndOfFile()) {
+        token[0] = 0;
+        if (!file.ioScanFile(L"%s", token) || token[0] == 0) {
+            break;
+        }
+        ReadProfileValue(file, token, root);
+        if (++tokenCount > PROFILE_TOKEN_LIMIT) {
+            LogMessage(L"Error!!! GameProfile.txt is corrupted!");
+            break;
+        }
+    }
+}
+
+// Opens the profile for reading, creating an empty one first when there is none.
+// 0 open, 1 neither opened nor created, 2 created but not opened.
+static int OpenProfileForReading(QE_FileIO& file)
+{
+    if (file.OpenFile(ProfilePath, L"r") == 0) {
+        return 0;
+    }
+    QE_FileIO creator;
+    if (creator.OpenFile(ProfilePath, L"a") != 0) {
+        return 1;
+    }
+    creator.CloseFile();
+    return file.OpenFile(ProfilePath, L"r") == 0 ? 0 : 2;
+}
+
+/*
+================
+LoadGameProfile
+
+The profile is the player's own file: the override lookup stays off for its opens so
+that it is always read from and written to the working folder.
+================
+*/
+void LoadGameProfile()
+{
+    QE_EngineGlobalClass* root = QEngine;
+    FileLookupScope playerFileOnly(false, true);
+    QE_FileIO file;
+    int opened = OpenProfileForReading(file);
+    if (opened != 0) {
+        LogMessage(L"Error!!! Cannot open file GameProfile.txt!");
+        if (opened == 1) {
+            ResetProfileCounters(root);
+            SaveGameProfile();
+        }
+        return;
+    }
+    ReadProfile(file, root);
+    file.CloseFile();
+    if (root->LastVersion != ProgramVersionNumber()) {
+        root->RunLastUpdateCounter = 0;
+    }
+}
+
+void SaveGameProfile()
+{
+    std::lock_guard<std::mutex> guard(ProfileLock());
+    QE_EngineGlobalClass* root = QEngine;
+    FileLookupScope playerFileOnly(false, true);
+    QE_FileIO file;
+    if (file.OpenFile(ProfilePath, L"w") != 0) {
+        return;
+    }
+    file.SaveTagInt(L"LastVersion:", 0, ProgramVersionNumber());
+    file.SaveTagInt(L"RunGameCounter:", 0, root->RunGameCounter);
+    file.SaveTagInt(L"RunLastUpdateCounter:", 0, root->RunLastUpdateCounter);
+    file.SaveTagFloat(L"PlayTime:", 0, root->PlayTime);
+    file.SaveTagFloat(L"LongestRun:", 0, root->LongestRun);
+    file.CloseFile();
+}

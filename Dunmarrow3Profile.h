@@ -1,0 +1,9 @@
+#pragma once
+// The game profile "GameProfile.txt" in the working folder: the program version that
+// wrote it, run counters, play time and the longest run, kept in the engine root.
+
+// The program version; its integer value (1906) is the profile's version number.
+extern const wchar_t* ProfileProgramVersion;
+
+void LoadGameProfile();                        // reads the profile, creating it when missing
+void SaveGameProfile();                        // writes the counters; serialised by one mutex

@@ -1,0 +1,207 @@
+#include "QE_GUI_BaseObject.h"
+#include "QE_FileIO.h"
+#include "QE_Input.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_Sprite.h"
+
+#include <cmath>
+
+ClassNameEntry::ClassNameEntry()
+    : Name(new wChar[GUI_KEYNAME_CAPACITY])
+{
+    Name[0] = 0;
+}
+
+ClassNameEntry::~ClassNameEntry()
+{
+    delete[] Name;
+}
+
+CGuiBaseObject::CGuiBaseObject()
+    : Visible(false)
+    , TypeCode(GTC_None)
+    , Size(0.0f, 0.0f)
+    , ScreenPosition(0.0f, 0.0f)
+    , Position(0.0f, 0.0f)
+    , HasClassName(false)
+    , UseClasses(2, 4)
+    , MaskSize(0.0f, 0.0f, 0.0f, 0.0f)
+    , DrawOrder(0)
+    , MouseOpaque(false)
+    , HintSort(0)
+    , HintVal(0)
+    , Color(1.0f, 1.0f, 1.0f)
+{
+    HintKey[0] = 0;
+    KeyName[0] = 0;
+    ClassName[0] = 0;
+    HintValKN[0] = 0;
+    for (int i = 0; i < GGK_Count; i++) {
+        GivenKeys[i] = false;
+    }
+}
+
+CGuiBaseObject::~CGuiBaseObject()
+{
+    UseClasses.DeleteAllPointers();
+}
+
+bool ReadWordInto(QE_FileIO* file, wChar* token, wChar* field, int capacity)
+{
+    if (!ReadGuiToken(file, token)) {
+        return false;
+    }
+    int i = 0;
+    for (; token[i] && i < capacity - 1; i++) {
+        field[i] = token[i];
+    }
+    field[i] = 0;
+    return true;
+}
+
+/*
+=================
+ReadUseClasses
+
+"UseClasses:" lists class names up to "}"; a "{" is skipped and the end of the file
+also ends the list.
+=================
+*/
+static void ReadUseClasses(CGuiBaseObject* object, QE_FileIO* file, wChar* token)
+{
+    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
+        if (CompareWchar(token, L"}")) {
+            return;
+        }
+        if (CompareWchar(token, L"{")) {
+            continue;
+        }
+        ClassNameEntry* entry = object->UseClasses.Add(new ClassNameEntry);
+        int i = 0;
+        for (; token[i] && i < GUI_KEYNAME_CAPACITY - 1; i++) {
+            entry->Name[i] = token[i];
+        }
+        entry->Name[i] = 0;
+    }
+}
+
+/*
+=================
+CGuiBaseObject::LoadKey
+
+Offers one token of a control block to the common keywords. A keyword whose value
+cannot be read keeps the field and still sets its marker.
+=================
+*/
+int32_t CGuiBaseObject::LoadKey(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+{
+    bool* given = GivenKeys;
+    qeFloat2 pair(0.0f, 0.0f);
+    float    value = 0.0f;
+    if (CompareWchar(token, L"Class:")) {
+        ReadWordInto(file, token, ClassName, GUI_KEYNAME_CAPACITY);
+        HasClassName = true;
+    } else if (CompareWchar(token, L"UseClasses:")) {
+        ReadUseClasses(this, file, token);
+    } else if (file->LoadTagVector2(L"Size:", token, &Size)) {
+        given[GGK_Size] = true;
+    } else if (CompareWchar(token, L"Position:")) {
+        pair = Position - vPos;
+        file->ScanFloat2(&pair.x);
+        Position = pair + vPos;
+        given[GGK_Position] = given[GGK_PosX] = given[GGK_PosY] = true;
+    } else if (CompareWchar(token, L"PosX:")) {
+        value = Position.x - vPos.x;
+        file->ScanFloat(&value);
+        Position.x = value + vPos.x;
+        given[GGK_Position] = given[GGK_PosX] = true;
+    } else if (CompareWchar(token, L"PosY:")) {
+        value = Position.y - vPos.y;
+        file->ScanFloat(&value);
+        Position.y = value + vPos.y;
+        given[GGK_Position] = given[GGK_PosY] = true;
+    } else if (file->LoadTagVector3(L"Color:", token, &Color)) {
+        given[GGK_Color] = true;
+    } else if (file->LoadTagVector4(L"MaskSize:", token, &MaskSize)) {
+        given[GGK_MaskSize] = true;
+    } else if (CompareWchar(token, L"Hint:")) {
+        ReadWordInto(file, token, HintKey, GUI_HINTKEY_CAPACITY);
+        given[GGK_Hint] = true;
+    } else if (CompareWchar(token, L"KeyName:")) {
+        ReadWordInto(file, token, KeyName, GUI_KEYNAME_CAPACITY);
+        given[GGK_KeyName] = true;
+    } else if (CompareWchar(token, L"MouseOpaque:")) {
+        uint8_t flag = MouseOpaque ? 1 : 0;
+        file->ScanBool(&flag);
+        MouseOpaque = flag != 0;
+        given[GGK_MouseOpaque] = true;
+    } else if (file->LoadTagInt(L"HintSort:", token, &HintSort)) {
+        given[GGK_HintSort] = true;
+    } else if (file->LoadTagInt(L"HintVal:", token, &HintVal)) {
+        given[GGK_HintVal] = true;
+    } else if (CompareWchar(token, L"HintValKN:")) {
+        ReadWordInto(file, token, HintValKN, GUI_HINTVALKN_CAPACITY);
+    }
+    return 0;
+}
+
+/*
+=================
+CGuiBaseObject::AppendStyleFromGuiBaseObject
+
+Copies from the prototype every common value this control's block did not give and
+the prototype's did. The markers stay as they were, so a later prototype may still
+overwrite what an earlier one supplied.
+=================
+*/
+int32_t CGuiBaseObject::AppendStyleFromGuiBaseObject(const CGuiBaseObject* proto)
+{
+    if (!proto) {
+        LogMessage(L"Error! CGuiBaseObject::AppendStyleFromGuiBaseObject pointer proto is NULL");
+        return 1;
+    }
+    const bool* mine = GivenKeys;
+    const bool* theirs = proto->GivenKeys;
+    if (!mine[GGK_HintSort] && theirs[GGK_HintSort]) HintSort = proto->HintSort;
+    if (!mine[GGK_HintVal] && theirs[GGK_HintVal]) HintVal = proto->HintVal;
+    if (!mine[GGK_Size] && theirs[GGK_Size]) Size = proto->Size;
+    if (!mine[GGK_MaskSize] && theirs[GGK_MaskSize]) MaskSize = proto->MaskSize;
+    if (!mine[GGK_MouseOpaque] && theirs[GGK_MouseOpaque]) MouseOpaque = proto->MouseOpaque;
+    if (!mine[GGK_Color] && theirs[GGK_Color]) Color = proto->Color;
+    if (!mine[GGK_PosX] && theirs[GGK_PosX]) Position.x = proto->Position.x;
+    if (!mine[GGK_PosY] && theirs[GGK_PosY]) Position.y = proto->Position.y;
+    if (!mine[GGK_Hint] && theirs[GGK_Hint]) copywchar(proto->HintKey, 128, HintKey);
+    if (!mine[GGK_KeyName] && theirs[GGK_KeyName]) copywchar(proto->KeyName, GUI_KEYNAME_CAPACITY, KeyName);
+    return 0;
+}
+
+bool CGuiBaseObject::IsMouseOver() const
+{
+    const qeFloat2& pointer = Input.Cursor.renderPos;
+    return pointer.x > ScreenPosition.x && pointer.y > ScreenPosition.y &&
+           pointer.x < ScreenPosition.x + Size.x && pointer.y < ScreenPosition.y + Size.y;
+}
+
+int32_t CGuiBaseObject::SetVisible(bool visible)
+{
+    Visible = visible;
+    return 0;
+}
+
+bool IsPointInShape(const CContainer<qeFloat2>& shape, const qeFloat2& point)
+{
+    uint32_t count = shape.ElementNum();
+    float    x = truncf(point.x);
+    float    y = truncf(point.y);
+    bool     inside = false;
+    for (uint32_t i = 0, j = count - 1; i < count; j = i++) {
+        const qeFloat2& pi = *shape[i];
+        const qeFloat2& pj = *shape[j];
+        if ((pj.y > y) != (pi.y > y) &&
+            (pj.x - pi.x) * (y - pi.y) / (pj.y - pi.y) + pi.x > x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}

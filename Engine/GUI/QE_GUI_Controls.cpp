@@ -1,0 +1,459 @@
+#include "QE_GUI_Controls.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_Sprite.h"
+#include "QE_String.h"
+#include "QE_TextureList.h"
+#include "QE_Input.h"
+#include "QE_GUI_Panel.h"
+
+#include <cmath>
+
+static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
+
+/*
+=================
+SkipComment
+
+Reads up to and including the token that closes a comment; false when the file ended first.
+=================
+*/
+static bool SkipComment(QE_FileIO* file, wChar* token)
+{
+    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
+        if (IsToken(token, L"*/")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+{
+    control->Visible = true;
+    if (IsToken(token, L"}")) {
+        return 0;
+    }
+    int depth = 0;
+    if (IsToken(token, L"{")) {
+        depth = 1;
+    } else {
+        control->LoadKey(file, token, vPos);   // a block may start right with a keyword
+    }
+    while (true) {
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
+            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, file->GetPath());
+            return 0;
+        }
+        if (IsToken(token, L"/*")) {
+            if (!SkipComment(file, token)) {
+                LogMessage(L"Error! comment not closed at the end of <%s>", file->GetPath());
+                return 0;
+            }
+        } else if (IsToken(token, L"{")) {
+            depth++;
+        } else if (IsToken(token, L"}")) {
+            if (--depth <= 0) {
+                return 0;
+            }
+        } else if (depth <= 1) {
+            control->LoadKey(file, token, vPos);
+        }
+    }
+}
+
+// Clip rectangles --------------------------------------------------------------------
+
+CClipRect::CClipRect()
+{
+    TypeCode = GTC_ClipRect;
+    Rect[0] = Rect[1] = Rect[2] = Rect[3] = 0;
+}
+
+/*
+=================
+CClipRect::Load
+
+Only "Rect:" is read in a "Scissor:" block. A rectangle of four zeros means the whole
+GUI area.
+=================
+*/
+int32_t CClipRect::Load(QE_FileIO* file, wChar* token)
+{
+    Visible = true;
+    HintSort = 0;
+    HintVal = 0;
+    while (!IsToken(token, L"}")) {
+        if (IsToken(token, L"Rect:")) {
+            for (int i = 0; i < 4; i++) {
+                file->ScanInt(&Rect[i]);
+            }
+        }
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
+            LogMessage(L"Error! Scissor: block not closed at the end of <%s>", file->GetPath());
+            break;
+        }
+    }
+    if (Rect[0] == 0 && Rect[1] == 0 && Rect[2] == 0 && Rect[3] == 0) {
+        Rect[2] = QEngine ? QEngine->BackBufferWidth : 0;
+        Rect[3] = QEngine ? QEngine->BackBufferHeight : 0;
+    }
+    return 0;
+}
+
+int32_t CClipRect::SetRect(float left, float top, float right, float bottom)
+{
+    Rect[0] = (int32_t)left;
+    Rect[1] = (int32_t)top;
+    Rect[2] = (int32_t)right;
+    Rect[3] = (int32_t)bottom;
+    Visible = true;
+    HintSort = 0;
+    HintVal = 0;
+    if (Rect[0] == 0 && Rect[1] == 0 && Rect[2] == 0 && Rect[3] == 0) {
+        Rect[2] = QEngine ? QEngine->BackBufferWidth : 0;
+        Rect[3] = QEngine ? QEngine->BackBufferHeight : 0;
+    }
+    return 0;
+}
+
+void CClipRect::ScaleToScreen()
+{
+    if (!QEngine || !QEngine->GuiScaling) {
+        return;
+    }
+    Rect[0] = (int32_t)((float)Rect[0] * QEngine->GuiScaleX);
+    Rect[1] = (int32_t)((float)Rect[1] * QEngine->GuiScaleY);
+    Rect[2] = (int32_t)((float)Rect[2] * QEngine->GuiScaleX);
+    Rect[3] = (int32_t)((float)Rect[3] * QEngine->GuiScaleY);
+}
+
+// Sprite holders ---------------------------------------------------------------------
+
+CSpriteHolder::CSpriteHolder()
+    : MainSprite(-1)
+    , SpriteCount(0)
+    , Horizontal(true)
+    , Pressed(false)
+    , Clicked(false)
+    , MouseOver(false)
+    , OwnColor(false)
+    , SimulateSpriteBoxes(true)
+{
+    TypeCode = GTC_SpriteHolder;
+    Visible = true;
+    for (int i = 0; i < SPRITE_HOLDER_MAX_SPRITES; i++) {
+        Sprites[i] = -1;
+    }
+}
+
+int32_t CSpriteHolder::AddSprite()
+{
+    int32_t index = CreateSprite();
+    GetSprite(index)->Init();
+    Sprites[SpriteCount++] = index;
+    if (SpriteCount == 1) {
+        MainSprite = index;
+    }
+    return index;
+}
+
+/*
+=================
+CSpriteHolder::Load
+
+A holder keeps at most 13 sprites: a surplus "Sprite:" block is read past with a
+warning instead of being written beyond the array.
+=================
+*/
+int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+{
+    Visible = true;
+    HintSort = 0;
+    HintVal = 0;
+    Pressed = Clicked = MouseOver = false;
+    SpriteCount = 0;
+    AddSprite();
+    int32_t spritesRead = 0;
+    while (!IsToken(token, L"}")) {
+        LoadKey(file, token, vPos);
+        if (IsToken(token, L"Sprite:")) {
+            if (spritesRead >= SPRITE_HOLDER_MAX_SPRITES) {
+                LogMessage(L"Warning! CSpriteHolder::Load <%s> more than %d sprites, Sprite: skipped <%s>",
+                           KeyName, SPRITE_HOLDER_MAX_SPRITES, file->GetPath());
+                CSprite scratch;
+                CSprite::Load(&scratch, file);
+                ReleaseSprite(&scratch);
+            } else {
+                if (spritesRead > 0) {
+                    AddSprite();
+                }
+                CSprite::Load(GetSprite(Sprites[spritesRead]), file);
+                spritesRead++;
+            }
+        } else if (IsToken(token, L"SimulateSpriteBoxes:")) {
+            int32_t value = SimulateSpriteBoxes ? 1 : 0;
+            file->ScanInt(&value);
+            SimulateSpriteBoxes = file->IsPackaged() ? value > 0 : value != 0;
+        }
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
+            LogMessage(L"Error! SpriteHolder: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+            break;
+        }
+    }
+    for (int32_t i = 0; i < SpriteCount; i++) {
+        CSprite* sprite = GetSprite(Sprites[i]);
+        sprite->Trans = sprite->Trans + Position;
+    }
+    if (GivenKeys[GGK_Color]) {
+        OwnColor = true;
+    }
+    return 0;
+}
+
+int32_t CSpriteHolder::SetPosition(const qeFloat2& position)
+{
+    qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    for (int32_t i = 0; i < SpriteCount; i++) {
+        if (SimulateSpriteBoxes && i > 0) {
+            break;
+        }
+        CSprite* sprite = GetSprite(Sprites[i]);
+        sprite->Trans = Position + sprite->Offset;
+    }
+    return 0;
+}
+
+int32_t CSpriteHolder::UpdatePosition(const qeFloat2& panelOrigin)
+{
+    ScreenPosition = panelOrigin + Position;
+    return 0;
+}
+
+int32_t CSpriteHolder::HandDownColor(const qeFloat3& color)
+{
+    for (int32_t i = 0; i < SpriteCount; i++) {
+        CSprite* sprite = GetSprite(Sprites[i]);
+        if (!sprite->GivenKeys[SGK_Color]) {
+            sprite->Color = color;
+        }
+    }
+    return 0;
+}
+
+int32_t CSpriteHolder::ReleaseSprites()
+{
+    for (int32_t i = 0; i < SpriteCount; i++) {
+        ReleaseSprite(GetSprite(Sprites[i]));
+    }
+    return 0;
+}
+
+int32_t CSpriteHolder::InitDynamicClone(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                                        const qeFloat2& position)
+{
+    HintSort = 0;
+    HintVal = 0;
+    Pressed = Clicked = MouseOver = false;
+    Visible = true;
+    SpriteCount = 0;
+    CSprite* sprite = GetSprite(AddSprite());
+    const float width = sourceRect.y - sourceRect.x;
+    const float height = sourceRect.w - sourceRect.z;
+    Size = qeFloat2(scale.x * width, scale.y * height);
+    Position = position;
+    Color = color;
+    GivenKeys[GGK_Position] = GivenKeys[GGK_PosX] = GivenKeys[GGK_PosY] = true;
+    HintKey[0] = 0;
+    copywchar(L"DynamicSpriteHolderClone", GUI_KEYNAME_CAPACITY, KeyName);
+    MouseOpaque = true;
+    HintSort = -1;
+    HintVal = 0;
+    sprite->Scale = scale;
+    sprite->Trans = position;
+    sprite->SourceRect = sourceRect;
+    sprite->Color = color;
+    sprite->TextureId = LoadTexture(L"MorvaData\\Textures\\White.dds", 0, 0);
+    sprite->Offset = qeFloat2(0.0f, 0.0f);
+    sprite->Size = qeFloat2(width, height);
+    return 0;
+}
+
+/*
+=================
+CSpriteHolder::Update
+
+An active holder (main sprite visible by alpha and scale) under a free pointer takes
+the pointer unless it is mouse-opaque, and reports the press and click of this frame.
+A fully transparent holder is a hint zone and never takes the pointer. Hint requests
+come with the hint system.
+=================
+*/
+int32_t CSpriteHolder::Update()
+{
+    Pressed = Clicked = MouseOver = false;
+    if (!Visible) {
+        return 0;
+    }
+    const CSprite* main = GetSprite(MainSprite);
+    if (!main || main->Transparent <= 0.0f || main->Scale.x <= 0.0f || main->Scale.y <= 0.0f) {
+        return 0;
+    }
+    if (!GuiMouseFree || !IsMouseOver()) {
+        return 0;
+    }
+    MouseOver = true;
+    if (!MouseOpaque) {
+        GuiMouseFree = false;
+    }
+    if (Input.Cursor.leftPressed) {
+        Pressed = true;
+    }
+    if (Input.Cursor.leftReleased) {
+        Clicked = true;
+    }
+    return 0;
+}
+
+// Sprite lines -----------------------------------------------------------------------
+
+CSpriteLine::CSpriteLine() : Sprite(-1) { TypeCode = GTC_SpriteLine; }
+
+/*
+=================
+CSpriteLine::Load
+
+The line sprite is anchored at the position read so far. A second "Sprite:" replaces
+the first, which is given back rather than left in use with no owner.
+=================
+*/
+int32_t CSpriteLine::Load(QE_FileIO* file, wChar* token)
+{
+    Visible = true;
+    while (!IsToken(token, L"}")) {
+        LoadKey(file, token, qeFloat2(0.0f, 0.0f));
+        if (IsToken(token, L"Sprite:")) {
+            ReleaseSprite(GetSprite(Sprite));
+            Sprite = CreateSprite();
+            CSprite* sprite = GetSprite(Sprite);
+            sprite->Init();
+            CSprite::Load(sprite, file);
+            sprite->Trans = sprite->Trans + Position;
+            sprite->Trans2 = sprite->Trans2 + Position;
+            sprite->Kind = SpriteKindLine;
+        }
+        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
+            LogMessage(L"Error! SpriteLine: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+            break;
+        }
+    }
+    return 0;
+}
+
+// Kinds that so far only read their common keywords ----------------------------------
+
+CSprite3x3Holder::CSprite3x3Holder()
+{
+    TypeCode = GTC_Sprite3x3Holder;
+    Visible = true;
+    for (int i = 0; i < 9; i++) {
+        Sprites[i] = -1;
+    }
+}
+
+CSprite3x1Holder::CSprite3x1Holder()
+{
+    TypeCode = GTC_Sprite3x1Holder;
+    Visible = true;
+    for (int i = 0; i < 3; i++) {
+        Sprites[i] = -1;
+    }
+}
+
+CButton::CButton()
+    : SpriteIds(4, 4)
+    , Shape(4, 4)
+    , OnButtonClickScriptId(-1)
+{
+    TypeCode = GTC_Button;
+    Visible = true;
+    ScriptDisabled = false;
+    Disabled = false;
+    ClearStateFlags();
+}
+
+void CButton::ClearStateFlags()
+{
+    Clicked = Pressed = ReleasedOver = false;
+    Focused = FocusedLastFrame = false;
+    Hovered = HoveredLastFrame = RolloverStarted = false;
+    RightReleasedOver = Armed = SwatchColorChanged = false;
+}
+
+void CButton::EmptySpriteLists()
+{
+    SpriteIds.DeleteAllPointers();
+    Shape.DeleteAllPointers();
+}
+
+CLabel::CLabel() : TextSprite(-1), Pressed(false), ReleasedOver(false) { TypeCode = GTC_Label; Visible = true; }
+
+CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
+
+CRadioButton::CRadioButton() : Checked(false), Changed(false), Clicked(false), GroopIndex(0)
+{
+    TypeCode = GTC_RadioButton;
+    Visible = true;
+}
+
+void CRadioButton::SetVisibleState(bool visible)
+{
+    Visible = visible;
+    if (!visible) {
+        Checked = Changed = Clicked = false;
+    }
+}
+
+CEditBox::CEditBox() : HasFocus(false), TookFocus(false), FocusLost(false) { TypeCode = GTC_EditBox; Visible = true; }
+
+CProgressBar::CProgressBar() { TypeCode = GTC_ProgressBar; Visible = true; }
+
+CScrollBar::CScrollBar() : Buttons(4, 4), Horizontal(true) { TypeCode = GTC_ScrollBar; Visible = true; }
+
+CDynamicRangeScrollBar::CDynamicRangeScrollBar() : Buttons(4, 4), Horizontal(true)
+{
+    TypeCode = GTC_DynamicRangeScrollBar;
+    Visible = true;
+}
+
+CSlider::CSlider() : Buttons(4, 4) { TypeCode = GTC_Slider; Visible = true; }
+
+CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
+
+CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }
+
+CSmoothScrollListBox::CSmoothScrollListBox() { TypeCode = GTC_SmoothScrollListBox; Visible = true; }
+
+CComboBox::CComboBox() : Open(0) { TypeCode = GTC_ComboBox; Visible = true; }
+
+CToolBar::CToolBar() { TypeCode = GTC_ToolBar; Visible = true; }
+
+CSpriteList::CSpriteList() : Entries(4, 4) { Visible = true; }
+
+void CSpriteList::Release()
+{
+    for (uint32_t i = 0; i < Entries.ElementNum(); i++) {
+        ReleaseSprite(GetSprite(*Entries[i]));
+    }
+    Entries.DeleteAllPointers();
+}
+
+CGuiClassObject::CGuiClassObject() : SpriteIds(4, 4) {}
+
+int32_t CGuiClassObject::Load(QE_FileIO* file, wChar* token)
+{
+    return LoadControlBlockCommonKeys(this, file, token, qeFloat2(0.0f, 0.0f));
+}

@@ -1,0 +1,210 @@
+#pragma once
+// The control kinds of a panel. Clip rectangles and sprite holders are complete here;
+// the other kinds carry the state that the panel, its table and its update touch, and
+// read their blocks with the common keywords only, skipping their own keywords and
+// sub-blocks, so that every panel file loads and keeps its controls' names, places and
+// draw order until the kinds' own behaviour is built.
+
+#include "QE_GUI_BaseObject.h"
+
+#include <cstdint>
+
+class QE_FileIO;
+
+const int SPRITE_HOLDER_MAX_SPRITES = 13;
+
+// Reads a control block up to its closing "}" (or the end of the file), offering the
+// tokens of its own level to the common keywords and skipping sub-blocks and comments.
+int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos);
+
+class CClipRect : public CGuiBaseObject {
+public:
+    int32_t Rect[4];                           // left, top, right, bottom relative to the panel
+
+    CClipRect();
+    int32_t Load(QE_FileIO* file, wChar* token);   // one "Scissor:" block
+    int32_t SetRect(float left, float top, float right, float bottom);
+    void    ScaleToScreen();                   // multiplies by the GUI scale factors while scaling is on
+};
+
+class CSpriteHolder : public CGuiBaseObject {
+public:
+    int32_t MainSprite;                        // always Sprites[0]
+    int32_t Sprites[SPRITE_HOLDER_MAX_SPRITES];
+    int32_t SpriteCount;                       // the first SpriteCount entries are used
+    bool    Horizontal;                        // orientation of a three-sprite strip
+    bool    Pressed;
+    bool    Clicked;
+    bool    MouseOver;
+    bool    OwnColor;                          // hand Color down to sprites without one
+    bool    SimulateSpriteBoxes;
+
+    CSpriteHolder();
+    int32_t Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos);
+    int32_t SetPosition(const qeFloat2& position);
+    int32_t UpdatePosition(const qeFloat2& panelOrigin);
+    int32_t HandDownColor(const qeFloat3& color);
+    int32_t ReleaseSprites();
+    int32_t AddSprite();                       // one more initialised sprite; its index
+    int32_t InitDynamicClone(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                             const qeFloat2& position);   // a one-sprite white rectangle made in code
+    int32_t Update();                          // pointer handling of this frame
+};
+
+class CSpriteLine : public CGuiBaseObject {
+public:
+    int32_t Sprite;                            // line sprite, -1 until the block made one
+
+    CSpriteLine();
+    int32_t Load(QE_FileIO* file, wChar* token);   // one "SpriteLine:" block
+};
+
+class CSprite3x3Holder : public CGuiBaseObject {
+public:
+    int32_t Sprites[9];                        // -1 where none was made
+
+    CSprite3x3Holder();
+};
+
+class CSprite3x1Holder : public CGuiBaseObject {
+public:
+    int32_t Sprites[3];                        // -1 where none was made
+
+    CSprite3x1Holder();
+};
+
+class CButton : public CGuiBaseObject {
+public:
+    CContainer<int32_t>  SpriteIds;            // the button's sprites
+    CContainer<qeFloat2> Shape;                // hit outline; empty for a rectangle
+    int32_t OnButtonClickScriptId;             // -1 none
+    bool    Clicked;
+    bool    ScriptDisabled;
+    bool    Disabled;
+    bool    Pressed;
+    bool    ReleasedOver;
+    bool    Focused;
+    bool    FocusedLastFrame;
+    bool    Hovered;
+    bool    HoveredLastFrame;
+    bool    RolloverStarted;
+    bool    RightReleasedOver;
+    bool    Armed;
+    bool    SwatchColorChanged;
+
+    CButton();
+    void ClearStateFlags();                    // every per-frame and interaction flag
+    void EmptySpriteLists();                   // sprite ids and shape points
+};
+
+class CLabel : public CGuiBaseObject {
+public:
+    int32_t TextSprite;                        // -1 until the block made one
+    bool    Pressed;
+    bool    ReleasedOver;
+
+    CLabel();
+};
+
+class CCheckBox : public CGuiBaseObject {
+public:
+    CButton Button;                            // the clickable part
+    bool    Checked;
+    bool    Changed;
+
+    CCheckBox();
+};
+
+class CRadioButton : public CGuiBaseObject {
+public:
+    CButton Button;                            // the clickable part
+    bool    Checked;
+    bool    Changed;
+    bool    Clicked;
+    int32_t GroopIndex;                        // radio group within the panel
+
+    CRadioButton();
+    void SetVisibleState(bool visible);        // hidden radio buttons lose checked and clicks
+};
+
+class CEditBox : public CGuiBaseObject {
+public:
+    bool HasFocus;                             // holds the keyboard focus
+    bool TookFocus;                            // was clicked this frame
+    bool FocusLost;
+
+    CEditBox();
+};
+
+class CProgressBar : public CGuiBaseObject {
+public:
+    CProgressBar();
+};
+
+class CScrollBar : public CGuiBaseObject {
+public:
+    CContainer<CButton> Buttons;
+    bool                Horizontal;
+
+    CScrollBar();
+};
+
+class CDynamicRangeScrollBar : public CGuiBaseObject {
+public:
+    CContainer<CButton> Buttons;
+    bool                Horizontal;
+
+    CDynamicRangeScrollBar();
+};
+
+class CSlider : public CGuiBaseObject {
+public:
+    CContainer<CButton> Buttons;
+
+    CSlider();
+};
+
+class CTextBox : public CGuiBaseObject {
+public:
+    CTextBox();
+};
+
+class CListBox : public CGuiBaseObject {
+public:
+    CListBox();
+};
+
+class CSmoothScrollListBox : public CGuiBaseObject {
+public:
+    CSmoothScrollListBox();
+};
+
+class CComboBox : public CGuiBaseObject {
+public:
+    int32_t Open;                              // the drop-down list is open
+
+    CComboBox();
+};
+
+class CToolBar : public CGuiBaseObject {
+public:
+    CToolBar();
+};
+
+// The sprite list has no panel keyword; code fills its entries.
+class CSpriteList : public CGuiBaseObject {
+public:
+    CContainer<int32_t> Entries;               // sprite indices
+
+    CSpriteList();
+    void Release();                            // gives every sprite back and empties the list
+};
+
+// A style sheet's "Class:" object; its block is read past until its own Part is built.
+class CGuiClassObject : public CGuiBaseObject {
+public:
+    CContainer<int32_t> SpriteIds;
+
+    CGuiClassObject();
+    int32_t Load(QE_FileIO* file, wChar* token);
+};

@@ -1,0 +1,215 @@
+#pragma once
+// Panels: one window or screen layer of the GUI, read from a ".pan" file, placed on the
+// screen, shown, hidden and faded by id, and updated once per frame. A panel owns one
+// list per control kind and the draw list that fixes the order in which its controls
+// are updated and drawn. Style sheets are panels whose controls serve as prototypes.
+
+#include "QE_GUI_Controls.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Types.h"
+#include "QE_VertexBuffer.h"
+
+#include <cstdint>
+
+class QE_FileIO;
+
+const int GUI_PANEL_PATH_CAPACITY = 256;
+const int PANEL_TABLE_SIZE_USED_BY_GAME = 77;  // the game addresses panels 0 to 76
+const int PANEL_FRONT_POSITION = 28;           // ids 0..28 can be brought to the front, up to here
+const int HINT_PANEL_ID = 38;
+const int IMPORT_DEPTH_LIMIT = 8;              // nested "ImportPanel:" files
+
+// Draw-list kinds: the panel's own numbering of its control lists.
+enum DrawListKind : int32_t {
+    DLK_ClipRect = 1, DLK_SpriteHolder = 2, DLK_SpriteList = 3, DLK_SpriteLine = 4,
+    DLK_Sprite3x3Holder = 5, DLK_Sprite3x1Holder = 6, DLK_Button = 7, DLK_Label = 8,
+    DLK_CheckBox = 9, DLK_RadioButton = 10, DLK_EditBox = 11, DLK_ProgressBar = 12,
+    DLK_ScrollBar = 13, DLK_Slider = 14, DLK_TextBox = 15, DLK_ListBox = 16, DLK_ComboBox = 17,
+    DLK_ToolBar = 18, DLK_DynamicRangeScrollBar = 19, DLK_SmoothScrollListBox = 20,
+};
+
+// Panel alignment codes of "Align:".
+enum PanelAlign : int32_t {
+    ALIGN_NONE = 0, ALIGN_TOP_LEFT, ALIGN_TOP_CENTER, ALIGN_TOP_RIGHT, ALIGN_BOTTOM_LEFT,
+    ALIGN_BOTTOM_CENTER, ALIGN_BOTTOM_RIGHT, ALIGN_CENTER, ALIGN_CENTER_LEFT, ALIGN_CENTER_RIGHT,
+};
+
+// One draw-list entry: the kind and the position in that kind's list.
+struct DrawListEntry {
+    int32_t Kind;
+    int32_t Index;
+};
+
+// One path of the chain of files being parsed into a panel.
+struct PanelPathEntry {
+    wChar Path[GUI_PANEL_PATH_CAPACITY];
+};
+
+// The window-frame settings of a "Window:" block.
+struct PanelWindowFrame {
+    int16_t  FrameStyle;
+    int16_t  BorderStyle;
+    bool     Dragable;
+    qeFloat2 FrameSize;
+    qeFloat2 FirstFrameSize;                   // the frame size as read, to undo minimising
+    qeFloat3 ColorA;
+    qeFloat3 ColorB;
+    qeFloat3 ColorC;
+    qeFloat3 ColorD;
+    bool     HasWindowFrame;
+    wChar    StatusLineTexture[GUI_PANEL_PATH_CAPACITY];
+};
+
+class CGuiPanel {
+public:
+    bool                 AffectedByHUDoverride;
+    bool                 AffectedByCSFoverride;
+    wChar                PanelFileName[GUI_PANEL_PATH_CAPACITY];   // names the panel in log lines
+    wChar                KeyName[GUI_KEYNAME_CAPACITY];
+    CContainer<int32_t>  StyleListIndexes;     // positions in StyleSheetTable, in file order
+    PanelWindowFrame     WindowFrame;
+    bool                 Minimised;
+    qeFloat2             Size;
+    qeFloat2             Position;             // top-left corner on the screen
+    qeFloat2             Scale;
+    int32_t              WindowStyle;          // 1: modal
+    int32_t              BorderStyle;
+    int32_t              WindowDragStyle;      // 1: dragged by DragRegion
+    int32_t              CursorStyle;
+    int32_t              Align;                // PanelAlign
+    qeFloat2             AlignOffset;
+    CContainer<qeFloat2> Shape;
+    CVertexBuffer        VertexBuffer;         // XYZRGBAUV quads and the two constant buffers (80, 208 bytes)
+
+    CContainer<CSpriteHolder>          SpriteHolder;
+    CContainer<CSpriteList>            SpriteList;   // no keyword creates one
+    CContainer<CSprite3x3Holder>       Sprite3x3Holder;
+    CContainer<CButton>                Button;
+    CContainer<CLabel>                 Label;
+    CContainer<CCheckBox>              CheckBox;
+    CContainer<CEditBox>               EditBox;
+    CContainer<CProgressBar>           ProgressBar;
+    CContainer<CScrollBar>             ScrollBar;
+    CContainer<CDynamicRangeScrollBar> DynamicRangeScrollBar;
+    CContainer<CSlider>                Slider;
+    CContainer<CRadioButton>           RadioButton;
+    CContainer<CTextBox>               TextBox;
+    CContainer<CListBox>               ListBox;
+    CContainer<CSmoothScrollListBox>   SmoothScrollListBox;
+    CContainer<CComboBox>              ComboBox;
+    CContainer<CSprite3x1Holder>       Sprite3x1Holder;
+    CContainer<CSpriteLine>            SpriteLine;
+    CContainer<CClipRect>              ClipRect;
+    CContainer<CToolBar>               ToolBar;
+
+    int32_t                    CreationCounter;            // DrawOrder of the next control
+    CContainer<DrawListEntry>  GuiObjectElementDrawList;   // creation order
+    CContainer<CGuiBaseObject> GuiObjectList;              // borrowed common parts, same order
+    int32_t                    PanelId;                    // position in PanelTable; -1 outside it
+    bool                       Visible;
+    bool                       PreviousVisible;
+    float                      Alpha;
+    int32_t                    TransitionState;            // 0 none, 1 fade-in, 2 fade-out
+    float                      TransitionTimer;            // seconds left
+    float                      TransitionDelay;
+    float                      TransitionTime;             // fade time plus delay
+    float                      TransitionStartAlpha;
+    float                      DragRegion[4];              // left, top, right, bottom from Position
+    bool                       Dragging;
+    qeFloat2                   DragGrabOffset;
+    qeFloat2                   ImportOffset;               // added to control positions while importing
+    int32_t                    ImportDepth;                // nesting of the file being parsed
+    CContainer<PanelPathEntry> ImportChain;                     // paths of the files being parsed, outermost first
+
+    CGuiPanel();
+    virtual ~CGuiPanel();
+    virtual void ReleasePanel();
+    CGuiPanel(const CGuiPanel&) = delete;
+    CGuiPanel& operator=(const CGuiPanel&) = delete;
+
+    // Loading and the object (QE_GUI_Panel.cpp, QE_GUI_PanelFile.cpp).
+    int32_t  Load(const wChar* path);
+    void     ReleaseControls();
+    void     RebuildDrawList();
+    int32_t  TakeCreationId() { return CreationCounter++; }
+    int32_t  AddSpriteHolder(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
+                             const qeFloat2& position);   // index in SpriteHolder
+    void     BringToFrontLabelByIndex(int32_t index);
+    void     BringToFrontSpriteHolderByIndex(int32_t index);
+    void     SetObjectVisible(uint32_t position, bool visible);
+    void     CollectControls(CContainer<CGuiBaseObject>* list);   // borrowed pointers
+    void     SetControlsTranslucent();
+    void     BuildWindowFrameSprites();
+    void     PrepareVertexBuffer();            // vertex type, stride and a vertex list from the pool
+    void     CreateConstantBuffers();          // once a device exists; under the render lock
+    void     WriteScreenConstants();           // zero matrix, then the GUI width and height
+
+    // Placement (QE_GUI_PanelPlacement.cpp).
+    void     UpdateAlignment();
+    void     UpdateControlPositions(const qeFloat2& position);
+    void     SetWindowSize(const qeFloat2& size);
+    void     SetSize(const qeFloat2& size);
+    void     StartDrag();
+    void     UpdateDrag();
+    void     StopDrag();
+    void     UpdateWindowFrame();
+
+    // Showing (QE_GUI_PanelTable.cpp).
+    void     SetVisible(bool show);
+
+protected:
+    void     ReportLeftovers(const wChar* owner);
+    void     DeleteAllControls();
+};
+
+class CGuiStyle : public CGuiPanel {
+public:
+    wChar                       StyleName[GUI_PANEL_PATH_CAPACITY];   // path of the style-sheet file
+    CContainer<CGuiClassObject> ClassObject;
+
+    CGuiStyle();
+    ~CGuiStyle() override;
+    void ReleasePanel() override;              // a style sheet takes no vertex list
+};
+
+// Panel files.
+int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file);
+int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path);
+
+// Placement.
+int32_t  GetAlignFromString(const wChar* name);
+void     PlacePanelInsideScreen(CGuiPanel* panel, const qeFloat2& size);
+qeFloat2 GetGuiScreenSize();                   // GUI width and height in GUI units
+qeFloat2 GetGuiMousePosition();                // pointer in GUI units
+
+// The panel table.
+extern CContainer<CGuiPanel> PanelTable;
+extern CContainer<int32_t>   PanelDrawOrder;
+extern CContainer<CGuiStyle> StyleSheetTable;
+
+void                   LoadPanelList(const wChar* path);
+CGuiPanel*             GetPanelById(int32_t id);          // null for an id outside the table
+CContainer<CGuiPanel>* GetPanelList();
+CGuiPanel*             GetPanel(const wChar* keyName);
+void                   ShowPanel(int32_t id);
+void                   ShowPanelFade(int32_t id, float fadeTime, float delay);
+void                   HidePanel(int32_t id);
+void                   FadeOutHintPanel();
+bool                   IsPanelVisible(int32_t id);
+int32_t                GetPanelTransition(int32_t id);
+void                   BringPanelToFront(int32_t id);
+int32_t                GetTopWindowPanel();
+void                   ReleaseGuiStyle(CGuiStyle* style);
+void                   ReleaseGuiStyles();
+
+// The per-frame update.
+struct FocusedEditBoxRef {
+    int32_t PanelId;
+    int32_t Index;
+};
+extern bool              GuiMouseFree;         // the mouse is still free for the world
+extern FocusedEditBoxRef FocusedEditBox;
+
+void UpdateGuiPanels();
+bool IsEditBoxFocused(int32_t* panelId);

@@ -1,0 +1,613 @@
+// Panel files: the ".pan" reader for panels and style sheets, imports, style-sheet
+// look-up, control creation and the window frame.
+
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_Sprite.h"
+#include "QE_String.h"
+#include "QE_TextureList.h"
+
+#include <cwchar>
+#include <cstdlib>
+
+static const wChar* const WindowFrameTexture = L"MorvaData\\Textures\\White.dds";
+
+// The state of one file being read into a panel or a style sheet.
+struct PanParseState {
+    CGuiPanel* Panel;
+    CGuiStyle* Style;                          // set while a style sheet is read
+    QE_FileIO* File;
+    bool       Pending;                        // Token holds a token not yet dispatched
+    bool       Translucent;                    // "PanelTranslucent:" asked for it
+    int32_t    Result;
+    wChar      Token[FILEIO_TOKEN_CAPACITY];
+};
+
+static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
+
+static bool ReadToken(PanParseState& s)
+{
+    return ReadGuiToken(s.File, s.Token);
+}
+
+/*
+=================
+CopyCutWithWarning
+
+Copies a text read from a panel file into a fixed field; a text that does not fit is
+cut and reported.
+=================
+*/
+static void CopyCutWithWarning(const wChar* text, wChar* field, int capacity, const wChar* key, const wChar* path)
+{
+    if ((int)wcslen(text) >= capacity) {
+        LogMessage(L"Warning! ParsePanText %s longer than %d characters, cut <%s> <%s>", key, capacity - 1, text, path);
+    }
+    int i = 0;
+    for (; text[i] && i < capacity - 1; i++) {
+        field[i] = text[i];
+    }
+    field[i] = 0;
+}
+
+/*
+=================
+ReadNumberToken
+
+Reads one value token that must be a number. A token that is no number is left
+pending for the caller's dispatch, so that a count larger than the data that follows
+does not swallow the next keyword.
+=================
+*/
+static bool ReadNumberToken(PanParseState& s, float* value)
+{
+    if (!ReadToken(s)) {
+        return false;
+    }
+    wChar* end = nullptr;
+    float  number = wcstof(s.Token, &end);
+    if (end == s.Token || *end != 0) {
+        s.Pending = true;
+        return false;
+    }
+    *value = number;
+    return true;
+}
+
+static void SkipComment(PanParseState& s)
+{
+    while (ReadToken(s)) {
+        if (IsToken(s.Token, L"*/")) {
+            return;
+        }
+    }
+    LogMessage(L"Error! ParsePanText comment not closed at the end of <%s>", s.File->GetPath());
+}
+
+// Window frame -----------------------------------------------------------------------
+
+/*
+=================
+FillWindowFrameSprites
+
+Four nested plain rectangles, each one pixel inside the one before, and a status line
+stretched across the top of the innermost one. The panel's first five sprite holders
+carry them.
+=================
+*/
+static void FillWindowFrameSprites(CGuiPanel* panel, bool loadTextures)
+{
+    const PanelWindowFrame& frame = panel->WindowFrame;
+    const qeFloat2 size = frame.FrameSize;
+    const qeFloat3 colors[4] = { frame.ColorA, frame.ColorB, frame.ColorC, frame.ColorD };
+    for (uint32_t i = 0; i < 5 && i < panel->SpriteHolder.ElementNum(); i++) {
+        CSpriteHolder* holder = panel->SpriteHolder[i];
+        holder->ScreenPosition = panel->Position;
+        CSprite* sprite = GetSprite(holder->MainSprite);
+        float inset = (float)i;
+        if (i < 4) {
+            if (loadTextures) {
+                sprite->TextureId = LoadTexture(WindowFrameTexture, 0, 0);
+            }
+            sprite->SourceRect = qeFloat4(0.0f, 32.0f, 0.0f, 32.0f);
+            sprite->Scale = qeFloat2((size.x - 2.0f * inset) / 32.0f, (size.y - 2.0f * inset) / 32.0f);
+            sprite->Trans = qeFloat2(inset, inset);
+            sprite->Color = colors[i];
+            continue;
+        }
+        if (loadTextures && frame.StatusLineTexture[0]) {
+            sprite->TextureId = LoadTexture(frame.StatusLineTexture, 0, 0);
+        }
+        sprite->Scale = qeFloat2((size.x - 6.0f) / 16.0f, 1.0f);
+        sprite->Trans = qeFloat2(3.0f, 3.0f);
+        sprite->Color = qeFloat3(1.0f, 1.0f, 1.0f);
+        if (frame.BorderStyle == 1) {
+            sprite->SourceRect = qeFloat4(328.0f, 344.0f, 32.0f, 64.0f);
+        } else if (frame.BorderStyle == 2 || frame.BorderStyle == 4) {
+            sprite->SourceRect = qeFloat4(328.0f, 344.0f, 64.0f, 85.0f);
+        }
+    }
+}
+
+void CGuiPanel::BuildWindowFrameSprites()
+{
+    for (int i = 0; i < 5; i++) {
+        CSpriteHolder* holder = SpriteHolder.Add(new CSpriteHolder);
+        holder->SpriteCount = 0;
+        holder->AddSprite();
+        holder->DrawOrder = TakeCreationId();
+    }
+    FillWindowFrameSprites(this, true);
+}
+
+void CGuiPanel::SetWindowSize(const qeFloat2& size)
+{
+    WindowFrame.FrameSize = size;
+    WindowFrame.FirstFrameSize = size;
+    Size = size;
+    FillWindowFrameSprites(this, false);
+}
+
+static void ParseWindowBlock(PanParseState& s)
+{
+    CGuiPanel*        panel = s.Panel;
+    PanelWindowFrame& frame = panel->WindowFrame;
+    frame.HasWindowFrame = true;
+    frame.FrameStyle = 0;
+    frame.BorderStyle = 1;
+    frame.Dragable = true;
+    ReadToken(s);
+    bool closed = false;
+    int32_t value = 0;
+    while (ReadToken(s)) {
+        const wChar* t = s.Token;
+        if (IsToken(t, L"}")) {
+            closed = true;
+            break;
+        }
+        if (s.File->LoadTagVector2(L"Size:", t, &frame.FrameSize)) {
+            frame.FirstFrameSize = frame.FrameSize;
+        } else if (s.File->LoadTagInt(L"WindowStyle:", t, &value)) {
+            frame.FrameStyle = (int16_t)value;
+            panel->WindowStyle = frame.FrameStyle;
+        } else if (s.File->LoadTagInt(L"BorderStyle:", t, &value)) {
+            frame.BorderStyle = (int16_t)value;
+            panel->BorderStyle = frame.BorderStyle;
+        } else if (s.File->LoadTagInt(L"Dragable:", t, &value)) {
+            frame.Dragable = value != 0;
+        } else if (IsToken(t, L"StatusLine:")) {
+            if (ReadToken(s) && IsSafeDataPath(s.Token)) {
+                CopyCutWithWarning(s.Token, frame.StatusLineTexture, GUI_PANEL_PATH_CAPACITY, L"StatusLine:", s.File->GetPath());
+            } else {
+                LogMessage(L"Error! ParsePanText StatusLine: path outside the data tree <%s> <%s>", s.Token, s.File->GetPath());
+            }
+        } else {
+            s.File->LoadTagVector3(L"ColorA:", t, &frame.ColorA) || s.File->LoadTagVector3(L"ColorB:", t, &frame.ColorB) ||
+            s.File->LoadTagVector3(L"ColorC:", t, &frame.ColorC) || s.File->LoadTagVector3(L"ColorD:", t, &frame.ColorD);
+        }
+    }
+    if (!closed) {
+        LogMessage(L"Error! ParsePanText Window: block not closed at the end of <%s>", s.File->GetPath());
+    }
+    panel->BuildWindowFrameSprites();
+}
+
+// Panel-level keywords ---------------------------------------------------------------
+
+static void ParseShape(PanParseState& s)
+{
+    int32_t count = 0;
+    s.File->ScanInt(&count);
+    CGuiPanel* panel = s.Panel;
+    int32_t    read = 0;
+    for (; read < count; read++) {
+        qeFloat2 point(0.0f, 0.0f);
+        if (!ReadNumberToken(s, &point.x) || !ReadNumberToken(s, &point.y)) {
+            break;
+        }
+        panel->Shape.Add(new qeFloat2(point));
+    }
+    if (read < count) {
+        LogMessage(L"Error! ParsePanText Shape: count %d larger than the %d points given <%s>", count, read, s.File->GetPath());
+    }
+    if (read > 0) {
+        panel->Shape.Add(new qeFloat2(*panel->Shape[0]));
+    }
+}
+
+static int32_t FindStyleSheet(const wChar* path)
+{
+    for (uint32_t i = 0; i < StyleSheetTable.ElementNum(); i++) {
+        if (CompareWchar(StyleSheetTable[i]->StyleName, path)) {
+            return (int32_t)i;
+        }
+    }
+    return -1;
+}
+
+static void ParsePanelStyleSheet(PanParseState& s)
+{
+    if (!ReadToken(s)) {
+        return;
+    }
+    wChar path[GUI_PANEL_PATH_CAPACITY];
+    CopyCutWithWarning(s.Token, path, GUI_PANEL_PATH_CAPACITY, L"PanelStyleSheet:", s.File->GetPath());
+    if (!IsSafeDataPath(path)) {
+        LogMessage(L"Error! ParsePanText PanelStyleSheet: path outside the data tree <%s> <%s>", path, s.File->GetPath());
+        return;
+    }
+    int32_t index = FindStyleSheet(path);
+    if (index < 0) {
+        CGuiStyle* style = StyleSheetTable.Add(new CGuiStyle);
+        index = (int32_t)StyleSheetTable.ElementNum() - 1;
+        ParseStyleSheetText(style, path);
+        style->Visible = false;
+    }
+    s.Panel->StyleListIndexes.Add(new int32_t(index));
+}
+
+static bool IsInImportChain(const CGuiPanel* panel, const wChar* path)
+{
+    for (uint32_t i = 0; i < panel->ImportChain.ElementNum(); i++) {
+        if (CompareWcharNoCase(panel->ImportChain[i]->Path, path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static int32_t ParseFileIntoPanel(CGuiPanel* panel, const wChar* path, QE_FileIO* file)
+{
+    PanelPathEntry* entry = panel->ImportChain.Add(new PanelPathEntry);
+    copywchar(path, GUI_PANEL_PATH_CAPACITY, entry->Path);
+    panel->ImportDepth++;
+    int32_t result = ParsePanText(panel, file);
+    panel->ImportDepth--;
+    panel->ImportChain.DeleteElementOrder(panel->ImportChain.ElementNum() - 1);
+    return result;
+}
+
+/*
+=================
+ParseImportPanel
+
+Parses another panel file into this panel with its controls moved by the offset.
+Imports nest up to a depth limit, and a file that is already being parsed into this
+panel (an import of itself, or a cycle) is refused instead of recursing forever.
+=================
+*/
+static void ParseImportPanel(PanParseState& s)
+{
+    if (!ReadToken(s)) {
+        return;
+    }
+    wChar path[GUI_PANEL_PATH_CAPACITY];
+    CopyCutWithWarning(s.Token, path, GUI_PANEL_PATH_CAPACITY, L"ImportPanel:", s.File->GetPath());
+    qeFloat2 offset(0.0f, 0.0f);
+    s.File->ScanFloat2(&offset.x);
+    CGuiPanel* panel = s.Panel;
+    if (!IsSafeDataPath(path)) {
+        LogMessage(L"Error! ParsePanText ImportPanel: path outside the data tree <%s> <%s>", path, s.File->GetPath());
+        return;
+    }
+    if (IsInImportChain(panel, path)) {
+        LogMessage(L"Error! ParsePanText ImportPanel: <%s> imports itself through <%s>", path, s.File->GetPath());
+        return;
+    }
+    if (panel->ImportDepth >= IMPORT_DEPTH_LIMIT) {
+        LogMessage(L"Error! ParsePanText ImportPanel: more than %d nested imports at <%s>", IMPORT_DEPTH_LIMIT, path);
+        return;
+    }
+    panel->ImportOffset = panel->ImportOffset + offset;
+    QE_FileIO imported;
+    if (imported.OpenFile(path, L"r") == 0) {
+        ParseFileIntoPanel(panel, path, &imported);
+        imported.CloseFile();
+    }
+    panel->ImportOffset = panel->ImportOffset - offset;
+}
+
+/*
+=================
+ParseSharedPanelKey
+
+The panel-level keywords that panels and style sheets share.
+=================
+*/
+static bool ParseSharedPanelKey(PanParseState& s)
+{
+    CGuiPanel*   panel = s.Panel;
+    QE_FileIO*   file = s.File;
+    const wChar* t = s.Token;
+    if (IsToken(t, L"Window:")) {
+        ParseWindowBlock(s);
+        return true;
+    }
+    if (file->LoadTagVector2(L"Size:", t, &panel->Size) || file->LoadTagVector2(L"Position:", t, &panel->Position) ||
+        file->LoadTagVector2(L"Scale:", t, &panel->Scale) || file->LoadTagInt(L"WindowStyle:", t, &panel->WindowStyle) ||
+        file->LoadTagInt(L"BorderStyle:", t, &panel->BorderStyle) || file->LoadTagInt(L"CursorStyle:", t, &panel->CursorStyle) ||
+        file->LoadTagInt(L"WindowDragStyle:", t, &panel->WindowDragStyle) ||
+        file->LoadTagVector2(L"AlignOffset:", t, &panel->AlignOffset)) {
+        return true;
+    }
+    qeFloat4 region(panel->DragRegion[0], panel->DragRegion[1], panel->DragRegion[2], panel->DragRegion[3]);
+    if (file->LoadTagVector4(L"DragRegion:", t, &region)) {
+        panel->DragRegion[0] = region.x;
+        panel->DragRegion[1] = region.y;
+        panel->DragRegion[2] = region.z;
+        panel->DragRegion[3] = region.w;
+        return true;
+    }
+    if (IsToken(t, L"Shape:")) {
+        ParseShape(s);
+        return true;
+    }
+    if (IsToken(t, L"Align:")) {
+        if (ReadToken(s)) {
+            panel->Align = GetAlignFromString(s.Token);
+            panel->UpdateAlignment();
+        }
+        return true;
+    }
+    return false;
+}
+
+static bool ParsePanelOnlyKey(PanParseState& s)
+{
+    CGuiPanel*   panel = s.Panel;
+    const wChar* t = s.Token;
+    int32_t      value = 0;
+    if (IsToken(t, L"KeyName:")) {
+        if (ReadToken(s)) {
+            CopyCutWithWarning(s.Token, panel->KeyName, GUI_KEYNAME_CAPACITY, L"KeyName:", s.File->GetPath());
+        }
+    } else if (IsToken(t, L"PanelStyleSheet:")) {
+        ParsePanelStyleSheet(s);
+    } else if (IsToken(t, L"ImportPanel:")) {
+        ParseImportPanel(s);
+    } else if (IsToken(t, L"Include:")) {
+        // Accepted and ignored; a following name is skipped as an unknown token.
+    } else if (s.File->LoadTagInt(L"AffectedByHUDoverride:", t, &value)) {
+        panel->AffectedByHUDoverride = value != 0;
+    } else if (s.File->LoadTagInt(L"AffectedByCSFoverride:", t, &value)) {
+        panel->AffectedByCSFoverride = value != 0;
+    } else if (IsToken(t, L"PanelTranslucent:")) {
+        if (ReadToken(s) && _wtoi(s.Token) != 0) {
+            s.Translucent = true;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Controls ---------------------------------------------------------------------------
+
+// Whether a kind's relative position takes the import offset of an imported file.
+enum ImportPlacement { TakesImportOffset, KeepsPosition };
+
+/*
+=================
+PlaceControl
+
+A control read with the common keywords only: its screen position follows from the
+panel's. Most kinds are moved by the import offset; toolbars, text boxes and the list
+boxes keep the position their block gave.
+=================
+*/
+static void PlaceControl(PanParseState& s, CGuiBaseObject* control, ImportPlacement placement)
+{
+    if (!s.Style && placement == TakesImportOffset) {
+        control->Position = control->Position + s.Panel->ImportOffset;
+    }
+    control->ScreenPosition = s.Panel->Position + control->Position;
+    control->DrawOrder = s.Panel->TakeCreationId();
+}
+
+template <typename T>
+static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, ImportPlacement placement = TakesImportOffset)
+{
+    T* control = list.Add(new T);
+    if (!ReadToken(s)) {
+        control->DrawOrder = s.Panel->TakeCreationId();
+        return;
+    }
+    LoadControlBlockCommonKeys(control, s.File, s.Token, qeFloat2(0.0f, 0.0f));
+    PlaceControl(s, control, placement);
+}
+
+static void CreateClipRect(PanParseState& s)
+{
+    CClipRect* clip = s.Panel->ClipRect.Add(new CClipRect);
+    if (ReadToken(s)) {
+        clip->Load(s.File, s.Token);
+    } else {
+        clip->SetRect(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    clip->ScaleToScreen();
+    clip->DrawOrder = s.Panel->TakeCreationId();
+}
+
+static void CreateSpriteHolder(PanParseState& s)
+{
+    CGuiPanel*     panel = s.Panel;
+    CSpriteHolder* holder = panel->SpriteHolder.Add(new CSpriteHolder);
+    ReadToken(s);
+    holder->Load(s.File, s.Token, qeFloat2(0.0f, 0.0f));
+    holder->ScreenPosition = panel->Position + holder->Position;
+    if (holder->SpriteCount > 1) {
+        holder->UpdatePosition(panel->Position);
+    }
+    if (s.Style) {
+        holder->DrawOrder = panel->TakeCreationId();
+        return;
+    }
+    holder->SetPosition(holder->Position + panel->ImportOffset);
+    if (holder->OwnColor) {
+        holder->HandDownColor(holder->Color);
+    }
+    holder->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateSpriteLine(PanParseState& s)
+{
+    CSpriteLine* line = s.Panel->SpriteLine.Add(new CSpriteLine);
+    if (ReadToken(s)) {
+        line->Load(s.File, s.Token);
+    }
+    line->ScreenPosition = s.Panel->Position + line->Position;
+    line->DrawOrder = s.Panel->TakeCreationId();
+}
+
+static void CreateClassObject(PanParseState& s)
+{
+    CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
+    if (ReadToken(s)) {
+        copywchar(s.Token, GUI_KEYNAME_CAPACITY, object->ClassName);
+    }
+    if (ReadToken(s)) {
+        object->Load(s.File, s.Token);
+    }
+    object->ScreenPosition = s.Panel->Position + object->Position;
+    object->DrawOrder = s.Panel->TakeCreationId();
+}
+
+static bool ParseControlKey(PanParseState& s)
+{
+    CGuiPanel*   p = s.Panel;
+    const wChar* t = s.Token;
+    if (IsToken(t, L"Scissor:")) CreateClipRect(s);
+    else if (IsToken(t, L"SpriteHolder:")) CreateSpriteHolder(s);
+    else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
+    else if (IsToken(t, L"Sprite3x3Holder:")) CreateCommonKeyControl(s, p->Sprite3x3Holder);
+    else if (IsToken(t, L"Sprite3x1Holder:")) CreateCommonKeyControl(s, p->Sprite3x1Holder);
+    else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
+    else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
+    else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
+    else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
+    else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
+    else if (IsToken(t, L"EditBox:")) CreateCommonKeyControl(s, p->EditBox);
+    else if (IsToken(t, L"ProgressBar:")) CreateCommonKeyControl(s, p->ProgressBar);
+    else if (IsToken(t, L"ScrollBar:")) CreateCommonKeyControl(s, p->ScrollBar);
+    else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);
+    else if (IsToken(t, L"Slider:")) CreateCommonKeyControl(s, p->Slider);
+    else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
+    else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
+    else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);
+    else if (IsToken(t, L"ComboBox:")) CreateCommonKeyControl(s, p->ComboBox);
+    else if (s.Style && IsToken(t, L"Class:")) CreateClassObject(s);
+    else return false;
+    return true;
+}
+
+/*
+=================
+ReportUnknownToken
+
+Unknown tokens are skipped; one that looks like a keyword (ends with a colon) is
+reported, so that a misspelt keyword does not pass unnoticed. Its values are skipped
+one by one as plain tokens.
+=================
+*/
+static void ReportUnknownToken(PanParseState& s)
+{
+    size_t length = wcslen(s.Token);
+    if (length > 1 && s.Token[length - 1] == L':') {
+        LogMessage(L"Error! ParsePanText wrong command <%s> <%s>", s.Token, s.File->GetPath());
+    }
+}
+
+static void ParseTokens(PanParseState& s)
+{
+    while (s.Pending || ReadToken(s)) {
+        s.Pending = false;
+        if (IsToken(s.Token, L"/*")) {
+            SkipComment(s);
+            continue;
+        }
+        if (ParseControlKey(s) || ParseSharedPanelKey(s) || (!s.Style && ParsePanelOnlyKey(s))) {
+            continue;
+        }
+        ReportUnknownToken(s);
+    }
+}
+
+int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file)
+{
+    PanParseState* s = new PanParseState();
+    s->Panel = panel;
+    s->Style = nullptr;
+    s->File = file;
+    ParseTokens(*s);
+    if (s->Translucent) {
+        panel->SetControlsTranslucent();
+    }
+    int32_t result = s->Result;
+    delete s;
+    return result;
+}
+
+int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path)
+{
+    style->WindowDragStyle = 0;
+    style->WindowStyle = 0;
+    style->CursorStyle = 0;
+    style->Alpha = 1.0f;
+    style->CreationCounter = 0;
+    style->Scale = qeFloat2(1.0f, 1.0f);
+    style->TransitionState = 0;
+    QE_FileIO file;
+    file.OpenFile(path, L"r");
+    if (!file.IsEndOfFile()) {
+        copywchar(path, GUI_PANEL_PATH_CAPACITY, style->StyleName);
+    }
+    if (file.IsOpen()) {
+        PanParseState* s = new PanParseState();
+        s->Panel = style;
+        s->Style = style;
+        s->File = &file;
+        ParseTokens(*s);
+        delete s;
+        file.CloseFile();
+    }
+    return 0;
+}
+
+/*
+=================
+CGuiPanel::Load
+
+Resets the panel, parses its file and rebuilds the draw list. A file that does not
+open, or a path that leaves the data tree (the panel list is a data file too), leaves
+an empty panel that still holds its place in the table.
+=================
+*/
+int32_t CGuiPanel::Load(const wChar* path)
+{
+    WindowStyle = 0;
+    WindowDragStyle = 0;
+    CursorStyle = 0;
+    Alpha = 1.0f;
+    CreationCounter = 0;
+    Scale = qeFloat2(1.0f, 1.0f);
+    KeyName[0] = 0;
+    TransitionState = 0;
+    ImportDepth = 0;
+    ImportChain.DeleteAllPointers();
+    PrepareVertexBuffer();
+    copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);
+    QE_FileIO file;
+    if (!IsSafeDataPath(path)) {
+        LogMessage(L"Error! CGuiPanel::Load path outside the data tree <%s>", path);
+    } else if (file.OpenFile(path, L"r") == 0) {
+        if (ParseFileIntoPanel(this, path, &file) == 1) {
+            LogMessage(L"Error! CGuiPanel::Load ParsePanText <%s>", path);
+        }
+        file.CloseFile();
+    }
+    RebuildDrawList();
+    CreateConstantBuffers();
+    return 0;
+}

@@ -1,0 +1,233 @@
+// The per-frame panel update: the modal rule, mouse ownership from the top panel down,
+// radio groups, click-script release on visibility changes, fades and edit focus.
+
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+
+bool              GuiMouseFree = true;
+FocusedEditBoxRef FocusedEditBox = { -1, -1 };
+
+static int32_t FindModalPanel()
+{
+    int32_t modal = -1;
+    for (uint32_t i = 0; i < PanelTable.ElementNum(); i++) {
+        if (PanelTable[i]->Visible && PanelTable[i]->WindowStyle == 1) {
+            modal = (int32_t)i;
+        }
+    }
+    return modal;
+}
+
+/*
+=================
+CheckVisibilityChange
+
+Outside the game program a panel that changed visibility gives back its buttons' click
+scripts; the script pool is not part of the engine yet, so only the ids are dropped.
+=================
+*/
+static void CheckVisibilityChange(CGuiPanel* panel)
+{
+    if (!panel->KeyName[0] || panel->Visible == panel->PreviousVisible) {
+        return;
+    }
+    if (QEngine->ApplicationKind != APPLICATION_GAME) {
+        for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+            panel->Button[i]->OnButtonClickScriptId = -1;
+        }
+    }
+    panel->PreviousVisible = panel->Visible;
+}
+
+/*
+=================
+ApplyRadioGroup
+
+A radio button clicked this frame unchecks every other radio button of its group in
+the same panel; their Changed flags are left alone.
+=================
+*/
+static void ApplyRadioGroup(CGuiPanel* panel, uint32_t clickedIndex)
+{
+    CRadioButton* clicked = panel->RadioButton[clickedIndex];
+    if (!clicked->Clicked) {
+        return;
+    }
+    for (uint32_t i = 0; i < panel->RadioButton.ElementNum(); i++) {
+        CRadioButton* other = panel->RadioButton[i];
+        if (i != clickedIndex && other->GroopIndex == clicked->GroopIndex) {
+            other->Checked = false;
+        }
+    }
+}
+
+/*
+=================
+UpdateControl
+
+The kinds' own per-frame updates come with the kinds; the panel already keeps the
+order (top control first) and the rules that span controls.
+=================
+*/
+static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
+{
+    switch (entry.Kind) {
+    case DLK_SpriteHolder:
+        panel->SpriteHolder[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_RadioButton:
+        ApplyRadioGroup(panel, (uint32_t)entry.Index);
+        break;
+    default:
+        break;
+    }
+}
+
+static void UpdateVisiblePanel(CGuiPanel* panel, int32_t modal, const qeFloat2& pointer)
+{
+    QEngine->VisiblePanelCount++;
+    if (modal >= 0) {
+        GuiMouseFree = panel->PanelId == modal;
+    }
+    for (uint32_t i = 0; i < panel->ComboBox.ElementNum(); i++) {
+        if (panel->ComboBox[i]->Open) {
+            GuiMouseFree = false;
+            break;
+        }
+    }
+    panel->UpdateWindowFrame();
+    if (QEngine->GuiScaling) {
+        Input.Cursor.renderPos = qeFloat2(pointer.x / QEngine->GuiScaleX, pointer.y / QEngine->GuiScaleY);
+    }
+    for (int32_t i = (int32_t)panel->GuiObjectElementDrawList.ElementNum() - 1; i >= 0; i--) {
+        UpdateControl(panel, *panel->GuiObjectElementDrawList[(uint32_t)i]);
+    }
+    Input.Cursor.renderPos = pointer;
+}
+
+/*
+=================
+UpdatePanelFade
+
+Fade-out lowers Alpha in proportion to the timer and hides the panel when the timer
+runs out; fade-in keeps Alpha at 0 through the delay and then rises linearly.
+=================
+*/
+static void UpdatePanelFade(CGuiPanel* panel, float delta)
+{
+    if (panel->TransitionState == 2) {
+        panel->TransitionTimer -= delta;
+        if (panel->TransitionTimer < 0.0f) {
+            panel->Visible = false;
+            panel->TransitionState = 0;
+            panel->TransitionTimer = 0.0f;
+        }
+        panel->Alpha = panel->TransitionTime > 0.0f
+                           ? panel->TransitionTimer * panel->TransitionStartAlpha / panel->TransitionTime
+                           : 0.0f;
+        return;
+    }
+    if (panel->TransitionState != 1) {
+        return;
+    }
+    float fadeTime = panel->TransitionTime - panel->TransitionDelay;
+    if (fadeTime < 0.000001f && fadeTime > -0.000001f) {
+        fadeTime = 0.000001f;
+    }
+    panel->TransitionTimer -= delta;
+    if (panel->TransitionTimer < fadeTime) {
+        if (panel->TransitionTimer < 0.0f) {
+            panel->TransitionState = 0;
+            panel->TransitionTimer = 0.0f;
+        }
+        panel->Alpha = (1.0f - panel->TransitionTimer / fadeTime) * (1.0f - panel->TransitionStartAlpha) +
+                       panel->TransitionStartAlpha;
+    } else {
+        panel->Alpha = 0.0f;
+    }
+}
+
+static void AssignEditFocus()
+{
+    FocusedEditBox = { -1, -1 };
+    for (uint32_t p = 0; p < PanelTable.ElementNum(); p++) {
+        CGuiPanel* panel = PanelTable[p];
+        if (!panel->Visible) {
+            continue;
+        }
+        for (uint32_t i = 0; i < panel->EditBox.ElementNum(); i++) {
+            CEditBox* box = panel->EditBox[i];
+            if (box->Visible && box->TookFocus) {
+                FocusedEditBox = { (int32_t)p, (int32_t)i };
+                break;
+            }
+        }
+    }
+    if (FocusedEditBox.PanelId < 0) {
+        return;
+    }
+    for (uint32_t p = 0; p < PanelTable.ElementNum(); p++) {
+        CGuiPanel* panel = PanelTable[p];
+        if (!panel->Visible) {
+            continue;
+        }
+        for (uint32_t i = 0; i < panel->EditBox.ElementNum(); i++) {
+            if ((int32_t)p != FocusedEditBox.PanelId || (int32_t)i != FocusedEditBox.Index) {
+                panel->EditBox[i]->HasFocus = false;
+            }
+        }
+    }
+}
+
+/*
+=================
+UpdateGuiPanels
+
+Panels are walked from the top of the draw order down, so a panel sees the mouse only
+after every panel above it had its turn.
+=================
+*/
+void UpdateGuiPanels()
+{
+    GuiMouseFree = true;
+    QEngine->VisiblePanelCount = 0;
+    const int32_t  modal = FindModalPanel();
+    const qeFloat2 pointer = Input.Cursor.renderPos;
+    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
+        int32_t id = *PanelDrawOrder[(uint32_t)d];
+        if (id < 0 || (uint32_t)id >= PanelTable.ElementNum()) {
+            continue;
+        }
+        CGuiPanel* panel = PanelTable[(uint32_t)id];
+        Input.Cursor.renderPos = pointer;
+        CheckVisibilityChange(panel);
+        if (panel->Visible) {
+            UpdateVisiblePanel(panel, modal, pointer);
+        }
+        UpdatePanelFade(panel, QEngine->FrameDelta);
+    }
+    Input.Cursor.renderPos = pointer;
+    AssignEditFocus();
+}
+
+bool IsEditBoxFocused(int32_t* panelId)
+{
+    bool focused = false;
+    for (uint32_t p = 0; p < PanelTable.ElementNum(); p++) {
+        CGuiPanel* panel = PanelTable[p];
+        if (!panel->Visible) {
+            continue;
+        }
+        for (uint32_t i = 0; i < panel->EditBox.ElementNum(); i++) {
+            if (panel->EditBox[i]->Visible && panel->EditBox[i]->HasFocus) {
+                focused = true;
+                if (panelId) {
+                    *panelId = (int32_t)p;
+                }
+                break;
+            }
+        }
+    }
+    return focused;
+}

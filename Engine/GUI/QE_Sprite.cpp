@@ -1,0 +1,565 @@
+#include "QE_Sprite.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_Mutex.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_String.h"
+#include "QE_TextureList.h"
+
+#include <cmath>
+#include <cwchar>
+
+CContainer<CSprite> SpriteTable(SPRITE_TABLE_CAPACITY, SPRITE_TABLE_GROW_STEP);
+CContainer<int32_t> FreeSpriteIndices(SPRITE_TABLE_CAPACITY, SPRITE_TABLE_GROW_STEP);
+
+static bool IsTextureListId(int32_t id) { return id >= 0 && id < MovieTextureId; }
+static bool IsRenderTargetId(int32_t id) { return id >= RenderTargetIdBase; }
+
+CSprite::CSprite()
+{
+    Index = -1;
+    for (int i = 0; i < 4; i++) {
+        CornerColors[i] = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    Init();
+}
+
+/*
+=================
+CSprite::Init
+
+Resets every defaulted field. Index and CornerColors are kept: the index belongs to the
+table slot (a recycled record must keep it, or its next release could not recycle it),
+the corner colours to the code that uses Sort 8.
+=================
+*/
+void CSprite::Init()
+{
+    InUse = true;
+    Visible = true;
+    TextureId = -1;
+    Kind = SpriteKindImage;
+    TextEntry = 0;
+    Trans = qeFloat2(0.0f, 0.0f);
+    Scale = qeFloat2(1.0f, 1.0f);
+    Size = qeFloat2(0.0f, 0.0f);
+    Center = qeFloat2(0.0f, 0.0f);
+    SourceRect = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    Color = qeFloat3(1.0f, 1.0f, 1.0f);
+    Offset = qeFloat2(0.0f, 0.0f);
+    Trans2 = qeFloat2(0.0f, 0.0f);
+    Rotation = 0.0f;
+    BlendMod = 0;
+    Transparent = 1.0f;
+    Sort = 0;
+    GlowIntensity = 0.0f;
+    GlowMode = SpriteGlowNone;
+    GlowPoint = qeFloat4(0.0f, 0.0f, 1.0f, 1.0f);
+    SamplerState = 0;
+    SamplerTile = qeFloat2(1.0f, 1.0f);
+    EffectFlags = 0;
+    AlphaPoint = qeFloat4(0.0f, 0.0f, 1.0f, 1.0f);
+    GlowColor = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    FlippedY = false;
+    for (int i = 0; i < SGK_Count; i++) {
+        GivenKeys[i] = false;
+    }
+}
+
+void CSprite::SetGlowColor(const qeFloat4& color)
+{
+    GlowColor = color;
+    EffectFlags |= SpriteEffectGlowColorGiven;
+}
+
+void CSprite::SetGlowIntensity(float intensity)
+{
+    GlowIntensity = intensity;
+    GlowMode = SpriteGlowIntensity;
+}
+
+void CSprite::SetGlowPoint(const qeFloat2& point, float third, float fourth)
+{
+    GlowPoint = qeFloat4(point.x, point.y, fourth, third);
+    GlowMode = SpriteGlowPoint;
+}
+
+void CSprite::SetAlphaPoint(const qeFloat2& point, float third, float fourth)
+{
+    AlphaPoint = qeFloat4(point.x, point.y, fourth, third);
+}
+
+void CSprite::SetAlphaGradientType(int32_t type)
+{
+    EffectFlags = (EffectFlags & 0x00FFFFFFu) | ((uint32_t)(type & 0xFF) << SpriteAlphaGradientShift);
+}
+
+void CSprite::SetGlowGradientType(int32_t type)
+{
+    EffectFlags = (EffectFlags & 0xFF00FFFFu) | ((uint32_t)(type & 0xFF) << SpriteGlowGradientShift);
+}
+
+bool ReadGuiToken(QE_FileIO* file, wChar* token)
+{
+    if (file->IsEndOfFile()) {
+        return false;
+    }
+    token[0] = 0;
+    return file->ioScanFile(L"%s", token) && token[0] != 0;
+}
+
+bool IsSafeDataPath(const wChar* path)
+{
+    if (!path || !path[0]) {
+        return false;
+    }
+    if (path[0] == L'\\' || path[0] == L'/' || wcschr(path, L':')) {
+        return false;
+    }
+    const wChar* part = path;
+    while (*part) {
+        const wChar* end = part;
+        while (*end && *end != L'\\' && *end != L'/') {
+            end++;
+        }
+        if (end - part == 2 && part[0] == L'.' && part[1] == L'.') {
+            return false;
+        }
+        part = *end ? end + 1 : end;
+    }
+    return true;
+}
+
+int32_t GetGradientTypeFromName(const wChar* name)
+{
+    static const wChar* const names[] = {
+        L"grRadialEx", L"grVerticalEx", L"grHorizontalEx", L"grSquareEx", nullptr,
+        L"grRadial", L"grVertical", L"grHorizontal", L"grSquare",
+    };
+    for (int32_t i = 0; i < 9; i++) {
+        if (names[i] && CompareWchar(name, names[i])) {
+            return i + 1;
+        }
+    }
+    return 5;
+}
+
+int32_t GetSamplerStateFromName(const wChar* name)
+{
+    if (CompareWchar(name, L"ssClamp")) {
+        return 1;
+    }
+    if (CompareWchar(name, L"ssWrap")) {
+        return 2;
+    }
+    if (CompareWchar(name, L"ssMirror")) {
+        return 3;
+    }
+    return 0;
+}
+
+/*
+=================
+SkipNestedBlock
+
+Reads up to and including the "}" of a block whose opening token was already read; the
+end of the file ends it as well.
+=================
+*/
+static void SkipNestedBlock(QE_FileIO* file, wChar* token)
+{
+    while (!file->IsEndOfFile()) {
+        if (!ReadGuiToken(file, token)) {
+            return;
+        }
+        if (CompareWchar(token, L"}")) {
+            return;
+        }
+    }
+}
+
+/*
+=================
+LoadRenderTargetBlock
+
+The "{" form of "RenderTargetTexture:": a named, possibly shared render target.
+=================
+*/
+static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
+{
+    wChar    keyName[RENDER_TARGET_KEY_CAPACITY] = L"";
+    wChar    videoKeyName[RENDER_TARGET_KEY_CAPACITY] = L"";
+    wChar    formatName[RENDER_TARGET_KEY_CAPACITY] = L"";
+    qeFloat2 size(0.0f, 0.0f);
+    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
+        if (CompareWchar(token, L"}")) {
+            break;
+        }
+        if (file->LoadTagVector2(L"Size:", token, &size)) {
+            continue;
+        }
+        if (CompareWchar(token, L"KeyName:")) {
+            if (ReadGuiToken(file, token)) {
+                copywchar(token, RENDER_TARGET_KEY_CAPACITY, keyName);
+            }
+        } else if (CompareWchar(token, L"VideoKeyName:")) {
+            if (ReadGuiToken(file, token)) {
+                copywchar(token, RENDER_TARGET_KEY_CAPACITY, videoKeyName);
+            }
+        } else if (CompareWchar(token, L"Format:")) {
+            if (ReadGuiToken(file, token)) {
+                copywchar(token, RENDER_TARGET_KEY_CAPACITY, formatName);
+            }
+        } else if (CompareWchar(token, L"Video:")) {
+            // The video settings are read past; nothing uses them.
+            if (ReadGuiToken(file, token) && !CompareWchar(token, L"}")) {
+                SkipNestedBlock(file, token);
+            }
+        }
+    }
+    int32_t format = (int32_t)GetDxgiFormatFromName(formatName);
+    if (format == 0) {
+        format = RENDER_TARGET_DEFAULT_FORMAT;
+    }
+    uint8_t existed = 0;
+    int32_t id = GetOrCreateRenderTargetTexture((int32_t)size.x, (int32_t)size.y, keyName, format, &existed);
+    if (videoKeyName[0]) {
+        RenderTargetTexture* record = GetRenderTargetTextureSt(id - RenderTargetIdBase);
+        copywchar(videoKeyName, RENDER_TARGET_KEY_CAPACITY, record->VideoKeyName);
+    }
+    return id;
+}
+
+static int32_t LoadRenderTargetTexture(QE_FileIO* file, wChar* token)
+{
+    if (!ReadGuiToken(file, token)) {
+        return -1;
+    }
+    if (CompareWchar(token, L"{")) {
+        return LoadRenderTargetBlock(file, token);
+    }
+    int32_t width = _wtoi(token);
+    int32_t height = 0;
+    file->ioScanFile(L"%d", &height);
+    return CreateRenderTargetTexture(width, height);
+}
+
+static void SetEffectBitFromValue(CSprite* sprite, uint32_t bit, bool set)
+{
+    if (set) {
+        sprite->SetEffectBit(bit);
+    } else {
+        sprite->ClearEffectBit(bit);
+    }
+}
+
+/*
+=================
+LoadSpriteKey
+
+Tests one token of a "Sprite:" block against the sprite keywords and reads the values
+of a match. Returns false for a token that is no keyword.
+=================
+*/
+static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
+{
+    bool* given = s->GivenKeys;
+    if (file->LoadTagVector2(L"Scale:", token, &s->Scale)) { given[SGK_Scale] = true; return true; }
+    if (file->LoadTagVector2(L"Size:", token, &s->Size)) { given[SGK_Size] = true; return true; }
+    if (file->LoadTagVector2(L"Center:", token, &s->Center)) { given[SGK_Center] = true; return true; }
+    if (file->LoadTagVector2(L"Trans:", token, &s->Trans)) { given[SGK_Trans] = true; return true; }
+    if (file->LoadTagVector2(L"Trans2:", token, &s->Trans2)) { given[SGK_Trans2] = true; return true; }
+    if (file->LoadTagFloat(L"Rotation:", token, &s->Rotation)) { given[SGK_Rotation] = true; return true; }
+    if (file->LoadTagFloat(L"Transparent:", token, &s->Transparent)) { given[SGK_Transparent] = true; return true; }
+    if (file->LoadTagInt(L"BlendMod:", token, &s->BlendMod)) { given[SGK_BlendMod] = true; return true; }
+    if (file->LoadTagVector4(L"SourceRect:", token, &s->SourceRect)) { given[SGK_SourceRect] = true; return true; }
+    if (file->LoadTagInt(L"Sort:", token, &s->Sort)) { given[SGK_Sort] = true; return true; }
+    if (file->LoadTagVector3(L"Color:", token, &s->Color)) { given[SGK_Color] = true; return true; }
+    float intensity = 0.0f;
+    if (file->LoadTagFloat(L"GlowIntensity:", token, &intensity)) {
+        s->SetGlowIntensity(intensity);
+        given[SGK_GlowIntensity] = true;
+        return true;
+    }
+    if (file->LoadTagVector2(L"SamplerTile:", token, &s->SamplerTile)) { given[SGK_SamplerTile] = true; return true; }
+    if (CompareWchar(token, L"SamplerState:")) {
+        if (ReadGuiToken(file, token)) {
+            s->SamplerState = GetSamplerStateFromName(token);
+        }
+        given[SGK_SamplerState] = true;
+        return true;
+    }
+    if (CompareWchar(token, L"AlphaGradientType:")) {
+        if (ReadGuiToken(file, token)) {
+            s->SetAlphaGradientType(GetGradientTypeFromName(token));
+        }
+        given[SGK_AlphaGradientType] = true;
+        return true;
+    }
+    if (CompareWchar(token, L"GlowGradientType:")) {
+        if (ReadGuiToken(file, token)) {
+            s->SetGlowGradientType(GetGradientTypeFromName(token));
+        }
+        given[SGK_GlowGradientType] = true;
+        return true;
+    }
+    qeFloat4 v(0.0f, 0.0f, 0.0f, 0.0f);
+    if (file->LoadTagVector4(L"AlphaPoint:", token, &v)) {
+        s->SetAlphaPoint(qeFloat2(v.x, v.y), v.z, v.w);
+        given[SGK_AlphaPoint] = true;
+        return true;
+    }
+    if (file->LoadTagVector4(L"GlowPoint:", token, &v)) {
+        s->SetGlowPoint(qeFloat2(v.x, v.y), v.z, v.w);
+        given[SGK_GlowPoint] = true;
+        return true;
+    }
+    if (file->LoadTagVector4(L"GlowColor:", token, &v)) {
+        s->SetGlowColor(v);
+        given[SGK_GlowColor] = true;
+        return true;
+    }
+    int32_t value = 0;
+    if (file->LoadTagInt(L"InverseAlpha:", token, &value)) {
+        SetEffectBitFromValue(s, SpriteEffectInverseAlpha, value == 1);
+        given[SGK_InverseAlpha] = true;
+        return true;
+    }
+    if (file->LoadTagInt(L"OccludeGlow:", token, &value)) {
+        SetEffectBitFromValue(s, SpriteEffectGlowNotOccluded, value == 0);
+        given[SGK_OccludeGlow] = true;
+        return true;
+    }
+    if (file->LoadTagInt(L"InverseGlow:", token, &value)) {
+        SetEffectBitFromValue(s, SpriteEffectInverseGlow, value == 1);
+        given[SGK_InverseGlow] = true;
+        return true;
+    }
+    if (file->LoadTagInt(L"BlurBackground:", token, &value)) {
+        SetEffectBitFromValue(s, SpriteEffectBlurBackground, value == 1);
+        given[SGK_BlurBackground] = true;
+        return true;
+    }
+    if (file->LoadTagInt(L"FlippedY:", token, &value)) {
+        s->FlippedY = value != 0;
+        return true;
+    }
+    if (CompareWchar(token, L"Texture:")) {
+        if (ReadGuiToken(file, token)) {
+            if (IsSafeDataPath(token)) {
+                s->TextureId = LoadTexture(token, 0, 0);
+            } else {
+                LogMessage(L"Error! CSprite::Load Texture: path outside the data tree <%s> <%s>", token, file->GetPath());
+            }
+        }
+        given[SGK_Texture] = true;
+        return true;
+    }
+    if (CompareWchar(token, L"RenderTargetTexture:")) {
+        s->TextureId = LoadRenderTargetTexture(file, token);
+        given[SGK_Texture] = true;
+        return true;
+    }
+    if (CompareWchar(token, L"MovieTexture:")) {
+        ReadGuiToken(file, token);
+        s->TextureId = MovieTextureId;
+        given[SGK_Texture] = true;
+        return true;
+    }
+    return false;
+}
+
+/*
+=================
+CSprite::Load
+
+Reads one "Sprite:" block: the opening brace, then keywords until "}" or the end of
+the file. Unknown tokens are skipped without a message.
+=================
+*/
+int32_t CSprite::Load(CSprite* sprite, QE_FileIO* file)
+{
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    ReadGuiToken(file, token);
+    while (!file->IsEndOfFile()) {
+        if (!ReadGuiToken(file, token) || CompareWchar(token, L"}")) {
+            break;
+        }
+        LoadSpriteKey(sprite, file, token);
+    }
+    sprite->Offset = sprite->Trans;
+    if (sprite->Size.x == 0.0f && sprite->Size.y == 0.0f) {
+        sprite->Size = qeFloat2(fabsf(sprite->SourceRect.y - sprite->SourceRect.x),
+                                fabsf(sprite->SourceRect.w - sprite->SourceRect.z));
+    }
+    return 0;
+}
+
+/*
+=================
+CSprite::CopyTo
+
+Copies the look of a sprite and takes one more reference on its texture or render
+target. The target keeps its own index, glow and effect state and markers.
+=================
+*/
+void CSprite::CopyTo(const CSprite* source, CSprite* target)
+{
+    target->InUse = source->InUse;
+    target->Visible = source->Visible;
+    if (IsRenderTargetId(source->TextureId)) {
+        AddRenderTargetTextureRef(source->TextureId);
+        target->TextureId = source->TextureId;
+    } else {
+        target->TextureId = source->TextureId;
+        if (IsTextureListId(source->TextureId)) {
+            IncreaseTextureUsageInSlot(source->TextureId);
+        }
+    }
+    target->Kind = source->Kind;
+    target->TextEntry = source->TextEntry;
+    target->Trans = source->Trans;
+    target->Scale = source->Scale;
+    target->Size = source->Size;
+    target->Center = source->Center;
+    target->SourceRect = source->SourceRect;
+    target->Color = source->Color;
+    target->Offset = source->Offset;
+    target->Trans2 = source->Trans2;
+    target->Rotation = source->Rotation;
+    target->BlendMod = source->BlendMod;
+    target->Transparent = source->Transparent;
+    target->Sort = source->Sort;
+    for (int i = 0; i < 4; i++) {
+        target->CornerColors[i] = source->CornerColors[i];
+    }
+    target->SamplerState = source->SamplerState;
+    target->SamplerTile = source->SamplerTile;
+}
+
+/*
+=================
+CSprite::SetTexture
+
+Replaces the texture unless the sprite already shows that path (ignoring case).
+=================
+*/
+void CSprite::SetTexture(const wChar* name, int32_t loadOption, bool force)
+{
+    if (IsTextureListId(TextureId)) {
+        wChar current[256] = L"";
+        GlobalRenderLock.Lock(__FILE__, __LINE__);
+        const TextureSlot* slot = GetTexture(TextureId);
+        if (slot) {
+            copywchar(slot->Path, 256, current);
+        }
+        GlobalRenderLock.Unlock();
+        if (!force && CompareWcharNoCase(current, name)) {
+            return;
+        }
+        ReleaseTexture(TextureId);
+    }
+    TextureId = LoadTexture(name, 0, loadOption);
+}
+
+/*
+=================
+TakeFreeIndexCell
+
+Takes the first entry of the bag; the last entry moves into its place.
+=================
+*/
+static bool TakeFreeIndexCell(int32_t* value)
+{
+    if (FreeSpriteIndices.ElementNum() == 0) {
+        return false;
+    }
+    int32_t* cell = FreeSpriteIndices[0];
+    *value = *cell;
+    FreeSpriteIndices.DeletePointer(0);
+    return true;
+}
+
+int32_t TakeFreeSpriteIndex()
+{
+    int32_t value = -1;
+    if (!TakeFreeIndexCell(&value)) {
+        return -1;
+    }
+    return value;
+}
+
+int32_t CreateSprite()
+{
+    int32_t recycled = -1;
+    if (TakeFreeIndexCell(&recycled) && recycled != -1) {
+        return recycled;
+    }
+    CSprite* sprite = new CSprite();
+    SpriteTable.Add(sprite);
+    sprite->InUse = true;
+    sprite->Index = (int32_t)SpriteTable.ElementNum() - 1;
+    return sprite->Index;
+}
+
+/*
+=================
+ReleaseSprite
+
+A sprite that is not in use is left alone, so that a second release cannot put its
+index into the bag twice and hand one slot to two owners.
+=================
+*/
+void ReleaseSprite(CSprite* sprite)
+{
+    if (!sprite || !sprite->InUse) {
+        return;
+    }
+    bool keepsSlot = false;
+    if (IsTextureListId(sprite->TextureId)) {
+        ReleaseTexture(sprite->TextureId);
+    } else if (IsRenderTargetId(sprite->TextureId)) {
+        ReleaseRenderTargetTexture(GetRenderTargetTextureSt(sprite->TextureId - RenderTargetIdBase));
+        keepsSlot = true;
+    } else if (sprite->TextureId == MovieTextureId) {
+        keepsSlot = true;
+    }
+    if (!keepsSlot && sprite->Index != -1) {
+        FreeSpriteIndices.Add(new int32_t(sprite->Index));
+    }
+    sprite->InUse = false;
+    sprite->Visible = false;
+}
+
+CSprite* GetSprite(int32_t index)
+{
+    if (index < 0 || (uint32_t)index >= SpriteTable.ElementNum()) {
+        return nullptr;
+    }
+    return SpriteTable[(uint32_t)index];
+}
+
+void ReleaseSpriteTable()
+{
+    FreeSpriteIndices.DeleteAllPointers();
+    SpriteTable.DeleteAllPointers();
+}
+
+int WidenNarrowStringCount(const char* source, wChar* target, int n)
+{
+    if (n <= 0) {
+        return 0;
+    }
+    int i = 0;
+    for (; i < n - 1 && source[i]; i++) {
+        target[i] = (wChar)(unsigned char)source[i];
+    }
+    target[i] = 0;
+    return i;
+}
+
+wChar* WidenNarrowString(const char* source, wChar* target, int n)
+{
+    WidenNarrowStringCount(source, target, n);
+    return target;
+}

@@ -1,0 +1,59 @@
+#include "Morvane_VariableDefinitions.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_String.h"
+
+VariableDefinitions GameVariableDefinitions;
+
+static void SetColour(float* colour, float r, float g, float b, float a)
+{
+    colour[0] = r;
+    colour[1] = g;
+    colour[2] = b;
+    colour[3] = a;
+}
+
+VariableDefinitions::VariableDefinitions()
+{
+    SetColour(AlignColourNeutral, 0.74509805f, 0.9254902f, 1.0f, 1.0f);
+    SetColour(AlignColourAlly, 0.231f, 1.0f, 0.0f, 1.0f);
+    SetColour(AlignColourEnemy, 1.0f, 0.0f, 0.0f, 1.0f);
+    SetColour(AlignColourPlayer, 0.231f, 1.0f, 0.0f, 1.0f);
+}
+
+// The colour a key word names, or null for any other word.
+static float* ColourOfKey(VariableDefinitions* store, const wChar* word)
+{
+    if (CompareWchar(word, L"ALIGNCOLORNEUTRAL")) {
+        return store->AlignColourNeutral;
+    }
+    if (CompareWchar(word, L"ALIGNCOLORALLY")) {
+        return store->AlignColourAlly;
+    }
+    if (CompareWchar(word, L"ALIGNCOLORENEMY")) {
+        return store->AlignColourEnemy;
+    }
+    if (CompareWchar(word, L"ALIGNCOLORPLAYER")) {
+        return store->AlignColourPlayer;
+    }
+    return nullptr;
+}
+
+void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path)
+{
+    QE_FileIO file;
+    if (!store || file.OpenFile(path, L"r") != 0) {
+        return;
+    }
+    static wChar word[4001];
+    while (!file.IsEndOfFile()) {
+        word[0] = 0;
+        if (!file.ioScanFile(L"%s", word)) {
+            break;
+        }
+        float* colour = ColourOfKey(store, word);
+        if (colour) {
+            file.ScanFloat4(colour);
+        }
+    }
+    file.CloseFile();
+}

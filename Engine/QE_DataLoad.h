@@ -1,0 +1,26 @@
+#pragma once
+// Start-up data loading: the language switch, the configuration file, and the field
+// database with the additions of active DLCs and mods.
+
+#include "QE_Types.h"
+
+class QE_EngineGlobalClass;
+
+const int ADDON_FOLDER_LIMIT = 64;
+
+// The folders whose files add to or override the base data, in the order they apply:
+// active DLCs in list order (when asked for), then compatible active mods in list order.
+struct AddOnFolderList {
+    const wChar* Folders[ADDON_FOLDER_LIMIT];
+    int          Count;
+};
+void CollectAddOnFolders(AddOnFolderList* list, bool includeDlcs);
+
+void ChangeLanguage();                         // reloads the text lists for the current language
+void LoadBaseData();                           // field database, DLC and mod additions, new map folders
+void LoadConfigFile(QE_EngineGlobalClass* root);
+
+// Shows "No configuration file found! Check log." to the player. Tests replace it:
+// a message box would block a run without a desktop.
+typedef void (*ConfigMissingNotice)(const wChar* text);
+extern ConfigMissingNotice ShowConfigMissingNotice;

@@ -1,0 +1,56 @@
+#pragma once
+// Text tables: every text the player reads, looked up by key name in the list of the
+// selected language ("misc.txt" in the language's folder), with the English list as the
+// fallback for keys a translation lacks. DLC and mod folders override single entries by
+// shipping a file of the same relative path. A miss is logged and answered "ERROR".
+
+#include "QE_Types.h"
+#include "QE_Container.h"
+
+#include <cstdint>
+
+const int TEXT_BUCKET_COUNT  = 1001;
+const int TEXT_KEY_CAPACITY  = 32;             // 31 characters and the terminator
+const wChar TEXT_PERCENT_SIGN = (wChar)0x0088; // stands for "%" inside stored texts
+
+struct TextEntry {
+    wChar  KeyName[TEXT_KEY_CAPACITY];
+    wChar* Text;                               // own allocation, any length; null while being read
+
+    TextEntry() : Text(nullptr) { KeyName[0] = 0; }
+    ~TextEntry() { delete[] Text; }
+    TextEntry(const TextEntry&) = delete;
+    TextEntry& operator=(const TextEntry&) = delete;
+};
+
+class CTextList {
+public:
+    CTextList();
+
+    int32_t               IsFallback;          // 1 for the English fallback list
+    int32_t               EntryCount;          // entries in the buckets (informational)
+    CContainer<TextEntry> Buckets[TEXT_BUCKET_COUNT];   // copies of the entries, by key hash
+    CContainer<TextEntry> LoadOrder;           // entries in load order; the buckets are rebuilt from them
+};
+
+extern CTextList MainTextList;                 // texts of the selected language
+extern CTextList EnglishTextList;              // fallback for keys the main list lacks
+extern bool      EnglishTextListLoaded;
+
+// The DJB2 hash over the key's UTF-16 units, and the bucket it selects.
+uint32_t TextKeyHash(const wChar* key);
+int      TextKeyBucket(const wChar* key);
+
+void InitTextTables();                         // clears both lists and loads the current language
+void LoadTextTable(CTextList* list, const wChar* path);   // file, then DLC and mod overrides
+void ClearTextTable(CTextList* list);          // empties the buckets; the load order stays
+
+int          GetTextByKeyname(CTextList* list, wChar* buffer, int size, const wChar* keyName);   // 0 found, 1 missing
+const wChar* GetTextPtrByKeyname(CTextList* list, const wChar* keyName);
+int          GetTextFromTextListByKeyName(wChar* buffer, int size, const wChar* keyName);
+const wChar* GetTextPtrFromTextListByKeyName(const wChar* keyName);
+int          GetIdFromTextListByKeyName(const wChar* keyName);   // bucket x 1000000 + position; 0 when absent
+bool         HasTextKey(CTextList* list, const wChar* keyName);
+bool         HasTextKey(const wChar* keyName); // the main list
+void         AddTextToList(CTextList* list, const wChar* keyName, const wChar* text);
+const wChar* GetTextColorTag(int colourId);

@@ -1,0 +1,223 @@
+// The per-frame panel update: mouse ownership from the top panel down, the modal rule,
+// radio groups, click-script release, edit focus and the visible-panel count.
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Engine/GUI/QE_Sprite.h"
+#include "Support/GuiFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const wchar_t* const Folder = L"PanelUpdateFixtures";
+
+// A panel with one active sprite holder covering (0, 0) to (200, 200).
+const char* const HolderPanel =
+    "SpriteHolder: { KeyName: SPR_Area Size: 200 200 Sprite: { SourceRect: 0 200 0 200 } }\n";
+
+class PanelUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QEngine) {
+            QEngine = new QE_EngineGlobalClass();
+        }
+        QEngine->BackBufferWidth = 1920;
+        QEngine->BackBufferHeight = 1080;
+        QEngine->GuiScaling = 0;
+        QEngine->FrameDelta = 0.016f;
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        Input.Cursor = MouseCursor{};
+    }
+    void TearDown() override
+    {
+        ReleaseGuiStyles();
+        PanelDrawOrder.DeleteAllPointers();
+    }
+    // One panel per text, ids in order.
+    void LoadPanels(const std::vector<std::string>& texts)
+    {
+        std::string list;
+        for (size_t i = 0; i < texts.size(); i++) {
+            std::wstring name = L"panel" + std::to_wstring(i) + L".pan";
+            list += "PanelUpdateFixtures\\" + std::string(name.begin(), name.end()) + "\n";
+            WriteFixture(Folder, name, texts[i]);
+        }
+        LoadPanelList(WriteFixture(Folder, L"Panels.pan", list).c_str());
+    }
+    CSpriteHolder* Holder(int32_t id) { return PanelTable[(uint32_t)id]->SpriteHolder[0]; }
+};
+
+} // namespace
+
+TEST_F(PanelUpdateTest, UpperPanelTakesTheMouseFromTheOneBelow)
+{
+    LoadPanels({ HolderPanel, HolderPanel });
+    ShowPanel(0);
+    ShowPanel(1);
+    Input.Cursor.renderPos = qeFloat2(50, 50);
+    Input.Cursor.leftReleased = 1;
+    UpdateGuiPanels();
+    EXPECT_TRUE(Holder(1)->MouseOver);
+    EXPECT_TRUE(Holder(1)->Clicked);
+    EXPECT_FALSE(Holder(0)->MouseOver);
+    EXPECT_FALSE(Holder(0)->Clicked);
+    EXPECT_FALSE(GuiMouseFree);
+    EXPECT_EQ(2, QEngine->VisiblePanelCount);
+
+    Input.Cursor.renderPos = qeFloat2(500, 500);              // over nothing
+    UpdateGuiPanels();
+    EXPECT_TRUE(GuiMouseFree);
+    EXPECT_FALSE(Holder(1)->MouseOver);
+}
+
+TEST_F(PanelUpdateTest, TranslucentControlLeavesTheMouseToThePanelBelow)
+{
+    LoadPanels({ HolderPanel, std::string(HolderPanel) + "PanelTranslucent: 1\n" });
+    ShowPanel(0);
+    ShowPanel(1);
+    Input.Cursor.renderPos = qeFloat2(50, 50);
+    UpdateGuiPanels();
+    EXPECT_TRUE(Holder(1)->MouseOver);
+    EXPECT_TRUE(Holder(0)->MouseOver);
+    EXPECT_FALSE(GuiMouseFree);
+}
+
+TEST_F(PanelUpdateTest, ModalPanelTakesTheMouseFromEveryOtherPanel)
+{
+    LoadPanels({ HolderPanel, std::string("WindowStyle: 1\n") + HolderPanel, HolderPanel });
+    ShowPanel(0);
+    ShowPanel(1);
+    ShowPanel(2);
+    Input.Cursor.renderPos = qeFloat2(500, 500);              // over no control
+    UpdateGuiPanels();
+    EXPECT_FALSE(GuiMouseFree);                               // the lowest panel is not the modal one
+
+    Input.Cursor.renderPos = qeFloat2(50, 50);
+    UpdateGuiPanels();
+    EXPECT_FALSE(Holder(2)->MouseOver);                       // above the modal panel, yet shut out
+    EXPECT_TRUE(Holder(1)->MouseOver);
+    EXPECT_FALSE(Holder(0)->MouseOver);
+
+    HidePanel(0);                                             // the modal panel is now the lowest
+    Input.Cursor.renderPos = qeFloat2(500, 500);
+    UpdateGuiPanels();
+    EXPECT_TRUE(GuiMouseFree);
+}
+
+TEST_F(PanelUpdateTest, OpenComboBoxShutsOutTheControlsOfItsPanel)
+{
+    LoadPanels({ std::string(HolderPanel) + "ComboBox: { KeyName: COM_A }\n" });
+    ShowPanel(0);
+    PanelTable[0]->ComboBox[0]->Open = 1;
+    Input.Cursor.renderPos = qeFloat2(50, 50);
+    UpdateGuiPanels();
+    EXPECT_FALSE(Holder(0)->MouseOver);
+    EXPECT_FALSE(GuiMouseFree);
+}
+
+TEST_F(PanelUpdateTest, ClickedRadioButtonUnchecksItsGroupOnly)
+{
+    LoadPanels({ "RadioButton: { KeyName: RBT_A }\nRadioButton: { KeyName: RBT_B }\n"
+                 "RadioButton: { KeyName: RBT_C }\nRadioButton: { KeyName: RBT_D }\n" });
+    ShowPanel(0);
+    CContainer<CRadioButton>& radio = PanelTable[0]->RadioButton;
+    radio[2]->GroopIndex = radio[3]->GroopIndex = 1;
+    for (uint32_t i = 0; i < 4; i++) {
+        radio[i]->Checked = true;
+        radio[i]->Changed = true;
+    }
+    radio[1]->Clicked = true;                                 // clicking one that is already checked
+    UpdateGuiPanels();
+    EXPECT_FALSE(radio[0]->Checked);
+    EXPECT_TRUE(radio[0]->Changed);
+    EXPECT_TRUE(radio[1]->Checked);
+    EXPECT_TRUE(radio[2]->Checked);
+    EXPECT_TRUE(radio[3]->Checked);
+}
+
+TEST_F(PanelUpdateTest, EditFocusGoesToThePanelWithTheHigherId)
+{
+    LoadPanels({ "EditBox: { KeyName: EDB_A }\n", "EditBox: { KeyName: EDB_B }\nEditBox: { KeyName: EDB_C }\n" });
+    ShowPanel(0);
+    ShowPanel(1);
+    CEditBox* a = PanelTable[0]->EditBox[0];
+    CEditBox* b = PanelTable[1]->EditBox[0];
+    CEditBox* c = PanelTable[1]->EditBox[1];
+    a->TookFocus = a->HasFocus = true;
+    b->TookFocus = b->HasFocus = true;
+    c->HasFocus = true;
+    UpdateGuiPanels();
+    EXPECT_EQ(1, FocusedEditBox.PanelId);
+    EXPECT_EQ(0, FocusedEditBox.Index);
+    EXPECT_FALSE(a->HasFocus);
+    EXPECT_TRUE(b->HasFocus);
+    EXPECT_FALSE(c->HasFocus);
+    int32_t panelId = -1;
+    EXPECT_TRUE(IsEditBoxFocused(&panelId));
+    EXPECT_EQ(1, panelId);
+
+    a->TookFocus = b->TookFocus = false;                      // one-frame flags of the boxes' own update
+    HidePanel(1);
+    UpdateGuiPanels();
+    EXPECT_EQ(-1, FocusedEditBox.PanelId);
+    EXPECT_FALSE(IsEditBoxFocused(nullptr));
+}
+
+TEST_F(PanelUpdateTest, ClickScriptsAreDroppedOnVisibilityChangesOutsideTheGame)
+{
+    LoadPanels({ "KeyName: PNL_Named\nButton: { KeyName: BTN_A }\n", "Button: { KeyName: BTN_B }\n" });
+    const struct { int Application; int32_t NamedAfter; int32_t UnnamedAfter; } cases[] = {
+        { APPLICATION_GAME, 7, 7 },
+        { APPLICATION_EDITOR, -1, 7 },
+        { APPLICATION_LAUNCHER, -1, 7 },
+    };
+    for (const auto& c : cases) {
+        QEngine->ApplicationKind = c.Application;
+        PanelTable[0]->Button[0]->OnButtonClickScriptId = 7;
+        PanelTable[1]->Button[0]->OnButtonClickScriptId = 7;
+        PanelTable[0]->Visible = !PanelTable[0]->PreviousVisible;
+        PanelTable[1]->Visible = !PanelTable[1]->PreviousVisible;
+        UpdateGuiPanels();
+        EXPECT_EQ(c.NamedAfter, PanelTable[0]->Button[0]->OnButtonClickScriptId) << c.Application;
+        EXPECT_EQ(c.UnnamedAfter, PanelTable[1]->Button[0]->OnButtonClickScriptId) << c.Application;
+        EXPECT_EQ(PanelTable[0]->Visible, PanelTable[0]->PreviousVisible);
+    }
+}
+
+TEST_F(PanelUpdateTest, ControlsSeeThePointerInGuiUnitsAndItIsPutBackAfterwards)
+{
+    QEngine->BackBufferWidth = 3840;
+    QEngine->BackBufferHeight = 2160;
+    QEngine->GuiScaling = 1;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 2.0f;
+    LoadPanels({ HolderPanel });
+    ShowPanel(0);
+    Input.Cursor.renderPos = qeFloat2(380, 380);              // (190, 190) in GUI units: inside
+    UpdateGuiPanels();
+    EXPECT_TRUE(Holder(0)->MouseOver);
+    EXPECT_EQ(380.0f, Input.Cursor.renderPos.x);
+    Input.Cursor.renderPos = qeFloat2(420, 100);              // (210, 50): outside
+    UpdateGuiPanels();
+    EXPECT_FALSE(Holder(0)->MouseOver);
+}
+
+TEST_F(PanelUpdateTest, HolderEdgesAndHintZones)
+{
+    LoadPanels({ HolderPanel });
+    ShowPanel(0);
+    const struct { float X, Y; bool Over; } cases[] = {
+        { 0, 50, false }, { 50, 0, false }, { 200, 50, false }, { 50, 200, false }, { 0.5f, 199.5f, true },
+    };
+    for (const auto& c : cases) {
+        Input.Cursor.renderPos = qeFloat2(c.X, c.Y);
+        UpdateGuiPanels();
+        EXPECT_EQ(c.Over, Holder(0)->MouseOver) << c.X << "," << c.Y;
+    }
+    GetSprite(Holder(0)->MainSprite)->Transparent = 0.0f;     // a hint zone never takes the pointer
+    Input.Cursor.renderPos = qeFloat2(50, 50);
+    UpdateGuiPanels();
+    EXPECT_FALSE(Holder(0)->MouseOver);
+    EXPECT_TRUE(GuiMouseFree);
+}

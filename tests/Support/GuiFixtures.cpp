@@ -1,0 +1,12 @@
+#include "Support/GuiFixtures.h"
+#include "Support/TestFiles.h"
+
+#include <windows.h>
+
+std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, const std::string& text)
+{
+    CreateDirectoryW(folder.c_str(), nullptr);
+    std::wstring path = folder + L"\\" + name;
+    WriteFileBytes(path, text);
+    return path;
+}
