@@ -106,8 +106,6 @@ public:
     int32_t  AdapterIndex;                     // adapter chosen by the scan
     int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
     int32_t  FeatureLevel;                     // of the device made
-    int32_t  MultisampleCount;
-    int32_t  MultisampleQuality;
     wChar    AdapterDescription[128];
     int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
     int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive

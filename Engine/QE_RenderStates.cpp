@@ -34,7 +34,7 @@ static void ReleaseAndNull(T*& object)
 // ---------------------------------------------------------------------------------
 // Samplers
 
-struct SamplerSpec {
+struct SamplerSetting {
     const wChar*        Name;
     ID3D11SamplerState* RenderDevice::*Field;
     D3D11_FILTER        Filter;
@@ -43,13 +43,13 @@ struct SamplerSpec {
     bool                DeviceBias;      // the first ten use the device's mip LOD bias
 };
 
-static D3D11_SAMPLER_DESC MakeSamplerDesc(const SamplerSpec& spec, float bias)
+static D3D11_SAMPLER_DESC MakeSamplerDesc(const SamplerSetting& entry, float bias)
 {
     D3D11_SAMPLER_DESC desc = {};
-    desc.Filter = spec.Filter;
-    desc.AddressU = desc.AddressV = desc.AddressW = spec.Address;
-    desc.MipLODBias = spec.DeviceBias ? bias : 0.0f;
-    desc.MaxAnisotropy = spec.MaxAnisotropy;
+    desc.Filter = entry.Filter;
+    desc.AddressU = desc.AddressV = desc.AddressW = entry.Address;
+    desc.MipLODBias = entry.DeviceBias ? bias : 0.0f;
+    desc.MaxAnisotropy = entry.MaxAnisotropy;
     desc.ComparisonFunc = D3D11_COMPARISON_NEVER;
     desc.MinLOD = 0.0f;
     desc.MaxLOD = FLT_MAX;
@@ -72,7 +72,7 @@ void CreateSamplerStates(RenderDevice* device)
     const D3D11_FILTER linear = D3D11_FILTER_MIN_MAG_MIP_LINEAR;
     const D3D11_FILTER linearMipPoint = D3D11_FILTER_MIN_MAG_LINEAR_MIP_POINT;
     const D3D11_FILTER point = D3D11_FILTER_MIN_MAG_MIP_POINT;
-    const SamplerSpec specs[] = {
+    const SamplerSetting settings[] = {
         { L"g_pSamplerLinear", &RenderDevice::g_pSamplerLinear, linear, wrap, 0, true },
         { L"g_pSamplerLinearBorder", &RenderDevice::g_pSamplerLinearBorder, linear, border, 0, true },
         { L"g_pSamplerLinearMirror", &RenderDevice::g_pSamplerLinearMirror, linear, mirror, 0, true },
@@ -86,16 +86,16 @@ void CreateSamplerStates(RenderDevice* device)
         { L"m_pSamShadowPCF", &RenderDevice::m_pSamShadowPCF, D3D11_FILTER_COMPARISON_MIN_MAG_LINEAR_MIP_POINT, clamp, 0, false },
         { L"g_pSamplerAnisotropic", &RenderDevice::g_pSamplerAnisotropic, D3D11_FILTER_ANISOTROPIC, wrap, 16, false },
     };
-    for (const SamplerSpec& spec : specs) {
-        D3D11_SAMPLER_DESC desc = MakeSamplerDesc(spec, device->MipLodBias);
-        if (spec.Field == &RenderDevice::g_pSamplerMinMagLinearMipPointBorder) {
+    for (const SamplerSetting& entry : settings) {
+        D3D11_SAMPLER_DESC desc = MakeSamplerDesc(entry, device->MipLodBias);
+        if (entry.Field == &RenderDevice::g_pSamplerMinMagLinearMipPointBorder) {
             desc.BorderColor[3] = 100000.0f;
-        } else if (spec.Field == &RenderDevice::m_pSamShadowPCF) {
+        } else if (entry.Field == &RenderDevice::m_pSamShadowPCF) {
             desc.ComparisonFunc = D3D11_COMPARISON_LESS;
             desc.MaxLOD = 0.0f;
         }
-        if (FAILED(device->Device->CreateSamplerState(&desc, &(device->*spec.Field)))) {
-            LogMessage(L"Error! CreateSamplerState (%s) Fail!", spec.Name);
+        if (FAILED(device->Device->CreateSamplerState(&desc, &(device->*entry.Field)))) {
+            LogMessage(L"Error! CreateSamplerState (%s) Fail!", entry.Name);
         }
     }
 }
@@ -112,7 +112,7 @@ Made in table order; the first failure ends the step (the states after it stay n
 */
 void CreateRasterizerStates(RenderDevice* device)
 {
-    struct RasterizerSpec {
+    struct RasterizerSetting {
         const wChar*            Message;
         ID3D11RasterizerState*  RenderDevice::*Field;
         D3D11_FILL_MODE         Fill;
@@ -122,7 +122,7 @@ void CreateRasterizerStates(RenderDevice* device)
         BOOL                    AntialiasedLines;
     };
     const D3D11_FILL_MODE solid = D3D11_FILL_SOLID;
-    const RasterizerSpec specs[] = {
+    const RasterizerSetting settings[] = {
         { L"Error! CreateRasterizerState (g_pRasterizer) Fail!", &RenderDevice::g_pRasterizer, solid, D3D11_CULL_BACK, TRUE, FALSE, TRUE },
         { L"Error! CreateRasterizerState (g_pRasterizerGUI) Fail!", &RenderDevice::g_pRasterizerGUI, solid, D3D11_CULL_BACK, TRUE, TRUE, TRUE },
         { L"Error! CreateRasterizerParticles (g_pRasterizerParticles) Fail!", &RenderDevice::g_pRasterizerParticles, solid, D3D11_CULL_NONE, TRUE, FALSE, FALSE },
@@ -135,17 +135,17 @@ void CreateRasterizerStates(RenderDevice* device)
         { L"Error! CreateRasterizerParticles (g_pRasterizerBackSide) Fail!", &RenderDevice::g_pRasterizerBackSide, solid, D3D11_CULL_FRONT, TRUE, FALSE, FALSE },
         { L"Error! CreateRasterizerParticles (g_pRasterizerBothSideWireframe) Fail!", &RenderDevice::g_pRasterizerBothSideWireframe, D3D11_FILL_WIREFRAME, D3D11_CULL_NONE, TRUE, FALSE, FALSE },
     };
-    for (const RasterizerSpec& spec : specs) {
+    for (const RasterizerSetting& entry : settings) {
         D3D11_RASTERIZER_DESC desc = {};
-        desc.FillMode = spec.Fill;
-        desc.CullMode = spec.Cull;
+        desc.FillMode = entry.Fill;
+        desc.CullMode = entry.Cull;
         desc.FrontCounterClockwise = FALSE;
-        desc.DepthClipEnable = spec.DepthClip;
-        desc.ScissorEnable = spec.Scissor;
+        desc.DepthClipEnable = entry.DepthClip;
+        desc.ScissorEnable = entry.Scissor;
         desc.MultisampleEnable = FALSE;
-        desc.AntialiasedLineEnable = spec.AntialiasedLines;
-        if (FAILED(device->Device->CreateRasterizerState(&desc, &(device->*spec.Field)))) {
-            LogMessage(spec.Message);
+        desc.AntialiasedLineEnable = entry.AntialiasedLines;
+        if (FAILED(device->Device->CreateRasterizerState(&desc, &(device->*entry.Field)))) {
+            LogMessage(entry.Message);
             return;
         }
     }
@@ -191,7 +191,7 @@ static bool Checked(HRESULT result, const wChar* message)
 
 static bool CreateDepthStencilStates(RenderDevice* device)
 {
-    struct DepthSpec {
+    struct DepthSetting {
         const wChar*              Name;
         ID3D11DepthStencilState*  RenderDevice::*Field;
         BOOL                      DepthTest;
@@ -200,7 +200,7 @@ static bool CreateDepthStencilStates(RenderDevice* device)
     };
     const D3D11_DEPTH_WRITE_MASK all = D3D11_DEPTH_WRITE_MASK_ALL;
     const D3D11_DEPTH_WRITE_MASK zero = D3D11_DEPTH_WRITE_MASK_ZERO;
-    const DepthSpec specs[] = {
+    const DepthSetting settings[] = {
         { L"g_pDepthStencilState_Mesh", &RenderDevice::g_pDepthStencilState_Mesh, TRUE, all, D3D11_COMPARISON_LESS_EQUAL },
         { L"g_pDepthStencilState_NoDepth", &RenderDevice::g_pDepthStencilState_NoDepth, FALSE, zero, D3D11_COMPARISON_ALWAYS },
         { L"g_pDepthStencilState_GUI", &RenderDevice::g_pDepthStencilState_GUI, FALSE, zero, (D3D11_COMPARISON_FUNC)0 },
@@ -209,15 +209,15 @@ static bool CreateDepthStencilStates(RenderDevice* device)
         { L"g_pDepthStencilState_OclusionSphereB", &RenderDevice::g_pDepthStencilState_OclusionSphereB, TRUE, all, D3D11_COMPARISON_LESS_EQUAL },
         { L"g_pDepthStencilState_NebulaDepth", &RenderDevice::g_pDepthStencilState_NebulaDepth, TRUE, zero, D3D11_COMPARISON_LESS_EQUAL },
     };
-    for (const DepthSpec& spec : specs) {
+    for (const DepthSetting& entry : settings) {
         D3D11_DEPTH_STENCIL_DESC desc = {};
-        desc.DepthEnable = spec.DepthTest;
-        desc.DepthWriteMask = spec.Write;
-        desc.DepthFunc = spec.Function;
+        desc.DepthEnable = entry.DepthTest;
+        desc.DepthWriteMask = entry.Write;
+        desc.DepthFunc = entry.Function;
         desc.StencilEnable = FALSE;
-        HRESULT result = device->Device->CreateDepthStencilState(&desc, &(device->*spec.Field));
+        HRESULT result = device->Device->CreateDepthStencilState(&desc, &(device->*entry.Field));
         if (FAILED(result)) {
-            LogMessage(L"Error! CreateDepthStencilState (%s) Fail!", spec.Name);
+            LogMessage(L"Error! CreateDepthStencilState (%s) Fail!", entry.Name);
             LogHResultText(result);
             return false;
         }
@@ -307,25 +307,25 @@ struct BlendTarget {
     UINT8          Mask;
 };
 
-static void SetBlendTarget(D3D11_RENDER_TARGET_BLEND_DESC* target, const BlendTarget& spec)
+static void SetBlendTarget(D3D11_RENDER_TARGET_BLEND_DESC* target, const BlendTarget& entry)
 {
-    target->BlendEnable = spec.Enable;
-    target->SrcBlend = spec.Source;
-    target->DestBlend = spec.Dest;
-    target->BlendOp = spec.Op;
-    target->SrcBlendAlpha = spec.SourceAlpha;
-    target->DestBlendAlpha = spec.DestAlpha;
-    target->BlendOpAlpha = spec.OpAlpha;
-    target->RenderTargetWriteMask = spec.Mask;
+    target->BlendEnable = entry.Enable;
+    target->SrcBlend = entry.Source;
+    target->DestBlend = entry.Dest;
+    target->BlendOp = entry.Op;
+    target->SrcBlendAlpha = entry.SourceAlpha;
+    target->DestBlendAlpha = entry.DestAlpha;
+    target->BlendOpAlpha = entry.OpAlpha;
+    target->RenderTargetWriteMask = entry.Mask;
 }
 
 // Same settings on targets 0 to 7, or on target 0 alone (the others off, mask 0).
-static D3D11_BLEND_DESC MakeBlendDesc(const BlendTarget& spec, bool allTargets)
+static D3D11_BLEND_DESC MakeBlendDesc(const BlendTarget& entry, bool allTargets)
 {
     D3D11_BLEND_DESC desc = {};
     int count = allTargets ? 8 : 1;
     for (int i = 0; i < count; i++) {
-        SetBlendTarget(&desc.RenderTarget[i], spec);
+        SetBlendTarget(&desc.RenderTarget[i], entry);
     }
     return desc;
 }
@@ -364,12 +364,12 @@ void CreateBlendStates(RenderDevice* device)
     device->Device->CreateBlendState(&desc, &device->g_pBlendState_AlphaBlend);
 
     D3D11_BLEND_DESC noAlpha = {};
-    struct BlendSpec {
+    struct BlendSetting {
         const wChar*       Name;
         ID3D11BlendState*  RenderDevice::*Field;
         D3D11_BLEND_DESC   Desc;
     };
-    const BlendSpec specs[] = {
+    const BlendSetting settings[] = {
         { L"g_pBlendStateGUI_AlphaBlend", &RenderDevice::g_pBlendStateGUI_AlphaBlend,
           withTarget3(MakeBlendDesc(alphaBlend, true), target3Gui) },
         { L"g_pBlendStateHUDGUI_AlphaBlend", &RenderDevice::g_pBlendStateHUDGUI_AlphaBlend,
@@ -393,9 +393,9 @@ void CreateBlendStates(RenderDevice* device)
         { L"g_pBlendState_EraseAlpha", &RenderDevice::g_pBlendState_EraseAlpha,
           MakeBlendDesc({ TRUE, zero, one, add, one, one, D3D11_BLEND_OP_REV_SUBTRACT, 8 }, false) },
     };
-    for (const BlendSpec& spec : specs) {
-        if (FAILED(device->Device->CreateBlendState(&spec.Desc, &(device->*spec.Field)))) {
-            LogMessage(L"Error! CreateBlendState (%s) Fail!", spec.Name);
+    for (const BlendSetting& entry : settings) {
+        if (FAILED(device->Device->CreateBlendState(&entry.Desc, &(device->*entry.Field)))) {
+            LogMessage(L"Error! CreateBlendState (%s) Fail!", entry.Name);
             return;
         }
     }

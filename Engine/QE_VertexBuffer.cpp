@@ -419,11 +419,11 @@ The initial data is the list's storage; a list that holds fewer vertices than th
 HRESULT CVertexBuffer::CreateVertexPart()
 {
     RenderDevice* device = GetRenderDevice();
+    CreatedVertexCount = VertexCount;
     if (!device->Device) {
         LogMessage(L"Error! CreateBuffer g_pVertexBuffer Error");
         return E_FAIL;
     }
-    CreatedVertexCount = VertexCount;
     D3D11_BUFFER_DESC& desc = LastDesc;
     desc.ByteWidth = (UINT)(VertexCount * GetVertexStride(VertexType));
     desc.Usage = (D3D11_USAGE)Usage;
@@ -452,11 +452,11 @@ HRESULT CVertexBuffer::CreateVertexPart()
 HRESULT CVertexBuffer::CreateIndexPart()
 {
     RenderDevice* device = GetRenderDevice();
+    CreatedIndexCount = IndexCount;
     if (!device->Device) {
         LogMessage(L"Error! CreateBuffer g_pIndexBuffer Error <%ld>", (long)GetLastError());
         return E_FAIL;
     }
-    CreatedIndexCount = IndexCount;
     D3D11_BUFFER_DESC& desc = LastDesc;
     desc.ByteWidth = (UINT)(IndexCount * 4);
     desc.Usage = (D3D11_USAGE)Usage;
@@ -562,8 +562,9 @@ CVertexBuffer::FinishVertexBuffer
 
 Dynamic buffers are made once at the size of the first finish and made again only when
 the geometry outgrows them; every other finish rewrites them by map and discard.
-Immutable buffers get their content only when made. Creation (thread-safe device calls)
-happens before the render lock is taken; only the context work runs under it.
+Immutable buffers get their content only when made. A buffer whose creation failed is
+tried again at the next finish. Creation (thread-safe device calls) happens before the
+render lock is taken; only the context work runs under it.
 ================
 */
 int32_t CVertexBuffer::FinishVertexBuffer()
@@ -578,22 +579,24 @@ int32_t CVertexBuffer::FinishVertexBuffer()
         return 0;
     }
     int32_t result = 0;
-    if (CreatedVertexCount == 0) {
+    if (!VertexBuffer) {
+        // First finish, or a creation that failed before: (re)try both buffers.
         if (CreateBuffers(true, true) != 0) {
             result = 1;
         }
-    }
-    if (VertexCount > CreatedVertexCount) {
-        ReleaseVertexPart();
-        if (FAILED(CreateVertexPart())) {
-            result = 1;
+    } else {
+        if (VertexCount > CreatedVertexCount) {
+            ReleaseVertexPart();
+            if (FAILED(CreateVertexPart())) {
+                result = 1;
+            }
+            QEngine->VertexBufferRecreations++;
         }
-        QEngine->VertexBufferRecreations++;
-    }
-    if (IndexCount > CreatedIndexCount) {
-        ReleaseIndexPart();
-        if (FAILED(CreateIndexPart())) {
-            result = 1;
+        if (IndexCount > CreatedIndexCount) {
+            ReleaseIndexPart();
+            if (FAILED(CreateIndexPart())) {
+                result = 1;
+            }
         }
     }
 

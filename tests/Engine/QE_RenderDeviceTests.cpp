@@ -675,3 +675,63 @@ TEST(AdapterScan, FullScreenStartFallsBackToTheDesktopSize)
 }
 
 } // namespace
+
+namespace {
+
+// Copies a buffer into a staging buffer and reads its first floats.
+std::vector<float> ReadBuffer(RenderDevice* device, ID3D11Buffer* buffer, int count)
+{
+    std::vector<float> values;
+    D3D11_BUFFER_DESC desc = {};
+    buffer->GetDesc(&desc);
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Buffer* staging = nullptr;
+    device->Device->CreateBuffer(&desc, nullptr, &staging);
+    if (!staging) {
+        return values;
+    }
+    device->Context->CopyResource(staging, buffer);
+    D3D11_MAPPED_SUBRESOURCE mapped;
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        values.assign((const float*)mapped.pData, (const float*)mapped.pData + count);
+        device->Context->Unmap(staging, 0);
+    }
+    staging->Release();
+    return values;
+}
+
+TEST_F(Device, BoneMatricesAreWrittenOnlyWhenDirty)
+{
+    CVertexBuffer buffer;
+    D3D11_BUFFER_DESC desc = {};
+    desc.ByteWidth = BONE_BUFFER_BYTES;
+    desc.Usage = D3D11_USAGE_DYNAMIC;
+    desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
+    ASSERT_EQ(D->Device->CreateBuffer(&desc, nullptr, &buffer.BoneBuffer), S_OK);
+    float bones[512];
+    for (int i = 0; i < 512; i++) {
+        bones[i] = (float)i;
+    }
+    RENDER_LOCK();
+    buffer.BonesDirty = 1;
+    buffer.UpdateBoneMatrices(bones);
+    EXPECT_EQ(buffer.BonesDirty, 0);
+    std::vector<float> first = ReadBuffer(D, buffer.BoneBuffer, 512);
+    bones[511] = -1.0f;
+    buffer.UpdateBoneMatrices(bones);                 // not dirty: nothing written
+    std::vector<float> second = ReadBuffer(D, buffer.BoneBuffer, 512);
+    RENDER_UNLOCK();
+    ASSERT_EQ(first.size(), 512u);
+    ASSERT_EQ(second.size(), 512u);
+    EXPECT_FLOAT_EQ(first[17], 17.0f);
+    EXPECT_FLOAT_EQ(first[511], 511.0f);
+    EXPECT_FLOAT_EQ(second[511], 511.0f);
+    buffer.Release();
+    EXPECT_EQ(buffer.BoneBuffer, nullptr);
+}
+
+} // namespace

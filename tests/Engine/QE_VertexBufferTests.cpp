@@ -240,3 +240,30 @@ TEST(VertexBuffer, LockedQuadsFromSeveralThreadsAllArrive)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VertexBuffer, FinishWithoutADeviceFailsSoftlyAndRetries)
+{
+    // This program makes no Direct3D device.
+    CVertexBuffer buffer;
+    buffer.VertexType = VD_XYZRGBAUV;
+    buffer.Stride = 36;
+    buffer.ListIndex = AddVertexListXYZRGBAUV();
+    buffer.Reset();
+    VertexXYZRGBAUV quad[4] = {};
+    buffer.AddQuadXYZRGBAUV(quad);
+    LogCapture log;
+    const int32_t recreations = QEngine->VertexBufferRecreations;
+    EXPECT_EQ(buffer.FinishVertexBuffer(), 1);
+    EXPECT_EQ(buffer.Finished, 1);
+    EXPECT_EQ(buffer.VertexBuffer, nullptr);
+    EXPECT_EQ(log.Count("Error! CreateBuffer g_pVertexBuffer Error"), 1);
+    EXPECT_EQ(log.Count("Error! FinishVertexBuffer g_pVertexBuffer and g_pIndexBuffer = NULL 4 4"), 1);
+    EXPECT_EQ(QEngine->VertexBufferRecreations, recreations);
+    EXPECT_EQ(buffer.FinishVertexBuffer(), 1);                       // tried again
+    EXPECT_EQ(log.Count("Error! CreateBuffer g_pVertexBuffer Error"), 2);
+    buffer.Release();
+}
+
+} // namespace
