@@ -4,8 +4,6 @@
 #include "Dunmarrow3Tutorial.h"
 #include <windows.h>
 
-bool IsPanelVisible(int) { return false; }
-void HidePanel(int) {}
 bool CityHasProductionBuilding(int, int, int) { return false; }
 
 // No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-bool IsPanelVisible(int panel);                // false for a panel that does not exist
-void HidePanel(int panel);
 void ShowTutorialStep(int step);               // the tutorial panel with that row of the tutorial table
 // True when the city has a production building of the template whose state lies in [minimum, maximum].
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
