@@ -284,14 +284,20 @@ void SaveRenderTargetTextureToFile(RenderTargetTexture* record, const wChar* pat
 {
     RENDER_LOCK();
     ID3D11DeviceContext* context = GetRenderDevice()->Context;
-    if (record->Texture && context) {
-        if (fileKind == RTT_FILE_DDS) {
-            SaveTextureAsDds(context, record->Texture, path);
-        } else if (fileKind == RTT_FILE_PNG) {
-            SaveTextureAsImage(context, record->Texture, GUID_ContainerFormatPng, path);
-        } else if (fileKind == RTT_FILE_BMP) {
-            SaveTextureAsImage(context, record->Texture, GUID_ContainerFormatBmp, path);
-        }
+    HRESULT result = S_OK;
+    if (!record->Texture || !context) {
+        result = E_POINTER;
+    } else if (fileKind == RTT_FILE_DDS) {
+        result = SaveTextureAsDds(context, record->Texture, path);
+    } else if (fileKind == RTT_FILE_PNG) {
+        result = SaveTextureAsImage(context, record->Texture, GUID_ContainerFormatPng, path);
+    } else if (fileKind == RTT_FILE_BMP) {
+        result = SaveTextureAsImage(context, record->Texture, GUID_ContainerFormatBmp, path);
     }
     RENDER_UNLOCK();
+    // A file that was not written is told, not passed over.
+    if (FAILED(result)) {
+        LogMessage(L"Error! SaveRenderTargetTextureToFile <%s> <%s>", record->KeyName, path);
+        LogHResultText(result);
+    }
 }

@@ -886,6 +886,8 @@ struct CubeJob {
     CubeCacheEntry Entry;                      // copy of the cache entry
 };
 
+int32_t LookUpOrRegisterCube(const wChar* prefix);
+
 std::mutex                 CubeCallMutex;      // whole calls of LoadCubemapTextureFromFilesAsync
 std::mutex                 CubeCacheMutex;     // the cache and the cube builds
 CContainer<CubeCacheEntry> CubeCache;
@@ -943,16 +945,18 @@ DWORD WINAPI AssembleCube(void* jobRecord)
             complete = false;
         }
     }
+    // The cube is built before the cache mutex is taken: building takes the render lock,
+    // and callers of LoadCubemapTextureFromFilesAsync hold the render lock before the mutex.
+    ID3D11ShaderResourceView* view = nullptr;
+    if (complete) {
+        TextureSlot* faces[6];
+        for (int face = 0; face < 6; face++) {
+            faces[face] = GetTexture(job->Faces[face]);
+        }
+        view = BuildCubeFromFaceSlots(faces);
+    }
     {
         std::lock_guard<std::mutex> guard(CubeCacheMutex);
-        ID3D11ShaderResourceView* view = nullptr;
-        if (complete) {
-            TextureSlot* faces[6];
-            for (int face = 0; face < 6; face++) {
-                faces[face] = GetTexture(job->Faces[face]);
-            }
-            view = BuildCubeFromFaceSlots(faces);
-        }
         TextureSlot* cube = LockSlot(job->Entry.Id);
         if (view) {
             ReleaseAndNull(cube->View);
@@ -974,7 +978,25 @@ DWORD WINAPI AssembleCube(void* jobRecord)
 
 }  // namespace
 
+/*
+================
+LoadCubemapTextureFromFilesAsync
+
+The render lock is taken before the two mutexes, the order every texture call keeps,
+because registering the cube slot and adding a use take it inside them.
+================
+*/
 int32_t LoadCubemapTextureFromFilesAsync(const wChar* prefix)
+{
+    RENDER_LOCK();
+    int32_t id = LookUpOrRegisterCube(prefix);
+    RENDER_UNLOCK();
+    return id;
+}
+
+namespace {
+
+int32_t LookUpOrRegisterCube(const wChar* prefix)
 {
     std::unique_lock<std::mutex> call(CubeCallMutex);
     std::unique_lock<std::mutex> cache(CubeCacheMutex);
@@ -1014,6 +1036,8 @@ int32_t LoadCubemapTextureFromFilesAsync(const wChar* prefix)
     }
     return id;
 }
+
+}  // namespace
 
 ID3D11ShaderResourceView* BuildCubeFromFaceSlots(TextureSlot* const faces[6])
 {

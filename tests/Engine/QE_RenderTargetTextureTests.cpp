@@ -48,6 +48,10 @@ TEST_F(RenderTargets, SameKeySharesOneTargetAndCountsReferences)
     EXPECT_STREQ(record->KeyName, L"");
     ReleaseRenderTargetTexture(record);
     EXPECT_EQ(record->ReferenceCount, 0);
+    LogCapture saveLog;
+    SaveRenderTargetTextureToFile(record, L"Released.png", RTT_FILE_PNG);
+    EXPECT_TRUE(saveLog.Contains("Error! SaveRenderTargetTextureToFile <> <Released.png>"));
+    EXPECT_EQ(ReadFileBytes(L"Released.png"), "");
 
     const int32_t renewed = GetOrCreateRenderTargetTexture(64, 32, L"Blend_0", 0);
     EXPECT_NE(renewed, first);
