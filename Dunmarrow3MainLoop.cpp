@@ -2,6 +2,8 @@
 #include "Dunmarrow3Discord.h"
 #include "Dunmarrow3Stats.h"
 #include "Dunmarrow3GameInit.h"
+#include "Dunmarrow3FrameStep.h"
+#include "Dunmarrow3Threads.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_Log.h"
@@ -52,7 +54,9 @@ static void StepStart()
     }
     LoadGuiStartupPanels();
     DrawPreLoadScreen();
-    if (RaiseProgressBarWork()) {
+    LoadingProgress += LoadingProgressStep;
+    if (GlobalThreads.ProgressBar.Work == 0) {
+        GlobalThreads.ProgressBar.Work = 1;
         PutRandomLoadingHint();
     }
 }
@@ -84,7 +88,7 @@ static void StepWaitForLoaders()
     if (!IsMeshLoadQueueEmpty() || IsAnyTexturesWaitingForReleaseOrUnloaded()) {
         return;
     }
-    RaiseWorkerStopFlags();
+    GlobalThreads.RaiseStopFlags();
     LoopEnded = true;
 }
 

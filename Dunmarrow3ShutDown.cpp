@@ -1,4 +1,5 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Gog.h"
 #include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
@@ -23,7 +24,8 @@ void ShutDownGame(int exitCode)
     StoreStatsAndAchievements();
     DeleteGogListeners();
     ShutdownGogInstance();
-    StopSoundThread();
+    GlobalThreads.StopSoundManagerThread();
+    GlobalThreads.WaitForSoundThreadStopped(SOUND_THREAD_STOP_WAIT_MS);
     delete QEngine;
     QEngine = nullptr;
     PostQuitMessage(exitCode);

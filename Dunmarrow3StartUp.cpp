@@ -1,4 +1,5 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Discord.h"
 #include "Dunmarrow3Gog.h"
 #include "Engine/QE_EngineGlobal.h"
@@ -99,6 +100,8 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     CloseOpenLauncher();
     InitGogGalaxy();
     StartDiscordPresence();
-    StartWorkerThreads();
+    if (!GlobalThreads.StartThreads()) {
+        return 1;   // the main loop would wait forever for a missing thread's work
+    }
     return 0;
 }

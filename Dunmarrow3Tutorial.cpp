@@ -4,6 +4,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 
 #include <climits>
 

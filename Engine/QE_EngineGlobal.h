@@ -4,6 +4,7 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Mutex.h"
 #include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
 #include "QE_Options.h"
@@ -20,6 +21,13 @@ const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
 const int SETTING_PAIR_COUNT = 256;
+
+// A sound that a level names, queued for the sound-manager thread.
+struct SoundLoadRequest {
+    wChar   Name[50];                          // sound name; may fill all 50 without a terminator
+    int32_t SlotIndex;                         // sound slot to load into, -1 when none was free
+    uint8_t Flag;
+};
 
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
@@ -69,11 +77,11 @@ public:
     float    SecondClock;                      // 0.6 x in-game seconds
 
     // Frame clock and timing.
-    float    ClockSeconds;
+    double   ClockSeconds;                     // double: a float clock loses precision in long sessions
     uint32_t ClockStartTick;
     float    FrameDelta;
     float    RealFrameDelta;
-    float    RunTime;
+    double   RunTime;
     float    MeanFrameDelta;
     int      FrameSampleCount;
     uint8_t  AddFrameStep;
@@ -120,6 +128,10 @@ public:
     CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+
+    // Worker-thread hand-over.
+    CContainer<SoundLoadRequest> SoundLoadRequests;      // level loader -> sound-manager thread
+    EngineMutex                  SoundLoadRequestLock;   // guards SoundLoadRequests (two threads use it)
 
     // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
     // scaling switch is on, GUI units are those pixels divided by the scale factors.

@@ -9,3 +9,14 @@ void ResetMouseState(MouseCursor* cursor)
     cursor->virtualPos = virtualPos;
     cursor->renderPos = qeFloat2(512.0f, 384.0f);
 }
+
+void PollInput()
+{
+}
+
+void ResetVirtualCursor(InputRecord* input)
+{
+    ResetMouseState(&input->Cursor);
+    input->WheelUp = 0;
+    input->WheelDown = 0;
+}

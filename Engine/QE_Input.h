@@ -39,3 +39,5 @@ struct InputRecord {
 extern InputRecord Input;
 
 void ResetMouseState(MouseCursor* cursor);     // position (512, 384), every button flag cleared
+void PollInput();                              // the frame's poll of keyboard, mouse and pads
+void ResetVirtualCursor(InputRecord* input);   // the virtual cursor back to (512, 384), its state cleared

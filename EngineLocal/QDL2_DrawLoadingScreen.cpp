@@ -5,3 +5,7 @@ void DrawPreLoadScreen()
 {
     LogMessage(L"DrawPreLoadScreen");
 }
+
+void DrawLoadingScreen()
+{
+}

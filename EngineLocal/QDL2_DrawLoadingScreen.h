@@ -3,3 +3,4 @@
 // that the progress-bar thread draws while the game loads.
 
 void DrawPreLoadScreen();
+void DrawLoadingScreen();                      // one draw and present under the render lock

@@ -1,3 +1,41 @@
 #include "QDL2_GameGlobal.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+
+#include <cstdlib>
+#include <cstring>
 
 QDL2_GameGlobalClass GameGlobal;
+
+QDL2_GameGlobalClass::QDL2_GameGlobalClass()
+{
+    GameFileName[0] = 0;
+    copywchar(L"1906.0", 32, VersionText);
+    copywchar(L"1906.0", 32, VersionTextB);
+    LoadName[0] = 0;
+    LoadSecondName[0] = 0;
+    SaveName[0] = 0;
+    memset(StatisticsA, 0, sizeof(StatisticsA));
+    memset(StatisticsB, 0, sizeof(StatisticsB));
+}
+
+/*
+================
+QDL2_GameGlobalClass::~QDL2_GameGlobalClass
+
+Runs after the entry has returned. Borrowed lists are emptied without deleting first;
+the lists that must be empty by now are reported before anything is freed. The members
+are then destroyed in reverse order; the value arrays go last.
+================
+*/
+QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
+{
+    AssemblyRefreshBuildings.ClearPointers();
+    AsyncUpdateHumans.ClearPointers();
+    if (ShieldMeshTemplate.ElementNum() > 0) {
+        LogMessage(L"Error! QDL2_GameGlobalClass Release ShieldMeshTemplate.ElementNum() > 0");
+    }
+    if (ConrollerTokens.ElementNum() > 0) {
+        LogMessage(L"Error! QDL2_GameGlobalClass Release ConrollerTokens.ElementNum() > 0");
+    }
+}

@@ -1,9 +1,21 @@
 #pragma once
 // The game-global object: the game's one static object with its states, lists,
-// managers and requests; constructed before the entry runs.
+// managers and requests; constructed before the entry runs, emptied and refilled
+// between games, destroyed after the entry has returned.
 
 #include "Engine/QE_Types.h"
 #include "Engine/QE_Container.h"
+#include "Engine/QE_Mutex.h"
+#include "Engine/QE_ScriptSystem.h"
+#include "Engine/Morvane/Morvane_NavMeshGraph.h"
+#include "Engine/Morvane/Morvane_OrvaneHuman.h"
+#include "Engine/Morvane/Morvane_OrvaneWildAnimal.h"
+#include "Engine/Morvane/Morvane_Carriage.h"
+#include "Engine/Morvane/Morvane_OrvaneFarm.h"
+#include "Engine/Morvane/Morvane_OrvaneOrchard.h"
+#include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
+#include "Dunmarrow3PathRequests.h"
+
 #include <cstdint>
 
 // States of the main loop's game-state machine.
@@ -20,25 +32,104 @@ enum EGameState : int32_t {
     GS_SETTLE2          = 12,
 };
 
+// Game-flow states.
+enum EGPS : int32_t {
+    EGPS_MAINMENU = 0,                         // no game running
+    EGPS_INGAME   = 1,                         // a game runs
+};
+
+const int32_t GAME_STATISTICS_SIZE   = 200;
+const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
+const int32_t GAME_SCRIPT_POINTERS   = 5;
+const int32_t STORED_PANEL_POSITIONS = 14;
+
 // One step of the tutorial: 0 not shown yet, 1 shown, 2 done.
 struct TutorialStep {
     int32_t State = 0;
 };
 
+// Elements of lists whose owners are other subsystems; they only need to be deletable here.
+struct ShieldMeshTemplateEntry {
+    virtual ~ShieldMeshTemplateEntry() {}
+};
+struct ControllerToken {
+    virtual ~ControllerToken() {}
+};
+
 class QDL2_GameGlobalClass {
 public:
-    int32_t GameState = GS_START;              // main loop state; main thread only
-    int32_t GameFlowState = 0;                 // game-flow state (EGPS)
-    int32_t NewGameMode = 0;                   // kind of the game chosen; 2 = no statistics and no tutorial
+    QDL2_GameGlobalClass();
+    ~QDL2_GameGlobalClass();
+    QDL2_GameGlobalClass(const QDL2_GameGlobalClass&) = delete;
+    QDL2_GameGlobalClass& operator=(const QDL2_GameGlobalClass&) = delete;
 
-    // Tutorial steps: one per row of the tutorial table, rebuilt for every game.
+    CGrowableArray<float>   ValueArrayA;       // values of the running game read by the renderer and panels
+    CGrowableArray<float>   ValueArrayB;
+    int32_t                 GameFlowState = EGPS_MAINMENU;   // game-flow state (EGPS)
+    int32_t                 CalendarCounterA = 0;   // also name the autosave files
+    int32_t                 CalendarCounterB = 0;
+    uint8_t                 WeekStarted = 0;   // raised by the calendar, cleared after each in-game update
+    uint8_t                 MonthStarted = 0;
+    uint8_t                 YearStarted = 0;
+    float                   CalendarTime = 0.0f;   // grows by the frame delta in every in-game update
+
+    CMVOrvaneResourcesTemplateList ResourceTemplates;   // pile templates; reports leftovers at exit
+    uint32_t                CityAreaMap[CITY_AREA_MAP_SIZE][CITY_AREA_MAP_SIZE] = {};   // per-cell map of the city area
+
+    CContainer<CMVOrvaneFarm>    FarmFields;   // every farm field; walked by the assembly thread
+    int64_t                      FarmFieldCounter = 0;
+    CContainer<CMVOrvaneOrchard> Orchards;     // every orchard; walked by the assembly thread
+    int64_t                      OrchardCounter = 0;
+    int64_t                      GameplayValue = 30;   // from the gameplay configuration; saved with games
+    uint8_t                      WorldInteraction = 0; // 1 while the player may act on the world this frame
+
+    int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; 2 = no statistics or tutorial
+
+    CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
+    CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
+    uint8_t                 BuildingBarRefresh = 1;
+    int64_t                 ResetValue = 1000;
+    wChar                   GameFileName[260]; // name of the game in play
+    int32_t                 GameState = GS_START;   // main loop state; main thread only
+    int32_t                 SaveVersion = 0;   // 149 after the new-game reset
+    wChar                   VersionText[32];
+    wChar                   VersionTextB[32];
+    int32_t                 GameStatus = 0;    // shown by the developer console
+    uint8_t                 FSGFlag = 0;
+    float                   BuildingEffectFactor = 0.8f;
+    uint8_t                 LoadSavedGame = 0; // load request: set by the front end, read by the game flow
+    wChar                   LoadName[256];
+    wChar                   LoadSecondName[256];
+    CScriptPointer          ScriptPointers[GAME_SCRIPT_POINTERS];   // released at destruction
+    int32_t                 CameraMode = 0;
+    float                   CameraTargetDistance = 0.0f;
+    float                   CameraDistance = 0.0f;
+    int32_t                 EmptyScript = -1;  // script slot of the empty script
     uint8_t                  OpeningPlacement = 0;          // the player is placing the first hall
-    CContainer<TutorialStep> TutorialSteps;                 // in row order
-    int32_t                  TutorialCurrentStep = -1;      // step on screen, -1 none
     int32_t                  TutorialDoneRequest = -1;      // step that game code reports done, -1 none
+    CContainer<TutorialStep> TutorialSteps;                 // one per row of the tutorial table, in row order
+    int32_t                  TutorialCurrentStep = -1;      // step on screen, -1 none
     float                    TutorialNextStepDelay = 0.0f;  // seconds before the next step may start
     float                    TutorialStartTimer = 0.0f;     // scheduler run time over the whole process
     float                    TutorialCloseDelay = 0.0f;     // seconds a done step stays on screen
+    CContainer<ShieldMeshTemplateEntry> ShieldMeshTemplate;   // must be empty at destruction
+    CContainer<ControllerToken>         ConrollerTokens;      // must be empty at destruction
+    int32_t                 StatisticsA[GAME_STATISTICS_SIZE];
+    int32_t                 StatisticsB[GAME_STATISTICS_SIZE];
+
+    PathRequestQueue<CMVOrvaneHuman>      HumanPathQueue;        // villagers' path requests
+    PathRequestQueue<CMVOrvaneWildAnimal> WildAnimalPathQueue;   // wild animals' path requests
+    PathRequestQueue<CMVOrvaneCarriage>   CarriagePathQueue;     // carriages' path requests
+    ::NavMeshGraph                        NavMeshGraph;          // the navigation graph
+
+    float                   CountdownTimer = 0.0f;   // counted down by the frame delta in the in-game update
+    uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
+    uint8_t                 SaveRequest = 0;   // carried out by the game update
+    wChar                   SaveName[256];
+    uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
+    float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
+    float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
+    uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -14,12 +14,6 @@ void ShowTutorialStep(int)
     }
 }
 
-void StartWorkerThreads() {}
-bool RaiseProgressBarWork() { return false; }
-void RaiseWorkerStopFlags() {}
-void StopSoundThread() {}
-void StepFrame() { Sleep(1); }
-
 bool IsMeshLoadQueueEmpty() { return true; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}

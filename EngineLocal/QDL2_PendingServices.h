@@ -9,12 +9,6 @@ void ShowTutorialStep(int step);               // the tutorial panel with that r
 // True when the city has a production building of the template whose state lies in [minimum, maximum].
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
-void StartWorkerThreads();                     // the seven worker threads, in start order
-bool RaiseProgressBarWork();                   // true when the flag was 0 and is now raised
-void RaiseWorkerStopFlags();                   // every worker but the sound manager
-void StopSoundThread();                        // raises the sound manager's stop flag, waits (bounded)
-void StepFrame();                              // one front-end or in-game frame
-
 bool IsMeshLoadQueueEmpty();
 void LoadGuiStartupPanels();                   // GUI effect shaders, cursor, loading and movie panels
 void PutRandomLoadingHint();

@@ -1,0 +1,309 @@
+#include "Dunmarrow3FrameStep.h"
+#include "Dunmarrow3Threads.h"
+#include "Dunmarrow3GameFlow.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Tutorial.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "EngineLocal/QE_Render.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_Input.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Log.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+static uint32_t SystemNowMs()
+{
+    return timeGetTime();
+}
+
+static void SystemSleepMs(uint32_t ms)
+{
+    Sleep(ms);
+}
+
+FrameClock FrameTimerClock = { SystemNowMs, SystemSleepMs };
+
+static float FrameSamples[FRAME_SAMPLE_COUNT];   // the last measured deltas
+
+// Profile slots of the frame.
+const int PROFILE_WHOLE_FRAME     = 8;
+const int PROFILE_RENDER          = 9;
+const int PROFILE_PRESENT         = 10;
+const int PROFILE_THREAD_WAIT     = 12;
+const int PROFILE_GAME_UPDATE     = 30;   // the game update's first of 20 slots
+const int GAME_UPDATE_SLOT_COUNT  = 20;
+
+/*
+================
+ReadFrameClock
+
+Steps 1 and 2 of every clock reading: the first reading is the clock's start; the result
+is the time since the last reading. The clock is kept in double so that a long session
+does not lose the milliseconds. A clock that wrapped around counts as no time.
+================
+*/
+static double ReadFrameClock(QE_EngineGlobalClass* engine)
+{
+    uint32_t now = FrameTimerClock.NowMs();
+    if (engine->ClockStartTick == 0) {
+        engine->ClockStartTick = now;
+    }
+    double seconds = (double)(uint32_t)(now - engine->ClockStartTick) * 0.001;
+    double delta = seconds - engine->ClockSeconds;
+    engine->ClockSeconds = seconds;
+    return delta < 0.0 ? 0.0 : delta;
+}
+
+/*
+================
+UpdateFrameTimer
+
+A stall of more than a second counts as one frame at 30 frames per second. The cap
+sleeps only while less than a tenth of the shortest frame has passed, and spins for the
+rest, so that it does not overshoot by a whole scheduler tick.
+================
+*/
+void UpdateFrameTimer(QE_EngineGlobalClass* engine)
+{
+    double delta = ReadFrameClock(engine);
+    if (delta > 1.0) {
+        delta = STALL_FRAME_DELTA;
+    }
+    double minFrame = engine->MinFrameTime;
+    while (delta < minFrame) {
+        if (delta + 0.9 * minFrame < minFrame) {
+            FrameTimerClock.SleepMs(1);
+        }
+        delta += ReadFrameClock(engine);
+    }
+    engine->FrameDelta = (float)delta;
+    engine->RunTime += delta;
+    if (engine->FrameSampleCount > FRAME_SAMPLE_COUNT - 1) {
+        float sum = 0.0f;
+        for (float sample : FrameSamples) {
+            sum += sample;
+        }
+        engine->MeanFrameDelta = sum * (1.0f / FRAME_SAMPLE_COUNT);
+        engine->FrameSampleCount = 0;
+    }
+    engine->RealFrameDelta = (float)delta;
+    FrameSamples[engine->FrameSampleCount] = (float)delta;
+    engine->FrameSampleCount++;
+}
+
+/*
+================
+UpdateGameTime
+
+The damping per speed level makes the damped delta 1, 1.32, 2.5 and 3.3 times the frame
+delta at levels 0 to 3 with the standard scales; level 4 runs at frame speed.
+================
+*/
+void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame)
+{
+    if (!inGame) {
+        engine->GameDelta = 0.0f;
+        engine->DampedGameDelta = 0.0f;
+        return;
+    }
+    if (engine->RealTimeGame) {
+        if (engine->TimeScale > 0.0f) {
+            engine->GameDelta = engine->FrameDelta;
+        }
+        engine->DampedGameDelta = engine->FrameDelta;
+        return;
+    }
+    engine->GameDelta = engine->FrameDelta * engine->TimeScale;
+    if (engine->TimeScale < 0.001f) {
+        engine->DampedGameDelta = 0.0f;
+        return;
+    }
+    switch (engine->GameSpeed) {
+    case 0:  engine->DampedGameDelta = engine->GameDelta; break;
+    case 1:  engine->DampedGameDelta = engine->GameDelta * 0.66f; break;
+    case 2:  engine->DampedGameDelta = engine->GameDelta * 0.5f; break;
+    case 3:  engine->DampedGameDelta = engine->GameDelta * 0.33f; break;
+    default: engine->DampedGameDelta = engine->FrameDelta; break;
+    }
+}
+
+// Frozen while the window is inactive, unless a window (not full screen) may run in the background.
+bool IsFrameFrozen(const QE_EngineGlobalClass* engine)
+{
+    return !engine->WindowActive && (engine->WindowType == 0 || !engine->OptionFlags[CHC_RUNGAMEINBACKGROUND]);
+}
+
+// The timer runs, but the frame's game clock stands still.
+static void UpdateFrameTimerStanding(QE_EngineGlobalClass* engine)
+{
+    double runTime = engine->RunTime;
+    UpdateFrameTimer(engine);
+    engine->FrameDelta = 0.0f;
+    engine->MeanFrameDelta = 0.0f;
+    engine->RunTime = runTime;
+}
+
+static void LogSlowGameUpdatePhases()
+{
+    for (int i = 0; i < GAME_UPDATE_SLOT_COUNT; i++) {
+        double limit = i == 8 ? 0.00333 : 0.002;
+        double time = GetProfileTime(PROFILE_GAME_UPDATE + i);
+        if (time > limit) {
+            LogMessage(L"SLOW!!! GameUpdate:%d, %0.5f", i, time);
+        }
+    }
+}
+
+// Panels that hold back the tutorial: two that keep a new step from starting, one that
+// stops the scheduler for the frame.
+const int PANEL_TUTORIAL_HOLD_A = 29;
+const int PANEL_TUTORIAL_HOLD_B = 31;
+const int PANEL_TUTORIAL_PAUSE  = 36;
+
+// One render phase's slow line: its profile slot, the line and the time above which it is written.
+struct SlowRenderPhase {
+    int          Slot;
+    const wChar* Line;
+    double       Limit;
+};
+
+static const SlowRenderPhase SlowRenderPhases[] = {
+    { 21, L"SLOW!!! VideoManagerUpdate: %0.5f",             0.003333 },
+    { 10, L"SLOW!!! Present: %0.5f",                        0.02 },
+    { 9,  L"SLOW!!! Draw: %0.5f",                           0.02 },
+    { 22, L"SLOW!!! UpdateWorld_Levels: %0.5f",             0.003333 },
+    { 23, L"SLOW!!! Update_World_Levels_Asteroids: %0.5f",  0.003333 },
+    { 24, L"SLOW!!! Update_World_Levels_Ships: %0.5f",      0.003333 },
+    { 25, L"SLOW!!! Update_World_Levels_Characters: %0.5f", 0.003333 },
+    { 28, L"SLOW!!! Update_Characters_Assembly: %0.5f",     0.003333 },
+    { 26, L"SLOW!!! Update_World_Levels_Objects: %0.5f",    0.003333 },
+    { 27, L"SLOW!!! DCT_Update_World_Levels_ObjectsA: %0.5f", 0.003333 },
+};
+
+const int PROFILE_GAME_DRAW      = 60;   // the renderer's first of 12 draw slots
+const int GAME_DRAW_SLOT_COUNT   = 12;
+
+// The draw slots first, then the other phases, each in table order.
+static void LogSlowRenderPhases()
+{
+    for (int i = 0; i < GAME_DRAW_SLOT_COUNT; i++) {
+        double time = GetProfileTime(PROFILE_GAME_DRAW + i);
+        if (time > 0.003333) {
+            LogMessage(L"SLOW!!! GameDraw:%d, %0.5f", i, time);
+        }
+    }
+    for (const SlowRenderPhase& phase : SlowRenderPhases) {
+        double time = GetProfileTime(phase.Slot);
+        if (time > phase.Limit) {
+            LogMessage(phase.Line, time);
+        }
+    }
+}
+
+// Rendering starts only once the three update threads have handed their work back.
+static void WaitForUpdateThreads()
+{
+    StartProfileTimer(PROFILE_THREAD_WAIT);
+    WaitUntilWorkDone(GlobalThreads.Assembly);
+    GlobalThreads.Assembly.SlowIdle = 1;
+    WaitUntilWorkDone(GlobalThreads.AnimalPaths);
+    WaitUntilWorkDone(GlobalThreads.AmbientSky);
+    GlobalThreads.AmbientSky.SlowIdle = 1;
+    StopProfileTimer(PROFILE_THREAD_WAIT);
+}
+
+// A frame after a state change: nothing is drawn, the threads are brought to rest first.
+static void StepResynchronisingFrame()
+{
+    WaitUntilWorkDone(GlobalThreads.Assembly);
+    WaitUntilWorkDone(GlobalThreads.AnimalPaths);
+    WaitUntilWorkDone(GlobalThreads.AmbientSky);
+    GlobalThreads.HoldTextureAndMeshThread();
+    LoadNewGamePreUpdate();
+    GlobalThreads.ResumeTextureAndMeshThread();
+    GlobalThreads.Assembly.Work = 1;
+}
+
+static void StepNormalFrame(QE_EngineGlobalClass* engine)
+{
+    WaitForUpdateThreads();
+    StartProfileTimer(PROFILE_RENDER);
+    Render();
+    StopProfileTimer(PROFILE_RENDER);
+    if (engine->LogSlowFrames) {
+        LogSlowRenderPhases();
+    }
+    StartProfileTimer(PROFILE_PRESENT);
+    PresentFrame();
+    StopProfileTimer(PROFILE_PRESENT);
+    StopProfileTimer(PROFILE_WHOLE_FRAME);
+    engine->LastFrameTime = (float)GetProfileTime(PROFILE_WHOLE_FRAME);
+    StartProfileTimer(PROFILE_WHOLE_FRAME);
+    if (engine->LogSlowFrames && engine->LastFrameTime > 0.1f) {
+        LogMessage(L"SLOW!!! TimeFrame: %0.5f", engine->LastFrameTime);
+    }
+    LoadNewGamePreUpdate();
+    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE)) {
+        UpdateTutorialSteps(IsPanelVisible(PANEL_TUTORIAL_HOLD_A) || IsPanelVisible(PANEL_TUTORIAL_HOLD_B));
+    }
+}
+
+/*
+================
+StepFrame
+
+One frame on the main thread, in order. The humans-paths thread gets its work before the
+update; the update hands work to the assembly, ambient and animal-paths threads, which
+are awaited before anything is drawn.
+================
+*/
+void StepFrame()
+{
+    QE_EngineGlobalClass* engine = QEngine;
+    ProcessGalaxyData();
+    int32_t flowStateAtStart = GameGlobal.GameFlowState;
+
+    if (IsFrameFrozen(engine)) {
+        UpdateFrameTimerStanding(engine);
+        PresentFrame();   // the last picture again
+        return;
+    }
+    if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
+        UpdateFrameTimerStanding(engine);
+    } else {
+        UpdateFrameTimer(engine);
+    }
+    if (engine->AddFrameStep) {
+        engine->FrameDelta += FRAME_STEP_DELTA;
+        engine->AddFrameStep = 0;
+    }
+    UpdateGameTime(engine, GameGlobal.GameFlowState == EGPS_INGAME);
+    PollInput();
+    if (GameGlobal.GameStatus == 1) {
+        ResetVirtualCursor(&Input);
+    }
+
+    GlobalThreads.Assembly.SlowIdle = 0;
+    GlobalThreads.AmbientSky.SlowIdle = 0;
+    GlobalThreads.HumansPaths.Work = 1;
+    GameUpdate();
+
+    if (engine->LogSlowFrames) {
+        LogSlowGameUpdatePhases();
+    }
+    if (GlobalThreads.ProgressBar.Work == 1) {
+        GlobalThreads.ProgressBar.Work = 0;
+    }
+
+    bool resynchronise = GameGlobal.GameFlowState != flowStateAtStart || GameGlobal.ResynchroniseRequest;
+    if (resynchronise) {
+        StepResynchronisingFrame();
+    } else {
+        StepNormalFrame(engine);
+    }
+    engine->FrameCounter++;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One frame of the game program: the frame timer with its frame-rate cap, the game time
+// of the frame, the hand-off to the worker threads and the wait for them.
+
+#include <cstdint>
+
+class QE_EngineGlobalClass;
+
+// The clock the frame timer reads and the sleep it caps with; tests replace both.
+struct FrameClock {
+    uint32_t (*NowMs)();                       // milliseconds of a steady clock (timeGetTime)
+    void     (*SleepMs)(uint32_t ms);
+};
+
+extern FrameClock FrameTimerClock;
+
+const int   FRAME_SAMPLE_COUNT = 30;           // frames in the mean frame time
+const float STALL_FRAME_DELTA  = 1.0f / 30.0f; // what a stall of more than a second counts as
+const float FRAME_STEP_DELTA   = 1.0f / 60.0f; // added once by AddFrameStep
+
+void UpdateFrameTimer(QE_EngineGlobalClass* engine);
+void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame);
+bool IsFrameFrozen(const QE_EngineGlobalClass* engine);
+void StepFrame();

@@ -1,0 +1,5 @@
+#include "Dunmarrow3FrameUpdates.h"
+
+void UpdateAmbientSky(float)
+{
+}

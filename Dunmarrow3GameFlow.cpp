@@ -1,0 +1,5 @@
+#include "Dunmarrow3GameFlow.h"
+
+void LoadNewGamePreUpdate()
+{
+}

@@ -1,0 +1,26 @@
+#include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3Threads.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+
+/*
+================
+GameUpdate
+
+In a running game the per-frame lists of the update threads are refilled, then the
+assembly, animal-paths and ambient threads get their work; the frame step waits for
+them before it renders. The fast-idle flags are never lowered again.
+================
+*/
+void GameUpdate()
+{
+    if (GameGlobal.GameFlowState != EGPS_INGAME) {
+        return;
+    }
+    GameGlobal.AssemblyRefreshBuildings.ClearPointers();
+    GameGlobal.AsyncUpdateHumans.ClearPointers();
+    GlobalThreads.Assembly.FastIdle = 1;
+    GlobalThreads.AmbientSky.FastIdle = 1;
+    GlobalThreads.Assembly.Work = 1;
+    GlobalThreads.AnimalPaths.Work = 1;
+    GlobalThreads.AmbientSky.Work = 1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Path requests of villagers, wild animals and carriages, served on the humans-paths
+// worker thread, and the navigation graph's upkeep between two passes.
+
+#include "Engine/QE_Container.h"
+#include "Engine/QE_Mutex.h"
+
+#include <cstdint>
+
+class CMVOrvaneHuman;
+class NavMeshGraph;
+class NavPoint;
+struct ThreadControlBlock;
+
+// One queue per actor kind. Actors append themselves to Incoming under IncomingLock;
+// the pass moves them to Processing. The two locks are never held together by the pass.
+// Both lists borrow their actors.
+template <typename T>
+struct PathRequestQueue {
+    EngineMutex   IncomingLock;                // guards Incoming
+    EngineMutex   ProcessingLock;              // guards Processing
+    CContainer<T> Processing;
+    CContainer<T> Incoming;
+
+    ~PathRequestQueue()
+    {
+        Processing.ClearPointers();
+        Incoming.ClearPointers();
+    }
+};
+
+// The slot bytes of the villagers' path workers: byte i is 1 once worker i has finished.
+class PathWorkerPool {
+public:
+    explicit PathWorkerPool(int32_t workerCount);
+    ~PathWorkerPool();
+    PathWorkerPool(const PathWorkerPool&) = delete;
+    PathWorkerPool& operator=(const PathWorkerPool&) = delete;
+
+    int32_t  WorkerCount;                      // at most this many searches at once
+    uint8_t* PathWorkerSlot;                   // WorkerCount bytes, under PathWorkerSlotLock
+};
+
+extern EngineMutex PathWorkerSlotLock;         // guards every PathWorkerSlot byte
+extern int32_t     PendingPathRequestCount;    // villagers' processing list after the last pass
+
+void RunHumansPathsPass(ThreadControlBlock* block, PathWorkerPool* pool);
+bool IsWithinOneUnit(const NavPoint* linkTarget, const NavPoint* newPoint);

@@ -1,0 +1,80 @@
+#pragma once
+// The game program's seven long-lived worker threads and their control blocks. The main
+// thread hands work to a thread by raising its block's Work flag after it has prepared
+// the thread's input; the thread runs one pass and (for most threads) lowers Work again.
+
+#include "Engine/QE_ThreadDispatch.h"
+
+#include <atomic>
+#include <cstdint>
+
+// A byte flag handed between two threads: every write publishes what the writer did
+// before it (release), every read sees what the other side published (acquire).
+class ThreadFlag {
+public:
+    ThreadFlag(uint8_t value = 0) : Value(value) {}
+    ThreadFlag& operator=(uint8_t value)
+    {
+        Value.store(value, std::memory_order_release);
+        return *this;
+    }
+    operator uint8_t() const { return Value.load(std::memory_order_acquire); }
+
+private:
+    std::atomic<uint8_t> Value;
+};
+
+struct ThreadControlBlock {
+    ThreadFlag           SlowIdle;             // idle polls sleep 4 ms instead of 1 (assembly, ambient)
+    ThreadFlag           FastIdle;             // idle polls sleep 0 ms; wins over SlowIdle (assembly, ambient)
+    ThreadFlag           Work;                 // 1 = work has been handed over
+    ThreadFlag           Stop;                 // the thread leaves its loop at the next test
+    ThreadFlag           Stopped;              // set by the thread as the last thing it does
+    std::atomic<int32_t> IdleSleepMs{1};       // idle sleep of the humans-paths thread
+    ThreadFlag           Busy;                 // texture-and-mesh thread: 1 while a pass runs
+};
+
+const int32_t  SOUND_REQUEST_NAME_SIZE   = 50;     // characters of a queued sound name
+const uint32_t SOUND_THREAD_STOP_WAIT_MS = 1000;   // shutdown's longest wait for the sound thread
+
+class CGlobalThreads {
+public:
+    ThreadControlBlock ProgressBar;
+    ThreadControlBlock TextureAndMesh;
+    ThreadControlBlock Assembly;
+    ThreadControlBlock AmbientSky;
+    ThreadControlBlock HumansPaths;
+    ThreadControlBlock AnimalPaths;
+    ThreadControlBlock SoundManager;
+    CThreadDispatcher  Dispatcher;             // starts the seven threads
+
+    CGlobalThreads() = default;
+    ~CGlobalThreads();                         // raises the six stop flags again and waits for every thread
+    CGlobalThreads(const CGlobalThreads&) = delete;
+    CGlobalThreads& operator=(const CGlobalThreads&) = delete;
+
+    // Each starts its thread with its block as data; the result is the thread's index or -1.
+    int32_t CreateProgressBarThread();
+    int32_t CreateUpdateAssemblyThread();
+    int32_t CreateUpdateAmbientSkyThread();
+    int32_t CreateHumansPathsThread();
+    int32_t CreateAnimalPathsThread();
+    int32_t CreateUpdateTextureAndMeshManagerThread();
+    int32_t CreateSoundManagerThread();
+
+    bool StartThreads();                       // the seven in start-up order; false when one could not start
+    void RaiseStopFlags();                     // every thread but the sound manager
+    void StopSoundManagerThread();             // the shutdown's stop of the sound manager
+    bool WaitForSoundThreadStopped(uint32_t timeoutMs);   // true once it has stopped, false after the time-out
+    void HoldTextureAndMeshThread();           // lowers its Work and waits until no pass runs
+    void ResumeTextureAndMeshThread();         // raises its Work again
+};
+
+extern CGlobalThreads GlobalThreads;
+extern float          LoadingProgress;         // the value the loading screen shows
+extern float          LoadingProgressStep;     // what each step of a load adds
+
+void  StartLoadingScreen(float progress);      // sets the progress; raises the loading screen once
+
+void  WaitUntilWorkDone(const ThreadControlBlock& block);   // spins until the thread lowered Work
+float AmbientSkyTimeStep(float frameDelta, float gameDelta, float dampedGameDelta, float timeScale, int32_t gameSpeed);

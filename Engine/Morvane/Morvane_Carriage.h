@@ -1,0 +1,14 @@
+#pragma once
+// The carriages of farms and orchards: the members that the path requests use.
+
+#include "Engine/QE_Actor.h"
+
+#include <cstdint>
+
+class CMVOrvaneCarriage : public QEActor {
+public:
+    int32_t PathRequestState = 0;              // 0 none, 1 requested, 2 queued, 3 done
+    int32_t PathServedOrder = 0;               // sequence number of the last path search (diagnostics)
+
+    void ComputePath();                        // path to the destination; caller holds the graph lock
+};

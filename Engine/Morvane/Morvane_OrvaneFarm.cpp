@@ -1,0 +1,6 @@
+#include "Morvane_OrvaneFarm.h"
+
+void CMVOrvaneFarm::UpdateFarmAssembly()
+{
+    AssemblyRefreshCount++;
+}

@@ -1,0 +1,6 @@
+#include "Morvane_OrvaneOrchard.h"
+
+void CMVOrvaneOrchard::UpdateOrchardAssembly()
+{
+    AssemblyRefreshCount++;
+}

@@ -1,0 +1,7 @@
+#include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_OrvaneHuman.h"
+
+void CMVOrvaneWildAnimal::ComputePath()
+{
+    PathServedOrder = NextPathServedOrder();
+}

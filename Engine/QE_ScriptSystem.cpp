@@ -1,0 +1,159 @@
+#include "QE_ScriptSystem.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <cstring>
+#include <cwchar>
+
+void CScriptSystem::Release()
+{
+}
+
+/*
+================
+CScriptVariableStack::Init
+
+An empty stack still gets room for two variables. The block is cleared, so that a name
+lookup never reads a name without a terminator.
+================
+*/
+template <typename T>
+CScriptVariable<T>* CScriptVariableStack<T>::Init(int32_t n)
+{
+    delete[] Entries;
+    if (n <= 0) {
+        Capacity = 2;
+        HighWaterMark = 0;
+    } else {
+        Capacity = n;
+        HighWaterMark = n;
+    }
+    GrowStep = 4;
+    Entries = new CScriptVariable<T>[Capacity];
+    memset(Entries, 0, sizeof(CScriptVariable<T>) * (size_t)Capacity);
+    return Entries;
+}
+
+// Only the variable at the high-water mark itself lowers the mark.
+template <typename T>
+void CScriptVariableStack<T>::FreeVariable(int32_t index)
+{
+    if (index < 0 || index >= Capacity) {
+        return;
+    }
+    memset(&Entries[index], 0, sizeof(CScriptVariable<T>));
+    if (index == HighWaterMark) {
+        HighWaterMark--;
+    }
+}
+
+// Every entry is looked at, used or not; a name must match in length and characters.
+template <typename T>
+int32_t CScriptVariableStack<T>::SetVariableByName(const wChar* name, T value)
+{
+    size_t length = wcslen(name);
+    for (int32_t i = 0; i < Capacity; i++) {
+        size_t entryLength = wcsnlen(Entries[i].Name, SCRIPT_VARIABLE_NAME_SIZE);
+        if (entryLength == length && wmemcmp(Entries[i].Name, name, length) == 0) {
+            Entries[i].Value = value;
+            return i;
+        }
+    }
+    return Set_variable_name(name, value);
+}
+
+template <typename T>
+int32_t CScriptVariableStack<T>::Set_variable(int32_t index, T value)
+{
+    if (index < 0 || index >= Capacity) {
+        LogMessage(L"Error! Variable index outside stack range (Set_variable) (%s)!", TypeName);
+        return -1;
+    }
+    if (!Entries[index].Used) {
+        LogMessage(L"Error! Accessing free variable A! %d <%s>", index, Owner ? Owner->FileName : L"NULL");
+        Entries[index].Used = 1;
+    }
+    Entries[index].Value = value;
+    if (HighWaterMark < index + 1) {
+        HighWaterMark = index + 1;
+    }
+    return index;
+}
+
+template <typename T>
+void CScriptVariableStack<T>::Grow()
+{
+    CScriptVariable<T>* grown = new CScriptVariable<T>[Capacity + GrowStep];
+    memset(grown, 0, sizeof(CScriptVariable<T>) * (size_t)(Capacity + GrowStep));
+    if (Entries) {
+        memcpy(grown, Entries, sizeof(CScriptVariable<T>) * (size_t)Capacity);
+    }
+    delete[] Entries;
+    Entries = grown;
+    Capacity += GrowStep;
+}
+
+template <typename T>
+int32_t CScriptVariableStack<T>::Set_variable_name(const wChar* name, T value)
+{
+    wChar copied[256];
+    copywchar(name, 256, copied);
+    int32_t index = -1;
+    for (int32_t i = 0; i < Capacity && index < 0; i++) {
+        if (Entries[i].Used && wcscmp(Entries[i].Name, copied) == 0) {
+            Entries[i].Value = value;
+            return i;
+        }
+    }
+    for (int32_t i = 0; i < Capacity && index < 0; i++) {
+        if (!Entries[i].Used) {
+            index = i;
+        }
+    }
+    if (index < 0) {
+        index = Capacity;
+        Grow();
+    }
+    wcsncpy(Entries[index].Name, copied, SCRIPT_VARIABLE_NAME_SIZE - 1);
+    Entries[index].Name[SCRIPT_VARIABLE_NAME_SIZE - 1] = 0;
+    Entries[index].Value = value;
+    Entries[index].Used = 1;
+    if (HighWaterMark < index + 1) {
+        HighWaterMark = index + 1;
+    }
+    return index;
+}
+
+template class CScriptVariableStack<uint8_t>;
+template class CScriptVariableStack<int32_t>;
+
+/*
+================
+CScriptPointer
+================
+*/
+CScriptPointer::~CScriptPointer()
+{
+    ReleaseScriptAct();
+}
+
+void CScriptPointer::ReleaseScriptAct()
+{
+    if (!Script) {
+        return;
+    }
+    if (Script->State == SCRIPT_STATE_RUNNING) {
+        LogMessage(L"Error! Release script still executing <%s>", Script->FileName);
+    }
+    Script->Release();
+    delete Script;
+    Script = nullptr;
+}
+
+CScriptCommand::CScriptCommand() : Kind(0), Flags(16)
+{
+    memset(Data, 0, sizeof(Data));
+    for (int64_t& link : Links) {
+        link = -1;
+    }
+}

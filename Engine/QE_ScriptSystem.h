@@ -1,0 +1,81 @@
+#pragma once
+// The script interpreter's shared members: the typed variable stacks of a script, the
+// handle that holds a script, and the initial state of a parsed command.
+
+#include "QE_Types.h"
+
+#include <cstdint>
+
+const int32_t SCRIPT_VARIABLE_NAME_SIZE = 32;   // wide characters of a variable name, terminator included
+const int32_t SCRIPT_STATE_RUNNING      = 2;
+
+// A loaded script, as far as the handles and stacks need it.
+class CScriptSystem {
+public:
+    wChar   FileName[260] = { 0 };             // the script's name in messages
+    int32_t State = 0;                         // 2 while the script runs
+
+    virtual ~CScriptSystem() {}
+    void Release();                            // frees what the script holds
+};
+
+// One variable of a typed stack.
+template <typename T>
+struct CScriptVariable {
+    wChar   Name[SCRIPT_VARIABLE_NAME_SIZE];
+    T       Value;
+    uint8_t Used;                              // 1 live, 0 free
+};
+
+// A script's variables of one value type (uint8_t for booleans, int32_t for integers).
+template <typename T>
+class CScriptVariableStack {
+public:
+    CScriptVariable<T>* Entries = nullptr;     // one block, owned
+    int32_t             HighWaterMark = 0;     // one past the highest index set
+    int32_t             Capacity = 0;
+    int32_t             GrowStep = 4;
+    CScriptSystem*      Owner = nullptr;       // its name goes into the index checks' messages
+    const wChar*        TypeName = L"";        // the stack's value type in messages
+
+    CScriptVariableStack() = default;
+    ~CScriptVariableStack() { delete[] Entries; }
+    CScriptVariableStack(const CScriptVariableStack&) = delete;
+    CScriptVariableStack& operator=(const CScriptVariableStack&) = delete;
+
+    CScriptVariable<T>* Init(int32_t n);
+    void    FreeVariable(int32_t index);
+    int32_t SetVariableByName(const wChar* name, T value);
+    int32_t Set_variable(int32_t index, T value);
+    int32_t Set_variable_name(const wChar* name, T value);
+
+private:
+    void Grow();
+};
+
+extern template class CScriptVariableStack<uint8_t>;
+extern template class CScriptVariableStack<int32_t>;
+
+// Holds one script; releasing it deletes the script.
+class CScriptPointer {
+public:
+    CScriptSystem* Script = nullptr;
+    int32_t        Value = 0;
+
+    CScriptPointer() = default;
+    ~CScriptPointer();
+    CScriptPointer(const CScriptPointer&) = delete;
+    CScriptPointer& operator=(const CScriptPointer&) = delete;
+
+    void ReleaseScriptAct();                   // warns when the script still runs; leaves the pointer null
+};
+
+// One parsed command of a script.
+struct CScriptCommand {
+    int32_t Kind;
+    uint8_t Data[152];
+    int64_t Links[10];
+    uint8_t Flags;
+
+    CScriptCommand();
+};

@@ -1,0 +1,5 @@
+#include "QE_Render.h"
+
+void Render()
+{
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Frame rendering: the whole frame's passes under the render lock.
+
+void Render();                                 // draws the frame

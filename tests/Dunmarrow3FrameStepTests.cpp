@@ -1,0 +1,355 @@
+#include "Dunmarrow3FrameStep.h"
+#include "Dunmarrow3Threads.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Log.h"
+#include "Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The worker threads run for the whole program, as in the game: in-game frames hand
+// them work and wait for it.
+class WorkerThreadsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GlobalThreads.StartThreads());
+        GlobalThreads.SoundManager.Work = 0;   // it reads the root object, which each test remakes
+    }
+    void TearDown() override
+    {
+        GlobalThreads.RaiseStopFlags();
+        GlobalThreads.StopSoundManagerThread();
+        GlobalThreads.Dispatcher.WaitForThreads();
+    }
+};
+::testing::Environment* const Threads = ::testing::AddGlobalTestEnvironment(new WorkerThreadsEnvironment);
+
+// A scripted clock: every reading returns the current time and then moves it on by
+// ReadStepMs (the cost of one spin turn); every sleep moves it on by its length.
+struct FakeClock {
+    static uint32_t NowValue;
+    static uint32_t ReadStepMs;
+    static int32_t  Sleeps;
+
+    static uint32_t Now()
+    {
+        uint32_t now = NowValue;
+        NowValue += ReadStepMs;
+        return now;
+    }
+    static void Sleep(uint32_t ms)
+    {
+        Sleeps++;
+        NowValue += ms;
+    }
+};
+uint32_t FakeClock::NowValue = 0;
+uint32_t FakeClock::ReadStepMs = 0;
+int32_t  FakeClock::Sleeps = 0;
+
+class FrameTimer : public ::testing::Test {
+protected:
+    QE_EngineGlobalClass* Engine = nullptr;
+    FrameClock            SavedClock;
+
+    void SetUp() override
+    {
+        SavedClock = FrameTimerClock;
+        FrameTimerClock = { FakeClock::Now, FakeClock::Sleep };
+        FakeClock::NowValue = 5000;
+        FakeClock::ReadStepMs = 1;
+        FakeClock::Sleeps = 0;
+        Engine = new QE_EngineGlobalClass();
+        QEngine = Engine;
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.ResynchroniseRequest = 0;
+    }
+
+    void TearDown() override
+    {
+        FrameTimerClock = SavedClock;
+        QEngine = nullptr;
+        delete Engine;
+    }
+
+    // The first frame takes the clock's start; the next frame's work then takes workMs
+    // from the last reading.
+    void StartClockAndWork(uint32_t workMs)
+    {
+        UpdateFrameTimer(Engine);
+        WorkFor(workMs);
+        FakeClock::Sleeps = 0;
+    }
+
+    // The frame's work: the clock moves on by workMs from its last reading.
+    static void WorkFor(uint32_t workMs) { FakeClock::NowValue += workMs - FakeClock::ReadStepMs; }
+};
+
+}   // namespace
+
+TEST_F(FrameTimer, FirstFrameLastsAtLeastTheShortestFrame)
+{
+    Engine->MinFrameTime = 1.0f / 60.0f;
+    UpdateFrameTimer(Engine);
+    // Readings at 5000 (start), 5001 ... 5017: the first one at or past 16.67 ms.
+    EXPECT_NEAR(0.017f, Engine->FrameDelta, 1e-6f);
+    EXPECT_EQ(5000u, Engine->ClockStartTick);
+}
+
+TEST_F(FrameTimer, CapSleepsOnlyInItsFirstTenth)
+{
+    struct Case {
+        uint32_t WorkMs;
+        int32_t  Sleeps;
+        float    Delta;
+    };
+    // At 60 frames a second the tenth is 1.67 ms. After 1 ms of work: one sleep of 1 ms
+    // (3 ms have passed with the reading), then spinning in 1 ms readings to 17 ms.
+    // After 2 ms: spinning from the start, readings at 2, 3 ... 17 ms.
+    const Case cases[] = { { 1, 1, 0.017f }, { 2, 0, 0.017f }, { 30, 0, 0.030f } };
+    for (const Case& c : cases) {
+        Engine->ClockStartTick = 0;
+        Engine->ClockSeconds = 0.0;
+        Engine->MinFrameTime = 1.0f / 60.0f;
+        StartClockAndWork(c.WorkMs);
+        UpdateFrameTimer(Engine);
+        EXPECT_EQ(c.Sleeps, FakeClock::Sleeps) << c.WorkMs << " ms";
+        EXPECT_NEAR(c.Delta, Engine->FrameDelta, 1e-6f) << c.WorkMs << " ms";
+        EXPECT_EQ(Engine->FrameDelta, Engine->RealFrameDelta);
+    }
+}
+
+TEST_F(FrameTimer, StallOfMoreThanASecondCountsAsOneFrameAt30)
+{
+    const uint32_t stalls[] = { 1001, 3000, 60000 };
+    for (uint32_t stall : stalls) {
+        StartClockAndWork(stall);
+        UpdateFrameTimer(Engine);
+        EXPECT_NEAR(1.0f / 30.0f, Engine->FrameDelta, 1e-6f) << stall;
+    }
+    StartClockAndWork(1000);   // exactly one second is kept
+    UpdateFrameTimer(Engine);
+    EXPECT_NEAR(1.0f, Engine->FrameDelta, 1e-6f);
+}
+
+TEST_F(FrameTimer, MeanIsRenewedEveryThirtyFrames)
+{
+    Engine->MinFrameTime = 0.005f;
+    UpdateFrameTimer(Engine);              // the first frame: readings 5000 ... 5005, a 5 ms sample
+    FakeClock::ReadStepMs = 0;             // from here every frame is 20 ms, past the cap
+    FakeClock::NowValue -= 1;
+    for (int frame = 2; frame <= 30; frame++) {
+        FakeClock::NowValue += 20;
+        UpdateFrameTimer(Engine);
+        EXPECT_EQ(0.0f, Engine->MeanFrameDelta) << frame;
+    }
+    FakeClock::NowValue += 20;
+    UpdateFrameTimer(Engine);              // frame 31: (0.005 + 29 x 0.020) / 30
+    EXPECT_NEAR(0.0195f, Engine->MeanFrameDelta, 1e-6f);
+    EXPECT_EQ(1, Engine->FrameSampleCount);
+    for (int frame = 32; frame <= 61; frame++) {
+        FakeClock::NowValue += 20;
+        UpdateFrameTimer(Engine);
+    }
+    EXPECT_NEAR(0.020f, Engine->MeanFrameDelta, 1e-6f);
+    EXPECT_NEAR(0.005 + 60 * 0.020, Engine->RunTime, 1e-9);
+}
+
+TEST_F(FrameTimer, GameTimeFollowsTheSpeedLevel)
+{
+    struct Case {
+        bool    InGame;
+        uint8_t RealTime;
+        float   TimeScale;
+        int32_t Speed;
+        float   GameDelta;                 // multiples of FrameDelta = 0.01
+        float   Damped;
+    };
+    const Case cases[] = {
+        { false, 0, 1.0f,  0, 0.0f,   0.0f },     // no game: game time stands
+        { true,  0, 1.0f,  0, 0.01f,  0.01f },
+        { true,  0, 2.0f,  1, 0.02f,  0.0132f },
+        { true,  0, 5.0f,  2, 0.05f,  0.025f },
+        { true,  0, 10.0f, 3, 0.1f,   0.033f },
+        { true,  0, 50.0f, 4, 0.5f,   0.01f },
+        { true,  0, 0.0f,  2, 0.0f,   0.0f },     // paused
+        { true,  1, 5.0f,  2, 0.01f,  0.01f },    // real-time game
+    };
+    for (const Case& c : cases) {
+        Engine->FrameDelta = 0.01f;
+        Engine->RealTimeGame = c.RealTime;
+        Engine->TimeScale = c.TimeScale;
+        Engine->GameSpeed = c.Speed;
+        UpdateGameTime(Engine, c.InGame);
+        EXPECT_NEAR(c.GameDelta, Engine->GameDelta, 1e-6f) << c.Speed << " " << c.TimeScale;
+        EXPECT_NEAR(c.Damped, Engine->DampedGameDelta, 1e-6f) << c.Speed << " " << c.TimeScale;
+    }
+    // Paused in a real-time game: the game delta keeps its last value.
+    Engine->RealTimeGame = 1;
+    Engine->GameDelta = 0.02f;
+    Engine->TimeScale = 0.0f;
+    UpdateGameTime(Engine, true);
+    EXPECT_EQ(0.02f, Engine->GameDelta);
+    EXPECT_EQ(0.01f, Engine->DampedGameDelta);
+}
+
+TEST_F(FrameTimer, FocusFreezesFullScreenAndWindowsUnlessTheyRunInBackground)
+{
+    struct Case {
+        uint8_t Active;
+        int     WindowType;
+        uint8_t Background;
+        bool    Frozen;
+    };
+    const Case cases[] = {
+        { 1, 0, 0, false }, { 0, 0, 0, true }, { 0, 0, 1, true },
+        { 0, 1, 0, true },  { 0, 1, 1, false }, { 1, 1, 0, false },
+    };
+    for (const Case& c : cases) {
+        Engine->WindowActive = c.Active;
+        Engine->WindowType = c.WindowType;
+        Engine->OptionFlags[CHC_RUNGAMEINBACKGROUND] = c.Background;
+        EXPECT_EQ(c.Frozen, IsFrameFrozen(Engine)) << (int)c.Active << c.WindowType << (int)c.Background;
+    }
+}
+
+TEST_F(FrameTimer, FrontEndFrameKeepsGameTimeStillAndHandsPathWork)
+{
+    StartClockAndWork(20);
+    Engine->RunTime = 4.0;
+    GlobalThreads.HumansPaths.Work = 0;
+    GlobalThreads.Assembly.SlowIdle = 0;
+    StepFrame();
+    EXPECT_EQ(0.0f, Engine->FrameDelta);
+    EXPECT_EQ(0.0f, Engine->GameDelta);
+    EXPECT_EQ(0.0f, Engine->DampedGameDelta);
+    EXPECT_NEAR(0.020f, Engine->RealFrameDelta, 1e-6f);
+    EXPECT_EQ(4.0, Engine->RunTime);
+    EXPECT_EQ(1, Engine->FrameCounter);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.HumansPaths.Work);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.SlowIdle);   // raised again once the work was collected
+}
+
+TEST_F(FrameTimer, InGameFrameRunsGameTimeAndAddsTheFrameStepOnce)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    Engine->TimeScale = 5.0f;
+    Engine->GameSpeed = 2;
+    StartClockAndWork(20);
+    Engine->AddFrameStep = 1;
+    StepFrame();
+    float frame = 0.020f + 1.0f / 60.0f;
+    EXPECT_NEAR(frame, Engine->FrameDelta, 1e-6f);
+    EXPECT_NEAR(frame * 5.0f, Engine->GameDelta, 1e-5f);
+    EXPECT_NEAR(frame * 2.5f, Engine->DampedGameDelta, 1e-5f);
+    EXPECT_EQ(0, Engine->AddFrameStep);
+
+    WorkFor(20);
+    StepFrame();
+    EXPECT_NEAR(0.020f, Engine->FrameDelta, 1e-6f);
+    EXPECT_EQ(2, Engine->FrameCounter);
+}
+
+TEST_F(FrameTimer, FrozenFrameMeasuresButStepsNothing)
+{
+    Engine->WindowActive = 0;
+    Engine->WindowType = 0;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    StartClockAndWork(20);
+    Engine->RunTime = 2.5;
+    StepFrame();
+    EXPECT_EQ(0.0f, Engine->FrameDelta);
+    EXPECT_NEAR(0.020f, Engine->RealFrameDelta, 1e-6f);
+    EXPECT_EQ(2.5, Engine->RunTime);
+    EXPECT_EQ(0, Engine->FrameCounter);
+}
+
+TEST_F(FrameTimer, InGameFrameWaitsForTheWorkItHandedOut)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    CMVOrvaneOrchard* orchard = GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
+    StartClockAndWork(20);
+    StepFrame();
+    // Rendering starts only after the three update threads have lowered their work.
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.Assembly.Work);
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.AnimalPaths.Work);
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.AmbientSky.Work);
+    EXPECT_EQ(1, orchard->AssemblyRefreshCount);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.FastIdle);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.SlowIdle);
+    GameGlobal.Orchards.DeleteAllPointers();
+}
+
+TEST_F(FrameTimer, ResynchronisingFrameGivesTheAssemblyThreadAPass)
+{
+    CMVOrvaneOrchard* orchard = GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
+    GameGlobal.ResynchroniseRequest = 1;
+    StartClockAndWork(20);
+    StepFrame();
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.TextureAndMesh.Work);
+    EXPECT_EQ(1, Engine->FrameCounter);
+    WaitUntilWorkDone(GlobalThreads.Assembly);
+    EXPECT_EQ(1, orchard->AssemblyRefreshCount);
+    GameGlobal.ResynchroniseRequest = 0;
+    GameGlobal.Orchards.DeleteAllPointers();
+}
+
+TEST_F(FrameTimer, LoadingScreenIsRaisedOnceAndLoweredByTheNextFrame)
+{
+    GlobalThreads.ProgressBar.Work = 0;
+    StartLoadingScreen(100.0f);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.ProgressBar.Work);
+    StartLoadingScreen(200.0f);
+    EXPECT_EQ(200.0f, LoadingProgress);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.ProgressBar.Work);
+    StartClockAndWork(20);
+    StepFrame();
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+}
+
+// Each phase is logged only above its own limit: 8 of the game update above 0.00333 s,
+// the other update phases above 0.002 s, the draw phases above 0.003333 s.
+TEST_F(FrameTimer, SlowPhasesAreLoggedAboveTheirLimits)
+{
+    struct Case {
+        int         Slot;
+        double      Seconds;
+        const char* Line;                  // null: no line
+    };
+    const Case cases[] = {
+        { 30 + 3, 0.0021, "SLOW!!! GameUpdate:3, 0.00210" },
+        { 30 + 4, 0.0019, nullptr },
+        { 30 + 8, 0.0030, nullptr },
+        { 30 + 9, 0.0025, "SLOW!!! GameUpdate:9, 0.00250" },
+        { 60 + 0, 0.0040, "SLOW!!! GameDraw:0, 0.00400" },
+        { 60 + 11, 0.0030, nullptr },
+        { 21, 0.0050, "SLOW!!! VideoManagerUpdate: 0.00500" },
+        { 28, 0.0034, "SLOW!!! Update_Characters_Assembly: 0.00340" },
+        { 27, 0.0010, nullptr },
+    };
+    for (int slot = 21; slot < 90; slot++) {
+        SetProfileTime(slot, 0.0);
+    }
+    for (const Case& c : cases) {
+        SetProfileTime(c.Slot, c.Seconds);
+    }
+    size_t before = ReadLogLines().size();
+    Engine->LogSlowFrames = 1;
+    StartClockAndWork(20);
+    StepFrame();
+    std::vector<std::string> all = ReadLogLines();
+    std::vector<std::string> lines(all.begin() + (long)before, all.end());
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        if (c.Line) {
+            expected.push_back(c.Line);
+        }
+    }
+    EXPECT_EQ(expected, lines);
+    for (int slot = 21; slot < 90; slot++) {
+        SetProfileTime(slot, 0.0);
+    }
+}

@@ -1,0 +1,340 @@
+#include "Dunmarrow3PathRequests.h"
+#include "Dunmarrow3Threads.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_EngineGlobal.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// A small hand-made graph: a road of three linked points (0,0)-(1,0)-(2,0) and a point
+// (10,10) that nothing reaches.
+class PathRequests : public ::testing::Test {
+protected:
+    ThreadControlBlock Block;
+    NavMeshGraph&      Graph = GameGlobal.NavMeshGraph;
+
+    void SetUp() override
+    {
+        if (!QEngine) {
+            QEngine = new QE_EngineGlobalClass();
+        }
+        AddPoint(0, 0);
+        AddPoint(1, 0);
+        AddPoint(2, 0);
+        AddPoint(10, 10);
+        Graph.KDTreeBuildCount = 0;
+    }
+
+    void TearDown() override
+    {
+        GameGlobal.HumanPathQueue.Processing.ClearPointers();
+        GameGlobal.HumanPathQueue.Incoming.ClearPointers();
+        GameGlobal.WildAnimalPathQueue.Processing.ClearPointers();
+        GameGlobal.WildAnimalPathQueue.Incoming.ClearPointers();
+        GameGlobal.CarriagePathQueue.Processing.ClearPointers();
+        GameGlobal.CarriagePathQueue.Incoming.ClearPointers();
+        Graph.Points.DeleteAllPointers();
+    }
+
+    void AddPoint(int32_t x, int32_t y)
+    {
+        NavPoint* point = new NavPoint(x, y, 1.0f);
+        Graph.Points.Add(point);
+        Graph.ConnectNavPoint(point, -1, false);
+    }
+
+    static void Request(CMVOrvaneHuman& villager, int32_t from, int32_t to)
+    {
+        villager.PathStartPoint = from;
+        villager.PathTargetPoint = to;
+        villager.PathRequestState = PATH_REQUESTED;
+        GameGlobal.HumanPathQueue.Incoming.Add(&villager);
+    }
+
+    template <typename T>
+    static void Request(T& actor, PathRequestQueue<T>& queue)
+    {
+        actor.PathRequestState = PATH_REQUESTED;
+        queue.Incoming.Add(&actor);
+    }
+
+    void Pass(int32_t workers)
+    {
+        PathWorkerPool pool(workers);
+        RunHumansPathsPass(&Block, &pool);
+    }
+
+    void QueueTile(int32_t x, int32_t y)
+    {
+        Graph.PendingTiles.Add(new NavTileEntry{ x, y, 1.0f });
+    }
+
+    void QueueBatch(std::initializer_list<NavTileEntry> tiles)
+    {
+        CContainer<NavTileEntry>* batch = new CContainer<NavTileEntry>(150, 150);
+        for (const NavTileEntry& tile : tiles) {
+            batch->Add(new NavTileEntry(tile));
+        }
+        Graph.PendingBatches.Add(batch);
+    }
+
+    bool IsLinkedTo(int32_t index, int32_t x, int32_t y)
+    {
+        NavPoint* point = Graph.Points[(uint32_t)index];
+        for (int32_t l = 0; l < point->Links.Size; l++) {
+            if (point->Links[l]->X == x && point->Links[l]->Y == y) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}   // namespace
+
+TEST_F(PathRequests, VillagerRequestIsQueuedInOnePassAndSearchedInTheNext)
+{
+    CMVOrvaneHuman reachable;
+    CMVOrvaneHuman unreachable;
+    Request(reachable, 0, 2);
+    Request(unreachable, 0, 3);
+
+    Pass(2);
+    EXPECT_EQ(PATH_QUEUED, reachable.PathRequestState);
+    EXPECT_EQ(PATH_QUEUED, unreachable.PathRequestState);
+    EXPECT_EQ(2u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Incoming.ElementNum());
+    EXPECT_EQ(2, PendingPathRequestCount);
+
+    Pass(2);
+    EXPECT_EQ(PATH_DONE, reachable.PathRequestState);
+    ASSERT_EQ(3, reachable.PathPoints.Size);
+    EXPECT_EQ(0, reachable.PathPoints[0]);
+    EXPECT_EQ(1, reachable.PathPoints[1]);
+    EXPECT_EQ(2, reachable.PathPoints[2]);
+    EXPECT_EQ(PATH_NOT_FOUND, unreachable.PathRequestState);
+    EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+}
+
+TEST_F(PathRequests, EveryVillagerIsServedWhateverThePoolSize)
+{
+    const int32_t poolSizes[] = { 1, 2, 3 };
+    for (int32_t workers : poolSizes) {
+        CMVOrvaneHuman villagers[7];
+        for (CMVOrvaneHuman& villager : villagers) {
+            Request(villager, 0, 2);
+        }
+        Pass(workers);
+        Pass(workers);
+        for (CMVOrvaneHuman& villager : villagers) {
+            EXPECT_EQ(PATH_DONE, villager.PathRequestState) << workers << " workers";
+        }
+    }
+}
+
+TEST_F(PathRequests, PoolHasAtLeastOneWorker)
+{
+    EXPECT_EQ(1, PathWorkerPool(0).WorkerCount);
+    EXPECT_EQ(1, PathWorkerPool(-3).WorkerCount);
+    EXPECT_EQ(4, PathWorkerPool(4).WorkerCount);
+}
+
+TEST_F(PathRequests, IncomingVillagersAreQueuedOnceAndOnlyWhileStillRequested)
+{
+    CMVOrvaneHuman twice;
+    CMVOrvaneHuman withdrawn;
+    CMVOrvaneHuman removed;
+    Request(twice, 0, 1);
+    GameGlobal.HumanPathQueue.Incoming.Add(&twice);
+    Request(withdrawn, 0, 1);
+    withdrawn.PathRequestState = PATH_NO_REQUEST;
+    Request(removed, 0, 1);
+    removed.RemovalFlag = 1;
+
+    Pass(1);
+    ASSERT_EQ(1u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+    EXPECT_EQ(&twice, GameGlobal.HumanPathQueue.Processing[0]);
+    EXPECT_EQ(PATH_NO_REQUEST, withdrawn.PathRequestState);
+    EXPECT_EQ(PATH_REQUESTED, removed.PathRequestState);   // dropped without a change
+
+    // Already queued: a new request of the same villager is not appended again.
+    GameGlobal.HumanPathQueue.Incoming.Add(&twice);
+    twice.PathRequestState = PATH_QUEUED;
+    Block.Stop = 1;   // the stop skips the searches, so only the incoming step acts
+    Pass(1);
+    EXPECT_EQ(1u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+}
+
+TEST_F(PathRequests, RemovedVillagerInTheProcessingListIsDropped)
+{
+    CMVOrvaneHuman villager;
+    Request(villager, 0, 2);
+    Pass(1);
+    villager.RemovalFlag = 1;
+    Pass(1);
+    EXPECT_EQ(PATH_NO_REQUEST, villager.PathRequestState);
+    EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+}
+
+TEST_F(PathRequests, StopKeepsVillagersQueuedButEmptiesTheAnimalAndCarriageLists)
+{
+    CMVOrvaneHuman villager;
+    CMVOrvaneWildAnimal animal;
+    CMVOrvaneCarriage carriage;
+    Request(villager, 0, 2);
+    Request(animal, GameGlobal.WildAnimalPathQueue);
+    Request(carriage, GameGlobal.CarriagePathQueue);
+    Pass(1);
+    ASSERT_EQ(PATH_QUEUED, animal.PathRequestState);
+
+    Block.Stop = 1;
+    Pass(1);
+    EXPECT_EQ(PATH_QUEUED, villager.PathRequestState);
+    EXPECT_EQ(1u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // not searched
+    EXPECT_EQ(0u, GameGlobal.WildAnimalPathQueue.Processing.ElementNum());
+    EXPECT_EQ(PATH_QUEUED, carriage.PathRequestState);
+    EXPECT_EQ(0u, GameGlobal.CarriagePathQueue.Processing.ElementNum());
+}
+
+TEST_F(PathRequests, VillagersThenWildAnimalsThenCarriagesAreServed)
+{
+    CMVOrvaneHuman villager;
+    CMVOrvaneWildAnimal animal;
+    CMVOrvaneWildAnimal removedAnimal;
+    CMVOrvaneCarriage carriage;
+    Request(carriage, GameGlobal.CarriagePathQueue);
+    Request(animal, GameGlobal.WildAnimalPathQueue);
+    Request(removedAnimal, GameGlobal.WildAnimalPathQueue);
+    Request(villager, 0, 1);
+    Pass(1);
+    removedAnimal.RemovalFlag = 1;
+    Pass(1);
+
+    EXPECT_EQ(PATH_DONE, villager.PathRequestState);
+    EXPECT_EQ(PATH_DONE, animal.PathRequestState);
+    EXPECT_EQ(PATH_DONE, carriage.PathRequestState);
+    EXPECT_EQ(PATH_NO_REQUEST, removedAnimal.PathRequestState);
+    EXPECT_EQ(0, removedAnimal.PathServedOrder);
+    EXPECT_LT(villager.PathServedOrder, animal.PathServedOrder);
+    EXPECT_LT(animal.PathServedOrder, carriage.PathServedOrder);
+}
+
+// With the graph lock held elsewhere, the pass is found holding the animals' processing
+// lock and waiting: the processing lock is taken first, the graph lock second.
+TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheGraphLock)
+{
+    CMVOrvaneWildAnimal animal;
+    Request(animal, GameGlobal.WildAnimalPathQueue);
+    Pass(1);
+    ASSERT_EQ(PATH_QUEUED, animal.PathRequestState);
+
+    LockEngineMutex(Graph.GraphLock);
+    std::thread pass([this] { Pass(1); });
+    bool heldByPass = false;
+    for (int i = 0; i < 2000 && !heldByPass; i++) {
+        if (GameGlobal.WildAnimalPathQueue.ProcessingLock.Mutex.try_lock()) {
+            GameGlobal.WildAnimalPathQueue.ProcessingLock.Mutex.unlock();
+            Sleep(1);
+        } else {
+            heldByPass = true;
+        }
+    }
+    Sleep(10);
+    EXPECT_TRUE(heldByPass);
+    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // waiting for the graph lock
+    UnlockEngineMutex(Graph.GraphLock);
+    pass.join();
+    EXPECT_EQ(PATH_DONE, animal.PathRequestState);
+}
+
+TEST_F(PathRequests, ServedOnTheHumansPathsThread)
+{
+    CGlobalThreads* threads = new CGlobalThreads;
+    ASSERT_LE(0, threads->CreateHumansPathsThread());
+    threads->HumansPaths.Work = 1;
+    CMVOrvaneHuman villager;
+    {
+        EngineMutexGuard guard(GameGlobal.HumanPathQueue.IncomingLock);
+        Request(villager, 2, 0);
+    }
+    for (int i = 0; i < 2000; i++) {
+        EngineMutexGuard guard(villager.PathLock);
+        if (villager.PathRequestState == PATH_DONE) {
+            break;
+        }
+        Sleep(1);
+    }
+    threads->RaiseStopFlags();
+    threads->StopSoundManagerThread();
+    delete threads;
+    EXPECT_EQ(PATH_DONE, villager.PathRequestState);
+    EXPECT_EQ(3, villager.PathPoints.Size);
+}
+
+TEST_F(PathRequests, TilesOnConnectedPointsAddNothingAndDoNotRebuild)
+{
+    QueueBatch({ { 0, 0, 1.0f }, { 1, 0, 1.0f } });
+    QueueTile(2, 0);
+    Pass(1);
+    EXPECT_EQ(4u, Graph.Points.ElementNum());
+    EXPECT_EQ(0, Graph.KDTreeBuildCount);
+    EXPECT_EQ(0u, Graph.PendingBatches.ElementNum());
+    EXPECT_EQ(0u, Graph.PendingTiles.ElementNum());
+}
+
+TEST_F(PathRequests, GroupJoinedToTheGraphIsNotSearchedAgain)
+{
+    QueueBatch({ { 3, 0, 1.0f }, { 4, 0, 1.0f } });   // (3,0) lies beside (2,0)
+    Pass(1);
+    ASSERT_EQ(6u, Graph.Points.ElementNum());
+    EXPECT_TRUE(IsLinkedTo(4, 2, 0));
+    EXPECT_FALSE(IsLinkedTo(5, 10, 10));   // a full search would have reached for the far point
+    EXPECT_EQ(1, Graph.KDTreeBuildCount);
+}
+
+TEST_F(PathRequests, IsolatedGroupIsConnectedWithTheFullSearch)
+{
+    QueueBatch({ { 20, 20, 1.0f }, { 21, 20, 1.0f } });
+    Pass(1);
+    ASSERT_EQ(6u, Graph.Points.ElementNum());
+    // Both new points reach out to the nearest older point, (10,10).
+    EXPECT_TRUE(IsLinkedTo(4, 10, 10));
+    EXPECT_EQ(1, Graph.KDTreeBuildCount);
+    CGrowableArray<int32_t> path;
+    EXPECT_TRUE(Graph.FindPath(5, 3, path));
+}
+
+TEST_F(PathRequests, SingleTilesAreBroughtInAndAreaUpdatesMayAskForARebuild)
+{
+    QueueTile(5, 5);
+    Pass(1);
+    EXPECT_EQ(5u, Graph.Points.ElementNum());
+    EXPECT_EQ(1, Graph.KDTreeBuildCount);
+
+    // An area update that keeps the weights asks for nothing; one that closes points does.
+    Graph.PendingAreaUpdates.Add(new NavAreaUpdate{ { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f }, 0, { 1, 0, 0 } });
+    Pass(1);
+    EXPECT_EQ(1, Graph.KDTreeBuildCount);
+    Graph.PendingAreaUpdates.Add(new NavAreaUpdate{ { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f }, 0, { 0, 0, 0 } });
+    Pass(1);
+    EXPECT_EQ(2, Graph.KDTreeBuildCount);
+    EXPECT_EQ(0.0f, Graph.Points[1]->Weight);
+    EXPECT_EQ(0u, Graph.PendingAreaUpdates.ElementNum());
+}
+
+TEST(PathGeometry, WithinOneUnitIsStrictlyLessThanOne)
+{
+    struct Case {
+        int32_t X, Y;
+        bool    Expected;
+    };
+    const Case cases[] = { { 0, 0, true }, { 1, 0, false }, { 0, -1, false }, { 1, 1, false } };
+    NavPoint origin(0, 0, 1.0f);
+    for (const Case& c : cases) {
+        NavPoint other(c.X, c.Y, 1.0f);
+        EXPECT_EQ(c.Expected, IsWithinOneUnit(&origin, &other)) << c.X << "," << c.Y;
+    }
+}
