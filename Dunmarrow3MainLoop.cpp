@@ -13,6 +13,7 @@
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_TextList.h"
+#include "Engine/QE_TextureList.h"
 
 #include <windows.h>
 
@@ -84,7 +85,7 @@ static void StepRelease()
 // The threads are stopped only once the loaders have nothing left in work.
 static void StepWaitForLoaders()
 {
-    if (!IsMeshLoadQueueEmpty() || IsTextureManagerBusy()) {
+    if (!IsMeshLoadQueueEmpty() || IsAnyTexturesWaitingForReleaseOrUnloaded()) {
         return;
     }
     GlobalThreads.RaiseStopFlags();

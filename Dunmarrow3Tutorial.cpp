@@ -1,4 +1,5 @@
 #include "Dunmarrow3Tutorial.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/QDL2_GameGlobal.h"

@@ -114,7 +114,7 @@ public:
     int32_t  AdapterIndex;                     // adapter chosen by the scan
     int32_t  VideoMemoryMB;                    // dedicated video memory of that adapter
     int32_t  FeatureLevel;                     // of the device made
-    int32_t  MultisampleCount;
+    int32_t  MultisampleCount;                 // always 1 sample with quality 0 after the configuration
     int32_t  MultisampleQuality;
     wChar    AdapterDescription[128];
     int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive

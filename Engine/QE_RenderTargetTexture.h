@@ -1,31 +1,58 @@
 #pragma once
-// Render-target textures: records addressed by index (texture id = 100000 + index),
-// shared by key name and reference counted. Only the bookkeeping the GUI relies on
-// lives here so far; the Direct3D textures and views belong to the render core.
+// Render target textures: off-screen two-dimensional textures that code draws into and
+// that materials, sprites and the terrain sample like any texture. They live in one
+// registry, are named by the texture id 100000 + registry index, can be found again by
+// key name and are reference counted. A released record keeps its registry cell.
 
 #include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Camera.h"
+#include "QE_Math.h"
 
+#include <d3d11.h>
 #include <cstdint>
 
-const int RENDER_TARGET_NAME_CAPACITY = 64;
-const int RENDER_TARGET_DEFAULT_FORMAT = 28;   // R8G8B8A8_UNORM
-const int RENDER_TARGET_ID_BASE = 100000;      // texture id of render target 0
+const int32_t RENDER_TARGET_DEFAULT_FORMAT = 28;   // R8G8B8A8_UNORM
+const int32_t RENDER_TARGET_KEY_CAPACITY   = 64;
 
-struct RenderTargetTextureSt {
-    int32_t RefCount;
-    wChar   KeyName[RENDER_TARGET_NAME_CAPACITY];
-    wChar   VideoKeyName[RENDER_TARGET_NAME_CAPACITY];
-    int32_t Format;                            // DXGI_FORMAT value
-    int32_t Width;
-    int32_t Height;
-    void*   ShaderResourceView;                // null until the render core creates it
+// File kinds of SaveRenderTargetTextureToFile.
+const int32_t RTT_FILE_DDS = 0;
+const int32_t RTT_FILE_PNG = 1;
+const int32_t RTT_FILE_BMP = 2;
+
+struct RenderTargetTexture {
+    wChar                     VideoKeyName[RENDER_TARGET_KEY_CAPACITY];   // video playing into it; empty when none
+    wChar                     KeyName[RENDER_TARGET_KEY_CAPACITY];        // empty for unnamed and fully released targets
+    uint8_t                   VideoFlag;
+    D3D11_VIEWPORT            Viewport;        // (0, 0, width, height, 0, 1)
+    int32_t                   Format;          // DXGI format code
+    ID3D11Texture2D*          Texture;
+    ID3D11ShaderResourceView* ShaderResourceView;
+    ID3D11RenderTargetView*   RenderTargetView;
+    CCamera                   Camera;          // for scenes drawn into the target
+    int32_t                   Width;
+    int32_t                   Height;
+    int32_t                   Id;              // 100000 + index; -1 until registered
+    int32_t                   ReferenceCount;  // never below 0
+
+    RenderTargetTexture();
 };
 
-int32_t AcquireRenderTargetTexture(int32_t width, int32_t height, const wChar* keyName,
-                                   int32_t format, bool* existed);       // 100000 + index
-int32_t CreateRenderTargetTexture(int32_t width, int32_t height);         // 100000 + index
-RenderTargetTextureSt* GetRenderTargetTextureSt(int32_t index);          // null outside the list
-void    ReleaseRenderTargetTexture(RenderTargetTextureSt* record);
-int32_t GetFormatFromName(const wChar* name);  // DXGI value of a name without its prefix; 0 unknown
-int32_t GetRenderTargetCount();
-void    ReleaseRenderTargetList();             // exit: forgets every record
+CContainer<RenderTargetTexture>* GetRenderTargetTextureList();   // the registry
+
+int32_t GetOrCreateRenderTargetTexture(int32_t width, int32_t height, const wChar* keyName, int32_t format,
+                                       uint8_t* existed = nullptr);
+int32_t CreateRenderTargetTexture(int32_t width, int32_t height);
+void    CreateRenderTargetTextureResources(RenderTargetTexture* record, int32_t width, int32_t height, int32_t format);
+RenderTargetTexture* GetRenderTargetTextureSt(int32_t index);
+RenderTargetTexture* GetRenderTargetTextureStKN(const wChar* keyName);
+qeFloat2 GetRenderTargetTextureSize(int32_t index);
+ID3D11ShaderResourceView** GetRenderTargetTexture(int32_t index);
+void    AddRenderTargetTextureRef(int32_t id);
+void    ReleaseRenderTargetTexture(RenderTargetTexture* record);
+
+const wChar* GetDxgiFormatName(uint32_t format);
+uint32_t     GetDxgiFormatFromName(const wChar* name);
+
+void BeginRenderToTargetTexture(RenderTargetTexture* record, const float colour[4]);
+void SaveRenderTargetTextureToFile(RenderTargetTexture* record, const wChar* path, int32_t fileKind);

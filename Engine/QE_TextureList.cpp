@@ -1,107 +1,1254 @@
 #include "QE_TextureList.h"
-#include "QE_Container.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_Log.h"
-#include "QE_Mutex.h"
 #include "QE_String.h"
 
+#include "TextureKit.h"
+
+#include <cstdio>
+#include <cstring>
 #include <cwctype>
+#include <mutex>
 
-static CContainer<TextureSlot> TextureSlots(256, 256);
+int32_t MissingTextureId = -1;
+int32_t MissingCubeId = -1;
 
-/*
-=================
-LowerCasePath
+namespace {
 
-Texture paths are compared lower-cased, so "A.dds" and "a.dds" share one slot.
-=================
-*/
-static void LowerCasePath(const wChar* path, wChar* lowered)
+const wChar* const CUBE_FACE_NAMES[6] = {
+    L"RightDiff.dds", L"LeftDiff.dds", L"TopDiff.dds", L"BottomDiff.dds", L"FrontDiff.dds", L"BackDiff.dds",
+};
+
+int32_t LoaderLimit = 0;                       // computed on the first manager step
+
+template <typename T> void ReleaseAndNull(T*& object)
 {
-    int i = 0;
-    for (; path[i] && i < TEXTURE_PATH_CAPACITY - 1; i++) {
-        lowered[i] = (wChar)towlower(path[i]);
+    if (object) {
+        object->Release();
+        object = nullptr;
     }
-    lowered[i] = 0;
 }
 
-int32_t LoadTexture(const wChar* path, int32_t option, int32_t loadOption)
+QE_GlobalList<TextureSlot>& Slots()
 {
-    (void)option;
-    (void)loadOption;
-    wChar lowered[TEXTURE_PATH_CAPACITY];
-    LowerCasePath(path, lowered);
-    int32_t freeSlot = -1;
-    for (uint32_t i = 0; i < TextureSlots.ElementNum(); i++) {
-        TextureSlot* slot = TextureSlots[i];
-        if (slot->Created && CompareWchar(slot->Path, lowered)) {
-            slot->UseCount++;
-            return (int32_t)i;
-        }
-        if (!slot->Created && freeSlot < 0) {
-            freeSlot = (int32_t)i;
-        }
-    }
-    TextureSlot* slot;
-    if (freeSlot >= 0) {
-        slot = TextureSlots[(uint32_t)freeSlot];
-    } else {
-        slot = TextureSlots.Add(new TextureSlot);
-        freeSlot = (int32_t)TextureSlots.ElementNum() - 1;
-    }
-    copywchar(lowered, TEXTURE_PATH_CAPACITY, slot->Path);
-    slot->Size = qeFloat2(0.0f, 0.0f);
-    slot->UseCount = 1;
-    slot->Created = true;
-    return freeSlot;
+    return GetTextureList()->Texture;
 }
 
-void ReleaseTexture(int32_t textureId)
+// Slot record of an id known to be inside the table, with its element lock taken.
+TextureSlot* LockSlot(int32_t id)
 {
-    if (textureId < 0 || (uint32_t)textureId >= TextureSlots.ElementNum()) {
+    return Slots().LockElement((uint32_t)id, __LINE__);
+}
+
+void UnlockSlot(int32_t id)
+{
+    Slots().UnlockElement((uint32_t)id);
+}
+
+bool IsSlotId(int32_t id)
+{
+    return id >= 0 && id <= TEXTURE_ID_LAST_SLOT && (uint32_t)id < Slots().ElementNum();
+}
+
+// Ids outside the table are a caller's fault: logged, never indexed.
+bool CheckSlotId(int32_t id, const wChar* function)
+{
+    if (IsSlotId(id)) {
+        return true;
+    }
+    if (id >= 0) {
+        LogMessage(L"Error! %s texture id %d outside the table (%d slots)", function, id, (int)Slots().ElementNum());
+    }
+    return false;
+}
+
+void FoldPath(const wChar* path, wChar* folded, int size)
+{
+    copywchar(path, size, folded);
+    for (wChar* c = folded; *c; c++) {
+        *c = (wChar)towlower(*c);
+    }
+}
+
+void ResolveTexturePath(const wChar* folded, wChar* resolved)
+{
+    GetModOverridePath(folded, resolved);
+    for (wChar* c = resolved; *c; c++) {
+        *c = (wChar)towlower(*c);
+    }
+}
+
+// The missing texture's view with a reference of the slot's own, and its size. The
+// caller holds the slot's element lock; slot 0's lock is taken after it.
+void GiveMissingTexture(TextureSlot* slot)
+{
+    if (slot->Id == 0 || !IsSlotId(0)) {
         return;
     }
-    TextureSlot* slot = TextureSlots[(uint32_t)textureId];
-    if (slot->UseCount > 0) {
-        slot->UseCount--;
+    TextureSlot* missing = LockSlot(0);
+    ReleaseAndNull(slot->View);
+    slot->View = missing->View;
+    if (slot->View) {
+        slot->View->AddRef();
     }
-    if (slot->UseCount == 0) {
-        slot->Created = false;
-        slot->Path[0] = 0;
+    slot->Size = missing->Size;
+    UnlockSlot(0);
+}
+
+void GiveMissingCube(TextureSlot* slot)
+{
+    if (slot->Id == 1 || !IsSlotId(1)) {
+        return;
+    }
+    TextureSlot* missing = LockSlot(1);
+    ReleaseAndNull(slot->View);
+    slot->View = missing->View;
+    if (slot->View) {
+        slot->View->AddRef();
+    }
+    slot->Size = missing->Size;
+    UnlockSlot(1);
+}
+
+/*
+================
+AllocateTextureSlot
+
+The caller holds the render lock and gets the slot with its element lock held. A new
+element is marked in use before the table's mutex is given back, so no other claim can
+take it before its lock is ours.
+================
+*/
+TextureSlot* AllocateTextureSlot()
+{
+    QE_GlobalList<TextureSlot>& table = Slots();
+    TextureSlot* slot = table.LockFreeElement();
+    if (slot) {
+        return slot;
+    }
+    uint32_t index;
+    {
+        EngineMutexGuard guard(table.ListLock);
+        GlobalListSlot<TextureSlot>* element = table.AddNewElement();
+        element->Object->InUse = 1;
+        index = table.Slots.ElementNum() - 1;
+    }
+    slot = table.LockElement(index, __LINE__);
+    slot->Id = (int32_t)index;
+    return slot;
+}
+
+void FillNewSlot(TextureSlot* slot, const wChar* path, int32_t kind, int32_t state)
+{
+    copywchar(path, TEXTURE_PATH_CAPACITY, slot->Path);
+    slot->InUse = 1;
+    slot->Kind = kind;
+    slot->UseCount = 1;
+    slot->State = state;
+    slot->ReleasePending = 0;
+    slot->LoaderThread = nullptr;
+    slot->MaterialTextureKind = -1;
+}
+
+void QueueSlotId(int32_t id)
+{
+    GetTextureList()->Queue.Add(new int32_t(id));
+}
+
+void CloseLoaderThread(TextureSlot* slot)
+{
+    if (slot->LoaderThread) {
+        CloseHandle(slot->LoaderThread);
+        slot->LoaderThread = nullptr;
     }
 }
 
-const TextureSlot* GetTexture(int32_t textureId)
+// Creates the view of a loaded resource by kind and records the size. The caller holds
+// the slot's element lock. False when no view came of it.
+bool MakeSlotView(TextureSlot* slot, ID3D11Resource* resource, int32_t kind, const wChar* function)
 {
-    if (textureId < 0 || (uint32_t)textureId >= TextureSlots.ElementNum()) {
+    ID3D11Device* device = GetRenderDevice()->Device;
+    ID3D11ShaderResourceView* view = nullptr;
+    if (kind == TS_DEFAULTVIEW) {
+        device->CreateShaderResourceView(resource, nullptr, &view);
+    } else {
+        ID3D11Texture2D* texture2D = nullptr;
+        resource->QueryInterface(IID_PPV_ARGS(&texture2D));
+        if (!texture2D) {
+            LogMessage(L"Error! %s pTextureInterface = NULL <%s>", function, slot->Path);
+            return false;
+        }
+        D3D11_TEXTURE2D_DESC desc;
+        texture2D->GetDesc(&desc);
+        texture2D->Release();
+        D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = {};
+        viewDesc.Format = DXGI_FORMAT_UNKNOWN;
+        if (kind == TS_TEXTURECUBE) {
+            viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURECUBE;
+            viewDesc.TextureCube.MostDetailedMip = 0;
+            viewDesc.TextureCube.MipLevels = (UINT)-1;
+        } else {
+            slot->Size = qeFloat2((float)desc.Width, (float)desc.Height);
+            viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURE2D;
+            viewDesc.Texture2D.MostDetailedMip = 0;
+            viewDesc.Texture2D.MipLevels = (UINT)-1;
+        }
+        device->CreateShaderResourceView(resource, &viewDesc, &view);
+    }
+    if (!view) {
+        LogMessage(L"Error! %s (view) <%s>", function, slot->Path);
+        return false;
+    }
+    ReleaseAndNull(slot->View);
+    slot->View = view;
+    return true;
+}
+
+}  // namespace
+
+TextureSlot::TextureSlot()
+    : Id(0), Kind(0), View(nullptr), InUse(0), UseCount(0), Size(), State(TLS_NEW), ReleasePending(0)
+    , LoaderThread(nullptr), MaterialTextureKind(-1)
+{
+    Path[0] = 0;
+}
+
+TextureList::TextureList() : Texture("Engine\\QE_TextureList.h") {}
+
+TextureList* GetTextureList()
+{
+    static TextureList list;
+    return &list;
+}
+
+void UnlockTexture(int32_t id)
+{
+    if (IsSlotId(id)) {
+        UnlockSlot(id);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Start-up and slots
+
+int32_t InitTextureManager()
+{
+    QE_GlobalList<TextureSlot>& table = Slots();
+    for (uint32_t i = 0; i < table.ElementNum(); i++) {
+        TextureSlot* slot = LockSlot((int32_t)i);
+        slot->InUse = 0;
+        UnlockSlot((int32_t)i);
+    }
+    MissingTextureId = LoadTexture(L"MorvaData\\Textures\\Missing.dds", TS_TEXTURE2D, 0);
+    MissingCubeId = LoadTexture(L"MorvaData\\Textures\\MissingCube.dds", TS_TEXTURECUBE, 0);
+    GetRenderDevice()->BrdfLookupTextureId = LoadTexture(L"Data\\Shaders\\PBR\\BRDF_LUT.dds", TS_TEXTURE2D, 0);
+    return 0;
+}
+
+int32_t RegisterTextureSlot(const wChar* name, int32_t kind)
+{
+    RENDER_LOCK();
+    TextureSlot* slot = AllocateTextureSlot();
+    FillNewSlot(slot, name, kind, TLS_LOADING);
+    ReleaseAndNull(slot->View);
+    const int32_t id = slot->Id;
+    UnlockSlot(id);
+    RENDER_UNLOCK();
+    return id;
+}
+
+TextureSlot* GetTexture(int32_t id)
+{
+    if (!CheckSlotId(id, L"GetTexture")) {
         return nullptr;
     }
-    return TextureSlots[(uint32_t)textureId];
+    TextureSlot* slot = LockSlot(id);
+    UnlockSlot(id);
+    return slot;
 }
 
-void IncreaseTextureUsageInSlot(int32_t slotId)
+/*
+================
+GetTextureView
+
+The answer is the address of a view field, handed straight to the shader binding; a slot
+that is not ready shows the missing texture (or the missing cube for cube slots), and an
+id outside the table shows the missing texture too.
+================
+*/
+ID3D11ShaderResourceView** GetTextureView(int32_t id)
 {
-    GlobalRenderLock.Lock(__FILE__, __LINE__);
-    if (slotId == -1 || slotId < 0 || (uint32_t)slotId >= TextureSlots.ElementNum()) {
-        LogMessage(L"Error: IncreaseTextureUsageInSlot slotId=%d , Texture.ElementNum=%d",
-                   slotId, (int)TextureSlots.ElementNum());
-    } else if (!TextureSlots[(uint32_t)slotId]->Created) {
-        LogMessage(L"Error: IncreaseTextureUsageInSlot texture not created!");
-    } else {
-        TextureSlots[(uint32_t)slotId]->UseCount++;
+    if (id < 0) {
+        return nullptr;
     }
-    GlobalRenderLock.Unlock();
+    if (!CheckSlotId(id, L"GetTextureView")) {
+        return IsSlotId(0) ? &Slots().Slot(0)->Object->View : nullptr;
+    }
+    TextureSlot* slot = LockSlot(id);
+    const bool ready = slot->State == TLS_READY;
+    const bool cube = slot->Kind == TS_TEXTURECUBE;
+    UnlockSlot(id);
+    if (ready) {
+        return &slot->View;
+    }
+    const int32_t fallback = cube ? 1 : 0;
+    return IsSlotId(fallback) ? &Slots().Slot((uint32_t)fallback)->Object->View : nullptr;
 }
 
-int32_t GetTextureSlotCount()
+const wChar* GetTextureName(int32_t id)
 {
-    return (int32_t)TextureSlots.ElementNum();
+    if (!CheckSlotId(id, L"GetTextureName")) {
+        return L"";
+    }
+    TextureSlot* slot = LockSlot(id);
+    UnlockSlot(id);
+    return slot->Path;
 }
 
-void ReleaseTextureList()
+int32_t CopyTextureName(int32_t id, wChar* buffer)
 {
-    TextureSlots.DeleteAllPointers();
+    buffer[0] = 0;
+    if (!CheckSlotId(id, L"CopyTextureName")) {
+        return 0;
+    }
+    TextureSlot* slot = LockSlot(id);
+    copywchar(slot->Path, TEXTURE_PATH_CAPACITY, buffer);
+    UnlockSlot(id);
+    return 0;
 }
+
+qeFloat2 GetTextureSize(int32_t id)
+{
+    if (id == TEXTURE_ID_RESERVED) {
+        return qeFloat2(1980.0f, 1088.0f);
+    }
+    if (id >= TEXTURE_ID_RENDER_TARGET && id < TEXTURE_ID_SLOT_OFFSET) {
+        return GetRenderTargetTextureSize(id - TEXTURE_ID_RENDER_TARGET);
+    }
+    if (id >= TEXTURE_ID_SLOT_OFFSET) {
+        id -= TEXTURE_ID_SLOT_OFFSET;
+    }
+    if (!CheckSlotId(id, L"GetTextureSize")) {
+        return qeFloat2();
+    }
+    TextureSlot* slot = LockSlot(id);
+    const qeFloat2 size = slot->Size;
+    UnlockSlot(id);
+    return size;
+}
+
+void SetTextureMaterialKind(int32_t id, int32_t kind)
+{
+    if (!CheckSlotId(id, L"SetTextureMaterialKind")) {
+        return;
+    }
+    TextureSlot* slot = LockSlot(id);
+    slot->MaterialTextureKind = kind;
+    UnlockSlot(id);
+}
+
+void IncreaseTextureUsageInSlot(int32_t id)
+{
+    RENDER_LOCK();
+    const int32_t count = (int32_t)Slots().ElementNum();
+    if (id < 0 || id >= count) {
+        LogMessage(L"Error: IncreaseTextureUsageInSlot slotId=%d , Texture.ElementNum=%d", id, count);
+        RENDER_UNLOCK();
+        return;
+    }
+    TextureSlot* slot = LockSlot(id);
+    if (slot->InUse) {
+        slot->UseCount++;
+    } else {
+        LogMessage(L"Error: IncreaseTextureUsageInSlot texture not created!");
+    }
+    UnlockSlot(id);
+    RENDER_UNLOCK();
+}
+
+int32_t ReleaseTexture(int32_t id)
+{
+    if (!CheckSlotId(id, L"ReleaseTexture")) {
+        return 0;
+    }
+    RENDER_LOCK();
+    TextureSlot* slot = LockSlot(id);
+    if (slot->InUse) {
+        slot->UseCount--;
+        if (slot->UseCount <= 0) {
+            slot->ReleasePending = 1;
+            ReleaseQueue& queue = GetTextureList()->Queue;
+            EngineMutexGuard guard(queue.ListLock);
+            bool queued = false;
+            for (uint32_t i = 0; i < queue.Items.ElementNum() && !queued; i++) {
+                queued = *queue.Items[i] == id;
+            }
+            if (!queued) {
+                queue.Items.Add(new int32_t(id));
+            }
+        }
+    }
+    UnlockSlot(id);
+    RENDER_UNLOCK();
+    return 0;
+}
+
+int32_t FindTextureByPath(const wChar* path)
+{
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    GetModOverridePath(path, resolved);
+    RENDER_LOCK();
+    int32_t found = -1;
+    const uint32_t count = Slots().ElementNum();
+    for (uint32_t i = 0; i < count && found < 0; i++) {
+        TextureSlot* slot = LockSlot((int32_t)i);
+        if (slot->InUse && !slot->ReleasePending && CompareWcharNoCase(slot->Path, resolved)) {
+            found = (int32_t)i;
+        }
+        UnlockSlot((int32_t)i);
+    }
+    RENDER_UNLOCK();
+    return found;
+}
+
+void FreeTextureSlot(int32_t id)
+{
+    if (id == MissingTextureId || id == MissingCubeId || id == 0 || id == 1 || !IsSlotId(id)) {
+        return;
+    }
+    RENDER_LOCK();
+    TextureSlot* slot = LockSlot(id);
+    if (slot->InUse) {
+        slot->UseCount--;
+        if (slot->UseCount <= 0) {
+            ReleaseAndNull(slot->View);
+            slot->InUse = 0;
+        }
+    }
+    UnlockSlot(id);
+    RENDER_UNLOCK();
+}
+
+int32_t ReleaseAllTextures()
+{
+    RENDER_LOCK();
+    ReleaseQueue& queue = GetTextureList()->Queue;
+    int32_t loading;
+    do {
+        loading = 0;
+        for (int32_t i = (int32_t)queue.Count() - 1; i >= 0; i--) {
+            const int32_t id = queue.ValueAt((uint32_t)i);
+            if (!IsSlotId(id)) {
+                queue.RemoveAt(i);
+                continue;
+            }
+            TextureSlot* slot = LockSlot(id);
+            const int32_t state = slot->State;
+            if (state == TLS_READY) {
+                CloseLoaderThread(slot);
+            }
+            UnlockSlot(id);
+            if (state == TLS_READY || state == TLS_QUEUED) {
+                FreeTextureSlot(id);
+                queue.RemoveAt(i);
+            } else if (state == TLS_LOADING) {
+                loading++;
+            }
+        }
+    } while (loading > 0);
+    for (uint32_t i = 0; i < Slots().ElementNum(); i++) {
+        TextureSlot* slot = LockSlot((int32_t)i);
+        if (slot->InUse) {
+            slot->UseCount = 0;
+            ReleaseAndNull(slot->View);
+            slot->InUse = 0;
+        }
+        UnlockSlot((int32_t)i);
+    }
+    RENDER_UNLOCK();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Waits and counts
+
+namespace {
+
+// The first slot in use that is not ready, else the first queued slot waiting for release.
+int32_t FindWaitingSlot(bool* fromQueue)
+{
+    *fromQueue = false;
+    for (uint32_t i = 0; i < Slots().ElementNum(); i++) {
+        TextureSlot* slot = LockSlot((int32_t)i);
+        const bool waiting = slot->InUse && slot->State != TLS_READY;
+        UnlockSlot((int32_t)i);
+        if (waiting) {
+            return (int32_t)i;
+        }
+    }
+    ReleaseQueue& queue = GetTextureList()->Queue;
+    for (int32_t i = (int32_t)queue.Count() - 1; i >= 0; i--) {
+        const int32_t id = queue.ValueAt((uint32_t)i);
+        if (!IsSlotId(id)) {
+            continue;
+        }
+        TextureSlot* slot = LockSlot(id);
+        const bool pending = slot->ReleasePending;
+        UnlockSlot(id);
+        if (pending) {
+            *fromQueue = true;
+            return id;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool IsAnyTexturesWaitingForReleaseOrUnloaded()
+{
+    RENDER_LOCK();
+    bool fromQueue;
+    const bool waiting = FindWaitingSlot(&fromQueue) >= 0;
+    RENDER_UNLOCK();
+    return waiting;
+}
+
+bool IsAnyTexturesWaitingForReleaseOrUnloadedDebug()
+{
+    RENDER_LOCK();
+    const int count = (int)Slots().ElementNum();
+    LogMessage(L"IsAnyTexturesWaitingForReleaseOrUnloadedDebug A: %d", count);
+    bool fromQueue;
+    const int32_t id = FindWaitingSlot(&fromQueue);
+    if (id < 0 || fromQueue) {
+        LogMessage(L"IsAnyTexturesWaitingForReleaseOrUnloadedDebug B: %d", count);
+    }
+    if (id >= 0) {
+        TextureSlot* slot = LockSlot(id);
+        LogMessage(L"IsAnyTexturesWaitingForReleaseOrUnloadedDebug Texture: <%s> %d", slot->Path, slot->State);
+        UnlockSlot(id);
+    }
+    RENDER_UNLOCK();
+    return id >= 0;
+}
+
+void CountTextures(int32_t& inUse, int32_t& notReady)
+{
+    RENDER_LOCK();
+    for (uint32_t i = 0; i < Slots().ElementNum(); i++) {
+        TextureSlot* slot = LockSlot((int32_t)i);
+        if (slot->InUse) {
+            inUse++;
+            if (slot->State != TLS_READY) {
+                notReady++;
+            }
+        }
+        UnlockSlot((int32_t)i);
+    }
+    RENDER_UNLOCK();
+}
+
+int32_t CountTexturesNotReady()
+{
+    int32_t inUse = 0, notReady = 0;
+    CountTextures(inUse, notReady);
+    return notReady;
+}
+
+// ---------------------------------------------------------------------------------
+// Synchronous loading
+
+namespace {
+
+HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource)
+{
+    RENDER_LOCK();
+    HRESULT result = E_INVALIDARG;
+    if (GetRenderDevice()->Device) {
+        const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        result = CreateTextureFromImageFile(GetRenderDevice()->Device, path, resource);
+        if (SUCCEEDED(com)) {
+            CoUninitialize();
+        }
+    }
+    RENDER_UNLOCK();
+    return result;
+}
+
+HRESULT DecodeDdsFile(const wChar* path, ID3D11Resource** resource)
+{
+    if (!FileExists(path)) {
+        LogMessage(L"Error! LoadTexture File not exist <%s>", path);
+        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    }
+    if (!GetRenderDevice()->Device) {
+        return E_INVALIDARG;
+    }
+    uint8_t* block = nullptr;
+    const DdsHeader* header = nullptr;
+    const uint8_t* pixels = nullptr;
+    size_t pixelSize = 0;
+    HRESULT result = ReadDdsFile(path, &block, &header, &pixels, &pixelSize);
+    if (SUCCEEDED(result)) {
+        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, resource, nullptr);
+    }
+    delete[] block;
+    return result;
+}
+
+// Claims the slot for a path not yet in the table; answers its id with no lock held.
+int32_t ClaimSlotForPath(const wChar* resolved, int32_t kind, int32_t state)
+{
+    TextureSlot* slot = AllocateTextureSlot();
+    FillNewSlot(slot, resolved, kind, state);
+    const int32_t id = slot->Id;
+    UnlockSlot(id);
+    return id;
+}
+
+}  // namespace
+
+int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
+{
+    wChar folded[TEXTURE_LOAD_PATH_CAPACITY];
+    FoldPath(path, folded, TEXTURE_LOAD_PATH_CAPACITY);
+    RENDER_LOCK();
+    const int32_t existing = FindTextureByPath(folded);
+    if (existing >= 0) {
+        TextureSlot* slot = LockSlot(existing);
+        slot->UseCount++;
+        UnlockSlot(existing);
+        RENDER_UNLOCK();
+        return existing;
+    }
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    ResolveTexturePath(folded, resolved);
+    const int32_t id = ClaimSlotForPath(resolved, kind, TLS_LOADING);
+    RENDER_UNLOCK();
+
+    ID3D11Resource* resource = nullptr;
+    const HRESULT result = wic ? DecodeWithWic(resolved, &resource) : DecodeDdsFile(resolved, &resource);
+
+    RENDER_LOCK();
+    TextureSlot* slot = LockSlot(id);
+    bool viewMade = false;
+    if (resource) {
+        viewMade = MakeSlotView(slot, resource, kind, L"LoadTexture");
+        resource->Release();
+    } else {
+        LogMessage(L"Error!! LoadTexture textureResource <%s> %d Error <0x%x>", resolved, wic, (unsigned)result);
+        LogHResultText(result);
+    }
+    if (!viewMade) {
+        GiveMissingTexture(slot);
+        slot->Kind = TS_TEXTURE2D;
+    }
+    slot->State = TLS_READY;
+    UnlockSlot(id);
+    RENDER_UNLOCK();
+    return id;
+}
+
+// ---------------------------------------------------------------------------------
+// Asynchronous loading and the manager step
+
+int32_t LoadTextureAsync(const wChar* path, int32_t kind)
+{
+    wChar folded[TEXTURE_LOAD_PATH_CAPACITY];
+    FoldPath(path, folded, TEXTURE_LOAD_PATH_CAPACITY);
+    if (!FileExists(folded)) {
+        LogMessage(L"Texture path not exist: <%s>", folded);
+        return -1;
+    }
+    RENDER_LOCK();
+    const int32_t existing = FindTextureByPath(folded);
+    if (existing >= 0) {
+        TextureSlot* slot = LockSlot(existing);
+        slot->UseCount++;
+        UnlockSlot(existing);
+        RENDER_UNLOCK();
+        return existing;
+    }
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    ResolveTexturePath(folded, resolved);
+    const int32_t id = ClaimSlotForPath(resolved, kind, TLS_QUEUED);
+    QueueSlotId(id);
+    RENDER_UNLOCK();
+    return id;
+}
+
+namespace {
+
+struct QueueWalk {
+    int32_t Loading;                           // slots a loader thread works on
+    int32_t ReleasedWhileLoading;              // released slots still being read
+    int32_t Candidate;                         // queued slot nearest the front, or -1
+};
+
+// One queue entry of the manager step; answers true when the entry was removed.
+bool StepQueueEntry(int32_t index, int32_t id, QueueWalk* walk)
+{
+    ReleaseQueue& queue = GetTextureList()->Queue;
+    TextureSlot* slot = LockSlot(id);
+    const bool pending = slot->ReleasePending;
+    const int32_t state = slot->State;
+    if (state == TLS_READY) {
+        CloseLoaderThread(slot);
+    }
+    UnlockSlot(id);
+    if (state == TLS_LOADING) {
+        if (pending) {
+            walk->ReleasedWhileLoading++;
+        } else {
+            walk->Loading++;
+        }
+        return false;
+    }
+    if (state == TLS_QUEUED && !pending) {
+        walk->Candidate = id;
+        return false;
+    }
+    if (pending) {
+        FreeTextureSlot(id);
+    }
+    queue.RemoveAt(index);
+    return true;
+}
+
+void StartLoaderThread(int32_t id)
+{
+    TextureSlot* slot = LockSlot(id);
+    HANDLE thread = CreateThread(nullptr, 0, TextureManagerThreadLoading, slot, CREATE_SUSPENDED, nullptr);
+    if (thread) {
+        slot->LoaderThread = thread;
+        slot->State = TLS_LOADING;
+        SetThreadPriority(thread, THREAD_PRIORITY_ABOVE_NORMAL);
+    }
+    UnlockSlot(id);
+    if (thread) {
+        ResumeThread(thread);
+    }
+}
+
+}  // namespace
 
 void UpdateTextureManager()
 {
+    if (LoaderLimit == 0) {
+        const int processors = QEngine ? QEngine->ProcessorThreadCount : 1;
+        LoaderLimit = (int32_t)(processors * 0.5);
+        LoaderLimit = LoaderLimit < 1 ? 1 : LoaderLimit;
+    }
+    ReleaseQueue& queue = GetTextureList()->Queue;
+    QueueWalk walk = { 0, 0, -1 };
+    if (queue.Count() > 0) {
+        RENDER_LOCK();
+        for (int32_t i = (int32_t)queue.Count() - 1; i >= 0; i--) {
+            const int32_t id = queue.ValueAt((uint32_t)i);
+            if (!IsSlotId(id)) {
+                LogMessage(L"Error! UpdateTextureManager TextureManagerId = NULL: %d %d", i, (int)queue.Count());
+                queue.RemoveAt(i);
+                continue;
+            }
+            StepQueueEntry(i, id, &walk);
+        }
+        RENDER_UNLOCK();
+    }
+    if (walk.ReleasedWhileLoading == 0 && walk.Loading < LoaderLimit && walk.Candidate >= 0) {
+        StartLoaderThread(walk.Candidate);
+    }
+}
+
+namespace {
+
+FILE* OpenTextureFile(int32_t id, const wChar* path)
+{
+    FILE* file = nullptr;
+    const int error = _wfopen_s(&file, path, L"rb");
+    if (file) {
+        return file;
+    }
+    if (error == 2) {
+        LogMessage(L"Error!!! TextureManagerThreadLoading: File or dir not exist! %d  %s", id, path);
+    } else if (error == 24) {
+        LogMessage(L"Error!!! TextureManagerThreadLoading: Too many open files! %d  %s", id, path);
+    } else {
+        LogMessage(L"Error!!! TextureManagerThreadLoading: (%d) %d  %s", error, id, path);
+    }
+    const int blackError = _wfopen_s(&file, L"Data\\Textures\\GUI\\black.dds", L"rb");
+    if (!file) {
+        LogMessage(L"Error!!! Black TextureManagerThreadLoading: (%d)", blackError);
+    }
+    return file;
+}
+
+// Reads the whole file into one committed block and creates the texture from it.
+ID3D11Resource* ReadTextureFile(FILE* file, const wChar* path)
+{
+    fseek(file, 0, SEEK_END);
+    const long size = ftell(file);
+    fseek(file, 0, SEEK_SET);
+    if (size < 0) {
+        return nullptr;
+    }
+    uint8_t* data = static_cast<uint8_t*>(VirtualAlloc(nullptr, (SIZE_T)size + 1, MEM_RESERVE | MEM_COMMIT,
+                                                       PAGE_READWRITE));
+    if (!data) {
+        LogMessage(L"Error!! TextureManagerThreadLoading pData = NULL <%s>  Size: (%d) Error <%ld>", path, (int)size,
+                   (long)HRESULT_FROM_WIN32(GetLastError()));
+        LogMessage(L"AppMemory:%d", 0);
+        return nullptr;
+    }
+    const size_t read = fread(data, 1, (size_t)size, file);
+    if (read != (size_t)size) {
+        LogMessage(L"Error!! TextureManagerThreadLoading pData <%s>", path);
+    }
+    ID3D11Resource* resource = nullptr;
+    HRESULT result = E_INVALIDARG;
+    if (GetRenderDevice()->Device) {
+        const DdsHeader* header = nullptr;
+        const uint8_t* pixels = nullptr;
+        size_t pixelSize = 0;
+        DdsLayout layout;
+        result = ParseDdsData(data, read, &header, &pixels, &pixelSize, &layout);
+        if (SUCCEEDED(result)) {
+            result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &resource, nullptr);
+        }
+    }
+    if (!resource) {
+        LogMessage(L"Error!! TextureManagerThreadLoading textureResource <%s> Error:0x%x", path, (unsigned)result);
+        LogHResultText(result);
+    }
+    if (!VirtualFree(data, 0, MEM_RELEASE)) {
+        LogMessage(L"VirtualFree  Error <%ld>", (long)HRESULT_FROM_WIN32(GetLastError()));
+    }
+    return resource;
+}
+
+}  // namespace
+
+/*
+================
+TextureManagerThreadLoading
+
+Touches only its own slot (and slot 0 on failure) under element locks, never the render
+lock: the manager step holds the render lock while it waits for element locks.
+================
+*/
+DWORD WINAPI TextureManagerThreadLoading(void* slotRecord)
+{
+    TextureSlot* slot = static_cast<TextureSlot*>(slotRecord);
+    wChar path[TEXTURE_PATH_CAPACITY];
+    const int32_t id = slot->Id;
+    LockSlot(id);
+    copywchar(slot->Path, TEXTURE_PATH_CAPACITY, path);
+    const int32_t kind = slot->Kind;
+    UnlockSlot(id);
+
+    ID3D11Resource* resource = nullptr;
+    FILE* file = OpenTextureFile(id, path);
+    if (file) {
+        resource = ReadTextureFile(file, path);
+        fclose(file);
+    }
+
+    LockSlot(id);
+    bool viewMade = false;
+    if (resource) {
+        viewMade = MakeSlotView(slot, resource, kind == TS_TEXTURECUBE ? TS_TEXTURECUBE : TS_TEXTURE2D,
+                                L"TextureManagerThreadLoading");
+        resource->Release();
+    }
+    if (!viewMade) {
+        GiveMissingTexture(slot);
+    }
+    slot->State = TLS_READY;
+    UnlockSlot(id);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Cube textures from six face files
+
+namespace {
+
+struct CubeCacheEntry {
+    wChar   Prefix[1024];
+    int32_t Id;
+};
+
+struct CubeJob {
+    int32_t        Faces[6];                   // right, left, top, bottom, front, back; -1 missing
+    CubeCacheEntry Entry;                      // copy of the cache entry
+};
+
+int32_t LookUpOrRegisterCube(const wChar* prefix);
+
+std::mutex                 CubeCallMutex;      // whole calls of LoadCubemapTextureFromFilesAsync
+std::mutex                 CubeCacheMutex;     // the cache and the cube builds
+CContainer<CubeCacheEntry> CubeCache;
+
+bool IsSlotInUse(int32_t id)
+{
+    if (!IsSlotId(id)) {
+        return false;
+    }
+    TextureSlot* slot = LockSlot(id);
+    const bool inUse = slot->InUse;
+    UnlockSlot(id);
+    return inUse;
+}
+
+// Waits until the face is ready; false for a face that never existed or whose load
+// failed (it then shows the missing texture).
+bool WaitForFace(int32_t id)
+{
+    if (!IsSlotId(id)) {
+        return false;
+    }
+    for (;;) {
+        TextureSlot* slot = LockSlot(id);
+        const int32_t state = slot->State;
+        UnlockSlot(id);
+        if (state == TLS_READY) {
+            break;
+        }
+        SwitchToThread();
+    }
+    TextureSlot* slot = LockSlot(id);
+    TextureSlot* missing = IsSlotId(0) ? Slots().Slot(0)->Object : nullptr;
+    const bool loaded = slot->View && (!missing || slot->View != missing->View);
+    UnlockSlot(id);
+    return loaded;
+}
+
+/*
+================
+AssembleCube
+
+A cube whose face files are not all there, or whose faces do not match, ends on the
+missing cube: its owner never waits for a cube that cannot be built.
+================
+*/
+DWORD WINAPI AssembleCube(void* jobRecord)
+{
+    CubeJob* job = static_cast<CubeJob*>(jobRecord);
+    bool complete = true;
+    for (int face = 0; face < 6; face++) {
+        if (!WaitForFace(job->Faces[face])) {
+            LogMessage(L"Error! LoadCubemapTextureFromFilesAsync face missing <%s%s>", job->Entry.Prefix,
+                       CUBE_FACE_NAMES[face]);
+            complete = false;
+        }
+    }
+    // The cube is built before the cache mutex is taken: building takes the render lock,
+    // and callers of LoadCubemapTextureFromFilesAsync hold the render lock before the mutex.
+    ID3D11ShaderResourceView* view = nullptr;
+    if (complete) {
+        TextureSlot* faces[6];
+        for (int face = 0; face < 6; face++) {
+            faces[face] = GetTexture(job->Faces[face]);
+        }
+        view = BuildCubeFromFaceSlots(faces);
+    }
+    {
+        std::lock_guard<std::mutex> guard(CubeCacheMutex);
+        TextureSlot* cube = LockSlot(job->Entry.Id);
+        if (view) {
+            ReleaseAndNull(cube->View);
+            cube->View = view;
+        } else {
+            GiveMissingCube(cube);
+        }
+        cube->State = TLS_READY;
+        UnlockSlot(job->Entry.Id);
+    }
+    for (int face = 0; face < 6; face++) {
+        if (job->Faces[face] >= 0) {
+            ReleaseTexture(job->Faces[face]);
+        }
+    }
+    delete job;
+    return 0;
+}
+
+}  // namespace
+
+/*
+================
+LoadCubemapTextureFromFilesAsync
+
+The render lock is taken before the two mutexes, the order every texture call keeps,
+because registering the cube slot and adding a use take it inside them.
+================
+*/
+int32_t LoadCubemapTextureFromFilesAsync(const wChar* prefix)
+{
+    RENDER_LOCK();
+    int32_t id = LookUpOrRegisterCube(prefix);
+    RENDER_UNLOCK();
+    return id;
+}
+
+namespace {
+
+int32_t LookUpOrRegisterCube(const wChar* prefix)
+{
+    std::unique_lock<std::mutex> call(CubeCallMutex);
+    std::unique_lock<std::mutex> cache(CubeCacheMutex);
+    for (uint32_t i = 0; i < CubeCache.ElementNum(); i++) {
+        CubeCacheEntry* entry = CubeCache[i];
+        if (!CompareWcharNoCase(entry->Prefix, prefix)) {
+            continue;
+        }
+        if (IsSlotInUse(entry->Id)) {
+            IncreaseTextureUsageInSlot(entry->Id);
+            return entry->Id;
+        }
+        CubeCache.DeleteElementOrder(i);
+        break;
+    }
+    CubeCacheEntry* entry = new CubeCacheEntry;
+    copywchar(prefix, 1024, entry->Prefix);
+    entry->Id = RegisterTextureSlot(prefix, TS_TEXTURECUBE);
+    CubeCache.Add(entry);
+    CubeJob* job = new CubeJob;
+    job->Entry = *entry;
+    cache.unlock();
+    call.unlock();
+
+    for (int face = 0; face < 6; face++) {
+        wChar facePath[4096];
+        copywchar(prefix, 4096, facePath);
+        catwchar(facePath, 4096, CUBE_FACE_NAMES[face]);
+        job->Faces[face] = LoadTextureAsync(facePath, TS_TEXTURE2D);
+    }
+    const int32_t id = job->Entry.Id;
+    HANDLE thread = CreateThread(nullptr, 0, AssembleCube, job, 0, nullptr);
+    if (thread) {
+        CloseHandle(thread);
+    } else {
+        AssembleCube(job);
+    }
+    return id;
+}
+
+}  // namespace
+
+ID3D11ShaderResourceView* BuildCubeFromFaceSlots(TextureSlot* const faces[6])
+{
+    ID3D11Device* device = GetRenderDevice()->Device;
+    if (!device) {
+        return nullptr;
+    }
+    ID3D11Texture2D* sources[6] = {};
+    bool matching = true;
+    D3D11_TEXTURE2D_DESC first = {};
+    for (int face = 0; face < 6 && matching; face++) {
+        ID3D11Resource* resource = nullptr;
+        faces[face]->View->GetResource(&resource);
+        resource->QueryInterface(IID_PPV_ARGS(&sources[face]));
+        resource->Release();
+        if (!sources[face]) {
+            matching = false;
+            break;
+        }
+        D3D11_TEXTURE2D_DESC desc;
+        sources[face]->GetDesc(&desc);
+        if (face == 0) {
+            first = desc;
+        } else if (desc.Width != first.Width || desc.Height != first.Height || desc.Format != first.Format ||
+                   desc.MipLevels != first.MipLevels) {
+            matching = false;
+        }
+    }
+    ID3D11Texture2D* cube = nullptr;
+    if (matching && first.Width == first.Height) {
+        D3D11_TEXTURE2D_DESC desc = first;
+        desc.ArraySize = 6;
+        desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+        desc.MiscFlags = D3D11_RESOURCE_MISC_TEXTURECUBE;
+        desc.Usage = D3D11_USAGE_DEFAULT;
+        desc.CPUAccessFlags = 0;
+        device->CreateTexture2D(&desc, nullptr, &cube);
+    }
+    if (cube) {
+        for (int face = 0; face < 6; face++) {
+            for (UINT level = 0; level < first.MipLevels; level++) {
+                RENDER_LOCK();
+                GetRenderDevice()->Context->CopySubresourceRegion(
+                    cube, D3D11CalcSubresource(level, (UINT)face, first.MipLevels), 0, 0, 0, sources[face],
+                    D3D11CalcSubresource(level, 0, first.MipLevels), nullptr);
+                RENDER_UNLOCK();
+            }
+        }
+    } else {
+        LogMessage(L"Error! BuildCubeFromFaceSlots faces do not make a cube <%s>", faces[0]->Path);
+    }
+    for (ID3D11Texture2D*& source : sources) {
+        ReleaseAndNull(source);
+    }
+    ID3D11ShaderResourceView* view = nullptr;
+    if (cube) {
+        D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = {};
+        viewDesc.Format = first.Format;
+        viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURECUBE;
+        viewDesc.TextureCube.MipLevels = (UINT)-1;
+        device->CreateShaderResourceView(cube, &viewDesc, &view);
+        cube->Release();
+    }
+    return view;
+}
+
+// ---------------------------------------------------------------------------------
+// Reload and save
+
+/*
+================
+ReLoadTexture
+
+The new texture is made first and replaces the old view only when it exists, so a file
+that no longer loads leaves the texture that was there.
+================
+*/
+int32_t ReLoadTexture(int32_t id)
+{
+    if (!CheckSlotId(id, L"ReLoadTexture")) {
+        return 0;
+    }
+    TextureSlot* slot = LockSlot(id);
+    if (slot->MaterialTextureKind == CUBE_FACE_MATERIAL_KIND || !slot->InUse) {
+        UnlockSlot(id);
+        return id;
+    }
+    if (!FileExists(slot->Path)) {
+        LogMessage(L"Error! ReLoadTexture File not exist <%s>", slot->Path);
+        UnlockSlot(id);
+        return id;
+    }
+    uint8_t* block = nullptr;
+    const DdsHeader* header = nullptr;
+    const uint8_t* pixels = nullptr;
+    size_t pixelSize = 0;
+    ID3D11Resource* resource = nullptr;
+    ID3D11ShaderResourceView* view = nullptr;
+    HRESULT result = ReadDdsFile(slot->Path, &block, &header, &pixels, &pixelSize);
+    if (SUCCEEDED(result)) {
+        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &resource, &view);
+    }
+    delete[] block;
+    ReleaseAndNull(resource);
+    if (!view) {
+        LogMessage(L"Error! ReLoadTexture <%s> Error <0x%x>", slot->Path, (unsigned)result);
+        LogHResultText(result);
+        UnlockSlot(id);
+        return 0;
+    }
+    ReleaseAndNull(slot->View);
+    slot->View = view;
+    UnlockSlot(id);
+    return id;
+}
+
+void SaveTextureToPng(const wChar* fileName, ID3D11DeviceContext* context, ID3D11Resource* texture)
+{
+    RENDER_LOCK();
+    SaveTextureAsImage(context, texture, GUID_ContainerFormatPng, fileName);
+    RENDER_UNLOCK();
+}
+
+// ---------------------------------------------------------------------------------
+// Palette
+
+namespace {
+RGBPaletteHolder* Palette = nullptr;
+}
+
+RGBPaletteHolder* GetRGBPalette()
+{
+    if (!Palette) {
+        Palette = new RGBPaletteHolder;
+        Palette->Pixels = nullptr;
+        Palette->TextureId = -1;
+        Palette->Loaded = 0;
+    }
+    return Palette;
+}
+
+void LoadRGBPalette(RGBPaletteHolder* holder)
+{
+    if (holder->Pixels) {
+        return;
+    }
+    holder->Pixels = new uint8_t[PALETTE_BYTES];
+    memset(holder->Pixels, 0, PALETTE_BYTES);
+    DdsHeader header = {};
+    QE_FileIO file;
+    if (file.OpenFile(L"Data\\Textures\\RGBPalette.dds", L"rb") == 0) {
+        uint32_t magic = 0;
+        file.ReadBytes(&magic, 4);
+        file.ReadBytes(&header, (int)sizeof(header));
+        file.ReadBytes(holder->Pixels, PALETTE_BYTES);
+        file.CloseFile();
+    }
+    CreatePaletteTexture(holder, &header, holder->Pixels);
+}
+
+uint8_t CreatePaletteTexture(RGBPaletteHolder* holder, const void* ddsHeader, const uint8_t* pixels)
+{
+    if (holder->Loaded) {
+        return 1;
+    }
+    holder->TextureId = RegisterTextureSlot(L"RGBPalette.raw", TS_TEXTURE2D);
+    RENDER_LOCK();
+    ID3D11Resource* resource = nullptr;
+    ID3D11ShaderResourceView* view = nullptr;
+    const HRESULT result = CreateTextureFromDds(GetRenderDevice()->Device, static_cast<const DdsHeader*>(ddsHeader),
+                                                pixels, PALETTE_BYTES, &resource, &view);
+    if (FAILED(result)) {
+        LogMessage(L"Error! CreatePaletteTexture <RGBPalette.raw> Error <0x%x>", (unsigned)result);
+        LogHResultText(result);
+    }
+    TextureSlot* slot = LockSlot(holder->TextureId);
+    ReleaseAndNull(slot->View);
+    slot->View = view;
+    slot->Size = qeFloat2((float)PALETTE_SIDE, (float)PALETTE_SIDE);
+    slot->UseCount = 1;
+    slot->MaterialTextureKind = 0;
+    slot->InUse = view ? 1 : 0;
+    slot->Kind = TS_TEXTURE2D;
+    slot->ReleasePending = 0;
+    if (view) {
+        slot->State = TLS_READY;
+    }
+    UnlockSlot(holder->TextureId);
+    ReleaseAndNull(resource);
+    RENDER_UNLOCK();
+    holder->Loaded = view ? 1 : 0;
+    return holder->Loaded;
+}
+
+void ReleaseRGBPalette()
+{
+    if (!Palette) {
+        return;
+    }
+    delete[] Palette->Pixels;
+    Palette->Pixels = nullptr;
+    if (Palette->TextureId >= 0) {
+        ReleaseTexture(Palette->TextureId);
+    }
+    Palette->TextureId = -1;
+    Palette->Loaded = 0;
+}
+
+void DestroyRGBPalette()
+{
+    ReleaseRGBPalette();
+    delete Palette;
+    Palette = nullptr;
 }

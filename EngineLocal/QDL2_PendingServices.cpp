@@ -15,6 +15,5 @@ void ShowTutorialStep(int)
 }
 
 bool IsMeshLoadQueueEmpty() { return true; }
-bool IsTextureManagerBusy() { return false; }
 void LoadGuiStartupPanels() {}
 void PutRandomLoadingHint() {}

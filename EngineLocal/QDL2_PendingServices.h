@@ -10,6 +10,5 @@ void ShowTutorialStep(int step);               // the tutorial panel with that r
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
 bool IsMeshLoadQueueEmpty();
-bool IsTextureManagerBusy();
 void LoadGuiStartupPanels();                   // GUI effect shaders, cursor, loading and movie panels
 void PutRandomLoadingHint();

@@ -187,9 +187,9 @@ The "{" form of "RenderTargetTexture:": a named, possibly shared render target.
 */
 static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
 {
-    wChar    keyName[RENDER_TARGET_NAME_CAPACITY] = L"";
-    wChar    videoKeyName[RENDER_TARGET_NAME_CAPACITY] = L"";
-    wChar    formatName[RENDER_TARGET_NAME_CAPACITY] = L"";
+    wChar    keyName[RENDER_TARGET_KEY_CAPACITY] = L"";
+    wChar    videoKeyName[RENDER_TARGET_KEY_CAPACITY] = L"";
+    wChar    formatName[RENDER_TARGET_KEY_CAPACITY] = L"";
     qeFloat2 size(0.0f, 0.0f);
     while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
         if (CompareWchar(token, L"}")) {
@@ -200,15 +200,15 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
         }
         if (CompareWchar(token, L"KeyName:")) {
             if (ReadGuiToken(file, token)) {
-                copywchar(token, RENDER_TARGET_NAME_CAPACITY, keyName);
+                copywchar(token, RENDER_TARGET_KEY_CAPACITY, keyName);
             }
         } else if (CompareWchar(token, L"VideoKeyName:")) {
             if (ReadGuiToken(file, token)) {
-                copywchar(token, RENDER_TARGET_NAME_CAPACITY, videoKeyName);
+                copywchar(token, RENDER_TARGET_KEY_CAPACITY, videoKeyName);
             }
         } else if (CompareWchar(token, L"Format:")) {
             if (ReadGuiToken(file, token)) {
-                copywchar(token, RENDER_TARGET_NAME_CAPACITY, formatName);
+                copywchar(token, RENDER_TARGET_KEY_CAPACITY, formatName);
             }
         } else if (CompareWchar(token, L"Video:")) {
             // The video settings are read past; nothing uses them.
@@ -217,17 +217,15 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
             }
         }
     }
-    int32_t format = GetFormatFromName(formatName);
+    int32_t format = (int32_t)GetDxgiFormatFromName(formatName);
     if (format == 0) {
         format = RENDER_TARGET_DEFAULT_FORMAT;
     }
-    bool    existed = false;
-    int32_t id = AcquireRenderTargetTexture((int32_t)size.x, (int32_t)size.y, keyName, format, &existed);
+    uint8_t existed = 0;
+    int32_t id = GetOrCreateRenderTargetTexture((int32_t)size.x, (int32_t)size.y, keyName, format, &existed);
     if (videoKeyName[0]) {
-        RenderTargetTextureSt* record = GetRenderTargetTextureSt(id - RenderTargetIdBase);
-        if (record) {
-            copywchar(videoKeyName, RENDER_TARGET_NAME_CAPACITY, record->VideoKeyName);
-        }
+        RenderTargetTexture* record = GetRenderTargetTextureSt(id - RenderTargetIdBase);
+        copywchar(videoKeyName, RENDER_TARGET_KEY_CAPACITY, record->VideoKeyName);
     }
     return id;
 }
@@ -410,10 +408,7 @@ void CSprite::CopyTo(const CSprite* source, CSprite* target)
     target->InUse = source->InUse;
     target->Visible = source->Visible;
     if (IsRenderTargetId(source->TextureId)) {
-        RenderTargetTextureSt* record = GetRenderTargetTextureSt(source->TextureId - RenderTargetIdBase);
-        if (record) {
-            record->RefCount++;
-        }
+        AddRenderTargetTextureRef(source->TextureId);
         target->TextureId = source->TextureId;
     } else {
         target->TextureId = source->TextureId;

@@ -74,8 +74,8 @@ TEST(QE_Sprite, RenderTargetSpriteDropsItsReferenceAndKeepsItsSlot)
 {
     CSprite* sprite = LoadSpriteFrom("{ RenderTargetTexture: { KeyName: RT_Minimap Size: 64 32 Format: R16G16_FLOAT } }");
     ASSERT_GE(sprite->TextureId, RenderTargetIdBase);
-    RenderTargetTextureSt* record = GetRenderTargetTextureSt(sprite->TextureId - RenderTargetIdBase);
-    EXPECT_EQ(1, record->RefCount);
+    RenderTargetTexture* record = GetRenderTargetTextureSt(sprite->TextureId - RenderTargetIdBase);
+    EXPECT_EQ(1, record->ReferenceCount);
     EXPECT_EQ(34, record->Format);
     EXPECT_EQ(64, record->Width);
     EXPECT_EQ(32, record->Height);
@@ -83,11 +83,11 @@ TEST(QE_Sprite, RenderTargetSpriteDropsItsReferenceAndKeepsItsSlot)
     int32_t copyIndex = CreateSprite();
     GetSprite(copyIndex)->Init();
     CSprite::CopyTo(sprite, GetSprite(copyIndex));
-    EXPECT_EQ(2, record->RefCount);
+    EXPECT_EQ(2, record->ReferenceCount);
 
     int32_t index = sprite->Index;
     ReleaseSprite(sprite);
-    EXPECT_EQ(1, record->RefCount);
+    EXPECT_EQ(1, record->ReferenceCount);
     EXPECT_NE(index, CreateSprite());
 }
 
@@ -197,9 +197,8 @@ TEST(QE_Sprite, SetTextureKeepsTheSamePathAndSwapsAnother)
     s->SetTexture(L"MorvaData\\Textures\\Two.dds", 0, false);
     EXPECT_STREQ(L"morvadata\\textures\\two.dds", GetTexture(s->TextureId)->Path);
     EXPECT_EQ(1, GetTexture(s->TextureId)->UseCount);
-    for (int32_t id = 0; id < GetTextureSlotCount(); id++) {   // the old texture is no longer held
-        EXPECT_FALSE(GetTexture(id)->Created && wcscmp(GetTexture(id)->Path, L"morvadata\\textures\\one.dds") == 0);
-    }
+    EXPECT_EQ(1, GetTexture(one)->ReleasePending);   // the old texture is no longer held
+    EXPECT_EQ(-1, FindTextureByPath(L"morvadata\\textures\\one.dds"));
 }
 
 TEST(QE_Sprite, WidenNarrowStringCutsToTheTarget)

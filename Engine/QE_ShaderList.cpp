@@ -1,0 +1,950 @@
+#include "QE_ShaderList.h"
+#include "QE_RenderDevice.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <cstdio>
+#include <cstring>
+#include <cwctype>
+
+int32_t ErrorShaderNumber = 0;
+ShaderMacroSet* ColorCorrectionMacroSet = nullptr;
+ShaderMacroSet* ColorblindMacroSet = nullptr;
+
+namespace {
+
+const int32_t COMPILER_MESSAGE_CAPACITY = 16384;
+
+ShaderEntry ShaderTable[SHADER_TABLE_SIZE];
+CContainer<ShaderMacroSet> NamedMacroSets(150, 150);
+
+template <typename T> void ReleaseAndNull(T*& object)
+{
+    if (object) {
+        object->Release();
+        object = nullptr;
+    }
+}
+
+char* CopyNarrow(const char* text)
+{
+    const char* source = text ? text : "";
+    const size_t length = strlen(source);
+    char* copy = new char[length + 1];
+    memcpy(copy, source, length + 1);
+    return copy;
+}
+
+void ReplaceNarrow(char*& field, const char* text)
+{
+    char* copy = CopyNarrow(text);
+    delete[] field;
+    field = copy;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// Macro sets
+
+ShaderMacro::ShaderMacro() : Name(CopyNarrow("")), Definition(CopyNarrow("")) {}
+
+ShaderMacro::~ShaderMacro()
+{
+    delete[] Name;
+    delete[] Definition;
+}
+
+ShaderMacroSet::ShaderMacroSet() : Macros(150, 150), Compiled(nullptr), Changed(0), Reuse(0)
+{
+    Name[0] = 0;
+}
+
+ShaderMacroSet::~ShaderMacroSet()
+{
+    delete[] Compiled;
+}
+
+ShaderMacroSet* GetGlobalShaderMacros()
+{
+    static ShaderMacroSet global;
+    return &global;
+}
+
+int32_t AddShaderMacro(ShaderMacroSet* set, const char* name, const char* definition)
+{
+    ShaderMacro* macro = new ShaderMacro;
+    SetShaderMacro(macro, name, definition);
+    set->Macros.Add(macro);
+    set->Changed = 1;
+    return (int32_t)set->Macros.ElementNum() - 1;
+}
+
+void SetShaderMacro(ShaderMacro* macro, const char* name, const char* definition)
+{
+    ReplaceNarrow(macro->Name, name);
+    ReplaceNarrow(macro->Definition, definition);
+}
+
+void SetShaderMacroDefinition(ShaderMacro* macro, const char* definition)
+{
+    ReplaceNarrow(macro->Definition, definition);
+}
+
+void CopyShaderMacro(ShaderMacro* target, const ShaderMacro* source)
+{
+    SetShaderMacro(target, source->Name, source->Definition);
+}
+
+bool RemoveShaderMacro(ShaderMacroSet* set, const char* name)
+{
+    for (uint32_t i = 0; i < set->Macros.ElementNum(); i++) {
+        if (strcmp(set->Macros[i]->Name, name) == 0) {
+            set->Macros.DeleteElementOrder(i);
+            set->Changed = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t AppendGlobalMacros(ShaderMacroSet* set)
+{
+    ShaderMacroSet* global = GetGlobalShaderMacros();
+    if (global->Macros.ElementNum() == 0) {
+        return -1;
+    }
+    const int32_t before = (int32_t)set->Macros.ElementNum();
+    for (uint32_t i = 0; i < global->Macros.ElementNum(); i++) {
+        AddShaderMacro(set, global->Macros[i]->Name, global->Macros[i]->Definition);
+    }
+    set->Changed = 1;
+    return before;
+}
+
+void SetShaderMacroSetName(ShaderMacroSet* set, const wChar* name)
+{
+    copywchar(name, MACRO_SET_NAME_CAPACITY, set->Name);
+}
+
+ShaderMacroSet* CreateShaderMacroSet(const wChar* name)
+{
+    ShaderMacroSet* set = new ShaderMacroSet;
+    SetShaderMacroSetName(set, name);
+    NamedMacroSets.Add(set);
+    AppendGlobalMacros(set);
+    return set;
+}
+
+ShaderMacroSet* FindShaderMacroSet(const wChar* text)
+{
+    for (uint32_t i = 0; i < NamedMacroSets.ElementNum(); i++) {
+        ShaderMacroSet* set = NamedMacroSets[i];
+        const size_t length = wcslen(set->Name);
+        if (wcsncmp(set->Name, text, length) == 0) {
+            return set;
+        }
+    }
+    return nullptr;
+}
+
+void BuildShaderMacroArray(ShaderMacroSet* set)
+{
+    if (!set->Changed) {
+        return;
+    }
+    delete[] set->Compiled;
+    set->Compiled = nullptr;
+    const uint32_t count = set->Macros.ElementNum();
+    if (count > 0) {
+        set->Compiled = new D3D_SHADER_MACRO[count + 1];
+        for (uint32_t i = 0; i < count; i++) {
+            set->Compiled[i].Name = set->Macros[i]->Name;
+            set->Compiled[i].Definition = set->Macros[i]->Definition;
+        }
+        set->Compiled[count].Name = nullptr;
+        set->Compiled[count].Definition = nullptr;
+    }
+    set->Changed = 0;
+}
+
+namespace {
+
+// The named set of volumetric or transparent physically based shaders, made on first use.
+ShaderMacroSet* GetDepthMacroSet(const wChar* name)
+{
+    for (uint32_t i = 0; i < NamedMacroSets.ElementNum(); i++) {
+        if (CompareWchar(NamedMacroSets[i]->Name, name)) {
+            return NamedMacroSets[i];
+        }
+    }
+    ShaderMacroSet* set = CreateShaderMacroSet(name);
+    const bool editor = QEngine && QEngine->ApplicationKind == APPLICATION_EDITOR;
+    AddShaderMacro(set, "_pbrvDepthNear", editor ? "1.5" : "3.0");
+    char farPlane[128];
+    snprintf(farPlane, sizeof(farPlane), "%f", QEngine ? QEngine->FarPlaneDistance : 0.0f);
+    AddShaderMacro(set, "_pbrvDepthFar", farPlane);
+    set->Changed = 1;
+    return set;
+}
+
+}  // namespace
+
+void GetMacroSetForShaderPath(const wChar* path, ShaderMacroSet** set)
+{
+    if (ContainsWchar(path, L"volumetric")) {
+        *set = GetDepthMacroSet(L"PBRVolumeShaderMacros");
+    } else if (ContainsWchar(path, L"transparent")) {
+        *set = GetDepthMacroSet(L"PBRTransparentShaderMacros");
+    }
+}
+
+void FillGlobalShaderMacros(float farPlane, float screenWidth, float screenHeight)
+{
+    ShaderMacroSet* global = GetGlobalShaderMacros();
+    char text[128];
+    AddShaderMacro(global, "_zNear", "3.0");
+    snprintf(text, sizeof(text), "%f", farPlane);
+    AddShaderMacro(global, "_zFar", text);
+    snprintf(text, sizeof(text), "%f", screenWidth);
+    AddShaderMacro(global, "_ScreenWidth", text);
+    snprintf(text, sizeof(text), "%f", screenHeight);
+    AddShaderMacro(global, "_ScreenHeight", text);
+}
+
+bool HasColorCorrectionMacro()
+{
+    if (!ColorCorrectionMacroSet) {
+        return false;
+    }
+    for (uint32_t i = 0; i < ColorCorrectionMacroSet->Macros.ElementNum(); i++) {
+        if (strcmp(ColorCorrectionMacroSet->Macros[i]->Name, "_useColorCorrection") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SetColorblindModeMacro(const char* definition)
+{
+    if (!ColorblindMacroSet) {
+        return false;
+    }
+    for (uint32_t i = 0; i < ColorblindMacroSet->Macros.ElementNum(); i++) {
+        if (strcmp(ColorblindMacroSet->Macros[i]->Name, "_ColorblindMode") == 0) {
+            SetShaderMacroDefinition(ColorblindMacroSet->Macros[i], definition);
+            ColorblindMacroSet->Changed = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------
+// Compilation
+
+namespace {
+
+struct StageProfile {
+    const char* Target;
+    const char* Entry;
+};
+
+const StageProfile STAGE_PROFILES[6] = {
+    { "vs_5_0", "VS" }, { "hs_5_0", "HS" }, { "ds_5_0", "DS" }, { "gs_5_0", "GS" }, { "ps_5_0", "PS" }, { "cs_5_0", "CS" },
+};
+
+void LogCompilerMessages(ID3DBlob* messages)
+{
+    char text[COMPILER_MESSAGE_CAPACITY];
+    size_t length = messages->GetBufferSize();
+    length = length < sizeof(text) - 1 ? length : sizeof(text) - 1;
+    memcpy(text, messages->GetBufferPointer(), length);
+    text[length] = 0;
+    for (size_t i = 0; i < length; i++) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            text[i] = ' ';
+        }
+    }
+    LogMessage(L"%S", text);
+}
+
+}  // namespace
+
+HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code)
+{
+    *code = nullptr;
+    const D3D_SHADER_MACRO* macros = nullptr;
+    if (set) {
+        BuildShaderMacroArray(set);
+        macros = set->Compiled;
+    }
+    if (stage < SHADER_STAGE_VS || stage > SHADER_STAGE_CS) {
+        return S_OK;
+    }
+    ID3DBlob* messages = nullptr;
+    const HRESULT result = D3DCompileFromFile(path, macros, D3D_COMPILE_STANDARD_FILE_INCLUDE,
+                                              STAGE_PROFILES[stage].Entry, STAGE_PROFILES[stage].Target,
+                                              SHADER_COMPILE_FLAGS, 0, code, &messages);
+    if (FAILED(result)) {
+        LogMessage(L"Error! CompileShaderFromFile: <%s>", path);
+        if (messages) {
+            LogCompilerMessages(messages);
+        }
+        ReleaseAndNull(messages);
+        ReleaseAndNull(*code);
+        return result;
+    }
+    ReleaseAndNull(messages);
+    return S_OK;
+}
+
+// ---------------------------------------------------------------------------------
+// Input layouts
+
+namespace {
+
+const DXGI_FORMAT F1 = DXGI_FORMAT_R32_FLOAT;
+const DXGI_FORMAT F2 = DXGI_FORMAT_R32G32_FLOAT;
+const DXGI_FORMAT F3 = DXGI_FORMAT_R32G32B32_FLOAT;
+const DXGI_FORMAT F4 = DXGI_FORMAT_R32G32B32A32_FLOAT;
+const DXGI_FORMAT U4 = DXGI_FORMAT_R8G8B8A8_UINT;
+
+#define PER_VERTEX(name, index, format, offset) { name, index, format, 0, offset, D3D11_INPUT_PER_VERTEX_DATA, 0 }
+#define PER_INSTANCE(name, index, format, offset) { name, index, format, 1, offset, D3D11_INPUT_PER_INSTANCE_DATA, 1 }
+
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZ[] = { PER_VERTEX("POSITION", 0, F3, 0) };
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZUV[] = { PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("TEXCOORD", 0, F2, 12) };
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZRGBAUV[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("COLOR", 0, F4, 12), PER_VERTEX("TEXCOORD", 0, F2, 28),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZNTUV[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("NORMAL", 0, F3, 12), PER_VERTEX("TANGENT", 0, F3, 24),
+    PER_VERTEX("TEXCOORD", 0, F2, 36),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_PARTICLE[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("COLOR", 0, F4, 12), PER_VERTEX("TEXCOORD", 0, F2, 28),
+    PER_VERTEX("TEXCOORD", 1, F2, 36), PER_VERTEX("TEXCOORD", 2, F2, 44), PER_VERTEX("TEXCOORD", 3, F3, 52),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZNTUVSKINN[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("NORMAL", 0, F3, 12), PER_VERTEX("TANGENT", 0, F3, 24),
+    PER_VERTEX("TEXCOORD", 0, F2, 36), PER_VERTEX("WEIGHTS", 0, F4, 44), PER_VERTEX("BONEINDICES", 0, U4, 60),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZRGBAUVUVB[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("COLOR", 0, F4, 12), PER_VERTEX("TEXCOORD", 0, F2, 28),
+    PER_VERTEX("TEXCOORD", 1, F2, 36), PER_VERTEX("TEXCOORD", 2, F1, 44),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZNTUVUV[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("NORMAL", 0, F3, 12), PER_VERTEX("TANGENT", 0, F3, 24),
+    PER_VERTEX("TEXCOORD", 0, F2, 36), PER_VERTEX("TEXCOORD", 1, F2, 44),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZRGBALINE[] = { PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("COLOR", 0, F4, 12) };
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZRGBAUVSG[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("COLOR", 0, F4, 12), PER_VERTEX("TEXCOORD", 0, F2, 28),
+    PER_VERTEX("TEXCOORD", 1, F2, 36),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZNTUV_INSTANCED[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("NORMAL", 0, F3, 12), PER_VERTEX("TANGENT", 0, F3, 24),
+    PER_VERTEX("TEXCOORD", 0, F2, 36),
+    PER_INSTANCE("WORLD", 0, F4, 0), PER_INSTANCE("WORLD", 1, F4, 16), PER_INSTANCE("WORLD", 2, F4, 32),
+    PER_INSTANCE("WORLD", 3, F4, 48),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZNTUVSKINN_INSTANCED[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("NORMAL", 0, F3, 12), PER_VERTEX("TANGENT", 0, F3, 24),
+    PER_VERTEX("TEXCOORD", 0, F2, 36),
+    PER_INSTANCE("WORLD", 0, F4, 0), PER_INSTANCE("WORLD", 1, F4, 16), PER_INSTANCE("WORLD", 2, F4, 32),
+    PER_INSTANCE("WORLD", 3, F4, 48), PER_INSTANCE("COLOR", 0, F4, 64),
+};
+const D3D11_INPUT_ELEMENT_DESC LAYOUT_XYZNTUVUV_INSTANCED[] = {
+    PER_VERTEX("POSITION", 0, F3, 0), PER_VERTEX("NORMAL", 0, F3, 12), PER_VERTEX("TANGENT", 0, F3, 24),
+    PER_VERTEX("TEXCOORD", 0, F2, 36), PER_VERTEX("TEXCOORD", 1, F2, 44),
+    PER_INSTANCE("WORLD", 0, F4, 0), PER_INSTANCE("WORLD", 1, F4, 16), PER_INSTANCE("WORLD", 2, F4, 32),
+    PER_INSTANCE("WORLD", 3, F4, 48), PER_INSTANCE("COLOR", 0, F4, 64),
+};
+
+struct LayoutChoice {
+    const D3D11_INPUT_ELEMENT_DESC* Elements;  // null: the vertex type has no layout
+    UINT                            Count;
+    const wChar*                    Message;
+    bool                            Instanced;
+};
+
+#define LAYOUT(table, message, instanced) { table, (UINT)(sizeof(table) / sizeof(table[0])), message, instanced }
+
+LayoutChoice ChooseLayout(int32_t vertexType, bool instanced)
+{
+    if (instanced) {
+        switch (vertexType) {
+        case 4: return LAYOUT(LAYOUT_XYZNTUV_INSTANCED, L"Error! CreateInputLayoutInst VD_XYZNTUV <%s>", true);
+        case 7: return LAYOUT(LAYOUT_XYZNTUVSKINN_INSTANCED, L"Error! CreateInputLayoutInst VD_XYZNTUVSKINN <%s>", true);
+        case 9: return LAYOUT(LAYOUT_XYZNTUVUV_INSTANCED, L"Error! CreateInputLayoutInst VD_XYZNTUVUV <%s>", true);
+        default: break;
+        }
+    }
+    switch (vertexType) {
+    case 0: return LAYOUT(LAYOUT_XYZ, L"Error! CreateInputLayout VD_XYZ <%s>", false);
+    case 1: return LAYOUT(LAYOUT_XYZUV, L"Error! CreateInputLayout VD_XYZUV <%s>", false);
+    case 2: return LAYOUT(LAYOUT_XYZRGBAUV, L"Error! CreateInputLayout VD_XYZRGBAUV <%s>", false);
+    case 4: return LAYOUT(LAYOUT_XYZNTUV, L"Error! CreateInputLayout VD_XYZNTUV <%s>", false);
+    case 6: return LAYOUT(LAYOUT_PARTICLE, L"Error! CreateInputLayout VD_PARTICLE <%s>", false);
+    case 7: return LAYOUT(LAYOUT_XYZNTUVSKINN, L"Error! CreateInputLayout VD_XYZNTUVSKINN <%s>", false);
+    case 8: return LAYOUT(LAYOUT_XYZRGBAUVUVB, L"Error! CreateInputLayout VD_XYZRGBAUVUVB <%s>", false);
+    case 9: return LAYOUT(LAYOUT_XYZNTUVUV, L"Error! CreateInputLayout VD_XYZNTUVUV <%s>", false);
+    case 10: return LAYOUT(LAYOUT_XYZRGBALINE, L"Error! CreateInputLayout VD_XYZRGBALINE <%s>", false);
+    case 11: return LAYOUT(LAYOUT_XYZRGBAUVSG, L"Error! CreateInputLayout VD_XYZRGBAUVSG <%s>", false);
+    default: return { nullptr, 0, nullptr, false };
+    }
+}
+
+// Builds the layout of the entry's vertex type into the right field; true when there was
+// nothing to build or it was built. A failure logs the layout's message when asked to.
+bool BuildInputLayout(ShaderEntry* entry, bool instanced, ID3DBlob* code, bool logFailure)
+{
+    const LayoutChoice choice = ChooseLayout(entry->VertexType, instanced);
+    if (!choice.Elements) {
+        return true;
+    }
+    ID3D11InputLayout** field = choice.Instanced ? &entry->InstancedInputLayout : &entry->InputLayout;
+    const HRESULT result = GetRenderDevice()->Device->CreateInputLayout(
+        choice.Elements, choice.Count, code->GetBufferPointer(), code->GetBufferSize(), field);
+    if (FAILED(result)) {
+        if (logFailure) {
+            LogMessage(choice.Message, entry->Path);
+            LogHResultText(result);
+        }
+        *field = nullptr;
+        return false;
+    }
+    return true;
+}
+
+// The two stage scans of one creation or reload. Every scan is stopped exactly once.
+struct StageScans {
+    ShaderFileScan* Hull = nullptr;
+    HANDLE          HullThread = nullptr;
+    ShaderFileScan* Geometry = nullptr;
+    HANDLE          GeometryThread = nullptr;
+
+    void Start(const wChar* path)
+    {
+        Geometry = StartShaderFileScan(L"GS(", path, &GeometryThread);
+        Hull = StartShaderFileScan(L"HS(", path, &HullThread);
+    }
+    bool WaitHull() { return Hull && WaitShaderFileScan(Hull); }
+    bool WaitGeometry() { return Geometry && WaitShaderFileScan(Geometry); }
+    void StopHull()
+    {
+        if (Hull) {
+            StopShaderFileScan(Hull, HullThread);
+            Hull = nullptr;
+        }
+    }
+    void StopGeometry()
+    {
+        if (Geometry) {
+            StopShaderFileScan(Geometry, GeometryThread);
+            Geometry = nullptr;
+        }
+    }
+    ~StageScans()
+    {
+        StopHull();
+        StopGeometry();
+    }
+};
+
+void ReleaseEntryObjects(ShaderEntry* entry)
+{
+    DetachErrorShaderObjects(entry);
+    ReleaseAndNull(entry->VertexShader);
+    ReleaseAndNull(entry->HullShader);
+    ReleaseAndNull(entry->DomainShader);
+    ReleaseAndNull(entry->GeometryShader);
+    ReleaseAndNull(entry->PixelShader);
+    ReleaseAndNull(entry->InputLayout);
+    ReleaseAndNull(entry->InstancedInputLayout);
+}
+
+// Compiles a stage and makes its shader object; messages are null where the step is silent.
+struct StageMessages {
+    const wChar* Compile;
+    const wChar* Create;
+};
+
+template <typename Shader>
+bool BuildStage(ShaderEntry* entry, int32_t stage, const StageMessages& messages, Shader** field,
+                HRESULT (STDMETHODCALLTYPE ID3D11Device::*create)(const void*, SIZE_T, ID3D11ClassLinkage*, Shader**))
+{
+    ID3DBlob* code = nullptr;
+    HRESULT result = CompileShaderFromFile(entry->Path, entry->MacroSet, stage, &code);
+    if (FAILED(result) || !code) {
+        if (messages.Compile) {
+            LogMessage(messages.Compile, entry->Path);
+            LogHResultText(result);
+        }
+        ReleaseAndNull(code);
+        return false;
+    }
+    ID3D11Device* device = GetRenderDevice()->Device;
+    if (!device) {
+        code->Release();
+        return false;
+    }
+    result = (device->*create)(code->GetBufferPointer(), code->GetBufferSize(), nullptr, field);
+    code->Release();
+    if (FAILED(result)) {
+        if (messages.Create) {
+            LogMessage(messages.Create, entry->Path);
+            LogHResultText(result);
+        }
+        *field = nullptr;
+        return false;
+    }
+    return true;
+}
+
+// Hull and domain stages when the scan found "HS(", then the geometry stage when it found
+// "GS(". False when a found stage did not build.
+bool BuildOptionalStages(ShaderEntry* entry, StageScans* scans)
+{
+    if (scans->WaitHull()) {
+        if (!BuildStage(entry, SHADER_STAGE_HS,
+                        { L"Error! The HS FX file cannot be compiled.  <%s>",
+                          L"Error! CreateHullShader (TessControlPointShader) <%s>" },
+                        &entry->HullShader, &ID3D11Device::CreateHullShader) ||
+            !BuildStage(entry, SHADER_STAGE_DS,
+                        { L"Error! The DS FX file cannot be compiled.  <%s>",
+                          L"Error! CreateDomainShader (TessVertexShader) <%s>" },
+                        &entry->DomainShader, &ID3D11Device::CreateDomainShader)) {
+            return false;
+        }
+    }
+    scans->StopHull();
+    if (scans->WaitGeometry()) {
+        if (!BuildStage(entry, SHADER_STAGE_GS,
+                        { L"Error! The GS FX file cannot be compiled.  <%s>", L"Error! CreateGeometryShader <%s>" },
+                        &entry->GeometryShader, &ID3D11Device::CreateGeometryShader)) {
+            return false;
+        }
+    }
+    scans->StopGeometry();
+    return true;
+}
+
+/*
+================
+ClaimShaderEntry
+
+Under the render lock. A file already compiled with the same macro set (or with a set
+that serves any set) gives its entry another use; every entry of the file is considered,
+so asking for one file with two sets in turn never makes a third entry.
+================
+*/
+int32_t ClaimShaderEntry(const wChar* resolved, const wChar* requestedPath, ShaderMacroSet** set, bool* existing)
+{
+    *existing = false;
+    GetMacroSetForShaderPath(requestedPath, set);
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        ShaderEntry* entry = &ShaderTable[i];
+        if (entry->InUse && CompareWchar(entry->Path, resolved) &&
+            (entry->MacroSet == *set || (entry->MacroSet && entry->MacroSet->Reuse))) {
+            entry->UseCount++;
+            *existing = true;
+            return i;
+        }
+    }
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        if (!ShaderTable[i].InUse) {
+            ShaderTable[i].InUse = 1;
+            return i;
+        }
+    }
+    LogMessage(L"Error! ShaderNo out of range!");
+    return -1;
+}
+
+void ResolveShaderPath(const wChar* path, wChar* resolved)
+{
+    wChar formatted[SHADER_PATH_CAPACITY];
+    copywchar(path, SHADER_PATH_CAPACITY, formatted);
+    GetModOverridePath(formatted, resolved);
+    for (wChar* c = resolved; *c; c++) {
+        *c = (wChar)towlower(*c);
+    }
+}
+
+void FillClaimedEntry(ShaderEntry* entry, int32_t number, const wChar* resolved, int32_t vertexType,
+                      ShaderMacroSet* set)
+{
+    entry->Number = number;
+    entry->MacroSet = set;
+    copywchar(resolved, SHADER_PATH_CAPACITY, entry->Path);
+    entry->UseCount = 1;
+    entry->VertexType = vertexType;
+    entry->ShaderCreatedAndReadyForUse = 0;
+}
+
+// The vertex shader and its input layout, under the render lock; false after a failure
+// (logged when the messages are wanted).
+bool BuildVertexStage(ShaderEntry* entry, ID3DBlob* code, bool instanced, bool logFailures)
+{
+    if (!GetRenderDevice()->Device) {
+        return false;
+    }
+    RENDER_LOCK();
+    const HRESULT result = GetRenderDevice()->Device->CreateVertexShader(code->GetBufferPointer(),
+                                                                         code->GetBufferSize(), nullptr,
+                                                                         &entry->VertexShader);
+    bool built = SUCCEEDED(result) && entry->VertexShader;
+    if (FAILED(result) && logFailures) {
+        LogMessage(L"Error! CreateVertexShader <%s>", entry->Path);
+        LogHResultText(result);
+    } else if (!entry->VertexShader && logFailures) {
+        LogMessage(L"Error! CreateVertexShader <%s> VertexShader = NULL", entry->Path);
+    }
+    if (built) {
+        built = BuildInputLayout(entry, instanced, code, logFailures);
+    }
+    RENDER_UNLOCK();
+    return built;
+}
+
+}  // namespace
+
+void ApplyErrorShaderFallback(ShaderEntry* entry)
+{
+    ReleaseEntryObjects(entry);
+    entry->ShaderCreatedAndReadyForUse = 0;
+    if (ErrorShaderNumber < 0 || entry->Number == ErrorShaderNumber) {
+        return;
+    }
+    const ShaderEntry* error = &ShaderTable[ErrorShaderNumber];
+    if (entry->VertexType == error->VertexType) {
+        entry->VertexShader = error->VertexShader;
+        entry->PixelShader = error->PixelShader;
+        entry->InputLayout = error->InputLayout;
+    }
+}
+
+void DetachErrorShaderObjects(ShaderEntry* entry)
+{
+    if (ErrorShaderNumber < 0 || entry->Number == ErrorShaderNumber) {
+        return;
+    }
+    const ShaderEntry* error = &ShaderTable[ErrorShaderNumber];
+    if (entry->VertexShader && entry->VertexShader == error->VertexShader) entry->VertexShader = nullptr;
+    if (entry->PixelShader && entry->PixelShader == error->PixelShader) entry->PixelShader = nullptr;
+    if (entry->InputLayout && entry->InputLayout == error->InputLayout) entry->InputLayout = nullptr;
+    if (entry->InstancedInputLayout && entry->InstancedInputLayout == error->InputLayout) {
+        entry->InstancedInputLayout = nullptr;
+    }
+}
+
+int32_t CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t instanced, ShaderMacroSet* set)
+{
+    wChar resolved[SHADER_PATH_CAPACITY];
+    ResolveShaderPath(path, resolved);
+    RENDER_LOCK();
+    bool existing = false;
+    const int32_t number = ClaimShaderEntry(resolved, path, &set, &existing);
+    if (number < 0 || existing) {
+        RENDER_UNLOCK();
+        return number < 0 ? 0 : number;
+    }
+    ShaderEntry* entry = &ShaderTable[number];
+    StageScans scans;
+    FillClaimedEntry(entry, number, resolved, vertexType, set);
+    scans.Start(entry->Path);
+    RENDER_UNLOCK();
+
+    ID3DBlob* code = nullptr;
+    HRESULT result = CompileShaderFromFile(entry->Path, set, SHADER_STAGE_VS, &code);
+    if (FAILED(result) || !code) {
+        LogMessage(L"Error! The VS FX file cannot be compiled. Shader:<%s>  Out:<%s>", path, entry->Path);
+        LogHResultText(result);
+        ApplyErrorShaderFallback(entry);
+        return number;
+    }
+    const bool vertexBuilt = BuildVertexStage(entry, code, instanced != 0, true);
+    code->Release();
+    if (!vertexBuilt || !BuildOptionalStages(entry, &scans) ||
+        !BuildStage(entry, SHADER_STAGE_PS,
+                    { L"Error! The PS FX file cannot be compiled. <%s>", L"Error! CreatePixelShader <%s>" },
+                    &entry->PixelShader, &ID3D11Device::CreatePixelShader)) {
+        ApplyErrorShaderFallback(entry);
+        return number;
+    }
+    entry->ShaderCreatedAndReadyForUse = 1;
+    return number;
+}
+
+int32_t CreateComputeShaderFromFile(const wChar* path)
+{
+    wChar adjusted[SHADER_PATH_CAPACITY];
+    copywchar(path, SHADER_PATH_CAPACITY, adjusted);
+    if (wcsncmp(adjusted, L"Qdl2", 4) == 0) {
+        memcpy(adjusted, L"Data", 4 * sizeof(wChar));
+    }
+    wChar resolved[SHADER_PATH_CAPACITY];
+    ResolveShaderPath(adjusted, resolved);
+    RENDER_LOCK();
+    ShaderMacroSet* set = GetGlobalShaderMacros();
+    bool existing = false;
+    const int32_t number = ClaimShaderEntry(resolved, adjusted, &set, &existing);
+    if (number < 0 || existing) {
+        RENDER_UNLOCK();
+        return number < 0 ? 0 : number;
+    }
+    ShaderEntry* entry = &ShaderTable[number];
+    FillClaimedEntry(entry, number, resolved, -1, set);
+    RENDER_UNLOCK();
+
+    ID3DBlob* code = nullptr;
+    if (FAILED(CompileShaderFromFile(entry->Path, set, SHADER_STAGE_CS, &code)) || !code ||
+        !GetRenderDevice()->Device) {
+        if (code) {
+            code->Release();
+        }
+        return number;
+    }
+    const HRESULT result = GetRenderDevice()->Device->CreateComputeShader(code->GetBufferPointer(),
+                                                                          code->GetBufferSize(), nullptr,
+                                                                          &entry->ComputeShader);
+    code->Release();
+    if (FAILED(result)) {
+        LogMessage(L"Error! CreateComputeShader <%s>", entry->Path);
+        LogHResultText(result);
+        entry->ComputeShader = nullptr;
+        ApplyErrorShaderFallback(entry);
+        return number;
+    }
+    entry->ShaderCreatedAndReadyForUse = 1;
+    return number;
+}
+
+int32_t KillShader(int32_t number)
+{
+    if (number == ErrorShaderNumber) {
+        LogMessage(L"Error! releasing errorShader!");
+        return 1;
+    }
+    if (number < 0 || number >= SHADER_TABLE_SIZE) {
+        LogMessage(L"Error! KillShader <%d>", number);
+        return 1;
+    }
+    ShaderEntry* entry = &ShaderTable[number];
+    if (!entry->InUse) {
+        return 0;
+    }
+    entry->UseCount--;
+    if (entry->UseCount < 0) {
+        LogMessage(L"Error! KillShader <%s>", entry->Path);
+        entry->UseCount = 0;
+    }
+    return 0;
+}
+
+int32_t ReleaseAllShaders()
+{
+    // Borrowers first, so the error shader's objects are released once, by their owner.
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        DetachErrorShaderObjects(&ShaderTable[i]);
+    }
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        ShaderEntry* entry = &ShaderTable[i];
+        if (!entry->InUse) {
+            continue;
+        }
+        entry->ShaderCreatedAndReadyForUse = 0;
+        ReleaseEntryObjects(entry);
+        ReleaseAndNull(entry->ComputeShader);
+        entry->UseCount = 0;
+        entry->InUse = 0;
+    }
+    return 0;
+}
+
+int32_t LoadErrorShader()
+{
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        ShaderEntry* entry = &ShaderTable[i];
+        entry->ComputeShader = nullptr;
+        entry->VertexShader = nullptr;
+        entry->HullShader = nullptr;
+        entry->DomainShader = nullptr;
+        entry->GeometryShader = nullptr;
+        entry->PixelShader = nullptr;
+        entry->InputLayout = nullptr;
+        entry->InstancedInputLayout = nullptr;
+        entry->InUse = 0;
+        entry->ShaderCreatedAndReadyForUse = 0;
+    }
+    const wChar* dataFolder = (QEngine && QEngine->DataFolder[0]) ? QEngine->DataFolder : L"Data";
+    wChar path[SHADER_PATH_CAPACITY];
+    FormatString(path, SHADER_PATH_CAPACITY, L"%s\\Shaders\\qdl_error_shader.fx", dataFolder);
+    ErrorShaderNumber = -1;
+    ErrorShaderNumber = CreateShaderFromFile(path, 4, 0, GetGlobalShaderMacros());
+    return 0;
+}
+
+ShaderEntry* GetShader(int32_t number)
+{
+    return &ShaderTable[number];
+}
+
+int32_t FindShaderByPath(const wChar* path)
+{
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        if (ShaderTable[i].InUse && CompareWchar(ShaderTable[i].Path, path)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int32_t FindShaderByPathPart(const wChar* text)
+{
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        if (ShaderTable[i].InUse && ContainsWchar(ShaderTable[i].Path, text)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+ShaderEntry* FindShaderEntryByPathPart(const wChar* text)
+{
+    const int32_t number = FindShaderByPathPart(text);
+    return number >= 0 ? &ShaderTable[number] : nullptr;
+}
+
+// ---------------------------------------------------------------------------------
+// Stage scans
+
+ShaderFileScan* StartShaderFileScan(const wChar* needle, const wChar* path, HANDLE* thread)
+{
+    ShaderFileScan* scan = new ShaderFileScan;
+    scan->Needle = needle;
+    copywchar(path, SHADER_PATH_CAPACITY, scan->Path);
+    scan->Found = 0;
+    scan->Finished = 0;
+    scan->Stop = 0;
+    *thread = CreateThread(nullptr, 0, ScanShaderFileThread, scan, 0, nullptr);
+    if (!*thread) {
+        // No thread to scan: answer "not found" and let the record go with the stop.
+        scan->Finished = 1;
+    }
+    return scan;
+}
+
+bool WaitShaderFileScan(ShaderFileScan* scan)
+{
+    while (!scan->Finished.load()) {
+        Sleep(0);
+    }
+    return scan->Found.load() != 0;
+}
+
+void StopShaderFileScan(ShaderFileScan* scan, HANDLE thread)
+{
+    if (!thread) {
+        delete scan;
+        return;
+    }
+    scan->Stop = 1;
+    CloseHandle(thread);
+}
+
+namespace {
+
+bool LineHolds(const wChar* line, const wChar* needle)
+{
+    const size_t needleLength = wcslen(needle);
+    const size_t lineLength = wcslen(line);
+    const size_t reach = lineLength < (size_t)SHADER_SCAN_LINE_REACH ? lineLength : (size_t)SHADER_SCAN_LINE_REACH;
+    for (size_t i = 0; i + needleLength <= lineLength && i < reach; i++) {
+        if (wcsncmp(line + i, needle, needleLength) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FinishScan(ShaderFileScan* scan)
+{
+    scan->Finished = 1;
+    while (!scan->Stop.load()) {
+        Sleep(1);
+    }
+    delete scan;
+}
+
+}  // namespace
+
+DWORD WINAPI ScanShaderFileThread(void* scanRecord)
+{
+    ShaderFileScan* scan = static_cast<ShaderFileScan*>(scanRecord);
+    scan->Found = 0;
+    scan->Finished = 0;
+    if (scan->Stop.load()) {
+        delete scan;
+        return 0;
+    }
+    QE_FileIO file;
+    if (file.OpenFile(scan->Path, L"r") == 0) {
+        static thread_local wChar line[FILEIO_READLINE_CAPACITY];
+        while (file.ReadLine(line, FILEIO_READLINE_CAPACITY)) {
+            if (LineHolds(line, scan->Needle)) {
+                scan->Found = 1;
+                break;
+            }
+        }
+        file.CloseFile();
+    }
+    FinishScan(scan);
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Reload
+
+void ReloadShader(int32_t number)
+{
+    if (number < 0 || number >= SHADER_TABLE_SIZE || number == ErrorShaderNumber || !ShaderTable[number].InUse) {
+        return;
+    }
+    // The entry keeps its number, path, type, uses, set and ready flag whatever the outcome.
+    ShaderEntry* entry = &ShaderTable[number];
+    const uint8_t ready = entry->ShaderCreatedAndReadyForUse;
+    StageScans scans;
+    scans.Start(entry->Path);
+    ReleaseEntryObjects(entry);
+
+    ID3DBlob* code = nullptr;
+    bool built = SUCCEEDED(CompileShaderFromFile(entry->Path, entry->MacroSet, SHADER_STAGE_VS, &code)) && code;
+    if (!built) {
+        LogMessage(L"Error! The Reload VS FX file cannot be compiled. <%s>", entry->Path);
+    } else {
+        built = BuildVertexStage(entry, code, false, false) && BuildOptionalStages(entry, &scans) &&
+                BuildStage(entry, SHADER_STAGE_PS, { L"Error! The Reload PS FX file cannot be compiled. <%s>", nullptr },
+                           &entry->PixelShader, &ID3D11Device::CreatePixelShader);
+    }
+    if (code) {
+        code->Release();
+    }
+    if (!built) {
+        ApplyErrorShaderFallback(entry);
+    }
+    entry->ShaderCreatedAndReadyForUse = ready;
+}
+
+void ReloadAllShaders()
+{
+    for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
+        if (ShaderTable[i].InUse) {
+            ReloadShader(i);
+        }
+    }
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The texture kit: reads DDS files (the plain and the DX10 header, uncompressed and
+// block-compressed formats, mip levels, arrays, cubes and volumes) into Direct3D 11
+// textures, decodes other image formats through Windows Imaging Component, and saves
+// the top level of a texture as a DDS, PNG or BMP file through a staging copy.
+//
+// Every size stated by a file is checked against the bytes the file really holds
+// before anything is handed to Direct3D: a file that claims more than it has is
+// refused with HRESULT_FROM_WIN32(ERROR_HANDLE_EOF).
+
+#include <d3d11.h>
+#include <wincodec.h>
+#include <cstddef>
+#include <cstdint>
+
+const uint32_t DDS_MAGIC              = 0x20534444;   // "DDS "
+const uint32_t DDS_HEADER_SIZE        = 124;
+const uint32_t DDS_PIXEL_FORMAT_SIZE  = 32;
+const uint32_t DDS_DX10_HEADER_SIZE   = 20;
+const uint32_t DDS_PLAIN_DATA_OFFSET  = 4 + DDS_HEADER_SIZE;                          // 128
+const uint32_t DDS_DX10_DATA_OFFSET   = DDS_PLAIN_DATA_OFFSET + DDS_DX10_HEADER_SIZE;  // 148
+
+// Pixel-format flags.
+const uint32_t DDPF_ALPHAPIXELS = 0x1;
+const uint32_t DDPF_ALPHA       = 0x2;
+const uint32_t DDPF_FOURCC      = 0x4;
+const uint32_t DDPF_RGB         = 0x40;
+const uint32_t DDPF_LUMINANCE   = 0x20000;
+const uint32_t DDPF_BUMPDUDV    = 0x80000;
+
+// Header flags and capabilities.
+const uint32_t DDSD_CAPS        = 0x1;
+const uint32_t DDSD_HEIGHT      = 0x2;
+const uint32_t DDSD_WIDTH       = 0x4;
+const uint32_t DDSD_PITCH       = 0x8;
+const uint32_t DDSD_PIXELFORMAT = 0x1000;
+const uint32_t DDSD_MIPMAPCOUNT = 0x20000;
+const uint32_t DDSD_LINEARSIZE  = 0x80000;
+const uint32_t DDSD_DEPTH       = 0x800000;
+const uint32_t DDSCAPS_TEXTURE  = 0x1000;
+const uint32_t DDSCAPS_COMPLEX  = 0x8;
+const uint32_t DDSCAPS_MIPMAP   = 0x400000;
+const uint32_t DDSCAPS2_CUBEMAP = 0x200;
+const uint32_t DDSCAPS2_CUBEMAP_ALLFACES = 0xFC00;    // the six face bits
+const uint32_t DDSCAPS2_VOLUME  = 0x200000;
+
+const uint32_t DDS_RESOURCE_MISC_TEXTURECUBE = 0x4;   // in the DX10 header's misc flags
+
+constexpr uint32_t MakeFourCC(char a, char b, char c, char d)
+{
+    return (uint32_t)(uint8_t)a | ((uint32_t)(uint8_t)b << 8) | ((uint32_t)(uint8_t)c << 16) |
+           ((uint32_t)(uint8_t)d << 24);
+}
+
+#pragma pack(push, 1)
+struct DdsPixelFormat {
+    uint32_t Size;                             // 32
+    uint32_t Flags;                            // DDPF_ bits
+    uint32_t FourCC;
+    uint32_t RGBBitCount;
+    uint32_t RBitMask;
+    uint32_t GBitMask;
+    uint32_t BBitMask;
+    uint32_t ABitMask;
+};
+
+struct DdsHeader {
+    uint32_t       Size;                       // 124
+    uint32_t       Flags;                      // DDSD_ bits
+    uint32_t       Height;
+    uint32_t       Width;
+    uint32_t       PitchOrLinearSize;
+    uint32_t       Depth;                      // volumes only
+    uint32_t       MipMapCount;
+    uint32_t       Reserved1[11];
+    DdsPixelFormat PixelFormat;
+    uint32_t       Caps;
+    uint32_t       Caps2;
+    uint32_t       Caps3;
+    uint32_t       Caps4;
+    uint32_t       Reserved2;
+};
+
+struct DdsHeaderDx10 {
+    uint32_t DxgiFormat;
+    uint32_t ResourceDimension;                // 2 one-, 3 two-, 4 three-dimensional
+    uint32_t MiscFlag;                         // DDS_RESOURCE_MISC_TEXTURECUBE
+    uint32_t ArraySize;
+    uint32_t MiscFlags2;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(DdsHeader) == 124, "DDS header layout");
+static_assert(sizeof(DdsHeaderDx10) == 20, "DX10 header layout");
+
+// What a DDS header describes, after every check.
+struct DdsLayout {
+    DXGI_FORMAT Format;
+    uint32_t    Dimension;                     // 2, 3 or 4 as in the DX10 header
+    uint32_t    Width;
+    uint32_t    Height;
+    uint32_t    Depth;                         // 1 unless a volume
+    uint32_t    MipCount;
+    uint32_t    ArraySize;                     // array elements; a cube counts 6 per element
+    bool        IsCube;
+    size_t      DataSize;                      // bytes that all levels of all elements take
+};
+
+// Bytes of one row (of blocks for compressed formats), the number of rows and of the
+// whole level, for one mip level of the given size; false for formats the kit cannot
+// lay out (video and packed formats).
+bool GetSurfacePitch(DXGI_FORMAT format, uint32_t width, uint32_t height, size_t* rowPitch, size_t* rowCount,
+                     size_t* levelSize);
+uint32_t GetFormatBitsPerPixel(DXGI_FORMAT format);   // 0 for unknown and video formats
+bool     IsBlockCompressed(DXGI_FORMAT format);
+
+// Checks a whole DDS file held in memory: magic, header sizes, the DX10 header when
+// present, a format the kit knows, sane dimensions, a complete cube, and that every
+// level of every element lies within the data. On success the header, the pixel data
+// and its size point into the block.
+HRESULT ParseDdsData(const uint8_t* data, size_t size, const DdsHeader** header, const uint8_t** pixels,
+                     size_t* pixelSize, DdsLayout* layout);
+
+// The same checks on a header and the pixel data that follows it.
+HRESULT DescribeDdsHeader(const DdsHeader* header, const uint8_t* pixels, size_t pixelSize, DdsLayout* layout);
+
+// Reads a whole DDS file into a block of the caller's (freed with delete[]) and checks it.
+HRESULT ReadDdsFile(const wchar_t* path, uint8_t** block, const DdsHeader** header, const uint8_t** pixels,
+                    size_t* pixelSize);
+
+// Creates the texture a checked header describes, with shader-resource binding and the
+// default view when view is not null.
+HRESULT CreateTextureFromDds(ID3D11Device* device, const DdsHeader* header, const uint8_t* pixels,
+                             size_t pixelSize, ID3D11Resource** texture, ID3D11ShaderResourceView** view);
+
+// Decodes one WIC frame into an R8G8B8A8_UNORM texture of one level.
+HRESULT CreateTextureFromWicFrame(ID3D11Device* device, IWICImagingFactory* factory, IWICBitmapSource* frame,
+                                  ID3D11Resource** texture);
+
+// Decodes an image file of any format WIC knows (the caller has initialised COM).
+HRESULT CreateTextureFromImageFile(ID3D11Device* device, const wchar_t* path, ID3D11Resource** texture);
+
+// Saves the top level of the first element of a two-dimensional texture. PNG and BMP
+// take the 8-bit RGBA and BGRA formats; DDS takes every format the kit can lay out.
+HRESULT SaveTextureAsDds(ID3D11DeviceContext* context, ID3D11Resource* texture, const wchar_t* path);
+HRESULT SaveTextureAsImage(ID3D11DeviceContext* context, ID3D11Resource* texture, REFGUID container,
+                           const wchar_t* path);

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "QE_ShaderList.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+#include "Support/TestFiles.h"
+
+#include <windows.h>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Shader list test", true), 0);
+
+const char* const VALID_SHADER =
+    "struct VS_INPUT { float3 Position : POSITION; float3 Normal : NORMAL; float3 Tangent : TANGENT;\n"
+    "                  float2 TexCoord : TEXCOORD0; };\n"
+    "float4 VS(VS_INPUT input) : SV_POSITION { return float4(input.Position, 1.0); }\n"
+    "float4 PS(float4 position : SV_POSITION) : SV_Target { return float4(1, 1, 1, 1); }\n";
+
+class Shaders : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display"; }
+
+    static int32_t Create(const wchar_t* name, const std::string& source, ShaderMacroSet* set = nullptr)
+    {
+        WriteFileBytes(name, source);
+        return CreateShaderFromFile(name, 4, 0, set ? set : GetGlobalShaderMacros());
+    }
+};
+
+// Every shader file in the data tree, with each macro set its users compile it with.
+// A new file must be entered here with its sets.
+TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
+{
+    ShaderMacroSet* xyzuv = CreateShaderMacroSet(L"MipGenerationXYZUV");
+    AddShaderMacro(xyzuv, "VD_XYZUV", "");
+    ShaderMacroSet* global = GetGlobalShaderMacros();
+    std::map<std::wstring, std::vector<ShaderMacroSet*>> uses = {
+        { L"qdl_error_shader.fx", { global } },
+        { L"VertexColor.fx", { global } },
+        { L"GenerateMipMaps.fx", { global, xyzuv } },
+    };
+
+    std::vector<std::wstring> folders = { L"Data\\Shaders" };
+    int compiled = 0;
+    while (!folders.empty()) {
+        const std::wstring folder = folders.back();
+        folders.pop_back();
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE);
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") {
+                continue;
+            }
+            const std::wstring path = folder + L"\\" + name;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                folders.push_back(path);
+                continue;
+            }
+            if (name.size() < 3 || name.substr(name.size() - 3) != L".fx") {
+                continue;
+            }
+            SCOPED_TRACE(Narrow(path));
+            ASSERT_TRUE(uses.count(name)) << "enter the macro sets of this shader in the table";
+            const std::string source = ReadFileBytes(path);
+            for (ShaderMacroSet* set : uses[name]) {
+                for (int32_t stage = SHADER_STAGE_VS; stage <= SHADER_STAGE_CS; stage++) {
+                    const char* entries[6] = { "VS(", "HS(", "DS(", "GS(", "PS(", "CS(" };
+                    if (source.find(entries[stage]) == std::string::npos) {
+                        continue;
+                    }
+                    ID3DBlob* code = nullptr;
+                    EXPECT_EQ(CompileShaderFromFile(path.c_str(), set, stage, &code), S_OK) << entries[stage];
+                    if (code) {
+                        code->Release();
+                        compiled++;
+                    }
+                }
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    EXPECT_GE(compiled, 8);
+}
+
+TEST_F(Shaders, ErrorShaderIsTheFirstEntry)
+{
+    EXPECT_EQ(ErrorShaderNumber, 0);
+    const ShaderEntry* error = GetShader(0);
+    EXPECT_EQ(error->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_NE(error->VertexShader, nullptr);
+    EXPECT_NE(error->PixelShader, nullptr);
+    EXPECT_NE(error->InputLayout, nullptr);
+    EXPECT_EQ(error->VertexType, 4);
+    EXPECT_STREQ(error->Path, L"data\\shaders\\qdl_error_shader.fx");
+}
+
+TEST_F(Shaders, SyntaxErrorFallsBackToTheErrorShader)
+{
+    LogCapture log;
+    const int32_t number = Create(L"Broken.fx", "float4 VS( : SV_POSITION { return 0 }\n");
+    ASSERT_GT(number, 0);
+    const ShaderEntry* entry = GetShader(number);
+    const ShaderEntry* error = GetShader(ErrorShaderNumber);
+    EXPECT_EQ(entry->ShaderCreatedAndReadyForUse, 0);
+    EXPECT_EQ(entry->VertexShader, error->VertexShader);
+    EXPECT_EQ(entry->PixelShader, error->PixelShader);
+    EXPECT_EQ(entry->InputLayout, error->InputLayout);
+    EXPECT_TRUE(log.Contains("Error! CompileShaderFromFile: <broken.fx>"));
+    EXPECT_TRUE(log.Contains("Error! The VS FX file cannot be compiled. Shader:<Broken.fx>  Out:<broken.fx>"));
+
+    // Another vertex type gets no borrowed objects.
+    WriteFileBytes(L"Broken2.fx", "float4 VS( : SV_POSITION { return 0 }\n");
+    const ShaderEntry* other = GetShader(CreateShaderFromFile(L"Broken2.fx", 1, 0, GetGlobalShaderMacros()));
+    EXPECT_EQ(other->VertexShader, nullptr);
+    EXPECT_EQ(other->PixelShader, nullptr);
+}
+
+TEST_F(Shaders, UsesAreCountedAndKillShaderStopsAtZero)
+{
+    const int32_t number = Create(L"Counted.fx", VALID_SHADER);
+    EXPECT_EQ(GetShader(number)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_EQ(CreateShaderFromFile(L"COUNTED.fx", 4, 0, GetGlobalShaderMacros()), number);
+    EXPECT_EQ(GetShader(number)->UseCount, 2);
+    LogCapture log;
+    EXPECT_EQ(KillShader(number), 0);
+    EXPECT_EQ(KillShader(number), 0);
+    EXPECT_EQ(KillShader(number), 0);
+    EXPECT_EQ(log.Count("Error! KillShader <counted.fx>"), 1);
+    EXPECT_EQ(GetShader(number)->UseCount, 0);
+    EXPECT_EQ(KillShader(ErrorShaderNumber), 1);
+    EXPECT_EQ(KillShader(148), 1);
+    EXPECT_EQ(KillShader(-1), 1);
+    EXPECT_TRUE(log.Contains("Error! releasing errorShader!"));
+    EXPECT_TRUE(log.Contains("Error! KillShader <148>"));
+    EXPECT_TRUE(log.Contains("Error! KillShader <-1>"));
+    EXPECT_EQ(FindShaderByPath(L"counted.fx"), number);
+    EXPECT_EQ(FindShaderByPathPart(L"ounted"), number);
+    EXPECT_EQ(FindShaderEntryByPathPart(L"nothing-like-it"), nullptr);
+}
+
+TEST_F(Shaders, OneFileWithTwoSetsInTurnMakesTwoEntriesOnly)
+{
+    ShaderMacroSet* second = CreateShaderMacroSet(L"SecondSet");
+    const int32_t first = Create(L"TwoSets.fx", VALID_SHADER);
+    const int32_t other = CreateShaderFromFile(L"TwoSets.fx", 4, 0, second);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(CreateShaderFromFile(L"TwoSets.fx", 4, 0, second), other);
+    EXPECT_EQ(CreateShaderFromFile(L"TwoSets.fx", 4, 0, GetGlobalShaderMacros()), first);
+    EXPECT_EQ(GetShader(other)->UseCount, 2);
+
+    ShaderMacroSet* shared = CreateShaderMacroSet(L"SharedSet");
+    shared->Reuse = 1;
+    const int32_t reused = Create(L"Reused.fx", VALID_SHADER, shared);
+    EXPECT_EQ(CreateShaderFromFile(L"Reused.fx", 4, 0, second), reused);
+}
+
+TEST_F(Shaders, StageScansFindOnlyWhatIsThere)
+{
+    // "GS(" beyond the 2048th character of its line is not seen: no geometry stage.
+    const std::string farGs = "// " + std::string(2100, 'x') + " GS(\n" + VALID_SHADER;
+    const int32_t distant = Create(L"FarGs.fx", farGs);
+    EXPECT_EQ(GetShader(distant)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_EQ(GetShader(distant)->GeometryShader, nullptr);
+
+    // "HS(" in a comment asks for a hull stage the file does not have.
+    LogCapture log;
+    const int32_t hull = Create(L"CommentHs.fx", std::string("// HS( is not here\n") + VALID_SHADER);
+    EXPECT_TRUE(log.Contains("Error! The HS FX file cannot be compiled.  <commenths.fx>"));
+    EXPECT_EQ(GetShader(hull)->ShaderCreatedAndReadyForUse, 0);
+    EXPECT_EQ(GetShader(hull)->VertexShader, GetShader(ErrorShaderNumber)->VertexShader);
+}
+
+TEST_F(Shaders, ScanOfAMissingFileAnswersNotFound)
+{
+    HANDLE thread = nullptr;
+    ShaderFileScan* scan = StartShaderFileScan(L"GS(", L"NoSuchShader.fx", &thread);
+    EXPECT_FALSE(WaitShaderFileScan(scan));
+    StopShaderFileScan(scan, thread);
+}
+
+TEST_F(Shaders, ReloadRebuildsInPlaceOrFallsBack)
+{
+    const int32_t number = Create(L"Reloaded.fx", VALID_SHADER);
+    ASSERT_EQ(GetShader(number)->ShaderCreatedAndReadyForUse, 1);
+    WriteFileBytes(L"Reloaded.fx", "float4 VS( { }\n");
+    LogCapture log;
+    ReloadShader(number);
+    EXPECT_TRUE(log.Contains("Error! The Reload VS FX file cannot be compiled. <reloaded.fx>"));
+    EXPECT_EQ(GetShader(number)->VertexShader, GetShader(ErrorShaderNumber)->VertexShader);
+    EXPECT_EQ(GetShader(number)->Number, number);
+
+    WriteFileBytes(L"Reloaded.fx", VALID_SHADER);
+    ReloadShader(number);
+    EXPECT_NE(GetShader(number)->VertexShader, nullptr);
+    EXPECT_NE(GetShader(number)->VertexShader, GetShader(ErrorShaderNumber)->VertexShader);
+    EXPECT_NE(GetShader(number)->InputLayout, nullptr);
+
+    ID3D11VertexShader* errorVs = GetShader(ErrorShaderNumber)->VertexShader;
+    ReloadShader(ErrorShaderNumber);
+    EXPECT_EQ(GetShader(ErrorShaderNumber)->VertexShader, errorVs);
+}
+
+TEST(MacroSets, SetsCopyTheGlobalListAndKeepTheirOrder)
+{
+    ShaderMacroSet* set = CreateShaderMacroSet(L"OrderSet");
+    const int32_t globals = (int32_t)GetGlobalShaderMacros()->Macros.ElementNum();
+    EXPECT_EQ((int32_t)set->Macros.ElementNum(), globals);
+    AddShaderMacro(set, "A", "1");
+    AddShaderMacro(set, "B", "2");
+    AddShaderMacro(set, "C", "3");
+    EXPECT_TRUE(RemoveShaderMacro(set, "B"));
+    EXPECT_FALSE(RemoveShaderMacro(set, "B"));
+    BuildShaderMacroArray(set);
+    ASSERT_NE(set->Compiled, nullptr);
+    EXPECT_STREQ(set->Compiled[globals].Name, "A");
+    EXPECT_STREQ(set->Compiled[globals + 1].Name, "C");
+    EXPECT_EQ(set->Compiled[globals + 2].Name, nullptr);
+    EXPECT_EQ(set->Changed, 0);
+    EXPECT_EQ(FindShaderMacroSet(L"OrderSet and more"), set);
+    EXPECT_STREQ(GetGlobalShaderMacros()->Macros[0]->Name, "_zNear");
+    EXPECT_STREQ(GetGlobalShaderMacros()->Macros[0]->Definition, "3.0");
+    EXPECT_STREQ(GetGlobalShaderMacros()->Macros[1]->Definition, "2640.000000");
+}
+
+TEST(MacroSets, VolumetricAndTransparentPathsUseTheirOwnSets)
+{
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->FarPlaneDistance = 2640.0f;
+    ShaderMacroSet* set = GetGlobalShaderMacros();
+    GetMacroSetForShaderPath(L"Data\\Shaders\\PBR\\volumetric_fog.fx", &set);
+    ASSERT_NE(set, GetGlobalShaderMacros());
+    EXPECT_STREQ(set->Name, L"PBRVolumeShaderMacros");
+    const uint32_t count = set->Macros.ElementNum();
+    ASSERT_GE(count, 2u);
+    EXPECT_STREQ(set->Macros[count - 2]->Name, "_pbrvDepthNear");
+    EXPECT_STREQ(set->Macros[count - 2]->Definition, "3.0");
+    EXPECT_STREQ(set->Macros[count - 1]->Definition, "2640.000000");
+    ShaderMacroSet* again = nullptr;
+    GetMacroSetForShaderPath(L"other_volumetric.fx", &again);
+    EXPECT_EQ(again, set);
+
+    QEngine->ApplicationKind = APPLICATION_EDITOR;
+    ShaderMacroSet* transparent = nullptr;
+    GetMacroSetForShaderPath(L"glass_transparent.fx", &transparent);
+    ASSERT_NE(transparent, nullptr);
+    EXPECT_STREQ(transparent->Name, L"PBRTransparentShaderMacros");
+    EXPECT_STREQ(transparent->Macros[transparent->Macros.ElementNum() - 2]->Definition, "1.5");
+    QEngine->ApplicationKind = APPLICATION_GAME;
+
+    ShaderMacroSet* plain = GetGlobalShaderMacros();
+    GetMacroSetForShaderPath(L"plain.fx", &plain);
+    EXPECT_EQ(plain, GetGlobalShaderMacros());
+}
+
+// Last: fills the table with entries of compute files that do not exist (quick: the
+// compile fails at once and the entry stays taken).
+TEST_F(Shaders, FullTableAnswersTheErrorShaderWithAnErrorLine)
+{
+    WriteFileBytes(L"Filler.fx", VALID_SHADER);
+    int32_t taken = 0;
+    for (int i = 0; i < SHADER_TABLE_SIZE; i++) {
+        if (CreateComputeShaderFromFile((L"Fill" + std::to_wstring(i) + L".fx").c_str()) == 0) {
+            break;
+        }
+        taken++;
+    }
+    EXPECT_LT(taken, SHADER_TABLE_SIZE);
+    LogCapture log;
+    EXPECT_EQ(CreateShaderFromFile(L"Filler.fx", 4, 0, GetGlobalShaderMacros()), 0);
+    EXPECT_TRUE(log.Contains("Error! ShaderNo out of range!"));
+    ReleaseAllShaders();
+    EXPECT_EQ(FindShaderByPath(L"fill0.fx"), -1);
+}
+
+}  // namespace

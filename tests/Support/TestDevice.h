@@ -1,0 +1,43 @@
+#pragma once
+// A window and the engine's render device for test programs that draw: made once per
+// program by a GoogleTest environment, with the texture manager and the error shader
+// when asked. Also small builders of DDS files and a read-back of render targets.
+#include <d3d11.h>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Registers a global environment that makes the device (and, when withTextures is
+// set, runs InitTextureManager and LoadErrorShader after it).
+void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures);
+bool HasTestDevice();
+
+// An uncompressed DDS file with the plain header: RGBA texels given row by row.
+struct DdsFileSpec {
+    uint32_t Width = 1;
+    uint32_t Height = 1;
+    uint32_t Flags = 0x1 | 0x2 | 0x4 | 0x1000;   // caps, height, width, pixel format
+    uint32_t Pitch = 0;
+    uint32_t MipCount = 1;
+    uint32_t Caps2 = 0;
+    uint32_t FourCC = 0;                         // nonzero: a four-character-code format
+    uint32_t Dx10Format = 0;                     // with FourCC "DX10": the DXGI format
+    uint32_t Dx10Misc = 0;
+    uint32_t Dx10ArraySize = 1;
+};
+std::string MakeDdsFile(const DdsFileSpec& spec, const std::vector<uint32_t>& texels);
+std::string SolidDds(uint32_t side, uint32_t rgba);   // side x side of one colour (0xAABBGGRR)
+
+// The top level of a two-dimensional texture as 0xAABBGGRR texels (8-bit RGBA formats).
+std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height);
+
+// Decodes an image file through WIC into 0xAABBGGRR texels; empty when it cannot.
+std::vector<uint32_t> ReadImageFile(const std::wstring& path, uint32_t* width, uint32_t* height);
+
+// A full-target quad of four corners (clip-space position and texture coordinate) drawn
+// with the given shader number; the caller has bound the target and the texture.
+void DrawTexturedQuad(int32_t shaderNumber);
+
+// Writes the small textured-quad shader (vertex type XYZUV) into the working folder and
+// answers its path.
+std::wstring WriteTexturedQuadShader();

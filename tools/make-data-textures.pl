@@ -1,0 +1,135 @@
+#!/usr/bin/perl
+# Writes the data tree's generated textures below the folder given as the first
+# argument: the missing-texture and missing-cube fallbacks, a white and a black texture,
+# the 400 x 400 colour palette and the BRDF lookup table of the physically based shaders.
+# All are plain-header DDS files with uncompressed texels.
+use strict;
+use warnings;
+use File::Path qw(make_path);
+use File::Basename qw(dirname);
+
+my $root = shift @ARGV or die "usage: make-data-textures.pl OUTPUT_FOLDER\n";
+
+use constant {
+    DDSD_BASE      => 0x1 | 0x2 | 0x4 | 0x8 | 0x1000 | 0x20000,   # caps, height, width, pitch, format, mips
+    DDSCAPS_TEXTURE => 0x1000,
+    DDSCAPS_COMPLEX => 0x8,
+    DDSCAPS2_CUBE   => 0x200 | 0xFC00,                              # cube with all six faces
+    DDPF_RGB        => 0x40,
+    DDPF_ALPHAPIXELS => 0x1,
+};
+
+# Magic and 124-byte header of a single-level texture.
+sub dds_header {
+    my ($width, $height, $bits, $masks, $cube) = @_;
+    my $pfFlags = DDPF_RGB | ($masks->[3] ? DDPF_ALPHAPIXELS : 0);
+    my $caps = DDSCAPS_TEXTURE | ($cube ? DDSCAPS_COMPLEX : 0);
+    return "DDS " . pack('V7', 124, DDSD_BASE, $height, $width, $width * $bits / 8, 0, 1)
+        . pack('V11', (0) x 11)
+        . pack('V8', 32, $pfFlags, 0, $bits, @$masks)
+        . pack('V5', $caps, $cube ? DDSCAPS2_CUBE : 0, 0, 0, 0);
+}
+
+my @RGBA_MASKS = (0x000000ff, 0x0000ff00, 0x00ff0000, 0xff000000);
+my @RG16_MASKS = (0x0000ffff, 0xffff0000, 0, 0);
+
+sub write_file {
+    my ($path, $bytes) = @_;
+    my $full = "$root/$path";
+    make_path(dirname($full));
+    open(my $out, '>:raw', $full) or die "cannot write $full: $!\n";
+    print $out $bytes;
+    close($out);
+}
+
+# Magenta and dark purple squares of 8 texels: unmistakable on screen.
+sub checker_face {
+    my ($side) = @_;
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        for my $x (0 .. $side - 1) {
+            my $light = ((int($x / 8) + int($y / 8)) % 2) == 0;
+            $texels .= $light ? pack('C4', 255, 0, 255, 255) : pack('C4', 48, 0, 48, 255);
+        }
+    }
+    return $texels;
+}
+
+sub solid {
+    my ($side, @rgba) = @_;
+    return pack('C4', @rgba) x ($side * $side);
+}
+
+# Hue across, from white at the top through the full colour to black at the bottom.
+sub palette {
+    my $side = 400;
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        my $v = $y / ($side - 1);
+        for my $x (0 .. $side - 1) {
+            my $h = 6.0 * $x / $side;
+            my $sector = int($h);
+            my $f = $h - $sector;
+            my @c = ([1, $f, 0], [1 - $f, 1, 0], [0, 1, $f], [0, 1 - $f, 1], [$f, 0, 1], [1, 0, 1 - $f])[$sector];
+            my @rgb = map {
+                my $k = $_;
+                $v < 0.5 ? (1 - 2 * $v) + 2 * $v * $k : $k * (2 - 2 * $v)
+            } @{ $c[0] };
+            $texels .= pack('C4', (map { int($_ * 255 + 0.5) } @rgb), 255);
+        }
+    }
+    return $texels;
+}
+
+sub radical_inverse {
+    my ($i) = @_;
+    my $bits = 0;
+    for (0 .. 31) {
+        $bits = ($bits << 1) | ($i & 1);
+        $i >>= 1;
+    }
+    return $bits / 4294967296.0;
+}
+
+# Split-sum lookup: scale (red) and bias (green) of the specular response by the view
+# angle across and the roughness down, integrated with GGX importance samples.
+sub brdf_lut {
+    my ($side, $samples) = @_;
+    my $pi = 4 * atan2(1, 1);
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        my $roughness = ($y + 0.5) / $side;
+        my $a = $roughness * $roughness;
+        my $k = $a / 2;
+        for my $x (0 .. $side - 1) {
+            my $nv = ($x + 0.5) / $side;
+            my @v = (sqrt(1 - $nv * $nv), 0, $nv);
+            my ($scale, $bias) = (0, 0);
+            for my $i (0 .. $samples - 1) {
+                my $phi = 2 * $pi * $i / $samples;
+                my $e = radical_inverse($i);
+                my $cosT = sqrt((1 - $e) / (1 + ($a * $a - 1) * $e));
+                my $sinT = sqrt(1 - $cosT * $cosT);
+                my @h = ($sinT * cos($phi), $sinT * sin($phi), $cosT);
+                my $vh = $v[0] * $h[0] + $v[1] * $h[1] + $v[2] * $h[2];
+                my $nl = 2 * $vh * $h[2] - $v[2];
+                next if $nl <= 0;
+                my $g = ($nv / ($nv * (1 - $k) + $k)) * ($nl / ($nl * (1 - $k) + $k));
+                my $visible = $g * $vh / ($h[2] * $nv);
+                my $fresnel = (1 - $vh) ** 5;
+                $scale += (1 - $fresnel) * $visible;
+                $bias += $fresnel * $visible;
+            }
+            my @rg = map { my $c = $_ / $samples; $c < 0 ? 0 : ($c > 1 ? 1 : $c) } ($scale, $bias);
+            $texels .= pack('v2', map { int($_ * 65535 + 0.5) } @rg);
+        }
+    }
+    return $texels;
+}
+
+write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
+write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
+write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
+write_file('Data/Textures/GUI/black.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 0, 0, 0, 255));
+write_file('Data/Textures/RGBPalette.dds', dds_header(400, 400, 32, \@RGBA_MASKS, 0) . palette());
+write_file('Data/Shaders/PBR/BRDF_LUT.dds', dds_header(32, 32, 32, \@RG16_MASKS, 0) . brdf_lut(32, 128));
