@@ -5,6 +5,11 @@
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_RenderStates.h"
 #include "Engine/QE_DataLoad.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_TextureList.h"
+#include "Engine/QE_ShaderList.h"
+#include "Engine/QE_VertexList.h"
+#include "Engine/QE_VertexBuffer.h"
 
 bool EngineInitialised = false;
 
@@ -22,10 +27,27 @@ void EnginePreInit()
 
 /*
 ================
+CompileShaderTable
+
+The shaders of the shader table, in row order: the order fixes their numbers.
+================
+*/
+static void CompileShaderTable()
+{
+    const int table = 25;
+    for (int row = 0; row < GetBaseRowCount(table); row++) {
+        const int32_t vertexType = GetVertexTypeFromName(QueryFieldString(table, row, 3));
+        CreateShaderFromFile(QueryFieldString(table, row, 1), vertexType, 0, nullptr);
+    }
+}
+
+/*
+================
 EngineInit
 
-The field database, then the device. The sound unit, shaders, meshes, fonts and
-cursors join as their modules come.
+The field database, the device, the fallback textures, the error shader and the
+shader table, the compile macros and the palette. The sound unit, meshes, fonts
+and cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
@@ -34,6 +56,23 @@ void EngineInit(HWND, bool)
     LoadBaseData();
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
+    QEngine->FarPlaneDistance = 2640.0f;
+
+    InitTextureManager();
+    LoadErrorShader();
+    ClearVertexBufferStates();
+    LogMessage(L"InitTextureShaderVertexBuffer");
+    const bool launcher = QEngine->ApplicationKind == 5;
+    if (!launcher) {
+        CompileShaderTable();
+    }
+    LogMessage(L"InitShadersVertexBuffer");
+    FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
+                           (float)QEngine->BackBufferHeight);
+    if (!launcher) {
+        InitMipMapGeneration(GetRenderDevice());
+        LoadRGBPalette(GetRGBPalette());
+    }
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
 }
@@ -43,7 +82,10 @@ void ReleaseEngineResources()
     if (!EngineInitialised) {
         return;
     }
+    DestroyRGBPalette();
     QEngine->EngineObjects.DeleteAllPointers();
+    ReleaseAllShaders();
+    ReleaseAllTextures();
     if (RenderDevice* device = GetRenderDevice()) {
         ReleaseRenderStates(device);
         ReleaseDeviceAndSwapChain(device);
