@@ -950,3 +950,25 @@ void ParseHexColor(const wChar* text, qeFloat4* colour)
         components[c] = (float)(digits[2 * c] * 16 + digits[2 * c + 1]) / 255.0f;
     }
 }
+
+bool IsSafeDataPath(const wChar* path)
+{
+    if (!path || !path[0]) {
+        return false;
+    }
+    if (path[0] == L'\\' || path[0] == L'/' || wcschr(path, L':')) {
+        return false;
+    }
+    const wChar* part = path;
+    while (*part) {
+        const wChar* end = part;
+        while (*end && *end != L'\\' && *end != L'/') {
+            end++;
+        }
+        if (end - part == 2 && part[0] == L'.' && part[1] == L'.') {
+            return false;
+        }
+        part = *end ? end + 1 : end;
+    }
+    return true;
+}

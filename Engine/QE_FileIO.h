@@ -158,4 +158,7 @@ bool ResolvePathInFolder(const wChar* folder, wChar* name);  // name holds FILEI
 bool CopyDataFile(const wChar* source, const wChar* destination);   // overwrites the destination
 void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
 bool IsDirectory(const wChar* path);
+// A path read from a data file must stay inside the data tree: relative, with no ".."
+// part and no drive.
+bool IsSafeDataPath(const wChar* path);
 void ParseHexColor(const wChar* text, qeFloat4* colour);    // "RRGGBBAA" into 0..1 components

@@ -81,36 +81,32 @@ void ResolveTexturePath(const wChar* folded, wChar* resolved)
     }
 }
 
-// The missing texture's view with a reference of the slot's own, and its size. The
-// caller holds the slot's element lock; slot 0's lock is taken after it.
-void GiveMissingTexture(TextureSlot* slot)
+// The fallback's view (slot 0, the missing texture, or slot 1, the missing cube) with a
+// reference of the slot's own, and its size. The caller holds the slot's element lock;
+// the fallback's lock is taken after it.
+void GiveFallbackView(TextureSlot* slot, int32_t fallbackId)
 {
-    if (slot->Id == 0 || !IsSlotId(0)) {
+    if (slot->Id == fallbackId || !IsSlotId(fallbackId)) {
         return;
     }
-    TextureSlot* missing = LockSlot(0);
+    TextureSlot* fallback = LockSlot(fallbackId);
     ReleaseAndNull(slot->View);
-    slot->View = missing->View;
+    slot->View = fallback->View;
     if (slot->View) {
         slot->View->AddRef();
     }
-    slot->Size = missing->Size;
-    UnlockSlot(0);
+    slot->Size = fallback->Size;
+    UnlockSlot(fallbackId);
+}
+
+void GiveMissingTexture(TextureSlot* slot)
+{
+    GiveFallbackView(slot, 0);
 }
 
 void GiveMissingCube(TextureSlot* slot)
 {
-    if (slot->Id == 1 || !IsSlotId(1)) {
-        return;
-    }
-    TextureSlot* missing = LockSlot(1);
-    ReleaseAndNull(slot->View);
-    slot->View = missing->View;
-    if (slot->View) {
-        slot->View->AddRef();
-    }
-    slot->Size = missing->Size;
-    UnlockSlot(1);
+    GiveFallbackView(slot, 1);
 }
 
 /*

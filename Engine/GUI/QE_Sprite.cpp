@@ -108,28 +108,6 @@ bool ReadGuiToken(QE_FileIO* file, wChar* token)
     return file->ioScanFile(L"%s", token) && token[0] != 0;
 }
 
-bool IsSafeDataPath(const wChar* path)
-{
-    if (!path || !path[0]) {
-        return false;
-    }
-    if (path[0] == L'\\' || path[0] == L'/' || wcschr(path, L':')) {
-        return false;
-    }
-    const wChar* part = path;
-    while (*part) {
-        const wChar* end = part;
-        while (*end && *end != L'\\' && *end != L'/') {
-            end++;
-        }
-        if (end - part == 2 && part[0] == L'.' && part[1] == L'.') {
-            return false;
-        }
-        part = *end ? end + 1 : end;
-    }
-    return true;
-}
-
 int32_t GetGradientTypeFromName(const wChar* name)
 {
     static const wChar* const names[] = {

@@ -121,10 +121,6 @@ void     ReleaseSpriteTable();                 // exit: frees every record and b
 // token counts as the end too.
 bool     ReadGuiToken(QE_FileIO* file, wChar* token);
 
-// A path read from a GUI file must stay inside the data tree: relative, with no ".."
-// part and no drive.
-bool     IsSafeDataPath(const wChar* path);
-
 // Code of a gradient word: 1..4 the "Ex" kinds, 6..9 the plain kinds, 5 any other word.
 int32_t  GetGradientTypeFromName(const wChar* name);
 int32_t  GetSamplerStateFromName(const wChar* name);

@@ -596,4 +596,15 @@ TEST_F(FileIOTest, FileDateTimeAndCopy)
     EXPECT_FALSE(missing.GetFileDateTime(&day, &month, &year, &hour, &minute));
 }
 
+TEST(DataPaths, OnlyRelativePathsInsideTheDataTreeAreSafe)
+{
+    const struct { const wchar_t* Path; bool Safe; } cases[] = {
+        { L"Data\\Panels\\A.pan", true }, { L"a..b\\c.pan", true }, { L"..\\a.pan", false },
+        { L"Data/../../a.pan", false }, { L"\\a.pan", false }, { L"D:a.pan", false }, { L"", false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Safe, IsSafeDataPath(c.Path)) << c.Path;
+    }
+}
+
 }  // namespace

@@ -3,21 +3,13 @@
 #include "QE_Frustum.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <cmath>
 
 namespace {
 
-class EngineRoot : public ::testing::Environment {
-public:
-    void SetUp() override { QEngine = new QE_EngineGlobalClass; }
-    void TearDown() override
-    {
-        delete QEngine;
-        QEngine = nullptr;
-    }
-};
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRoot);
+const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
 
 const float EPS = 1e-4f;
 

@@ -3,22 +3,14 @@
 #include "QE_SceneLights.h"
 #include "QE_EngineGlobal.h"
 #include "Support/LogCapture.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <cstring>
 #include <cstddef>
 
 namespace {
 
-class EngineRoot : public ::testing::Environment {
-public:
-    void SetUp() override { QEngine = new QE_EngineGlobalClass; }
-    void TearDown() override
-    {
-        delete QEngine;
-        QEngine = nullptr;
-    }
-};
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRoot);
+const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
 
 // The mesh constant block: 320 bytes of other constants, then room for six lights.
 const int32_t MESH_BLOCK_BYTES = 608;

@@ -3,6 +3,7 @@
 #include "QE_VertexList.h"
 #include "QE_EngineGlobal.h"
 #include "Support/LogCapture.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <algorithm>
 #include <thread>
@@ -10,16 +11,7 @@
 
 namespace {
 
-class EngineRoot : public ::testing::Environment {
-public:
-    void SetUp() override { QEngine = new QE_EngineGlobalClass; }
-    void TearDown() override
-    {
-        delete QEngine;
-        QEngine = nullptr;
-    }
-};
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRoot);
+const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
 
 TEST(VertexTypes, StridesNamesAndLayoutsAgree)
 {

@@ -5,53 +5,14 @@
 #include "Engine/QE_RenderDevice.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const int WINDOW_WIDTH = 1280;
-const int WINDOW_HEIGHT = 720;
-
-HWND MakeWindow()
-{
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = L"PanelDeviceTestWindow";
-    RegisterClassW(&windowClass);
-    return CreateWindowW(L"PanelDeviceTestWindow", L"Panel device test", WS_POPUP | WS_VISIBLE, 0, 0,
-                         WINDOW_WIDTH, WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
-}
-
-class DeviceRoot : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QEngine = new QE_EngineGlobalClass;
-        QEngine->DisplayWidth = QEngine->BackBufferWidth = WINDOW_WIDTH;
-        QEngine->DisplayHeight = QEngine->BackBufferHeight = WINDOW_HEIGHT;
-        QEngine->DesktopWidth = 1920;
-        QEngine->DesktopHeight = 1080;
-        QEngine->AOTargetWidth = WINDOW_WIDTH / 2;
-        QEngine->AOTargetHeight = WINDOW_HEIGHT / 2;
-        QEngine->Windowed = 1;
-        QEngine->WindowHandle = MakeWindow();
-        InitRenderDevice();
-        CheckGraphiscAdapter();
-        CreateDirectX(GetRenderDevice());
-    }
-    void TearDown() override
-    {
-        ReleaseRenderStates(GetRenderDevice());
-        DestroyRenderDevice();
-        DestroyWindow(QEngine->WindowHandle);
-        delete QEngine;
-        QEngine = nullptr;
-    }
-};
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new DeviceRoot);
+// The shared test device draws into a 1280 x 720 window.
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Panel device test", false), true);
 
 // The contents of a default-usage buffer, through a staging copy.
 std::vector<float> ReadBack(ID3D11Buffer* buffer)

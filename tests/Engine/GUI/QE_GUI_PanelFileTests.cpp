@@ -298,13 +298,6 @@ TEST_F(PanelFileTest, PathsOutsideTheDataTreeAreRejected)
     EXPECT_EQ(0u, p->StyleListIndexes.ElementNum());
     EXPECT_EQ(2, log.Count("ImportPanel: path outside the data tree"));
     EXPECT_EQ(1, log.Count("PanelStyleSheet: path outside the data tree"));
-    const struct { const wchar_t* Path; bool Safe; } cases[] = {
-        { L"Data\\Panels\\A.pan", true }, { L"a..b\\c.pan", true }, { L"..\\a.pan", false },
-        { L"Data/../../a.pan", false }, { L"\\a.pan", false }, { L"D:a.pan", false }, { L"", false },
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.Safe, IsSafeDataPath(c.Path)) << c.Path;
-    }
 }
 
 TEST_F(PanelFileTest, StyleSheetsAreSharedByExactPath)
