@@ -606,6 +606,19 @@ int32_t ClaimSlotForPath(const wChar* resolved, int32_t kind, int32_t state)
     return id;
 }
 
+// A texture already in the list under this path gains one use; -1 when there is none.
+// The caller holds the render lock.
+int32_t UseLoadedTexture(const wChar* folded)
+{
+    const int32_t existing = FindTextureByPath(folded);
+    if (existing >= 0) {
+        TextureSlot* slot = LockSlot(existing);
+        slot->UseCount++;
+        UnlockSlot(existing);
+    }
+    return existing;
+}
+
 }  // namespace
 
 int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
@@ -613,11 +626,8 @@ int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
     wChar folded[TEXTURE_LOAD_PATH_CAPACITY];
     FoldPath(path, folded, TEXTURE_LOAD_PATH_CAPACITY);
     RENDER_LOCK();
-    const int32_t existing = FindTextureByPath(folded);
+    const int32_t existing = UseLoadedTexture(folded);
     if (existing >= 0) {
-        TextureSlot* slot = LockSlot(existing);
-        slot->UseCount++;
-        UnlockSlot(existing);
         RENDER_UNLOCK();
         return existing;
     }
@@ -661,11 +671,8 @@ int32_t LoadTextureAsync(const wChar* path, int32_t kind)
         return -1;
     }
     RENDER_LOCK();
-    const int32_t existing = FindTextureByPath(folded);
+    const int32_t existing = UseLoadedTexture(folded);
     if (existing >= 0) {
-        TextureSlot* slot = LockSlot(existing);
-        slot->UseCount++;
-        UnlockSlot(existing);
         RENDER_UNLOCK();
         return existing;
     }

@@ -6,6 +6,7 @@
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"
 #include "Support/TestDataFiles.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <windows.h>
 #include <string>
@@ -26,20 +27,8 @@ void WriteUnpackedMod(const std::string& name)
     WriteDataFile(L"Mods\\" + wide + L"\\Data\\file.txt", "x");
 }
 
-class DlcAndModsTest : public ::testing::Test {
+class DlcAndModsTest : public FreshEngineRootTest {
 protected:
-    void SetUp() override
-    {
-        delete QEngine;
-        QEngine = new QE_EngineGlobalClass();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        DeleteFileW(L"TessaryLog.txt");
-    }
-    void TearDown() override
-    {
-        delete QEngine;
-        QEngine = nullptr;
-    }
     std::string DlcPath(int id) { return Narrow(folder.Path()) + "\\DLC\\Dlc" + std::to_string(id); }
     ScratchFolder folder{ L"Dunmarrow3DlcAndModsTests" };
 };

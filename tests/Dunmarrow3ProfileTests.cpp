@@ -6,26 +6,15 @@
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"
 #include "Support/TestDataFiles.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <windows.h>
 #include <string>
 
 namespace {
 
-class ProfileTest : public ::testing::Test {
+class ProfileTest : public FreshEngineRootTest {
 protected:
-    void SetUp() override
-    {
-        delete QEngine;
-        QEngine = new QE_EngineGlobalClass();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        DeleteFileW(L"TessaryLog.txt");
-    }
-    void TearDown() override
-    {
-        delete QEngine;
-        QEngine = nullptr;
-    }
     ScratchFolder folder{ L"Dunmarrow3ProfileTests" };
 };
 

@@ -5,6 +5,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/TestFiles.h"
 #include "Support/TestDataFiles.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <windows.h>
 #include <functional>
@@ -20,18 +21,12 @@ const char* TableA =
     "1 Iron -3.5 x\r\n"
     "2 Wood 7 2.25\r\n";
 
-class BaseTableTest : public ::testing::Test {
+class BaseTableTest : public FreshEngineRootTest {
 protected:
-    void SetUp() override
-    {
-        QEngine = new QE_EngineGlobalClass();
-        DeleteFileW(L"TessaryLog.txt");
-    }
     void TearDown() override
     {
         ReleaseBase();
-        delete QEngine;
-        QEngine = nullptr;
+        FreshEngineRootTest::TearDown();
     }
     // Loads a list of the given entries, each file written from its text (null: no file).
     void LoadList(std::initializer_list<std::pair<const char*, const char*>> tables)

@@ -8,6 +8,7 @@
 #include "Support/TestDataFiles.h"
 #include "Support/PackageWriter.h"
 #include "Engine/QE_FilePackage.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <windows.h>
 #include <string>
@@ -19,20 +20,14 @@ std::wstring Entry(const std::wstring& key, const std::wstring& text)
     return L"text: " + key + L"\r\n{\r\n\t" + text + L"\r\n}\r\n";
 }
 
-class TextListTest : public ::testing::Test {
+class TextListTest : public FreshEngineRootTest {
 protected:
-    void SetUp() override
-    {
-        QEngine = new QE_EngineGlobalClass();
-        DeleteFileW(L"TessaryLog.txt");
-    }
     void TearDown() override
     {
         ClearTextTable(&MainTextList);
         ClearTextTable(&EnglishTextList);
         EnglishTextListLoaded = false;
-        delete QEngine;
-        QEngine = nullptr;
+        FreshEngineRootTest::TearDown();
     }
     void LoadLanguage(uint32_t language)
     {

@@ -16,3 +16,22 @@ public:
         QEngine = nullptr;
     }
 };
+
+// A test whose every case starts with a new engine root of the game and no log file, and
+// ends by deleting the root. Fixtures that need more call these from their own SetUp and
+// TearDown.
+class FreshEngineRootTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        delete QEngine;
+        QEngine = new QE_EngineGlobalClass();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        DeleteFileW(L"TessaryLog.txt");
+    }
+    void TearDown() override
+    {
+        delete QEngine;
+        QEngine = nullptr;
+    }
+};
