@@ -69,10 +69,10 @@ TEST_F(Textures, FallbacksAndLookupTableTakeTheFirstSlots)
 // each target texel must show its own texel of the file.
 TEST_F(Textures, LoadedDdsIsDrawnTexelForTexel)
 {
-    DdsFileSpec spec;
-    spec.Width = 2;
-    spec.Height = 2;
-    ASSERT_TRUE(WriteFileBytes(L"Quadrants.dds", MakeDdsFile(spec, { RED, GREEN, BLUE, WHITE })));
+    DdsFileDesc desc;
+    desc.Width = 2;
+    desc.Height = 2;
+    ASSERT_TRUE(WriteFileBytes(L"Quadrants.dds", MakeDdsFile(desc, { RED, GREEN, BLUE, WHITE })));
     const int32_t id = LoadTexture(L"Quadrants.dds", TS_TEXTURE2D, 0);
     ASSERT_GE(id, 3);
     EXPECT_EQ(GetTextureSize(id).x, 2.0f);
@@ -102,23 +102,23 @@ TEST_F(Textures, LoadedDdsIsDrawnTexelForTexel)
 // Bad files: each logs an "Error!" line and the slot shows the missing texture.
 TEST_F(Textures, BadDdsFilesEndWithTheMissingTexture)
 {
-    DdsFileSpec plain;
+    DdsFileDesc plain;
     plain.Width = 4;
     plain.Height = 4;
     const std::string good = MakeDdsFile(plain, std::vector<uint32_t>(16, RED));
 
-    DdsFileSpec tooWide = plain;
+    DdsFileDesc tooWide = plain;
     tooWide.Width = 4096;
     tooWide.Height = 4096;
-    DdsFileSpec widePitch = plain;
+    DdsFileDesc widePitch = plain;
     widePitch.Flags |= 0x8;
     widePitch.Pitch = 1 << 20;
-    DdsFileSpec fiveFaces = plain;
+    DdsFileDesc fiveFaces = plain;
     fiveFaces.Caps2 = 0x200 | 0x7C00;           // cube with the last face missing
-    DdsFileSpec dx10 = plain;
+    DdsFileDesc dx10 = plain;
     dx10.FourCC = 0x30315844;
     dx10.Dx10Format = 28;
-    DdsFileSpec manyMips = plain;
+    DdsFileDesc manyMips = plain;
     manyMips.MipCount = 3;                       // 4x4, 2x2, 1x1: only the first is there
 
     struct Case {

@@ -71,19 +71,19 @@ bool HasTestDevice()
     return GetRenderDevice()->Device != nullptr;
 }
 
-std::string MakeDdsFile(const DdsFileSpec& spec, const std::vector<uint32_t>& texels)
+std::string MakeDdsFile(const DdsFileDesc& desc, const std::vector<uint32_t>& texels)
 {
     uint32_t header[31] = {};
     header[0] = 124;
-    header[1] = spec.Flags;
-    header[2] = spec.Height;
-    header[3] = spec.Width;
-    header[4] = spec.Pitch;
-    header[6] = spec.MipCount;
+    header[1] = desc.Flags;
+    header[2] = desc.Height;
+    header[3] = desc.Width;
+    header[4] = desc.Pitch;
+    header[6] = desc.MipCount;
     header[18] = 32;                            // pixel format size
-    if (spec.FourCC) {
+    if (desc.FourCC) {
         header[19] = 0x4;
-        header[20] = spec.FourCC;
+        header[20] = desc.FourCC;
     } else {
         header[19] = 0x40 | 0x1;                // RGB with alpha
         header[21] = 32;
@@ -93,11 +93,11 @@ std::string MakeDdsFile(const DdsFileSpec& spec, const std::vector<uint32_t>& te
         header[25] = 0xff000000;
     }
     header[26] = 0x1000;                        // caps: texture
-    header[27] = spec.Caps2;
+    header[27] = desc.Caps2;
     std::string bytes("DDS ", 4);
     bytes.append(reinterpret_cast<const char*>(header), sizeof(header));
-    if (spec.FourCC == 0x30315844) {            // "DX10"
-        const uint32_t dx10[5] = { spec.Dx10Format, 3, spec.Dx10Misc, spec.Dx10ArraySize, 0 };
+    if (desc.FourCC == 0x30315844) {            // "DX10"
+        const uint32_t dx10[5] = { desc.Dx10Format, 3, desc.Dx10Misc, desc.Dx10ArraySize, 0 };
         bytes.append(reinterpret_cast<const char*>(dx10), sizeof(dx10));
     }
     bytes.append(reinterpret_cast<const char*>(texels.data()), texels.size() * 4);
@@ -106,10 +106,10 @@ std::string MakeDdsFile(const DdsFileSpec& spec, const std::vector<uint32_t>& te
 
 std::string SolidDds(uint32_t side, uint32_t rgba)
 {
-    DdsFileSpec spec;
-    spec.Width = side;
-    spec.Height = side;
-    return MakeDdsFile(spec, std::vector<uint32_t>(side * side, rgba));
+    DdsFileDesc desc;
+    desc.Width = side;
+    desc.Height = side;
+    return MakeDdsFile(desc, std::vector<uint32_t>(side * side, rgba));
 }
 
 std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height)

@@ -13,7 +13,7 @@ void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures);
 bool HasTestDevice();
 
 // An uncompressed DDS file with the plain header: RGBA texels given row by row.
-struct DdsFileSpec {
+struct DdsFileDesc {
     uint32_t Width = 1;
     uint32_t Height = 1;
     uint32_t Flags = 0x1 | 0x2 | 0x4 | 0x1000;   // caps, height, width, pixel format
@@ -25,7 +25,7 @@ struct DdsFileSpec {
     uint32_t Dx10Misc = 0;
     uint32_t Dx10ArraySize = 1;
 };
-std::string MakeDdsFile(const DdsFileSpec& spec, const std::vector<uint32_t>& texels);
+std::string MakeDdsFile(const DdsFileDesc& desc, const std::vector<uint32_t>& texels);
 std::string SolidDds(uint32_t side, uint32_t rgba);   // side x side of one colour (0xAABBGGRR)
 
 // The top level of a two-dimensional texture as 0xAABBGGRR texels (8-bit RGBA formats).

@@ -12,7 +12,7 @@ const uint32_t DX10 = MakeFourCC('D', 'X', '1', '0');
 
 struct LayoutCase {
     const char*  Name;
-    DdsFileSpec  Spec;
+    DdsFileDesc  Desc;
     uint32_t     DataBytes;                    // texel bytes the file holds
     DXGI_FORMAT  Format;
     uint32_t     ArraySize;
@@ -20,42 +20,42 @@ struct LayoutCase {
     size_t       DataSize;                     // worked out by hand from the format's pitch
 };
 
-DdsFileSpec Spec(uint32_t width, uint32_t height, uint32_t mips, uint32_t fourCC, uint32_t dx10Format = 0,
+DdsFileDesc Desc(uint32_t width, uint32_t height, uint32_t mips, uint32_t fourCC, uint32_t dx10Format = 0,
                  uint32_t dx10Misc = 0, uint32_t arraySize = 1, uint32_t caps2 = 0)
 {
-    DdsFileSpec spec;
-    spec.Width = width;
-    spec.Height = height;
-    spec.MipCount = mips;
-    spec.FourCC = fourCC;
-    spec.Dx10Format = dx10Format;
-    spec.Dx10Misc = dx10Misc;
-    spec.Dx10ArraySize = arraySize;
-    spec.Caps2 = caps2;
-    return spec;
+    DdsFileDesc desc;
+    desc.Width = width;
+    desc.Height = height;
+    desc.MipCount = mips;
+    desc.FourCC = fourCC;
+    desc.Dx10Format = dx10Format;
+    desc.Dx10Misc = dx10Misc;
+    desc.Dx10ArraySize = arraySize;
+    desc.Caps2 = caps2;
+    return desc;
 }
 
 TEST(TextureKit, LayoutsOfPlainAndDx10Files)
 {
     const LayoutCase cases[] = {
         // 8x8: 2x2 blocks of 8 bytes; 4x4, 2x2 and 1x1 are one block each.
-        { "BC1 with four levels", Spec(8, 8, 4, MakeFourCC('D', 'X', 'T', '1')), 56, DXGI_FORMAT_BC1_UNORM, 1, false,
+        { "BC1 with four levels", Desc(8, 8, 4, MakeFourCC('D', 'X', 'T', '1')), 56, DXGI_FORMAT_BC1_UNORM, 1, false,
           32 + 8 + 8 + 8 },
         // 5x3 rounds up to 2x1 blocks of 16 bytes.
-        { "BC3 of odd size", Spec(5, 3, 1, MakeFourCC('D', 'X', 'T', '5')), 32, DXGI_FORMAT_BC3_UNORM, 1, false, 32 },
+        { "BC3 of odd size", Desc(5, 3, 1, MakeFourCC('D', 'X', 'T', '5')), 32, DXGI_FORMAT_BC3_UNORM, 1, false, 32 },
         // Six faces of 4x4 texels of 4 bytes.
-        { "DX10 cube", Spec(4, 4, 1, DX10, 28, 0x4, 1), 384, DXGI_FORMAT_R8G8B8A8_UNORM, 6, true, 6 * 64 },
+        { "DX10 cube", Desc(4, 4, 1, DX10, 28, 0x4, 1), 384, DXGI_FORMAT_R8G8B8A8_UNORM, 6, true, 6 * 64 },
         // Two elements, each 2x2 and 1x1 texels of 8 bytes.
-        { "DX10 array with levels", Spec(2, 2, 2, DX10, 10, 0, 2), 80, DXGI_FORMAT_R16G16B16A16_FLOAT, 2, false,
+        { "DX10 array with levels", Desc(2, 2, 2, DX10, 10, 0, 2), 80, DXGI_FORMAT_R16G16B16A16_FLOAT, 2, false,
           2 * (32 + 8) },
         // Plain 4-byte texels: 3x2 gives rows of 12 bytes.
-        { "plain RGBA", Spec(3, 2, 1, 0), 24, DXGI_FORMAT_R8G8B8A8_UNORM, 1, false, 24 },
+        { "plain RGBA", Desc(3, 2, 1, 0), 24, DXGI_FORMAT_R8G8B8A8_UNORM, 1, false, 24 },
         // A plain-header cube with all six face bits.
-        { "plain cube", Spec(2, 2, 1, 0, 0, 0, 1, 0x200 | 0xFC00), 96, DXGI_FORMAT_R8G8B8A8_UNORM, 6, true, 96 },
+        { "plain cube", Desc(2, 2, 1, 0, 0, 0, 1, 0x200 | 0xFC00), 96, DXGI_FORMAT_R8G8B8A8_UNORM, 6, true, 96 },
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const std::string file = MakeDdsFile(c.Spec, std::vector<uint32_t>(c.DataBytes / 4, 0));
+        const std::string file = MakeDdsFile(c.Desc, std::vector<uint32_t>(c.DataBytes / 4, 0));
         const DdsHeader* header = nullptr;
         const uint8_t* pixels = nullptr;
         size_t pixelSize = 0;
@@ -105,18 +105,18 @@ TEST(TextureKit, RefusedHeaders)
     const std::vector<uint32_t> texels(512, 0);   // more than any case needs: only the header is at fault
     struct Case {
         const char* Name;
-        DdsFileSpec Spec;
+        DdsFileDesc Desc;
     };
     const Case cases[] = {
-        { "zero width", Spec(0, 4, 1, 0) },
-        { "more levels than the size allows", Spec(4, 4, 4, 0) },
-        { "unknown four-character code", Spec(4, 4, 1, MakeFourCC('A', 'B', 'C', 'D')) },
-        { "DX10 array of zero", Spec(2, 2, 1, DX10, 28, 0, 0) },
-        { "DX10 video format", Spec(2, 2, 1, DX10, 103) },
-        { "cube that is not square", Spec(4, 2, 1, 0, 0, 0, 1, 0x200 | 0xFC00) },
+        { "zero width", Desc(0, 4, 1, 0) },
+        { "more levels than the size allows", Desc(4, 4, 4, 0) },
+        { "unknown four-character code", Desc(4, 4, 1, MakeFourCC('A', 'B', 'C', 'D')) },
+        { "DX10 array of zero", Desc(2, 2, 1, DX10, 28, 0, 0) },
+        { "DX10 video format", Desc(2, 2, 1, DX10, 103) },
+        { "cube that is not square", Desc(4, 2, 1, 0, 0, 0, 1, 0x200 | 0xFC00) },
     };
     for (const Case& c : cases) {
-        const std::string file = MakeDdsFile(c.Spec, texels);
+        const std::string file = MakeDdsFile(c.Desc, texels);
         const DdsHeader* header = nullptr;
         const uint8_t* pixels = nullptr;
         size_t pixelSize = 0;
