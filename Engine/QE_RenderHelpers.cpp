@@ -1,5 +1,6 @@
 #include "QE_RenderHelpers.h"
 #include "QE_Frustum.h"
+#include "QE_VertexBuffer.h"
 
 static const int32_t GRID_QUADS_PER_ROW = 128;
 
@@ -48,4 +49,45 @@ qeFloat3 PickGridChunk(const PickGridTask& task)
         step++;
     }
     return found ? best : PICK_GRID_NO_HIT;
+}
+
+void AddQuadToVertexList(const VertexXYZRGBAUV quad[4], CVertexBuffer* owner)
+{
+    owner->AddQuadXYZRGBAUV(quad);
+}
+
+CBMaterialPBR::CBMaterialPBR()
+    : Reserved0(0), pbrSpecularLevel(0.5f), pbrGlossiness(1.0f), pbrGlossMapPower(1.0f), pbrGlossMapOffset(0.0f),
+      pbrDiffuseReflect(1.0f), pbrNormalScale(1.0f), Reserved28(0.0f), AlphaTestTreshold(0.0004f),
+      LMMultiplier(0.0f), LMBrightness(0.0f), AutomaticAO(1.0f), TextureAO(1.0f), Reserved52{ 0.0f, 0.0f, 0.0f }
+{
+}
+
+void ResetMeshMaterialOverride(MeshMaterialOverride* record)
+{
+    static const float defaults[MOV_Count] = { 0.2f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f };
+    record->Enabled = 0;
+    record->ShaderId = -1;
+    for (int32_t i = 0; i < MOV_Count; i++) {
+        record->Values[i] = defaults[i];
+        record->Flags[i] = 0;
+    }
+    for (float& component : record->Color) {
+        component = 1.0f;
+    }
+    record->Reserved = 0;
+}
+
+void ApplyDrawOverrides(const MeshMaterialOverride* record, CBMaterialPBR* constants)
+{
+    float* const fields[MOV_Count] = {
+        &constants->AlphaTestTreshold, &constants->pbrGlossMapOffset, &constants->pbrGlossMapPower,
+        &constants->pbrGlossiness,     &constants->pbrDiffuseReflect, &constants->pbrSpecularLevel,
+        &constants->pbrNormalScale,    &constants->LMMultiplier,
+    };
+    for (int32_t i = 0; i < MOV_Count; i++) {
+        if (record->Flags[i]) {
+            *fields[i] = record->Values[i];
+        }
+    }
 }

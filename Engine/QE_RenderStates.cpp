@@ -721,7 +721,7 @@ void CreateGpuResourceTarget(GpuResourceRecord* record, int32_t width, int32_t h
     d3d->CreateShaderResourceView(record->Texture, &shaderDesc, &record->ShaderResourceView);
 }
 
-void BuildMipChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format)
+void CreateRenderTargetChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format)
 {
     while (width > 1 && height > 1) {
         GpuResourceRecord* level = new GpuResourceRecord;
@@ -735,7 +735,7 @@ void BuildMipChain(RenderTargetChain* chain, int32_t width, int32_t height, int3
 
 static void BuildWholeChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format)
 {
-    BuildMipChain(chain, width, height, format);
+    CreateRenderTargetChain(chain, width, height, format);
     if (chain->Levels.ElementNum() == 0) {
         return;
     }

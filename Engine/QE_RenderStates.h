@@ -85,6 +85,8 @@ void InitGpuObjectList(RenderTargetChain* chain);
 void ReleaseGpuObjects(GpuResourceRecord* record);
 void CreateGpuResourceTarget(GpuResourceRecord* record, int32_t width, int32_t height, int32_t format,
                              int32_t sampleCount, int32_t sampleQuality, int32_t mipLevels);
-void BuildMipChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format);
+// Appends targets of halving size to the chain's levels, the first at full size, while
+// both sides are above 1 (1920 x 1080 gives ten levels, the last 3 x 2).
+void CreateRenderTargetChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format);
 void InitMipMapGeneration(RenderDevice* device);
 void InitCubemapCaptureShaders(RenderDevice* device);

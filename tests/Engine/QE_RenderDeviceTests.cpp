@@ -486,7 +486,7 @@ TEST_F(Device, MipChainHalvesUntilASideReachesOne)
 {
     RenderTargetChain chain;
     InitGpuObjectList(&chain);
-    BuildMipChain(&chain, 1920, 1080, DXGI_FORMAT_R8G8B8A8_UNORM);
+    CreateRenderTargetChain(&chain, 1920, 1080, DXGI_FORMAT_R8G8B8A8_UNORM);
     const int32_t expected[][2] = { { 1920, 1080 }, { 960, 540 }, { 480, 270 }, { 240, 135 }, { 120, 67 },
                                     { 60, 33 },     { 30, 16 },   { 15, 8 },    { 7, 4 },     { 3, 2 } };
     ASSERT_EQ(chain.Levels.ElementNum(), 10u);
@@ -498,8 +498,20 @@ TEST_F(Device, MipChainHalvesUntilASideReachesOne)
     }
     RenderTargetChain thin;
     InitGpuObjectList(&thin);
-    BuildMipChain(&thin, 1, 512, DXGI_FORMAT_R32_FLOAT);
+    CreateRenderTargetChain(&thin, 1, 512, DXGI_FORMAT_R32_FLOAT);
     EXPECT_EQ(thin.Levels.ElementNum(), 0u);
+    CreateRenderTargetChain(&thin, 512, 1, DXGI_FORMAT_R32_FLOAT);
+    EXPECT_EQ(thin.Levels.ElementNum(), 0u);
+    RenderTargetChain small;
+    InitGpuObjectList(&small);
+    CreateRenderTargetChain(&small, 4, 4, DXGI_FORMAT_R32_FLOAT);
+    ASSERT_EQ(small.Levels.ElementNum(), 2u);
+    EXPECT_EQ(small.Levels[0]->Width, 4);
+    EXPECT_EQ(small.Levels[1]->Width, 2);
+    EXPECT_EQ(small.Levels[1]->Height, 2);
+    for (uint32_t i = 0; i < small.Levels.ElementNum(); i++) {
+        ReleaseGpuObjects(small.Levels[i]);
+    }
 }
 
 TEST_F(Device, CameraPlanesReachTheirConstantBuffer)

@@ -1,9 +1,14 @@
 #include "Engine/QE_RenderHelpers.h"
+#include "Engine/QE_VertexBuffer.h"
+#include "Support/EngineRootEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <vector>
 
 namespace {
+
+const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
 
 // A grid stand-in: vertex 0 is a spare point (triangles made of it alone are degenerate
 // and never hit), further vertices are added per triangle; every index entry starts at 0.
@@ -92,4 +97,73 @@ TEST(QE_RenderHelpers, RowEndsSkipToTheNextRow)
     grid.PlaceTriangle(1536 + 770, 1536 + 7, 1536, 0.0f, 1.0f, 0.0f);
     ExpectPoint(qeFloat3(0, 1, 0), PickGridChunk(grid.Task(0, 1537)));
     ExpectPoint(PICK_GRID_NO_HIT, PickGridChunk(grid.Task(0, 1536)));
+}
+
+TEST(QE_RenderHelpers, QuadsAppendTheirVerticesAndTwoTrianglesEach)
+{
+    CVertexBuffer buffer;
+    buffer.VertexType = VD_XYZRGBAUV;
+    buffer.Stride = 36;
+    buffer.ListIndex = AddVertexListXYZRGBAUV();
+    buffer.Reset();
+    for (int q = 0; q < 2; q++) {
+        VertexXYZRGBAUV quad[4] = {};
+        for (int c = 0; c < 4; c++) {
+            quad[c].Position[0] = (float)(10 * q + c);
+        }
+        AddQuadToVertexList(quad, &buffer);
+    }
+    ASSERT_EQ(buffer.VertexCount, 8);
+    ASSERT_EQ(buffer.IndexCount, 12);
+    const uint32_t expected[12] = { 0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7 };
+    for (int i = 0; i < 12; i++) {
+        EXPECT_EQ(buffer.Indices[i], expected[i]) << "index " << i;
+    }
+    CVertexListXYZRGBAUV* list = GetVertexListXYZRGBAUV(buffer.ListIndex);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Vertices[5].Position[0], 11.0f);
+    buffer.Release();
+}
+
+TEST(QE_RenderHelpers, OnlyFlaggedOverridesReplaceMaterialValues)
+{
+    MeshMaterialOverride record;
+    ResetMeshMaterialOverride(&record);
+    EXPECT_EQ(record.ShaderId, -1);
+    EXPECT_EQ(record.Values[MOV_AlphaTestTreshold], 0.2f);
+    EXPECT_EQ(record.Values[MOV_pbrGlossMapOffset], 0.0f);
+
+    // Nothing flagged: the defaults of the constants stay.
+    CBMaterialPBR constants;
+    ApplyDrawOverrides(&record, &constants);
+    EXPECT_EQ(constants.pbrSpecularLevel, 0.5f);
+    EXPECT_EQ(constants.AlphaTestTreshold, 0.0004f);
+    EXPECT_EQ(constants.LMMultiplier, 0.0f);
+
+    // Each value lands in its own field.
+    const struct { MaterialOverrideValue Value; size_t Offset; } cases[] = {
+        { MOV_AlphaTestTreshold, 32 }, { MOV_pbrGlossMapOffset, 16 }, { MOV_pbrGlossMapPower, 12 },
+        { MOV_pbrGlossiness, 8 },      { MOV_pbrDiffuseReflect, 20 }, { MOV_pbrSpecularLevel, 4 },
+        { MOV_pbrNormalScale, 24 },    { MOV_LMMultiplier, 36 },
+    };
+    for (const auto& c : cases) {
+        MeshMaterialOverride one;
+        ResetMeshMaterialOverride(&one);
+        one.Values[c.Value] = 7.5f;
+        one.Flags[c.Value] = 1;
+        CBMaterialPBR target;
+        const CBMaterialPBR before = target;
+        ApplyDrawOverrides(&one, &target);
+        const char* bytes = reinterpret_cast<const char*>(&target);
+        const char* old = reinterpret_cast<const char*>(&before);
+        for (size_t at = 0; at < sizeof(CBMaterialPBR); at += 4) {
+            float now;
+            memcpy(&now, bytes + at, 4);
+            if (at == c.Offset) {
+                EXPECT_EQ(now, 7.5f) << "value " << c.Value;
+            } else {
+                EXPECT_EQ(memcmp(bytes + at, old + at, 4), 0) << "value " << c.Value << " touched offset " << at;
+            }
+        }
+    }
 }
