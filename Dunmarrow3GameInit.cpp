@@ -1,17 +1,29 @@
 #include "Dunmarrow3GameInit.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_String.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 
 /*
 ================
 CoreGameInit
 
-Effect systems, sounds, models, templates and the panel set come with their own
-modules; the marks show in the log how far the start-up came.
+The panel set of the GUI. Effect systems, sounds, models and templates come with
+their own modules; the marks show in the log how far the start-up came.
 ================
 */
 int CoreGameInit()
 {
     LogMessage(L"CoreGameInit>>>");
+    LogMessage(L"CoreGameInit0");
+    LogMessage(L"CoreGameInit1");
+    LogMessage(L"CoreGameInit2");
+    LogMessage(L"CoreGameInit3");
+    wChar panelList[MAX_PATH];
+    FormatString(panelList, MAX_PATH, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
+    LoadPanelList(panelList);
+    LogMessage(L"CoreGameInit4");
+    LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
     return 0;
 }
@@ -25,5 +37,6 @@ void ReleaseGame()
 void DeInitGame()
 {
     LogMessage(L"DeInitGame>>>");
+    ReleaseGuiStyles();
     LogMessage(L"DeInitGame<<<");
 }
