@@ -110,7 +110,9 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
         "LoadConfigFile>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
-        "EngineInit>>>", "EngineInit<<<", "CoreGameInit>>>", "CoreGameInit<<<",
+        "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "InitTextureShaderVertexBuffer",
+        "InitShadersVertexBuffer", "EngineInit<<<", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
+        "CoreGameInit<<<",
         "ReleaseGame>>>", "DeInitGame>>>",
     };
     int at = 0;
@@ -122,6 +124,16 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         }
     }
     EXPECT_GE(FindLine(log, "Error! Process already started!"), 0);
+    // The data tree loads cleanly: the only errors are the second copy's and the profile
+    // that a first run does not have yet.
+    for (const std::string& line : log) {
+        if (line.find("Error") == std::string::npos) {
+            continue;
+        }
+        const bool expected = line == "Error! Process already started!" ||
+                              line.rfind("Error!! OpenFile (GameProfile.txt) (r)", 0) == 0;
+        EXPECT_TRUE(expected) << line;
+    }
     bool seeded = false;
     for (const std::string& line : log) {
         seeded = seeded || line.rfind("RandomSeed: ", 0) == 0;
