@@ -606,17 +606,21 @@ int32_t ClaimSlotForPath(const wChar* resolved, int32_t kind, int32_t state)
     return id;
 }
 
-// A texture already in the list under this path gains one use; -1 when there is none.
-// The caller holds the render lock.
-int32_t UseLoadedTexture(const wChar* folded)
+// Under the render lock: a texture already in the list under this path gains one use
+// and its id is answered with *claimed false; otherwise the resolved path claims a new
+// slot in the given state and *claimed is true.
+int32_t UseOrClaimSlot(const wChar* folded, int32_t kind, int32_t state, wChar* resolved, bool* claimed)
 {
     const int32_t existing = FindTextureByPath(folded);
+    *claimed = existing < 0;
     if (existing >= 0) {
         TextureSlot* slot = LockSlot(existing);
         slot->UseCount++;
         UnlockSlot(existing);
+        return existing;
     }
-    return existing;
+    ResolveTexturePath(folded, resolved);
+    return ClaimSlotForPath(resolved, kind, state);
 }
 
 }  // namespace
@@ -625,16 +629,14 @@ int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
 {
     wChar folded[TEXTURE_LOAD_PATH_CAPACITY];
     FoldPath(path, folded, TEXTURE_LOAD_PATH_CAPACITY);
-    RENDER_LOCK();
-    const int32_t existing = UseLoadedTexture(folded);
-    if (existing >= 0) {
-        RENDER_UNLOCK();
-        return existing;
-    }
     wChar resolved[FILEIO_OVERRIDE_CAPACITY];
-    ResolveTexturePath(folded, resolved);
-    const int32_t id = ClaimSlotForPath(resolved, kind, TLS_LOADING);
+    bool claimed;
+    RENDER_LOCK();
+    const int32_t id = UseOrClaimSlot(folded, kind, TLS_LOADING, resolved, &claimed);
     RENDER_UNLOCK();
+    if (!claimed) {
+        return id;
+    }
 
     ID3D11Resource* resource = nullptr;
     const HRESULT result = wic ? DecodeWithWic(resolved, &resource) : DecodeDdsFile(resolved, &resource);
@@ -670,16 +672,13 @@ int32_t LoadTextureAsync(const wChar* path, int32_t kind)
         LogMessage(L"Texture path not exist: <%s>", folded);
         return -1;
     }
-    RENDER_LOCK();
-    const int32_t existing = UseLoadedTexture(folded);
-    if (existing >= 0) {
-        RENDER_UNLOCK();
-        return existing;
-    }
     wChar resolved[FILEIO_OVERRIDE_CAPACITY];
-    ResolveTexturePath(folded, resolved);
-    const int32_t id = ClaimSlotForPath(resolved, kind, TLS_QUEUED);
-    QueueSlotId(id);
+    bool claimed;
+    RENDER_LOCK();
+    const int32_t id = UseOrClaimSlot(folded, kind, TLS_QUEUED, resolved, &claimed);
+    if (claimed) {
+        QueueSlotId(id);
+    }
     RENDER_UNLOCK();
     return id;
 }

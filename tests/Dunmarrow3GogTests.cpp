@@ -12,14 +12,7 @@ namespace {
 const uint64_t ACCOUNT = 48151623420ull;
 const uint64_t USER_ID = galaxy::GALAXY_ID_TYPE_USER | ACCOUNT;
 
-class GogGalaxyTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetPlatformServices();
-    }
-    void TearDown() override { ResetPlatformServices(); }
-};
+using GogGalaxyTest = PlatformServicesTest;
 
 TEST_F(GogGalaxyTest, OfflineSignInFailsThroughTheFailureListenerAndIsLogged)
 {

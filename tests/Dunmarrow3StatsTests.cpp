@@ -13,14 +13,8 @@ namespace {
 const uint64_t ACCOUNT = 777000111ull;
 const uint64_t USER_ID = galaxy::GALAXY_ID_TYPE_USER | ACCOUNT;
 
-class StatsTest : public ::testing::Test {
+class StatsTest : public PlatformServicesTest {
 protected:
-    void SetUp() override
-    {
-        ResetPlatformServices();
-    }
-    void TearDown() override { ResetPlatformServices(); }
-
     // Makes achievement 'row' watch statistic key 'key' with 'threshold'.
     static void Watch(int row, const wchar_t* key, const wchar_t* threshold)
     {

@@ -1,5 +1,6 @@
 #include "Support/GuiFixtures.h"
 #include "Support/TestFiles.h"
+#include "Engine/QE_EngineGlobal.h"
 
 #include <windows.h>
 
@@ -9,4 +10,12 @@ std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, 
     std::wstring path = folder + L"\\" + name;
     WriteFileBytes(path, text);
     return path;
+}
+
+void PrepareGuiRoot()
+{
+    EnsureEngineRoot();
+    QEngine->BackBufferWidth = 1920;
+    QEngine->BackBufferHeight = 1080;
+    QEngine->GuiScaling = 0;
 }

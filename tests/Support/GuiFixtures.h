@@ -6,3 +6,7 @@
 
 // Writes text to folder\name (making the folder) and returns the relative path.
 std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, const std::string& text);
+
+// Makes the engine root when there is none and gives it the GUI area of the tests:
+// 1920 x 1080 pixels, GUI scaling off.
+void PrepareGuiRoot();

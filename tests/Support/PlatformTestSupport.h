@@ -5,6 +5,8 @@
 // layer's local store file there belong to it.
 
 #include "Support/TestFiles.h"
+
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,13 @@ const long long   TEST_DISCORD_APPLICATION_ID = 918273645546372819LL;
 // instance gone, the layer offline with no local store file, statistics at their start,
 // the default fake tables and the test credentials installed, the log cleared.
 void ResetPlatformServices();
+
+// A test that starts and ends with ResetPlatformServices.
+class PlatformServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetPlatformServices(); }
+    void TearDown() override { ResetPlatformServices(); }
+};
 
 // Starts Galaxy online as the account and lets the sign-in and the retrieve arrive.
 void SignInOnline(unsigned long long account);

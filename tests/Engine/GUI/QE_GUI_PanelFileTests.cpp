@@ -18,12 +18,7 @@ class PanelFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QEngine) {
-            QEngine = new QE_EngineGlobalClass();
-        }
-        QEngine->BackBufferWidth = 1920;
-        QEngine->BackBufferHeight = 1080;
-        QEngine->GuiScaling = 0;
+        PrepareGuiRoot();
         QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
     }
     void TearDown() override

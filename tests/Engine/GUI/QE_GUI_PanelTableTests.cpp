@@ -16,12 +16,7 @@ class PanelTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QEngine) {
-            QEngine = new QE_EngineGlobalClass();
-        }
-        QEngine->BackBufferWidth = 1920;
-        QEngine->BackBufferHeight = 1080;
-        QEngine->GuiScaling = 0;
+        PrepareGuiRoot();
         QEngine->ApplicationKind = APPLICATION_GAME;
         WriteFixture(Folder, L"plain.pan", "Size: 100 100\nButton: { KeyName: BTN_A }\n");
         WriteFixture(Folder, L"named.pan", "KeyName: PNL_Named\nButton: { KeyName: BTN_B }\n");

@@ -20,12 +20,7 @@ class PanelUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QEngine) {
-            QEngine = new QE_EngineGlobalClass();
-        }
-        QEngine->BackBufferWidth = 1920;
-        QEngine->BackBufferHeight = 1080;
-        QEngine->GuiScaling = 0;
+        PrepareGuiRoot();
         QEngine->FrameDelta = 0.016f;
         QEngine->ApplicationKind = APPLICATION_GAME;
         Input.Cursor = MouseCursor{};
