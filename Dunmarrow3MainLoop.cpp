@@ -52,12 +52,12 @@ static void StepStart()
     for (int statistic = 0; statistic < STATISTICS_COUNT; statistic++) {
         GetStat(statistic);
     }
-    LoadGuiStartupPanels();
+    InitGui();
     DrawPreLoadScreen();
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
         GlobalThreads.ProgressBar.Work = 1;
-        PutRandomLoadingHint();
+        SetRandomLoadingHint();
     }
 }
 

@@ -11,7 +11,6 @@
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_DataLoad.h"
-#include "Engine/QE_FilePackage.h"
 #include "Dunmarrow3DlcAndMods.h"
 #include "Dunmarrow3Profile.h"
 #include "Engine/QE_RenderDevice.h"

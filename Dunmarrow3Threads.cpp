@@ -481,5 +481,5 @@ void StartLoadingScreen(float progress)
         return;
     }
     GlobalThreads.ProgressBar.Work = 1;
-    PutRandomLoadingHint();
+    SetRandomLoadingHint();
 }

@@ -15,5 +15,5 @@ void ShowTutorialStep(int)
 }
 
 bool IsMeshLoadQueueEmpty() { return true; }
-void LoadGuiStartupPanels() {}
-void PutRandomLoadingHint() {}
+void InitGui() {}
+void SetRandomLoadingHint() {}
