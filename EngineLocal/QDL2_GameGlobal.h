@@ -14,7 +14,7 @@
 #include "Engine/Morvane/Morvane_OrvaneFarm.h"
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
-#include "Dunmarrow3PathRequests.h"
+#include "EngineLocal/Dunmarrow3PathRequests.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_EngineGlobal.h"
-#include "Dunmarrow3Tutorial.h"
+#include "EngineLocal/Dunmarrow3Tutorial.h"
 #include <windows.h>
 
 bool CityHasProductionBuilding(int, int, int) { return false; }

@@ -1,5 +1,5 @@
-#include "Dunmarrow3GameUpdate.h"
-#include "Dunmarrow3Threads.h"
+#include "EngineLocal/Dunmarrow3GameUpdate.h"
+#include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 
 /*

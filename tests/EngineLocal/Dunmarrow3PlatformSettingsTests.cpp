@@ -1,7 +1,7 @@
 // The platform settings file: credentials and the Discord application id come from it,
 // and a missing or broken value is reported by its key, never by its value.
 
-#include "Dunmarrow3PlatformSettings.h"
+#include "EngineLocal/Dunmarrow3PlatformSettings.h"
 #include "Support/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "Dunmarrow3Discord.h"
-#include "Dunmarrow3PlatformSettings.h"
+#include "EngineLocal/Dunmarrow3Discord.h"
+#include "EngineLocal/Dunmarrow3PlatformSettings.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 

@@ -1,5 +1,5 @@
-#include "Dunmarrow3Stats.h"
-#include "Dunmarrow3Gog.h"
+#include "EngineLocal/Dunmarrow3Stats.h"
+#include "EngineLocal/Dunmarrow3Gog.h"
 #include "Engine/QE_Log.h"
 
 #include <cwchar>

@@ -1,7 +1,7 @@
 // GOG Galaxy sign-in, listeners and caches against the scripted Galaxy layer.
 
-#include "Dunmarrow3Gog.h"
-#include "Dunmarrow3Stats.h"
+#include "EngineLocal/Dunmarrow3Gog.h"
+#include "EngineLocal/Dunmarrow3Stats.h"
 #include "GogGalaxyScript.h"
 #include "Support/PlatformTestSupport.h"
 

@@ -1,8 +1,8 @@
 // Statistics and achievements: thresholds, game mode 2, stores, error-once messages and
 // the local store of the Galaxy layer.
 
-#include "Dunmarrow3Gog.h"
-#include "Dunmarrow3Stats.h"
+#include "EngineLocal/Dunmarrow3Gog.h"
+#include "EngineLocal/Dunmarrow3Stats.h"
 #include "GogGalaxyScript.h"
 #include "Support/PlatformTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "Dunmarrow3Gog.h"
-#include "Dunmarrow3PlatformSettings.h"
-#include "Dunmarrow3Stats.h"
+#include "EngineLocal/Dunmarrow3Gog.h"
+#include "EngineLocal/Dunmarrow3PlatformSettings.h"
+#include "EngineLocal/Dunmarrow3Stats.h"
 #include "Engine/QE_Log.h"
 
 #include <cstdio>

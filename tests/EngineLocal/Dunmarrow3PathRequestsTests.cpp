@@ -1,5 +1,5 @@
-#include "Dunmarrow3PathRequests.h"
-#include "Dunmarrow3Threads.h"
+#include "EngineLocal/Dunmarrow3PathRequests.h"
+#include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 

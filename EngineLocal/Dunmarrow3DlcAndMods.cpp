@@ -1,4 +1,4 @@
-#include "Dunmarrow3DlcAndMods.h"
+#include "EngineLocal/Dunmarrow3DlcAndMods.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_ModList.h"

@@ -1,4 +1,4 @@
-#include "Dunmarrow3Profile.h"
+#include "EngineLocal/Dunmarrow3Profile.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_Log.h"

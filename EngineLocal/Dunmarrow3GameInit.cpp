@@ -1,4 +1,4 @@
-#include "Dunmarrow3GameInit.h"
+#include "EngineLocal/Dunmarrow3GameInit.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"

@@ -1,7 +1,7 @@
 // The game profile: creation, the round trip of its five values, the version rule,
 // tolerant reading, the corrupted-file limit, and its independence of mod folders.
 #include <gtest/gtest.h>
-#include "Dunmarrow3Profile.h"
+#include "EngineLocal/Dunmarrow3Profile.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"

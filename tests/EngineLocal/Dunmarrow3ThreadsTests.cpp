@@ -1,4 +1,4 @@
-#include "Dunmarrow3Threads.h"
+#include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Sound.h"

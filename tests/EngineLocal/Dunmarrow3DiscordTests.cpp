@@ -1,6 +1,6 @@
 // Discord presence against our discord_game_sdk.dll, in its no-client and recording modes.
 
-#include "Dunmarrow3Discord.h"
+#include "EngineLocal/Dunmarrow3Discord.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/PlatformTestSupport.h"
 

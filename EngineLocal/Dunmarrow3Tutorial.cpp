@@ -1,4 +1,4 @@
-#include "Dunmarrow3Tutorial.h"
+#include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"

@@ -1,7 +1,7 @@
 // DLC and mod discovery: DLC folders and descriptors, the DLC list read or created, the
 // override flag, and the incompatible-mod list.
 #include <gtest/gtest.h>
-#include "Dunmarrow3DlcAndMods.h"
+#include "EngineLocal/Dunmarrow3DlcAndMods.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_ModList.h"
 #include "Support/TestFiles.h"

@@ -1,4 +1,4 @@
-#include "Dunmarrow3PlatformSettings.h"
+#include "EngineLocal/Dunmarrow3PlatformSettings.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"

@@ -1,5 +1,0 @@
-#include "Dunmarrow3FrameUpdates.h"
-
-void UpdateAmbientSky(float)
-{
-}

@@ -1,5 +1,0 @@
-#include "Dunmarrow3GameFlow.h"
-
-void LoadNewGamePreUpdate()
-{
-}

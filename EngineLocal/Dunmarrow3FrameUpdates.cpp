@@ -1,0 +1,5 @@
+#include "EngineLocal/Dunmarrow3FrameUpdates.h"
+
+void UpdateAmbientSky(float)
+{
+}

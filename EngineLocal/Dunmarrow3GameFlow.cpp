@@ -1,0 +1,5 @@
+#include "EngineLocal/Dunmarrow3GameFlow.h"
+
+void LoadNewGamePreUpdate()
+{
+}
