@@ -1,5 +1,6 @@
 #include "QE_Log.h"
 #include "QE_EngineGlobal.h"
+#include "QE_ProgramBuild.h"
 #include "QE_String.h"
 
 #include <windows.h>
@@ -9,23 +10,6 @@
 #include <cstdarg>
 #include <mutex>
 
-// Build constants written into the log header.
-#if defined(TESSARY_LAUNCHER)
-static const wChar* ProductText = L"Tessary Launcher";
-static const wChar* VersionText = L"v1.71L";
-static const wChar* BuildTag    = L"W7";
-static const int    SaveVersion = 137;
-#elif defined(TESSARY_WIN7)
-static const wChar* ProductText = L"Tessary";
-static const wChar* VersionText = L"1.320";
-static const wChar* BuildTag    = L"W7";
-static const int    SaveVersion = 137;
-#else
-static const wChar* ProductText = L"Tessary";
-static const wChar* VersionText = L"1.906";
-static const wChar* BuildTag    = L"MV";
-static const int    SaveVersion = 149;
-#endif
 static const wChar* SubVersionText = L"0";
 static const wChar* EngineVersion  = L"3.000.0";
 
@@ -127,8 +111,8 @@ static void WriteLogHeader(const SYSTEMTIME& time, const MEMORYSTATUSEX& memory,
         WriteLogLine(file, line);
     };
     put(L"%s", dashes);
-    put(L"%s - Debug File", ProductText);
-    put(L"Version: GOG %s.%s (%s)", VersionText, SubVersionText, buildTag);
+    put(L"%s - Debug File", ProgramBuild.ProductText);
+    put(L"Version: GOG %s.%s (%s)", ProgramBuild.VersionText, SubVersionText, buildTag);
     FormatLogTimeLine(time, line, 256);
     WriteLogLine(file, line);
     put(L"%s", dashes);
@@ -169,12 +153,12 @@ void VersionConfirm()
     GetSystemInfo(&system);
 
     wChar buildTag[16];
-    FormatString(buildTag, 16, L"%s", BuildTag);
+    FormatString(buildTag, 16, L"%s", ProgramBuild.BuildTag);
 
     WriteLogHeader(time, memory, system, buildTag);
     LogMessage(L"Release version");
-    LogMessage(L"VersionConfirm: GOG - %s.%s", VersionText, SubVersionText);
-    LogMessage(L"GameSaveVersion: %d", SaveVersion);
+    LogMessage(L"VersionConfirm: GOG - %s.%s", ProgramBuild.VersionText, SubVersionText);
+    LogMessage(L"GameSaveVersion: %d", ProgramBuild.SaveVersion);
 
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
