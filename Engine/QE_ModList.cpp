@@ -1,5 +1,6 @@
 #include "QE_ModList.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_Container.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -338,26 +339,32 @@ static bool ListModFiles(const wChar* extension, bool unpacked, CContainer<ModIn
     return true;
 }
 
-static void ReadModListEntry(QE_FileIO& file, ModInfo* entry)
+static void ReadModListEntry(QE_TokenReader& reader, ModInfo* entry)
 {
-    wChar token[FILEIO_TOKEN_CAPACITY];
-    wChar value[FILEIO_TOKEN_CAPACITY];
-    file.ioScanFile(L"%s", token);   // "Mod:"
-    file.ioScanFile(L"%s", token);   // "{"
+    reader.Next();   // "Mod:"
+    reader.Next();   // "{"
     // The keys come in a fixed order; a key that differs is passed over with no value.
-    file.ioScanFile(L"%s", token);
-    if (file.LoadTagString(L"Name:", token, value)) {
-        copywchar(value, MOD_TEXT_CAPACITY, entry->Name);
+    reader.Next();
+    if (reader.Is(L"Name:") && reader.Next()) {
+        copywchar(reader.Token(), MOD_TEXT_CAPACITY, entry->Name);
     }
-    file.ioScanFile(L"%s", token);
-    file.LoadTagUInt(L"Active:", token, &entry->Active);
-    file.ioScanFile(L"%s", token);
-    file.LoadTagInt(L"Order:", token, &entry->Order);
-    file.ioScanFile(L"%s", token);
-    file.LoadTagUInt(L"UpdateTime:", token, &entry->UpdateTime);
-    file.ioScanFile(L"%s", token);
-    file.LoadTagSteamID(L"SteamID:", token, &entry->SteamID);
-    file.ioScanFile(L"%s", token);   // "}"
+    reader.Next();
+    if (reader.Is(L"Active:")) {
+        reader.ReadUInt(&entry->Active);
+    }
+    reader.Next();
+    if (reader.Is(L"Order:")) {
+        reader.ReadInt(&entry->Order);
+    }
+    reader.Next();
+    if (reader.Is(L"UpdateTime:")) {
+        reader.ReadUInt(&entry->UpdateTime);
+    }
+    reader.Next();
+    if (reader.Is(L"SteamID:")) {
+        reader.ReadUInt64(&entry->SteamID);
+    }
+    reader.Next();   // "}"
 }
 
 /*
@@ -372,25 +379,23 @@ static void ReadModList(CContainer<ModInfo>* entries)
 {
     static const wChar* listPath = L"Mods\\ModList.mdb";
     FileLookupScope plainOnly(false, false);
-    QE_FileIO file;
     if (!FileExists(listPath)) {
         LogMessage(L"ModList.mdb not created");
         return;
     }
-    if (file.OpenFile(listPath, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(listPath, L"r")) {
         return;
     }
-    wChar token[FILEIO_TOKEN_CAPACITY];
     int32_t count = 0;
-    file.ioScanFile(L"%s", token);
-    if (!file.LoadTagInt(L"ModCount:", token, &count)) {
+    if (!reader.Next() || !reader.Is(L"ModCount:") || !reader.ReadInt(&count)) {
         count = 0;
     }
     // The count is only a promise: reading stops where the file ends.
-    for (int32_t i = 0; i < count && !file.IsEndOfFile(); i++) {
-        ReadModListEntry(file, entries->Add(NewModRecord()));
+    for (int32_t i = 0; i < count && reader.Next(); i++) {
+        reader.Unread();
+        ReadModListEntry(reader, entries->Add(NewModRecord()));
     }
-    file.CloseFile();
 }
 
 static bool HasModNamed(const CContainer<ModInfo>& mods, const wChar* name)

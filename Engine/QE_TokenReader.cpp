@@ -177,6 +177,22 @@ bool QE_TokenReader::ReadUInt(uint32_t* value)
     return true;
 }
 
+bool QE_TokenReader::ReadUInt64(uint64_t* value)
+{
+    if (!Next()) {
+        return false;
+    }
+    wChar* end = nullptr;
+    errno = 0;
+    unsigned long long number = wcstoull(Current, &end, 10);
+    if (end == Current || *end != 0 || Current[0] == L'-' || errno == ERANGE) {
+        Unread();
+        return false;
+    }
+    *value = (uint64_t)number;
+    return true;
+}
+
 bool QE_TokenReader::ReadFloat(float* value)
 {
     if (!Next()) {

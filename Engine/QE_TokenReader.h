@@ -71,6 +71,7 @@ public:
     // that is not a number is put back, so that a short list never swallows a key.
     bool ReadInt(int32_t* value);
     bool ReadUInt(uint32_t* value);
+    bool ReadUInt64(uint64_t* value);
     bool ReadFloat(float* value);
     bool ReadFloats(float* values, int count);  // count floats in a row
     bool ReadBool(uint8_t* value);             // a number, non-zero is true

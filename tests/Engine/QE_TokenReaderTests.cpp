@@ -98,6 +98,34 @@ TEST(QE_TokenReader, NumberReadsPutBackWhatIsNoNumber)
     EXPECT_TRUE(reader.Is(L"x"));
 }
 
+TEST(QE_TokenReader, SixtyFourBitReadsTakeWholeNumbersAndPutBackTheRest)
+{
+    struct Case {
+        const wchar_t* Text;
+        bool           Read;
+        uint64_t       Value;                  // when read
+    };
+    const Case cases[] = {
+        { L"12345678901234", true, 12345678901234ull },
+        { L"18446744073709551615", true, 18446744073709551615ull },
+        { L"18446744073709551616", false, 0 },  // one past the largest
+        { L"-1", false, 0 },
+        { L"12x", false, 0 },
+        { L"Next:", false, 0 },
+    };
+    for (const Case& c : cases) {
+        std::wstring path = Fixture(L"wide.txt", std::wstring(c.Text) + L" after");
+        QE_TokenReader reader;
+        ASSERT_TRUE(reader.Open(path.c_str()));
+        uint64_t value = 7;
+        EXPECT_EQ(c.Read, reader.ReadUInt64(&value)) << std::wstring(c.Text);
+        EXPECT_EQ(c.Read ? c.Value : 7u, value);
+        ASSERT_TRUE(reader.Next());
+        // What was no number is put back and read again; after a number comes the next token.
+        EXPECT_TRUE(reader.Is(c.Read ? L"after" : c.Text));
+    }
+}
+
 TEST(QE_TokenReader, BlocksNestAndAnUnclosedBlockStopsCleanly)
 {
     LogCapture log;
