@@ -1,5 +1,6 @@
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -8,7 +9,6 @@
 #include <cstdlib>
 
 static const wChar* WrongBaseLink = L"Wrong Base Link\n";
-static const int    WORD_CAPACITY = 4001;      // a token of the file object holds at most 4000 characters
 
 static CContainer<BaseTable> BaseTables(128, 8);   // the database; position = table id
 static uint16_t BaseListPosition = 0;              // list entries processed by LoadBaseList
@@ -72,40 +72,24 @@ static void AppendField(BaseRow* baseRow, const wChar* text)
     copywchar(text, BASE_FIELD_CAPACITY, field->Text);
 }
 
-/*
-================
-ReadWord
-
-One word of a table file; false once the data has ended.
-================
-*/
-static bool ReadWord(QE_FileIO& file, wChar* word)
-{
-    if (file.IsEndOfFile()) {
-        return false;
-    }
-    word[0] = 0;
-    return file.ioScanFile(L"%s", word) && word[0] != 0;
-}
-
 // Reads the count word of a table file; false when it is missing.
-static bool ReadColumnCount(QE_FileIO& file, wChar* word, int* count)
+static bool ReadColumnCount(QE_TokenReader& reader, int* count)
 {
-    if (!ReadWord(file, word)) {   // label, ignored
+    if (!reader.Next()) {   // label, ignored
         return false;
     }
-    if (!ReadWord(file, word)) {
+    if (!reader.Next()) {
         return false;
     }
-    *count = (int)wcstol(word, nullptr, 10);
+    *count = (int)wcstol(reader.Token(), nullptr, 10);
     return true;
 }
 
 // False when the data ends before that many words were read.
-static bool SkipWords(QE_FileIO& file, wChar* word, int count)
+static bool SkipWords(QE_TokenReader& reader, int count)
 {
     for (int i = 0; i < count; i++) {
-        if (!ReadWord(file, word)) {
+        if (!reader.Next()) {
             return false;
         }
     }
@@ -127,17 +111,17 @@ Rows of N words until the end of the data. A row cut off by the end of the data 
 dropped; the answer says whether that happened.
 ================
 */
-static bool ReadBaseRows(QE_FileIO& file, BaseTable* base, int columnCount, wChar* word)
+static bool ReadBaseRows(QE_TokenReader& reader, BaseTable* base, int columnCount)
 {
-    while (ReadWord(file, word)) {
+    while (reader.Next()) {
         BaseRow* row = base->Rows.AddNew();
-        AppendField(row, word);
+        AppendField(row, reader.Token());
         for (int k = 1; k < columnCount; k++) {
-            if (!ReadWord(file, word)) {
+            if (!reader.Next()) {
                 RemoveLastRow(base);
                 return true;
             }
-            AppendField(row, word);
+            AppendField(row, reader.Token());
         }
     }
     return false;
@@ -147,24 +131,22 @@ void LoadBase(const wChar* path)
 {
     BaseTable* base = BaseTables.AddNew();   // keeps its id even when the file cannot be read
     ResetLookupCache();
-    QE_FileIO file;
-    if (file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(path, L"r")) {
         return;
     }
-    static wChar word[WORD_CAPACITY];
     int columnCount = 0;
-    bool cut = !ReadColumnCount(file, word, &columnCount);
+    bool cut = !ReadColumnCount(reader, &columnCount);
     if (!cut && columnCount < 1) {
         // A count below 1 would make rows without fields: refuse the file.
         LogMessage(L"Error! LoadBase wrong Column (%d) <%s>", columnCount, path);
-        file.CloseFile();
         return;
     }
     if (!cut) {
         // Fewer column names than the count says: the file is cut before its rows.
-        cut = !SkipWords(file, word, columnCount) || ReadBaseRows(file, base, columnCount, word);
+        cut = !SkipWords(reader, columnCount) || ReadBaseRows(reader, base, columnCount);
     }
-    file.CloseFile();
+    reader.Close();
     if (cut) {
         LogMessage(L"Error! LoadBase error <%s>", path);
     }
@@ -197,19 +179,29 @@ static void ListFolder(const wChar* listPath, wChar* folder)
 LoadBaseList
 
 The list and its tables are the base data: they never come from a DLC or mod folder,
-whose files are merged afterwards as add-ons.
+whose files are merged afterwards as add-ons. An entry whose path would leave the data
+tree is refused; it still takes its place in the list as an empty table, so that the
+ids of the tables after it stay the same.
 ================
 */
 void LoadBaseList(const wChar* listPath)
 {
     BaseListPosition = 0;
     FileLookupScope baseFilesOnly(false, true);
-    QE_FileIO list;
-    if (list.OpenFile(listPath, L"r") == 0) {
+    QE_TokenReader list;
+    if (list.Open(listPath, L"r")) {
         wChar folder[BASE_NAME_CAPACITY];
         ListFolder(listPath, folder);
-        static wChar entry[WORD_CAPACITY];
-        while (ReadWord(list, entry)) {
+        while (list.Next()) {
+            const wChar* entry = list.Token();
+            if (!IsSafeDataPath(entry)) {
+                LogMessage(L"Error! LoadBaseList path leaves the data tree <%s> in file <%s>", entry, listPath);
+                BaseTable* refused = BaseTables.AddNew();
+                TableNameFromEntry(entry, refused->Name);
+                ResetLookupCache();
+                BaseListPosition++;
+                continue;
+            }
             wChar path[BASE_NAME_CAPACITY];
             if (folder[0]) {
                 FormatString(path, BASE_NAME_CAPACITY, L"%s\\%s", folder, entry);
@@ -222,7 +214,6 @@ void LoadBaseList(const wChar* listPath)
             TableNameFromEntry(entry, base->Name);
             BaseListPosition++;
         }
-        list.CloseFile();
     }
 }
 
@@ -273,26 +264,26 @@ values of columns 2.., any other key appends a row. A cut row that was appended 
 removed again; a cut row that overwrote an existing one keeps what was written.
 ================
 */
-static bool MergeAddOnRows(QE_FileIO& file, BaseTable* base, int columnCount, wChar* word)
+static bool MergeAddOnRows(QE_TokenReader& reader, BaseTable* base, int columnCount)
 {
-    static wChar key[WORD_CAPACITY];
-    while (ReadWord(file, word)) {
-        if (!ReadWord(file, key)) {
+    while (reader.Next()) {
+        if (!reader.Next()) {
             return true;
         }
+        const wChar* key = reader.Token();
         BaseRow* row = FindAddOnTarget(base, key);
         bool appended = row == nullptr;
         if (appended) {
             row = AppendKeyedRow(base, key);
         }
         for (int k = 2; k < columnCount; k++) {
-            if (!ReadWord(file, word)) {
+            if (!reader.Next()) {
                 if (appended) {
                     RemoveLastRow(base);
                 }
                 return true;
             }
-            StoreAddOnValue(row, k, word);
+            StoreAddOnValue(row, k, reader.Token());
         }
     }
     return false;
@@ -303,32 +294,30 @@ void AddToBase(BaseTable* base, const wChar* path)
     if (!base) {
         return;
     }
-    QE_FileIO file;
-    if (file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(path, L"r")) {
         return;
     }
-    static wChar word[WORD_CAPACITY];
     int columnCount = 0;
-    if (!ReadColumnCount(file, word, &columnCount) || columnCount < 3) {
+    if (!ReadColumnCount(reader, &columnCount) || columnCount < 3) {
         LogMessage(L"Error! AddToBase wrong Column (%d) <%s>", columnCount, path);
-        file.CloseFile();
         return;
     }
     // "ClearBase" takes effect only once the column names are complete, so that a file
     // cut inside its header leaves the table as it was.
-    bool cut = !ReadWord(file, word);
-    bool clearBase = !cut && CompareWchar(word, L"ClearBase");
+    bool cut = !reader.Next();
+    bool clearBase = !cut && reader.Is(L"ClearBase");
     if (clearBase) {
-        cut = !ReadWord(file, word);
+        cut = !reader.Next();
     }
-    cut = cut || !SkipWords(file, word, columnCount - 1);
+    cut = cut || !SkipWords(reader, columnCount - 1);
     if (!cut) {
         if (clearBase) {
             DeleteAllRows(base);
         }
-        cut = MergeAddOnRows(file, base, columnCount, word);
+        cut = MergeAddOnRows(reader, base, columnCount);
     }
-    file.CloseFile();
+    reader.Close();
     ResetLookupCache();
     if (cut) {
         LogMessage(L"Error! AddToBase error <%s>", path);

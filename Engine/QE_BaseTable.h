@@ -65,7 +65,7 @@ int          QueryFieldIntByKeyname(int table, const wChar* keyName, int column)
 float        QueryFieldFloatByKeyname(int table, const wChar* keyName, int column);
 
 int          GetBaseRowCount(int table);       // 0 for a table id outside the list
-int          GetBaseTableIndex(const wChar* name);   // 0 (the first table) for an unknown name
+int          GetBaseTableIndex(const wChar* name);   // -1 for an unknown name
 int          GetBaseTableCount();
 BaseTable*   GetBaseTable(int table);          // null for an id outside the list
 uint16_t     GetBaseListPosition();            // list entries processed by LoadBaseList

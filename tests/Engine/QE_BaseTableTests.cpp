@@ -75,6 +75,31 @@ TEST_F(BaseTableTest, AListInTheWorkingFolderNamesItsTablesWithoutAFolder)
     EXPECT_EQ(GetBaseRowCount(0), 3);
 }
 
+TEST_F(BaseTableTest, ListEntriesThatLeaveTheDataTreeAreRefusedAndKeepTheirIds)
+{
+    // "Base\..\outside.mvds" exists: an entry that climbs out of the list's folder must not reach it.
+    WriteDataFile(L"outside.mvds", "Out 3 a b c 0 k v");
+    LoadList({ { "A.mvds", TableA }, { "..\\outside.mvds", nullptr }, { "..\\..\\outside.mvds", nullptr },
+               { "Sub/../../outside.mvds", nullptr }, { "C:\\outside.mvds", nullptr }, { "C.mvds", "C 3 a b c 0 k v" } });
+    ReleaseBase();
+    LoadBaseList(L"Base\\Base.mvdb");
+    ASSERT_EQ(GetBaseTableCount(), 6);
+    EXPECT_EQ(GetBaseListPosition(), 6);
+    for (int table = 1; table <= 4; table++) {
+        EXPECT_EQ(GetBaseRowCount(table), 0) << table;
+        EXPECT_EQ(Narrow(GetBaseTable(table)->Path), "") << table;
+    }
+    EXPECT_EQ(GetBaseRowCount(0), 3);
+    EXPECT_EQ(GetBaseTableIndex(L"C"), 5);
+    EXPECT_EQ(GetBaseRowCount(5), 1);
+    std::vector<std::string> lines = Log();
+    const char* refused[] = { "..\\outside.mvds", "..\\..\\outside.mvds", "Sub/../../outside.mvds", "C:\\outside.mvds" };
+    for (const char* entry : refused) {
+        EXPECT_NE(FindLine(lines, std::string("Error! LoadBaseList path leaves the data tree <") + entry
+                                      + "> in file <Base\\Base.mvdb>"), -1) << entry;
+    }
+}
+
 TEST_F(BaseTableTest, FieldsAreStoredUnchangedAndConvertedAtEveryRead)
 {
     LoadList({ { "A.mvds", TableA } });
