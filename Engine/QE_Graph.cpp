@@ -1,4 +1,5 @@
 #include "QE_Graph.h"
+#include "QE_TokenReader.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -221,20 +222,18 @@ Returns false when the file ended (reading stops there).
 ================
 */
 template <typename Point, typename Value>
-bool CGraphCurve<Point, Value>::ReadTextPoint(QE_FileIO& file, const wChar* timeToken, const wChar* path)
+bool CGraphCurve<Point, Value>::ReadTextPoint(QE_TokenReader& reader, const wChar* path)
 {
-    const float time = (float)_wtof(timeToken);
+    const float time = (float)_wtof(reader.Token());
     Value value = Value();
     float* components = Components(value);
     bool numeric = true;
-    wChar token[FILEIO_TOKEN_CAPACITY];
     for (int c = 0; c < ComponentCount<Value>(); c++) {
-        token[0] = 0;
-        if (!file.ioScanFile(L"%s", token)) {
+        if (!reader.Next()) {
             LogMessage(L"Error! %s::Load point at %f has no value before the end <%s>", ClassName, time, path);
             return false;
         }
-        numeric = ParseFloatToken(token, &components[c]) && numeric;
+        numeric = ParseFloatToken(reader.Token(), &components[c]) && numeric;
     }
     if (!numeric) {
         LogMessage(L"Error! %s::Load point at %f has a value that is not a number <%s>", ClassName, time, path);
@@ -247,34 +246,28 @@ bool CGraphCurve<Point, Value>::ReadTextPoint(QE_FileIO& file, const wChar* time
 template <typename Point, typename Value>
 void CGraphCurve<Point, Value>::Load(const wChar* path)
 {
-    QE_FileIO file;
-    if (!path || file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!path || !reader.Open(path, L"r")) {
         LogMessage(L"Error! %s::Load File not exist <%s>", ClassName, path ? path : L"");
         return;
     }
-    wChar token[FILEIO_TOKEN_CAPACITY];
     bool inBlock = false;
     bool reading = true;
-    while (reading) {
-        token[0] = 0;
-        if (!file.ioScanFile(L"%s", token)) {
-            break;
-        }
+    while (reading && reader.Next()) {
         if (!inBlock) {
-            if (wcscmp(token, L"Point:") == 0) {
+            if (reader.Is(L"Point:")) {
                 // The token after the keyword is the opening brace, whatever it reads.
-                if (!file.ioScanFile(L"%s", token)) {
+                if (!reader.Next()) {
                     break;
                 }
                 inBlock = true;
             }
-        } else if (wcscmp(token, L"}") == 0) {
+        } else if (reader.Is(L"}")) {
             inBlock = false;
         } else {
-            reading = ReadTextPoint(file, token, path);
+            reading = ReadTextPoint(reader, path);
         }
     }
-    file.CloseFile();
 }
 
 // ---------------------------------------------------------------------------------------

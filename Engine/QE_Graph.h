@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QE_FileIO;
+class QE_TokenReader;
 
 // Point records: time first, then the value; 32-bit floats without padding.
 struct SGraphPoint  { float time; float    value; };   // 8 bytes
@@ -63,7 +64,7 @@ protected:
 
 private:
     int32_t FindSegment(float time);
-    bool    ReadTextPoint(QE_FileIO& file, const wChar* timeToken, const wChar* path);
+    bool    ReadTextPoint(QE_TokenReader& reader, const wChar* path);   // the current token is the time
 
     const wChar* ClassName;                    // for messages: "CGraph", "CGraph2", ...
     bool         RemembersSearch;              // resume the segment search at searchStart

@@ -1,5 +1,6 @@
 #include "QE_Keyframe.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_Frustum.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -359,25 +360,27 @@ void ReleaseSequenceList(CGrowableArray<CCutsceneSequence>& sequences)
 // Track blocks of cutscene files
 // ---------------------------------------------------------------------------------------
 
-static bool ReadKeyValue(QE_FileIO& file, const wChar* token, SKeyframeFloat& key)
+static bool ReadKeyValue(QE_TokenReader& reader, SKeyframeFloat& key)
 {
-    return wcscmp(token, L"Value:") == 0 && file.ScanFloat(&key.value);
+    return reader.Is(L"Value:") && reader.ReadFloat(&key.value);
 }
 
-static bool ReadKeyValue(QE_FileIO& file, const wChar* token, SKeyframeFloat3& key)
+static bool ReadKeyValue(QE_TokenReader& reader, SKeyframeFloat3& key)
 {
-    return file.LoadTagVector3(L"Value:", token, &key.value);
+    if (!reader.Is(L"Value:")) {
+        return false;
+    }
+    reader.ReadFloats(reinterpret_cast<float*>(&key.value), 3);
+    return true;
 }
 
-static bool ReadKeyValue(QE_FileIO& file, const wChar* token, SKeyframeFloat4& key)
+static bool ReadKeyValue(QE_TokenReader& reader, SKeyframeFloat4& key)
 {
-    return file.LoadTagVector4(L"Value:", token, &key.value);
-}
-
-static bool ReadToken(QE_FileIO& file, wChar* token)
-{
-    token[0] = 0;
-    return file.ioScanFile(L"%s", token);
+    if (!reader.Is(L"Value:")) {
+        return false;
+    }
+    reader.ReadFloats(reinterpret_cast<float*>(&key.value), 4);
+    return true;
 }
 
 /*
@@ -389,30 +392,66 @@ and skipped. Returns false when the file ended first; the unfinished key is drop
 ================
 */
 template <typename Key>
-static bool ReadKeyFields(const wChar* ownerName, QE_FileIO& file, wChar* token, Key& key)
+static bool ReadKeyFields(const wChar* ownerName, QE_TokenReader& reader, Key& key)
 {
     bool linearIn = false;
     bool linearOut = false;
     ResetKey(key);
-    while (ReadToken(file, token)) {
-        if (wcscmp(token, L"}") == 0) {
+    while (reader.Next()) {
+        if (reader.Is(L"}")) {
             key.easeIn = linearIn ? 1 : 0;
             key.easeOut = linearOut ? 1 : 0;
             return true;
         }
-        if (wcscmp(token, L"Timestamp:") == 0) {
-            file.ScanFloat(&key.timestamp);
-        } else if (wcscmp(token, L"EaseIn:") == 0) {
-            linearIn = ReadToken(file, token) && wcscmp(token, L"Linear") == 0;
-        } else if (wcscmp(token, L"EaseOut:") == 0) {
-            linearOut = ReadToken(file, token) && wcscmp(token, L"Linear") == 0;
-        } else if (!ReadKeyValue(file, token, key)) {
-            LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile A <%s> <%s>", ownerName, token);
+        if (reader.Is(L"Timestamp:")) {
+            reader.ReadFloat(&key.timestamp);
+        } else if (reader.Is(L"EaseIn:")) {
+            linearIn = reader.Next() && reader.Is(L"Linear");
+        } else if (reader.Is(L"EaseOut:")) {
+            linearOut = reader.Next() && reader.Is(L"Linear");
+        } else if (!ReadKeyValue(reader, key)) {
+            LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile A <%s> <%s>", ownerName, reader.Token());
         }
     }
     return false;
 }
 
+// The block after its keyword: "{", then "Keyframe:" blocks up to the closing "}".
+template <typename Track>
+static void ReadTrackBody(const wChar* ownerName, QE_TokenReader& reader, Track& track)
+{
+    if (!reader.Next() || !reader.Next()) {
+        return;
+    }
+    for (;;) {
+        if (reader.Is(L"}")) {
+            return;
+        }
+        if (reader.Is(L"Keyframe:")) {
+            typename std::remove_reference<decltype(track.Keys[0])>::type key;
+            if (!reader.Next() || !ReadKeyFields(ownerName, reader, key)) {
+                return;
+            }
+            track.AppendKey(key);
+        } else {
+            LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile B <%s> <%s>", ownerName, reader.Token());
+        }
+        if (!reader.Next()) {
+            return;
+        }
+    }
+}
+
+template <typename Track>
+static void LoadTrackBlock(const wChar* ownerName, QE_TokenReader& reader, const wChar* blockKeyword, Track& track)
+{
+    if (blockKeyword && reader.Is(blockKeyword)) {
+        ReadTrackBody(ownerName, reader, track);
+    }
+}
+
+// A caller that reads the file object itself: the block is read by a token reader over
+// the same file, and the last token read is handed back in the caller's buffer.
 template <typename Track>
 static void LoadTrackBlock(const wChar* ownerName, QE_FileIO& file, wChar* token, const wChar* blockKeyword,
                            Track& track)
@@ -420,26 +459,10 @@ static void LoadTrackBlock(const wChar* ownerName, QE_FileIO& file, wChar* token
     if (!token || !blockKeyword || wcscmp(token, blockKeyword) != 0) {
         return;
     }
-    if (!ReadToken(file, token) || !ReadToken(file, token)) {
-        return;
-    }
-    for (;;) {
-        if (wcscmp(token, L"}") == 0) {
-            return;
-        }
-        if (wcscmp(token, L"Keyframe:") == 0) {
-            typename std::remove_reference<decltype(track.Keys[0])>::type key;
-            if (!ReadToken(file, token) || !ReadKeyFields(ownerName, file, token, key)) {
-                return;
-            }
-            track.AppendKey(key);
-        } else {
-            LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile B <%s> <%s>", ownerName, token);
-        }
-        if (!ReadToken(file, token)) {
-            return;
-        }
-    }
+    QE_TokenReader reader(&file);
+    ReadTrackBody(ownerName, reader, track);
+    const size_t length = wcslen(reader.Token());
+    memcpy(token, reader.Token(), (length + 1) * sizeof(wChar));
 }
 
 void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& file, wChar* token,
@@ -458,4 +481,22 @@ void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& fi
                                            const wChar* blockKeyword, CKeyframeTrack& track)
 {
     LoadTrackBlock(ownerName, file, token, blockKeyword, track);
+}
+
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_TokenReader& reader,
+                                           const wChar* blockKeyword, CKeyframeTrackFloat& track)
+{
+    LoadTrackBlock(ownerName, reader, blockKeyword, track);
+}
+
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_TokenReader& reader,
+                                           const wChar* blockKeyword, CKeyframeTrackFloat3& track)
+{
+    LoadTrackBlock(ownerName, reader, blockKeyword, track);
+}
+
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_TokenReader& reader,
+                                           const wChar* blockKeyword, CKeyframeTrack& track)
+{
+    LoadTrackBlock(ownerName, reader, blockKeyword, track);
 }

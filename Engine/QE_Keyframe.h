@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QE_FileIO;
+class QE_TokenReader;
 
 struct SKeyframeFloat {
     int32_t  easeIn;                           // 1: arrive at this key in a straight line
@@ -138,4 +139,11 @@ void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& fi
 void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& file, wChar* token,
                                            const wChar* blockKeyword, CKeyframeTrackFloat3& track);
 void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_FileIO& file, wChar* token,
+                                           const wChar* blockKeyword, CKeyframeTrack& track);
+// The same for a reader whose current token is the block's keyword.
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_TokenReader& reader,
+                                           const wChar* blockKeyword, CKeyframeTrackFloat& track);
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_TokenReader& reader,
+                                           const wChar* blockKeyword, CKeyframeTrackFloat3& track);
+void LoadCutsceneKeyframeFromFormattedFile(const wChar* ownerName, QE_TokenReader& reader,
                                            const wChar* blockKeyword, CKeyframeTrack& track);

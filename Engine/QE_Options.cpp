@@ -1,6 +1,7 @@
 #include "QE_Options.h"
 #include "QE_DataLoad.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -14,7 +15,6 @@ uint32_t LastAppliedLanguage = 15;
 static const wChar* OptionDefinitionsPath = L"Data\\DefaultConfig\\OptionsConfig.txt";
 static const wChar* DefaultConfigPath     = L"Data\\DefaultConfig\\GameConfigurationDefault.cfg";
 static const wChar* PlayerConfigPath      = L"GameConfiguration.cfg";
-static const int    TOKEN_CAPACITY        = 4001;
 
 // Choice texts of "CHO_LANGUAGE"; the position is the language number.
 static const wChar* LanguageChoices[] = {
@@ -23,14 +23,10 @@ static const wChar* LanguageChoices[] = {
     L"LANG_ITALIAN", L"LANG_HUNGARIAN", L"LANG_KOREAN", L"LANG_MOD",
 };
 
-// One token; false once the file has ended.
-static bool ReadToken(QE_FileIO& file, wChar* token)
+// Reads the token that opens a block, whatever it is; false once the data has ended.
+static bool OpenBlock(QE_TokenReader& reader)
 {
-    if (file.IsEndOfFile()) {
-        return false;
-    }
-    token[0] = 0;
-    return file.ioScanFile(L"%s", token) && token[0] != 0;
+    return reader.Next();
 }
 
 static int TokenInt(const wChar* token)
@@ -48,33 +44,32 @@ OptionBaseClass::OptionBaseClass()
     m_keyName[0] = 0;
 }
 
-bool OptionBaseClass::LoadOptionBaseClass(QE_FileIO& file, const wChar* token)
+bool OptionBaseClass::LoadOptionBaseClass(QE_TokenReader& reader)
 {
-    static wChar value[TOKEN_CAPACITY];
-    bool* flag = CompareWchar(token, L"Restart:") ? &m_restart
-               : CompareWchar(token, L"UsePC:")   ? &m_usePC
-               : CompareWchar(token, L"UseXbox:") ? &m_useXbox
+    bool* flag = reader.Is(L"Restart:") ? &m_restart
+               : reader.Is(L"UsePC:")   ? &m_usePC
+               : reader.Is(L"UseXbox:") ? &m_useXbox
                : nullptr;
     if (flag) {
-        if (ReadToken(file, value)) {
-            *flag = TokenInt(value) != 0;
+        if (reader.Next()) {
+            *flag = TokenInt(reader.Token()) != 0;
         }
         return true;
     }
-    if (!CompareWchar(token, L"VisibleOnPanel:")) {
+    if (!reader.Is(L"VisibleOnPanel:")) {
         return false;
     }
-    if (!ReadToken(file, value)) {
+    if (!reader.Next()) {
         return true;
     }
     static const wChar* panels[] = { L"Launcher", L"Game", L"All", L"None" };
     for (int i = 0; i < 4; i++) {
-        if (CompareWchar(value, panels[i])) {
+        if (reader.Is(panels[i])) {
             m_visibleOnPanel = i;
             return true;
         }
     }
-    LogMessage(L"Error, void OptionBaseClass::LoadOptionBaseClass(QE_FileIO & file, wChar * CBuffer), VisibleOnPanel, panel <%s> not recognised", value);
+    LogMessage(L"Error, void OptionBaseClass::LoadOptionBaseClass(QE_FileIO & file, wChar * CBuffer), VisibleOnPanel, panel <%s> not recognised", reader.Token());
     return true;
 }
 
@@ -126,57 +121,42 @@ OptionCheck* OptionDataContainer::FindCheckOption(const wChar* keyName) const
 // Option definitions
 // ---------------------------------------------------------------------------------
 
-// Skips a braced block whose "{" is the next token; stops at the end of the file.
-static void SkipBlock(QE_FileIO& file, wChar* token)
+static void ReadChoiceNames(QE_TokenReader& reader, OptionChoice* choice)
 {
-    int depth = 0;
-    while (ReadToken(file, token)) {
-        if (CompareWchar(token, L"{")) {
-            depth++;
-        } else if (CompareWchar(token, L"}") && --depth <= 0) {
-            return;
-        }
-    }
-}
-
-static void ReadChoiceNames(QE_FileIO& file, OptionChoice* choice, wChar* token)
-{
-    if (!ReadToken(file, token)) {   // "{"
+    if (!OpenBlock(reader)) {
         return;
     }
-    while (ReadToken(file, token) && !CompareWchar(token, L"}")) {
+    while (reader.NextInBlock()) {
         OptionName* name = choice->m_keyNames.AddNew();
-        copywchar(token, OPTION_NAME_CAPACITY - 1, name->Text);
+        copywchar(reader.Token(), OPTION_NAME_CAPACITY - 1, name->Text);
     }
 }
 
-static void ReadChoiceAttribute(QE_FileIO& file, OptionChoice* choice, wChar* token)
+static void ReadChoiceAttribute(QE_TokenReader& reader, OptionChoice* choice)
 {
-    static wChar value[TOKEN_CAPACITY];
-    if (CompareWchar(token, L"SelectedIndex:")) {
-        if (ReadToken(file, value)) {
-            choice->m_selectedIndex = TokenInt(value);
+    if (reader.Is(L"SelectedIndex:")) {
+        if (reader.Next()) {
+            choice->m_selectedIndex = TokenInt(reader.Token());
             choice->m_oldSelectedIndex = choice->m_selectedIndex;
         }
-    } else if (CompareWchar(token, L"KeyNames:")) {
-        ReadChoiceNames(file, choice, value);
+    } else if (reader.Is(L"KeyNames:")) {
+        ReadChoiceNames(reader, choice);
     } else {
-        choice->LoadOptionBaseClass(file, token);
+        choice->LoadOptionBaseClass(reader);
     }
 }
 
-static void ReadCheckAttribute(QE_FileIO& file, OptionCheck* check, wChar* token)
+static void ReadCheckAttribute(QE_TokenReader& reader, OptionCheck* check)
 {
-    static wChar value[TOKEN_CAPACITY];
-    wChar* text = CompareWchar(token, L"CheckedKeyname:")   ? check->m_checkedKeyname
-                : CompareWchar(token, L"UncheckedKeyname:") ? check->m_uncheckedKeyname
+    wChar* text = reader.Is(L"CheckedKeyname:")   ? check->m_checkedKeyname
+                : reader.Is(L"UncheckedKeyname:") ? check->m_uncheckedKeyname
                 : nullptr;
     if (!text) {
-        check->LoadOptionBaseClass(file, token);
+        check->LoadOptionBaseClass(reader);
         return;
     }
-    if (ReadToken(file, value)) {
-        copywchar(value, 99, text);
+    if (reader.Next()) {
+        copywchar(reader.Token(), 99, text);
     }
 }
 
@@ -185,110 +165,114 @@ static void ReadCheckAttribute(QE_FileIO& file, OptionCheck* check, wChar* token
 ReadKindBlock
 
 "{", then entries "KeyName:" name "{" attributes "}", then "}". Reading stops at the
-end of the file wherever it is.
+end of the file wherever it is; a file that ends inside a block is reported.
 ================
 */
-static void ReadKindBlock(QE_FileIO& file, OptionDataContainer* options, bool choices, wChar* token)
+static void ReadKindBlock(QE_TokenReader& reader, OptionDataContainer* options, bool choices)
 {
-    if (!ReadToken(file, token)) {   // "{"
+    if (!OpenBlock(reader)) {
         return;
     }
-    while (ReadToken(file, token) && CompareWchar(token, L"KeyName:")) {
+    while (reader.NextInBlock() && reader.Is(L"KeyName:")) {
         OptionChoice* choice = nullptr;
         OptionCheck*  check = nullptr;
         OptionBaseClass* record = choices ? (OptionBaseClass*)(choice = options->m_choiceOptions.AddNew())
                                           : (OptionBaseClass*)(check = options->m_checkOptions.AddNew());
-        if (!ReadToken(file, token)) {
+        if (!reader.NextInBlock()) {
             return;
         }
-        copywchar(token, OPTION_NAME_CAPACITY - 1, record->m_keyName);
-        if (!ReadToken(file, token)) {   // the entry's "{"
+        copywchar(reader.Token(), OPTION_NAME_CAPACITY - 1, record->m_keyName);
+        if (!reader.NextInBlock()) {   // the entry's "{"
             return;
         }
-        while (ReadToken(file, token) && !CompareWchar(token, L"}")) {
+        while (reader.NextInBlock()) {
             if (choice) {
-                ReadChoiceAttribute(file, choice, token);
+                ReadChoiceAttribute(reader, choice);
             } else {
-                ReadCheckAttribute(file, check, token);
+                ReadCheckAttribute(reader, check);
             }
         }
+    }
+}
+
+// A block the reader passes over; the token after the keyword opens it.
+static void SkipKindBlock(QE_TokenReader& reader)
+{
+    if (reader.EnterBlock()) {
+        reader.SkipBlock();
     }
 }
 
 void OptionDataContainer::LoadOptionConfig()
 {
     FileLookupScope noModDefinitions(false, true);
-    QE_FileIO file;
-    if (file.OpenFile(OptionDefinitionsPath, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(OptionDefinitionsPath, L"r")) {
         return;
     }
-    static wChar token[TOKEN_CAPACITY];
-    while (ReadToken(file, token)) {
-        if (CompareWchar(token, L"lineChoice:")) {
-            ReadKindBlock(file, this, true, token);
-        } else if (CompareWchar(token, L"lineCheck:")) {
-            ReadKindBlock(file, this, false, token);
-        } else if (CompareWchar(token, L"lineSlider:") || CompareWchar(token, L"lineKeyBind:")
-                   || CompareWchar(token, L"OptionsGroups:")) {
-            SkipBlock(file, token);
+    while (reader.Next()) {
+        if (reader.Is(L"lineChoice:")) {
+            ReadKindBlock(reader, this, true);
+        } else if (reader.Is(L"lineCheck:")) {
+            ReadKindBlock(reader, this, false);
+        } else if (reader.Is(L"lineSlider:") || reader.Is(L"lineKeyBind:") || reader.Is(L"OptionsGroups:")) {
+            SkipKindBlock(reader);
         }
     }
-    file.CloseFile();
 }
 
 // ---------------------------------------------------------------------------------
 // Configuration files
 // ---------------------------------------------------------------------------------
 
-void OptionDataContainer::LoadOptionValues(QE_FileIO& file)
+void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
 {
-    static wChar token[TOKEN_CAPACITY];
-    static wChar value[TOKEN_CAPACITY];
-    if (!ReadToken(file, token)) {   // "{"
+    if (!OpenBlock(reader)) {
         return;
     }
-    while (ReadToken(file, token) && !CompareWchar(token, L"}")) {
-        OptionChoice* choice = FindChoiceOption(token);
-        OptionCheck*  check = choice ? nullptr : FindCheckOption(token);
+    while (reader.NextInBlock()) {
+        OptionChoice* choice = FindChoiceOption(reader.Token());
+        OptionCheck*  check = choice ? nullptr : FindCheckOption(reader.Token());
         if (!choice && !check) {
             continue;
         }
-        if (!ReadToken(file, value)) {
+        if (!reader.NextInBlock()) {
             return;
         }
         if (choice) {
-            choice->m_selectedIndex = TokenInt(value);
+            choice->m_selectedIndex = TokenInt(reader.Token());
             choice->m_oldSelectedIndex = choice->m_selectedIndex;
         } else {
-            check->m_value = TokenInt(value) != 0;
+            check->m_value = TokenInt(reader.Token()) != 0;
             check->m_oldValue = check->m_value;
         }
     }
 }
 
-static void ReadShadowValues(QE_FileIO& file, bool readShadows, wChar* token)
+static void ReadShadowValues(QE_TokenReader& reader, bool readShadows)
 {
-    static wChar value[TOKEN_CAPACITY];
-    if (!ReadToken(file, token)) {   // "{"
+    if (!OpenBlock(reader)) {
         return;
     }
-    while (ReadToken(file, token) && !CompareWchar(token, L"}")) {
-        if (!ReadToken(file, value)) {
+    wChar key[FILEIO_TEXT_CAPACITY];
+    while (reader.NextInBlock()) {
+        copywchar(reader.Token(), FILEIO_TEXT_CAPACITY - 1, key);
+        if (!reader.NextInBlock()) {
             return;
         }
         if (!readShadows) {
             continue;   // the shadow settings always come from the defaults
         }
-        int number = TokenInt(value);
-        if (CompareWchar(token, L"CascadeLevels:")) {
+        int number = TokenInt(reader.Token());
+        if (CompareWchar(key, L"CascadeLevels:")) {
             QEngine->CascadeLevels = number;
-        } else if (CompareWchar(token, L"CascadePartition_1:")) {
+        } else if (CompareWchar(key, L"CascadePartition_1:")) {
             QEngine->CascadePartition[0] = number;
-        } else if (CompareWchar(token, L"CascadePartition_2:")) {
+        } else if (CompareWchar(key, L"CascadePartition_2:")) {
             QEngine->CascadePartition[1] = number;
-        } else if (CompareWchar(token, L"CascadePartition_3:")) {
+        } else if (CompareWchar(key, L"CascadePartition_3:")) {
             QEngine->CascadePartition[2] = number;
-        } else if (CompareWchar(token, L"ShadowMapSize:")) {
+        } else if (CompareWchar(key, L"ShadowMapSize:")) {
             QEngine->ShadowMapSize = number;
         }
     }
@@ -307,30 +291,34 @@ static void StoreResolution(sOtherOptions& other, int width, int height)
     other.m_resolutionHeight = height;
 }
 
-void OptionDataContainer::LoadOtherOptions(QE_FileIO& file, bool readShadows, bool skipResolution)
+// The next token as a number, or fallback when the data has ended.
+static int NextInt(QE_TokenReader& reader, int fallback)
 {
-    static wChar token[TOKEN_CAPACITY];
-    static wChar value[TOKEN_CAPACITY];
-    if (!ReadToken(file, token)) {   // "{"
+    return reader.Next() ? TokenInt(reader.Token()) : fallback;
+}
+
+void OptionDataContainer::LoadOtherOptions(QE_TokenReader& reader, bool readShadows, bool skipResolution)
+{
+    if (!OpenBlock(reader)) {
         return;
     }
-    while (ReadToken(file, token) && !CompareWchar(token, L"}")) {
-        if (CompareWchar(token, L"Shadows:")) {
-            ReadShadowValues(file, readShadows, value);
-        } else if (CompareWchar(token, L"Resolution:")) {
-            int width = ReadToken(file, value) ? TokenInt(value) : 0;
-            int height = ReadToken(file, value) ? TokenInt(value) : 0;
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"Shadows:")) {
+            ReadShadowValues(reader, readShadows);
+        } else if (reader.Is(L"Resolution:")) {
+            int width = NextInt(reader, 0);
+            int height = NextInt(reader, 0);
             if (!skipResolution) {
                 StoreResolution(m_otherOptions, width, height);
             }
-        } else if (CompareWchar(token, L"UserUpdateIndex:")) {
-            m_otherOptions.m_userUpdateIndex = ReadToken(file, value) ? TokenInt(value) : -1;
-        } else if (CompareWchar(token, L"InputDevicesAmount:")) {
-            m_otherOptions.m_inputDevicesAmount = ReadToken(file, value) ? TokenInt(value) : 5;
-        } else if (CompareWchar(token, L"Intro:") || CompareWchar(token, L"ContentUpdateIndex:")) {
-            ReadToken(file, value);
+        } else if (reader.Is(L"UserUpdateIndex:")) {
+            m_otherOptions.m_userUpdateIndex = NextInt(reader, -1);
+        } else if (reader.Is(L"InputDevicesAmount:")) {
+            m_otherOptions.m_inputDevicesAmount = NextInt(reader, 5);
+        } else if (reader.Is(L"Intro:") || reader.Is(L"ContentUpdateIndex:")) {
+            reader.Next();
         } else {
-            LogMessage(L"Error! LoadOtherOptions from config file <%s> <%s>", token, file.GetPath());
+            LogMessage(L"Error! LoadOtherOptions from config file <%s> <%s>", reader.Token(), reader.Path());
         }
     }
 }
@@ -340,19 +328,17 @@ void OptionDataContainer::ReadConfigurationFile(const wChar* path, bool readShad
     if (!FileExists(path)) {
         return;
     }
-    QE_FileIO file;
-    if (file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(path, L"r")) {
         return;
     }
-    static wChar token[TOKEN_CAPACITY];
-    while (ReadToken(file, token)) {
-        if (CompareWchar(token, L"Options:")) {
-            LoadOptionValues(file);
-        } else if (CompareWchar(token, L"Config:")) {
-            LoadOtherOptions(file, readShadows, skipResolution);
+    while (reader.Next()) {
+        if (reader.Is(L"Options:")) {
+            LoadOptionValues(reader);
+        } else if (reader.Is(L"Config:")) {
+            LoadOtherOptions(reader, readShadows, skipResolution);
         }
     }
-    file.CloseFile();
 }
 
 void OptionDataContainer::LoadDefaultOptions(int skipResolution)

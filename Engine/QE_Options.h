@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class QE_FileIO;
+class QE_TokenReader;
 
 const int OPTION_NAME_CAPACITY = 50;           // 48 characters are kept
 
@@ -25,8 +25,9 @@ public:
     int   m_visibleOnPanel;                    // 0 Launcher, 1 Game, 2 All, 3 None
     bool  m_changed;
 
-    // Reads one of the attributes every kind has; false for any other token.
-    bool LoadOptionBaseClass(QE_FileIO& file, const wChar* token);
+    // Reads one of the attributes every kind has when the reader's current token is
+    // its key; false for any other token.
+    bool LoadOptionBaseClass(QE_TokenReader& reader);
 };
 
 struct OptionName {
@@ -90,8 +91,8 @@ public:
 
 private:
     void ReadConfigurationFile(const wChar* path, bool readShadows, bool skipResolution);
-    void LoadOptionValues(QE_FileIO& file);
-    void LoadOtherOptions(QE_FileIO& file, bool readShadows, bool skipResolution);
+    void LoadOptionValues(QE_TokenReader& reader);
+    void LoadOtherOptions(QE_TokenReader& reader, bool readShadows, bool skipResolution);
     void ApplyLanguage(OptionChoice* option);
 };
 

@@ -1,6 +1,7 @@
 #include "EngineLocal/Dunmarrow3DlcAndMods.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FileIO.h"
+#include "Engine/QE_TokenReader.h"
 #include "Engine/QE_ModList.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
@@ -9,16 +10,6 @@
 
 static const wChar* NewDlcListPath = L"DLC\\DlcListNew.mdb";   // written by the launcher
 static const wChar* DlcListPath    = L"DLC\\DlcList.mdb";
-
-// One token; false once the file has ended.
-static bool ReadToken(QE_FileIO& file, wChar* token)
-{
-    if (file.IsEndOfFile()) {
-        return false;
-    }
-    token[0] = 0;
-    return file.ioScanFile(L"%s", token) && token[0] != 0;
-}
 
 /*
 ================
@@ -30,26 +21,24 @@ earlier ones, and the end of the file ends an open block.
 */
 static void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
 {
-    QE_FileIO file;
-    if (file.OpenFile(path, L"r,ccs=UTF-16LE") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(path, L"r,ccs=UTF-16LE")) {
         return;
     }
-    static wChar token[FILEIO_TOKEN_CAPACITY];
     bool inBlock = false;
-    while (ReadToken(file, token)) {
-        if (CompareWchar(token, L"DLC:")) {
+    while (reader.Next()) {
+        if (reader.Is(L"DLC:")) {
             inBlock = true;
         } else if (!inBlock) {
             continue;
-        } else if (CompareWchar(token, L"}")) {
+        } else if (reader.Is(L"}")) {
             inBlock = false;
-        } else if (CompareWchar(token, L"Name:") && ReadToken(file, token)) {
-            FormatString(dlc->Name, 256, L"%s", token);
-        } else if (CompareWchar(token, L"Description:") && ReadToken(file, token)) {
-            FormatString(dlc->Description, 1024, L"%s", token);
+        } else if (reader.Is(L"Name:") && reader.Next()) {
+            FormatString(dlc->Name, 256, L"%s", reader.Token());
+        } else if (reader.Is(L"Description:") && reader.Next()) {
+            FormatString(dlc->Description, 1024, L"%s", reader.Token());
         }
     }
-    file.CloseFile();
 }
 
 static bool IsFolder(const wChar* path)
@@ -96,20 +85,20 @@ The current ID and Active values carry over from block to block: a block without
 */
 static void ReadDlcList(QE_EngineGlobalClass* root, QE_FileIO& file)
 {
-    static wChar token[FILEIO_TOKEN_CAPACITY];
+    QE_TokenReader reader(&file);
     int32_t id = -1;
     int32_t active = 0;
     bool inBlock = false;
-    while (ReadToken(file, token)) {
-        if (CompareWchar(token, L"DLC:")) {
+    while (reader.Next()) {
+        if (reader.Is(L"DLC:")) {
             inBlock = true;
         } else if (!inBlock) {
             continue;
-        } else if (CompareWchar(token, L"ID:")) {
-            file.ScanInt(&id);
-        } else if (CompareWchar(token, L"Active:")) {
-            file.ScanInt(&active);
-        } else if (CompareWchar(token, L"}")) {
+        } else if (reader.Is(L"ID:")) {
+            reader.ReadInt(&id);
+        } else if (reader.Is(L"Active:")) {
+            reader.ReadInt(&active);
+        } else if (reader.Is(L"}")) {
             inBlock = false;
             DlcInfo* dlc = FindDlcById(root, id);
             if (dlc) {
@@ -215,20 +204,18 @@ installation: it is never taken from a mod folder, or a mod could unmark itself.
 static void ReadIncompatibleMods(QE_EngineGlobalClass* root)
 {
     FileLookupScope installedFileOnly(false, true);
-    QE_FileIO file;
-    if (file.OpenFile(L"Mods\\Incompatible.txt", L"r") != 0) {
+    QE_TokenReader reader;
+    if (!reader.Open(L"Mods\\Incompatible.txt", L"r")) {
         return;
     }
-    static wChar token[FILEIO_TOKEN_CAPACITY];
-    while (ReadToken(file, token)) {
+    while (reader.Next()) {
         for (int i = 0; i < root->ActiveModCount; i++) {
-            if (CompareWchar(root->ActiveModList[i].Name, token)) {
+            if (reader.Is(root->ActiveModList[i].Name)) {
                 root->ActiveModList[i].Incompatible = 1;
                 break;
             }
         }
     }
-    file.CloseFile();
 }
 
 int Load_mods(QE_EngineGlobalClass* root)

@@ -1,22 +1,31 @@
 #include "EngineLocal/Dunmarrow3PlatformSettings.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_TokenReader.h"
 #include "Engine/QE_String.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <cwchar>
 
 static PlatformSettings CurrentSettings = {};
 
-// Copies a value word into a fixed field; a value that does not fit is refused whole,
-// so a cut credential is never passed on.
-static bool StoreWord(const char* word, char* field, size_t size)
+// Copies a value word into a fixed 8-bit field; a value that does not fit, or that is
+// not plain ASCII, is refused whole, so a cut or mangled credential is never passed on.
+static bool StoreWord(const wChar* word, char* field, size_t size)
 {
-    if (strlen(word) >= size) {
+    size_t length = wcslen(word);
+    if (length >= size) {
         return false;
     }
-    strcpy(field, word);
+    for (size_t i = 0; i < length; i++) {
+        if (word[i] < 0x21 || word[i] > 0x7E) {
+            return false;
+        }
+    }
+    for (size_t i = 0; i <= length; i++) {
+        field[i] = (char)word[i];
+    }
     return true;
 }
 
@@ -25,33 +34,40 @@ static bool StoreWord(const char* word, char* field, size_t size)
 ReadPlatformSettings
 
 The file is 8-bit text of "Key: value" words. Each key read is noted, so that a missing
-one can be reported by its key; values are never logged.
+one can be reported by its key; values are never logged. The file belongs to the
+installation: no mod, DLC or package stands in for it.
 ================
 */
 bool ReadPlatformSettings(const wchar_t* path, PlatformSettings* settings)
 {
     *settings = PlatformSettings();
-    FILE* file = _wfopen(path, L"r");
-    if (!file) {
+    FileLookupScope installedFileOnly(false, false);
+    QE_TokenReader reader;
+    if (!reader.Open(path, L"r")) {
         LogMessage(L"Error! PlatformSettings: cannot open <%s>", path);
         return false;
     }
     bool haveId = false;
     bool haveSecret = false;
     bool haveDiscord = false;
-    char key[64];
-    char value[128];
-    while (fscanf(file, "%63s %127s", key, value) == 2) {
-        if (strcmp(key, "GogClientId:") == 0) {
-            haveId = StoreWord(value, settings->GogClientId, sizeof(settings->GogClientId));
-        } else if (strcmp(key, "GogClientSecret:") == 0) {
-            haveSecret = StoreWord(value, settings->GogClientSecret, sizeof(settings->GogClientSecret));
-        } else if (strcmp(key, "DiscordApplicationId:") == 0) {
-            settings->DiscordApplicationId = strtoll(value, nullptr, 10);
+    while (reader.Next()) {
+        const int key = reader.Is(L"GogClientId:") ? 0
+                      : reader.Is(L"GogClientSecret:") ? 1
+                      : reader.Is(L"DiscordApplicationId:") ? 2
+                      : -1;
+        if (!reader.Next()) {   // every key comes with one value word
+            break;
+        }
+        if (key == 0) {
+            haveId = StoreWord(reader.Token(), settings->GogClientId, sizeof(settings->GogClientId));
+        } else if (key == 1) {
+            haveSecret = StoreWord(reader.Token(), settings->GogClientSecret, sizeof(settings->GogClientSecret));
+        } else if (key == 2) {
+            settings->DiscordApplicationId = wcstoll(reader.Token(), nullptr, 10);
             haveDiscord = true;
         }
     }
-    fclose(file);
+    reader.Close();
     if (!haveId) {
         LogMessage(L"Error! PlatformSettings: no valid GogClientId in <%s>", path);
     }

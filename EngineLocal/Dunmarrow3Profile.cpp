@@ -1,6 +1,7 @@
 #include "EngineLocal/Dunmarrow3Profile.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FileIO.h"
+#include "Engine/QE_TokenReader.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
 
@@ -32,34 +33,40 @@ static void ResetProfileCounters(QE_EngineGlobalClass* root)
     root->LongestRun = 0.0f;
 }
 
-// Offers one token to every key; a key reads its value into its counter.
-static void ReadProfileValue(QE_FileIO& file, const wChar* token, QE_EngineGlobalClass* root)
+// Offers the current token to every key; a key reads its value into its counter.
+static void ReadProfileValue(QE_TokenReader& reader, QE_EngineGlobalClass* root)
 {
-    if (file.LoadTagInt(L"LastVersion:", token, &root->LastVersion)) {
-        return;
+    struct IntKey { const wChar* Key; int32_t* Value; };
+    struct FloatKey { const wChar* Key; float* Value; };
+    const IntKey ints[] = {
+        { L"LastVersion:", &root->LastVersion },
+        { L"RunGameCounter:", &root->RunGameCounter },
+        { L"RunLastUpdateCounter:", &root->RunLastUpdateCounter },
+    };
+    const FloatKey floats[] = {
+        { L"PlayTime:", &root->PlayTime },
+        { L"LongestRun:", &root->LongestRun },
+    };
+    for (const IntKey& key : ints) {
+        if (reader.Is(key.Key)) {
+            reader.ReadInt(key.Value);
+            return;
+        }
     }
-    if (file.LoadTagInt(L"RunGameCounter:", token, &root->RunGameCounter)) {
-        return;
+    for (const FloatKey& key : floats) {
+        if (reader.Is(key.Key)) {
+            reader.ReadFloat(key.Value);
+            return;
+        }
     }
-    if (file.LoadTagInt(L"RunLastUpdateCounter:", token, &root->RunLastUpdateCounter)) {
-        return;
-    }
-    if (file.LoadTagFloat(L"PlayTime:", token, &root->PlayTime)) {
-        return;
-    }
-    file.LoadTagFloat(L"LongestRun:", token, &root->LongestRun);
 }
 
 static void ReadProfile(QE_FileIO& file, QE_EngineGlobalClass* root)
 {
-    static wChar token[FILEIO_TOKEN_CAPACITY];
+    QE_TokenReader reader(&file);
     int tokenCount = 0;
-    while (!file.IsEndOfFile()) {
-        token[0] = 0;
-        if (!file.ioScanFile(L"%s", token) || token[0] == 0) {
-            break;
-        }
-        ReadProfileValue(file, token, root);
+    while (reader.Next()) {
+        ReadProfileValue(reader, root);
         if (++tokenCount > PROFILE_TOKEN_LIMIT) {
             LogMessage(L"Error!!! GameProfile.txt is corrupted!");
             break;

@@ -1,5 +1,5 @@
 #include "Morvane_VariableDefinitions.h"
-#include "Engine/QE_FileIO.h"
+#include "Engine/QE_TokenReader.h"
 #include "Engine/QE_String.h"
 
 VariableDefinitions GameVariableDefinitions;
@@ -40,20 +40,14 @@ static float* ColourOfKey(VariableDefinitions* store, const wChar* word)
 
 void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path)
 {
-    QE_FileIO file;
-    if (!store || file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!store || !reader.Open(path, L"r")) {
         return;
     }
-    static wChar word[4001];
-    while (!file.IsEndOfFile()) {
-        word[0] = 0;
-        if (!file.ioScanFile(L"%s", word)) {
-            break;
-        }
-        float* colour = ColourOfKey(store, word);
+    while (reader.Next()) {
+        float* colour = ColourOfKey(store, reader.Token());
         if (colour) {
-            file.ScanFloat4(colour);
+            reader.ReadFloats(colour, 4);
         }
     }
-    file.CloseFile();
 }
