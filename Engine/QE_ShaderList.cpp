@@ -894,7 +894,7 @@ DWORD WINAPI ScanShaderFileThread(void* scanRecord)
     }
     QE_FileIO file;
     if (file.OpenFile(scan->Path, L"r") == 0) {
-        static thread_local wChar line[FILEIO_READLINE_CAPACITY];
+        wChar line[FILEIO_READLINE_CAPACITY];
         while (file.ReadLine(line, FILEIO_READLINE_CAPACITY)) {
             if (LineHolds(line, scan->Needle)) {
                 scan->Found = 1;

@@ -344,19 +344,16 @@ static void GroupThousands(const wChar* digits, wChar* destination, int size)
 ================
 dToCommaString
 
-Four result buffers are used in turn, so a result stays valid until three further
-calls; numbers from -999 to -1 need no grouping and are written as they are.
+Numbers from -999 to -1 need no grouping and are written as they are.
 ================
 */
-const wChar* dToCommaString(int number)
+QE_NumberText dToCommaString(int number)
 {
-    static wChar Results[4][128];
-    static int   Next = 0;
-    Next = (Next + 1) & 3;
-    wChar* result = Results[Next];
+    QE_NumberText text;
+    wChar* result = text.Text;
     if (number >= -999 && number <= -1) {
         FormatString(result, 128, L"%d", number);
-        return result;
+        return text;
     }
     const bool negative = number < 0;
     const long long magnitude = negative ? -(long long)number : (long long)number;
@@ -365,12 +362,12 @@ const wChar* dToCommaString(int number)
     if (digits[0] == 0) {
         LogMessage(L"Error! dToCommaString");
         copywchar(L"0", 128, result);
-        return result;
+        return text;
     }
     wChar grouped[128];
     GroupThousands(digits, grouped, 128);
     FormatString(result, 128, negative ? L"-%s" : L"%s", grouped);
-    return result;
+    return text;
 }
 
 int IntToAscii(int number, char* destination)
@@ -448,18 +445,18 @@ void FloatToString(float value, wChar* destination)
     FormatString(destination, NUMBER_TEXT_CAPACITY, L"%0.4f", (double)value);
 }
 
-const wChar* FloatToTempString(float value)
+QE_NumberText FloatToTempString(float value)
 {
-    static wChar Result[20];
-    FormatString(Result, 20, L"%f", (double)value);
-    return Result;
+    QE_NumberText text;
+    FormatString(text.Text, 20, L"%f", (double)value);
+    return text;
 }
 
-const wChar* FormatFloatFixed2(float value)
+QE_NumberText FormatFloatFixed2(float value)
 {
-    static wChar Result[128];
-    FormatString(Result, 128, L"%0.2f", (double)value);
-    return Result;
+    QE_NumberText text;
+    FormatString(text.Text, NUMBER_TEXT_CAPACITY, L"%0.2f", (double)value);
+    return text;
 }
 
 void FloatComponentsToString(const float* components, int count, wChar* destination)

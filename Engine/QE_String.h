@@ -45,15 +45,23 @@ void ToUpperWide(wChar* text);                 // in place: A to Z and the accen
 
 // Numbers to text and back. Destinations without a size hold NUMBER_TEXT_CAPACITY characters.
 const int NUMBER_TEXT_CAPACITY = 128;
-const wChar* dToCommaString(int number);       // 1,234,567; one of four buffers used in turn
+
+// A number written as text, held by value: each call has its own result, so callers on
+// different threads (or several results in one log line) never share a buffer.
+struct QE_NumberText {
+    wChar Text[NUMBER_TEXT_CAPACITY];
+    const wChar* c_str() const { return Text; }
+};
+
+QE_NumberText dToCommaString(int number);      // 1,234,567
 int          IntToAscii(int number, char* destination);   // 8-bit, at most 12 characters with the terminator
 void         IntToWideString(int number, wChar* destination);
 int          WideToInt(const wChar* text);     // the leading decimal number; 0 when there is none
 void         SecondsToTimeString(float seconds, wChar* destination);   // 7:3 below a minute, 1:05 from one on
 void         FloatToString(float value, wChar* destination);           // "%0.4f"
-const wChar* FloatToTempString(float value);   // "%f" in one shared buffer of 20 characters
-const wChar* FormatFloatFixed2(float value);   // "%0.2f" in one shared buffer of 128 characters
-inline const wChar* FormatFloatPlain(float value) { return FloatToTempString(value); }
+QE_NumberText FloatToTempString(float value);  // "%f", at most 19 characters
+QE_NumberText FormatFloatFixed2(float value);  // "%0.2f"
+inline QE_NumberText FormatFloatPlain(float value) { return FloatToTempString(value); }
 
 // The components of "x, y, z" texts. StringToFloatComponents reads count components,
 // the text after the last comma always going to the last component; StringToFloatPair

@@ -190,7 +190,7 @@ static void ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
         return;
     }
     TextFileReader reader = { list, path, isOverride, nullptr };
-    static wChar line[LINE_CAPACITY];
+    wChar line[LINE_CAPACITY];   // one per call: text tables load on several threads
     while (!file.IsEndOfFile()) {
         line[0] = 0;
         if (!file.ReadLine(line, LINE_CAPACITY)) {

@@ -232,14 +232,15 @@ TEST(QE_String, CommaStrings)
         { 100000, L"100,000" }, { -1234, L"-1,234" }, { INT_MIN, L"-2,147,483,648" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(W(c.Expected), W(dToCommaString(c.Number))) << c.Number;
+        EXPECT_EQ(W(c.Expected), W(dToCommaString(c.Number).Text)) << c.Number;
     }
-    // Four results stay valid at once.
-    const wChar* a = dToCommaString(1);
-    const wChar* b = dToCommaString(22);
-    const wChar* c = dToCommaString(333);
-    const wChar* d = dToCommaString(4444);
-    EXPECT_EQ(L"1 22 333 4,444", W(a) + L" " + W(b) + L" " + W(c) + L" " + W(d));
+    // Each result is its own: several stay valid at once.
+    const QE_NumberText a = dToCommaString(1);
+    const QE_NumberText b = dToCommaString(22);
+    const QE_NumberText c = dToCommaString(333);
+    const QE_NumberText d = dToCommaString(4444);
+    const QE_NumberText e = dToCommaString(-55555);
+    EXPECT_EQ(L"1 22 333 4,444 -55,555", W(a.Text) + L" " + W(b.Text) + L" " + W(c.Text) + L" " + W(d.Text) + L" " + W(e.Text));
 }
 
 TEST(QE_String, IntegersToTextAndBack)
@@ -288,8 +289,8 @@ TEST(QE_String, TimeAndFloatTexts)
     EXPECT_EQ(L"1.0000, 2.0000, 3.2500", W(text));
     Float4ToString(Vec4{ 0, 0.5f, 1, 2 }, text);
     EXPECT_EQ(L"0.0000, 0.5000, 1.0000, 2.0000", W(text));
-    EXPECT_EQ(L"2.250000", W(FloatToTempString(2.25f)));
-    EXPECT_EQ(L"3.14", W(FormatFloatFixed2(3.14159f)));
+    EXPECT_EQ(L"2.250000", W(FloatToTempString(2.25f).Text));
+    EXPECT_EQ(L"3.14", W(FormatFloatFixed2(3.14159f).Text));
 }
 
 TEST(QE_String, TextsToVectors)
