@@ -784,6 +784,87 @@ bool QE_FileIO::WriteMatrix(const qeMatrix& value)
 }
 
 // ---------------------------------------------------------------------------------
+// Whole reads
+// ---------------------------------------------------------------------------------
+
+int64_t QE_FileIO::BytesLeft()
+{
+    if (Stream) {
+        return Stream->BytesLeft();
+    }
+    if (!File) {
+        return 0;
+    }
+    const int64_t position = _ftelli64(File);
+    if (position < 0 || _fseeki64(File, 0, SEEK_END) != 0) {
+        return 0;
+    }
+    const int64_t end = _ftelli64(File);
+    _fseeki64(File, position, SEEK_SET);
+    return end > position ? end - position : 0;
+}
+
+bool QE_FileIO::ReadRest(std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    if (Stream) {
+        return Stream->ReadRest(bytes);
+    }
+    if (!File) {
+        return false;
+    }
+    const int64_t left = BytesLeft();
+    if (left > 0x7fffffff) {
+        LogMessage(L"Error! ReadRest <%s> is too large (%I64d bytes)", Path, left);
+        return false;
+    }
+    bytes.resize((size_t)left);
+    const bool ok = left == 0 || fread(bytes.data(), 1, (size_t)left, File) == (size_t)left;
+    EndOfFile = 1;
+    if (!ok) {
+        LogMessage(L"Error! ReadRest <%s> could not read %I64d bytes", Path, left);
+        bytes.clear();
+    }
+    return ok;
+}
+
+bool QE_FileIO::ReadRestText(std::vector<wChar>& text)
+{
+    text.clear();
+    if (Stream) {
+        return Stream->ReadRestText(text);
+    }
+    if (!File) {
+        return false;
+    }
+    wChar chunk[FILEIO_READLINE_CAPACITY];
+    while (fgetws(chunk, FILEIO_READLINE_CAPACITY, File)) {
+        text.insert(text.end(), chunk, chunk + wcslen(chunk));
+    }
+    EndOfFile = 1;
+    text.push_back(0);
+    return true;
+}
+
+bool ReadWholeFile(const wChar* path, std::vector<uint8_t>& bytes, int64_t maximum)
+{
+    bytes.clear();
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const int64_t size = file.BytesLeft();
+    if (size > maximum) {
+        LogMessage(L"Error! ReadWholeFile <%s> has %I64d bytes, more than %I64d", path, size, maximum);
+        file.CloseFile();
+        return false;
+    }
+    const bool ok = file.ReadRest(bytes);
+    file.CloseFile();
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------
 // Positioning
 // ---------------------------------------------------------------------------------
 

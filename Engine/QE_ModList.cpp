@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 // The Windows C runtime's own wide scanner ("%s" is a wide token).
 extern "C" int __cdecl __ms_swscanf(const wchar_t* text, const wchar_t* format, ...);
@@ -129,28 +130,15 @@ bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name)
     return found;
 }
 
-static uint8_t* ReadDescriptionFile(const wChar* path, int64_t* count)
+// A description is read from its own mod folder only: no other mod, DLC or package serves it.
+static bool ReadDescriptionFile(const wChar* path, std::vector<uint8_t>& bytes)
 {
-    FILE* file = _wfopen(path, L"rb");
-    if (!file) {
-        LogMessage(L"Error! Mod description <%s> cannot be opened", path);
-        return nullptr;
+    FileLookupScope plainFileOnly(false, false);
+    if (!ReadWholeFile(path, bytes, MOD_DESCRIPTION_BYTES_MAX)) {
+        LogMessage(L"Error! Mod description <%s> cannot be read", path);
+        return false;
     }
-    uint8_t* bytes = nullptr;
-    _fseeki64(file, 0, SEEK_END);
-    *count = _ftelli64(file);
-    _fseeki64(file, 0, SEEK_SET);
-    if (*count < 0 || *count > MOD_DESCRIPTION_BYTES_MAX) {
-        LogMessage(L"Error! Mod description <%s> has a size of %I64d bytes", path, *count);
-    } else {
-        bytes = new uint8_t[(size_t)*count + 1];
-        if (fread(bytes, 1, (size_t)*count, file) != (size_t)*count) {
-            delete[] bytes;
-            bytes = nullptr;
-        }
-    }
-    fclose(file);
-    return bytes;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -241,11 +229,9 @@ void ReadModName(const wChar* path, ModInfo* record)
     wChar extension[MOD_EXTENSION_CAPACITY];
     SplitExtension(path, extension);
     if (CompareWcharNoCase(extension, L".zrwm")) {
-        int64_t count = 0;
-        uint8_t* bytes = ReadDescriptionFile(path, &count);
-        if (bytes) {
-            ParseModDescription(bytes, count, record->Name);
-            delete[] bytes;
+        std::vector<uint8_t> bytes;
+        if (ReadDescriptionFile(path, bytes)) {
+            ParseModDescription(bytes.data(), (int64_t)bytes.size(), record->Name);
         }
     } else if (CompareWcharNoCase(extension, L".zrwma")) {
         ReadArchiveModName(path, record);

@@ -6,6 +6,7 @@
 #include "QE_String.h"
 
 #include <cwchar>
+#include <vector>
 
 CTextList MainTextList;
 CTextList EnglishTextList;
@@ -190,14 +191,21 @@ static void ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
         return;
     }
     TextFileReader reader = { list, path, isOverride, nullptr };
+    if (file.IsPackaged()) {
+        // A package stream hands out its whole text at once, however long it is.
+        std::vector<wChar> text;
+        if (file.ReadRestText(text)) {
+            ReadTextChunk(reader, text.data());
+        } else {
+            LogMessage(L"Error! LoadTextTable <%s> packaged text could not be read", path);
+        }
+        file.CloseFile();
+        return;
+    }
     static wChar line[LINE_CAPACITY];
     while (!file.IsEndOfFile()) {
         line[0] = 0;
         if (!file.ReadLine(line, LINE_CAPACITY)) {
-            if (file.IsPackaged()) {
-                // A package stream hands out its whole text at once, which must fit the line buffer.
-                LogMessage(L"Error! LoadTextTable <%s> packaged text longer than %d characters", path, LINE_CAPACITY - 1);
-            }
             break;
         }
         line[LINE_CAPACITY - 1] = 0;

@@ -8,10 +8,12 @@
 
 #include "TextureKit.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
 #include <mutex>
+#include <vector>
 
 int32_t MissingTextureId = -1;
 int32_t MissingCubeId = -1;
@@ -562,16 +564,39 @@ namespace {
 
 HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource)
 {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    }
     RENDER_LOCK();
     HRESULT result = E_INVALIDARG;
     if (GetRenderDevice()->Device) {
         const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        result = CreateTextureFromImageFile(GetRenderDevice()->Device, path, resource);
+        result = CreateTextureFromImageMemory(GetRenderDevice()->Device, bytes.data(), bytes.size(), resource);
         if (SUCCEEDED(com)) {
             CoUninitialize();
         }
     }
     RENDER_UNLOCK();
+    return result;
+}
+
+// Checks the bytes of a DDS file and creates its texture (and its view when asked).
+HRESULT CreateTextureFromDdsBytes(const std::vector<uint8_t>& bytes, ID3D11Resource** resource,
+                                  ID3D11ShaderResourceView** view)
+{
+    *resource = nullptr;
+    if (!GetRenderDevice()->Device) {
+        return E_INVALIDARG;
+    }
+    const DdsHeader* header = nullptr;
+    const uint8_t* pixels = nullptr;
+    size_t pixelSize = 0;
+    DdsLayout layout;
+    HRESULT result = ParseDdsData(bytes.data(), bytes.size(), &header, &pixels, &pixelSize, &layout);
+    if (SUCCEEDED(result)) {
+        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, resource, view);
+    }
     return result;
 }
 
@@ -584,16 +609,11 @@ HRESULT DecodeDdsFile(const wChar* path, ID3D11Resource** resource)
     if (!GetRenderDevice()->Device) {
         return E_INVALIDARG;
     }
-    uint8_t* block = nullptr;
-    const DdsHeader* header = nullptr;
-    const uint8_t* pixels = nullptr;
-    size_t pixelSize = 0;
-    HRESULT result = ReadDdsFile(path, &block, &header, &pixels, &pixelSize);
-    if (SUCCEEDED(result)) {
-        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, resource, nullptr);
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return HRESULT_FROM_WIN32(ERROR_READ_FAULT);
     }
-    delete[] block;
-    return result;
+    return CreateTextureFromDdsBytes(bytes, resource, nullptr);
 }
 
 // Claims the slot for a path not yet in the table; answers its id with no lock held.
@@ -767,66 +787,33 @@ void UpdateTextureManager()
 
 namespace {
 
-FILE* OpenTextureFile(int32_t id, const wChar* path)
+// Reads the texture's file through the file layer (mods, DLC, packages, disk); a file
+// that cannot be read gives way to the black texture.
+bool ReadTextureFile(int32_t id, const wChar* path, std::vector<uint8_t>& bytes)
 {
-    FILE* file = nullptr;
-    const int error = _wfopen_s(&file, path, L"rb");
-    if (file) {
-        return file;
+    if (ReadWholeFile(path, bytes)) {
+        return true;
     }
-    if (error == 2) {
+    if (!FileExists(path)) {
         LogMessage(L"Error!!! TextureManagerThreadLoading: File or dir not exist! %d  %s", id, path);
-    } else if (error == 24) {
-        LogMessage(L"Error!!! TextureManagerThreadLoading: Too many open files! %d  %s", id, path);
     } else {
-        LogMessage(L"Error!!! TextureManagerThreadLoading: (%d) %d  %s", error, id, path);
+        LogMessage(L"Error!!! TextureManagerThreadLoading: (%d) %d  %s", errno, id, path);
     }
-    const int blackError = _wfopen_s(&file, L"Data\\Textures\\GUI\\black.dds", L"rb");
-    if (!file) {
-        LogMessage(L"Error!!! Black TextureManagerThreadLoading: (%d)", blackError);
+    if (!ReadWholeFile(L"Data\\Textures\\GUI\\black.dds", bytes)) {
+        LogMessage(L"Error!!! Black TextureManagerThreadLoading: (%d)", errno);
+        return false;
     }
-    return file;
+    return true;
 }
 
-// Reads the whole file into one committed block and creates the texture from it.
-ID3D11Resource* ReadTextureFile(FILE* file, const wChar* path)
+// Creates the texture from the bytes of the file.
+ID3D11Resource* CreateTextureFromFileBytes(const std::vector<uint8_t>& bytes, const wChar* path)
 {
-    fseek(file, 0, SEEK_END);
-    const long size = ftell(file);
-    fseek(file, 0, SEEK_SET);
-    if (size < 0) {
-        return nullptr;
-    }
-    uint8_t* data = static_cast<uint8_t*>(VirtualAlloc(nullptr, (SIZE_T)size + 1, MEM_RESERVE | MEM_COMMIT,
-                                                       PAGE_READWRITE));
-    if (!data) {
-        LogMessage(L"Error!! TextureManagerThreadLoading pData = NULL <%s>  Size: (%d) Error <%ld>", path, (int)size,
-                   (long)HRESULT_FROM_WIN32(GetLastError()));
-        LogMessage(L"AppMemory:%d", 0);
-        return nullptr;
-    }
-    const size_t read = fread(data, 1, (size_t)size, file);
-    if (read != (size_t)size) {
-        LogMessage(L"Error!! TextureManagerThreadLoading pData <%s>", path);
-    }
     ID3D11Resource* resource = nullptr;
-    HRESULT result = E_INVALIDARG;
-    if (GetRenderDevice()->Device) {
-        const DdsHeader* header = nullptr;
-        const uint8_t* pixels = nullptr;
-        size_t pixelSize = 0;
-        DdsLayout layout;
-        result = ParseDdsData(data, read, &header, &pixels, &pixelSize, &layout);
-        if (SUCCEEDED(result)) {
-            result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &resource, nullptr);
-        }
-    }
+    const HRESULT result = CreateTextureFromDdsBytes(bytes, &resource, nullptr);
     if (!resource) {
         LogMessage(L"Error!! TextureManagerThreadLoading textureResource <%s> Error:0x%x", path, (unsigned)result);
         LogHResultText(result);
-    }
-    if (!VirtualFree(data, 0, MEM_RELEASE)) {
-        LogMessage(L"VirtualFree  Error <%ld>", (long)HRESULT_FROM_WIN32(GetLastError()));
     }
     return resource;
 }
@@ -852,10 +839,9 @@ DWORD WINAPI TextureManagerThreadLoading(void* slotRecord)
     UnlockSlot(id);
 
     ID3D11Resource* resource = nullptr;
-    FILE* file = OpenTextureFile(id, path);
-    if (file) {
-        resource = ReadTextureFile(file, path);
-        fclose(file);
+    std::vector<uint8_t> bytes;
+    if (ReadTextureFile(id, path, bytes)) {
+        resource = CreateTextureFromFileBytes(bytes, path);
     }
 
     LockSlot(id);
@@ -1132,17 +1118,13 @@ int32_t ReLoadTexture(int32_t id)
         UnlockSlot(id);
         return id;
     }
-    uint8_t* block = nullptr;
-    const DdsHeader* header = nullptr;
-    const uint8_t* pixels = nullptr;
-    size_t pixelSize = 0;
     ID3D11Resource* resource = nullptr;
     ID3D11ShaderResourceView* view = nullptr;
-    HRESULT result = ReadDdsFile(slot->Path, &block, &header, &pixels, &pixelSize);
-    if (SUCCEEDED(result)) {
-        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &resource, &view);
+    std::vector<uint8_t> bytes;
+    HRESULT result = HRESULT_FROM_WIN32(ERROR_READ_FAULT);
+    if (ReadWholeFile(slot->Path, bytes)) {
+        result = CreateTextureFromDdsBytes(bytes, &resource, &view);
     }
-    delete[] block;
     ReleaseAndNull(resource);
     if (!view) {
         LogMessage(L"Error! ReLoadTexture <%s> Error <0x%x>", slot->Path, (unsigned)result);

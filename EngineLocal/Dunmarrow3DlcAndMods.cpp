@@ -52,19 +52,13 @@ static void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
     file.CloseFile();
 }
 
-static bool IsFolder(const wChar* path)
-{
-    DWORD attributes = GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // Every folder "DLC\Dlc3" .. "DLC\Dlc0" becomes an entry, in that order, whatever its descriptor holds.
 static void FindDlcFolders(QE_EngineGlobalClass* root, const wChar* workingDirectory)
 {
     for (int n = DLC_FOLDER_COUNT - 1; n >= 0; n--) {
         wChar folder[MAX_PATH];
         FormatString(folder, MAX_PATH, L"DLC\\Dlc%d", n);
-        if (!IsFolder(folder)) {
+        if (!IsDirectory(folder)) {
             continue;
         }
         DlcInfo* dlc = root->DlcList.Add(new DlcInfo());

@@ -245,16 +245,21 @@ TEST_F(PackagedTextListTest, PackagedTextsAreSplitIntoLines)
     EXPECT_EQ(Text(L"CAP_B"), L"Packaged beta");
 }
 
-TEST_F(PackagedTextListTest, APackagedTextTooLongForOneReadIsReportedNotDroppedSilently)
+// The shipped texts are far longer than one line read: a packaged table is read whole,
+// as the same table on disk is, and loads every entry.
+TEST_F(PackagedTextListTest, APackagedTextLongerThanOneReadLoadsEveryEntry)
 {
     std::wstring text;
     for (int i = 0; i < 200; i++) {
-        text += Entry(L"CAP_" + std::to_wstring(i), L"A text of some length");
+        text += Entry(L"CAP_" + std::to_wstring(i), L"A text of some length " + std::to_wstring(i));
     }
+    ASSERT_GT(text.size(), 4095u * 2);
     MountTexts(text);
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    EXPECT_NE(FindLine(ReadLogLines(), "Error! LoadTextTable <Data\\Texts\\english\\misc.txt> packaged text longer than 4095 characters"), -1);
+    LoadLanguage(0);
+    for (int i : { 0, 1, 120, 199 }) {
+        EXPECT_EQ(Text((L"CAP_" + std::to_wstring(i)).c_str()), L"A text of some length " + std::to_wstring(i));
+    }
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0u);
 }
 
 } // namespace
