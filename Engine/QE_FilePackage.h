@@ -141,3 +141,7 @@ int                   CompareNoCase(const wChar* a, const wChar* b);   // 0 when
 // Scans wide text with a small scanf: conversions s, d, i, u, h, f, I64u, and "*" to
 // skip; literal format text is ignored. Returns the characters consumed.
 int fpm_swscanf(void* destination, const wChar* format, const wChar* text);
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(QE_FilePackage::File);
+CONTAINER_ELEMENT_STRUCT(QE_FilePackage::Folder);

@@ -28,12 +28,40 @@ IsSafeModName
 
 A mod's name becomes the folder "<cwd>\Mods\<name>" that every data lookup tries, so
 a name that could point anywhere else (separators, "..", a drive, device-like
-characters) is refused.
+characters, a device name such as "CON" or "LPT1.txt", a trailing point that Windows
+drops) is refused.
 ================
 */
+static bool IsReservedDeviceName(const wChar* name)
+{
+    // The part before the first point, blanks before that point ignored.
+    size_t length = 0;
+    while (name[length] && name[length] != L'.') {
+        length++;
+    }
+    while (length > 0 && name[length - 1] == L' ') {
+        length--;
+    }
+    wChar stem[5] = {};
+    if (length < 3 || length > 4) {
+        return false;
+    }
+    for (size_t i = 0; i < length; i++) {
+        stem[i] = (name[i] >= L'a' && name[i] <= L'z') ? (wChar)(name[i] - 32) : name[i];
+    }
+    if (length == 3) {
+        return wcscmp(stem, L"CON") == 0 || wcscmp(stem, L"PRN") == 0 || wcscmp(stem, L"AUX") == 0 ||
+               wcscmp(stem, L"NUL") == 0;
+    }
+    return (wcsncmp(stem, L"COM", 3) == 0 || wcsncmp(stem, L"LPT", 3) == 0) && stem[3] >= L'1' && stem[3] <= L'9';
+}
+
 bool IsSafeModName(const wChar* name)
 {
     if (!name || !name[0]) {
+        return false;
+    }
+    if (IsReservedDeviceName(name) || name[wcslen(name) - 1] == L'.') {
         return false;
     }
     if (wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0 || wcsstr(name, L"..")) {

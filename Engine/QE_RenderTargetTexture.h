@@ -56,3 +56,6 @@ uint32_t     GetDxgiFormatFromName(const wChar* name);
 
 void BeginRenderToTargetTexture(RenderTargetTexture* record, const float colour[4]);
 void SaveRenderTargetTextureToFile(RenderTargetTexture* record, const wChar* path, int32_t fileKind);
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(RenderTargetTexture);
