@@ -59,6 +59,17 @@ then of every active DLC (in list order) to visit, until visit answers true. Not
 is offered while the root's override flag is off.
 ================
 */
+// Which mods and DLCs serve files: the one rule for look-ups and for add-ons.
+static bool IsServingMod(const ModInfo& mod)
+{
+    return !mod.Incompatible;
+}
+
+static bool IsServingDlc(const DlcInfo* dlc)
+{
+    return dlc && dlc->Active != 0;
+}
+
 template <typename Visit>
 static bool ForEachOverrideFolder(Visit visit)
 {
@@ -67,17 +78,37 @@ static bool ForEachOverrideFolder(Visit visit)
     }
     for (int32_t i = 0; i < QEngine->ActiveModCount && QEngine->ActiveModList; i++) {
         const ModInfo& mod = QEngine->ActiveModList[i];
-        if (!mod.Incompatible && visit(mod.Folder)) {
+        if (IsServingMod(mod) && visit(mod.Folder)) {
             return true;
         }
     }
     for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
         const DlcInfo* dlc = QEngine->DlcList[i];
-        if (dlc && dlc->Active != 0 && visit(dlc->Path)) {
+        if (IsServingDlc(dlc) && visit(dlc->Path)) {
             return true;
         }
     }
     return false;
+}
+
+void CollectAddOnFolders(std::vector<const wChar*>& folders, bool includeDlcs)
+{
+    folders.clear();
+    if (!QEngine) {
+        return;
+    }
+    for (uint32_t i = 0; includeDlcs && i < QEngine->DlcList.ElementNum(); i++) {
+        const DlcInfo* dlc = QEngine->DlcList[i];
+        if (IsServingDlc(dlc)) {
+            folders.push_back(dlc->Path);
+        }
+    }
+    for (int32_t i = 0; i < QEngine->ActiveModCount && QEngine->ActiveModList; i++) {
+        const ModInfo& mod = QEngine->ActiveModList[i];
+        if (IsServingMod(mod)) {
+            folders.push_back(mod.Folder);
+        }
+    }
 }
 
 static bool JoinFolderPath(const wChar* folder, const wChar* path, wChar* joined)

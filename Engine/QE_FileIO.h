@@ -157,6 +157,11 @@ private:
 };
 
 bool IsModOverrideOn();                        // root flag on and not switched off for this thread
+
+// The add-on folders in the order their additions apply, a later folder winning: the
+// active DLCs in list order (when asked for), then the compatible active mods in load
+// order. File look-ups try the same folders, mods first. There is no limit on their number.
+void CollectAddOnFolders(std::vector<const wChar*>& folders, bool includeDlcs);
 bool IsPackageLookupOn();                      // likewise for the data packages
 
 // Free functions on relative or absolute wide paths.

@@ -1,5 +1,4 @@
 #include "QE_TextList.h"
-#include "QE_DataLoad.h"
 #include "QE_FileIO.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -262,11 +261,11 @@ void LoadTextTable(CTextList* list, const wChar* path)
     if (FileExists(path)) {
         ReadTextFile(list, path, false);
     }
-    AddOnFolderList folders;
-    CollectAddOnFolders(&folders, true);
-    for (int i = 0; i < folders.Count; i++) {
+    std::vector<const wChar*> folders;
+    CollectAddOnFolders(folders, true);
+    for (const wChar* folder : folders) {
         wChar overridePath[MAX_PATH * 2];
-        FormatString(overridePath, MAX_PATH * 2, L"%s\\%s", folders.Folders[i], path);
+        FormatString(overridePath, MAX_PATH * 2, L"%s\\%s", folder, path);
         if (FileExists(overridePath)) {
             ReadTextFile(list, overridePath, true);
         }

@@ -157,6 +157,27 @@ TEST_F(TextListTest, DlcAndModFilesOverrideSingleEntriesInListOrder)
     EXPECT_STREQ(MainTextList.LoadOrder[3]->KeyName, L"CAP_NEW");
 }
 
+// Every active mod adds its texts, however many there are: the add-on folders have no cap.
+TEST_F(TextListTest, EveryOneOfManyModsAddsItsTexts)
+{
+    const int mods = 70;
+    std::wstring work = folder.Path();
+    WriteUtf16File(L"Data\\Texts\\english\\misc.txt", Entry(L"CAP_A", L"Base A"));
+    QEngine->ActiveModList = new ModInfo[mods]();
+    QEngine->ActiveModCount = mods;
+    for (int i = 0; i < mods; i++) {
+        const std::wstring name = L"Mod" + std::to_wstring(i);
+        WriteUtf16File(name + L"\\Data\\Texts\\english\\misc.txt", Entry(L"CAP_" + name, L"Text of " + name));
+        wcscpy(QEngine->ActiveModList[i].Folder, (work + L"\\" + name).c_str());
+    }
+    LoadLanguage(0);
+    for (int i : { 0, 63, 64, 69 }) {
+        const std::wstring name = L"Mod" + std::to_wstring(i);
+        EXPECT_EQ(Text((L"CAP_" + name).c_str()), L"Text of " + name);
+    }
+    EXPECT_EQ(Text(L"CAP_A"), L"Base A");
+}
+
 TEST_F(TextListTest, MainListFormsReportEmptyKeysAndMisses)
 {
     WriteUtf16File(L"Data\\Texts\\english\\misc.txt", Entry(L"CAP_A", L"Alpha"));
