@@ -1,4 +1,5 @@
 #include "QE_ModList.h"
+#include "QE_CompoundFile.h"
 #include "QE_FileIO.h"
 #include "QE_Container.h"
 #include "QE_EngineGlobal.h"
@@ -227,6 +228,11 @@ static bool ReadArchiveStream(IStorage* storage, const STATSTG& element, const w
 
 static void ReadArchiveModName(const wChar* path, ModInfo* record)
 {
+    // Windows' reader can loop for ever on a damaged structure: it sees only checked files.
+    if (!CheckCompoundFilePath(path)) {
+        LogMessage(L"Error! Mod archive <%s> is refused", path);
+        return;
+    }
     IStorage* storage = nullptr;
     HRESULT result = StgOpenStorageEx(path, STGM_READ | STGM_SHARE_EXCLUSIVE, STGFMT_STORAGE, 0, nullptr, nullptr,
                                       IID_IStorage, reinterpret_cast<void**>(&storage));
