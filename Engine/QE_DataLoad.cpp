@@ -64,11 +64,11 @@ static void AddMapFolderRow(const wChar* name)
         return;
     }
     wChar key[BASE_FIELD_CAPACITY];
-    FormatString(key, BASE_FIELD_CAPACITY, L"NAME_%s", name);
+    FormatString(key, L"NAME_%s", name);
     AddTextToList(&MainTextList, key, name);
     LogMessage(L"MapFolder <%s><%s>", name, path);
     wChar index[16];
-    FormatString(index, 16, L"%d", GetBaseRowCount(MAP_TABLE));
+    FormatString(index, L"%d", GetBaseRowCount(MAP_TABLE));
     const wChar* fields[] = { index, index, path, L"8x8", key, key, L"Low", L"High", L"Cold", L"1" };
     AddBaseRow(MAP_TABLE, fields, 10);
 }
@@ -105,7 +105,7 @@ void LoadBaseData()
 {
     LogMessage(L"LoadBaseData>>>");
     wChar listPath[MAX_PATH];
-    FormatString(listPath, MAX_PATH, L"%s\\Base\\Base.mvdb", QEngine->DataFolder);
+    FormatString(listPath, L"%s\\Base\\Base.mvdb", QEngine->DataFolder);
     LoadBaseList(listPath);
     bool game = QEngine->ApplicationKind == APPLICATION_GAME;
     std::vector<const wChar*> folders;

@@ -955,16 +955,16 @@ static bool CanOpenForReading(const wChar* path, const wChar* mode)
     return true;
 }
 
-void GetModOverridePath(const wChar* path, wChar* result)
+void GetModOverridePath(const wChar* path, wChar* result, int size)
 {
-    if (!result) {
+    if (!result || size < 1) {
         return;
     }
     wChar joined[OVERRIDE_JOIN_CAPACITY];
     bool found = path && ForEachOverrideFolder([&](const wChar* folder) {
         return JoinFolderPath(folder, path, joined) && CanOpenForReading(joined, L"r");
     });
-    copywchar(found ? joined : (path ? path : L""), FILEIO_OVERRIDE_CAPACITY, result);
+    copywchar(found ? joined : (path ? path : L""), size, result);
 }
 
 bool FileExists(const wChar* path)
@@ -980,16 +980,16 @@ bool FileExists(const wChar* path)
     return CanOpenForReading(resolved, L"rb");
 }
 
-bool ResolvePathInFolder(const wChar* folder, wChar* name)
+bool ResolvePathInFolder(const wChar* folder, wChar* name, int size)
 {
-    if (!folder || !name || wcschr(name, L'\\')) {
+    if (!folder || !name || size < 1 || wcschr(name, L'\\')) {
         return false;
     }
     wChar joined[OVERRIDE_JOIN_CAPACITY];
-    if (!JoinFolderPath(folder, name, joined) || wcslen(joined) > 256 || !FileExists(joined)) {
+    if (!JoinFolderPath(folder, name, joined) || (int)wcslen(joined) >= size || !FileExists(joined)) {
         return false;
     }
-    copywchar(joined, FILEIO_OVERRIDE_CAPACITY, name);
+    copywchar(joined, size, name);
     return true;
 }
 

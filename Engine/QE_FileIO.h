@@ -166,8 +166,13 @@ bool IsPackageLookupOn();                      // likewise for the data packages
 
 // Free functions on relative or absolute wide paths.
 bool FileExists(const wChar* path);            // in a package, a mod or DLC folder, or on disk
-void GetModOverridePath(const wChar* path, wChar* result);   // result holds FILEIO_OVERRIDE_CAPACITY
-bool ResolvePathInFolder(const wChar* folder, wChar* name);  // name holds FILEIO_OVERRIDE_CAPACITY
+// The path as the first active mod or DLC folder that holds it has it, else the path
+// itself, in result of size characters.
+void GetModOverridePath(const wChar* path, wChar* result, int size);
+// "folder\name" in place of name (size characters) when that file exists and fits.
+bool ResolvePathInFolder(const wChar* folder, wChar* name, int size);
+template <int N> void GetModOverridePath(const wChar* path, wChar (&result)[N]) { GetModOverridePath(path, result, N); }
+template <int N> bool ResolvePathInFolder(const wChar* folder, wChar (&name)[N]) { return ResolvePathInFolder(folder, name, N); }
 bool CopyDataFile(const wChar* source, const wChar* destination);   // overwrites the destination
 void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
 bool IsDirectory(const wChar* path);           // the one folder test

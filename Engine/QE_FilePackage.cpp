@@ -366,7 +366,7 @@ void ScanPackageFolder(const wChar* folder, CContainer<PackagePath>* paths)
         return;
     }
     wChar pattern[PACKAGE_PATH_CAPACITY];
-    FormatString(pattern, PACKAGE_PATH_CAPACITY, L"%s\\*", folder);
+    FormatString(pattern, L"%s\\*", folder);
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW(pattern, &entry);
     if (find == INVALID_HANDLE_VALUE) {
@@ -377,7 +377,7 @@ void ScanPackageFolder(const wChar* folder, CContainer<PackagePath>* paths)
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (wcscmp(name, L".") != 0 && wcscmp(name, L"..") != 0) {
                 wChar sub[PACKAGE_PATH_CAPACITY];
-                FormatString(sub, PACKAGE_PATH_CAPACITY, L"%s\\%s", folder, name);
+                FormatString(sub, L"%s\\%s", folder, name);
                 ScanPackageFolder(sub, paths);
             }
             continue;

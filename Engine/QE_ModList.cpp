@@ -350,7 +350,7 @@ static bool ListModFiles(const wChar* extension, bool unpacked, CContainer<ModIn
             continue;
         }
         ModInfo* record = records->Add(NewModRecord());
-        FormatString(record->Folder, MOD_TEXT_CAPACITY, L"Mods\\%s", entry.cFileName);
+        FormatString(record->Folder, L"Mods\\%s", entry.cFileName);
         ReadModName(record->Folder, record);
         record->Unpacked = unpacked ? 1 : 0;
     } while (FindNextFileW(find, &entry));
@@ -484,7 +484,7 @@ static int32_t OrderActiveMods(CContainer<ModInfo>& found, ModInfo** list)
         ModInfo& active = (*list)[count++];
         active = *taken;
         active.Order = order;
-        FormatString(active.Folder, MOD_TEXT_CAPACITY, L"%s\\Mods\\%s", directory, taken->Name);
+        FormatString(active.Folder, L"%s\\Mods\\%s", directory, taken->Name);
     }
     return count;
 }

@@ -568,8 +568,8 @@ int32_t ClaimShaderEntry(const wChar* resolved, const wChar* requestedPath, Shad
 void ResolveShaderPath(const wChar* path, wChar* resolved)
 {
     wChar formatted[SHADER_PATH_CAPACITY];
-    copywchar(path, SHADER_PATH_CAPACITY, formatted);
-    GetModOverridePath(formatted, resolved);
+    copywchar(path, formatted);
+    GetModOverridePath(formatted, resolved, FILEIO_OVERRIDE_CAPACITY);
     for (wChar* c = resolved; *c; c++) {
         *c = (wChar)towlower(*c);
     }
@@ -683,7 +683,7 @@ int32_t CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t inst
 int32_t CreateComputeShaderFromFile(const wChar* path)
 {
     wChar adjusted[SHADER_PATH_CAPACITY];
-    copywchar(path, SHADER_PATH_CAPACITY, adjusted);
+    copywchar(path, adjusted);
     if (wcsncmp(adjusted, L"Qdl2", 4) == 0) {
         memcpy(adjusted, L"Data", 4 * sizeof(wChar));
     }
@@ -783,7 +783,7 @@ int32_t LoadErrorShader()
     }
     const wChar* dataFolder = (QEngine && QEngine->DataFolder[0]) ? QEngine->DataFolder : L"Data";
     wChar path[SHADER_PATH_CAPACITY];
-    FormatString(path, SHADER_PATH_CAPACITY, L"%s\\Shaders\\qdl_error_shader.fx", dataFolder);
+    FormatString(path, L"%s\\Shaders\\qdl_error_shader.fx", dataFolder);
     ErrorShaderNumber = -1;
     ErrorShaderNumber = CreateShaderFromFile(path, 4, 0, GetGlobalShaderMacros());
     return 0;

@@ -265,7 +265,7 @@ void LoadTextTable(CTextList* list, const wChar* path)
     CollectAddOnFolders(folders, true);
     for (const wChar* folder : folders) {
         wChar overridePath[MAX_PATH * 2];
-        FormatString(overridePath, MAX_PATH * 2, L"%s\\%s", folder, path);
+        FormatString(overridePath, L"%s\\%s", folder, path);
         if (FileExists(overridePath)) {
             ReadTextFile(list, overridePath, true);
         }
@@ -421,7 +421,7 @@ void InitTextTables()
     uint32_t language = QEngine->gameLanguage;
     LogMessage(L"InitTextTables <%d> start", (int)language);
     wChar path[MAX_PATH];
-    FormatString(path, MAX_PATH, L"%s\\misc.txt", QEngine->GetPathToLanguageFolder(language));
+    FormatString(path, L"%s\\misc.txt", QEngine->GetPathToLanguageFolder(language));
     LoadTextTable(&MainTextList, path);
     MainTextList.IsFallback = 0;
     LogMessage(L"misc TextTables ok");

@@ -77,7 +77,7 @@ void FoldPath(const wChar* path, wChar* folded, int size)
 
 void ResolveTexturePath(const wChar* folded, wChar* resolved)
 {
-    GetModOverridePath(folded, resolved);
+    GetModOverridePath(folded, resolved, FILEIO_OVERRIDE_CAPACITY);
     for (wChar* c = resolved; *c; c++) {
         *c = (wChar)towlower(*c);
     }
@@ -834,7 +834,7 @@ DWORD WINAPI TextureManagerThreadLoading(void* slotRecord)
     wChar path[TEXTURE_PATH_CAPACITY];
     const int32_t id = slot->Id;
     LockSlot(id);
-    copywchar(slot->Path, TEXTURE_PATH_CAPACITY, path);
+    copywchar(slot->Path, path);
     const int32_t kind = slot->Kind;
     UnlockSlot(id);
 
@@ -1011,8 +1011,8 @@ int32_t LookUpOrRegisterCube(const wChar* prefix)
 
     for (int face = 0; face < 6; face++) {
         wChar facePath[4096];
-        copywchar(prefix, 4096, facePath);
-        catwchar(facePath, 4096, CUBE_FACE_NAMES[face]);
+        copywchar(prefix, facePath);
+        catwchar(facePath, CUBE_FACE_NAMES[face]);
         job->Faces[face] = LoadTextureAsync(facePath, TS_TEXTURE2D);
     }
     const int32_t id = job->Entry.Id;

@@ -91,7 +91,7 @@ void SetThreadName(uint32_t threadId, const char* name)
         return;
     }
     wChar wide[256];
-    FormatString(wide, 256, L"%S", name);
+    FormatString(wide, L"%S", name);
     setDescription(thread, wide);
     CloseHandle(thread);
 }

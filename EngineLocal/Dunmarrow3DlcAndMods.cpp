@@ -44,9 +44,9 @@ static void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
         } else if (CompareWchar(token, L"}")) {
             inBlock = false;
         } else if (CompareWchar(token, L"Name:") && ReadToken(file, token)) {
-            FormatString(dlc->Name, 256, L"%s", token);
+            FormatString(dlc->Name, L"%s", token);
         } else if (CompareWchar(token, L"Description:") && ReadToken(file, token)) {
-            FormatString(dlc->Description, 1024, L"%s", token);
+            FormatString(dlc->Description, L"%s", token);
         }
     }
     file.CloseFile();
@@ -57,7 +57,7 @@ static void FindDlcFolders(QE_EngineGlobalClass* root, const wChar* workingDirec
 {
     for (int n = DLC_FOLDER_COUNT - 1; n >= 0; n--) {
         wChar folder[MAX_PATH];
-        FormatString(folder, MAX_PATH, L"DLC\\Dlc%d", n);
+        FormatString(folder, L"DLC\\Dlc%d", n);
         if (!IsDirectory(folder)) {
             continue;
         }
@@ -65,7 +65,7 @@ static void FindDlcFolders(QE_EngineGlobalClass* root, const wChar* workingDirec
         dlc->ID = n;
         FormatString(dlc->Path, 260, L"%s\\%s", workingDirectory, folder);
         wChar descriptor[MAX_PATH * 2];
-        FormatString(descriptor, MAX_PATH * 2, L"%s\\dlc.zrwd", dlc->Path);
+        FormatString(descriptor, L"%s\\dlc.zrwd", dlc->Path);
         ReadDlcDescriptor(dlc, descriptor);
     }
 }
