@@ -12,7 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
+#include <algorithm>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 int32_t MissingTextureId = -1;
@@ -37,6 +40,68 @@ template <typename T> void ReleaseAndNull(T*& object)
 QE_GlobalList<TextureSlot>& Slots()
 {
     return GetTextureList()->Texture;
+}
+
+// The path index: slot ids by their path with A to Z folded, as look-ups compare it.
+// An entry is added when a path is written into a slot and removed when the slot is
+// freed or given another path; a look-up still checks each candidate under its lock.
+struct PathIndex {
+    std::mutex                                     Lock;
+    std::unordered_multimap<std::wstring, int32_t> Ids;
+};
+
+PathIndex& TexturePathIndex()
+{
+    static PathIndex index;
+    return index;
+}
+
+std::wstring PathKey(const wChar* path)
+{
+    std::wstring key(path ? path : L"");
+    for (wChar& c : key) {
+        if (c >= L'A' && c <= L'Z') {
+            c = (wChar)(c + 32);
+        }
+    }
+    return key;
+}
+
+void IndexSlotPath(int32_t id, const wChar* path)
+{
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    index.Ids.emplace(PathKey(path), id);
+}
+
+void UnindexSlotPath(int32_t id, const wChar* path)
+{
+    if (!path || !path[0]) {
+        return;
+    }
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    auto range = index.Ids.equal_range(PathKey(path));
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        if (entry->second == id) {
+            index.Ids.erase(entry);
+            return;
+        }
+    }
+}
+
+// The ids indexed under the path, lowest first.
+std::vector<int32_t> IndexedSlots(const wChar* path)
+{
+    std::vector<int32_t> ids;
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    auto range = index.Ids.equal_range(PathKey(path));
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        ids.push_back(entry->second);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 // Slot record of an id known to be inside the table, with its element lock taken.
@@ -141,7 +206,9 @@ TextureSlot* AllocateTextureSlot()
 
 void FillNewSlot(TextureSlot* slot, const wChar* path, int32_t kind, int32_t state)
 {
+    UnindexSlotPath(slot->Id, slot->Path);
     copywchar(path, TEXTURE_PATH_CAPACITY, slot->Path);
+    IndexSlotPath(slot->Id, slot->Path);
     slot->InUse = 1;
     slot->Kind = kind;
     slot->UseCount = 1;
@@ -240,6 +307,11 @@ int32_t InitTextureManager()
         slot->InUse = 0;
         UnlockSlot((int32_t)i);
     }
+    {
+        PathIndex& index = TexturePathIndex();
+        std::lock_guard<std::mutex> guard(index.Lock);
+        index.Ids.clear();
+    }
     MissingTextureId = LoadTexture(L"MorvaData\\Textures\\Missing.dds", TS_TEXTURE2D, 0);
     MissingCubeId = LoadTexture(L"MorvaData\\Textures\\MissingCube.dds", TS_TEXTURECUBE, 0);
     GetRenderDevice()->BrdfLookupTextureId = LoadTexture(L"Data\\Shaders\\PBR\\BRDF_LUT.dds", TS_TEXTURE2D, 0);
@@ -320,14 +392,15 @@ int32_t CopyTextureName(int32_t id, wChar* buffer)
 
 qeFloat2 GetTextureSize(int32_t id)
 {
-    if (id == TEXTURE_ID_RESERVED) {
+    const TextureIdParts parts = DecodeTextureId(id);
+    if (parts.Kind == TEXTURE_ID_RESERVED_VIEW) {
         return qeFloat2(1980.0f, 1088.0f);
     }
-    if (id >= TEXTURE_ID_RENDER_TARGET && id < TEXTURE_ID_SLOT_OFFSET) {
-        return GetRenderTargetTextureSize(id - TEXTURE_ID_RENDER_TARGET);
+    if (parts.Kind == TEXTURE_ID_TARGET) {
+        return GetRenderTargetTextureSize(parts.Index);
     }
-    if (id >= TEXTURE_ID_SLOT_OFFSET) {
-        id -= TEXTURE_ID_SLOT_OFFSET;
+    if (parts.Kind == TEXTURE_ID_SLOT) {
+        id = parts.Index;
     }
     if (!CheckSlotId(id, L"GetTextureSize")) {
         return qeFloat2();
@@ -400,13 +473,18 @@ int32_t FindTextureByPath(const wChar* path)
     GetModOverridePath(path, resolved);
     RENDER_LOCK();
     int32_t found = -1;
-    const uint32_t count = Slots().ElementNum();
-    for (uint32_t i = 0; i < count && found < 0; i++) {
-        TextureSlot* slot = LockSlot((int32_t)i);
-        if (slot->InUse && !slot->ReleasePending && CompareWcharNoCase(slot->Path, resolved)) {
-            found = (int32_t)i;
+    for (int32_t id : IndexedSlots(resolved)) {
+        if (!IsSlotId(id)) {
+            continue;
         }
-        UnlockSlot((int32_t)i);
+        TextureSlot* slot = LockSlot(id);
+        if (slot->InUse && !slot->ReleasePending && CompareWcharNoCase(slot->Path, resolved)) {
+            found = id;
+        }
+        UnlockSlot(id);
+        if (found >= 0) {
+            break;
+        }
     }
     RENDER_UNLOCK();
     return found;
@@ -424,6 +502,7 @@ void FreeTextureSlot(int32_t id)
         if (slot->UseCount <= 0) {
             ReleaseAndNull(slot->View);
             slot->InUse = 0;
+            UnindexSlotPath(id, slot->Path);
         }
     }
     UnlockSlot(id);
@@ -463,6 +542,7 @@ int32_t ReleaseAllTextures()
             slot->UseCount = 0;
             ReleaseAndNull(slot->View);
             slot->InUse = 0;
+            UnindexSlotPath((int32_t)i, slot->Path);
         }
         UnlockSlot((int32_t)i);
     }

@@ -256,6 +256,44 @@ TEST_F(Textures, SamePathInAnyCaseSharesOneSlotAndIsQueuedOnceForRelease)
     UpdateTextureManager();
 }
 
+// The path look-up follows loads, releases, reuse of a freed slot and reloads.
+TEST_F(Textures, LookUpByPathFollowsLoadReleaseAndReload)
+{
+    const wchar_t* names[] = { L"Indexed0.dds", L"Indexed1.dds", L"Indexed2.dds", L"Indexed3.dds" };
+    std::vector<int32_t> ids;
+    for (const wchar_t* name : names) {
+        ASSERT_TRUE(WriteFileBytes(name, SolidDds(4, RED)));
+        ids.push_back(LoadTexture(name, TS_TEXTURE2D, 0));
+    }
+    for (size_t i = 0; i < ids.size(); i++) {
+        EXPECT_EQ(FindTextureByPath(names[i]), ids[i]) << i;
+        EXPECT_EQ(FindTextureByPath((L"INDEXED" + std::to_wstring(i) + L".DDS").c_str()), ids[i]);   // any case
+    }
+    EXPECT_EQ(FindTextureByPath(L"Indexed9.dds"), -1);
+
+    ReleaseTexture(ids[1]);
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);   // waiting for release: no longer found
+    UpdateTextureManager();
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);
+
+    ASSERT_TRUE(WriteFileBytes(L"IndexedNew.dds", SolidDds(4, GREEN)));
+    const int32_t reused = LoadTexture(L"IndexedNew.dds", TS_TEXTURE2D, 0);
+    EXPECT_EQ(FindTextureByPath(L"IndexedNew.dds"), reused);
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);
+    EXPECT_EQ(FindTextureByPath(names[2]), ids[2]);
+
+    ASSERT_TRUE(WriteFileBytes(names[3], SolidDds(4, BLUE)));
+    EXPECT_EQ(ReLoadTexture(ids[3]), ids[3]);
+    EXPECT_EQ(FindTextureByPath(names[3]), ids[3]);
+
+    for (int32_t id : { ids[0], ids[2], ids[3], reused }) {
+        ReleaseTexture(id);
+    }
+    UpdateTextureManager();
+    EXPECT_EQ(FindTextureByPath(names[0]), -1);
+    EXPECT_EQ(FindTextureByPath(L"IndexedNew.dds"), -1);
+}
+
 TEST_F(Textures, IdsOutsideTheTableAreRefusedWithAnErrorLine)
 {
     const int32_t outside = (int32_t)GetTextureList()->Texture.ElementNum() + 50;
