@@ -871,13 +871,17 @@ namespace {
 // that cannot be read gives way to the black texture.
 bool ReadTextureFile(int32_t id, const wChar* path, std::vector<uint8_t>& bytes)
 {
+    errno = 0;
     if (ReadWholeFile(path, bytes)) {
         return true;
     }
-    if (!FileExists(path)) {
+    const int error = FileExists(path) ? errno : ENOENT;
+    if (error == ENOENT) {
         LogMessage(L"Error!!! TextureManagerThreadLoading: File or dir not exist! %d  %s", id, path);
+    } else if (error == EMFILE) {
+        LogMessage(L"Error!!! TextureManagerThreadLoading: Too many open files! %d  %s", id, path);
     } else {
-        LogMessage(L"Error!!! TextureManagerThreadLoading: (%d) %d  %s", errno, id, path);
+        LogMessage(L"Error!!! TextureManagerThreadLoading: (%d) %d  %s", error, id, path);
     }
     if (!ReadWholeFile(L"Data\\Textures\\GUI\\black.dds", bytes)) {
         LogMessage(L"Error!!! Black TextureManagerThreadLoading: (%d)", errno);
