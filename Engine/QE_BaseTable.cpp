@@ -204,9 +204,9 @@ void LoadBaseList(const wChar* listPath)
             }
             wChar path[BASE_NAME_CAPACITY];
             if (folder[0]) {
-                FormatString(path, BASE_NAME_CAPACITY, L"%s\\%s", folder, entry);
+                FormatString(path, L"%s\\%s", folder, entry);
             } else {
-                copywchar(entry, BASE_NAME_CAPACITY, path);   // a list in the working folder names its tables plainly
+                copywchar(entry, path);   // a list in the working folder names its tables plainly
             }
             LoadBase(path);
             BaseTable* base = BaseTables[BaseTables.ElementNum() - 1];
@@ -239,7 +239,7 @@ static BaseRow* AppendKeyedRow(BaseTable* base, const wChar* key)
 {
     BaseRow* row = base->Rows.AddNew();
     wChar number[16];
-    FormatString(number, 16, L"%d", (int)base->Rows.ElementNum() - 1);
+    FormatString(number, L"%d", (int)base->Rows.ElementNum() - 1);
     AppendField(row, number);
     AppendField(row, key);
     return row;

@@ -69,3 +69,7 @@ int          GetBaseTableIndex(const wChar* name);   // -1 for an unknown name
 int          GetBaseTableCount();
 BaseTable*   GetBaseTable(int table);          // null for an id outside the list
 uint16_t     GetBaseListPosition();            // list entries processed by LoadBaseList
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(BaseRow);
+CONTAINER_ELEMENT_STRUCT(BaseTable);

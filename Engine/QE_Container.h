@@ -14,15 +14,32 @@
 #include <type_traits>
 #include <typeinfo>
 
-// The element type's name for messages, spelled as "class Name" or "struct Name" (plain
-// records, i.e. aggregates, count as structures), widened and cut after 63 characters.
+// The element type's name for messages, spelled as "class Name" or "struct Name",
+// widened and cut after 63 characters.
 void ContainerTypeName(const std::type_info& type, const char* prefix, wChar* destination, int size);
+
+// The keyword a type was declared with. The language cannot tell "struct" from "class"
+// once a type has a constructor, so such a record states its own spelling after its
+// declaration with CONTAINER_ELEMENT_STRUCT(Type); plain records (aggregates) are
+// structures and every other class type a class.
+template <typename T>
+struct ContainerElementKeyword {
+    static constexpr const char* Value = nullptr;
+};
+
+#define CONTAINER_ELEMENT_STRUCT(Type)                                                                     \
+    template <>                                                                                             \
+    struct ContainerElementKeyword<Type> {                                                                  \
+        static constexpr const char* Value = "struct ";                                                     \
+    }
 
 template <typename T>
 void ContainerTypeNameOf(wChar* destination, int size)
 {
     const char* prefix = "";
-    if constexpr (std::is_class_v<T>) {
+    if constexpr (ContainerElementKeyword<T>::Value != nullptr) {
+        prefix = ContainerElementKeyword<T>::Value;
+    } else if constexpr (std::is_class_v<T>) {
         prefix = std::is_aggregate_v<T> ? "struct " : "class ";
     }
     ContainerTypeName(typeid(T), prefix, destination, size);

@@ -11,6 +11,7 @@
 
 #include <windows.h>
 #include <cwchar>
+#include <vector>
 
 static const int MAP_TABLE = 47;              // the map list of the field database
 
@@ -20,23 +21,6 @@ static void ShowMessageBoxNotice(const wChar* text)
 }
 
 ConfigMissingNotice ShowConfigMissingNotice = ShowMessageBoxNotice;
-
-void CollectAddOnFolders(AddOnFolderList* list, bool includeDlcs)
-{
-    list->Count = 0;
-    const CContainer<DlcInfo>& dlcs = QEngine->DlcList;
-    for (uint32_t i = 0; includeDlcs && i < dlcs.ElementNum() && list->Count < ADDON_FOLDER_LIMIT; i++) {
-        if (dlcs[i]->Active != 0) {
-            list->Folders[list->Count++] = dlcs[i]->Path;
-        }
-    }
-    for (int i = 0; i < QEngine->ActiveModCount && list->Count < ADDON_FOLDER_LIMIT; i++) {
-        const ModInfo& mod = QEngine->ActiveModList[i];
-        if (!mod.Incompatible) {
-            list->Folders[list->Count++] = mod.Folder;
-        }
-    }
-}
 
 void ChangeLanguage()
 {
@@ -80,11 +64,11 @@ static void AddMapFolderRow(const wChar* name)
         return;
     }
     wChar key[BASE_FIELD_CAPACITY];
-    FormatString(key, BASE_FIELD_CAPACITY, L"NAME_%s", name);
+    FormatString(key, L"NAME_%s", name);
     AddTextToList(&MainTextList, key, name);
     LogMessage(L"MapFolder <%s><%s>", name, path);
     wChar index[16];
-    FormatString(index, 16, L"%d", GetBaseRowCount(MAP_TABLE));
+    FormatString(index, L"%d", GetBaseRowCount(MAP_TABLE));
     const wChar* fields[] = { index, index, path, L"8x8", key, key, L"Low", L"High", L"Cold", L"1" };
     AddBaseRow(MAP_TABLE, fields, 10);
 }
@@ -121,13 +105,13 @@ void LoadBaseData()
 {
     LogMessage(L"LoadBaseData>>>");
     wChar listPath[MAX_PATH];
-    FormatString(listPath, MAX_PATH, L"%s\\Base\\Base.mvdb", QEngine->DataFolder);
+    FormatString(listPath, L"%s\\Base\\Base.mvdb", QEngine->DataFolder);
     LoadBaseList(listPath);
     bool game = QEngine->ApplicationKind == APPLICATION_GAME;
-    AddOnFolderList folders;
-    CollectAddOnFolders(&folders, game);
-    for (int i = 0; i < folders.Count; i++) {
-        AddFolderData(folders.Folders[i]);
+    std::vector<const wChar*> folders;
+    CollectAddOnFolders(folders, game);
+    for (const wChar* folder : folders) {
+        AddFolderData(folder);
     }
     if (game && MapEditorOn()) {
         AddNewMapFolders();

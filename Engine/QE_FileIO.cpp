@@ -59,6 +59,17 @@ then of every active DLC (in list order) to visit, until visit answers true. Not
 is offered while the root's override flag is off.
 ================
 */
+// Which mods and DLCs serve files: the one rule for look-ups and for add-ons.
+static bool IsServingMod(const ModInfo& mod)
+{
+    return !mod.Incompatible;
+}
+
+static bool IsServingDlc(const DlcInfo* dlc)
+{
+    return dlc && dlc->Active != 0;
+}
+
 template <typename Visit>
 static bool ForEachOverrideFolder(Visit visit)
 {
@@ -67,17 +78,37 @@ static bool ForEachOverrideFolder(Visit visit)
     }
     for (int32_t i = 0; i < QEngine->ActiveModCount && QEngine->ActiveModList; i++) {
         const ModInfo& mod = QEngine->ActiveModList[i];
-        if (!mod.Incompatible && visit(mod.Folder)) {
+        if (IsServingMod(mod) && visit(mod.Folder)) {
             return true;
         }
     }
     for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
         const DlcInfo* dlc = QEngine->DlcList[i];
-        if (dlc && dlc->Active != 0 && visit(dlc->Path)) {
+        if (IsServingDlc(dlc) && visit(dlc->Path)) {
             return true;
         }
     }
     return false;
+}
+
+void CollectAddOnFolders(std::vector<const wChar*>& folders, bool includeDlcs)
+{
+    folders.clear();
+    if (!QEngine) {
+        return;
+    }
+    for (uint32_t i = 0; includeDlcs && i < QEngine->DlcList.ElementNum(); i++) {
+        const DlcInfo* dlc = QEngine->DlcList[i];
+        if (IsServingDlc(dlc)) {
+            folders.push_back(dlc->Path);
+        }
+    }
+    for (int32_t i = 0; i < QEngine->ActiveModCount && QEngine->ActiveModList; i++) {
+        const ModInfo& mod = QEngine->ActiveModList[i];
+        if (IsServingMod(mod)) {
+            folders.push_back(mod.Folder);
+        }
+    }
 }
 
 static bool JoinFolderPath(const wChar* folder, const wChar* path, wChar* joined)
@@ -784,6 +815,87 @@ bool QE_FileIO::WriteMatrix(const qeMatrix& value)
 }
 
 // ---------------------------------------------------------------------------------
+// Whole reads
+// ---------------------------------------------------------------------------------
+
+int64_t QE_FileIO::BytesLeft()
+{
+    if (Stream) {
+        return Stream->BytesLeft();
+    }
+    if (!File) {
+        return 0;
+    }
+    const int64_t position = _ftelli64(File);
+    if (position < 0 || _fseeki64(File, 0, SEEK_END) != 0) {
+        return 0;
+    }
+    const int64_t end = _ftelli64(File);
+    _fseeki64(File, position, SEEK_SET);
+    return end > position ? end - position : 0;
+}
+
+bool QE_FileIO::ReadRest(std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    if (Stream) {
+        return Stream->ReadRest(bytes);
+    }
+    if (!File) {
+        return false;
+    }
+    const int64_t left = BytesLeft();
+    if (left > 0x7fffffff) {
+        LogMessage(L"Error! ReadRest <%s> is too large (%I64d bytes)", Path, left);
+        return false;
+    }
+    bytes.resize((size_t)left);
+    const bool ok = left == 0 || fread(bytes.data(), 1, (size_t)left, File) == (size_t)left;
+    EndOfFile = 1;
+    if (!ok) {
+        LogMessage(L"Error! ReadRest <%s> could not read %I64d bytes", Path, left);
+        bytes.clear();
+    }
+    return ok;
+}
+
+bool QE_FileIO::ReadRestText(std::vector<wChar>& text)
+{
+    text.clear();
+    if (Stream) {
+        return Stream->ReadRestText(text);
+    }
+    if (!File) {
+        return false;
+    }
+    wChar chunk[FILEIO_READLINE_CAPACITY];
+    while (fgetws(chunk, FILEIO_READLINE_CAPACITY, File)) {
+        text.insert(text.end(), chunk, chunk + wcslen(chunk));
+    }
+    EndOfFile = 1;
+    text.push_back(0);
+    return true;
+}
+
+bool ReadWholeFile(const wChar* path, std::vector<uint8_t>& bytes, int64_t maximum)
+{
+    bytes.clear();
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const int64_t size = file.BytesLeft();
+    if (size > maximum) {
+        LogMessage(L"Error! ReadWholeFile <%s> has %I64d bytes, more than %I64d", path, size, maximum);
+        file.CloseFile();
+        return false;
+    }
+    const bool ok = file.ReadRest(bytes);
+    file.CloseFile();
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------
 // Positioning
 // ---------------------------------------------------------------------------------
 
@@ -843,16 +955,16 @@ static bool CanOpenForReading(const wChar* path, const wChar* mode)
     return true;
 }
 
-void GetModOverridePath(const wChar* path, wChar* result)
+void GetModOverridePath(const wChar* path, wChar* result, int size)
 {
-    if (!result) {
+    if (!result || size < 1) {
         return;
     }
     wChar joined[OVERRIDE_JOIN_CAPACITY];
     bool found = path && ForEachOverrideFolder([&](const wChar* folder) {
         return JoinFolderPath(folder, path, joined) && CanOpenForReading(joined, L"r");
     });
-    copywchar(found ? joined : (path ? path : L""), FILEIO_OVERRIDE_CAPACITY, result);
+    copywchar(found ? joined : (path ? path : L""), size, result);
 }
 
 bool FileExists(const wChar* path)
@@ -868,16 +980,16 @@ bool FileExists(const wChar* path)
     return CanOpenForReading(resolved, L"rb");
 }
 
-bool ResolvePathInFolder(const wChar* folder, wChar* name)
+bool ResolvePathInFolder(const wChar* folder, wChar* name, int size)
 {
-    if (!folder || !name || wcschr(name, L'\\')) {
+    if (!folder || !name || size < 1 || wcschr(name, L'\\')) {
         return false;
     }
     wChar joined[OVERRIDE_JOIN_CAPACITY];
-    if (!JoinFolderPath(folder, name, joined) || wcslen(joined) > 256 || !FileExists(joined)) {
+    if (!JoinFolderPath(folder, name, joined) || (int)wcslen(joined) >= size || !FileExists(joined)) {
         return false;
     }
-    copywchar(joined, FILEIO_OVERRIDE_CAPACITY, name);
+    copywchar(joined, size, name);
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <vector>
 
 struct qeFloat2;                               // maths value types: only their layout is used here
 struct qeFloat3;                               // (3 floats, 12 bytes)
@@ -105,6 +106,13 @@ public:
     bool WriteFloat3Array(const qeFloat3* source, int n);
     bool WriteMatrix(const qeMatrix& value);
 
+    // Whole reads from the position to the end. A text stream gives its UTF-16 bytes;
+    // ReadRestText gives the remaining characters of a text stream (or of a plain file
+    // read as wide text) and a terminator.
+    bool    ReadRest(std::vector<uint8_t>& bytes);
+    bool    ReadRestText(std::vector<wChar>& text);
+    int64_t BytesLeft();                       // bytes between the position and the end; the position is kept
+
     // Positioning.
     int64_t Tell();
     int     Seek(int64_t offset, int origin);  // origin 0 start, 1 current, 2 end; clears the end flag
@@ -149,15 +157,29 @@ private:
 };
 
 bool IsModOverrideOn();                        // root flag on and not switched off for this thread
+
+// The add-on folders in the order their additions apply, a later folder winning: the
+// active DLCs in list order (when asked for), then the compatible active mods in load
+// order. File look-ups try the same folders, mods first. There is no limit on their number.
+void CollectAddOnFolders(std::vector<const wChar*>& folders, bool includeDlcs);
 bool IsPackageLookupOn();                      // likewise for the data packages
 
 // Free functions on relative or absolute wide paths.
 bool FileExists(const wChar* path);            // in a package, a mod or DLC folder, or on disk
-void GetModOverridePath(const wChar* path, wChar* result);   // result holds FILEIO_OVERRIDE_CAPACITY
-bool ResolvePathInFolder(const wChar* folder, wChar* name);  // name holds FILEIO_OVERRIDE_CAPACITY
+// The path as the first active mod or DLC folder that holds it has it, else the path
+// itself, in result of size characters.
+void GetModOverridePath(const wChar* path, wChar* result, int size);
+// "folder\name" in place of name (size characters) when that file exists and fits.
+bool ResolvePathInFolder(const wChar* folder, wChar* name, int size);
+template <int N> void GetModOverridePath(const wChar* path, wChar (&result)[N]) { GetModOverridePath(path, result, N); }
+template <int N> bool ResolvePathInFolder(const wChar* folder, wChar (&name)[N]) { return ResolvePathInFolder(folder, name, N); }
 bool CopyDataFile(const wChar* source, const wChar* destination);   // overwrites the destination
 void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
-bool IsDirectory(const wChar* path);
+bool IsDirectory(const wChar* path);           // the one folder test
+// Reads a whole data file through the same look-up as OpenFile (mods, DLC, packages,
+// disk); false, with an error line, when it is found nowhere or holds more than
+// maximum bytes (nothing is read then).
+bool ReadWholeFile(const wChar* path, std::vector<uint8_t>& bytes, int64_t maximum = 0x7fffffff);
 // A path read from a data file must stay inside the data tree: relative, with no ".."
 // part and no drive.
 bool IsSafeDataPath(const wChar* path);

@@ -1,4 +1,5 @@
 #include "QE_FilePackage.h"
+#include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -214,27 +215,6 @@ static bool ReadPackageHeader(PackageReader* stream, QE_FilePackage* package)
     return true;
 }
 
-static uint8_t* ReadWholeFile(const wChar* path, int64_t* size)
-{
-    FILE* file = _wfopen(path, L"rb");
-    if (!file) {
-        return nullptr;
-    }
-    uint8_t* data = nullptr;
-    if (_fseeki64(file, 0, SEEK_END) == 0) {
-        *size = _ftelli64(file);
-        if (*size >= 0 && _fseeki64(file, 0, SEEK_SET) == 0) {
-            data = new uint8_t[(size_t)*size + 1];
-            if (fread(data, 1, (size_t)*size, file) != (size_t)*size) {
-                delete[] data;
-                data = nullptr;
-            }
-        }
-    }
-    fclose(file);
-    return data;
-}
-
 /*
 ================
 LoadPackageFile
@@ -246,14 +226,16 @@ that no lookup finds half of it.
 */
 bool LoadPackageFile(const wChar* path, QE_FilePackage* package)
 {
-    int64_t size = 0;
-    uint8_t* data = ReadWholeFile(path, &size);
-    if (!data) {
-        return false;
+    std::vector<uint8_t> bytes;
+    {
+        // A package is itself read from the plain path: no mod, DLC or package serves it.
+        FileLookupScope plainFileOnly(false, false);
+        if (!ReadWholeFile(path, bytes)) {
+            return false;
+        }
     }
-    PackageReader stream = { data, size, 0, 0, 0, path };
+    PackageReader stream = { bytes.data(), (int64_t)bytes.size(), 0, 0, 0, path };
     bool ok = ReadPackageHeader(&stream, package);
-    delete[] data;
     if (!ok) {
         package->Roots.DeleteAllPointers();
         package->Key[0] = 0;
@@ -384,7 +366,7 @@ void ScanPackageFolder(const wChar* folder, CContainer<PackagePath>* paths)
         return;
     }
     wChar pattern[PACKAGE_PATH_CAPACITY];
-    FormatString(pattern, PACKAGE_PATH_CAPACITY, L"%s\\*", folder);
+    FormatString(pattern, L"%s\\*", folder);
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW(pattern, &entry);
     if (find == INVALID_HANDLE_VALUE) {
@@ -395,7 +377,7 @@ void ScanPackageFolder(const wChar* folder, CContainer<PackagePath>* paths)
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (wcscmp(name, L".") != 0 && wcscmp(name, L"..") != 0) {
                 wChar sub[PACKAGE_PATH_CAPACITY];
-                FormatString(sub, PACKAGE_PATH_CAPACITY, L"%s\\%s", folder, name);
+                FormatString(sub, L"%s\\%s", folder, name);
                 ScanPackageFolder(sub, paths);
             }
             continue;
@@ -679,41 +661,6 @@ bool QE_PackageStream::Scan(const wChar* format, void* destination)
     return true;
 }
 
-bool QE_PackageStream::ScanInt(int32_t* value)
-{
-    return Scan(L"%i", value);
-}
-
-bool QE_PackageStream::ScanFloat(float* value)
-{
-    return Scan(L"%f", value);
-}
-
-bool QE_PackageStream::ScanFloats(float* values, int count)
-{
-    for (int i = 0; i < count; i++) {
-        if (!Scan(L"%f", &values[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool QE_PackageStream::ScanFloat2(float* values)
-{
-    return ScanFloats(values, 2);
-}
-
-bool QE_PackageStream::ScanFloat3(float* values)
-{
-    return ScanFloats(values, 3);
-}
-
-bool QE_PackageStream::ScanFloat4(float* values)
-{
-    return ScanFloats(values, 4);
-}
-
 bool QE_PackageStream::ScanBool(uint8_t* value)
 {
     if (Mode != PACKAGE_MODE_TEXT) {
@@ -727,84 +674,40 @@ bool QE_PackageStream::ScanBool(uint8_t* value)
     return true;
 }
 
-bool QE_PackageStream::LoadTagVector4(const wChar* key, const wChar* token, qeFloat4* value)
+int64_t QE_PackageStream::BytesLeft() const
 {
-    if (!CompareWchar(key, token)) {
+    const int64_t left = (Length - Position) * UnitSize();
+    return FileEntry && !EndOfFile && left > 0 ? left : 0;
+}
+
+bool QE_PackageStream::ReadRest(std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    if (!FileEntry) {
         return false;
     }
-    ScanFloats(reinterpret_cast<float*>(value), 4);
+    const int64_t left = BytesLeft();
+    if (left > 0) {
+        const uint8_t* start = FileEntry->Data + Position * UnitSize();
+        bytes.assign(start, start + left);
+    }
+    Position = Length;
+    EndOfFile = 1;
     return true;
 }
 
-bool QE_PackageStream::LoadTagVector3(const wChar* key, const wChar* token, qeFloat3* value)
+bool QE_PackageStream::ReadRestText(std::vector<wChar>& text)
 {
-    if (!CompareWchar(key, token)) {
+    text.clear();
+    if (!FileEntry || Mode != PACKAGE_MODE_TEXT) {
         return false;
     }
-    ScanFloats(reinterpret_cast<float*>(value), 3);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagVector2(const wChar* key, const wChar* token, qeFloat2* value)
-{
-    if (!CompareWchar(key, token)) {
-        return false;
-    }
-    ScanFloats(reinterpret_cast<float*>(value), 2);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagFloat(const wChar* key, const wChar* token, float* value)
-{
-    if (!CompareWchar(key, token)) {
-        return false;
-    }
-    Scan(L"%f", value);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagInt(const wChar* key, const wChar* token, int32_t* value)
-{
-    if (!CompareWchar(key, token)) {
-        return false;
-    }
-    Scan(L"%d", value);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagUInt(const wChar* key, const wChar* token, uint32_t* value)
-{
-    if (!CompareWchar(key, token)) {
-        return false;
-    }
-    Scan(L"%u", value);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagString(const wChar* key, const wChar* token, wChar* value)
-{
-    if (!CompareWchar(key, token)) {
-        return false;
-    }
-    Scan(L"%s", value);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagBool(const wChar* key, const wChar* token, uint8_t* value)
-{
-    if (!CompareWchar(key, token)) {
-        return false;
-    }
-    ScanBool(value);
-    return true;
-}
-
-bool QE_PackageStream::LoadTagSteamID(const wChar*, const wChar* token, uint64_t* value)
-{
-    if (!CompareWchar(L"SteamID:", token)) {
-        return false;
-    }
-    Scan(L"%I64u", value);
+    const int64_t left = BytesLeft() / 2;
+    const wChar* start = reinterpret_cast<const wChar*>(FileEntry->Data) + Position;
+    text.assign(start, start + left);
+    text.push_back(0);
+    Position = Length;
+    EndOfFile = 1;
     return true;
 }
 

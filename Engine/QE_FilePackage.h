@@ -16,6 +16,7 @@
 #include "QE_Container.h"
 
 #include <cstdint>
+#include <vector>
 
 struct qeFloat2;
 struct qeFloat3;
@@ -80,24 +81,17 @@ public:
     int64_t Tell() const { return Position; }
     bool    IsEndOfFile();                     // clamps the position as QE_FileIO::IsEndOfFile
 
-    // Text reads (mode 2 only; other modes read nothing and answer true).
+    // The text primitives under QE_FileIO's text API (mode 2 only; other modes read
+    // nothing and answer true). QE_FileIO builds the floats, tags and keys on them.
     bool Scan(const wChar* format, void* destination);
-    bool ScanInt(int32_t* value);
-    bool ScanFloat(float* value);
-    bool ScanFloat2(float* values);
-    bool ScanFloat3(float* values);
-    bool ScanFloat4(float* values);
     bool ScanBool(uint8_t* value);             // true above 0
-    bool LoadTagVector4(const wChar* key, const wChar* token, qeFloat4* value);
-    bool LoadTagVector3(const wChar* key, const wChar* token, qeFloat3* value);
-    bool LoadTagVector2(const wChar* key, const wChar* token, qeFloat2* value);
-    bool LoadTagFloat(const wChar* key, const wChar* token, float* value);
-    bool LoadTagInt(const wChar* key, const wChar* token, int32_t* value);
-    bool LoadTagUInt(const wChar* key, const wChar* token, uint32_t* value);
-    bool LoadTagString(const wChar* key, const wChar* token, wChar* value);
-    bool LoadTagBool(const wChar* key, const wChar* token, uint8_t* value);
-    bool LoadTagSteamID(const wChar* key, const wChar* token, uint64_t* value);
     bool ReadLine(wChar* buffer, int size);    // the remaining text; false when it does not fit
+
+    // Whole reads from the position: bytes (a text file's UTF-16 bytes) or, in mode 2,
+    // the remaining characters and a terminator. Both leave the stream at its end.
+    int64_t BytesLeft() const;
+    bool    ReadRest(std::vector<uint8_t>& bytes);
+    bool    ReadRestText(std::vector<wChar>& text);
 
     QE_FilePackage::File* FileEntry;           // the file read (not owned)
     int64_t               Position;            // bytes (modes 0, 1) or characters (mode 2)
@@ -107,7 +101,6 @@ public:
 
 private:
     int64_t UnitSize() const;                  // 2 in mode 2, else 1
-    bool    ScanFloats(float* values, int count);
 };
 
 // A scanned package path.
@@ -148,3 +141,7 @@ int                   CompareNoCase(const wChar* a, const wChar* b);   // 0 when
 // Scans wide text with a small scanf: conversions s, d, i, u, h, f, I64u, and "*" to
 // skip; literal format text is ignored. Returns the characters consumed.
 int fpm_swscanf(void* destination, const wChar* format, const wChar* text);
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(QE_FilePackage::File);
+CONTAINER_ELEMENT_STRUCT(QE_FilePackage::Folder);

@@ -274,19 +274,6 @@ void CGraphCurve<Point, Value>::Load(const wChar* path)
 // Binary curve blocks
 // ---------------------------------------------------------------------------------------
 
-// Bytes between the file object's position and its end; the position is kept.
-static int64_t BytesLeft(QE_FileIO& file)
-{
-    const int64_t position = file.Tell();
-    if (position < 0) {
-        return 0;
-    }
-    file.Seek(0, 2);
-    const int64_t end = file.Tell();
-    file.Seek(position, 0);
-    return end > position ? end - position : 0;
-}
-
 /*
 ================
 CGraphCurve::LoadBinaryBlock
@@ -318,7 +305,7 @@ bool CGraphCurve<Point, Value>::LoadBinaryBlock(QE_FileIO* file)
         return true;
     }
     const int64_t needed = (int64_t)count * (int64_t)sizeof(Point);
-    const int64_t left = BytesLeft(*file);
+    const int64_t left = file->BytesLeft();
     if (needed > left) {
         LogMessage(L"Error! %s::LoadBinary %d points need %I64d bytes, %I64d left <%s>",
                    ClassName, count, needed, left, file->GetPath());

@@ -107,7 +107,7 @@ static void WriteLogHeader(const SYSTEMTIME& time, const MEMORYSTATUSEX& memory,
     const wChar* dashes = L"---------------------------------------";
     wChar line[256];
     auto put = [&](const wChar* format, auto... values) {
-        FormatString(line, 256, format, values...);
+        FormatString(line, format, values...);
         WriteLogLine(file, line);
     };
     put(L"%s", dashes);
@@ -153,7 +153,7 @@ void VersionConfirm()
     GetSystemInfo(&system);
 
     wChar buildTag[16];
-    FormatString(buildTag, 16, L"%s", ProgramBuild.BuildTag);
+    FormatString(buildTag, L"%s", ProgramBuild.BuildTag);
 
     WriteLogHeader(time, memory, system, buildTag);
     LogMessage(L"Release version");

@@ -1,4 +1,5 @@
 #include "QE_ModList.h"
+#include "QE_CompoundFile.h"
 #include "QE_FileIO.h"
 #include "QE_TokenReader.h"
 #include "QE_Container.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 // The Windows C runtime's own wide scanner ("%s" is a wide token).
 extern "C" int __cdecl __ms_swscanf(const wchar_t* text, const wchar_t* format, ...);
@@ -28,12 +30,40 @@ IsSafeModName
 
 A mod's name becomes the folder "<cwd>\Mods\<name>" that every data lookup tries, so
 a name that could point anywhere else (separators, "..", a drive, device-like
-characters) is refused.
+characters, a device name such as "CON" or "LPT1.txt", a trailing point that Windows
+drops) is refused.
 ================
 */
+static bool IsReservedDeviceName(const wChar* name)
+{
+    // The part before the first point, blanks before that point ignored.
+    size_t length = 0;
+    while (name[length] && name[length] != L'.') {
+        length++;
+    }
+    while (length > 0 && name[length - 1] == L' ') {
+        length--;
+    }
+    wChar stem[5] = {};
+    if (length < 3 || length > 4) {
+        return false;
+    }
+    for (size_t i = 0; i < length; i++) {
+        stem[i] = (name[i] >= L'a' && name[i] <= L'z') ? (wChar)(name[i] - 32) : name[i];
+    }
+    if (length == 3) {
+        return wcscmp(stem, L"CON") == 0 || wcscmp(stem, L"PRN") == 0 || wcscmp(stem, L"AUX") == 0 ||
+               wcscmp(stem, L"NUL") == 0;
+    }
+    return (wcsncmp(stem, L"COM", 3) == 0 || wcsncmp(stem, L"LPT", 3) == 0) && stem[3] >= L'1' && stem[3] <= L'9';
+}
+
 bool IsSafeModName(const wChar* name)
 {
     if (!name || !name[0]) {
+        return false;
+    }
+    if (IsReservedDeviceName(name) || name[wcslen(name) - 1] == L'.') {
         return false;
     }
     if (wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0 || wcsstr(name, L"..")) {
@@ -130,28 +160,15 @@ bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name)
     return found;
 }
 
-static uint8_t* ReadDescriptionFile(const wChar* path, int64_t* count)
+// A description is read from its own mod folder only: no other mod, DLC or package serves it.
+static bool ReadDescriptionFile(const wChar* path, std::vector<uint8_t>& bytes)
 {
-    FILE* file = _wfopen(path, L"rb");
-    if (!file) {
-        LogMessage(L"Error! Mod description <%s> cannot be opened", path);
-        return nullptr;
+    FileLookupScope plainFileOnly(false, false);
+    if (!ReadWholeFile(path, bytes, MOD_DESCRIPTION_BYTES_MAX)) {
+        LogMessage(L"Error! Mod description <%s> cannot be read", path);
+        return false;
     }
-    uint8_t* bytes = nullptr;
-    _fseeki64(file, 0, SEEK_END);
-    *count = _ftelli64(file);
-    _fseeki64(file, 0, SEEK_SET);
-    if (*count < 0 || *count > MOD_DESCRIPTION_BYTES_MAX) {
-        LogMessage(L"Error! Mod description <%s> has a size of %I64d bytes", path, *count);
-    } else {
-        bytes = new uint8_t[(size_t)*count + 1];
-        if (fread(bytes, 1, (size_t)*count, file) != (size_t)*count) {
-            delete[] bytes;
-            bytes = nullptr;
-        }
-    }
-    fclose(file);
-    return bytes;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -212,6 +229,11 @@ static bool ReadArchiveStream(IStorage* storage, const STATSTG& element, const w
 
 static void ReadArchiveModName(const wChar* path, ModInfo* record)
 {
+    // Windows' reader can loop for ever on a damaged structure: it sees only checked files.
+    if (!CheckCompoundFilePath(path)) {
+        LogMessage(L"Error! Mod archive <%s> is refused", path);
+        return;
+    }
     IStorage* storage = nullptr;
     HRESULT result = StgOpenStorageEx(path, STGM_READ | STGM_SHARE_EXCLUSIVE, STGFMT_STORAGE, 0, nullptr, nullptr,
                                       IID_IStorage, reinterpret_cast<void**>(&storage));
@@ -242,11 +264,9 @@ void ReadModName(const wChar* path, ModInfo* record)
     wChar extension[MOD_EXTENSION_CAPACITY];
     SplitExtension(path, extension);
     if (CompareWcharNoCase(extension, L".zrwm")) {
-        int64_t count = 0;
-        uint8_t* bytes = ReadDescriptionFile(path, &count);
-        if (bytes) {
-            ParseModDescription(bytes, count, record->Name);
-            delete[] bytes;
+        std::vector<uint8_t> bytes;
+        if (ReadDescriptionFile(path, bytes)) {
+            ParseModDescription(bytes.data(), (int64_t)bytes.size(), record->Name);
         }
     } else if (CompareWcharNoCase(extension, L".zrwma")) {
         ReadArchiveModName(path, record);
@@ -331,7 +351,7 @@ static bool ListModFiles(const wChar* extension, bool unpacked, CContainer<ModIn
             continue;
         }
         ModInfo* record = records->Add(NewModRecord());
-        FormatString(record->Folder, MOD_TEXT_CAPACITY, L"Mods\\%s", entry.cFileName);
+        FormatString(record->Folder, L"Mods\\%s", entry.cFileName);
         ReadModName(record->Folder, record);
         record->Unpacked = unpacked ? 1 : 0;
     } while (FindNextFileW(find, &entry));
@@ -469,7 +489,7 @@ static int32_t OrderActiveMods(CContainer<ModInfo>& found, ModInfo** list)
         ModInfo& active = (*list)[count++];
         active = *taken;
         active.Order = order;
-        FormatString(active.Folder, MOD_TEXT_CAPACITY, L"%s\\Mods\\%s", directory, taken->Name);
+        FormatString(active.Folder, L"%s\\Mods\\%s", directory, taken->Name);
     }
     return count;
 }

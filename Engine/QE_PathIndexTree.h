@@ -39,3 +39,7 @@ public:
     static void     Insert(PathIndexNode* root, const wChar* path, uint16_t id);   // an existing leaf keeps its id
     static void     Remove(PathIndexNode* root, const wChar* path);          // folders stay
 };
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(PathIndexEntry);
+CONTAINER_ELEMENT_STRUCT(PathIndexNode);

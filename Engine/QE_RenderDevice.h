@@ -135,7 +135,7 @@ struct RenderDevice {
 
     int32_t                  SceneColorFormat;        // DXGI format of the scene colour targets
     float                    MipLodBias;              // of the first ten samplers
-    ID3D11ShaderResourceView* ReservedTextureView;    // stands for texture id 99999
+    ID3D11ShaderResourceView* ReservedTextureView;    // stands for TEXTURE_ID_RESERVED
     int32_t                  BrdfLookupTextureId;     // -1 until loaded
 
     int32_t                  RenderMode;              // 3 = overdraw view

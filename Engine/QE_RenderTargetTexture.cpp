@@ -217,7 +217,12 @@ ID3D11ShaderResourceView** GetRenderTargetTexture(int32_t index)
 
 void AddRenderTargetTextureRef(int32_t id)
 {
-    const int32_t index = id - TEXTURE_ID_RENDER_TARGET;
+    const TextureIdParts parts = DecodeTextureId(id);
+    const int32_t index = parts.Index;
+    if (parts.Kind != TEXTURE_ID_TARGET || (uint32_t)index >= RenderTargetTextures.ElementNum()) {
+        LogMessage(L"Error! AddRenderTargetTextureRef id %d names no render target", id);
+        return;
+    }
     RenderTargetTexture* record = RenderTargetTextures[(uint32_t)index];
     if (record->ReferenceCount <= 0) {
         LogMessage(L"Error! GetRenderTargetTextureSt ById %d <%s>", index, record->KeyName);

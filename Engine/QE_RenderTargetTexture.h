@@ -1,7 +1,7 @@
 #pragma once
 // Render target textures: off-screen two-dimensional textures that code draws into and
 // that materials, sprites and the terrain sample like any texture. They live in one
-// registry, are named by the texture id 100000 + registry index, can be found again by
+// registry, are named by the texture id TEXTURE_ID_RENDER_TARGET + registry index, can be found again by
 // key name and are reference counted. A released record keeps its registry cell.
 
 #include "QE_Types.h"
@@ -32,7 +32,7 @@ struct RenderTargetTexture {
     CCamera                   Camera;          // for scenes drawn into the target
     int32_t                   Width;
     int32_t                   Height;
-    int32_t                   Id;              // 100000 + index; -1 until registered
+    int32_t                   Id;              // TEXTURE_ID_RENDER_TARGET + index; -1 until registered
     int32_t                   ReferenceCount;  // never below 0
 
     RenderTargetTexture();
@@ -56,3 +56,6 @@ uint32_t     GetDxgiFormatFromName(const wChar* name);
 
 void BeginRenderToTargetTexture(RenderTargetTexture* record, const float colour[4]);
 void SaveRenderTargetTextureToFile(RenderTargetTexture* record, const wChar* path, int32_t fileKind);
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(RenderTargetTexture);

@@ -97,7 +97,7 @@ template <typename T>
 int32_t CScriptVariableStack<T>::Set_variable_name(const wChar* name, T value)
 {
     wChar copied[256];
-    copywchar(name, 256, copied);
+    copywchar(name, copied);
     int32_t index = -1;
     for (int32_t i = 0; i < Capacity && index < 0; i++) {
         if (Entries[i].Used && wcscmp(Entries[i].Name, copied) == 0) {

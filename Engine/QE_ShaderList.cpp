@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
+#include <map>
+#include <string>
+#include <vector>
 
 int32_t ErrorShaderNumber = 0;
 ShaderMacroSet* ColorCorrectionMacroSet = nullptr;
@@ -273,6 +276,71 @@ void LogCompilerMessages(ID3DBlob* messages)
 
 }  // namespace
 
+namespace {
+
+// Serves "#include" files through the file layer (mods, DLC, packages, disk), each name
+// taken from the folder of the file that includes it, as the compiler's own handler does.
+class FileLayerInclude : public ID3DInclude {
+public:
+    explicit FileLayerInclude(const wChar* shaderPath) { Folders[nullptr] = FolderOf(shaderPath); }
+
+    HRESULT STDMETHODCALLTYPE Open(D3D_INCLUDE_TYPE, LPCSTR name, LPCVOID parent, LPCVOID* data, UINT* bytes) override
+    {
+        *data = nullptr;
+        *bytes = 0;
+        auto folder = Folders.find(parent);
+        const std::wstring base = folder != Folders.end() ? folder->second : Folders[nullptr];
+        wChar wideName[SHADER_PATH_CAPACITY];
+        FormatString(wideName, L"%S", name ? name : "");
+        const std::wstring path = base.empty() ? std::wstring(wideName) : base + L"\\" + wideName;
+        std::vector<uint8_t>* content = new std::vector<uint8_t>;
+        if (!ReadWholeFile(path.c_str(), *content)) {
+            delete content;
+            return E_FAIL;
+        }
+        content->push_back(0);
+        *data = content->data();
+        *bytes = (UINT)(content->size() - 1);
+        Contents[*data] = content;
+        Folders[*data] = FolderOf(path.c_str());
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE Close(LPCVOID data) override
+    {
+        auto content = Contents.find(data);
+        if (content != Contents.end()) {
+            delete content->second;
+            Contents.erase(content);
+        }
+        Folders.erase(data);
+        return S_OK;
+    }
+
+    ~FileLayerInclude()
+    {
+        for (auto& content : Contents) {
+            delete content.second;
+        }
+    }
+
+private:
+    static std::wstring FolderOf(const wChar* path)
+    {
+        const wChar* separator = wcsrchr(path, L'\\');
+        const wChar* slash = wcsrchr(path, L'/');
+        if (slash && (!separator || slash > separator)) {
+            separator = slash;
+        }
+        return separator ? std::wstring(path, separator) : std::wstring();
+    }
+
+    std::map<LPCVOID, std::wstring>          Folders;
+    std::map<LPCVOID, std::vector<uint8_t>*> Contents;
+};
+
+}  // namespace
+
 HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code)
 {
     *code = nullptr;
@@ -285,9 +353,15 @@ HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t st
         return S_OK;
     }
     ID3DBlob* messages = nullptr;
-    const HRESULT result = D3DCompileFromFile(path, macros, D3D_COMPILE_STANDARD_FILE_INCLUDE,
-                                              STAGE_PROFILES[stage].Entry, STAGE_PROFILES[stage].Target,
-                                              SHADER_COMPILE_FLAGS, 0, code, &messages);
+    std::vector<uint8_t> source;
+    HRESULT result = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    if (ReadWholeFile(path, source)) {
+        char sourceName[SHADER_PATH_CAPACITY];
+        FormatStringNarrow(sourceName, "%ls", path);
+        FileLayerInclude includes(path);
+        result = D3DCompile(source.data(), source.size(), sourceName, macros, &includes, STAGE_PROFILES[stage].Entry,
+                            STAGE_PROFILES[stage].Target, SHADER_COMPILE_FLAGS, 0, code, &messages);
+    }
     if (FAILED(result)) {
         LogMessage(L"Error! CompileShaderFromFile: <%s>", path);
         if (messages) {
@@ -568,8 +642,8 @@ int32_t ClaimShaderEntry(const wChar* resolved, const wChar* requestedPath, Shad
 void ResolveShaderPath(const wChar* path, wChar* resolved)
 {
     wChar formatted[SHADER_PATH_CAPACITY];
-    copywchar(path, SHADER_PATH_CAPACITY, formatted);
-    GetModOverridePath(formatted, resolved);
+    copywchar(path, formatted);
+    GetModOverridePath(formatted, resolved, FILEIO_OVERRIDE_CAPACITY);
     for (wChar* c = resolved; *c; c++) {
         *c = (wChar)towlower(*c);
     }
@@ -683,7 +757,7 @@ int32_t CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t inst
 int32_t CreateComputeShaderFromFile(const wChar* path)
 {
     wChar adjusted[SHADER_PATH_CAPACITY];
-    copywchar(path, SHADER_PATH_CAPACITY, adjusted);
+    copywchar(path, adjusted);
     if (wcsncmp(adjusted, L"Qdl2", 4) == 0) {
         memcpy(adjusted, L"Data", 4 * sizeof(wChar));
     }
@@ -783,7 +857,7 @@ int32_t LoadErrorShader()
     }
     const wChar* dataFolder = (QEngine && QEngine->DataFolder[0]) ? QEngine->DataFolder : L"Data";
     wChar path[SHADER_PATH_CAPACITY];
-    FormatString(path, SHADER_PATH_CAPACITY, L"%s\\Shaders\\qdl_error_shader.fx", dataFolder);
+    FormatString(path, L"%s\\Shaders\\qdl_error_shader.fx", dataFolder);
     ErrorShaderNumber = -1;
     ErrorShaderNumber = CreateShaderFromFile(path, 4, 0, GetGlobalShaderMacros());
     return 0;

@@ -125,3 +125,7 @@ void  StopShaderFileScan(ShaderFileScan* scan, HANDLE thread);
 DWORD WINAPI ScanShaderFileThread(void* scanRecord);
 void  ReloadShader(int32_t number);
 void  ReloadAllShaders();
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(ShaderMacro);
+CONTAINER_ELEMENT_STRUCT(ShaderMacroSet);

@@ -64,3 +64,6 @@ private:
     float    SegmentSpeedFactor() const;
     const qeFloat3& Position(int32_t index) const { return ControlPoints[(uint32_t)index]->position; }
 };
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(SSplineControlPoint);

@@ -358,7 +358,7 @@ QE_NumberText dToCommaString(int number)
     const bool negative = number < 0;
     const long long magnitude = negative ? -(long long)number : (long long)number;
     wChar digits[128];
-    FormatString(digits, 128, L"%I64d", magnitude);
+    FormatString(digits, L"%I64d", magnitude);
     if (digits[0] == 0) {
         LogMessage(L"Error! dToCommaString");
         copywchar(L"0", 128, result);
@@ -464,7 +464,7 @@ void FloatComponentsToString(const float* components, int count, wChar* destinat
     destination[0] = 0;
     for (int i = 0; i < count; i++) {
         wChar part[64];
-        FormatString(part, 64, i ? L", %0.4f" : L"%0.4f", (double)components[i]);
+        FormatString(part, i ? L", %0.4f" : L"%0.4f", (double)components[i]);
         catwchar(destination, NUMBER_TEXT_CAPACITY, part);
     }
 }

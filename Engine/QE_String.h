@@ -17,6 +17,20 @@ void catwchar(wChar* buffer, int size, const wChar* text);           // appends 
 void CopyWideSubstring(const wChar* source, wChar* destination, int start, int count);   // destination holds count + 1
 void InsertWchar(wChar* buffer, int size, const wChar* text, int index);   // the remainder is cut to fit
 
+// The same for destinations that are arrays: the capacity is the array's own.
+template <int N> void copywchar(const wChar* source, wChar (&destination)[N]) { copywchar(source, N, destination); }
+template <int N> void catwchar(wChar (&buffer)[N], const wChar* text) { catwchar(buffer, N, text); }
+template <int N> void InsertWchar(wChar (&buffer)[N], const wChar* text, int index) { InsertWchar(buffer, N, text, index); }
+template <int N> int  FormatStringV(wChar (&buffer)[N], const wChar* format, va_list args) { return FormatStringV(buffer, N, format, args); }
+template <int N, typename... Args> int FormatString(wChar (&buffer)[N], const wChar* format, Args... args)
+{
+    return FormatString(buffer, N, format, args...);
+}
+template <int N, typename... Args> int FormatStringNarrow(char (&buffer)[N], const char* format, Args... args)
+{
+    return FormatStringNarrow(buffer, N, format, args...);
+}
+
 // Comparison and search (case-sensitive unless stated).
 bool CompareWchar(const wChar* a, const wChar* b);
 bool CompareWcharN(const wChar* a, int n, const wChar* b);         // b has exactly n characters, a starts with b

@@ -1,11 +1,11 @@
 #include "QE_TextList.h"
-#include "QE_DataLoad.h"
 #include "QE_FileIO.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
 #include <cwchar>
+#include <vector>
 
 CTextList MainTextList;
 CTextList EnglishTextList;
@@ -190,14 +190,21 @@ static void ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
         return;
     }
     TextFileReader reader = { list, path, isOverride, nullptr };
+    if (file.IsPackaged()) {
+        // A package stream hands out its whole text at once, however long it is.
+        std::vector<wChar> text;
+        if (file.ReadRestText(text)) {
+            ReadTextChunk(reader, text.data());
+        } else {
+            LogMessage(L"Error! LoadTextTable <%s> packaged text could not be read", path);
+        }
+        file.CloseFile();
+        return;
+    }
     wChar line[LINE_CAPACITY];   // one per call: text tables load on several threads
     while (!file.IsEndOfFile()) {
         line[0] = 0;
         if (!file.ReadLine(line, LINE_CAPACITY)) {
-            if (file.IsPackaged()) {
-                // A package stream hands out its whole text at once, which must fit the line buffer.
-                LogMessage(L"Error! LoadTextTable <%s> packaged text longer than %d characters", path, LINE_CAPACITY - 1);
-            }
             break;
         }
         line[LINE_CAPACITY - 1] = 0;
@@ -254,11 +261,11 @@ void LoadTextTable(CTextList* list, const wChar* path)
     if (FileExists(path)) {
         ReadTextFile(list, path, false);
     }
-    AddOnFolderList folders;
-    CollectAddOnFolders(&folders, true);
-    for (int i = 0; i < folders.Count; i++) {
+    std::vector<const wChar*> folders;
+    CollectAddOnFolders(folders, true);
+    for (const wChar* folder : folders) {
         wChar overridePath[MAX_PATH * 2];
-        FormatString(overridePath, MAX_PATH * 2, L"%s\\%s", folders.Folders[i], path);
+        FormatString(overridePath, L"%s\\%s", folder, path);
         if (FileExists(overridePath)) {
             ReadTextFile(list, overridePath, true);
         }
@@ -414,7 +421,7 @@ void InitTextTables()
     uint32_t language = QEngine->gameLanguage;
     LogMessage(L"InitTextTables <%d> start", (int)language);
     wChar path[MAX_PATH];
-    FormatString(path, MAX_PATH, L"%s\\misc.txt", QEngine->GetPathToLanguageFolder(language));
+    FormatString(path, L"%s\\misc.txt", QEngine->GetPathToLanguageFolder(language));
     LoadTextTable(&MainTextList, path);
     MainTextList.IsFallback = 0;
     LogMessage(L"misc TextTables ok");

@@ -54,3 +54,6 @@ bool         HasTextKey(CTextList* list, const wChar* keyName);
 bool         HasTextKey(const wChar* keyName); // the main list
 void         AddTextToList(CTextList* list, const wChar* keyName, const wChar* text);
 const wChar* GetTextColorTag(int colourId);
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(TextEntry);

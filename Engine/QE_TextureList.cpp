@@ -8,10 +8,15 @@
 
 #include "TextureKit.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
+#include <algorithm>
 #include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 int32_t MissingTextureId = -1;
 int32_t MissingCubeId = -1;
@@ -35,6 +40,68 @@ template <typename T> void ReleaseAndNull(T*& object)
 QE_GlobalList<TextureSlot>& Slots()
 {
     return GetTextureList()->Texture;
+}
+
+// The path index: slot ids by their path with A to Z folded, as look-ups compare it.
+// An entry is added when a path is written into a slot and removed when the slot is
+// freed or given another path; a look-up still checks each candidate under its lock.
+struct PathIndex {
+    std::mutex                                     Lock;
+    std::unordered_multimap<std::wstring, int32_t> Ids;
+};
+
+PathIndex& TexturePathIndex()
+{
+    static PathIndex index;
+    return index;
+}
+
+std::wstring PathKey(const wChar* path)
+{
+    std::wstring key(path ? path : L"");
+    for (wChar& c : key) {
+        if (c >= L'A' && c <= L'Z') {
+            c = (wChar)(c + 32);
+        }
+    }
+    return key;
+}
+
+void IndexSlotPath(int32_t id, const wChar* path)
+{
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    index.Ids.emplace(PathKey(path), id);
+}
+
+void UnindexSlotPath(int32_t id, const wChar* path)
+{
+    if (!path || !path[0]) {
+        return;
+    }
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    auto range = index.Ids.equal_range(PathKey(path));
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        if (entry->second == id) {
+            index.Ids.erase(entry);
+            return;
+        }
+    }
+}
+
+// The ids indexed under the path, lowest first.
+std::vector<int32_t> IndexedSlots(const wChar* path)
+{
+    std::vector<int32_t> ids;
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    auto range = index.Ids.equal_range(PathKey(path));
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        ids.push_back(entry->second);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 // Slot record of an id known to be inside the table, with its element lock taken.
@@ -75,7 +142,7 @@ void FoldPath(const wChar* path, wChar* folded, int size)
 
 void ResolveTexturePath(const wChar* folded, wChar* resolved)
 {
-    GetModOverridePath(folded, resolved);
+    GetModOverridePath(folded, resolved, FILEIO_OVERRIDE_CAPACITY);
     for (wChar* c = resolved; *c; c++) {
         *c = (wChar)towlower(*c);
     }
@@ -139,7 +206,9 @@ TextureSlot* AllocateTextureSlot()
 
 void FillNewSlot(TextureSlot* slot, const wChar* path, int32_t kind, int32_t state)
 {
+    UnindexSlotPath(slot->Id, slot->Path);
     copywchar(path, TEXTURE_PATH_CAPACITY, slot->Path);
+    IndexSlotPath(slot->Id, slot->Path);
     slot->InUse = 1;
     slot->Kind = kind;
     slot->UseCount = 1;
@@ -238,6 +307,11 @@ int32_t InitTextureManager()
         slot->InUse = 0;
         UnlockSlot((int32_t)i);
     }
+    {
+        PathIndex& index = TexturePathIndex();
+        std::lock_guard<std::mutex> guard(index.Lock);
+        index.Ids.clear();
+    }
     MissingTextureId = LoadTexture(L"MorvaData\\Textures\\Missing.dds", TS_TEXTURE2D, 0);
     MissingCubeId = LoadTexture(L"MorvaData\\Textures\\MissingCube.dds", TS_TEXTURECUBE, 0);
     GetRenderDevice()->BrdfLookupTextureId = LoadTexture(L"Data\\Shaders\\PBR\\BRDF_LUT.dds", TS_TEXTURE2D, 0);
@@ -318,14 +392,15 @@ int32_t CopyTextureName(int32_t id, wChar* buffer)
 
 qeFloat2 GetTextureSize(int32_t id)
 {
-    if (id == TEXTURE_ID_RESERVED) {
+    const TextureIdParts parts = DecodeTextureId(id);
+    if (parts.Kind == TEXTURE_ID_RESERVED_VIEW) {
         return qeFloat2(1980.0f, 1088.0f);
     }
-    if (id >= TEXTURE_ID_RENDER_TARGET && id < TEXTURE_ID_SLOT_OFFSET) {
-        return GetRenderTargetTextureSize(id - TEXTURE_ID_RENDER_TARGET);
+    if (parts.Kind == TEXTURE_ID_TARGET) {
+        return GetRenderTargetTextureSize(parts.Index);
     }
-    if (id >= TEXTURE_ID_SLOT_OFFSET) {
-        id -= TEXTURE_ID_SLOT_OFFSET;
+    if (parts.Kind == TEXTURE_ID_SLOT) {
+        id = parts.Index;
     }
     if (!CheckSlotId(id, L"GetTextureSize")) {
         return qeFloat2();
@@ -398,13 +473,18 @@ int32_t FindTextureByPath(const wChar* path)
     GetModOverridePath(path, resolved);
     RENDER_LOCK();
     int32_t found = -1;
-    const uint32_t count = Slots().ElementNum();
-    for (uint32_t i = 0; i < count && found < 0; i++) {
-        TextureSlot* slot = LockSlot((int32_t)i);
-        if (slot->InUse && !slot->ReleasePending && CompareWcharNoCase(slot->Path, resolved)) {
-            found = (int32_t)i;
+    for (int32_t id : IndexedSlots(resolved)) {
+        if (!IsSlotId(id)) {
+            continue;
         }
-        UnlockSlot((int32_t)i);
+        TextureSlot* slot = LockSlot(id);
+        if (slot->InUse && !slot->ReleasePending && CompareWcharNoCase(slot->Path, resolved)) {
+            found = id;
+        }
+        UnlockSlot(id);
+        if (found >= 0) {
+            break;
+        }
     }
     RENDER_UNLOCK();
     return found;
@@ -422,6 +502,7 @@ void FreeTextureSlot(int32_t id)
         if (slot->UseCount <= 0) {
             ReleaseAndNull(slot->View);
             slot->InUse = 0;
+            UnindexSlotPath(id, slot->Path);
         }
     }
     UnlockSlot(id);
@@ -461,6 +542,7 @@ int32_t ReleaseAllTextures()
             slot->UseCount = 0;
             ReleaseAndNull(slot->View);
             slot->InUse = 0;
+            UnindexSlotPath((int32_t)i, slot->Path);
         }
         UnlockSlot((int32_t)i);
     }
@@ -562,16 +644,39 @@ namespace {
 
 HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource)
 {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    }
     RENDER_LOCK();
     HRESULT result = E_INVALIDARG;
     if (GetRenderDevice()->Device) {
         const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        result = CreateTextureFromImageFile(GetRenderDevice()->Device, path, resource);
+        result = CreateTextureFromImageMemory(GetRenderDevice()->Device, bytes.data(), bytes.size(), resource);
         if (SUCCEEDED(com)) {
             CoUninitialize();
         }
     }
     RENDER_UNLOCK();
+    return result;
+}
+
+// Checks the bytes of a DDS file and creates its texture (and its view when asked).
+HRESULT CreateTextureFromDdsBytes(const std::vector<uint8_t>& bytes, ID3D11Resource** resource,
+                                  ID3D11ShaderResourceView** view)
+{
+    *resource = nullptr;
+    if (!GetRenderDevice()->Device) {
+        return E_INVALIDARG;
+    }
+    const DdsHeader* header = nullptr;
+    const uint8_t* pixels = nullptr;
+    size_t pixelSize = 0;
+    DdsLayout layout;
+    HRESULT result = ParseDdsData(bytes.data(), bytes.size(), &header, &pixels, &pixelSize, &layout);
+    if (SUCCEEDED(result)) {
+        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, resource, view);
+    }
     return result;
 }
 
@@ -584,16 +689,11 @@ HRESULT DecodeDdsFile(const wChar* path, ID3D11Resource** resource)
     if (!GetRenderDevice()->Device) {
         return E_INVALIDARG;
     }
-    uint8_t* block = nullptr;
-    const DdsHeader* header = nullptr;
-    const uint8_t* pixels = nullptr;
-    size_t pixelSize = 0;
-    HRESULT result = ReadDdsFile(path, &block, &header, &pixels, &pixelSize);
-    if (SUCCEEDED(result)) {
-        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, resource, nullptr);
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return HRESULT_FROM_WIN32(ERROR_READ_FAULT);
     }
-    delete[] block;
-    return result;
+    return CreateTextureFromDdsBytes(bytes, resource, nullptr);
 }
 
 // Claims the slot for a path not yet in the table; answers its id with no lock held.
@@ -767,66 +867,37 @@ void UpdateTextureManager()
 
 namespace {
 
-FILE* OpenTextureFile(int32_t id, const wChar* path)
+// Reads the texture's file through the file layer (mods, DLC, packages, disk); a file
+// that cannot be read gives way to the black texture.
+bool ReadTextureFile(int32_t id, const wChar* path, std::vector<uint8_t>& bytes)
 {
-    FILE* file = nullptr;
-    const int error = _wfopen_s(&file, path, L"rb");
-    if (file) {
-        return file;
+    errno = 0;
+    if (ReadWholeFile(path, bytes)) {
+        return true;
     }
-    if (error == 2) {
+    const int error = FileExists(path) ? errno : ENOENT;
+    if (error == ENOENT) {
         LogMessage(L"Error!!! TextureManagerThreadLoading: File or dir not exist! %d  %s", id, path);
-    } else if (error == 24) {
+    } else if (error == EMFILE) {
         LogMessage(L"Error!!! TextureManagerThreadLoading: Too many open files! %d  %s", id, path);
     } else {
         LogMessage(L"Error!!! TextureManagerThreadLoading: (%d) %d  %s", error, id, path);
     }
-    const int blackError = _wfopen_s(&file, L"Data\\Textures\\GUI\\black.dds", L"rb");
-    if (!file) {
-        LogMessage(L"Error!!! Black TextureManagerThreadLoading: (%d)", blackError);
+    if (!ReadWholeFile(L"Data\\Textures\\GUI\\black.dds", bytes)) {
+        LogMessage(L"Error!!! Black TextureManagerThreadLoading: (%d)", errno);
+        return false;
     }
-    return file;
+    return true;
 }
 
-// Reads the whole file into one committed block and creates the texture from it.
-ID3D11Resource* ReadTextureFile(FILE* file, const wChar* path)
+// Creates the texture from the bytes of the file.
+ID3D11Resource* CreateTextureFromFileBytes(const std::vector<uint8_t>& bytes, const wChar* path)
 {
-    fseek(file, 0, SEEK_END);
-    const long size = ftell(file);
-    fseek(file, 0, SEEK_SET);
-    if (size < 0) {
-        return nullptr;
-    }
-    uint8_t* data = static_cast<uint8_t*>(VirtualAlloc(nullptr, (SIZE_T)size + 1, MEM_RESERVE | MEM_COMMIT,
-                                                       PAGE_READWRITE));
-    if (!data) {
-        LogMessage(L"Error!! TextureManagerThreadLoading pData = NULL <%s>  Size: (%d) Error <%ld>", path, (int)size,
-                   (long)HRESULT_FROM_WIN32(GetLastError()));
-        LogMessage(L"AppMemory:%d", 0);
-        return nullptr;
-    }
-    const size_t read = fread(data, 1, (size_t)size, file);
-    if (read != (size_t)size) {
-        LogMessage(L"Error!! TextureManagerThreadLoading pData <%s>", path);
-    }
     ID3D11Resource* resource = nullptr;
-    HRESULT result = E_INVALIDARG;
-    if (GetRenderDevice()->Device) {
-        const DdsHeader* header = nullptr;
-        const uint8_t* pixels = nullptr;
-        size_t pixelSize = 0;
-        DdsLayout layout;
-        result = ParseDdsData(data, read, &header, &pixels, &pixelSize, &layout);
-        if (SUCCEEDED(result)) {
-            result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &resource, nullptr);
-        }
-    }
+    const HRESULT result = CreateTextureFromDdsBytes(bytes, &resource, nullptr);
     if (!resource) {
         LogMessage(L"Error!! TextureManagerThreadLoading textureResource <%s> Error:0x%x", path, (unsigned)result);
         LogHResultText(result);
-    }
-    if (!VirtualFree(data, 0, MEM_RELEASE)) {
-        LogMessage(L"VirtualFree  Error <%ld>", (long)HRESULT_FROM_WIN32(GetLastError()));
     }
     return resource;
 }
@@ -847,15 +918,14 @@ DWORD WINAPI TextureManagerThreadLoading(void* slotRecord)
     wChar path[TEXTURE_PATH_CAPACITY];
     const int32_t id = slot->Id;
     LockSlot(id);
-    copywchar(slot->Path, TEXTURE_PATH_CAPACITY, path);
+    copywchar(slot->Path, path);
     const int32_t kind = slot->Kind;
     UnlockSlot(id);
 
     ID3D11Resource* resource = nullptr;
-    FILE* file = OpenTextureFile(id, path);
-    if (file) {
-        resource = ReadTextureFile(file, path);
-        fclose(file);
+    std::vector<uint8_t> bytes;
+    if (ReadTextureFile(id, path, bytes)) {
+        resource = CreateTextureFromFileBytes(bytes, path);
     }
 
     LockSlot(id);
@@ -1025,8 +1095,8 @@ int32_t LookUpOrRegisterCube(const wChar* prefix)
 
     for (int face = 0; face < 6; face++) {
         wChar facePath[4096];
-        copywchar(prefix, 4096, facePath);
-        catwchar(facePath, 4096, CUBE_FACE_NAMES[face]);
+        copywchar(prefix, facePath);
+        catwchar(facePath, CUBE_FACE_NAMES[face]);
         job->Faces[face] = LoadTextureAsync(facePath, TS_TEXTURE2D);
     }
     const int32_t id = job->Entry.Id;
@@ -1132,17 +1202,13 @@ int32_t ReLoadTexture(int32_t id)
         UnlockSlot(id);
         return id;
     }
-    uint8_t* block = nullptr;
-    const DdsHeader* header = nullptr;
-    const uint8_t* pixels = nullptr;
-    size_t pixelSize = 0;
     ID3D11Resource* resource = nullptr;
     ID3D11ShaderResourceView* view = nullptr;
-    HRESULT result = ReadDdsFile(slot->Path, &block, &header, &pixels, &pixelSize);
-    if (SUCCEEDED(result)) {
-        result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &resource, &view);
+    std::vector<uint8_t> bytes;
+    HRESULT result = HRESULT_FROM_WIN32(ERROR_READ_FAULT);
+    if (ReadWholeFile(slot->Path, bytes)) {
+        result = CreateTextureFromDdsBytes(bytes, &resource, &view);
     }
-    delete[] block;
     ReleaseAndNull(resource);
     if (!view) {
         LogMessage(L"Error! ReLoadTexture <%s> Error <0x%x>", slot->Path, (unsigned)result);

@@ -6,6 +6,7 @@
 // back is queued and freed by the next manager step. Until a slot is ready, draw code
 // gets the missing texture (slot 0) or the missing cube (slot 1) in its place.
 
+#include "QE_Ids.h"
 #include "QE_Types.h"
 #include "QE_GlobalList.h"
 #include "QE_Math.h"
@@ -24,12 +25,6 @@ const int32_t TLS_READY   = 0;                 // the view is final (perhaps a f
 const int32_t TLS_LOADING = 1;                 // a loader thread or code is producing it
 const int32_t TLS_QUEUED  = 2;                 // waits for a loader thread
 const int32_t TLS_NEW     = 5;                 // fresh record, never handed out
-
-// Texture id ranges.
-const int32_t TEXTURE_ID_LAST_SLOT      = 99998;
-const int32_t TEXTURE_ID_RESERVED       = 99999;    // the render device's reserved view
-const int32_t TEXTURE_ID_RENDER_TARGET  = 100000;   // + render target registry index
-const int32_t TEXTURE_ID_SLOT_OFFSET    = 200000;   // offset form of a slot, decoded by the size query
 
 const int32_t TEXTURE_PATH_CAPACITY     = 256;
 const int32_t TEXTURE_LOAD_PATH_CAPACITY = 270;

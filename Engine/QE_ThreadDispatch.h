@@ -98,3 +98,6 @@ private:
     CThreadRegistry* Registry;
     int32_t          ThreadId;
 };
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(ThreadRegistryEntry);

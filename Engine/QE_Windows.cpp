@@ -1,5 +1,6 @@
 #include "QE_Windows.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -90,7 +91,7 @@ void SetThreadName(uint32_t threadId, const char* name)
         return;
     }
     wChar wide[256];
-    FormatString(wide, 256, L"%S", name);
+    FormatString(wide, L"%S", name);
     setDescription(thread, wide);
     CloseHandle(thread);
 }
@@ -140,8 +141,7 @@ bool CanOpenFile(const wChar* path)
 
 bool CreateFolderIfMissing(const wChar* path)
 {
-    DWORD attributes = GetFileAttributesW(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    if (IsDirectory(path)) {
         return false;
     }
     return CreateDirectoryW(path, nullptr) != FALSE;

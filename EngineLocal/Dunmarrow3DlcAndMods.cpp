@@ -34,17 +34,11 @@ static void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
         } else if (reader.Is(L"}")) {
             inBlock = false;
         } else if (reader.Is(L"Name:") && reader.Next()) {
-            FormatString(dlc->Name, 256, L"%s", reader.Token());
+            FormatString(dlc->Name, L"%s", reader.Token());
         } else if (reader.Is(L"Description:") && reader.Next()) {
-            FormatString(dlc->Description, 1024, L"%s", reader.Token());
+            FormatString(dlc->Description, L"%s", reader.Token());
         }
     }
-}
-
-static bool IsFolder(const wChar* path)
-{
-    DWORD attributes = GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 // Every folder "DLC\Dlc3" .. "DLC\Dlc0" becomes an entry, in that order, whatever its descriptor holds.
@@ -52,15 +46,15 @@ static void FindDlcFolders(QE_EngineGlobalClass* root, const wChar* workingDirec
 {
     for (int n = DLC_FOLDER_COUNT - 1; n >= 0; n--) {
         wChar folder[MAX_PATH];
-        FormatString(folder, MAX_PATH, L"DLC\\Dlc%d", n);
-        if (!IsFolder(folder)) {
+        FormatString(folder, L"DLC\\Dlc%d", n);
+        if (!IsDirectory(folder)) {
             continue;
         }
         DlcInfo* dlc = root->DlcList.Add(new DlcInfo());
         dlc->ID = n;
         FormatString(dlc->Path, 260, L"%s\\%s", workingDirectory, folder);
         wChar descriptor[MAX_PATH * 2];
-        FormatString(descriptor, MAX_PATH * 2, L"%s\\dlc.zrwd", dlc->Path);
+        FormatString(descriptor, L"%s\\dlc.zrwd", dlc->Path);
         ReadDlcDescriptor(dlc, descriptor);
     }
 }

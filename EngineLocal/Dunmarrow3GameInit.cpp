@@ -20,7 +20,7 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit2");
     LogMessage(L"CoreGameInit3");
     wChar panelList[MAX_PATH];
-    FormatString(panelList, MAX_PATH, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
+    FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");

@@ -21,7 +21,6 @@ volatile uint8_t ExitRequest = 0;
 
 static bool LoopEnded = false;                 // set by the wait-for-loaders state
 
-const int STATISTICS_COUNT       = 46;
 const int CURSOR_CALLS_AT_MOST   = 10000;
 
 /*
@@ -49,7 +48,7 @@ static void StepStart()
     GameGlobal.GameState = GS_COREGAMEINIT;
     EngineInit(QEngine->WindowHandle, true);
     LoadAchievementThresholds();
-    for (int statistic = 0; statistic < STATISTICS_COUNT; statistic++) {
+    for (int statistic = 0; statistic < STAT_COUNT; statistic++) {
         GetStat(statistic);
     }
     InitGui();

@@ -85,7 +85,7 @@ const PlatformSettings& GetPlatformSettings()
 {
     if (!CurrentSettings.Loaded) {
         wChar path[512];
-        FormatString(path, 512, L"%s\\DefaultConfig\\PlatformSettings.cfg", QEngine ? QEngine->DataFolder : L"Data");
+        FormatString(path, L"%s\\DefaultConfig\\PlatformSettings.cfg", QEngine ? QEngine->DataFolder : L"Data");
         ReadPlatformSettings(path, &CurrentSettings);
         CurrentSettings.Loaded = 1;
     }

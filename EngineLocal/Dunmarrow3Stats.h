@@ -5,9 +5,9 @@
 // changes are stored at most once per game update, unlocks at once. Main thread only.
 
 #include "Engine/QE_Types.h"
+#include "Engine/QE_Ids.h"
 #include <cstdint>
 
-const int STAT_COUNT        = 46;              // rows of the statistics table
 const int ACHIEVEMENT_COUNT = 85;              // rows of the achievements table
 
 // Field database tables: achievements (1 API name, 9 statistic key or "0", 10 threshold)

@@ -21,7 +21,7 @@ void EnginePreInit()
     if (length == 0 || length >= 256) {
         QEngine->WorkingDirectory[0] = 0;
     }
-    copywchar(L"Data", 32, QEngine->DataFolder);
+    copywchar(L"Data", QEngine->DataFolder);
     LogMessage(L"EnginePreInit<<<");
 }
 

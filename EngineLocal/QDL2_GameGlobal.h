@@ -133,3 +133,8 @@ public:
 };
 
 extern QDL2_GameGlobalClass GameGlobal;
+
+// Records with constructors that lists hold: their messages spell them as declared.
+CONTAINER_ELEMENT_STRUCT(TutorialStep);
+CONTAINER_ELEMENT_STRUCT(ShieldMeshTemplateEntry);
+CONTAINER_ELEMENT_STRUCT(ControllerToken);

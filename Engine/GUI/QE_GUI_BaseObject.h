@@ -42,6 +42,7 @@ struct ClassNameEntry {
     ClassNameEntry(const ClassNameEntry&) = delete;
     ClassNameEntry& operator=(const ClassNameEntry&) = delete;
 };
+CONTAINER_ELEMENT_STRUCT(ClassNameEntry);
 
 class CGuiBaseObject {
 public:

@@ -9,15 +9,14 @@
 #include "QE_Math.h"
 #include "QE_Types.h"
 #include "QE_VertexBuffer.h"
+#include "QE_Ids.h"
 
 #include <cstdint>
 
 class QE_FileIO;
 
 const int GUI_PANEL_PATH_CAPACITY = 256;
-const int PANEL_TABLE_SIZE_USED_BY_GAME = 77;  // the game addresses panels 0 to 76
 const int PANEL_FRONT_POSITION = 28;           // ids 0..28 can be brought to the front, up to here
-const int HINT_PANEL_ID = 38;
 const int IMPORT_DEPTH_LIMIT = 8;              // nested "ImportPanel:" files
 
 // Draw-list kinds: the panel's own numbering of its control lists.

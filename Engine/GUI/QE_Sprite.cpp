@@ -12,8 +12,8 @@
 CContainer<CSprite> SpriteTable(SPRITE_TABLE_CAPACITY, SPRITE_TABLE_GROW_STEP);
 CContainer<int32_t> FreeSpriteIndices(SPRITE_TABLE_CAPACITY, SPRITE_TABLE_GROW_STEP);
 
-static bool IsTextureListId(int32_t id) { return id >= 0 && id < MovieTextureId; }
-static bool IsRenderTargetId(int32_t id) { return id >= RenderTargetIdBase; }
+static bool IsTextureListId(int32_t id) { return DecodeTextureId(id).Kind == TEXTURE_ID_SLOT; }
+static bool IsRenderTargetId(int32_t id) { return DecodeTextureId(id).Kind == TEXTURE_ID_TARGET; }
 
 CSprite::CSprite()
 {
@@ -202,7 +202,7 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
     uint8_t existed = 0;
     int32_t id = GetOrCreateRenderTargetTexture((int32_t)size.x, (int32_t)size.y, keyName, format, &existed);
     if (videoKeyName[0]) {
-        RenderTargetTexture* record = GetRenderTargetTextureSt(id - RenderTargetIdBase);
+        RenderTargetTexture* record = GetRenderTargetTextureSt(DecodeTextureId(id).Index);
         copywchar(videoKeyName, RENDER_TARGET_KEY_CAPACITY, record->VideoKeyName);
     }
     return id;
@@ -497,7 +497,7 @@ void ReleaseSprite(CSprite* sprite)
     if (IsTextureListId(sprite->TextureId)) {
         ReleaseTexture(sprite->TextureId);
     } else if (IsRenderTargetId(sprite->TextureId)) {
-        ReleaseRenderTargetTexture(GetRenderTargetTextureSt(sprite->TextureId - RenderTargetIdBase));
+        ReleaseRenderTargetTexture(GetRenderTargetTextureSt(DecodeTextureId(sprite->TextureId).Index));
         keepsSlot = true;
     } else if (sprite->TextureId == MovieTextureId) {
         keepsSlot = true;

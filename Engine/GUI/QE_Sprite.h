@@ -8,6 +8,8 @@
 #include "QE_Container.h"
 #include "QE_Math.h"
 
+#include "QE_Ids.h"
+
 #include <cstdint>
 
 class QE_FileIO;
@@ -15,9 +17,6 @@ class QE_FileIO;
 const int32_t SpriteKindImage = 0;
 const int32_t SpriteKindText  = 1;
 const int32_t SpriteKindLine  = 2;
-
-const int32_t MovieTextureId     = 99999;      // the movie frame texture
-const int32_t RenderTargetIdBase = 100000;     // ids from here on name render targets
 
 const uint32_t SPRITE_TABLE_CAPACITY  = 16000;
 const uint32_t SPRITE_TABLE_GROW_STEP = 1500;
@@ -52,7 +51,7 @@ public:
     int32_t        Index;                      // own index in SpriteTable
     bool           InUse;                      // handed out; cleared by ReleaseSprite
     bool           Visible;
-    int32_t        TextureId;                  // -1 none, 0..99998 texture list, 99999 movie, 100000+ render target
+    int32_t        TextureId;                  // -1 none, else a texture id (QE_Ids.h: slot, movie or render target)
     int32_t        Kind;                       // SpriteKindImage, SpriteKindText or SpriteKindLine
     int32_t        TextEntry;                  // text sprites: text entry drawn in the sprite's place
     qeFloat2       Trans;                      // top-left corner, relative to the panel origin

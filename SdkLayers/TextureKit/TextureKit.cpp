@@ -349,42 +349,6 @@ HRESULT ParseDdsData(const uint8_t* data, size_t size, const DdsHeader** header,
     return S_OK;
 }
 
-HRESULT ReadDdsFile(const wchar_t* path, uint8_t** block, const DdsHeader** header, const uint8_t** pixels,
-                    size_t* pixelSize)
-{
-    *block = nullptr;
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return HRESULT_FROM_WIN32(GetLastError());
-    }
-    LARGE_INTEGER size;
-    if (!GetFileSizeEx(file, &size) || size.HighPart != 0) {
-        CloseHandle(file);
-        return E_FAIL;
-    }
-    uint8_t* data = new (std::nothrow) uint8_t[size.LowPart + 1];
-    if (!data) {
-        CloseHandle(file);
-        return E_OUTOFMEMORY;
-    }
-    DWORD read = 0;
-    const BOOL ok = ReadFile(file, data, size.LowPart, &read, nullptr);
-    CloseHandle(file);
-    if (!ok || read != size.LowPart) {
-        delete[] data;
-        return KIT_TRUNCATED;
-    }
-    DdsLayout layout;
-    HRESULT result = ParseDdsData(data, read, header, pixels, pixelSize, &layout);
-    if (FAILED(result)) {
-        delete[] data;
-        return result;
-    }
-    *block = data;
-    return S_OK;
-}
-
 /*
 ================
 CreateTextureFromDds
@@ -544,18 +508,29 @@ HRESULT CreateTextureFromWicFrame(ID3D11Device* device, IWICImagingFactory* fact
     return result;
 }
 
-HRESULT CreateTextureFromImageFile(ID3D11Device* device, const wchar_t* path, ID3D11Resource** texture)
+HRESULT CreateTextureFromImageMemory(ID3D11Device* device, const uint8_t* data, size_t size,
+                                     ID3D11Resource** texture)
 {
     *texture = nullptr;
+    if (!data || size == 0 || size > 0xffffffffu) {
+        return E_INVALIDARG;
+    }
     IWICImagingFactory* factory = nullptr;
     HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                       IID_PPV_ARGS(&factory));
     if (FAILED(result)) {
         return E_NOINTERFACE;
     }
+    IWICStream* stream = nullptr;
     IWICBitmapDecoder* decoder = nullptr;
     IWICBitmapFrameDecode* frame = nullptr;
-    result = factory->CreateDecoderFromFilename(path, nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder);
+    result = factory->CreateStream(&stream);
+    if (SUCCEEDED(result)) {
+        result = stream->InitializeFromMemory(const_cast<BYTE*>(data), (DWORD)size);
+    }
+    if (SUCCEEDED(result)) {
+        result = factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder);
+    }
     if (SUCCEEDED(result)) {
         result = decoder->GetFrame(0, &frame);
     }
@@ -564,6 +539,7 @@ HRESULT CreateTextureFromImageFile(ID3D11Device* device, const wchar_t* path, ID
     }
     ReleaseAndNull(frame);
     ReleaseAndNull(decoder);
+    ReleaseAndNull(stream);
     ReleaseAndNull(factory);
     return result;
 }

@@ -124,10 +124,6 @@ HRESULT ParseDdsData(const uint8_t* data, size_t size, const DdsHeader** header,
 // The same checks on a header and the pixel data that follows it.
 HRESULT DescribeDdsHeader(const DdsHeader* header, const uint8_t* pixels, size_t pixelSize, DdsLayout* layout);
 
-// Reads a whole DDS file into a block of the caller's (freed with delete[]) and checks it.
-HRESULT ReadDdsFile(const wchar_t* path, uint8_t** block, const DdsHeader** header, const uint8_t** pixels,
-                    size_t* pixelSize);
-
 // Creates the texture a checked header describes, with shader-resource binding and the
 // default view when view is not null.
 HRESULT CreateTextureFromDds(ID3D11Device* device, const DdsHeader* header, const uint8_t* pixels,
@@ -137,8 +133,10 @@ HRESULT CreateTextureFromDds(ID3D11Device* device, const DdsHeader* header, cons
 HRESULT CreateTextureFromWicFrame(ID3D11Device* device, IWICImagingFactory* factory, IWICBitmapSource* frame,
                                   ID3D11Resource** texture);
 
-// Decodes an image file of any format WIC knows (the caller has initialised COM).
-HRESULT CreateTextureFromImageFile(ID3D11Device* device, const wchar_t* path, ID3D11Resource** texture);
+// Decodes an image of any format WIC knows from the file's bytes in memory (the caller
+// has initialised COM and has read the file).
+HRESULT CreateTextureFromImageMemory(ID3D11Device* device, const uint8_t* data, size_t size,
+                                     ID3D11Resource** texture);
 
 // Saves the top level of the first element of a two-dimensional texture. PNG and BMP
 // take the 8-bit RGBA and BGRA formats; DDS takes every format the kit can lay out.

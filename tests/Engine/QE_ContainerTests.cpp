@@ -59,6 +59,13 @@ public:
 };
 }
 
+// A record declared "struct" that has a constructor, as the engine's list records do.
+struct ConstructedRecord {
+    ConstructedRecord() : Value(3) {}
+    int Value;
+};
+CONTAINER_ELEMENT_STRUCT(ConstructedRecord);
+
 TEST(QE_Container, DefaultContainerGrowsBy150OnlyAtThe151stAppend)
 {
     CContainer<int32_t> list;
@@ -224,11 +231,17 @@ TEST(QE_Container, MessageNamesStructuresAndCutsLongNamesAt63Characters)
     longNamed.DeletePointerOrder(1);
     CContainer<int32_t> numbers(2, 2);
     numbers.DeleteElementOrder(0);
+    CContainer<ConstructedRecord> constructed(2, 2);
+    constructed.DeleteElement(4);
+    CContainer<TrackedItem> tracked(2, 2);
+    tracked.DeleteElement(5);
     EXPECT_EQ((std::vector<std::string>{
                   "Error!!! CContainer DeleteElement element:0, MaxElement:0, type: <struct SortRecord>",
                   "Error!!! CContainer DeletePointerOrder element:1, MaxElement:0, type: "
                   "<class LongNamespaceForContainerMessages::ElementTypeWhoseNameRu>",
                   "Error!!! CContainer DeleteElementOrder element:0, MaxElement:0, type: <int>",
+                  "Error!!! CContainer DeleteElement element:4, MaxElement:0, type: <struct ConstructedRecord>",
+                  "Error!!! CContainer DeleteElement element:5, MaxElement:0, type: <class TrackedItem>",
               }),
               folder.Lines());
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -449,6 +450,32 @@ TEST_F(LookupOrderTest, EachPlaceWinsInTurn)
     EXPECT_EQ("package", Open(path));
     QEngine->UsePackages = 0;
     EXPECT_EQ("disk", Open(path));
+}
+
+// The whole-file read takes the same look-up as an open, and refuses what it cannot
+// find or what is larger than the caller allows.
+TEST_F(LookupOrderTest, WholeFileReadsFollowTheLookupOrder)
+{
+    struct Case { const wChar* path; std::string bytes; };
+    const Case cases[] = {
+        { L"Data\\Texts\\greeting.txt", "mod" },
+        { L"Data\\Texts\\only.txt", "plain" },
+        { L"Data\\Texts\\missing.txt", "<failed>" },
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes;
+        const bool ok = ReadWholeFile(c.path, bytes);
+        EXPECT_EQ(c.bytes, ok ? std::string(bytes.begin(), bytes.end()) : "<failed>") << Narrow(c.path);
+    }
+    QEngine->UseModOverride = 0;
+    std::vector<uint8_t> packaged;
+    ASSERT_TRUE(ReadWholeFile(L"Data\\Texts\\greeting.txt", packaged));
+    EXPECT_EQ(std::wstring(L"package"), std::wstring(reinterpret_cast<const wchar_t*>(packaged.data()), packaged.size() / 2));
+
+    std::vector<uint8_t> limited;
+    EXPECT_FALSE(ReadWholeFile(L"Data\\Texts\\only.txt", limited, 4));
+    EXPECT_TRUE(limited.empty());
+    EXPECT_NE(std::string::npos, ReadLogText().find("Error! ReadWholeFile <Data\\Texts\\only.txt> has 5 bytes, more than 4"));
 }
 
 TEST_F(LookupOrderTest, OverrideFlagOffIgnoresModAndDlcFolders)

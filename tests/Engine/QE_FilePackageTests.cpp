@@ -187,10 +187,12 @@ TEST(PackageStream, TextReadsOnlyInTextMode)
     uint8_t flag = 7;
     int32_t value = 0;
     EXPECT_TRUE(wide.Stream.Scan(L"%s", token));
-    EXPECT_TRUE(wide.Stream.LoadTagBool(L"Flag:", token, &flag));
+    EXPECT_STREQ(L"Flag:", token);
+    EXPECT_TRUE(wide.Stream.ScanBool(&flag));
     EXPECT_EQ(0, flag);   // from a stream only a value above 0 is true
     EXPECT_TRUE(wide.Stream.Scan(L"%s", token));
-    EXPECT_TRUE(wide.Stream.LoadTagInt(L"Value:", token, &value));
+    EXPECT_STREQ(L"Value:", token);
+    EXPECT_TRUE(wide.Stream.Scan(L"%d", &value));
     EXPECT_EQ(12, value);
     EXPECT_TRUE(wide.Stream.IsEndOfFile());
 

@@ -1,5 +1,8 @@
 #include "Engine/QE_Graph.h"
 #include "Engine/QE_FileIO.h"
+#include "Engine/QE_FilePackage.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Support/PackageWriter.h"
 #include "Support/LogCapture.h"
 #include "Support/TestFiles.h"
 
@@ -356,4 +359,69 @@ TEST(QE_Graph, BinaryBlockWithCountBeyondTheDataIsRefused)
     CGraph2 none;
     EXPECT_FALSE(none.LoadBinary(nullptr));
     EXPECT_FALSE(none.LoadBinary(&closed));
+}
+
+namespace {
+
+// Loads one colour curve from the file as opened now; the values of its points, or
+// nothing when the block was refused.
+std::vector<float> LoadColourCurve(const wchar_t* path)
+{
+    std::vector<float> values;
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return values;
+    }
+    CGraph4 curve;
+    if (curve.LoadBinary(&file)) {
+        for (int i = 0; i < curve.GetPointNum(); i++) {
+            const SGraphPoint4* point = curve.GetPointPtWithId(i);
+            values.insert(values.end(), { point->time, point->value.x, point->value.y, point->value.z, point->value.w });
+        }
+    }
+    file.CloseFile();
+    curve.ReleasePoints();
+    return values;
+}
+
+}  // namespace
+
+// A block that ends exactly at the end of its file loads the same from disk and from a
+// package; one record short is refused from both.
+TEST(QE_Graph, BinaryBlockEndingAtTheEndLoadsAlikeFromDiskAndPackage)
+{
+    ScratchFolder scratch(L"GraphPackaged");
+    EnsureEngineRoot();
+    QEngine->UsePackages = 1;
+    struct Case { const wchar_t* name; int32_t count; int records; };
+    const Case cases[] = {
+        { L"exact.crv", 5, 5 },
+        { L"short.crv", 5, 4 },
+    };
+    PackageFolderSpec curves{ L"Curves", {}, {} };
+    for (const Case& c : cases) {
+        std::string bytes = BinaryHeader(c.count);
+        for (int i = 0; i < c.records; i++) {
+            PutRaw(bytes, SGraphPoint4{ (float)i, qeFloat4((float)i, 2.0f * i, 0.5f, 1.0f) });
+        }
+        MakeFolders(L"Disk");
+        WriteFileBytes(std::wstring(L"Disk\\") + c.name, bytes);
+        curves.Files.push_back(PackageBinaryFile(c.name, std::vector<uint8_t>(bytes.begin(), bytes.end())));
+    }
+    MakeFolders(L"Data\\Packages");
+    ASSERT_TRUE(WriteBinaryFile(L"Data\\Packages\\curves.zrpk", BuildPackage(L".crv", { curves })));
+    MountDataPackages();
+
+    LogCapture log;
+    const std::vector<float> fromDisk = LoadColourCurve(L"Disk\\exact.crv");
+    const std::vector<float> fromPackage = LoadColourCurve(L"Curves\\exact.crv");
+    ASSERT_EQ(25u, fromDisk.size());
+    EXPECT_EQ(fromDisk, fromPackage);
+    EXPECT_EQ(8.0f, fromPackage[4 * 5 + 2]);   // the last record's second component
+    EXPECT_FALSE(log.Contains("Error! CGraph4::LoadBinary"));
+
+    EXPECT_TRUE(LoadColourCurve(L"Disk\\short.crv").empty());
+    EXPECT_TRUE(LoadColourCurve(L"Curves\\short.crv").empty());
+    EXPECT_EQ(2, log.Count("Error! CGraph4::LoadBinary 5 points need 100 bytes, 80 left"));
+    UnmountDataPackages();
 }

@@ -152,8 +152,10 @@ TEST(ModDescription, KeepsAtMost259CharactersOfTheName)
 
 TEST(ModNames, OnlyNamesThatStayInsideModsAreSafe)
 {
-    const wChar* safe[] = { L"Harbour", L"My Mod", L"a.b", L"Mod_2" };
-    const wChar* unsafe[] = { L"", L".", L"..", L"..\\..\\x", L"a\\b", L"a/b", L"C:\\Windows", L"C:x", L"x..y", L"a|b", L"a*" };
+    const wChar* safe[] = { L"Harbour", L"My Mod", L"a.b", L"Mod_2", L"CONSOLE", L"COM0", L"LPT10", L"Nullity.txt", L"ACON" };
+    const wChar* unsafe[] = { L"", L".", L"..", L"..\\..\\x", L"a\\b", L"a/b", L"C:\\Windows", L"C:x", L"x..y", L"a|b", L"a*",
+                              L"CON", L"nul", L"Aux.txt", L"PRN.tar.gz", L"COM1", L"com9.mod", L"LPT1", L"lpt5", L"NUL .txt",
+                              L"Harbour.", L"a.b." };
     for (const wChar* name : safe) {
         EXPECT_TRUE(IsSafeModName(name)) << Narrow(name);
     }

@@ -3,6 +3,9 @@
 #include "QE_ShaderList.h"
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
+#include "QE_FilePackage.h"
+#include "QE_ModList.h"
+#include "Support/PackageWriter.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDevice.h"
 #include "Support/TestFiles.h"
@@ -281,3 +284,51 @@ TEST_F(Shaders, FullTableAnswersTheErrorShaderWithAnErrorLine)
 }
 
 }  // namespace
+
+// A shader and the file it includes are read through the file layer: from an active
+// mod's folder, or from a package, when they are nowhere on disk.
+TEST_F(Shaders, ShadersAndTheirIncludesCompileFromAModOrAPackage)
+{
+    ScratchFolder scratch(L"ShaderPlaces");
+    const std::string main = "#include \"Common.hlsl\"\n"
+                             "float4 VS(float3 position : POSITION) : SV_POSITION { return float4(position * SCALE, 1.0); }\n";
+    const std::string common = "#define SCALE 2.0\n";
+    const std::wstring mod = scratch.Path() + L"\\Mods\\Shading";
+    MakeFolders(mod + L"\\Data\\Shaders");
+    WriteFileBytes(mod + L"\\Data\\Shaders\\Modded.fx", main);
+    WriteFileBytes(mod + L"\\Data\\Shaders\\Common.hlsl", common);
+    ModInfo* mods = new ModInfo[1]();
+    wcscpy(mods[0].Folder, mod.c_str());
+    mods[0].Active = 1;
+    QEngine->ActiveModList = mods;
+    QEngine->ActiveModCount = 1;
+    QEngine->UseModOverride = 1;
+
+    PackageFolderSpec shaders{ L"Shaders", { PackageBinaryFile(L"Packed.fx", std::vector<uint8_t>(main.begin(), main.end())) }, {} };
+    PackageFolderSpec includes{ L"Shaders", { PackageBinaryFile(L"Common.hlsl", std::vector<uint8_t>(common.begin(), common.end())) }, {} };
+    MakeFolders(L"Data\\Packages");
+    WriteBinaryFile(L"Data\\Packages\\shaders.zrpk", BuildPackage(L".fx", { PackageFolderSpec{ L"Data", {}, { shaders } } }));
+    WriteBinaryFile(L"Data\\Packages\\includes.zrpk", BuildPackage(L".hlsl", { PackageFolderSpec{ L"Data", {}, { includes } } }));
+    QEngine->UsePackages = 1;
+    MountDataPackages();
+
+    struct Case { const wchar_t* path; bool fromMod; };
+    const Case cases[] = { { L"Data\\Shaders\\Modded.fx", true }, { L"Data\\Shaders\\Packed.fx", false } };
+    for (const Case& c : cases) {
+        QEngine->UseModOverride = c.fromMod ? 1 : 0;
+        ID3DBlob* code = nullptr;
+        EXPECT_EQ(CompileShaderFromFile(c.path, nullptr, SHADER_STAGE_VS, &code), S_OK) << Narrow(c.path);
+        EXPECT_NE(code, nullptr);
+        if (code) {
+            code->Release();
+        }
+    }
+    ID3DBlob* missing = nullptr;
+    EXPECT_NE(CompileShaderFromFile(L"Data\\Shaders\\Nowhere.fx", nullptr, SHADER_STAGE_VS, &missing), S_OK);
+
+    UnmountDataPackages();
+    delete[] QEngine->ActiveModList;
+    QEngine->ActiveModList = nullptr;
+    QEngine->ActiveModCount = 0;
+    QEngine->UseModOverride = 0;
+}

@@ -197,6 +197,32 @@ TEST(QE_String, PathPieces)
     EXPECT_EQ(L"LongFol", W(small));
 }
 
+// The array forms take the capacity from the array: they keep what fits and cut the rest.
+TEST(QE_String, ArrayFormsTakeTheArraysCapacity)
+{
+    struct Case { const wChar* Text; const wChar* Kept; };
+    const Case cases[] = {
+        { L"", L"" },
+        { L"fits", L"fits" },
+        { L"exactly", L"exactly" },
+        { L"one too many", L"one too" },
+    };
+    for (const Case& c : cases) {
+        wChar copied[8];
+        copywchar(c.Text, copied);
+        EXPECT_EQ(W(c.Kept), W(copied));
+        wChar formatted[8];
+        FormatString(formatted, L"%s", c.Text);
+        EXPECT_EQ(W(c.Kept), W(formatted));
+        wChar appended[8] = L"";
+        catwchar(appended, c.Text);
+        EXPECT_EQ(W(c.Kept), W(appended));
+    }
+    char narrow[4];
+    FormatStringNarrow(narrow, "%d", 12345);
+    EXPECT_STREQ("123", narrow);
+}
+
 TEST(QE_String, LocalPathStartsAtTheProjectFolder)
 {
     PrivateLogFolder folder;

@@ -157,6 +157,27 @@ TEST_F(TextListTest, DlcAndModFilesOverrideSingleEntriesInListOrder)
     EXPECT_STREQ(MainTextList.LoadOrder[3]->KeyName, L"CAP_NEW");
 }
 
+// Every active mod adds its texts, however many there are: the add-on folders have no cap.
+TEST_F(TextListTest, EveryOneOfManyModsAddsItsTexts)
+{
+    const int mods = 70;
+    std::wstring work = folder.Path();
+    WriteUtf16File(L"Data\\Texts\\english\\misc.txt", Entry(L"CAP_A", L"Base A"));
+    QEngine->ActiveModList = new ModInfo[mods]();
+    QEngine->ActiveModCount = mods;
+    for (int i = 0; i < mods; i++) {
+        const std::wstring name = L"Mod" + std::to_wstring(i);
+        WriteUtf16File(name + L"\\Data\\Texts\\english\\misc.txt", Entry(L"CAP_" + name, L"Text of " + name));
+        wcscpy(QEngine->ActiveModList[i].Folder, (work + L"\\" + name).c_str());
+    }
+    LoadLanguage(0);
+    for (int i : { 0, 63, 64, 69 }) {
+        const std::wstring name = L"Mod" + std::to_wstring(i);
+        EXPECT_EQ(Text((L"CAP_" + name).c_str()), L"Text of " + name);
+    }
+    EXPECT_EQ(Text(L"CAP_A"), L"Base A");
+}
+
 TEST_F(TextListTest, MainListFormsReportEmptyKeysAndMisses)
 {
     WriteUtf16File(L"Data\\Texts\\english\\misc.txt", Entry(L"CAP_A", L"Alpha"));
@@ -245,16 +266,21 @@ TEST_F(PackagedTextListTest, PackagedTextsAreSplitIntoLines)
     EXPECT_EQ(Text(L"CAP_B"), L"Packaged beta");
 }
 
-TEST_F(PackagedTextListTest, APackagedTextTooLongForOneReadIsReportedNotDroppedSilently)
+// The shipped texts are far longer than one line read: a packaged table is read whole,
+// as the same table on disk is, and loads every entry.
+TEST_F(PackagedTextListTest, APackagedTextLongerThanOneReadLoadsEveryEntry)
 {
     std::wstring text;
     for (int i = 0; i < 200; i++) {
-        text += Entry(L"CAP_" + std::to_wstring(i), L"A text of some length");
+        text += Entry(L"CAP_" + std::to_wstring(i), L"A text of some length " + std::to_wstring(i));
     }
+    ASSERT_GT(text.size(), 4095u * 2);
     MountTexts(text);
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    EXPECT_NE(FindLine(ReadLogLines(), "Error! LoadTextTable <Data\\Texts\\english\\misc.txt> packaged text longer than 4095 characters"), -1);
+    LoadLanguage(0);
+    for (int i : { 0, 1, 120, 199 }) {
+        EXPECT_EQ(Text((L"CAP_" + std::to_wstring(i)).c_str()), L"A text of some length " + std::to_wstring(i));
+    }
+    EXPECT_EQ(CountOccurrences(ReadLogText(), "Error!"), 0u);
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 #include "QE_RenderDevice.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_ShaderList.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FilePackage.h"
+#include "QE_ModList.h"
 #include "Support/LogCapture.h"
+#include "Support/PackageWriter.h"
 #include "Support/TestDevice.h"
 #include "Support/TestFiles.h"
 
 #include <windows.h>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +37,26 @@ protected:
     void SetUp() override { ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display"; }
 
     static ID3D11ShaderResourceView* MissingView() { return *GetTextureView(0); }
+
+    // Draws the texture over a target of its size with point sampling and reads the
+    // target's texels back.
+    static std::vector<uint32_t> DrawTexels(int32_t id, uint32_t size)
+    {
+        const int32_t shader = CreateShaderFromFile(WriteTexturedQuadShader().c_str(), 1, 0, GetGlobalShaderMacros());
+        EXPECT_EQ(GetShader(shader)->ShaderCreatedAndReadyForUse, 1);
+        const int32_t target = GetOrCreateRenderTargetTexture(size, size, L"DrawTexelsTarget", 0);
+        RenderTargetTexture* record = GetRenderTargetTextureSt(target - TEXTURE_ID_RENDER_TARGET);
+        const float black[4] = { 0, 0, 0, 1 };
+        RENDER_LOCK();
+        BeginRenderToTargetTexture(record, black);
+        GetRenderDevice()->Context->PSSetShaderResources(0, 1, GetTextureView(id));
+        DrawTexturedQuad(shader);
+        uint32_t width = 0, height = 0;
+        std::vector<uint32_t> texels = ReadTexels(record->Texture, &width, &height);
+        RENDER_UNLOCK();
+        ReleaseRenderTargetTexture(record);
+        return texels;
+    }
     static ID3D11ShaderResourceView* MissingCubeView() { return *GetTextureView(1); }
 
     // Runs manager steps until the slot is ready (bounded), as the texture-and-mesh thread would.
@@ -231,6 +256,44 @@ TEST_F(Textures, SamePathInAnyCaseSharesOneSlotAndIsQueuedOnceForRelease)
     UpdateTextureManager();
 }
 
+// The path look-up follows loads, releases, reuse of a freed slot and reloads.
+TEST_F(Textures, LookUpByPathFollowsLoadReleaseAndReload)
+{
+    const wchar_t* names[] = { L"Indexed0.dds", L"Indexed1.dds", L"Indexed2.dds", L"Indexed3.dds" };
+    std::vector<int32_t> ids;
+    for (const wchar_t* name : names) {
+        ASSERT_TRUE(WriteFileBytes(name, SolidDds(4, RED)));
+        ids.push_back(LoadTexture(name, TS_TEXTURE2D, 0));
+    }
+    for (size_t i = 0; i < ids.size(); i++) {
+        EXPECT_EQ(FindTextureByPath(names[i]), ids[i]) << i;
+        EXPECT_EQ(FindTextureByPath((L"INDEXED" + std::to_wstring(i) + L".DDS").c_str()), ids[i]);   // any case
+    }
+    EXPECT_EQ(FindTextureByPath(L"Indexed9.dds"), -1);
+
+    ReleaseTexture(ids[1]);
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);   // waiting for release: no longer found
+    UpdateTextureManager();
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);
+
+    ASSERT_TRUE(WriteFileBytes(L"IndexedNew.dds", SolidDds(4, GREEN)));
+    const int32_t reused = LoadTexture(L"IndexedNew.dds", TS_TEXTURE2D, 0);
+    EXPECT_EQ(FindTextureByPath(L"IndexedNew.dds"), reused);
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);
+    EXPECT_EQ(FindTextureByPath(names[2]), ids[2]);
+
+    ASSERT_TRUE(WriteFileBytes(names[3], SolidDds(4, BLUE)));
+    EXPECT_EQ(ReLoadTexture(ids[3]), ids[3]);
+    EXPECT_EQ(FindTextureByPath(names[3]), ids[3]);
+
+    for (int32_t id : { ids[0], ids[2], ids[3], reused }) {
+        ReleaseTexture(id);
+    }
+    UpdateTextureManager();
+    EXPECT_EQ(FindTextureByPath(names[0]), -1);
+    EXPECT_EQ(FindTextureByPath(L"IndexedNew.dds"), -1);
+}
+
 TEST_F(Textures, IdsOutsideTheTableAreRefusedWithAnErrorLine)
 {
     const int32_t outside = (int32_t)GetTextureList()->Texture.ElementNum() + 50;
@@ -360,3 +423,86 @@ TEST_F(Textures, ReleaseAllLeavesNothingWaiting)
 }
 
 }  // namespace
+
+namespace {
+
+// Mod and package look-up switched on for one test, and put back afterwards.
+class OverriddenTextures : public Textures {
+protected:
+    void SetUp() override
+    {
+        Textures::SetUp();
+        Scratch = new ScratchFolder(L"TexturePlaces");
+        ModFolder = Scratch->Path() + L"\\Mods\\Painted";
+        MakeFolders(ModFolder + L"\\Data\\Textures");
+        MakeFolders(L"Data\\Packages");
+    }
+    void TearDown() override
+    {
+        delete[] QEngine->ActiveModList;
+        QEngine->ActiveModList = nullptr;
+        QEngine->ActiveModCount = 0;
+        QEngine->UseModOverride = 0;
+        UnmountDataPackages();
+        delete Scratch;
+    }
+    void ActivateMod()
+    {
+        ModInfo* mods = new ModInfo[1];
+        memset(mods, 0, sizeof(ModInfo));
+        wcscpy(mods[0].Name, L"Painted");
+        wcscpy(mods[0].Folder, ModFolder.c_str());
+        mods[0].Active = 1;
+        mods[0].Order = 1;
+        QEngine->ActiveModList = mods;
+        QEngine->ActiveModCount = 1;
+        QEngine->UseModOverride = 1;
+    }
+
+    ScratchFolder* Scratch = nullptr;
+    std::wstring   ModFolder;
+};
+
+}  // namespace
+
+// A texture that exists only inside a package, or only in an active mod's folder, is
+// read through the file layer by the synchronous load and by the loader thread alike.
+TEST_F(OverriddenTextures, TexturesOnlyInAPackageOrAModAreLoadedAndDrawn)
+{
+    DdsFileDesc desc;
+    desc.Width = 2;
+    desc.Height = 2;
+    const std::string dds = MakeDdsFile(desc, { BLUE, WHITE, RED, GREEN });
+    const std::vector<uint8_t> bytes(dds.begin(), dds.end());
+    PackageFolderSpec data{ L"Data", {}, { PackageFolderSpec{ L"Textures", {
+        PackageBinaryFile(L"packedsync.dds", bytes), PackageBinaryFile(L"packedasync.dds", bytes) }, {} } } };
+    ASSERT_TRUE(WriteBinaryFile(L"Data\\Packages\\textures.zrpk", BuildPackage(L".dds", { data })));
+    QEngine->UsePackages = 1;
+    MountDataPackages();
+    ASSERT_TRUE(WriteFileBytes(ModFolder + L"\\Data\\Textures\\modsync.dds", dds));
+    ASSERT_TRUE(WriteFileBytes(ModFolder + L"\\Data\\Textures\\modasync.dds", dds));
+    ActivateMod();
+
+    struct Case { const wchar_t* path; bool async; };
+    const Case cases[] = {
+        { L"Data\\Textures\\packedsync.dds", false },
+        { L"Data\\Textures\\packedasync.dds", true },
+        { L"Data\\Textures\\modsync.dds", false },
+        { L"Data\\Textures\\modasync.dds", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.path));
+        ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(c.path));   // not on disk
+        LogCapture log;
+        const int32_t id = c.async ? LoadTextureAsync(c.path, TS_TEXTURE2D) : LoadTexture(c.path, TS_TEXTURE2D, 0);
+        ASSERT_GE(id, 3);
+        if (c.async) {
+            ASSERT_TRUE(PumpUntilReady(id));
+        }
+        ASSERT_NE(*GetTextureView(id), MissingView());
+        EXPECT_FALSE(log.Contains("Error"));
+        const std::vector<uint32_t> texels = DrawTexels(id, 2);
+        EXPECT_EQ(texels, (std::vector<uint32_t>{ BLUE, WHITE, RED, GREEN }));
+        ReleaseTexture(id);
+    }
+}

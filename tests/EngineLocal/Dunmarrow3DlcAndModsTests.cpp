@@ -33,6 +33,16 @@ protected:
     ScratchFolder folder{ L"Dunmarrow3DlcAndModsTests" };
 };
 
+// A descriptor name fills the whole 260-character field, not a shorter one.
+TEST_F(DlcAndModsTest, ADescriptorNameKeepsAllItsFieldHolds)
+{
+    const std::wstring name(259, L'n');
+    WriteUtf16File(L"DLC\\Dlc3\\dlc.zrwd", L"DLC:\r\n{\r\n\tName:\t" + name + L"\r\n}\r\n");
+    EXPECT_EQ(DLCAndMoDInit::Load_DLCs(QEngine), 0);
+    ASSERT_EQ(QEngine->DlcList.ElementNum(), 1u);
+    EXPECT_EQ(std::wstring(QEngine->DlcList[0]->Name), name);
+}
+
 TEST_F(DlcAndModsTest, FoldersAreFoundFromThreeDownAndAMissingListIsCreatedAllActive)
 {
     WriteUtf16File(L"DLC\\Dlc2\\dlc.zrwd", L"Name: Outside DLC:\r\n{\r\n\tName:\tNorthPack\r\n\tDescription:\tSnow\r\n}\r\n");
