@@ -15,6 +15,7 @@ SkeletonBone::SkeletonBone() : ParentId(0)
 {
     memset(Name, 0, sizeof(Name));
     memset(Reserved, 0, sizeof(Reserved));
+    memset(BindMatrix, 0, sizeof(BindMatrix));
 }
 
 AnimationKey::AnimationKey() : Time(0)
@@ -257,7 +258,7 @@ void BuildBonesFromLists(AnimationSet* set, const TextBones& bones, const wChar*
     for (int32_t i = 0; i < count; i++) {
         set->Bones[i].ParentId = bones.Parents.Data[i];
         if ((i + 1) * 16 <= bones.Matrices.Size) {
-            memcpy(static_cast<void*>(&set->Bones[i].BindMatrix), &bones.Matrices.Data[i * 16], 64);
+            memcpy(set->Bones[i].BindMatrix, &bones.Matrices.Data[i * 16], 64);
         }
     }
 }

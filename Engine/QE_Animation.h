@@ -35,7 +35,7 @@ struct SkeletonBone {
     wChar    Name[BONE_NAME_LENGTH];
     int32_t  ParentId;
     uint8_t  Reserved[12];
-    qeMatrix BindMatrix;
+    float    BindMatrix[16];                   // a qeMatrix, row-major: kept plain so records copy as bytes
 
     SkeletonBone();
 };

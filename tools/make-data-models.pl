@@ -10,7 +10,6 @@ use strict;
 use warnings;
 use File::Path qw(make_path);
 use File::Basename qw(dirname);
-use Encode qw(encode);
 
 my ($source, $root) = @ARGV;
 die "usage: make-data-models.pl SOURCE_DATA_FOLDER OUTPUT_FOLDER\n" unless $source && $root;
@@ -28,10 +27,11 @@ my %FORMATS = (
 
 sub tokens_of {
     my ($path) = @_;
-    open(my $in, '<:encoding(UTF-8)', $path) or die "cannot read $path: $!\n";
+    open(my $in, '<:raw', $path) or die "cannot read $path: $!\n";
     local $/;
     my $text = <$in>;
     close($in);
+    die "$path: the model sources are plain ASCII\n" if $text =~ /[^\x00-\x7f]/;
     return [grep { length } split(/\s+/, $text)];
 }
 
@@ -44,10 +44,15 @@ sub write_file {
     close($out);
 }
 
+# ASCII text as UTF-16 little-endian units.
+sub utf16 {
+    return pack('v*', unpack('C*', $_[0]));
+}
+
 # A UTF-16 text in a field of the given number of units, padded with zero units.
 sub utf16_field {
     my ($text, $units) = @_;
-    my $bytes = encode('UTF-16LE', $text);
+    my $bytes = utf16($text);
     die "text <$text> does not fit $units units\n" if length($bytes) / 2 >= $units;
     return $bytes . ("\0" x ($units * 2 - length($bytes)));
 }
@@ -94,7 +99,7 @@ sub mesh_twin {
         }
     }
     die "$name: no vertex block\n" unless $format;
-    write_file("Data/${name}_bin.mdl", encode('UTF-16LE', 'bin201') . utf16_field($format, 20)
+    write_file("Data/${name}_bin.mdl", utf16('bin201') . utf16_field($format, 20)
         . pack('l<', $n) . $vertices . pack('l<', $m) . $indices . pack('l<', $s) . $subsets);
 }
 
