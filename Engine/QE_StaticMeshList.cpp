@@ -270,7 +270,10 @@ bool QE_Mesh::LoadMaterialFromFile(const wChar* path)
 
 // The list ----------------------------------------------------------------------------------
 
-StaticMeshList::StaticMeshList() : Slots(1500, 150), LoadQueue(3000, 150)
+// The slot table's pointer array is made at its full size (slot numbers are 16-bit), so
+// it never moves: GetMesh and the other look-ups read it without the lock while a
+// loader appends a slot.
+StaticMeshList::StaticMeshList() : Slots(MESH_NONE16, 150), LoadQueue(3000, 150)
 {
     memset(FrameConstants, 0, sizeof(FrameConstants));
     memset(TessellationConstants, 0, sizeof(TessellationConstants));
@@ -328,8 +331,7 @@ int32_t AddMeshSlot()
     }
     QE_Mesh* mesh = new QE_Mesh();
     mesh->SlotNumber = (int32_t)count;
-    // Slot records are never freed before shutdown; the table's array only grows, under the
-    // render lock, and readers index it by slot numbers they were handed.
+    // Slot records are never freed before shutdown and the pointer array never moves.
     list->Slots.Add(mesh);
     RENDER_UNLOCK();
     return (int32_t)count;
