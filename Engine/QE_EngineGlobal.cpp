@@ -1,4 +1,5 @@
 #include "QE_EngineGlobal.h"
+#include "QE_MaterialList.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_ModList.h"
@@ -97,10 +98,13 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     copywchar(L"Data", 32, DataFolder);
     WorldFolder[0] = 0;
     copywchar(L"World\\", 64, WorldFolderCopy);
+    MaterialList = new CMaterialList();
 }
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
+    delete MaterialList;                       // logs its animated-texture list, frees every material
+    MaterialList = nullptr;
     DlcList.DeleteAllPointers();
     delete[] ActiveModList;
     ActiveModList = nullptr;

@@ -29,6 +29,7 @@ struct SoundLoadRequest {
     uint8_t Flag;
 };
 
+class CMaterialList;
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
 // One installed DLC, owned by the root's DLC list.
@@ -128,6 +129,7 @@ public:
     CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+    CMaterialList*      MaterialList;          // the one material table, made with the root
 
     // Worker-thread hand-over.
     CContainer<SoundLoadRequest> SoundLoadRequests;      // level loader -> sound-manager thread

@@ -2,6 +2,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_StaticMeshList.h"
 
 #include <cstring>
 #include <cstdlib>
@@ -41,7 +42,7 @@ RenderDevice::RenderDevice()
     MipGenConstantBuffer = nullptr;
     MipGenShader = -1;
     CubemapCapture = nullptr;
-    MeshList = nullptr;
+    MeshList = GetStaticMeshList();
 }
 
 RenderDevice* GetRenderDevice()
@@ -852,9 +853,9 @@ void CreateDirectX(RenderDevice* device)
 
 void ResetMeshListCounters(RenderDevice* device)
 {
-    // The per-frame counters live in the static mesh manager, which is not made yet
-    // when the record has no mesh list.
-    (void)device;
+    if (device->MeshList) {
+        ResetStaticMeshCounters();
+    }
 }
 
 void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera)

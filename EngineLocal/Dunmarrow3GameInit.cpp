@@ -2,6 +2,7 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_MaterialList.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 
 /*
@@ -31,6 +32,7 @@ int CoreGameInit()
 void ReleaseGame()
 {
     LogMessage(L"ReleaseGame>>>");
+    ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
     LogMessage(L"ReleaseGame<<<");
 }
 

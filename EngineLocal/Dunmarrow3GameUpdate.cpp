@@ -1,6 +1,7 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_MaterialList.h"
 
 /*
 ================
@@ -8,7 +9,8 @@ GameUpdate
 
 In a running game the per-frame lists of the update threads are refilled, then the
 assembly, animal-paths and ambient threads get their work; the frame step waits for
-them before it renders. The fast-idle flags are never lowered again.
+them before it renders. The fast-idle flags are never lowered again. Animated material
+textures step on to their frame for this frame's time.
 ================
 */
 void GameUpdate()
@@ -23,4 +25,5 @@ void GameUpdate()
     GlobalThreads.Assembly.Work = 1;
     GlobalThreads.AnimalPaths.Work = 1;
     GlobalThreads.AmbientSky.Work = 1;
+    UpdateAnimatedTextures();
 }

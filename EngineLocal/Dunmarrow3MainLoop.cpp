@@ -7,6 +7,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_StaticMeshList.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"

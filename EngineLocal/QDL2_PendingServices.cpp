@@ -14,6 +14,5 @@ void ShowTutorialStep(int)
     }
 }
 
-bool IsMeshLoadQueueEmpty() { return true; }
 void InitGui() {}
 void SetRandomLoadingHint() {}

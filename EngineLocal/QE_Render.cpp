@@ -16,6 +16,7 @@ void Render()
         return;
     }
     device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
+    ResetMeshListCounters(device);
     const float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
     device->Lock.Unlock();

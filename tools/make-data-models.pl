@@ -1,0 +1,202 @@
+#!/usr/bin/perl
+# Writes the binary twins of the data tree's small models and their textures:
+#   make-data-models.pl SOURCE_DATA_FOLDER OUTPUT_FOLDER
+# For each text mesh "<name>.mdl.u8" listed below it writes "<name>_bin.mdl" in the
+# current binary mesh form ("bin201"), for each text clip file "<name>.ani.u8"
+# "<name>_bin.ani" in the binary clip form, and the plain DDS textures the models name.
+# The binary files carry exactly the records of their text sources, so that the readers
+# of both forms can be checked against each other.
+use strict;
+use warnings;
+use File::Path qw(make_path);
+use File::Basename qw(dirname);
+
+my ($source, $root) = @ARGV;
+die "usage: make-data-models.pl SOURCE_DATA_FOLDER OUTPUT_FOLDER\n" unless $source && $root;
+
+my @MESHES = ('Models/Signpost/Signpost', 'Models/Banner/Banner');
+my @CLIPS  = ('Models/Banner/Banner');
+
+# Floats of a text vertex record after its running index, and integers stored as bytes.
+my %FORMATS = (
+    'XYZ'          => [3, 0],
+    'XYZNTUV'      => [11, 0],
+    'XYZNTUVUV'    => [13, 0],
+    'XYZNTUVSKINN' => [15, 4],
+);
+
+sub tokens_of {
+    my ($path) = @_;
+    open(my $in, '<:raw', $path) or die "cannot read $path: $!\n";
+    local $/;
+    my $text = <$in>;
+    close($in);
+    die "$path: the model sources are plain ASCII\n" if $text =~ /[^\x00-\x7f]/;
+    return [grep { length } split(/\s+/, $text)];
+}
+
+sub write_file {
+    my ($path, $bytes) = @_;
+    my $full = "$root/$path";
+    make_path(dirname($full));
+    open(my $out, '>:raw', $full) or die "cannot write $full: $!\n";
+    print $out $bytes;
+    close($out);
+}
+
+# ASCII text as UTF-16 little-endian units.
+sub utf16 {
+    return pack('v*', unpack('C*', $_[0]));
+}
+
+# A UTF-16 text in a field of the given number of units, padded with zero units.
+sub utf16_field {
+    my ($text, $units) = @_;
+    my $bytes = utf16($text);
+    die "text <$text> does not fit $units units\n" if length($bytes) / 2 >= $units;
+    return $bytes . ("\0" x ($units * 2 - length($bytes)));
+}
+
+sub expect {
+    my ($tokens, $i, $word) = @_;
+    die "expected <$word>, found <$tokens->[$i]>\n" unless defined $tokens->[$i] && $tokens->[$i] eq $word;
+}
+
+sub mesh_twin {
+    my ($name) = @_;
+    my $t = tokens_of("$source/$name.mdl.u8");
+    my ($format, $vertices, $indices, $subsets) = ('', '', '', '');
+    my ($n, $m, $s) = (0, 0, 0);
+    for (my $i = 0; $i < @$t; $i++) {
+        if ($t->[$i] eq 'Vertices:') {
+            expect($t, $i + 1, '{');
+            $format = $t->[$i + 2];
+            $n = $t->[$i + 3];
+            my ($floats, $bytes) = @{ $FORMATS{$format} or die "format $format has no binary form\n" };
+            $i += 4;
+            for my $v (1 .. $n) {
+                $i++;                                  # running index
+                $vertices .= pack('f<*', @$t[$i .. $i + $floats - 1]);
+                $i += $floats;
+                $vertices .= pack('C*', @$t[$i .. $i + $bytes - 1]);
+                $i += $bytes;
+            }
+            expect($t, $i, '}');
+        } elsif ($t->[$i] eq 'Indices:') {
+            expect($t, $i + 1, '{');
+            $m = $t->[$i + 2];
+            $i += 3;
+            $indices = pack('V*', @$t[$i .. $i + $m - 1]);
+            $i += $m;
+            expect($t, $i, '}');
+        } elsif ($t->[$i] eq 'Subsets:') {
+            expect($t, $i + 1, '{');
+            $s = $t->[$i + 2];
+            $i += 3;
+            $subsets = pack('l<*', @$t[$i .. $i + 3 * $s - 1]);
+            $i += 3 * $s;
+            expect($t, $i, '}');
+        }
+    }
+    die "$name: no vertex block\n" unless $format;
+    write_file("Data/${name}_bin.mdl", utf16('bin201') . utf16_field($format, 20)
+        . pack('l<', $n) . $vertices . pack('l<', $m) . $indices . pack('l<', $s) . $subsets);
+}
+
+# Reads the block after the token at $$i ("{" ... "}"), calling $on->(key) for keys.
+sub block {
+    my ($t, $i, $on) = @_;
+    expect($t, ++$$i, '{');
+    while (++$$i < @$t && $t->[$$i] ne '}') {
+        $on->($t->[$$i]);
+    }
+}
+
+sub clip_twin {
+    my ($name) = @_;
+    my $t = tokens_of("$source/$name.ani.u8");
+    my (@bones, @clips);
+    for (my $i = 1; $i < @$t; $i++) {
+        if ($t->[$i] eq 'Bones:') {
+            block($t, \$i, sub {
+                return unless $_[0] eq 'Bone:';
+                my %bone = (parent => 0, matrix => [(0) x 16]);
+                block($t, \$i, sub {
+                    my $key = $_[0];
+                    if ($key eq 'Name:') { $bone{name} = $t->[++$i]; }
+                    elsif ($key eq 'ParentId:') { $bone{parent} = $t->[++$i]; }
+                    elsif ($key eq 'Matrix:') { $bone{matrix} = [@$t[$i + 1 .. $i + 16]]; $i += 16; }
+                });
+                push @bones, \%bone;
+            });
+        } elsif ($t->[$i] eq 'Animations:') {
+            block($t, \$i, sub {
+                my $key = $_[0];
+                if ($key eq 'TransformationSort:') { $i++; return; }
+                return unless $key eq 'Animation:';
+                my %clip = (name => $t->[++$i], tracks => {});
+                block($t, \$i, sub {
+                    return unless $_[0] eq 'Bone:';
+                    my ($track, @keys) = ('');
+                    block($t, \$i, sub {
+                        my $k = $_[0];
+                        if ($k eq 'Name:') { $track = $t->[++$i]; return; }
+                        return unless $k eq 'Keyframe:';
+                        my @key = (0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1);
+                        block($t, \$i, sub {
+                            my $f = $_[0];
+                            if ($f eq 'Time:') { $key[0] = $t->[++$i]; }
+                            elsif ($f eq 'Position:') { @key[1 .. 3] = @$t[$i + 1 .. $i + 3]; $i += 3; }
+                            elsif ($f eq 'Scale:') { @key[4 .. 6] = @$t[$i + 1 .. $i + 3]; $i += 3; }
+                            elsif ($f eq 'RotationQuat:') { @key[7 .. 10] = @$t[$i + 1 .. $i + 4]; $i += 4; }
+                        });
+                        push @keys, \@key;
+                    });
+                    $clip{tracks}{$track} = \@keys;
+                });
+                push @clips, \%clip;
+            });
+        }
+    }
+    my $out = 'bin' . 'ver' . pack('l<', 1) . pack('l<', scalar @bones);
+    for my $bone (@bones) {
+        $out .= utf16_field($bone->{name}, 64) . pack('l<', $bone->{parent}) . ("\0" x 12)
+            . pack('f<16', @{ $bone->{matrix} });
+    }
+    $out .= pack('l<', scalar @clips);
+    for my $clip (@clips) {
+        $out .= utf16_field($clip->{name}, 128);
+        for my $bone (@bones) {
+            my $keys = $clip->{tracks}{ $bone->{name} } || [];
+            $out .= utf16_field($bone->{name}, 128) . pack('l<', scalar @$keys);
+            $out .= pack('f<11', @$_) for @$keys;
+        }
+    }
+    write_file("Data/${name}_bin.ani", $out);
+}
+
+# An uncompressed 32-bit RGBA DDS of side x side texels from a texel function.
+sub dds {
+    my ($side, $texel) = @_;
+    my $header = "DDS " . pack('V7', 124, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000, $side, $side, $side * 4, 0, 1)
+        . pack('V11', (0) x 11)
+        . pack('V8', 32, 0x40 | 0x1, 0, 32, 0x000000ff, 0x0000ff00, 0x00ff0000, 0xff000000)
+        . pack('V5', 0x1000, 0, 0, 0, 0);
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        $texels .= pack('C4', $texel->($_, $y)) for 0 .. $side - 1;
+    }
+    return $header . $texels;
+}
+
+mesh_twin($_) for @MESHES;
+clip_twin($_) for @CLIPS;
+
+# Wood: brown with darker vertical grain lines; board: lighter planks; cloth: red weave.
+write_file('Data/Models/Signpost/SignpostWood.dds',
+    dds(16, sub { my ($x) = @_; ($x % 5 == 0) ? (92, 60, 32, 255) : (128, 86, 48, 255) }));
+write_file('Data/Models/Signpost/SignpostBoard.dds',
+    dds(16, sub { my ($x, $y) = @_; ($y % 8 == 0) ? (120, 90, 56, 255) : (176, 136, 88, 255) }));
+write_file('Data/Models/Signpost/SignpostWoodNormal.dds', dds(4, sub { (128, 128, 255, 255) }));
+write_file('Data/Models/Banner/BannerCloth.dds',
+    dds(16, sub { my ($x, $y) = @_; (($x + $y) % 2) ? (150, 24, 24, 255) : (180, 36, 36, 255) }));
