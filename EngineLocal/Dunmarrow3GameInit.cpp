@@ -3,6 +3,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_GameWeather.h"
 
 /*
 ================
@@ -22,6 +24,9 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, MAX_PATH, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
+    InstallGameWeatherServices();
+    GameGlobal.Player.Weather.StormLock = 0;
+    GameGlobal.Player.Weather.InitWeatherVisualManager();
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
@@ -37,6 +42,7 @@ void ReleaseGame()
 void DeInitGame()
 {
     LogMessage(L"DeInitGame>>>");
+    GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGuiStyles();
     LogMessage(L"DeInitGame<<<");
 }

@@ -16,6 +16,14 @@ void GameUpdate()
     if (GameGlobal.GameFlowState != EGPS_INGAME) {
         return;
     }
+    // The weather's calendar steps: a new timeline each year, the day's entry each day
+    // (the player update takes the daily step over when it lands).
+    if (GameGlobal.GameCalendar.NewYear) {
+        GameGlobal.Player.Weather.SelectWeatherTimeline(GameGlobal.MapClimate[0] ? GameGlobal.MapClimate : nullptr);
+    }
+    if (GameGlobal.GameCalendar.NewDay) {
+        GameGlobal.Player.Weather.RunTodaysWeatherEntry();
+    }
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.AsyncUpdateHumans.ClearPointers();
     GlobalThreads.Assembly.FastIdle = 1;

@@ -15,6 +15,7 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     LoadName[0] = 0;
     LoadSecondName[0] = 0;
     SaveName[0] = 0;
+    MapClimate[0] = 0;
     memset(StatisticsA, 0, sizeof(StatisticsA));
     memset(StatisticsB, 0, sizeof(StatisticsB));
 }

@@ -14,6 +14,7 @@
 #include "Engine/Morvane/Morvane_OrvaneFarm.h"
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
+#include "Engine/Morvane/Morvane_Player.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
 
 #include <cstdint>
@@ -42,6 +43,15 @@ const int32_t GAME_STATISTICS_SIZE   = 200;
 const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
 const int32_t GAME_SCRIPT_POINTERS   = 5;
 const int32_t STORED_PANEL_POSITIONS = 14;
+
+// The game calendar: the day of the year from 0 (reset at each new year), the whole
+// years played and the step flags of the update that starts a new day or year.
+struct GameCalendarState {
+    int32_t DayOfYear = 0;
+    int32_t YearsPlayed = 0;
+    uint8_t NewDay = 0;
+    uint8_t NewYear = 0;
+};
 
 // One step of the tutorial: 0 not shown yet, 1 shown, 2 done.
 struct TutorialStep {
@@ -130,6 +140,11 @@ public:
     float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
+
+    GameCalendarState       GameCalendar;
+    uint8_t                 SeasonChangesEnabled = 1;   // the developer console's "CHB_SEASON_CHANGES"
+    wChar                   MapClimate[64];   // climate name of the map in play (table 47 column 8)
+    CMVPlayer               Player;           // the player object with the weather
 };
 
 extern QDL2_GameGlobalClass GameGlobal;
