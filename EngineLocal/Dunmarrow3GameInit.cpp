@@ -5,6 +5,8 @@
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_GameWeather.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/Morvane/Morvane_VariableDefinitions.h"
 
 /*
 ================
@@ -24,6 +26,9 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, MAX_PATH, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
+    if (FileExists(L"Data\\VariableDef.txt")) {
+        LoadAlignmentColours(L"Data\\VariableDef.txt");
+    }
     InstallGameWeatherServices();
     GameGlobal.Player.Weather.StormLock = 0;
     GameGlobal.Player.Weather.InitWeatherVisualManager();

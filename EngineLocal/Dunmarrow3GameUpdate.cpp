@@ -1,6 +1,7 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_EngineGlobal.h"
 
 /*
 ================
@@ -13,6 +14,8 @@ them before it renders. The fast-idle flags are never lowered again.
 */
 void GameUpdate()
 {
+    GameGlobal.ScreenView.ResetMarkers();
+    GameGlobal.ScreenView.UpdateScreenFade(QEngine ? QEngine->FrameDelta : 0.0f);
     if (GameGlobal.GameFlowState != EGPS_INGAME) {
         return;
     }

@@ -15,6 +15,7 @@
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
 #include "Engine/Morvane/Morvane_Player.h"
+#include "EngineLocal/QDL2_ScreenView.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
 
 #include <cstdint>
@@ -145,6 +146,7 @@ public:
     uint8_t                 SeasonChangesEnabled = 1;   // the developer console's "CHB_SEASON_CHANGES"
     wChar                   MapClimate[64];   // climate name of the map in play (table 47 column 8)
     CMVPlayer               Player;           // the player object with the weather
+    GameScreenView          ScreenView;       // markers, fade, view value, hidden panels
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -1,6 +1,9 @@
 #include "Morvane_VariableDefinitions.h"
-#include "Engine/QE_FileIO.h"
+#include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_TokenReader.h"
+
+#include <cstring>
 
 VariableDefinitions GameVariableDefinitions;
 
@@ -18,6 +21,14 @@ VariableDefinitions::VariableDefinitions()
     SetColour(AlignColourAlly, 0.231f, 1.0f, 0.0f, 1.0f);
     SetColour(AlignColourEnemy, 1.0f, 0.0f, 0.0f, 1.0f);
     SetColour(AlignColourPlayer, 0.231f, 1.0f, 0.0f, 1.0f);
+}
+
+static const wChar* ColourKeyName(const VariableDefinitions* store, const float* colour)
+{
+    return colour == store->AlignColourNeutral ? L"ALIGNCOLORNEUTRAL"
+         : colour == store->AlignColourAlly    ? L"ALIGNCOLORALLY"
+         : colour == store->AlignColourEnemy   ? L"ALIGNCOLORENEMY"
+                                               : L"ALIGNCOLORPLAYER";
 }
 
 // The colour a key word names, or null for any other word.
@@ -38,22 +49,35 @@ static float* ColourOfKey(VariableDefinitions* store, const wChar* word)
     return nullptr;
 }
 
+/*
+================
+LoadVariableDefinitions
+
+Words that name no colour are passed over; a colour key takes the four numbers after
+it, so a key named twice keeps the second set.
+================
+*/
 void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path)
 {
-    QE_FileIO file;
-    if (!store || file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader reader;
+    if (!store || !reader.Open(path, L"r")) {
         return;
     }
-    static wChar word[4001];
-    while (!file.IsEndOfFile()) {
-        word[0] = 0;
-        if (!file.ioScanFile(L"%s", word)) {
-            break;
-        }
-        float* colour = ColourOfKey(store, word);
+    while (reader.Next()) {
+        float* colour = ColourOfKey(store, reader.Token());
         if (colour) {
-            file.ScanFloat4(colour);
+            float values[4] = { colour[0], colour[1], colour[2], colour[3] };
+            if (reader.ReadFloats(values, 4)) {
+                memcpy(colour, values, sizeof(values));
+            } else {
+                LogMessage(L"Error! LoadAlignmentColours <%s> four numbers expected after <%s>", path,
+                           ColourKeyName(store, colour));
+            }
         }
     }
-    file.CloseFile();
+}
+
+void LoadAlignmentColours(const wChar* path)
+{
+    LoadVariableDefinitions(&GameVariableDefinitions, path);
 }
