@@ -1,7 +1,17 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
+
+// Script requests for the tutorial and panels: a tutorial panel is shown; the other
+// kinds have no panel code yet and end served.
+static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
+{
+    if (request.Kind == TPR_SHOW_TUTORIAL_PANEL) {
+        ShowTutorialStep(request.Panel);
+    }
+}
 
 /*
 ================
@@ -16,6 +26,7 @@ void GameUpdate()
 {
     GameGlobal.ScreenView.ResetMarkers();
     GameGlobal.ScreenView.UpdateScreenFade(QEngine ? QEngine->FrameDelta : 0.0f);
+    ServeTutorialPanelRequests(ServeTutorialPanelRequest);
     if (GameGlobal.GameFlowState != EGPS_INGAME) {
         return;
     }

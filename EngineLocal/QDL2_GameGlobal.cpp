@@ -18,6 +18,22 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     MapClimate[0] = 0;
     memset(StatisticsA, 0, sizeof(StatisticsA));
     memset(StatisticsB, 0, sizeof(StatisticsB));
+    WildAnimalRegistry = &WildAnimals;
+    ScreenView.ViewValueCurve = &ViewValueCurve;
+}
+
+QDL2_GameGlobalClass::VillagerManager::VillagerManager()
+{
+    static const wChar* const names[18] = {
+        L"Build1Start", L"Build1Loop", L"Idle1", L"CollectingBerry1Start", L"Walk1", L"CarryingLogOnTopLoop",
+        L"LumberjackCutWalk", L"LumberjackCutStart", L"FarmGroundLoop", L"CuttingStrawCutSmallLoop",
+        L"CarryingTwoHandLoop", L"CarryingWheelbarrowLoop", L"CarryingOneHandLoop", L"FarmGroundWalk1",
+        L"Stonepick1Start", L"CarryingBagLoop", L"CollectTreeFruit", L"RagePitchfork1Loop",
+    };
+    memset(AnimationNames, 0, sizeof(AnimationNames));
+    for (int i = 0; i < 18; i++) {
+        copywchar(names[i], 32, AnimationNames[i]);
+    }
 }
 
 /*
@@ -31,6 +47,12 @@ are then destroyed in reverse order; the value arrays go last.
 */
 QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
+    for (CRefContainer<NotificationEntry>& list : NotificationLists) {
+        list.ClearPointers();
+    }
+    LevelListA.ClearPointers();
+    LevelListB.ClearPointers();
+    BuildingBarEntries.ClearPointers();
     AssemblyRefreshBuildings.ClearPointers();
     AsyncUpdateHumans.ClearPointers();
     if (ShieldMeshTemplate.ElementNum() > 0) {

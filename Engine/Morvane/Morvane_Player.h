@@ -3,9 +3,10 @@
 // holds the weather of the game. The tools' own members come with the tools.
 
 #include "Engine/QE_Actor.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_Weather.h"
 
-class CMVPlayer {
+class CMVPlayer : public CMVOrvanePlayer {
 public:
     CWeatherManager Weather;
     QEActor*        SelectedStone = nullptr;   // cleared by the world when the stone is removed
