@@ -18,7 +18,9 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     MapClimate[0] = 0;
     memset(StatisticsA, 0, sizeof(StatisticsA));
     memset(StatisticsB, 0, sizeof(StatisticsB));
-    WildAnimalRegistry = &WildAnimals;
+    if (!WildAnimalRegistry) {                 // the game's own object is the first one made
+        WildAnimalRegistry = &WildAnimals;
+    }
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 
