@@ -460,3 +460,38 @@ TEST_F(WeatherTest, FewerThanTwelveStatesAreReportedAndTheMissingStatesChangeNot
         EXPECT_EQ(WEATHER_RAIN, weather.CurrentWeather) << c.Index;
     }
 }
+
+TEST(ShippedWeather, TheTemperateYearNamesTwelveStatesAndRunsWithoutErrors)
+{
+    EnsureEngineRoot();
+    Recorder recorder;
+    Rec = &recorder;
+    WeatherServices services = RecordingServices();
+    CWeatherManager weather;
+    weather.Services = &services;
+    LoadBaseList(L"Data\\Base\\Base.mvdb");
+    LogCapture log;
+    weather.InitWeatherVisualManager();
+    weather.SelectWeatherTimeline(L"Temperate");
+    weather.RunWeatherEntryFirstTimeInYear(weather.FindWeatherEntryForDay(0));
+    for (int day = 1; day < WEATHER_DAYS; day++) {
+        recorder.Day = day;
+        weather.RunTodaysWeatherEntry();
+        weather.UpdateWeather();
+    }
+    EXPECT_EQ(std::string::npos, log.Text().find("Error")) << log.Text();
+    EXPECT_TRUE(log.Contains("CreateWeatherTimeline Id:0 <Temperate>"));
+    ASSERT_EQ(12u, weather.VisualStates.ElementNum());
+    for (uint32_t i = 0; i < weather.VisualStates.ElementNum(); i++) {
+        EXPECT_NE(nullptr, weather.VisualStates[i]->Ambient) << i;
+    }
+    ASSERT_GT(weather.Timeline.ElementNum(), 1u);
+    for (uint32_t i = 1; i < weather.Timeline.ElementNum(); i++) {
+        EXPECT_GT(weather.Timeline[i]->Date, weather.Timeline[i - 1]->Date);
+        EXPECT_NE(-1000.0f, weather.Timeline[i]->TemperatureBase);
+    }
+    EXPECT_EQ(CLIMATE_TEMPERATE, weather.Climate);
+    weather.ReleaseWeatherVisualStates();
+    ReleaseBase();
+    Rec = nullptr;
+}
