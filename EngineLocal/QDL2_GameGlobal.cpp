@@ -64,3 +64,18 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
         LogMessage(L"Error! QDL2_GameGlobalClass Release ConrollerTokens.ElementNum() > 0");
     }
 }
+
+// The last list goes first, then the seven scripts; the other lists follow in reverse
+// order as members.
+QDL2_GameGlobalClass::EventsManagerObject::~EventsManagerObject()
+{
+    LastList.DeleteAllPointers();
+    for (CScriptPointer& script : Scripts) {
+        script.ReleaseScriptAct();
+    }
+}
+
+QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager()
+{
+    return &GameGlobal.EventsManager;
+}

@@ -175,8 +175,8 @@ public:
     CContainer<QEActor>          ObjectListsB[3];
 
     int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; 2 = no statistics or tutorial
-    void*                   Tornado = nullptr; // the tornado actor and its path, with the tornado
-    void*                   TornadoPath = nullptr;
+    CMVTornado*             Tornado = nullptr; // the tornado actor and its path, made by the tornado code
+    CMVPath*                TornadoPath = nullptr;
     CContainer<LevelObjectEntry> EditorListsA[3];
     CContainer<LevelObjectEntry> EditorListD;
     float                   PlayerFactors[2] = { 1.0f, 1.0f };
@@ -235,7 +235,16 @@ public:
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
-    EventsTimer             EventsManager;     // script timers, events and level requests, with the script events
+    // Named script timers, script events and queued level load and release requests.
+    struct EventsManagerObject {
+        CContainer<EventsEntry> Lists[16];
+        uint8_t                 Block[4096] = {};
+        CContainer<EventsEntry> ListsB[2];
+        CScriptPointer          Scripts[7];
+        CContainer<EventsEntry> LastList;
+        float                   Value = 10.0f;
+        ~EventsManagerObject();
+    } EventsManager;
     CRefContainer<GameLevelRef> LevelListA;    // borrowed: levels the world upkeep enables
     CRefContainer<GameLevelRef> LevelListB;    // borrowed: levels it releases
     EngineMutex             CityStockLock;
@@ -254,3 +263,5 @@ public:
 };
 
 extern QDL2_GameGlobalClass GameGlobal;
+
+QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager();

@@ -34,4 +34,6 @@ struct TownOverviewEntry {};
 struct QuestEntry {};
 struct StockEntryRecord {};                    // stored resources and coins
 struct GameLevelRef {};                        // a level of the world, borrowed
-struct EventsTimer {};                         // named script timers, events and level requests
+struct EventsEntry {};                         // a named script timer, script event or level request
+class CMVTornado;                              // the tornado actor and its path, with the tornado
+class CMVPath;
