@@ -4,6 +4,7 @@
 #include "Dunmarrow3Stats.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_Sound.h"
 
 #include <cstdlib>
 
@@ -27,6 +28,7 @@ static void WinterEnded()
 static bool LoadScript(CScriptPointer* holder, const wChar* path) { return CreateScriptAct(holder, path, false); }
 static void PlayWeatherMusic(int32_t slot, float volume) { PlayMusic(L"-", slot, volume, 0.0f); }
 static void SetWeatherMusicVolume(int32_t slot, float volume, float fade) { SetMusicVolume(L"-", slot, volume, fade); }
+static bool SlotInUse(int32_t slot) { return slot >= 0 && slot < SOUND_SLOT_COUNT && SoundSlotTable[slot].InUse; }
 static void StopWeatherMusic(int32_t slot, float fade) { StopMusic(L"-", slot, -1, fade); }
 
 void InstallGameWeatherServices()
@@ -52,8 +54,8 @@ void InstallGameWeatherServices()
     services.PlayMusic = PlayWeatherMusic;
     services.SetMusicVolume = SetWeatherMusicVolume;
     services.StopMusic = StopWeatherMusic;
-    services.IsSlotInUse = nullptr;            // the sound unit's slot volumes, with the sound unit
-    services.SetSlotDistanceVolume = nullptr;
+    services.IsSlotInUse = SlotInUse;
+    services.SetSlotDistanceVolume = nullptr;  // the sound unit's voices and slot volumes, with the sound unit
 }
 
 /*
