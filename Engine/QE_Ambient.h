@@ -1,7 +1,49 @@
 #pragma once
-// The ambient mixer of the engine root: what the render core reads of the current
-// ambient (the sun direction written into light record 0 of every lit draw).
+// The ambient mixer of the engine root: the shared ambients (sky, light and fog sets
+// read from ambient files), the ambient shown now and what the render core reads of it
+// (the sun direction written into light record 0 of every lit draw).
+
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Mutex.h"
+
+#include <cstdint>
+
+const int AMBIENT_PATH_CAPACITY = 260;
+
+class QE_Assembly;
+
+// One ambient, shared by everything that names its file and counted by its users.
+struct qeAmbient {
+    wChar        FileName[AMBIENT_PATH_CAPACITY];   // the file it was acquired from
+    int32_t      RefCount = 0;                      // users; destroyed by the last one below 1
+    QE_Assembly* AdditionalAssembly = nullptr;      // extra model a weather state hangs on it
+
+    qeAmbient() { FileName[0] = 0; }
+    ~qeAmbient();
+};
 
 struct qeAmbientMixer {
     float SunDirection[3] = { 0.0f, -1.0f, 0.0f };   // unit vector towards the ground
+
+    CContainer<qeAmbient> Ambients;            // every acquired ambient, owned until released
+    EngineMutex           AmbientLock;         // guards Ambients
+    qeAmbient*            Current = nullptr;   // the ambient shown now
+    qeAmbient*            Next = nullptr;      // the ambient blended in by a running transition
+    uint8_t               TransitionInProgress = 0;
+
+    qeAmbientMixer() : Ambients(16, 16) {}
+    ~qeAmbientMixer();
+
+    // The ambient already acquired from that path with one more user, or a new one read
+    // from it; null (logged) when the path is empty or no such file exists.
+    qeAmbient* AcquireAmbient(const wChar* path);
+    // Makes the ambient the current one, through the transition or at once. A null
+    // ambient logs "Error! SetAmbient>>>>> ..." and changes nothing.
+    void       SetAmbient(qeAmbient* ambient, bool transition, int errorCode);
 };
+
+// One user fewer; the caller destroys the ambient (DestroyAmbient) when the count falls below 1.
+void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);
+// Takes the ambient out of the mixer's list and frees it.
+void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);

@@ -291,6 +291,9 @@ void StepFrame()
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
     GameUpdate();
+    if (GameGlobal.GameFlowState == EGPS_INGAME) {
+        GameGlobal.Player.Weather.UpdateWeather();
+    }
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();

@@ -4,6 +4,10 @@
 #include "Engine/QE_String.h"
 #include "Engine/QE_MaterialList.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_GameWeather.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/Morvane/Morvane_VariableDefinitions.h"
 
 /*
 ================
@@ -23,6 +27,12 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
+    if (FileExists(L"Data\\VariableDef.txt")) {
+        LoadAlignmentColours(L"Data\\VariableDef.txt");
+    }
+    InstallGameWeatherServices();
+    GameGlobal.Player.Weather.StormLock = 0;
+    GameGlobal.Player.Weather.InitWeatherVisualManager();
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
@@ -39,6 +49,7 @@ void ReleaseGame()
 void DeInitGame()
 {
     LogMessage(L"DeInitGame>>>");
+    GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGuiStyles();
     LogMessage(L"DeInitGame<<<");
 }

@@ -15,8 +15,27 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     LoadName[0] = 0;
     LoadSecondName[0] = 0;
     SaveName[0] = 0;
+    MapClimate[0] = 0;
     memset(StatisticsA, 0, sizeof(StatisticsA));
     memset(StatisticsB, 0, sizeof(StatisticsB));
+    if (!WildAnimalRegistry) {                 // the game's own object is the first one made
+        WildAnimalRegistry = &WildAnimals;
+    }
+    ScreenView.ViewValueCurve = &ViewValueCurve;
+}
+
+QDL2_GameGlobalClass::VillagerManager::VillagerManager()
+{
+    static const wChar* const names[18] = {
+        L"Build1Start", L"Build1Loop", L"Idle1", L"CollectingBerry1Start", L"Walk1", L"CarryingLogOnTopLoop",
+        L"LumberjackCutWalk", L"LumberjackCutStart", L"FarmGroundLoop", L"CuttingStrawCutSmallLoop",
+        L"CarryingTwoHandLoop", L"CarryingWheelbarrowLoop", L"CarryingOneHandLoop", L"FarmGroundWalk1",
+        L"Stonepick1Start", L"CarryingBagLoop", L"CollectTreeFruit", L"RagePitchfork1Loop",
+    };
+    memset(AnimationNames, 0, sizeof(AnimationNames));
+    for (int i = 0; i < 18; i++) {
+        copywchar(names[i], 32, AnimationNames[i]);
+    }
 }
 
 /*
@@ -30,6 +49,12 @@ are then destroyed in reverse order; the value arrays go last.
 */
 QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
+    for (CRefContainer<NotificationEntry>& list : NotificationLists) {
+        list.ClearPointers();
+    }
+    LevelListA.ClearPointers();
+    LevelListB.ClearPointers();
+    BuildingBarEntries.ClearPointers();
     AssemblyRefreshBuildings.ClearPointers();
     AsyncUpdateHumans.ClearPointers();
     if (ShieldMeshTemplate.ElementNum() > 0) {
@@ -38,4 +63,19 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
     if (ConrollerTokens.ElementNum() > 0) {
         LogMessage(L"Error! QDL2_GameGlobalClass Release ConrollerTokens.ElementNum() > 0");
     }
+}
+
+// The last list goes first, then the seven scripts; the other lists follow in reverse
+// order as members.
+QDL2_GameGlobalClass::EventsManagerObject::~EventsManagerObject()
+{
+    LastList.DeleteAllPointers();
+    for (CScriptPointer& script : Scripts) {
+        script.ReleaseScriptAct();
+    }
+}
+
+QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager()
+{
+    return &GameGlobal.EventsManager;
 }

@@ -7,6 +7,14 @@
 #include "Engine/QE_Container.h"
 #include "Engine/QE_Mutex.h"
 #include "Engine/QE_ScriptSystem.h"
+#include "Engine/QE_Graph.h"
+#include "Engine/QE_Math.h"
+#include "Engine/QE_ReferencedObject.h"
+#include "Engine/Morvane/Morvane_AuxRecords.h"
+#include "Engine/Morvane/Morvane_CityRecords.h"
+#include "Engine/Morvane/Morvane_FieldRecords.h"
+#include "Engine/Morvane/Morvane_NatureRecords.h"
+#include "EngineLocal/QDL2_GameGlobalSlots.h"
 #include "Engine/Morvane/Morvane_NavMeshGraph.h"
 #include "Engine/Morvane/Morvane_OrvaneHuman.h"
 #include "Engine/Morvane/Morvane_OrvaneWildAnimal.h"
@@ -14,6 +22,8 @@
 #include "Engine/Morvane/Morvane_OrvaneFarm.h"
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
+#include "Engine/Morvane/Morvane_Player.h"
+#include "EngineLocal/QDL2_ScreenView.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
 
 #include <cstdint>
@@ -42,6 +52,15 @@ const int32_t GAME_STATISTICS_SIZE   = 200;
 const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
 const int32_t GAME_SCRIPT_POINTERS   = 5;
 const int32_t STORED_PANEL_POSITIONS = 14;
+
+// The game calendar: the day of the year from 0 (reset at each new year), the whole
+// years played and the step flags of the update that starts a new day or year.
+struct GameCalendarState {
+    int32_t DayOfYear = 0;
+    int32_t YearsPlayed = 0;
+    uint8_t NewDay = 0;
+    uint8_t NewYear = 0;
+};
 
 // One step of the tutorial: 0 not shown yet, 1 shown, 2 done.
 struct TutorialStep {
@@ -73,17 +92,99 @@ public:
     uint8_t                 YearStarted = 0;
     float                   CalendarTime = 0.0f;   // grows by the frame delta in every in-game update
 
+    CMVPlayer               Player;            // the player record, the tools and the weather
+
+    // Template lists, filled at core game initialisation and kept across games.
+    CContainer<CProductionBuildingTemplate> BuildingTemplates;
+    CContainer<FarmTemplate>         FarmTemplates;
+    CContainer<OrchardTemplate>      OrchardTemplates;
+    CContainer<AnimalPenTemplate>    AnimalPenTemplates;
+    CContainer<CropTemplate>         CropTemplates;
+    CContainer<OrchardPlantTemplate> OrchardPlantTemplates;
+    CContainer<PenAnimalTemplate>    PenAnimalTemplates;
+    CContainer<TreeTemplate>         TreeTemplates;
+    CContainer<LairTemplate>         LairTemplates;
+    CContainer<FenceTemplate>        FenceTemplates;
+    CContainer<BridgeTemplate>       BridgeTemplates;
+    CContainer<PlazaTemplate>        PlazaTemplates;
     CMVOrvaneResourcesTemplateList ResourceTemplates;   // pile templates; reports leftovers at exit
+    CContainer<ForestPlantTemplate>  ForestPlantTemplates;
     uint32_t                CityAreaMap[CITY_AREA_MAP_SIZE][CITY_AREA_MAP_SIZE] = {};   // per-cell map of the city area
+
+    // World object lists: the game owns its objects; removal lists borrow them.
+    CContainer<CMVOrvaneLair>                Lairs{ 8, 8 };
+    int32_t                                  WorldValues[3] = {};
+    CContainer<CMVOrvaneTree>                Trees{ 8192, 1024 };
+    CRefContainer<CMVOrvaneTree>             TreesToRemove;
+    CRefContainer<CMVOrvaneTree>             TreesMarked;
+    CRefContainer<CMVOrvaneTree>             TreesVisible;
+    uint8_t                                  TreesChanged = 1;
+    uint8_t                                  NatureChanged = 1;
+    WorldChunkRecord                         ChunkRecords[4];
+    CContainer<CMVOrvaneStone>               Stones{ 256, 128 };
+    CRefContainer<CMVOrvaneStone>            StonesToRemove;
+    CRefContainer<CMVOrvaneStone>            StonesMarked;
+    CRefContainer<CMVOrvaneStone>            StonesVisible;
+    uint8_t                                  StonesChanged = 1;
+    CContainer<CMVOrvaneForestPlant>         ForestPlants{ 64, 16 };
+    CRefContainer<CMVOrvaneForestPlant>      ForestPlantsToRemove;
+    CRefContainer<CMVOrvaneForestPlant>      ForestPlantsVisible;
+    uint8_t                                  ForestPlantsChanged = 1;
+    CContainer<CMVOrvaneResourceInWorld>     ResourcePiles{ 256, 128 };
+    CRefContainer<CMVOrvaneResourceInWorld>  ResourcePilesToRemove;
+    CWildAnimalList                          WildAnimals;   // animals of lairs are their lairs'
+    void*                                    FieldAssembly = nullptr;   // the shared farm and orchard model, with the models
+    CContainer<SavedFieldEntry>              SavedFields{ 16, 128 };
+    WorldUpkeep                              WorldUpkeepObject;
+    CContainer<QEActor>                      WorldListA;
+    CContainer<QEActor>                      WorldListB;
+    CRefContainer<CMVOrvaneAnimalPen>        PenWorkList{ 256, 128 };
+    CContainer<AssemblySlot>                 ReleasedAssemblies;   // released and deleted by DeInitGame
+
+    struct VillagerManager {
+        CRefContainer<CMVOrvaneHuman> UpdateList{ 128, 128 };
+        CContainer<CMVOrvaneHuman>    Humans;  // every villager
+        CRefContainer<CMVOrvaneHuman> ListsB[4];
+        wChar   AnimationNames[18][32];
+        CRefContainer<CMVOrvaneHuman> ListC;
+        float   Factor = 1.4f;
+        int32_t Value = 100;
+        VillagerManager();
+    } Villagers;
+
+    CContainer<RoadTile>                     RoadTiles{ 8192, 1024 };
+    CContainer<CMVOrvaneProductionBuilding>  Buildings;   // every building; the player lists refer to them
+    CContainer<CMVOrvaneFence>               Fences;
+    CContainer<CMVOrvaneBridge>              Bridges;
+    uint8_t                                  CityChanged = 1;
 
     CContainer<CMVOrvaneFarm>    FarmFields;   // every farm field; walked by the assembly thread
     int64_t                      FarmFieldCounter = 0;
     CContainer<CMVOrvaneOrchard> Orchards;     // every orchard; walked by the assembly thread
     int64_t                      OrchardCounter = 0;
+    CRefContainer<CMVOrvaneFarm>       FarmsToRemove;
+    CRefContainer<CMVOrvaneOrchard>    OrchardsToRemove;
+    CContainer<CMVOrvaneAnimalPen>     AnimalPens;
+    int64_t                            AnimalPenCounter = 0;
+    CRefContainer<CMVOrvaneAnimalPen>  AnimalPensToRemove;
     int64_t                      GameplayValue = 30;   // from the gameplay configuration; saved with games
     uint8_t                      WorldInteraction = 0; // 1 while the player may act on the world this frame
+    CContainer<CMVOrvaneShip>    Ships;
+    CContainer<QEActor>          ObjectListsA;
+    CContainer<LevelObjectEntry> LevelObjects{ 32, 16 };
+    CContainer<QEActor>          ObjectListsB[3];
 
     int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; 2 = no statistics or tutorial
+    CMVTornado*             Tornado = nullptr; // the tornado actor and its path, made by the tornado code
+    CMVPath*                TornadoPath = nullptr;
+    CContainer<LevelObjectEntry> EditorListsA[3];
+    CContainer<LevelObjectEntry> EditorListD;
+    float                   PlayerFactors[2] = { 1.0f, 1.0f };
+    uint8_t                 EditorFlag = 0;
+    CRefContainer<NotificationEntry> NotificationLists[5];   // borrowed
+    CContainer<ResearchRequest>      ResearchListA;
+    CContainer<ResearchRequest>      ResearchRequests;   // emptied by the new-game reset
+    CRefContainer<BuildingBarEntry>  BuildingBarEntries; // borrowed
 
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
@@ -104,9 +205,11 @@ public:
     int32_t                 CameraMode = 0;
     float                   CameraTargetDistance = 0.0f;
     float                   CameraDistance = 0.0f;
+    qeMatrix                GameMatricesA[2];
     int32_t                 EmptyScript = -1;  // script slot of the empty script
     uint8_t                  OpeningPlacement = 0;          // the player is placing the first hall
     int32_t                  TutorialDoneRequest = -1;      // step that game code reports done, -1 none
+    qeMatrix                 GameMatricesB[2];
     CContainer<TutorialStep> TutorialSteps;                 // one per row of the tutorial table, in row order
     int32_t                  TutorialCurrentStep = -1;      // step on screen, -1 none
     float                    TutorialNextStepDelay = 0.0f;  // seconds before the next step may start
@@ -116,6 +219,7 @@ public:
     CContainer<ControllerToken>         ConrollerTokens;      // must be empty at destruction
     int32_t                 StatisticsA[GAME_STATISTICS_SIZE];
     int32_t                 StatisticsB[GAME_STATISTICS_SIZE];
+    CReferencePointerValid  WeakReference;     // released at destruction
 
     PathRequestQueue<CMVOrvaneHuman>      HumanPathQueue;        // villagers' path requests
     PathRequestQueue<CMVOrvaneWildAnimal> WildAnimalPathQueue;   // wild animals' path requests
@@ -123,16 +227,44 @@ public:
     ::NavMeshGraph                        NavMeshGraph;          // the navigation graph
 
     float                   CountdownTimer = 0.0f;   // counted down by the frame delta in the in-game update
+    CGraph                  GameCurves[5];
+    CGraph2                 GameCurve2;
+    CGraph                  GameCurveArray[8];
     uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
+    CGraph                  ViewValueCurve;    // easing of the camera view-value transition
+    // Named script timers, script events and queued level load and release requests.
+    struct EventsManagerObject {
+        CContainer<EventsEntry> Lists[16];
+        uint8_t                 Block[4096] = {};
+        CContainer<EventsEntry> ListsB[2];
+        CScriptPointer          Scripts[7];
+        CContainer<EventsEntry> LastList;
+        float                   Value = 10.0f;
+        ~EventsManagerObject();
+    } EventsManager;
+    CRefContainer<GameLevelRef> LevelListA;    // borrowed: levels the world upkeep enables
+    CRefContainer<GameLevelRef> LevelListB;    // borrowed: levels it releases
+    EngineMutex             CityStockLock;
+    CContainer<StockEntryRecord> CityStock;
+    CContainer<MusicListEntry>   MusicList;
+    CContainer<TownOverviewEntry> TownOverviewLists[2];
     float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
+    CContainer<QuestEntry>  Quests{ 64, 16 };
+
+    GameCalendarState       GameCalendar;
+    uint8_t                 SeasonChangesEnabled = 1;   // the developer console's "CHB_SEASON_CHANGES"
+    wChar                   MapClimate[64];   // climate name of the map in play (table 47 column 8)
+    GameScreenView          ScreenView;       // markers, fade, view value, hidden panels
 };
 
 extern QDL2_GameGlobalClass GameGlobal;
+
+QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager();
 
 // Records with constructors that lists hold: their messages spell them as declared.
 CONTAINER_ELEMENT_STRUCT(TutorialStep);

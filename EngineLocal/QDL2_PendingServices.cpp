@@ -2,6 +2,7 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/Dunmarrow3Tutorial.h"
+#include "Engine/QE_Sound.h"
 #include <windows.h>
 
 bool CityHasProductionBuilding(int, int, int) { return false; }
@@ -16,3 +17,43 @@ void ShowTutorialStep(int)
 
 void InitGui() {}
 void SetRandomLoadingHint() {}
+
+// No world levels yet: no "MAP" level, so no level script runs.
+void RunLevelEventScript(const wChar*, const wChar*) {}
+// No production buildings yet, hence no winter dressing to show or hide.
+void ShowWinterAssemblies() {}
+void HideWinterAssemblies() {}
+// No trees in the world yet.
+void SetTreeEmittersOfSort(int, bool) {}
+bool TornadoExists() { return false; }
+
+bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
+{
+    LogMessage(L"Error! CreateScriptAct <%s> no script interpreter", path);
+    return false;
+}
+
+// The sound unit's slots carry no key names and no sounds yet: nothing is found or played.
+int32_t FindSoundByKeyName(const wChar*) { return -1; }
+
+int PlayMusic(const wChar* name, int32_t slot, float, float)
+{
+    if (slot < 0 || slot >= SOUND_SLOT_COUNT) {
+        LogMessage(L"Error! PlayMusic SoundID: %d <%s><%s>", slot, name, L"");
+    }
+    return 0;
+}
+
+void SetMusicVolume(const wChar* name, int32_t slot, float, float)
+{
+    if (slot < 0 || slot >= SOUND_SLOT_COUNT) {
+        LogMessage(L"Error! SetMusicVolume SoundID: %d <%s>", slot, name);
+    }
+}
+
+void StopMusic(const wChar* name, int32_t slot, int32_t errorCode, float)
+{
+    if (slot >= SOUND_SLOT_COUNT) {
+        LogMessage(L"Error! StopMusic SoundID: %d <%s> Error:%d", slot, name, errorCode);
+    }
+}

@@ -11,3 +11,17 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 
 void InitGui();                               // GUI effect shaders, cursor, loading and movie panels
 void SetRandomLoadingHint();                  // one of the loading texts into the loading panel
+
+// Weather services whose modules are still being written.
+#include "Engine/QE_Types.h"
+class CScriptPointer;
+void RunLevelEventScript(const wChar* levelKey, const wChar* slotName);   // a level's event script, when the level exists
+void ShowWinterAssemblies();                   // the winter dressing of the production buildings
+void HideWinterAssemblies();
+void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emitters of that sort
+bool CreateScriptAct(CScriptPointer* holder, const wChar* path, bool deferred);
+bool TornadoExists();                          // the tornado's assembly is present
+int32_t FindSoundByKeyName(const wChar* name); // the slot in use with that key name, -1 none
+int  PlayMusic(const wChar* name, int32_t slot, float volume, float minimumInterval);
+void SetMusicVolume(const wChar* name, int32_t slot, float volume, float fadeTime);
+void StopMusic(const wChar* name, int32_t slot, int32_t errorCode, float fadeTime);

@@ -1,5 +1,6 @@
 #include "QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
 
 /*
 ================
@@ -17,7 +18,13 @@ void Render()
     }
     device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
     ResetMeshListCounters(device);
-    const float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
+    float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
+    // The screen fade lies over the whole frame.
+    const float* fade = GameGlobal.ScreenView.GetScreenFadeColour();
+    float alpha = fade[3] < 0.0f ? 0.0f : fade[3] > 1.0f ? 1.0f : fade[3];
+    for (int i = 0; i < 3; i++) {
+        background[i] += (fade[i] - background[i]) * alpha;
+    }
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
     device->Lock.Unlock();
 }

@@ -1,8 +1,45 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
 
 #include <atomic>
+#include <cstdlib>
+
+int32_t HumanUpdateSlotCounter = 0;
+
+/*
+================
+CMVOrvaneHuman::CMVOrvaneHuman
+
+Update slots are handed out in creation order and start again at 0 after 70, so the
+villager code can spread its work over the frames.
+================
+*/
+CMVOrvaneHuman::CMVOrvaneHuman()
+{
+    Kind = KIND_HUMAN;
+    int appearance = rand() % 7;
+    Appearance = appearance < 0 ? 0 : appearance > 6 ? 6 : appearance;
+    UpdateSlot = HumanUpdateSlotCounter;
+    HumanUpdateSlotCounter++;
+    if (HumanUpdateSlotCounter > HUMAN_UPDATE_SLOT_LAST) {
+        HumanUpdateSlotCounter = 0;
+    }
+}
+
+void CMVOrvaneHuman::SetName(const wChar* name)
+{
+    copywchar(name ? name : L"", HUMAN_NAME_LENGTH, Name);
+}
+
+void CMVOrvaneHuman::SetAINextState(int32_t state)
+{
+    if (state != AINextState) {
+        LastAINextState = AINextState;
+        AINextState = state;
+    }
+}
 
 static std::atomic<int32_t> PathServedSequence{0};
 

@@ -1,13 +1,56 @@
 #pragma once
-// The orchards: the members that the assembly worker pass uses.
+// The orchards: their size and sort, the work on them, their trees and the carriage
+// that takes the harvest away.
 
-#include "Engine/QE_Actor.h"
+#include "Morvane_FieldRecords.h"
 
 #include <cstdint>
 
+class CMVOrvaneCarriage;
+
 class CMVOrvaneOrchard : public QEActor {
 public:
-    int32_t AssemblyRefreshCount = 0;          // refreshes of the tree models
+    int32_t  SizeX = 0;                        // set by the creator
+    int32_t  SizeZ = 0;
+    int32_t  CurrentSort = -1;                 // row of the orchard plant template list
+    int32_t  NextSort = -1;                    // taken over at the start of a new cycle
+    int32_t  FieldState = 0;
+    int32_t  ValueA = 1;
+    int32_t  StateA[8] = {};
+    qeFloat3 Corner0;
+    qeFloat3 Corner1;
+    int32_t  StateB[7] = {};
+    float    UsableArea = 100.0f;
+    uint8_t  WorkingBlock[32] = {};
+    qeFloat3 WorkingPoints[3];
+    int64_t  WorkingState64 = 0;
+    int32_t  WorkingState = 0;
+    int16_t  WorkingState16 = 0;
+    bool     WorkingFlag = false;
+    CContainer<FieldWorkRecord>          WorkRecords;
+    FieldObjectList                      ObjectLists[5];   // the fourth and fifth: villagers working it
+    CContainer<int32_t>                  ListA{ 2, 2 };
+    int32_t  StateC = 0;
+    bool     FlagA = false;
+    CContainer<CMVOrvaneOrchardSeedling> Plants{ 144, 32 };
+    CRefContainer<QEActor>               ObjectsB;
+    bool     FlagB = false;
+    int32_t  StateD = 0;
+    bool     FlagC = false;
+    int64_t  State64 = 0;
+    int32_t  StateE = 0;
+    AABB     Bounds;
+    float    HalfSize = 1.0f;
+    int32_t  PairA[2] = { -1, -1 };
+    void*    PointerA = nullptr;
+    int32_t  StateF = -1;
+    int32_t  StateG = 0;
+    CMVOrvaneCarriage* Carriage = nullptr;     // set by the creator
+    int32_t  LastIndex = -1;
 
-    void UpdateOrchardAssembly();                                // refreshes the tree models; assembly thread
+    int32_t  AssemblyRefreshCount = 0;         // refreshes of the tree models
+
+    CMVOrvaneOrchard() { Kind = KIND_ORCHARD; }
+    void SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1);
+    void UpdateOrchardAssembly();              // refreshes the tree models; assembly thread
 };

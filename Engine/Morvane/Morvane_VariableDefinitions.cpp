@@ -1,6 +1,9 @@
 #include "Morvane_VariableDefinitions.h"
-#include "Engine/QE_TokenReader.h"
+#include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_TokenReader.h"
+
+#include <cstring>
 
 VariableDefinitions GameVariableDefinitions;
 
@@ -18,6 +21,14 @@ VariableDefinitions::VariableDefinitions()
     SetColour(AlignColourAlly, 0.231f, 1.0f, 0.0f, 1.0f);
     SetColour(AlignColourEnemy, 1.0f, 0.0f, 0.0f, 1.0f);
     SetColour(AlignColourPlayer, 0.231f, 1.0f, 0.0f, 1.0f);
+}
+
+static const wChar* ColourKeyName(const VariableDefinitions* store, const float* colour)
+{
+    return colour == store->AlignColourNeutral ? L"ALIGNCOLORNEUTRAL"
+         : colour == store->AlignColourAlly    ? L"ALIGNCOLORALLY"
+         : colour == store->AlignColourEnemy   ? L"ALIGNCOLORENEMY"
+                                               : L"ALIGNCOLORPLAYER";
 }
 
 // The colour a key word names, or null for any other word.
@@ -38,6 +49,14 @@ static float* ColourOfKey(VariableDefinitions* store, const wChar* word)
     return nullptr;
 }
 
+/*
+================
+LoadVariableDefinitions
+
+Words that name no colour are passed over; a colour key takes the four numbers after
+it, so a key named twice keeps the second set.
+================
+*/
 void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path)
 {
     QE_TokenReader reader;
@@ -47,7 +66,18 @@ void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path)
     while (reader.Next()) {
         float* colour = ColourOfKey(store, reader.Token());
         if (colour) {
-            reader.ReadFloats(colour, 4);
+            float values[4] = { colour[0], colour[1], colour[2], colour[3] };
+            if (reader.ReadFloats(values, 4)) {
+                memcpy(colour, values, sizeof(values));
+            } else {
+                LogMessage(L"Error! LoadAlignmentColours <%s> four numbers expected after <%s>", path,
+                           ColourKeyName(store, colour));
+            }
         }
     }
+}
+
+void LoadAlignmentColours(const wChar* path)
+{
+    LoadVariableDefinitions(&GameVariableDefinitions, path);
 }

@@ -19,3 +19,6 @@ extern VariableDefinitions GameVariableDefinitions;
 // Reads the keyed definitions of the file into the store; a file that does not open
 // changes nothing (the open failure is logged by the file object).
 void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path);
+// The same into the game's own definitions: the alignment colours neutral, ally,
+// enemy and player that markers and panels draw with.
+void LoadAlignmentColours(const wChar* path);

@@ -99,6 +99,38 @@ TEST_F(GameGlobalObject, BorrowedListsNeverDeleteTheirElements)
     EXPECT_EQ(0, DestroyedVillagers);
 }
 
+TEST_F(GameGlobalObject, RecordsStillLinkedAreReportedAndEachAnimalIsDeletedOnce)
+{
+    static int destroyedAnimals = 0;
+    struct CountedAnimal : CMVOrvaneWildAnimal {
+        ~CountedAnimal() override { destroyedAnimals++; }
+    };
+    QDL2_GameGlobalClass* object = new QDL2_GameGlobalClass;
+    EXPECT_EQ(&GameGlobal.WildAnimals, WildAnimalRegistry);
+    CMVOrvaneProductionBuilding* building = object->Buildings.Add(new CMVOrvaneProductionBuilding);
+    object->Player.ProductionBuilding.Add(building);
+    CMVOrvaneLair* lair = object->Lairs.Add(new CMVOrvaneLair);
+    for (int i = 0; i < 3; i++) {
+        CountedAnimal* animal = new CountedAnimal;
+        object->WildAnimals.Add(animal);
+        if (i > 0) {
+            lair->AddWildAnimal(animal);
+        }
+    }
+    NotificationEntry hint;
+    object->NotificationLists[2].Add(&hint);
+    EXPECT_EQ(8u, object->Lairs.Capacity);
+    EXPECT_EQ(8192u, object->Trees.Capacity);
+    EXPECT_EQ(64u, object->Quests.Capacity);
+    EXPECT_EQ("Build1Start", Narrow(object->Villagers.AnimationNames[0]));
+    EXPECT_EQ("RagePitchfork1Loop", Narrow(object->Villagers.AnimationNames[17]));
+    EXPECT_EQ(WEATHER_DEFAULT_STATE, object->Player.Weather.CurrentWeather);
+    std::vector<std::string> lines = LinesOfDestruction(object);
+    EXPECT_EQ((std::vector<std::string>{ "Destructor CMVOrvanePlayer ProductionBuilding: 1" }), lines);
+    EXPECT_EQ(3, destroyedAnimals);
+    EXPECT_EQ(&GameGlobal.WildAnimals, WildAnimalRegistry);
+}
+
 TEST_F(GameGlobalObject, HeldScriptsAreReleasedAtDestruction)
 {
     QDL2_GameGlobalClass* object = new QDL2_GameGlobalClass;

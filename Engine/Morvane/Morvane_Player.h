@@ -1,0 +1,14 @@
+#pragma once
+// The player object of the player tools: it begins with the city's player record and
+// holds the weather of the game. The tools' own members come with the tools.
+
+#include "Engine/QE_Actor.h"
+#include "Morvane_CityRecords.h"
+#include "Morvane_Weather.h"
+
+class CMVPlayer : public CMVOrvanePlayer {
+public:
+    CWeatherManager Weather;
+    QEActor*        SelectedStone = nullptr;   // cleared by the world when the stone is removed
+    QEActor*        SelectedLair = nullptr;    // cleared by the world when the lair is removed
+};

@@ -1,0 +1,3 @@
+#include "QE_Actor.h"
+
+int32_t ActorIdCounter = 0;

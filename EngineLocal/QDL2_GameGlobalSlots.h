@@ -1,0 +1,39 @@
+#pragma once
+// Element types of game-global lists whose records come with later parts of the game:
+// each is a typed slot so that the list, its order and its capacity stand now; the
+// reader or creator of its kind fills the type in.
+
+#include "Engine/QE_Types.h"
+
+#include <cstdint>
+
+struct FarmTemplate {};                        // farm kinds and their sorts
+struct OrchardTemplate {};
+struct AnimalPenTemplate {};
+struct CropTemplate {};
+struct OrchardPlantTemplate {};
+struct PenAnimalTemplate {};
+struct TreeTemplate {};
+struct LairTemplate {};
+struct ForestPlantTemplate {};
+struct FenceTemplate {};
+struct BridgeTemplate {};
+struct PlazaTemplate {};
+struct WorldChunkRecord {                      // one of the four fixed records of the world lists
+    int32_t Values[8] = {};
+};
+struct RoadTile {};
+struct LevelObjectEntry {};
+struct WorldUpkeep {};                         // released and updated by the world upkeep
+struct SavedFieldEntry {};
+struct NotificationEntry {};                   // HUD hints over buildings, panel icons
+struct BuildingBarEntry {};
+struct ResearchRequest {};
+struct MusicListEntry {};                      // "Data\Sound\MusicList.mvml"
+struct TownOverviewEntry {};
+struct QuestEntry {};
+struct StockEntryRecord {};                    // stored resources and coins
+struct GameLevelRef {};                        // a level of the world, borrowed
+struct EventsEntry {};                         // a named script timer, script event or level request
+class CMVTornado;                              // the tornado actor and its path, with the tornado
+class CMVPath;

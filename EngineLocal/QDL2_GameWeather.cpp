@@ -1,0 +1,85 @@
+#include "QDL2_GameWeather.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "Dunmarrow3Stats.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_Sound.h"
+
+#include <cstdlib>
+
+static int   StandardRandom() { return rand(); }
+static int   CalendarDay() { return GameGlobal.GameCalendar.DayOfYear; }
+static int   CalendarYears() { return GameGlobal.GameCalendar.YearsPlayed; }
+static float FrameTime() { return QEngine ? QEngine->FrameDelta : 0.0f; }
+static uint8_t SeasonChanges() { return GameGlobal.SeasonChangesEnabled; }
+static qeAmbientMixer* Mixer() { return QEngine ? &QEngine->AmbientMixer : nullptr; }
+
+static void RunMapScript(const wChar* slotName) { RunLevelEventScript(L"MAP", slotName); }
+
+// Achievement 28: the end of a winter after the first year, not in the mode without statistics.
+static void WinterEnded()
+{
+    if (!IsAchievementUnlocked(28) && GameGlobal.NewGameMode != 2) {
+        UnlockAchievementPlatformDepend(28);
+    }
+}
+
+static bool LoadScript(CScriptPointer* holder, const wChar* path) { return CreateScriptAct(holder, path, false); }
+static void PlayWeatherMusic(int32_t slot, float volume) { PlayMusic(L"-", slot, volume, 0.0f); }
+static void SetWeatherMusicVolume(int32_t slot, float volume, float fade) { SetMusicVolume(L"-", slot, volume, fade); }
+static bool SlotInUse(int32_t slot) { return slot >= 0 && slot < SOUND_SLOT_COUNT && SoundSlotTable[slot].InUse; }
+static void StopWeatherMusic(int32_t slot, float fade) { StopMusic(L"-", slot, -1, fade); }
+
+void InstallGameWeatherServices()
+{
+    WeatherServices& services = GameWeatherServices;
+    services.Random = StandardRandom;
+    services.DayOfYear = CalendarDay;
+    services.YearsPlayed = CalendarYears;
+    services.FrameTime = FrameTime;
+    services.CameraHeight = nullptr;           // the game camera fills this when it lands
+    services.DayLength = nullptr;              // the city calendar's day length, with the city simulation
+    services.SeasonChangesEnabled = SeasonChanges;
+    services.AmbientMixer = Mixer;
+    services.RunMapLevelScript = RunMapScript;
+    services.ShowWinterAssemblies = ShowWinterAssemblies;
+    services.HideWinterAssemblies = HideWinterAssemblies;
+    services.SetTreeEmitters = SetTreeEmittersOfSort;
+    services.WinterEndedAchievement = WinterEnded;
+    services.LoadScript = LoadScript;
+    services.RunScript = nullptr;              // the script interpreter runs OnStart scripts when it lands
+    services.LoadAdditionalAssembly = nullptr; // the assembly loader, with the models
+    services.FindSoundByKeyName = FindSoundByKeyName;
+    services.PlayMusic = PlayWeatherMusic;
+    services.SetMusicVolume = SetWeatherMusicVolume;
+    services.StopMusic = StopWeatherMusic;
+    services.IsSlotInUse = SlotInUse;
+    services.SetSlotDistanceVolume = nullptr;  // the sound unit's voices and slot volumes, with the sound unit
+}
+
+/*
+================
+StartGameWeather
+
+A storm held by a tornado is kept aside while the season state is set, so the
+timeline's state does not replace it; the tornado puts it back when it exists.
+================
+*/
+void StartGameWeather(bool newGame)
+{
+    CWeatherManager& weather = GameGlobal.Player.Weather;
+    if (newGame) {
+        weather.SelectWeatherTimeline(GameGlobal.MapClimate[0] ? GameGlobal.MapClimate : nullptr);
+    }
+    uint8_t keptLock = weather.StormLock;
+    weather.StormLock = 0;
+    int start = weather.FindWeatherEntryForDay(GameGlobal.GameCalendar.DayOfYear);
+    weather.RunWeatherEntryFirstTimeInYear(start);
+    LogMessage(L"RunWeatherEntryFirstTimeInYear Day:%d AutumnFactor:%0.1f SpringFactor:%0.1f SnowFactor:%0.1f",
+               GameGlobal.GameCalendar.DayOfYear, weather.AutumnFactor, weather.SpringFactor, weather.SnowFactor);
+    if (keptLock && TornadoExists()) {
+        weather.SetCurrentWeather(WEATHER_STORM, 3.0f);
+        weather.StormLock = 1;
+    }
+}
