@@ -3,6 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 
 /*
 ================
@@ -38,5 +39,6 @@ void DeInitGame()
 {
     LogMessage(L"DeInitGame>>>");
     ReleaseGuiStyles();
+    ReleaseGui();
     LogMessage(L"DeInitGame<<<");
 }

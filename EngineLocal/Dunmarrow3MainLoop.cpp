@@ -11,6 +11,7 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_TextList.h"
 #include "Engine/QE_TextureList.h"

@@ -15,5 +15,4 @@ void ShowTutorialStep(int)
 }
 
 bool IsMeshLoadQueueEmpty() { return true; }
-void InitGui() {}
 void SetRandomLoadingHint() {}

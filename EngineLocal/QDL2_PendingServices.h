@@ -10,5 +10,4 @@ void ShowTutorialStep(int step);               // the tutorial panel with that r
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
 bool IsMeshLoadQueueEmpty();
-void InitGui();                               // GUI effect shaders, cursor, loading and movie panels
 void SetRandomLoadingHint();                  // one of the loading texts into the loading panel

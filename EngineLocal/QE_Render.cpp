@@ -1,12 +1,15 @@
 #include "QE_Render.h"
+#include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
 
 /*
 ================
 Render
 
-The scene, effect and GUI passes join as their modules come; until then a frame is
-the cleared back buffer, held under the render lock like every frame.
+The scene and effect passes join as their modules come; until then a frame is the
+cleared back buffer with the GUI over it: the panels' batches are built, then drawn in
+panel draw order while the GUI is shown. Held under the render lock like every frame.
 ================
 */
 void Render()
@@ -18,5 +21,12 @@ void Render()
     device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
     const float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
+    device->Context->RSSetViewports(1, &viewport);
+    device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
+    BuildGuiPanels();
+    if (QEngine->ShowGui) {
+        DrawGuiPanels();
+    }
     device->Lock.Unlock();
 }

@@ -212,27 +212,6 @@ int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
     return 0;
 }
 
-int32_t CSpriteHolder::SetPosition(const qeFloat2& position)
-{
-    qeFloat2 origin = ScreenPosition - Position;
-    Position = position;
-    ScreenPosition = origin + position;
-    for (int32_t i = 0; i < SpriteCount; i++) {
-        if (SimulateSpriteBoxes && i > 0) {
-            break;
-        }
-        CSprite* sprite = GetSprite(Sprites[i]);
-        sprite->Trans = Position + sprite->Offset;
-    }
-    return 0;
-}
-
-int32_t CSpriteHolder::UpdatePosition(const qeFloat2& panelOrigin)
-{
-    ScreenPosition = panelOrigin + Position;
-    return 0;
-}
-
 int32_t CSpriteHolder::HandDownColor(const qeFloat3& color)
 {
     for (int32_t i = 0; i < SpriteCount; i++) {
@@ -282,42 +261,6 @@ int32_t CSpriteHolder::InitDynamicClone(const qeFloat3& color, const qeFloat4& s
     return 0;
 }
 
-/*
-=================
-CSpriteHolder::Update
-
-An active holder (main sprite visible by alpha and scale) under a free pointer takes
-the pointer unless it is mouse-opaque, and reports the press and click of this frame.
-A fully transparent holder is a hint zone and never takes the pointer. Hint requests
-come with the hint system.
-=================
-*/
-int32_t CSpriteHolder::Update()
-{
-    Pressed = Clicked = MouseOver = false;
-    if (!Visible) {
-        return 0;
-    }
-    const CSprite* main = GetSprite(MainSprite);
-    if (!main || main->Transparent <= 0.0f || main->Scale.x <= 0.0f || main->Scale.y <= 0.0f) {
-        return 0;
-    }
-    if (!GuiMouseFree || !IsMouseOver()) {
-        return 0;
-    }
-    MouseOver = true;
-    if (!MouseOpaque) {
-        GuiMouseFree = false;
-    }
-    if (Input.Cursor.leftPressed) {
-        Pressed = true;
-    }
-    if (Input.Cursor.leftReleased) {
-        Clicked = true;
-    }
-    return 0;
-}
-
 // Sprite lines -----------------------------------------------------------------------
 
 CSpriteLine::CSpriteLine() : Sprite(-1) { TypeCode = GTC_SpriteLine; }
@@ -355,24 +298,6 @@ int32_t CSpriteLine::Load(QE_FileIO* file, wChar* token)
 
 // Kinds that so far only read their common keywords ----------------------------------
 
-CSprite3x3Holder::CSprite3x3Holder()
-{
-    TypeCode = GTC_Sprite3x3Holder;
-    Visible = true;
-    for (int i = 0; i < 9; i++) {
-        Sprites[i] = -1;
-    }
-}
-
-CSprite3x1Holder::CSprite3x1Holder()
-{
-    TypeCode = GTC_Sprite3x1Holder;
-    Visible = true;
-    for (int i = 0; i < 3; i++) {
-        Sprites[i] = -1;
-    }
-}
-
 CButton::CButton()
     : SpriteIds(4, 4)
     , Shape(4, 4)
@@ -399,7 +324,64 @@ void CButton::EmptySpriteLists()
     Shape.DeleteAllPointers();
 }
 
-CLabel::CLabel() : TextSprite(-1), Pressed(false), ReleasedOver(false) { TypeCode = GTC_Label; Visible = true; }
+CLabel::CLabel()
+    : TextSprite(-1), Pressed(false), ReleasedOver(false), Draggable(false), Dragging(false), ScissorMode(0),
+      BoxSize(0.0f, 0.0f)
+{
+    TypeCode = GTC_Label;
+    Visible = true;
+}
+
+/*
+=================
+CLabel::InitDynamic
+
+The label's text sprite is made here; its text entry (font, width, line spacing,
+colour) comes with the text entries, until then the sprite names no entry (-1) and
+draws no rows.
+=================
+*/
+int32_t CLabel::InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size)
+{
+    Visible = true;
+    HintSort = 0;
+    HintVal = 0;
+    Pressed = ReleasedOver = Draggable = Dragging = false;
+    ScissorMode = 0;
+    ReleaseSprite(GetSprite(TextSprite));
+    TextSprite = CreateSprite();
+    CSprite* sprite = GetSprite(TextSprite);
+    sprite->Init();
+    sprite->Kind = SpriteKindText;
+    sprite->Visible = true;
+    sprite->Trans = Position;
+    sprite->Offset = qeFloat2(0.0f, 0.0f);
+    sprite->TextEntry = -1;
+    sprite->Color = qeFloat3(color.x, color.y, color.z);
+    sprite->Transparent = color.w;
+    Size = size;
+    Position = position;
+    GivenKeys[GGK_Size] = GivenKeys[GGK_Position] = true;
+    Color = qeFloat3(color.x, color.y, color.z);
+    HintKey[0] = 0;
+    copywchar(L"DynamicLabClone", GUI_KEYNAME_CAPACITY, KeyName);
+    MouseOpaque = true;
+    HintSort = -1;
+    HintVal = 0;
+    BoxSize = size;
+    return 0;
+}
+
+int32_t CLabel::SetPosition(const qeFloat2& position)
+{
+    const qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    if (CSprite* sprite = GetSprite(TextSprite)) {
+        sprite->Trans = Position + sprite->Offset;
+    }
+    return 0;
+}
 
 CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
 

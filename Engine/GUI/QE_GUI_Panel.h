@@ -135,6 +135,7 @@ public:
     int32_t  TakeCreationId() { return CreationCounter++; }
     int32_t  AddSpriteHolder(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
                              const qeFloat2& position);   // index in SpriteHolder
+    int32_t  AddLabel(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);   // index in Label
     void     BringToFrontLabelByIndex(int32_t index);
     void     BringToFrontSpriteHolderByIndex(int32_t index);
     void     SetObjectVisible(uint32_t position, bool visible);
@@ -154,6 +155,7 @@ public:
     void     UpdateDrag();
     void     StopDrag();
     void     UpdateWindowFrame();
+    static void SetScissorRect(const int32_t rect[4]);   // the context's one scissor rectangle, pixels
 
     // Showing (QE_GUI_PanelTable.cpp).
     void     SetVisible(bool show);

@@ -451,6 +451,39 @@ static void CreateSpriteHolder(PanParseState& s)
     holder->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateSprite3x3Holder(PanParseState& s)
+{
+    CGuiPanel*        panel = s.Panel;
+    CSprite3x3Holder* frame = panel->Sprite3x3Holder.Add(new CSprite3x3Holder);
+    ReadToken(s);
+    frame->Load(s.File, s.Token, qeFloat2(0.0f, 0.0f));
+    frame->ScreenPosition = panel->Position + frame->Position;
+    frame->SetSize(frame->Size);
+    frame->UpdatePosition(panel->Position);
+    if (!s.Style) {
+        frame->SetPosition(frame->Position + panel->ImportOffset);
+    }
+    frame->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateSprite3x1Holder(PanParseState& s)
+{
+    CGuiPanel*        panel = s.Panel;
+    CSprite3x1Holder* strip = panel->Sprite3x1Holder.Add(new CSprite3x1Holder);
+    ReadToken(s);
+    strip->Load(s.File, s.Token);
+    strip->ScreenPosition = panel->Position + strip->Position;
+    strip->SetSize(strip->Size);
+    strip->UpdatePosition(panel->Position);
+    if (!s.Style) {
+        strip->SetPosition(strip->Position + panel->ImportOffset);
+    }
+    if (strip->OwnColor) {
+        strip->HandDownColor(strip->Color);
+    }
+    strip->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateSpriteLine(PanParseState& s)
 {
     CSpriteLine* line = s.Panel->SpriteLine.Add(new CSpriteLine);
@@ -481,8 +514,8 @@ static bool ParseControlKey(PanParseState& s)
     if (IsToken(t, L"Scissor:")) CreateClipRect(s);
     else if (IsToken(t, L"SpriteHolder:")) CreateSpriteHolder(s);
     else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
-    else if (IsToken(t, L"Sprite3x3Holder:")) CreateCommonKeyControl(s, p->Sprite3x3Holder);
-    else if (IsToken(t, L"Sprite3x1Holder:")) CreateCommonKeyControl(s, p->Sprite3x1Holder);
+    else if (IsToken(t, L"Sprite3x3Holder:")) CreateSprite3x3Holder(s);
+    else if (IsToken(t, L"Sprite3x1Holder:")) CreateSprite3x1Holder(s);
     else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
