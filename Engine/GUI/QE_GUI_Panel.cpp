@@ -43,6 +43,8 @@ CGuiPanel::CGuiPanel()
     , DragGrabOffset(0.0f, 0.0f)
     , ImportOffset(0.0f, 0.0f)
     , ImportDepth(0)
+    , ImportCount(0)
+    , ControlLimitReported(false)
     , ImportChain(4, 4)
 {
     PanelFileName[0] = 0;

@@ -19,6 +19,8 @@ const int PANEL_TABLE_SIZE_USED_BY_GAME = 77;  // the game addresses panels 0 to
 const int PANEL_FRONT_POSITION = 28;           // ids 0..28 can be brought to the front, up to here
 const int HINT_PANEL_ID = 38;
 const int IMPORT_DEPTH_LIMIT = 8;              // nested "ImportPanel:" files
+const int IMPORT_TOTAL_LIMIT = 64;             // "ImportPanel:" files of one panel load, all depths
+const int PANEL_CONTROL_LIMIT = 4096;          // controls of one panel load
 
 // Draw-list kinds: the panel's own numbering of its control lists.
 enum DrawListKind : int32_t {
@@ -120,6 +122,8 @@ public:
     qeFloat2                   DragGrabOffset;
     qeFloat2                   ImportOffset;               // added to control positions while importing
     int32_t                    ImportDepth;                // nesting of the file being parsed
+    int32_t                    ImportCount;                // files imported during this load
+    bool                       ControlLimitReported;       // the control limit was logged during this load
     CContainer<PanelPathEntry> ImportChain;                     // paths of the files being parsed, outermost first
 
     CGuiPanel();

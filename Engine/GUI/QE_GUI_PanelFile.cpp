@@ -275,7 +275,9 @@ ParseImportPanel
 
 Parses another panel file into this panel with its controls moved by the offset.
 Imports nest up to a depth limit, and a file that is already being parsed into this
-panel (an import of itself, or a cycle) is refused instead of recursing forever.
+panel (an import of itself, or a cycle) is refused instead of recursing forever. One
+load imports a bounded number of files in all: files that each import the next ones
+several times would otherwise multiply the work at every level.
 =================
 */
 static void ParseImportPanel(PanParseState& s)
@@ -300,6 +302,12 @@ static void ParseImportPanel(PanParseState& s)
         LogMessage(L"Error! ParsePanText ImportPanel: more than %d nested imports at <%s>", IMPORT_DEPTH_LIMIT, path);
         return;
     }
+    if (panel->ImportCount >= IMPORT_TOTAL_LIMIT) {
+        LogMessage(L"Error! ParsePanText ImportPanel: more than %d imports in one panel, <%s> refused in <%s>",
+                   IMPORT_TOTAL_LIMIT, path, s.File->GetPath());
+        return;
+    }
+    panel->ImportCount++;
     panel->ImportOffset = panel->ImportOffset + offset;
     QE_FileIO imported;
     if (imported.OpenFile(path, L"r") == 0) {
@@ -507,10 +515,54 @@ static void CreateClassObject(PanParseState& s)
     object->DrawOrder = s.Panel->TakeCreationId();
 }
 
+static const wChar* const ControlKeys[] = {
+    L"Scissor:", L"SpriteHolder:", L"SpriteLine:", L"Sprite3x3Holder:", L"Sprite3x1Holder:", L"ToolBar:",
+    L"Button:", L"Label:", L"CheckBox:", L"RadioButton:", L"EditBox:", L"ProgressBar:", L"ScrollBar:",
+    L"DynamicRangeScrollBar:", L"Slider:", L"TextBox:", L"ListBox:", L"SmoothScrollListBox:", L"ComboBox:",
+};
+
+/*
+=================
+SkipControlOverLimit
+
+A panel load makes a bounded number of controls; the blocks past the limit are read
+past (the first one is reported), so that the rest of the file keeps its meaning.
+=================
+*/
+static bool SkipControlOverLimit(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    if (panel->CreationCounter < PANEL_CONTROL_LIMIT) {
+        return false;
+    }
+    bool isControl = s.Style && IsToken(s.Token, L"Class:");
+    for (const wChar* key : ControlKeys) {
+        isControl = isControl || IsToken(s.Token, key);
+    }
+    if (!isControl) {
+        return false;
+    }
+    if (!panel->ControlLimitReported) {
+        LogMessage(L"Error! ParsePanText more than %d controls in one panel, %s and the following skipped <%s>",
+                   PANEL_CONTROL_LIMIT, s.Token, s.File->GetPath());
+        panel->ControlLimitReported = true;
+    }
+    int depth = 0;
+    while (ReadToken(s)) {
+        if (IsToken(s.Token, L"{")) {
+            depth++;
+        } else if (IsToken(s.Token, L"}") && --depth <= 0) {
+            break;
+        }
+    }
+    return true;
+}
+
 static bool ParseControlKey(PanParseState& s)
 {
     CGuiPanel*   p = s.Panel;
     const wChar* t = s.Token;
+    if (SkipControlOverLimit(s)) return true;
     if (IsToken(t, L"Scissor:")) CreateClipRect(s);
     else if (IsToken(t, L"SpriteHolder:")) CreateSpriteHolder(s);
     else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
@@ -628,6 +680,8 @@ int32_t CGuiPanel::Load(const wChar* path)
     KeyName[0] = 0;
     TransitionState = 0;
     ImportDepth = 0;
+    ImportCount = 0;
+    ControlLimitReported = false;
     ImportChain.DeleteAllPointers();
     PrepareVertexBuffer();
     copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);

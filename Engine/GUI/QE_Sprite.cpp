@@ -485,7 +485,9 @@ int32_t CreateSprite()
 ReleaseSprite
 
 A sprite that is not in use is left alone, so that a second release cannot put its
-index into the bag twice and hand one slot to two owners.
+index into the bag twice and hand one slot to two owners. Every released slot goes
+back to the bag, whatever the sprite showed (texture, movie frame or render target):
+a slot kept back would be lost for good at each load and release of its panel.
 =================
 */
 void ReleaseSprite(CSprite* sprite)
@@ -493,16 +495,12 @@ void ReleaseSprite(CSprite* sprite)
     if (!sprite || !sprite->InUse) {
         return;
     }
-    bool keepsSlot = false;
     if (IsTextureListId(sprite->TextureId)) {
         ReleaseTexture(sprite->TextureId);
     } else if (IsRenderTargetId(sprite->TextureId)) {
         ReleaseRenderTargetTexture(GetRenderTargetTextureSt(sprite->TextureId - RenderTargetIdBase));
-        keepsSlot = true;
-    } else if (sprite->TextureId == MovieTextureId) {
-        keepsSlot = true;
     }
-    if (!keepsSlot && sprite->Index != -1) {
+    if (sprite->Index != -1) {
         FreeSpriteIndices.Add(new int32_t(sprite->Index));
     }
     sprite->InUse = false;
