@@ -12,23 +12,6 @@
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
-/*
-=================
-SkipComment
-
-Reads up to and including the token that closes a comment; false when the file ended first.
-=================
-*/
-static bool SkipComment(QE_FileIO* file, wChar* token)
-{
-    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
-        if (IsToken(token, L"*/")) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos)
 {
     control->Visible = true;
@@ -46,12 +29,7 @@ int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wCh
             LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, file->GetPath());
             return 0;
         }
-        if (IsToken(token, L"/*")) {
-            if (!SkipComment(file, token)) {
-                LogMessage(L"Error! comment not closed at the end of <%s>", file->GetPath());
-                return 0;
-            }
-        } else if (IsToken(token, L"{")) {
+        if (IsToken(token, L"{")) {
             depth++;
         } else if (IsToken(token, L"}")) {
             if (--depth <= 0) {

@@ -76,16 +76,6 @@ static bool ReadNumberToken(PanParseState& s, float* value)
     return true;
 }
 
-static void SkipComment(PanParseState& s)
-{
-    while (ReadToken(s)) {
-        if (IsToken(s.Token, L"*/")) {
-            return;
-        }
-    }
-    LogMessage(L"Error! ParsePanText comment not closed at the end of <%s>", s.File->GetPath());
-}
-
 // Window frame -----------------------------------------------------------------------
 
 /*
@@ -608,10 +598,6 @@ static void ParseTokens(PanParseState& s)
 {
     while (s.Pending || ReadToken(s)) {
         s.Pending = false;
-        if (IsToken(s.Token, L"/*")) {
-            SkipComment(s);
-            continue;
-        }
         if (ParseControlKey(s) || ParseSharedPanelKey(s) || (!s.Style && ParsePanelOnlyKey(s))) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "QE_RenderTargetTexture.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
+#include "QE_TokenReader.h"
 
 #include <cmath>
 #include <cwchar>
@@ -99,13 +100,29 @@ void CSprite::SetGlowGradientType(int32_t type)
     EffectFlags = (EffectFlags & 0xFF00FFFFu) | ((uint32_t)(type & 0xFF) << SpriteGlowGradientShift);
 }
 
+/*
+=================
+ReadGuiToken
+
+The GUI formats read their tokens through the engine's token reader, which also passes
+over comments; the reader keeps no state between tokens that the GUI would need, so a
+reader over the caller's open file serves one token.
+=================
+*/
 bool ReadGuiToken(QE_FileIO* file, wChar* token)
 {
-    if (file->IsEndOfFile()) {
+    QE_TokenReader reader(file);
+    if (!reader.Next()) {
+        token[0] = 0;
         return false;
     }
-    token[0] = 0;
-    return file->ioScanFile(L"%s", token) && token[0] != 0;
+    const wChar* read = reader.Token();
+    int i = 0;
+    for (; read[i] && i < FILEIO_TOKEN_CAPACITY - 1; i++) {
+        token[i] = read[i];
+    }
+    token[i] = 0;
+    return true;
 }
 
 int32_t GetGradientTypeFromName(const wChar* name)
@@ -134,26 +151,6 @@ int32_t GetSamplerStateFromName(const wChar* name)
         return 3;
     }
     return 0;
-}
-
-/*
-=================
-SkipNestedBlock
-
-Reads up to and including the "}" of a block whose opening token was already read; the
-end of the file ends it as well.
-=================
-*/
-static void SkipNestedBlock(QE_FileIO* file, wChar* token)
-{
-    while (!file->IsEndOfFile()) {
-        if (!ReadGuiToken(file, token)) {
-            return;
-        }
-        if (CompareWchar(token, L"}")) {
-            return;
-        }
-    }
 }
 
 /*
@@ -190,8 +187,9 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
             }
         } else if (CompareWchar(token, L"Video:")) {
             // The video settings are read past; nothing uses them.
-            if (ReadGuiToken(file, token) && !CompareWchar(token, L"}")) {
-                SkipNestedBlock(file, token);
+            QE_TokenReader reader(file);
+            if (reader.EnterBlock()) {
+                reader.SkipBlock();
             }
         }
     }

@@ -116,9 +116,8 @@ CSprite* GetSprite(int32_t index);             // null outside the table
 int32_t  TakeFreeSpriteIndex();                // pops the bag; -1 when empty
 void     ReleaseSpriteTable();                 // exit: frees every record and both arrays
 
-// Reads the next token of a GUI file; false at the end of the file. The token reader
-// may answer true at the very end while leaving the buffer as it was, so an empty
-// token counts as the end too.
+// Reads the next token of a GUI file through the engine's token reader (comments are
+// passed over there); false at the end of the file.
 bool     ReadGuiToken(QE_FileIO* file, wChar* token);
 
 // Code of a gradient word: 1..4 the "Ex" kinds, 6..9 the plain kinds, 5 any other word.

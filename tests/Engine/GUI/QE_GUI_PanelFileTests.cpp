@@ -281,6 +281,21 @@ TEST_F(PanelFileTest, ImportsNestOnlyUpToTheDepthLimit)
     EXPECT_TRUE(log.Contains("Error! ParsePanText ImportPanel: more than"));
 }
 
+TEST_F(PanelFileTest, CommentsArePassedOverInsideControlAndSpriteBlocks)
+{
+    CGuiPanel* p = LoadPanel(L"comments.pan",
+        "SpriteHolder: { /* the holder */ KeyName: SPR_Noted\n"
+        "  Sprite: { /* the sprite */ SourceRect: 0 4 0 4 /* after the values */ } }\n"
+        "Sprite3x1Holder: { KeyName: S31_Noted /* Sprite: { SourceRect: 0 9 0 9 } */ }\n");
+    ASSERT_EQ(1u, p->SpriteHolder.ElementNum());
+    EXPECT_STREQ(L"SPR_Noted", p->SpriteHolder[0]->KeyName);
+    const CSprite* sprite = GetSprite(p->SpriteHolder[0]->MainSprite);
+    EXPECT_EQ(4.0f, sprite->SourceRect.y);
+    EXPECT_EQ(4.0f, sprite->SourceRect.w);
+    ASSERT_EQ(1u, p->Sprite3x1Holder.ElementNum());
+    EXPECT_NE(9.0f, GetSprite(p->Sprite3x1Holder[0]->Sprites[0])->SourceRect.y) << "a commented-out block reads nothing";
+}
+
 TEST_F(PanelFileTest, ImportsOfOneLoadAreBoundedInAll)
 {
     // Nine files, each importing the next four times: without a bound, 4^8 imports.
