@@ -195,6 +195,11 @@ TEST_F(GuiDraw, RunsSplitAtTextureBlendAndClipChanges)
     EXPECT_EQ(0, memcmp(clip, buffer.Runs[2]->Scissor, sizeof(clip)));
     EXPECT_EQ(16, buffer.VertexCount) << "the sprite without a texture adds no quad";
     EXPECT_EQ(5, QEngine->SpriteDrawCounter - before) << "but it is counted";
+
+    LogCapture log;
+    DrawSprite(&panel.VertexBuffer, (int32_t)SpriteTable.ElementNum() + 10);
+    EXPECT_TRUE(log.Contains("Error! DrawSprite sprite index"));
+    EXPECT_EQ(16, buffer.VertexCount) << "an index outside the table draws nothing";
     panel.ReleaseControls();
 }
 
@@ -309,7 +314,10 @@ TEST_F(GuiDraw, StartUpLoadsShadersAndPanelsAndShutdownGivesThemBack)
     InitGui();
     EXPECT_GE(GuiEffectsShader, 0);
     EXPECT_EQ(-1, GuiBlurMaskShader);
+    EXPECT_GT(GetLoadingPanel()->SpriteHolder.ElementNum(), 0u);
     ReleaseGui();
+    EXPECT_EQ(0u, GetLoadingPanel()->SpriteHolder.ElementNum()) << "the editor gives its loading panels back too";
+    EXPECT_EQ(0u, GetLoadingMoviePanel()->SpriteHolder.ElementNum());
 
     // With scaling on and both factors 2, the cursor panel's size doubles.
     QEngine->ApplicationKind = APPLICATION_GAME;
