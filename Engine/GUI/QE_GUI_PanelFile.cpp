@@ -436,6 +436,7 @@ static void CreateSpriteHolder(PanParseState& s)
     holder->Load(s.File, s.Token, qeFloat2(0.0f, 0.0f));
     holder->ScreenPosition = panel->Position + holder->Position;
     if (holder->SpriteCount > 1) {
+        holder->SetSize(holder->Size);
         holder->UpdatePosition(panel->Position);
     }
     if (s.Style) {

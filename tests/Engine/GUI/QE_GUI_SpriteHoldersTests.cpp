@@ -159,6 +159,20 @@ TEST_F(SpriteHolders, PlainHolderWithThreeScaledEndsStretchesByScaledWidths)
     EXPECT_EQ(8.0f, GetSprite(holder->Sprites[1])->Trans.x) << "the layout uses unscaled widths";
 }
 
+TEST_F(SpriteHolders, PlainHolderOfNineSpritesIsStretchedAsItLoads)
+{
+    std::string text = "SpriteHolder: { Position: 10 20 Size: 100 40\n";
+    for (int i = 0; i < 9; i++) {
+        text += " Sprite: { SourceRect: 0 16 0 16 }\n";
+    }
+    text += "}\n";
+    CGuiPanel* panel = LoadPanel(text.c_str());
+    const CSpriteHolder* holder = panel->SpriteHolder[0];
+    ASSERT_EQ(9, holder->SpriteCount);
+    ExpectSprite(holder->Sprites[4], qeFloat2(26, 36), qeFloat2(4.25f, 0.5f), "centre");
+    ExpectSprite(holder->Sprites[8], qeFloat2(94, 44), qeFloat2(1, 1), "bottom-right corner");
+}
+
 TEST_F(SpriteHolders, PointerAndHintZones)
 {
     struct Case {
