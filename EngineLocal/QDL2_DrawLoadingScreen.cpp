@@ -1,4 +1,5 @@
 #include "QDL2_DrawLoadingScreen.h"
+#include "EngineLocal/Dunmarrow3Threads.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_RenderDevice.h"
@@ -167,7 +168,9 @@ void DrawPreLoadScreen()
 DrawLoadingScreen
 
 One animation frame of the loading panel: the spinner moves on by one cell of its
-8 x 4 sheet of 128-pixel cells.
+8 x 4 sheet of 128-pixel cells. The work flag is looked at again under the render lock:
+the release lowers it and then takes the lock once (StopLoadingScreenDrawing), so no
+frame is drawn with a device or panel that is being released.
 ================
 */
 void DrawLoadingScreen()
@@ -177,6 +180,10 @@ void DrawLoadingScreen()
         return;
     }
     GlobalRenderLock.Lock(LockSource, 418);
+    if (GlobalThreads.ProgressBar.Work != 1) {
+        GlobalRenderLock.Unlock();
+        return;
+    }
     CGuiPanel* panel = GetLoadingPanel();
     if (CLabel* percent = FindLabel(panel, L"LAB_LOADPERCENT")) {
         percent->Visible = false;
@@ -198,5 +205,12 @@ void DrawLoadingScreen()
     RenderGuiPanel(panel);
     device->Context->OMSetRenderTargets(0, nullptr, nullptr);
     PresentFrame();
+    GlobalRenderLock.Unlock();
+}
+
+void StopLoadingScreenDrawing()
+{
+    GlobalThreads.ProgressBar.Work = 0;
+    GlobalRenderLock.Lock(LockSource, __LINE__);
     GlobalRenderLock.Unlock();
 }

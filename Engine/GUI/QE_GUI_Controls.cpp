@@ -1,6 +1,7 @@
 #include "QE_GUI_Controls.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_Log.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
@@ -12,8 +13,9 @@
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
-int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_TokenReader& reader, const qeFloat2& vPos)
 {
+    const wChar* token = reader.Token();
     control->Visible = true;
     if (IsToken(token, L"}")) {
         return 0;
@@ -22,11 +24,11 @@ int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wCh
     if (IsToken(token, L"{")) {
         depth = 1;
     } else {
-        control->LoadKey(file, token, vPos);   // a block may start right with a keyword
+        control->LoadKey(reader, vPos);   // a block may start right with a keyword
     }
     while (true) {
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, reader.Path());
             return 0;
         }
         if (IsToken(token, L"{")) {
@@ -36,7 +38,7 @@ int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wCh
                 return 0;
             }
         } else if (depth <= 1) {
-            control->LoadKey(file, token, vPos);
+            control->LoadKey(reader, vPos);
         }
     }
 }
@@ -57,19 +59,20 @@ Only "Rect:" is read in a "Scissor:" block. A rectangle of four zeros means the 
 GUI area.
 =================
 */
-int32_t CClipRect::Load(QE_FileIO* file, wChar* token)
+int32_t CClipRect::Load(QE_TokenReader& reader)
 {
+    const wChar* token = reader.Token();
     Visible = true;
     HintSort = 0;
     HintVal = 0;
     while (!IsToken(token, L"}")) {
         if (IsToken(token, L"Rect:")) {
             for (int i = 0; i < 4; i++) {
-                file->ScanInt(&Rect[i]);
+                reader.ReadInt(&Rect[i]);
             }
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! Scissor: block not closed at the end of <%s>", file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! Scissor: block not closed at the end of <%s>", reader.Path());
             break;
         }
     }
@@ -145,8 +148,9 @@ A holder keeps at most 13 sprites: a surplus "Sprite:" block is read past with a
 warning instead of being written beyond the array.
 =================
 */
-int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+int32_t CSpriteHolder::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
+    const wChar* token = reader.Token();
     Visible = true;
     HintSort = 0;
     HintVal = 0;
@@ -155,28 +159,28 @@ int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
     AddSprite();
     int32_t spritesRead = 0;
     while (!IsToken(token, L"}")) {
-        LoadKey(file, token, vPos);
+        LoadKey(reader, vPos);
         if (IsToken(token, L"Sprite:")) {
             if (spritesRead >= SPRITE_HOLDER_MAX_SPRITES) {
                 LogMessage(L"Warning! CSpriteHolder::Load <%s> more than %d sprites, Sprite: skipped <%s>",
-                           KeyName, SPRITE_HOLDER_MAX_SPRITES, file->GetPath());
+                           KeyName, SPRITE_HOLDER_MAX_SPRITES, reader.Path());
                 CSprite scratch;
-                CSprite::Load(&scratch, file);
+                CSprite::Load(&scratch, reader);
                 ReleaseSprite(&scratch);
             } else {
                 if (spritesRead > 0) {
                     AddSprite();
                 }
-                CSprite::Load(GetSprite(Sprites[spritesRead]), file);
+                CSprite::Load(GetSprite(Sprites[spritesRead]), reader);
                 spritesRead++;
             }
         } else if (IsToken(token, L"SimulateSpriteBoxes:")) {
             int32_t value = SimulateSpriteBoxes ? 1 : 0;
-            file->ScanInt(&value);
-            SimulateSpriteBoxes = file->IsPackaged() ? value > 0 : value != 0;
+            reader.ReadInt(&value);
+            SimulateSpriteBoxes = reader.File()->IsPackaged() ? value > 0 : value != 0;
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! SpriteHolder: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! SpriteHolder: block <%s> not closed at the end of <%s>", KeyName, reader.Path());
             break;
         }
     }
@@ -251,23 +255,24 @@ The line sprite is anchored at the position read so far. A second "Sprite:" repl
 the first, which is given back rather than left in use with no owner.
 =================
 */
-int32_t CSpriteLine::Load(QE_FileIO* file, wChar* token)
+int32_t CSpriteLine::Load(QE_TokenReader& reader)
 {
+    const wChar* token = reader.Token();
     Visible = true;
     while (!IsToken(token, L"}")) {
-        LoadKey(file, token, qeFloat2(0.0f, 0.0f));
+        LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (IsToken(token, L"Sprite:")) {
             ReleaseSprite(GetSprite(Sprite));
             Sprite = CreateSprite();
             CSprite* sprite = GetSprite(Sprite);
             sprite->Init();
-            CSprite::Load(sprite, file);
+            CSprite::Load(sprite, reader);
             sprite->Trans = sprite->Trans + Position;
             sprite->Trans2 = sprite->Trans2 + Position;
             sprite->Kind = SpriteKindLine;
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! SpriteLine: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! SpriteLine: block <%s> not closed at the end of <%s>", KeyName, reader.Path());
             break;
         }
     }
@@ -413,7 +418,7 @@ void CSpriteList::Release()
 
 CGuiClassObject::CGuiClassObject() : SpriteIds(4, 4) {}
 
-int32_t CGuiClassObject::Load(QE_FileIO* file, wChar* token)
+int32_t CGuiClassObject::Load(QE_TokenReader& reader)
 {
-    return LoadControlBlockCommonKeys(this, file, token, qeFloat2(0.0f, 0.0f));
+    return LoadControlBlockCommonKeys(this, reader, qeFloat2(0.0f, 0.0f));
 }

@@ -9,20 +9,20 @@
 
 #include <cstdint>
 
-class QE_FileIO;
+class QE_TokenReader;
 
 const int SPRITE_HOLDER_MAX_SPRITES = 13;
 
 // Reads a control block up to its closing "}" (or the end of the file), offering the
 // tokens of its own level to the common keywords and skipping sub-blocks and comments.
-int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos);
+int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_TokenReader& reader, const qeFloat2& vPos);
 
 class CClipRect : public CGuiBaseObject {
 public:
     int32_t Rect[4];                           // left, top, right, bottom relative to the panel
 
     CClipRect();
-    int32_t Load(QE_FileIO* file, wChar* token);   // one "Scissor:" block
+    int32_t Load(QE_TokenReader& reader);   // one "Scissor:" block
     int32_t SetRect(float left, float top, float right, float bottom);
     void    ScaleToScreen();                   // multiplies by the GUI scale factors while scaling is on
 };
@@ -47,7 +47,7 @@ public:
     bool    SimulateSpriteBoxes;
 
     CSpriteHolder();
-    int32_t Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos);
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& vPos);
     int32_t SetPosition(const qeFloat2& position);
     int32_t UpdatePosition(const qeFloat2& panelOrigin);
     int32_t LayoutSpriteBoxes();               // three- or nine-part layout while boxes are simulated
@@ -71,7 +71,7 @@ public:
     int32_t Sprite;                            // line sprite, -1 until the block made one
 
     CSpriteLine();
-    int32_t Load(QE_FileIO* file, wChar* token);   // one "SpriteLine:" block
+    int32_t Load(QE_TokenReader& reader);   // one "SpriteLine:" block
     int32_t SetAlpha(float alpha);
     int32_t SetColor(const qeFloat4& color);   // rgb and alpha
     int32_t SetScale(const qeFloat2& scale);
@@ -91,7 +91,7 @@ public:
     bool    MouseOver;
 
     CSprite3x3Holder();
-    int32_t Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos);   // one "Sprite3x3Holder:" block
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& vPos);   // one "Sprite3x3Holder:" block
     int32_t UpdatePosition(const qeFloat2& origin);
     int32_t SetPosition(const qeFloat2& position);
     int32_t SetSize(const qeFloat2& size);
@@ -112,7 +112,7 @@ public:
     bool    HorizontalGiven;                   // the block gave "Horizontal:"
 
     CSprite3x1Holder();
-    int32_t Load(QE_FileIO* file, wChar* token);   // one "Sprite3x1Holder:" block
+    int32_t Load(QE_TokenReader& reader);   // one "Sprite3x1Holder:" block
     int32_t UpdatePosition(const qeFloat2& origin);
     int32_t SetPosition(const qeFloat2& position);
     int32_t SetSize(const qeFloat2& size);
@@ -264,5 +264,5 @@ public:
     CContainer<int32_t> SpriteIds;
 
     CGuiClassObject();
-    int32_t Load(QE_FileIO* file, wChar* token);
+    int32_t Load(QE_TokenReader& reader);
 };

@@ -10,6 +10,7 @@
 #include "QE_Log.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
+#include "QE_TokenReader.h"
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
@@ -393,9 +394,10 @@ read and its "Sprite:" blocks fill them in order. A surplus "Sprite:" block is r
 past with a warning; it never writes beyond the slots.
 =================
 */
-static void LoadFrameBlock(CGuiBaseObject* frame, int32_t* sprites, int32_t slotCount, QE_FileIO* file, wChar* token,
+static void LoadFrameBlock(CGuiBaseObject* frame, int32_t* sprites, int32_t slotCount, QE_TokenReader& reader,
                            const qeFloat2& vPos, const wChar* who, bool* horizontal, bool* horizontalGiven)
 {
+    const wChar* token = reader.Token();
     for (int32_t i = 0; i < slotCount; i++) {
         ReleaseSprite(GetSprite(sprites[i]));
         sprites[i] = CreateSprite();
@@ -403,26 +405,26 @@ static void LoadFrameBlock(CGuiBaseObject* frame, int32_t* sprites, int32_t slot
     }
     int32_t filled = 0;
     while (!IsToken(token, L"}")) {
-        frame->LoadKey(file, token, vPos);
+        frame->LoadKey(reader, vPos);
         if (IsToken(token, L"Sprite:")) {
             if (filled < slotCount) {
-                CSprite::Load(GetSprite(sprites[filled]), file);
+                CSprite::Load(GetSprite(sprites[filled]), reader);
                 filled++;
             } else {
                 LogMessage(L"Warning! %s <%s> more than %d sprites, Sprite: skipped <%s>", who, frame->KeyName, slotCount,
-                           file->GetPath());
+                           reader.Path());
                 CSprite scratch;
-                CSprite::Load(&scratch, file);
+                CSprite::Load(&scratch, reader);
                 ReleaseSprite(&scratch);
             }
         } else if (horizontal && IsToken(token, L"Horizontal:")) {
             int32_t value = 1;
-            file->ScanInt(&value);
+            reader.ReadInt(&value);
             *horizontalGiven = true;
             *horizontal = value != 0;
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! %s block <%s> not closed at the end of <%s>", who, frame->KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! %s block <%s> not closed at the end of <%s>", who, frame->KeyName, reader.Path());
             break;
         }
     }
@@ -432,11 +434,11 @@ static void LoadFrameBlock(CGuiBaseObject* frame, int32_t* sprites, int32_t slot
     }
 }
 
-int32_t CSprite3x3Holder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+int32_t CSprite3x3Holder::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
     SpriteCount = 9;
     Visible = true;
-    LoadFrameBlock(this, Sprites, 9, file, token, vPos, L"Sprite3x3Holder:", nullptr, nullptr);
+    LoadFrameBlock(this, Sprites, 9, reader, vPos, L"Sprite3x3Holder:", nullptr, nullptr);
     return 0;
 }
 
@@ -496,12 +498,12 @@ int32_t CSprite3x3Holder::Update()
     return 0;
 }
 
-int32_t CSprite3x1Holder::Load(QE_FileIO* file, wChar* token)
+int32_t CSprite3x1Holder::Load(QE_TokenReader& reader)
 {
     SpriteCount = 3;
     Horizontal = true;
     Visible = true;
-    LoadFrameBlock(this, Sprites, 3, file, token, qeFloat2(0.0f, 0.0f), L"Sprite3x1Holder:", &Horizontal,
+    LoadFrameBlock(this, Sprites, 3, reader, qeFloat2(0.0f, 0.0f), L"Sprite3x1Holder:", &Horizontal,
                    &HorizontalGiven);
     return 0;
 }

@@ -100,31 +100,6 @@ void CSprite::SetGlowGradientType(int32_t type)
     EffectFlags = (EffectFlags & 0xFF00FFFFu) | ((uint32_t)(type & 0xFF) << SpriteGlowGradientShift);
 }
 
-/*
-=================
-ReadGuiToken
-
-The GUI formats read their tokens through the engine's token reader, which also passes
-over comments; the reader keeps no state between tokens that the GUI would need, so a
-reader over the caller's open file serves one token.
-=================
-*/
-bool ReadGuiToken(QE_FileIO* file, wChar* token)
-{
-    QE_TokenReader reader(file);
-    if (!reader.Next()) {
-        token[0] = 0;
-        return false;
-    }
-    const wChar* read = reader.Token();
-    int i = 0;
-    for (; read[i] && i < FILEIO_TOKEN_CAPACITY - 1; i++) {
-        token[i] = read[i];
-    }
-    token[i] = 0;
-    return true;
-}
-
 int32_t GetGradientTypeFromName(const wChar* name)
 {
     static const wChar* const names[] = {
@@ -376,6 +351,11 @@ message.
 int32_t CSprite::Load(CSprite* sprite, QE_FileIO* file)
 {
     QE_TokenReader reader(file);
+    return Load(sprite, reader);
+}
+
+int32_t CSprite::Load(CSprite* sprite, QE_TokenReader& reader)
+{
     reader.EnterBlock();
     while (reader.NextInBlock()) {
         LoadSpriteKey(sprite, reader);
