@@ -173,6 +173,37 @@ TEST_F(GuiDraw, ImageNinePartFrameAndClippedSpriteLandWhereTheyBelong)
     panel.ReleaseControls();
 }
 
+// The loading panel of the data tree, shrunk onto the target: its dark background and
+// the centre of its nine-part hint frame from the GUI atlas, blended over it.
+TEST_F(GuiDraw, LoadingPanelOfTheDataTreeDraws)
+{
+    CGuiPanel* panel = GetLoadingPanel();
+    ASSERT_GT(panel->Sprite3x3Holder.ElementNum(), 0u);
+    const qeFloat2 scale = panel->Scale;
+    panel->Scale = qeFloat2(TARGET_SIDE / 1920.0f, TARGET_SIDE / 1920.0f);
+    GuiTarget target;
+    GuiPanelDraw(panel);
+    RenderGuiPanel(panel);
+    panel->Scale = scale;
+    const std::vector<uint32_t> pixels = target.Read();
+    ASSERT_EQ(pixels.size(), (size_t)(TARGET_SIDE * TARGET_SIDE));
+    struct Probe {
+        int         X, Y;
+        int         R, G, B;
+        const char* What;
+    };
+    const Probe probes[] = {
+        { 10, 10, 20, 18, 15, "background: white texture in the sprite's colour" },
+        { 128, 131, 36, 29, 23, "hint frame centre, 90% over the background" },
+    };
+    for (const Probe& p : probes) {
+        const uint32_t texel = pixels[p.Y * TARGET_SIDE + p.X];
+        EXPECT_NEAR(p.R, (int)(texel & 0xFF), 3) << p.What;
+        EXPECT_NEAR(p.G, (int)((texel >> 8) & 0xFF), 3) << p.What;
+        EXPECT_NEAR(p.B, (int)((texel >> 16) & 0xFF), 3) << p.What;
+    }
+}
+
 TEST_F(GuiDraw, RunsSplitAtTextureBlendAndClipChanges)
 {
     CGuiPanel panel;
