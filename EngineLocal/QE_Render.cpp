@@ -19,6 +19,12 @@ void Render()
         return;
     }
     device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
+    // The drawing statistics count this frame only.
+    QEngine->SpriteDrawCounter = 0;
+    QEngine->DrawCallCounter = 0;
+    QEngine->DrawDiffCounter = 0;
+    QEngine->GuiDrawCounter = 0;
+    QEngine->GuiTriangleCount = 0;
     const float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };

@@ -214,6 +214,17 @@ TEST_F(SpriteHolders, PointerAndHintZones)
     }
 }
 
+TEST_F(SpriteHolders, FreeTextHintKindAsksWithItsKeyAndItsId)
+{
+    CGuiPanel* panel = LoadPanel("SpriteHolder: { Size: 100 100 Hint: X HintSort: 10000 HintVal: 6 "
+                                 "Sprite: { SourceRect: 0 4 0 4 } }\n");
+    Input.Cursor.renderPos = qeFloat2(50.0f, 50.0f);
+    panel->SpriteHolder[0]->Update();
+    EXPECT_STREQ(L"X", QEngine->HintRequest.FreeText);
+    EXPECT_EQ(10000, QEngine->HintRequest.Kind) << "the id request follows the free text";
+    EXPECT_EQ(6, QEngine->HintRequest.Item);
+}
+
 TEST_F(SpriteHolders, FramesAnswerThePointer)
 {
     CGuiPanel* panel = LoadPanel("Sprite3x3Holder: { Position: 0 0 Size: 40 40 }\n"
