@@ -1,6 +1,7 @@
 #pragma once
-// The control kinds of a panel. Clip rectangles and sprite holders are complete here;
-// the other kinds carry the state that the panel, its table and its update touch, and
+// The control kinds of a panel. Clip rectangles, sprite holders, sprite lines and the
+// three- and nine-part frames are complete here (QE_GUI_SpriteHolders.cpp holds their
+// layouts and pointer handling); the other kinds carry the state that the panel, its table and its update touch, and
 // read their blocks with the common keywords only, skipping their own keywords and
 // sub-blocks, so that every panel file loads and keeps its controls' names, places and
 // draw order until the kinds' own behaviour is built.
