@@ -32,6 +32,22 @@ struct SoundLoadRequest {
 class CMaterialList;
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
+const int HINT_FREE_TEXT_CAPACITY = 256;
+const int HINT_TEXT_CAPACITY      = 128;
+const int HINT_KIND_FREE_TEXT     = 11;
+
+// The tooltip request of this frame: controls under the pointer fill it through the
+// hint setters (QE_GUI_Hint.h); the game's tooltip composer reads it.
+struct HintRequestRecord {
+    wChar   FreeText[HINT_FREE_TEXT_CAPACITY]; // text of a free-text hint, or the editor's hint line
+    uint8_t FreeTextPending;                   // the editor has a new free text
+    int32_t Kind;                              // 0 none, 11 free text, others the game panels'
+    int32_t Item;                              // item index; -1 with a text
+    wChar   Text[HINT_TEXT_CAPACITY];          // text key or literal, as the kind defines
+    uint8_t Requested;                         // a control asked during this frame
+    uint8_t Shown;                             // a control asked during the previous frame
+};
+
 // One installed DLC, owned by the root's DLC list.
 struct DlcInfo {
     wChar   Name[260];                         // the descriptor's Name: value
@@ -141,6 +157,18 @@ public:
     float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
     float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
     int      VisiblePanelCount = 0;            // counted by each frame's panel update
+    uint8_t  ShowGui = 1;                      // the panels are drawn
+    uint8_t  HudHidden = 0;                    // hides the panels marked AffectedByHUDoverride
+    uint8_t  CutsceneHidesGui = 0;             // hides the panels marked AffectedByCSFoverride
+    float    GuiBrightness = 0.5f;             // option "SLD_BRIGHTNES" x 0.01
+    HintRequestRecord HintRequest = {};
+
+    // Frame statistics raised by the drawing code.
+    int32_t  SpriteDrawCounter = 0;            // sprites built into panel batches
+    int32_t  DrawCallCounter = 0;
+    int32_t  DrawDiffCounter = 0;
+    int32_t  GuiDrawCounter = 0;
+    int32_t  GuiTriangleCount = 0;
 
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off

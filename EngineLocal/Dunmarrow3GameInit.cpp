@@ -8,6 +8,7 @@
 #include "EngineLocal/QDL2_GameWeather.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/Morvane/Morvane_VariableDefinitions.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 
 /*
 ================
@@ -51,5 +52,6 @@ void DeInitGame()
     LogMessage(L"DeInitGame>>>");
     GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGuiStyles();
+    ReleaseGui();
     LogMessage(L"DeInitGame<<<");
 }

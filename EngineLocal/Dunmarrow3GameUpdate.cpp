@@ -4,6 +4,8 @@
 #include "Engine/QE_MaterialList.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/GUI/QE_GUI_Hint.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -14,6 +16,9 @@ static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
     }
 }
 
+static void UpdateCalendarWeather();
+static void UpdateGameThreadsWork();
+
 /*
 ================
 GameUpdate
@@ -21,7 +26,8 @@ GameUpdate
 In a running game the per-frame lists of the update threads are refilled, then the
 assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again. Animated material
-textures step on to their frame for this frame's time.
+textures step on to their frame for this frame's time. In every state the hint request
+moves on by one frame and the GUI takes its per-frame update.
 ================
 */
 void GameUpdate()
@@ -29,17 +35,28 @@ void GameUpdate()
     GameGlobal.ScreenView.ResetMarkers();
     GameGlobal.ScreenView.UpdateScreenFade(QEngine ? QEngine->FrameDelta : 0.0f);
     ServeTutorialPanelRequests(ServeTutorialPanelRequest);
-    if (GameGlobal.GameFlowState != EGPS_INGAME) {
-        return;
+    if (GameGlobal.GameFlowState == EGPS_INGAME) {
+        UpdateCalendarWeather();
+        UpdateGameThreadsWork();
     }
-    // The weather's calendar steps: a new timeline each year, the day's entry each day
-    // (the player update takes the daily step over when it lands).
+    AdvanceHintRequest(QEngine);
+    UpdateGuiPanels();
+}
+
+// The weather's calendar steps: a new timeline each year, the day's entry each day
+// (the player update takes the daily step over when it lands).
+static void UpdateCalendarWeather()
+{
     if (GameGlobal.GameCalendar.NewYear) {
         GameGlobal.Player.Weather.SelectWeatherTimeline(GameGlobal.MapClimate[0] ? GameGlobal.MapClimate : nullptr);
     }
     if (GameGlobal.GameCalendar.NewDay) {
         GameGlobal.Player.Weather.RunTodaysWeatherEntry();
     }
+}
+
+static void UpdateGameThreadsWork()
+{
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.AsyncUpdateHumans.ClearPointers();
     GlobalThreads.Assembly.FastIdle = 1;

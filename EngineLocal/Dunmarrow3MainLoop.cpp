@@ -12,6 +12,7 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_TextList.h"
 #include "Engine/QE_TextureList.h"
@@ -66,11 +67,13 @@ static void StepStart()
 StepRelease
 
 Releases in a fixed order after WM_QUIT: the game, the engine's own resources, the
-game core, the field database and the texts.
+game core, the field database and the texts. A window closed while the game still
+loads stops the loading screen first: it draws with the device and the loading panel.
 ================
 */
 static void StepRelease()
 {
+    StopLoadingScreenDrawing();
     ReleaseGame();
     ReleaseEngineResources();
     DeInitGame();

@@ -4,3 +4,4 @@
 
 void DrawPreLoadScreen();
 void DrawLoadingScreen();                      // one draw and present under the render lock
+void StopLoadingScreenDrawing();               // no loading frame is drawn after it returns

@@ -15,7 +15,6 @@ void ShowTutorialStep(int)
     }
 }
 
-void InitGui() {}
 void SetRandomLoadingHint() {}
 
 // No world levels yet: no "MAP" level, so no level script runs.

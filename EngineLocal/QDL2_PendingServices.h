@@ -9,7 +9,6 @@ void ShowTutorialStep(int step);               // the tutorial panel with that r
 // True when the city has a production building of the template whose state lies in [minimum, maximum].
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
-void InitGui();                               // GUI effect shaders, cursor, loading and movie panels
 void SetRandomLoadingHint();                  // one of the loading texts into the loading panel
 
 // Weather services whose modules are still being written.

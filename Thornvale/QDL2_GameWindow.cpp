@@ -3,6 +3,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 
 uint8_t WindowHasFocus = 1;
 
@@ -122,6 +124,9 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_SIZE:
         ResizeToConfiguredSize(window);
+        if (GetRenderDevice() && GetRenderDevice()->Device) {
+            UpdatePanelScreenConstants();
+        }
         return 0;
     case WM_SETFOCUS:
         SetWindowsFocus(1);

@@ -111,7 +111,8 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "LoadConfigFile>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
         "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "InitTextureShaderVertexBuffer",
-        "InitShadersVertexBuffer", "EngineInit<<<", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
+        "InitShadersVertexBuffer", "EngineInit<<<", "InGameDebug! DrawPreLoadScreen-1!",
+        "InGameDebug! DrawPreLoadScreen-3!", "getSwapChain()->Present ok!", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
         "CoreGameInit<<<",
         "ReleaseGame>>>", "DeInitGame>>>",
     };

@@ -1,7 +1,7 @@
 #!/usr/bin/perl
 # Writes the data tree's generated textures below the folder given as the first
 # argument: the missing-texture and missing-cube fallbacks, a white and a black texture,
-# the 400 x 400 colour palette and the BRDF lookup table of the physically based shaders.
+# the GUI atlas, the loading spinner and the window status line, the 400 x 400 colour palette and the BRDF lookup table of the physically based shaders.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;
@@ -127,6 +127,79 @@ sub brdf_lut {
     return $texels;
 }
 
+# The GUI atlas, 64 x 64: a nine-part frame in the top-left 48 x 48 (16-texel corners,
+# edges and centre of three shades with a light rim), a white cell at (48, 0)-(64, 16)
+# and a horizontal fade bar at (0, 48)-(64, 64).
+sub gui_atlas {
+    my $texels = '';
+    for my $y (0 .. 63) {
+        for my $x (0 .. 63) {
+            my @c;
+            if ($x < 48 && $y < 48) {
+                my $cx = int($x / 16);
+                my $cy = int($y / 16);
+                my $corner = ($cx != 1 && $cy != 1);
+                my $centre = ($cx == 1 && $cy == 1);
+                my $rim = ($x == 0 || $y == 0 || $x == 47 || $y == 47);
+                @c = $rim ? (236, 214, 160, 255)
+                   : $corner ? (196, 150, 72, 255)
+                   : $centre ? (38, 30, 24, 230)
+                   : (128, 92, 52, 255);
+            } elsif ($y < 16) {
+                @c = (255, 255, 255, 255);
+            } elsif ($y >= 48) {
+                my $v = int(255 * $x / 63);
+                @c = (255, 255, 255, $v);
+            } else {
+                @c = (0, 0, 0, 0);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
+# The loading spinner: 8 x 4 cells of 128 x 128, each a ring with one bright segment
+# that moves one step per cell.
+sub loading_spinner {
+    my $pi = 4 * atan2(1, 1);
+    my $texels = '';
+    for my $y (0 .. 511) {
+        for my $x (0 .. 1023) {
+            my $cell = int($y / 128) * 8 + int($x / 128);
+            my ($dx, $dy) = (($x % 128) - 63.5, ($y % 128) - 63.5);
+            my $r = sqrt($dx * $dx + $dy * $dy);
+            my @c = (0, 0, 0, 0);
+            if ($r > 36 && $r < 54) {
+                my $angle = atan2($dy, $dx) + $pi;
+                my $segment = int($angle / (2 * $pi) * 32) % 32;
+                my $near = ($segment - $cell) % 32;
+                my $light = $near < 6 ? 255 - $near * 30 : 70;
+                @c = ($light, int($light * 0.85), int($light * 0.55), 255);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
+# The window status line: 352 x 96, two bands that window frames take at
+# (328, 32)-(344, 64) and (328, 64)-(344, 85), a vertical fade elsewhere.
+sub status_line {
+    my $texels = '';
+    for my $y (0 .. 95) {
+        for my $x (0 .. 351) {
+            my $v = 60 + int(120 * $y / 95);
+            my @c = ($y >= 32 && $y < 64) ? (90, 70, 40, 255) : ($y >= 64 && $y < 85) ? (60, 80, 110, 255) : ($v, $v, $v, 255);
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
+write_file('MorvaData/Textures/GUI/GuiAtlas.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . gui_atlas());
+write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@RGBA_MASKS, 0) . loading_spinner());
+write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));

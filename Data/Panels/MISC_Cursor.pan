@@ -6,7 +6,8 @@ SpriteHolder:	{
 	Size:	32	32
 	MouseOpaque:	1
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	32	0	32
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	48	64	0	16
+		Scale:	2	2
 	}
 }

@@ -20,6 +20,47 @@ SpriteHolder:	{
 		SourceRect:	0	128	0	128
 	}
 }
+Sprite3x3Holder:	{
+	KeyName:	S33_LoadingHintFrame
+	Position:	140	930
+	Size:	1600	110
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	0	16	0	16
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	16	32	0	16
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	32	48	0	16
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	0	16	16	32
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	16	32	16	32
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	32	48	16	32
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	0	16	32	48
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	16	32	32	48
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
+		SourceRect:	32	48	32	48
+	}
+}
 Label:	{
 	KeyName:	LAB_LOADING_SCREEN_MESSAGE
 	Position:	160	960

@@ -1,4 +1,5 @@
 #include "QE_GUI_BaseObject.h"
+#include "QE_TokenReader.h"
 #include "QE_FileIO.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
@@ -47,11 +48,37 @@ CGuiBaseObject::~CGuiBaseObject()
     UseClasses.DeleteAllPointers();
 }
 
-bool ReadWordInto(QE_FileIO* file, wChar* token, wChar* field, int capacity)
+bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat2* value)
 {
-    if (!ReadGuiToken(file, token)) {
+    return reader.Is(key) ? (reader.ReadFloats(&value->x, 2), true) : false;
+}
+
+bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat3* value)
+{
+    return reader.Is(key) ? (reader.ReadFloats(&value->x, 3), true) : false;
+}
+
+bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat4* value)
+{
+    return reader.Is(key) ? (reader.ReadFloats(&value->x, 4), true) : false;
+}
+
+bool ReadTagInt(QE_TokenReader& reader, const wChar* key, int32_t* value)
+{
+    return reader.Is(key) ? (reader.ReadInt(value), true) : false;
+}
+
+bool ReadTagFloat(QE_TokenReader& reader, const wChar* key, float* value)
+{
+    return reader.Is(key) ? (reader.ReadFloat(value), true) : false;
+}
+
+bool ReadWordInto(QE_TokenReader& reader, wChar* field, int capacity)
+{
+    if (!reader.Next()) {
         return false;
     }
+    const wChar* token = reader.Token();
     int i = 0;
     for (; token[i] && i < capacity - 1; i++) {
         field[i] = token[i];
@@ -68,9 +95,10 @@ ReadUseClasses
 also ends the list.
 =================
 */
-static void ReadUseClasses(CGuiBaseObject* object, QE_FileIO* file, wChar* token)
+static void ReadUseClasses(CGuiBaseObject* object, QE_TokenReader& reader)
 {
-    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
+    const wChar* token = reader.Token();
+    while (reader.Next()) {
         if (CompareWchar(token, L"}")) {
             return;
         }
@@ -94,54 +122,55 @@ Offers one token of a control block to the common keywords. A keyword whose valu
 cannot be read keeps the field and still sets its marker.
 =================
 */
-int32_t CGuiBaseObject::LoadKey(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+int32_t CGuiBaseObject::LoadKey(QE_TokenReader& reader, const qeFloat2& vPos)
 {
+    const wChar* token = reader.Token();
     bool* given = GivenKeys;
     qeFloat2 pair(0.0f, 0.0f);
     float    value = 0.0f;
     if (CompareWchar(token, L"Class:")) {
-        ReadWordInto(file, token, ClassName, GUI_KEYNAME_CAPACITY);
+        ReadWordInto(reader, ClassName, GUI_KEYNAME_CAPACITY);
         HasClassName = true;
     } else if (CompareWchar(token, L"UseClasses:")) {
-        ReadUseClasses(this, file, token);
-    } else if (file->LoadTagVector2(L"Size:", token, &Size)) {
+        ReadUseClasses(this, reader);
+    } else if (ReadTagVector(reader, L"Size:", &Size)) {
         given[GGK_Size] = true;
     } else if (CompareWchar(token, L"Position:")) {
         pair = Position - vPos;
-        file->ScanFloat2(&pair.x);
+        reader.ReadFloats(&pair.x, 2);
         Position = pair + vPos;
         given[GGK_Position] = given[GGK_PosX] = given[GGK_PosY] = true;
     } else if (CompareWchar(token, L"PosX:")) {
         value = Position.x - vPos.x;
-        file->ScanFloat(&value);
+        reader.ReadFloat(&value);
         Position.x = value + vPos.x;
         given[GGK_Position] = given[GGK_PosX] = true;
     } else if (CompareWchar(token, L"PosY:")) {
         value = Position.y - vPos.y;
-        file->ScanFloat(&value);
+        reader.ReadFloat(&value);
         Position.y = value + vPos.y;
         given[GGK_Position] = given[GGK_PosY] = true;
-    } else if (file->LoadTagVector3(L"Color:", token, &Color)) {
+    } else if (ReadTagVector(reader, L"Color:", &Color)) {
         given[GGK_Color] = true;
-    } else if (file->LoadTagVector4(L"MaskSize:", token, &MaskSize)) {
+    } else if (ReadTagVector(reader, L"MaskSize:", &MaskSize)) {
         given[GGK_MaskSize] = true;
     } else if (CompareWchar(token, L"Hint:")) {
-        ReadWordInto(file, token, HintKey, GUI_HINTKEY_CAPACITY);
+        ReadWordInto(reader, HintKey, GUI_HINTKEY_CAPACITY);
         given[GGK_Hint] = true;
     } else if (CompareWchar(token, L"KeyName:")) {
-        ReadWordInto(file, token, KeyName, GUI_KEYNAME_CAPACITY);
+        ReadWordInto(reader, KeyName, GUI_KEYNAME_CAPACITY);
         given[GGK_KeyName] = true;
     } else if (CompareWchar(token, L"MouseOpaque:")) {
         uint8_t flag = MouseOpaque ? 1 : 0;
-        file->ScanBool(&flag);
+        reader.ReadBool(&flag);
         MouseOpaque = flag != 0;
         given[GGK_MouseOpaque] = true;
-    } else if (file->LoadTagInt(L"HintSort:", token, &HintSort)) {
+    } else if (ReadTagInt(reader, L"HintSort:", &HintSort)) {
         given[GGK_HintSort] = true;
-    } else if (file->LoadTagInt(L"HintVal:", token, &HintVal)) {
+    } else if (ReadTagInt(reader, L"HintVal:", &HintVal)) {
         given[GGK_HintVal] = true;
     } else if (CompareWchar(token, L"HintValKN:")) {
-        ReadWordInto(file, token, HintValKN, GUI_HINTVALKN_CAPACITY);
+        ReadWordInto(reader, HintValKN, GUI_HINTVALKN_CAPACITY);
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-class QE_FileIO;
+class QE_TokenReader;
 
 const int GUI_KEYNAME_CAPACITY   = 32;
 const int GUI_HINTKEY_CAPACITY   = 256;
@@ -70,7 +70,7 @@ public:
     CGuiBaseObject(const CGuiBaseObject&) = delete;
     CGuiBaseObject& operator=(const CGuiBaseObject&) = delete;
 
-    int32_t LoadKey(QE_FileIO* file, wChar* token, const qeFloat2& vPos);   // always 0
+    int32_t LoadKey(QE_TokenReader& reader, const qeFloat2& vPos);   // the reader's current token; always 0
     int32_t AppendStyleFromGuiBaseObject(const CGuiBaseObject* proto);     // 1 for a null proto
     bool    IsMouseOver() const;               // pointer strictly inside the control
     int32_t SetVisible(bool visible);
@@ -80,4 +80,12 @@ public:
 bool IsPointInShape(const CContainer<qeFloat2>& shape, const qeFloat2& point);
 
 // Reads one word into a fixed field, cut to the field's capacity.
-bool ReadWordInto(QE_FileIO* file, wChar* token, wChar* field, int capacity);
+bool ReadWordInto(QE_TokenReader& reader, wChar* field, int capacity);
+
+// A "Key: values" line of a GUI block: when the reader's current token is the key, its
+// values are read into the destination and the answer is true.
+bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat2* value);
+bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat3* value);
+bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat4* value);
+bool ReadTagInt(QE_TokenReader& reader, const wChar* key, int32_t* value);
+bool ReadTagFloat(QE_TokenReader& reader, const wChar* key, float* value);

@@ -1,6 +1,7 @@
 #include "QE_GUI_Controls.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_Log.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
@@ -12,25 +13,9 @@
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
-/*
-=================
-SkipComment
-
-Reads up to and including the token that closes a comment; false when the file ended first.
-=================
-*/
-static bool SkipComment(QE_FileIO* file, wChar* token)
+int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_TokenReader& reader, const qeFloat2& vPos)
 {
-    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
-        if (IsToken(token, L"*/")) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos)
-{
+    const wChar* token = reader.Token();
     control->Visible = true;
     if (IsToken(token, L"}")) {
         return 0;
@@ -39,26 +24,21 @@ int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wCh
     if (IsToken(token, L"{")) {
         depth = 1;
     } else {
-        control->LoadKey(file, token, vPos);   // a block may start right with a keyword
+        control->LoadKey(reader, vPos);   // a block may start right with a keyword
     }
     while (true) {
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, reader.Path());
             return 0;
         }
-        if (IsToken(token, L"/*")) {
-            if (!SkipComment(file, token)) {
-                LogMessage(L"Error! comment not closed at the end of <%s>", file->GetPath());
-                return 0;
-            }
-        } else if (IsToken(token, L"{")) {
+        if (IsToken(token, L"{")) {
             depth++;
         } else if (IsToken(token, L"}")) {
             if (--depth <= 0) {
                 return 0;
             }
         } else if (depth <= 1) {
-            control->LoadKey(file, token, vPos);
+            control->LoadKey(reader, vPos);
         }
     }
 }
@@ -79,19 +59,20 @@ Only "Rect:" is read in a "Scissor:" block. A rectangle of four zeros means the 
 GUI area.
 =================
 */
-int32_t CClipRect::Load(QE_FileIO* file, wChar* token)
+int32_t CClipRect::Load(QE_TokenReader& reader)
 {
+    const wChar* token = reader.Token();
     Visible = true;
     HintSort = 0;
     HintVal = 0;
     while (!IsToken(token, L"}")) {
         if (IsToken(token, L"Rect:")) {
             for (int i = 0; i < 4; i++) {
-                file->ScanInt(&Rect[i]);
+                reader.ReadInt(&Rect[i]);
             }
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! Scissor: block not closed at the end of <%s>", file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! Scissor: block not closed at the end of <%s>", reader.Path());
             break;
         }
     }
@@ -167,8 +148,9 @@ A holder keeps at most 13 sprites: a surplus "Sprite:" block is read past with a
 warning instead of being written beyond the array.
 =================
 */
-int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
+int32_t CSpriteHolder::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
+    const wChar* token = reader.Token();
     Visible = true;
     HintSort = 0;
     HintVal = 0;
@@ -177,28 +159,28 @@ int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
     AddSprite();
     int32_t spritesRead = 0;
     while (!IsToken(token, L"}")) {
-        LoadKey(file, token, vPos);
+        LoadKey(reader, vPos);
         if (IsToken(token, L"Sprite:")) {
             if (spritesRead >= SPRITE_HOLDER_MAX_SPRITES) {
                 LogMessage(L"Warning! CSpriteHolder::Load <%s> more than %d sprites, Sprite: skipped <%s>",
-                           KeyName, SPRITE_HOLDER_MAX_SPRITES, file->GetPath());
+                           KeyName, SPRITE_HOLDER_MAX_SPRITES, reader.Path());
                 CSprite scratch;
-                CSprite::Load(&scratch, file);
+                CSprite::Load(&scratch, reader);
                 ReleaseSprite(&scratch);
             } else {
                 if (spritesRead > 0) {
                     AddSprite();
                 }
-                CSprite::Load(GetSprite(Sprites[spritesRead]), file);
+                CSprite::Load(GetSprite(Sprites[spritesRead]), reader);
                 spritesRead++;
             }
         } else if (IsToken(token, L"SimulateSpriteBoxes:")) {
             int32_t value = SimulateSpriteBoxes ? 1 : 0;
-            file->ScanInt(&value);
-            SimulateSpriteBoxes = file->IsPackaged() ? value > 0 : value != 0;
+            reader.ReadInt(&value);
+            SimulateSpriteBoxes = reader.File()->IsPackaged() ? value > 0 : value != 0;
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! SpriteHolder: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! SpriteHolder: block <%s> not closed at the end of <%s>", KeyName, reader.Path());
             break;
         }
     }
@@ -209,27 +191,6 @@ int32_t CSpriteHolder::Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos)
     if (GivenKeys[GGK_Color]) {
         OwnColor = true;
     }
-    return 0;
-}
-
-int32_t CSpriteHolder::SetPosition(const qeFloat2& position)
-{
-    qeFloat2 origin = ScreenPosition - Position;
-    Position = position;
-    ScreenPosition = origin + position;
-    for (int32_t i = 0; i < SpriteCount; i++) {
-        if (SimulateSpriteBoxes && i > 0) {
-            break;
-        }
-        CSprite* sprite = GetSprite(Sprites[i]);
-        sprite->Trans = Position + sprite->Offset;
-    }
-    return 0;
-}
-
-int32_t CSpriteHolder::UpdatePosition(const qeFloat2& panelOrigin)
-{
-    ScreenPosition = panelOrigin + Position;
     return 0;
 }
 
@@ -282,42 +243,6 @@ int32_t CSpriteHolder::InitDynamicClone(const qeFloat3& color, const qeFloat4& s
     return 0;
 }
 
-/*
-=================
-CSpriteHolder::Update
-
-An active holder (main sprite visible by alpha and scale) under a free pointer takes
-the pointer unless it is mouse-opaque, and reports the press and click of this frame.
-A fully transparent holder is a hint zone and never takes the pointer. Hint requests
-come with the hint system.
-=================
-*/
-int32_t CSpriteHolder::Update()
-{
-    Pressed = Clicked = MouseOver = false;
-    if (!Visible) {
-        return 0;
-    }
-    const CSprite* main = GetSprite(MainSprite);
-    if (!main || main->Transparent <= 0.0f || main->Scale.x <= 0.0f || main->Scale.y <= 0.0f) {
-        return 0;
-    }
-    if (!GuiMouseFree || !IsMouseOver()) {
-        return 0;
-    }
-    MouseOver = true;
-    if (!MouseOpaque) {
-        GuiMouseFree = false;
-    }
-    if (Input.Cursor.leftPressed) {
-        Pressed = true;
-    }
-    if (Input.Cursor.leftReleased) {
-        Clicked = true;
-    }
-    return 0;
-}
-
 // Sprite lines -----------------------------------------------------------------------
 
 CSpriteLine::CSpriteLine() : Sprite(-1) { TypeCode = GTC_SpriteLine; }
@@ -330,23 +255,24 @@ The line sprite is anchored at the position read so far. A second "Sprite:" repl
 the first, which is given back rather than left in use with no owner.
 =================
 */
-int32_t CSpriteLine::Load(QE_FileIO* file, wChar* token)
+int32_t CSpriteLine::Load(QE_TokenReader& reader)
 {
+    const wChar* token = reader.Token();
     Visible = true;
     while (!IsToken(token, L"}")) {
-        LoadKey(file, token, qeFloat2(0.0f, 0.0f));
+        LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (IsToken(token, L"Sprite:")) {
             ReleaseSprite(GetSprite(Sprite));
             Sprite = CreateSprite();
             CSprite* sprite = GetSprite(Sprite);
             sprite->Init();
-            CSprite::Load(sprite, file);
+            CSprite::Load(sprite, reader);
             sprite->Trans = sprite->Trans + Position;
             sprite->Trans2 = sprite->Trans2 + Position;
             sprite->Kind = SpriteKindLine;
         }
-        if (file->IsEndOfFile() || !ReadGuiToken(file, token)) {
-            LogMessage(L"Error! SpriteLine: block <%s> not closed at the end of <%s>", KeyName, file->GetPath());
+        if (!reader.Next()) {
+            LogMessage(L"Error! SpriteLine: block <%s> not closed at the end of <%s>", KeyName, reader.Path());
             break;
         }
     }
@@ -354,24 +280,6 @@ int32_t CSpriteLine::Load(QE_FileIO* file, wChar* token)
 }
 
 // Kinds that so far only read their common keywords ----------------------------------
-
-CSprite3x3Holder::CSprite3x3Holder()
-{
-    TypeCode = GTC_Sprite3x3Holder;
-    Visible = true;
-    for (int i = 0; i < 9; i++) {
-        Sprites[i] = -1;
-    }
-}
-
-CSprite3x1Holder::CSprite3x1Holder()
-{
-    TypeCode = GTC_Sprite3x1Holder;
-    Visible = true;
-    for (int i = 0; i < 3; i++) {
-        Sprites[i] = -1;
-    }
-}
 
 CButton::CButton()
     : SpriteIds(4, 4)
@@ -399,7 +307,64 @@ void CButton::EmptySpriteLists()
     Shape.DeleteAllPointers();
 }
 
-CLabel::CLabel() : TextSprite(-1), Pressed(false), ReleasedOver(false) { TypeCode = GTC_Label; Visible = true; }
+CLabel::CLabel()
+    : TextSprite(-1), Pressed(false), ReleasedOver(false), Draggable(false), Dragging(false), ScissorMode(0),
+      BoxSize(0.0f, 0.0f)
+{
+    TypeCode = GTC_Label;
+    Visible = true;
+}
+
+/*
+=================
+CLabel::InitDynamic
+
+The label's text sprite is made here; its text entry (font, width, line spacing,
+colour) comes with the text entries, until then the sprite names no entry (-1) and
+draws no rows.
+=================
+*/
+int32_t CLabel::InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size)
+{
+    Visible = true;
+    HintSort = 0;
+    HintVal = 0;
+    Pressed = ReleasedOver = Draggable = Dragging = false;
+    ScissorMode = 0;
+    ReleaseSprite(GetSprite(TextSprite));
+    TextSprite = CreateSprite();
+    CSprite* sprite = GetSprite(TextSprite);
+    sprite->Init();
+    sprite->Kind = SpriteKindText;
+    sprite->Visible = true;
+    sprite->Trans = Position;
+    sprite->Offset = qeFloat2(0.0f, 0.0f);
+    sprite->TextEntry = -1;
+    sprite->Color = qeFloat3(color.x, color.y, color.z);
+    sprite->Transparent = color.w;
+    Size = size;
+    Position = position;
+    GivenKeys[GGK_Size] = GivenKeys[GGK_Position] = true;
+    Color = qeFloat3(color.x, color.y, color.z);
+    HintKey[0] = 0;
+    copywchar(L"DynamicLabClone", GUI_KEYNAME_CAPACITY, KeyName);
+    MouseOpaque = true;
+    HintSort = -1;
+    HintVal = 0;
+    BoxSize = size;
+    return 0;
+}
+
+int32_t CLabel::SetPosition(const qeFloat2& position)
+{
+    const qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    if (CSprite* sprite = GetSprite(TextSprite)) {
+        sprite->Trans = Position + sprite->Offset;
+    }
+    return 0;
+}
 
 CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
 
@@ -453,7 +418,7 @@ void CSpriteList::Release()
 
 CGuiClassObject::CGuiClassObject() : SpriteIds(4, 4) {}
 
-int32_t CGuiClassObject::Load(QE_FileIO* file, wChar* token)
+int32_t CGuiClassObject::Load(QE_TokenReader& reader)
 {
-    return LoadControlBlockCommonKeys(this, file, token, qeFloat2(0.0f, 0.0f));
+    return LoadControlBlockCommonKeys(this, reader, qeFloat2(0.0f, 0.0f));
 }

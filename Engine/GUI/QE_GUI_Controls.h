@@ -1,6 +1,7 @@
 #pragma once
-// The control kinds of a panel. Clip rectangles and sprite holders are complete here;
-// the other kinds carry the state that the panel, its table and its update touch, and
+// The control kinds of a panel. Clip rectangles, sprite holders, sprite lines and the
+// three- and nine-part frames are complete here (QE_GUI_SpriteHolders.cpp holds their
+// layouts and pointer handling); the other kinds carry the state that the panel, its table and its update touch, and
 // read their blocks with the common keywords only, skipping their own keywords and
 // sub-blocks, so that every panel file loads and keeps its controls' names, places and
 // draw order until the kinds' own behaviour is built.
@@ -9,23 +10,30 @@
 
 #include <cstdint>
 
-class QE_FileIO;
+class QE_TokenReader;
 
 const int SPRITE_HOLDER_MAX_SPRITES = 13;
 
 // Reads a control block up to its closing "}" (or the end of the file), offering the
 // tokens of its own level to the common keywords and skipping sub-blocks and comments.
-int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_FileIO* file, wChar* token, const qeFloat2& vPos);
+int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_TokenReader& reader, const qeFloat2& vPos);
 
 class CClipRect : public CGuiBaseObject {
 public:
     int32_t Rect[4];                           // left, top, right, bottom relative to the panel
 
     CClipRect();
-    int32_t Load(QE_FileIO* file, wChar* token);   // one "Scissor:" block
+    int32_t Load(QE_TokenReader& reader);   // one "Scissor:" block
     int32_t SetRect(float left, float top, float right, float bottom);
     void    ScaleToScreen();                   // multiplies by the GUI scale factors while scaling is on
 };
+
+// Layout rules of three- and nine-sprite frames. P is the frame's position relative to
+// the panel, size its (W, H); the source rectangles give the pieces' widths and heights.
+// A piece whose source width or height is 0 keeps its scale instead of being divided by.
+void ThreePartLayout(const int32_t* sprites, const qeFloat2& P, const qeFloat2& size, bool horizontal);
+void NinePartLayout(const int32_t* sprites, const qeFloat2& P, const qeFloat2& size);
+void NinePartStretch(const int32_t* sprites, const qeFloat2& P, const qeFloat2& size);
 
 class CSpriteHolder : public CGuiBaseObject {
 public:
@@ -40,15 +48,23 @@ public:
     bool    SimulateSpriteBoxes;
 
     CSpriteHolder();
-    int32_t Load(QE_FileIO* file, wChar* token, const qeFloat2& vPos);
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& vPos);
     int32_t SetPosition(const qeFloat2& position);
     int32_t UpdatePosition(const qeFloat2& panelOrigin);
+    int32_t LayoutSpriteBoxes();               // three- or nine-part layout while boxes are simulated
+    int32_t SetSize(const qeFloat2& size);
+    int32_t SetScale(const qeFloat2& scale);
+    int32_t SetAlpha(float alpha);
+    int32_t SetColorRGB(const qeFloat3& color);
+    int32_t SetColor(const qeFloat4& color);
+    int32_t SetSourceRect(const qeFloat4& rect);   // left, right, top, bottom of the main sprite
+    int32_t SetVisible(bool visible);
     int32_t HandDownColor(const qeFloat3& color);
     int32_t ReleaseSprites();
     int32_t AddSprite();                       // one more initialised sprite; its index
     int32_t InitDynamicClone(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
                              const qeFloat2& position);   // a one-sprite white rectangle made in code
-    int32_t Update();                          // pointer handling of this frame
+    int32_t Update();                          // pointer handling and hint requests of this frame
 };
 
 class CSpriteLine : public CGuiBaseObject {
@@ -56,21 +72,57 @@ public:
     int32_t Sprite;                            // line sprite, -1 until the block made one
 
     CSpriteLine();
-    int32_t Load(QE_FileIO* file, wChar* token);   // one "SpriteLine:" block
+    int32_t Load(QE_TokenReader& reader);   // one "SpriteLine:" block
+    int32_t SetAlpha(float alpha);
+    int32_t SetColor(const qeFloat4& color);   // rgb and alpha
+    int32_t SetScale(const qeFloat2& scale);
+    int32_t SetVisible(bool visible);          // the line's flag; the sprite stays visible
+    int32_t Release();
+    int32_t RefreshScreenPosition(const qeFloat2& panelOrigin);
+    int32_t SetLine(const qeFloat2& from, const qeFloat2& to);   // both relative to the panel
 };
 
+// Nine pieces in reading order: top-left, top, top-right, left, centre, right,
+// bottom-left, bottom, bottom-right.
 class CSprite3x3Holder : public CGuiBaseObject {
 public:
     int32_t Sprites[9];                        // -1 where none was made
+    int32_t SpriteCount;
+    bool    Pressed;
+    bool    MouseOver;
 
     CSprite3x3Holder();
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& vPos);   // one "Sprite3x3Holder:" block
+    int32_t UpdatePosition(const qeFloat2& origin);
+    int32_t SetPosition(const qeFloat2& position);
+    int32_t SetSize(const qeFloat2& size);
+    int32_t SetVisible(bool visible);
+    int32_t ReleaseSprites();
+    int32_t Update();
 };
 
+// Two ends at their texture size and a stretched middle, across or down.
 class CSprite3x1Holder : public CGuiBaseObject {
 public:
     int32_t Sprites[3];                        // -1 where none was made
+    int32_t SpriteCount;
+    bool    Pressed;
+    bool    MouseOver;
+    bool    Horizontal;
+    bool    OwnColor;                          // set by style inheritance
+    bool    HorizontalGiven;                   // the block gave "Horizontal:"
 
     CSprite3x1Holder();
+    int32_t Load(QE_TokenReader& reader);   // one "Sprite3x1Holder:" block
+    int32_t UpdatePosition(const qeFloat2& origin);
+    int32_t SetPosition(const qeFloat2& position);
+    int32_t SetSize(const qeFloat2& size);
+    int32_t SetAlpha(float alpha);
+    int32_t HandDownColor(const qeFloat3& color);
+    int32_t SetVisible(bool visible);
+    int32_t ReleaseSprites();
+    int32_t GetSpriteIndex(int32_t i, int32_t n) const;
+    int32_t Update();
 };
 
 class CButton : public CGuiBaseObject {
@@ -99,11 +151,18 @@ public:
 
 class CLabel : public CGuiBaseObject {
 public:
-    int32_t TextSprite;                        // -1 until the block made one
-    bool    Pressed;
-    bool    ReleasedOver;
+    int32_t  TextSprite;                       // -1 until the block made one
+    bool     Pressed;
+    bool     ReleasedOver;
+    bool     Draggable;
+    bool     Dragging;
+    int32_t  ScissorMode;                      // above 0: the text is clipped to the label's box
+    qeFloat2 BoxSize;
 
     CLabel();
+    // A label made in code: a text sprite, the colour, position and size.
+    int32_t InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);
+    int32_t SetPosition(const qeFloat2& position);   // relative to the panel
 };
 
 class CCheckBox : public CGuiBaseObject {
@@ -206,5 +265,5 @@ public:
     CContainer<int32_t> SpriteIds;
 
     CGuiClassObject();
-    int32_t Load(QE_FileIO* file, wChar* token);
+    int32_t Load(QE_TokenReader& reader);
 };

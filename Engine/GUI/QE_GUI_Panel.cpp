@@ -43,6 +43,8 @@ CGuiPanel::CGuiPanel()
     , DragGrabOffset(0.0f, 0.0f)
     , ImportOffset(0.0f, 0.0f)
     , ImportDepth(0)
+    , ImportCount(0)
+    , ControlLimitReported(false)
     , ImportChain(4, 4)
 {
     PanelFileName[0] = 0;
@@ -384,6 +386,16 @@ int32_t CGuiPanel::AddSpriteHolder(const qeFloat3& color, const qeFloat4& source
     return (int32_t)SpriteHolder.ElementNum() - 1;
 }
 
+int32_t CGuiPanel::AddLabel(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size)
+{
+    CLabel* label = Label.Add(new CLabel);
+    label->InitDynamic(color, position, size);
+    label->ScreenPosition = Position + position;
+    label->SetPosition(position);
+    label->DrawOrder = TakeCreationId();
+    return (int32_t)Label.ElementNum() - 1;
+}
+
 void CGuiPanel::BringToFrontLabelByIndex(int32_t index)
 {
     CLabel* label = Label[(uint32_t)index];
@@ -408,6 +420,8 @@ void CGuiPanel::SetObjectVisible(uint32_t position, bool visible)
     CGuiBaseObject* object = GuiObjectList[position];
     if (object->TypeCode == GTC_RadioButton) {
         static_cast<CRadioButton*>(object)->SetVisibleState(visible);
+    } else if (object->TypeCode == GTC_SpriteLine) {
+        static_cast<CSpriteLine*>(object)->SetVisible(visible);
     } else {
         object->Visible = visible;
     }

@@ -18,6 +18,8 @@ class QE_FileIO;
 const int GUI_PANEL_PATH_CAPACITY = 256;
 const int PANEL_FRONT_POSITION = 28;           // ids 0..28 can be brought to the front, up to here
 const int IMPORT_DEPTH_LIMIT = 8;              // nested "ImportPanel:" files
+const int IMPORT_TOTAL_LIMIT = 64;             // "ImportPanel:" files of one panel load, all depths
+const int PANEL_CONTROL_LIMIT = 4096;          // controls of one panel load
 
 // Draw-list kinds: the panel's own numbering of its control lists.
 enum DrawListKind : int32_t {
@@ -119,6 +121,8 @@ public:
     qeFloat2                   DragGrabOffset;
     qeFloat2                   ImportOffset;               // added to control positions while importing
     int32_t                    ImportDepth;                // nesting of the file being parsed
+    int32_t                    ImportCount;                // files imported during this load
+    bool                       ControlLimitReported;       // the control limit was logged during this load
     CContainer<PanelPathEntry> ImportChain;                     // paths of the files being parsed, outermost first
 
     CGuiPanel();
@@ -134,6 +138,7 @@ public:
     int32_t  TakeCreationId() { return CreationCounter++; }
     int32_t  AddSpriteHolder(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
                              const qeFloat2& position);   // index in SpriteHolder
+    int32_t  AddLabel(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);   // index in Label
     void     BringToFrontLabelByIndex(int32_t index);
     void     BringToFrontSpriteHolderByIndex(int32_t index);
     void     SetObjectVisible(uint32_t position, bool visible);
@@ -153,6 +158,7 @@ public:
     void     UpdateDrag();
     void     StopDrag();
     void     UpdateWindowFrame();
+    static void SetScissorRect(const int32_t rect[4]);   // the context's one scissor rectangle, pixels
 
     // Showing (QE_GUI_PanelTable.cpp).
     void     SetVisible(bool show);

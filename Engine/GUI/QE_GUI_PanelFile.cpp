@@ -4,6 +4,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_TokenReader.h"
 #include "QE_Log.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
@@ -16,20 +17,18 @@ static const wChar* const WindowFrameTexture = L"MorvaData\\Textures\\White.dds"
 
 // The state of one file being read into a panel or a style sheet.
 struct PanParseState {
-    CGuiPanel* Panel;
-    CGuiStyle* Style;                          // set while a style sheet is read
-    QE_FileIO* File;
-    bool       Pending;                        // Token holds a token not yet dispatched
-    bool       Translucent;                    // "PanelTranslucent:" asked for it
-    int32_t    Result;
-    wChar      Token[FILEIO_TOKEN_CAPACITY];
+    CGuiPanel*     Panel = nullptr;
+    CGuiStyle*     Style = nullptr;            // set while a style sheet is read
+    bool           Translucent = false;        // "PanelTranslucent:" asked for it
+    int32_t        Result = 0;
+    QE_TokenReader Reader;                     // over the file being parsed
 };
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
 static bool ReadToken(PanParseState& s)
 {
-    return ReadGuiToken(s.File, s.Token);
+    return s.Reader.Next();
 }
 
 /*
@@ -66,24 +65,15 @@ static bool ReadNumberToken(PanParseState& s, float* value)
     if (!ReadToken(s)) {
         return false;
     }
-    wChar* end = nullptr;
-    float  number = wcstof(s.Token, &end);
-    if (end == s.Token || *end != 0) {
-        s.Pending = true;
+    const wChar* token = s.Reader.Token();
+    wChar*       end = nullptr;
+    float        number = wcstof(token, &end);
+    if (end == token || *end != 0) {
+        s.Reader.Unread();
         return false;
     }
     *value = number;
     return true;
-}
-
-static void SkipComment(PanParseState& s)
-{
-    while (ReadToken(s)) {
-        if (IsToken(s.Token, L"*/")) {
-            return;
-        }
-    }
-    LogMessage(L"Error! ParsePanText comment not closed at the end of <%s>", s.File->GetPath());
 }
 
 // Window frame -----------------------------------------------------------------------
@@ -162,34 +152,34 @@ static void ParseWindowBlock(PanParseState& s)
     bool closed = false;
     int32_t value = 0;
     while (ReadToken(s)) {
-        const wChar* t = s.Token;
+        const wChar* t = s.Reader.Token();
         if (IsToken(t, L"}")) {
             closed = true;
             break;
         }
-        if (s.File->LoadTagVector2(L"Size:", t, &frame.FrameSize)) {
+        if (ReadTagVector(s.Reader, L"Size:", &frame.FrameSize)) {
             frame.FirstFrameSize = frame.FrameSize;
-        } else if (s.File->LoadTagInt(L"WindowStyle:", t, &value)) {
+        } else if (ReadTagInt(s.Reader, L"WindowStyle:", &value)) {
             frame.FrameStyle = (int16_t)value;
             panel->WindowStyle = frame.FrameStyle;
-        } else if (s.File->LoadTagInt(L"BorderStyle:", t, &value)) {
+        } else if (ReadTagInt(s.Reader, L"BorderStyle:", &value)) {
             frame.BorderStyle = (int16_t)value;
             panel->BorderStyle = frame.BorderStyle;
-        } else if (s.File->LoadTagInt(L"Dragable:", t, &value)) {
+        } else if (ReadTagInt(s.Reader, L"Dragable:", &value)) {
             frame.Dragable = value != 0;
         } else if (IsToken(t, L"StatusLine:")) {
-            if (ReadToken(s) && IsSafeDataPath(s.Token)) {
-                CopyCutWithWarning(s.Token, frame.StatusLineTexture, GUI_PANEL_PATH_CAPACITY, L"StatusLine:", s.File->GetPath());
+            if (ReadToken(s) && IsSafeDataPath(s.Reader.Token())) {
+                CopyCutWithWarning(s.Reader.Token(), frame.StatusLineTexture, GUI_PANEL_PATH_CAPACITY, L"StatusLine:", s.Reader.Path());
             } else {
-                LogMessage(L"Error! ParsePanText StatusLine: path outside the data tree <%s> <%s>", s.Token, s.File->GetPath());
+                LogMessage(L"Error! ParsePanText StatusLine: path outside the data tree <%s> <%s>", s.Reader.Token(), s.Reader.Path());
             }
         } else {
-            s.File->LoadTagVector3(L"ColorA:", t, &frame.ColorA) || s.File->LoadTagVector3(L"ColorB:", t, &frame.ColorB) ||
-            s.File->LoadTagVector3(L"ColorC:", t, &frame.ColorC) || s.File->LoadTagVector3(L"ColorD:", t, &frame.ColorD);
+            ReadTagVector(s.Reader, L"ColorA:", &frame.ColorA) || ReadTagVector(s.Reader, L"ColorB:", &frame.ColorB) ||
+            ReadTagVector(s.Reader, L"ColorC:", &frame.ColorC) || ReadTagVector(s.Reader, L"ColorD:", &frame.ColorD);
         }
     }
     if (!closed) {
-        LogMessage(L"Error! ParsePanText Window: block not closed at the end of <%s>", s.File->GetPath());
+        LogMessage(L"Error! ParsePanText Window: block not closed at the end of <%s>", s.Reader.Path());
     }
     panel->BuildWindowFrameSprites();
 }
@@ -199,7 +189,7 @@ static void ParseWindowBlock(PanParseState& s)
 static void ParseShape(PanParseState& s)
 {
     int32_t count = 0;
-    s.File->ScanInt(&count);
+    s.Reader.ReadInt(&count);
     CGuiPanel* panel = s.Panel;
     int32_t    read = 0;
     for (; read < count; read++) {
@@ -210,7 +200,7 @@ static void ParseShape(PanParseState& s)
         panel->Shape.Add(new qeFloat2(point));
     }
     if (read < count) {
-        LogMessage(L"Error! ParsePanText Shape: count %d larger than the %d points given <%s>", count, read, s.File->GetPath());
+        LogMessage(L"Error! ParsePanText Shape: count %d larger than the %d points given <%s>", count, read, s.Reader.Path());
     }
     if (read > 0) {
         panel->Shape.Add(new qeFloat2(*panel->Shape[0]));
@@ -233,9 +223,9 @@ static void ParsePanelStyleSheet(PanParseState& s)
         return;
     }
     wChar path[GUI_PANEL_PATH_CAPACITY];
-    CopyCutWithWarning(s.Token, path, GUI_PANEL_PATH_CAPACITY, L"PanelStyleSheet:", s.File->GetPath());
+    CopyCutWithWarning(s.Reader.Token(), path, GUI_PANEL_PATH_CAPACITY, L"PanelStyleSheet:", s.Reader.Path());
     if (!IsSafeDataPath(path)) {
-        LogMessage(L"Error! ParsePanText PanelStyleSheet: path outside the data tree <%s> <%s>", path, s.File->GetPath());
+        LogMessage(L"Error! ParsePanText PanelStyleSheet: path outside the data tree <%s> <%s>", path, s.Reader.Path());
         return;
     }
     int32_t index = FindStyleSheet(path);
@@ -275,7 +265,9 @@ ParseImportPanel
 
 Parses another panel file into this panel with its controls moved by the offset.
 Imports nest up to a depth limit, and a file that is already being parsed into this
-panel (an import of itself, or a cycle) is refused instead of recursing forever.
+panel (an import of itself, or a cycle) is refused instead of recursing forever. One
+load imports a bounded number of files in all: files that each import the next ones
+several times would otherwise multiply the work at every level.
 =================
 */
 static void ParseImportPanel(PanParseState& s)
@@ -284,22 +276,28 @@ static void ParseImportPanel(PanParseState& s)
         return;
     }
     wChar path[GUI_PANEL_PATH_CAPACITY];
-    CopyCutWithWarning(s.Token, path, GUI_PANEL_PATH_CAPACITY, L"ImportPanel:", s.File->GetPath());
+    CopyCutWithWarning(s.Reader.Token(), path, GUI_PANEL_PATH_CAPACITY, L"ImportPanel:", s.Reader.Path());
     qeFloat2 offset(0.0f, 0.0f);
-    s.File->ScanFloat2(&offset.x);
+    s.Reader.ReadFloats(&offset.x, 2);
     CGuiPanel* panel = s.Panel;
     if (!IsSafeDataPath(path)) {
-        LogMessage(L"Error! ParsePanText ImportPanel: path outside the data tree <%s> <%s>", path, s.File->GetPath());
+        LogMessage(L"Error! ParsePanText ImportPanel: path outside the data tree <%s> <%s>", path, s.Reader.Path());
         return;
     }
     if (IsInImportChain(panel, path)) {
-        LogMessage(L"Error! ParsePanText ImportPanel: <%s> imports itself through <%s>", path, s.File->GetPath());
+        LogMessage(L"Error! ParsePanText ImportPanel: <%s> imports itself through <%s>", path, s.Reader.Path());
         return;
     }
     if (panel->ImportDepth >= IMPORT_DEPTH_LIMIT) {
         LogMessage(L"Error! ParsePanText ImportPanel: more than %d nested imports at <%s>", IMPORT_DEPTH_LIMIT, path);
         return;
     }
+    if (panel->ImportCount >= IMPORT_TOTAL_LIMIT) {
+        LogMessage(L"Error! ParsePanText ImportPanel: more than %d imports in one panel, <%s> refused in <%s>",
+                   IMPORT_TOTAL_LIMIT, path, s.Reader.Path());
+        return;
+    }
+    panel->ImportCount++;
     panel->ImportOffset = panel->ImportOffset + offset;
     QE_FileIO imported;
     if (imported.OpenFile(path, L"r") == 0) {
@@ -319,21 +317,20 @@ The panel-level keywords that panels and style sheets share.
 static bool ParseSharedPanelKey(PanParseState& s)
 {
     CGuiPanel*   panel = s.Panel;
-    QE_FileIO*   file = s.File;
-    const wChar* t = s.Token;
+    const wChar* t = s.Reader.Token();
     if (IsToken(t, L"Window:")) {
         ParseWindowBlock(s);
         return true;
     }
-    if (file->LoadTagVector2(L"Size:", t, &panel->Size) || file->LoadTagVector2(L"Position:", t, &panel->Position) ||
-        file->LoadTagVector2(L"Scale:", t, &panel->Scale) || file->LoadTagInt(L"WindowStyle:", t, &panel->WindowStyle) ||
-        file->LoadTagInt(L"BorderStyle:", t, &panel->BorderStyle) || file->LoadTagInt(L"CursorStyle:", t, &panel->CursorStyle) ||
-        file->LoadTagInt(L"WindowDragStyle:", t, &panel->WindowDragStyle) ||
-        file->LoadTagVector2(L"AlignOffset:", t, &panel->AlignOffset)) {
+    if (ReadTagVector(s.Reader, L"Size:", &panel->Size) || ReadTagVector(s.Reader, L"Position:", &panel->Position) ||
+        ReadTagVector(s.Reader, L"Scale:", &panel->Scale) || ReadTagInt(s.Reader, L"WindowStyle:", &panel->WindowStyle) ||
+        ReadTagInt(s.Reader, L"BorderStyle:", &panel->BorderStyle) || ReadTagInt(s.Reader, L"CursorStyle:", &panel->CursorStyle) ||
+        ReadTagInt(s.Reader, L"WindowDragStyle:", &panel->WindowDragStyle) ||
+        ReadTagVector(s.Reader, L"AlignOffset:", &panel->AlignOffset)) {
         return true;
     }
     qeFloat4 region(panel->DragRegion[0], panel->DragRegion[1], panel->DragRegion[2], panel->DragRegion[3]);
-    if (file->LoadTagVector4(L"DragRegion:", t, &region)) {
+    if (ReadTagVector(s.Reader, L"DragRegion:", &region)) {
         panel->DragRegion[0] = region.x;
         panel->DragRegion[1] = region.y;
         panel->DragRegion[2] = region.z;
@@ -346,7 +343,7 @@ static bool ParseSharedPanelKey(PanParseState& s)
     }
     if (IsToken(t, L"Align:")) {
         if (ReadToken(s)) {
-            panel->Align = GetAlignFromString(s.Token);
+            panel->Align = GetAlignFromString(s.Reader.Token());
             panel->UpdateAlignment();
         }
         return true;
@@ -357,11 +354,11 @@ static bool ParseSharedPanelKey(PanParseState& s)
 static bool ParsePanelOnlyKey(PanParseState& s)
 {
     CGuiPanel*   panel = s.Panel;
-    const wChar* t = s.Token;
+    const wChar* t = s.Reader.Token();
     int32_t      value = 0;
     if (IsToken(t, L"KeyName:")) {
         if (ReadToken(s)) {
-            CopyCutWithWarning(s.Token, panel->KeyName, GUI_KEYNAME_CAPACITY, L"KeyName:", s.File->GetPath());
+            CopyCutWithWarning(s.Reader.Token(), panel->KeyName, GUI_KEYNAME_CAPACITY, L"KeyName:", s.Reader.Path());
         }
     } else if (IsToken(t, L"PanelStyleSheet:")) {
         ParsePanelStyleSheet(s);
@@ -369,12 +366,12 @@ static bool ParsePanelOnlyKey(PanParseState& s)
         ParseImportPanel(s);
     } else if (IsToken(t, L"Include:")) {
         // Accepted and ignored; a following name is skipped as an unknown token.
-    } else if (s.File->LoadTagInt(L"AffectedByHUDoverride:", t, &value)) {
+    } else if (ReadTagInt(s.Reader, L"AffectedByHUDoverride:", &value)) {
         panel->AffectedByHUDoverride = value != 0;
-    } else if (s.File->LoadTagInt(L"AffectedByCSFoverride:", t, &value)) {
+    } else if (ReadTagInt(s.Reader, L"AffectedByCSFoverride:", &value)) {
         panel->AffectedByCSFoverride = value != 0;
     } else if (IsToken(t, L"PanelTranslucent:")) {
-        if (ReadToken(s) && _wtoi(s.Token) != 0) {
+        if (ReadToken(s) && _wtoi(s.Reader.Token()) != 0) {
             s.Translucent = true;
         }
     } else {
@@ -414,7 +411,7 @@ static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, Import
         control->DrawOrder = s.Panel->TakeCreationId();
         return;
     }
-    LoadControlBlockCommonKeys(control, s.File, s.Token, qeFloat2(0.0f, 0.0f));
+    LoadControlBlockCommonKeys(control, s.Reader, qeFloat2(0.0f, 0.0f));
     PlaceControl(s, control, placement);
 }
 
@@ -422,7 +419,7 @@ static void CreateClipRect(PanParseState& s)
 {
     CClipRect* clip = s.Panel->ClipRect.Add(new CClipRect);
     if (ReadToken(s)) {
-        clip->Load(s.File, s.Token);
+        clip->Load(s.Reader);
     } else {
         clip->SetRect(0.0f, 0.0f, 0.0f, 0.0f);
     }
@@ -435,9 +432,10 @@ static void CreateSpriteHolder(PanParseState& s)
     CGuiPanel*     panel = s.Panel;
     CSpriteHolder* holder = panel->SpriteHolder.Add(new CSpriteHolder);
     ReadToken(s);
-    holder->Load(s.File, s.Token, qeFloat2(0.0f, 0.0f));
+    holder->Load(s.Reader, qeFloat2(0.0f, 0.0f));
     holder->ScreenPosition = panel->Position + holder->Position;
     if (holder->SpriteCount > 1) {
+        holder->SetSize(holder->Size);
         holder->UpdatePosition(panel->Position);
     }
     if (s.Style) {
@@ -451,11 +449,44 @@ static void CreateSpriteHolder(PanParseState& s)
     holder->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateSprite3x3Holder(PanParseState& s)
+{
+    CGuiPanel*        panel = s.Panel;
+    CSprite3x3Holder* frame = panel->Sprite3x3Holder.Add(new CSprite3x3Holder);
+    ReadToken(s);
+    frame->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    frame->ScreenPosition = panel->Position + frame->Position;
+    frame->SetSize(frame->Size);
+    frame->UpdatePosition(panel->Position);
+    if (!s.Style) {
+        frame->SetPosition(frame->Position + panel->ImportOffset);
+    }
+    frame->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateSprite3x1Holder(PanParseState& s)
+{
+    CGuiPanel*        panel = s.Panel;
+    CSprite3x1Holder* strip = panel->Sprite3x1Holder.Add(new CSprite3x1Holder);
+    ReadToken(s);
+    strip->Load(s.Reader);
+    strip->ScreenPosition = panel->Position + strip->Position;
+    strip->SetSize(strip->Size);
+    strip->UpdatePosition(panel->Position);
+    if (!s.Style) {
+        strip->SetPosition(strip->Position + panel->ImportOffset);
+    }
+    if (strip->OwnColor) {
+        strip->HandDownColor(strip->Color);
+    }
+    strip->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateSpriteLine(PanParseState& s)
 {
     CSpriteLine* line = s.Panel->SpriteLine.Add(new CSpriteLine);
     if (ReadToken(s)) {
-        line->Load(s.File, s.Token);
+        line->Load(s.Reader);
     }
     line->ScreenPosition = s.Panel->Position + line->Position;
     line->DrawOrder = s.Panel->TakeCreationId();
@@ -465,24 +496,68 @@ static void CreateClassObject(PanParseState& s)
 {
     CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
     if (ReadToken(s)) {
-        copywchar(s.Token, GUI_KEYNAME_CAPACITY, object->ClassName);
+        copywchar(s.Reader.Token(), GUI_KEYNAME_CAPACITY, object->ClassName);
     }
     if (ReadToken(s)) {
-        object->Load(s.File, s.Token);
+        object->Load(s.Reader);
     }
     object->ScreenPosition = s.Panel->Position + object->Position;
     object->DrawOrder = s.Panel->TakeCreationId();
 }
 
+static const wChar* const ControlKeys[] = {
+    L"Scissor:", L"SpriteHolder:", L"SpriteLine:", L"Sprite3x3Holder:", L"Sprite3x1Holder:", L"ToolBar:",
+    L"Button:", L"Label:", L"CheckBox:", L"RadioButton:", L"EditBox:", L"ProgressBar:", L"ScrollBar:",
+    L"DynamicRangeScrollBar:", L"Slider:", L"TextBox:", L"ListBox:", L"SmoothScrollListBox:", L"ComboBox:",
+};
+
+/*
+=================
+SkipControlOverLimit
+
+A panel load makes a bounded number of controls; the blocks past the limit are read
+past (the first one is reported), so that the rest of the file keeps its meaning.
+=================
+*/
+static bool SkipControlOverLimit(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    if (panel->CreationCounter < PANEL_CONTROL_LIMIT) {
+        return false;
+    }
+    bool isControl = s.Style && IsToken(s.Reader.Token(), L"Class:");
+    for (const wChar* key : ControlKeys) {
+        isControl = isControl || IsToken(s.Reader.Token(), key);
+    }
+    if (!isControl) {
+        return false;
+    }
+    if (!panel->ControlLimitReported) {
+        LogMessage(L"Error! ParsePanText more than %d controls in one panel, %s and the following skipped <%s>",
+                   PANEL_CONTROL_LIMIT, s.Reader.Token(), s.Reader.Path());
+        panel->ControlLimitReported = true;
+    }
+    int depth = 0;
+    while (ReadToken(s)) {
+        if (IsToken(s.Reader.Token(), L"{")) {
+            depth++;
+        } else if (IsToken(s.Reader.Token(), L"}") && --depth <= 0) {
+            break;
+        }
+    }
+    return true;
+}
+
 static bool ParseControlKey(PanParseState& s)
 {
     CGuiPanel*   p = s.Panel;
-    const wChar* t = s.Token;
+    const wChar* t = s.Reader.Token();
+    if (SkipControlOverLimit(s)) return true;
     if (IsToken(t, L"Scissor:")) CreateClipRect(s);
     else if (IsToken(t, L"SpriteHolder:")) CreateSpriteHolder(s);
     else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
-    else if (IsToken(t, L"Sprite3x3Holder:")) CreateCommonKeyControl(s, p->Sprite3x3Holder);
-    else if (IsToken(t, L"Sprite3x1Holder:")) CreateCommonKeyControl(s, p->Sprite3x1Holder);
+    else if (IsToken(t, L"Sprite3x3Holder:")) CreateSprite3x3Holder(s);
+    else if (IsToken(t, L"Sprite3x1Holder:")) CreateSprite3x1Holder(s);
     else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
@@ -513,20 +588,15 @@ one by one as plain tokens.
 */
 static void ReportUnknownToken(PanParseState& s)
 {
-    size_t length = wcslen(s.Token);
-    if (length > 1 && s.Token[length - 1] == L':') {
-        LogMessage(L"Error! ParsePanText wrong command <%s> <%s>", s.Token, s.File->GetPath());
+    size_t length = wcslen(s.Reader.Token());
+    if (length > 1 && s.Reader.Token()[length - 1] == L':') {
+        LogMessage(L"Error! ParsePanText wrong command <%s> <%s>", s.Reader.Token(), s.Reader.Path());
     }
 }
 
 static void ParseTokens(PanParseState& s)
 {
-    while (s.Pending || ReadToken(s)) {
-        s.Pending = false;
-        if (IsToken(s.Token, L"/*")) {
-            SkipComment(s);
-            continue;
-        }
+    while (ReadToken(s)) {
         if (ParseControlKey(s) || ParseSharedPanelKey(s) || (!s.Style && ParsePanelOnlyKey(s))) {
             continue;
         }
@@ -539,7 +609,7 @@ int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file)
     PanParseState* s = new PanParseState();
     s->Panel = panel;
     s->Style = nullptr;
-    s->File = file;
+    s->Reader.Attach(file);
     ParseTokens(*s);
     if (s->Translucent) {
         panel->SetControlsTranslucent();
@@ -567,7 +637,7 @@ int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path)
         PanParseState* s = new PanParseState();
         s->Panel = style;
         s->Style = style;
-        s->File = &file;
+        s->Reader.Attach(&file);
         ParseTokens(*s);
         delete s;
         file.CloseFile();
@@ -595,6 +665,8 @@ int32_t CGuiPanel::Load(const wChar* path)
     KeyName[0] = 0;
     TransitionState = 0;
     ImportDepth = 0;
+    ImportCount = 0;
+    ControlLimitReported = false;
     ImportChain.DeleteAllPointers();
     PrepareVertexBuffer();
     copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);

@@ -2,6 +2,7 @@
 // order, and the final release of all panels and style sheets.
 
 #include "QE_GUI_Panel.h"
+#include "QE_TokenReader.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_Sprite.h"
@@ -27,12 +28,12 @@ Every token of the list file is one panel file path; a panel's id is its positio
 */
 void LoadPanelList(const wChar* path)
 {
-    QE_FileIO file;
-    if (file.OpenFile(path, L"r") != 0) {
+    QE_TokenReader list;
+    if (!list.Open(path, L"r")) {
         return;
     }
-    wChar* token = new wChar[FILEIO_TOKEN_CAPACITY];
-    while (ReadGuiToken(&file, token)) {
+    while (list.Next()) {
+        const wChar* token = list.Token();
         CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
         int32_t    id = (int32_t)PanelTable.ElementNum() - 1;
         PanelDrawOrder.Add(new int32_t(id));
@@ -41,8 +42,6 @@ void LoadPanelList(const wChar* path)
         panel->Visible = false;
         panel->PreviousVisible = false;
     }
-    delete[] token;
-    file.CloseFile();
 }
 
 CGuiPanel* GetPanelById(int32_t id)

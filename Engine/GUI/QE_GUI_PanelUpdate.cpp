@@ -76,6 +76,12 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_SpriteHolder:
         panel->SpriteHolder[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_Sprite3x3Holder:
+        panel->Sprite3x3Holder[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_Sprite3x1Holder:
+        panel->Sprite3x1Holder[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_RadioButton:
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
         break;

@@ -5,6 +5,7 @@
 #include "QE_RenderTargetTexture.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
+#include "QE_TokenReader.h"
 
 #include <cmath>
 #include <cwchar>
@@ -99,15 +100,6 @@ void CSprite::SetGlowGradientType(int32_t type)
     EffectFlags = (EffectFlags & 0xFF00FFFFu) | ((uint32_t)(type & 0xFF) << SpriteGlowGradientShift);
 }
 
-bool ReadGuiToken(QE_FileIO* file, wChar* token)
-{
-    if (file->IsEndOfFile()) {
-        return false;
-    }
-    token[0] = 0;
-    return file->ioScanFile(L"%s", token) && token[0] != 0;
-}
-
 int32_t GetGradientTypeFromName(const wChar* name)
 {
     static const wChar* const names[] = {
@@ -138,60 +130,30 @@ int32_t GetSamplerStateFromName(const wChar* name)
 
 /*
 =================
-SkipNestedBlock
-
-Reads up to and including the "}" of a block whose opening token was already read; the
-end of the file ends it as well.
-=================
-*/
-static void SkipNestedBlock(QE_FileIO* file, wChar* token)
-{
-    while (!file->IsEndOfFile()) {
-        if (!ReadGuiToken(file, token)) {
-            return;
-        }
-        if (CompareWchar(token, L"}")) {
-            return;
-        }
-    }
-}
-
-/*
-=================
 LoadRenderTargetBlock
 
 The "{" form of "RenderTargetTexture:": a named, possibly shared render target.
 =================
 */
-static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
+static int32_t LoadRenderTargetBlock(QE_TokenReader& reader)
 {
     wChar    keyName[RENDER_TARGET_KEY_CAPACITY] = L"";
     wChar    videoKeyName[RENDER_TARGET_KEY_CAPACITY] = L"";
     wChar    formatName[RENDER_TARGET_KEY_CAPACITY] = L"";
     qeFloat2 size(0.0f, 0.0f);
-    while (!file->IsEndOfFile() && ReadGuiToken(file, token)) {
-        if (CompareWchar(token, L"}")) {
-            break;
-        }
-        if (file->LoadTagVector2(L"Size:", token, &size)) {
-            continue;
-        }
-        if (CompareWchar(token, L"KeyName:")) {
-            if (ReadGuiToken(file, token)) {
-                copywchar(token, RENDER_TARGET_KEY_CAPACITY, keyName);
-            }
-        } else if (CompareWchar(token, L"VideoKeyName:")) {
-            if (ReadGuiToken(file, token)) {
-                copywchar(token, RENDER_TARGET_KEY_CAPACITY, videoKeyName);
-            }
-        } else if (CompareWchar(token, L"Format:")) {
-            if (ReadGuiToken(file, token)) {
-                copywchar(token, RENDER_TARGET_KEY_CAPACITY, formatName);
-            }
-        } else if (CompareWchar(token, L"Video:")) {
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"Size:")) {
+            reader.ReadFloats(&size.x, 2);
+        } else if (reader.Is(L"KeyName:")) {
+            reader.ReadString(keyName, RENDER_TARGET_KEY_CAPACITY);
+        } else if (reader.Is(L"VideoKeyName:")) {
+            reader.ReadString(videoKeyName, RENDER_TARGET_KEY_CAPACITY);
+        } else if (reader.Is(L"Format:")) {
+            reader.ReadString(formatName, RENDER_TARGET_KEY_CAPACITY);
+        } else if (reader.Is(L"Video:")) {
             // The video settings are read past; nothing uses them.
-            if (ReadGuiToken(file, token) && !CompareWchar(token, L"}")) {
-                SkipNestedBlock(file, token);
+            if (reader.EnterBlock()) {
+                reader.SkipBlock();
             }
         }
     }
@@ -208,17 +170,18 @@ static int32_t LoadRenderTargetBlock(QE_FileIO* file, wChar* token)
     return id;
 }
 
-static int32_t LoadRenderTargetTexture(QE_FileIO* file, wChar* token)
+static int32_t LoadRenderTargetTexture(QE_TokenReader& reader)
 {
-    if (!ReadGuiToken(file, token)) {
+    if (reader.EnterBlock()) {
+        return LoadRenderTargetBlock(reader);
+    }
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!reader.Next()) {
         return -1;
     }
-    if (CompareWchar(token, L"{")) {
-        return LoadRenderTargetBlock(file, token);
-    }
-    int32_t width = _wtoi(token);
-    int32_t height = 0;
-    file->ioScanFile(L"%d", &height);
+    width = _wtoi(reader.Token());
+    reader.ReadInt(&height);
     return CreateRenderTargetTexture(width, height);
 }
 
@@ -231,115 +194,144 @@ static void SetEffectBitFromValue(CSprite* sprite, uint32_t bit, bool set)
     }
 }
 
+// The plain "Key: values" lines of a "Sprite:" block and the marker each sets.
+struct SpriteFieldRow {
+    QE_Field       Field;
+    SpriteGivenKey Given;
+};
+
+static const SpriteFieldRow SpriteFields[] = {
+    { QE_FIELD(L"Scale:", Float, CSprite, Scale, 2), SGK_Scale },
+    { QE_FIELD(L"Size:", Float, CSprite, Size, 2), SGK_Size },
+    { QE_FIELD(L"Center:", Float, CSprite, Center, 2), SGK_Center },
+    { QE_FIELD(L"Trans:", Float, CSprite, Trans, 2), SGK_Trans },
+    { QE_FIELD(L"Trans2:", Float, CSprite, Trans2, 2), SGK_Trans2 },
+    { QE_FIELD(L"Rotation:", Float, CSprite, Rotation, 1), SGK_Rotation },
+    { QE_FIELD(L"Transparent:", Float, CSprite, Transparent, 1), SGK_Transparent },
+    { QE_FIELD(L"BlendMod:", Int32, CSprite, BlendMod, 1), SGK_BlendMod },
+    { QE_FIELD(L"SourceRect:", Float, CSprite, SourceRect, 4), SGK_SourceRect },
+    { QE_FIELD(L"Sort:", Int32, CSprite, Sort, 1), SGK_Sort },
+    { QE_FIELD(L"Color:", Float, CSprite, Color, 3), SGK_Color },
+    { QE_FIELD(L"SamplerTile:", Float, CSprite, SamplerTile, 2), SGK_SamplerTile },
+};
+
+// Effect bits set from a number: the bit, its marker, and the number that sets it.
+struct SpriteBitRow {
+    const wChar*   Key;
+    uint32_t       Bit;
+    SpriteGivenKey Given;
+    int32_t        SetBy;
+};
+
+static const SpriteBitRow SpriteBits[] = {
+    { L"InverseAlpha:", SpriteEffectInverseAlpha, SGK_InverseAlpha, 1 },
+    { L"OccludeGlow:", SpriteEffectGlowNotOccluded, SGK_OccludeGlow, 0 },
+    { L"InverseGlow:", SpriteEffectInverseGlow, SGK_InverseGlow, 1 },
+    { L"BlurBackground:", SpriteEffectBlurBackground, SGK_BlurBackground, 1 },
+};
+
 /*
 =================
 LoadSpriteKey
 
 Tests one token of a "Sprite:" block against the sprite keywords and reads the values
-of a match. Returns false for a token that is no keyword.
+of a match: the plain fields from the table, the rest as special cases. Returns false
+for a token that is no keyword.
 =================
 */
-static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
+static bool LoadSpriteKey(CSprite* s, QE_TokenReader& reader)
 {
     bool* given = s->GivenKeys;
-    if (file->LoadTagVector2(L"Scale:", token, &s->Scale)) { given[SGK_Scale] = true; return true; }
-    if (file->LoadTagVector2(L"Size:", token, &s->Size)) { given[SGK_Size] = true; return true; }
-    if (file->LoadTagVector2(L"Center:", token, &s->Center)) { given[SGK_Center] = true; return true; }
-    if (file->LoadTagVector2(L"Trans:", token, &s->Trans)) { given[SGK_Trans] = true; return true; }
-    if (file->LoadTagVector2(L"Trans2:", token, &s->Trans2)) { given[SGK_Trans2] = true; return true; }
-    if (file->LoadTagFloat(L"Rotation:", token, &s->Rotation)) { given[SGK_Rotation] = true; return true; }
-    if (file->LoadTagFloat(L"Transparent:", token, &s->Transparent)) { given[SGK_Transparent] = true; return true; }
-    if (file->LoadTagInt(L"BlendMod:", token, &s->BlendMod)) { given[SGK_BlendMod] = true; return true; }
-    if (file->LoadTagVector4(L"SourceRect:", token, &s->SourceRect)) { given[SGK_SourceRect] = true; return true; }
-    if (file->LoadTagInt(L"Sort:", token, &s->Sort)) { given[SGK_Sort] = true; return true; }
-    if (file->LoadTagVector3(L"Color:", token, &s->Color)) { given[SGK_Color] = true; return true; }
-    float intensity = 0.0f;
-    if (file->LoadTagFloat(L"GlowIntensity:", token, &intensity)) {
-        s->SetGlowIntensity(intensity);
+    for (const SpriteFieldRow& row : SpriteFields) {
+        if (reader.Is(row.Field.Key)) {
+            reader.ReadField(&row.Field, 1, s);
+            given[row.Given] = true;
+            return true;
+        }
+    }
+    for (const SpriteBitRow& row : SpriteBits) {
+        if (reader.Is(row.Key)) {
+            int32_t value = 0;
+            if (reader.ReadInt(&value)) {
+                SetEffectBitFromValue(s, row.Bit, value == row.SetBy);
+            }
+            given[row.Given] = true;
+            return true;
+        }
+    }
+    if (reader.Is(L"GlowIntensity:")) {
+        float intensity = 0.0f;
+        if (reader.ReadFloat(&intensity)) {
+            s->SetGlowIntensity(intensity);
+        }
         given[SGK_GlowIntensity] = true;
         return true;
     }
-    if (file->LoadTagVector2(L"SamplerTile:", token, &s->SamplerTile)) { given[SGK_SamplerTile] = true; return true; }
-    if (CompareWchar(token, L"SamplerState:")) {
-        if (ReadGuiToken(file, token)) {
-            s->SamplerState = GetSamplerStateFromName(token);
+    if (reader.Is(L"SamplerState:")) {
+        if (reader.Next()) {
+            s->SamplerState = GetSamplerStateFromName(reader.Token());
         }
         given[SGK_SamplerState] = true;
         return true;
     }
-    if (CompareWchar(token, L"AlphaGradientType:")) {
-        if (ReadGuiToken(file, token)) {
-            s->SetAlphaGradientType(GetGradientTypeFromName(token));
+    if (reader.Is(L"AlphaGradientType:") || reader.Is(L"GlowGradientType:")) {
+        const bool alpha = reader.Is(L"AlphaGradientType:");
+        if (reader.Next()) {
+            const int32_t type = GetGradientTypeFromName(reader.Token());
+            alpha ? s->SetAlphaGradientType(type) : s->SetGlowGradientType(type);
         }
-        given[SGK_AlphaGradientType] = true;
+        given[alpha ? SGK_AlphaGradientType : SGK_GlowGradientType] = true;
         return true;
     }
-    if (CompareWchar(token, L"GlowGradientType:")) {
-        if (ReadGuiToken(file, token)) {
-            s->SetGlowGradientType(GetGradientTypeFromName(token));
+    if (reader.Is(L"AlphaPoint:") || reader.Is(L"GlowPoint:") || reader.Is(L"GlowColor:")) {
+        const wChar key = reader.Token()[0];
+        const bool  glowColor = reader.Is(L"GlowColor:");
+        qeFloat4    v(0.0f, 0.0f, 0.0f, 0.0f);
+        const bool  read = reader.ReadFloats(&v.x, 4);
+        if (glowColor) {
+            if (read) {
+                s->SetGlowColor(v);
+            }
+            given[SGK_GlowColor] = true;
+        } else if (key == L'A') {
+            if (read) {
+                s->SetAlphaPoint(qeFloat2(v.x, v.y), v.z, v.w);
+            }
+            given[SGK_AlphaPoint] = true;
+        } else {
+            if (read) {
+                s->SetGlowPoint(qeFloat2(v.x, v.y), v.z, v.w);
+            }
+            given[SGK_GlowPoint] = true;
         }
-        given[SGK_GlowGradientType] = true;
         return true;
     }
-    qeFloat4 v(0.0f, 0.0f, 0.0f, 0.0f);
-    if (file->LoadTagVector4(L"AlphaPoint:", token, &v)) {
-        s->SetAlphaPoint(qeFloat2(v.x, v.y), v.z, v.w);
-        given[SGK_AlphaPoint] = true;
+    if (reader.Is(L"FlippedY:")) {
+        int32_t value = 0;
+        if (reader.ReadInt(&value)) {
+            s->FlippedY = value != 0;
+        }
         return true;
     }
-    if (file->LoadTagVector4(L"GlowPoint:", token, &v)) {
-        s->SetGlowPoint(qeFloat2(v.x, v.y), v.z, v.w);
-        given[SGK_GlowPoint] = true;
-        return true;
-    }
-    if (file->LoadTagVector4(L"GlowColor:", token, &v)) {
-        s->SetGlowColor(v);
-        given[SGK_GlowColor] = true;
-        return true;
-    }
-    int32_t value = 0;
-    if (file->LoadTagInt(L"InverseAlpha:", token, &value)) {
-        SetEffectBitFromValue(s, SpriteEffectInverseAlpha, value == 1);
-        given[SGK_InverseAlpha] = true;
-        return true;
-    }
-    if (file->LoadTagInt(L"OccludeGlow:", token, &value)) {
-        SetEffectBitFromValue(s, SpriteEffectGlowNotOccluded, value == 0);
-        given[SGK_OccludeGlow] = true;
-        return true;
-    }
-    if (file->LoadTagInt(L"InverseGlow:", token, &value)) {
-        SetEffectBitFromValue(s, SpriteEffectInverseGlow, value == 1);
-        given[SGK_InverseGlow] = true;
-        return true;
-    }
-    if (file->LoadTagInt(L"BlurBackground:", token, &value)) {
-        SetEffectBitFromValue(s, SpriteEffectBlurBackground, value == 1);
-        given[SGK_BlurBackground] = true;
-        return true;
-    }
-    if (file->LoadTagInt(L"FlippedY:", token, &value)) {
-        s->FlippedY = value != 0;
-        return true;
-    }
-    if (CompareWchar(token, L"Texture:")) {
-        if (ReadGuiToken(file, token)) {
-            if (IsSafeDataPath(token)) {
-                s->TextureId = LoadTexture(token, 0, 0);
+    if (reader.Is(L"Texture:")) {
+        if (reader.Next()) {
+            if (IsSafeDataPath(reader.Token())) {
+                s->TextureId = LoadTexture(reader.Token(), 0, 0);
             } else {
-                LogMessage(L"Error! CSprite::Load Texture: path outside the data tree <%s> <%s>", token, file->GetPath());
+                LogMessage(L"Error! CSprite::Load Texture: path outside the data tree <%s> <%s>", reader.Token(),
+                           reader.Path());
             }
         }
         given[SGK_Texture] = true;
         return true;
     }
-    if (CompareWchar(token, L"RenderTargetTexture:")) {
-        s->TextureId = LoadRenderTargetTexture(file, token);
+    if (reader.Is(L"RenderTargetTexture:")) {
+        s->TextureId = LoadRenderTargetTexture(reader);
         given[SGK_Texture] = true;
         return true;
     }
-    if (CompareWchar(token, L"MovieTexture:")) {
-        ReadGuiToken(file, token);
+    if (reader.Is(L"MovieTexture:")) {
+        reader.Next();
         s->TextureId = MovieTextureId;
         given[SGK_Texture] = true;
         return true;
@@ -351,19 +343,22 @@ static bool LoadSpriteKey(CSprite* s, QE_FileIO* file, wChar* token)
 =================
 CSprite::Load
 
-Reads one "Sprite:" block: the opening brace, then keywords until "}" or the end of
-the file. Unknown tokens are skipped without a message.
+Reads one "Sprite:" block from the file's current position: the opening brace, then
+keywords until "}" or the end of the file. Unknown tokens are skipped without a
+message.
 =================
 */
 int32_t CSprite::Load(CSprite* sprite, QE_FileIO* file)
 {
-    wChar token[FILEIO_TOKEN_CAPACITY];
-    ReadGuiToken(file, token);
-    while (!file->IsEndOfFile()) {
-        if (!ReadGuiToken(file, token) || CompareWchar(token, L"}")) {
-            break;
-        }
-        LoadSpriteKey(sprite, file, token);
+    QE_TokenReader reader(file);
+    return Load(sprite, reader);
+}
+
+int32_t CSprite::Load(CSprite* sprite, QE_TokenReader& reader)
+{
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        LoadSpriteKey(sprite, reader);
     }
     sprite->Offset = sprite->Trans;
     if (sprite->Size.x == 0.0f && sprite->Size.y == 0.0f) {
@@ -485,7 +480,9 @@ int32_t CreateSprite()
 ReleaseSprite
 
 A sprite that is not in use is left alone, so that a second release cannot put its
-index into the bag twice and hand one slot to two owners.
+index into the bag twice and hand one slot to two owners. Every released slot goes
+back to the bag, whatever the sprite showed (texture, movie frame or render target):
+a slot kept back would be lost for good at each load and release of its panel.
 =================
 */
 void ReleaseSprite(CSprite* sprite)
@@ -493,7 +490,6 @@ void ReleaseSprite(CSprite* sprite)
     if (!sprite || !sprite->InUse) {
         return;
     }
-    bool keepsSlot = false;
     if (IsTextureListId(sprite->TextureId)) {
         ReleaseTexture(sprite->TextureId);
     } else if (IsRenderTargetId(sprite->TextureId)) {
@@ -502,7 +498,7 @@ void ReleaseSprite(CSprite* sprite)
     } else if (sprite->TextureId == MovieTextureId) {
         keepsSlot = true;
     }
-    if (!keepsSlot && sprite->Index != -1) {
+    if (sprite->Index != -1) {
         FreeSpriteIndices.Add(new int32_t(sprite->Index));
     }
     sprite->InUse = false;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QE_FileIO;
+class QE_TokenReader;
 
 const int32_t SpriteKindImage = 0;
 const int32_t SpriteKindText  = 1;
@@ -81,7 +82,8 @@ public:
     CSprite();
 
     void Init();                               // every defaulted field, InUse and Visible
-    static int32_t Load(CSprite* sprite, QE_FileIO* file);        // one "Sprite:" block
+    static int32_t Load(CSprite* sprite, QE_TokenReader& reader);   // one "Sprite:" block
+    static int32_t Load(CSprite* sprite, QE_FileIO* file);          // the same from a file's current position
     static void    CopyTo(const CSprite* source, CSprite* target); // look and a texture reference
     void           SetTexture(const wChar* name, int32_t loadOption, bool force);
 
@@ -114,11 +116,6 @@ void     ReleaseSprite(CSprite* sprite);       // drops the texture reference an
 CSprite* GetSprite(int32_t index);             // null outside the table
 int32_t  TakeFreeSpriteIndex();                // pops the bag; -1 when empty
 void     ReleaseSpriteTable();                 // exit: frees every record and both arrays
-
-// Reads the next token of a GUI file; false at the end of the file. The token reader
-// may answer true at the very end while leaving the buffer as it was, so an empty
-// token counts as the end too.
-bool     ReadGuiToken(QE_FileIO* file, wChar* token);
 
 // Code of a gradient word: 1..4 the "Ex" kinds, 6..9 the plain kinds, 5 any other word.
 int32_t  GetGradientTypeFromName(const wChar* name);

@@ -47,9 +47,14 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"qdl_error_shader.fx", { global } },
         { L"VertexColor.fx", { global } },
         { L"GenerateMipMaps.fx", { global, xyzuv } },
+        { L"GUI_effects.fx", { global } },
+        { L"GUIBrightnes_effects.fx", { global } },
+        { L"GUI_blurMask.fx", { global } },
+        { L"GUI_effectsEditor.fx", { global } },
+        { L"GUIBrightnes_effectsEditor.fx", { global } },
     };
 
-    std::vector<std::wstring> folders = { L"Data\\Shaders" };
+    std::vector<std::wstring> folders = { L"Data\\Shaders", L"MorvaData\\Shaders" };
     int compiled = 0;
     while (!folders.empty()) {
         const std::wstring folder = folders.back();
@@ -72,7 +77,14 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
             }
             SCOPED_TRACE(Narrow(path));
             ASSERT_TRUE(uses.count(name)) << "enter the macro sets of this shader in the table";
-            const std::string source = ReadFileBytes(path);
+            std::string source = ReadFileBytes(path);
+            // Stages may come from a shared file the shader includes from its folder.
+            const size_t include = source.find("#include \"");
+            if (include != std::string::npos) {
+                const size_t start = include + 10;
+                const std::string included = source.substr(start, source.find('"', start) - start);
+                source += ReadFileBytes(folder + L"\\" + std::wstring(included.begin(), included.end()));
+            }
             for (ShaderMacroSet* set : uses[name]) {
                 for (int32_t stage = SHADER_STAGE_VS; stage <= SHADER_STAGE_CS; stage++) {
                     const char* entries[6] = { "VS(", "HS(", "DS(", "GS(", "PS(", "CS(" };
@@ -90,7 +102,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    EXPECT_GE(compiled, 8);
+    EXPECT_GE(compiled, 18);
 }
 
 TEST_F(Shaders, ErrorShaderIsTheFirstEntry)

@@ -3,6 +3,7 @@
 #include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FileIO.h"
+#include "Engine/QE_TokenReader.h"
 #include "Engine/QE_Input.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
@@ -15,13 +16,11 @@ namespace {
 void LoadKeys(CGuiBaseObject* object, const std::string& text, const qeFloat2& vPos = qeFloat2(0, 0))
 {
     std::wstring path = WriteFixture(L"BaseObjectFixtures", L"keys.pan", text);
-    QE_FileIO file;
-    ASSERT_EQ(0, file.OpenFile(path.c_str(), L"r"));
-    wchar_t token[FILEIO_TOKEN_CAPACITY];
-    while (ReadGuiToken(&file, token)) {
-        object->LoadKey(&file, token, vPos);
+    QE_TokenReader reader;
+    ASSERT_TRUE(reader.Open(path.c_str(), L"r"));
+    while (reader.Next()) {
+        object->LoadKey(reader, vPos);
     }
-    file.CloseFile();
 }
 
 } // namespace

@@ -281,6 +281,53 @@ TEST_F(PanelFileTest, ImportsNestOnlyUpToTheDepthLimit)
     EXPECT_TRUE(log.Contains("Error! ParsePanText ImportPanel: more than"));
 }
 
+TEST_F(PanelFileTest, CommentsArePassedOverInsideControlAndSpriteBlocks)
+{
+    CGuiPanel* p = LoadPanel(L"comments.pan",
+        "SpriteHolder: { /* the holder */ KeyName: SPR_Noted\n"
+        "  Sprite: { /* the sprite */ SourceRect: 0 4 0 4 /* after the values */ } }\n"
+        "Sprite3x1Holder: { KeyName: S31_Noted /* Sprite: { SourceRect: 0 9 0 9 } */ }\n");
+    ASSERT_EQ(1u, p->SpriteHolder.ElementNum());
+    EXPECT_STREQ(L"SPR_Noted", p->SpriteHolder[0]->KeyName);
+    const CSprite* sprite = GetSprite(p->SpriteHolder[0]->MainSprite);
+    EXPECT_EQ(4.0f, sprite->SourceRect.y);
+    EXPECT_EQ(4.0f, sprite->SourceRect.w);
+    ASSERT_EQ(1u, p->Sprite3x1Holder.ElementNum());
+    EXPECT_NE(9.0f, GetSprite(p->Sprite3x1Holder[0]->Sprites[0])->SourceRect.y) << "a commented-out block reads nothing";
+}
+
+TEST_F(PanelFileTest, ImportsOfOneLoadAreBoundedInAll)
+{
+    // Nine files, each importing the next four times: without a bound, 4^8 imports.
+    for (int i = 0; i < 9; i++) {
+        std::string text = "Label: { }\n";
+        for (int k = 0; i < 8 && k < 4; k++) {
+            text += "ImportPanel: PanelFileFixtures\\fan" + std::to_string(i + 1) + ".pan 0 0\n";
+        }
+        WriteFixture(Folder, L"fan" + std::to_wstring(i) + L".pan", text);
+    }
+    LogCapture log;
+    CGuiPanel* p = LoadPanel(L"fanTop.pan", "ImportPanel: PanelFileFixtures\\fan0.pan 0 0\nButton: { KeyName: BTN_End }\n");
+    EXPECT_EQ((uint32_t)IMPORT_TOTAL_LIMIT, p->Label.ElementNum()) << "one label per file imported";
+    EXPECT_TRUE(log.Contains("Error! ParsePanText ImportPanel: more than 64 imports in one panel"));
+    ASSERT_EQ(1u, p->Button.ElementNum()) << "the file that imports goes on after the refused imports";
+    EXPECT_STREQ(L"BTN_End", p->Button[0]->KeyName);
+}
+
+TEST_F(PanelFileTest, ControlsOfOneLoadAreBounded)
+{
+    std::string text;
+    for (int i = 0; i < PANEL_CONTROL_LIMIT + 3; i++) {
+        text += "Label: { Position: 1 1 }\n";
+    }
+    text += "KeyName: PNL_AfterTheLimit\n";
+    LogCapture log;
+    CGuiPanel* p = LoadPanel(L"many.pan", text);
+    EXPECT_EQ((uint32_t)PANEL_CONTROL_LIMIT, p->Label.ElementNum());
+    EXPECT_EQ(1, log.Count("Error! ParsePanText more than 4096 controls in one panel"));
+    EXPECT_STREQ(L"PNL_AfterTheLimit", p->KeyName) << "the skipped blocks were read past as blocks";
+}
+
 TEST_F(PanelFileTest, PathsOutsideTheDataTreeAreRejected)
 {
     LogCapture log;

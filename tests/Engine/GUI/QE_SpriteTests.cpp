@@ -70,7 +70,7 @@ TEST(QE_Sprite, InitKeepsTheIndexOfARecycledSlot)
     EXPECT_EQ(index, CreateSprite());
 }
 
-TEST(QE_Sprite, RenderTargetSpriteDropsItsReferenceAndKeepsItsSlot)
+TEST(QE_Sprite, RenderTargetSpriteDropsItsReferenceAndReturnsItsSlot)
 {
     CSprite* sprite = LoadSpriteFrom("{ RenderTargetTexture: { KeyName: RT_Minimap Size: 64 32 Format: R16G16_FLOAT } }");
     ASSERT_GE(sprite->TextureId, RenderTargetIdBase);
@@ -88,7 +88,25 @@ TEST(QE_Sprite, RenderTargetSpriteDropsItsReferenceAndKeepsItsSlot)
     int32_t index = sprite->Index;
     ReleaseSprite(sprite);
     EXPECT_EQ(1, record->ReferenceCount);
-    EXPECT_NE(index, CreateSprite());
+    EXPECT_EQ(index, CreateSprite());
+}
+
+TEST(QE_Sprite, MovieSpriteReturnsItsSlotAtEveryLoadAndRelease)
+{
+    CSprite* sprite = LoadSpriteFrom("{ MovieTexture: Intro SourceRect: 0 16 0 16 }");
+    ASSERT_EQ(MovieTextureId, sprite->TextureId);
+    const int32_t index = sprite->Index;
+    const uint32_t tableSize = SpriteTable.ElementNum();
+    for (int round = 0; round < 3; round++) {
+        ReleaseSprite(sprite);
+        const int32_t again = CreateSprite();
+        EXPECT_EQ(index, again) << "round " << round;
+        sprite = GetSprite(again);
+        sprite->Init();
+        sprite->TextureId = MovieTextureId;
+    }
+    EXPECT_EQ(tableSize, SpriteTable.ElementNum()) << "no slot lost";
+    ReleaseSprite(sprite);
 }
 
 TEST(QE_Sprite, BlockKeywordsFillTheRecord)

@@ -1,0 +1,401 @@
+// Panels drawn through the GUI shaders into a render target and read back: sprites,
+// nine-part frames and clip rectangles where they belong; the constant record; the GUI
+// start-up and shutdown.
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_Sprite.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_ShaderList.h"
+#include "Support/GuiFixtures.h"
+#include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+#include "Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"GUI draw test", true), true);
+
+// The separate panels live as long as the program: give them back before it ends.
+class GuiReleaseEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+const auto* const GuiRelease = ::testing::AddGlobalTestEnvironment(new GuiReleaseEnvironment);
+
+const int      TARGET_SIDE = 256;
+const uint32_t BLACK = 0xFF000000u;
+const uint32_t RED = 0xFF0000FFu;
+const uint32_t GREEN = 0xFF00FF00u;
+const uint32_t BLUE = 0xFFFF0000u;
+const uint32_t YELLOW = 0xFF00FFFFu;
+const uint32_t MAGENTA = 0xFFFF00FFu;
+
+// 48 x 48 texels: red 16 x 16 corners, green edges, a blue centre.
+std::string NinePartDds()
+{
+    std::vector<uint32_t> texels(48 * 48);
+    for (int y = 0; y < 48; y++) {
+        for (int x = 0; x < 48; x++) {
+            const int cx = x / 16, cy = y / 16;
+            texels[y * 48 + x] = (cx == 1 && cy == 1) ? BLUE : (cx == 1 || cy == 1) ? GREEN : RED;
+        }
+    }
+    DdsFileDesc desc;
+    desc.Width = 48;
+    desc.Height = 48;
+    return MakeDdsFile(desc, texels);
+}
+
+std::string NineSprites(const std::string& texture)
+{
+    std::string text;
+    for (int row = 0; row < 3; row++) {
+        for (int col = 0; col < 3; col++) {
+            text += "Sprite: { Texture: " + texture + " SourceRect: " + std::to_string(col * 16) + " " +
+                    std::to_string(col * 16 + 16) + " " + std::to_string(row * 16) + " " + std::to_string(row * 16 + 16) +
+                    " }\n";
+        }
+    }
+    return text;
+}
+
+// A render target of the GUI's size, bound with its viewport while the object lives.
+class GuiTarget {
+public:
+    GuiTarget()
+    {
+        RenderDevice* device = GetRenderDevice();
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = desc.Height = TARGET_SIDE;
+        desc.MipLevels = desc.ArraySize = 1;
+        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        desc.SampleDesc.Count = 1;
+        desc.Usage = D3D11_USAGE_DEFAULT;
+        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+        device->Device->CreateTexture2D(&desc, nullptr, &Texture);
+        device->Device->CreateRenderTargetView(Texture, nullptr, &View);
+        const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+        device->Context->ClearRenderTargetView(View, black);
+        device->Context->OMSetRenderTargets(1, &View, nullptr);
+        D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)TARGET_SIDE, (float)TARGET_SIDE, 0.0f, 1.0f };
+        device->Context->RSSetViewports(1, &viewport);
+    }
+    ~GuiTarget()
+    {
+        GetRenderDevice()->Context->OMSetRenderTargets(0, nullptr, nullptr);
+        View->Release();
+        Texture->Release();
+    }
+    std::vector<uint32_t> Read()
+    {
+        uint32_t width = 0, height = 0;
+        return ReadTexels(Texture, &width, &height);
+    }
+
+    ID3D11Texture2D*        Texture = nullptr;
+    ID3D11RenderTargetView* View = nullptr;
+};
+
+class GuiDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        QEngine->GuiScaling = 0;
+        QEngine->BackBufferWidth = TARGET_SIDE;
+        QEngine->BackBufferHeight = TARGET_SIDE;
+        if (GuiEffectsShader < 0) {
+            InitGui();
+        }
+        CreateDirectoryW(L"GuiDrawFixtures", nullptr);
+        WriteFileBytes(L"GuiDrawFixtures\\Nine.dds", NinePartDds());
+        WriteFileBytes(L"GuiDrawFixtures\\Yellow.dds", SolidDds(8, YELLOW));
+        WriteFileBytes(L"GuiDrawFixtures\\Magenta.dds", SolidDds(8, MAGENTA));
+    }
+};
+
+} // namespace
+
+TEST_F(GuiDraw, ImageNinePartFrameAndClippedSpriteLandWhereTheyBelong)
+{
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"GuiDrawFixtures", L"frame.pan",
+                            "Size: 256 256\n"
+                            "SpriteHolder: { Position: 10 10 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+                            "SourceRect: 0 8 0 8 Scale: 4 4 } }\n"
+                            "Sprite3x3Holder: { Position: 60 10 Size: 100 80\n" +
+                                NineSprites("GuiDrawFixtures\\Nine.dds") +
+                                "}\n"
+                                "Scissor: { Rect: 0 150 128 256 }\n"
+                                "SpriteHolder: { Position: 0 120 Sprite: { Texture: GuiDrawFixtures\\Magenta.dds "
+                                "SourceRect: 0 8 0 8 Scale: 32 8 } }\n")
+                   .c_str());
+    GuiTarget target;
+    GuiPanelDraw(&panel);
+    RenderGuiPanel(&panel);
+    const std::vector<uint32_t> pixels = target.Read();
+    ASSERT_EQ(pixels.size(), (size_t)(TARGET_SIDE * TARGET_SIDE));
+    struct Probe {
+        int         X, Y;
+        uint32_t    Expected;
+        const char* What;
+    };
+    const Probe probes[] = {
+        { 20, 20, YELLOW, "image sprite, 8 texels scaled by 4" },
+        { 45, 20, BLACK, "right of the image sprite" },
+        { 64, 14, RED, "frame top-left corner" },
+        { 155, 14, RED, "frame top-right corner" },
+        { 64, 85, RED, "frame bottom-left corner" },
+        { 155, 85, RED, "frame bottom-right corner" },
+        { 110, 14, GREEN, "frame top edge" },
+        { 110, 85, GREEN, "frame bottom edge" },
+        { 64, 50, GREEN, "frame left edge" },
+        { 155, 50, GREEN, "frame right edge" },
+        { 110, 50, BLUE, "frame centre" },
+        { 165, 50, BLACK, "right of the frame" },
+        { 60, 170, MAGENTA, "clipped sprite inside the clip rectangle" },
+        { 200, 170, BLACK, "clipped sprite right of the clip rectangle" },
+        { 60, 130, BLACK, "clipped sprite above the clip rectangle" },
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(p.Expected, pixels[p.Y * TARGET_SIDE + p.X]) << p.What << " at " << p.X << ", " << p.Y;
+    }
+    panel.ReleaseControls();
+}
+
+// The loading panel of the data tree, shrunk onto the target: its dark background and
+// the centre of its nine-part hint frame from the GUI atlas, blended over it.
+TEST_F(GuiDraw, LoadingPanelOfTheDataTreeDraws)
+{
+    CGuiPanel* panel = GetLoadingPanel();
+    ASSERT_GT(panel->Sprite3x3Holder.ElementNum(), 0u);
+    const qeFloat2 scale = panel->Scale;
+    panel->Scale = qeFloat2(TARGET_SIDE / 1920.0f, TARGET_SIDE / 1920.0f);
+    GuiTarget target;
+    GuiPanelDraw(panel);
+    RenderGuiPanel(panel);
+    panel->Scale = scale;
+    const std::vector<uint32_t> pixels = target.Read();
+    ASSERT_EQ(pixels.size(), (size_t)(TARGET_SIDE * TARGET_SIDE));
+    struct Probe {
+        int         X, Y;
+        int         R, G, B;
+        const char* What;
+    };
+    const Probe probes[] = {
+        { 10, 10, 20, 18, 15, "background: white texture in the sprite's colour" },
+        { 128, 131, 36, 29, 23, "hint frame centre, 90% over the background" },
+    };
+    for (const Probe& p : probes) {
+        const uint32_t texel = pixels[p.Y * TARGET_SIDE + p.X];
+        EXPECT_NEAR(p.R, (int)(texel & 0xFF), 3) << p.What;
+        EXPECT_NEAR(p.G, (int)((texel >> 8) & 0xFF), 3) << p.What;
+        EXPECT_NEAR(p.B, (int)((texel >> 16) & 0xFF), 3) << p.What;
+    }
+}
+
+TEST_F(GuiDraw, RunsSplitAtTextureBlendAndClipChanges)
+{
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"GuiDrawFixtures", L"runs.pan",
+                            "SpriteHolder: { Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 8 0 8 } }\n"
+                            "SpriteHolder: { Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 8 0 8 } }\n"
+                            "SpriteHolder: { Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 8 0 8 "
+                            "BlendMod: 1 } }\n"
+                            "Scissor: { Rect: 1 2 3 4 }\n"
+                            "SpriteHolder: { Sprite: { Texture: GuiDrawFixtures\\Magenta.dds SourceRect: 0 8 0 8 } }\n"
+                            "SpriteHolder: { Sprite: { SourceRect: 0 8 0 8 } }\n")
+                   .c_str());
+    const int32_t before = QEngine->SpriteDrawCounter;
+    GuiPanelDraw(&panel);
+    const CVertexBuffer& buffer = panel.VertexBuffer;
+    ASSERT_EQ(3u, buffer.Runs.ElementNum());
+    EXPECT_EQ(8, buffer.Runs[0]->EndVertex - buffer.Runs[0]->StartVertex);
+    EXPECT_EQ(1, buffer.Runs[1]->BlendMode);
+    const int32_t clip[4] = { 1, 2, 3, 4 };
+    EXPECT_EQ(0, memcmp(clip, buffer.Runs[2]->Scissor, sizeof(clip)));
+    EXPECT_EQ(16, buffer.VertexCount) << "the sprite without a texture adds no quad";
+    EXPECT_EQ(5, QEngine->SpriteDrawCounter - before) << "but it is counted";
+
+    LogCapture log;
+    DrawSprite(&panel.VertexBuffer, (int32_t)SpriteTable.ElementNum() + 10);
+    EXPECT_TRUE(log.Contains("Error! DrawSprite sprite index"));
+    EXPECT_EQ(16, buffer.VertexCount) << "an index outside the table draws nothing";
+    panel.ReleaseControls();
+}
+
+TEST_F(GuiDraw, SpriteGeometryFollowsScaleRotationAndLineWidth)
+{
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"GuiDrawFixtures", L"geometry.pan",
+                            "SpriteHolder: { Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 10 0 4 "
+                            "Scale: 2 1 Size: 99 99 } }\n"
+                            "SpriteHolder: { Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 10 0 4 "
+                            "Rotation: 1.5707964 } }\n"
+                            "SpriteLine: { Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 8 0 8 "
+                            "Trans2: 10 0 Size: 4 4 } }\n")
+                   .c_str());
+    GuiPanelDraw(&panel);
+    const CVertexListXYZRGBAUV* list = GetVertexListXYZRGBAUV(panel.VertexBuffer.ListIndex);
+    ASSERT_NE(nullptr, list);
+    ASSERT_EQ(12, panel.VertexBuffer.VertexCount);
+    const VertexXYZRGBAUV* v = list->Vertices.Data;
+    struct Corner {
+        int         Vertex;
+        float       X, Y;
+        const char* What;
+    };
+    const Corner corners[] = {
+        { 1, 20.0f, 0.0f, "scaled sprite: 10 texels wide at scale 2, its Size plays no part" },
+        { 3, 20.0f, 4.0f, "scaled sprite bottom-right" },
+        { 5, 0.0f, 10.0f, "sprite turned a quarter: top-right goes down" },
+        { 6, -4.0f, 0.0f, "sprite turned a quarter: bottom-left goes left" },
+        { 8, 0.0f, 2.0f, "line from (0, 0) to (10, 0), 4 wide: first side" },
+        { 9, 0.0f, -2.0f, "line: second side" },
+        { 11, 10.0f, -2.0f, "line: far end" },
+    };
+    for (const Corner& c : corners) {
+        EXPECT_NEAR(c.X, v[c.Vertex].Position[0], 1e-4f) << c.What;
+        EXPECT_NEAR(c.Y, v[c.Vertex].Position[1], 1e-4f) << c.What;
+    }
+    panel.ReleaseControls();
+}
+
+TEST_F(GuiDraw, ConstantRecordLayout)
+{
+    CGuiPanel panel;
+    panel.Position = qeFloat2(30.0f, 40.0f);
+    panel.Scale = qeFloat2(2.0f, 3.0f);
+    panel.Alpha = 0.5f;
+    QEngine->GuiBrightness = 1.0f;
+    QEngine->RunTime = 12.5;
+    GuiDrawConstants record;
+    FillGuiDrawConstants(&panel, &record);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&record);
+    auto at = [bytes](size_t offset) {
+        float value;
+        memcpy(&value, bytes + offset, sizeof(value));
+        return value;
+    };
+    struct Field {
+        size_t      Offset;
+        float       Expected;
+        const char* What;
+    };
+    const Field fields[] = {
+        { 0, 2.0f, "world x scale" },       { 20, 3.0f, "world y scale" },       { 12, 30.0f, "x move, transposed" },
+        { 28, 40.0f, "y move, transposed" }, { 60, 1.0f, "world w" },             { 64, 1.0f, "panel colour red" },
+        { 76, 0.5f, "panel alpha" },         { 88, 1.3f, "brightness at 100" },   { 92, 12.5f, "time" },
+        { 128, 1.0f, "glow colour before the first run" }, { 192, 1.0f, "reserved x" }, { 200, 0.0f, "reserved z" },
+    };
+    for (const Field& f : fields) {
+        EXPECT_NEAR(f.Expected, at(f.Offset), 1e-5f) << f.What;
+    }
+    QEngine->GuiBrightness = 0.0f;
+    FillGuiDrawConstants(&panel, &record);
+    EXPECT_NEAR(0.7f, record.Brightness, 1e-6f);
+    QEngine->GuiBrightness = 0.5f;
+
+    DrawRun run = {};
+    run.Int1 = 0x8000;
+    run.Int2 = 3;
+    run.Vector2[2] = 0.75f;
+    run.Vector1[0] = 5.0f;
+    SetGuiDrawRunConstants(run, &record);
+    uint32_t flags;
+    int32_t  sampler;
+    memcpy(&flags, bytes + 96, 4);
+    memcpy(&sampler, bytes + 108, 4);
+    EXPECT_EQ(0x8000u, flags);
+    EXPECT_EQ(3, sampler);
+    EXPECT_EQ(0.75f, at(120));
+    EXPECT_EQ(5.0f, at(160));
+}
+
+TEST_F(GuiDraw, StartUpLoadsShadersAndPanelsAndShutdownGivesThemBack)
+{
+    EXPECT_GE(GuiEffectsShader, 0);
+    EXPECT_GE(GuiBrightnessShader, 0);
+    EXPECT_GE(GuiBlurMaskShader, 0);
+    EXPECT_NE(GuiEffectsShader, ErrorShaderNumber);
+    EXPECT_STREQ(L"PNL_LOADING", GetLoadingPanel()->KeyName);
+    EXPECT_STREQ(L"PNL_LOADINGMOVIE", GetLoadingMoviePanel()->KeyName);
+    EXPECT_STREQ(L"PNL_CURSOR", GetCursorPanel()->KeyName);
+    EXPECT_GT(GetLoadingPanel()->Sprite3x3Holder.ElementNum(), 0u) << "the loading panel has its frame";
+
+    LogCapture log;
+    ReleaseGui();
+    EXPECT_EQ(-1, GuiEffectsShader);
+    EXPECT_EQ(0u, GetLoadingPanel()->SpriteHolder.ElementNum());
+    EXPECT_EQ(0u, GetCursorPanel()->SpriteHolder.ElementNum());
+    EXPECT_FALSE(log.Contains("Error!"));
+
+    // The editor's start-up has no blur mask, and its release kills none.
+    QEngine->ApplicationKind = APPLICATION_EDITOR;
+    InitGui();
+    EXPECT_GE(GuiEffectsShader, 0);
+    EXPECT_EQ(-1, GuiBlurMaskShader);
+    EXPECT_GT(GetLoadingPanel()->SpriteHolder.ElementNum(), 0u);
+    ReleaseGui();
+    EXPECT_EQ(0u, GetLoadingPanel()->SpriteHolder.ElementNum()) << "the editor gives its loading panels back too";
+    EXPECT_EQ(0u, GetLoadingMoviePanel()->SpriteHolder.ElementNum());
+
+    // With scaling on and both factors 2, the cursor panel's size doubles.
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->GuiScaling = 1;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 2.0f;
+    InitGui();
+    EXPECT_EQ(64.0f, GetCursorPanel()->Size.x);
+    EXPECT_EQ(64.0f, GetCursorPanel()->Size.y);
+    ReleaseGui();
+    QEngine->GuiScaling = 0;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+}
+
+TEST_F(GuiDraw, ResizeGivesEveryPanelTheNewSize)
+{
+    for (int i = 0; i < 5; i++) {
+        CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
+        panel->Load(WriteFixture(L"GuiDrawFixtures", L"empty.pan", "Size: 4 4\n").c_str());
+    }
+    QEngine->BackBufferWidth = 640;
+    QEngine->BackBufferHeight = 480;
+    UpdatePanelScreenConstants();
+    RenderDevice* device = GetRenderDevice();
+    for (uint32_t i = 0; i < PanelTable.ElementNum(); i++) {
+        ID3D11Buffer* buffer = PanelTable[i]->VertexBuffer.ConstantBuffer;
+        ASSERT_NE(nullptr, buffer);
+        D3D11_BUFFER_DESC desc = {};
+        buffer->GetDesc(&desc);
+        desc.Usage = D3D11_USAGE_STAGING;
+        desc.BindFlags = 0;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+        ID3D11Buffer* staging = nullptr;
+        ASSERT_TRUE(SUCCEEDED(device->Device->CreateBuffer(&desc, nullptr, &staging)));
+        device->Context->CopyResource(staging, buffer);
+        D3D11_MAPPED_SUBRESOURCE mapped = {};
+        ASSERT_TRUE(SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped)));
+        const float* values = static_cast<const float*>(mapped.pData);
+        EXPECT_EQ(640.0f, values[16]) << "panel " << i;
+        EXPECT_EQ(480.0f, values[17]) << "panel " << i;
+        device->Context->Unmap(staging, 0);
+        staging->Release();
+    }
+    for (uint32_t i = 0; i < PanelTable.ElementNum(); i++) {
+        PanelTable[i]->ReleaseControls();
+    }
+    PanelTable.DeleteAllPointers();
+    UpdatePanelScreenConstants();   // an empty table
+    QEngine->BackBufferWidth = TARGET_SIDE;
+    QEngine->BackBufferHeight = TARGET_SIDE;
+}
