@@ -494,9 +494,6 @@ void ReleaseSprite(CSprite* sprite)
         ReleaseTexture(sprite->TextureId);
     } else if (IsRenderTargetId(sprite->TextureId)) {
         ReleaseRenderTargetTexture(GetRenderTargetTextureSt(DecodeTextureId(sprite->TextureId).Index));
-        keepsSlot = true;
-    } else if (sprite->TextureId == MovieTextureId) {
-        keepsSlot = true;
     }
     if (sprite->Index != -1) {
         FreeSpriteIndices.Add(new int32_t(sprite->Index));
