@@ -4,6 +4,7 @@
 #include "EngineLocal/Dunmarrow3Gog.h"
 #include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
+#include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -291,6 +292,7 @@ void StepFrame()
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
     GameUpdate();
+    UpdateGameSound();
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();

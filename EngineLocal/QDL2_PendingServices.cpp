@@ -17,3 +17,15 @@ void ShowTutorialStep(int)
 bool IsMeshLoadQueueEmpty() { return true; }
 void InitGui() {}
 void SetRandomLoadingHint() {}
+
+// The game camera comes with the camera control; until then the listener stays where it is.
+const CCamera* GetGameCamera()
+{
+    return nullptr;
+}
+
+// Slider options come with the option sliders; until then no slider is known.
+bool GetSliderOptionValue(const wchar_t*, float*)
+{
+    return false;
+}

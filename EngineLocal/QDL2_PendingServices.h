@@ -12,3 +12,8 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 bool IsMeshLoadQueueEmpty();
 void InitGui();                               // GUI effect shaders, cursor, loading and movie panels
 void SetRandomLoadingHint();                  // one of the loading texts into the loading panel
+
+class CCamera;
+const CCamera* GetGameCamera();               // the game camera the sound listener follows; null until it exists
+// The value of a slider option (0..100); false while the option container has no such slider.
+bool GetSliderOptionValue(const wchar_t* key, float* value);
