@@ -2,6 +2,8 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/Dunmarrow3Tutorial.h"
+#include "Engine/QE_Sound.h"
+#include "Engine/QE_BaseTable.h"
 #include <windows.h>
 
 bool CityHasProductionBuilding(int, int, int) { return false; }
@@ -28,4 +30,21 @@ const CCamera* GetGameCamera()
 bool GetSliderOptionValue(const wchar_t*, float*)
 {
     return false;
+}
+
+// The music manager reads its menu track from the music list; until it does, the first
+// music row of the sound table plays, loaded on the sound thread through the queue.
+void PlayMenuMusic()
+{
+    for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
+        if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
+            continue;
+        }
+        const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
+        const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
+        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
+        LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
+        return;
+    }
+    LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
 }
