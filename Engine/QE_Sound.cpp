@@ -26,8 +26,12 @@ typedef HRESULT (__stdcall* XAudio2CreateWithVersionInfoFunc)(IXAudio2** engine,
 static HMODULE                          XAudio2Module = nullptr;
 static XAudio2CreateFunc                XAudio2CreatePlain = nullptr;
 static XAudio2CreateWithVersionInfoFunc XAudio2CreateVersioned = nullptr;
+static X3DAudioInitializeFunc           X3DCurrentInitialize = nullptr;   // from xaudio2_9.dll
+static X3DAudioCalculateFunc            X3DCurrentCalculate = nullptr;
 static HMODULE                          X3DAudio17Module = nullptr;
-static X3DAudioInitializeFunc           X3DInitialize = nullptr;
+static X3DAudioInitializeFunc           X3D17Initialize = nullptr;       // from X3DAudio1_7.dll
+static X3DAudioCalculateFunc            X3D17Calculate = nullptr;
+static X3DAudioInitializeFunc           X3DInitialize = nullptr;         // the pair of the engine in use
 static X3DAudioCalculateFunc            X3DCalculate = nullptr;
 
 const float X3DAUDIO_PI = 3.141592654f;
@@ -130,18 +134,20 @@ static HRESULT CreateEngineCurrent(SoundUnit& unit)
                 XAudio2CreatePlain = reinterpret_cast<XAudio2CreateFunc>(
                     reinterpret_cast<void*>(GetProcAddress(XAudio2Module, "XAudio2Create")));
             }
-            X3DInitialize = reinterpret_cast<X3DAudioInitializeFunc>(
+            X3DCurrentInitialize = reinterpret_cast<X3DAudioInitializeFunc>(
                 reinterpret_cast<void*>(GetProcAddress(XAudio2Module, "X3DAudioInitialize")));
-            X3DCalculate = reinterpret_cast<X3DAudioCalculateFunc>(
+            X3DCurrentCalculate = reinterpret_cast<X3DAudioCalculateFunc>(
                 reinterpret_cast<void*>(GetProcAddress(XAudio2Module, "X3DAudioCalculate")));
-            if (!X3DInitialize || !X3DCalculate) {
-                X3DInitialize = reinterpret_cast<X3DAudioInitializeFunc>(
+            if (!X3DCurrentInitialize || !X3DCurrentCalculate) {
+                X3DCurrentInitialize = reinterpret_cast<X3DAudioInitializeFunc>(
                     reinterpret_cast<void*>(GetProcAddress(XAudio2Module, MAKEINTRESOURCEA(6))));
-                X3DCalculate = reinterpret_cast<X3DAudioCalculateFunc>(
+                X3DCurrentCalculate = reinterpret_cast<X3DAudioCalculateFunc>(
                     reinterpret_cast<void*>(GetProcAddress(XAudio2Module, MAKEINTRESOURCEA(5))));
             }
         }
     }
+    X3DInitialize = X3DCurrentInitialize;
+    X3DCalculate = X3DCurrentCalculate;
     if (!XAudio2Module || (!XAudio2CreateVersioned && !XAudio2CreatePlain)) {
         return LastErrorResult();
     }
@@ -166,19 +172,16 @@ static HRESULT CreateEngineWindows7(SoundUnit& unit)
     }
     unit.pXaudio2_7 = engine;
     if (!X3DAudio17Module) {
-        X3DAudio17Module = LoadLibraryW(L"X3DAudio1_7.dll");
+        X3DAudio17Module = LoadLibraryExW(L"X3DAudio1_7.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (X3DAudio17Module) {
-            X3DInitialize = reinterpret_cast<X3DAudioInitializeFunc>(
+            X3D17Initialize = reinterpret_cast<X3DAudioInitializeFunc>(
                 reinterpret_cast<void*>(GetProcAddress(X3DAudio17Module, "X3DAudioInitialize")));
-            X3DCalculate = reinterpret_cast<X3DAudioCalculateFunc>(
+            X3D17Calculate = reinterpret_cast<X3DAudioCalculateFunc>(
                 reinterpret_cast<void*>(GetProcAddress(X3DAudio17Module, "X3DAudioCalculate")));
         }
-    } else {
-        X3DInitialize = reinterpret_cast<X3DAudioInitializeFunc>(
-            reinterpret_cast<void*>(GetProcAddress(X3DAudio17Module, "X3DAudioInitialize")));
-        X3DCalculate = reinterpret_cast<X3DAudioCalculateFunc>(
-            reinterpret_cast<void*>(GetProcAddress(X3DAudio17Module, "X3DAudioCalculate")));
     }
+    X3DInitialize = X3D17Initialize;
+    X3DCalculate = X3D17Calculate;
     return S_OK;
 }
 
@@ -219,17 +222,6 @@ uint32_t GetVoiceQueuedBuffers(IXAudio2SourceVoice* voice)
     return state.BuffersQueued;
 }
 
-static uint32_t DefaultChannelMask(uint32_t channels)
-{
-    switch (channels) {
-    case 1:  return SPEAKER_FRONT_CENTER;
-    case 2:  return SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT;
-    case 6:  return SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT | SPEAKER_FRONT_CENTER | SPEAKER_LOW_FREQUENCY
-                  | SPEAKER_BACK_LEFT | SPEAKER_BACK_RIGHT;
-    default: return SPEAKER_FRONT_LEFT | SPEAKER_FRONT_RIGHT;
-    }
-}
-
 // ---------------------------------------------------------------------------------------
 // The unit
 // ---------------------------------------------------------------------------------------
@@ -247,9 +239,8 @@ static void ClearCreatedFlags(SoundUnit& unit)
 CreateSoundUnitOn
 
 The unit initialises COM for its own thread and pairs that at its release, so it never
-takes away an initialisation that belongs to someone else. Without device details on
-the Windows 7 engine, the mastering voice's own channels give the speaker layout, so
-3D sound still has an instance and an output width.
+takes away an initialisation that belongs to someone else. Without device details the
+Windows 7 engine has no speaker layout for 3D sound, and the unit switches sound off.
 ================
 */
 int32_t CreateSoundUnitOn(bool windows7)
@@ -305,13 +296,17 @@ int32_t CreateSoundUnitOn(bool windows7)
         unit.OutputChannels = GetVoiceInputChannels(unit.MasteringVoice);
         if (windows7) {
             XAUDIO2_7_DEVICE_DETAILS details = {};
-            if (SUCCEEDED(unit.pXaudio2_7->GetDeviceDetails(0, &details))) {
-                unit.ChannelMask = details.OutputFormat.dwChannelMask;
-            } else {
-                LogMessage(L"Warning! CreateSoundUnit GetDeviceDetails failed, speakers from %d channels",
-                           (int)unit.OutputChannels);
-                unit.ChannelMask = DefaultChannelMask(unit.OutputChannels);
+            const HRESULT detailsResult = unit.pXaudio2_7->GetDeviceDetails(0, &details);
+            if (FAILED(detailsResult)) {
+                // Without the speaker layout there is no 3D instance: the game runs silent
+                // rather than half a sound unit.
+                LogMessage(L"Error! CreateSoundUnit GetDeviceDetails");
+                LogHResultText(detailsResult);
+                unit.SoundEnabled = 0;
+                ClearCreatedFlags(unit);
+                return 0;
             }
+            unit.ChannelMask = details.OutputFormat.dwChannelMask;
         } else {
             DWORD mask = 0;
             unit.MasteringVoice->GetChannelMask(&mask);
