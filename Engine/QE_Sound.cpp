@@ -1204,7 +1204,8 @@ static void DropUniqueSound(SoundSlot& unique)
 CreateUniqueSound
 
 A new unique sound always replaces the previous one, which is cut off and destroyed
-before the new file is opened. A load that fails part-way gives back what it made.
+before the new file is opened. A load that fails part-way gives back what it made. The
+path comes from scripts and panels' data, so it must stay inside the data tree.
 ================
 */
 void CreateUniqueSound(const wChar* path, float volume)
@@ -1217,6 +1218,10 @@ void CreateUniqueSound(const wChar* path, float volume)
     if (unique.Created) {
         FadeOutSound(&unique, 0.0f);
         DropUniqueSound(unique);
+    }
+    if (!IsSafeDataPath(path)) {
+        LogMessage(L"Error! CreateUniqueSound file outside the data tree <%s>", path);
+        return;
     }
     wChar resolved[FILEIO_OVERRIDE_CAPACITY];
     GetModOverridePath(path, resolved);

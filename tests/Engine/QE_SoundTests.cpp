@@ -563,6 +563,9 @@ TEST_F(SoundUnitTest, AUniqueSoundReplacesTheOneBefore)
         EXPECT_EQ(nullptr, voice);
     }
     EXPECT_EQ(nullptr, unit->Unique.WaveData);
+    CreateUniqueSound(L"..\\Outside\\voice.wav", 1.0f);
+    EXPECT_TRUE(LogHas("Error! CreateUniqueSound file outside the data tree <..\\Outside\\voice.wav>"));
+    EXPECT_EQ(0, unit->Unique.Created.load());
 }
 
 // Last: the release, then the Windows 7 engine through COM, then the current one again.
