@@ -496,6 +496,58 @@ TEST_F(SoundUnitTest, ThemeSongsFollowTheCounterAndPlayThroughTheQueue)
     EXPECT_EQ(0u, queue.CreateCount());
 }
 
+TEST_F(SoundUnitTest, CombatAndAmbientTracksFollowTheirRules)
+{
+    SoundUnit* unit = GetSoundUnit();
+    QE_SoundQueue& queue = QEngine->SoundQueue;
+    auto loadAll = [&] {
+        wchar_t name[SOUND_QUEUE_NAME_SIZE];
+        int32_t slot = -1;
+        uint8_t noLoop = 0;
+        while (queue.PopCreateMusicItem(name, &slot, &noLoop)) {
+            CreateSound(name, noLoop != 0, slot);
+        }
+    };
+    AddCombatSong(L"T_Music");
+    PrepareCombatSong();
+    const int32_t first = unit->CombatSlot;
+    ASSERT_LE(0, first);
+    EXPECT_EQ(1u, queue.CreateCount());
+    EXPECT_EQ(1, unit->CombatIndex);
+    // Asked again before the load: the slot has no sound yet, so it goes and the song is asked for anew.
+    PrepareCombatSong();
+    EXPECT_NE(first, unit->CombatSlot);
+    EXPECT_EQ(2u, queue.CreateCount());
+    ASSERT_EQ(1u, queue.CommandList.ElementNum());
+    EXPECT_EQ(QE_SoundQueue::ITEM_RELEASE, queue.CommandList[0]->kind);
+    loadAll();
+    queue.UpdateSoundQueue();
+    EXPECT_EQ(SOUND_STATE_FREE, GetSoundSlot(first)->State.load());   // released once it had loaded
+    EXPECT_TRUE(GetSoundSlot(unit->CombatSlot)->Created);
+    EXPECT_EQ(1, GetSoundSlot(unit->CombatSlot)->LoopForever);        // the table's looping applies
+    // Asked again once loaded: nothing more.
+    PrepareCombatSong();
+    EXPECT_EQ(0u, queue.CreateCount());
+    EXPECT_EQ(0u, queue.CommandList.ElementNum());
+    EXPECT_FALSE(IsPlayingSound(unit->CombatSlot));                    // prepared, silent
+
+    // An ambient track from the table loads, plays and becomes active; stopping it
+    // with an empty exploration list leaves silence.
+    PlayAmbient(L"T_Sort3");
+    const int32_t ambient = unit->AmbientMusic;
+    ASSERT_LE(0, ambient);
+    EXPECT_EQ(1, unit->AmbientActive);
+    loadAll();
+    queue.UpdateSoundQueue();
+    EXPECT_TRUE(IsPlayingSound(ambient));
+    StopAmbient(true);
+    EXPECT_EQ(0, unit->AmbientActive);
+    queue.UpdateSoundQueue();
+    EXPECT_FALSE(IsPlayingSound(ambient));
+    EXPECT_EQ(-1, unit->CurrentMusic);
+    EXPECT_EQ(0u, queue.CreateCount());
+}
+
 TEST_F(SoundUnitTest, ResumeRestartsOnlyWhatThePauseStopped)
 {
     const int32_t a = CreateSound(L"T_Loop1", false, -1);
