@@ -233,8 +233,20 @@ HRESULT WaveFile::Read(uint8_t* buffer, uint32_t size, uint32_t* count)
     if (wanted == 0) {
         return S_OK;
     }
-    const LONG got = mmioRead(Handle, reinterpret_cast<HPSTR>(buffer), (LONG)wanted);
-    if (got != (LONG)wanted) {
+    // Straight out of the multimedia layer's I/O buffer, refilled whenever it runs dry.
+    MMIOINFO info;
+    if (mmioGetInfo(Handle, &info, 0) != 0) {
+        return E_FAIL;
+    }
+    for (uint32_t i = 0; i < wanted; i++) {
+        if (info.pchNext == info.pchEndRead) {
+            if (mmioAdvance(Handle, &info, MMIO_READ) != 0 || info.pchNext == info.pchEndRead) {
+                return E_FAIL;
+            }
+        }
+        buffer[i] = static_cast<uint8_t>(*info.pchNext++);
+    }
+    if (mmioSetInfo(Handle, &info, 0) != 0) {
         return E_FAIL;
     }
     DataChunk.cksize -= wanted;

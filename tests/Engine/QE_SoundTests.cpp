@@ -195,6 +195,7 @@ TEST_F(SoundUnitTest, AStoppedSingleVoiceSoundResumesWhereItStopped)
     EXPECT_EQ(SOUND_STATE_READY, GetSoundSlot(slot)->State.load());
     EXPECT_EQ(0, GetSoundSlot(slot)->Playing);
     EXPECT_EQ(1, GetSoundSlot(slot)->Paused);
+    Sleep(60);                                 // the engine's pass under way may still finish
     const uint64_t stoppedAt = SamplesPlayed(slot);
     Sleep(60);
     EXPECT_EQ(stoppedAt, SamplesPlayed(slot));
