@@ -10,6 +10,7 @@
 #include "QE_Options.h"
 #include "QE_Math.h"
 #include "QE_Graph.h"
+#include "QE_SoundQueue.h"
 
 #include <windows.h>
 #include <cstdint>
@@ -21,13 +22,6 @@ const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
 const int SETTING_PAIR_COUNT = 256;
-
-// A sound that a level names, queued for the sound-manager thread.
-struct SoundLoadRequest {
-    wChar   Name[50];                          // sound name; may fill all 50 without a terminator
-    int32_t SlotIndex;                         // sound slot to load into, -1 when none was free
-    uint8_t Flag;
-};
 
 class CMaterialList;
 struct ModInfo;                                // one active mod (QE_ModList.h)
@@ -147,9 +141,8 @@ public:
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
     CMaterialList*      MaterialList;          // the one material table, made with the root
 
-    // Worker-thread hand-over.
-    CContainer<SoundLoadRequest> SoundLoadRequests;      // level loader -> sound-manager thread
-    EngineMutex                  SoundLoadRequestLock;   // guards SoundLoadRequests (two threads use it)
+    // Sound work: loads for the sound-manager thread, commands for the frame.
+    QE_SoundQueue SoundQueue;
 
     // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
     // scaling switch is on, GUI units are those pixels divided by the scale factors.

@@ -4,6 +4,7 @@
 #include "EngineLocal/Dunmarrow3Gog.h"
 #include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
+#include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -294,6 +295,7 @@ void StepFrame()
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         GameGlobal.Player.Weather.UpdateWeather();
     }
+    UpdateGameSound();
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();

@@ -9,20 +9,24 @@
 #include "Engine/QE_FileIO.h"
 #include "Engine/Morvane/Morvane_VariableDefinitions.h"
 #include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/QE_Sound.h"
+#include "EngineLocal/Dunmarrow3Sound.h"
 
 /*
 ================
 CoreGameInit
 
-The panel set of the GUI. Effect systems, sounds, models and templates come with
-their own modules; the marks show in the log how far the start-up came.
+The sounds of the sound table with the option volumes, and the panel set of the GUI.
+Effect systems, models and templates come with their own modules; the marks show in the log how far the start-up came.
 ================
 */
 int CoreGameInit()
 {
     LogMessage(L"CoreGameInit>>>");
     LogMessage(L"CoreGameInit0");
+    LoadSoundTableSounds();
     LogMessage(L"CoreGameInit1");
+    ApplySoundVolumeOptions();
     LogMessage(L"CoreGameInit2");
     LogMessage(L"CoreGameInit3");
     wChar panelList[MAX_PATH];
@@ -53,5 +57,6 @@ void DeInitGame()
     GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGuiStyles();
     ReleaseGui();
+    ReleaseSoundUnit();
     LogMessage(L"DeInitGame<<<");
 }

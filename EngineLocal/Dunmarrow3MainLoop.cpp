@@ -113,6 +113,7 @@ void RunGameStateStep()
         break;
     case GS_ENTERFRONTEND:
         Input.Mode = 0;
+        PlayMenuMusic();
         GameGlobal.GameState = GS_FRONTEND;
         break;
     case GS_LOADING:

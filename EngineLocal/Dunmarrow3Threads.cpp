@@ -122,24 +122,7 @@ static int32_t TextureAndMeshPass(ThreadControlBlock* block, void*)
     return more ? 0 : 1;
 }
 
-// Takes the first request under the lock; false when there is none.
-static bool TakeSoundLoadRequest(wChar* name, int32_t* slot, int32_t* flag)
-{
-    EngineMutexGuard guard(QEngine->SoundLoadRequestLock);
-    if (QEngine->SoundLoadRequests.ElementNum() == 0) {
-        return false;
-    }
-    SoundLoadRequest* request = QEngine->SoundLoadRequests[0];
-    // A name that fills the whole field is cut to 49 characters (and logged).
-    copywchar(request->Name, SOUND_REQUEST_NAME_SIZE, name);
-    *slot = request->SlotIndex;
-    *flag = request->Flag;
-    delete request;
-    QEngine->SoundLoadRequests.DeletePointerOrder(0);
-    return true;
-}
-
-// Work stays raised: the thread takes every request it finds, then sleeps.
+// Work stays raised: the thread loads every create request it finds, then sleeps.
 static int32_t SoundManagerPass(ThreadControlBlock*, void*)
 {
     if (!QEngine) {
@@ -147,9 +130,9 @@ static int32_t SoundManagerPass(ThreadControlBlock*, void*)
     }
     wChar name[SOUND_REQUEST_NAME_SIZE];
     int32_t slot = -1;
-    int32_t flag = 0;
-    while (TakeSoundLoadRequest(name, &slot, &flag)) {
-        CreateSound(name, flag, slot);
+    uint8_t forceNoLoop = 0;
+    while (QEngine->SoundQueue.PopCreateMusicItem(name, &slot, &forceNoLoop)) {
+        CreateSound(name, forceNoLoop != 0, slot);
     }
     return 8;
 }

@@ -10,6 +10,7 @@
 #include "Engine/QE_ShaderList.h"
 #include "Engine/QE_VertexList.h"
 #include "Engine/QE_VertexBuffer.h"
+#include "Engine/QE_Sound.h"
 
 bool EngineInitialised = false;
 
@@ -46,8 +47,8 @@ static void CompileShaderTable()
 EngineInit
 
 The field database, the device, the fallback textures, the error shader and the
-shader table, the compile macros and the palette. The sound unit, meshes, fonts
-and cursors join as their modules come.
+sound unit, the shader table, the compile macros and the palette. Meshes, fonts and
+cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
@@ -57,6 +58,7 @@ void EngineInit(HWND, bool)
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
     QEngine->FarPlaneDistance = 2640.0f;
+    CreateSoundUnit();
 
     InitTextureManager();
     LoadErrorShader();

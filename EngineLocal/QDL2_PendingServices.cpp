@@ -3,6 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "Engine/QE_Sound.h"
+#include "Engine/QE_BaseTable.h"
 #include <windows.h>
 
 bool CityHasProductionBuilding(int, int, int) { return false; }
@@ -32,27 +33,31 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
     return false;
 }
 
-// The sound unit's slots carry no key names and no sounds yet: nothing is found or played.
-int32_t FindSoundByKeyName(const wChar*) { return -1; }
-
-int PlayMusic(const wChar* name, int32_t slot, float, float)
+// The game camera comes with the camera control; until then the listener stays where it is.
+const CCamera* GetGameCamera()
 {
-    if (slot < 0 || slot >= SOUND_SLOT_COUNT) {
-        LogMessage(L"Error! PlayMusic SoundID: %d <%s><%s>", slot, name, L"");
-    }
-    return 0;
+    return nullptr;
 }
 
-void SetMusicVolume(const wChar* name, int32_t slot, float, float)
+// Slider options come with the option sliders; until then no slider is known.
+bool GetSliderOptionValue(const wchar_t*, float*)
 {
-    if (slot < 0 || slot >= SOUND_SLOT_COUNT) {
-        LogMessage(L"Error! SetMusicVolume SoundID: %d <%s>", slot, name);
-    }
+    return false;
 }
 
-void StopMusic(const wChar* name, int32_t slot, int32_t errorCode, float)
+// The music manager reads its menu track from the music list; until it does, the first
+// music row of the sound table plays, loaded on the sound thread through the queue.
+void PlayMenuMusic()
 {
-    if (slot >= SOUND_SLOT_COUNT) {
-        LogMessage(L"Error! StopMusic SoundID: %d <%s> Error:%d", slot, name, errorCode);
+    for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
+        if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
+            continue;
+        }
+        const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
+        const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
+        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
+        LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
+        return;
     }
+    LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
 }

@@ -20,7 +20,10 @@ void HideWinterAssemblies();
 void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emitters of that sort
 bool CreateScriptAct(CScriptPointer* holder, const wChar* path, bool deferred);
 bool TornadoExists();                          // the tornado's assembly is present
-int32_t FindSoundByKeyName(const wChar* name); // the slot in use with that key name, -1 none
-int  PlayMusic(const wChar* name, int32_t slot, float volume, float minimumInterval);
-void SetMusicVolume(const wChar* name, int32_t slot, float volume, float fadeTime);
-void StopMusic(const wChar* name, int32_t slot, int32_t errorCode, float fadeTime);
+class CCamera;
+const CCamera* GetGameCamera();               // the game camera the sound listener follows; null until it exists
+// The value of a slider option (0..100); false while the option container has no such slider.
+bool GetSliderOptionValue(const wchar_t* key, float* value);
+// The menu track of the music manager, from the main menu when it is shown. Until the
+// music list file is read, the first music row of the sound table is the menu track.
+void PlayMenuMusic();

@@ -1,4 +1,5 @@
 #include "QDL2_GameWindow.h"
+#include "EngineLocal/Dunmarrow3Sound.h"
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
@@ -80,6 +81,7 @@ int32_t WindowInit(HINSTANCE instance, int showCommand)
 void SetWindowsFocus(uint8_t focused)
 {
     WindowHasFocus = focused;
+    PauseSoundsForFocus(focused);
 }
 
 static void ResizeToConfiguredSize(HWND window)

@@ -2,8 +2,9 @@
 # Inside a Wine session: runs the built game (see game-inside.sh).
 set -uo pipefail
 build=${TESSARY_BUILD_DIR:-build}
+program=${TESSARY_PROGRAM:-Tessary}   # Tessary_WIN7 runs the Windows 7 build
 cd "$build/bin"
-wine64 Tessary.exe &
+wine64 "$program.exe" &
 game=$!
 if [ -n "${TESSARY_RUN_SECONDS:-}" ]; then
     sleep "$TESSARY_RUN_SECONDS"

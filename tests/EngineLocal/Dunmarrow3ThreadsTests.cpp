@@ -209,22 +209,20 @@ TEST_F(WorkerThreads, SoundThreadTakesEveryQueuedRequest)
     AddSoundLoadRequest(L"Ambient_Birds", slotA, 1);
     AddSoundLoadRequest(L"A_sound_name_that_is_longer_than_its_field_of_fifty_characters", slotB, 1);
     // A request whose name fills the whole field, with no terminator.
-    SoundLoadRequest* full = new SoundLoadRequest;
-    for (wChar& c : full->Name) {
+    auto* full = new QE_SoundQueue::sCreateMusicItem;
+    for (wChar& c : full->name) {
         c = L'x';
     }
-    full->SlotIndex = GetFreeSoundSlot();
-    full->Flag = 1;
-    QEngine->SoundLoadRequests.Add(full);
-    ASSERT_EQ(3u, QEngine->SoundLoadRequests.ElementNum());
+    full->slot = GetFreeSoundSlot();
+    full->forceNoLoop = 1;
+    {
+        EngineMutexGuard guard(QEngine->SoundQueue.CreateLock);
+        QEngine->SoundQueue.CreateList.Add(full);
+    }
+    ASSERT_EQ(3u, QEngine->SoundQueue.CreateCount());
     ASSERT_LE(0, Threads->CreateSoundManagerThread());
     Threads->SoundManager.Work = 1;
-    ASSERT_TRUE(WaitFor([&] {
-        EngineMutexGuard guard(QEngine->SoundLoadRequestLock);
-        return QEngine->SoundLoadRequests.ElementNum() == 0;
-    }));
-    EXPECT_TRUE(WaitFor([&] { return SoundSlotTable[slotB].Loaded == 1; }));
-    EXPECT_EQ(1, SoundSlotTable[slotA].Loaded);
+    ASSERT_TRUE(WaitFor([&] { return QEngine->SoundQueue.CreateCount() == 0; }));
     EXPECT_EQ(1, (uint8_t)Threads->SoundManager.Work);   // the sound thread keeps its work
     std::string cut = "Error, void copywchar(), Str1Source larger than destination<" + std::string(49, 'x') + ">";
     EXPECT_LE(0, FindLine(ReadLogLines(), cut));

@@ -1,0 +1,270 @@
+#include "QE_WaveFile.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+
+#include <cstring>
+#include <new>
+
+WaveFile::WaveFile()
+    : Format(nullptr), Handle(nullptr), DataSize(0), Bytes(nullptr), ByteCount(0)
+{
+    memset(&DataChunk, 0, sizeof(DataChunk));
+    memset(&RiffChunk, 0, sizeof(RiffChunk));
+}
+
+WaveFile::~WaveFile()
+{
+    Close();
+}
+
+/*
+================
+WaveFile::LoadResourceBytes
+
+A sound built into the program: a resource of type "WAVE", else "WAV", named like the
+path. The bytes are copied, so the memory file never points into the module.
+================
+*/
+bool WaveFile::LoadResourceBytes(const wChar* name)
+{
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, name, L"WAVE");
+    if (!found) {
+        found = FindResourceW(module, name, L"WAV");
+    }
+    if (!found) {
+        return false;
+    }
+    const DWORD size = SizeofResource(module, found);
+    HGLOBAL loaded = LoadResource(module, found);
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (size == 0 || size > WAVE_FILE_SIZE_LIMIT || !data) {
+        return false;
+    }
+    Bytes = new (std::nothrow) uint8_t[size];
+    if (!Bytes) {
+        return false;
+    }
+    memcpy(Bytes, data, size);
+    ByteCount = size;
+    return true;
+}
+
+/*
+================
+WaveFile::LoadBytes
+
+The whole file through the file layer. Its size comes from the file itself, so no later
+count can promise more than is there.
+================
+*/
+bool WaveFile::LoadBytes(const wChar* path)
+{
+    if (!FileExists(path)) {
+        return LoadResourceBytes(path);
+    }
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    file.Seek(0, 2);
+    const int64_t size = file.Tell();
+    file.Seek(0, 0);
+    if (size < 12 || size > (int64_t)WAVE_FILE_SIZE_LIMIT) {
+        file.CloseFile();
+        return false;
+    }
+    Bytes = new (std::nothrow) uint8_t[(size_t)size];
+    if (!Bytes || !file.ReadBytes(Bytes, (int)size)) {
+        file.CloseFile();
+        return false;
+    }
+    ByteCount = (uint32_t)size;
+    file.CloseFile();
+    return true;
+}
+
+// A chunk's data must lie inside the file and inside its parent chunk.
+bool WaveFile::ChunkFits(const MMCKINFO& chunk, const MMCKINFO* parent) const
+{
+    const uint64_t end = (uint64_t)chunk.dwDataOffset + chunk.cksize;
+    if (end > ByteCount) {
+        return false;
+    }
+    if (parent && end > (uint64_t)parent->dwDataOffset + parent->cksize) {
+        return false;
+    }
+    return true;
+}
+
+/*
+================
+WaveFile::ReadHeader
+
+"RIFF" of form "WAVE", then "fmt " (at least 16 bytes; a non-PCM format keeps its extra
+bytes), wherever it stands among the other chunks.
+================
+*/
+HRESULT WaveFile::ReadHeader()
+{
+    if (mmioDescend(Handle, &RiffChunk, nullptr, 0) != 0) {
+        return E_FAIL;
+    }
+    if (RiffChunk.ckid != FOURCC_RIFF || RiffChunk.fccType != mmioFOURCC('W', 'A', 'V', 'E')) {
+        return E_FAIL;
+    }
+    // A RIFF size that claims more than the file is cut to the file: the chunks inside
+    // are each checked on their own.
+    if (!ChunkFits(RiffChunk, nullptr)) {
+        RiffChunk.cksize = ByteCount - RiffChunk.dwDataOffset;
+    }
+    MMCKINFO formatChunk;
+    memset(&formatChunk, 0, sizeof(formatChunk));
+    formatChunk.ckid = mmioFOURCC('f', 'm', 't', ' ');
+    if (mmioDescend(Handle, &formatChunk, &RiffChunk, MMIO_FINDCHUNK) != 0) {
+        return E_FAIL;
+    }
+    if (formatChunk.cksize < 16 || !ChunkFits(formatChunk, &RiffChunk)) {
+        return E_FAIL;
+    }
+    PCMWAVEFORMAT pcm;
+    if (mmioRead(Handle, reinterpret_cast<HPSTR>(&pcm), 16) != 16) {
+        return E_FAIL;
+    }
+    if (pcm.wf.nChannels == 0 || pcm.wf.nBlockAlign == 0) {
+        return E_FAIL;
+    }
+    if (pcm.wf.wFormatTag == WAVE_FORMAT_PCM) {
+        Format = reinterpret_cast<WAVEFORMATEX*>(new (std::nothrow) uint8_t[sizeof(WAVEFORMATEX)]);
+        if (!Format) {
+            return E_FAIL;
+        }
+        memcpy(Format, &pcm, sizeof(pcm));
+        Format->cbSize = 0;
+    } else {
+        WORD extra = 0;
+        if (formatChunk.cksize < 18 || mmioRead(Handle, reinterpret_cast<HPSTR>(&extra), 2) != 2) {
+            return E_FAIL;
+        }
+        if ((uint32_t)extra > formatChunk.cksize - 18) {
+            return E_FAIL;
+        }
+        Format = reinterpret_cast<WAVEFORMATEX*>(new (std::nothrow) uint8_t[sizeof(WAVEFORMATEX) + extra]);
+        if (!Format) {
+            return E_FAIL;
+        }
+        memcpy(Format, &pcm, sizeof(pcm));
+        Format->cbSize = extra;
+        if (extra && mmioRead(Handle, reinterpret_cast<HPSTR>(Format) + sizeof(WAVEFORMATEX), extra) != extra) {
+            return E_FAIL;
+        }
+    }
+    if (mmioAscend(Handle, &formatChunk, 0) != 0) {
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+/*
+================
+WaveFile::Open
+
+A failed open leaves nothing behind: no handle, no copy, no format.
+================
+*/
+HRESULT WaveFile::Open(const wChar* path)
+{
+    if (!path) {
+        return E_INVALIDARG;
+    }
+    Close();
+    if (!LoadBytes(path)) {
+        Close();
+        return E_FAIL;
+    }
+    MMIOINFO info;
+    memset(&info, 0, sizeof(info));
+    info.fccIOProc = FOURCC_MEM;
+    info.pchBuffer = reinterpret_cast<HPSTR>(Bytes);
+    info.cchBuffer = (LONG)ByteCount;
+    Handle = mmioOpenW(nullptr, &info, MMIO_READ);
+    if (!Handle) {
+        Close();
+        return E_FAIL;
+    }
+    if (FAILED(ReadHeader()) || FAILED(ResetFile())) {
+        Close();
+        return E_FAIL;
+    }
+    DataSize = DataChunk.cksize;
+    return S_OK;
+}
+
+HRESULT WaveFile::ResetFile()
+{
+    if (!Handle) {
+        return CO_E_NOTINITIALIZED;
+    }
+    if (mmioSeek(Handle, (LONG)(RiffChunk.dwDataOffset + 4), SEEK_SET) == -1) {
+        return E_FAIL;
+    }
+    memset(&DataChunk, 0, sizeof(DataChunk));
+    DataChunk.ckid = mmioFOURCC('d', 'a', 't', 'a');
+    if (mmioDescend(Handle, &DataChunk, &RiffChunk, MMIO_FINDCHUNK) != 0) {
+        return E_FAIL;
+    }
+    // The data chunk may not claim more bytes than the file holds after it.
+    if (!ChunkFits(DataChunk, &RiffChunk)) {
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT WaveFile::Read(uint8_t* buffer, uint32_t size, uint32_t* count)
+{
+    if (!Handle) {
+        return CO_E_NOTINITIALIZED;
+    }
+    if (!buffer || !count) {
+        return E_INVALIDARG;
+    }
+    *count = 0;
+    const uint32_t wanted = size < DataChunk.cksize ? size : DataChunk.cksize;
+    if (wanted == 0) {
+        return S_OK;
+    }
+    // Straight out of the multimedia layer's I/O buffer, refilled whenever it runs dry.
+    MMIOINFO info;
+    if (mmioGetInfo(Handle, &info, 0) != 0) {
+        return E_FAIL;
+    }
+    for (uint32_t i = 0; i < wanted; i++) {
+        if (info.pchNext == info.pchEndRead) {
+            if (mmioAdvance(Handle, &info, MMIO_READ) != 0 || info.pchNext == info.pchEndRead) {
+                return E_FAIL;
+            }
+        }
+        buffer[i] = static_cast<uint8_t>(*info.pchNext++);
+    }
+    if (mmioSetInfo(Handle, &info, 0) != 0) {
+        return E_FAIL;
+    }
+    DataChunk.cksize -= wanted;
+    *count = wanted;
+    return S_OK;
+}
+
+HRESULT WaveFile::Close()
+{
+    if (Handle) {
+        mmioClose(Handle, 0);
+        Handle = nullptr;
+    }
+    delete[] Bytes;
+    Bytes = nullptr;
+    ByteCount = 0;
+    delete[] reinterpret_cast<uint8_t*>(Format);
+    Format = nullptr;
+    DataSize = 0;
+    return S_OK;
+}

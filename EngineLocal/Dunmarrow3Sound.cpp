@@ -1,0 +1,110 @@
+#include "EngineLocal/Dunmarrow3Sound.h"
+#include "EngineLocal/Dunmarrow3Threads.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_Sound.h"
+#include "Engine/QE_Sound3D.h"
+#include "Engine/QE_SoundQueue.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_Camera.h"
+#include "Engine/QE_OptionFlags.h"
+
+/*
+================
+LoadSoundTableSounds
+
+Music rows load on demand through the queue; every other row is loaded here, on the
+main thread, before the game starts. A broken row still makes its one attempt, which
+logs why it failed.
+================
+*/
+void LoadSoundTableSounds()
+{
+    const int rows = GetBaseRowCount(SOUND_TABLE);
+    for (int row = 0; row < rows; row++) {
+        if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
+            CreateSound(QueryFieldString(SOUND_TABLE, row, 1), false, -1);
+        }
+        if (row % 50 == 0) {
+            StartLoadingScreen(LoadingProgress + 100.0f);
+        }
+    }
+}
+
+// A slider the options do not have yet leaves the unit's own level (1.0) in place.
+static void ApplyVolume(const wChar* slider, void (*setter)(float))
+{
+    float value = 0.0f;
+    if (GetSliderOptionValue(slider, &value)) {
+        setter(value * 0.01f);
+    }
+}
+
+void ApplySoundVolumeOptions()
+{
+    float music = 0.0f;
+    SetMusicCategoryVolume(GetSliderOptionValue(L"SLD_MUSICVOLUME", &music) ? music * 0.01f
+                                                                            : GetMusicCategoryVolume(), true);
+    ApplyVolume(L"SLD_SFXVOLUME", SetSFXCategoryVolume);
+    ApplyVolume(L"SLD_VOICEVOLUME", SetVoiceCategoryVolume);
+    ApplyVolume(L"SLD_UIVOLUME", SetUICategoryVolume);
+    ApplyVolume(L"SLD_AMBIENTVOLUME", SetAmbientCategoryVolume);
+    ApplyVolume(L"SLD_CUTSCENEVOLUME", SetCutsceneCategoryVolume);
+}
+
+/*
+================
+UpdateGameSound
+
+The listener follows the game camera; its velocity is kept for completeness although
+the 3D calculation never applies it. Then the fades and positional sounds advance and
+the queued commands run, once per frame.
+================
+*/
+void UpdateGameSound()
+{
+    static bool     first = true;
+    static qeFloat3 previous;
+    if (const CCamera* camera = GetGameCamera()) {
+        const qeFloat3 position = camera->Position;
+        qeFloat3 front = camera->TargetPoint - position;
+        const float length = LengthFloat3(front);
+        front = length > 0.0f ? front * (1.0f / length) : qeFloat3(0.0f, 0.0f, 0.0f);
+        if (first) {
+            previous = position;
+            first = false;
+        }
+        const float step = QEngine->RealFrameDelta;
+        const qeFloat3 velocity = step > 0.0001f ? (position - previous) * (1.0f / step) : qeFloat3(0.0f, 0.0f, 0.0f);
+        previous = position;
+        SetSoundListener(position, front, camera->Up, velocity);
+    }
+    UpdateSounds(QEngine->RealFrameDelta);
+    QEngine->SoundQueue.UpdateSoundQueue();
+}
+
+/*
+================
+PauseSoundsForFocus
+
+A focus loss silences the game unless it is set to run in the background with sound;
+the focus gain restarts what the loss had stopped.
+================
+*/
+void PauseSoundsForFocus(uint8_t focused)
+{
+    if (!QEngine) {
+        return;
+    }
+    if (focused) {
+        if (GetSoundUnit()->AllPaused) {
+            ResumeAllSounds();
+            ResumeUniqueSound();
+        }
+        return;
+    }
+    if (QEngine->OptionFlags[CHC_MUTEWHENPAUSED] || !QEngine->OptionFlags[CHC_RUNGAMEINBACKGROUND]) {
+        PauseAllSounds();
+        PauseUniqueSound();
+    }
+}

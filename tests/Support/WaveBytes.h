@@ -1,0 +1,54 @@
+#pragma once
+// Builds the bytes of small RIFF WAVE files for the sound tests, well-formed or broken
+// on purpose: chunk order, a short "fmt " chunk, a data size that promises more than the
+// file holds, a non-PCM format with extra bytes.
+#include <cstdint>
+#include <string>
+
+struct WaveLayout {
+    uint16_t    FormatTag = 1;                 // 1 PCM
+    uint16_t    Channels = 1;
+    uint32_t    Rate = 22050;
+    uint16_t    Bits = 16;
+    uint32_t    FormatSize = 16;               // bytes of the "fmt " chunk as written
+    std::string FormatExtra;                   // after the 16 bytes (its size word included for non-PCM)
+    uint32_t    Frames = 2205;                 // 0.1 s at 22050 Hz
+    int64_t     ClaimedDataSize = -1;          // -1: the true size
+    bool        DataFirst = false;             // "data" before "fmt "
+    bool        ExtraChunk = false;            // a "LIST" chunk before both
+    std::string Form = "WAVE";
+};
+
+inline std::string LittleEndian(uint64_t value, int bytes)
+{
+    std::string out;
+    for (int i = 0; i < bytes; i++) {
+        out += (char)((value >> (8 * i)) & 0xFF);
+    }
+    return out;
+}
+
+inline std::string MakeWaveBytes(const WaveLayout& layout)
+{
+    const uint16_t block = (uint16_t)(layout.Channels * layout.Bits / 8);
+    std::string fmt = LittleEndian(layout.FormatTag, 2) + LittleEndian(layout.Channels, 2)
+                    + LittleEndian(layout.Rate, 4) + LittleEndian(layout.Rate * block, 4)
+                    + LittleEndian(block, 2) + LittleEndian(layout.Bits, 2) + layout.FormatExtra;
+    fmt.resize(layout.FormatSize, '\0');
+    std::string samples;
+    for (uint32_t i = 0; i < layout.Frames * block; i++) {
+        samples += (char)((i * 37) & 0xFF);
+    }
+    const uint64_t claimed = layout.ClaimedDataSize < 0 ? samples.size() : (uint64_t)layout.ClaimedDataSize;
+    std::string fmtChunk = "fmt " + LittleEndian(fmt.size(), 4) + fmt;
+    if (fmt.size() % 2) {
+        fmtChunk += '\0';
+    }
+    const std::string dataChunk = "data" + LittleEndian(claimed, 4) + samples;
+    std::string body = layout.Form;
+    if (layout.ExtraChunk) {
+        body += "LIST" + LittleEndian(4, 4) + "INFO";
+    }
+    body += layout.DataFirst ? dataChunk + fmtChunk : fmtChunk + dataChunk;
+    return "RIFF" + LittleEndian(body.size(), 4) + body;
+}

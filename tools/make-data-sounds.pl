@@ -1,0 +1,97 @@
+#!/usr/bin/perl
+# Writes the data tree's generated sounds below the folder given as the first argument
+# (into Data\Sound): short original tones and noises as mono 16-bit PCM RIFF WAVE files,
+# made from sine partials with simple envelopes and a seeded noise source, so every
+# build writes the same bytes.
+use strict;
+use warnings;
+use File::Path qw(make_path);
+
+my $root = shift @ARGV or die "usage: make-data-sounds.pl OUTPUT_FOLDER\n";
+my $folder = "$root/Data/Sound";
+make_path($folder);
+
+use constant { RATE => 22050, PI => 3.14159265358979 };
+
+# A deterministic noise source (linear congruential), -1..1.
+my $seed = 12345;
+sub noise {
+    $seed = ($seed * 1103515245 + 12345) % 2147483648;
+    return $seed / 1073741824.0 - 1.0;
+}
+
+sub write_wave {
+    my ($name, $samples) = @_;
+    my $data = pack('s<*', map { my $v = int($_ * 32767); $v > 32767 ? 32767 : ($v < -32768 ? -32768 : $v) } @$samples);
+    my $fmt = pack('vvVVvv', 1, 1, RATE, RATE * 2, 2, 16);
+    my $body = 'WAVE' . 'fmt ' . pack('V', length $fmt) . $fmt . 'data' . pack('V', length $data) . $data;
+    open(my $out, '>:raw', "$folder/$name") or die "make-data-sounds: cannot write $folder/$name\n";
+    print $out 'RIFF' . pack('V', length $body) . $body;
+    close $out;
+}
+
+# Sum of partials [frequency, amplitude] under an attack / exponential decay envelope.
+sub tone {
+    my ($seconds, $attack, $decay, @partials) = @_;
+    my @s;
+    my $n = int($seconds * RATE);
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        my $env = ($t < $attack ? $t / $attack : exp(-($t - $attack) * $decay));
+        my $v = 0;
+        $v += $_->[1] * sin(2 * PI * $_->[0] * $t) for @partials;
+        push @s, 0.8 * $env * $v;
+    }
+    return \@s;
+}
+
+# A short interface click.
+write_wave('UI_Click.wav', tone(0.08, 0.002, 60, [1800, 0.6], [2700, 0.3]));
+
+# A bell stroke: inharmonic partials with a long decay.
+write_wave('ChurchBell.wav', tone(1.5, 0.005, 2.5, [440, 0.5], [1056, 0.25], [1320, 0.15], [2230, 0.08]));
+
+# Hammer on wood: a noise burst over a low thump.
+{
+    my @s;
+    my $n = int(0.25 * RATE);
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        push @s, 0.7 * exp(-$t * 30) * (0.6 * noise() + 0.5 * sin(2 * PI * 110 * $t));
+    }
+    write_wave('Hammer.wav', \@s);
+}
+
+# Wind: filtered noise that swells, made to loop (one second).
+{
+    my @s;
+    my $low = 0;
+    my $n = RATE;
+    for my $i (0 .. $n - 1) {
+        $low += 0.05 * (noise() - $low);
+        push @s, 1.5 * $low * (0.6 + 0.4 * sin(2 * PI * $i / $n));
+    }
+    write_wave('Wind_Loop.wav', \@s);
+}
+
+# A music phrase: a plucked melody over a drone, four seconds.
+{
+    my @notes = (293.66, 349.23, 392.00, 440.00, 392.00, 349.23, 329.63, 293.66);
+    my $beat = 0.5;
+    my $n = int(@notes * $beat * RATE);
+    my @s = (0) x $n;
+    for my $k (0 .. $#notes) {
+        my $start = int($k * $beat * RATE);
+        for my $i (0 .. int($beat * RATE) - 1) {
+            my $t = $i / RATE;
+            $s[$start + $i] += 0.45 * exp(-$t * 5) * (sin(2 * PI * $notes[$k] * $t) + 0.3 * sin(4 * PI * $notes[$k] * $t));
+        }
+    }
+    for my $i (0 .. $n - 1) {
+        $s[$i] += 0.15 * sin(2 * PI * 146.83 * $i / RATE);
+    }
+    write_wave('Music_Fields.wav', \@s);
+}
+
+# A cutscene horn call: a rising fifth.
+write_wave('Cutscene_Horn.wav', tone(1.2, 0.08, 1.5, [196, 0.5], [294, 0.3], [392, 0.15]));
