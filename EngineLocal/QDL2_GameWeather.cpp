@@ -28,7 +28,10 @@ static void WinterEnded()
 static bool LoadScript(CScriptPointer* holder, const wChar* path) { return CreateScriptAct(holder, path, false); }
 static void PlayWeatherMusic(int32_t slot, float volume) { PlayMusic(L"-", slot, volume, 0.0f); }
 static void SetWeatherMusicVolume(int32_t slot, float volume, float fade) { SetMusicVolume(L"-", slot, volume, fade); }
-static bool SlotInUse(int32_t slot) { return slot >= 0 && slot < SOUND_SLOT_COUNT && SoundSlotTable[slot].InUse; }
+static bool SlotInUse(int32_t slot)
+{
+    return slot >= 0 && slot < SOUND_SLOT_COUNT && GetSoundSlot(slot)->State.load() != SOUND_STATE_FREE;
+}
 static void StopWeatherMusic(int32_t slot, float fade) { StopMusic(L"-", slot, -1, fade); }
 
 void InstallGameWeatherServices()
