@@ -168,7 +168,7 @@ static void StartNextStep(bool hold)
 
 void UpdateTutorialSteps(bool hold)
 {
-    if (GameGlobal.NewGameMode == 2) {
+    if (GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS) {
         return;
     }
     TakeDoneRequest();

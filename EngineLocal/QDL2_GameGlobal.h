@@ -39,6 +39,7 @@ enum EGPS : int32_t {
 };
 
 const int32_t GAME_STATISTICS_SIZE   = 200;
+const int32_t GAME_MODE_NO_STATISTICS = 2;   // NewGameMode of a game without statistics, achievements or tutorial
 const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
 const int32_t GAME_SCRIPT_POINTERS   = 5;
 const int32_t STORED_PANEL_POSITIONS = 14;
@@ -83,7 +84,7 @@ public:
     int64_t                      GameplayValue = 30;   // from the gameplay configuration; saved with games
     uint8_t                      WorldInteraction = 0; // 1 while the player may act on the world this frame
 
-    int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; 2 = no statistics or tutorial
+    int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; GAME_MODE_NO_STATISTICS: no statistics or tutorial
 
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
