@@ -6,6 +6,8 @@ void DrawPreLoadScreen()
     LogMessage(L"DrawPreLoadScreen");
 }
 
+// Filled by the loading panel's animation frame once the GUI draws; until then the
+// progress-bar thread's passes draw nothing.
 void DrawLoadingScreen()
 {
 }

@@ -1,19 +1,13 @@
 #include "QDL2_PendingServices.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/Dunmarrow3Tutorial.h"
-#include <windows.h>
 
+// Until the GUI's tutorial panel: nothing is shown.
+void ShowTutorialPanel(int) {}
+
+// Until the world's building lists: no city, no building.
 bool CityHasProductionBuilding(int, int, int) { return false; }
 
-// No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.
-void ShowTutorialStep(int)
-{
-    if (QEngine->TutorialOff) {
-        EndTutorialStepUnshown();
-    }
-}
-
+// Until the mesh manager: no mesh can be queued.
 bool IsMeshLoadQueueEmpty() { return true; }
+
 void InitGui() {}
 void SetRandomLoadingHint() {}
