@@ -1,22 +1,13 @@
 #pragma once
-// Start-up data loading: the language switch, the configuration file, and the field
-// database with the additions of active DLCs and mods.
+// Start-up data loading: the configuration file, and the field database with the
+// additions of active DLCs and mods.
 
 #include "QE_Types.h"
+#include "QE_ModList.h"                        // the add-on folder list the loads follow
+#include "QE_TextList.h"                       // ChangeLanguage, the language switch
 
 class QE_EngineGlobalClass;
 
-const int ADDON_FOLDER_LIMIT = 64;
-
-// The folders whose files add to or override the base data, in the order they apply:
-// active DLCs in list order (when asked for), then compatible active mods in list order.
-struct AddOnFolderList {
-    const wChar* Folders[ADDON_FOLDER_LIMIT];
-    int          Count;
-};
-void CollectAddOnFolders(AddOnFolderList* list, bool includeDlcs);
-
-void ChangeLanguage();                         // reloads the text lists for the current language
 void LoadBaseData();                           // field database, DLC and mod additions, new map folders
 void LoadConfigFile(QE_EngineGlobalClass* root);
 
