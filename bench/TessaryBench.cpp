@@ -5,7 +5,8 @@
 //                                   swap chain, clear and present
 // Each prints one line: milliseconds from process start to the first front-end frame
 // (bare: the first present), the mean frame time in ms over FRAMES frames after it, and
-// the CPU the process used over those frames (in cores: process time / wall time).
+// the CPU the process used over those frames, in cores (process time / wall time) and in
+// ms per frame (the fairer figure when the two programs run at different frame rates).
 // tools/bench.sh runs both in pairs under Wine and prints the ratios.
 
 #include "Dunmarrow3Main.h"
@@ -63,8 +64,8 @@ struct FrameWindow {
     {
         const double wall = NowMs() - StartMs;
         const double cpu = ProcessCpuMs() - StartCpuMs;
-        printf("%s first_frame_ms=%.1f frame_ms=%.3f cpu_cores=%.3f frames=%d vsync=%d\n", kind, firstFrameMs,
-               wall / frames, wall > 0 ? cpu / wall : 0.0, frames, vsync);
+        printf("%s first_frame_ms=%.1f frame_ms=%.3f cpu_cores=%.3f cpu_ms_per_frame=%.3f frames=%d vsync=%d\n", kind,
+               firstFrameMs, wall / frames, wall > 0 ? cpu / wall : 0.0, cpu / frames, frames, vsync);
         fflush(stdout);
     }
 };

@@ -20,18 +20,17 @@ function median(list, n,   i, j, t) {
 }
 {
     kind = $1
-    for (f = 2; f <= 4; f++) { split($f, kv, "="); n = ++count[kind, kv[1]]; value[kind, kv[1], n] = kv[2] }
+    for (f = 2; f <= 5; f++) { split($f, kv, "="); n = ++count[kind, kv[1]]; value[kind, kv[1], n] = kv[2] }
 }
 END {
-    split("first_frame_ms frame_ms cpu_cores", names, " ")
-    for (k = 1; k <= 3; k++) {
+    split("first_frame_ms frame_ms cpu_cores cpu_ms_per_frame", names, " ")
+    for (k = 1; k <= 4; k++) {
         name = names[k]
-        for (kind in seen) {}
         ng = count["game", name]; nb = count["bare", name]
         for (i = 1; i <= ng; i++) g[i] = value["game", name, i]
         for (i = 1; i <= nb; i++) b[i] = value["bare", name, i]
         mg = median(g, ng); mb = median(b, nb)
-        printf "%-14s game %10.3f  bare %10.3f  ratio %8.2f\n", name, mg, mb, (mb > 0 ? mg / mb : 0)
+        printf "%-16s game %10.3f  bare %10.3f  ratio %8.2f\n", name, mg, mb, (mb > 0 ? mg / mb : 0)
     }
 }' "$out"
 rm -f "$out"
