@@ -22,12 +22,6 @@ static void ShowMessageBoxNotice(const wChar* text)
 
 ConfigMissingNotice ShowConfigMissingNotice = ShowMessageBoxNotice;
 
-void ChangeLanguage()
-{
-    LogMessage(L"Changelanguage");
-    InitTextTables();
-}
-
 // ---------------------------------------------------------------------------------
 // LoadBaseData
 // ---------------------------------------------------------------------------------

@@ -1,12 +1,13 @@
 #pragma once
-// Start-up data loading: the language switch, the configuration file, and the field
-// database with the additions of active DLCs and mods.
+// Start-up data loading: the configuration file, and the field database with the
+// additions of active DLCs and mods.
 
 #include "QE_Types.h"
+#include "QE_ModList.h"                        // the add-on folder list the loads follow
+#include "QE_TextList.h"                       // ChangeLanguage, the language switch
 
 class QE_EngineGlobalClass;
 
-void ChangeLanguage();                         // reloads the text lists for the current language
 void LoadBaseData();                           // field database, DLC and mod additions, new map folders
 void LoadConfigFile(QE_EngineGlobalClass* root);
 

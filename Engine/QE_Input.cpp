@@ -10,6 +10,8 @@ void ResetMouseState(MouseCursor* cursor)
     cursor->renderPos = qeFloat2(512.0f, 384.0f);
 }
 
+// Filled by the input module (keyboard, mouse and pads, the mouse-activity flag); until
+// then no device is read and the input state stays as it is.
 void PollInput()
 {
 }

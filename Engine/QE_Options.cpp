@@ -1,5 +1,5 @@
 #include "QE_Options.h"
-#include "QE_DataLoad.h"
+#include "QE_TextList.h"
 #include "QE_FileIO.h"
 #include "QE_TokenReader.h"
 #include "QE_EngineGlobal.h"

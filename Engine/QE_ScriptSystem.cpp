@@ -5,6 +5,8 @@
 #include <cstring>
 #include <cwchar>
 
+// Filled by the script system once scripts hold resources; until then a script slot owns
+// nothing to release.
 void CScriptSystem::Release()
 {
 }

@@ -913,11 +913,10 @@ ShaderFileScan* StartShaderFileScan(const wChar* needle, const wChar* path, HAND
     return scan;
 }
 
+// The requester blocks until the scan thread raises Finished (and wakes it).
 bool WaitShaderFileScan(ShaderFileScan* scan)
 {
-    while (!scan->Finished.load()) {
-        Sleep(0);
-    }
+    scan->Finished.wait(0);
     return scan->Found.load() != 0;
 }
 
@@ -946,9 +945,13 @@ bool LineHolds(const wChar* line, const wChar* needle)
     return false;
 }
 
+// The record stays until the requester lets go of it with Stop; until then the thread
+// sleeps between looks. The requester cannot wake it: once Stop is up the record may
+// already be freed.
 void FinishScan(ShaderFileScan* scan)
 {
     scan->Finished = 1;
+    scan->Finished.notify_all();
     while (!scan->Stop.load()) {
         Sleep(1);
     }

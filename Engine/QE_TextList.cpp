@@ -1,4 +1,5 @@
 #include "QE_TextList.h"
+#include "QE_ModList.h"
 #include "QE_FileIO.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -431,4 +432,11 @@ void InitTextTables()
         LogMessage(L"misc TextTables aditional english ok");
         EnglishTextListLoaded = true;
     }
+}
+
+// The language switch: both text lists again, in the language now chosen.
+void ChangeLanguage()
+{
+    LogMessage(L"Changelanguage");
+    InitTextTables();
 }

@@ -42,6 +42,7 @@ uint32_t TextKeyHash(const wChar* key);
 int      TextKeyBucket(const wChar* key);
 
 void InitTextTables();                         // clears both lists and loads the current language
+void ChangeLanguage();                         // the language switch: logs "Changelanguage", then InitTextTables
 void LoadTextTable(CTextList* list, const wChar* path);   // file, then DLC and mod overrides
 void ClearTextTable(CTextList* list);          // empties the buckets; the load order stays
 

@@ -208,6 +208,33 @@ static void CopyPathBelowFolder(const wChar* path, const wChar* baseFolder, wCha
     copywchar(below ? path + baseLength + 1 : path, size, relativePath);
 }
 
+/*
+================
+OpenFileDialog
+
+The common dialog library is loaded the first time a dialog opens, not at start-up
+(under Wine it costs tens of milliseconds of every start). It stays loaded afterwards.
+================
+*/
+typedef BOOL (WINAPI* OpenFileNameProc)(OPENFILENAMEW* dialog);
+
+static BOOL OpenFileDialog(OPENFILENAMEW* dialog)
+{
+    static OpenFileNameProc openFileName = nullptr;
+    if (!openFileName) {
+        HMODULE library = LoadLibraryW(L"comdlg32.dll");
+        if (library) {
+            openFileName = reinterpret_cast<OpenFileNameProc>(
+                reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")));
+        }
+        if (!openFileName) {
+            LogMessage(L"Error! The file dialog is not available (comdlg32.dll, GetOpenFileNameW)");
+            return FALSE;
+        }
+    }
+    return openFileName(dialog);
+}
+
 int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
                    wChar* relativePath, const wChar* baseFolder, int relativeSize)
 {
@@ -223,7 +250,7 @@ int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initial
     dialog.lpstrTitle = title;
     dialog.lpstrDefExt = L"dds";
     dialog.Flags = OFN_OVERWRITEPROMPT;
-    const BOOL picked = DialogAnswer ? DialogAnswer(&dialog) : GetOpenFileNameW(&dialog);
+    const BOOL picked = DialogAnswer ? DialogAnswer(&dialog) : OpenFileDialog(&dialog);
     if (!picked) {
         return 0;
     }

@@ -2,7 +2,7 @@
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_MaterialList.h"
-#include "EngineLocal/QDL2_PendingServices.h"
+#include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/GUI/QE_GUI_Hint.h"
 #include "Engine/GUI/QE_GUI_Panel.h"

@@ -1,6 +1,6 @@
 #include "EngineLocal/Dunmarrow3Gog.h"
 #include "EngineLocal/Dunmarrow3PlatformSettings.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
+#include "EngineLocal/Dunmarrow3StatTables.h"
 #include "Engine/QE_Log.h"
 
 #include <cstdio>
@@ -404,7 +404,7 @@ void GOG::GogGame::OnUserStatsAndAchievementsRetrieveSuccess(uint64_t userId)
     }
     StatsReceived = 1;
     if (GetGalaxyUser() && userId == GetGalaxyUser()->GetGalaxyID()) {
-        OnPlatformStatsReceived();
+        NotifyPlatformStatsReceived();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "EngineLocal/Dunmarrow3Stats.h"
 #include "EngineLocal/Dunmarrow3Gog.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_Log.h"
 
 #include <cwchar>
@@ -7,13 +8,7 @@
 int32_t              GameStats[STAT_COUNT];
 AchievementThreshold AchievementThresholds[ACHIEVEMENT_COUNT];
 uint8_t              StatsDirty = 0;
-int32_t              GameMode   = 0;
 
-// The field database's own readers once it is part of the build; until then the
-// readers come from SetStatTableReaders.
-#include "Engine/QE_BaseTable.h"
-static StatTableReaders Readers = { GetFieldString, GetFieldInt, GetFieldId, GetBaseRowCount };
-static uint8_t          ReadersMissingLogged = 0;
 static uint8_t          ThresholdsLoaded = 0;   // the table has been built from the database
 static uint8_t          GameStatsMerged  = 0;   // GameStats hold the stored values
 
@@ -23,41 +18,9 @@ static uint8_t GetStatErrorLogged = 0;
 static uint8_t UnlockErrorLogged  = 0;
 static uint8_t StoreErrorLogged   = 0;
 
-//
-// Table access
-//
-
-void SetStatTableReaders(const StatTableReaders& readers)
-{
-    Readers = readers;
-}
-
-static bool ReadersReady()
-{
-    if (Readers.GetFieldString && Readers.GetFieldInt && Readers.GetFieldId && Readers.GetBaseRowCount) {
-        return true;
-    }
-    if (!ReadersMissingLogged) {
-        ReadersMissingLogged = 1;
-        LogMessage(L"Error! Statistics: no field database readers set");
-    }
-    return false;
-}
-
-const wChar* StatTableString(int table, int column, int row)
-{
-    return ReadersReady() ? Readers.GetFieldString(table, column, row) : nullptr;
-}
-
-int StatTableInt(int table, int column, int row)
-{
-    return ReadersReady() ? Readers.GetFieldInt(table, column, row) : 0;
-}
-
-int StatTableRowCount(int table)
-{
-    return ReadersReady() ? Readers.GetBaseRowCount(table) : 0;
-}
+// The GOG glue hands the arrival of the stored values on through the shared piece.
+static const bool StatsReceivedHandlerEntered =
+    (SetPlatformStatsReceivedHandler(OnPlatformStatsReceived), true);
 
 static bool ValidStatIndex(int index)
 {
@@ -290,7 +253,7 @@ unlocked, in row order, so one large step can unlock several at once.
 */
 void AddToStat(int32_t* values, int index, int32_t amount)
 {
-    if (GameMode == GAME_MODE_NO_STATISTICS) {
+    if (GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS) {
         return;
     }
     if (!ValidStatIndex(index)) {
@@ -302,7 +265,7 @@ void AddToStat(int32_t* values, int index, int32_t amount)
     for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         AchievementThreshold& row = AchievementThresholds[i];
         if (row.StatIndex == index && !row.Unlocked && values[index] >= row.Threshold
-            && GameMode != GAME_MODE_NO_STATISTICS) {
+            && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
             row.Unlocked = 1;
             UnlockAchievementPlatformDepend(i);
         }
@@ -320,7 +283,7 @@ bool UnlockAchievement(AchievementThreshold* table, int index)
         LogMessage(L"Error! UnlockAchievement AchID:%d", index);
         return false;
     }
-    if (GameMode == GAME_MODE_NO_STATISTICS || table[index].Unlocked) {
+    if (GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS || table[index].Unlocked) {
         return false;
     }
     table[index].Unlocked = 1;
@@ -362,7 +325,7 @@ A key that names no statistic gives -1: such an achievement is unlocked by no st
 */
 int32_t GetAchievementStatsForKeyName(const wChar* key)
 {
-    int32_t row = ReadersReady() ? Readers.GetFieldId(STATISTIC_TABLE, key ? key : L"") : -1;
+    int32_t row = StatTableFieldId(STATISTIC_TABLE, key ? key : L"");
     if (row < 0) {
         LogMessage(L"Error! GetAchievementStatsForKeyName <%s>", key ? key : L"");
         return -1;
@@ -372,7 +335,7 @@ int32_t GetAchievementStatsForKeyName(const wChar* key)
 
 bool LoadAchievementThresholds(AchievementThreshold* table)
 {
-    bool haveTables = ReadersReady();
+    bool haveTables = StatTablesReady();
     for (int i = 0; i < ACHIEVEMENT_COUNT; i++) {
         AchievementThreshold& row = table[i];
         row.Unlocked = IsAchievementUnlocked(i) ? 1 : 0;
@@ -472,12 +435,11 @@ void ResetStatistics()
         AchievementThresholds[i] = AchievementThreshold{ 0, 0, 0 };
     }
     StatsDirty = 0;
-    GameMode = 0;
     ThresholdsLoaded = 0;
     GameStatsMerged = 0;
     SetStatErrorLogged = 0;
     GetStatErrorLogged = 0;
     UnlockErrorLogged = 0;
     StoreErrorLogged = 0;
-    ReadersMissingLogged = 0;
+    ResetStatTableErrors();
 }

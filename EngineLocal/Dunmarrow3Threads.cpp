@@ -38,12 +38,49 @@ static void SleepMs(int32_t ms)
     }
 }
 
+WakeEvent::WakeEvent() : Handle(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+
+WakeEvent::~WakeEvent()
+{
+    if (Handle) {
+        CloseHandle(Handle);
+    }
+}
+
+void WakeEvent::Signal()
+{
+    if (Handle) {
+        SetEvent(Handle);
+    }
+}
+
+// Without an event (creation failed) the wait falls back to a plain sleep of at most 1 ms.
+void WakeEvent::Wait(uint32_t timeoutMs)
+{
+    if (Handle) {
+        WaitForSingleObject(Handle, timeoutMs);
+    } else {
+        Sleep(timeoutMs == 0 ? 0 : 1);
+    }
+}
+
+// An idle poll waits on the block's event: a zero idle time blocks until Work or Stop is
+// raised instead of spinning, a longer one ends early when they are.
+static void IdleWait(ThreadControlBlock* block, int32_t ms)
+{
+    if (ms < 0) {
+        return;
+    }
+    block->Wake.Wait(ms == 0 ? INFINITE : (uint32_t)ms);
+}
+
 /*
 ================
 RunWorkerLoop
 
 The common frame of every worker thread: poll Stop, then Work; run a pass when work was
-handed over, else sleep the idle time. Stopped is the last thing the thread writes.
+handed over, else wait on the block's event for at most the idle time. Stopped is the
+last thing the thread writes.
 ================
 */
 static uint32_t RunWorkerLoop(ThreadControlBlock* block, const WorkerThreadKind& kind, void* context,
@@ -58,9 +95,11 @@ static uint32_t RunWorkerLoop(ThreadControlBlock* block, const WorkerThreadKind&
 
     while (block->Stop == 0) {
         if (block->Work == 1) {
-            SleepMs(kind.Pass(block, context));
+            int32_t sleep = kind.Pass(block, context);
+            block->Passes.fetch_add(1, std::memory_order_release);
+            SleepMs(sleep);
         } else {
-            SleepMs(kind.IdleSleep(block));
+            IdleWait(block, kind.IdleSleep(block));
         }
     }
     if (kind.LowersWorkAtExit) {
@@ -199,9 +238,12 @@ static int32_t AmbientSkyPass(ThreadControlBlock* block, void*)
     return 1;
 }
 
-// Work stays raised: the passes run back to back.
+// The main thread raises Work every frame. It is lowered before the pass, so a raise
+// that comes during the pass gets one more pass, and an idle thread waits for the next
+// frame instead of running passes back to back.
 static int32_t HumansPathsPass(ThreadControlBlock* block, void* context)
 {
+    block->Work = 0;
     RunHumansPathsPass(block, static_cast<PathWorkerPool*>(context));
     return NO_SLEEP;
 }

@@ -24,14 +24,48 @@ private:
     std::atomic<uint8_t> Value;
 };
 
+// The event an idle worker blocks on: raising its Work or Stop flag sets it (auto-reset,
+// so one raise wakes the thread once; a raise before the wait is not lost).
+class WakeEvent {
+public:
+    WakeEvent();
+    ~WakeEvent();
+    WakeEvent(const WakeEvent&) = delete;
+    WakeEvent& operator=(const WakeEvent&) = delete;
+    void Signal();
+    void Wait(uint32_t timeoutMs);             // returns when signalled or after timeoutMs (INFINITE: no limit)
+
+private:
+    void* Handle;
+};
+
+// A ThreadFlag whose raising wakes the thread that owns the event.
+class WakingFlag : public ThreadFlag {
+public:
+    explicit WakingFlag(WakeEvent* event) : Event(event) {}
+    WakingFlag& operator=(uint8_t value)
+    {
+        ThreadFlag::operator=(value);
+        if (value != 0) {
+            Event->Signal();
+        }
+        return *this;
+    }
+
+private:
+    WakeEvent* Event;
+};
+
 struct ThreadControlBlock {
-    ThreadFlag           SlowIdle;             // idle polls sleep 4 ms instead of 1 (assembly, ambient)
-    ThreadFlag           FastIdle;             // idle polls sleep 0 ms; wins over SlowIdle (assembly, ambient)
-    ThreadFlag           Work;                 // 1 = work has been handed over
-    ThreadFlag           Stop;                 // the thread leaves its loop at the next test
+    WakeEvent            Wake;                 // set whenever Work or Stop is raised
+    ThreadFlag           SlowIdle;             // idle waits last at most 4 ms instead of 1 (assembly, ambient)
+    ThreadFlag           FastIdle;             // idle waits last until Work is raised; wins over SlowIdle (assembly, ambient)
+    WakingFlag           Work{&Wake};          // 1 = work has been handed over
+    WakingFlag           Stop{&Wake};          // the thread leaves its loop at the next test
     ThreadFlag           Stopped;              // set by the thread as the last thing it does
-    std::atomic<int32_t> IdleSleepMs{1};       // idle sleep of the humans-paths thread
+    std::atomic<int32_t> IdleSleepMs{1};       // longest idle wait of the humans-paths thread
     ThreadFlag           Busy;                 // texture-and-mesh thread: 1 while a pass runs
+    std::atomic<uint32_t> Passes{0};           // passes run since the thread started
 };
 
 const int32_t  SOUND_REQUEST_NAME_SIZE   = 50;     // characters of a queued sound name

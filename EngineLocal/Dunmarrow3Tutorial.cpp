@@ -49,6 +49,23 @@ void EndTutorialStepUnshown()
     GameGlobal.TutorialCurrentStep = -1;
 }
 
+/*
+================
+ShowTutorialStep
+
+With the tutorial option off a step is never shown: it ends at once, unshown, and the
+next one follows after the usual delay. Otherwise the tutorial panel shows it.
+================
+*/
+void ShowTutorialStep(int step)
+{
+    if (QEngine->TutorialOff) {
+        EndTutorialStepUnshown();
+        return;
+    }
+    ShowTutorialPanel(step);
+}
+
 // A done request counts only for the step on screen; any other is dropped.
 static void TakeDoneRequest()
 {
@@ -168,7 +185,7 @@ static void StartNextStep(bool hold)
 
 void UpdateTutorialSteps(bool hold)
 {
-    if (GameGlobal.NewGameMode == 2) {
+    if (GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS) {
         return;
     }
     TakeDoneRequest();

@@ -14,6 +14,10 @@ void ResetTutorialSteps();
 // One frame of the scheduler; with hold set no new step starts this frame.
 void UpdateTutorialSteps(bool hold);
 
-// Ends the current step without showing it: what the tutorial panel does for a step
-// while the tutorial option is off.
+// Ends the current step without showing it: what happens to a step while the tutorial
+// option is off.
 void EndTutorialStepUnshown();
+
+// Shows the step (the tutorial panel with that row of the tutorial table), or with the
+// tutorial option off ends it unshown.
+void ShowTutorialStep(int step);

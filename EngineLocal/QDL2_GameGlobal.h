@@ -49,6 +49,7 @@ enum EGPS : int32_t {
 };
 
 const int32_t GAME_STATISTICS_SIZE   = 200;
+const int32_t GAME_MODE_NO_STATISTICS = 2;   // NewGameMode of a game without statistics, achievements or tutorial
 const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
 const int32_t GAME_SCRIPT_POINTERS   = 5;
 const int32_t STORED_PANEL_POSITIONS = 14;
@@ -174,7 +175,7 @@ public:
     CContainer<LevelObjectEntry> LevelObjects{ 32, 16 };
     CContainer<QEActor>          ObjectListsB[3];
 
-    int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; 2 = no statistics or tutorial
+    int32_t                 NewGameMode = 0;   // kind of game chosen in the front end; GAME_MODE_NO_STATISTICS: no statistics or tutorial
     CMVTornado*             Tornado = nullptr; // the tornado actor and its path, made by the tornado code
     CMVPath*                TornadoPath = nullptr;
     CContainer<LevelObjectEntry> EditorListsA[3];

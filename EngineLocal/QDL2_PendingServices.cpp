@@ -1,20 +1,15 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "Engine/QE_Sound.h"
 #include "Engine/QE_BaseTable.h"
 #include <windows.h>
 
-bool CityHasProductionBuilding(int, int, int) { return false; }
+// Until the GUI's tutorial panel: nothing is shown.
+void ShowTutorialPanel(int) {}
 
-// No tutorial panel yet: with the tutorial switched off the step ends unshown, as the panel will do.
-void ShowTutorialStep(int)
-{
-    if (QEngine->TutorialOff) {
-        EndTutorialStepUnshown();
-    }
-}
+// Until the world's building lists: no city, no building.
+bool CityHasProductionBuilding(int, int, int) { return false; }
 
 void SetRandomLoadingHint() {}
 

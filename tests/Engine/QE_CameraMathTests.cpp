@@ -3,12 +3,13 @@
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "Support/EngineRootEnvironment.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <cmath>
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 const float EPS = 1e-4f;
 

@@ -4,6 +4,7 @@
 #include "QE_VertexBuffer.h"
 #include "QE_EngineGlobal.h"
 #include "Support/LogCapture.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <d3dcompiler.h>
 #include <cstring>
@@ -65,7 +66,7 @@ public:
 };
 int32_t     DeviceRoot::ScanResult = -1;
 LogCapture* DeviceRoot::CreationLog = nullptr;
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new DeviceRoot);
+const auto* const Root = AddFileTestEnvironment(new DeviceRoot);
 
 class Device : public ::testing::Test {
 protected:

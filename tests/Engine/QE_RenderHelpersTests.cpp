@@ -1,6 +1,7 @@
 #include "Engine/QE_RenderHelpers.h"
 #include "Engine/QE_VertexBuffer.h"
 #include "Support/EngineRootEnvironment.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -8,7 +9,7 @@
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 // A grid stand-in: vertex 0 is a spare point (triangles made of it alone are degenerate
 // and never hit), further vertices are added per triangle; every index entry starts at 0.

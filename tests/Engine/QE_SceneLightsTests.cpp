@@ -4,13 +4,14 @@
 #include "QE_EngineGlobal.h"
 #include "Support/LogCapture.h"
 #include "Support/EngineRootEnvironment.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <cstring>
 #include <cstddef>
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 // The mesh constant block: 320 bytes of other constants, then room for six lights.
 const int32_t MESH_BLOCK_BYTES = 608;

@@ -3,6 +3,7 @@
 #include "QE_VertexBuffer.h"
 #include "QE_EngineGlobal.h"
 #include "Support/LogCapture.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <cstring>
 #include <thread>
@@ -24,7 +25,7 @@ public:
         QEngine = nullptr;
     }
 };
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRoot);
+const auto* const Root = AddFileTestEnvironment(new EngineRoot);
 
 // A buffer of coloured quads, reset and ready to fill (no device needed to fill it).
 class QuadBuffer : public ::testing::Test {

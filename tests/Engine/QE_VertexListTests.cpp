@@ -4,6 +4,7 @@
 #include "QE_EngineGlobal.h"
 #include "Support/LogCapture.h"
 #include "Support/EngineRootEnvironment.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <algorithm>
 #include <thread>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 TEST(VertexTypes, StridesNamesAndLayoutsAgree)
 {

@@ -4,6 +4,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Support/TestFiles.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,17 @@ public:
         GlobalThreads.Dispatcher.WaitForThreads();
     }
 };
-::testing::Environment* const Threads = ::testing::AddGlobalTestEnvironment(new WorkerThreadsEnvironment);
+::testing::Environment* const Threads = AddFileTestEnvironment(new WorkerThreadsEnvironment);
+
+// Polls until the condition holds or two seconds have passed.
+template <typename Condition>
+bool WaitUntil(Condition condition)
+{
+    for (int i = 0; i < 2000 && !condition(); i++) {
+        Sleep(1);
+    }
+    return condition();
+}
 
 // A scripted clock: every reading returns the current time and then moves it on by
 // ReadStepMs (the cost of one spin turn); every sleep moves it on by its length.
@@ -220,8 +231,8 @@ TEST_F(FrameTimer, FrontEndFrameKeepsGameTimeStillAndHandsPathWork)
 {
     StartClockAndWork(20);
     Engine->RunTime = 4.0;
-    GlobalThreads.HumansPaths.Work = 0;
     GlobalThreads.Assembly.SlowIdle = 0;
+    const uint32_t passesBefore = GlobalThreads.HumansPaths.Passes.load();
     StepFrame();
     EXPECT_EQ(0.0f, Engine->FrameDelta);
     EXPECT_EQ(0.0f, Engine->GameDelta);
@@ -229,7 +240,9 @@ TEST_F(FrameTimer, FrontEndFrameKeepsGameTimeStillAndHandsPathWork)
     EXPECT_NEAR(0.020f, Engine->RealFrameDelta, 1e-6f);
     EXPECT_EQ(4.0, Engine->RunTime);
     EXPECT_EQ(1, Engine->FrameCounter);
-    EXPECT_EQ(1, (uint8_t)GlobalThreads.HumansPaths.Work);
+    // The humans-paths thread takes the frame's work: it runs a pass and lowers Work.
+    EXPECT_TRUE(WaitUntil([&] { return GlobalThreads.HumansPaths.Passes.load() > passesBefore
+                                      && GlobalThreads.HumansPaths.Work == 0; }));
     EXPECT_EQ(1, (uint8_t)GlobalThreads.Assembly.SlowIdle);   // raised again once the work was collected
 }
 

@@ -260,11 +260,15 @@ TEST_F(PathRequests, ServedOnTheHumansPathsThread)
         EngineMutexGuard guard(GameGlobal.HumanPathQueue.IncomingLock);
         Request(villager, 2, 0);
     }
+    // Work is handed over every frame: one pass takes the request in, a later one searches.
     for (int i = 0; i < 2000; i++) {
-        EngineMutexGuard guard(villager.PathLock);
-        if (villager.PathRequestState == PATH_DONE) {
-            break;
+        {
+            EngineMutexGuard guard(villager.PathLock);
+            if (villager.PathRequestState == PATH_DONE) {
+                break;
+            }
         }
+        threads->HumansPaths.Work = 1;
         Sleep(1);
     }
     threads->RaiseStopFlags();

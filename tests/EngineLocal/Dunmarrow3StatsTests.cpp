@@ -3,6 +3,7 @@
 
 #include "EngineLocal/Dunmarrow3Gog.h"
 #include "EngineLocal/Dunmarrow3Stats.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
 #include "GogGalaxyScript.h"
 #include "Support/PlatformTestSupport.h"
 
@@ -115,20 +116,37 @@ TEST_F(StatsTest, AchievementAlreadyUnlockedOnGalaxyCountsAsUnlocked)
     EXPECT_EQ(galaxy::script::CallCount("SetAchievement"), 0);
 }
 
-TEST_F(StatsTest, GameModeTwoLeavesStatisticsAndAchievementsAlone)
+// Statistics follow the game-global new-game mode, the same value the tutorial reads.
+TEST_F(StatsTest, AGameModeWithoutStatisticsSetsNone)
 {
     Watch(8, L"STAT_5", L"1");
     StartOnline();
-    GameMode = GAME_MODE_NO_STATISTICS;
-    IncrementStat(GameStats, 5);
-    AddToStat(GameStats, 5, 10);
-    EXPECT_FALSE(UnlockAchievement(AchievementThresholds, 20));
-    EXPECT_EQ(GameStats[5], 0);
-    EXPECT_EQ(galaxy::script::CallCount("SetStatInt"), 0);
-    EXPECT_EQ(galaxy::script::CallCount("SetAchievement"), 0);
+    struct Case { int32_t Mode; bool Counts; };
+    const Case cases[] = {
+        { 0, true },
+        { 1, true },
+        { GAME_MODE_NO_STATISTICS, false },
+    };
+    for (const Case& c : cases) {
+        GameStats[5] = 0;
+        AchievementThresholds[8].Unlocked = 0;
+        AchievementThresholds[20].Unlocked = 0;
+        const int setStats = galaxy::script::CallCount("SetStatInt");
+        const int setAchievements = galaxy::script::CallCount("SetAchievement");
+        GameGlobal.NewGameMode = c.Mode;
+        IncrementStat(GameStats, 5);
+        AddToStat(GameStats, 5, 10);
+        EXPECT_EQ(c.Counts, UnlockAchievement(AchievementThresholds, 20)) << c.Mode;
+        EXPECT_EQ(c.Counts ? 11 : 0, GameStats[5]) << c.Mode;
+        EXPECT_EQ(c.Counts ? 1 : 0, (int)AchievementThresholds[8].Unlocked) << c.Mode;   // reached its threshold
+        EXPECT_EQ(c.Counts, galaxy::script::CallCount("SetStatInt") > setStats) << c.Mode;
+        EXPECT_EQ(c.Counts, galaxy::script::CallCount("SetAchievement") > setAchievements) << c.Mode;
+    }
     // UnlockAchievementIfNew does not look at the game mode.
-    UnlockAchievementIfNew(AchievementThresholds, 20);
-    EXPECT_EQ(galaxy::script::CallCount("SetAchievement"), 1);
+    const int before = galaxy::script::CallCount("SetAchievement");
+    UnlockAchievementIfNew(AchievementThresholds, 21);
+    EXPECT_EQ(before + 1, galaxy::script::CallCount("SetAchievement"));
+    GameGlobal.NewGameMode = 0;
 }
 
 TEST_F(StatsTest, ChangesAreStoredOnceAndAnUnlockStoresAtOnce)

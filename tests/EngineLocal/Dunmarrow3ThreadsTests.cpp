@@ -88,7 +88,12 @@ TEST_F(WorkerThreads, StartUpStartsTheSevenInOrderWithNamesPrioritiesAndFirstWor
             EXPECT_EQ(expected[i].Name, name) << i;
         }
         EXPECT_EQ(expected[i].Priority, GetThreadPriority(thread)) << i;
-        EXPECT_EQ(expected[i].Work, (uint8_t)expected[i].Block->Work) << i;
+        if (expected[i].Work == 1) {
+            // Raised at once; a thread that lowers its work may already have taken it.
+            EXPECT_TRUE(expected[i].Block->Work == 1 || expected[i].Block->Passes.load() > 0) << i;
+        } else {
+            EXPECT_EQ(0, (uint8_t)expected[i].Block->Work) << i;
+        }
         int32_t id = (int32_t)GetThreadId(thread);
         ThreadRegistryEntry entry;
         EXPECT_TRUE(WaitFor([&] { return GetThreadRegistry()->FindEntry(id, &entry) == expected[i].Registered; })) << i;
@@ -248,6 +253,39 @@ TEST_F(WorkerThreads, HumansPathsThreadStopsWithWorkRaisedAndLowersIt)
     Threads->HumansPaths.Stop = 1;
     EXPECT_TRUE(WaitFor([&] { return HasStopped(Threads->HumansPaths); }));
     EXPECT_EQ(0, (uint8_t)Threads->HumansPaths.Work);
+}
+
+// Idle threads wait for their next hand-over instead of running passes back to back:
+// each raise of Work gives one pass (the raise at start-up included), and Work stays
+// lowered until the next raise.
+TEST_F(WorkerThreads, EachHandOverGivesOnePassThenTheThreadWaits)
+{
+    struct Case {
+        int32_t (CGlobalThreads::*Create)();
+        ThreadControlBlock CGlobalThreads::*Block;
+        const char* Name;
+    };
+    const Case cases[] = {
+        { &CGlobalThreads::CreateHumansPathsThread,      &CGlobalThreads::HumansPaths, "humans paths" },
+        { &CGlobalThreads::CreateAnimalPathsThread,      &CGlobalThreads::AnimalPaths, "animal paths" },
+        { &CGlobalThreads::CreateUpdateAssemblyThread,   &CGlobalThreads::Assembly,    "assembly" },
+        { &CGlobalThreads::CreateUpdateAmbientSkyThread, &CGlobalThreads::AmbientSky,  "ambient sky" },
+    };
+    for (const Case& c : cases) {
+        ThreadControlBlock& block = Threads->*c.Block;
+        block.FastIdle = 1;                    // the idle wait with no time limit
+        ASSERT_LE(0, (Threads->*c.Create)()) << c.Name;
+        for (uint32_t handOver = 1; handOver <= 3; handOver++) {
+            block.Work = 1;
+            ASSERT_TRUE(WaitFor([&] { return block.Passes.load() == handOver && block.Work == 0; }))
+                << c.Name << " " << handOver;
+            Sleep(30);
+            EXPECT_EQ(handOver, block.Passes.load()) << c.Name << " " << handOver;
+            EXPECT_EQ(0, (uint8_t)block.Work) << c.Name << " " << handOver;
+        }
+        block.Stop = 1;                        // wakes the waiting thread
+        EXPECT_TRUE(WaitFor([&] { return HasStopped(block); })) << c.Name;
+    }
 }
 
 TEST(AmbientSkyStep, FollowsPauseSpeedLevelAndCap)

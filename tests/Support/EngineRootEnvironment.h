@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine root for the whole test program, deleted when the program ends.
-// Register it once per program:
-//   const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+// Register it once per test file:
+//   const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);   // Support/FileTestEnvironment.h
 
 #include "Engine/QE_EngineGlobal.h"
 

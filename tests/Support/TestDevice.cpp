@@ -6,6 +6,7 @@
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
 #include "Support/TestFiles.h"
+#include "Support/FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>
@@ -61,9 +62,9 @@ private:
 
 }  // namespace
 
-void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures)
+void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures, const char* file)
 {
-    ::testing::AddGlobalTestEnvironment(new DeviceEnvironment(title, withTextures));
+    AddFileTestEnvironment(new DeviceEnvironment(title, withTextures), file);
 }
 
 bool HasTestDevice()

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// Registers a global environment that makes the device (and, when withTextures is
-// set, runs InitTextureManager and LoadErrorShader after it).
-void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures);
+// Registers an environment that makes the device (and, when withTextures is set, runs
+// InitTextureManager and LoadErrorShader after it) for the tests of the calling file.
+void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures, const char* file = __builtin_FILE());
 bool HasTestDevice();
 
 // An uncompressed DDS file with the plain header: RGBA texels given row by row.
