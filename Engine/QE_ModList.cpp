@@ -527,19 +527,3 @@ void BuildActiveModList()
     }
 }
 
-void CollectAddOnFolders(AddOnFolderList* list, bool includeDlcs)
-{
-    list->Count = 0;
-    const CContainer<DlcInfo>& dlcs = QEngine->DlcList;
-    for (uint32_t i = 0; includeDlcs && i < dlcs.ElementNum() && list->Count < ADDON_FOLDER_LIMIT; i++) {
-        if (dlcs[i]->Active != 0) {
-            list->Folders[list->Count++] = dlcs[i]->Path;
-        }
-    }
-    for (int i = 0; i < QEngine->ActiveModCount && list->Count < ADDON_FOLDER_LIMIT; i++) {
-        const ModInfo& mod = QEngine->ActiveModList[i];
-        if (!mod.Incompatible) {
-            list->Folders[list->Count++] = mod.Folder;
-        }
-    }
-}

@@ -38,13 +38,3 @@ bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name);
 // separator, drive colon, ".." or other character that would leave the folder.
 bool IsSafeModName(const wChar* name);
 
-const int ADDON_FOLDER_LIMIT = 64;
-
-// The folders whose files add to or override the base data, in the order they apply:
-// active DLCs in list order (when asked for), then compatible active mods in list order.
-// The field database and the text tables both follow it.
-struct AddOnFolderList {
-    const wChar* Folders[ADDON_FOLDER_LIMIT];
-    int          Count;
-};
-void CollectAddOnFolders(AddOnFolderList* list, bool includeDlcs);

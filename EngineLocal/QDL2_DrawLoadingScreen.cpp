@@ -164,7 +164,16 @@ void DrawPreLoadScreen()
 }
 
 /*
-=========void DrawLoadingScreen()
+================
+DrawLoadingScreen
+
+One animation frame of the loading panel: the spinner moves on by one cell of its
+8 x 4 sheet of 128-pixel cells. The work flag is looked at again under the render lock:
+the release lowers it and then takes the lock once (StopLoadingScreenDrawing), so no
+frame is drawn with a device or panel that is being released.
+================
+*/
+void DrawLoadingScreen()
 {
     RenderDevice* device = GetRenderDevice();
     if (!device || !device->Context || !device->BackBufferView) {

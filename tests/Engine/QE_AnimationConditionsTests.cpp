@@ -1,4 +1,5 @@
 #include "QE_AnimationConditions.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 enum Kind { Int, Float, Bool, Text };
 

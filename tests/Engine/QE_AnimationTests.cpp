@@ -1,5 +1,6 @@
 #include "QE_Animation.h"
 #include "QE_StaticMeshList.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDataFiles.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 struct Bytes {
     std::string Data;

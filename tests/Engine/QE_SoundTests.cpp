@@ -7,6 +7,7 @@
 #include "Engine/QE_SoundQueue.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/TestFiles.h"
 #include "Support/SoundTestEnvironment.h"
 
@@ -14,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-static const auto* const Unit = ::testing::AddGlobalTestEnvironment(new SoundUnitEnvironment);
+static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
 
 static bool WaitUntil(const std::function<bool()>& done, int ms = 3000)
 {

@@ -1,5 +1,6 @@
 #include "QE_StaticMeshList.h"
 #include "QE_FileIO.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDataFiles.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 // A slot as the loader leaves it once a mesh has loaded (the loading pipeline is not
 // part of these tests).

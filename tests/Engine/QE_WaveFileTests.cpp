@@ -1,11 +1,12 @@
 #include "Engine/QE_WaveFile.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/TestFiles.h"
 #include "Support/WaveBytes.h"
 
 #include <gtest/gtest.h>
 
-static const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+static const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
 {

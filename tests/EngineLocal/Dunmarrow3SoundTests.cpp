@@ -4,11 +4,12 @@
 #include "Engine/QE_Sound.h"
 #include "Engine/QE_SoundQueue.h"
 #include "Engine/QE_OptionFlags.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/SoundTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-static const auto* const Unit = ::testing::AddGlobalTestEnvironment(new SoundUnitEnvironment);
+static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
 
 class GameSound : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_ShaderList.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDevice.h"
@@ -29,7 +30,7 @@ class GuiReleaseEnvironment : public ::testing::Environment {
 public:
     void TearDown() override { ReleaseGui(); }
 };
-const auto* const GuiRelease = ::testing::AddGlobalTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
 
 const int      TARGET_SIDE = 256;
 const uint32_t BLACK = 0xFF000000u;

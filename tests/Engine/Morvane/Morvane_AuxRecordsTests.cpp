@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "Engine/Morvane/Morvane_AuxRecords.h"
 #include "Engine/Morvane/Morvane_NatureRecords.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/TestFiles.h"
@@ -11,7 +12,7 @@
 #include <vector>
 
 namespace {
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 std::vector<std::string> Served;
 }
 

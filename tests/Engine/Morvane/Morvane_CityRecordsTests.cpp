@@ -4,13 +4,14 @@
 #include "Engine/Morvane/Morvane_CityRecords.h"
 #include "Engine/Morvane/Morvane_NatureRecords.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 
 #include <memory>
 
 namespace {
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 // The lines a log holds that begin with prefix, in order.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& prefix)

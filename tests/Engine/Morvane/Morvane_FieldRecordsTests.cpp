@@ -5,13 +5,14 @@
 #include "Engine/Morvane/Morvane_FieldRecords.h"
 #include "Engine/Morvane/Morvane_OrvaneFarm.h"
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/TestFiles.h"
 
 #include <memory>
 
 namespace {
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 template <typename Field>
 void ExpectNewField(uint8_t kind, uint32_t plantCapacity, uint32_t plantGrowStep)

@@ -3,6 +3,7 @@
 // once whatever goes first, and the effect lists' reports.
 #include <gtest/gtest.h>
 #include "Engine/Morvane/Morvane_NatureRecords.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 
@@ -10,7 +11,7 @@
 #include <memory>
 
 namespace {
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 std::map<int32_t, int> Deletions;              // by actor id
 

@@ -2,6 +2,7 @@
 // the remembered next state.
 #include <gtest/gtest.h>
 #include "Engine/Morvane/Morvane_OrvaneHuman.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/TestFiles.h"
@@ -10,7 +11,7 @@
 #include <vector>
 
 namespace {
-const auto* const Root = ::testing::AddGlobalTestEnvironment(new EngineRootEnvironment);
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 }
 
 TEST(VillagerRecord, ANewVillagerStartsWithItsDefaults)
