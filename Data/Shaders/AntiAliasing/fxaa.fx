@@ -44,10 +44,12 @@ float4 PS(PS_INPUT input) : SV_Target
     int2 pixel = int2(input.Position.xy);
     float3 centre = g_Image.Load(int3(pixel, 0)).rgb;
 #ifdef _useFXAA
-    float3 north = g_Image.Load(int3(pixel + int2(0, -1), 0)).rgb;
-    float3 south = g_Image.Load(int3(pixel + int2(0, 1), 0)).rgb;
-    float3 west = g_Image.Load(int3(pixel + int2(-1, 0), 0)).rgb;
-    float3 east = g_Image.Load(int3(pixel + int2(1, 0), 0)).rgb;
+    // Neighbours clamped to the image: outside it a load reads black, which is no edge.
+    int2 last = int2(width, height) - 1;
+    float3 north = g_Image.Load(int3(clamp(pixel + int2(0, -1), 0, last), 0)).rgb;
+    float3 south = g_Image.Load(int3(clamp(pixel + int2(0, 1), 0, last), 0)).rgb;
+    float3 west = g_Image.Load(int3(clamp(pixel + int2(-1, 0), 0, last), 0)).rgb;
+    float3 east = g_Image.Load(int3(clamp(pixel + int2(1, 0), 0, last), 0)).rgb;
     float lc = Luma(centre);
     float ln = Luma(north);
     float ls = Luma(south);

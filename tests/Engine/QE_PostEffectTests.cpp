@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "QE_PostEffect.h"
+#include "QE_PostEffectShaders.h"
+#include "QE_PostEffectTable.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "QE_TextureList.h"
+#include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Post chain test", true), 0);
+
+const int WIDTH = 1280;
+const int HEIGHT = 720;
+const int EDGE = 640;                          // the input's left half is dark, the right half light
+const uint32_t DARK = 0xff333333;              // 0.2 grey
+const uint32_t LIGHT = 0xffcccccc;             // 0.8 grey
+
+int Channel(uint32_t texel, int channel)
+{
+    return (int)((texel >> (8 * channel)) & 0xff);
+}
+
+int Difference(uint32_t a, uint32_t b)
+{
+    int most = 0;
+    for (int c = 0; c < 3; c++) {
+        most = std::max(most, std::abs(Channel(a, c) - Channel(b, c)));
+    }
+    return most;
+}
+
+// The post system made once by the engine's own initialisation, as the game makes it.
+class PostChain : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice() || Initialised) {
+            return;
+        }
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        InitPostEffects();
+        Initialised = true;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice());
+        ASSERT_TRUE(Initialised);
+        CPostEffectSystem* post = GetPostEffectSystem();
+        post->GameFlowState = 1;
+        ReleaseRunningEffects();
+    }
+    void TearDown() override { ReleaseRunningEffects(); }
+
+    static void ReleaseRunningEffects()
+    {
+        CPostEffectSystem* post = GetPostEffectSystem();
+        for (uint32_t i = 0; i < post->Running.ElementNum(); i++) {
+            post->Running[i]->Active = 0;
+        }
+        UpdatePostProcessingEffects(0.0f);
+        post->EffectClock = 0.0f;
+    }
+
+    // The scene as the frame leaves it: the known image in target 0, the other scene
+    // outputs cleared.
+    static void DrawInputImage()
+    {
+        CPostEffectSystem* post = GetPostEffectSystem();
+        std::vector<uint32_t> image((size_t)WIDTH * HEIGHT);
+        for (int y = 0; y < HEIGHT; y++) {
+            for (int x = 0; x < WIDTH; x++) {
+                image[(size_t)y * WIDTH + x] = x < EDGE ? DARK : LIGHT;
+            }
+        }
+        RenderDevice* device = GetRenderDevice();
+        const float clear[4] = { 0, 0, 0, 0 };
+        RENDER_LOCK();
+        device->Context->UpdateSubresource(post->Targets[0].Texture, 0, nullptr, image.data(), WIDTH * 4, 0);
+        device->Context->ClearRenderTargetView(post->Targets[1].RenderTargetView, clear);
+        device->Context->ClearRenderTargetView(post->Targets[2].RenderTargetView, clear);
+        device->Context->ClearRenderTargetView(post->Targets[11].RenderTargetView, clear);
+        RENDER_UNLOCK();
+    }
+
+    static std::vector<uint32_t> RunChain()
+    {
+        DrawInputImage();
+        RENDER_LOCK();
+        ResolvePostTarget(1, 16);
+        RenderPostEffects();
+        RENDER_UNLOCK();
+        uint32_t width = 0, height = 0;
+        std::vector<uint32_t> texels = ReadTexels(GetRenderDevice()->SceneColourTarget.Texture, &width, &height);
+        EXPECT_EQ(width, (uint32_t)WIDTH);
+        EXPECT_EQ(height, (uint32_t)HEIGHT);
+        return texels;
+    }
+
+    static uint32_t At(const std::vector<uint32_t>& texels, int x, int y) { return texels[(size_t)y * WIDTH + x]; }
+
+    static bool Initialised;
+};
+bool PostChain::Initialised = false;
+
+TEST(PostTargets, MipCountFitsTheSize)
+{
+    const struct { int W, H, Mips; } cases[] = { { 1920, 1080, 11 }, { 1280, 720, 11 }, { 800, 600, 10 },
+                                                 { 640, 360, 10 }, { 2, 1, 2 }, { 1, 1, 1 }, { 0, 0, 1 },
+                                                 { 4096, 4096, 11 } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PostTargetMipCount(c.W, c.H), c.Mips) << c.W << " x " << c.H;
+    }
+}
+
+TEST_F(PostChain, TargetsHaveTheirSizesFormatsAndMips)
+{
+    const CPostEffectSystem* post = GetPostEffectSystem();
+    const struct { int Index, W, H, Format, Mips; } cases[] = {
+        { 0, WIDTH, HEIGHT, 28, 1 },        { 1, WIDTH, HEIGHT, 28, 1 },      { 3, WIDTH, HEIGHT, 28, 1 },
+        { 4, WIDTH / 2, HEIGHT / 2, 28, 1 }, { 8, WIDTH, HEIGHT, 28, 1 },     { 11, WIDTH, HEIGHT, 61, 1 },
+        { 12, WIDTH / 2, HEIGHT / 2, 49, 1 }, { 13, WIDTH, HEIGHT, 41, 1 },  { 15, WIDTH, HEIGHT, 28, 11 },
+        { 16, WIDTH, HEIGHT, 28, 11 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Index);
+        const GpuResourceRecord& target = post->Targets[c.Index];
+        ASSERT_NE(target.Texture, nullptr);
+        EXPECT_NE(target.RenderTargetView, nullptr);
+        EXPECT_NE(target.ShaderResourceView, nullptr);
+        D3D11_TEXTURE2D_DESC desc;
+        target.Texture->GetDesc(&desc);
+        EXPECT_EQ((int)desc.Width, c.W);
+        EXPECT_EQ((int)desc.Height, c.H);
+        EXPECT_EQ((int)desc.Format, c.Format);
+        EXPECT_EQ((int)desc.MipLevels, c.Mips);
+    }
+    EXPECT_EQ(post->Targets[14].Texture, nullptr);
+    EXPECT_EQ(post->EffectShaders.ElementNum(), 3u);
+    EXPECT_EQ(post->Predefinitions.ElementNum(), 3u);
+    EXPECT_GT(post->FinalColorShader, 0);
+    EXPECT_GT(post->FxaaShader, 0);
+    EXPECT_GT(post->SkyShader, 0);
+}
+
+// With no effect running, the picture comes through the composite, grain and FXAA as it
+// went in, except at the edge.
+TEST_F(PostChain, KnownImageComesThroughUnchangedAwayFromTheEdge)
+{
+    const std::vector<uint32_t> out = RunChain();
+    const int xs[] = { 0, 100, EDGE - 8, EDGE + 8, 1000, WIDTH - 1 };
+    const int ys[] = { 0, 200, HEIGHT - 1 };
+    for (int x : xs) {
+        for (int y : ys) {
+            EXPECT_LE(Difference(At(out, x, y), x < EDGE ? DARK : LIGHT), 2) << x << ", " << y;
+        }
+    }
+}
+
+// FXAA on against the same chain with the variant of FXAA value 0: only pixels beside the
+// edge differ.
+TEST_F(PostChain, FxaaChangesOnlyEdgePixels)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const std::vector<uint32_t> smoothed = RunChain();
+    const int32_t shader = post->FxaaShader;
+    BuildFxaaShader(0);
+    const std::vector<uint32_t> plain = RunChain();
+    BuildFxaaShader(8);
+    ASSERT_EQ(post->FxaaShader, shader);
+
+    const int y = 300;
+    EXPECT_GT(Difference(At(smoothed, EDGE - 1, y), At(plain, EDGE - 1, y)) +
+                  Difference(At(smoothed, EDGE, y), At(plain, EDGE, y)), 20);
+    for (int x : { 0, 300, EDGE - 3, EDGE + 2, 900, WIDTH - 1 }) {
+        EXPECT_EQ(At(smoothed, x, y), At(plain, x, y)) << x;
+    }
+}
+
+// The game-over effect tints the picture by its colour curve as it runs.
+TEST_F(PostChain, GameOverEffectTintsOverItsDuration)
+{
+    ASSERT_NE(StartGameOverEffect(), nullptr);
+    struct Step { float Dt; float R, G, B, A; };
+    // Curve keys of the shipped effect: (0: 0 0 0 0), (1.5: .45 .05 .02 .6), (4: .2 0 0 .85).
+    const Step steps[] = {
+        { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f },
+        { 0.75f, 0.225f, 0.025f, 0.01f, 0.3f },
+        { 0.75f, 0.45f, 0.05f, 0.02f, 0.6f },
+        { 2.0f, 0.25f, 0.01f, 0.004f, 0.8f },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Dt);
+        UpdatePostProcessingEffects(step.Dt);
+        ASSERT_EQ(GetPostEffectSystem()->Running.ElementNum(), 1u);
+        const std::vector<uint32_t> out = RunChain();
+        const float grey = 0.2f;
+        const float expected[3] = { grey + (step.R - grey) * step.A, grey + (step.G - grey) * step.A,
+                                    grey + (step.B - grey) * step.A };
+        const uint32_t texel = At(out, 100, 100);
+        for (int c = 0; c < 3; c++) {
+            EXPECT_NEAR(Channel(texel, c) / 255.0f, expected[c], 0.04f) << "channel " << c;
+        }
+    }
+    // The next update past its four seconds ends it, and the picture is plain again.
+    UpdatePostProcessingEffects(1.0f);
+    EXPECT_EQ(GetPostEffectSystem()->Running.ElementNum(), 0u);
+    EXPECT_LE(Difference(At(RunChain(), 100, 100), DARK), 2);
+}
+
+// Outside a running game (flow state 0) the game draws no effect.
+TEST_F(PostChain, EffectsWaitForARunningGame)
+{
+    ASSERT_NE(StartPostProcessingEffect(L"Flash"), nullptr);
+    UpdatePostProcessingEffects(0.1f);
+    GetPostEffectSystem()->GameFlowState = 0;
+    EXPECT_LE(Difference(At(RunChain(), 100, 100), DARK), 2);
+    GetPostEffectSystem()->GameFlowState = 1;
+    EXPECT_GT(Difference(At(RunChain(), 100, 100), DARK), 40);
+}
+
+// Two effects ping-pong through targets 0 and 8 and both show.
+TEST_F(PostChain, TwoEffectsBothApply)
+{
+    ASSERT_NE(StartPostProcessingEffect(L"Vignette"), nullptr);
+    UpdatePostProcessingEffects(0.5f);
+    const uint32_t vignetteOnly = At(RunChain(), 2, 2);
+    ASSERT_NE(StartPostProcessingEffect(L"Flash"), nullptr);
+    UpdatePostProcessingEffects(0.1f);
+    const std::vector<uint32_t> both = RunChain();
+    EXPECT_LT(Channel(vignetteOnly, 0), Channel(DARK, 0) - 10);   // corners darkened
+    EXPECT_GT(Channel(At(both, 2, 2), 0), Channel(vignetteOnly, 0) + 40);   // flash on top
+}
+
+TEST_F(PostChain, BackBufferCopyShowsTheFinalImage)
+{
+    RunChain();
+    DrawToBackBuffer(nullptr);
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Resource* resource = nullptr;
+    device->BackBufferView->GetResource(&resource);
+    ASSERT_NE(resource, nullptr);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+    resource->Release();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(Difference(shown[(size_t)100 * width + 100], DARK), 2);
+    EXPECT_LE(Difference(shown[(size_t)100 * width + width - 100], LIGHT), 2);
+}
+
+TEST(DepthOfField, SettersAndQueries)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    post->Options.DepthOfField = 1;
+    SetDepthOfField(true, 0.3f, 1, 2, 30, 40, 0.7f);
+    post->DoFChanged[0] = post->DoFChanged[1] = 0;
+    float nearStrength = 0, farStrength = 0, farEnd = 0;
+    EXPECT_TRUE(GetDepthOfField(&nearStrength, &farStrength, nullptr, nullptr, nullptr, &farEnd));
+    EXPECT_FLOAT_EQ(nearStrength, 0.3f);
+    EXPECT_FLOAT_EQ(farStrength, 0.7f);
+    EXPECT_FLOAT_EQ(farEnd, 40.0f);
+    post->Options.DepthOfField = 0;
+    EXPECT_FALSE(IsDepthOfFieldOn());
+    SetDepthOfFieldFromPanel(true, 0.3f, 1, 2, 30, 40, 0.7f);
+    EXPECT_EQ(post->UseDoF, 0);
+    EXPECT_FLOAT_EQ(post->NearEnd, 10.0f);
+    EXPECT_FLOAT_EQ(post->FarEnd, 100.0f);
+    EXPECT_EQ(post->DoFChanged[0], 1);
+    EXPECT_EQ(post->DoFChanged[1], 1);
+    post->Options.DepthOfField = 1;
+
+    const struct { float B, F; } factors[] = { { 0.0f, 0.8f }, { 0.5f, 1.0f }, { 1.0f, 1.2f } };
+    for (const auto& f : factors) {
+        EXPECT_FLOAT_EQ(BrightnessFactor(f.B), f.F);
+    }
+}
+
+} // namespace
