@@ -139,6 +139,7 @@ public:
     float    GuiScaleX = 1.0f;                 // GUI width / 1920 in the game
     float    GuiScaleY = 1.0f;                 // GUI height / 1080 in the game
     int      VisiblePanelCount = 0;            // counted by each frame's panel update
+    uint8_t  EffectsFrozen = 0;                // developer toggle: debug lines, particles and elements stop ageing
 
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off

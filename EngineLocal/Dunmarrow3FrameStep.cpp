@@ -6,6 +6,7 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_DebugLines.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_Input.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
@@ -290,6 +291,7 @@ void StepFrame()
     GlobalThreads.Assembly.SlowIdle = 0;
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
+    UpdateDebugLines(engine->FrameDelta, engine->EffectsFrozen != 0);
     GameUpdate();
 
     if (engine->LogSlowFrames) {

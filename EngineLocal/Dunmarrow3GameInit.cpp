@@ -3,12 +3,13 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_SSAO.h"
 
 /*
 ================
 CoreGameInit
 
-The panel set of the GUI. Effect systems, sounds, models and templates come with
+The ambient-occlusion kernel and the panel set of the GUI. Other effect systems, sounds, models and templates come with
 their own modules; the marks show in the log how far the start-up came.
 ================
 */
@@ -16,6 +17,9 @@ int CoreGameInit()
 {
     LogMessage(L"CoreGameInit>>>");
     LogMessage(L"CoreGameInit0");
+    const float aspect = (float)QEngine->BackBufferWidth / (float)(QEngine->BackBufferHeight > 0 ? QEngine->BackBufferHeight : 1);
+    BuildSSAOFrustumCorners(GetSSAORecord(), aspect);
+    BuildSSAOOffsets(GetSSAORecord());
     LogMessage(L"CoreGameInit1");
     LogMessage(L"CoreGameInit2");
     LogMessage(L"CoreGameInit3");

@@ -1,12 +1,14 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_PostEffectTable.h"
 
 /*
 ================
 GameUpdate
 
-In a running game the per-frame lists of the update threads are refilled, then the
+In a running game the timed screen effects advance by the game time step, the per-frame lists of the update threads are refilled, then the
 assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again.
 ================
@@ -16,6 +18,7 @@ void GameUpdate()
     if (GameGlobal.GameFlowState != EGPS_INGAME) {
         return;
     }
+    UpdatePostProcessingEffects(QEngine->GameDelta);
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.AsyncUpdateHumans.ClearPointers();
     GlobalThreads.Assembly.FastIdle = 1;

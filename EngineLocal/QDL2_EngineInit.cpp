@@ -10,8 +10,14 @@
 #include "Engine/QE_ShaderList.h"
 #include "Engine/QE_VertexList.h"
 #include "Engine/QE_VertexBuffer.h"
+#include "Engine/QE_RenderOrder.h"
+#include "Engine/QE_PostEffect.h"
+#include "Engine/QE_PostEffectShaders.h"
+#include "Engine/QE_SSAO.h"
+#include "Engine/QE_DebugLines.h"
 
 bool EngineInitialised = false;
+bool RenderOrderLoaded = false;
 
 void EnginePreInit()
 {
@@ -46,8 +52,9 @@ static void CompileShaderTable()
 EngineInit
 
 The field database, the device, the fallback textures, the error shader and the
-shader table, the compile macros and the palette. The sound unit, meshes, fonts
-and cursors join as their modules come.
+shader table, the render order, the compile macros, the palette, the post effects,
+the ambient-occlusion shaders and the debug lines. The sound unit, meshes, fonts and
+cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
@@ -67,12 +74,18 @@ void EngineInit(HWND, bool)
         CompileShaderTable();
     }
     LogMessage(L"InitShadersVertexBuffer");
+    if (!RenderOrderLoaded) {
+        RenderOrderLoaded = LoadRenderOrder();
+    }
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
         InitMipMapGeneration(GetRenderDevice());
         LoadRGBPalette(GetRGBPalette());
     }
+    InitPostEffects();
+    InitSSAOShaders();
+    InitDebugLineSystem();
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
 }
@@ -84,6 +97,9 @@ void ReleaseEngineResources()
     }
     DestroyRGBPalette();
     QEngine->EngineObjects.DeleteAllPointers();
+    ReleasePostEffectResources();
+    ClearDebugLines();
+    ReleaseDebugLineSystem();
     ReleaseAllShaders();
     ReleaseAllTextures();
     if (RenderDevice* device = GetRenderDevice()) {
