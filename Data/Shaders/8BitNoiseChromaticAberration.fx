@@ -52,8 +52,11 @@ float4 PS(PS_INPUT input) : SV_Target
     float2 uv = input.TexCoord;
     float3 colour = g_Image.SampleLevel(g_Linear, uv, 0).rgb;
 #ifdef _useMipBlur
+    // Depth of field: 0x20.. near strength, far strength, near start, near end, far start, far end.
     float depth = g_Depth.SampleLevel(g_Point, uv, 0).r;
-    float blur = saturate((depth - g_Dirt.z) / max(g_Dirt.w - g_Dirt.z, 0.001)) * g_Contrast.y;
+    float nearBlur = (1.0 - saturate((depth - g_Contrast.z) / max(g_Contrast.w - g_Contrast.z, 0.001))) * g_Contrast.x;
+    float farBlur = saturate((depth - g_Dirt.x) / max(g_Dirt.y - g_Dirt.x, 0.001)) * g_Contrast.y;
+    float blur = max(nearBlur, farBlur);
     colour = g_Image.SampleLevel(g_Linear, uv, blur * 4.0).rgb;
 #endif
 #ifdef ChromAberr_Enabled

@@ -188,6 +188,45 @@ TEST_F(PostChain, FxaaChangesOnlyEdgePixels)
     }
 }
 
+// Lens blur and depth of field, and chromatic aberration, each against the chain with the
+// pass off: the pass changes the pixels beside the edge and leaves flat areas alone.
+TEST_F(PostChain, OptionalPassesOnAndOff)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderDevice* device = GetRenderDevice();
+    const float farAway[4] = { 1000.0f, 1000.0f, 1000.0f, 1000.0f };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, farAway);
+    RENDER_UNLOCK();
+    const std::vector<uint32_t> plain = RunChain();
+    const int y = 300;
+
+    // Lens blur with the far focus ending before the scene's depth: everything far blurs.
+    post->Options.LensBlur = 1;
+    SetDepthOfField(true, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 1.0f);
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(1, 0, 8);
+    const std::vector<uint32_t> blurred = RunChain();
+    EXPECT_GT(Difference(At(blurred, EDGE - 4, y), At(plain, EDGE - 4, y)), 10);
+    EXPECT_GT(Difference(At(blurred, EDGE + 3, y), At(plain, EDGE + 3, y)), 10);
+    EXPECT_LE(Difference(At(blurred, 200, y), At(plain, 200, y)), 2);
+    EXPECT_LE(Difference(At(blurred, 1000, y), At(plain, 1000, y)), 2);
+    post->Options.LensBlur = 0;
+    SetDepthOfField(false, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 0.0f);
+
+    // Chromatic aberration: the colour channels part at the edge only.
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(0, 1, 8);
+    const std::vector<uint32_t> parted = RunChain();
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(0, 0, 8);
+    int fringe = 0;
+    for (int x = EDGE - 8; x < EDGE + 8; x++) {
+        fringe = std::max(fringe, std::abs(Channel(At(parted, x, y), 0) - Channel(At(parted, x, y), 2)));
+        EXPECT_EQ(Channel(At(plain, x, y), 0), Channel(At(plain, x, y), 2)) << x;
+    }
+    EXPECT_GT(fringe, 40);
+    EXPECT_LE(Difference(At(parted, 200, y), At(plain, 200, y)), 2);
+    EXPECT_EQ(At(RunChain(), EDGE - 4, y), At(plain, EDGE - 4, y));
+}
+
 // The game-over effect tints the picture by its colour curve as it runs.
 TEST_F(PostChain, GameOverEffectTintsOverItsDuration)
 {
