@@ -333,7 +333,8 @@ CPostEffectSystem::CPostEffectSystem()
     : QuadVertexBuffer(nullptr), GlowConstants(nullptr), MainConstants(nullptr), EffectConstants(nullptr),
       BackBufferConstants(nullptr), UseDoF(0), NearStrength(0), NearStart(0), NearEnd(10), FarStart(20),
       FarEnd(100), FarStrength(0), DoFChanged{ 1, 1 }, EditorTint{ 0, 0, 0, 0 }, RunFactor(1.0f),
-      AmbientOcclusionOn(0), ColorCorrection(nullptr), Ambient(DefaultPostAmbientValues()),
+      AmbientOcclusionOn(0), ColorCorrection(nullptr), Ambient(DefaultPostAmbientValues()), HasAmbient(0), Fog{},
+      Suns(4, 4),
       FinalColorShader(-1), FinalColorDepthOnlyShader(-1), GuiFinalColorShader(-1), GuiBlurredBackgroundShader(-1),
       PauseShader(-1), VolumetricFogShadowsShader(-1), PreFinalSunGlowShader(-1), BlurShaders{ -1, -1, -1, -1, -1, -1 },
       BlurMipmapShader(-1), GlowMipShader(-1), DrawToBackBufferShader(-1), OverdrawShader(-1), LightGridShader(-1),
@@ -345,6 +346,11 @@ CPostEffectSystem::CPostEffectSystem()
     InitGpuObjectList(&GlowChain);
     InitGpuObjectList(&ColorBlurChain);
     InitGpuObjectList(&DepthBlurChain);
+}
+
+PostCamera::PostCamera() : Direction(0.0f, 0.0f, 1.0f), NearPlane(1.0f), FarPlane(2640.0f)
+{
+    MakeIdentityMatrix(ViewProjection);
 }
 
 CPostEffectSystem* GetPostEffectSystem()
@@ -611,25 +617,92 @@ qeFloat4 ProjectToPostScreen(const qeFloat3& cameraRelative, const qeMatrix& vie
 // ---------------------------------------------------------------------------------
 // Passes
 
-static void FillPreFinalConstants(float slots[64], const CPostEffectSystem* system, bool fogShadowStep)
+float SunGlowStrength(float cameraDistance, float size, float sunBrightness)
+{
+    const float d = cameraDistance - 2.0f * size;
+    const float m = 16.0f * size * (4.0f + (1.0f - 4.0f) * sunBrightness);
+    if (!(d < m) || m <= 0.0f) {
+        return 0.0f;
+    }
+    return 1.0f - Clamp01(d / m);
+}
+
+float FogShadowSunStrength(float shadowStrength, float fogDensity)
+{
+    if (shadowStrength <= 0.01f) {
+        return 0.0f;
+    }
+    const float boost = 4.0f * fogDensity + 0.5f;
+    return shadowStrength * (boost < 1.2f ? boost : 1.2f);
+}
+
+qeFloat4 GetSunScreenPosition(int32_t index, const qeMatrix* viewProjection)
+{
+    const CPostEffectSystem* system = &PostEffectSystem;
+    if (index < 0 || (uint32_t)index >= system->Suns.ElementNum()) {
+        return qeFloat4(0.0f, 0.0f, 0.0f, -1.0f);
+    }
+    const PostSun* sun = system->Suns[(uint32_t)index];
+    return ProjectToPostScreen(sun->Position - system->Camera.Position,
+                               viewProjection ? *viewProjection : system->Camera.ViewProjection);
+}
+
+int32_t ComputeSunScreenPositions(CContainer<qeFloat4>* positions)
+{
+    positions->DeleteAllPointers();
+    for (uint32_t i = 0; i < PostEffectSystem.Suns.ElementNum(); i++) {
+        positions->AddValue(GetSunScreenPosition((int32_t)i));
+    }
+    return (int32_t)positions->ElementNum();
+}
+
+void FillPreFinalConstants(float slots[64], const CPostEffectSystem* system, bool fogShadowDraw)
 {
     memset(slots, 0, 64 * sizeof(float));
     const PostEffectOptions& options = system->Options;
+    const float aspect = (float)QEngine->BackBufferWidth / (float)(QEngine->BackBufferHeight ? QEngine->BackBufferHeight : 1);
     slots[0x04 / 4] = BrightnessFactor(options.Brightness);
     slots[0x10 / 4] = options.SsaoMapScale > 0.65f ? 10.0f : 5.0f;
-    slots[0x1c / 4] = (float)QEngine->BackBufferWidth / (float)(QEngine->BackBufferHeight ? QEngine->BackBufferHeight : 1);
-    slots[0x20 / 4] = 0.0f;
+    slots[0x1c / 4] = aspect;
     slots[0x24 / 4] = 1.0f;
-    slots[0x28 / 4] = 0.0f;
     slots[0x2c / 4] = 1.0f;
-    if (fogShadowStep) {
+    if (fogShadowDraw) {
         slots[0x30 / 4] = options.ShadowStrengthPollux;
         slots[0x34 / 4] = options.ShadowStrengthCastor;
     }
-    // Fog and suns come from the ambient mixer and the world's sun list; with neither
-    // (no map loaded) the fog stays 0 and both suns read as missing.
-    slots[0x80 / 4 + 3] = -1.0f;
-    slots[0x90 / 4 + 3] = -1.0f;
+    float density = 0.0f;
+    if (options.Fog && system->HasAmbient) {
+        const PostFog& fog = system->Fog;
+        slots[0x14 / 4] = fog.Power;
+        slots[0x38 / 4] = fog.StartDistance;
+        slots[0x3c / 4] = fog.EndDistance;
+        for (int c = 0; c < 3; c++) {
+            slots[0x50 / 4 + c] = fog.Colour[c];
+        }
+        density = options.AtmosphericEffects ? Clamp01(fog.Density) : 0.0f;
+        slots[0x5c / 4] = density;
+    }
+    for (int32_t i = 0; i < 2; i++) {
+        float* position = &slots[(0x60 + 0x10 * i) / 4];
+        float* glow = &slots[(0x80 + 0x10 * i) / 4];
+        glow[3] = -1.0f;
+        if ((uint32_t)i >= system->Suns.ElementNum() || !system->Suns[(uint32_t)i]->Visible) {
+            continue;
+        }
+        const PostSun* sun = system->Suns[(uint32_t)i];
+        const qeFloat4 screen = GetSunScreenPosition(i);
+        position[0] = screen.x;
+        position[1] = screen.y;
+        position[2] = screen.z;
+        const qeFloat3 offset = sun->Position - system->Camera.Position;
+        const float distance = sqrtf(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+        position[3] = fogShadowDraw ? FogShadowSunStrength(options.ShadowStrength, density)
+                                    : SunGlowStrength(distance, sun->Size, options.SunBrightness);
+        for (int c = 0; c < 3; c++) {
+            glow[c] = sun->GlowColour[c];
+        }
+        glow[3] = sun->Size > 0.0f ? distance / sun->Size : 0.0f;
+    }
     int32_t* ints = (int32_t*)slots;
     ints[0xa0 / 4] = 1;
     ints[0xa4 / 4] = system->AmbientOcclusionOn;
@@ -784,6 +857,12 @@ void FillCompositeConstants(float slots[64], const CPostEffectSystem* system, fl
     slots[0x34 / 4] = ambient.CameraDirtPower;
     slots[0x38 / 4] = nearPlane;
     slots[0x3c / 4] = farPlane;
+    if (system->Options.ChromaticAberration && QEngine->ApplicationKind == APPLICATION_GAME) {
+        const qeFloat4 centre = ProjectToPostScreen(system->Camera.Direction * 100000000.0f, system->Camera.ViewProjection);
+        slots[0x40 / 4] = centre.x;
+        slots[0x44 / 4] = centre.y;
+        slots[0x48 / 4] = centre.z;
+    }
     int32_t* ints = (int32_t*)slots;
     ints[0xa0 / 4] = 1;
     ints[0xa4 / 4] = system->AmbientOcclusionOn;

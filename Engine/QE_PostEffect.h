@@ -97,6 +97,34 @@ struct PostAmbientValues {
 };
 PostAmbientValues DefaultPostAmbientValues();
 
+// What the passes need of one sun of the world (filled from the world's sun objects).
+struct PostSun {
+    qeFloat3 Position;                         // world position
+    float    Size;
+    float    GlowColour[3];
+    uint8_t  Visible;
+};
+
+// The frame camera as the passes see it (set by the frame renderer).
+struct PostCamera {
+    qeFloat3 Position;
+    qeFloat3 Direction;                        // unit view direction
+    qeMatrix ViewProjection;
+    float    NearPlane;
+    float    FarPlane;
+
+    PostCamera();
+};
+
+// Fog of the current ambient (blended by the ambient mixer); all 0 without an ambient.
+struct PostFog {
+    float Colour[3];
+    float Density;
+    float Power;
+    float StartDistance;
+    float EndDistance;
+};
+
 class CPostEffectSystem {
 public:
     CPostEffectSystem();
@@ -124,6 +152,10 @@ public:
     ColorCorrectionLevels* ColorCorrection;
     PostEffectOptions Options;
     PostAmbientValues Ambient;
+    uint8_t           HasAmbient;              // the ambient mixer has a current ambient
+    PostFog           Fog;
+    CContainer<PostSun> Suns;                  // the world's suns, in the engine's sun order
+    PostCamera        Camera;
 
     // Shader numbers (-1 until built).
     int32_t FinalColorShader;
@@ -198,6 +230,15 @@ bool GetDepthOfField(float* nearStrength, float* farStrength, float* nearStart, 
 bool IsDepthOfFieldOn();
 
 float BrightnessFactor(float brightness);
+// Sun 0 and 1 strength of the sun-glow draws and of the fog-shadow draw.
+float SunGlowStrength(float cameraDistance, float size, float sunBrightness);
+float FogShadowSunStrength(float shadowStrength, float fogDensity);
+// Screen position of a sun (by index; beyond the list (0, 0, 0, -1)), with a given
+// view-projection or the camera's; ComputeSunScreenPositions fills one per sun.
+qeFloat4 GetSunScreenPosition(int32_t index, const qeMatrix* viewProjection = nullptr);
+int32_t  ComputeSunScreenPositions(CContainer<qeFloat4>* positions);
+// The main post constant buffer of the pre-final pass (fog-shadow draw or sun-glow draws).
+void FillPreFinalConstants(float slots[64], const CPostEffectSystem* system, bool fogShadowDraw);
 // Screen position of a world point as the post shaders read it: ((x/w+1)/2, (1-y/w)/2, z/|w|, w).
 qeFloat4 ProjectToPostScreen(const qeFloat3& cameraRelative, const qeMatrix& viewProjection);
 

@@ -83,30 +83,55 @@ void ReadTextureField(QE_TokenReader& reader, int32_t* field)
     }
 }
 
+// The plain "Key: value" fields of a record, kept apart from the record (which holds a
+// curve object) so that the field table addresses a plain layout.
+struct EffectFields {
+    float   Duration;
+    uint8_t Permanent;
+    int32_t SubEffectId;
+    float   Params[6];
+    wChar   Name[POST_EFFECT_NAME_LENGTH];
+};
+
+void StoreFields(SPostProcessingEffect* effect, const EffectFields& fields)
+{
+    effect->Duration = fields.Duration;
+    effect->Permanent = fields.Permanent;
+    effect->SubEffectId = fields.SubEffectId;
+    float* params[6] = { &effect->Param1, &effect->Param2, &effect->Param3,
+                         &effect->Param4, &effect->Param5, &effect->Param6 };
+    for (int i = 0; i < 6; i++) {
+        *params[i] = fields.Params[i];
+    }
+    memcpy(effect->Name, fields.Name, sizeof(effect->Name));
+}
+
 // One record's keywords, up to its "}" or the end of the file.
 void ReadRecord(QE_TokenReader& reader, SPostProcessingEffect* effect)
 {
-    static const QE_Field fields[] = {
-        QE_FIELD(L"Duration:", Float, SPostProcessingEffect, Duration, 1),
-        QE_FIELD(L"Permanent:", Bool, SPostProcessingEffect, Permanent, 1),
-        QE_FIELD(L"SubEffectId:", Int32, SPostProcessingEffect, SubEffectId, 1),
-        QE_FIELD(L"Param1:", Float, SPostProcessingEffect, Param1, 1),
-        QE_FIELD(L"Param2:", Float, SPostProcessingEffect, Param2, 1),
-        QE_FIELD(L"Param3:", Float, SPostProcessingEffect, Param3, 1),
-        QE_FIELD(L"Param4:", Float, SPostProcessingEffect, Param4, 1),
-        QE_FIELD(L"Param5:", Float, SPostProcessingEffect, Param5, 1),
-        QE_FIELD(L"Param6:", Float, SPostProcessingEffect, Param6, 1),
-        QE_FIELD(L"Name:", String, SPostProcessingEffect, Name, POST_EFFECT_NAME_LENGTH),
+    static const QE_Field table[] = {
+        QE_FIELD(L"Duration:", Float, EffectFields, Duration, 1),
+        QE_FIELD(L"Permanent:", Bool, EffectFields, Permanent, 1),
+        QE_FIELD(L"SubEffectId:", Int32, EffectFields, SubEffectId, 1),
+        QE_FIELD(L"Param1:", Float, EffectFields, Params[0], 1),
+        QE_FIELD(L"Param2:", Float, EffectFields, Params[1], 1),
+        QE_FIELD(L"Param3:", Float, EffectFields, Params[2], 1),
+        QE_FIELD(L"Param4:", Float, EffectFields, Params[3], 1),
+        QE_FIELD(L"Param5:", Float, EffectFields, Params[4], 1),
+        QE_FIELD(L"Param6:", Float, EffectFields, Params[5], 1),
+        QE_FIELD(L"Name:", String, EffectFields, Name, POST_EFFECT_NAME_LENGTH),
     };
+    EffectFields fields = {};
     // A "{" right after the record's keyword opens its body.
     if (reader.Next() && !reader.Is(L"{")) {
         reader.Unread();
     }
     while (reader.Next()) {
         if (reader.Is(L"}")) {
-            return;
+            break;
         }
-        if (reader.ReadField(fields, effect)) {
+        if (reader.ReadField(table, &fields)) {
+            StoreFields(effect, fields);
             continue;
         }
         if (reader.Is(L"Shader:")) {

@@ -326,3 +326,67 @@ TEST(DepthOfField, SettersAndQueries)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PostSuns, StrengthsAndScreenPositions)
+{
+    // Sun glow: d = distance - 2 size, m = 16 size lerp(4, 1, brightness).
+    const struct { float Distance, Size, Brightness, Strength; } glows[] = {
+        { 20.0f, 10.0f, 0.0f, 1.0f },              // d 0
+        { 340.0f, 10.0f, 0.0f, 0.5f },             // m 640, d 320
+        { 660.0f, 10.0f, 0.0f, 0.0f },             // d = m
+        { 100.0f, 10.0f, 1.0f, 1.0f - 80.0f / 160.0f },
+        { 5.0f, 10.0f, 0.5f, 1.0f },               // inside the sun: d < 0, clamped
+    };
+    for (const auto& g : glows) {
+        EXPECT_NEAR(SunGlowStrength(g.Distance, g.Size, g.Brightness), g.Strength, 1e-5f) << g.Distance;
+    }
+    const struct { float Shadow, Density, Strength; } fogs[] = {
+        { 0.5f, 0.0f, 0.25f }, { 0.5f, 0.1f, 0.45f }, { 0.5f, 1.0f, 0.6f }, { 0.01f, 1.0f, 0.0f }, { 0.0f, 0.5f, 0.0f },
+    };
+    for (const auto& f : fogs) {
+        EXPECT_NEAR(FogShadowSunStrength(f.Shadow, f.Density), f.Strength, 1e-5f) << f.Shadow << " " << f.Density;
+    }
+
+    CPostEffectSystem* post = GetPostEffectSystem();
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+    post->Camera.Position = qeFloat3(10.0f, 0.0f, 0.0f);
+    // A projection that keeps x and y and puts z into w: a point straight ahead is the centre.
+    post->Camera.ViewProjection = qeMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+    PostSun ahead = { qeFloat3(10.0f, 0.0f, 100.0f), 5.0f, { 1.0f, 0.5f, 0.25f }, 1 };
+    PostSun upRight = { qeFloat3(60.0f, 50.0f, 100.0f), 5.0f, { 1.0f, 1.0f, 1.0f }, 0 };
+    post->Suns.AddValue(ahead);
+    post->Suns.AddValue(upRight);
+    const qeFloat4 centre = GetSunScreenPosition(0);
+    EXPECT_FLOAT_EQ(centre.x, 0.5f);
+    EXPECT_FLOAT_EQ(centre.y, 0.5f);
+    EXPECT_FLOAT_EQ(centre.w, 100.0f);
+    const qeFloat4 corner = GetSunScreenPosition(1);
+    EXPECT_FLOAT_EQ(corner.x, 0.75f);
+    EXPECT_FLOAT_EQ(corner.y, 0.25f);
+    const qeFloat4 missing = GetSunScreenPosition(2);
+    EXPECT_EQ(missing.w, -1.0f);
+    EXPECT_EQ(missing.x, 0.0f);
+    CContainer<qeFloat4> positions;
+    EXPECT_EQ(ComputeSunScreenPositions(&positions), 2);
+
+    // Pre-final constants: only a visible sun fills its slots.
+    post->Options.SunBrightness = 0.0f;
+    float slots[64];
+    FillPreFinalConstants(slots, post, false);
+    EXPECT_FLOAT_EQ(slots[0x60 / 4], 0.5f);
+    EXPECT_FLOAT_EQ(slots[0x6c / 4], SunGlowStrength(100.0f, 5.0f, 0.0f));
+    EXPECT_FLOAT_EQ(slots[0x80 / 4 + 1], 0.5f);
+    EXPECT_FLOAT_EQ(slots[0x8c / 4], 20.0f);          // distance / size
+    EXPECT_FLOAT_EQ(slots[0x70 / 4], 0.0f);           // sun 1 hidden
+    EXPECT_FLOAT_EQ(slots[0x9c / 4], -1.0f);
+    int32_t one = 0;
+    memcpy(&one, &slots[0xa0 / 4], sizeof(one));
+    EXPECT_EQ(one, 1);
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+}
+
+} // namespace
