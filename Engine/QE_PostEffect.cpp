@@ -816,6 +816,7 @@ void RenderGlowPrepass()
         context->PSSetConstantBuffers(0, 1, &system->GlowConstants);
         BindResource(0, i == 0 ? system->Targets[glowSource].ShaderResourceView : chain->Levels[i - 1]->ShaderResourceView);
         BindResource(1, system->Targets[11].ShaderResourceView);
+        BindResource(2, system->Targets[1].ShaderResourceView);
         BindResource(4, DepthView());
         DrawFullScreen(system->GlowMipShader, device->g_pBlendState_NoBlend);
     }

@@ -7,6 +7,7 @@
 #include "EngineLocal/QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_DebugLines.h"
+#include "Engine/QE_PostEffect.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_Input.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
@@ -270,7 +271,8 @@ void StepFrame()
 
     if (IsFrameFrozen(engine)) {
         UpdateFrameTimerStanding(engine);
-        PresentFrame();   // the last picture again
+        DrawToBackBuffer(nullptr);   // the last final image again
+        PresentFrame();
         return;
     }
     if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
