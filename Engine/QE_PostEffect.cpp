@@ -344,6 +344,7 @@ CPostEffectSystem::CPostEffectSystem()
 {
     memset(Targets, 0, sizeof(Targets));
     InitGpuObjectList(&GlowChain);
+    InitGpuObjectList(&SunGlowChain);
     InitGpuObjectList(&ColorBlurChain);
     InitGpuObjectList(&DepthBlurChain);
 }
@@ -446,6 +447,7 @@ void CreatePostChains()
     const int32_t width = QEngine->BackBufferWidth;
     const int32_t height = QEngine->BackBufferHeight;
     BuildChain(&system->GlowChain, (int32_t)(width * 0.5f), (int32_t)(height * 0.5f), DXGI_FORMAT_R8G8B8A8_UNORM);
+    BuildChain(&system->SunGlowChain, width, height, DXGI_FORMAT_R8G8B8A8_UNORM);
     BuildChain(&system->ColorBlurChain, width, height, DXGI_FORMAT_R8G8B8A8_UNORM);
     BuildChain(&system->DepthBlurChain, width, height, DXGI_FORMAT_R32_FLOAT);
 }
@@ -463,6 +465,7 @@ void ReleasePostEffectResources()
         memset(&system->Targets[i], 0, sizeof(GpuResourceRecord));
     }
     ReleaseChain(&system->GlowChain);
+    ReleaseChain(&system->SunGlowChain);
     ReleaseChain(&system->ColorBlurChain);
     ReleaseChain(&system->DepthBlurChain);
     int32_t* shaders[] = { &system->FinalColorShader, &system->FinalColorDepthOnlyShader,
@@ -741,6 +744,7 @@ void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView*
     UploadConstants(system->MainConstants, slots);
     context->PSSetConstantBuffers(0, 1, &system->MainConstants);
     SetSamplers();
+    SetFullViewport(1);
 
     UnbindResources();
     if (fogShadows) {
@@ -759,10 +763,11 @@ void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView*
         context->ClearRenderTargetView(system->Targets[12].RenderTargetView, white);
     }
 
-    // Sun glow: extract beside the scene into the first glow level.
+    // Sun glow: extract beside the scene into the first level of the sun-glow chain,
+    // which has the scene's size (targets drawn together must agree in size).
     FillPreFinalConstants(slots, system, false);
     UploadConstants(system->MainConstants, slots);
-    RenderTargetChain* chain = &system->GlowChain;
+    RenderTargetChain* chain = &system->SunGlowChain;
     if (chain->Levels.ElementNum() > 0 && chain->Levels[0]->RenderTargetView) {
         const float clear[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
         context->ClearRenderTargetView(chain->Levels[0]->RenderTargetView, clear);

@@ -136,6 +136,7 @@ public:
     ID3D11Buffer*     EffectConstants;         // 144 bytes
     ID3D11Buffer*     BackBufferConstants;     // 16 bytes
     RenderTargetChain GlowChain;               // halving R8G8B8A8 levels from W/2 x H/2
+    RenderTargetChain SunGlowChain;            // the pre-final pass's levels from W x H (drawn beside target 0)
     RenderTargetChain ColorBlurChain;          // depth of field: colour
     RenderTargetChain DepthBlurChain;          // depth of field: scene depth
 
