@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "QE_SSAO.h"
+#include "QE_EngineGlobal.h"
+#include "QE_PostEffect.h"
+#include "QE_RenderDevice.h"
+#include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+
+#include <vector>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Ambient occlusion test", true), 0);
 
 TEST(SSAO, KernelDirectionsAndLengths)
 {
@@ -92,6 +101,73 @@ TEST(SSAO, RunsOnlyWhenOnAndNotZoomedOut)
     for (const Case& c : cases) {
         EXPECT_EQ(SSAORuns(c.On, c.Zoom), c.Runs) << c.On << " " << c.Zoom;
     }
+}
+
+// The occlusion map's floats, read through a staging copy of the view's texture.
+std::vector<float> ReadOcclusionMap()
+{
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Resource* resource = nullptr;
+    device->AOTargetA.ShaderResourceView->GetResource(&resource);
+    ID3D11Texture2D* texture = (ID3D11Texture2D*)resource;
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Texture2D* staging = nullptr;
+    std::vector<float> values;
+    if (SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+        RENDER_LOCK();
+        device->Context->CopyResource(staging, texture);
+        D3D11_MAPPED_SUBRESOURCE mapped;
+        if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+            for (uint32_t y = 0; y < desc.Height; y++) {
+                const float* row = (const float*)((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
+                values.insert(values.end(), row, row + desc.Width);
+            }
+            device->Context->Unmap(staging, 0);
+        }
+        RENDER_UNLOCK();
+        staging->Release();
+    }
+    resource->Release();
+    return values;
+}
+
+// The frame step: off or zoomed out, the map is white; on, the passes run and with no
+// caster in the normal-depth image nothing is occluded.
+TEST(SSAODraw, MapAfterTheFrameStep)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    ASSERT_NE(device->AOTargetA.RenderTargetView, nullptr);
+    LogCapture log;
+    InitSSAOShaders();
+    BuildSSAOFrustumCorners(GetSSAORecord(), 16.0f / 9.0f);
+    BuildSSAOOffsets(GetSSAORecord());
+    GetPostEffectSystem()->Options.SsaoMapScale = 0.5f;
+    struct Case { bool On; float Zoom; };
+    for (const Case& c : { Case{ false, 0.0f }, Case{ true, 0.65f }, Case{ true, 0.0f } }) {
+        SCOPED_TRACE(c.Zoom);
+        const float grey[4] = { 0.3f, 0.3f, 0.3f, 0.3f };
+        RENDER_LOCK();
+        device->Context->ClearRenderTargetView(device->AOTargetA.RenderTargetView, grey);
+        QEngine->AmbientOcclusionOn = c.On;
+        SSAOFrame frame;
+        frame.ZoomFactor = c.Zoom;
+        MakeIdentityMatrix(frame.Projection);
+        RenderAmbientOcclusion(frame);
+        device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+        RENDER_UNLOCK();
+        const std::vector<float> map = ReadOcclusionMap();
+        ASSERT_EQ(map.size(), (size_t)QEngine->AOTargetWidth * QEngine->AOTargetHeight);
+        for (size_t i : { (size_t)0, map.size() / 2 + 17, map.size() - 1 }) {
+            EXPECT_NEAR(map[i], 1.0f, 1e-3f) << i;
+        }
+    }
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();   // every pass drew with its own shader
 }
 
 } // namespace
