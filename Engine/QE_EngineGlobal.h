@@ -162,6 +162,7 @@ public:
     int32_t  DrawDiffCounter = 0;
     int32_t  GuiDrawCounter = 0;
     int32_t  GuiTriangleCount = 0;
+    uint8_t  EffectsFrozen = 0;                // developer toggle: debug lines, particles and elements stop ageing
 
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off

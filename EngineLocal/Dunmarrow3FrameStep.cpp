@@ -7,6 +7,8 @@
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_DebugLines.h"
+#include "Engine/QE_PostEffect.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_Input.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
@@ -270,7 +272,8 @@ void StepFrame()
 
     if (IsFrameFrozen(engine)) {
         UpdateFrameTimerStanding(engine);
-        PresentFrame();   // the last picture again
+        DrawToBackBuffer(nullptr);   // the last final image again
+        PresentFrame();
         return;
     }
     if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
@@ -291,6 +294,7 @@ void StepFrame()
     GlobalThreads.Assembly.SlowIdle = 0;
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
+    UpdateDebugLines(engine->FrameDelta, engine->EffectsFrozen != 0);
     GameUpdate();
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         GameGlobal.Player.Weather.UpdateWeather();

@@ -11,13 +11,15 @@
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/QE_Sound.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
+#include "Engine/QE_SSAO.h"
 
 /*
 ================
 CoreGameInit
 
-The sounds of the sound table with the option volumes, and the panel set of the GUI.
-Effect systems, models and templates come with their own modules; the marks show in the log how far the start-up came.
+The sounds of the sound table with the option volumes, the ambient-occlusion kernel and
+the panel set of the GUI. Other effect systems, models and templates come with their own
+modules; the marks show in the log how far the start-up came.
 ================
 */
 int CoreGameInit()
@@ -25,6 +27,9 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit>>>");
     LogMessage(L"CoreGameInit0");
     LoadSoundTableSounds();
+    const float aspect = (float)QEngine->BackBufferWidth / (float)(QEngine->BackBufferHeight > 0 ? QEngine->BackBufferHeight : 1);
+    BuildSSAOFrustumCorners(GetSSAORecord(), aspect);
+    BuildSSAOOffsets(GetSSAORecord());
     LogMessage(L"CoreGameInit1");
     ApplySoundVolumeOptions();
     LogMessage(L"CoreGameInit2");

@@ -6,6 +6,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/GUI/QE_GUI_Hint.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_PostEffectTable.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -23,8 +24,9 @@ static void UpdateGameThreadsWork();
 ================
 GameUpdate
 
-In a running game the per-frame lists of the update threads are refilled, then the
-assembly, animal-paths and ambient threads get their work; the frame step waits for
+In a running game the timed screen effects advance by the game time step, the weather
+takes its calendar steps, the per-frame lists of the update threads are refilled, then
+the assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again. Animated material
 textures step on to their frame for this frame's time. In every state the hint request
 moves on by one frame and the GUI takes its per-frame update.
@@ -36,6 +38,7 @@ void GameUpdate()
     GameGlobal.ScreenView.UpdateScreenFade(QEngine ? QEngine->FrameDelta : 0.0f);
     ServeTutorialPanelRequests(ServeTutorialPanelRequest);
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
+        UpdatePostProcessingEffects(QEngine->GameDelta);
         UpdateCalendarWeather();
         UpdateGameThreadsWork();
     }

@@ -11,8 +11,14 @@
 #include "Engine/QE_VertexList.h"
 #include "Engine/QE_VertexBuffer.h"
 #include "Engine/QE_Sound.h"
+#include "Engine/QE_RenderOrder.h"
+#include "Engine/QE_PostEffect.h"
+#include "Engine/QE_PostEffectShaders.h"
+#include "Engine/QE_SSAO.h"
+#include "Engine/QE_DebugLines.h"
 
 bool EngineInitialised = false;
+bool RenderOrderLoaded = false;
 
 void EnginePreInit()
 {
@@ -47,7 +53,8 @@ static void CompileShaderTable()
 EngineInit
 
 The field database, the device, the fallback textures, the error shader and the
-sound unit, the shader table, the compile macros and the palette. Meshes, fonts and
+shader table, the render order, the compile macros, the palette, the sound unit, the post
+effects, the ambient-occlusion shaders and the debug lines. Meshes, fonts and
 cursors join as their modules come.
 ================
 */
@@ -69,12 +76,18 @@ void EngineInit(HWND, bool)
         CompileShaderTable();
     }
     LogMessage(L"InitShadersVertexBuffer");
+    if (!RenderOrderLoaded) {
+        RenderOrderLoaded = LoadRenderOrder();
+    }
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
         InitMipMapGeneration(GetRenderDevice());
         LoadRGBPalette(GetRGBPalette());
     }
+    InitPostEffects();
+    InitSSAOShaders();
+    InitDebugLineSystem();
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
 }
@@ -86,6 +99,9 @@ void ReleaseEngineResources()
     }
     DestroyRGBPalette();
     QEngine->EngineObjects.DeleteAllPointers();
+    ReleasePostEffectResources();
+    ClearDebugLines();
+    ReleaseDebugLineSystem();
     ReleaseAllShaders();
     ReleaseAllTextures();
     if (RenderDevice* device = GetRenderDevice()) {

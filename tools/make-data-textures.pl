@@ -1,7 +1,10 @@
 #!/usr/bin/perl
 # Writes the data tree's generated textures below the folder given as the first
 # argument: the missing-texture and missing-cube fallbacks, a white and a black texture,
-# the GUI atlas, the loading spinner and the window status line, the 400 x 400 colour palette and the BRDF lookup table of the physically based shaders.
+# the GUI atlas, the loading spinner and the window status line, the 400 x 400 colour
+# palette, the BRDF lookup table of the physically based shaders, the post effects' noise
+# textures (white noise and smooth tiling noise) and the small effect textures of the
+# screen effects.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;
@@ -197,12 +200,114 @@ sub status_line {
     return $texels;
 }
 
-write_file('MorvaData/Textures/GUI/GuiAtlas.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . gui_atlas());
-write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@RGBA_MASKS, 0) . loading_spinner());
-write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());
+# A small linear congruential generator: the same noise on every build and machine.
+my $seed = 0x2545F491;
+sub next_random {
+    $seed = ($seed * 1103515245 + 12345) % 2147483648;
+    return $seed / 2147483648;
+}
+
+# Independent random bytes in all four channels.
+sub white_noise {
+    my ($side) = @_;
+    my $texels = '';
+    for (1 .. $side * $side) {
+        $texels .= pack('C4', map { int(next_random() * 256) } 1 .. 4);
+    }
+    return $texels;
+}
+
+# Smooth value noise of four octaves that tiles at the texture's edges. One field is
+# made; the four channels read it at offsets of a quarter turn of the tile so that they
+# do not agree.
+sub tiling_noise {
+    my ($side) = @_;
+    my @octaves = (8, 16, 32, 64);
+    my @field = (0) x ($side * $side);
+    my $amplitude = 1;
+    my $weight = 0;
+    for my $cells (@octaves) {
+        my @grid = map { next_random() } 1 .. $cells * $cells;
+        my @ramp = map {
+            my $f = $_ * $cells / $side;
+            my $i = int($f);
+            my $t = $f - $i;
+            [ $i, ($i + 1) % $cells, $t * $t * (3 - 2 * $t) ]
+        } 0 .. $side - 1;
+        for my $y (0 .. $side - 1) {
+            my ($iy, $y1, $ty) = @{ $ramp[$y] };
+            my $row = $y * $side;
+            for my $x (0 .. $side - 1) {
+                my ($ix, $x1, $tx) = @{ $ramp[$x] };
+                my $a = $grid[$iy * $cells + $ix] * (1 - $tx) + $grid[$iy * $cells + $x1] * $tx;
+                my $b = $grid[$y1 * $cells + $ix] * (1 - $tx) + $grid[$y1 * $cells + $x1] * $tx;
+                $field[$row + $x] += ($a * (1 - $ty) + $b * $ty) * $amplitude;
+            }
+        }
+        $weight += $amplitude;
+        $amplitude *= 0.5;
+    }
+    my @bytes = map { int($_ / $weight * 255 + 0.5) } @field;
+    my $quarter = int($side / 4);
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        for my $x (0 .. $side - 1) {
+            my @rgba = map {
+                my $sx = ($x + $_ * $quarter) % $side;
+                my $sy = ($y + $_ * $quarter) % $side;
+                $bytes[$sy * $side + $sx]
+            } 0 .. 3;
+            $texels .= pack('C4', @rgba);
+        }
+    }
+    return $texels;
+}
+
+# Dark corners: 0 at the centre, rising to 1 at the corners (red channel, grey).
+sub vignette_mask {
+    my ($side) = @_;
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        for my $x (0 .. $side - 1) {
+            my ($dx, $dy) = (($x + 0.5) / $side - 0.5, ($y + 0.5) / $side - 0.5);
+            my $d = sqrt($dx * $dx + $dy * $dy) / sqrt(0.5);
+            my $v = $d < 0.5 ? 0 : ($d - 0.5) * 2;
+            $v = 1 if $v > 1;
+            my $c = int($v * 255 + 0.5);
+            $texels .= pack('C4', $c, $c, $c, 255);
+        }
+    }
+    return $texels;
+}
+
+# Sparse specks and a few vertical scratches on black.
+sub specks {
+    my ($side, $scratches) = @_;
+    my @pixels = (0) x ($side * $side);
+    for (1 .. $side) {
+        $pixels[int(next_random() * $side * $side)] = 160 + int(next_random() * 96);
+    }
+    for (1 .. $scratches) {
+        my $x = int(next_random() * $side);
+        my $start = int(next_random() * $side / 2);
+        for my $y ($start .. $start + $side / 3) {
+            $pixels[($y % $side) * $side + $x] = 200;
+        }
+    }
+    return join('', map { pack('C4', $_, $_, $_, 255) } @pixels);
+}
+
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
 write_file('Data/Textures/GUI/black.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 0, 0, 0, 255));
 write_file('Data/Textures/RGBPalette.dds', dds_header(400, 400, 32, \@RGBA_MASKS, 0) . palette());
 write_file('Data/Shaders/PBR/BRDF_LUT.dds', dds_header(32, 32, 32, \@RG16_MASKS, 0) . brdf_lut(32, 128));
+write_file('Data/Textures/Effects/noise512.dds', dds_header(512, 512, 32, \@RGBA_MASKS, 0) . white_noise(512));
+write_file('Data/Textures/Effects/noisep1024.dds', dds_header(1024, 1024, 32, \@RGBA_MASKS, 0) . tiling_noise(1024));
+write_file('Data/Textures/Effects/VignetteMask.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . vignette_mask(64));
+write_file('Data/Textures/Effects/CameraDirt.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . specks(64, 0));
+write_file('Data/Textures/Effects/Scratches.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . specks(64, 6));
+write_file('MorvaData/Textures/GUI/GuiAtlas.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . gui_atlas());
+write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@RGBA_MASKS, 0) . loading_spinner());
+write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());

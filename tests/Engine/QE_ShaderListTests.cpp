@@ -6,6 +6,7 @@
 #include "QE_FilePackage.h"
 #include "QE_ModList.h"
 #include "Support/PackageWriter.h"
+#include "QE_PostEffectShaders.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDevice.h"
 #include "Support/TestFiles.h"
@@ -43,6 +44,42 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
     ShaderMacroSet* xyzuv = CreateShaderMacroSet(L"MipGenerationXYZUV");
     AddShaderMacro(xyzuv, "VD_XYZUV", "");
     ShaderMacroSet* global = GetGlobalShaderMacros();
+    // The quality variants of the post shaders, made by the same edits as their builders.
+    auto variant = [](auto fill) {
+        ShaderMacroSet* set = CreateShaderMacroSet(L"TestVariant");
+        fill(set);
+        return set;
+    };
+    std::vector<ShaderMacroSet*> finalColor, backBuffer, fogShadows, chromatic, fxaa, sky, blur;
+    for (bool on : { false, true }) {
+        finalColor.push_back(variant([&](ShaderMacroSet* set) { FillFinalColorMacros(set, on); }));
+    }
+    for (int mode = 0; mode <= 3; mode++) {
+        backBuffer.push_back(variant([&](ShaderMacroSet* set) { FillDrawToBackBufferMacros(set, mode); }));
+    }
+    for (int samples : { 0, 16 }) {
+        fogShadows.push_back(variant([&](ShaderMacroSet* set) { FillVolumetricFogShadowsMacros(set, 0.5f, samples, 20.0f); }));
+    }
+    for (int bits = 0; bits < 8; bits++) {
+        chromatic.push_back(variant([&](ShaderMacroSet* set) {
+            FillChromaticAberrationMacros(set, bits & 1, (bits >> 1) & 1, (bits & 4) ? 8 : 0);
+        }));
+    }
+    for (int value : { 0, 1, 2, 3, 4, 8, 16, 32 }) {
+        fxaa.push_back(variant([&](ShaderMacroSet* set) { FillFxaaMacros(set, value); }));
+    }
+    for (float nebula : { 0.0f, 0.5f, 1.0f }) {
+        for (bool on : { false, true }) {
+            const SkyShaderTexts texts = ComputeSkyShaderTexts(0.5f, 0.5f, nebula);
+            sky.push_back(variant([&](ShaderMacroSet* set) {
+                FillSkyMacros(set, texts.RandOffset, texts.DivSize, texts.NebulaTransparency, on);
+            }));
+        }
+    }
+    for (int index = 0; index < 6; index++) {
+        blur.push_back(variant([&](ShaderMacroSet* set) { FillBlurMacros(set, index); }));
+    }
+    ShaderMacroSet* blurMipmap = variant([](ShaderMacroSet* set) { FillBlurMipmapMacros(set); });
     std::map<std::wstring, std::vector<ShaderMacroSet*>> uses = {
         { L"qdl_error_shader.fx", { global } },
         { L"VertexColor.fx", { global } },
@@ -52,6 +89,32 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"GUI_blurMask.fx", { global } },
         { L"GUI_effectsEditor.fx", { global } },
         { L"GUIBrightnes_effectsEditor.fx", { global } },
+        { L"FinalColor.fx", finalColor },
+        { L"FinalColorDepthOnly.fx", { global } },
+        { L"GUIFinalColor.fx", { global } },
+        { L"GUIBlurredBackground.fx", { global } },
+        { L"qdl_pause_shader.fx", { global } },
+        { L"PreFinalVFS.fx", fogShadows },
+        { L"PreFinalSunGlow.fx", { global } },
+        { L"PreFinalApplySunGlow.fx", { global } },
+        { L"BlurShader.fx", blur },
+        { L"BlurShaderMipmap.fx", { blurMipmap } },
+        { L"GenerateMipMapsForGlow.fx", { global } },
+        { L"DrawToBackBuffer.fx", backBuffer },
+        { L"DrawToBackBuffer_Overdraw.fx", { global } },
+        { L"DrawToBackBuffer_LightGrid.fx", { global } },
+        { L"FinalColorOculusRiftLensCorrection.fx", { global } },
+        { L"8BitNoiseChromaticAberration.fx", chromatic },
+        { L"fxaa.fx", fxaa },
+        { L"qdl_sky.fx", sky },
+        { L"SSAO.fx", { global } },
+        { L"SSAOBlur.fx", { global } },
+        { L"SSAONormalDepth.fx", { global } },
+        { L"SSAONormalDepthSkinn.fx", { global } },
+        { L"morvane_line.fx", { global } },
+        { L"Plain.fx", { global } },
+        { L"ColorFade.fx", { global } },
+        { L"Vignette.fx", { global } },
     };
 
     std::vector<std::wstring> folders = { L"Data\\Shaders", L"MorvaData\\Shaders" };

@@ -1,0 +1,30 @@
+// Grey, dimmed picture while the game is paused.
+struct VS_INPUT
+{
+    float3 Position : POSITION;
+    float2 TexCoord : TEXCOORD0;
+};
+
+struct PS_INPUT
+{
+    float4 Position : SV_POSITION;
+    float2 TexCoord : TEXCOORD0;
+};
+
+PS_INPUT VS(VS_INPUT input)
+{
+    PS_INPUT output;
+    output.Position = float4(input.Position, 1.0);
+    output.TexCoord = input.TexCoord;
+    return output;
+}
+
+Texture2D g_Source : register(t0);
+SamplerState g_Linear : register(s0);
+
+float4 PS(PS_INPUT input) : SV_Target
+{
+    float3 colour = g_Source.Sample(g_Linear, input.TexCoord).rgb;
+    float luma = dot(colour, float3(0.299, 0.587, 0.114));
+    return float4(luma * 0.7, luma * 0.7, luma * 0.7, 1.0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Debug lines: coloured 3D segments any part of the game can queue for a time, to show
+// paths, boxes and directions. One global list runs down their lifetimes once a frame;
+// all lines of a frame go to the GPU in one vertex buffer and are drawn in at most two
+// draws: the depth-tested ones first, then those drawn over everything.
+
+#include "QE_Math.h"
+#include "QE_Container.h"
+
+#include <cstdint>
+
+struct DebugLine {
+    qeFloat3 Start;
+    qeFloat3 End;
+    qeFloat4 Color;
+    float    Lifetime;                         // seconds left; removed once below 0
+    uint8_t  DepthTested;                      // 0: drawn over everything
+};
+
+CContainer<DebugLine>* GetDebugLines();
+
+void InitDebugLineSystem();
+void AddDebugLine(const qeFloat3& start, const qeFloat3& end, const qeFloat4& color, float lifetime,
+                  bool depthTested);
+void AddDebugBox(const qeFloat3& centre, const qeFloat3& size, const qeFloat4& color, float lifetime);
+void UpdateDebugLines(float dt, bool effectsFrozen);
+// Draws the queued lines with the frame camera's view and projection; answers the number
+// of draw calls made (0 with no lines).
+int32_t RenderDebugLines(const qeMatrix& view, const qeMatrix& projection);
+void ClearDebugLines();
+void ReleaseDebugLineSystem();

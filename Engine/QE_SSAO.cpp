@@ -1,0 +1,248 @@
+#include "QE_SSAO.h"
+#include "QE_EngineGlobal.h"
+#include "QE_PostEffect.h"
+#include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "QE_String.h"
+#include "QE_VertexList.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+SSAORecord Record;
+int32_t NormalDepthShader = -1;
+int32_t NormalDepthSkinnedShader = -1;
+int32_t BlurShader = -1;
+int32_t OcclusionShader = -1;
+
+const int32_t SSAO_BUFFER_INDEX = 2;           // the render core's 384-byte buffer
+const int32_t BLUR_BUFFER_INDEX = 1;           // the render core's 16-byte buffer
+
+int32_t CompileSSAOShader(const wChar* name, int32_t vertexType)
+{
+    wChar path[SHADER_PATH_CAPACITY];
+    _snwprintf(path, SHADER_PATH_CAPACITY - 1, L"%s\\Shaders\\%s", QEngine->DataFolder, name);
+    path[SHADER_PATH_CAPACITY - 1] = 0;
+    return CreateShaderFromFile(path, vertexType, 0, GetGlobalShaderMacros());
+}
+
+void DrawSSAOQuad(int32_t shaderNumber, ID3D11Buffer* constants)
+{
+    RenderDevice* device = GetRenderDevice();
+    ID3D11DeviceContext* context = device->Context;
+    const ShaderEntry* shader = GetShader(shaderNumber < 0 ? ErrorShaderNumber : shaderNumber);
+    context->IASetInputLayout(shader->InputLayout);
+    context->VSSetShader(shader->VertexShader, nullptr, 0);
+    context->PSSetShader(shader->PixelShader, nullptr, 0);
+    context->VSSetConstantBuffers(0, 1, &constants);
+    context->PSSetConstantBuffers(0, 1, &constants);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    const UINT stride = sizeof(VertexXYZNTUV);
+    const UINT offset = 0;
+    context->IASetVertexBuffers(0, 1, &device->QuadAVertexBuffer, &stride, &offset);
+    context->IASetIndexBuffer(device->QuadAIndexBuffer, DXGI_FORMAT_R16_UINT, 0);
+    device->LastIndexBuffer = nullptr;         // the mesh draws rebind their 32-bit buffer
+    device->LastVertexBuffer = nullptr;
+    const float factor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    context->OMSetBlendState(device->g_pBlendState_NoBlend, factor, 0xffffffff);
+    context->OMSetDepthStencilState(device->g_pDepthStencilState_NoDepth, 0);
+    context->RSSetState(device->g_pRasterizer);
+    context->DrawIndexed(6, 0, 0);
+}
+
+D3D11_VIEWPORT OcclusionViewport()
+{
+    return { 0.0f, 0.0f, (float)QEngine->AOTargetWidth, (float)QEngine->AOTargetHeight, 0.0f, 1.0f };
+}
+
+void BindAlone(ID3D11RenderTargetView* target, const float clear[4])
+{
+    ID3D11DeviceContext* context = GetRenderDevice()->Context;
+    ID3D11ShaderResourceView* none[2] = {};
+    context->PSSetShaderResources(0, 2, none);
+    context->OMSetRenderTargets(1, &target, nullptr);
+    if (target) {
+        context->ClearRenderTargetView(target, clear);
+    }
+    const D3D11_VIEWPORT viewport = OcclusionViewport();
+    context->RSSetViewports(1, &viewport);
+}
+
+} // namespace
+
+void InitSSAOShaders()
+{
+    NormalDepthShader = CompileSSAOShader(L"SSAONormalDepth.fx", VD_XYZNTUV);
+    NormalDepthSkinnedShader = CompileSSAOShader(L"SSAONormalDepthSkinn.fx", VD_XYZNTUVSKINN);
+    BlurShader = CompileSSAOShader(L"SSAOBlur.fx", VD_XYZNTUV);
+    OcclusionShader = CompileSSAOShader(L"SSAO.fx", VD_XYZNTUV);
+}
+
+void BuildSSAOFrustumCorners(SSAORecord* record, float aspect)
+{
+    const float a = tanf(0.3926991f) * 600.0f;
+    const float b = aspect * a;
+    record->FrustumCorners[0] = qeFloat4(-b, -a, 600.0f, 0.0f);
+    record->FrustumCorners[1] = qeFloat4(-b, a, 600.0f, 0.0f);
+    record->FrustumCorners[2] = qeFloat4(b, a, 600.0f, 0.0f);
+    record->FrustumCorners[3] = qeFloat4(b, -a, 600.0f, 0.0f);
+}
+
+void BuildSSAOOffsets(SSAORecord* record)
+{
+    static const float directions[SSAO_OFFSET_COUNT][3] = {
+        { 1, 1, 1 },  { -1, -1, -1 }, { -1, 1, 1 }, { 1, -1, -1 }, { 1, 1, -1 }, { -1, -1, 1 }, { -1, 1, -1 },
+        { 1, -1, 1 }, { -1, 0, 0 },   { 1, 0, 0 },  { 0, -1, 0 },  { 0, 1, 0 },  { 0, 0, -1 },  { 0, 0, 1 },
+    };
+    for (int32_t i = 0; i < SSAO_OFFSET_COUNT; i++) {
+        qeFloat3 v(directions[i][0], directions[i][1], directions[i][2]);
+        const float length = sqrtf(v.x * v.x + v.y * v.y + v.z * v.z);
+        if (length > 0.0f) {
+            v = v * (1.0f / length);
+        }
+        const float scale = (float)(rand() % 1000) / 1000.0f * 0.75f + 0.25f;
+        record->Offsets[i] = qeFloat4(v * scale, 0.0f);
+    }
+    record->Tuning[0] = 0.03f;
+    record->Tuning[1] = 2.0f;
+}
+
+SSAORecord* GetSSAORecord()
+{
+    return &Record;
+}
+
+void FillSSAOConstants(float slots[96], const SSAORecord* record, const qeMatrix& projection, float mapWidth,
+                       float mapHeight)
+{
+    memset(slots, 0, 96 * sizeof(float));
+    const qeMatrix texture(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, -0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.5f, 0.5f, 0.0f,
+                           1.0f);
+    qeMatrix product;
+    MatrixMultiply(product, projection, texture);
+    memcpy(&slots[0x000 / 4], product.m, 64);
+    memcpy(&slots[0x040 / 4], record->Offsets, sizeof(record->Offsets));
+    memcpy(&slots[0x120 / 4], record->FrustumCorners, sizeof(record->FrustumCorners));
+    const float radius[4] = { 0.5f, 0.2f, 2.0f, 0.05f };
+    memcpy(&slots[0x160 / 4], radius, sizeof(radius));
+    slots[0x170 / 4] = mapWidth;
+    slots[0x174 / 4] = mapHeight;
+    slots[0x178 / 4] = record->Tuning[0];
+    slots[0x17c / 4] = record->Tuning[1];
+}
+
+bool SSAORuns(bool occlusionOn, float zoomFactor)
+{
+    return occlusionOn && zoomFactor < 0.65f;
+}
+
+// The casters come from the frame's visible model list, which the model subsystem fills;
+// until it exists the normal-depth image keeps its clear value.
+void RenderSSAONormalDepth()
+{
+    RenderDevice* device = GetRenderDevice();
+    device->Context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    (void)NormalDepthShader;
+    (void)NormalDepthSkinnedShader;
+}
+
+void RenderSSAO(const qeMatrix& projection)
+{
+    RenderDevice* device = GetRenderDevice();
+    ID3D11DeviceContext* context = device->Context;
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    BindAlone(device->AOTargetA.RenderTargetView, black);
+    float slots[96];
+    FillSSAOConstants(slots, &Record, projection, (float)QEngine->AOTargetWidth, (float)QEngine->AOTargetHeight);
+    ID3D11Buffer* buffer = device->ConstantBuffers[SSAO_BUFFER_INDEX];
+    if (buffer) {
+        context->UpdateSubresource(buffer, 0, nullptr, slots, 0, 0);
+    }
+    ID3D11ShaderResourceView* views[2] = { device->normalDepthTex.ShaderResourceView, device->NoiseTextureView };
+    context->PSSetShaderResources(0, 2, views);
+    ID3D11SamplerState* samplers[2] = { device->g_pSamplerPointClamp, device->g_pSamplerPointWrap };
+    context->PSSetSamplers(0, 2, samplers);
+    DrawSSAOQuad(OcclusionShader, buffer);
+}
+
+void BlurSSAOPass(void* inputView, void* outputTarget, bool horizontal)
+{
+    RenderDevice* device = GetRenderDevice();
+    ID3D11DeviceContext* context = device->Context;
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    BindAlone((ID3D11RenderTargetView*)outputTarget, black);
+    float constants[4] = { 1.0f / (float)QEngine->AOTargetWidth, 1.0f / (float)QEngine->AOTargetHeight, 0.0f,
+                           GetPostEffectSystem()->Options.SsaoDepthFarPlane };
+    const int32_t flag = horizontal ? 1 : 0;
+    memcpy(&constants[2], &flag, sizeof(flag));
+    ID3D11Buffer* buffer = device->ConstantBuffers[BLUR_BUFFER_INDEX];
+    if (buffer) {
+        context->UpdateSubresource(buffer, 0, nullptr, constants, 0, 0);
+    }
+    ID3D11ShaderResourceView* views[2] = { device->normalDepthTex.ShaderResourceView,
+                                           (ID3D11ShaderResourceView*)inputView };
+    context->PSSetShaderResources(0, 2, views);
+    context->PSSetSamplers(0, 1, &device->g_pSamplerLinearClamp);
+    DrawSSAOQuad(BlurShader, buffer);
+    ID3D11ShaderResourceView* none = nullptr;
+    context->PSSetShaderResources(1, 1, &none);
+}
+
+void BlurSSAO(int32_t)
+{
+    RenderDevice* device = GetRenderDevice();
+    for (int32_t i = 0; i < 4; i++) {
+        BlurSSAOPass(device->AOTargetA.ShaderResourceView, device->AOTargetB.RenderTargetView, true);
+        BlurSSAOPass(device->AOTargetB.ShaderResourceView, device->AOTargetA.RenderTargetView, false);
+    }
+}
+
+/*
+================
+RenderAmbientOcclusion
+
+Before any scene drawing: the normal-depth image of nearby casters, the occlusion
+pass and the blur, at the map's size; a white map when occlusion is off or the camera
+is zoomed out.
+================
+*/
+void RenderAmbientOcclusion(const SSAOFrame& frame)
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context) {
+        return;
+    }
+    ID3D11DeviceContext* context = device->Context;
+    const CPostEffectSystem* post = GetPostEffectSystem();
+    const bool on = QEngine->AmbientOcclusionOn && post->Options.SsaoMapScale > 0.0f;
+    if (!SSAORuns(on, frame.ZoomFactor)) {
+        if (device->AOTargetA.RenderTargetView) {
+            const float white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+            context->ClearRenderTargetView(device->AOTargetA.RenderTargetView, white);
+        }
+        return;
+    }
+    const D3D11_VIEWPORT viewport = OcclusionViewport();
+    context->RSSetViewports(1, &viewport);
+    if (device->g_pAODepthStencilView) {
+        context->ClearDepthStencilView(device->g_pAODepthStencilView, D3D11_CLEAR_DEPTH, 1.0f, 0);
+    }
+    context->OMSetRenderTargets(1, &device->normalDepthTex.RenderTargetView, device->g_pAODepthStencilView);
+    if (device->normalDepthTex.RenderTargetView) {
+        const float clear[4] = { 0.0f, 0.0f, -1.0f, 100000.0f };
+        context->ClearRenderTargetView(device->normalDepthTex.RenderTargetView, clear);
+    }
+    context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
+    if (post->Options.Ssao) {
+        RenderSSAONormalDepth();
+    }
+    RenderSSAO(frame.Projection);
+    BlurSSAO(4);
+    const D3D11_VIEWPORT full = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f,
+                                  1.0f };
+    context->RSSetViewports(1, &full);
+}

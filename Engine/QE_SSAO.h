@@ -1,0 +1,41 @@
+#pragma once
+// Screen-space ambient occlusion: a view-space normal-and-depth image of the nearby
+// geometry, an occlusion pass with a fixed kernel of 14 random offsets against a
+// far-plane frustum, and a separable blur made four times, into the reduced-size
+// ambient-occlusion map that the scene and the post chain sample.
+
+#include "QE_Math.h"
+
+#include <cstdint>
+
+const int32_t SSAO_OFFSET_COUNT = 14;
+const int32_t SSAO_BUFFER_SIZE  = 384;
+
+struct SSAORecord {
+    qeFloat4 FrustumCorners[4];
+    qeFloat4 Offsets[SSAO_OFFSET_COUNT];
+    float    Tuning[2];                        // 0.03 and 2.0
+};
+
+struct SSAOFrame {
+    float    ZoomFactor;                       // camera zoom; at 0.65 or more the pass is skipped
+    qeMatrix Projection;                       // the temporary projection (near 0.1, far the SSAO far plane)
+};
+
+void        InitSSAOShaders();
+void        BuildSSAOFrustumCorners(SSAORecord* record, float aspect);
+void        BuildSSAOOffsets(SSAORecord* record);
+SSAORecord* GetSSAORecord();
+
+// The 384 bytes of the occlusion pass's constant buffer, as 96 floats.
+void FillSSAOConstants(float slots[96], const SSAORecord* record, const qeMatrix& projection, float mapWidth,
+                       float mapHeight);
+// Whether the frame computes ambient occlusion (else map A is cleared white).
+bool SSAORuns(bool occlusionOn, float zoomFactor);
+
+void RenderSSAONormalDepth();
+void RenderSSAO(const qeMatrix& projection);
+void BlurSSAO(int32_t passes);                 // always four passes
+void BlurSSAOPass(void* inputView, void* outputTarget, bool horizontal);
+// The frame's ambient-occlusion step: the passes, or a white map when off.
+void RenderAmbientOcclusion(const SSAOFrame& frame);
