@@ -26,11 +26,6 @@ struct PanParseState {
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
-static bool ReadToken(PanParseState& s)
-{
-    return s.Reader.Next();
-}
-
 /*
 =================
 CopyCutWithWarning
@@ -62,7 +57,7 @@ does not swallow the next keyword.
 */
 static bool ReadNumberToken(PanParseState& s, float* value)
 {
-    if (!ReadToken(s)) {
+    if (!s.Reader.Next()) {
         return false;
     }
     const wChar* token = s.Reader.Token();
@@ -148,10 +143,10 @@ static void ParseWindowBlock(PanParseState& s)
     frame.FrameStyle = 0;
     frame.BorderStyle = 1;
     frame.Dragable = true;
-    ReadToken(s);
+    s.Reader.Next();
     bool closed = false;
     int32_t value = 0;
-    while (ReadToken(s)) {
+    while (s.Reader.Next()) {
         const wChar* t = s.Reader.Token();
         if (IsToken(t, L"}")) {
             closed = true;
@@ -168,7 +163,7 @@ static void ParseWindowBlock(PanParseState& s)
         } else if (ReadTagInt(s.Reader, L"Dragable:", &value)) {
             frame.Dragable = value != 0;
         } else if (IsToken(t, L"StatusLine:")) {
-            if (ReadToken(s) && IsSafeDataPath(s.Reader.Token())) {
+            if (s.Reader.Next() && IsSafeDataPath(s.Reader.Token())) {
                 CopyCutWithWarning(s.Reader.Token(), frame.StatusLineTexture, GUI_PANEL_PATH_CAPACITY, L"StatusLine:", s.Reader.Path());
             } else {
                 LogMessage(L"Error! ParsePanText StatusLine: path outside the data tree <%s> <%s>", s.Reader.Token(), s.Reader.Path());
@@ -219,7 +214,7 @@ static int32_t FindStyleSheet(const wChar* path)
 
 static void ParsePanelStyleSheet(PanParseState& s)
 {
-    if (!ReadToken(s)) {
+    if (!s.Reader.Next()) {
         return;
     }
     wChar path[GUI_PANEL_PATH_CAPACITY];
@@ -272,7 +267,7 @@ several times would otherwise multiply the work at every level.
 */
 static void ParseImportPanel(PanParseState& s)
 {
-    if (!ReadToken(s)) {
+    if (!s.Reader.Next()) {
         return;
     }
     wChar path[GUI_PANEL_PATH_CAPACITY];
@@ -342,7 +337,7 @@ static bool ParseSharedPanelKey(PanParseState& s)
         return true;
     }
     if (IsToken(t, L"Align:")) {
-        if (ReadToken(s)) {
+        if (s.Reader.Next()) {
             panel->Align = GetAlignFromString(s.Reader.Token());
             panel->UpdateAlignment();
         }
@@ -357,7 +352,7 @@ static bool ParsePanelOnlyKey(PanParseState& s)
     const wChar* t = s.Reader.Token();
     int32_t      value = 0;
     if (IsToken(t, L"KeyName:")) {
-        if (ReadToken(s)) {
+        if (s.Reader.Next()) {
             CopyCutWithWarning(s.Reader.Token(), panel->KeyName, GUI_KEYNAME_CAPACITY, L"KeyName:", s.Reader.Path());
         }
     } else if (IsToken(t, L"PanelStyleSheet:")) {
@@ -371,7 +366,7 @@ static bool ParsePanelOnlyKey(PanParseState& s)
     } else if (ReadTagInt(s.Reader, L"AffectedByCSFoverride:", &value)) {
         panel->AffectedByCSFoverride = value != 0;
     } else if (IsToken(t, L"PanelTranslucent:")) {
-        if (ReadToken(s) && _wtoi(s.Reader.Token()) != 0) {
+        if (s.Reader.Next() && _wtoi(s.Reader.Token()) != 0) {
             s.Translucent = true;
         }
     } else {
@@ -407,7 +402,7 @@ template <typename T>
 static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, ImportPlacement placement = TakesImportOffset)
 {
     T* control = list.Add(new T);
-    if (!ReadToken(s)) {
+    if (!s.Reader.Next()) {
         control->DrawOrder = s.Panel->TakeCreationId();
         return;
     }
@@ -418,7 +413,7 @@ static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, Import
 static void CreateClipRect(PanParseState& s)
 {
     CClipRect* clip = s.Panel->ClipRect.Add(new CClipRect);
-    if (ReadToken(s)) {
+    if (s.Reader.Next()) {
         clip->Load(s.Reader);
     } else {
         clip->SetRect(0.0f, 0.0f, 0.0f, 0.0f);
@@ -431,7 +426,7 @@ static void CreateSpriteHolder(PanParseState& s)
 {
     CGuiPanel*     panel = s.Panel;
     CSpriteHolder* holder = panel->SpriteHolder.Add(new CSpriteHolder);
-    ReadToken(s);
+    s.Reader.Next();
     holder->Load(s.Reader, qeFloat2(0.0f, 0.0f));
     holder->ScreenPosition = panel->Position + holder->Position;
     if (holder->SpriteCount > 1) {
@@ -453,7 +448,7 @@ static void CreateSprite3x3Holder(PanParseState& s)
 {
     CGuiPanel*        panel = s.Panel;
     CSprite3x3Holder* frame = panel->Sprite3x3Holder.Add(new CSprite3x3Holder);
-    ReadToken(s);
+    s.Reader.Next();
     frame->Load(s.Reader, qeFloat2(0.0f, 0.0f));
     frame->ScreenPosition = panel->Position + frame->Position;
     frame->SetSize(frame->Size);
@@ -468,7 +463,7 @@ static void CreateSprite3x1Holder(PanParseState& s)
 {
     CGuiPanel*        panel = s.Panel;
     CSprite3x1Holder* strip = panel->Sprite3x1Holder.Add(new CSprite3x1Holder);
-    ReadToken(s);
+    s.Reader.Next();
     strip->Load(s.Reader);
     strip->ScreenPosition = panel->Position + strip->Position;
     strip->SetSize(strip->Size);
@@ -485,7 +480,7 @@ static void CreateSprite3x1Holder(PanParseState& s)
 static void CreateSpriteLine(PanParseState& s)
 {
     CSpriteLine* line = s.Panel->SpriteLine.Add(new CSpriteLine);
-    if (ReadToken(s)) {
+    if (s.Reader.Next()) {
         line->Load(s.Reader);
     }
     line->ScreenPosition = s.Panel->Position + line->Position;
@@ -495,10 +490,10 @@ static void CreateSpriteLine(PanParseState& s)
 static void CreateClassObject(PanParseState& s)
 {
     CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
-    if (ReadToken(s)) {
+    if (s.Reader.Next()) {
         copywchar(s.Reader.Token(), GUI_KEYNAME_CAPACITY, object->ClassName);
     }
-    if (ReadToken(s)) {
+    if (s.Reader.Next()) {
         object->Load(s.Reader);
     }
     object->ScreenPosition = s.Panel->Position + object->Position;
@@ -538,7 +533,7 @@ static bool SkipControlOverLimit(PanParseState& s)
         panel->ControlLimitReported = true;
     }
     int depth = 0;
-    while (ReadToken(s)) {
+    while (s.Reader.Next()) {
         if (IsToken(s.Reader.Token(), L"{")) {
             depth++;
         } else if (IsToken(s.Reader.Token(), L"}") && --depth <= 0) {
@@ -596,7 +591,7 @@ static void ReportUnknownToken(PanParseState& s)
 
 static void ParseTokens(PanParseState& s)
 {
-    while (ReadToken(s)) {
+    while (s.Reader.Next()) {
         if (ParseControlKey(s) || ParseSharedPanelKey(s) || (!s.Style && ParsePanelOnlyKey(s))) {
             continue;
         }
