@@ -66,7 +66,7 @@ void AddIntro(const wChar* text)
     if (FAILED(list.SetSize(list.Size + 1)) || !list.Data || list.Capacity < list.Size) {
         return;
     }
-    copywchar(text, INTRO_ENTRY_CAPACITY - 1, list[list.Size - 1].Text);
+    copywchar(text, INTRO_ENTRY_CAPACITY, list[list.Size - 1].Text);
 }
 
 void ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool readShadows, bool skipResolution)

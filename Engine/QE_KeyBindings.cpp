@@ -204,7 +204,7 @@ void OptionKeyBind::UpdateOldKeyBinding()
 void OptionKeyBind::AddPrerequisiteAction(const wChar* name)
 {
     PrerequisiteName* entry = m_prerequisiteActions.AddNew();
-    copywchar(name, PREREQUISITE_NAME_CAPACITY - 2, entry->Text);
+    copywchar(name, PREREQUISITE_NAME_CAPACITY - 1, entry->Text);
 }
 
 void OptionKeyBind::ClearPrerequisiteActions()

@@ -167,7 +167,7 @@ void Add(KeyNameList* list, const wChar* text)
         return;
     }
     KeyNameEntry& entry = list->Data[list->Size - 1];
-    copywchar(text, KEY_NAME_CAPACITY - 1, entry.Text);
+    copywchar(text, KEY_NAME_CAPACITY, entry.Text);
 }
 
 const wChar* KeyboardName(int code)
@@ -342,7 +342,7 @@ void CopyFirst(const KeyNameList& list, wChar* buffer)
 {
     buffer[0] = 0;
     if (list.Size > 0) {
-        copywchar(list.Data[0].Text, KEY_NAME_CAPACITY - 1, buffer);
+        copywchar(list.Data[0].Text, KEY_NAME_CAPACITY, buffer);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
+#include "EngineLocal/QDL2_TextTokens.h"
 
 #include <cstdint>
 
@@ -130,6 +131,7 @@ public:
     float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
+    TextTokenTable          TextTokens;        // values of the bracketed tokens of shown texts
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -17,3 +17,7 @@ void ShowTutorialStep(int)
 bool IsMeshLoadQueueEmpty() { return true; }
 void InitGui() {}
 void SetRandomLoadingHint() {}
+
+// No built-in tags and no script variables until the script interpreter lands.
+bool ResolveScriptTextTag(const wChar*, wChar*, int) { return false; }
+bool GetScriptVariableText(const wChar*, wChar*, int) { return false; }

@@ -12,3 +12,8 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 bool IsMeshLoadQueueEmpty();
 void InitGui();                               // GUI effect shaders, cursor, loading and movie panels
 void SetRandomLoadingHint();                  // one of the loading texts into the loading panel
+#include "Engine/QE_Types.h"
+// The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
+// and its script variables for "[$name]" tokens: false when the name is not known.
+bool ResolveScriptTextTag(const wChar* token, wChar* value, int size);
+bool GetScriptVariableText(const wChar* name, wChar* value, int size);
