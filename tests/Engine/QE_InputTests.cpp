@@ -291,4 +291,18 @@ TEST_F(InputTest, PadActionsFollowTheControllerKind)
     EXPECT_EQ(ControllerKindByName(name), 1);
 }
 
+TEST(PadLibrary, CurrentBuildFallsBackThroughTheThreeVersions)
+{
+    const wchar_t* expected[] = { L"xinput1_4.dll", L"xinput1_3.dll", L"xinput9_1_0.dll", nullptr };
+    for (int attempt = 0; attempt < 4; attempt++) {
+        const wchar_t* name = GetPadLibraryName(attempt);
+        if (expected[attempt]) {
+            ASSERT_NE(name, nullptr) << attempt;
+            EXPECT_STREQ(name, expected[attempt]) << attempt;
+        } else {
+            EXPECT_EQ(name, nullptr) << attempt;
+        }
+    }
+}
+
 } // namespace
