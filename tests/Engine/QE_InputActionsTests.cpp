@@ -255,4 +255,32 @@ TEST_F(ActionsTest, ShortLinesKeepTheSlotsTheyDoNotName)
     }
 }
 
+TEST_F(ActionsTest, RestoringTheShippedBindingsSkipsGameOnlyRows)
+{
+    std::string list;
+    for (int table = 0; table < 5; table++) {
+        list += "Empty" + std::to_string(table) + ".mvds\r\n";
+    }
+    WriteDataFile(L"Base\\Rows.mvds", "OptionRows 5 Row Option Caption Tab Kind 0 KEY_UI_UP c CONTROLS KEYBIND "
+                                       "1 KEY_UI_DOWN c CONTROLS KEYBIND 2 KEY_UI_LEFT c CONTROLS CHOICE");
+    WriteDataFile(L"Base\\Base.mvdb", list + "Rows.mvds\r\n");
+    LoadBaseList(L"Base\\Base.mvdb");
+    ASSERT_EQ(GetBaseRowCount(5), 3);
+
+    const std::string bindings = std::string("\tKeyName:\tKEY_UI_UP\r\n\t{\r\n\t\tVisibleOnPanel:\tAll\r\n\t}\r\n") +
+                                 "\tKeyName:\tKEY_UI_DOWN\r\n\t{\r\n\t\tVisibleOnPanel:\tGame\r\n\t}\r\n";
+    Load(bindings, std::string("\tKEY_UI_UP\t") + Eight("UP") + "\r\n\tKEY_UI_DOWN\t" + Eight("DOWN") + "\r\n");
+    OptionDataContainer& options = QEngine->Options;
+    OptionKeyBind* up = options.FindKeybind(L"KEY_UI_UP");
+    OptionKeyBind* down = options.FindKeybind(L"KEY_UI_DOWN");
+    ASSERT_TRUE(up && down);
+    up->SetKeybind(17);
+    down->SetKeybind(31);
+    options.RestoreDefaultKeybinds();
+    EXPECT_EQ(up->m_keyBinding[0], 200);
+    EXPECT_EQ(up->m_oldKeyBinding[0], 200);
+    EXPECT_EQ(down->m_keyBinding[0], 31);     // shown in the game only: the player's key stays
+    ReleaseBase();
+}
+
 } // namespace
