@@ -2,6 +2,7 @@
 // difficulty range and the language's texts loaded once per change.
 #include <gtest/gtest.h>
 #include "Engine/QE_Options.h"
+#include "Engine/QE_ApplySettings.h"
 #include "Engine/QE_TextList.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/EngineRootEnvironment.h"
@@ -113,6 +114,34 @@ TEST_F(ApplyTest, LanguageTextsLoadOncePerChange)
         EXPECT_EQ(EnglishTextListLoaded, step.EnglishExtra) << step.Index;
     }
     EXPECT_TRUE(HasTextKey(L"MONTH_JANUARY"));
+}
+
+TEST_F(ApplyTest, ResolutionChoiceNamesOneOfTheLaunchersModes)
+{
+    static const int modes[2][2] = { { 1280, 720 }, { 1920, 1080 } };
+    SetDisplayResolutionList(modes, 2);
+    OptionChoice* resolution = Choice(L"CHO_RESOLUTION", { L"1280x720", L"1920x1080", L"2560x1440" }, 0);
+    struct Case {
+        int  Application;
+        int  Index;
+        int  Width;                            // configured width afterwards
+        bool Logged;
+    };
+    const Case cases[] = {
+        { APPLICATION_LAUNCHER, 1, 1920, false }, { APPLICATION_LAUNCHER, 2, 800, true },
+        { APPLICATION_LAUNCHER, -1, 800, false }, { APPLICATION_LAUNCHER, -7, 800, true },
+        { APPLICATION_GAME, 1, 800, false },
+    };
+    for (const Case& c : cases) {
+        QEngine->ApplicationKind = c.Application;
+        QEngine->DisplayWidth = 800;
+        resolution->m_selectedIndex = c.Index;
+        LogCapture log;
+        options.SettingLogic(L"CHO_RESOLUTION", resolution);
+        EXPECT_EQ(QEngine->DisplayWidth, c.Width) << c.Index;
+        EXPECT_EQ(log.Contains("Error! CHO_RESOLUTION index <"), c.Logged) << c.Index;
+    }
+    SetDisplayResolutionList(nullptr, 0);
 }
 
 } // namespace
