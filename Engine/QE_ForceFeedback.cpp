@@ -157,3 +157,57 @@ void UpdateForceFeedback(float timeStep)
         }
     }
 }
+
+bool ProcessScriptObjectForceFeedbackFunction(ForceFeedbackStatement* statement, const wChar* commandName, int line,
+                                              const wChar* scriptName)
+{
+    if (commandName && CompareWchar(commandName, L"Play")) {
+        statement->Command = ESFForceFeedback_Play;
+        return true;
+    }
+    if (commandName && CompareWchar(commandName, L"PlayPredefined")) {
+        statement->Command = ESFForceFeedback_PlayPredefined;
+        return true;
+    }
+    LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectForceFeedbackFunction <%s> in line %d in script <%s>!",
+               commandName ? commandName : L"", line, scriptName ? scriptName : L"");
+    return false;
+}
+
+void ParseScriptObjectForceFeedback(const ForceFeedbackScript& script, const ForceFeedbackStatement& statement, int number)
+{
+    const wChar* name = script.Name();
+    switch (statement.Command) {
+    case ESFForceFeedback_Play: {
+        int32_t motors[2] = { 0, 0 };
+        for (int i = 0; i < 2; i++) {
+            if (statement.VarType[i] == SCRIPT_VAR_INT) {
+                motors[i] = script.IntVariable(statement.VarIndex[i]);
+            } else {
+                LogMessage(L"Error! ScriptError: ParseScriptObjectForceFeedback ESFForceFeedback_Play var%d is wrong type (%d) (%s)",
+                           i, number, name);
+            }
+        }
+        float duration = 0.0f;
+        if (statement.VarType[2] == SCRIPT_VAR_FLOAT) {
+            duration = script.FloatVariable(statement.VarIndex[2]);
+        } else {
+            LogMessage(L"Error! ScriptError: ParseScriptObjectForceFeedback ESFForceFeedback_Play var2 is wrong type (%d) (%s)",
+                       number, name);
+        }
+        PlayForceFeedback(motors[0], motors[1], duration);
+        break;
+    }
+    case ESFForceFeedback_PlayPredefined:
+        if (statement.VarType[0] == SCRIPT_VAR_STRING) {
+            PlayPredefinedForceFeedback(script.StringVariable(statement.VarIndex[0]));
+        } else {
+            LogMessage(L"Error! ScriptError: ParseScriptObjectForceFeedback ESFForceFeedback_Play var0 is wrong type (%d) (%s)",
+                       number, name);
+        }
+        break;
+    default:
+        LogMessage(L"Error! ScriptError: ParseScriptObjectForceFeedback wrong function (%d) (%s)", number, name);
+        break;
+    }
+}

@@ -9,6 +9,8 @@
 #include "QE_Graph.h"
 #include "QE_Container.h"
 
+#include <cstdint>
+
 const int FORCE_FEEDBACK_NAME_CAPACITY = 64;
 
 class ForceFeedbackEffect : public CGraph2 {
@@ -26,6 +28,34 @@ void ReleaseForceFeedback();
 void PlayForceFeedback(int leftMotor, int rightMotor, float duration);   // the "Play" statement
 void PlayPredefinedForceFeedback(const wChar* name);                      // the "PlayPredefined" statement
 void UpdateForceFeedback(float timeStep);      // once per game update
+
+// The force-feedback object of the script language. The parser names a statement's
+// command; the interpreter hands over the statement with the types and indices of its
+// three variables and the script that holds their values.
+enum ESFForceFeedback { ESFForceFeedback_None = -1, ESFForceFeedback_Play = 0, ESFForceFeedback_PlayPredefined = 1 };
+enum EScriptVariableType { SCRIPT_VAR_INT = 0, SCRIPT_VAR_FLOAT = 1, SCRIPT_VAR_STRING = 3 };
+
+struct ForceFeedbackStatement {
+    int32_t Command = ESFForceFeedback_None;
+    int32_t VarType[3] = { -1, -1, -1 };
+    int32_t VarIndex[3] = { -1, -1, -1 };
+};
+
+class ForceFeedbackScript {
+public:
+    virtual ~ForceFeedbackScript() {}
+    virtual int32_t      IntVariable(int32_t index) const = 0;
+    virtual float        FloatVariable(int32_t index) const = 0;
+    virtual const wChar* StringVariable(int32_t index) const = 0;
+    virtual const wChar* Name() const = 0;
+};
+
+// Sets the statement's command from "Play" or "PlayPredefined"; any other name is
+// logged with its line and script, and false is returned.
+bool ProcessScriptObjectForceFeedbackFunction(ForceFeedbackStatement* statement, const wChar* commandName, int line,
+                                              const wChar* scriptName);
+void ParseScriptObjectForceFeedback(const ForceFeedbackScript& script, const ForceFeedbackStatement& statement,
+                                    int number);
 
 CContainer<ForceFeedbackEffect>& GetPredefinedForceFeedback();
 CContainer<ForceFeedbackEffect>& GetPlayingForceFeedback();

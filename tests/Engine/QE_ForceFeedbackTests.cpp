@@ -4,6 +4,7 @@
 #include "Engine/QE_ForceFeedback.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/EngineRootEnvironment.h"
+#include "Support/LogCapture.h"
 #include "Support/ScriptedInputBackend.h"
 #include "Support/TestDataFiles.h"
 #include "Support/TestFiles.h"
@@ -83,6 +84,47 @@ TEST_F(ForceFeedbackTest, NamedEffectsFromTheFile)
     UpdateForceFeedback(0.1f);
     EXPECT_EQ(devices.LastLeftMotor, 5000);
     EXPECT_EQ(devices.LastRightMotor, 6000);
+}
+
+// Variables of a script: integers 0 and 1, float 0, string 0.
+class TestScript : public ForceFeedbackScript {
+public:
+    int32_t      IntVariable(int32_t index) const override { return index == 0 ? 30000 : 10000; }
+    float        FloatVariable(int32_t) const override { return 0.5f; }
+    const wchar_t* StringVariable(int32_t) const override { return L"Thud"; }
+    const wchar_t* Name() const override { return L"Quake.sal"; }
+};
+
+TEST_F(ForceFeedbackTest, ScriptStatementsStartEffects)
+{
+    ForceFeedbackStatement play;
+    LogCapture log;
+    EXPECT_FALSE(ProcessScriptObjectForceFeedbackFunction(&play, L"Shake", 12, L"Quake.sal"));
+    EXPECT_TRUE(log.Contains("Error! ScriptError: wrong ProcessScriptObjectForceFeedbackFunction <Shake> in line 12 in script <Quake.sal>!"));
+    EXPECT_EQ(play.Command, ESFForceFeedback_None);
+    ASSERT_TRUE(ProcessScriptObjectForceFeedbackFunction(&play, L"Play", 3, L"Quake.sal"));
+    play.VarType[0] = SCRIPT_VAR_INT;
+    play.VarIndex[0] = 0;
+    play.VarType[1] = SCRIPT_VAR_INT;
+    play.VarIndex[1] = 1;
+    play.VarType[2] = SCRIPT_VAR_FLOAT;
+    play.VarIndex[2] = 0;
+    TestScript script;
+    ParseScriptObjectForceFeedback(script, play, 7);
+    UpdateForceFeedback(0.1f);
+    EXPECT_EQ(devices.LastLeftMotor, 30000);
+    EXPECT_EQ(devices.LastRightMotor, 10000);
+
+    // A wrong type plays with 0 in its place and is reported.
+    play.VarType[1] = SCRIPT_VAR_FLOAT;
+    ReleaseForceFeedback();
+    ParseScriptObjectForceFeedback(script, play, 8);
+    EXPECT_TRUE(log.Contains("ESFForceFeedback_Play var1 is wrong type (8) (Quake.sal)"));
+    UpdateForceFeedback(0.1f);
+    EXPECT_EQ(devices.LastRightMotor, 0);
+    play.Command = 5;
+    ParseScriptObjectForceFeedback(script, play, 9);
+    EXPECT_TRUE(log.Contains("wrong function (9) (Quake.sal)"));
 }
 
 } // namespace
