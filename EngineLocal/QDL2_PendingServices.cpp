@@ -19,5 +19,5 @@ void InitGui() {}
 void SetRandomLoadingHint() {}
 
 // No built-in tags and no script variables until the script interpreter lands.
-bool ResolveScriptTextTag(const wChar*, wChar*, int) { return false; }
-bool GetScriptVariableText(const wChar*, wChar*, int) { return false; }
+bool ResolveBuiltInTextTag(const wChar*, wChar*, int) { return false; }
+bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }

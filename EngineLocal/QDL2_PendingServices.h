@@ -14,6 +14,7 @@ void InitGui();                               // GUI effect shaders, cursor, loa
 void SetRandomLoadingHint();                  // one of the loading texts into the loading panel
 #include "Engine/QE_Types.h"
 // The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
-// and its script variables for "[$name]" tokens: false when the name is not known.
-bool ResolveScriptTextTag(const wChar* token, wChar* value, int size);
-bool GetScriptVariableText(const wChar* name, wChar* value, int size);
+// and its global script variables for "[$name]" tokens (brackets included): the text
+// into value, false (and nothing written) when the name is not known.
+bool ResolveBuiltInTextTag(const wChar* token, wChar* value, int size);
+bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);

@@ -52,15 +52,13 @@ void ResolveToken(const wChar* token, wChar* value, int capacity)
         }
         return;
     }
-    if (ResolveScriptTextTag(token, value, capacity)) {
+    if (ResolveBuiltInTextTag(token, value, capacity)) {
         return;
     }
     const size_t length = wcslen(token);
     if (length >= 3 && token[1] == L'$') {
-        wChar name[128];
-        CopyCut(name, 128, token + 2, length - 3);
-        if (!GetScriptVariableText(name, value, capacity)) {
-            value[0] = 0;   // an unknown variable expands to nothing
+        if (!ResolveScriptVariableTag(token, value, capacity)) {
+            value[0] = 0;   // an unknown variable expands to nothing, never to an earlier value
         }
         return;
     }
