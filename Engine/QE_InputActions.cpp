@@ -167,7 +167,10 @@ void OptionDataContainer::GetActionInput(int action, int mode, uint8_t** stateOu
     if (!m_actionsEnabled && !force) {
         return;
     }
-    if (action >= 0 && action < ACTION_COUNT && ActionInProgress[action]) {
+    if (action < 0 || action >= ACTION_COUNT) {
+        return;   // no action: bindings whose action is not known yet must not answer for it
+    }
+    if (ActionInProgress[action]) {
         LogMessage(L"Error! action <%d> depends on itself through its prerequisite or suppressing actions", action);
         return;
     }
@@ -176,12 +179,9 @@ void OptionDataContainer::GetActionInput(int action, int mode, uint8_t** stateOu
         if (binding->m_actionId != action) {
             continue;
         }
-        bool allowed = true;
-        if (action >= 0 && action < ACTION_COUNT) {
-            ActionInProgress[action] = true;
-            allowed = ConditionsAllow(binding);
-            ActionInProgress[action] = false;
-        }
+        ActionInProgress[action] = true;
+        const bool allowed = ConditionsAllow(binding);
+        ActionInProgress[action] = false;
         if (!allowed) {
             return;
         }

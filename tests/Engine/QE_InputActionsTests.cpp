@@ -228,6 +228,12 @@ TEST_F(ActionsTest, GroupsLinesAndMissingActions)
     EXPECT_EQ(options.GetKeybindByAction(Id(L"KEY_SHOWWORLDMAP")), -1);
     EXPECT_EQ(options.GetKeybindByAction(Id(L"KEY_SHOWWORLDMAP")), -1);
     EXPECT_EQ(log.Count("Error! Keybind with action not found! ID: 74"), 1);
+    // No action (75) never answers through a binding whose action is not set yet.
+    options.m_keyBindOptions.AddNew()->m_keyBinding[0] = 200;
+    devices.Press(200);
+    UpdateInput();
+    EXPECT_FALSE(GetActionState(ACTION_NONE, 0, nullptr));
+    EXPECT_TRUE(GetActionState(Id(L"KEY_UI_UP"), 0, nullptr));
     EXPECT_EQ(options.FindKeybindByToken(L"[KEY_UI_UP]"), up);
     EXPECT_EQ(options.FindKeybindByToken(L"[]"), nullptr);
 
