@@ -1,4 +1,5 @@
 #include "QE_DataLoad.h"
+#include "QE_GameConfiguration.h"
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
 #include "QE_Options.h"
@@ -154,18 +155,6 @@ static const wChar* ChooseConfigFile()
     return L"Data\\DefaultConfig\\GameConfigurationDefault.cfg";
 }
 
-static void LoadOptions(QE_EngineGlobalClass* root)
-{
-    LogMessage(L"LoadOptions>>");
-    root->Options.LoadDefaultOptions(0);
-    LogMessage(L"\tOverwriteOptions");
-    root->Options.OverwriteOptions();
-    root->DisplayWidth = root->Options.m_otherOptions.m_resolutionWidth;
-    root->DisplayHeight = root->Options.m_otherOptions.m_resolutionHeight;
-    root->Options.ApplySettings(0);
-    LogMessage(L"LoadOptions<<");
-}
-
 // In the game the interface is laid out for at least 1920 x 1080 and scaled from there.
 static void SetScreenSize(QE_EngineGlobalClass* root)
 {
@@ -193,7 +182,7 @@ void LoadConfigFile(QE_EngineGlobalClass* root)
             ShowConfigMissingNotice(L"No configuration file found! Check log.");
         }
     }
-    LoadOptions(root);
+    LoadOptions();
     file.CloseFile();
     for (int i = 0; i < SETTING_PAIR_COUNT; i++) {
         root->SettingPairs[i][0] = root->PendingSettingPairs[i][0];

@@ -8,6 +8,7 @@
 #include "QE_Ambient.h"
 #include "QE_OptionFlags.h"
 #include "QE_Options.h"
+#include "QE_Settings.h"
 #include "QE_Math.h"
 #include "QE_Graph.h"
 #include "QE_SoundQueue.h"
@@ -74,7 +75,9 @@ public:
     int      DisplayHeight;
     int      BackBufferWidth;                  // size in which the GUI and the camera work
     int      BackBufferHeight;
-    int      InputDeviceKind;                  // 0, 1 or 2
+    int      InputDeviceKind;                  // the input method: 0 keyboard and mouse, 1 pad, 2 flight stick
+    float    MouseSensitivity;                 // "SLD_MOUSESENSITIVIY" / 100
+    int32_t  PadBoundCodes[8];                 // pad-button codes (180..211) of pad actions 0..5, 8, 9
 
     wChar    WorkingDirectory[256];            // current directory at start-up
     wChar    DataFolder[32];                   // "Data"
@@ -186,6 +189,10 @@ public:
     int      CascadeLevels;                    // shadow settings of the configuration's "Shadows:" block
     int      CascadePartition[3];
     int      ShadowMapSize;
+    CGrowableArray<IntroEntry> IntroList;      // the configuration's "Intro:" entries
+    int      ContentUpdateIndex;               // largest "ContentUpdateIndex:" read
+    uint8_t  ResolutionLocked;                 // the launcher's resolution choice is not applied
+    QE_Settings Settings;                      // values the options drive (QE_Settings.h)
     int32_t  SettingPairs[SETTING_PAIR_COUNT][2];          // live copy, reset to (0, -1)
     int32_t  PendingSettingPairs[SETTING_PAIR_COUNT][2];   // filled by the options, copied over the live one
     int32_t  LastVersion;                      // program version that wrote the profile

@@ -10,18 +10,7 @@
 #include <cwchar>
 #include <cstdlib>
 
-uint32_t LastAppliedLanguage = 15;
-
 static const wChar* OptionDefinitionsPath = L"Data\\DefaultConfig\\OptionsConfig.txt";
-static const wChar* DefaultConfigPath     = L"Data\\DefaultConfig\\GameConfigurationDefault.cfg";
-static const wChar* PlayerConfigPath      = L"GameConfiguration.cfg";
-
-// Choice texts of "CHO_LANGUAGE"; the position is the language number.
-static const wChar* LanguageChoices[] = {
-    L"LANG_ENGLISH", L"LANG_GERMAN", L"LANG_SPANISH", L"LANG_FRENCH", L"LANG_CHINESE",
-    L"LANG_JAPANESE", L"LANG_RUSSIAN", L"LANG_POLISH", L"LANG_PORTUGESE", L"LANG_TURKISH",
-    L"LANG_ITALIAN", L"LANG_HUNGARIAN", L"LANG_KOREAN", L"LANG_MOD",
-};
 
 // Reads the token that opens a block, whatever it is; false once the data has ended.
 static bool OpenBlock(QE_TokenReader& reader)
@@ -81,13 +70,29 @@ const wChar* OptionChoice::GetSelectedName() const
     return m_keyNames[(uint32_t)m_selectedIndex]->Text;
 }
 
+void OptionChoice::ClearKeyNames()
+{
+    m_keyNames.DeleteAllPointers();
+}
+
+void KeyPrerequisites::Clear()
+{
+    m_appliesTo.Clear();
+    m_bindings.ClearPointers();
+}
+
 OptionDataContainer::OptionDataContainer()
-    : m_defaultConfigLoaded(false)
+    : m_actionsEnabled(true)
+    , m_defaultConfigLoaded(false)
 {
 }
 
 OptionDataContainer::~OptionDataContainer()
 {
+    for (uint32_t i = 0; i < m_keyBindGroups.ElementNum(); i++) {
+        m_keyBindGroups[i]->ClearPointers();   // groups point at bindings they do not own
+    }
+    m_keyBindGroups.DeleteAllPointers();
     ReleaseOptions();
 }
 
@@ -95,26 +100,39 @@ void OptionDataContainer::ReleaseOptions()
 {
     m_choiceOptions.DeleteAllPointers();
     m_checkOptions.DeleteAllPointers();
+    m_sliderOptions.DeleteAllPointers();
+    m_keyBindOptions.DeleteAllPointers();
+}
+
+template <typename T>
+static T* FindByKeyName(const CContainer<T>& list, const wChar* keyName)
+{
+    for (uint32_t i = 0; keyName && i < list.ElementNum(); i++) {
+        if (CompareWchar(list[i]->m_keyName, keyName)) {
+            return list[i];
+        }
+    }
+    return nullptr;
 }
 
 OptionChoice* OptionDataContainer::FindChoiceOption(const wChar* keyName) const
 {
-    for (uint32_t i = 0; keyName && i < m_choiceOptions.ElementNum(); i++) {
-        if (CompareWchar(m_choiceOptions[i]->m_keyName, keyName)) {
-            return m_choiceOptions[i];
-        }
-    }
-    return nullptr;
+    return FindByKeyName(m_choiceOptions, keyName);
 }
 
 OptionCheck* OptionDataContainer::FindCheckOption(const wChar* keyName) const
 {
-    for (uint32_t i = 0; keyName && i < m_checkOptions.ElementNum(); i++) {
-        if (CompareWchar(m_checkOptions[i]->m_keyName, keyName)) {
-            return m_checkOptions[i];
-        }
-    }
-    return nullptr;
+    return FindByKeyName(m_checkOptions, keyName);
+}
+
+OptionSlider* OptionDataContainer::FindSliderOption(const wChar* keyName) const
+{
+    return FindByKeyName(m_sliderOptions, keyName);
+}
+
+OptionKeyBind* OptionDataContainer::FindKeybind(const wChar* keyName) const
+{
+    return FindByKeyName(m_keyBindOptions, keyName);
 }
 
 // ---------------------------------------------------------------------------------
@@ -160,6 +178,91 @@ static void ReadCheckAttribute(QE_TokenReader& reader, OptionCheck* check)
     }
 }
 
+static void ReadSliderAttribute(QE_TokenReader& reader, OptionSlider* slider)
+{
+    float* value = reader.Is(L"MinValue:") ? &slider->m_minValue : reader.Is(L"MaxValue:") ? &slider->m_maxValue : nullptr;
+    if (!value) {
+        slider->LoadOptionBaseClass(reader);
+        return;
+    }
+    if (reader.Next()) {
+        *value = (float)wcstod(reader.Token(), nullptr);
+    }
+}
+
+// "PrerequisiteActions:" "{" ... "}": action names, the input methods they hold for and
+// the flight sticks that are exempt. Values outside the lists are passed over.
+static void ReadPrerequisites(QE_TokenReader& reader, OptionKeyBind* binding)
+{
+    if (!OpenBlock(reader)) {
+        return;
+    }
+    static const wChar* methods[] = { L"MOUSEKEYBOARD", L"GAMEPAD", L"HOTAS" };
+    struct Exempt {
+        const wChar* Name;
+        int          Kind;
+    };
+    static const Exempt exempt[] = { { L"x52_StickThrotle", 0 }, { L"T_Flight_Hotas_One", 6 }, { L"T_Flight_Hotas_PS4", 7 } };
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"KeyName:")) {
+            if (reader.NextInBlock()) {
+                binding->AddPrerequisiteAction(reader.Token());
+            }
+        } else if (reader.Is(L"AppliesTo:")) {
+            if (!reader.NextInBlock()) {
+                return;
+            }
+            for (int i = 0; i < 3; i++) {
+                if (reader.Is(methods[i])) {
+                    binding->m_prerequisites.m_appliesTo.SetSize(binding->m_prerequisites.m_appliesTo.Size + 1);
+                    binding->m_prerequisites.m_appliesTo[binding->m_prerequisites.m_appliesTo.Size - 1] = i;
+                }
+            }
+        } else if (reader.Is(L"Exception:")) {
+            if (!reader.NextInBlock()) {
+                return;
+            }
+            for (const Exempt& e : exempt) {
+                if (reader.Is(e.Name)) {
+                    binding->m_prerequisites.m_exceptions.SetSize(binding->m_prerequisites.m_exceptions.Size + 1);
+                    binding->m_prerequisites.m_exceptions[binding->m_prerequisites.m_exceptions.Size - 1] = e.Kind;
+                }
+            }
+        }
+    }
+}
+
+static void ReadKeyBindAttribute(QE_TokenReader& reader, OptionKeyBind* binding)
+{
+    if (reader.Is(L"PrerequisiteActions:")) {
+        ReadPrerequisites(reader, binding);
+    } else {
+        binding->LoadOptionBaseClass(reader);
+    }
+}
+
+enum EOptionKind { KIND_CHOICE, KIND_CHECK, KIND_SLIDER, KIND_KEYBIND };
+
+static OptionBaseClass* AddRecord(OptionDataContainer* options, EOptionKind kind)
+{
+    switch (kind) {
+    case KIND_CHOICE: return options->m_choiceOptions.AddNew();
+    case KIND_CHECK: return options->m_checkOptions.AddNew();
+    case KIND_SLIDER: return options->m_sliderOptions.AddNew();
+    default: return options->m_keyBindOptions.AddNew();
+    }
+}
+
+static void ReadAttribute(QE_TokenReader& reader, EOptionKind kind, OptionBaseClass* record)
+{
+    switch (kind) {
+    case KIND_CHOICE: ReadChoiceAttribute(reader, static_cast<OptionChoice*>(record)); break;
+    case KIND_CHECK: ReadCheckAttribute(reader, static_cast<OptionCheck*>(record)); break;
+    case KIND_SLIDER: ReadSliderAttribute(reader, static_cast<OptionSlider*>(record)); break;
+    default: ReadKeyBindAttribute(reader, static_cast<OptionKeyBind*>(record)); break;
+    }
+}
+
 /*
 ================
 ReadKindBlock
@@ -168,16 +271,13 @@ ReadKindBlock
 end of the file wherever it is; a file that ends inside a block is reported.
 ================
 */
-static void ReadKindBlock(QE_TokenReader& reader, OptionDataContainer* options, bool choices)
+static void ReadKindBlock(QE_TokenReader& reader, OptionDataContainer* options, EOptionKind kind)
 {
     if (!OpenBlock(reader)) {
         return;
     }
     while (reader.NextInBlock() && reader.Is(L"KeyName:")) {
-        OptionChoice* choice = nullptr;
-        OptionCheck*  check = nullptr;
-        OptionBaseClass* record = choices ? (OptionBaseClass*)(choice = options->m_choiceOptions.AddNew())
-                                          : (OptionBaseClass*)(check = options->m_checkOptions.AddNew());
+        OptionBaseClass* record = AddRecord(options, kind);
         if (!reader.NextInBlock()) {
             return;
         }
@@ -186,20 +286,35 @@ static void ReadKindBlock(QE_TokenReader& reader, OptionDataContainer* options, 
             return;
         }
         while (reader.NextInBlock()) {
-            if (choice) {
-                ReadChoiceAttribute(reader, choice);
-            } else {
-                ReadCheckAttribute(reader, check);
-            }
+            ReadAttribute(reader, kind, record);
         }
     }
 }
 
-// A block the reader passes over; the token after the keyword opens it.
-static void SkipKindBlock(QE_TokenReader& reader)
+// "OptionsGroups:" "{" ("Group:" "{" key-binding names "}")* "}": bindings must be
+// defined before the group that names them.
+static void ReadGroupsBlock(QE_TokenReader& reader, OptionDataContainer* options)
 {
-    if (reader.EnterBlock()) {
-        reader.SkipBlock();
+    if (!OpenBlock(reader)) {
+        return;
+    }
+    while (reader.NextInBlock()) {
+        if (!reader.Is(L"Group:")) {
+            continue;
+        }
+        KeyBindGroup* group = options->m_keyBindGroups.Add(new KeyBindGroup(8, 8));
+        if (!reader.EnterBlock()) {
+            continue;
+        }
+        while (reader.NextInBlock()) {
+            OptionKeyBind* binding = options->FindKeybind(reader.Token());
+            if (binding) {
+                group->Add(binding);
+            } else {
+                LogMessage(L"Error, void OptionDataContainer::LoadOptionConfig(wChar* path), no keybind option with keyname <%s>",
+                           reader.Token());
+            }
+        }
     }
 }
 
@@ -212,226 +327,15 @@ void OptionDataContainer::LoadOptionConfig()
     }
     while (reader.Next()) {
         if (reader.Is(L"lineChoice:")) {
-            ReadKindBlock(reader, this, true);
+            ReadKindBlock(reader, this, KIND_CHOICE);
         } else if (reader.Is(L"lineCheck:")) {
-            ReadKindBlock(reader, this, false);
-        } else if (reader.Is(L"lineSlider:") || reader.Is(L"lineKeyBind:") || reader.Is(L"OptionsGroups:")) {
-            SkipKindBlock(reader);
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------------
-// Configuration files
-// ---------------------------------------------------------------------------------
-
-void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
-{
-    if (!OpenBlock(reader)) {
-        return;
-    }
-    while (reader.NextInBlock()) {
-        OptionChoice* choice = FindChoiceOption(reader.Token());
-        OptionCheck*  check = choice ? nullptr : FindCheckOption(reader.Token());
-        if (!choice && !check) {
-            continue;
-        }
-        if (!reader.NextInBlock()) {
-            return;
-        }
-        if (choice) {
-            choice->m_selectedIndex = TokenInt(reader.Token());
-            choice->m_oldSelectedIndex = choice->m_selectedIndex;
-        } else {
-            check->m_value = TokenInt(reader.Token()) != 0;
-            check->m_oldValue = check->m_value;
-        }
-    }
-}
-
-static void ReadShadowValues(QE_TokenReader& reader, bool readShadows)
-{
-    if (!OpenBlock(reader)) {
-        return;
-    }
-    wChar key[FILEIO_TEXT_CAPACITY];
-    while (reader.NextInBlock()) {
-        copywchar(reader.Token(), FILEIO_TEXT_CAPACITY - 1, key);
-        if (!reader.NextInBlock()) {
-            return;
-        }
-        if (!readShadows) {
-            continue;   // the shadow settings always come from the defaults
-        }
-        int number = TokenInt(reader.Token());
-        if (CompareWchar(key, L"CascadeLevels:")) {
-            QEngine->CascadeLevels = number;
-        } else if (CompareWchar(key, L"CascadePartition_1:")) {
-            QEngine->CascadePartition[0] = number;
-        } else if (CompareWchar(key, L"CascadePartition_2:")) {
-            QEngine->CascadePartition[1] = number;
-        } else if (CompareWchar(key, L"CascadePartition_3:")) {
-            QEngine->CascadePartition[2] = number;
-        } else if (CompareWchar(key, L"ShadowMapSize:")) {
-            QEngine->ShadowMapSize = number;
-        }
-    }
-}
-
-// A resolution of 0 takes the desktop's, cut to 1920 x 1080.
-static void StoreResolution(sOtherOptions& other, int width, int height)
-{
-    if (width == 0 || height == 0) {
-        width = GetSystemMetrics(SM_CXSCREEN);
-        height = GetSystemMetrics(SM_CYSCREEN);
-        width = width > 1920 ? 1920 : width;
-        height = height > 1080 ? 1080 : height;
-    }
-    other.m_resolutionWidth = width;
-    other.m_resolutionHeight = height;
-}
-
-// The next token as a number, or fallback when the data has ended.
-static int NextInt(QE_TokenReader& reader, int fallback)
-{
-    return reader.Next() ? TokenInt(reader.Token()) : fallback;
-}
-
-void OptionDataContainer::LoadOtherOptions(QE_TokenReader& reader, bool readShadows, bool skipResolution)
-{
-    if (!OpenBlock(reader)) {
-        return;
-    }
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"Shadows:")) {
-            ReadShadowValues(reader, readShadows);
-        } else if (reader.Is(L"Resolution:")) {
-            int width = NextInt(reader, 0);
-            int height = NextInt(reader, 0);
-            if (!skipResolution) {
-                StoreResolution(m_otherOptions, width, height);
-            }
-        } else if (reader.Is(L"UserUpdateIndex:")) {
-            m_otherOptions.m_userUpdateIndex = NextInt(reader, -1);
-        } else if (reader.Is(L"InputDevicesAmount:")) {
-            m_otherOptions.m_inputDevicesAmount = NextInt(reader, 5);
-        } else if (reader.Is(L"Intro:") || reader.Is(L"ContentUpdateIndex:")) {
-            reader.Next();
-        } else {
-            LogMessage(L"Error! LoadOtherOptions from config file <%s> <%s>", reader.Token(), reader.Path());
-        }
-    }
-}
-
-void OptionDataContainer::ReadConfigurationFile(const wChar* path, bool readShadows, bool skipResolution)
-{
-    if (!FileExists(path)) {
-        return;
-    }
-    QE_TokenReader reader;
-    if (!reader.Open(path, L"r")) {
-        return;
-    }
-    while (reader.Next()) {
-        if (reader.Is(L"Options:")) {
-            LoadOptionValues(reader);
-        } else if (reader.Is(L"Config:")) {
-            LoadOtherOptions(reader, readShadows, skipResolution);
-        }
-    }
-}
-
-void OptionDataContainer::LoadDefaultOptions(int skipResolution)
-{
-    if (m_defaultConfigLoaded) {
-        return;
-    }
-    LoadOptionConfig();
-    ReadConfigurationFile(DefaultConfigPath, true, skipResolution != 0);
-    m_defaultConfigLoaded = true;
-}
-
-void OptionDataContainer::OverwriteOptions()
-{
-    ReadConfigurationFile(PlayerConfigPath, false, false);
-}
-
-// ---------------------------------------------------------------------------------
-// Applying
-// ---------------------------------------------------------------------------------
-
-void OptionDataContainer::ApplySettings(int keyBindingsOnly)
-{
-    if (keyBindingsOnly) {
-        return;
-    }
-    for (uint32_t i = 0; i < m_choiceOptions.ElementNum(); i++) {
-        OptionChoice* choice = m_choiceOptions[i];
-        choice->m_oldSelectedIndex = choice->m_selectedIndex;
-        SettingLogic(choice->m_keyName, choice);
-    }
-    for (uint32_t i = 0; i < m_checkOptions.ElementNum(); i++) {
-        OptionCheck* check = m_checkOptions[i];
-        check->m_oldValue = check->m_value;
-        SettingLogic(check->m_keyName, check);
-    }
-}
-
-/*
-================
-ApplyLanguage
-
-The texts are reloaded only when the number differs from the language last applied,
-which starts as 15 so that the first application always loads them.
-================
-*/
-void OptionDataContainer::ApplyLanguage(OptionChoice* option)
-{
-    const wChar* name = option->GetSelectedName();
-    for (uint32_t i = 0; name && i < sizeof(LanguageChoices) / sizeof(LanguageChoices[0]); i++) {
-        if (CompareWchar(name, LanguageChoices[i])) {
-            QEngine->gameLanguage = i;
-            break;
-        }
-    }
-    if (QEngine->gameLanguage != LastAppliedLanguage) {
-        ChangeLanguage();
-        LastAppliedLanguage = QEngine->gameLanguage;
-    }
-}
-
-// Check options that the engine reads as one byte of the root's option flags.
-struct CheckFlagName {
-    const wChar* KeyName;
-    ECheckOption Flag;
-};
-static const CheckFlagName CheckFlagNames[] = {
-    { L"CHC_DISCORD", CHC_DISCORD },
-    { L"CHC_RUNGAMEINBACKGROUND", CHC_RUNGAMEINBACKGROUND },
-    { L"CHC_HARDVERS_CURSOR", CHC_HARDVERS_CURSOR },
-    { L"CHC_SWITCHTOBESTADAPTER", CHC_SWITCHTOBESTADAPTER },
-    { L"CHC_CHEATSENABLED", CHC_CHEATSENABLED },
-    { L"CHC_MAPEDITOR", CHC_MAPEDITOR },
-    { L"CHC_MUTEWHENPAUSED", CHC_MUTEWHENPAUSED },
-};
-
-void OptionDataContainer::SettingLogic(const wChar* keyName, OptionBaseClass* option)
-{
-    if (!keyName || !option) {
-        return;
-    }
-    if (CompareWchar(keyName, L"CHO_LANGUAGE")) {
-        ApplyLanguage(static_cast<OptionChoice*>(option));
-        return;
-    }
-    if (CompareWchar(keyName, L"CHC_SHOWTUTORIAL")) {
-        QEngine->TutorialOff = static_cast<OptionCheck*>(option)->GetValue() ? 0 : 1;
-        return;
-    }
-    for (const CheckFlagName& name : CheckFlagNames) {
-        if (CompareWchar(keyName, name.KeyName)) {
-            QEngine->OptionFlags[name.Flag] = static_cast<OptionCheck*>(option)->GetValue() ? 1 : 0;
-            return;
+            ReadKindBlock(reader, this, KIND_CHECK);
+        } else if (reader.Is(L"lineSlider:")) {
+            ReadKindBlock(reader, this, KIND_SLIDER);
+        } else if (reader.Is(L"lineKeyBind:")) {
+            ReadKindBlock(reader, this, KIND_KEYBIND);
+        } else if (reader.Is(L"OptionsGroups:")) {
+            ReadGroupsBlock(reader, this);
         }
     }
 }

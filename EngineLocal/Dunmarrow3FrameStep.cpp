@@ -286,7 +286,7 @@ void StepFrame()
         engine->AddFrameStep = 0;
     }
     UpdateGameTime(engine, GameGlobal.GameFlowState == EGPS_INGAME);
-    PollInput();
+    UpdateInput();
     if (GameGlobal.GameStatus == 1) {
         ResetVirtualCursor(&Input);
     }

@@ -19,6 +19,8 @@ static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
 
 static void UpdateCalendarWeather();
 static void UpdateGameThreadsWork();
+#include "Engine/QE_PadActions.h"
+#include "Engine/QE_ForceFeedback.h"
 
 /*
 ================
@@ -29,7 +31,8 @@ takes its calendar steps, the per-frame lists of the update threads are refilled
 the assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again. Animated material
 textures step on to their frame for this frame's time. In every state the hint request
-moves on by one frame and the GUI takes its per-frame update.
+moves on by one frame and the GUI takes its per-frame update. The pad action set is
+filled and the pad rumble stepped.
 ================
 */
 void GameUpdate()
@@ -68,4 +71,8 @@ static void UpdateGameThreadsWork()
     GlobalThreads.AnimalPaths.Work = 1;
     GlobalThreads.AmbientSky.Work = 1;
     UpdateAnimatedTextures();
+    if (GameGlobal.GameStatus != 1) {         // 1: the frame's input is suspended
+        UpdatePadActions(GetPadActionSet());
+    }
+    UpdateForceFeedback(QEngine->FrameDelta);
 }

@@ -1,4 +1,7 @@
 #include "QDL2_EngineInit.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_ForceFeedback.h"
+#include "Engine/QE_PadActions.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
@@ -88,6 +91,17 @@ void EngineInit(HWND, bool)
     InitPostEffects();
     InitSSAOShaders();
     InitDebugLineSystem();
+    InitDirectInput();
+    LogMessage(L"InitDirectInput");
+    GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre
+    LoadForceFeedback();
+    wChar joystick[260];
+    GetJoystickName(joystick);
+    if (joystick[0]) {
+        LogMessage(L"Joystick <%s>", joystick);
+    } else {
+        LogMessage(L"No Joystick");
+    }
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
 }
@@ -97,6 +111,8 @@ void ReleaseEngineResources()
     if (!EngineInitialised) {
         return;
     }
+    ReleaseDirectInput();
+    ReleaseForceFeedback();
     DestroyRGBPalette();
     QEngine->EngineObjects.DeleteAllPointers();
     ReleasePostEffectResources();

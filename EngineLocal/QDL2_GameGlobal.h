@@ -25,6 +25,7 @@
 #include "Engine/Morvane/Morvane_Player.h"
 #include "EngineLocal/QDL2_ScreenView.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
+#include "EngineLocal/QDL2_TextTokens.h"
 
 #include <cstdint>
 
@@ -261,6 +262,7 @@ public:
     uint8_t                 SeasonChangesEnabled = 1;   // the developer console's "CHB_SEASON_CHANGES"
     wChar                   MapClimate[64];   // climate name of the map in play (table 47 column 8)
     GameScreenView          ScreenView;       // markers, fade, view value, hidden panels
+    TextTokenTable          TextTokens;        // values of the bracketed tokens of shown texts
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

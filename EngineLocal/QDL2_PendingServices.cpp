@@ -56,3 +56,7 @@ void PlayMenuMusic()
     }
     LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
 }
+
+// No built-in tags and no script variables until the script interpreter lands.
+bool ResolveBuiltInTextTag(const wChar*, wChar*, int) { return false; }
+bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }

@@ -33,3 +33,8 @@ bool GetSliderOptionValue(const wchar_t* key, float* value);
 // The menu track of the music manager, from the main menu when it is shown. Until the
 // music list file is read, the first music row of the sound table is the menu track.
 void PlayMenuMusic();
+// The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
+// and its global script variables for "[$name]" tokens (brackets included): the text
+// into value, false (and nothing written) when the name is not known.
+bool ResolveBuiltInTextTag(const wChar* token, wChar* value, int size);
+bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);

@@ -3,6 +3,7 @@
 #include "Dunmarrow3Main.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
+#include "Engine/QE_PadActions.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/GUI/QE_GUI_Init.h"
@@ -133,11 +134,17 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETFOCUS:
         SetWindowsFocus(1);
         QEngine->WindowFocused = 1;
+        ResetPadActions(GetPadActionSet());    // nothing held from before the focus loss
+        ResetMouseState(&Input.Cursor);
         return 0;
     case WM_KILLFOCUS:
         SetWindowsFocus(0);
         QEngine->WindowFocused = 0;
+        ResetMouseState(&Input.Cursor);
         return 0;
+    case WM_INPUT:
+        ProcessRawInput(&Input.hotas, (HRAWINPUT)lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(window, &paint);

@@ -108,10 +108,10 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
     // Start-up, state machine and release, in this order.
     const char* inOrder[] = {
         "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
-        "LoadConfigFile>>", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
+        "LoadConfigFile>>", "LoadOptions>>", "LoadOptions<<", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
         "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "InitTextureShaderVertexBuffer",
-        "InitShadersVertexBuffer", "EngineInit<<<", "InGameDebug! DrawPreLoadScreen-1!",
+        "InitShadersVertexBuffer", "InitDirectInput", "No Joystick", "EngineInit<<<", "InGameDebug! DrawPreLoadScreen-1!",
         "InGameDebug! DrawPreLoadScreen-3!", "getSwapChain()->Present ok!", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
         "CoreGameInit<<<",
         "ReleaseGame>>>", "DeInitGame>>>",

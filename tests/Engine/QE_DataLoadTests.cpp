@@ -142,7 +142,7 @@ TEST_F(DataLoadTest, ApplyingTheLanguageInForceReloadsNothing)
     WriteOptionFiles();
     LoadConfigFile(QEngine);
     DeleteFileW(L"TessaryLog.txt");
-    QEngine->Options.ApplySettings(0);
+    QEngine->Options.ApplySettings(false);
     std::vector<std::string> lines = ReadLogLines();
     EXPECT_EQ(FindLine(lines, "Changelanguage"), -1);
     EXPECT_EQ(FindLine(lines, "InitTextTables <0> start"), -1);

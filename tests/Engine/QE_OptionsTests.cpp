@@ -57,8 +57,8 @@ TEST_F(OptionsTest, PlayerConfigurationKeepsWhatItReadBeforeItsEnd)
         DeleteFileW(L"TessaryLog.txt");
         WriteDataFile(L"GameConfiguration.cfg", c.Text);
         OptionDataContainer options;
-        options.LoadDefaultOptions(1);
-        options.OverwriteOptions();
+        options.LoadGameConfigurationDefault(true);
+        options.LoadGameConfiguration();
         ASSERT_NE(options.FindChoiceOption(L"CHO_LANGUAGE"), nullptr) << c.Label;
         ASSERT_NE(options.FindCheckOption(L"CHC_MAPEDITOR"), nullptr) << c.Label;
         EXPECT_EQ(options.FindChoiceOption(L"CHO_LANGUAGE")->m_selectedIndex, c.Language) << c.Label;
