@@ -10,6 +10,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "QE_Log.h"
+#include "QE_Sound.h"
 
 uint32_t LastAppliedLanguage = 15;
 
@@ -138,11 +139,19 @@ void ApplySsaoMapScale(float value)
     }
 }
 
-// Stand-in for the sound unit's category setter: the engine keeps the volume, the
-// sound unit will read it from there until it offers a setter of its own.
+// The engine keeps the level it was given; the sound unit applies it to its category.
 void SetSoundCategoryVolume(EVolumeCategory category, float volume)
 {
     QEngine->Settings.Volumes[category] = volume;
+    switch (category) {
+    case VOLUME_MUSIC:      SetMusicCategoryVolume(volume, false); break;
+    case VOLUME_EFFECTS:    SetSFXCategoryVolume(volume); break;
+    case VOLUME_VOICES:     SetVoiceCategoryVolume(volume); break;
+    case VOLUME_INTERFACE:  SetUICategoryVolume(volume); break;
+    case VOLUME_AMBIENCE:   SetAmbientCategoryVolume(volume); break;
+    case VOLUME_CUTSCENES:  SetCutsceneCategoryVolume(volume); break;
+    default: break;
+    }
 }
 
 bool ApplyChoice(OptionDataContainer* options, const wChar* key, OptionChoice* choice)

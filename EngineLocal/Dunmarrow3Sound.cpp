@@ -8,6 +8,7 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_Camera.h"
 #include "Engine/QE_OptionFlags.h"
+#include "Engine/QE_Options.h"
 
 /*
 ================
@@ -31,7 +32,18 @@ void LoadSoundTableSounds()
     }
 }
 
-// A slider the options do not have yet leaves the unit's own level (1.0) in place.
+// The value of a slider option (0..100); false when the options have no such slider.
+static bool GetSliderOptionValue(const wChar* key, float* value)
+{
+    const OptionSlider* slider = QEngine->Options.FindSliderOption(key);
+    if (!slider) {
+        return false;
+    }
+    *value = slider->m_value;
+    return true;
+}
+
+// A slider the options do not have leaves the unit's own level (1.0) in place.
 static void ApplyVolume(const wChar* slider, void (*setter)(float))
 {
     float value = 0.0f;

@@ -34,12 +34,6 @@ const CCamera* GetGameCamera()
     return nullptr;
 }
 
-// Slider options come with the option sliders; until then no slider is known.
-bool GetSliderOptionValue(const wchar_t*, float*)
-{
-    return false;
-}
-
 // The music manager reads its menu track from the music list; until it does, the first
 // music row of the sound table plays, loaded on the sound thread through the queue.
 void PlayMenuMusic()

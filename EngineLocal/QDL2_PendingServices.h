@@ -28,8 +28,6 @@ bool CreateScriptAct(CScriptPointer* holder, const wChar* path, bool deferred);
 bool TornadoExists();                          // the tornado's assembly is present
 class CCamera;
 const CCamera* GetGameCamera();               // the game camera the sound listener follows; null until it exists
-// The value of a slider option (0..100); false while the option container has no such slider.
-bool GetSliderOptionValue(const wchar_t* key, float* value);
 // The menu track of the music manager, from the main menu when it is shown. Until the
 // music list file is read, the first music row of the sound table is the menu track.
 void PlayMenuMusic();
