@@ -198,6 +198,7 @@ void UpdateViewports(RenderDevice* device);
 
 // Per frame.
 void ResetMeshListCounters(RenderDevice* device);
+void EmptyBindCaches(RenderDevice* device);    // the drawing code's caches of bound objects forget everything
 void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera);
 
 // Brackets immediate-context calls: RENDER_LOCK(); ... RENDER_UNLOCK();

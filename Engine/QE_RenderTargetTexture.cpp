@@ -78,7 +78,8 @@ int32_t RegisterNewTarget(int32_t width, int32_t height, const wChar* keyName, i
     return record->Id;
 }
 
-// The drawing code's caches of bound objects forget everything, so the next draw binds anew.
+}  // namespace
+
 void EmptyBindCaches(RenderDevice* device)
 {
     device->LastVertexBuffer = nullptr;
@@ -89,8 +90,6 @@ void EmptyBindCaches(RenderDevice* device)
     memset(device->LastConstantBuffers, 0, sizeof(device->LastConstantBuffers));
     memset(&device->RenderTargets, 0, sizeof(device->RenderTargets));
 }
-
-}  // namespace
 
 RenderTargetTexture::RenderTargetTexture()
     : VideoFlag(0), Viewport(), Format(RENDER_TARGET_DEFAULT_FORMAT), Texture(nullptr), ShaderResourceView(nullptr)

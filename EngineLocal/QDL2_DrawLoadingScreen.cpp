@@ -89,13 +89,7 @@ static void PrepareTarget(RenderDevice* device)
 {
     device->Context->ClearState();
     device->Context->Flush();
-    device->LastVertexBuffer = nullptr;
-    device->LastStride = (UINT)-1;
-    device->LastOffset = (UINT)-1;
-    device->LastIndexBuffer = nullptr;
-    device->LastIndexFormat = -1;
-    memset(device->LastConstantBuffers, 0, sizeof(device->LastConstantBuffers));
-    memset(&device->RenderTargets, 0, sizeof(device->RenderTargets));
+    EmptyBindCaches(device);
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
     device->Context->RSSetViewports(1, &viewport);
     device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);

@@ -8,8 +8,9 @@
 # of both forms can be checked against each other.
 use strict;
 use warnings;
-use File::Path qw(make_path);
 use File::Basename qw(dirname);
+use lib dirname(__FILE__);
+use DataFiles qw(dds_header @RGBA_MASKS);
 
 my ($source, $root) = @ARGV;
 die "usage: make-data-models.pl SOURCE_DATA_FOLDER OUTPUT_FOLDER\n" unless $source && $root;
@@ -35,14 +36,7 @@ sub tokens_of {
     return [grep { length } split(/\s+/, $text)];
 }
 
-sub write_file {
-    my ($path, $bytes) = @_;
-    my $full = "$root/$path";
-    make_path(dirname($full));
-    open(my $out, '>:raw', $full) or die "cannot write $full: $!\n";
-    print $out $bytes;
-    close($out);
-}
+sub write_file { DataFiles::write_data_file($root, @_) }
 
 # ASCII text as UTF-16 little-endian units.
 sub utf16 {
@@ -178,15 +172,11 @@ sub clip_twin {
 # An uncompressed 32-bit RGBA DDS of side x side texels from a texel function.
 sub dds {
     my ($side, $texel) = @_;
-    my $header = "DDS " . pack('V7', 124, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000, $side, $side, $side * 4, 0, 1)
-        . pack('V11', (0) x 11)
-        . pack('V8', 32, 0x40 | 0x1, 0, 32, 0x000000ff, 0x0000ff00, 0x00ff0000, 0xff000000)
-        . pack('V5', 0x1000, 0, 0, 0, 0);
     my $texels = '';
     for my $y (0 .. $side - 1) {
         $texels .= pack('C4', $texel->($_, $y)) for 0 .. $side - 1;
     }
-    return $header . $texels;
+    return dds_header($side, $side, 32, \@RGBA_MASKS, 0) . $texels;
 }
 
 mesh_twin($_) for @MESHES;

@@ -227,38 +227,6 @@ TEST_F(PostChain, OptionalPassesOnAndOff)
     EXPECT_EQ(At(RunChain(), EDGE - 4, y), At(plain, EDGE - 4, y));
 }
 
-// Two-byte texels of an R8G8 target, through a staging copy.
-std::vector<uint16_t> ReadTwoChannelTexels(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height)
-{
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc;
-    texture->GetDesc(&desc);
-    desc.Usage = D3D11_USAGE_STAGING;
-    desc.BindFlags = 0;
-    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
-    desc.MiscFlags = 0;
-    ID3D11Texture2D* staging = nullptr;
-    std::vector<uint16_t> texels;
-    if (FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
-        return texels;
-    }
-    RENDER_LOCK();
-    device->Context->CopyResource(staging, texture);
-    D3D11_MAPPED_SUBRESOURCE mapped;
-    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
-        for (uint32_t y = 0; y < desc.Height; y++) {
-            const uint16_t* row = (const uint16_t*)((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
-            texels.insert(texels.end(), row, row + desc.Width);
-        }
-        device->Context->Unmap(staging, 0);
-    }
-    RENDER_UNLOCK();
-    staging->Release();
-    *width = desc.Width;
-    *height = desc.Height;
-    return texels;
-}
-
 // The pre-final pass: with the fog shadows off their target reads white; a visible sun
 // ahead adds its glow around the screen centre and nowhere else.
 TEST_F(PostChain, PreFinalFogShadowsOffAndSunGlow)
@@ -282,7 +250,7 @@ TEST_F(PostChain, PreFinalFogShadowsOffAndSunGlow)
     post->VolumetricFogOn = 0;
     const std::vector<uint32_t> noSun = runPreFinal();
     uint32_t width = 0, height = 0;
-    const std::vector<uint16_t> fog = ReadTwoChannelTexels(post->Targets[12].Texture, &width, &height);
+    const std::vector<uint16_t> fog = ReadTexelsAs<uint16_t>(post->Targets[12].Texture, &width, &height);
     ASSERT_EQ(fog.size(), (size_t)(WIDTH / 2) * (HEIGHT / 2));
     for (size_t i : { (size_t)0, fog.size() / 2, fog.size() - 1 }) {
         EXPECT_EQ(fog[i], 0xffff) << i;

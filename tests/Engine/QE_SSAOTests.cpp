@@ -106,32 +106,11 @@ TEST(SSAO, RunsOnlyWhenOnAndNotZoomedOut)
 // The occlusion map's floats, read through a staging copy of the view's texture.
 std::vector<float> ReadOcclusionMap()
 {
-    RenderDevice* device = GetRenderDevice();
     ID3D11Resource* resource = nullptr;
-    device->AOTargetA.ShaderResourceView->GetResource(&resource);
-    ID3D11Texture2D* texture = (ID3D11Texture2D*)resource;
-    D3D11_TEXTURE2D_DESC desc;
-    texture->GetDesc(&desc);
-    desc.Usage = D3D11_USAGE_STAGING;
-    desc.BindFlags = 0;
-    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
-    desc.MiscFlags = 0;
-    ID3D11Texture2D* staging = nullptr;
-    std::vector<float> values;
-    if (SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
-        RENDER_LOCK();
-        device->Context->CopyResource(staging, texture);
-        D3D11_MAPPED_SUBRESOURCE mapped;
-        if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
-            for (uint32_t y = 0; y < desc.Height; y++) {
-                const float* row = (const float*)((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
-                values.insert(values.end(), row, row + desc.Width);
-            }
-            device->Context->Unmap(staging, 0);
-        }
-        RENDER_UNLOCK();
-        staging->Release();
-    }
+    GetRenderDevice()->AOTargetA.ShaderResourceView->GetResource(&resource);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    std::vector<float> values = ReadTexelsAs<float>((ID3D11Texture2D*)resource, &width, &height);
     resource->Release();
     return values;
 }

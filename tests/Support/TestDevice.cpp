@@ -113,7 +113,7 @@ std::string SolidDds(uint32_t side, uint32_t rgba)
     return MakeDdsFile(desc, std::vector<uint32_t>(side * side, rgba));
 }
 
-std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height)
+std::vector<uint8_t> ReadTexelBytes(ID3D11Texture2D* texture, uint32_t texelSize, uint32_t* width, uint32_t* height)
 {
     RenderDevice* device = GetRenderDevice();
     D3D11_TEXTURE2D_DESC desc;
@@ -121,29 +121,33 @@ std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* width, uint
     D3D11_TEXTURE2D_DESC staging = desc;
     staging.MipLevels = 1;
     staging.ArraySize = 1;
+    staging.SampleDesc.Count = 1;
+    staging.SampleDesc.Quality = 0;
     staging.BindFlags = 0;
     staging.MiscFlags = 0;
     staging.Usage = D3D11_USAGE_STAGING;
     staging.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
     ID3D11Texture2D* copy = nullptr;
-    std::vector<uint32_t> texels;
+    std::vector<uint8_t> bytes;
+    *width = desc.Width;
+    *height = desc.Height;
     if (FAILED(device->Device->CreateTexture2D(&staging, nullptr, &copy))) {
-        return texels;
+        return bytes;
     }
+    RENDER_LOCK();
     device->Context->CopySubresourceRegion(copy, 0, 0, 0, 0, texture, 0, nullptr);
     D3D11_MAPPED_SUBRESOURCE mapped;
     if (SUCCEEDED(device->Context->Map(copy, 0, D3D11_MAP_READ, 0, &mapped))) {
-        texels.resize(desc.Width * desc.Height);
+        const size_t rowBytes = (size_t)desc.Width * texelSize;
+        bytes.resize(rowBytes * desc.Height);
         for (uint32_t y = 0; y < desc.Height; y++) {
-            memcpy(&texels[y * desc.Width], static_cast<const uint8_t*>(mapped.pData) + y * mapped.RowPitch,
-                   desc.Width * 4);
+            memcpy(&bytes[y * rowBytes], static_cast<const uint8_t*>(mapped.pData) + (size_t)y * mapped.RowPitch, rowBytes);
         }
         device->Context->Unmap(copy, 0);
     }
+    RENDER_UNLOCK();
     copy->Release();
-    *width = desc.Width;
-    *height = desc.Height;
-    return texels;
+    return bytes;
 }
 
 std::vector<uint32_t> ReadImageFile(const std::wstring& path, uint32_t* width, uint32_t* height)

@@ -4,6 +4,7 @@
 // when asked. Also small builders of DDS files and a read-back of render targets.
 #include <d3d11.h>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,26 @@ struct DdsFileDesc {
 std::string MakeDdsFile(const DdsFileDesc& desc, const std::vector<uint32_t>& texels);
 std::string SolidDds(uint32_t side, uint32_t rgba);   // side x side of one colour (0xAABBGGRR)
 
+// The top level of a two-dimensional texture, row after row, through a staging copy:
+// texelSize bytes a texel (4 for 8-bit RGBA, 2 for R8G8, 4 for R32_FLOAT, ...).
+std::vector<uint8_t> ReadTexelBytes(ID3D11Texture2D* texture, uint32_t texelSize, uint32_t* width, uint32_t* height);
+
+template <typename Texel>
+std::vector<Texel> ReadTexelsAs(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height)
+{
+    const std::vector<uint8_t> bytes = ReadTexelBytes(texture, sizeof(Texel), width, height);
+    std::vector<Texel> texels(bytes.size() / sizeof(Texel));
+    if (!texels.empty()) {
+        memcpy(texels.data(), bytes.data(), texels.size() * sizeof(Texel));
+    }
+    return texels;
+}
+
 // The top level of a two-dimensional texture as 0xAABBGGRR texels (8-bit RGBA formats).
-std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height);
+inline std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* width, uint32_t* height)
+{
+    return ReadTexelsAs<uint32_t>(texture, width, height);
+}
 
 // Decodes an image file through WIC into 0xAABBGGRR texels; empty when it cannot.
 std::vector<uint32_t> ReadImageFile(const std::wstring& path, uint32_t* width, uint32_t* height);
