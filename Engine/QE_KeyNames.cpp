@@ -358,13 +358,11 @@ void GetKeyBindingNames(KeyNameList* list, int code, int deviceKind)
     BuildNames(list, code, deviceKind, false);
 }
 
-const wChar* GetKeyName(int code)
+void GetKeyName(wChar* buffer, int code)
 {
-    static wChar name[KEY_NAME_CAPACITY];
     KeyNameList list;
     GetKeyDisplayNames(&list, code);
-    CopyFirst(list, name);
-    return name;
+    CopyFirst(list, buffer);
 }
 
 void GetKeyBindingName(wChar* buffer, int code, int deviceKind)

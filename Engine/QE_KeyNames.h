@@ -18,7 +18,7 @@ typedef CGrowableArray<KeyNameEntry> KeyNameList;
 
 void GetKeyDisplayNames(KeyNameList* list, int code);
 void GetKeyBindingNames(KeyNameList* list, int code, int deviceKind);
-const wChar* GetKeyName(int code);             // shared static buffer: copy before the next call
+void GetKeyName(wChar* buffer, int code);      // the first display name into buffer (KEY_NAME_CAPACITY)
 void GetKeyBindingName(wChar* buffer, int code, int deviceKind);   // buffer of KEY_NAME_CAPACITY
 int  GetKeyCodeFromName(const wChar* name, int deviceKind);        // -1 when no code has the name
 

@@ -86,7 +86,9 @@ TEST_F(KeyNamesTest, NamesOfCodes)
         Stick(c.Stick);
         QEngine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = c.Swap ? 1 : 0;
         EXPECT_EQ(BindingName(c.Code, KEY_DEVICE_FIRST_CONNECTED), c.Written) << c.Code;
-        EXPECT_EQ(std::wstring(GetKeyName(c.Code)), c.Shown) << c.Code;
+        wChar name[KEY_NAME_CAPACITY];
+        GetKeyName(name, c.Code);
+        EXPECT_EQ(std::wstring(name), c.Shown) << c.Code;
     }
 }
 
