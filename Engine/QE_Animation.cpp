@@ -36,7 +36,7 @@ float AnimationTrack::LastKeyTime() const
     return Keys.Size > 0 ? Keys.Data[Keys.Size - 1].Time : 0.0f;
 }
 
-AnimationClip::AnimationClip() : Tracks(32, 16), PlayMode(1), RootMotion(0), CachedInstance(nullptr)
+AnimationClip::AnimationClip() : Tracks(32, 16)
 {
     Name[0] = 0;
 }
@@ -445,15 +445,4 @@ int32_t LoadMeshInstanceAnimations(QE_Mesh* mesh, MeshInstance* instance, const 
     }
     LoadMeshAnimations(mesh);
     return 0;
-}
-
-void ReleaseAnimationSystem(QE_Mesh* mesh, MeshInstance* instance, bool keepSet)
-{
-    // No instance owns an animation system before the animation runtime makes them.
-    instance->Animation = nullptr;
-    if (!keepSet && mesh) {
-        mesh->Animations.ClearAnimationClips();
-        mesh->Animations.ClearBones();
-        mesh->AnimationLoadState = ANIMATION_NOT_LOADED;
-    }
 }
