@@ -396,9 +396,8 @@ bool LoadAnimModel(AnimationSet* set, const wChar* path, AnimationFileExtras* ex
                 }
             }
         } else if (in.Is(L"AnimationSystem:")) {
-            // The animation-system block belongs to the animation-system reader, which
-            // comes with the animation runtime; the clips and bones above are complete.
-            LogMessage(L"Warning! LoadAnimModel <%s>: the animation-system block is not read yet", path);
+            // The animation-system block is an instance's graph: the mesh's instances
+            // read it with the animation-system reader when they are set up.
             break;
         }
     }

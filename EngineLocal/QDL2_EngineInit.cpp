@@ -10,6 +10,8 @@
 #include "Engine/QE_ShaderList.h"
 #include "Engine/QE_VertexList.h"
 #include "Engine/QE_VertexBuffer.h"
+#include "Engine/QE_StaticMeshList.h"
+#include "Engine/QE_MeshDraw.h"
 
 bool EngineInitialised = false;
 
@@ -65,6 +67,7 @@ void EngineInit(HWND, bool)
     const bool launcher = QEngine->ApplicationKind == 5;
     if (!launcher) {
         CompileShaderTable();
+        LoadMeshDrawShaders();
     }
     LogMessage(L"InitShadersVertexBuffer");
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
@@ -83,6 +86,7 @@ void ReleaseEngineResources()
         return;
     }
     DestroyRGBPalette();
+    DeinitAllMesh();                           // meshes hold Direct3D buffers: before the device goes
     QEngine->EngineObjects.DeleteAllPointers();
     ReleaseAllShaders();
     ReleaseAllTextures();

@@ -1,5 +1,7 @@
 #include "QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_RenderStates.h"
+#include "Engine/QE_MeshDraw.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 
 /*
@@ -26,5 +28,12 @@ void Render()
         background[i] += (fade[i] - background[i]) * alpha;
     }
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
+    // The scene's meshes, into the back buffer with the main depth buffer.
+    if (device->g_pDepthStencilView) {
+        device->Context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+        device->Context->OMSetRenderTargets(1, &device->BackBufferView, device->g_pDepthStencilView);
+        SetViewport(&device->Viewports[1]);
+        DrawSceneMeshes();
+    }
     device->Lock.Unlock();
 }
