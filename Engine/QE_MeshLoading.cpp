@@ -166,6 +166,7 @@ int32_t CreateMeshFromFileA(QE_Mesh* mesh, const wChar* fileName)
             LogMessage(L"Error! CreateMeshFromFileA <%s>", fileName);
             return 1;
         }
+        probe.CloseFile();
     }
     const wChar* material = mesh->MaterialFileName;
     wChar kept[MESH_NAME_CAPACITY];
