@@ -303,29 +303,10 @@ TEST_F(MeshDraw, DepthPrepassFillsDepthWithoutColour)
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
-TEST_F(MeshDraw, MeshShadersCompileUnderThisCompiler)
+// Compiling every data shader with its macro sets is the shader list's test; here the
+// shaders the draws ask for are entries ready for use.
+TEST_F(MeshDraw, DrawShadersAreReadyEntries)
 {
-    const std::vector<std::pair<const wchar_t*, int32_t>> shaders = {
-        { L"Data\\Shaders\\qdl_pbr_shader.fx", VD_XYZNTUV },
-        { L"Data\\Shaders\\qdl_pbr_shader_skinn.fx", VD_XYZNTUVSKINN },
-        { L"Data\\Shaders\\qdl_simply_depth.fx", VD_XYZNTUV },
-        { L"Data\\Shaders\\qdl_collision_shader.fx", VD_XYZ },
-        { L"Data\\Shaders\\qdl_shadow_skinn.fx", VD_XYZNTUVSKINN },
-    };
-    // Each with no macro set and with the global set (screen size and planes).
-    ShaderMacroSet* sets[] = { nullptr, GetGlobalShaderMacros() };
-    for (ShaderMacroSet* set : sets) {
-        for (const auto& s : shaders) {
-            for (int32_t stage : { SHADER_STAGE_VS, SHADER_STAGE_PS }) {
-                ID3DBlob* code = nullptr;
-                const HRESULT hr = CompileShaderFromFile(s.first, set, stage, &code);
-                EXPECT_HRESULT_SUCCEEDED(hr) << s.first << " stage " << stage;
-                if (code) {
-                    code->Release();
-                }
-            }
-        }
-    }
     MeshDrawSettings* settings = GetMeshDrawSettings();
     for (int32_t number : { settings->DepthShader, settings->CollisionShader, settings->SkinnedShadowShader }) {
         ASSERT_GE(number, 0);

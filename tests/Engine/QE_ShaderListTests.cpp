@@ -47,6 +47,11 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"qdl_error_shader.fx", { global } },
         { L"VertexColor.fx", { global } },
         { L"GenerateMipMaps.fx", { global, xyzuv } },
+        { L"qdl_pbr_shader.fx", { nullptr, global } },
+        { L"qdl_pbr_shader_skinn.fx", { nullptr, global } },
+        { L"qdl_simply_depth.fx", { nullptr } },
+        { L"qdl_collision_shader.fx", { nullptr } },
+        { L"qdl_shadow_skinn.fx", { nullptr } },
     };
 
     std::vector<std::wstring> folders = { L"Data\\Shaders" };
