@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -911,4 +912,38 @@ void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float
     PutTransposed(block, 128, camera->Projection);
     const qeFloat3 position = camera->Position + QEngine->WorldOriginOffset;
     Put(block, 260, position);
+}
+
+void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport)
+{
+    RenderDevice* d = GetRenderDevice();
+    if (!d || !d->Context || !target || !depth) {
+        return;
+    }
+    StaticMeshList* list = GetStaticMeshList();
+    RENDER_LOCK();
+    // Camera constants of the per-frame block (272 bytes: view at 64, projection at 128,
+    // camera position at 260).
+    static uint8_t frameBlock[272];
+    float aspect = viewport->Height > 0 ? viewport->Width / viewport->Height : 1.0f;
+    CCamera* camera = GetMainCamera();
+    UpdateCameraConstants(frameBlock, aspect, camera->NearPlane > 0 ? camera->NearPlane : 0.5f, QEngine->FarPlaneDistance);
+    if (d->ConstantBuffers[0]) {
+        d->Context->UpdateSubresource(d->ConstantBuffers[0], 0, nullptr, frameBlock, 0, 0);
+    }
+    // Depth pre-pass of the ready opaque meshes.
+    std::vector<QE_Mesh*> opaque;
+    for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
+        QE_Mesh* mesh = list->Slots[i];
+        if (mesh->InUse && mesh->Ready && !mesh->LoadFailed && mesh->LoadState == MESH_LOADED
+            && mesh->RenderClass == MESH_CLASS_DEFAULT) {
+            opaque.push_back(mesh);
+        }
+    }
+    RenderDepthPrepass(opaque.data(), (int32_t)opaque.size(), camera);
+    ForgetMeshDrawBindings();
+    d->Context->OMSetRenderTargets(1, &target, depth);
+    d->Context->RSSetViewports(1, viewport);
+    DrawSceneMeshes();
+    RENDER_UNLOCK();
 }

@@ -16,6 +16,7 @@
 #include "QE_Types.h"
 #include "QE_Math.h"
 
+#include <d3d11.h>
 #include <cstdint>
 
 class QE_Mesh;
@@ -71,6 +72,10 @@ void WriteCameraToRecord(uint8_t* record, const CCamera* camera);
 // Depth pre-pass and the camera constants of the per-frame block.
 void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* camera);
 void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float farPlane);
+
+// The frame's mesh passes into the bound colour target and depth view: the camera part of
+// the per-frame constants, the depth pre-pass of the opaque meshes, then the scene meshes.
+void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport);
 
 // Forgets every binding the draws remember (shaders, views, buffers, targets).
 void ForgetMeshDrawBindings();

@@ -1,6 +1,5 @@
 #include "QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
-#include "Engine/QE_RenderStates.h"
 #include "Engine/QE_MeshDraw.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 
@@ -29,11 +28,6 @@ void Render()
     }
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
     // The scene's meshes, into the back buffer with the main depth buffer.
-    if (device->g_pDepthStencilView) {
-        device->Context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
-        device->Context->OMSetRenderTargets(1, &device->BackBufferView, device->g_pDepthStencilView);
-        SetViewport(&device->Viewports[1]);
-        DrawSceneMeshes();
-    }
+    RenderFrameMeshes(device->BackBufferView, device->g_pDepthStencilView, &device->Viewports[1]);
     device->Lock.Unlock();
 }
