@@ -510,12 +510,16 @@ value first.
 bool UpdateMeshManager()
 {
     StaticMeshList* list = GetStaticMeshList();
-    const int32_t limit = GetMeshWorkerLimit();
+    // An empty queue is answered before anything else is read: the thread's idle passes
+    // touch nothing beyond the queue.
     RENDER_LOCK();
     if (list->LoadQueue.ElementNum() == 0) {
         RENDER_UNLOCK();
         return false;
     }
+    RENDER_UNLOCK();
+    const int32_t limit = GetMeshWorkerLimit();
+    RENDER_LOCK();
     int32_t running = 0;
     int32_t releasesWaiting = 0;
     QE_Mesh* candidate = nullptr;
