@@ -25,6 +25,7 @@ namespace {
 
 MeshDrawSettings Settings;
 CCamera*         MainCamera = nullptr;
+QE_Mesh*         CurrentDrawMesh = nullptr;     // the mesh being drawn, for diagnostics
 qeMatrix         PassViewProjection;           // of the camera last written into a record
 bool             PassViewProjectionSet = false;
 
@@ -300,6 +301,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         return;
     }
     StaticMeshList* list = GetStaticMeshList();
+    CurrentDrawMesh = mesh;
     PutFloats(record, 592, Settings.Tuning, 3);
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
@@ -443,6 +445,8 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         if (tessellate) {
             ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
         }
+        // A terrain mesh (chunk tag set) binds its chunk's view at vertex register 22 here
+        // once the terrain's chunk records exist.
 
         // Shaders, constant buffers, vertex buffer.
         BindLayout(ctx, shader->InputLayout);

@@ -585,6 +585,11 @@ bool UpdateMeshManager()
                 mesh->Ready = 1;
                 mesh->CreatedSynchronously = 1;
             }
+            // Instances handed out while the worker was past its animation step get
+            // theirs now: the reuse path leaves a loading slot's set alone.
+            if (!mesh->LoadFailed && NamesAnimations(mesh)) {
+                mesh->PrepareInstanceAnimations(nullptr);
+            }
             list->LoadQueue.DeleteElementOrder((uint32_t)i);
             break;
         }
