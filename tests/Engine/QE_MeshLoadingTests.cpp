@@ -196,3 +196,43 @@ TEST_F(MeshLoading, SkinnedInstancesGetTheirOwnAnimationSystems)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeshLoading, ARequestAfterAReleaseTakesTheSlotBack)
+{
+    const uint32_t first = CreateMesh(SIGNPOST, false, false, 0, SIGNPOST_MTR, nullptr, nullptr);
+    ASSERT_TRUE(IsMeshReady(first));
+    QE_Mesh* mesh = MeshOf(first);
+    ReleaseMesh(first);
+    EXPECT_TRUE(mesh->ReleasePending);
+    const uint32_t again = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    EXPECT_EQ(GetMeshIdSlot(first), GetMeshIdSlot(again));
+    EXPECT_FALSE(mesh->ReleasePending);
+    EXPECT_TRUE(IsMeshLoadQueueEmpty()) << "the release entry is taken back";
+    UpdateMeshManager();
+    EXPECT_TRUE(mesh->InUse);
+    EXPECT_TRUE(IsMeshReady(again));
+    // Another material file is another mesh.
+    const uint32_t other = CreateMesh(SIGNPOST, false, false, 0, L"Data\\Models\\Signpost\\Other.mtr", nullptr, nullptr);
+    EXPECT_NE(GetMeshIdSlot(first), GetMeshIdSlot(other));
+    ReleaseMesh(again);
+    ReleaseMesh(other);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+// Last of the program: it empties the mesh table.
+TEST_F(MeshLoading, DeinitAllMeshDeletesTheTableOnlyWhenNoSlotIsInUse)
+{
+    const uint32_t id = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    DeinitAllMesh();                           // drains the queue itself outside the game
+    EXPECT_TRUE(IsMeshLoadQueueEmpty());
+    EXPECT_TRUE(IsMeshReady(id)) << "a slot in use keeps the table";
+    EXPECT_GT(GetStaticMeshList()->Slots.ElementNum(), 0u);
+    ReleaseMesh(id);
+    DeinitAllMesh();
+    EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum());
+    EXPECT_EQ(PATH_INDEX_NONE, PathIndexTree::Find(&GetStaticMeshList()->MeshPathIndex, SIGNPOST));
+}
+
+}  // namespace
