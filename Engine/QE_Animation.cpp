@@ -36,7 +36,7 @@ float AnimationTrack::LastKeyTime() const
     return Keys.Size > 0 ? Keys.Data[Keys.Size - 1].Time : 0.0f;
 }
 
-AnimationClip::AnimationClip() : Tracks(32, 16), PlayMode(1), RootMotion(0), CachedInstance(nullptr)
+AnimationClip::AnimationClip() : Tracks(32, 16)
 {
     Name[0] = 0;
 }
@@ -396,9 +396,8 @@ bool LoadAnimModel(AnimationSet* set, const wChar* path, AnimationFileExtras* ex
                 }
             }
         } else if (in.Is(L"AnimationSystem:")) {
-            // The animation-system block belongs to the animation-system reader, which
-            // comes with the animation runtime; the clips and bones above are complete.
-            LogMessage(L"Warning! LoadAnimModel <%s>: the animation-system block is not read yet", path);
+            // The animation-system block is an instance's graph: the mesh's instances
+            // read it with the animation-system reader when they are set up.
             break;
         }
     }
@@ -445,15 +444,4 @@ int32_t LoadMeshInstanceAnimations(QE_Mesh* mesh, MeshInstance* instance, const 
     }
     LoadMeshAnimations(mesh);
     return 0;
-}
-
-void ReleaseAnimationSystem(QE_Mesh* mesh, MeshInstance* instance, bool keepSet)
-{
-    // No instance owns an animation system before the animation runtime makes them.
-    instance->Animation = nullptr;
-    if (!keepSet && mesh) {
-        mesh->Animations.ClearAnimationClips();
-        mesh->Animations.ClearBones();
-        mesh->AnimationLoadState = ANIMATION_NOT_LOADED;
-    }
 }

@@ -63,13 +63,16 @@ public:
 
 struct ClipInstance;                           // the animation runtime's per-system clip state
 
+struct AnimationFileName {
+    wChar Path[ANIMATION_PATH_CAPACITY];
+};
+
 class AnimationClip {
 public:
     CContainer<AnimationTrack> Tracks;         // capacity 32, step 16
     wChar         Name[CLIP_NAME_LENGTH];
-    int32_t       PlayMode;                    // 1 when created
-    uint8_t       RootMotion;
-    ClipInstance* CachedInstance;
+    // Play mode, root-motion flag and the clip's playing state are kept per animation
+    // system (ClipInstance): the clip is shared by every instance of the mesh.
 
     AnimationClip();
 };

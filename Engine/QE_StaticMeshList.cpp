@@ -1,6 +1,7 @@
 // The static mesh manager: slots, ids, instances, releases and statistics.
 
 #include "QE_StaticMeshList.h"
+#include "QE_AnimationSystem.h"
 #include "QE_ByteCursor.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -134,7 +135,7 @@ void MeshInstance::StartLightBlend(float delay, float duration, float target)
 
 QE_Mesh::QE_Mesh()
     : SlotNumber(0), InUse(0), RenderClass(MESH_CLASS_DEFAULT), CastsShadows(0), FreeInstanceHint(MESH_NONE16),
-      LoadState(MESH_FREE), Ready(1), Instanced(0), Unique(0), ReleasePending(0), Priority(0),
+      LoadState(MESH_FREE), Ready(1), Instanced(0), Unique(0), ReleasePending(0), LoadFailed(0), Priority(0),
       CreatedSynchronously(0), LoaderThread(nullptr), Topology(2), MeshInstances(16, 16), MeshMaterials(8, 8),
       SubsetsNo(0), MeshSubset(8, 8), DrawGroup(0), TerrainChunkTag(0xFFFF), PlacementPreview(0),
       AnimationLoadState(ANIMATION_NOT_LOADED), LoaderStage(0), EffectiveShadowDistance(1000.0f),
@@ -145,7 +146,16 @@ QE_Mesh::QE_Mesh()
     AnimationSystemFileName[0] = 0;
 }
 
-QE_Mesh::~QE_Mesh() = default;
+QE_Mesh::~QE_Mesh()
+{
+    for (uint32_t i = 0; i < MeshInstances.ElementNum(); i++) {
+        if (MeshInstances[i]->Animation) {
+            MeshInstances[i]->Animation->Active = 0;
+            delete MeshInstances[i]->Animation;
+            MeshInstances[i]->Animation = nullptr;
+        }
+    }
+}
 
 MeshInstance* QE_Mesh::GetInstance(uint32_t instance)
 {
@@ -520,6 +530,7 @@ void FreeMeshSlot(int32_t slot)
     mesh->LoaderThread = nullptr;
     mesh->CastsShadows = 0;
     mesh->CreatedSynchronously = 0;
+    mesh->LoadFailed = 0;
     mesh->Priority = 0;
     mesh->Topology = 2;
     mesh->LoadState = MESH_FREE;
@@ -640,42 +651,4 @@ int32_t GetEffectTriangleCount()
 void ResetStaticMeshCounters()
 {
     memset(GetStaticMeshList()->Counters, 0, sizeof(int32_t) * MC_Count);
-}
-
-// Manager step -------------------------------------------------------------------------------
-
-/*
-================
-UpdateMeshManager
-
-Frees the slots whose release was queued. Loading queued meshes on loader threads joins
-this step with the loading pipeline; until then no load is ever queued.
-================
-*/
-bool UpdateMeshManager()
-{
-    StaticMeshList* list = GetStaticMeshList();
-    RENDER_LOCK();
-    for (uint32_t i = list->LoadQueue.ElementNum(); i-- > 0;) {
-        const int32_t slot = *list->LoadQueue[i];
-        QE_Mesh* mesh = (slot >= 0 && (uint32_t)slot < list->Slots.ElementNum()) ? list->Slots[(uint32_t)slot] : nullptr;
-        if (mesh && mesh->ReleasePending) {
-            FreeMeshSlot(slot);
-            list->LoadQueue.DeleteElementOrder(i);
-        } else if (!mesh || mesh->LoadState == MESH_LOADED || mesh->LoadState == MESH_FREE) {
-            list->LoadQueue.DeleteElementOrder(i);   // taken back before its release, or gone
-        }
-    }
-    const bool more = list->LoadQueue.ElementNum() > 0;
-    RENDER_UNLOCK();
-    return more;
-}
-
-bool IsMeshLoadQueueEmpty()
-{
-    StaticMeshList* list = GetStaticMeshList();
-    RENDER_LOCK();
-    const bool empty = list->LoadQueue.ElementNum() == 0;
-    RENDER_UNLOCK();
-    return empty;
 }

@@ -112,10 +112,6 @@ struct MeshSubsetRecord {
     int32_t EndIndex;                          // exclusive
 };
 
-struct AnimationFileName {
-    wChar Path[ANIMATION_PATH_CAPACITY];
-};
-
 class QE_Mesh {
 public:
     QE_Mesh();
@@ -137,6 +133,7 @@ public:
     uint8_t  Instanced;
     uint8_t  Unique;
     uint8_t  ReleasePending;
+    uint8_t  LoadFailed;                       // the file or its material could not be read: never ready
     int32_t  Priority;
     uint8_t  CreatedSynchronously;
     HANDLE   LoaderThread;
@@ -160,6 +157,8 @@ public:
     bool          LoadMaterialFromFile(const wChar* path);
     bool          IntersectRay(void* hit, const qeFloat3& from, const qeFloat3& to);
     void          ResetGeometry();                  // subsets, materials and vertex data emptied
+    // Animation system, pose and output of the instance, or of every instance without one.
+    void          PrepareInstanceAnimations(MeshInstance* instance);
 };
 
 // Per-frame triangle counters.
@@ -217,5 +216,20 @@ int32_t GetMeshDrawCounter();
 int32_t GetEffectTriangleCount();
 void    ResetStaticMeshCounters();
 
-bool UpdateMeshManager();                      // one step; true while it has further work
-bool IsMeshLoadQueueEmpty();
+// The loading pipeline (QE_MeshLoading.cpp). CreateMesh answers the id at once; a queued
+// mesh is read by a loader thread that UpdateMeshManager starts and is finished on the
+// Direct3D side by a later UpdateMeshManager step.
+uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32_t priority, const wChar* materialFile,
+                    CGrowableArray<AnimationFileName>* animationFiles, const wChar* animationSystemFile);
+uint32_t LoadMeshAsync(int32_t slot, int32_t priority);
+bool     UpdateMeshManager();                  // false when the load queue is empty
+int32_t  MeshManagerThreadLoading(QE_Mesh* mesh);
+int32_t  CreateMeshFromFileA(QE_Mesh* mesh, const wChar* fileName);   // 0 opened, 1 not
+int32_t  CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller);
+bool     IsMeshManagerIdle();
+bool     IsMeshLoadQueueEmpty();
+bool     IsMeshReady(uint32_t id);             // loaded, finished and not failed
+bool     IsMeshLoadFailed(uint32_t id);        // loaded, and its file or material could not be read
+void     DeinitAllMesh();
+int32_t  GetMeshWorkerLimit();                 // half the processor threads, at least 1
+void     SetMeshWorkerLimit(int32_t limit);    // 0 computes it again on the next step

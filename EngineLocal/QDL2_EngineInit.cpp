@@ -19,6 +19,8 @@
 #include "Engine/QE_PostEffectShaders.h"
 #include "Engine/QE_SSAO.h"
 #include "Engine/QE_DebugLines.h"
+#include "Engine/QE_StaticMeshList.h"
+#include "Engine/QE_MeshDraw.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -77,6 +79,7 @@ void EngineInit(HWND, bool)
     const bool launcher = QEngine->ApplicationKind == 5;
     if (!launcher) {
         CompileShaderTable();
+        LoadMeshDrawShaders();
     }
     LogMessage(L"InitShadersVertexBuffer");
     if (!RenderOrderLoaded) {
@@ -114,6 +117,7 @@ void ReleaseEngineResources()
     ReleaseDirectInput();
     ReleaseForceFeedback();
     DestroyRGBPalette();
+    DeinitAllMesh();                           // meshes hold Direct3D buffers: before the device goes
     QEngine->EngineObjects.DeleteAllPointers();
     ReleasePostEffectResources();
     ClearDebugLines();

@@ -1,4 +1,5 @@
 #include "QE_Render.h"
+#include "Engine/QE_MeshDraw.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_DebugLines.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
@@ -78,6 +79,8 @@ void Render()
         if (device->g_pDepthStencilView) {
             context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH, 1.0f, 0);
         }
+        // The scene's meshes, into the scene colour with the main depth buffer.
+        RenderFrameMeshes(post->Targets[0].RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
         if (post->ShowSunGlow && post->DebugViewMode == 0) {
             ResolvePostTarget(0, 15);
             RenderPreFinal(post->Targets[15].ShaderResourceView, post->Targets[0].RenderTargetView);
@@ -93,6 +96,7 @@ void Render()
         RenderPostEffects();
     } else if (device->SceneColourTarget.RenderTargetView) {
         context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
+        RenderFrameMeshes(device->SceneColourTarget.RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
     }
     device->Lock.Unlock();
     DrawToBackBuffer(nullptr);

@@ -115,6 +115,11 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"Plain.fx", { global } },
         { L"ColorFade.fx", { global } },
         { L"Vignette.fx", { global } },
+        { L"qdl_pbr_shader.fx", { nullptr, global } },
+        { L"qdl_pbr_shader_skinn.fx", { nullptr, global } },
+        { L"qdl_simply_depth.fx", { nullptr } },
+        { L"qdl_collision_shader.fx", { nullptr } },
+        { L"qdl_shadow_skinn.fx", { nullptr } },
     };
 
     std::vector<std::wstring> folders = { L"Data\\Shaders", L"MorvaData\\Shaders" };

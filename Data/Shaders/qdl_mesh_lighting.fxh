@@ -1,0 +1,26 @@
+// Surface shading shared by the static and skinned mesh shaders: the albedo (material
+// colour times the diffuse map) lit by a soft key light from the camera side, so that a
+// surface facing the camera shows its albedo and one seen edge-on a little darker.
+
+Texture2D    DiffuseMap   : register(t0);
+SamplerState LinearSample : register(s0);
+
+struct MESH_PS_INPUT
+{
+    float4 Position      : SV_POSITION;
+    float3 Normal        : NORMAL;
+    float2 TexCoord      : TEXCOORD0;
+    float3 WorldPosition : TEXCOORD1;
+};
+
+float4 ShadeMesh(MESH_PS_INPUT input)
+{
+    float4 albedo = ObjectColour * DiffuseMap.Sample(LinearSample, input.TexCoord * Tile);
+    float3 normal = normalize(input.Normal);
+    float3 toEye = normalize(CameraPosition - input.WorldPosition);
+    float facing = abs(dot(normal, toEye));
+    float diffuse = 0.6 + 0.4 * facing;
+    float3 colour = albedo.rgb * diffuse;
+    colour = lerp(colour, float3(1.0, 1.0, 1.0), saturate(Highlight) * 0.25);
+    return float4(colour, albedo.a * (1.0 - LodFade));
+}

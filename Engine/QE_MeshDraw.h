@@ -1,0 +1,81 @@
+#pragma once
+// Drawing static and skinned meshes with the immediate context: per subset the
+// material's shaders, states, textures and constants, per visible instance one
+// DrawIndexed with its per-object record (and its bone matrices for skinned meshes).
+//
+// Per-object record (608 bytes, the mesh's first constant buffer): 0 world, 64 view,
+// 128 projection, 192 world-view-projection (all transposed), 256 scene time, 260 camera
+// position, 272 tessellation scale, 276 instance colour w, 280 draw flags, 284 level-of-
+// detail fade, 288 colour, 304 tile, 312 SIMapMult, 316 SILevel, 320 light records (48
+// bytes each), 368 four shader vectors, 432 highlight, 436 engine value, 440 instance
+// int, 444 debug view channel, 448 SIGlowMult, 452 FresnelMult, 456 tile 2, 464
+// ExtraParam1, 468 shadow accept, 472 light-block value, 476 light switches, 480 the
+// three swinging vectors, 544 metal, roughness and ambient-cube parameters, 592 three
+// tuning values.
+
+#include "QE_Types.h"
+#include "QE_Math.h"
+
+#include <d3d11.h>
+#include <cstdint>
+
+class QE_Mesh;
+struct MeshInstance;
+class CCamera;
+
+const int32_t MESH_RECORD_BYTES  = 608;
+const int32_t MESH_MAX_BONES     = 32;
+
+// Switches and engine-wide values the mesh draw reads (developer panels set them).
+struct MeshDrawSettings {
+    int32_t  ViewMode = 0;                     // developer view mode, 0 normal
+    uint8_t  Wireframe = 0;                    // wireframe overlay
+    uint8_t  Statistics = 0;                   // draw statistics lines
+    uint8_t  LogDraws = 0;                     // "DrawMesh DrawIndexed" lines
+    uint8_t  LogDrawsAfter = 0;                // "DrawIndexedA" lines
+    uint8_t  DisplaySwitches[7] = {};          // developer display switches (render class 16 in the game)
+    uint8_t  SkyOn = 1;                        // draw the sky meshes
+    uint8_t  LightSwitches[3] = { 1, 1, 1 };
+    float    Tuning[3] = { 0, 0, 0 };          // developer graphics panel
+    float    EngineValue = 0;                  // record offset 436
+    float    LightBlockValue = 0;              // record offset 472
+    int32_t  EnvironmentTexture = -1;          // texture id, -1 none
+    int32_t  DebugTexture = -1;
+    int32_t  SkinnedShadowShader = -1;         // shader list numbers, -1 until compiled
+    int32_t  CollisionShader = -1;
+    int32_t  DepthShader = -1;
+    int32_t  DrawCalls = 0;                    // draw calls of this frame
+    int32_t  MissingTextureWarnings = 0;       // at most ten per run
+};
+
+MeshDrawSettings* GetMeshDrawSettings();
+CCamera*          GetMainCamera();             // the camera the scene passes draw with
+
+// Compiles the depth, collision and skinned-shadow shaders the draws ask for.
+void LoadMeshDrawShaders();
+
+void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind);
+void DrawSceneMeshes();
+void DrawScreenshotMeshes();
+void DrawMeshShadow(QE_Mesh* mesh, bool alphaTested);
+void DrawMeshShadowSkinned(QE_Mesh* mesh, MeshInstance* instance);
+void DrawCollisionMesh(QE_Mesh* mesh, const qeMatrix& world, const float colour[4]);
+void JustDraw(QE_Mesh* mesh, uint8_t* record);
+
+// The 32 bone matrices of an instance, transposed, identity beyond its output; answers
+// how many came from the output.
+int32_t PrepareBoneMatrices(QE_Mesh* mesh, MeshInstance* instance, qeMatrix bones[MESH_MAX_BONES]);
+
+// Writes the camera part of a record: view at 64, projection at 128, position at 260.
+void WriteCameraToRecord(uint8_t* record, const CCamera* camera);
+
+// Depth pre-pass and the camera constants of the per-frame block.
+void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* camera);
+void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float farPlane);
+
+// The frame's mesh passes into the bound colour target and depth view: the camera part of
+// the per-frame constants, the depth pre-pass of the opaque meshes, then the scene meshes.
+void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport);
+
+// Forgets every binding the draws remember (shaders, views, buffers, targets).
+void ForgetMeshDrawBindings();
