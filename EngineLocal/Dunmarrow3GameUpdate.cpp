@@ -4,6 +4,7 @@
 #include "Engine/QE_MaterialList.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "EngineLocal/QDL2_GameWorld.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -40,6 +41,7 @@ void GameUpdate()
     if (GameGlobal.GameCalendar.NewDay) {
         GameGlobal.Player.Weather.RunTodaysWeatherEntry();
     }
+    UpdateGameWorld();
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.AsyncUpdateHumans.ClearPointers();
     GlobalThreads.Assembly.FastIdle = 1;

@@ -18,8 +18,6 @@ void ShowTutorialStep(int)
 void InitGui() {}
 void SetRandomLoadingHint() {}
 
-// No world levels yet: no "MAP" level, so no level script runs.
-void RunLevelEventScript(const wChar*, const wChar*) {}
 // No production buildings yet, hence no winter dressing to show or hide.
 void ShowWinterAssemblies() {}
 void HideWinterAssemblies() {}
@@ -55,5 +53,18 @@ void StopMusic(const wChar* name, int32_t slot, int32_t errorCode, float)
 {
     if (slot >= SOUND_SLOT_COUNT) {
         LogMessage(L"Error! StopMusic SoundID: %d <%s> Error:%d", slot, name, errorCode);
+    }
+}
+
+// No voices play yet: a fade that has no time left reaches its target at once.
+void UpdateSoundFade(int32_t slot, float)
+{
+    if (slot < 0 || slot >= SOUND_SLOT_COUNT) {
+        return;
+    }
+    SoundSlot& sound = SoundSlotTable[slot];
+    if (sound.FadeTimeLeft <= 0.0f) {
+        sound.CurrentVolume = sound.TargetVolume;
+        sound.FadeState = 0;
     }
 }

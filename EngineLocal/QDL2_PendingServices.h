@@ -15,7 +15,6 @@ void SetRandomLoadingHint();                  // one of the loading texts into t
 // Weather services whose modules are still being written.
 #include "Engine/QE_Types.h"
 class CScriptPointer;
-void RunLevelEventScript(const wChar* levelKey, const wChar* slotName);   // a level's event script, when the level exists
 void ShowWinterAssemblies();                   // the winter dressing of the production buildings
 void HideWinterAssemblies();
 void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emitters of that sort
@@ -25,3 +24,5 @@ int32_t FindSoundByKeyName(const wChar* name); // the slot in use with that key 
 int  PlayMusic(const wChar* name, int32_t slot, float volume, float minimumInterval);
 void SetMusicVolume(const wChar* name, int32_t slot, float volume, float fadeTime);
 void StopMusic(const wChar* name, int32_t slot, int32_t errorCode, float fadeTime);
+// The sound unit's fade step of a slot by a time step; a fade of 0 seconds ends at once.
+void UpdateSoundFade(int32_t slot, float timeStep);
