@@ -272,11 +272,13 @@ void CMVScenery::SaveScenery(QE_FileIO& file, const qeFloat3& origin) const
     }
     file.Print(L"Scenery:\t\n");
     file.Print(L"{\t\n");
+    // A model key the table does not know is written back as read (the object fell back
+    // to row 0 only for its distances); otherwise the row's key.
     const wChar* model = ModelKey;
-    if (ModelId >= 0 && ModelId < GetBaseRowCount(SCENERY_TABLE)) {
-        model = QueryFieldString(SCENERY_TABLE, ModelId, 1);
-    } else if (model[0]) {
+    if (model[0] && GetFieldIdByColumn(SCENERY_TABLE, 1, model) < 0) {
         LogMessage(L"Error! SaveScenery <%s> unknown model <%s> kept as read", GetKeyName(), model);
+    } else if (ModelId >= 0 && ModelId < GetBaseRowCount(SCENERY_TABLE)) {
+        model = QueryFieldString(SCENERY_TABLE, ModelId, 1);
     }
     if (model[0]) {
         file.SaveTagString(L"Model:", 1, model);
