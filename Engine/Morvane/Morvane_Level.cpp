@@ -242,3 +242,27 @@ CMVTrigger* CMorvane_Level::GetTriggerByKeyName(const wChar* name) const
     }
     return nullptr;
 }
+
+template <typename T>
+static void DeleteInOrder(CContainer<T>& list, uint32_t index, CMorvane_World* world)
+{
+    if (index >= list.ElementNum()) {
+        LogMessage(L"Error! DeleteLevelObject index %d of %d", (int)index, (int)list.ElementNum());
+        return;
+    }
+    T* object = list[index];
+    if (world) {
+        world->ForgetObject(object);
+    }
+    list.DeleteElementOrder(index);
+}
+
+void CMorvane_Level::DeleteSceneryAt(uint32_t index)
+{
+    DeleteInOrder(Scenery, index, Owner);
+}
+
+void CMorvane_Level::DeleteSoundEmitterAt(uint32_t index)
+{
+    DeleteInOrder(SoundEmitters, index, Owner);
+}

@@ -162,6 +162,9 @@ public:
     void AddSoundEmitter(CMVSoundEmitter* emitter);
     void AddTrigger(CMVTrigger* trigger);
     CMVTrigger* GetTriggerByKeyName(const wChar* name) const;
+    // The in-game editor deletes an object of the level by its index; the list keeps its order.
+    void DeleteSceneryAt(uint32_t index);
+    void DeleteSoundEmitterAt(uint32_t index);
 
     const wChar* GetKeyName() const { return KeyName; }
     uint8_t  GetGlobal() const { return Global; }

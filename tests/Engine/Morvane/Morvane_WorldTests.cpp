@@ -343,6 +343,26 @@ TEST(WorldRemovalTest, AnEntryWaitsForItsDelayUnlessForced)
     delete ship;
 }
 
+TEST(WorldRemovalTest, TheEditorDeletesByIndexKeepingTheOrderAndNoReference)
+{
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    const wChar* names[] = { L"A", L"B", L"C" };
+    for (const wChar* name : names) {
+        auto* scenery = new CMVScenery;
+        scenery->SetKeyName(name);
+        level->AddScenery(scenery);
+    }
+    world.RemoveObject(level->Scenery[1], 10.0f);
+    level->DeleteSceneryAt(1);
+    ASSERT_EQ(2u, level->Scenery.ElementNum());
+    EXPECT_EQ("A", Text(level->Scenery[0]->GetKeyName()));
+    EXPECT_EQ("C", Text(level->Scenery[1]->GetKeyName()));
+    EXPECT_EQ(nullptr, world.GetSceneryByKeyName(L"B"));
+    EXPECT_EQ(0u, world.RemoveObjectList.ElementNum());
+    EXPECT_EQ(2u, world.SceneryList.ElementNum());
+}
+
 // Triggers --------------------------------------------------------------------------------
 
 TEST(TriggerTest, EnterExitAndPulseAlongAPathOfCameraPositions)
