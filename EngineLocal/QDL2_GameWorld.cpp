@@ -7,6 +7,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_StaticMeshList.h"
+#include "Engine/QE_TextureList.h"
 
 #include <windows.h>
 #include <cwchar>
@@ -206,13 +208,35 @@ void UpdateGameWorld()
     GameGlobal.World.UpdateWorld(QEngine ? QEngine->RealFrameDelta : 0.0f);
 }
 
+// A loaded level's meshes and textures are ready before its scripts run; the window
+// keeps answering while the loaders work.
+static void PumpAndSleep()
+{
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Sleep(1);
+}
+
+static void WaitForLevelLoaders()
+{
+    while (!IsMeshLoadQueueEmpty()) {
+        PumpAndSleep();
+    }
+    while (IsAnyTexturesWaitingForReleaseOrUnloaded()) {
+        PumpAndSleep();
+    }
+}
+
 void StepWorldUpkeep()
 {
     CMorvane_World& world = GameGlobal.World;
     world.UpdateRemoveObjectReferences(false);
     world.ReleasePendingLevels();
     if (world.LevelRequests.ElementNum() > 0) {
-        world.ServeLevelRequests(&GameGlobal.LoadedLevels, &CameraController.Camera.Position);
+        world.ServeLevelRequests(&GameGlobal.LoadedLevels, &CameraController.Camera.Position, WaitForLevelLoaders);
     }
 }
 

@@ -403,10 +403,11 @@ ServeLevelRequests
 
 Release requests queue the level of that exact key name; load requests create, load,
 enable and twice update a level. Scripts of action-0 requests run once the loaders are
-idle, which the caller waits for; here they run right after the loads.
+idle, which the caller's wait makes sure of.
 ================
 */
-int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLevels, qeFloat3* cameraPosition)
+int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLevels, qeFloat3* cameraPosition,
+                                           void (*waitForLoaders)())
 {
     int32_t loaded = 0;
     for (uint32_t i = 0; i < LevelRequests.ElementNum(); i++) {
@@ -431,6 +432,9 @@ int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLev
             level->UpdateLevel();
             loaded++;
         }
+    }
+    if (loaded > 0 && waitForLoaders) {
+        waitForLoaders();
     }
     for (uint32_t i = 0; i < LevelRequests.ElementNum(); i++) {
         LevelRequest* request = LevelRequests[i];
@@ -509,11 +513,9 @@ CMorvane_Level* CMorvane_World::GetNearestLevel(const qeFloat3& point) const
     float bestDistance = 1000000.0f;
     for (uint32_t i = 0; i < Levels.ElementNum(); i++) {
         float d = DistanceFloat3(Levels[i]->Position, point);
-        if (!best || d < bestDistance) {
-            if (d < bestDistance || !best) {
-                best = Levels[i];
-                bestDistance = d;
-            }
+        if (d < bestDistance) {
+            best = Levels[i];
+            bestDistance = d;
         }
     }
     return best;

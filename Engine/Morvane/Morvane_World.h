@@ -234,7 +234,9 @@ public:
     void    ReleaseWorld();
     void    SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection);
     // Serves the level requests; answers how many levels were loaded.
-    int32_t ServeLevelRequests(CContainer<CMorvane_Level>* loadedLevels, qeFloat3* cameraPosition);
+    // waitForLoaders (may be null) runs after a load and before the requests' scripts.
+    int32_t ServeLevelRequests(CContainer<CMorvane_Level>* loadedLevels, qeFloat3* cameraPosition,
+                               void (*waitForLoaders)() = nullptr);
 
     CMorvane_Level* CreateLevel();
     CMorvane_Level* CreateAndLoadLevel(const wChar* file, const qeFloat3& position);

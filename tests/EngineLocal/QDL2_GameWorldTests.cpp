@@ -5,11 +5,13 @@
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_GameWorld.h"
 #include "Engine/Morvane/Morvane_World.h"
+#include "Engine/Morvane/Morvane_AuxRecords.h"
 #include "Engine/QE_BaseTable.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/TestFiles.h"
 
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +187,58 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
     EXPECT_EQ(0u, GameGlobal.LoadedLevels.ElementNum());
     EXPECT_EQ(0u, GameGlobal.World.SceneryList.ElementNum());
+}
+
+// Load requests of both kinds: action 0 moves the camera, action 2 does not; both levels
+// are enabled and listed; the nearest level is found by position.
+TEST_F(GameWorld, LevelRequestsLoadLevelsAndMoveTheCameraForActionZero)
+{
+    struct Case {
+        int32_t Action;
+        bool MovesCamera;
+    };
+    const Case cases[] = { { 0, true }, { 2, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Action);
+        CameraController.Camera.Position = qeFloat3(1.0f, 2.0f, 3.0f);
+        LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
+        request->Action = c.Action;
+        request->Position = qeFloat3(500.0f, 60.0f, 700.0f);
+        wcscpy(request->Level, L"Data\\Maps\\Thornmere\\Map.lev");
+        StepWorldUpkeep();
+        CMorvane_Level* level = GameGlobal.World.GetLevelByKeyName(L"MAP");
+        ASSERT_NE(nullptr, level);
+        EXPECT_EQ(1, level->Enabled);
+        EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+        EXPECT_EQ(c.MovesCamera ? 500.0f : 1.0f, CameraController.Camera.Position.x);
+        EXPECT_EQ(level, GameGlobal.World.GetNearestLevel(qeFloat3(10.0f, 0.0f, 0.0f)));
+        GameGlobal.World.ReleaseGameLevels(&GameGlobal.LoadedLevels);
+        StepWorldUpkeep();
+        EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+        EXPECT_EQ(nullptr, GameGlobal.World.GetNearestLevel(qeFloat3()));
+    }
+}
+
+// The minute scripts: after fifteen passes over 60 seconds the counters stand at 15 minutes,
+// three 5th, one 10th and one 15th minute; the time above 60 seconds is dropped.
+TEST_F(GameWorld, MinuteCountersFollowTheFrameTime)
+{
+    CMorvane_World& world = GameGlobal.World;
+    world.MinuteAccumulator = 0.0f;
+    for (int32_t& counter : world.MinuteCounters) {
+        counter = 0;   // as the new-game reset leaves them
+    }
+    for (int i = 0; i < 15; i++) {
+        world.UpdateWorld(59.0f);
+        world.UpdateWorld(1.5f);
+    }
+    EXPECT_EQ(15, world.MinuteCounters[0]);
+    EXPECT_EQ(3, world.MinuteCounters[1]);
+    EXPECT_EQ(1, world.MinuteCounters[2]);
+    EXPECT_EQ(1, world.MinuteCounters[3]);
+    EXPECT_FLOAT_EQ(0.0f, world.MinuteAccumulator);
+    world.UpdateWorld(60.0f);
+    EXPECT_EQ(15, world.MinuteCounters[0]);   // 60 is not over 60
 }
 
 }  // namespace
