@@ -182,6 +182,62 @@ static void ReadSceneryAnimals(QE_TokenReader& reader, CMorvane_Level* level)
     }
 }
 
+// The block's tokens up to its closing "}", nested blocks included.
+static void KeepBlock(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    LevelKeptBlock* block = level->KeptBlocks.Add(new LevelKeptBlock);
+    copywchar(reader.Token(), block->Keyword);
+    LogMessage(L"Error! ReadLevelFile <%s> %s objects are not made by this build; the block is kept for saving",
+               level->File, block->Keyword);
+    int depth = 0;
+    while (reader.Next()) {
+        TerrainNameBlock token = {};
+        if (wcslen(reader.Token()) >= (size_t)TERRAIN_NAME) {
+            LogMessage(L"Error! ReadLevelFile <%s> %s token too long <%s>", level->File, block->Keyword, reader.Token());
+            continue;
+        }
+        wcscpy(token.Name, reader.Token());
+        block->Tokens.AddValue(token);
+        if (reader.Is(L"{")) {
+            depth++;
+        } else if (reader.Is(L"}") && --depth <= 0) {
+            return;
+        }
+        if (depth == 0) {
+            LogMessage(L"Error! ReadLevelFile <%s> %s block without {", level->File, block->Keyword);
+            reader.Unread();
+            block->Tokens.DeletePointer((int32_t)block->Tokens.ElementNum() - 1);
+            return;
+        }
+    }
+    LogMessage(L"Error! ReadLevelFile <%s> the file ends inside a block; what was read is kept", level->File);
+}
+
+static void SaveKeptBlocks(QE_FileIO& out, const CMorvane_Level* level, const wChar* keyword)
+{
+    for (uint32_t i = 0; i < level->KeptBlocks.ElementNum(); i++) {
+        const LevelKeptBlock* block = level->KeptBlocks[i];
+        if (wcscmp(block->Keyword, keyword) != 0) {
+            continue;
+        }
+        out.Print(L"%s\t\n", keyword);
+        int depth = 0;
+        for (uint32_t t = 0; t < block->Tokens.ElementNum(); t++) {
+            const wChar* token = block->Tokens[t]->Name;
+            if (wcscmp(token, L"}") == 0) {
+                depth--;
+            }
+            for (int d = 0; d < depth; d++) {
+                out.Print(L"\t");
+            }
+            out.Print(L"%s\n", token);
+            if (wcscmp(token, L"{") == 0) {
+                depth++;
+            }
+        }
+    }
+}
+
 static bool StartsWithBin(const wChar* file)
 {
     QE_FileIO probe;
@@ -199,8 +255,8 @@ static bool StartsWithBin(const wChar* file)
 ReadLevelFile
 
 Paths, characters, reflection probes and foliage fields read their own blocks with the
-classes that come with the characters and the terrain; until then such a block is passed
-over and reported.
+classes that come with the characters and the terrain; until then such a block is kept
+as tokens and reported, and a save writes it back in its place.
 ================
 */
 int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
@@ -320,10 +376,7 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             ReadSceneryAnimals(reader, level);
         } else if (reader.Is(L"Path:") || reader.Is(L"Character:") || reader.Is(L"ReflectionProbe:") ||
                    reader.Is(L"FoliageField:")) {
-            copywchar(reader.Token(), text);
-            LogMessage(L"Error! ReadLevelFile <%s> %s blocks are not read by this build; block skipped", file, text);
-            reader.EnterBlock();
-            reader.SkipBlock();
+            KeepBlock(reader, level);
         }
     }
     if (reader.EndedInsideBlock()) {
@@ -445,6 +498,9 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         }
         out.Print(L"}\t\n");
     }
+    SaveKeptBlocks(out, level, L"Path:");
+    SaveKeptBlocks(out, level, L"Character:");
+    SaveKeptBlocks(out, level, L"ReflectionProbe:");
     for (uint32_t i = 0; i < level->Scenery.ElementNum(); i++) {
         level->Scenery[i]->SaveScenery(out, origin);
     }
@@ -462,6 +518,7 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     for (uint32_t i = 0; i < level->Triggers.ElementNum(); i++) {
         level->Triggers[i]->SaveTrigger(out, origin);
     }
+    SaveKeptBlocks(out, level, L"FoliageField:");
     for (uint32_t i = 0; i < level->AssemblyDummies.ElementNum(); i++) {
         out.Print(L"AssemblyDummy:\t\n{\t\n");
         out.SaveTagString(L"Model:", 1, level->AssemblyDummies[i]->Model);

@@ -99,6 +99,13 @@ struct LevelSceneryAnimal {
     qeFloat3 Position;
 };
 
+// A block whose objects this build does not make yet (paths, characters, reflection
+// probes, foliage fields): its tokens are kept so that a save writes it back unchanged.
+struct LevelKeptBlock {
+    wChar Keyword[32] = {};
+    CContainer<TerrainNameBlock> Tokens{ 32, 32 };
+};
+
 struct RemoveObjectEntry {
     QEActor* Object = nullptr;
     float    Delay = 0.0f;
@@ -143,6 +150,7 @@ public:
     ActorScript Events[LEVEL_EVENT_COUNT];
     CContainer<LevelBuildingBlock> Buildings{ 4, 4 };      // as read, written back
     CContainer<LevelSceneryAnimal> SceneryAnimals{ 8, 8 };  // placed by the file, owned by no object
+    CContainer<LevelKeptBlock>     KeptBlocks{ 4, 4 };      // read back as they were
 
     CMorvane_Level() = default;
     ~CMorvane_Level();
@@ -287,6 +295,7 @@ CONTAINER_ELEMENT_STRUCT(LevelSoundName);
 CONTAINER_ELEMENT_STRUCT(RemoveObjectEntry);
 CONTAINER_ELEMENT_STRUCT(LevelBuildingBlock);
 CONTAINER_ELEMENT_STRUCT(LevelSceneryAnimal);
+CONTAINER_ELEMENT_STRUCT(LevelKeptBlock);
 CONTAINER_ELEMENT_STRUCT(LevelRequest);
 CONTAINER_ELEMENT_STRUCT(QE_AssemblyDummy);
 CONTAINER_ELEMENT_STRUCT(ScriptTimer);

@@ -53,6 +53,7 @@ const char* const FullLevel =
     "Trigger:\n{\n\tTriggerSort:\t3\n\tKeyName:\tTRG_Gate\n\tPosition:\t5\t6\t7\n\tRadius:\t12.5\n\tExitRadius:\t20\n\tPulseTime:\t4\n"
     "\tEvents:\n\t{\n\t\tOnEnter:\tData\\Scripts\\In.sal\n\t\tOnExit:\tData\\Scripts\\Out.sal\n"
     "\t\tOnCreate:\tData\\Scripts\\Made.sal\n\t\tOnPulse:\tData\\Scripts\\Tick.sal\n\t}\n}\n"
+    "Path:\n{\n\tKeyName:\tPTH_Road\n\tPoints:\n\t{\n\t\t1\t2\t3\n\t}\n}\n"
     "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.mdl\n}\n"
     "SceneryAnimals:\n{\n\tAnimal:\n\t{\n\t\tCutScene:\tDeerGrazing\n\t\tPosition:\t1\t2\t3\n\t}\n}\n";
 
@@ -133,6 +134,7 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
     EXPECT_EQ(a.Buildings.ElementNum(), b.Buildings.ElementNum());
     EXPECT_EQ(a.AssemblyDummies.ElementNum(), b.AssemblyDummies.ElementNum());
     EXPECT_EQ(a.SceneryAnimals.ElementNum(), b.SceneryAnimals.ElementNum());
+    EXPECT_EQ(1u, b.KeptBlocks.ElementNum());
     EXPECT_EQ(a.Ambient != nullptr, b.Ambient != nullptr);
 }
 
@@ -166,6 +168,7 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_NE(std::string::npos, saved.find("\tPosition:\t1.500000\t2.250000\t-3.000000\r\n")) << saved;
         EXPECT_NE(std::string::npos, saved.find("\t\tOnCreate:\tData\\Scripts\\Made.sal\r\n"));
         EXPECT_NE(std::string::npos, saved.find("\t\tOnPulse:\tData\\Scripts\\Tick.sal\r\n"));
+        EXPECT_NE(std::string::npos, saved.find("Path:\t\r\n{\r\n\tKeyName:\r\n\tPTH_Road\r\n\tPoints:\r\n\t{\r\n\t\t1\r\n"));
     }
 }
 
