@@ -13,14 +13,15 @@ const int32_t ACTOR_KEY_NAME_CAPACITY = 64;
 
 void SetActorScript(ActorScript& script, const wChar* file, void* owner)
 {
-    if (!file || !file[0] || wcscmp(file, L"N/A") == 0 || script.File[0]) {
+    if (!file || !file[0] || wcscmp(file, L"N/A") == 0 || script.HasFile()) {
         return;
     }
     if (wcslen(file) >= (size_t)ACTOR_SCRIPT_FILE) {
         LogMessage(L"Error! Script file name too long <%s>", file);
         return;
     }
-    copywchar(file, script.File);
+    script.File = new wChar[ACTOR_SCRIPT_FILE];
+    copywchar(file, ACTOR_SCRIPT_FILE, script.File);
     script.Pointer.CreateScriptAct(file, owner, false);
 }
 
@@ -33,7 +34,8 @@ void ReplaceActorScript(ActorScript& script, const wChar* file, void* owner)
 void ReleaseActorScript(ActorScript& script)
 {
     script.Pointer.ReleaseScriptAct();
-    script.File[0] = 0;
+    delete[] script.File;
+    script.File = nullptr;
 }
 
 void RunActorScript(ActorScript& script)
@@ -92,7 +94,7 @@ bool QEActor::LoadEventScripts(QE_TokenReader& reader)
 void QEActor::SaveEventScripts(QE_FileIO& file, int indent) const
 {
     for (int i = 0; i < ACTOR_HOOK_COUNT; i++) {
-        if (Hooks[i].File[0]) {
+        if (Hooks[i].HasFile()) {
             file.SaveTagString(ActorHookKeys[i], indent, Hooks[i].File);
         }
     }

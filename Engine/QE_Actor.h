@@ -17,10 +17,18 @@ class QE_FileIO;
 const int32_t ACTOR_SCRIPT_FILE = 260;         // wide characters of an event script's file name
 
 // An event script of an actor: the holder and the file it names, kept so that a writer
-// gives back what was read even while the script could not be loaded.
+// gives back what was read even while the script could not be loaded. The name is
+// allocated only when a hook is set: most actors have none.
 struct ActorScript {
     CScriptPointer Pointer;
-    wChar          File[ACTOR_SCRIPT_FILE] = {};
+    wChar*         File = nullptr;
+
+    ActorScript() = default;
+    ~ActorScript() { delete[] File; }
+    ActorScript(const ActorScript&) = delete;
+    ActorScript& operator=(const ActorScript&) = delete;
+    bool         HasFile() const { return File && File[0]; }
+    const wChar* FileName() const { return File ? File : L""; }
 };
 
 // Sets a hook from a file: "N/A" and empty names set nothing, a hook that already

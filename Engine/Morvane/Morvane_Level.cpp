@@ -98,7 +98,7 @@ int32_t CMorvane_Level::SetLevelEnabled(bool enabled, bool force, bool skipScrip
     RunActorScript(script);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds > SLOW_SCRIPT_SECONDS) {
-        LogMessage(L"RunScript<%s> t:%0.5f", script.File, seconds);
+        LogMessage(L"RunScript<%s> t:%0.5f", script.FileName(), seconds);
     }
     return 0;
 }

@@ -487,12 +487,12 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     out.Print(L"}\t\n");
     bool anyEvent = false;
     for (const ActorScript& event : level->Events) {
-        anyEvent = anyEvent || event.File[0];
+        anyEvent = anyEvent || event.HasFile();
     }
     if (anyEvent) {
         out.Print(L"Events:\t\n{\t\n");
         for (int e = 0; e < LEVEL_EVENT_COUNT; e++) {
-            if (level->Events[e].File[0]) {
+            if (level->Events[e].HasFile()) {
                 out.SaveTagString(LevelEventKeys[e], 1, level->Events[e].File);
             }
         }

@@ -288,7 +288,7 @@ void CMVScenery::SaveScenery(QE_FileIO& file, const qeFloat3& origin) const
     SaveVector(file, L"Position:", Position - origin, L"%s\t%0.6f\t%0.6f\t%0.6f\n");
     SaveVector(file, L"Rotation:", Rotation, L"%s\t%0.6f\t%0.6f\t%0.6f\n");
     file.SaveTagString(L"KeyName:", 1, GetKeyName());
-    if (OnScan.File[0]) {
+    if (OnScan.HasFile()) {
         file.SaveTagString(L"OnScan:", 1, OnScan.File);
     }
     file.Print(L"\tEvents:\t\n");
@@ -756,10 +756,10 @@ void CMVTrigger::SaveTrigger(QE_FileIO& file, const qeFloat3& origin) const
     file.Print(L"\t%s\t%0.4f\n", L"PulseTime:", PulseTime);
     file.Print(L"\tEvents:\t\n");
     file.Print(L"\t{\t\n");
-    if (OnEnter.File[0]) {
+    if (OnEnter.HasFile()) {
         file.SaveTagString(L"OnEnter:", 2, OnEnter.File);
     }
-    if (OnExit.File[0]) {
+    if (OnExit.HasFile()) {
         file.SaveTagString(L"OnExit:", 2, OnExit.File);
     }
     SaveEventScripts(file, 2);

@@ -258,6 +258,9 @@ public:
     CZQRUniversalField* GetUniversalFieldByKeyName(const wChar* name) const;
     CMVTrigger*         GetTriggerByKeyName(const wChar* name) const;
     CMorvane_Level*     GetGlobalLevel() const;
+    // Names other parts of the game use for two of the look-ups above.
+    CMorvane_Level*     GetActiveLevel() const { return GetGlobalLevel(); }
+    CMVSoundEmitter*    GetPointGroupByKeyName(const wChar* name) const { return GetSoundEmitterByKeyName(name); }
     CMorvane_Level*     GetNearestLevel(const qeFloat3& point) const;
     QEActor*            GetNearestProximityActor(const qeFloat3& point) const;
     static QEActor*     GetActorById(const CContainer<QEActor>& list, int32_t id);
