@@ -265,6 +265,19 @@ TEST(LevelFileTest, AFileThatBeginsWithBinIsNotRead)
     EXPECT_EQ(0u, fixture.Level->Scenery.ElementNum());
 }
 
+TEST(LevelFileTest, AWorldWithoutAFileNameKeepsItsEmptyLevelAndFails)
+{
+    CMorvane_World world;
+    CContainer<CMorvane_Level> levels;
+    LogCapture log;
+    EXPECT_EQ(1, world.LoadWorld(L"", &levels));
+    EXPECT_TRUE(log.Contains("Error! Fatal Error! LoadWorld faild <> Level file name = NULL"));
+    EXPECT_EQ(1u, world.Levels.ElementNum());
+    EXPECT_EQ(1u, levels.ElementNum());
+    EXPECT_EQ(nullptr, world.GetGlobalLevel());
+    levels.ClearPointers();
+}
+
 // Objects that count their deletions.
 int Deleted = 0;
 struct CountedScenery : CMVScenery { ~CountedScenery() override { Deleted++; } };
