@@ -152,6 +152,25 @@ void CScriptPointer::ReleaseScriptAct()
     Script = nullptr;
 }
 
+// The interpreter that parses ".sal" files comes with the script system; until then no
+// file can be loaded, which is reported with the loader's own failure line.
+bool CScriptPointer::CreateScriptAct(const wChar* file, void*, bool)
+{
+    if (Script || !file || !file[0] || wcscmp(file, L"N/A") == 0) {
+        return false;
+    }
+    LogMessage(L"Error!!! LoadScriptSystemFromFile NNN <%s>", file);
+    return false;
+}
+
+void CScriptPointer::RunScript(float)
+{
+    if (!Script) {
+        return;
+    }
+    LogMessage(L"Error! RunScript <%s> no interpreter", Script->FileName);
+}
+
 CScriptCommand::CScriptCommand() : Kind(0), Flags(16)
 {
     memset(Data, 0, sizeof(Data));

@@ -68,6 +68,22 @@ public:
     CScriptPointer& operator=(const CScriptPointer&) = delete;
 
     void ReleaseScriptAct();                   // warns when the script still runs; leaves the pointer null
+    // Loads a script from its ".sal" file into the holder; nothing for an empty name,
+    // "N/A" or a holder that already holds one. false when no script was made.
+    bool CreateScriptAct(const wChar* file, void* owner, bool deferred);
+    void RunScript(float timeStep);            // once; nothing when the holder is empty
+};
+
+// A named countdown of the script system; the world ticks it every frame.
+struct ScriptTimer {
+    wChar          Name[32] = {};
+    uint8_t        Active = 0;
+    uint8_t        MarkedForRemoval = 0;
+    float          TimeLeft = 0.0f;            // seconds
+    uint8_t        Shown = 0;                  // publishes its countdown
+    uint8_t        Fired = 0;
+    CScriptPointer TimerScript;
+    CScriptPointer SecondScript;
 };
 
 // One parsed command of a script.

@@ -59,6 +59,7 @@ static void ResetSlotRecord(SoundSlot& slot)
     slot.Sort = SOUND_SORT_EFFECTS;
     slot.Music = 0;
     slot.RequestedVolume = 1.0f;
+    slot.VolumeFactor = 1.0f;
     slot.Playing = 0;
     slot.Paused = 0;
     slot.PausedByFocus = 0;
@@ -462,6 +463,7 @@ int32_t LoadSndFile(SoundSlot* slot, const wChar* keyName)
     slot->ChannelLimit = QueryFieldInt(SOUND_TABLE, row, 5);
     slot->RestartOnPlay = slot->ChannelLimit == 0 ? 1 : 0;
     slot->RequestedVolume = 1.0f;
+    slot->VolumeFactor = 1.0f;
     slot->Music = 0;
     slot->MinDistance = QueryFieldFloat(SOUND_TABLE, row, 6);
     slot->MaxDistance = QueryFieldFloat(SOUND_TABLE, row, 7);
@@ -866,6 +868,7 @@ uint32_t PlayMusic(const wChar* name, int32_t id, float volume, float minInterva
         FadeOutSound(slot, 0.0f);
     }
     slot->RequestedVolume = volume;
+    slot->VolumeFactor = volume;
     const int32_t voice = StartSoundVoice(slot, volume);
     slot->LastPlayTime = EngineTime();
     return (uint32_t)(uint16_t)voice;

@@ -71,6 +71,7 @@ struct SoundSlot {
     int32_t               Sort;                // SoundSort
     uint8_t               Music;               // 1 when the sort is music
     float                 RequestedVolume;     // asked for by the last play or volume call
+    float                 VolumeFactor;        // the volume of the last music start; scales sound emitters
     uint8_t               Playing;
     uint8_t               Paused;              // set by every stop of all voices
     uint8_t               PausedByFocus;       // stopped by PauseAllSounds, so resumed by ResumeAllSounds

@@ -12,6 +12,7 @@
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_Input.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_GameWorld.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 
@@ -240,6 +241,7 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     if (engine->LogSlowFrames) {
         LogSlowRenderPhases();
     }
+    StepWorldUpkeep();
     StartProfileTimer(PROFILE_PRESENT);
     PresentFrame();
     StopProfileTimer(PROFILE_PRESENT);
@@ -290,6 +292,7 @@ void StepFrame()
     if (GameGlobal.GameStatus == 1) {
         ResetVirtualCursor(&Input);
     }
+    RebuildWorldView();
 
     GlobalThreads.Assembly.SlowIdle = 0;
     GlobalThreads.AmbientSky.SlowIdle = 0;

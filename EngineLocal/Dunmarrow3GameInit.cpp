@@ -6,6 +6,7 @@
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_GameWeather.h"
+#include "EngineLocal/QDL2_GameWorld.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/Morvane/Morvane_VariableDefinitions.h"
 #include "Engine/GUI/QE_GUI_Init.h"
@@ -41,6 +42,7 @@ int CoreGameInit()
         LoadAlignmentColours(L"Data\\VariableDef.txt");
     }
     InstallGameWeatherServices();
+    InstallGameWorldServices();
     GameGlobal.Player.Weather.StormLock = 0;
     GameGlobal.Player.Weather.InitWeatherVisualManager();
     LogMessage(L"CoreGameInit4");
@@ -52,6 +54,7 @@ int CoreGameInit()
 void ReleaseGame()
 {
     LogMessage(L"ReleaseGame>>>");
+    ReleaseGameWorld();
     ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
     LogMessage(L"ReleaseGame<<<");
 }

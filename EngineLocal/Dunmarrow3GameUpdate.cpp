@@ -7,6 +7,7 @@
 #include "Engine/GUI/QE_GUI_Hint.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_PostEffectTable.h"
+#include "EngineLocal/QDL2_GameWorld.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -27,7 +28,7 @@ static void UpdateGameThreadsWork();
 GameUpdate
 
 In a running game the timed screen effects advance by the game time step, the weather
-takes its calendar steps, the per-frame lists of the update threads are refilled, then
+takes its calendar steps, the world is updated, the per-frame lists of the update threads are refilled, then
 the assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again. Animated material
 textures step on to their frame for this frame's time. In every state the hint request
@@ -43,6 +44,7 @@ void GameUpdate()
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         UpdatePostProcessingEffects(QEngine->GameDelta);
         UpdateCalendarWeather();
+        UpdateGameWorld();
         UpdateGameThreadsWork();
     }
     AdvanceHintRequest(QEngine);

@@ -23,6 +23,7 @@
 #include "Engine/Morvane/Morvane_OrvaneOrchard.h"
 #include "Engine/Morvane/Morvane_OrvaneProductionBuilding.h"
 #include "Engine/Morvane/Morvane_Player.h"
+#include "Engine/Morvane/Morvane_World.h"
 #include "EngineLocal/QDL2_ScreenView.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
 #include "EngineLocal/QDL2_TextTokens.h"
@@ -263,6 +264,11 @@ public:
     wChar                   MapClimate[64];   // climate name of the map in play (table 47 column 8)
     GameScreenView          ScreenView;       // markers, fade, view value, hidden panels
     TextTokenTable          TextTokens;        // values of the bracketed tokens of shown texts
+
+    CMorvane_World          World;            // the one world: levels, level objects, removals
+    CRefContainer<CMorvane_Level> LoadedLevels;   // borrowed: levels the world load and the level requests made
+    qeFloat3                StartPosition;    // camera start of a new game (the level's last "Building:")
+    uint8_t                 BuildingsChanged = 0;   // a building was queued for removal; read by the GUI update
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -13,8 +13,6 @@ bool CityHasProductionBuilding(int, int, int) { return false; }
 
 void SetRandomLoadingHint() {}
 
-// No world levels yet: no "MAP" level, so no level script runs.
-void RunLevelEventScript(const wChar*, const wChar*) {}
 // No production buildings yet, hence no winter dressing to show or hide.
 void ShowWinterAssemblies() {}
 void HideWinterAssemblies() {}

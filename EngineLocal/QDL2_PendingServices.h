@@ -20,7 +20,6 @@ void SetRandomLoadingHint();                  // one of the loading texts into t
 // Weather services whose modules are still being written.
 #include "Engine/QE_Types.h"
 class CScriptPointer;
-void RunLevelEventScript(const wChar* levelKey, const wChar* slotName);   // a level's event script, when the level exists
 void ShowWinterAssemblies();                   // the winter dressing of the production buildings
 void HideWinterAssemblies();
 void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emitters of that sort

@@ -75,3 +75,15 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
     }
     return found;
 }
+
+// The villagers' AI comes with the villagers; until then going idle forgets the action
+// and nothing new is chosen.
+void CMVOrvaneHuman::SetIdle(int32_t)
+{
+    AIActionObject = nullptr;
+    AIActionObjectId = -1;
+}
+
+void CMVOrvaneHuman::ChooseIdleActivity()
+{
+}

@@ -148,6 +148,7 @@ public:
     CGrowableArray<int32_t> PathPoints;            // nav point indices of the found path
     int32_t                 PathServedOrder = 0;   // sequence number of the last path search (diagnostics)
     int32_t                 AsyncUpdateCount = 0;  // off-thread animation updates run
+    uint8_t                 InBuilding = 0;        // inside the building of its action
 
     CMVOrvaneHuman();
     ~CMVOrvaneHuman() override = default;
@@ -155,6 +156,8 @@ public:
     void SetName(const wChar* name);               // cut to 31 characters, reported
     void SetAINextState(int32_t state);            // keeps the old one in LastAINextState
     void UpdateHumanAsinc();                       // off-thread animation and mesh update
+    void SetIdle(int32_t reason);                  // stops the current action
+    void ChooseIdleActivity();                     // picks what to do next
 };
 
 bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when a path was found

@@ -1,0 +1,21 @@
+#pragma once
+// A level path: a named spline that objects can ride. The spline and its "Path:" block
+// come with the characters and cut scenes; the world already keeps, looks up and
+// releases paths.
+
+#include "Engine/QE_Actor.h"
+
+#include <cstdint>
+
+const uint8_t KIND_PATH = 11;
+
+class CMVPath : public QEActor {
+public:
+    uint8_t Moving = 0;                        // advanced by its level every frame
+    uint8_t UpdateTarget = 0;                  // the follower is also the path's target
+    uint8_t UseLevelPosition = 0;
+    qeFloat3 CurrentPoint;                     // where a follower stands now
+
+    CMVPath() { Kind = KIND_PATH; }
+    void DeleteAllPoints() {}                  // the spline's points belong to the spline code
+};

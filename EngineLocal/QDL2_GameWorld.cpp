@@ -1,0 +1,284 @@
+#include "EngineLocal/QDL2_GameWorld.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/Morvane/Morvane_AuxRecords.h"
+#include "Engine/Morvane/Morvane_World.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_StaticMeshList.h"
+#include "Engine/QE_Sound.h"
+#include "Engine/QE_TextureList.h"
+
+#include <windows.h>
+#include <cwchar>
+
+const int32_t MAP_TABLE = 47;
+
+template <typename T>
+static void TakeOutOf(CContainer<T>& list, QEActor* object)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (static_cast<QEActor*>(list[i]) == object) {
+            list.DeleteElement((int32_t)i);
+            return;
+        }
+    }
+}
+
+// Deletes the object through its list; false when the list does not hold it.
+template <typename T>
+static bool DeleteFrom(CContainer<T>& list, QEActor* object)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (static_cast<QEActor*>(list[i]) == object) {
+            list.DeletePointer((int32_t)i);
+            return true;
+        }
+    }
+    return false;
+}
+
+static int32_t WorldGameFlowState() { return GameGlobal.GameFlowState; }
+static void WorldStartPosition(const qeFloat3& position) { GameGlobal.StartPosition = position; }
+
+static void WorldLevelReleased(CMorvane_Level* level)
+{
+    for (uint32_t i = 0; i < GameGlobal.LoadedLevels.ElementNum(); i++) {
+        if (GameGlobal.LoadedLevels[i] == level) {
+            GameGlobal.LoadedLevels.DeletePointerOrder(i);
+            return;
+        }
+    }
+}
+
+void InstallGameWorldServices()
+{
+    WorldServicesTable.RemoveGameObject = RemoveGameObject;
+    WorldServicesTable.ObjectQueued = GameObjectQueued;
+    WorldServicesTable.LevelReleased = WorldLevelReleased;
+    WorldServicesTable.PlayMusic = PlayMusic;
+    WorldServicesTable.GameFlowState = WorldGameFlowState;
+    WorldServicesTable.SetStartPosition = WorldStartPosition;
+    if (QEngine) {
+        QEngine->World = &GameGlobal.World;
+    }
+}
+
+void GameObjectQueued(QEActor* object)
+{
+    if (object->Kind == KIND_PRODUCTION_BUILDING) {
+        GameGlobal.BuildingsChanged = 1;
+        return;
+    }
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        CMVOrvaneHuman* human = humans[i];
+        if (human->RemovalFlag || human->AIActionObject != object) {
+            continue;
+        }
+        LogMessage(L"Error! RemoveObjectReferences (%d) attached on human (AIState: %d) InBuilding:%d", object->Kind,
+                   human->AIState, human->InBuilding ? 1 : 0);
+        human->AIActionObject = nullptr;
+        human->SetIdle(42);
+        human->InBuilding = 0;
+        human->ChooseIdleActivity();
+    }
+}
+
+/*
+================
+RemoveVillager
+
+A villager whose path is queued or being computed waits for the path thread. A forced
+pass (the end of a game) does not leave it behind: it takes the villager out of both
+lists of the path queue under the queue's locks and frees it.
+================
+*/
+static int RemoveVillager(CMVOrvaneHuman* human, bool force)
+{
+    LockEngineMutex(human->PathLock);
+    int32_t state = human->PathRequestState;
+    UnlockEngineMutex(human->PathLock);
+    bool pending = state == PATH_REQUESTED || state == PATH_QUEUED;
+    if (pending && !force) {
+        return 1;
+    }
+    PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    TakeOutOf(queue.Processing, human);
+    TakeOutOf(queue.Incoming, human);
+    auto& villagers = GameGlobal.Villagers;
+    TakeOutOf(villagers.UpdateList, human);
+    for (auto& list : villagers.ListsB) {
+        TakeOutOf(list, human);
+    }
+    TakeOutOf(villagers.ListC, human);
+    TakeOutOf(GameGlobal.AsyncUpdateHumans, human);
+    DeleteFrom(villagers.Humans, human);
+    GameGlobal.CityChanged = 1;
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
+    return 0;
+}
+
+int RemoveGameObject(QEActor* object, bool force)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    switch (object->Kind) {
+    case KIND_TREE:
+        TakeOutOf(g.TreesToRemove, object);
+        TakeOutOf(g.TreesMarked, object);
+        TakeOutOf(g.TreesVisible, object);
+        DeleteFrom(g.Trees, object);
+        return 0;
+    case KIND_FOREST_PLANT:
+        TakeOutOf(g.ForestPlantsToRemove, object);
+        TakeOutOf(g.ForestPlantsVisible, object);
+        DeleteFrom(g.ForestPlants, object);
+        return 0;
+    case KIND_STONE:
+        if (g.Player.SelectedStone == object) {
+            g.Player.SelectedStone = nullptr;
+        }
+        TakeOutOf(g.StonesToRemove, object);
+        TakeOutOf(g.StonesMarked, object);
+        TakeOutOf(g.StonesVisible, object);
+        DeleteFrom(g.Stones, object);
+        return 0;
+    case KIND_LAIR:
+        if (g.Player.SelectedLair == object) {
+            g.Player.SelectedLair = nullptr;
+        }
+        DeleteFrom(g.Lairs, object);   // the lair frees its own animals
+        return 0;
+    case KIND_WILD_ANIMAL:
+        // An animal of a lair leaves the lair too, so that nobody frees it a second time.
+        for (uint32_t i = 0; i < g.Lairs.ElementNum(); i++) {
+            TakeOutOf(g.Lairs[i]->WildAnimals, object);
+        }
+        DeleteFrom(g.WildAnimals, object);
+        return 0;
+    case KIND_PRODUCTION_BUILDING:
+        TakeOutOf(g.AssemblyRefreshBuildings, object);
+        DeleteFrom(g.Buildings, object);
+        return 0;
+    case KIND_FARM:
+        TakeOutOf(g.FarmsToRemove, object);
+        DeleteFrom(g.FarmFields, object);
+        return 0;
+    case KIND_FENCE_OR_BRIDGE:
+        if (!DeleteFrom(g.Fences, object)) {
+            DeleteFrom(g.Bridges, object);
+        }
+        return 0;
+    case KIND_ORCHARD:
+        TakeOutOf(g.OrchardsToRemove, object);
+        DeleteFrom(g.Orchards, object);
+        return 0;
+    case KIND_ANIMAL_PEN:
+        TakeOutOf(g.AnimalPensToRemove, object);
+        TakeOutOf(g.PenWorkList, object);
+        DeleteFrom(g.AnimalPens, object);
+        return 0;
+    case KIND_DOMESTIC_ANIMAL:
+        for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
+            if (DeleteFrom(g.AnimalPens[i]->Plants, object)) {
+                return 0;
+            }
+        }
+        return 0;
+    case KIND_HUMAN:
+        return RemoveVillager(static_cast<CMVOrvaneHuman*>(object), force);
+    default:
+        return 2;
+    }
+}
+
+void RebuildWorldView()
+{
+    const CCamera& camera = CameraController.Camera;
+    GameGlobal.World.SetView(camera.Position, camera.ViewDirection, camera.ViewProjection);
+}
+
+void UpdateGameWorld()
+{
+    GameGlobal.World.UpdateWorld(QEngine ? QEngine->RealFrameDelta : 0.0f);
+}
+
+// A loaded level's meshes and textures are ready before its scripts run; the window
+// keeps answering while the loaders work.
+static void PumpAndSleep()
+{
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Sleep(1);
+}
+
+static void WaitForLevelLoaders()
+{
+    while (!IsMeshLoadQueueEmpty()) {
+        PumpAndSleep();
+    }
+    while (IsAnyTexturesWaitingForReleaseOrUnloaded()) {
+        PumpAndSleep();
+    }
+}
+
+void StepWorldUpkeep()
+{
+    CMorvane_World& world = GameGlobal.World;
+    world.UpdateRemoveObjectReferences(false);
+    world.ReleasePendingLevels();
+    if (world.LevelRequests.ElementNum() > 0) {
+        world.ServeLevelRequests(&GameGlobal.LoadedLevels, &CameraController.Camera.Position, WaitForLevelLoaders);
+    }
+}
+
+int LoadGameWorld(const wChar* mapKey)
+{
+    int row = GetFieldId(MAP_TABLE, mapKey);
+    if (row < 0) {
+        LogMessage(L"Error! LoadGameWorld unknown map <%s>", mapKey ? mapKey : L"");
+        return 1;
+    }
+    wChar path[MAX_PATH];
+    FormatString(path, MAX_PATH, L"%s\\Map.lev", QueryFieldString(MAP_TABLE, row, 2));
+    copywchar(QueryFieldString(MAP_TABLE, row, 8), GameGlobal.MapClimate);
+    CMorvane_Level starts;
+    ReadLevelStartPosition(&starts, path);
+    int result = GameGlobal.World.LoadWorld(path, &GameGlobal.LoadedLevels);
+    CMorvane_Level* level = GameGlobal.World.GetGlobalLevel();
+    LogMessage(L"LoadGameWorld <%s> <%s> level <%s>: %d scenery, %d sound emitters, %d triggers", mapKey, path,
+               level ? level->KeyName : L"", level ? (int)level->Scenery.ElementNum() : 0,
+               level ? (int)level->SoundEmitters.ElementNum() : 0, level ? (int)level->Triggers.ElementNum() : 0);
+    return result;
+}
+
+void ReleaseGameWorld()
+{
+    GameGlobal.World.ReleaseWorld();
+    GameGlobal.LoadedLevels.ClearPointers();
+    TerrainNames.Clear();
+}
+
+void RunLevelEventScript(const wChar* levelKey, const wChar* eventName)
+{
+    static const wChar* const Names[LEVEL_EVENT_COUNT] = {
+        L"OnCreate", L"OnRelease", L"OnEnabled", L"OnDisabled", L"OnEndWinter", L"OnStartWinter", L"OnStartSpring"
+    };
+    CMorvane_Level* level = GameGlobal.World.GetLevelByKeyName(levelKey);
+    if (!level || !eventName) {
+        return;
+    }
+    for (int e = 0; e < LEVEL_EVENT_COUNT; e++) {
+        if (wcscmp(Names[e], eventName) == 0) {
+            level->RunEvent((ELevelEvent)e);
+        }
+    }
+}

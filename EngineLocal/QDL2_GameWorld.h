@@ -1,0 +1,26 @@
+#pragma once
+// The game's side of the world: the world services (the game's object lists, villagers,
+// flags and sounds), the per-frame world steps of the frame, a new game's world load and
+// the world's release at the end of a game.
+
+#include "Engine/QE_Types.h"
+#include "Engine/QE_Actor.h"
+
+#include <cstdint>
+
+class CMorvane_Level;
+
+void InstallGameWorldServices();               // the world's hooks and the root's world pointer
+// Detaches an object of a game kind from the game's lists and frees it: 0 done, 1 not now,
+// 2 a kind the game keeps no list of.
+int  RemoveGameObject(QEActor* object, bool force);
+void GameObjectQueued(QEActor* object);
+void RebuildWorldView();                       // the camera and frustums of this frame
+void UpdateGameWorld();                        // the game update's world step
+// After the frame is drawn: due removals, level releases and level requests.
+void StepWorldUpkeep();
+// The map's level file from base table 47: its folder's "Map.lev". 1 when the map is unknown.
+int  LoadGameWorld(const wChar* mapKey);
+void ReleaseGameWorld();
+// A level's event script by its name without the colon ("OnStartWinter"), when the level exists.
+void RunLevelEventScript(const wChar* levelKey, const wChar* eventName);

@@ -1,0 +1,244 @@
+// The game's side of the world: objects of every game kind leave all of the game's lists
+// and are freed exactly once, a villager with a path in the works waits unless the world
+// is released, and the shipped map's world loads through the game's own steps.
+#include <gtest/gtest.h>
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_GameWorld.h"
+#include "Engine/Morvane/Morvane_World.h"
+#include "Engine/Morvane/Morvane_AuxRecords.h"
+#include "Engine/QE_BaseTable.h"
+#include "Support/EngineRootEnvironment.h"
+#include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
+
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Deleted = 0;
+template <typename T>
+struct Counted : T {
+    ~Counted() override { Deleted++; }
+};
+
+template <typename T>
+bool Holds(const CContainer<T>& list, const QEActor* object)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (static_cast<const QEActor*>(list[i]) == object) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class GameWorld : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        InstallGameWorldServices();
+        Deleted = 0;
+    }
+    void TearDown() override
+    {
+        ReleaseGameWorld();
+        ReleaseBase();
+        FreshEngineRootTest::TearDown();
+    }
+};
+
+// Each case makes one object, puts it into every list of its kind and answers whether
+// any of them still holds it.
+struct KindCase {
+    const char* Name;
+    std::function<QEActor*()> Make;
+    std::function<bool(const QEActor*)> Listed;
+};
+
+TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    std::vector<KindCase> cases = {
+        { "tree",
+          [&] { auto* t = g.Trees.Add(new Counted<CMVOrvaneTree>); g.TreesVisible.Add(t); g.TreesMarked.Add(t); return t; },
+          [&](const QEActor* o) { return Holds(g.Trees, o) || Holds(g.TreesVisible, o) || Holds(g.TreesMarked, o); } },
+        { "stone (selected)",
+          [&] { auto* s = g.Stones.Add(new Counted<CMVOrvaneStone>); g.StonesVisible.Add(s); g.Player.SelectedStone = s; return s; },
+          [&](const QEActor* o) { return Holds(g.Stones, o) || Holds(g.StonesVisible, o) || g.Player.SelectedStone == o; } },
+        { "forest plant",
+          [&] { auto* p = g.ForestPlants.Add(new Counted<CMVOrvaneForestPlant>); g.ForestPlantsVisible.Add(p); return p; },
+          [&](const QEActor* o) { return Holds(g.ForestPlants, o) || Holds(g.ForestPlantsVisible, o); } },
+        { "lair", [&] { return g.Lairs.Add(new Counted<CMVOrvaneLair>); },
+          [&](const QEActor* o) { return Holds(g.Lairs, o); } },
+        { "wild animal of a lair",
+          [&] {
+              CMVOrvaneLair* lair = g.Lairs.Add(new CMVOrvaneLair);
+              auto* animal = new Counted<CMVOrvaneWildAnimal>;
+              lair->WildAnimals.Add(animal);
+              g.WildAnimals.Add(animal);
+              return animal;
+          },
+          [&](const QEActor* o) { return Holds(g.WildAnimals, o) || Holds(g.Lairs[g.Lairs.ElementNum() - 1]->WildAnimals, o); } },
+        { "production building", [&] { return g.Buildings.Add(new Counted<CMVOrvaneProductionBuilding>); },
+          [&](const QEActor* o) { return Holds(g.Buildings, o); } },
+        { "farm", [&] { auto* f = g.FarmFields.Add(new Counted<CMVOrvaneFarm>); g.FarmsToRemove.Add(f); return f; },
+          [&](const QEActor* o) { return Holds(g.FarmFields, o) || Holds(g.FarmsToRemove, o); } },
+        { "fence", [&] { return g.Fences.Add(new Counted<CMVOrvaneFence>); },
+          [&](const QEActor* o) { return Holds(g.Fences, o); } },
+        { "bridge", [&] { return g.Bridges.Add(new Counted<CMVOrvaneBridge>); },
+          [&](const QEActor* o) { return Holds(g.Bridges, o); } },
+        { "orchard", [&] { return g.Orchards.Add(new Counted<CMVOrvaneOrchard>); },
+          [&](const QEActor* o) { return Holds(g.Orchards, o); } },
+        { "animal pen", [&] { auto* p = g.AnimalPens.Add(new Counted<CMVOrvaneAnimalPen>); g.PenWorkList.Add(p); return p; },
+          [&](const QEActor* o) { return Holds(g.AnimalPens, o) || Holds(g.PenWorkList, o); } },
+        { "villager",
+          [&] {
+              auto* h = g.Villagers.Humans.Add(new Counted<CMVOrvaneHuman>);
+              g.Villagers.UpdateList.Add(h);
+              g.AsyncUpdateHumans.Add(h);
+              return h;
+          },
+          [&](const QEActor* o) {
+              return Holds(g.Villagers.Humans, o) || Holds(g.Villagers.UpdateList, o) || Holds(g.AsyncUpdateHumans, o);
+          } },
+    };
+    CMorvane_World& world = g.World;
+    QEngine->RealFrameDelta = 0.1f;
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Deleted = 0;
+        QEActor* object = c.Make();
+        world.RemoveObject(object, 0.0f);
+        world.RemoveObject(object, 0.0f);
+        EXPECT_EQ(1u, world.RemoveObjectList.ElementNum());
+        world.UpdateRemoveObjectReferences(false);
+        EXPECT_EQ(1, Deleted);
+        EXPECT_FALSE(c.Listed(object));
+        EXPECT_EQ(0u, world.RemoveObjectList.ElementNum());
+        world.UpdateRemoveObjectReferences(true);
+        EXPECT_EQ(1, Deleted);
+    }
+    g.Lairs.DeleteAllPointers();
+}
+
+TEST_F(GameWorld, AVillagerWhosePathIsInTheWorksWaitsUnlessTheWorldIsReleased)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    auto* human = g.Villagers.Humans.Add(new Counted<CMVOrvaneHuman>);
+    auto* worker = g.Villagers.Humans.Add(new CMVOrvaneHuman);
+    human->PathRequestState = PATH_QUEUED;
+    g.HumanPathQueue.Processing.Add(human);
+    auto* building = g.Buildings.Add(new CMVOrvaneProductionBuilding);
+    auto* stone = g.Stones.Add(new CMVOrvaneStone);
+    worker->AIActionObject = stone;
+    LogCapture log;
+    g.World.RemoveObject(building, 0.0f);
+    EXPECT_EQ(1, g.BuildingsChanged);
+    g.World.RemoveObject(stone, 0.0f);
+    EXPECT_EQ(nullptr, worker->AIActionObject);
+    EXPECT_TRUE(log.Contains("Error! RemoveObjectReferences (24) attached on human (AIState: 0) InBuilding:0"));
+    g.World.RemoveObject(human, 0.0f);
+    for (int frame = 0; frame < 3; frame++) {
+        g.World.UpdateRemoveObjectReferences(false);
+        EXPECT_EQ(0, Deleted);
+    }
+    EXPECT_EQ(1u, g.World.RemoveObjectList.ElementNum());   // the building and the stone went
+    g.World.ReleaseWorld();   // forced: the villager leaves the path queue and is freed
+    EXPECT_EQ(1, Deleted);
+    EXPECT_EQ(0u, g.HumanPathQueue.Processing.ElementNum());
+    EXPECT_FALSE(Holds(g.Villagers.Humans, human));
+    g.Villagers.Humans.DeleteAllPointers();
+}
+
+// The game's own steps: the start-up installs the world, the map row names the folder, the
+// world loads its level, the frame's upkeep serves a level request, and the game releases it.
+TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
+{
+    EXPECT_EQ(&GameGlobal.World, QEngine->World);
+    LogCapture log;
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    CMorvane_Level* level = GameGlobal.World.GetGlobalLevel();
+    ASSERT_NE(nullptr, level);
+    EXPECT_EQ(level, GameGlobal.World.GetLevelByKeyName(L"MAP"));
+    EXPECT_EQ(1, level->Enabled);
+    EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_NE(nullptr, GameGlobal.World.GetSceneryByKeyName(L"SCE_CairnByTheFord"));
+    EXPECT_NE(nullptr, GameGlobal.World.GetSoundEmitterByKeyName(L"SND_Market"));
+    EXPECT_NE(nullptr, GameGlobal.World.GetTriggerByKeyName(L"TRG_FordView"));
+    EXPECT_EQ(0, level->SoundEmitters[0]->Type);
+    EXPECT_EQ(1, level->SoundEmitters[1]->Type);
+    EXPECT_FLOAT_EQ(2048.0f, GameGlobal.StartPosition.x);
+    EXPECT_EQ(std::string("Temperate"), Narrow(GameGlobal.MapClimate));
+    EXPECT_EQ(std::string::npos, log.Text().find("Error! LoadLevelData"));
+    EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 1 scenery, 2 sound emitters, 1 triggers"));
+
+    LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
+    request->Action = 1;
+    wcscpy(request->Level, L"MAP");
+    StepWorldUpkeep();
+    EXPECT_EQ(0u, GameGlobal.World.LevelRequests.ElementNum());
+    EXPECT_EQ(1u, GameGlobal.World.LevelReleaseQueue.ElementNum());
+    StepWorldUpkeep();
+    EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.World.SceneryList.ElementNum());
+}
+
+// Load requests of both kinds: action 0 moves the camera, action 2 does not; both levels
+// are enabled and listed; the nearest level is found by position.
+TEST_F(GameWorld, LevelRequestsLoadLevelsAndMoveTheCameraForActionZero)
+{
+    struct Case {
+        int32_t Action;
+        bool MovesCamera;
+    };
+    const Case cases[] = { { 0, true }, { 2, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Action);
+        CameraController.Camera.Position = qeFloat3(1.0f, 2.0f, 3.0f);
+        LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
+        request->Action = c.Action;
+        request->Position = qeFloat3(500.0f, 60.0f, 700.0f);
+        wcscpy(request->Level, L"Data\\Maps\\Thornmere\\Map.lev");
+        StepWorldUpkeep();
+        CMorvane_Level* level = GameGlobal.World.GetLevelByKeyName(L"MAP");
+        ASSERT_NE(nullptr, level);
+        EXPECT_EQ(1, level->Enabled);
+        EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+        EXPECT_EQ(c.MovesCamera ? 500.0f : 1.0f, CameraController.Camera.Position.x);
+        EXPECT_EQ(level, GameGlobal.World.GetNearestLevel(qeFloat3(10.0f, 0.0f, 0.0f)));
+        GameGlobal.World.ReleaseGameLevels(&GameGlobal.LoadedLevels);
+        StepWorldUpkeep();
+        EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+        EXPECT_EQ(nullptr, GameGlobal.World.GetNearestLevel(qeFloat3()));
+    }
+}
+
+// The minute scripts: after fifteen passes over 60 seconds the counters stand at 15 minutes,
+// three 5th, one 10th and one 15th minute; the time above 60 seconds is dropped.
+TEST_F(GameWorld, MinuteCountersFollowTheFrameTime)
+{
+    CMorvane_World& world = GameGlobal.World;
+    world.MinuteAccumulator = 0.0f;
+    for (int32_t& counter : world.MinuteCounters) {
+        counter = 0;   // as the new-game reset leaves them
+    }
+    for (int i = 0; i < 15; i++) {
+        world.UpdateWorld(59.0f);
+        world.UpdateWorld(1.5f);
+    }
+    EXPECT_EQ(15, world.MinuteCounters[0]);
+    EXPECT_EQ(3, world.MinuteCounters[1]);
+    EXPECT_EQ(1, world.MinuteCounters[2]);
+    EXPECT_EQ(1, world.MinuteCounters[3]);
+    EXPECT_FLOAT_EQ(0.0f, world.MinuteAccumulator);
+    world.UpdateWorld(60.0f);
+    EXPECT_EQ(15, world.MinuteCounters[0]);   // 60 is not over 60
+}
+
+}  // namespace
