@@ -19,6 +19,7 @@
 #include "Engine/QE_PostEffectShaders.h"
 #include "Engine/QE_SSAO.h"
 #include "Engine/QE_DebugLines.h"
+#include "Engine/GUI/QE_GUI_Font.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -57,8 +58,8 @@ EngineInit
 
 The field database, the device, the fallback textures, the error shader and the
 shader table, the render order, the compile macros, the palette, the sound unit, the post
-effects, the ambient-occlusion shaders and the debug lines. Meshes, fonts and
-cursors join as their modules come.
+effects, the ambient-occlusion shaders and the debug lines. The fonts of the language follow the
+texture manager. Meshes and cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
@@ -72,6 +73,7 @@ void EngineInit(HWND, bool)
 
     InitTextureManager();
     LoadErrorShader();
+    CreateFonts();
     ClearVertexBufferStates();
     LogMessage(L"InitTextureShaderVertexBuffer");
     const bool launcher = QEngine->ApplicationKind == 5;
@@ -119,6 +121,7 @@ void ReleaseEngineResources()
     ClearDebugLines();
     ReleaseDebugLineSystem();
     ReleaseAllShaders();
+    ReleaseFonts();
     ReleaseAllTextures();
     if (RenderDevice* device = GetRenderDevice()) {
         ReleaseRenderStates(device);

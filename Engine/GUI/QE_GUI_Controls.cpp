@@ -307,65 +307,6 @@ void CButton::EmptySpriteLists()
     Shape.DeleteAllPointers();
 }
 
-CLabel::CLabel()
-    : TextSprite(-1), Pressed(false), ReleasedOver(false), Draggable(false), Dragging(false), ScissorMode(0),
-      BoxSize(0.0f, 0.0f)
-{
-    TypeCode = GTC_Label;
-    Visible = true;
-}
-
-/*
-=================
-CLabel::InitDynamic
-
-The label's text sprite is made here; its text entry (font, width, line spacing,
-colour) comes with the text entries, until then the sprite names no entry (-1) and
-draws no rows.
-=================
-*/
-int32_t CLabel::InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size)
-{
-    Visible = true;
-    HintSort = 0;
-    HintVal = 0;
-    Pressed = ReleasedOver = Draggable = Dragging = false;
-    ScissorMode = 0;
-    ReleaseSprite(GetSprite(TextSprite));
-    TextSprite = CreateSprite();
-    CSprite* sprite = GetSprite(TextSprite);
-    sprite->Init();
-    sprite->Kind = SpriteKindText;
-    sprite->Visible = true;
-    sprite->Trans = Position;
-    sprite->Offset = qeFloat2(0.0f, 0.0f);
-    sprite->TextEntry = -1;
-    sprite->Color = qeFloat3(color.x, color.y, color.z);
-    sprite->Transparent = color.w;
-    Size = size;
-    Position = position;
-    GivenKeys[GGK_Size] = GivenKeys[GGK_Position] = true;
-    Color = qeFloat3(color.x, color.y, color.z);
-    HintKey[0] = 0;
-    copywchar(L"DynamicLabClone", GUI_KEYNAME_CAPACITY, KeyName);
-    MouseOpaque = true;
-    HintSort = -1;
-    HintVal = 0;
-    BoxSize = size;
-    return 0;
-}
-
-int32_t CLabel::SetPosition(const qeFloat2& position)
-{
-    const qeFloat2 origin = ScreenPosition - Position;
-    Position = position;
-    ScreenPosition = origin + position;
-    if (CSprite* sprite = GetSprite(TextSprite)) {
-        sprite->Trans = Position + sprite->Offset;
-    }
-    return 0;
-}
-
 CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
 
 CRadioButton::CRadioButton() : Checked(false), Changed(false), Clicked(false), GroopIndex(0)

@@ -7,6 +7,8 @@
 // draw order until the kinds' own behaviour is built.
 
 #include "QE_GUI_BaseObject.h"
+#include "QE_GUI_Text.h"
+#include "QE_GUI_TextLayout.h"
 
 #include <cstdint>
 
@@ -151,18 +153,48 @@ public:
 
 class CLabel : public CGuiBaseObject {
 public:
-    int32_t  TextSprite;                       // -1 until the block made one
-    bool     Pressed;
-    bool     ReleasedOver;
-    bool     Draggable;
-    bool     Dragging;
-    int32_t  ScissorMode;                      // above 0: the text is clipped to the label's box
-    qeFloat2 BoxSize;
+    int32_t       TextSprite;                  // -1 until a "Text:" sub-block or InitDynamic made one
+    qeFloat2      BoxSize;                     // drag area and view length of the text scroll
+    int32_t       Alignment;                   // of the text description: shapes the hover box
+    int32_t       TextWidth;
+    bool          Pressed;                     // left button went down over the label this frame
+    bool          ReleasedOver;                // left button went up over the label this frame
+    bool          Draggable;
+    bool          Dragging;
+    qeFloat2      DragAnchor;
+    int32_t       ScissorMode;                 // above 0: clipped and scrolled; 1: also dragged by the mouse
+    KineticScroll TextScroll;
 
     CLabel();
+    int32_t       Load(QE_TokenReader& reader); // the rest of a "Label:" block
     // A label made in code: a text sprite, the colour, position and size.
-    int32_t InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);
-    int32_t SetPosition(const qeFloat2& position);   // relative to the panel
+    int32_t       InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);
+    int32_t       Update();
+    int32_t       SetPosition(const qeFloat2& position);   // relative to the panel
+    int32_t       RefreshScreenPosition(const qeFloat2& panelOrigin);
+    int32_t       SetText(const wChar* text);
+    const wChar*  GetText() const;             // empty when the label has no text
+    int32_t       GetTextWidth() const;
+    int32_t       GetTextRows() const;
+    int32_t       GetCenterOffset() const;
+    int32_t       SetSize(const qeFloat2& size);
+    int32_t       Show(bool show);
+    int32_t       SetColor(const qeFloat4& color);
+    void          SetColorRGB(const qeFloat3& color);
+    void          SetAlpha(float alpha);
+    void          SetAlign(int32_t alignment);
+    int32_t       SetAlignByName(const wChar* name);
+    void          SetShadowed();
+    int32_t       ReleaseTextSprite();
+    int32_t       BeginDrag();
+    int32_t       Drag();
+    int32_t       EndDrag();
+    int32_t       TextId() const;              // the text entry of the text sprite, -1 none
+
+private:
+    void          MakeTextSprite(const TextDescription& description);
+    void          MeasureText();               // text width, content length, scroll reset
+    void          UpdateScrollInput(const qeFloat2& pointer);
 };
 
 class CCheckBox : public CGuiBaseObject {

@@ -410,6 +410,17 @@ static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, Import
     PlaceControl(s, control, placement);
 }
 
+static void CreateLabel(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CLabel*    label = panel->Label.Add(new CLabel);
+    s.Reader.Next();
+    label->Load(s.Reader);
+    label->ScreenPosition = panel->Position + label->Position;
+    label->SetPosition(s.Style ? label->Position : label->Position + panel->ImportOffset);
+    label->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateClipRect(PanParseState& s)
 {
     CClipRect* clip = s.Panel->ClipRect.Add(new CClipRect);
@@ -555,7 +566,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"Sprite3x1Holder:")) CreateSprite3x1Holder(s);
     else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
-    else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
+    else if (IsToken(t, L"Label:")) CreateLabel(s);
     else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
     else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
     else if (IsToken(t, L"EditBox:")) CreateCommonKeyControl(s, p->EditBox);
