@@ -195,12 +195,19 @@ void LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* d
     font->TextureId = LoadTexture(texturePath, 0, 0);
     font->SecondTextureId = LoadTexture(texturePath, 0, 0);
     const qeFloat2 size = font->TextureId >= 0 ? GetTextureSize(font->TextureId) : qeFloat2(0.0f, 0.0f);
-    const float W = size.x, H = size.y;
-    font->ResetGlyphs();
-    if (!(W > 0.0f && H > 0.0f)) {
+    if (!(size.x > 0.0f && size.y > 0.0f)) {
         LogMessage(L"Error! LoadFontDescription texture <%s> has size %d x %d, its glyphs stay undefined", texturePath,
-                   (int)W, (int)H);
+                   (int)size.x, (int)size.y);
     }
+    ReadFontDescriptor(font, descriptorPath, version, size);
+    font->Scale = scale;
+    font->Spacing = 0.0f;
+}
+
+void ReadFontDescriptor(GuiFont* font, const wChar* descriptorPath, int32_t version, const qeFloat2& textureSize)
+{
+    const float W = textureSize.x, H = textureSize.y;
+    font->ResetGlyphs();
     if (descriptorPath && descriptorPath[0] && version <= 3) {
         QE_TokenReader reader;
         if (reader.Open(descriptorPath, L"r")) {
@@ -250,8 +257,6 @@ void LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* d
             }
         }
     }
-    font->Scale = scale;
-    font->Spacing = 0.0f;
 }
 
 void ReleaseFonts()

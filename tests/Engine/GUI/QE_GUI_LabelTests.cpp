@@ -1,0 +1,229 @@
+// Labels drawn with the data tree's fonts into a render target and read back: the
+// glyphs' pixels lie where the layout puts them; and the label's pointer handling,
+// measuring and safe defaults.
+#include "Engine/GUI/QE_GUI_Controls.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Font.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_Sprite.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_ShaderList.h"
+#include "Support/FileTestEnvironment.h"
+#include "Support/GuiFixtures.h"
+#include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Label test", true), true);
+
+class LabelGuiRelease : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        ReleaseGui();
+        ReleaseFonts();
+    }
+};
+const auto* const Release = AddFileTestEnvironment(new LabelGuiRelease);
+
+const int      SIDE = 256;
+const uint32_t BLACK = 0xFF000000u;
+const uint32_t WHITE = 0xFFFFFFFFu;
+
+class LabelTarget {
+public:
+    LabelTarget()
+    {
+        RenderDevice* device = GetRenderDevice();
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = desc.Height = SIDE;
+        desc.MipLevels = desc.ArraySize = 1;
+        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        desc.SampleDesc.Count = 1;
+        desc.Usage = D3D11_USAGE_DEFAULT;
+        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+        device->Device->CreateTexture2D(&desc, nullptr, &Texture);
+        device->Device->CreateRenderTargetView(Texture, nullptr, &View);
+        const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+        device->Context->ClearRenderTargetView(View, black);
+        device->Context->OMSetRenderTargets(1, &View, nullptr);
+        D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)SIDE, (float)SIDE, 0.0f, 1.0f };
+        device->Context->RSSetViewports(1, &viewport);
+    }
+    ~LabelTarget()
+    {
+        GetRenderDevice()->Context->OMSetRenderTargets(0, nullptr, nullptr);
+        View->Release();
+        Texture->Release();
+    }
+    std::vector<uint32_t> Read()
+    {
+        uint32_t width = 0, height = 0;
+        return ReadTexels(Texture, &width, &height);
+    }
+    ID3D11Texture2D*        Texture = nullptr;
+    ID3D11RenderTargetView* View = nullptr;
+};
+
+class GuiLabels : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        QEngine->GuiScaling = 0;
+        QEngine->BackBufferWidth = SIDE;
+        QEngine->BackBufferHeight = SIDE;
+        if (GuiEffectsShader < 0) {
+            InitGui();
+        }
+        if (GetFontCount() == 0) {
+            CreateFonts();                     // the data tree's English table
+        }
+        Input.Cursor = MouseCursor{};
+        GuiMouseFree = true;
+    }
+};
+
+// Lit pixels of the large font's "H" (glyph pixels of 2 x 2 screen pixels): both stems
+// on every row, the bar on row 3 only.
+struct Probe {
+    int         X, Y;
+    uint32_t    Expected;
+    const char* What;
+};
+
+} // namespace
+
+TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
+{
+    ASSERT_STREQ(L"Large", GetFont(0)->Name) << "font 0 of the data tree";
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"LabelFixtures", L"label.pan",
+                            "Size: 256 256\n"
+                            "Label: { KeyName: LAB_LEFT Position: 20 30 Size: 200 40\n"
+                            "  Text: { Text: HH Font: 0 Width: 200 } }\n"
+                            "Label: { KeyName: LAB_RIGHT Position: 200 100 Size: 100 40\n"
+                            "  Text: { Text: H Font: Large Align: taRight Width: 100 } }\n"
+                            "Label: { KeyName: LAB_ROWS Position: 20 150 Size: 200 80\n"
+                            "  Text: { Text: H<\\n>H Font: 0 Width: 200 Spacing: 30 Color: 1 0 0 1 } }\n")
+                   .c_str());
+    ASSERT_EQ(3u, panel.Label.ElementNum());
+    LabelTarget target;
+    GuiPanelDraw(&panel);
+    RenderGuiPanel(&panel);
+    const std::vector<uint32_t> pixels = target.Read();
+    ASSERT_EQ(pixels.size(), (size_t)(SIDE * SIDE));
+    const uint32_t RED = 0xFF0000FFu;
+    const Probe probes[] = {
+        { 21, 31, WHITE, "first H, left stem, top row" },
+        { 29, 31, WHITE, "first H, right stem" },
+        { 25, 31, BLACK, "first H, between the stems on row 0" },
+        { 25, 37, WHITE, "first H, bar on row 3" },
+        { 25, 41, BLACK, "first H, between the stems below the bar" },
+        { 31, 37, BLACK, "first H, the empty column after the glyph" },
+        { 33, 31, WHITE, "second H, 12 pixels further" },
+        { 45, 31, BLACK, "after the second H" },
+        { 189, 101, WHITE, "right-aligned H ends at the label's x: its left stem" },
+        { 197, 101, WHITE, "right-aligned H: its right stem" },
+        { 201, 101, BLACK, "right of the right-aligned label's x" },
+        { 21, 151, RED, "coloured text, first row" },
+        { 21, 181, RED, "coloured text, second row 30 pixels lower" },
+        { 21, 171, BLACK, "between the rows" },
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(p.Expected, pixels[p.Y * SIDE + p.X]) << p.What << " at " << p.X << ", " << p.Y;
+    }
+    panel.ReleaseControls();
+}
+
+TEST_F(GuiLabels, HoverPressAndScrollFollowThePointer)
+{
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"LabelFixtures", L"hover.pan",
+                            "Label: { KeyName: LAB_RIGHT Position: 500 100 Size: 100 30\n"
+                            "  Text: { Text: ABCDEF Font: 0 Align: taRight Width: 100 } }\n"
+                            "Label: { KeyName: LAB_SCROLL Position: 0 200 Size: 300 50 ScissorMode: 1\n"
+                            "  Text: { Text: A<\\n>B<\\n>C<\\n>D Font: 0 Width: 300 Spacing: 25 } }\n"
+                            "Label: { KeyName: LAB_EMPTY Position: 0 400 Size: 100 30 BlendMod: 1 }\n"
+                            "Label: { KeyName: LAB_TWICE Position: 0 450 Size: 100 30\n"
+                            "  Text: { Text: One } Text: { Text: Two } }\n")
+                   .c_str());
+    ASSERT_EQ(4u, panel.Label.ElementNum());
+    CLabel* right = panel.Label[0];
+    EXPECT_EQ(72, right->TextWidth) << "six glyphs of 12 pixels";
+    struct Case {
+        float X, Y;
+        bool  Free, Pressed;
+    };
+    const Case cases[] = {
+        { 470, 110, true, true }, { 428, 110, true, false }, { 429, 110, true, true },
+        { 500, 110, true, false }, { 470, 110, false, false }, { 470, 131, true, false },
+    };
+    for (const Case& c : cases) {
+        Input.Cursor.renderPos = qeFloat2(c.X, c.Y);
+        Input.Cursor.leftPressed = 1;
+        GuiMouseFree = c.Free;
+        right->Update();
+        EXPECT_EQ(c.Pressed, right->Pressed) << c.X << ", " << c.Y;
+        EXPECT_EQ(c.Free, GuiMouseFree) << "a label never takes the pointer";
+    }
+    Input.Cursor.leftPressed = 0;
+    right->Update();
+    EXPECT_FALSE(right->Pressed) << "one frame only";
+
+    CLabel* scroll = panel.Label[1];
+    EXPECT_EQ(100.0f, scroll->TextScroll.ContentLength) << "four rows of 25 pixels";
+    GuiMouseFree = true;
+    Input.Cursor.renderPos = qeFloat2(100, 220);
+    Input.Cursor.leftPressed = 1;
+    Input.Cursor.leftDown = 1;
+    scroll->Update();
+    Input.Cursor.leftPressed = 0;
+    Input.Cursor.renderPos = qeFloat2(100, 210);
+    scroll->Update();
+    EXPECT_EQ(10.0f, scroll->TextScroll.Offset);
+    Input.Cursor.renderPos = qeFloat2(100, 600);   // the drag goes on outside the box
+    scroll->Update();
+    EXPECT_TRUE(scroll->TextScroll.Dragging);
+    Input.Cursor.leftDown = 0;
+    Input.Cursor.leftReleased = 1;
+    scroll->Update();
+    EXPECT_FALSE(scroll->TextScroll.Dragging);
+    Input.Cursor.leftReleased = 0;
+    EXPECT_FLOAT_EQ(GetSprite(scroll->TextSprite)->Trans.y - scroll->TextScroll.Offset,
+                    GetTextEntry(scroll->TextId())->Position.y);
+    scroll->SetText(L"Short");
+    EXPECT_EQ(0.0f, scroll->TextScroll.Offset);
+    EXPECT_EQ(25.0f, scroll->TextScroll.ContentLength);
+    EXPECT_EQ(60, scroll->TextWidth);
+
+    CLabel* empty = panel.Label[2];
+    ASSERT_GE(empty->TextSprite, 0) << "a label without Text: still has a text sprite";
+    EXPECT_EQ(1, GetSprite(empty->TextSprite)->BlendMod);
+    empty->SetText(L"Now");
+    EXPECT_STREQ(L"Now", empty->GetText());
+
+    CLabel* twice = panel.Label[3];
+    EXPECT_STREQ(L"Two", twice->GetText());
+
+    CLabel centred;
+    centred.InitDynamic(qeFloat4(1, 1, 1, 1), qeFloat2(0, 0), qeFloat2(200, 30));
+    centred.Alignment = taCenter;
+    centred.SetText(L"ABCD");
+    EXPECT_EQ(76, centred.GetCenterOffset()) << "(200 - 48) / 2";
+    centred.SetPosition(qeFloat2(40, 50));
+    EXPECT_EQ(40.0f, GetTextEntry(centred.TextId())->Position.x);
+    EXPECT_STREQ(L"DynamicLabClone", centred.KeyName);
+    centred.ReleaseTextSprite();
+    panel.ReleaseControls();
+}
