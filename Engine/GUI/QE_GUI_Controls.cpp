@@ -281,32 +281,6 @@ int32_t CSpriteLine::Load(QE_TokenReader& reader)
 
 // Kinds that so far only read their common keywords ----------------------------------
 
-CButton::CButton()
-    : SpriteIds(4, 4)
-    , Shape(4, 4)
-    , OnButtonClickScriptId(-1)
-{
-    TypeCode = GTC_Button;
-    Visible = true;
-    ScriptDisabled = false;
-    Disabled = false;
-    ClearStateFlags();
-}
-
-void CButton::ClearStateFlags()
-{
-    Clicked = Pressed = ReleasedOver = false;
-    Focused = FocusedLastFrame = false;
-    Hovered = HoveredLastFrame = RolloverStarted = false;
-    RightReleasedOver = Armed = SwatchColorChanged = false;
-}
-
-void CButton::EmptySpriteLists()
-{
-    SpriteIds.DeleteAllPointers();
-    Shape.DeleteAllPointers();
-}
-
 CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
 
 CRadioButton::CRadioButton() : Checked(false), Changed(false), Clicked(false), GroopIndex(0)

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QE_TokenReader;
+class CGuiPanel;
 
 const int SPRITE_HOLDER_MAX_SPRITES = 13;
 
@@ -129,26 +130,68 @@ public:
 
 class CButton : public CGuiBaseObject {
 public:
-    CContainer<int32_t>  SpriteIds;            // the button's sprites
-    CContainer<qeFloat2> Shape;                // hit outline; empty for a rectangle
-    int32_t OnButtonClickScriptId;             // -1 none
-    bool    Clicked;
-    bool    ScriptDisabled;
-    bool    Disabled;
+    int32_t              ButtonType;           // 0..13: what each entry is and which looks show it
+    CContainer<int32_t>  SpriteIds;            // the button's sprites in file order ("Sprite:" then "Text:")
+    int32_t              TextCount;
+    int32_t              SpriteCount;
+    CContainer<qeFloat2> Shape;                // hit outline relative to ScreenPosition; empty for a rectangle
+    bool    Focused;
     bool    Pressed;
     bool    ReleasedOver;
-    bool    Focused;
-    bool    FocusedLastFrame;
     bool    Hovered;
     bool    HoveredLastFrame;
     bool    RolloverStarted;
+    bool    Clicked;
     bool    RightReleasedOver;
-    bool    Armed;
+    bool    Armed;                             // pressed on the button and not yet released
+    bool    Disabled;
+    bool    Selected;
+    bool    ScriptDisabled;
+    bool    Highlighted;
+    qeFloat4 SwatchColor;
+    qeFloat4 AppliedSwatchColor;
     bool    SwatchColorChanged;
+    int32_t SfxRollOver;                       // sound slots, -1 none
+    int32_t SfxClick;
+    bool    AlternateA;
+    bool    AlternateB;
+    float   PulseTime;
+    bool    TintSprites;
+    bool    TypeGiven, RolloverGiven, ClickGiven, ShapeGiven;
+    int32_t OnButtonClickScriptId;             // -1 none
+    float   HoldTime;
+    float   RepeatTime;
+    bool    FocusedLastFrame;
 
     CButton();
-    void ClearStateFlags();                    // every per-frame and interaction flag
-    void EmptySpriteLists();                   // sprite ids and shape points
+    ~CButton();
+    void    ResetForLoad();
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& offset);   // 1 when a "Text:" key was not found
+    int32_t UpdateButton(bool showHints);
+    void    ShowButton(bool show);
+    int32_t SetButtonSize(const qeFloat2& size);
+    int32_t SetPosition(const qeFloat2& position);
+    int32_t RefreshScreenPosition(const qeFloat2& panelOrigin);
+    int32_t SetText(const wChar* text);
+    int32_t SetAlpha(float alpha);
+    void    SetSpritesColor(const qeFloat3& color);
+    void    SetColor(const qeFloat3& color);
+    void    SetColor4(const qeFloat4& color);
+    int32_t ResetState();
+    bool    Click();
+    void    PlayClickSound();
+    void    CleanScripts();
+    static void CleanScriptsOfPanel(CGuiPanel* panel);
+    int32_t GetSpriteId(int32_t i, int32_t n) const;
+    int32_t ReleaseEntries();
+    void    ClearStateFlags();                 // every per-frame and interaction flag
+    void    EmptySpriteLists();                // sprite ids and shape points
+    int32_t EntrySprite(int32_t i) const;      // sprite index of entry i, -1 when there is none
+
+private:
+    void    ApplyLook(int look);               // 0 normal, 1 hover, 2 third
+    void    TypeStep();
+    void    RunClickScript();
 };
 
 class CLabel : public CGuiBaseObject {
