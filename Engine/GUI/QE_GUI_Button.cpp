@@ -181,7 +181,7 @@ int32_t CButton::Load(QE_TokenReader& reader, const qeFloat2& offset)
             }
         }
         if (!reader.Next()) {
-            LogMessage(L"Error! Button: block <%s> not closed at the end of <%s>", KeyName, reader.Path());
+            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", KeyName, reader.Path());
             break;
         }
     }

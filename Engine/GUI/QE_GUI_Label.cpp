@@ -126,7 +126,7 @@ int32_t CLabel::Load(QE_TokenReader& reader)
             }
         }
         if (!reader.Next()) {
-            LogMessage(L"Error! Label: block <%s> not closed at the end of <%s>", KeyName, reader.Path());
+            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", KeyName, reader.Path());
             break;
         }
     }
