@@ -191,6 +191,11 @@ TEST_F(GuiFonts, MeasuringSkipsMarkupAndAppliesKerning)
     EXPECT_EQ(-2.0f, GetKerning(font, L'A', L'V'));
     EXPECT_EQ(0.0f, GetKerning(font, L'V', L'A'));
 
+    LogCapture cut;
+    EXPECT_FALSE(CheckTextMarkup(L"AB<CFF"));
+    EXPECT_TRUE(cut.Contains("Error! text colour mark-up cut short by the end of the text <AB<CFF>"));
+    EXPECT_TRUE(CheckTextMarkup(L"<CFF0000FF>AB<C>"));
+
     GetVisibleTextPart(font, L"ABCDEF", 1, 33.0f);
     EXPECT_STREQ(L"BCD", VisibleTextBuffer);
     GetVisibleTextPart(font, L"ABCDEF", 0, 5.0f);

@@ -115,9 +115,14 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
                             "Label: { KeyName: LAB_RIGHT Position: 200 100 Size: 100 40\n"
                             "  Text: { Text: H Font: Large Align: taRight Width: 100 } }\n"
                             "Label: { KeyName: LAB_ROWS Position: 20 150 Size: 200 80\n"
-                            "  Text: { Text: H<\\n>H Font: 0 Width: 200 Spacing: 30 Color: 1 0 0 1 } }\n")
+                            "  Text: { Text: H<\\n>H Font: 0 Width: 200 Spacing: 30 Color: 1 0 0 1 } }\n"
+                            "Label: { KeyName: LAB_HALF Position: 100 30 Size: 100 40\n"
+                            "  Text: { Text: H<C00FF00FF>H Font: 0 Width: 100 Color: 1 1 1 0.5 } }\n"
+                            "Button: { KeyName: BTN_GO Position: 150 200 Size: 80 30 Type: 1\n"
+                            "  Text: { Text: H Font: 0 Align: taCenter Width: 80 } }\n")
                    .c_str());
-    ASSERT_EQ(3u, panel.Label.ElementNum());
+    ASSERT_EQ(4u, panel.Label.ElementNum());
+    ASSERT_EQ(1u, panel.Button.ElementNum());
     LabelTarget target;
     GuiPanelDraw(&panel);
     RenderGuiPanel(&panel);
@@ -139,9 +144,18 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
         { 21, 151, RED, "coloured text, first row" },
         { 21, 181, RED, "coloured text, second row 30 pixels lower" },
         { 21, 171, BLACK, "between the rows" },
+        { 101, 31, 0xFF808080u, "alpha 0.5 draws at half, not squared" },
+        { 113, 31, 0xFF008000u, "colour mark-up: green at the entry's half alpha" },
+        { 185, 201, WHITE, "button text centred in its 80 pixels: (80 - 12) / 2 from its x" },
+        { 151, 201, BLACK, "left of the centred button text" },
     };
     for (const Probe& p : probes) {
-        EXPECT_EQ(p.Expected, pixels[p.Y * SIDE + p.X]) << p.What << " at " << p.X << ", " << p.Y;
+        const uint32_t got = pixels[p.Y * SIDE + p.X];
+        for (int channel = 0; channel < 4; channel++) {
+            const int want = (int)((p.Expected >> (8 * channel)) & 0xFF);
+            const int have = (int)((got >> (8 * channel)) & 0xFF);
+            EXPECT_NEAR(want, have, 2) << p.What << " at " << p.X << ", " << p.Y << " channel " << channel;
+        }
     }
     panel.ReleaseControls();
 }
