@@ -97,9 +97,8 @@ static int32_t ReadSoundKey(QE_TokenReader& reader, const wChar* keyword)
     if (wcscmp(key, L"NoSound") == 0) {
         return -1;
     }
-    const int32_t id = FindSoundByKeyName(key);
+    const int32_t id = GetSoundByKeyName(key, false);
     if (id < 0) {
-        LogMessage(L"Error!!! GetSoundByKeyName() Sound not found! <%s>", key);
         LogMessage(wcscmp(keyword, L"Click:") == 0 ? L"Error! CButton::Load EQDL2B_Sound SfxClick <%s>"
                                                    : L"Error! CButton::Load EQDL2B_Sound SfxRollOver <%s>",
                    keyword);
