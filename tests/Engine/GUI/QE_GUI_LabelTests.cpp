@@ -38,6 +38,7 @@ const auto* const Release = AddFileTestEnvironment(new LabelGuiRelease);
 const int      SIDE = 256;
 const uint32_t BLACK = 0xFF000000u;
 const uint32_t WHITE = 0xFFFFFFFFu;
+const uint32_t RED = 0xFF0000FFu;
 
 class LabelTarget {
 public:
@@ -110,6 +111,10 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
     CGuiPanel panel;
     panel.Load(WriteFixture(L"LabelFixtures", L"label.pan",
                             "Size: 256 256\n"
+                            "SpriteHolder: { Position: 0 200 Sprite: { Texture: MorvaData\\Textures\\White.dds "
+                            "SourceRect: 0 4 0 4 Scale: 25 14 } }\n"
+                            "Label: { KeyName: LAB_SHADOW Position: 20 210 Size: 60 20\n"
+                            "  Text: { Text: H Font: 0 Width: 60 Color: 1 0 0 1 Shadows: 2 } }\n"
                             "Label: { KeyName: LAB_LEFT Position: 20 30 Size: 200 40\n"
                             "  Text: { Text: HH Font: 0 Width: 200 } }\n"
                             "Label: { KeyName: LAB_RIGHT Position: 200 100 Size: 100 40\n"
@@ -121,14 +126,13 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
                             "Button: { KeyName: BTN_GO Position: 150 200 Size: 80 30 Type: 1\n"
                             "  Text: { Text: H Font: 0 Align: taCenter Width: 80 } }\n")
                    .c_str());
-    ASSERT_EQ(4u, panel.Label.ElementNum());
+    ASSERT_EQ(5u, panel.Label.ElementNum());
     ASSERT_EQ(1u, panel.Button.ElementNum());
     LabelTarget target;
     GuiPanelDraw(&panel);
     RenderGuiPanel(&panel);
     const std::vector<uint32_t> pixels = target.Read();
     ASSERT_EQ(pixels.size(), (size_t)(SIDE * SIDE));
-    const uint32_t RED = 0xFF0000FFu;
     const Probe probes[] = {
         { 21, 31, WHITE, "first H, left stem, top row" },
         { 29, 31, WHITE, "first H, right stem" },
@@ -148,6 +152,11 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
         { 113, 31, 0xFF008000u, "colour mark-up: green at the entry's half alpha" },
         { 185, 201, WHITE, "button text centred in its 80 pixels: (80 - 12) / 2 from its x" },
         { 151, 201, BLACK, "left of the centred button text" },
+        { 21, 211, RED, "shadowed glyph itself, drawn over its shadows" },
+        { 22, 211, BLACK, "shadow one pixel right of the stem" },
+        { 23, 211, WHITE, "background beside the shadow" },
+        { 20, 224, BLACK, "shadow one pixel below the stem" },
+        { 20, 225, WHITE, "background below the shadow" },
     };
     for (const Probe& p : probes) {
         const uint32_t got = pixels[p.Y * SIDE + p.X];
