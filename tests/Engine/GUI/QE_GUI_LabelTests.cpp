@@ -6,6 +6,7 @@
 #include "Engine/GUI/QE_GUI_Font.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
@@ -248,5 +249,43 @@ TEST_F(GuiLabels, HoverPressAndScrollFollowThePointer)
     EXPECT_EQ(40.0f, GetTextEntry(centred.TextId())->Position.x);
     EXPECT_STREQ(L"DynamicLabClone", centred.KeyName);
     centred.ReleaseTextSprite();
+    panel.ReleaseControls();
+}
+
+// Rows 0..4 hold 1..5 glyphs; a window of rows 2 to 4 draws rows 2 and 3 for taLeft and
+// rows 2, 3 and 4 for taCenter, the first of them at the entry's y.
+TEST_F(GuiLabels, RowWindowDependsOnTheAlignment)
+{
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"LabelFixtures", L"window.pan",
+                            "Size: 256 256\n"
+                            "Label: { KeyName: LAB_LEFT Position: 10 10 Size: 120 100\n"
+                            "  Text: { Text: H<\\n>HH<\\n>HHH<\\n>HHHH<\\n>HHHHH Font: 0 Width: 120 Spacing: 20 } }\n"
+                            "Label: { KeyName: LAB_CENTRE Position: 130 10 Size: 120 100\n"
+                            "  Text: { Text: H<\\n>HH<\\n>HHH<\\n>HHHH<\\n>HHHHH Font: 0 Width: 120 Spacing: 20 Align: "
+                            "taCenter } }\n")
+                   .c_str());
+    ASSERT_EQ(2u, panel.Label.ElementNum());
+    EXPECT_EQ(5, panel.Label[0]->GetTextRows());
+    SetTextRowWindow(panel.Label[0]->TextId(), 2, 4);
+    SetTextRowWindow(panel.Label[1]->TextId(), 2, 4);
+    LabelTarget target;
+    GuiPanelDraw(&panel);
+    RenderGuiPanel(&panel);
+    const std::vector<uint32_t> pixels = target.Read();
+    // Left stem of the k-th glyph (from 0) of a row drawn from x at y.
+    auto stem = [&](int x, int y, int k) { return pixels[(y + 1) * SIDE + x + 12 * k + 1]; };
+    const Probe probes[] = {
+        { 10 + 24, 10, WHITE, "taLeft: row 2 (three glyphs) at the entry's y" },
+        { 10 + 36, 10, BLACK, "taLeft: no fourth glyph on the first drawn row" },
+        { 10 + 36, 30, WHITE, "taLeft: row 3 (four glyphs) one row lower" },
+        { 10, 50, BLACK, "taLeft: row 4 is outside its window" },
+        { 130 + 42, 10, WHITE, "taCenter: row 2 centred, (120 - 36) / 2 in" },
+        { 130 + 30, 50, WHITE, "taCenter: row 4 drawn, centred (120 - 60) / 2 in" },
+        { 130 + 42 + 36, 50, WHITE, "taCenter: the fifth glyph of row 4" },
+    };
+    for (const Probe& p : probes) {
+        EXPECT_EQ(p.Expected, stem(p.X, p.Y, 0)) << p.What;
+    }
     panel.ReleaseControls();
 }
