@@ -263,6 +263,8 @@ void DrawTextRows(GuiFont* font, CVertexBuffer* buffer, float x, float y, float 
                 const int skip = ColorMarkupLength(text, i, length);
                 if (i + skip < length && text[i + skip] >= 2300 && text[i + skip] <= 2350) {
                     markup = color;
+                } else if (!(skip == 3 && text[i + 2] == L'>')) {
+                    markup.w *= color.w;       // a mark-up colour fades with its entry
                 }
                 AddRun(font, markup, count);
                 current = markup;
@@ -350,9 +352,7 @@ static void DrawRow(GuiFont* font, CVertexBuffer* buffer, float x, float y, floa
         for (uint32_t k = 0; k < font->ColorRuns.ElementNum(); k++) {
             const ColorRun* run = font->ColorRuns[k];
             if (run->Start == j) {
-                current = run->Color;
-                // The row's base run already is the entry's colour: its alpha counts once.
-                current.w = (k == 0) ? run->Color.w : run->Color.w * color.w;
+                current = run->Color;          // runs hold their final alpha: the entry's counts once
             }
         }
         const wChar c = row[j];

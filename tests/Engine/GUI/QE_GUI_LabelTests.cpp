@@ -123,7 +123,7 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
                             "Label: { KeyName: LAB_ROWS Position: 20 150 Size: 200 80\n"
                             "  Text: { Text: H<\\n>H Font: 0 Width: 200 Spacing: 30 Color: 1 0 0 1 } }\n"
                             "Label: { KeyName: LAB_HALF Position: 100 30 Size: 100 40\n"
-                            "  Text: { Text: H<C00FF00FF>H Font: 0 Width: 100 Color: 1 1 1 0.5 } }\n"
+                            "  Text: { Text: H<C00FF00FF>H<\\n>H Font: 0 Width: 100 Color: 1 1 1 0.5 } }\n"
                             "Button: { KeyName: BTN_GO Position: 150 200 Size: 80 30 Type: 1\n"
                             "  Text: { Text: H Font: 0 Align: taCenter Width: 80 } }\n")
                    .c_str());
@@ -151,6 +151,7 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
         { 21, 171, BLACK, "between the rows" },
         { 101, 31, 0xFF808080u, "alpha 0.5 draws at half, not squared" },
         { 113, 31, 0xFF008000u, "colour mark-up: green at the entry's half alpha" },
+        { 101, 56, 0xFF008000u, "the mark-up colour goes on into the next row, still at half alpha" },
         { 185, 201, WHITE, "button text centred in its 80 pixels: (80 - 12) / 2 from its x" },
         { 151, 201, BLACK, "left of the centred button text" },
         { 21, 211, RED, "shadowed glyph itself, drawn over its shadows" },
