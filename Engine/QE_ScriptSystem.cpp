@@ -178,3 +178,32 @@ CScriptCommand::CScriptCommand() : Kind(0), Flags(16)
         link = -1;
     }
 }
+
+// The script pool comes with the script interpreter; until then no id names a script:
+// asking for one is remembered (so that callers can be followed) and running or
+// releasing reports that there was nothing to do.
+static int32_t LastScriptRequest = -1;
+
+CScriptSystem* GetScriptSystem(int32_t id)
+{
+    LastScriptRequest = id;
+    return nullptr;
+}
+
+int32_t RunScriptSystem(CScriptSystem* script, int32_t, int32_t, int32_t)
+{
+    if (!script) {
+        LogMessage(L"Error! RunScriptSystem no script to run");
+    }
+    return 1;
+}
+
+int32_t ReleaseScriptSystem(int32_t)
+{
+    return 1;
+}
+
+int32_t GetLastScriptRequest()
+{
+    return LastScriptRequest;
+}

@@ -95,3 +95,9 @@ struct CScriptCommand {
 
     CScriptCommand();
 };
+
+// The script pool: scripts addressed by id (buttons keep their click script's id).
+CScriptSystem* GetScriptSystem(int32_t id);    // null for an id that names no script
+int32_t RunScriptSystem(CScriptSystem* script, int32_t line, int32_t first, int32_t second);   // 0 ran, 1 not
+int32_t ReleaseScriptSystem(int32_t id);       // 0 released, 1 no such script
+int32_t GetLastScriptRequest();                // id of the last script asked for by GetScriptSystem, -1 none

@@ -21,6 +21,7 @@
 #include "Engine/QE_DebugLines.h"
 #include "Engine/QE_StaticMeshList.h"
 #include "Engine/QE_MeshDraw.h"
+#include "Engine/GUI/QE_GUI_Font.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -59,8 +60,8 @@ EngineInit
 
 The field database, the device, the fallback textures, the error shader and the
 shader table, the render order, the compile macros, the palette, the sound unit, the post
-effects, the ambient-occlusion shaders and the debug lines. Meshes, fonts and
-cursors join as their modules come.
+effects, the ambient-occlusion shaders and the debug lines. The fonts of the language follow the
+texture manager. Meshes and cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
@@ -74,6 +75,7 @@ void EngineInit(HWND, bool)
 
     InitTextureManager();
     LoadErrorShader();
+    CreateFonts();
     ClearVertexBufferStates();
     LogMessage(L"InitTextureShaderVertexBuffer");
     const bool launcher = QEngine->ApplicationKind == 5;
@@ -123,6 +125,7 @@ void ReleaseEngineResources()
     ClearDebugLines();
     ReleaseDebugLineSystem();
     ReleaseAllShaders();
+    ReleaseFonts();
     ReleaseAllTextures();
     if (RenderDevice* device = GetRenderDevice()) {
         ReleaseRenderStates(device);

@@ -7,10 +7,13 @@
 // draw order until the kinds' own behaviour is built.
 
 #include "QE_GUI_BaseObject.h"
+#include "QE_GUI_Text.h"
+#include "QE_GUI_TextLayout.h"
 
 #include <cstdint>
 
 class QE_TokenReader;
+class CGuiPanel;
 
 const int SPRITE_HOLDER_MAX_SPRITES = 13;
 
@@ -127,42 +130,114 @@ public:
 
 class CButton : public CGuiBaseObject {
 public:
-    CContainer<int32_t>  SpriteIds;            // the button's sprites
-    CContainer<qeFloat2> Shape;                // hit outline; empty for a rectangle
-    int32_t OnButtonClickScriptId;             // -1 none
-    bool    Clicked;
-    bool    ScriptDisabled;
-    bool    Disabled;
+    int32_t              ButtonType;           // 0..13: what each entry is and which looks show it
+    CContainer<int32_t>  SpriteIds;            // the button's sprites in file order ("Sprite:" then "Text:")
+    int32_t              TextCount;
+    int32_t              SpriteCount;
+    CContainer<qeFloat2> Shape;                // hit outline relative to ScreenPosition; empty for a rectangle
+    bool    Focused;
     bool    Pressed;
     bool    ReleasedOver;
-    bool    Focused;
-    bool    FocusedLastFrame;
     bool    Hovered;
     bool    HoveredLastFrame;
     bool    RolloverStarted;
+    bool    Clicked;
     bool    RightReleasedOver;
-    bool    Armed;
+    bool    Armed;                             // pressed on the button and not yet released
+    bool    Disabled;
+    bool    Selected;
+    bool    ScriptDisabled;
+    bool    Highlighted;
+    qeFloat4 SwatchColor;
+    qeFloat4 AppliedSwatchColor;
     bool    SwatchColorChanged;
+    int32_t SfxRollOver;                       // sound slots, -1 none
+    int32_t SfxClick;
+    bool    AlternateA;
+    bool    AlternateB;
+    float   PulseTime;
+    bool    TintSprites;
+    bool    TypeGiven, RolloverGiven, ClickGiven, ShapeGiven;
+    int32_t OnButtonClickScriptId;             // -1 none
+    float   HoldTime;
+    float   RepeatTime;
+    bool    FocusedLastFrame;
 
     CButton();
-    void ClearStateFlags();                    // every per-frame and interaction flag
-    void EmptySpriteLists();                   // sprite ids and shape points
+    ~CButton();
+    void    ResetForLoad();
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& offset);   // 1 when a "Text:" key was not found
+    int32_t UpdateButton(bool showHints);
+    void    ShowButton(bool show);
+    int32_t SetButtonSize(const qeFloat2& size);
+    int32_t SetPosition(const qeFloat2& position);
+    int32_t RefreshScreenPosition(const qeFloat2& panelOrigin);
+    int32_t SetText(const wChar* text);
+    int32_t SetAlpha(float alpha);
+    void    SetSpritesColor(const qeFloat3& color);
+    void    SetColor(const qeFloat3& color);
+    void    SetColor4(const qeFloat4& color);
+    int32_t ResetState();
+    bool    Click();
+    void    PlayClickSound();
+    void    CleanScripts();
+    static void CleanScriptsOfPanel(CGuiPanel* panel);
+    int32_t GetSpriteId(int32_t i, int32_t n) const;
+    int32_t ReleaseEntries();
+    void    ClearStateFlags();                 // every per-frame and interaction flag
+    void    EmptySpriteLists();                // sprite ids and shape points
+    int32_t EntrySprite(int32_t i) const;      // sprite index of entry i, -1 when there is none
+
+private:
+    void    ApplyLook(int look);               // 0 normal, 1 hover, 2 third
+    void    TypeStep();
+    void    RunClickScript();
 };
 
 class CLabel : public CGuiBaseObject {
 public:
-    int32_t  TextSprite;                       // -1 until the block made one
-    bool     Pressed;
-    bool     ReleasedOver;
-    bool     Draggable;
-    bool     Dragging;
-    int32_t  ScissorMode;                      // above 0: the text is clipped to the label's box
-    qeFloat2 BoxSize;
+    int32_t       TextSprite;                  // -1 until a "Text:" sub-block or InitDynamic made one
+    qeFloat2      BoxSize;                     // drag area and view length of the text scroll
+    int32_t       Alignment;                   // of the text description: shapes the hover box
+    int32_t       TextWidth;
+    bool          Pressed;                     // left button went down over the label this frame
+    bool          ReleasedOver;                // left button went up over the label this frame
+    bool          Draggable;
+    bool          Dragging;
+    qeFloat2      DragAnchor;
+    int32_t       ScissorMode;                 // above 0: clipped and scrolled; 1: also dragged by the mouse
+    KineticScroll TextScroll;
 
     CLabel();
+    int32_t       Load(QE_TokenReader& reader); // the rest of a "Label:" block
     // A label made in code: a text sprite, the colour, position and size.
-    int32_t InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);
-    int32_t SetPosition(const qeFloat2& position);   // relative to the panel
+    int32_t       InitDynamic(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size);
+    int32_t       Update();
+    int32_t       SetPosition(const qeFloat2& position);   // relative to the panel
+    int32_t       RefreshScreenPosition(const qeFloat2& panelOrigin);
+    int32_t       SetText(const wChar* text);
+    const wChar*  GetText() const;             // empty when the label has no text
+    int32_t       GetTextWidth() const;
+    int32_t       GetTextRows() const;
+    int32_t       GetCenterOffset() const;
+    int32_t       SetSize(const qeFloat2& size);
+    int32_t       Show(bool show);
+    int32_t       SetColor(const qeFloat4& color);
+    void          SetColorRGB(const qeFloat3& color);
+    void          SetAlpha(float alpha);
+    void          SetAlign(int32_t alignment);
+    int32_t       SetAlignByName(const wChar* name);
+    void          SetShadowed();
+    int32_t       ReleaseTextSprite();
+    int32_t       BeginDrag();
+    int32_t       Drag();
+    int32_t       EndDrag();
+    int32_t       TextId() const;              // the text entry of the text sprite, -1 none
+
+private:
+    void          MakeTextSprite(const TextDescription& description);
+    void          MeasureText();               // text width, content length, scroll reset
+    void          UpdateScrollInput(const qeFloat2& pointer);
 };
 
 class CCheckBox : public CGuiBaseObject {

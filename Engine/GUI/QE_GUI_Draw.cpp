@@ -8,6 +8,11 @@
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Text.h"
+#include "QE_GUI_TextLayout.h"
+
+#include <mutex>
 #include "QE_VertexBuffer.h"
 
 #include <cmath>
@@ -348,13 +353,30 @@ static void AddImageQuad(CVertexBuffer* buffer, const CSprite* sprite)
     buffer->AddQuadXYZRGBAUV(quad);
 }
 
+static void DrawTextEntry(CVertexBuffer* buffer, int32_t textId)
+{
+    std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+    GuiTextEntry* entry = GetTextEntry(textId);
+    if (!entry || !entry->InUse) {
+        return;
+    }
+    GuiFont* font = GetFont(entry->FontId);
+    if (!font) {
+        font = GetFont(0);                     // an entry whose font is gone draws with font 0
+    }
+    DrawTextRows(font, buffer, entry->Position.x, entry->Position.y, entry->Width, entry->LineSpacing, entry->Text,
+                 entry->Color, entry->Alignment, entry->FirstVisibleRow, entry->LastVisibleRow, entry->Size,
+                 entry->ShadowCount);
+}
+
 /*
 =================
 DrawSprite
 
 Sets the current run's state from the sprite and adds its quad. An index that names no
 slot of the sprite table is reported and draws nothing. Text sprites set their run
-state; their rows are drawn by the text layout once fonts and text entries exist.
+state and draw the rows of their text entry, under the text-table lock (the loading
+thread draws while the main thread changes texts).
 =================
 */
 void DrawSprite(CVertexBuffer* buffer, int32_t spriteIndex)
@@ -371,6 +393,7 @@ void DrawSprite(CVertexBuffer* buffer, int32_t spriteIndex)
     QEngine->SpriteDrawCounter++;
     if (sprite->Kind == SpriteKindText) {
         SetRunStateFromSprite(buffer, sprite);
+        DrawTextEntry(buffer, sprite->TextEntry);
         return;
     }
     if (sprite->Kind != SpriteKindLine && sprite->TextureId < 0) {

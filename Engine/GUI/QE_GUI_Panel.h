@@ -149,6 +149,51 @@ public:
     void     CreateConstantBuffers();          // once a device exists; under the render lock
     void     WriteScreenConstants();           // zero matrix, then the GUI width and height
 
+    // Look-up by key name, cloning, bringing to the front and reloading (QE_GUI_Lookup.cpp).
+    // A miss is logged. Index results are then 0; control results are a detached stand-by
+    // control of the kind, never a control of the panel, so that a wrong key changes
+    // nothing on screen and an empty list gives no null control. The optional flag
+    // answers whether the key was missed.
+    CButton*              GetButton(const wChar* key, bool* notFound = nullptr);
+    CButton*              GetButton(int32_t index, bool* notFound = nullptr);
+    int32_t               GetButtonId(const wChar* key);
+    int32_t               GetLabelId(const wChar* key);
+    CLabel*               GetLabel(const wChar* key);
+    CEditBox*             GetEditBox(const wChar* key);
+    int32_t               GetEditBoxId(const wChar* key);
+    CCheckBox*            GetCheckBox(const wChar* key);
+    CRadioButton*         GetRadioButton(const wChar* key);
+    CComboBox*            GetComboBox(const wChar* key);
+    CListBox*             GetListBox(const wChar* key);
+    CSmoothScrollListBox* GetSmoothScrollListBox(const wChar* key);
+    CSlider*              GetSlider(const wChar* key);
+    CScrollBar*           GetScrollBar(const wChar* key);
+    CTextBox*             GetTextBox(const wChar* key);
+    CSpriteHolder*        GetSpriteHolder(const wChar* key);
+    int32_t               GetSpriteHolderId(const wChar* key);
+    int32_t               GetSpriteHolderId(const CSpriteHolder* holder);
+    CSprite3x1Holder*     GetSprite3x1Holder(const wChar* key);
+    CSprite3x3Holder*     GetSprite3x3Holder(const wChar* key);
+    CSpriteLine*          GetSpriteLine(const wChar* key);
+    CLabel*               GetLabelByIndex(int32_t index) { return Label[(uint32_t)index]; }
+    CEditBox*             GetEditBoxByIndex(int32_t index) { return EditBox[(uint32_t)index]; }
+    CSpriteHolder*        GetSpriteHolderByIndex(int32_t index) { return SpriteHolder[(uint32_t)index]; }
+    CSprite3x3Holder*     GetFirstSprite3x3Holder() { return Sprite3x3Holder[0]; }
+    int32_t               CloneButton(const wChar* key);        // index of the clone, -1 for an empty list
+    int32_t               CloneButtonByIndex(int32_t index);
+    int32_t               CloneSpriteHolder(const wChar* key);
+    int32_t               CloneSpriteHolderByIndex(int32_t index);
+    int32_t               CloneLabel(const wChar* key);
+    int32_t               CloneLabelByIndex(int32_t index);
+    int32_t               CloneEditBox(const wChar* key);
+    void                  BringToFrontSpriteHolder(const wChar* key);
+    void                  BringToFrontListBox(const wChar* key);
+    void                  BringToFrontSprite3x3Holder(const wChar* key);
+    void                  BringToFrontFirstButton();
+    void                  BringToFrontClipRectByIndex(int32_t index);
+    void                  SelectRadioButton(const wChar* key);
+    void                  Reload();
+
     // Placement (QE_GUI_PanelPlacement.cpp).
     void     UpdateAlignment();
     void     UpdateControlPositions(const qeFloat2& position);

@@ -410,6 +410,34 @@ static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, Import
     PlaceControl(s, control, placement);
 }
 
+static void CreateLabel(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CLabel*    label = panel->Label.Add(new CLabel);
+    s.Reader.Next();
+    label->Load(s.Reader);
+    label->ScreenPosition = panel->Position + label->Position;
+    label->SetPosition(s.Style ? label->Position : label->Position + panel->ImportOffset);
+    label->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateButton(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CButton*   button = panel->Button.Add(new CButton);
+    s.Reader.Next();
+    button->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (button->ButtonType == 2 || button->ButtonType == 9 || button->ButtonType == 3) {
+        button->SetButtonSize(button->Size);
+    }
+    button->ScreenPosition = panel->Position + button->Position;
+    button->SetPosition(s.Style ? button->Position : button->Position + panel->ImportOffset);
+    if (button->TintSprites) {
+        button->SetSpritesColor(button->Color);
+    }
+    button->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateClipRect(PanParseState& s)
 {
     CClipRect* clip = s.Panel->ClipRect.Add(new CClipRect);
@@ -554,8 +582,8 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"Sprite3x3Holder:")) CreateSprite3x3Holder(s);
     else if (IsToken(t, L"Sprite3x1Holder:")) CreateSprite3x1Holder(s);
     else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
-    else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
-    else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
+    else if (IsToken(t, L"Button:")) CreateButton(s);
+    else if (IsToken(t, L"Label:")) CreateLabel(s);
     else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
     else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
     else if (IsToken(t, L"EditBox:")) CreateCommonKeyControl(s, p->EditBox);

@@ -174,6 +174,7 @@ void CGuiPanel::SetVisible(bool show)
     Alpha = 1.0f;
     for (uint32_t i = 0; i < Button.ElementNum(); i++) {
         Button[i]->ClearStateFlags();
+        Button[i]->UpdateButton(true);
     }
     for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
         CRadioButton* radio = RadioButton[i];

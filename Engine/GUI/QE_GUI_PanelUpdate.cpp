@@ -24,7 +24,7 @@ static int32_t FindModalPanel()
 CheckVisibilityChange
 
 Outside the game program a panel that changed visibility gives back its buttons' click
-scripts; the script pool is not part of the engine yet, so only the ids are dropped.
+scripts to the script pool.
 =================
 */
 static void CheckVisibilityChange(CGuiPanel* panel)
@@ -33,9 +33,7 @@ static void CheckVisibilityChange(CGuiPanel* panel)
         return;
     }
     if (QEngine->ApplicationKind != APPLICATION_GAME) {
-        for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
-            panel->Button[i]->OnButtonClickScriptId = -1;
-        }
+        CButton::CleanScriptsOfPanel(panel);
     }
     panel->PreviousVisible = panel->Visible;
 }
@@ -81,6 +79,12 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
         break;
     case DLK_Sprite3x1Holder:
         panel->Sprite3x1Holder[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_Button:
+        panel->Button[(uint32_t)entry.Index]->UpdateButton(true);
+        break;
+    case DLK_Label:
+        panel->Label[(uint32_t)entry.Index]->Update();
         break;
     case DLK_RadioButton:
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
