@@ -3,6 +3,9 @@
 // handle that holds a script, and the initial state of a parsed command.
 
 #include "QE_Types.h"
+#include "QE_Container.h"
+
+class QE_FileIO;
 
 #include <cstdint>
 
@@ -14,6 +17,7 @@ class CScriptSystem {
 public:
     wChar   FileName[260] = { 0 };             // the script's name in messages
     int32_t State = 0;                         // 2 while the script runs
+    uint8_t InUse = 0;                         // 0 while the pool slot is free
 
     virtual ~CScriptSystem() {}
     void Release();                            // frees what the script holds
@@ -78,4 +82,15 @@ struct CScriptCommand {
     uint8_t Flags;
 
     CScriptCommand();
+
+    // Copies the next compiled command block of the file into the leading part of the
+    // record as it stands. False, with the record unchanged, for a missing or closed
+    // file object or when the file ends before the whole block.
+    bool ReadScriptCommand(QE_FileIO* file);
 };
+
+const int32_t SCRIPT_COMMAND_FILE_BYTES = 236;   // one command block of a compiled script file
+
+// The engine's pool of scripts; a slot is free while its script's InUse is 0.
+CContainer<CScriptSystem>& GetScriptPool();
+int32_t FindFreeScriptSlot();                  // first free slot, -1 when none
