@@ -12,6 +12,7 @@
 #include "Engine/QE_Sound.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "Engine/QE_SSAO.h"
+#include "EngineLocal/QDL2_RenderPeriphery.h"
 
 /*
 ================
@@ -43,6 +44,7 @@ int CoreGameInit()
     InstallGameWeatherServices();
     GameGlobal.Player.Weather.StormLock = 0;
     GameGlobal.Player.Weather.InitWeatherVisualManager();
+    InitRenderPeripheryGame();
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
@@ -53,6 +55,7 @@ void ReleaseGame()
 {
     LogMessage(L"ReleaseGame>>>");
     ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
+    ReleaseRenderPeripheryGame();
     LogMessage(L"ReleaseGame<<<");
 }
 

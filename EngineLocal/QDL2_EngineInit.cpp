@@ -19,6 +19,7 @@
 #include "Engine/QE_PostEffectShaders.h"
 #include "Engine/QE_SSAO.h"
 #include "Engine/QE_DebugLines.h"
+#include "EngineLocal/QDL2_RenderPeriphery.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -91,6 +92,7 @@ void EngineInit(HWND, bool)
     InitPostEffects();
     InitSSAOShaders();
     InitDebugLineSystem();
+    InitRenderPeripheryEngine();
     InitDirectInput();
     LogMessage(L"InitDirectInput");
     GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre
@@ -118,6 +120,7 @@ void ReleaseEngineResources()
     ReleasePostEffectResources();
     ClearDebugLines();
     ReleaseDebugLineSystem();
+    ReleaseRenderPeripheryEngine();
     ReleaseAllShaders();
     ReleaseAllTextures();
     if (RenderDevice* device = GetRenderDevice()) {
