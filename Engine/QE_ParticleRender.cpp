@@ -28,6 +28,7 @@ struct ParticleRenderer {
     int32_t                   VertexCounter = 0;
     ParticleSystemData        System;
     const CCamera*            Camera = nullptr;
+    uint8_t                   Ready = 0;       // the buffers have their lists (InitParticleSystem)
 };
 
 ParticleRenderer& Renderer()
@@ -85,7 +86,7 @@ void DrawParticleBuffer(int32_t index)
     ParticleRenderer& r = Renderer();
     RenderDevice* device = GetRenderDevice();
     CVertexBuffer* buffer = &r.Buffers[index];
-    if (!device || !device->Context || !device->ParticlesOn || buffer->Runs.ElementNum() == 0) {
+    if (!r.Ready || !device || !device->Context || !device->ParticlesOn || buffer->Runs.ElementNum() == 0) {
         return;
     }
     r.VertexCounter += buffer->VertexCount;
@@ -197,6 +198,7 @@ void InitParticleSystem()
     for (CVertexBuffer& buffer : r.Buffers) {
         SetupBuffer(&buffer, device);
     }
+    r.Ready = 1;
 }
 
 ParticlePatch* GetParticlePatchParam(int32_t index)
@@ -223,9 +225,14 @@ CVertexBuffer* GetParticleVertexBuffer(int32_t index)
     return &Renderer().Buffers[index];
 }
 
+// Buffers that InitParticleSystem has not set up (or that were released) have no vertex
+// list to empty: nothing to do until the game initialises them.
 void ResetParticleBuffers()
 {
     ParticleRenderer& r = Renderer();
+    if (!r.Ready) {
+        return;
+    }
     for (CVertexBuffer& buffer : r.Buffers) {
         buffer.Reset();
         buffer.SetTextureId(r.AtlasTextureId);
@@ -262,6 +269,7 @@ void ReleaseParticleSystem()
     for (CVertexBuffer& buffer : r.Buffers) {
         buffer.Release();
     }
+    r.Ready = 0;
 }
 
 int32_t GetParticleQuadCount()

@@ -80,6 +80,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         blur.push_back(variant([&](ShaderMacroSet* set) { FillBlurMacros(set, index); }));
     }
     ShaderMacroSet* blurMipmap = variant([](ShaderMacroSet* set) { FillBlurMipmapMacros(set); });
+    ShaderMacroSet* additive = variant([](ShaderMacroSet* set) { AddShaderMacro(set, "_AdditiveBlend", ""); });
     std::map<std::wstring, std::vector<ShaderMacroSet*>> uses = {
         { L"qdl_error_shader.fx", { global } },
         { L"VertexColor.fx", { global } },
@@ -115,6 +116,16 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"Plain.fx", { global } },
         { L"ColorFade.fx", { global } },
         { L"Vignette.fx", { global } },
+        { L"LookupCopy.fx", { global } },
+        { L"LookupStamp.fx", { global } },
+        { L"qdl_particles.fx", { global, additive } },
+        { L"qdl_particlesRefraction.fx", { global } },
+        { L"qdl_particles_overdraw.fx", { global } },
+        { L"qdl_beamAditiv.fx", { global } },
+        { L"qdl_beamRefract.fx", { global } },
+        { L"ForwardPlus_GenerateSubfrustums.fx", { global } },
+        { L"ForwardPlus_LightCulling.fx", { global } },
+        { L"ForwardPlus_ClearBuffers.fx", { global } },
     };
 
     std::vector<std::wstring> folders = { L"Data\\Shaders", L"MorvaData\\Shaders" };
