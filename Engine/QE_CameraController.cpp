@@ -70,6 +70,20 @@ void CameraObjectLink::SetKeyName(const wChar* name)
     copywchar(name ? name : L"_", LINK_KEY_NAME_LENGTH, KeyName);
 }
 
+void CameraObjectLink::Set(QEActor* object)
+{
+    obj = object;
+    Reference.Set(object);
+}
+
+QEActor* CameraObjectLink::Get() const
+{
+    if (!obj || !Reference.IsValid() || Reference.Get() != static_cast<CReferencedObject*>(obj)) {
+        return nullptr;
+    }
+    return obj;
+}
+
 void CameraCutscene::Reset()
 {
     *this = CameraCutscene();
@@ -188,8 +202,8 @@ QDL_CameraController* GetCameraController()
 void ResetCameraController(QDL_CameraController* c)
 {
     c->Controlled = nullptr;
-    c->CameraPositionObject.obj = nullptr;
-    c->CameraTargetObject.obj = nullptr;
+    c->CameraPositionObject.Set(nullptr);
+    c->CameraTargetObject.Set(nullptr);
     c->CutscenePlaying = 0;
     c->CutsceneMode = 0;
     MakeIdentityMatrix(c->Matrix);
@@ -239,11 +253,12 @@ qeFloat3 QDL_CameraController::Offset() const
 bool QDL_CameraController::TargetPosition(const CameraObjectLink& link, qeFloat3* position) const
 {
     *position = qeFloat3();
-    if (!link.obj) {
+    QEActor* object = link.Get();
+    if (!object) {
         return false;
     }
     qeMatrix rotation, world;
-    return GetSceneryFrame(link.obj, position, &rotation, &world);
+    return GetSceneryFrame(object, position, &rotation, &world);
 }
 
 void QDL_CameraController::attachCamera(CCamera* camera)
@@ -293,7 +308,7 @@ bool QDL_CameraController::setTargetByKeyName(int32_t choice, int32_t objectType
                                     choice != 0 ? &CameraTargetObject : nullptr };
     for (CameraObjectLink* link : chosen) {
         if (link) {
-            link->obj = nullptr;
+            link->Set(nullptr);
         }
     }
     // Only scenery can be followed: another kind is refused, not taken as done.
@@ -309,7 +324,7 @@ bool QDL_CameraController::setTargetByKeyName(int32_t choice, int32_t objectType
             if (!link) {
                 continue;
             }
-            link->obj = object;
+            link->Set(object);
             link->SetKeyName(keyName);
             link->Up = qeFloat3(rotation.m[1][0], rotation.m[1][1], rotation.m[1][2]);
             link->Forward = qeFloat3(rotation.m[2][0], rotation.m[2][1], rotation.m[2][2]);
@@ -324,10 +339,10 @@ bool QDL_CameraController::setTargetByKeyName(int32_t choice, int32_t objectType
 bool QDL_CameraController::clearTarget(int32_t choice)
 {
     if (choice == 0 || choice == 2) {
-        CameraPositionObject.obj = nullptr;
+        CameraPositionObject.Set(nullptr);
     }
     if (choice == 1 || choice == 2) {
-        CameraTargetObject.obj = nullptr;
+        CameraTargetObject.Set(nullptr);
     }
     return choice >= 0 && choice <= 2;
 }
@@ -338,10 +353,10 @@ void QDL_CameraController::ForgetObject(const QEActor* object)
         return;
     }
     if (CameraPositionObject.obj == object) {
-        CameraPositionObject.obj = nullptr;
+        CameraPositionObject.Set(nullptr);
     }
     if (CameraTargetObject.obj == object) {
-        CameraTargetObject.obj = nullptr;
+        CameraTargetObject.Set(nullptr);
     }
 }
 
@@ -456,7 +471,7 @@ void QDL_CameraController::setRotationCurve(const qeFloat3& control1, const qeFl
 
 void QDL_CameraController::setRotationLookAtTarget()
 {
-    if (!CameraTargetObject.obj) {
+    if (!CameraTargetObject.Get()) {
         LogMessage(L"Error! QDL_CameraController::setRotationLookAtTarget CameraTargetObject.obj is NULL");
         return;
     }
@@ -528,7 +543,7 @@ void QDL_CameraController::setOrbitPosition(const qeFloat3& point)
 
 void QDL_CameraController::setOrbitToTarget()
 {
-    if (!CameraPositionObject.obj) {
+    if (!CameraPositionObject.Get()) {
         LogMessage(L"Error! QDL_CameraController::setOrbitToTarget CameraPositionObject.obj is NULL");
         return;
     }
@@ -569,7 +584,7 @@ void QDL_CameraController::setOrbitDistanceTime(float t)
 
 void QDL_CameraController::updateOrbitCentre()
 {
-    if (PositionMode != 3 || !CameraPositionObject.obj) {
+    if (PositionMode != 3 || !CameraPositionObject.Get()) {
         return;
     }
     qeFloat3 position;
@@ -611,9 +626,9 @@ void QDL_CameraController::updateOrbit()
     const float a = (OrbitX - 0.25f) * 2.0f * QE_PI;
     const float b = (OrbitY - 0.5f) * QE_PI;
     qeFloat3 reference = OrbitReferenceAxis;
-    if (PositionMode == 3 && CameraPositionObject.obj) {
+    if (PositionMode == 3 && CameraPositionObject.Get()) {
         reference = CameraPositionObject.Forward;
-    } else if (CameraTargetObject.obj) {
+    } else if (CameraTargetObject.Get()) {
         reference = CameraTargetObject.Forward;
     }
     const qeFloat3 w = Camera.Up;
@@ -644,7 +659,7 @@ void QDL_CameraController::applyCutsceneTransform(qeFloat3* p, qeFloat3* v, qeFl
     }
     qeFloat3 position;
     qeMatrix rotation, world;
-    if (CameraPositionObject.obj && GetSceneryFrame(CameraPositionObject.obj, &position, &rotation, &world)) {
+    if (CameraPositionObject.Get() && GetSceneryFrame(CameraPositionObject.Get(), &position, &rotation, &world)) {
         if (UpVectorType != 0) {
             Matrix = world;
         } else {
@@ -668,7 +683,7 @@ void QDL_CameraController::applyCutsceneSample(const CutsceneCameraKey& key, qeF
     *u = key.Up;
     applyCutsceneTransform(p, &v, u);
     *t = *p + v * 10000.0f;
-    if (!CameraPositionObject.obj) {
+    if (!CameraPositionObject.Get()) {
         *p = *p + Offset();
         *t = *t + Offset();
     }
@@ -818,9 +833,9 @@ void QDL_CameraController::update(float dt)
     Controlled->TargetPoint += offset;
 
     // Up vector.
-    if (UpVectorType == 1 && CameraPositionObject.obj) {
+    if (UpVectorType == 1 && CameraPositionObject.Get()) {
         Camera.Up = Controlled->Up = CameraPositionObject.Up;
-    } else if (UpVectorType == 2 && CameraTargetObject.obj) {
+    } else if (UpVectorType == 2 && CameraTargetObject.Get()) {
         Camera.Up = Controlled->Up = CameraTargetObject.Up;
     } else if (UpVectorType == 0) {
         Camera.Up = Controlled->Up = qeFloat3(0, 1, 0);
@@ -828,7 +843,7 @@ void QDL_CameraController::update(float dt)
 
     // Position.
     const qeFloat3 oldPosition = Controlled->Position;
-    const bool orbit = PositionMode == 2 || (PositionMode == 3 && CameraPositionObject.obj);
+    const bool orbit = PositionMode == 2 || (PositionMode == 3 && CameraPositionObject.Get());
     if (orbit) {
         updateOrbitCentre();
         updateOrbit();

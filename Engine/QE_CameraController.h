@@ -22,7 +22,8 @@ class QE_FileIO;
 const int32_t LINK_KEY_NAME_LENGTH     = 64;
 const int32_t CAMERA_TARGET_OBJECT_TYPE = 20;   // scenery: the only kind a camera follows
 
-// What the script camera follows or looks at; "_" names no object.
+// What the script camera follows or looks at; "_" names no object. The object is held by
+// a weak reference: once it is destroyed the link reads as empty.
 struct CameraObjectLink {
     QEActor* obj = nullptr;
     wChar    KeyName[LINK_KEY_NAME_LENGTH];
@@ -30,8 +31,14 @@ struct CameraObjectLink {
     qeFloat3 Right{ 1.0f, 0.0f, 0.0f };
     qeFloat3 Forward{ 0.0f, 0.0f, 1.0f };      // its forward axis when it was chosen
 
+    CReferencePointerValid Reference;          // valid while obj lives
+
     CameraObjectLink();
-    void SetKeyName(const wChar* name);        // cut to 63 characters, reported
+    CameraObjectLink(const CameraObjectLink&) = delete;
+    CameraObjectLink& operator=(const CameraObjectLink&) = delete;
+    void     SetKeyName(const wChar* name);    // cut to 63 characters, reported
+    void     Set(QEActor* object);             // null empties the link
+    QEActor* Get() const;                      // null once the object is gone
 };
 
 // One moment of a cutscene's camera.

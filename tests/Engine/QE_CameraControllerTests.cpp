@@ -246,3 +246,38 @@ TEST_F(CameraControl, CutscenePlayback)
     EXPECT_FALSE(Controller.isCutscenePlaying());
     EXPECT_EQ(0, Controller.CutsceneStep);
 }
+
+// A target is held by a weak reference: once the object is destroyed the link reads
+// empty, and following it is refused with its line instead of reading a freed object.
+TEST_F(CameraControl, DestroyedTargetIsLetGo)
+{
+    {
+        QEActor stone;
+        Controller.CameraPositionObject.Set(&stone);
+        Controller.CameraTargetObject.Set(&stone);
+        EXPECT_EQ(&stone, Controller.CameraPositionObject.Get());
+        EXPECT_EQ(&stone, Controller.CameraTargetObject.Get());
+    }
+    EXPECT_EQ(nullptr, Controller.CameraPositionObject.Get());
+    EXPECT_EQ(nullptr, Controller.CameraTargetObject.Get());
+    struct Case {
+        void (QDL_CameraController::*Call)();
+        const char* Line;
+    };
+    const Case cases[] = {
+        { &QDL_CameraController::setOrbitToTarget,
+          "Error! QDL_CameraController::setOrbitToTarget CameraPositionObject.obj is NULL" },
+        { &QDL_CameraController::setRotationLookAtTarget,
+          "Error! QDL_CameraController::setRotationLookAtTarget CameraTargetObject.obj is NULL" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const int32_t positionMode = Controller.PositionMode;
+        const int32_t rotationMode = Controller.RotationMode;
+        (Controller.*c.Call)();
+        EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+        EXPECT_EQ(positionMode, Controller.PositionMode);
+        EXPECT_EQ(rotationMode, Controller.RotationMode);
+    }
+    Controller.update(0.0f);                   // nothing of the object is read
+}
