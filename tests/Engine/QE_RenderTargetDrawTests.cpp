@@ -1,6 +1,8 @@
 #include "QE_RenderTargetDraw.h"
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "QE_VertexList.h"
 #include "QE_TextureList.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDataFiles.h"
@@ -187,4 +189,112 @@ TEST_F(TargetDrawing, PassChainFromItsEndDrawsNothing)
     RenderFullScreenPasses(&chain, 0, -1, nullptr, nullptr, nullptr);
     EXPECT_EQ(before, QEngine->DrawCallCounter);
     EXPECT_EQ(0, ResolveRenderTargetTo(&chain, nullptr, 28));
+}
+
+namespace {
+
+// A pass shader for the chains: the level's colour from the constants, plus half of the
+// level before it (slot 2). Vertex type XYZUV.
+const char PassShader[] =
+    "cbuffer Pass : register(b0) { float4 g_Colour; };\n"
+    "Texture2D g_Previous : register(t2);\n"
+    "struct VS_INPUT { float3 Position : POSITION; float2 TexCoord : TEXCOORD0; };\n"
+    "float4 VS(VS_INPUT input) : SV_POSITION { return float4(input.Position, 1.0); }\n"
+    "float4 PS(float4 position : SV_POSITION) : SV_Target\n"
+    "{ return g_Colour + 0.5 * g_Previous.Load(int3(0, 0, 0)); }\n";
+
+struct PassCall {
+    int32_t Width, Height, Level;
+};
+std::vector<PassCall> PassCalls;
+
+void ColourOfLevel(int32_t width, int32_t height, int32_t level, void* data)
+{
+    PassCalls.push_back({ width, height, level });
+    float* colour = static_cast<float*>(data);
+    colour[0] = level == 0 ? 1.0f : 0.0f;
+    colour[1] = level == 0 ? 0.0f : 1.0f;
+    colour[2] = 0.0f;
+    colour[3] = 1.0f;
+}
+
+}   // namespace
+
+// A chain of two levels: the callback gives each level its colour before it is drawn,
+// each level reads the one before it, and a chain without the enabled flag draws with
+// the plain four-vertex call. Started at level 1 only that level is drawn.
+TEST_F(TargetDrawing, PassChainDrawsEachLevel)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    WriteFileBytes(L"ChainPass.fx", PassShader);
+    const int32_t shader = CreateShaderFromFile(L"ChainPass.fx", VD_XYZUV, 0, GetGlobalShaderMacros());
+    ASSERT_NE(nullptr, GetShader(shader)->PixelShader);
+    D3D11_BUFFER_DESC desc = {};
+    desc.ByteWidth = 16;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
+    ID3D11Buffer* constants = nullptr;
+    ASSERT_EQ(S_OK, device->Device->CreateBuffer(&desc, nullptr, &constants));
+
+    struct Case {
+        uint8_t  Enabled;
+        int32_t  First;
+        uint32_t Level0, Level1;               // texels after the passes
+        size_t   Calls;
+    };
+    const Case cases[] = {
+        { 0, 0, 0xff0000ffu, 0xff00ff80u, 2 },   // level 1: green plus half of red (alpha 1 + 0.5 saturates)
+        { 1, 0, 0xff0000ffu, 0xff00ff80u, 2 },
+        { 0, 1, 0xff000000u, 0xff00ff00u, 1 },   // level 0 untouched (cleared black), level 1 reads nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Enabled * 10 + c.First);
+        RenderTargetChain chain = {};
+        chain.Enabled = c.Enabled;
+        for (int32_t side : { 32, 16 }) {
+            GpuResourceRecord* level = new GpuResourceRecord();
+            CreateGpuResourceTarget(level, side, side, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+            chain.Levels.Add(level);
+        }
+        const float black[4] = { 0, 0, 0, 1 };
+        float colour[4] = {};
+        PassCalls.clear();
+        const int32_t draws = QEngine->DrawCallCounter;
+        RENDER_LOCK();
+        ID3D11DeviceContext* context = device->Context;
+        for (uint32_t i = 0; i < 2; i++) {
+            context->ClearRenderTargetView(chain.Levels[i]->RenderTargetView, black);
+        }
+        ID3D11ShaderResourceView* none = nullptr;
+        context->PSSetShaderResources(2, 1, &none);
+        const UINT stride = 20, offset = 0;
+        context->IASetVertexBuffers(0, 1, &device->QuadBVertexBuffer, &stride, &offset);
+        context->IASetIndexBuffer(device->QuadBIndexBuffer, DXGI_FORMAT_R32_UINT, 0);
+        context->IASetPrimitiveTopology(c.Enabled ? D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST
+                                                  : D3D11_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP);
+        context->OMSetBlendState(nullptr, nullptr, 0xffffffff);
+        context->OMSetDepthStencilState(device->g_pDepthStencilState_NoDepth, 0);
+        context->RSSetState(device->g_pRasterizerBothSide);
+        context->PSSetConstantBuffers(0, 1, &constants);
+        chain.ClearColor[3] = 1.0f;
+        RenderFullScreenPasses(&chain, c.First, shader, constants, colour, ColourOfLevel);
+        context->OMSetRenderTargets(0, nullptr, nullptr);
+        context->PSSetShaderResources(2, 1, &none);
+        RENDER_UNLOCK();
+        EXPECT_EQ(draws + (int32_t)c.Calls, QEngine->DrawCallCounter);
+        ASSERT_EQ(c.Calls, PassCalls.size());
+        EXPECT_EQ(16, PassCalls.back().Width);
+        EXPECT_EQ(1, PassCalls.back().Level);
+        uint32_t width = 0, height = 0;
+        const std::vector<uint32_t> level0 = ReadTexels(chain.Levels[0]->Texture, &width, &height);
+        EXPECT_EQ(c.Level0, level0[16 * 32 + 16]);
+        const std::vector<uint32_t> level1 = ReadTexels(chain.Levels[1]->Texture, &width, &height);
+        EXPECT_EQ(c.Level1, level1[8 * 16 + 8]);
+        for (uint32_t i = 0; i < 2; i++) {
+            ReleaseGpuObjects(chain.Levels[i]);
+        }
+    }
+    constants->Release();
+    KillShader(shader);
 }
