@@ -24,9 +24,10 @@ qeFloat3 WorldOriginOffset()
     return QEngine ? QEngine->WorldOriginOffset : qeFloat3();
 }
 
+// The game's pause (time scale 0) and the developer's freeze both stop the particles.
 bool Paused()
 {
-    return QEngine && QEngine->TimeScale == 0.0f;
+    return QEngine && (QEngine->TimeScale == 0.0f || QEngine->EffectsFrozen != 0);
 }
 
 float ForceTime()

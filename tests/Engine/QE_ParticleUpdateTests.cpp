@@ -21,6 +21,7 @@ protected:
     {
         EnsureEngineRoot();
         QEngine->TimeScale = 1.0f;
+        QEngine->EffectsFrozen = 0;
         QEngine->WorldOriginOffset = qeFloat3();
         Buffer.Init();
         Buffer.VertexType = VD_XYZRGBAUVSG;
@@ -120,12 +121,14 @@ TEST_F(ParticleUpdate, AgeingAndRecycling)
         { 1, 1.0f, 4, true, 0.0f },
         { 1, 1.0f, 5, true, 0.5f },
         { 0, 0.0f, 6, true, 0.0f },
+        { 0, -1.0f, 6, true, 0.0f },           // running, but frozen by the developer
     };
     ParticleSystemData* system = GetParticleSystemData();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Updates + 10 * c.Permanent);
         Emitter.Permanent = c.Permanent;
-        QEngine->TimeScale = c.TimeScale;
+        QEngine->TimeScale = c.TimeScale < 0.0f ? 1.0f : c.TimeScale;
+        QEngine->EffectsFrozen = c.TimeScale < 0.0f ? 1 : 0;
         const uint32_t pooled = system->Pool.ElementNum();
         Particle* p = Emitter.SpawnParticle(Template(2.0f, qeFloat4(1, 1, 1, 1)));
         for (int i = 0; i < c.Updates; i++) {
@@ -142,6 +145,7 @@ TEST_F(ParticleUpdate, AgeingAndRecycling)
         Emitter.Particles.DeleteAllPointers();
     }
     QEngine->TimeScale = 1.0f;
+    QEngine->EffectsFrozen = 0;
 }
 
 // A spawn takes the first pooled record and sets what the template does not give.
