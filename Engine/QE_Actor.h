@@ -4,6 +4,7 @@
 // deleting destructor and the visibility query). Only the members other modules rely
 // on so far.
 
+#include "QE_ReferencedObject.h"
 #include "QE_Types.h"
 #include "QE_Math.h"
 #include "QE_ScriptSystem.h"
@@ -43,7 +44,7 @@ enum EActorHook { ACTOR_ON_ENABLE, ACTOR_ON_CREATE, ACTOR_ON_PULSE, ACTOR_ON_REL
 // Every actor takes the next id at construction; save games carry the counter.
 extern int32_t ActorIdCounter;
 
-class QEActor {
+class QEActor : public CReferencedObject {
 public:
     uint8_t Visible = 1;                       // shown in the world
     uint8_t Kind = 0;                          // kind of world object; each kind sets its own

@@ -185,6 +185,20 @@ uint32_t AllocateMaterial()
 
 // Type names ----------------------------------------------------------------------------
 
+// The texture list keeps no named volume textures yet; the volume renderer that fills it
+// comes with the render effects. Until then no volume name is found.
+int32_t FindNamedVolumeTexture(const wChar* name)
+{
+    (void)name;
+    return -1;
+}
+
+const wChar* GetNamedVolumeTextureName(int32_t index)
+{
+    (void)index;
+    return nullptr;
+}
+
 namespace {
 
 struct TypeName {
@@ -322,13 +336,6 @@ int32_t ShaderVertexTypeOfName(const wChar* name)
     return 4;
 }
 
-// The texture list keeps no named volume textures yet; the volume renderer that fills it
-// comes with the render effects. Until then no volume name is found.
-int32_t FindNamedVolumeTexture(const wChar* name)
-{
-    (void)name;
-    return -1;
-}
 
 const QE_Field MATERIAL_FIELDS[] = {
     QE_FIELD(L"DiffuseColor:",         Float, CMaterial, DiffuseColor, 4),

@@ -157,6 +157,11 @@ void ClearAnimatedTextures();
 int32_t      GetMaterialTextureType(const wChar* name);   // -1 for null or unknown names
 const wChar* GetMaterialTextureTypeName(int32_t code);    // "None" for codes without a name
 
+// The named volume list of the texture list: an entry's index by its name (-1 when none)
+// and an entry's name by its index (null when none).
+int32_t      FindNamedVolumeTexture(const wChar* name);
+const wChar* GetNamedVolumeTextureName(int32_t index);
+
 // The legacy "Rasterizer:" value into RasterizerMode and BlendMode; false leaves both.
 bool ApplyLegacyRasterizer(int32_t value, int32_t* rasterizerMode, int32_t* blendMode);
 

@@ -1,4 +1,5 @@
 #include "QE_ScriptSystem.h"
+#include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -206,4 +207,39 @@ int32_t ReleaseScriptSystem(int32_t)
 int32_t GetLastScriptRequest()
 {
     return LastScriptRequest;
+}
+
+static_assert(sizeof(CScriptCommand) >= SCRIPT_COMMAND_FILE_BYTES, "a command block fits the record");
+
+bool CScriptCommand::ReadScriptCommand(QE_FileIO* file)
+{
+    if (!file || !file->IsOpen()) {
+        return false;
+    }
+    // Read into a block of its own first, so that a file ending inside the block leaves
+    // the command as it was.
+    uint8_t block[SCRIPT_COMMAND_FILE_BYTES];
+    if (!file->ReadBytes(block, SCRIPT_COMMAND_FILE_BYTES)) {
+        LogMessage(L"Error! ReadScriptCommand <%s>: the file ends inside a command", file->GetPath());
+        return false;
+    }
+    memcpy(static_cast<void*>(this), block, SCRIPT_COMMAND_FILE_BYTES);
+    return true;
+}
+
+CContainer<CScriptSystem>& GetScriptPool()
+{
+    static CContainer<CScriptSystem> pool(16, 16);
+    return pool;
+}
+
+int32_t FindFreeScriptSlot()
+{
+    CContainer<CScriptSystem>& pool = GetScriptPool();
+    for (uint32_t i = 0; i < pool.ElementNum(); i++) {
+        if (pool[i] && pool[i]->InUse == 0) {
+            return (int32_t)i;
+        }
+    }
+    return -1;
 }

@@ -3,6 +3,9 @@
 // handle that holds a script, and the initial state of a parsed command.
 
 #include "QE_Types.h"
+#include "QE_Container.h"
+
+class QE_FileIO;
 
 #include <cstdint>
 
@@ -14,6 +17,7 @@ class CScriptSystem {
 public:
     wChar   FileName[260] = { 0 };             // the script's name in messages
     int32_t State = 0;                         // 2 while the script runs
+    uint8_t InUse = 0;                         // 0 while the pool slot is free
 
     virtual ~CScriptSystem() {}
     void Release();                            // frees what the script holds
@@ -94,6 +98,11 @@ struct CScriptCommand {
     uint8_t Flags;
 
     CScriptCommand();
+
+    // Copies the next compiled command block of the file into the leading part of the
+    // record as it stands. False, with the record unchanged, for a missing or closed
+    // file object or when the file ends before the whole block.
+    bool ReadScriptCommand(QE_FileIO* file);
 };
 
 // The script pool: scripts addressed by id (buttons keep their click script's id).
@@ -101,3 +110,9 @@ CScriptSystem* GetScriptSystem(int32_t id);    // null for an id that names no s
 int32_t RunScriptSystem(CScriptSystem* script, int32_t line, int32_t first, int32_t second);   // 0 ran, 1 not
 int32_t ReleaseScriptSystem(int32_t id);       // 0 released, 1 no such script
 int32_t GetLastScriptRequest();                // id of the last script asked for by GetScriptSystem, -1 none
+
+const int32_t SCRIPT_COMMAND_FILE_BYTES = 236;   // one command block of a compiled script file
+
+// The engine's pool of scripts; a slot is free while its script's InUse is 0.
+CContainer<CScriptSystem>& GetScriptPool();
+int32_t FindFreeScriptSlot();                  // first free slot, -1 when none

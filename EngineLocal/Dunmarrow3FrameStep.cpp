@@ -15,6 +15,7 @@
 #include "EngineLocal/QDL2_GameWorld.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
+#include "EngineLocal/QDL2_RenderPeriphery.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -298,6 +299,7 @@ void StepFrame()
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
     UpdateDebugLines(engine->FrameDelta, engine->EffectsFrozen != 0);
+    ResetEffectBuffers();
     GameUpdate();
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         GameGlobal.Player.Weather.UpdateWeather();

@@ -13,6 +13,7 @@
 #include "Engine/QE_Sound.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "Engine/QE_SSAO.h"
+#include "EngineLocal/QDL2_RenderPeriphery.h"
 
 /*
 ================
@@ -45,6 +46,7 @@ int CoreGameInit()
     InstallGameWorldServices();
     GameGlobal.Player.Weather.StormLock = 0;
     GameGlobal.Player.Weather.InitWeatherVisualManager();
+    InitRenderPeripheryGame();
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
@@ -56,6 +58,7 @@ void ReleaseGame()
     LogMessage(L"ReleaseGame>>>");
     ReleaseGameWorld();
     ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
+    ReleaseRenderPeripheryGame();
     LogMessage(L"ReleaseGame<<<");
 }
 

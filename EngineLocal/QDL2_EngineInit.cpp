@@ -22,6 +22,7 @@
 #include "Engine/QE_StaticMeshList.h"
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/GUI/QE_GUI_Font.h"
+#include "EngineLocal/QDL2_RenderPeriphery.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -96,6 +97,7 @@ void EngineInit(HWND, bool)
     InitPostEffects();
     InitSSAOShaders();
     InitDebugLineSystem();
+    InitRenderPeripheryEngine();
     InitDirectInput();
     LogMessage(L"InitDirectInput");
     GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre
@@ -124,6 +126,7 @@ void ReleaseEngineResources()
     ReleasePostEffectResources();
     ClearDebugLines();
     ReleaseDebugLineSystem();
+    ReleaseRenderPeripheryEngine();
     ReleaseAllShaders();
     ReleaseFonts();
     ReleaseAllTextures();

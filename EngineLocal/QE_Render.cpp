@@ -8,6 +8,7 @@
 #include "Engine/QE_RenderOrder.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_SSAO.h"
+#include "EngineLocal/QDL2_RenderPeriphery.h"
 
 // The GUI over the finished image: the panels' batches are built, then drawn in panel
 // draw order while the GUI is shown.
@@ -91,7 +92,9 @@ void Render()
         D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
                                     0.0f, 1.0f };
         context->RSSetViewports(1, &viewport);
+        RunLightCulling(identity, identity);
         RenderDebugLines(identity, identity);
+        DrawEffectPasses();
         ResolvePostTarget(1, 16);
         RenderPostEffects();
     } else if (device->SceneColourTarget.RenderTargetView) {

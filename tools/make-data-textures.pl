@@ -268,6 +268,59 @@ sub specks {
     return join('', map { pack('C4', $_, $_, $_, 255) } @pixels);
 }
 
+
+# The particle atlas at 1/32 of the 2048 x 4096 layout that the patch table measures:
+# a soft round spot, a four-pointed spark, a puff of smoke, a solid white square, and a
+# flame gradient over the lower half.
+sub particle_atlas {
+    my ($w, $h) = (64, 128);
+    my $texels = '';
+    for my $y (0 .. $h - 1) {
+        for my $x (0 .. $w - 1) {
+            my ($cx, $cy) = (($x % 32) - 15.5, ($y % 32) - 15.5);
+            my $r = sqrt($cx * $cx + $cy * $cy) / 16;
+            my @c;
+            if ($y >= 64) {
+                my $t = ($y - 64) / 63;
+                @c = (255, int(220 * (1 - $t)), int(60 * (1 - $t)), int(255 * (1 - $t)));
+            } elsif ($x < 32 && $y < 32) {
+                my $a = $r < 1 ? 1 - $r : 0;
+                @c = (255, 255, 255, int(255 * $a * $a));
+            } elsif ($y < 32) {
+                my $a = (abs($cx) < 1.5 || abs($cy) < 1.5) ? 1 - $r : 0;
+                $a = 0 if $a < 0;
+                @c = (255, 230, 150, int(255 * $a));
+            } elsif ($x < 32) {
+                my $n = (($x * 7 + $y * 13) % 5) / 10;
+                my $a = $r < 1 ? (1 - $r) * (0.5 + $n) : 0;
+                @c = (150, 150, 150, int(255 * ($a > 1 ? 1 : $a)));
+            } else {
+                @c = (255, 255, 255, 255);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
+# The beam strip at 1/8 of its 128 x 2048 layout: a glowing core fading to the edges on
+# the left half, solid white on the right half.
+sub beam_strip {
+    my ($w, $h) = (16, 256);
+    my $texels = '';
+    for my $y (0 .. $h - 1) {
+        for my $x (0 .. $w - 1) {
+            if ($x < 8) {
+                my $a = 1 - abs($x - 3.5) / 4;
+                $texels .= pack('C4', 200, 230, 255, int(255 * $a));
+            } else {
+                $texels .= pack('C4', 255, 255, 255, 255);
+            }
+        }
+    }
+    return $texels;
+}
+
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
@@ -282,3 +335,5 @@ write_file('Data/Textures/Effects/Scratches.dds', dds_header(64, 64, 32, \@RGBA_
 write_file('MorvaData/Textures/GUI/GuiAtlas.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . gui_atlas());
 write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@RGBA_MASKS, 0) . loading_spinner());
 write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());
+write_file('Data/Textures/Effects/PatriclesNew.dds', dds_header(64, 128, 32, \@RGBA_MASKS, 0) . particle_atlas());
+write_file('Data/Textures/Effects/Beam.dds', dds_header(16, 256, 32, \@RGBA_MASKS, 0) . beam_strip());

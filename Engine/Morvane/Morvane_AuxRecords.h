@@ -1,57 +1,18 @@
 #pragma once
-// Records of the world code that are not world objects: the script-driven camera
-// controller's state with its object links, the queue of tutorial and panel requests
-// that scripts raise, annual-log entries, event keyframe entries and the visual stages
-// of orchard plant templates.
+// Records of the world code that are not world objects: the queue of tutorial and panel
+// requests that scripts raise, annual-log entries, event keyframe entries and the visual
+// stages of orchard plant templates. The script camera with its object links has a
+// module of its own (Engine/QE_CameraController.h).
 
 #include "Engine/QE_Actor.h"
 #include "Engine/QE_Camera.h"
+#include "Engine/QE_CameraController.h"
 #include "Engine/QE_Container.h"
 #include "Engine/QE_Math.h"
 #include "Engine/QE_Types.h"
 #include "Morvane_RecordLists.h"
 
 #include <cstdint>
-
-const int32_t LINK_KEY_NAME_LENGTH = 64;
-
-// What the script camera follows or looks at; "_" names no object.
-struct CameraObjectLink {
-    QEActor* obj = nullptr;
-    wChar    KeyName[LINK_KEY_NAME_LENGTH];
-    qeFloat3 Up{ 0.0f, 1.0f, 0.0f };
-    qeFloat3 Right{ 1.0f, 0.0f, 0.0f };
-
-    CameraObjectLink();
-    void SetKeyName(const wChar* name);        // cut to 63 characters, reported
-};
-
-class QDL_CameraController {
-public:
-    QEActor*               Object = nullptr;
-    CCamera                Camera;
-    CameraObjectLink       CameraPositionObject;
-    CameraObjectLink       CameraTargetObject;
-    int16_t                State16 = 0;
-    bool                   Flag = false;
-    qeMatrix               Matrix;             // identity
-    CGrowableArray<qeFloat3> Storage;
-    CGrowableArray<qeFloat3> Track;            // released by its own clean-up
-    CRefContainer<QEActor> Objects;
-    wChar                  Name[64];
-    wChar                  Text[256];
-    int16_t                State16B = 0;
-    CRefContainer<QEActor> ListB;
-
-    QDL_CameraController();
-    QDL_CameraController(const QDL_CameraController&) = delete;
-    QDL_CameraController& operator=(const QDL_CameraController&) = delete;
-
-    // A removed world object no longer stays linked (in the game only).
-    void ForgetObject(const QEActor* object);
-};
-
-extern QDL_CameraController CameraController;
 
 // A request that script commands queue for the tutorial and panel code.
 enum ETutorialPanelRequestKind : int32_t {

@@ -1,5 +1,9 @@
 #include "Engine/QE_ScriptSystem.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+
+#include <cstring>
+#include <vector>
 #include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +141,98 @@ TEST(ScriptCommands, StartCleared)
         EXPECT_EQ(-1, link);
     }
     EXPECT_EQ(16, command.Flags);
+}
+
+namespace {
+
+class ScriptCommandFile : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureEngineRoot(); }
+
+    // A command record filled with a recognisable pattern, to see what a read changed.
+    static void Fill(CScriptCommand& command, uint8_t value) { memset(static_cast<void*>(&command), value, sizeof(command)); }
+};
+
+}   // namespace
+
+TEST_F(ScriptCommandFile, ReadCopiesOneBlockOrNothing)
+{
+    ScratchFolder scratch(L"ScriptCommandRead");
+    std::string twoBlocks;
+    for (int i = 0; i < 2 * SCRIPT_COMMAND_FILE_BYTES; i++) {
+        twoBlocks += (char)(i % 251);
+    }
+    struct Case {
+        const wchar_t* Name;
+        size_t         Bytes;        // of the two blocks written to the file
+        int            Reads;        // ReadScriptCommand calls
+        bool           LastAnswer;
+        int            BlockOfLast;  // -1: the record keeps its pattern
+    };
+    const Case cases[] = {
+        { L"one.bin", SCRIPT_COMMAND_FILE_BYTES, 1, true, 0 },
+        { L"two.bin", 2 * SCRIPT_COMMAND_FILE_BYTES, 2, true, 1 },
+        { L"short.bin", SCRIPT_COMMAND_FILE_BYTES - 1, 1, false, -1 },
+        { L"empty.bin", 0, 1, false, -1 },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(c.Name, twoBlocks.substr(0, c.Bytes)));
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(c.Name, L"rb"));
+        CScriptCommand command;
+        bool answer = false;
+        for (int i = 0; i < c.Reads; i++) {
+            Fill(command, 0xEE);
+            answer = command.ReadScriptCommand(&file);
+        }
+        file.CloseFile();
+        EXPECT_EQ(c.LastAnswer, answer) << Narrow(c.Name);
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&command);
+        for (int i = 0; i < (int)sizeof(command); i++) {
+            uint8_t expected = 0xEE;
+            if (c.BlockOfLast >= 0 && i < SCRIPT_COMMAND_FILE_BYTES) {
+                expected = (uint8_t)twoBlocks[c.BlockOfLast * SCRIPT_COMMAND_FILE_BYTES + i];
+            }
+            ASSERT_EQ(expected, bytes[i]) << Narrow(c.Name) << " byte " << i;
+        }
+    }
+}
+
+TEST_F(ScriptCommandFile, ClosedOrMissingFileLeavesTheCommand)
+{
+    QE_FileIO closed;
+    CScriptCommand command;
+    Fill(command, 0x5A);
+    EXPECT_FALSE(command.ReadScriptCommand(&closed));
+    EXPECT_FALSE(command.ReadScriptCommand(nullptr));
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&command);
+    for (int i = 0; i < (int)sizeof(command); i++) {
+        ASSERT_EQ(0x5A, bytes[i]) << i;
+    }
+}
+
+TEST_F(ScriptCommandFile, FirstFreeScriptSlot)
+{
+    struct Case {
+        std::vector<uint8_t> InUse;
+        int32_t              Slot;
+    };
+    const Case cases[] = {
+        { {}, -1 },
+        { { 1, 0, 1 }, 1 },
+        { { 0, 0 }, 0 },
+        { { 1, 1, 1 }, -1 },
+        { { 1, 1, 0 }, 2 },
+    };
+    CContainer<CScriptSystem>& pool = GetScriptPool();
+    for (const Case& c : cases) {
+        pool.DeleteAllPointers();
+        for (uint8_t used : c.InUse) {
+            CScriptSystem* script = new CScriptSystem();
+            script->InUse = used;
+            pool.Add(script);
+        }
+        EXPECT_EQ(c.Slot, FindFreeScriptSlot()) << c.InUse.size();
+    }
+    pool.DeleteAllPointers();
 }

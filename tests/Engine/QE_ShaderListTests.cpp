@@ -80,6 +80,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         blur.push_back(variant([&](ShaderMacroSet* set) { FillBlurMacros(set, index); }));
     }
     ShaderMacroSet* blurMipmap = variant([](ShaderMacroSet* set) { FillBlurMipmapMacros(set); });
+    ShaderMacroSet* additive = variant([](ShaderMacroSet* set) { AddShaderMacro(set, "_AdditiveBlend", ""); });
     std::map<std::wstring, std::vector<ShaderMacroSet*>> uses = {
         { L"qdl_error_shader.fx", { global } },
         { L"VertexColor.fx", { global } },
@@ -120,6 +121,16 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"qdl_simply_depth.fx", { nullptr } },
         { L"qdl_collision_shader.fx", { nullptr } },
         { L"qdl_shadow_skinn.fx", { nullptr } },
+        { L"LookupCopy.fx", { global } },
+        { L"LookupStamp.fx", { global } },
+        { L"qdl_particles.fx", { global, additive } },
+        { L"qdl_particlesRefraction.fx", { global } },
+        { L"qdl_particles_overdraw.fx", { global } },
+        { L"qdl_beamAditiv.fx", { global } },
+        { L"qdl_beamRefract.fx", { global } },
+        { L"ForwardPlus_GenerateSubfrustums.fx", { global } },
+        { L"ForwardPlus_LightCulling.fx", { global } },
+        { L"ForwardPlus_ClearBuffers.fx", { global } },
     };
 
     std::vector<std::wstring> folders = { L"Data\\Shaders", L"MorvaData\\Shaders" };

@@ -1,0 +1,105 @@
+#pragma once
+// Tiled forward lighting: the screen is cut into 16 x 16 pixel tiles; one compute pass
+// builds each tile's frustum once, another finds every frame which of the visible
+// dynamic lights touch each tile. Lit pixel shaders read the per-tile light lists
+// (index list B at t20, grid B at t21) and the light block (b5).
+//
+// The device's compiler has no structured buffers, so the tile frustums, counters and
+// index lists are typed buffers: four float4 planes per tile, one uint per counter and
+// per index. When the compute shaders cannot be made the passes stay inert (logged once).
+
+#include "QE_Math.h"
+
+#include <d3d11.h>
+#include <cstdint>
+
+const int32_t FORWARD_PLUS_TILE_SIZE       = 16;
+const int32_t FORWARD_PLUS_LIGHTS_PER_TILE = 10;
+const int32_t FORWARD_PLUS_MAX_LIGHTS      = 100;
+const int32_t FORWARD_PLUS_LIGHT_BLOCK     = 8080;
+const int32_t FORWARD_PLUS_DISPATCH_BLOCK  = 32;
+
+// One light as the light block carries it (80 bytes).
+struct ForwardPlusLight {
+    float    Color[4];
+    float    WorldPosition[4];
+    float    ViewPosition[4];
+    float    Vector[3];
+    uint32_t Flags;                            // bits 0-1 type (0), bit 2 enabled
+    float    Radius;
+    float    LastParameter;
+    float    Trailing[2];
+};
+static_assert(sizeof(ForwardPlusLight) == 80, "a light record of the light block");
+
+struct ForwardPlusLightBlock {
+    qeMatrix         InverseProjection;
+    ForwardPlusLight Lights[FORWARD_PLUS_MAX_LIGHTS];
+    int32_t          Count;
+    float            Tail[3];
+};
+static_assert(sizeof(ForwardPlusLightBlock) == FORWARD_PLUS_LIGHT_BLOCK, "the light block's layout");
+
+struct ForwardPlusManager {
+    ID3D11Buffer*              TileFrustums;
+    ID3D11UnorderedAccessView* TileFrustumsUAV;
+    ID3D11ShaderResourceView*  TileFrustumsSRV;
+    ID3D11Buffer*              CounterA;
+    ID3D11UnorderedAccessView* CounterAUAV;
+    ID3D11Buffer*              IndexListA;
+    ID3D11UnorderedAccessView* IndexListAUAV;
+    ID3D11Texture2D*           GridA;
+    ID3D11UnorderedAccessView* GridAUAV;
+    ID3D11Buffer*              CounterB;
+    ID3D11UnorderedAccessView* CounterBUAV;
+    ID3D11Buffer*              IndexListB;
+    ID3D11UnorderedAccessView* IndexListBUAV;
+    ID3D11Texture2D*           GridB;
+    ID3D11UnorderedAccessView* GridBUAV;
+    int32_t                    GenerateSubfrustumsShader;
+    int32_t                    LightCullingShader;
+    int32_t                    ClearBuffersShader;
+    ID3D11Buffer*              DispatchParameters;
+    int32_t                    TileSize;
+    int32_t                    TileCount;
+    int32_t                    LightsPerTile;
+    int32_t                    IndexListLength;
+    int32_t                    TileColumns;
+    int32_t                    TileRows;
+    int32_t                    FrustumGroupsX;
+    int32_t                    FrustumGroupsY;
+    qeMatrix                   InverseProjection;
+    qeMatrix                   View;
+    ID3D11ShaderResourceView*  GridASRV;
+    ID3D11ShaderResourceView*  IndexListASRV;
+    ID3D11ShaderResourceView*  GridBSRV;
+    ID3D11ShaderResourceView*  IndexListBSRV;
+    ID3D11Buffer*              LightBlock;
+    int32_t                    Width;          // render-target size the tiles were cut for
+    int32_t                    Height;
+    uint8_t                    Inert;          // the compute passes cannot run on this device
+    uint8_t                    FrustumsBuilt;
+
+    ForwardPlusManager();
+};
+
+ForwardPlusManager* GetForwardPlusManager();
+
+// Sizes the tiles for the render-target size and makes every buffer, view and shader.
+void InitForwardPlus(ForwardPlusManager* manager, int32_t width, int32_t height);
+void ReleaseForwardPlus(ForwardPlusManager* manager);
+void UpdateLightBlock(ForwardPlusManager* manager);
+void GenerateTileFrustums(ForwardPlusManager* manager);
+void CullLights(ForwardPlusManager* manager);
+void SetForwardPlusInverseProjection(ForwardPlusManager* manager, const qeMatrix& matrix);
+void SetForwardPlusView(ForwardPlusManager* manager, const qeMatrix& matrix);
+
+// The frame's visible dynamic lights, filled by the light culling of the render effects
+// before CullLights; until that culling exists nothing fills it and no light is lit.
+void SetVisibleDynamicLights(const ForwardPlusLight* lights, int32_t count);
+int32_t GetVisibleDynamicLightCount();
+
+// The frame render's Forward+ steps: the tile frustums from the first frame's projection,
+// then each frame the inverse projection, the render view and the light culling, and the
+// scene's bind of the light lists.
+void RunForwardPlusFrame(ForwardPlusManager* manager, const qeMatrix& projection, const qeMatrix& view);

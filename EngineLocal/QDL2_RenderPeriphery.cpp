@@ -1,0 +1,53 @@
+#include "EngineLocal/QDL2_RenderPeriphery.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_BeamSystem.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_ForwardPlus.h"
+#include "Engine/QE_ParticleRender.h"
+#include "Engine/QE_RenderTargetDraw.h"
+
+void InitRenderPeripheryEngine()
+{
+    InitRenderTargetTextures();
+    InitForwardPlus(GetForwardPlusManager(), QEngine->BackBufferWidth, QEngine->BackBufferHeight);
+}
+
+void ReleaseRenderPeripheryEngine()
+{
+    ReleaseForwardPlus(GetForwardPlusManager());
+    ReleaseRenderTargetDrawing();
+}
+
+void InitRenderPeripheryGame()
+{
+    InitParticleSystem();
+    InitBeamSystem();
+}
+
+void ReleaseRenderPeripheryGame()
+{
+    ReleaseParticleSystem();
+    ReleaseBeamSystem();
+    ReleaseRenderTargetTextures();
+}
+
+void ResetEffectBuffers()
+{
+    ResetParticleBuffers();
+    ResetBeamVertexBuffers();
+}
+
+void RunLightCulling(const qeMatrix& projection, const qeMatrix& view)
+{
+    SetEffectsCamera(GetGameCamera());
+    RunForwardPlusFrame(GetForwardPlusManager(), projection, view);
+}
+
+// The console's particle figure covers this frame's draws.
+void DrawEffectPasses()
+{
+    ClearParticleVertexCounter();
+    DrawParticles();
+    DrawRefractionParticles();
+    DrawBeamVertexBuffer();
+}
