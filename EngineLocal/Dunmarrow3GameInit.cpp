@@ -3,6 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
 #include "Engine/QE_MaterialList.h"
+#include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_GameWeather.h"
@@ -65,6 +66,7 @@ void DeInitGame()
     GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGuiStyles();
     ReleaseGui();
+    TextOverlayCommand(1);
     ReleaseSoundUnit();
     LogMessage(L"DeInitGame<<<");
 }
