@@ -9,8 +9,8 @@ SpriteHolder:	{
 	Size:	1000	200
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	4
-		Scale:	250	50
+		SourceRect:	0	1	0	1
+		Scale:	1000	200
 		Color:	0.1	0.1	0.12
 		Transparent:	0.6
 	}
