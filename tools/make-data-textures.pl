@@ -268,8 +268,9 @@ sub specks {
     return join('', map { pack('C4', $_, $_, $_, 255) } @pixels);
 }
 
-# The mouse cursors: 4 x 2 cells of 16 x 16, each an arrow with its tip at the cell's
-# top-left texel, a dark rim and a fill of the cell's own colour.
+# The mouse cursors: 4 x 2 cells of 16 x 16, each an arrow with its tip one texel inside
+# the cell's top-left corner (a clear border keeps the neighbours out of filtering), a
+# dark rim and a fill of the cell's own colour.
 sub cursors {
     my @fills = ([250, 246, 232], [236, 196, 64], [96, 200, 96], [220, 64, 48],
                  [80, 150, 240], [200, 120, 220], [240, 150, 60], [150, 150, 150]);
@@ -277,8 +278,8 @@ sub cursors {
     for my $y (0 .. 31) {
         for my $x (0 .. 63) {
             my $cell = int($y / 16) * 4 + int($x / 16);
-            my ($cx, $cy) = ($x % 16, $y % 16);
-            my $inside = ($cx <= $cy && $cy < 14 && $cx < 10);
+            my ($cx, $cy) = ($x % 16 - 1, $y % 16 - 1);
+            my $inside = ($cx >= 0 && $cx <= $cy && $cy < 14 && $cx < 10);
             my $rim = $inside && ($cx == 0 || $cx == $cy || $cy == 13 || $cx == 9);
             my @c = !$inside ? (0, 0, 0, 0) : $rim ? (24, 20, 16, 255) : (@{ $fills[$cell] }, 255);
             $texels .= pack('C4', @c);
