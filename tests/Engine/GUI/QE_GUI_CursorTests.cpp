@@ -226,3 +226,21 @@ TEST_F(Cursors, CursorIsDrawnAtTheMouse)
     texture->Release();
     panel.ReleaseControls();
 }
+
+// The data tree's table: eleven cursors, each one sprite of the cursor texture with the
+// arrow's tip as its hot spot.
+TEST_F(Cursors, ShippedTableHoldsTheGamesCursors)
+{
+    CursorTable.DeleteAllPointers();
+    LogCapture log;
+    ASSERT_TRUE(LoadCursorTable(nullptr));
+    EXPECT_FALSE(log.Contains("Error"));
+    ASSERT_EQ(11u, CursorTable.ElementNum());
+    for (uint32_t id = 0; id < CursorTable.ElementNum(); id++) {
+        ASSERT_EQ(1u, CursorTable[id]->Sprites.ElementNum()) << id;
+        EXPECT_EQ(2.0f, CursorTable[id]->Offset.x) << id;
+        const CSprite* sprite = Sprite((int)id, 0);
+        EXPECT_EQ(16.0f, sprite->SourceRect.y - sprite->SourceRect.x) << id;
+        EXPECT_EQ(2.0f, sprite->Scale.x) << id;
+    }
+}
