@@ -3,6 +3,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
 #include "Engine/QE_MaterialList.h"
+#include "Engine/GUI/QE_GUI_Profiler.h"
+#include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_GameWeather.h"
@@ -39,6 +41,8 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
+    // The timeline's pool of bars, for the developer console's time-log view.
+    InitProfilerPanel();
     if (FileExists(L"Data\\VariableDef.txt")) {
         LoadAlignmentColours(L"Data\\VariableDef.txt");
     }
@@ -68,6 +72,7 @@ void DeInitGame()
     GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGuiStyles();
     ReleaseGui();
+    TextOverlayCommand(1);
     ReleaseSoundUnit();
     LogMessage(L"DeInitGame<<<");
 }

@@ -1,3 +1,4 @@
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
@@ -48,6 +49,8 @@ void GameUpdate()
         UpdateGameThreadsWork();
     }
     AdvanceHintRequest(QEngine);
+    // The plain pointer until the game's tools choose their own cursors.
+    SelectCursor(0, 0.0f, 0.0f);
     UpdateGuiPanels();
 }
 

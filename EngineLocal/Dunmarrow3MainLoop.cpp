@@ -1,3 +1,4 @@
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Dunmarrow3Main.h"
 #include "EngineLocal/Dunmarrow3Discord.h"
 #include "EngineLocal/Dunmarrow3Stats.h"
@@ -54,6 +55,7 @@ static void StepStart()
         GetStat(statistic);
     }
     InitGui();
+    LoadCursorTable();
     DrawPreLoadScreen();
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {

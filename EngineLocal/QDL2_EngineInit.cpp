@@ -1,4 +1,5 @@
 #include "QDL2_EngineInit.h"
+#include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_ForceFeedback.h"
 #include "Engine/QE_PadActions.h"
@@ -61,8 +62,8 @@ EngineInit
 
 The field database, the device, the fallback textures, the error shader and the
 shader table, the render order, the compile macros, the palette, the sound unit, the post
-effects, the ambient-occlusion shaders and the debug lines. The fonts of the language follow the
-texture manager. Meshes and cursors join as their modules come.
+effects, the ambient-occlusion shaders, the debug lines and the text overlay's panels. The fonts
+of the language follow the texture manager. Meshes and cursors join as their modules come.
 ================
 */
 void EngineInit(HWND, bool)
@@ -98,6 +99,8 @@ void EngineInit(HWND, bool)
     InitSSAOShaders();
     InitDebugLineSystem();
     InitRenderPeripheryEngine();
+    InitAllOverlays();
+    OverlayEnabled = true;
     InitDirectInput();
     LogMessage(L"InitDirectInput");
     GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre

@@ -2,7 +2,11 @@
 #include "Engine/QE_MeshDraw.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_DebugLines.h"
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_PostEffect.h"
 #include "Engine/QE_RenderOrder.h"
@@ -21,6 +25,13 @@ static void RenderGui(RenderDevice* device)
     BuildGuiPanels();
     if (QEngine->ShowGui) {
         DrawGuiPanels();
+    }
+    TextOverlayCommand(4);
+    // The mouse cursor over everything else.
+    CGuiPanel* cursorPanel = GetCursorPanel();
+    FillCursorVertexBuffer(&cursorPanel->VertexBuffer);
+    if (QEngine->ShowGui) {
+        RenderGuiPanel(cursorPanel);
     }
     device->Lock.Unlock();
 }

@@ -321,6 +321,26 @@ sub beam_strip {
     return $texels;
 }
 
+# The mouse cursors: 4 x 2 cells of 16 x 16, each an arrow with its tip one texel inside
+# the cell's top-left corner (a clear border keeps the neighbours out of filtering), a
+# dark rim and a fill of the cell's own colour.
+sub cursors {
+    my @fills = ([250, 246, 232], [236, 196, 64], [96, 200, 96], [220, 64, 48],
+                 [80, 150, 240], [200, 120, 220], [240, 150, 60], [150, 150, 150]);
+    my $texels = '';
+    for my $y (0 .. 31) {
+        for my $x (0 .. 63) {
+            my $cell = int($y / 16) * 4 + int($x / 16);
+            my ($cx, $cy) = ($x % 16 - 1, $y % 16 - 1);
+            my $inside = ($cx >= 0 && $cx <= $cy && $cy < 14 && $cx < 10);
+            my $rim = $inside && ($cx == 0 || $cx == $cy || $cy == 13 || $cx == 9);
+            my @c = !$inside ? (0, 0, 0, 0) : $rim ? (24, 20, 16, 255) : (@{ $fills[$cell] }, 255);
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
@@ -337,3 +357,4 @@ write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@
 write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());
 write_file('Data/Textures/Effects/PatriclesNew.dds', dds_header(64, 128, 32, \@RGBA_MASKS, 0) . particle_atlas());
 write_file('Data/Textures/Effects/Beam.dds', dds_header(16, 256, 32, \@RGBA_MASKS, 0) . beam_strip());
+write_file('Data/Textures/GUI/Cursors.dds', dds_header(64, 32, 32, \@RGBA_MASKS, 0) . cursors());

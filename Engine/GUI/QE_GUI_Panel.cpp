@@ -46,6 +46,8 @@ CGuiPanel::CGuiPanel()
     , ImportCount(0)
     , ControlLimitReported(false)
     , ImportChain(4, 4)
+    , FrameLookUpsReported(0)
+    , HiddenWhenMinimised(16, 16)
 {
     PanelFileName[0] = 0;
     KeyName[0] = 0;
@@ -296,6 +298,7 @@ void CGuiPanel::DeleteAllControls()
     ToolBar.DeleteAllPointers();
     Sprite3x1Holder.DeleteAllPointers();
     SpriteLine.DeleteAllPointers();
+    HiddenWhenMinimised.DeleteAllPointers();
     SpriteList.DeleteAllPointers();
     DynamicRangeScrollBar.DeleteAllPointers();
 }

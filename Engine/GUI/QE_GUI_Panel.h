@@ -124,6 +124,8 @@ public:
     int32_t                    ImportCount;                // files imported during this load
     bool                       ControlLimitReported;       // the control limit was logged during this load
     CContainer<PanelPathEntry> ImportChain;                     // paths of the files being parsed, outermost first
+    uint8_t                    FrameLookUpsReported;       // window controls whose miss was logged, one bit each
+    CContainer<DrawListEntry>  HiddenWhenMinimised;        // controls that were hidden when the window folded
 
     CGuiPanel();
     virtual ~CGuiPanel();
@@ -202,7 +204,11 @@ public:
     void     StartDrag();
     void     UpdateDrag();
     void     StopDrag();
+
+    // The window frame (QE_GUI_WindowFrame.cpp).
     void     UpdateWindowFrame();
+    void     SetMinimised(bool minimised);
+    void     SetAllControlsVisible(bool visible);
     static void SetScissorRect(const int32_t rect[4]);   // the context's one scissor rectangle, pixels
 
     // Showing (QE_GUI_PanelTable.cpp).

@@ -79,12 +79,15 @@ FillWindowFrameSprites
 
 Four nested plain rectangles, each one pixel inside the one before, and a status line
 stretched across the top of the innermost one. The panel's first five sprite holders
-carry them.
+carry them; a panel without a "Window:" block keeps its first holders as its file made them.
 =================
 */
 static void FillWindowFrameSprites(CGuiPanel* panel, bool loadTextures)
 {
     const PanelWindowFrame& frame = panel->WindowFrame;
+    if (!frame.HasWindowFrame) {
+        return;
+    }
     const qeFloat2 size = frame.FrameSize;
     const qeFloat3 colors[4] = { frame.ColorA, frame.ColorB, frame.ColorC, frame.ColorD };
     for (uint32_t i = 0; i < 5 && i < panel->SpriteHolder.ElementNum(); i++) {

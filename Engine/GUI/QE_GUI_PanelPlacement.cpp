@@ -189,15 +189,3 @@ void CGuiPanel::StopDrag()
 {
     Dragging = false;
 }
-
-/*
-=================
-CGuiPanel::UpdateWindowFrame
-
-The window frame's dragging, minimise and window buttons come with the window-frame
-panel; a panel without them has nothing to update.
-=================
-*/
-void CGuiPanel::UpdateWindowFrame()
-{
-}
