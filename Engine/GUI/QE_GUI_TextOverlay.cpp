@@ -1,4 +1,5 @@
 #include "QE_GUI_TextOverlay.h"
+#include "QE_GUI_Font.h"
 #include "QE_GUI_Draw.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -24,8 +25,9 @@ static const float        OVERLAY_RESERVED_LINES = 50;
 
 // Text window ---------------------------------------------------------------------------
 // The overlay's text window is the tooltip box of the text system; these few calls are
-// the part of it the overlay uses. Until fonts measure rows, a row is taken as one line
-// of the default text height and the width of a character as half of it.
+// the part of it the overlay uses. A row is one line of the default text height; its
+// width is measured with the window's font (half the row height a character while no
+// font is loaded).
 
 static const float OVERLAY_ROW_HEIGHT = 20.0f;
 
@@ -44,7 +46,9 @@ static void HintBoxSetStyle(OverlayTextWindow* window, int32_t fontId)
 
 static void HintBoxAddTextLine(OverlayTextWindow* window, const wChar* text)
 {
-    const float width = window->Margins.x + window->Margins.z + (float)wcslen(text) * OVERLAY_ROW_HEIGHT * 0.5f;
+    const GuiFont* font = GetFont(window->FontId);
+    const float textWidth = font ? LenText(font, text) : (float)wcslen(text) * OVERLAY_ROW_HEIGHT * 0.5f;
+    const float width = window->Margins.x + window->Margins.z + textWidth;
     window->Width = width > window->Width ? width : window->Width;
     window->Cursor += OVERLAY_ROW_HEIGHT;
     window->LineCount++;
@@ -59,13 +63,6 @@ static void HintBoxAddTextLine(OverlayTextWindow* window, const wChar* text)
 static void HintBoxUpdateClip(OverlayTextWindow* window)
 {
     window->Clipped = window->Cursor > window->Size.y || window->Width > window->Size.x;
-}
-
-// The id of the first font named "TEXT", 0 when there is none; the font table comes
-// with the text system.
-static int32_t GetDefaultTextFontId()
-{
-    return 0;
 }
 
 // Overlay panel --------------------------------------------------------------------------
@@ -145,7 +142,7 @@ void OverlayPanel::AddLine(float time, const wChar* key, const wChar* text)
     line.Expired = false;
     copywchar(key ? key : L"", line.Key);
     copywchar(text, line.Text);
-    line.Style.FontId = GetDefaultTextFontId();
+    line.Style.FontId = GetDefaultTextFont();
     line.Style.Color = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
     line.Time = time;
 }
