@@ -6,6 +6,8 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
+#include "EngineLocal/Dunmarrow3GameCamera.h"
+#include "Engine/QE_Frustum.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_DebugLines.h"
 #include "Engine/QE_PostEffect.h"
@@ -295,6 +297,9 @@ void StepFrame()
     GlobalThreads.AmbientSky.SlowIdle = 0;
     GlobalThreads.HumansPaths.Work = 1;
     UpdateDebugLines(engine->FrameDelta, engine->EffectsFrozen != 0);
+    UpdateGameCamera(nullptr);
+    BuildFrustumFromMatrix(&GameGlobal.CameraFrustum, engine->Camera.ViewProjection);
+    BuildFrustumFromMatrix(&GameGlobal.ViewFrustum, engine->Camera.ViewFarProjection);
     GameUpdate();
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         GameGlobal.Player.Weather.UpdateWeather();
@@ -308,7 +313,18 @@ void StepFrame()
         GlobalThreads.ProgressBar.Work = 0;
     }
 
-    bool resynchronise = GameGlobal.GameFlowState != flowStateAtStart || GameGlobal.ResynchroniseRequest;
+    // A camera that jumped 5,000 units or more in one frame resynchronises the threads.
+    static bool cameraKnown = false;
+    static qeFloat3 lastCameraPosition;
+    if (!cameraKnown) {
+        lastCameraPosition = engine->Camera.Position;
+        cameraKnown = true;
+    }
+    const qeFloat3 jump = engine->Camera.Position - lastCameraPosition;
+    lastCameraPosition = engine->Camera.Position;
+    const bool cameraJumped = DotFloat3(jump, jump) >= 2.5e7f;
+    bool resynchronise = GameGlobal.GameFlowState != flowStateAtStart || cameraJumped ||
+                         GameGlobal.ResynchroniseRequest;
     if (resynchronise) {
         StepResynchronisingFrame();
     } else {

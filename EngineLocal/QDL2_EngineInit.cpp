@@ -19,6 +19,8 @@
 #include "Engine/QE_PostEffectShaders.h"
 #include "Engine/QE_SSAO.h"
 #include "Engine/QE_DebugLines.h"
+#include "Engine/QE_CameraMath.h"
+#include "Engine/QE_Options.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -61,13 +63,60 @@ effects, the ambient-occlusion shaders and the debug lines. Meshes, fonts and
 cursors join as their modules come.
 ================
 */
+static int ChoiceValue(const wChar* keyName)
+{
+    const OptionChoice* choice = QEngine->Options.FindChoiceOption(keyName);
+    return choice ? choice->m_selectedIndex : 0;
+}
+
+// The graphics settings in effect, one log line each.
+static void LogGraphicsSettings()
+{
+    QE_EngineGlobalClass* engine = QEngine;
+    const bool shadows = engine->CascadeLevels > 0 && engine->OptionFlags[CHC_SHADOWS];
+    LogMessage(shadows ? L"ShadowsOn: YES" : L"ShadowsOn: NO");
+    LogMessage(L"\tCascadeLevels: %d\n\tShadowMapSize: %d\n---------------------------------------",
+               engine->CascadeLevels, engine->ShadowMapSize);
+    LogMessage(L"Multisampling:\n\tMultisamplingCount: %d\n\tMultisamplingQuality: %d",
+               engine->MultisampleSampleSetting, engine->MultisampleQualitySetting);
+    LogMessage(L"Additional:\n\tTextureQuality: %d\n\tEnviromentQuality: %d", ChoiceValue(L"CHO_TEXTURE_QUALITY"),
+               ChoiceValue(L"CHO_ENVIROMENT_QUALITY"));
+    LogMessage(L"---------------------------------------");
+}
+
+// The main camera looks through a quarter-circle field of view over the whole back buffer.
+static void SetUpMainCamera()
+{
+    QE_EngineGlobalClass* engine = QEngine;
+    engine->Camera.WorkVectorE = qeFloat3(0.0f, 0.0f, 0.0f);
+    static const float viewDistances[6] = { 1800.0f, 2200.0f, 1120.0f, 1640.0f, 1440.0f, 1640.0f };
+    for (int i = 0; i < 6; i++) {
+        engine->ViewDistances[i] = viewDistances[i];
+    }
+    const float height = engine->BackBufferHeight > 0 ? (float)engine->BackBufferHeight : 1.0f;
+    SetCameraProjection(&engine->Camera, 0.7853982f, (float)engine->BackBufferWidth / height,
+                        engine->NearPlaneDistance, engine->FarPlaneDistance);
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
+    QE_EngineGlobalClass* engine = QEngine;
+    engine->CameraShakeCurve.Load(L"Data\\Graphs\\CameraShake0.gra");
+    engine->IsometryCameraGraph.Load(L"Data\\Graphs\\IsometryCameraGraph.gra");
+    wChar path[260];
+    FormatString(path, L"%s\\Graphs\\HudHintTransp.gra", engine->DataFolder);
+    engine->HudHintTranspCurve.Load(path);
+    engine->HudWarningCurve.Load(L"Data\\Graphs\\HUDWarning.gra");
     LoadBaseData();
+    engine->HudHidden = 0;
+    engine->TestScriptRequest = 0;
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
-    QEngine->FarPlaneDistance = 2640.0f;
+    engine->NearPlaneDistance = 2.0f;
+    engine->FarPlaneDistance = 2640.0f;
+    SetUpMainCamera();
+    LogGraphicsSettings();
     CreateSoundUnit();
 
     InitTextureManager();
@@ -114,6 +163,10 @@ void ReleaseEngineResources()
     ReleaseDirectInput();
     ReleaseForceFeedback();
     DestroyRGBPalette();
+    QEngine->CameraShakeCurve.ReleasePoints();
+    QEngine->IsometryCameraGraph.ReleasePoints();
+    QEngine->HudHintTranspCurve.ReleasePoints();
+    QEngine->HudWarningCurve.ReleasePoints();
     QEngine->EngineObjects.DeleteAllPointers();
     ReleasePostEffectResources();
     ClearDebugLines();

@@ -28,10 +28,15 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
     return false;
 }
 
-// The game camera comes with the camera control; until then the listener stays where it is.
-const CCamera* GetGameCamera()
+float GetTerrainHeight(float, float) { return 0.0f; }
+bool IsGuiWheelFree() { return true; }
+void SetSoftwareCursor(int shape)
 {
-    return nullptr;
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        LogMessage(L"Warning! SetSoftwareCursor %d: no cursor shapes yet", shape);
+    }
 }
 
 // The music manager reads its menu track from the music list; until it does, the first
