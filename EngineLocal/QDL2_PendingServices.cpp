@@ -3,6 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Sound.h"
 #include "Engine/QE_BaseTable.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -59,3 +60,11 @@ void PlayMenuMusic()
 // No built-in tags and no script variables until the script interpreter lands.
 bool ResolveBuiltInTextTag(const wChar*, wChar*, int) { return false; }
 bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
+
+void ShowConsolePanel() { ShowPanel(56); }
+void CloseConsole() {}
+void ToggleInGameEditor(bool on)
+{
+    LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
+}
+void SetGameplayInputMode(int) {}

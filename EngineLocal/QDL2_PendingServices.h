@@ -44,3 +44,14 @@ void PlayMenuMusic();
 // into value, false (and nothing written) when the name is not known.
 bool ResolveBuiltInTextTag(const wChar* token, wChar* value, int size);
 bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
+
+// The developer console (panel 56): shown by the console's own opening, which fills its
+// contents; until the console module lands only its panel is shown. Closing clears the
+// console's object pointer and visible flag, which do not exist yet.
+void ShowConsolePanel();
+void CloseConsole();
+// The in-game map editor; until it exists the request is logged and nothing changes.
+void ToggleInGameEditor(bool on);
+// The gameplay input mode of the input system (mode 1 is the running game); until the
+// input modes exist the input keeps its mode.
+void SetGameplayInputMode(int mode);
