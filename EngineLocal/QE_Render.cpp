@@ -7,6 +7,12 @@
 #include "Engine/QE_RenderOrder.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_SSAO.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_TextureList.h"
+
+#include <cstdlib>
 
 // The GUI over the finished image: the panels' batches are built, then drawn in panel
 // draw order while the GUI is shown.
@@ -21,6 +27,78 @@ static void RenderGui(RenderDevice* device)
         DrawGuiPanels();
     }
     device->Lock.Unlock();
+}
+
+/*
+================
+TakeScreenShot
+
+The swap chain's back buffer as a PNG in "Screenshots", named after the local time with
+a random suffix so that the two shots of one minute do not overwrite each other.
+================
+*/
+void TakeScreenShot()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    wChar fileName[256];
+    FormatString(fileName, L"Screenshots\\Dunmarrow2_%dx%dx%dx%dx%dx%d.png", now.wDay, now.wMonth, now.wYear,
+                 now.wHour, now.wMinute, rand() % 10000);
+    LogMessage(L"TakeScreenShot <%s>", fileName);
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Texture2D* backBuffer = nullptr;
+    if (device && device->SwapChain &&
+        SUCCEEDED(device->SwapChain->GetBuffer(0, __uuidof(ID3D11Texture2D), (void**)&backBuffer))) {
+        SaveTextureToPng(fileName, device->Context, backBuffer);
+        backBuffer->Release();
+    } else {
+        LogMessage(L"Error! TakeScreenShot no back buffer");
+    }
+    LogMessage(L"TakeScreenShot <<<<<<<");
+}
+
+/*
+================
+TakeScreenShotPair
+
+The finished frame first; then the scene once more without the late and transparent
+kinds, through the post chain, for a clean picture of the world.
+================
+*/
+static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
+{
+    if (!IsDirectory(L"Screenshots")) {
+        CreateDirectoryPath(L"Screenshots\\");
+    }
+    DrawToBackBuffer(nullptr);
+    LogMessage(L"SaveScreenShot>>>>>");
+    TakeScreenShot();
+    LogMessage(L"SaveScreenShot A");
+    QEngine->ScreenshotRequest = 0;
+
+    ID3D11DeviceContext* context = device->Context;
+    context->ClearState();
+    context->Flush();
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
+    context->RSSetViewports(1, &viewport);
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    ID3D11RenderTargetView* targets[2] = { post->Targets[1].RenderTargetView, post->Targets[2].RenderTargetView };
+    context->OMSetRenderTargets(2, targets, device->g_pDepthStencilView);
+    for (ID3D11RenderTargetView* target : targets) {
+        if (target) {
+            context->ClearRenderTargetView(target, black);
+        }
+    }
+    if (device->g_pDepthStencilView) {
+        context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH, 1.0f, 0);
+    }
+    // Scene hook: the reduced mesh pass (standard meshes, then the distance-sorted kind)
+    // is drawn here by the mesh draw.
+    RenderPostEffects();
+    DrawToBackBuffer(nullptr);
+    LogMessage(L"SaveScreenShot B");
+    TakeScreenShot();
+    LogMessage(L"SaveScreenShot<<<<<<");
 }
 
 /*
@@ -91,6 +169,11 @@ void Render()
         RenderDebugLines(identity, identity);
         ResolvePostTarget(1, 16);
         RenderPostEffects();
+        // No screenshot of the front end: only a running game or the editor has a world.
+        const bool worldDrawn = QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU;
+        if (QEngine->ScreenshotRequest == 1 && worldDrawn) {
+            TakeScreenShotPair(device, post);
+        }
     } else if (device->SceneColourTarget.RenderTargetView) {
         context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
     }

@@ -2,3 +2,4 @@
 // Frame rendering: the whole frame's passes under the render lock.
 
 void Render();                                 // draws the frame
+void TakeScreenShot();                         // the back buffer into "Screenshots\...png"
