@@ -158,8 +158,8 @@ public:
     int32_t  DiffuseShader = -1;
     int32_t  GreyShader = -1;
     int32_t  OverdrawShader = -1;
-    int32_t  SsaoBlurShader = -1;
-    int32_t  SsaoShader = -1;
+    int32_t  LookupCopyShader = -1;            // lookup-texture copy and stamp passes
+    int32_t  LookupStampShader = -1;
     int32_t  NebulaSphereMesh = -1;
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run

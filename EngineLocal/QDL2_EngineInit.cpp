@@ -98,6 +98,34 @@ static void SetUpMainCamera()
                         engine->NearPlaneDistance, engine->FarPlaneDistance);
 }
 
+void ApplyVideoMemoryShadowDefaults(int32_t videoMemoryMB)
+{
+    struct Row {
+        int32_t FromMB;
+        float   Strength;
+        int32_t Samples;
+    };
+    static const Row rows[] = { { 2704, 1.0f, 64 }, { 2048, 0.8f, 48 }, { 1352, 0.6f, 32 }, { INT32_MIN, 0.0f, 0 } };
+    QE_Settings& settings = QEngine->Settings;
+    for (const Row& row : rows) {
+        if (videoMemoryMB >= row.FromMB) {
+            settings.ShadowStrength = row.Strength;
+            settings.VolumetricFogShadowSamples = row.Samples;
+            break;
+        }
+    }
+    settings.ShadowStrengthPollux = 0.47f;
+    settings.ShadowStrengthCastor = 1.0f;
+}
+
+// A shader of the data folder's "Shaders" folder.
+static int32_t CreateDataShader(const wChar* name, int32_t vertexType)
+{
+    wChar path[260];
+    FormatString(path, L"%s\\Shaders\\%s", QEngine->DataFolder, name);
+    return CreateShaderFromFile(path, vertexType, 0, nullptr);
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -134,10 +162,21 @@ void EngineInit(HWND, bool)
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
+        engine->CollisionShader = CreateDataShader(L"qdl_collision_shader.fx", VD_XYZ);
+    }
+    engine->LookupCopyShader = CreateDataShader(L"LookupCopy.fx", VD_XYZRGBAUV);
+    engine->LookupStampShader = CreateDataShader(L"LookupStamp.fx", VD_XYZRGBAUV);
+    ApplyVideoMemoryShadowDefaults(engine->VideoMemoryMB);
+    InitPostEffects();
+    engine->WhiteShader = CreateDataShader(L"qdl_white.fx", VD_XYZNTUV);
+    engine->DiffuseShader = CreateDataShader(L"morva3_difuse_shader.fx", VD_XYZNTUV);
+    engine->GreyShader = CreateDataShader(L"morva3_grey_shader.fx", VD_XYZNTUV);
+    engine->OverdrawShader = CreateDataShader(L"morva3_overdraw_shader.fx", VD_XYZNTUV);
+    if (!launcher) {
         InitMipMapGeneration(GetRenderDevice());
+        GetRenderDevice()->MipGenShader = CreateDataShader(L"GenerateMipMaps.fx", VD_XYZUV);
         LoadRGBPalette(GetRGBPalette());
     }
-    InitPostEffects();
     InitSSAOShaders();
     InitDebugLineSystem();
     InitDirectInput();
