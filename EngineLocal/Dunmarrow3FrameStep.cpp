@@ -6,6 +6,7 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
+#include "EngineLocal/QDL2_DrawLoadingScreen.h"
 #include "EngineLocal/Dunmarrow3GameCamera.h"
 #include "Engine/QE_Frustum.h"
 #include "Engine/QE_RenderDevice.h"
@@ -311,6 +312,7 @@ void StepFrame()
     }
     if (GlobalThreads.ProgressBar.Work == 1) {
         GlobalThreads.ProgressBar.Work = 0;
+        ShowLoadingScreenControls();
     }
 
     // A camera that jumped 5,000 units or more in one frame resynchronises the threads.

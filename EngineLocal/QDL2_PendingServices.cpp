@@ -68,3 +68,4 @@ void ToggleInGameEditor(bool on)
     LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
 }
 void SetGameplayInputMode(int) {}
+void ResetTextLayout(CLabel*) {}

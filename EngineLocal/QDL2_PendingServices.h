@@ -55,3 +55,8 @@ void ToggleInGameEditor(bool on);
 // The gameplay input mode of the input system (mode 1 is the running game); until the
 // input modes exist the input keeps its mode.
 void SetGameplayInputMode(int mode);
+
+// A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
+// until it exists text sprites are laid out at every draw and nothing is kept to reset.
+class CLabel;
+void ResetTextLayout(CLabel* label);

@@ -4,6 +4,11 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Support/TestFiles.h"
+#include "Support/LogCapture.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Controls.h"
+#include "Engine/QE_String.h"
 #include "Support/FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +326,43 @@ TEST_F(FrameTimer, LoadingScreenIsRaisedOnceAndLoweredByTheNextFrame)
     StartClockAndWork(20);
     StepFrame();
     EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+}
+
+// Raising and lowering the loading screen shows the loading panel's background and hint;
+// a panel without them names the missing controls.
+TEST_F(FrameTimer, LoadingScreenShowsItsBackgroundAndHint)
+{
+    CGuiPanel* panel = GetLoadingPanel();
+    ASSERT_EQ(panel->SpriteHolder.ElementNum(), 0u);
+    ASSERT_EQ(panel->Label.ElementNum(), 0u);
+    {
+        LogCapture log;
+        GlobalThreads.ProgressBar.Work = 0;
+        StartLoadingScreen(100.0f);
+        EXPECT_TRUE(log.Contains("Error!! GetSpriteHolder:<SPR_LoadingBackground> in panel <"));
+        EXPECT_TRUE(log.Contains("Error!!! GetLabelId <LAB_LOADING_SCREEN_MESSAGE> <"));
+        StartClockAndWork(20);
+        StepFrame();
+    }
+    CSpriteHolder* background = panel->SpriteHolder.Add(new CSpriteHolder);
+    copywchar(L"SPR_LoadingBackground", background->KeyName);
+    CLabel* hint = panel->Label.Add(new CLabel);
+    copywchar(L"LAB_LOADING_SCREEN_MESSAGE", hint->KeyName);
+    for (int pass = 0; pass < 2; pass++) {         // raised, then lowered by the next frame
+        background->Visible = false;
+        hint->Visible = false;
+        if (pass == 0) {
+            StartLoadingScreen(100.0f);
+        } else {
+            StartClockAndWork(20);
+            StepFrame();
+            EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+        }
+        EXPECT_TRUE(background->Visible) << pass;
+        EXPECT_TRUE(hint->Visible) << pass;
+    }
+    panel->SpriteHolder.DeleteAllPointers();
+    panel->Label.DeleteAllPointers();
 }
 
 // Each phase is logged only above its own limit: 8 of the game update above 0.00333 s,
