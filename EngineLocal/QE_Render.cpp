@@ -7,6 +7,8 @@
 #include "Engine/QE_RenderOrder.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_SSAO.h"
+#include "Engine/QE_CameraMath.h"
+#include "EngineLocal/QE_RenderBuckets.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_String.h"
@@ -129,15 +131,21 @@ void Render()
     QEngine->GuiTriangleCount = 0;
     ResetMeshListCounters(device);
     post->GameFlowState = GameGlobal.GameFlowState;
-    ClearRenderOrderLists();
+    CCamera& camera = QEngine->Camera;
+    // Only a running game or the editor has a world; the front end draws its GUI alone.
+    const bool worldDrawn = QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU;
+    if (worldDrawn) {
+        StartProfileTimer(63);
+        BuildRenderOrderLists(GetRenderOrderBuckets(), GetMeshList(device));
+        StopProfileTimer(63);
+        CollectSortedInstances(GetRenderOrderBuckets(), camera.Position + QEngine->WorldOriginOffset, camera.FarPlane);
+    } else {
+        ClearRenderOrderLists();
+    }
 
-    // No camera controller yet: the frame looks from the origin with an identity view
-    // and projection, not zoomed out.
-    qeMatrix identity;
-    MakeIdentityMatrix(identity);
     SSAOFrame occlusion;
-    occlusion.ZoomFactor = 0.0f;
-    occlusion.Projection = identity;
+    occlusion.ZoomFactor = camera.Zoom;
+    occlusion.Projection = camera.Projection;
     RenderAmbientOcclusion(occlusion);
 
     float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
@@ -166,11 +174,13 @@ void Render()
         D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
                                     0.0f, 1.0f };
         context->RSSetViewports(1, &viewport);
-        RenderDebugLines(identity, identity);
+        // Scene hooks, in pass order: the opaque meshes of the standard bucket, the foliage,
+        // the PBR-transparent bucket with its depth pre-pass, the late kinds (0x20, 0x800),
+        // particles and beams, then the shock waves, all drawn here by the mesh draw and
+        // the render effects as they land.
+        RenderDebugLines(camera.ShaderView, camera.Projection);
         ResolvePostTarget(1, 16);
         RenderPostEffects();
-        // No screenshot of the front end: only a running game or the editor has a world.
-        const bool worldDrawn = QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU;
         if (QEngine->ScreenshotRequest == 1 && worldDrawn) {
             TakeScreenShotPair(device, post);
         }
