@@ -140,10 +140,12 @@ public:
     // Cameras.
     qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
     float    FarPlaneDistance;                 // 2640 after engine initialisation
+    // The curves are destroyed in the reverse of this order: the 3-wide one first, the
+    // shake curve last.
     CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
-    CGraph3  IsometryCameraGraph;              // eye offset from the target by zoom (time)
     CGraph   HudHintTranspCurve;               // "%s\Graphs\HudHintTransp.gra"
     CGraph   HudWarningCurve;                  // "Data\Graphs\HUDWarning.gra"
+    CGraph3  IsometryCameraGraph;              // eye offset from the target by zoom (time)
     CCamera  Camera;                           // the game's main camera
     float    NearPlaneDistance = 2.0f;
     float    ViewDistances[6] = {};            // set by the engine initialisation
