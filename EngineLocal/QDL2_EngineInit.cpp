@@ -123,7 +123,7 @@ static int32_t CreateDataShader(const wChar* name, int32_t vertexType)
 {
     wChar path[260];
     FormatString(path, L"%s\\Shaders\\%s", QEngine->DataFolder, name);
-    return CreateShaderFromFile(path, vertexType, 0, nullptr);
+    return CreateShaderFromFile(path, vertexType, 0, GetGlobalShaderMacros());
 }
 
 void EngineInit(HWND, bool)

@@ -212,6 +212,8 @@ public:
     uint8_t                 ScriptCameraRequests[2] = {};  // one-frame requests of the script camera
     uint8_t                 CameraOneShot = 0;             // raised by the game load and the script camera
     uint8_t                 GameOverShown = 0;
+    uint8_t                 DeveloperTestMode = 0;         // the console holds game time while it is open
+    uint8_t                 SkipRender = 0;                // a script asked to draw nothing this frame
     uint8_t                 InGameEditorActive = 0;
     Frustum                 ViewFrustum = {};              // the camera's view x far projection
     Frustum                 CameraFrustum = {};            // the camera's view x projection

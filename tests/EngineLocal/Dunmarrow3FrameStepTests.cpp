@@ -12,6 +12,9 @@
 #include "Support/FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -326,6 +329,73 @@ TEST_F(FrameTimer, LoadingScreenIsRaisedOnceAndLoweredByTheNextFrame)
     StartClockAndWork(20);
     StepFrame();
     EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+}
+
+std::vector<std::string> RecordedSteps;
+void RecordStep(const char* step)
+{
+    RecordedSteps.push_back(step);
+}
+
+// One frame's steps, recorded as they run, against the frame's order.
+TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
+{
+    struct Case {
+        const char*              Name;
+        int32_t                  FlowState;
+        uint8_t                  Active;
+        uint8_t                  Resynchronise;
+        std::vector<std::string> Steps;
+    };
+    const Case cases[] = {
+        { "in game", EGPS_INGAME, 1, 0,
+          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
+            "UpdateWeather", "UpdateGameSound", "NormalPath", "WaitForUpdateThreads", "Render", "PresentFrame",
+            "LoadNewGamePreUpdate", "UpdateTutorialSteps" } },
+        { "front end", EGPS_MAINMENU, 1, 0,
+          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
+            "UpdateGameSound", "NormalPath", "WaitForUpdateThreads", "Render", "PresentFrame", "LoadNewGamePreUpdate",
+            "UpdateTutorialSteps" } },
+        { "resynchronising", EGPS_INGAME, 1, 1,
+          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
+            "UpdateWeather", "UpdateGameSound", "ResynchronisingPath", "ResynchroniseThreads", "LoadNewGamePreUpdate" } },
+        { "frozen", EGPS_INGAME, 0, 0, { "UpdateFrameTimer", "FinalPostPass", "PresentFrame" } },
+    };
+    FrameStepTrace = RecordStep;
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = c.FlowState;
+        GameGlobal.ResynchroniseRequest = c.Resynchronise;
+        Engine->WindowActive = c.Active;
+        Engine->WindowType = 0;
+        StartClockAndWork(20);
+        RecordedSteps.clear();
+        StepFrame();
+        EXPECT_EQ(RecordedSteps, c.Steps) << c.Name;
+    }
+    FrameStepTrace = nullptr;
+    GameGlobal.ResynchroniseRequest = 0;
+    Engine->WindowActive = 1;
+}
+
+// A camera that moves 5,000 units or more in one frame takes the resynchronising path.
+TEST_F(FrameTimer, CameraJumpResynchronisesTheThreads)
+{
+    struct Case {
+        float       Jump;
+        const char* Path;
+    };
+    const Case cases[] = { { 4999.0f, "NormalPath" }, { 5000.0f, "ResynchronisingPath" }, { 0.0f, "NormalPath" } };
+    FrameStepTrace = RecordStep;
+    StartClockAndWork(20);
+    StepFrame();                                   // the position of the first frame is the start
+    for (const Case& c : cases) {
+        Engine->Camera.Position.x += c.Jump;
+        WorkFor(20);
+        RecordedSteps.clear();
+        StepFrame();
+        EXPECT_NE(std::find(RecordedSteps.begin(), RecordedSteps.end(), c.Path), RecordedSteps.end()) << c.Jump;
+    }
+    FrameStepTrace = nullptr;
 }
 
 // Raising and lowering the loading screen shows the loading panel's background and hint;
