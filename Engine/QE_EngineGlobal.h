@@ -153,6 +153,8 @@ public:
     uint8_t  TestScriptRequest = 0;            // F9: the in-game update runs the test script
     uint8_t  MainMenuShown = 0;                // the main menu has been shown once
     int32_t  ScreenshotRequest = 0;            // 1 asks the frame for a screenshot pair
+    uint8_t  CursorWanted = 1;                 // cutscenes and the script camera clear it
+    uint8_t  CursorShown = 0;                  // the software cursor is drawn this frame
 
     // Ids of the shaders and the mesh the engine initialisation makes; -1 none.
     int32_t  CollisionShader = -1;

@@ -69,3 +69,5 @@ void ToggleInGameEditor(bool on)
 }
 void SetGameplayInputMode(int) {}
 void ResetTextLayout(CLabel*) {}
+bool IsPadCursorShown() { return true; }
+qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }

@@ -60,3 +60,11 @@ void SetGameplayInputMode(int mode);
 // until it exists text sprites are laid out at every draw and nothing is kept to reset.
 class CLabel;
 void ResetTextLayout(CLabel* label);
+
+// The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
+// table; until then the pad cursor shows whenever the game wants a cursor.
+bool IsPadCursorShown();
+// The day-night blend colour; its alpha above 0.75 is night, when the world lights the
+// cursor itself. Filled by the ambient cycle; until then it is always day (alpha 0).
+#include "Engine/QE_Math.h"
+qeFloat4 GetDayNightBlend();

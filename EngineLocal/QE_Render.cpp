@@ -2,6 +2,10 @@
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_DebugLines.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_Input.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_PostEffect.h"
 #include "Engine/QE_RenderOrder.h"
@@ -16,8 +20,45 @@
 
 #include <cstdlib>
 
+const int PANEL_CONSOLE = 56;
+
+static bool IsConsoleShown()
+{
+    CContainer<CGuiPanel>* panels = GetPanelList();
+    return panels && panels->ElementNum() > PANEL_CONSOLE && IsPanelVisible(PANEL_CONSOLE);
+}
+
+void UpdateCursorVisibility(QE_EngineGlobalClass* root)
+{
+    switch (root->InputDeviceKind) {
+    case 0:
+        root->CursorShown = root->CursorWanted;
+        break;
+    case 1:
+    case 2:
+        root->CursorShown = root->CursorWanted && IsPadCursorShown();
+        break;
+    default:
+        break;
+    }
+    if (IsConsoleShown()) {
+        root->CursorShown = 1;
+    }
+}
+
+// The cursor panel follows the mouse; its position is in GUI units like every panel's.
+static void BuildCursorSprite(CGuiPanel* cursor)
+{
+    qeFloat2 position = Input.Cursor.renderPos;
+    if (QEngine->GuiScaling && QEngine->GuiScaleX > 0.0f && QEngine->GuiScaleY > 0.0f) {
+        position = qeFloat2(position.x / QEngine->GuiScaleX, position.y / QEngine->GuiScaleY);
+    }
+    cursor->Position = position;
+    GuiPanelDraw(cursor);
+}
+
 // The GUI over the finished image: the panels' batches are built, then drawn in panel
-// draw order while the GUI is shown.
+// draw order while the GUI is shown; the software cursor goes over everything.
 static void RenderGui(RenderDevice* device)
 {
     device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
@@ -27,6 +68,16 @@ static void RenderGui(RenderDevice* device)
     BuildGuiPanels();
     if (QEngine->ShowGui) {
         DrawGuiPanels();
+    }
+    UpdateCursorVisibility(QEngine);
+    // At night the world shows its own lit cursor; the console always has the arrow.
+    const bool daylight = GetDayNightBlend().w <= 0.75f;
+    if (!QEngine->HudHidden && QEngine->CursorShown && (IsConsoleShown() || daylight)) {
+        CGuiPanel* cursor = GetCursorPanel();
+        BuildCursorSprite(cursor);
+        if (QEngine->ShowGui) {
+            RenderGuiPanel(cursor);
+        }
     }
     device->Lock.Unlock();
 }

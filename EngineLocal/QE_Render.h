@@ -3,3 +3,6 @@
 
 void Render();                                 // draws the frame
 void TakeScreenShot();                         // the back buffer into "Screenshots\...png"
+class QE_EngineGlobalClass;
+// Whether the software cursor is drawn this frame, from the input method and the console.
+void UpdateCursorVisibility(QE_EngineGlobalClass* root);

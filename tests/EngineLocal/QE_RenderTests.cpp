@@ -7,6 +7,12 @@
 #include "Engine/QE_RenderDevice.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDevice.h"
+#include "Support/FileTestEnvironment.h"
+#include "Support/GuiFixtures.h"
+#include "Support/TestFiles.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_Input.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +21,16 @@
 namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Frame render test", true), 0);
+
+// The separate panels live as long as the program: give them back before it ends.
+class GuiReleaseEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+
+const uint32_t YELLOW = 0xFF00FFFFu;
+const uint32_t MAGENTA = 0xFFFF00FFu;
 
 std::vector<std::wstring> ScreenshotFiles()
 {
@@ -103,6 +119,69 @@ TEST_F(FrameRender, ScreenshotRequestWritesTwoPngsOfTheWindowSizeInAGameOnly)
             }
         }
     }
+}
+
+// The GUI panel over the scene and the software cursor over the panel, read back from the
+// back buffer where each lies.
+TEST_F(FrameRender, CursorIsDrawnOverThePanelAndThePanelOverTheScene)
+{
+    QEngine->GuiScaling = 0;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CreateDirectoryW(L"FrameFixtures", nullptr);
+    WriteFileBytes(L"FrameFixtures\\Yellow.dds", SolidDds(8, YELLOW));
+    WriteFileBytes(L"FrameFixtures\\Magenta.dds", SolidDds(8, MAGENTA));
+    CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
+    panel->Load(WriteFixture(L"FrameFixtures", L"panel.pan",
+                             "Size: 200 200\n"
+                             "SpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Yellow.dds "
+                             "SourceRect: 0 8 0 8 Scale: 25 25 } }\n")
+                    .c_str());
+    panel->Position = qeFloat2(100.0f, 100.0f);
+    panel->Visible = true;
+    PanelDrawOrder.AddValue(0);
+    CGuiPanel* cursor = GetCursorPanel();
+    cursor->ReleaseControls();
+    cursor->Load(WriteFixture(L"FrameFixtures", L"cursor.pan",
+                              "Size: 16 16\n"
+                              "SpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Magenta.dds "
+                              "SourceRect: 0 8 0 8 Scale: 2 2 } }\n")
+                     .c_str());
+    cursor->Visible = true;
+
+    struct Case {
+        uint8_t CursorWanted;
+        bool    CursorDrawn;
+    };
+    const Case cases[] = { { 1, true }, { 0, false } };
+    for (const Case& c : cases) {
+        QEngine->InputDeviceKind = 0;
+        QEngine->CursorWanted = c.CursorWanted;
+        Input.Cursor.renderPos = qeFloat2(150.0f, 150.0f);
+        Render();
+        RenderDevice* device = GetRenderDevice();
+        ID3D11Resource* resource = nullptr;
+        device->BackBufferView->GetResource(&resource);
+        ASSERT_NE(resource, nullptr);
+        uint32_t width = 0, height = 0;
+        const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+        resource->Release();
+        ASSERT_GE(width, 400u);
+        ASSERT_GE(height, 400u);
+        auto at = [&](int x, int y) { return shown[(size_t)y * width + x] | 0xFF000000u; };
+        EXPECT_NE(at(50, 50), YELLOW);                 // the scene beside the panel
+        EXPECT_NE(at(50, 50), MAGENTA);
+        EXPECT_EQ(at(120, 120), YELLOW);               // the panel
+        EXPECT_EQ(at(250, 250), YELLOW);
+        EXPECT_EQ(at(157, 157), c.CursorDrawn ? MAGENTA : YELLOW) << (int)c.CursorWanted;   // the cursor over it
+        EXPECT_EQ(at(170, 170), YELLOW);               // past the cursor's 16 pixels
+        EXPECT_EQ(QEngine->CursorShown, c.CursorWanted);
+    }
+    PanelDrawOrder.DeleteAllPointers();
+    PanelTable[0]->ReleaseControls();
+    PanelTable.DeleteAllPointers();
+    QEngine->CursorWanted = 1;
 }
 
 }  // namespace
