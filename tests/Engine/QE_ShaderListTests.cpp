@@ -119,6 +119,8 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"morva3_difuse_shader.fx", { global } },
         { L"morva3_grey_shader.fx", { global } },
         { L"morva3_overdraw_shader.fx", { global } },
+        { L"RenderVertexGeometry.fx", { global } },
+        { L"RenderSuns.fx", { global } },
         { L"Plain.fx", { global } },
         { L"ColorFade.fx", { global } },
         { L"Vignette.fx", { global } },
