@@ -34,6 +34,24 @@ void EnginePreInit()
         QEngine->WorkingDirectory[0] = 0;
     }
     copywchar(L"Data", QEngine->DataFolder);
+    // The start-up values that the configuration and the options may change later.
+    QE_EngineGlobalClass* engine = QEngine;
+    engine->UseModOverride = 0;
+    engine->RunGameCounter = 0;
+    engine->RunLastUpdateCounter = 0;
+    engine->CascadePartition[0] = 7;
+    engine->CascadePartition[1] = 27;
+    engine->CascadePartition[2] = 100;
+    engine->Settings.FrameLimit = 120.0f;
+    engine->Settings.NebulaDensity = 0.4f;
+    const int switchedOn[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
+                               CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
+    for (int flag : switchedOn) {
+        engine->OptionFlags[flag] = 1;
+    }
+    engine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 0;
+    engine->FrameRateIndex = 5;
+    engine->MinFrameTime = 1.0f / 120.0f;
     LogMessage(L"EnginePreInit<<<");
 }
 

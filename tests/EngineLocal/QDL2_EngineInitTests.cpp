@@ -39,4 +39,26 @@ TEST_F(EngineInitDefaults, EngineResourceIdsStartAtNone)
     }
 }
 
+TEST_F(EngineInitDefaults, PreInitSetsTheStartUpValues)
+{
+    QEngine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 1;
+    QEngine->CascadePartition[1] = 3;
+    EnginePreInit();
+    const int on[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
+                       CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
+    for (int flag : on) {
+        EXPECT_EQ(QEngine->OptionFlags[flag], 1) << flag;
+    }
+    EXPECT_EQ(QEngine->OptionFlags[CHC_MOUSEBUTTONSINVERTED], 0);
+    EXPECT_EQ(QEngine->CascadePartition[0], 7);
+    EXPECT_EQ(QEngine->CascadePartition[1], 27);
+    EXPECT_EQ(QEngine->CascadePartition[2], 100);
+    EXPECT_FLOAT_EQ(QEngine->Settings.FrameLimit, 120.0f);
+    EXPECT_FLOAT_EQ(QEngine->Settings.NebulaDensity, 0.4f);
+    EXPECT_EQ(QEngine->FrameRateIndex, 5);
+    EXPECT_FLOAT_EQ(QEngine->MinFrameTime, 1.0f / 120.0f);
+    EXPECT_STREQ(QEngine->DataFolder, L"Data");
+    EXPECT_NE(QEngine->WorkingDirectory[0], 0);
+}
+
 }  // namespace
