@@ -195,8 +195,16 @@ void EngineInit(HWND, bool)
         GetRenderDevice()->MipGenShader = CreateDataShader(L"GenerateMipMaps.fx", VD_XYZUV);
         LoadRGBPalette(GetRGBPalette());
     }
-    InitSSAOShaders();
+    // The ambient-occlusion shaders only when the option asks for occlusion at all; the
+    // pass draws nothing while its scale is 0.
+    if (!launcher && engine->Settings.SsaoMapScale > 0.0f) {
+        InitSSAOShaders();
+    }
+    // The nebula sphere of the editor's debug spheres is registered here by the mesh
+    // manager's CreateMesh once meshes load from files.
     InitDebugLineSystem();
+    // The mesh render list, the fonts, the cursor table and the on-screen text windows
+    // join here with the mesh draw and the GUI's text modules.
     InitDirectInput();
     LogMessage(L"InitDirectInput");
     GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre
