@@ -1,4 +1,5 @@
 #include "QE_DataLoad.h"
+#include "QE_ViewDistances.h"
 #include "QE_GameConfiguration.h"
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
@@ -193,5 +194,6 @@ void LoadConfigFile(QE_EngineGlobalClass* root)
     root->MultisampleQuality = 0;
     root->MultisampleSampleSetting = 1;
     root->MultisampleQualitySetting = 0;
+    ApplyDistanceLevel(root->EnvironmentQuality);
     LogMessage(L"LoadConfigFile<<");
 }

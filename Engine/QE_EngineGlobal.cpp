@@ -107,8 +107,11 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
-    delete MaterialList;                       // logs its animated-texture list, frees every material
+    // The material list first (it logs its animated-texture list), then the objects the
+    // engine kept, then the DLC list; the curves and the rest go with the members.
+    delete MaterialList;
     MaterialList = nullptr;
+    EngineObjects.DeleteAllPointers();
     DlcList.DeleteAllPointers();
     delete[] ActiveModList;
     ActiveModList = nullptr;

@@ -11,6 +11,7 @@
 #include "QE_Settings.h"
 #include "QE_Math.h"
 #include "QE_Graph.h"
+#include "QE_Camera.h"
 #include "QE_SoundQueue.h"
 
 #include <windows.h>
@@ -139,7 +140,31 @@ public:
     // Cameras.
     qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
     float    FarPlaneDistance;                 // 2640 after engine initialisation
+    // The curves are destroyed in the reverse of this order: the 3-wide one first, the
+    // shake curve last.
     CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
+    CGraph   HudHintTranspCurve;               // "%s\Graphs\HudHintTransp.gra"
+    CGraph   HudWarningCurve;                  // "Data\Graphs\HUDWarning.gra"
+    CGraph3  IsometryCameraGraph;              // eye offset from the target by zoom (time)
+    CCamera  Camera;                           // the game's main camera
+    float    NearPlaneDistance = 2.0f;
+    float    ViewDistances[6] = {};            // set by the engine initialisation
+    float    LeftButtonHeldTime = 0.0f;        // seconds the left button has been held (camera modes 1..4)
+    uint8_t  TestScriptRequest = 0;            // F9: the in-game update runs the test script
+    uint8_t  MainMenuShown = 0;                // the main menu has been shown once
+    int32_t  ScreenshotRequest = 0;            // 1 asks the frame for a screenshot pair
+    uint8_t  CursorWanted = 1;                 // cutscenes and the script camera clear it
+    uint8_t  CursorShown = 0;                  // the software cursor is drawn this frame
+
+    // Ids of the shaders and the mesh the engine initialisation makes; -1 none.
+    int32_t  CollisionShader = -1;
+    int32_t  WhiteShader = -1;
+    int32_t  DiffuseShader = -1;
+    int32_t  GreyShader = -1;
+    int32_t  OverdrawShader = -1;
+    int32_t  LookupCopyShader = -1;            // lookup-texture copy and stamp passes
+    int32_t  LookupStampShader = -1;
+    int32_t  NebulaSphereMesh = -1;
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
     CMaterialList*      MaterialList;          // the one material table, made with the root

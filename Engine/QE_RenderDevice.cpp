@@ -105,8 +105,11 @@ core's objects. A full-screen swap chain is put back in a window first: it must 
 released in full-screen state.
 ================
 */
+static void ReleaseAdapterFactory();
+
 void ReleaseDeviceAndSwapChain(RenderDevice* device)
 {
+    ReleaseAdapterFactory();
     if (!device) {
         return;
     }
@@ -185,6 +188,34 @@ int32_t ChooseBestAdapter(int32_t adapterCount, const int32_t* memory, const wCh
     return chosen;
 }
 
+// One DXGI factory for the whole start-up: the adapter check makes it and every later
+// look at the adapters reuses it (each new factory costs a long enumeration under some
+// drivers). Callers get their own reference; the device release drops the kept one.
+static IDXGIFactory* KeptAdapterFactory = nullptr;
+
+static HRESULT AcquireAdapterFactory(IDXGIFactory** factory)
+{
+    if (!KeptAdapterFactory) {
+        HRESULT created = CreateDXGIFactory(__uuidof(IDXGIFactory), (void**)&KeptAdapterFactory);
+        if (FAILED(created)) {
+            KeptAdapterFactory = nullptr;
+            *factory = nullptr;
+            return created;
+        }
+    }
+    KeptAdapterFactory->AddRef();
+    *factory = KeptAdapterFactory;
+    return S_OK;
+}
+
+static void ReleaseAdapterFactory()
+{
+    if (KeptAdapterFactory) {
+        KeptAdapterFactory->Release();
+        KeptAdapterFactory = nullptr;
+    }
+}
+
 int32_t CheckGraphiscAdapter()
 {
     QEngine->AdapterIndex = 0;
@@ -192,7 +223,7 @@ int32_t CheckGraphiscAdapter()
     if (QEngine->OptionFlags[CHC_SWITCHTOBESTADAPTER]) {
         LogMessage(L"CheckGraphiscAdapterA");
         IDXGIFactory* factory = nullptr;
-        HRESULT created = CreateDXGIFactory(__uuidof(IDXGIFactory), (void**)&factory);
+        HRESULT created = AcquireAdapterFactory(&factory);
         if (FAILED(created)) {
             LogMessage(L"Error! CreateDXGIFactory fail!");
             return 1;
@@ -274,7 +305,7 @@ bool IsDisplayModeAvailable(int32_t width, int32_t height)
 {
     for (;;) {
         AdapterOutput chain;
-        if (FAILED(CreateDXGIFactory(__uuidof(IDXGIFactory), (void**)&chain.Factory))) {
+        if (FAILED(AcquireAdapterFactory(&chain.Factory))) {
             LogMessage(L"Error! CreateDXGIFactory fail!");
             return false;
         }
@@ -551,7 +582,7 @@ even adapter 0 has none or a step fails (logged).
 static bool OpenChosenAdapter(AdapterOutput* chain)
 {
     for (;;) {
-        if (FAILED(CreateDXGIFactory(__uuidof(IDXGIFactory), (void**)&chain->Factory))) {
+        if (FAILED(AcquireAdapterFactory(&chain->Factory))) {
             LogMessage(L"Error! CreateDXGIFactory fail!");
             return false;
         }
@@ -655,7 +686,7 @@ void DXSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync
     QEngine->VSyncState = vsync ? 1 : 0;
 
     AdapterOutput chain;
-    if (FAILED(CreateDXGIFactory(__uuidof(IDXGIFactory), (void**)&chain.Factory))) {
+    if (FAILED(AcquireAdapterFactory(&chain.Factory))) {
         LogMessage(L"Error! CreateDXGIFactory fail!");
         return;
     }

@@ -341,7 +341,18 @@ private:
 
 }  // namespace
 
+// One stage from source bytes already read (null: read the file now); a file that could
+// not be read counts as not found.
+static HRESULT CompileShaderStage(const wChar* path, const std::vector<uint8_t>* given, bool givenRead,
+                                  ShaderMacroSet* set, int32_t stage, ID3DBlob** code);
+
 HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code)
+{
+    return CompileShaderStage(path, nullptr, false, set, stage, code);
+}
+
+static HRESULT CompileShaderStage(const wChar* path, const std::vector<uint8_t>* given, bool givenRead,
+                                  ShaderMacroSet* set, int32_t stage, ID3DBlob** code)
 {
     *code = nullptr;
     const D3D_SHADER_MACRO* macros = nullptr;
@@ -353,13 +364,19 @@ HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t st
         return S_OK;
     }
     ID3DBlob* messages = nullptr;
-    std::vector<uint8_t> source;
+    std::vector<uint8_t> read;
+    const std::vector<uint8_t>* source = given;
+    bool available = givenRead;
+    if (!given) {
+        available = ReadWholeFile(path, read);
+        source = &read;
+    }
     HRESULT result = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-    if (ReadWholeFile(path, source)) {
+    if (available) {
         char sourceName[SHADER_PATH_CAPACITY];
         FormatStringNarrow(sourceName, "%ls", path);
         FileLayerInclude includes(path);
-        result = D3DCompile(source.data(), source.size(), sourceName, macros, &includes, STAGE_PROFILES[stage].Entry,
+        result = D3DCompile(source->data(), source->size(), sourceName, macros, &includes, STAGE_PROFILES[stage].Entry,
                             STAGE_PROFILES[stage].Target, SHADER_COMPILE_FLAGS, 0, code, &messages);
     }
     if (FAILED(result)) {
@@ -494,38 +511,50 @@ bool BuildInputLayout(ShaderEntry* entry, bool instanced, ID3DBlob* code, bool l
     return true;
 }
 
-// The two stage scans of one creation or reload. Every scan is stopped exactly once.
+// The source of one creation or reload, read once: every stage compiles from it, and the
+// hull and geometry stages are looked for in it ("HS(" and "GS(" near the start of a line,
+// as the standalone file scans do).
+bool SourceLineHolds(const std::vector<uint8_t>& source, const char* needle)
+{
+    const size_t needleLength = strlen(needle);
+    size_t lineStart = 0;
+    while (lineStart < source.size()) {
+        size_t lineEnd = lineStart;
+        while (lineEnd < source.size() && source[lineEnd] != '\n') {
+            lineEnd++;
+        }
+        const size_t reachEnd = lineStart + (size_t)SHADER_SCAN_LINE_REACH;
+        for (size_t i = lineStart; i + needleLength <= lineEnd && i < reachEnd; i++) {
+            if (memcmp(&source[i], needle, needleLength) == 0) {
+                return true;
+            }
+        }
+        lineStart = lineEnd + 1;
+    }
+    return false;
+}
+
 struct StageScans {
-    ShaderFileScan* Hull = nullptr;
-    HANDLE          HullThread = nullptr;
-    ShaderFileScan* Geometry = nullptr;
-    HANDLE          GeometryThread = nullptr;
+    std::vector<uint8_t> Source;
+    bool                 Read = false;
+    bool                 Hull = false;
+    bool                 Geometry = false;
 
     void Start(const wChar* path)
     {
-        Geometry = StartShaderFileScan(L"GS(", path, &GeometryThread);
-        Hull = StartShaderFileScan(L"HS(", path, &HullThread);
-    }
-    bool WaitHull() { return Hull && WaitShaderFileScan(Hull); }
-    bool WaitGeometry() { return Geometry && WaitShaderFileScan(Geometry); }
-    void StopHull()
-    {
-        if (Hull) {
-            StopShaderFileScan(Hull, HullThread);
-            Hull = nullptr;
+        Read = ReadWholeFile(path, Source);
+        if (Read) {
+            Hull = SourceLineHolds(Source, "HS(");
+            Geometry = SourceLineHolds(Source, "GS(");
         }
     }
-    void StopGeometry()
+    bool WaitHull() const { return Hull; }
+    bool WaitGeometry() const { return Geometry; }
+    void StopHull() {}
+    void StopGeometry() {}
+    HRESULT Compile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code) const
     {
-        if (Geometry) {
-            StopShaderFileScan(Geometry, GeometryThread);
-            Geometry = nullptr;
-        }
-    }
-    ~StageScans()
-    {
-        StopHull();
-        StopGeometry();
+        return CompileShaderStage(path, &Source, Read, set, stage, code);
     }
 };
 
@@ -548,11 +577,11 @@ struct StageMessages {
 };
 
 template <typename Shader>
-bool BuildStage(ShaderEntry* entry, int32_t stage, const StageMessages& messages, Shader** field,
+bool BuildStage(const StageScans& scans, ShaderEntry* entry, int32_t stage, const StageMessages& messages, Shader** field,
                 HRESULT (STDMETHODCALLTYPE ID3D11Device::*create)(const void*, SIZE_T, ID3D11ClassLinkage*, Shader**))
 {
     ID3DBlob* code = nullptr;
-    HRESULT result = CompileShaderFromFile(entry->Path, entry->MacroSet, stage, &code);
+    HRESULT result = scans.Compile(entry->Path, entry->MacroSet, stage, &code);
     if (FAILED(result) || !code) {
         if (messages.Compile) {
             LogMessage(messages.Compile, entry->Path);
@@ -584,11 +613,11 @@ bool BuildStage(ShaderEntry* entry, int32_t stage, const StageMessages& messages
 bool BuildOptionalStages(ShaderEntry* entry, StageScans* scans)
 {
     if (scans->WaitHull()) {
-        if (!BuildStage(entry, SHADER_STAGE_HS,
+        if (!BuildStage(*scans, entry, SHADER_STAGE_HS,
                         { L"Error! The HS FX file cannot be compiled.  <%s>",
                           L"Error! CreateHullShader (TessControlPointShader) <%s>" },
                         &entry->HullShader, &ID3D11Device::CreateHullShader) ||
-            !BuildStage(entry, SHADER_STAGE_DS,
+            !BuildStage(*scans, entry, SHADER_STAGE_DS,
                         { L"Error! The DS FX file cannot be compiled.  <%s>",
                           L"Error! CreateDomainShader (TessVertexShader) <%s>" },
                         &entry->DomainShader, &ID3D11Device::CreateDomainShader)) {
@@ -597,7 +626,7 @@ bool BuildOptionalStages(ShaderEntry* entry, StageScans* scans)
     }
     scans->StopHull();
     if (scans->WaitGeometry()) {
-        if (!BuildStage(entry, SHADER_STAGE_GS,
+        if (!BuildStage(*scans, entry, SHADER_STAGE_GS,
                         { L"Error! The GS FX file cannot be compiled.  <%s>", L"Error! CreateGeometryShader <%s>" },
                         &entry->GeometryShader, &ID3D11Device::CreateGeometryShader)) {
             return false;
@@ -730,11 +759,11 @@ int32_t CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t inst
     ShaderEntry* entry = &ShaderTable[number];
     StageScans scans;
     FillClaimedEntry(entry, number, resolved, vertexType, set);
-    scans.Start(entry->Path);
     RENDER_UNLOCK();
+    scans.Start(entry->Path);
 
     ID3DBlob* code = nullptr;
-    HRESULT result = CompileShaderFromFile(entry->Path, set, SHADER_STAGE_VS, &code);
+    HRESULT result = scans.Compile(entry->Path, set, SHADER_STAGE_VS, &code);
     if (FAILED(result) || !code) {
         LogMessage(L"Error! The VS FX file cannot be compiled. Shader:<%s>  Out:<%s>", path, entry->Path);
         LogHResultText(result);
@@ -744,7 +773,7 @@ int32_t CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t inst
     const bool vertexBuilt = BuildVertexStage(entry, code, instanced != 0, true);
     code->Release();
     if (!vertexBuilt || !BuildOptionalStages(entry, &scans) ||
-        !BuildStage(entry, SHADER_STAGE_PS,
+        !BuildStage(scans, entry, SHADER_STAGE_PS,
                     { L"Error! The PS FX file cannot be compiled. <%s>", L"Error! CreatePixelShader <%s>" },
                     &entry->PixelShader, &ID3D11Device::CreatePixelShader)) {
         ApplyErrorShaderFallback(entry);
@@ -1000,12 +1029,12 @@ void ReloadShader(int32_t number)
     ReleaseEntryObjects(entry);
 
     ID3DBlob* code = nullptr;
-    bool built = SUCCEEDED(CompileShaderFromFile(entry->Path, entry->MacroSet, SHADER_STAGE_VS, &code)) && code;
+    bool built = SUCCEEDED(scans.Compile(entry->Path, entry->MacroSet, SHADER_STAGE_VS, &code)) && code;
     if (!built) {
         LogMessage(L"Error! The Reload VS FX file cannot be compiled. <%s>", entry->Path);
     } else {
         built = BuildVertexStage(entry, code, false, false) && BuildOptionalStages(entry, &scans) &&
-                BuildStage(entry, SHADER_STAGE_PS, { L"Error! The Reload PS FX file cannot be compiled. <%s>", nullptr },
+                BuildStage(scans, entry, SHADER_STAGE_PS, { L"Error! The Reload PS FX file cannot be compiled. <%s>", nullptr },
                            &entry->PixelShader, &ID3D11Device::CreatePixelShader);
     }
     if (code) {

@@ -6,6 +6,9 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
+#include "EngineLocal/QDL2_DrawLoadingScreen.h"
+#include "EngineLocal/Dunmarrow3GameCamera.h"
+#include "Engine/QE_Frustum.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_DebugLines.h"
 #include "Engine/QE_PostEffect.h"
@@ -31,6 +34,15 @@ static void SystemSleepMs(uint32_t ms)
 }
 
 FrameClock FrameTimerClock = { SystemNowMs, SystemSleepMs };
+
+void (*FrameStepTrace)(const char* step) = nullptr;
+
+static void TraceStep(const char* step)
+{
+    if (FrameStepTrace) {
+        FrameStepTrace(step);
+    }
+}
 
 static float FrameSamples[FRAME_SAMPLE_COUNT];   // the last measured deltas
 
@@ -168,6 +180,7 @@ static void LogSlowGameUpdatePhases()
 const int PANEL_TUTORIAL_HOLD_A = 29;
 const int PANEL_TUTORIAL_HOLD_B = 31;
 const int PANEL_TUTORIAL_PAUSE  = 36;
+const int PANEL_DEVELOPER_CONSOLE = 56;
 
 // One render phase's slow line: its profile slot, the line and the time above which it is written.
 struct SlowRenderPhase {
@@ -227,7 +240,9 @@ static void StepResynchronisingFrame()
     WaitUntilWorkDone(GlobalThreads.Assembly);
     WaitUntilWorkDone(GlobalThreads.AnimalPaths);
     WaitUntilWorkDone(GlobalThreads.AmbientSky);
+    TraceStep("ResynchroniseThreads");
     GlobalThreads.HoldTextureAndMeshThread();
+    TraceStep("LoadNewGamePreUpdate");
     LoadNewGamePreUpdate();
     GlobalThreads.ResumeTextureAndMeshThread();
     GlobalThreads.Assembly.Work = 1;
@@ -235,15 +250,20 @@ static void StepResynchronisingFrame()
 
 static void StepNormalFrame(QE_EngineGlobalClass* engine)
 {
+    TraceStep("WaitForUpdateThreads");
     WaitForUpdateThreads();
     StartProfileTimer(PROFILE_RENDER);
-    Render();
+    if (!GameGlobal.SkipRender) {
+        TraceStep("Render");
+        Render();
+    }
     StopProfileTimer(PROFILE_RENDER);
     if (engine->LogSlowFrames) {
         LogSlowRenderPhases();
     }
     StepWorldUpkeep();
     StartProfileTimer(PROFILE_PRESENT);
+    TraceStep("PresentFrame");
     PresentFrame();
     StopProfileTimer(PROFILE_PRESENT);
     StopProfileTimer(PROFILE_WHOLE_FRAME);
@@ -252,8 +272,10 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     if (engine->LogSlowFrames && engine->LastFrameTime > 0.1f) {
         LogMessage(L"SLOW!!! TimeFrame: %0.5f", engine->LastFrameTime);
     }
+    TraceStep("LoadNewGamePreUpdate");
     LoadNewGamePreUpdate();
     if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE)) {
+        TraceStep("UpdateTutorialSteps");
         UpdateTutorialSteps(IsPanelVisible(PANEL_TUTORIAL_HOLD_A) || IsPanelVisible(PANEL_TUTORIAL_HOLD_B));
     }
 }
@@ -274,12 +296,19 @@ void StepFrame()
     int32_t flowStateAtStart = GameGlobal.GameFlowState;
 
     if (IsFrameFrozen(engine)) {
+        TraceStep("UpdateFrameTimer");
         UpdateFrameTimerStanding(engine);
+        TraceStep("FinalPostPass");
         DrawToBackBuffer(nullptr);   // the last final image again
+        TraceStep("PresentFrame");
         PresentFrame();
         return;
     }
-    if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
+    // Game time stands in the front end, and while the developer test mode holds the
+    // console (panel 56) open.
+    TraceStep("UpdateFrameTimer");
+    const bool consoleHoldsTime = GameGlobal.DeveloperTestMode && IsPanelVisible(PANEL_DEVELOPER_CONSOLE);
+    if (GameGlobal.GameFlowState == EGPS_MAINMENU || consoleHoldsTime) {
         UpdateFrameTimerStanding(engine);
     } else {
         UpdateFrameTimer(engine);
@@ -288,8 +317,15 @@ void StepFrame()
         engine->FrameDelta += FRAME_STEP_DELTA;
         engine->AddFrameStep = 0;
     }
+    TraceStep("UpdateGameTime");
     UpdateGameTime(engine, GameGlobal.GameFlowState == EGPS_INGAME);
+    // The free camera's mouse look is no activity that switches the input method.
+    const uint8_t mouseActivity = Input.keyboardMouseActivity;
+    TraceStep("UpdateInput");
     UpdateInput();
+    if (engine->WindowActive && GameGlobal.CameraMode == 4) {
+        Input.keyboardMouseActivity = mouseActivity;
+    }
     if (GameGlobal.GameStatus == 1) {
         ResetVirtualCursor(&Input);
     }
@@ -297,23 +333,46 @@ void StepFrame()
 
     GlobalThreads.Assembly.SlowIdle = 0;
     GlobalThreads.AmbientSky.SlowIdle = 0;
-    GlobalThreads.HumansPaths.Work = 1;
+    TraceStep("UpdateDebugLines");
     UpdateDebugLines(engine->FrameDelta, engine->EffectsFrozen != 0);
     ResetEffectBuffers();
+    GameGlobal.SkipRender = 0;
+    TraceStep("UpdateGameCamera");
+    UpdateGameCamera(nullptr);
+    BuildFrustumFromMatrix(&GameGlobal.CameraFrustum, engine->Camera.ViewProjection);
+    BuildFrustumFromMatrix(&GameGlobal.ViewFrustum, engine->Camera.ViewFarProjection);
+    GlobalThreads.HumansPaths.Work = 1;
+    TraceStep("GameUpdate");
     GameUpdate();
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
+        TraceStep("UpdateWeather");
         GameGlobal.Player.Weather.UpdateWeather();
     }
+    TraceStep("UpdateGameSound");
     UpdateGameSound();
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();
     }
     if (GlobalThreads.ProgressBar.Work == 1) {
+        TraceStep("LowerLoadingScreen");
         GlobalThreads.ProgressBar.Work = 0;
+        ShowLoadingScreenControls();
     }
 
-    bool resynchronise = GameGlobal.GameFlowState != flowStateAtStart || GameGlobal.ResynchroniseRequest;
+    // A camera that jumped 5,000 units or more in one frame resynchronises the threads.
+    static bool cameraKnown = false;
+    static qeFloat3 lastCameraPosition;
+    if (!cameraKnown) {
+        lastCameraPosition = engine->Camera.Position;
+        cameraKnown = true;
+    }
+    const qeFloat3 jump = engine->Camera.Position - lastCameraPosition;
+    lastCameraPosition = engine->Camera.Position;
+    const bool cameraJumped = DotFloat3(jump, jump) >= 2.5e7f;
+    bool resynchronise = GameGlobal.GameFlowState != flowStateAtStart || cameraJumped ||
+                         GameGlobal.ResynchroniseRequest;
+    TraceStep(resynchronise ? "ResynchronisingPath" : "NormalPath");
     if (resynchronise) {
         StepResynchronisingFrame();
     } else {

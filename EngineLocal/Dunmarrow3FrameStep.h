@@ -22,3 +22,7 @@ void UpdateFrameTimer(QE_EngineGlobalClass* engine);
 void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame);
 bool IsFrameFrozen(const QE_EngineGlobalClass* engine);
 void StepFrame();
+
+// Receives the name of each step of a frame as it runs, while set (tests record a frame
+// with it); null in the game.
+extern void (*FrameStepTrace)(const char* step);

@@ -16,6 +16,10 @@
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "Engine/QE_SSAO.h"
 #include "EngineLocal/QDL2_RenderPeriphery.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_RenderStates.h"
+#include "Engine/QE_ShaderList.h"
+#include "Engine/QE_VertexList.h"
 
 /*
 ================
@@ -36,6 +40,16 @@ int CoreGameInit()
     BuildSSAOOffsets(GetSSAORecord());
     LogMessage(L"CoreGameInit1");
     ApplySoundVolumeOptions();
+    // The frame light set gets its default sun, and the environment capture its shaders.
+    if (RenderDevice* device = GetRenderDevice()) {
+        InitCubemapCaptureShaders(device);
+        if (device->CubemapCapture) {
+            device->CubemapCapture->GeometryShader =
+                CreateShaderFromFile(L"Data\\Shaders\\Cubemap\\RenderVertexGeometry.fx", VD_XYZNTUV, 0, GetGlobalShaderMacros());
+            device->CubemapCapture->SunShader =
+                CreateShaderFromFile(L"Data\\Shaders\\Cubemap\\RenderSuns.fx", VD_XYZNTUV, 0, GetGlobalShaderMacros());
+        }
+    }
     LogMessage(L"CoreGameInit2");
     LogMessage(L"CoreGameInit3");
     wChar panelList[MAX_PATH];

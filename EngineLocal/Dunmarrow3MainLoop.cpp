@@ -116,6 +116,7 @@ void RunGameStateStep()
     case GS_ENTERFRONTEND:
         Input.Mode = 0;
         PlayMenuMusic();
+        QEngine->MainMenuShown = 1;
         GameGlobal.GameState = GS_FRONTEND;
         break;
     case GS_LOADING:

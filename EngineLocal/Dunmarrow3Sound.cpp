@@ -77,7 +77,7 @@ void UpdateGameSound()
 {
     static bool     first = true;
     static qeFloat3 previous;
-    if (const CCamera* camera = GetGameCamera()) {
+    if (const CCamera* camera = &QEngine->Camera) {   // the game camera
         const qeFloat3 position = camera->Position;
         qeFloat3 front = camera->TargetPoint - position;
         const float length = LengthFloat3(front);

@@ -506,5 +506,6 @@ void StartLoadingScreen(float progress)
         return;
     }
     GlobalThreads.ProgressBar.Work = 1;
+    ShowLoadingScreenControls();
     SetRandomLoadingHint();
 }

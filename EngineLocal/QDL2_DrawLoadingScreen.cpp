@@ -8,6 +8,7 @@
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/GUI/QE_Sprite.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 
 #include <cmath>
 #include <cstring>
@@ -207,4 +208,27 @@ void StopLoadingScreenDrawing()
     GlobalThreads.ProgressBar.Work = 0;
     GlobalRenderLock.Lock(LockSource, __LINE__);
     GlobalRenderLock.Unlock();
+}
+
+/*
+================
+ShowLoadingScreenControls
+
+The background and the hint of the loading panel, shown whenever a load raises or ends
+the loading screen; the hint is laid out again for its next text.
+================
+*/
+void ShowLoadingScreenControls()
+{
+    CGuiPanel* panel = GetLoadingPanel();
+    if (!panel) {
+        return;
+    }
+    if (CSpriteHolder* background = FindSpriteHolder(panel, L"SPR_LoadingBackground")) {
+        background->Visible = true;
+    }
+    if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
+        hint->Visible = true;
+        ResetTextLayout(hint);
+    }
 }

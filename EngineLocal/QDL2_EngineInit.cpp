@@ -24,6 +24,8 @@
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/GUI/QE_GUI_Font.h"
 #include "EngineLocal/QDL2_RenderPeriphery.h"
+#include "Engine/QE_CameraMath.h"
+#include "Engine/QE_Options.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -37,6 +39,24 @@ void EnginePreInit()
         QEngine->WorkingDirectory[0] = 0;
     }
     copywchar(L"Data", QEngine->DataFolder);
+    // The start-up values that the configuration and the options may change later.
+    QE_EngineGlobalClass* engine = QEngine;
+    engine->UseModOverride = 0;
+    engine->RunGameCounter = 0;
+    engine->RunLastUpdateCounter = 0;
+    engine->CascadePartition[0] = 7;
+    engine->CascadePartition[1] = 27;
+    engine->CascadePartition[2] = 100;
+    engine->Settings.FrameLimit = 120.0f;
+    engine->Settings.NebulaDensity = 0.4f;
+    const int switchedOn[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
+                               CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
+    for (int flag : switchedOn) {
+        engine->OptionFlags[flag] = 1;
+    }
+    engine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 0;
+    engine->FrameRateIndex = 5;
+    engine->MinFrameTime = 1.0f / 120.0f;
     LogMessage(L"EnginePreInit<<<");
 }
 
@@ -66,13 +86,88 @@ effects, the ambient-occlusion shaders, the debug lines and the text overlay's p
 of the language follow the texture manager. Meshes and cursors join as their modules come.
 ================
 */
+static int ChoiceValue(const wChar* keyName)
+{
+    const OptionChoice* choice = QEngine->Options.FindChoiceOption(keyName);
+    return choice ? choice->m_selectedIndex : 0;
+}
+
+// The graphics settings in effect, one log line each.
+static void LogGraphicsSettings()
+{
+    QE_EngineGlobalClass* engine = QEngine;
+    const bool shadows = engine->CascadeLevels > 0 && engine->OptionFlags[CHC_SHADOWS];
+    LogMessage(shadows ? L"ShadowsOn: YES" : L"ShadowsOn: NO");
+    LogMessage(L"\tCascadeLevels: %d\n\tShadowMapSize: %d\n---------------------------------------",
+               engine->CascadeLevels, engine->ShadowMapSize);
+    LogMessage(L"Multisampling:\n\tMultisamplingCount: %d\n\tMultisamplingQuality: %d",
+               engine->MultisampleSampleSetting, engine->MultisampleQualitySetting);
+    LogMessage(L"Additional:\n\tTextureQuality: %d\n\tEnviromentQuality: %d", ChoiceValue(L"CHO_TEXTURE_QUALITY"),
+               ChoiceValue(L"CHO_ENVIROMENT_QUALITY"));
+    LogMessage(L"---------------------------------------");
+}
+
+// The main camera looks through a quarter-circle field of view over the whole back buffer.
+static void SetUpMainCamera()
+{
+    QE_EngineGlobalClass* engine = QEngine;
+    engine->Camera.WorkVectorE = qeFloat3(0.0f, 0.0f, 0.0f);
+    static const float viewDistances[6] = { 1800.0f, 2200.0f, 1120.0f, 1640.0f, 1440.0f, 1640.0f };
+    for (int i = 0; i < 6; i++) {
+        engine->ViewDistances[i] = viewDistances[i];
+    }
+    const float height = engine->BackBufferHeight > 0 ? (float)engine->BackBufferHeight : 1.0f;
+    SetCameraProjection(&engine->Camera, 0.7853982f, (float)engine->BackBufferWidth / height,
+                        engine->NearPlaneDistance, engine->FarPlaneDistance);
+}
+
+void ApplyVideoMemoryShadowDefaults(int32_t videoMemoryMB)
+{
+    struct Row {
+        int32_t FromMB;
+        float   Strength;
+        int32_t Samples;
+    };
+    static const Row rows[] = { { 2704, 1.0f, 64 }, { 2048, 0.8f, 48 }, { 1352, 0.6f, 32 }, { INT32_MIN, 0.0f, 0 } };
+    QE_Settings& settings = QEngine->Settings;
+    for (const Row& row : rows) {
+        if (videoMemoryMB >= row.FromMB) {
+            settings.ShadowStrength = row.Strength;
+            settings.VolumetricFogShadowSamples = row.Samples;
+            break;
+        }
+    }
+    settings.ShadowStrengthPollux = 0.47f;
+    settings.ShadowStrengthCastor = 1.0f;
+}
+
+// A shader of the data folder's "Shaders" folder.
+static int32_t CreateDataShader(const wChar* name, int32_t vertexType)
+{
+    wChar path[260];
+    FormatString(path, L"%s\\Shaders\\%s", QEngine->DataFolder, name);
+    return CreateShaderFromFile(path, vertexType, 0, GetGlobalShaderMacros());
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
+    QE_EngineGlobalClass* engine = QEngine;
+    engine->CameraShakeCurve.Load(L"Data\\Graphs\\CameraShake0.gra");
+    engine->IsometryCameraGraph.Load(L"Data\\Graphs\\IsometryCameraGraph.gra");
+    wChar path[260];
+    FormatString(path, L"%s\\Graphs\\HudHintTransp.gra", engine->DataFolder);
+    engine->HudHintTranspCurve.Load(path);
+    engine->HudWarningCurve.Load(L"Data\\Graphs\\HUDWarning.gra");
     LoadBaseData();
+    engine->HudHidden = 0;
+    engine->TestScriptRequest = 0;
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
-    QEngine->FarPlaneDistance = 2640.0f;
+    engine->NearPlaneDistance = 2.0f;
+    engine->FarPlaneDistance = 2640.0f;
+    SetUpMainCamera();
+    LogGraphicsSettings();
     CreateSoundUnit();
 
     InitTextureManager();
@@ -92,11 +187,28 @@ void EngineInit(HWND, bool)
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
+        engine->CollisionShader = CreateDataShader(L"qdl_collision_shader.fx", VD_XYZ);
+    }
+    engine->LookupCopyShader = CreateDataShader(L"LookupCopy.fx", VD_XYZRGBAUV);
+    engine->LookupStampShader = CreateDataShader(L"LookupStamp.fx", VD_XYZRGBAUV);
+    ApplyVideoMemoryShadowDefaults(engine->VideoMemoryMB);
+    InitPostEffects();
+    engine->WhiteShader = CreateDataShader(L"qdl_white.fx", VD_XYZNTUV);
+    engine->DiffuseShader = CreateDataShader(L"morva3_difuse_shader.fx", VD_XYZNTUV);
+    engine->GreyShader = CreateDataShader(L"morva3_grey_shader.fx", VD_XYZNTUV);
+    engine->OverdrawShader = CreateDataShader(L"morva3_overdraw_shader.fx", VD_XYZNTUV);
+    if (!launcher) {
         InitMipMapGeneration(GetRenderDevice());
+        GetRenderDevice()->MipGenShader = CreateDataShader(L"GenerateMipMaps.fx", VD_XYZUV);
         LoadRGBPalette(GetRGBPalette());
     }
-    InitPostEffects();
-    InitSSAOShaders();
+    // The ambient-occlusion shaders only when the option asks for occlusion at all; the
+    // pass draws nothing while its scale is 0.
+    if (!launcher && engine->Settings.SsaoMapScale > 0.0f) {
+        InitSSAOShaders();
+    }
+    // The nebula sphere of the editor's debug spheres is registered here by the mesh
+    // manager's CreateMesh once meshes load from files.
     InitDebugLineSystem();
     InitRenderPeripheryEngine();
     InitAllOverlays();
@@ -125,6 +237,10 @@ void ReleaseEngineResources()
     ReleaseForceFeedback();
     DestroyRGBPalette();
     DeinitAllMesh();                           // meshes hold Direct3D buffers: before the device goes
+    QEngine->CameraShakeCurve.ReleasePoints();
+    QEngine->IsometryCameraGraph.ReleasePoints();
+    QEngine->HudHintTranspCurve.ReleasePoints();
+    QEngine->HudWarningCurve.ReleasePoints();
     QEngine->EngineObjects.DeleteAllPointers();
     ReleasePostEffectResources();
     ClearDebugLines();

@@ -1,6 +1,7 @@
 #pragma once
 // Bringing the engine from a bare root object to a state in which frames can be drawn.
 #include <windows.h>
+#include <cstdint>
 
 // Start-up values, working directory and data folder; once, before the configuration.
 void EnginePreInit();
@@ -13,3 +14,6 @@ void EngineInit(HWND window, bool firstTime);
 void ReleaseEngineResources();
 
 extern bool EngineInitialised;
+
+// Volumetric fog shadow strength and sample count chosen from the adapter's video memory.
+void ApplyVideoMemoryShadowDefaults(int32_t videoMemoryMB);

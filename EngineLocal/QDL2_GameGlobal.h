@@ -10,6 +10,7 @@
 #include "Engine/QE_Graph.h"
 #include "Engine/QE_Math.h"
 #include "Engine/QE_ReferencedObject.h"
+#include "Engine/QE_Frustum.h"
 #include "Engine/Morvane/Morvane_AuxRecords.h"
 #include "Engine/Morvane/Morvane_CityRecords.h"
 #include "Engine/Morvane/Morvane_FieldRecords.h"
@@ -208,6 +209,15 @@ public:
     int32_t                 CameraMode = 0;
     float                   CameraTargetDistance = 0.0f;
     float                   CameraDistance = 0.0f;
+    uint8_t                 ScriptCameraHold = 0;          // the script camera holds its distance
+    uint8_t                 ScriptCameraRequests[2] = {};  // one-frame requests of the script camera
+    uint8_t                 CameraOneShot = 0;             // raised by the game load and the script camera
+    uint8_t                 GameOverShown = 0;
+    uint8_t                 DeveloperTestMode = 0;         // the console holds game time while it is open
+    uint8_t                 SkipRender = 0;                // a script asked to draw nothing this frame
+    uint8_t                 InGameEditorActive = 0;
+    Frustum                 ViewFrustum = {};              // the camera's view x far projection
+    Frustum                 CameraFrustum = {};            // the camera's view x projection
     qeMatrix                GameMatricesA[2];
     int32_t                 EmptyScript = -1;  // script slot of the empty script
     uint8_t                  OpeningPlacement = 0;          // the player is placing the first hall

@@ -3,6 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Sound.h"
 #include "Engine/QE_BaseTable.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -26,10 +27,15 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
     return false;
 }
 
-// The game camera comes with the camera control; until then the listener stays where it is.
-const CCamera* GetGameCamera()
+float GetTerrainHeight(float, float) { return 0.0f; }
+bool IsGuiWheelFree() { return true; }
+void SetSoftwareCursor(int shape)
 {
-    return nullptr;
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        LogMessage(L"Warning! SetSoftwareCursor %d: no cursor shapes yet", shape);
+    }
 }
 
 // The music manager reads its menu track from the music list; until it does, the first
@@ -52,3 +58,14 @@ void PlayMenuMusic()
 // No built-in tags and no script variables until the script interpreter lands.
 bool ResolveBuiltInTextTag(const wChar*, wChar*, int) { return false; }
 bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
+
+void ShowConsolePanel() { ShowPanel(56); }
+void CloseConsole() {}
+void ToggleInGameEditor(bool on)
+{
+    LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
+}
+void SetGameplayInputMode(int) {}
+void ResetTextLayout(CLabel*) {}
+bool IsPadCursorShown() { return true; }
+qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }

@@ -25,8 +25,16 @@ void HideWinterAssemblies();
 void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emitters of that sort
 bool CreateScriptAct(CScriptPointer* holder, const wChar* path, bool deferred);
 bool TornadoExists();                          // the tornado's assembly is present
-class CCamera;
-const CCamera* GetGameCamera();               // the game camera the sound listener follows; null until it exists
+
+// Height of the terrain under (x, z). Filled by the terrain; until then there is no
+// terrain, and the ground is the plane at height 0.
+float GetTerrainHeight(float x, float z);
+// True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
+// controls; until then no control takes it.
+bool IsGuiWheelFree();
+// Selects the software cursor's shape (1: the pan hand). Filled by the GUI's cursor
+// table; until then the cursor keeps its shape and the call is logged once.
+void SetSoftwareCursor(int shape);
 // The menu track of the music manager, from the main menu when it is shown. Until the
 // music list file is read, the first music row of the sound table is the menu track.
 void PlayMenuMusic();
@@ -35,3 +43,27 @@ void PlayMenuMusic();
 // into value, false (and nothing written) when the name is not known.
 bool ResolveBuiltInTextTag(const wChar* token, wChar* value, int size);
 bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
+
+// The developer console (panel 56): shown by the console's own opening, which fills its
+// contents; until the console module lands only its panel is shown. Closing clears the
+// console's object pointer and visible flag, which do not exist yet.
+void ShowConsolePanel();
+void CloseConsole();
+// The in-game map editor; until it exists the request is logged and nothing changes.
+void ToggleInGameEditor(bool on);
+// The gameplay input mode of the input system (mode 1 is the running game); until the
+// input modes exist the input keeps its mode.
+void SetGameplayInputMode(int mode);
+
+// A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
+// until it exists text sprites are laid out at every draw and nothing is kept to reset.
+class CLabel;
+void ResetTextLayout(CLabel* label);
+
+// The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
+// table; until then the pad cursor shows whenever the game wants a cursor.
+bool IsPadCursorShown();
+// The day-night blend colour; its alpha above 0.75 is night, when the world lights the
+// cursor itself. Filled by the ambient cycle; until then it is always day (alpha 0).
+#include "Engine/QE_Math.h"
+qeFloat4 GetDayNightBlend();

@@ -39,7 +39,7 @@ void ResetEffectBuffers()
 
 void RunLightCulling(const qeMatrix& projection, const qeMatrix& view)
 {
-    SetEffectsCamera(GetGameCamera());
+    SetEffectsCamera(&QEngine->Camera);
     RunForwardPlusFrame(GetForwardPlusManager(), projection, view);
 }
 

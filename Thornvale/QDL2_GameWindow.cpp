@@ -7,6 +7,15 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_ShaderList.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_TextureList.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+
+#include <shellapi.h>
+#include <cwctype>
 
 uint8_t WindowHasFocus = 1;
 
@@ -79,10 +88,174 @@ int32_t WindowInit(HINSTANCE instance, int showCommand)
     return 0;
 }
 
+// Nothing held from before a focus change: keys, mouse buttons and pad states.
+static void ClearInputState()
+{
+    for (KeyState& key : Input.keyStates) {
+        key = KeyState();
+    }
+    for (MouseButtonState& button : Input.mouseButtons) {
+        button = MouseButtonState();
+    }
+    ResetPadFrame(&Input.pad);
+    ResetPadActions(GetPadActionSet());
+}
+
+/*
+================
+SetWindowsFocus
+
+The sound pauses with the focus (unless the game may run in the background). A full-screen
+game gives the desktop back by minimising itself, and takes full screen again when the
+player returns; before the main menu has been shown nothing of the display is touched.
+================
+*/
 void SetWindowsFocus(uint8_t focused)
 {
+    LogMessage(L"SetWindowsFocus: %d %d", WindowHasFocus, focused);
     WindowHasFocus = focused;
+    if (focused) {
+        ClearInputState();
+    }
+    ResetVirtualCursor(&Input);
     PauseSoundsForFocus(focused);
+    if (!QEngine->MainMenuShown || QEngine->WindowType != 0) {
+        return;
+    }
+    RenderDevice* device = GetRenderDevice();
+    if (focused) {
+        if (!QEngine->WindowFocused && device && device->SwapChain) {
+            device->Lock.Lock("Thornvale\\QDL2_GameWindow", __LINE__);
+            device->SwapChain->SetFullscreenState(TRUE, nullptr);
+            device->Lock.Unlock();
+        }
+    } else if (QEngine->WindowHandle) {
+        ShowWindow(QEngine->WindowHandle, SW_MINIMIZE);
+    }
+}
+
+// Panels that were on screen when the HUD was hidden, shown again when it returns.
+static CGrowableArray<int32_t> PanelsHiddenWithHud;
+
+static void ToggleHudHidden()
+{
+    CContainer<CGuiPanel>* panels = GetPanelList();
+    if (!QEngine->HudHidden) {
+        QEngine->HudHidden = 1;
+        PanelsHiddenWithHud.Clear();
+        for (uint32_t id = 0; panels && id < panels->ElementNum(); id++) {
+            const CGuiPanel* panel = (*panels)[id];
+            if (panel && panel->Visible && panel->TransitionState != 2 && panel->TransitionState != 4) {
+                if (SUCCEEDED(PanelsHiddenWithHud.SetSize(PanelsHiddenWithHud.Size + 1))) {
+                    PanelsHiddenWithHud[PanelsHiddenWithHud.Size - 1] = (int32_t)id;
+                }
+                HidePanel((int32_t)id);
+            }
+        }
+        return;
+    }
+    QEngine->HudHidden = 0;
+    for (int32_t i = 0; i < PanelsHiddenWithHud.Size; i++) {
+        ShowPanel(PanelsHiddenWithHud[i]);
+    }
+    PanelsHiddenWithHud.Clear();
+}
+
+const int PANEL_MAIN_MENU = 41;
+const int PANEL_CONSOLE   = 56;
+
+static void ToggleConsole()
+{
+    CContainer<CGuiPanel>* panels = GetPanelList();
+    const uint32_t count = panels ? panels->ElementNum() : 0;
+    if (count > PANEL_CONSOLE && IsPanelVisible(PANEL_CONSOLE)) {
+        HidePanel(PANEL_CONSOLE);
+        if (!(count > PANEL_MAIN_MENU && IsPanelVisible(PANEL_MAIN_MENU))) {
+            GameGlobal.GameState = GS_INGAME;
+            GameGlobal.GameFlowState = EGPS_INGAME;
+            SetGameplayInputMode(1);
+        }
+        CloseConsole();
+        return;
+    }
+    ShowConsolePanel();
+}
+
+static void HandleDeveloperKey(WPARAM key)
+{
+    const uint8_t* flags = QEngine->OptionFlags;
+    switch (key) {
+    case VK_F4:
+        if (flags[CHC_MAPEDITOR]) {
+            ToggleInGameEditor(!GameGlobal.InGameEditorActive);
+        }
+        break;
+    case VK_F7:
+        if (flags[CHC_CHEATSENABLED]) {
+            ToggleHudHidden();
+        }
+        break;
+    case VK_F9:
+        if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME) {
+            QEngine->TestScriptRequest = 1;
+        }
+        break;
+    case VK_OEM_3:
+        if (flags[CHC_CHEATSENABLED]) {
+            ToggleConsole();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+/*
+================
+ReloadDroppedFiles
+
+A developer drops textures or a shader from the data folder onto the window: each
+texture that is loaded is read again, and the first shader whose file name contains
+the last file's name is compiled again. Names outside the data folder find nothing.
+================
+*/
+static void ReloadDroppedFiles(HDROP drop)
+{
+    if (!QEngine->OptionFlags[CHC_CHEATSENABLED]) {
+        DragFinish(drop);
+        return;
+    }
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    // Texture names start at the data folder, which lies in the working directory.
+    const size_t base = wcslen(QEngine->WorkingDirectory);
+    wChar relative[MAX_PATH] = {};
+    for (UINT i = 0; i < count; i++) {
+        wChar path[MAX_PATH] = {};
+        DragQueryFileW(drop, i, path, MAX_PATH);
+        relative[0] = 0;
+        if (base > 0 && wcslen(path) > base + 1 && path[base] == L'\\' &&
+            _wcsnicmp(path, QEngine->WorkingDirectory, base) == 0) {
+            copywchar(path + base + 1, relative);
+        }
+        const int32_t slot = relative[0] ? FindTextureByPath(relative) : -1;
+        LogMessage(L"Texture Drop <%s> <%s> %d", path, relative, slot);
+        if (slot != -1) {
+            ReLoadTexture(slot);
+        }
+    }
+    if (count > 0 && relative[0]) {
+        for (wChar* c = relative; *c; c++) {
+            *c = (wChar)towlower(*c);
+        }
+        for (int32_t number = 0; number < SHADER_TABLE_SIZE; number++) {
+            const ShaderEntry* shader = GetShader(number);
+            if (shader && shader->InUse && wcsstr(shader->Path, relative)) {
+                ReloadShader(number);
+                break;
+            }
+        }
+    }
+    DragFinish(drop);
 }
 
 static void ResizeToConfiguredSize(HWND window)
@@ -111,7 +284,8 @@ static void ResizeToConfiguredSize(HWND window)
 GameWindowProc
 
 Keyboard and mouse come from the input system's polling; the window only passes on
-focus, size, wheel and the request to end.
+focus, size, wheel, raw flight-stick input, developer keys, dropped files and the
+request to end.
 ================
 */
 LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -134,13 +308,16 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETFOCUS:
         SetWindowsFocus(1);
         QEngine->WindowFocused = 1;
-        ResetPadActions(GetPadActionSet());    // nothing held from before the focus loss
-        ResetMouseState(&Input.Cursor);
         return 0;
     case WM_KILLFOCUS:
         SetWindowsFocus(0);
         QEngine->WindowFocused = 0;
-        ResetMouseState(&Input.Cursor);
+        return 0;
+    case WM_KEYDOWN:
+        HandleDeveloperKey(wParam);
+        return 0;
+    case WM_DROPFILES:
+        ReloadDroppedFiles((HDROP)wParam);
         return 0;
     case WM_INPUT:
         ProcessRawInput(&Input.hotas, (HRAWINPUT)lParam);

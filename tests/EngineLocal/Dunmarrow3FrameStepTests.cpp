@@ -4,9 +4,17 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Support/TestFiles.h"
+#include "Support/LogCapture.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Controls.h"
+#include "Engine/QE_String.h"
 #include "Support/FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -321,6 +329,110 @@ TEST_F(FrameTimer, LoadingScreenIsRaisedOnceAndLoweredByTheNextFrame)
     StartClockAndWork(20);
     StepFrame();
     EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+}
+
+std::vector<std::string> RecordedSteps;
+void RecordStep(const char* step)
+{
+    RecordedSteps.push_back(step);
+}
+
+// One frame's steps, recorded as they run, against the frame's order.
+TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
+{
+    struct Case {
+        const char*              Name;
+        int32_t                  FlowState;
+        uint8_t                  Active;
+        uint8_t                  Resynchronise;
+        std::vector<std::string> Steps;
+    };
+    const Case cases[] = {
+        { "in game", EGPS_INGAME, 1, 0,
+          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
+            "UpdateWeather", "UpdateGameSound", "NormalPath", "WaitForUpdateThreads", "Render", "PresentFrame",
+            "LoadNewGamePreUpdate", "UpdateTutorialSteps" } },
+        { "front end", EGPS_MAINMENU, 1, 0,
+          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
+            "UpdateGameSound", "NormalPath", "WaitForUpdateThreads", "Render", "PresentFrame", "LoadNewGamePreUpdate",
+            "UpdateTutorialSteps" } },
+        { "resynchronising", EGPS_INGAME, 1, 1,
+          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
+            "UpdateWeather", "UpdateGameSound", "ResynchronisingPath", "ResynchroniseThreads", "LoadNewGamePreUpdate" } },
+        { "frozen", EGPS_INGAME, 0, 0, { "UpdateFrameTimer", "FinalPostPass", "PresentFrame" } },
+    };
+    FrameStepTrace = RecordStep;
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = c.FlowState;
+        GameGlobal.ResynchroniseRequest = c.Resynchronise;
+        Engine->WindowActive = c.Active;
+        Engine->WindowType = 0;
+        StartClockAndWork(20);
+        RecordedSteps.clear();
+        StepFrame();
+        EXPECT_EQ(RecordedSteps, c.Steps) << c.Name;
+    }
+    FrameStepTrace = nullptr;
+    GameGlobal.ResynchroniseRequest = 0;
+    Engine->WindowActive = 1;
+}
+
+// A camera that moves 5,000 units or more in one frame takes the resynchronising path.
+TEST_F(FrameTimer, CameraJumpResynchronisesTheThreads)
+{
+    struct Case {
+        float       Jump;
+        const char* Path;
+    };
+    const Case cases[] = { { 4999.0f, "NormalPath" }, { 5000.0f, "ResynchronisingPath" }, { 0.0f, "NormalPath" } };
+    FrameStepTrace = RecordStep;
+    StartClockAndWork(20);
+    StepFrame();                                   // the position of the first frame is the start
+    for (const Case& c : cases) {
+        Engine->Camera.Position.x += c.Jump;
+        WorkFor(20);
+        RecordedSteps.clear();
+        StepFrame();
+        EXPECT_NE(std::find(RecordedSteps.begin(), RecordedSteps.end(), c.Path), RecordedSteps.end()) << c.Jump;
+    }
+    FrameStepTrace = nullptr;
+}
+
+// Raising and lowering the loading screen shows the loading panel's background and hint;
+// a panel without them names the missing controls.
+TEST_F(FrameTimer, LoadingScreenShowsItsBackgroundAndHint)
+{
+    CGuiPanel* panel = GetLoadingPanel();
+    ASSERT_EQ(panel->SpriteHolder.ElementNum(), 0u);
+    ASSERT_EQ(panel->Label.ElementNum(), 0u);
+    {
+        LogCapture log;
+        GlobalThreads.ProgressBar.Work = 0;
+        StartLoadingScreen(100.0f);
+        EXPECT_TRUE(log.Contains("Error!! GetSpriteHolder:<SPR_LoadingBackground> in panel <"));
+        EXPECT_TRUE(log.Contains("Error!!! GetLabelId <LAB_LOADING_SCREEN_MESSAGE> <"));
+        StartClockAndWork(20);
+        StepFrame();
+    }
+    CSpriteHolder* background = panel->SpriteHolder.Add(new CSpriteHolder);
+    copywchar(L"SPR_LoadingBackground", background->KeyName);
+    CLabel* hint = panel->Label.Add(new CLabel);
+    copywchar(L"LAB_LOADING_SCREEN_MESSAGE", hint->KeyName);
+    for (int pass = 0; pass < 2; pass++) {         // raised, then lowered by the next frame
+        background->Visible = false;
+        hint->Visible = false;
+        if (pass == 0) {
+            StartLoadingScreen(100.0f);
+        } else {
+            StartClockAndWork(20);
+            StepFrame();
+            EXPECT_EQ(0, (uint8_t)GlobalThreads.ProgressBar.Work);
+        }
+        EXPECT_TRUE(background->Visible) << pass;
+        EXPECT_TRUE(hint->Visible) << pass;
+    }
+    panel->SpriteHolder.DeleteAllPointers();
+    panel->Label.DeleteAllPointers();
 }
 
 // Each phase is logged only above its own limit: 8 of the game update above 0.00333 s,

@@ -1,0 +1,64 @@
+#include "EngineLocal/QDL2_EngineInit.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Support/EngineRootEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using EngineInitDefaults = FreshEngineRootTest;
+
+TEST_F(EngineInitDefaults, VideoMemoryChoosesTheFogShadowStrengthAndSamples)
+{
+    struct Case {
+        int32_t MB;
+        float   Strength;
+        int32_t Samples;
+    };
+    const Case cases[] = {
+        { 0, 0.0f, 0 },    { 1351, 0.0f, 0 },  { 1352, 0.6f, 32 }, { 2047, 0.6f, 32 },
+        { 2048, 0.8f, 48 }, { 2703, 0.8f, 48 }, { 2704, 1.0f, 64 }, { 16384, 1.0f, 64 },
+    };
+    for (const Case& c : cases) {
+        QEngine->Settings.ShadowStrengthPollux = 0.0f;
+        ApplyVideoMemoryShadowDefaults(c.MB);
+        EXPECT_FLOAT_EQ(QEngine->Settings.ShadowStrength, c.Strength) << c.MB;
+        EXPECT_EQ(QEngine->Settings.VolumetricFogShadowSamples, c.Samples) << c.MB;
+        EXPECT_FLOAT_EQ(QEngine->Settings.ShadowStrengthPollux, 0.47f);
+        EXPECT_FLOAT_EQ(QEngine->Settings.ShadowStrengthCastor, 1.0f);
+    }
+}
+
+TEST_F(EngineInitDefaults, EngineResourceIdsStartAtNone)
+{
+    const int32_t ids[] = { QEngine->CollisionShader, QEngine->WhiteShader, QEngine->DiffuseShader,
+                            QEngine->GreyShader, QEngine->OverdrawShader, QEngine->LookupCopyShader,
+                            QEngine->LookupStampShader, QEngine->NebulaSphereMesh };
+    for (int32_t id : ids) {
+        EXPECT_EQ(id, -1);
+    }
+}
+
+TEST_F(EngineInitDefaults, PreInitSetsTheStartUpValues)
+{
+    QEngine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 1;
+    QEngine->CascadePartition[1] = 3;
+    EnginePreInit();
+    const int on[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
+                       CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
+    for (int flag : on) {
+        EXPECT_EQ(QEngine->OptionFlags[flag], 1) << flag;
+    }
+    EXPECT_EQ(QEngine->OptionFlags[CHC_MOUSEBUTTONSINVERTED], 0);
+    EXPECT_EQ(QEngine->CascadePartition[0], 7);
+    EXPECT_EQ(QEngine->CascadePartition[1], 27);
+    EXPECT_EQ(QEngine->CascadePartition[2], 100);
+    EXPECT_FLOAT_EQ(QEngine->Settings.FrameLimit, 120.0f);
+    EXPECT_FLOAT_EQ(QEngine->Settings.NebulaDensity, 0.4f);
+    EXPECT_EQ(QEngine->FrameRateIndex, 5);
+    EXPECT_FLOAT_EQ(QEngine->MinFrameTime, 1.0f / 120.0f);
+    EXPECT_STREQ(QEngine->DataFolder, L"Data");
+    EXPECT_NE(QEngine->WorkingDirectory[0], 0);
+}
+
+}  // namespace
