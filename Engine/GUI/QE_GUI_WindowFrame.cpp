@@ -3,6 +3,7 @@
 // close button and a status bar, and folded to a strip of their caption's height.
 
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_TextLayout.h"
 #include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
@@ -38,17 +39,15 @@ static CButton* FindFrameButton(CGuiPanel* panel, const wChar* key, uint8_t bit)
     return FindFrameControl(panel, panel->Button, key, bit, L"Error!!! GetButton S <%s> in panel <%s>");
 }
 
-// Buttons show their sprites with the flag once their own showing step lands; the flag
-// is what the update and the drawing read.
 static void ShowFrameButton(CButton* button)
 {
-    button->Visible = true;
+    button->ShowButton(true);
 }
 
-// A label's rows are laid out again by the text layout; until it lands a label has no
-// rows to reset.
-static void ResetFrameCaptionLayout(CLabel*)
+// The caption's rows are laid out again for its new size.
+static void ResetFrameCaptionLayout(CLabel* label)
 {
+    ResetTextLayout(&label->TextScroll);
 }
 
 /*

@@ -149,7 +149,8 @@ TEST_F(WindowFrame, MinimiseAndRestoreKeepHiddenControlsHidden)
     EXPECT_FALSE(Label(2)->Visible);
     EXPECT_FALSE(panel.SpriteHolder[5]->Visible);
 
-    Frame(0, 0, false, false);             // still clicked this frame: restores
+    Button(0)->Clicked = true;             // showing the button cleared its state: a second click restores
+    Frame(0, 0, false, false);
     EXPECT_FALSE(panel.Minimised);
     EXPECT_EQ(200.0f, panel.Size.y);
     EXPECT_FLOAT_EQ(200.0f / 32, GetSprite(panel.SpriteHolder[0]->MainSprite)->Scale.y);
