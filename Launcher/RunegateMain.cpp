@@ -1,2 +1,9 @@
+// The launcher program's entry point.
+#include "Launcher/LauncherMain.h"
+
 #include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand)
+{
+    return LauncherWinMain(instance, previous, commandLine, showCommand);
+}
