@@ -256,6 +256,41 @@ TEST_F(LauncherModTest, UnpackingWritesBelowTheArchiveFolderOnly)
     EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Cut.txt"), "");
 }
 
+// The archive with the size of its stream "Element<index>" set to size in its directory
+// entry (128-byte entries: the UTF-16 name first, the 64-bit size at offset 120).
+bool SetStreamSize(const std::wstring& path, int index, uint64_t size)
+{
+    std::string bytes = ReadFileBytes(path);
+    const std::wstring name = L"Element" + std::to_wstring(index);
+    const std::string pattern(reinterpret_cast<const char*>(name.c_str()), (name.size() + 1) * sizeof(wchar_t));
+    const size_t at = bytes.find(pattern);
+    if (at == std::string::npos || at % 128 != 0 || at + 128 > bytes.size()) {
+        return false;
+    }
+    memcpy(&bytes[at + 120], &size, sizeof(size));
+    return WriteFileBytes(path, bytes);
+}
+
+TEST_F(LauncherModTest, SizesPastTheFileAreRefusedBeforeTheArchiveIsRead)
+{
+    ScratchFolder scratch(L"HostileSizes");
+    MakeFolders(L"Mods");
+    const uint64_t sizes[] = { 0xFFFFFFFFull, 0x7FFFFFFFull, 5000000 };
+    for (uint64_t size : sizes) {
+        ASSERT_TRUE(MakeArchive(L"Mods\\Big.zrwma", { { L"Big.zrwm", NarrowDescription("Big") },
+                                                      { L"Big\\Data.bin", std::string(700, 'd') } }));
+        ASSERT_TRUE(SetStreamSize(L"Mods\\Big.zrwma", 1, size));
+        LogCapture log;
+        char name[TESRIKAN_NAME_BYTES] = {};
+        EXPECT_EQ(Tesrikan::Get_details_from_archive(L"Mods\\Big.zrwma", name), 1) << size;
+        EXPECT_EQ(Tesrikan::Unpack_mod(L"Mods\\Big.zrwma"), 1) << size;
+        EXPECT_TRUE(log.Contains("Error! Compound file <Mods\\Big.zrwma> is damaged")) << log.Text();
+        EXPECT_TRUE(log.Contains("Error opening mod archive : Mods\\Big.zrwma")) << log.Text();
+        EXPECT_EQ(ReadFileBytes(L"Mods\\Big\\Data.bin"), "");
+        EXPECT_EQ(ReadFileBytes(L"Mods\\Big.zrwm"), "");
+    }
+}
+
 // ---------------------------------------------------------------------------------
 
 void SetList(const std::vector<std::pair<uint32_t, int32_t>>& activeAndOrder)
