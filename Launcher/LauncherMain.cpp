@@ -4,7 +4,9 @@
 #include "Launcher/LauncherListPanels.h"
 #include "Launcher/LauncherSettingsPanel.h"
 #include "Engine/QE_DataLoad.h"
+#include "Engine/QE_CameraMath.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_MeshDraw.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_HotasInput.h"
 #include "Engine/QE_Log.h"
@@ -222,6 +224,11 @@ int CoreLauncherInit()
 int LauncherInitDevice()
 {
     LogMessage(L"InGameDebug! InitDevice Start!");
+    if (CCamera* camera = GetMainCamera()) {
+        SetCameraProjection(camera, 0.7853982f, (float)QEngine->BackBufferWidth / (float)QEngine->BackBufferHeight, 0.05f,
+                            3000.0f);
+    }
+    // The on-screen text overlays come with the engine's overlay module.
     HidePanel(LAUNCHER_PANEL_MAIN);
     return 0;
 }

@@ -214,40 +214,51 @@ TEST_F(LauncherListTest, ApplySavesTheListAndUnpacksNewlyActiveMods)
 {
     ScratchFolder scratch(L"ApplyMods");
     MakeFolders(L"Mods");
-    // An archive that unpacks, and one whose stored path leaves the folder.
-    auto makeArchive = [](const wchar_t* path, const wchar_t* stored, const std::string& body) {
-        IStorage* storage = nullptr;
-        ASSERT_TRUE(SUCCEEDED(StgCreateDocfile(path, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &storage)));
-        IStream* stream = nullptr;
-        ASSERT_TRUE(SUCCEEDED(storage->CreateStream(L"S", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &stream)));
-        wchar_t buffer[260] = {};
-        wcsncpy(buffer, stored, 259);
-        ULONG written = 0;
-        stream->Write(buffer, 520, &written);
-        stream->Write(body.data(), (ULONG)body.size(), &written);
-        stream->Release();
-        storage->Commit(STGC_DEFAULT);
-        storage->Release();
-    };
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     const std::string description = "TXT\r\nMod:\r\n{\r\nName:\tGood\r\nAbout: a mod that unpacks into its folder\r\n}\r\n";
-    makeArchive(L"Mods\\Good.zrwma", L"Good.zrwm", description);
-    makeArchive(L"Mods\\Good2.zrwma", L"Good\\Readme.txt", "inside");
     {
-        // Good2 has no description of its own: build the list by hand.
-        MakeMods(2, 2);
-        strcpy(Tesrikan::ModList[0].Name, "Good");
-        wcscpy(Tesrikan::ModList[0].ArchivePath, L"Mods\\Good.zrwma");
-        strcpy(Tesrikan::ModList[1].Name, "Bad");
-        wcscpy(Tesrikan::ModList[1].ArchivePath, L"Mods\\Missing.zrwma");
+        IStorage* storage = nullptr;
+        ASSERT_TRUE(SUCCEEDED(StgCreateDocfile(L"Mods\\Good.zrwma", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                               0, &storage)));
+        const std::pair<const wchar_t*, std::string> files[] = { { L"Good.zrwm", description },
+                                                                 { L"Good\\Readme.txt", "inside" } };
+        int n = 0;
+        for (const auto& file : files) {
+            IStream* stream = nullptr;
+            const std::wstring name = L"S" + std::to_wstring(n++);
+            ASSERT_TRUE(SUCCEEDED(storage->CreateStream(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                                        0, 0, &stream)));
+            wchar_t stored[260] = {};
+            wcsncpy(stored, file.first, 259);
+            ULONG written = 0;
+            stream->Write(stored, 520, &written);
+            stream->Write(file.second.data(), (ULONG)file.second.size(), &written);
+            stream->Release();
+        }
+        storage->Commit(STGC_DEFAULT);
+        storage->Release();
     }
+    MakeMods(2, 2);
+    strcpy(Tesrikan::ModList[0].Name, "Good");
+    wcscpy(Tesrikan::ModList[0].ArchivePath, L"Mods\\Good.zrwma");
+    strcpy(Tesrikan::ModList[1].Name, "Gone");
+    wcscpy(Tesrikan::ModList[1].ArchivePath, L"Mods\\Gone.zrwma");
+
     LogCapture log;
     ApplyLauncherMods();
     EXPECT_EQ(ReadFileBytes(L"Mods\\Good.zrwm"), description);
-    EXPECT_TRUE(log.Contains("Error unpacking mod archive : Bad")) << log.Text();
-    // The reload after unpacking: the archive for Good2 names no description, so the
-    // load fails and leaves the list empty; the file saved before unpacking stays.
-    EXPECT_NE(ReadFileBytes(L"Mods\\ModList.mdb").find("\tName:\tGood\r\n\tActive:\t1\r\n"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Good\\Readme.txt"), "inside");
+    EXPECT_TRUE(log.Contains("Error unpacking mod archive : Gone")) << log.Text();
+    // The reload sees Good unpacked and keeps its activation from the list saved first;
+    // the mod whose archive is missing is gone from the list and the file.
+    ASSERT_EQ(Tesrikan::ModCount, 1);
+    EXPECT_STREQ(Tesrikan::ModList[0].Name, "Good");
+    EXPECT_EQ(Tesrikan::ModList[0].Unpacked, 1);
+    EXPECT_EQ(Tesrikan::ModList[0].Active, 1u);
+    EXPECT_STREQ(Tesrikan::ModList[0].ArchivePath, L"Mods\\Good.zrwma");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"),
+              "ModCount:\t1\r\nMod:\r\n{\r\n\tName:\tGood\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tUpdateTime:\t0\r\n"
+              "\tSteamID:\t0\r\n}\r\n");
     CoUninitialize();
 }
 
