@@ -117,7 +117,8 @@ bool ChooseLauncherLanguage(int row)
         }
     }
     if (index < 0) {
-        LogMessage(L"Error! There is no element <%s> in option <%s>", key, option->m_keyName);
+        LogMessage(L"Error, void OptionChoice::SelectOption(wChar * text) could not find array element with name <%s> in option <%s>",
+                   key, option->m_keyName);
         return false;
     }
     option->m_selectedIndex = index;

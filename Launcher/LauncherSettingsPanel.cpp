@@ -5,12 +5,18 @@
 #include "Launcher/QE_PanelButtonList.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_InputActions.h"
+#include "Engine/QE_KeyNames.h"
+#include "Engine/QE_TextList.h"
 #include "Engine/QE_Options.h"
 #include "Engine/QE_RenderDevice.h"
 
 #include <cstring>
 
-int LauncherSettingsCategory = 0;
+int   LauncherSettingsCategory = 0;
+wChar LauncherHotkeyText[HOTKEY_TEXT_CAPACITY] = {};
+
+static int HotkeysBuiltForMethod = -1;
+static int ButtonsShownForMethod = -1;
 
 static const int KEY_REVERT = 21;
 static const int KEY_APPLY = 24;
@@ -137,8 +143,133 @@ void CreateOptionElements()
     }
 }
 
+static void AppendText(wChar* text, const wChar* part)
+{
+    const size_t length = wcslen(text);
+    if (length < HOTKEY_TEXT_CAPACITY - 1) {
+        wcsncat(text, part, HOTKEY_TEXT_CAPACITY - 1 - length);
+    }
+}
+
+// The name of the key bound to an action for the root's input method; "" when unbound.
+static void BoundKeyName(int action, wChar* name)
+{
+    name[0] = 0;
+    const wChar* actionName = GetActionName(action);
+    const OptionKeyBind* binding = actionName ? QEngine->Options.FindKeybind(actionName) : nullptr;
+    if (!binding) {
+        return;
+    }
+    const int method = QEngine->InputDeviceKind;
+    const int code = binding->GetKeybind(method);
+    if (code >= 0) {
+        GetKeyBindingName(name, code, method);
+    }
+}
+
+/*
+================
+ComposeHotkeyText
+
+Keyboard and stick: each action's key in brackets in the entry's colour; pad: the
+button names, grey when highlighted. Then the caption and four blanks (two without a
+caption). Appending stops once the text has 799 characters.
+================
+*/
+const wChar* ComposeHotkeyText(int count, const HotkeyEntry* entries)
+{
+    static wChar text[HOTKEY_TEXT_CAPACITY];
+    text[0] = 0;
+    const int method = QEngine ? QEngine->InputDeviceKind : 0;
+    for (int e = 0; e < count && wcslen(text) < HOTKEY_TEXT_CAPACITY - 1; e++) {
+        const HotkeyEntry& entry = entries[e];
+        wChar part[128];
+        wChar key[KEY_NAME_CAPACITY];
+        if (method == 0 || method == 2) {
+            FormatString(part, L"<%s>", entry.Highlighted ? L"C794f1bff" : L"Cec8d17ff");
+            AppendText(text, part);
+            for (int a = 0; a < entry.ActionCount; a++) {
+                BoundKeyName(entry.Actions[a], key);
+                FormatString(part, L"[%s] ", key);
+                AppendText(text, part);
+            }
+            AppendText(text, L"<C>");
+        } else if (method == 1) {
+            if (entry.Highlighted) {
+                AppendText(text, L"<C808080ff>");
+            }
+            for (int a = 0; a < entry.ActionCount; a++) {
+                BoundKeyName(entry.Actions[a], key);
+                FormatString(part, L"%s ", key);
+                AppendText(text, part);
+            }
+            if (entry.Highlighted) {
+                AppendText(text, L"<C>");
+            }
+        }
+        if (entry.CaptionKey) {
+            wChar caption[128];
+            if (GetTextByKeyname(&MainTextList, caption, 128, entry.CaptionKey) != 0) {
+                LogMessage(L"Error! GetTextFromTextListByKeyName GetTextByKeyname base:%d KN <%s>", 0, entry.CaptionKey);
+                copywchar(entry.CaptionKey, 128, caption);
+            }
+            if (entry.Highlighted) {
+                AppendText(text, L"<C808080ff>");
+            }
+            AppendText(text, caption);
+            if (entry.Highlighted) {
+                AppendText(text, L"<C>");
+            }
+            AppendText(text, L"    ");
+        } else {
+            AppendText(text, L"  ");
+        }
+    }
+    return text;
+}
+
+// The help line goes to LAB_HOTKEYS with the labels' text setter; the rows' texts are
+// refreshed with the option rows.
 void RefreshLauncherSettingsHotkeys()
 {
+    if (!QEngine) {
+        return;
+    }
+    static const HotkeyEntry entries[3] = {
+        { { KEY_APPLY, 0 }, 1, L"BTN_APPLY", false },
+        { { KEY_REVERT, 0 }, 1, L"BTN_DEFAULT", false },
+        { { KEY_UI_BACK, 0 }, 1, L"CON_BACK", false },
+    };
+    copywchar(ComposeHotkeyText(3, entries), HOTKEY_TEXT_CAPACITY, LauncherHotkeyText);
+    HotkeysBuiltForMethod = QEngine->InputDeviceKind;
+}
+
+/*
+================
+UpdateLauncherSettingsButtons
+
+Keyboard and mouse get the three buttons; pad and stick the help line instead.
+================
+*/
+void UpdateLauncherSettingsButtons()
+{
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS);
+    if (!panel || !QEngine || QEngine->InputDeviceKind == ButtonsShownForMethod) {
+        return;
+    }
+    const int method = QEngine->InputDeviceKind;
+    if (method == 0 || method == 1 || method == 2) {
+        const bool buttons = method == 0;
+        for (const wChar* name : { L"BTN_EXIT_OPT", L"BTN_REVERTOPT", L"BTN_APPLYOPT" }) {
+            if (CButton* button = FindLauncherButton(panel, name)) {
+                button->SetVisible(buttons);
+            }
+        }
+        if (CLabel* hotkeys = FindLauncherLabel(panel, L"LAB_HOTKEYS")) {
+            hotkeys->SetVisible(!buttons);
+        }
+    }
+    ButtonsShownForMethod = method;
 }
 
 void ReleaseLauncherSettingsRows()
@@ -210,6 +341,10 @@ void UpdateLauncherSettingsPanel()
     }
     CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS);
     OptionDataContainer& options = QEngine->Options;
+    if (QEngine->InputDeviceKind != HotkeysBuiltForMethod) {
+        RefreshLauncherSettingsHotkeys();
+    }
+    UpdateLauncherSettingsButtons();
     // The choice rows update the resolution choice; applying takes whatever it holds.
     static const wChar* tabs[3] = { L"RBT_CONFIG", L"RBT_INTERFACE", L"RBT_VIDEO" };
     bool tabClicked = false;
@@ -221,7 +356,7 @@ void UpdateLauncherSettingsPanel()
             break;
         }
     }
-    if (!tabClicked && RadioClicked(panel, L"RBT_CONTROLS")) {
+    if (!tabClicked && RadioClicked(panel, L"RBT_AUDIO")) {
         tabClicked = true;
     }
     if (tabClicked) {

@@ -15,7 +15,23 @@ void CreateOptionElements();
 void RefreshLauncherSettingsHotkeys();
 void ReleaseLauncherSettingsRows();
 
-extern int LauncherSettingsCategory;           // 0 config, 1 interface, 2 video, 3 the fourth tab
+// One entry of the controller help line: the actions, the caption's text key and a
+// highlight flag.
+struct HotkeyEntry {
+    int          Actions[2];
+    int          ActionCount;
+    const wChar* CaptionKey;                   // null: no caption
+    bool         Highlighted;
+};
+
+const int HOTKEY_TEXT_CAPACITY = 800;
+
+// The help line's text for the root's input method, in a static buffer.
+const wChar* ComposeHotkeyText(int count, const HotkeyEntry* entries);
+void         UpdateLauncherSettingsButtons();
+
+extern int   LauncherSettingsCategory;
+extern wChar LauncherHotkeyText[HOTKEY_TEXT_CAPACITY];   // the last help line built           // 0 config, 1 interface, 2 video, 3 the fourth tab
 
 // The three commands of the panel on an option container.
 void DiscardLauncherOptionChanges(OptionDataContainer& options);   // every option back to its applied value

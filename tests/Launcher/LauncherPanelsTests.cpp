@@ -414,3 +414,39 @@ TEST(LauncherGameStart, StartsTheGameWaitsAtMostTwoSecondsAndClosesTheLauncher)
 }
 
 }   // namespace
+
+namespace {
+
+class LauncherHotkeyTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        QEngine->Options.LoadGameConfigurationDefault(true);
+        QEngine->Options.ApplySettings(true);
+    }
+};
+
+TEST_F(LauncherHotkeyTest, TheHelpLineFollowsTheInputMethod)
+{
+    const HotkeyEntry entries[2] = {
+        { { 24, 0 }, 1, L"CAP_NO_SUCH_TEXT", false },   // KEY_APPLY
+        { { 61, 21 }, 2, nullptr, true },                // KEY_UI_BACK and KEY_REVERT, highlighted
+    };
+    struct Case {
+        int         Method;
+        std::string Text;
+    };
+    const Case cases[] = {
+        { 0, "<Cec8d17ff>[NUMPADENTER] <C>CAP_NO_SUCH_TEXT    <C794f1bff>[ESCAPE] [BACK] <C>  " },
+        { 1, "JOYSTICKBUTTON4 CAP_NO_SUCH_TEXT    <C808080ff>JOYSTICKBUTTON2 JOYSTICKBUTTON3 <C>  " },
+    };
+    for (const Case& c : cases) {
+        QEngine->InputDeviceKind = c.Method;
+        LogCapture log;
+        EXPECT_EQ(Narrow(ComposeHotkeyText(2, entries)), c.Text) << c.Method;
+        EXPECT_TRUE(log.Contains("Error! GetTextFromTextListByKeyName GetTextByKeyname base:0 KN <CAP_NO_SUCH_TEXT>"));
+    }
+}
+
+}   // namespace

@@ -50,7 +50,7 @@ RadioButton:	{
 	Size:	170	36
 }
 RadioButton:	{
-	KeyName:	RBT_CONTROLS
+	KeyName:	RBT_AUDIO
 	Position:	580	64
 	Size:	170	36
 }
