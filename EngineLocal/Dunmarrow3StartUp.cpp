@@ -50,9 +50,18 @@ static void SeedRandom()
     LogMessage(L"RandomSeed: %d", (int)seed);
 }
 
+// The launcher's own window ("ZRWLauncher", "Launcher") is closed as well as the one of
+// the older key, which the launcher does not use.
+static const wChar* RunegateWindowClass = L"ZRWLauncher";
+static const wChar* RunegateWindowTitle = L"Launcher";
+
 static void CloseOpenLauncher()
 {
     HWND launcher = FindWindowW(LauncherWindowClass, LauncherWindowTitle);
+    if (launcher) {
+        SendMessageW(launcher, WM_DESTROY, 0, 0);
+    }
+    launcher = FindWindowW(RunegateWindowClass, RunegateWindowTitle);
     if (launcher) {
         SendMessageW(launcher, WM_DESTROY, 0, 0);
     }

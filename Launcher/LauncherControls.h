@@ -1,0 +1,45 @@
+#pragma once
+// Control look-up by key name for the launcher's panels. A missing control is logged
+// and the panel's first control of that kind stands in for it (null when it has none).
+
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+
+template <typename T>
+T* FindLauncherControl(CGuiPanel* panel, CContainer<T>& controls, const wChar* name, const wChar* missingFormat)
+{
+    for (uint32_t i = 0; i < controls.ElementNum(); i++) {
+        if (controls[i] && CompareWchar(controls[i]->KeyName, name)) {
+            return controls[i];
+        }
+    }
+    LogMessage(missingFormat, name, panel ? panel->PanelFileName : L"");
+    return controls.ElementNum() > 0 ? controls[0] : nullptr;
+}
+
+inline CButton* FindLauncherButton(CGuiPanel* panel, const wChar* name)
+{
+    return panel ? FindLauncherControl(panel, panel->Button, name, L"Error!!! GetButton S <%s> in panel <%s>") : nullptr;
+}
+
+inline CLabel* FindLauncherLabel(CGuiPanel* panel, const wChar* name)
+{
+    return panel ? FindLauncherControl(panel, panel->Label, name, L"Error!!! GetLabelId <%s> <%s>") : nullptr;
+}
+
+// Clicked this frame; a missing control never is.
+inline bool WasClicked(const CButton* button)
+{
+    return button && button->Clicked;
+}
+
+// Shows a panel at once, logging an id outside the panel table.
+inline void ShowLauncherPanel(int id)
+{
+    if (!GetPanelById(id)) {
+        LogMessage(L"Error!! ShowPanel wrong panelId %d", id);
+        return;
+    }
+    ShowPanelFade(id, 0.0f, 0.0f);
+}

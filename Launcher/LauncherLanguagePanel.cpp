@@ -1,0 +1,168 @@
+#include "Launcher/LauncherLanguagePanel.h"
+#include "Launcher/LauncherControls.h"
+#include "Launcher/LauncherMain.h"
+#include "Launcher/LauncherMainPanel.h"
+#include "Launcher/LauncherSettingsPanel.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_InputActions.h"
+#include "Engine/QE_Options.h"
+
+QE_PanelButtonList  LanguagePanelButtonList;
+CContainer<int32_t> LanguageButtonIds(16, 16);
+
+static const int   KEY_UI_BACK = 61;
+static const wChar ModTexts[] = L"Data\\Texts\\mod\\misc.txt";
+
+static int ButtonIndex(CGuiPanel* panel, const CButton* button)
+{
+    for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+        if (panel->Button[i] == button) {
+            return (int)i;
+        }
+    }
+    return -1;
+}
+
+static const wChar* LanguageKey(int row)
+{
+    const wChar* key = GetFieldString(LANGUAGE_TABLE, 2, row);
+    if (!key || !key[0]) {
+        LogMessage(L"Error! GetFieldString: Field: %s %d %d", L"Languages", 2, row);
+        return nullptr;
+    }
+    return key;
+}
+
+/*
+================
+InitLanguagePanel
+
+The panel file holds a button "BTN_LANG_<row>" for every row of the language table;
+they are laid out in two columns from (127, 134), left then right. The last row, the
+mods' language, is offered only while mod texts exist.
+================
+*/
+void InitLanguagePanel()
+{
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_LANGUAGE);
+    if (!panel) {
+        LogMessage(L"Error!! InitLanguagePanel: no panel %d", LAUNCHER_PANEL_LANGUAGE);
+        return;
+    }
+    const int rows = GetBaseRowCount(LANGUAGE_TABLE);
+    qeFloat2 position(0.0f, 86.0f);
+    bool leftColumn = true;
+    for (int row = 0; row < rows; row++) {
+        wChar name[64];
+        FormatString(name, L"BTN_LANG_%d", row);
+        CButton* button = FindLauncherButton(panel, name);
+        if (!button) {
+            break;
+        }
+        if (row == rows - 1) {
+            const bool modTexts = FileExists(ModTexts);
+            button->SetVisible(modTexts);
+            if (!modTexts) {
+                break;
+            }
+        }
+        LanguageButtonIds.Add(new int32_t(ButtonIndex(panel, button)));
+        // The caption is the text of the row's key, set with the buttons' text setter.
+        if (leftColumn) {
+            position = qeFloat2(127.0f, position.y + 48.0f);
+        } else {
+            position.x = 421.0f;
+        }
+        leftColumn = !leftColumn;
+        button->Position = position;
+        button->ScreenPosition = qeFloat2(panel->Position.x + position.x, panel->Position.y + position.y);
+        LanguagePanelButtonList.AddButton(button);
+    }
+    if (CButton* exitButton = FindLauncherButton(panel, L"BTN_EXIT")) {
+        LanguagePanelButtonList.AddButton(exitButton);
+    }
+}
+
+void ShowLanguagePanel()
+{
+    ShowLauncherPanel(LAUNCHER_PANEL_LANGUAGE);
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_LANGUAGE);
+    const int rows = GetBaseRowCount(LANGUAGE_TABLE);
+    if (panel && rows > 0) {
+        wChar name[64];
+        FormatString(name, L"BTN_LANG_%d", rows - 1);
+        if (CButton* button = FindLauncherButton(panel, name)) {
+            button->SetVisible(FileExists(ModTexts));
+        }
+    }
+}
+
+bool ChooseLauncherLanguage(int row)
+{
+    if (!QEngine) {
+        return false;
+    }
+    OptionChoice* option = QEngine->Options.FindChoiceOption(L"CHO_LANGUAGE");
+    const wChar* key = LanguageKey(row);
+    if (!option || !key) {
+        LogMessage(L"Error! ChooseLauncherLanguage: no language option or no key for row %d", row);
+        return false;
+    }
+    int index = -1;
+    for (uint32_t i = 0; i < option->m_keyNames.ElementNum(); i++) {
+        if (CompareWchar(option->m_keyNames[i]->Text, key)) {
+            index = (int)i;
+        }
+    }
+    if (index < 0) {
+        LogMessage(L"Error, void OptionChoice::SelectOption(wChar * text) could not find array element with name <%s> in option <%s>",
+                   key, option->m_keyName);
+        return false;
+    }
+    option->m_selectedIndex = index;
+    QEngine->Options.ApplySettings(false);
+    if (!QEngine->Options.SaveOptionConfig()) {
+        LogMessage(L"Error! The game configuration could not be written");
+        return false;
+    }
+    // The fonts of the new language and the panels' captions follow with the fonts
+    // table and the buttons' text setter.
+    RefreshLauncherSettingsHotkeys();
+    return true;
+}
+
+void UpdateLanguagePanel()
+{
+    if (!IsPanelVisible(LAUNCHER_PANEL_LANGUAGE)) {
+        return;
+    }
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_LANGUAGE);
+    LanguagePanelButtonList.Update();
+    CButton* exitButton = FindLauncherButton(panel, L"BTN_EXIT");
+    if (GetActionState(KEY_UI_BACK, 1, nullptr)) {
+        if (exitButton && !exitButton->Disabled) {
+            exitButton->Clicked = true;
+        }
+        SetActionState(KEY_UI_BACK, 1, 0.0f);
+    }
+    if (WasClicked(exitButton)) {
+        HidePanel(LAUNCHER_PANEL_LANGUAGE);
+        ShowLauncherMainPanel();
+        return;
+    }
+    for (uint32_t i = 0; i < LanguageButtonIds.ElementNum(); i++) {
+        const int index = *LanguageButtonIds[i];
+        if (index >= 0 && (uint32_t)index < panel->Button.ElementNum() && panel->Button[(uint32_t)index]->Clicked) {
+            ChooseLauncherLanguage((int)i);
+            return;
+        }
+    }
+}
+
+void ReleaseLanguagePanelLists()
+{
+    LanguagePanelButtonList.Clear();
+    LanguageButtonIds.DeleteAllPointers();
+}

@@ -1,0 +1,449 @@
+#include "Launcher/LauncherMain.h"
+#include "Launcher/LauncherMainPanel.h"
+#include "Launcher/LauncherLanguagePanel.h"
+#include "Launcher/LauncherListPanels.h"
+#include "Launcher/LauncherSettingsPanel.h"
+#include "Engine/QE_DataLoad.h"
+#include "Engine/QE_CameraMath.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_MeshDraw.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_HotasInput.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_ShaderList.h"
+#include "Engine/QE_Sound.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "EngineLocal/Dunmarrow3DlcAndMods.h"
+#include "EngineLocal/Dunmarrow3Gog.h"
+#include "EngineLocal/Dunmarrow3Sound.h"
+#include "EngineLocal/QDL2_EngineInit.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <mmsystem.h>
+#include <dxgi.h>
+
+LauncherDragState LauncherDrag = {};
+
+static uint32_t FrameClockStart = 0;           // first timer reading; 0 before the first frame
+static float    LastClockReading = 0.0f;       // seconds from the start at the previous reading
+static HCURSOR  ArrowCursor = nullptr;
+static bool     ResizeEnabled = false;         // OnLauncherResize acts only during the engine start-up
+
+// ---------------------------------------------------------------------------------
+// Window
+// ---------------------------------------------------------------------------------
+
+HRESULT LauncherInitWindow(HINSTANCE instance, int showCommand)
+{
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = LauncherWndProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = LAUNCHER_WINDOW_CLASS;
+    if (!RegisterClassExW(&windowClass)) {
+        LogMessage(L"Error! RegisterClassEx fail!");
+        return E_FAIL;
+    }
+    QEngine->InstanceHandle = instance;
+    const int width = QEngine->ScreenWidth;
+    const int height = QEngine->ScreenHeight;
+    LogMessage(L"CreateWindow: %d x %d", width, height);
+    const int x = GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2;
+    const int y = GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2;
+    HWND window = CreateWindowExW(WS_EX_ACCEPTFILES, LAUNCHER_WINDOW_CLASS, LAUNCHER_WINDOW_TITLE, WS_POPUP, x, y, width,
+                                  height, nullptr, nullptr, instance, nullptr);
+    QEngine->WindowHandle = window;
+    if (!window) {
+        LogMessage(L"Error! CreateWindow fail!");
+        return E_FAIL;
+    }
+    Input.window = window;
+    Input.instance = instance;
+    LogMessage(L"CreateWindow<<<, CmdShow:%d", showCommand);
+    ShowWindow(window, showCommand);
+    LogMessage(L"ShowWindow<<<");
+    return S_OK;
+}
+
+void OnLauncherResize()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device || !ResizeEnabled || !QEngine->WindowHandle) {
+        return;
+    }
+    RECT client;
+    if (GetClientRect(QEngine->WindowHandle, &client)) {
+        QEngine->ScreenWidth = client.right - client.left;
+        QEngine->ScreenHeight = client.bottom - client.top;
+        UpdatePanelScreenConstants();
+    }
+}
+
+/*
+================
+IsMouseOverNoControl
+
+A press on a control never moves the window: the drag lasts only while the pointer is
+over none of the visible launcher panels' controls.
+================
+*/
+template <typename T> static bool AnyMouseOver(CContainer<T>& controls)
+{
+    for (uint32_t i = 0; i < controls.ElementNum(); i++) {
+        if (controls[i] && controls[i]->Visible && controls[i]->IsMouseOver()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsMouseOverNoControl()
+{
+    for (int id = 0; id < LAUNCHER_PANEL_COUNT; id++) {
+        CGuiPanel* panel = GetPanelById(id);
+        if (!panel || !panel->Visible) {
+            continue;
+        }
+        if (AnyMouseOver(panel->Button) || AnyMouseOver(panel->RadioButton) || AnyMouseOver(panel->CheckBox) ||
+            AnyMouseOver(panel->ScrollBar) || AnyMouseOver(panel->Slider) || AnyMouseOver(panel->SmoothScrollListBox)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DragLauncherWindow()
+{
+    POINT cursor;
+    RECT frame;
+    bool moved = false;
+    if (GetCursorPos(&cursor)) {
+        if (GetWindowRect(QEngine->WindowHandle, &frame)) {
+            moved = MoveWindow(QEngine->WindowHandle, frame.left + cursor.x - LauncherDrag.DragAnchor.x,
+                               frame.top + cursor.y - LauncherDrag.DragAnchor.y, frame.right - frame.left,
+                               frame.bottom - frame.top, TRUE) != 0;
+        }
+        LauncherDrag.DragAnchor = cursor;
+    }
+    return moved;
+}
+
+static void StartWindowDrag(HWND window)
+{
+    POINT corner = { 0, 0 };
+    ClientToScreen(window, &corner);
+    GetCursorPos(&LauncherDrag.DragAnchor);
+    if (IsPanelVisible(LAUNCHER_PANEL_MAIN)) {
+        LauncherDrag.DragActive = true;
+        return;
+    }
+    const float x = (float)LauncherDrag.DragAnchor.x;
+    const float y = (float)LauncherDrag.DragAnchor.y;
+    LauncherDrag.DragActive = (float)corner.x < x && x < (float)(corner.x + LAUNCHER_WIDTH) && (float)corner.y < y &&
+                              y < (float)(corner.y + LAUNCHER_DRAG_STRIP);
+}
+
+LRESULT CALLBACK LauncherWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_SIZE:
+        OnLauncherResize();
+        return 0;
+    case WM_SETFOCUS:
+        LauncherDrag.WindowActive = true;
+        return 0;
+    case WM_KILLFOCUS:
+        LauncherDrag.WindowActive = false;
+        LauncherDrag.DragActive = false;
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_INPUT:
+        ProcessRawInput(&Input.hotas, (HRAWINPUT)lParam);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) {
+            LauncherDrag.DragActive = false;
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+        StartWindowDrag(window);
+        return 0;
+    case WM_LBUTTONUP:
+        LauncherDrag.DragActive = false;
+        return 0;
+    case WM_DEVICECHANGE:
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Start-up
+// ---------------------------------------------------------------------------------
+
+int CoreLauncherInit()
+{
+    LogMessage(L"CoreLauncherInit >>>>");
+    // The base tables came with the engine start (LoadBaseData); the texts follow the
+    // configured language.
+    InitTextTables();
+    static const wChar* sounds[7] = { L"main_menu_rollover", L"main_menu_click", L"scrollbar", L"Quick_rollover2",
+                                      L"ingame_ok", L"main_menu_smallclick", L"TabSwitch" };
+    for (const wChar* sound : sounds) {
+        CreateSound(sound, false, -1);
+    }
+    LogMessage(L"CoreLauncherInit D");
+    ApplySoundVolumeOptions();
+    LogMessage(L"Panels loading started.");
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    if (CGuiPanel* main = GetPanelById(LAUNCHER_PANEL_MAIN)) {
+        main->UpdateAlignment();
+    }
+    LogMessage(L"CoreLauncherInit <<<<");
+    return 0;
+}
+
+int LauncherInitDevice()
+{
+    LogMessage(L"InGameDebug! InitDevice Start!");
+    if (CCamera* camera = GetMainCamera()) {
+        SetCameraProjection(camera, 0.7853982f, (float)QEngine->BackBufferWidth / (float)QEngine->BackBufferHeight, 0.05f,
+                            3000.0f);
+    }
+    // The on-screen text overlays come with the engine's overlay module.
+    HidePanel(LAUNCHER_PANEL_MAIN);
+    return 0;
+}
+
+void LauncherRelease()
+{
+    MainPanelButtonList.Clear();
+    ReleaseLanguagePanelLists();
+    ReleaseGuiStyles();
+    ReleaseGui();
+    ReleaseEngineResources();
+    ReleaseSoundUnit();
+}
+
+// The DXGI factory of the device must not switch the launcher to full screen on Alt+Enter.
+static void DisableAltEnter()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device) {
+        return;
+    }
+    IDXGIDevice* dxgiDevice = nullptr;
+    if (FAILED(device->Device->QueryInterface(__uuidof(IDXGIDevice), reinterpret_cast<void**>(&dxgiDevice)))) {
+        return;
+    }
+    IDXGIAdapter* adapter = nullptr;
+    if (SUCCEEDED(dxgiDevice->GetAdapter(&adapter))) {
+        IDXGIFactory* factory = nullptr;
+        if (SUCCEEDED(adapter->GetParent(__uuidof(IDXGIFactory), reinterpret_cast<void**>(&factory)))) {
+            factory->MakeWindowAssociation(QEngine->WindowHandle, DXGI_MWA_NO_ALT_ENTER);
+            factory->Release();
+        }
+        adapter->Release();
+    }
+    dxgiDevice->Release();
+}
+
+// ---------------------------------------------------------------------------------
+// Frame
+// ---------------------------------------------------------------------------------
+
+float WaitLauncherFrame()
+{
+    float waited = 0.0f;
+    do {
+        if (waited + 0.001f < LAUNCHER_FRAME_SECONDS) {
+            Sleep(1);
+        }
+        const uint32_t reading = timeGetTime();
+        if (FrameClockStart == 0) {
+            FrameClockStart = reading;
+        }
+        const float now = (float)(reading - FrameClockStart) / 1000.0f;
+        waited += now - LastClockReading;
+        LastClockReading = now;
+    } while (waited < LAUNCHER_FRAME_SECONDS);
+    if (waited > 1.0f) {
+        waited = LAUNCHER_FRAME_SECONDS;
+    }
+    return waited;
+}
+
+void LauncherRenderFrame()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context || !device->BackBufferView) {
+        return;
+    }
+    // No scene: the panels are drawn straight onto the cleared back buffer.
+    device->Lock.Lock("Launcher\\LauncherMain", __LINE__);
+    device->Context->ClearState();
+    EmptyBindCaches(device);
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    device->Context->ClearRenderTargetView(device->BackBufferView, black);
+    if (device->g_pDepthStencilView) {
+        device->Context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL,
+                                               1.0f, 0);
+    }
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
+    device->Context->RSSetViewports(1, &viewport);
+    device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
+    BuildGuiPanels();
+    DrawGuiPanels();
+    device->Lock.Unlock();
+    QEngine->VSyncState = QEngine->OptionVSync ? 1 : 0;
+    PresentFrame();
+}
+
+static void FollowInputMethodCursor()
+{
+    if (QEngine->InputDeviceKind == 0) {
+        SetCursor(ArrowCursor);
+        for (int i = 0; i < 1000 && ShowCursor(TRUE) <= 0; i++) {
+        }
+    } else if (QEngine->InputDeviceKind == 1) {
+        SetCursor(nullptr);
+        for (int i = 0; i < 1000 && ShowCursor(FALSE) >= 0; i++) {
+        }
+    }
+}
+
+static void UpdateLauncherPanels()
+{
+    UpdateLauncherSettingsPanel();
+    UpdateLAUNCHERModsPanel();
+    UpdateLanguagePanel();
+    UpdateLauncherListPanel();
+    UpdateLauncherMainPanel();
+}
+
+static int RunLauncherLoop()
+{
+    MSG message = {};
+    while (message.message != WM_QUIT) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+            continue;
+        }
+        const float delta = WaitLauncherFrame();
+        QEngine->FrameDelta = delta;
+        QEngine->RealFrameDelta = delta;
+        QEngine->RunTime += delta;
+        if (LauncherDrag.WindowActive) {
+            LauncherDrag.DragActive = LauncherDrag.DragActive && IsMouseOverNoControl();
+            if (LauncherDrag.DragActive) {
+                DragLauncherWindow();
+            }
+            UpdateInput();
+            UpdateGuiPanels();
+            UpdateLauncherPanels();
+        }
+        ProcessGalaxyData();
+        LauncherRenderFrame();
+        FollowInputMethodCursor();
+    }
+    return (int)message.wParam;
+}
+
+// ---------------------------------------------------------------------------------
+// Entry
+// ---------------------------------------------------------------------------------
+
+/*
+================
+LauncherWinMain
+
+The launcher opens its 800 x 600 window whatever resolution the game is configured
+for: the configured size is put back after the device start, so the settings panel
+shows and writes the game's own resolution.
+================
+*/
+int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
+{
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    QEngine = new QE_EngineGlobalClass();
+    QEngine->ApplicationKind = APPLICATION_LAUNCHER;
+    EnginePreInit();
+    QEngine->MainThreadId = GetCurrentThreadId();
+    LoadConfigFile(QEngine);
+
+    const int configuredWidth = QEngine->ScreenWidth;
+    const int configuredHeight = QEngine->ScreenHeight;
+    QEngine->ScreenWidth = LAUNCHER_WIDTH;
+    QEngine->ScreenHeight = LAUNCHER_HEIGHT;
+    QEngine->BackBufferWidth = LAUNCHER_WIDTH;
+    QEngine->BackBufferHeight = LAUNCHER_HEIGHT;
+
+    VersionConfirm();
+    if (FAILED(LauncherInitWindow(instance, showCommand))) {
+        LogMessage(L"Error! InitWindow fail!");
+        return 0;
+    }
+    // Every shader compiled from now on knows it serves the launcher.
+    ShaderMacroSet* macros = GetGlobalShaderMacros();
+    AddShaderMacro(macros, "EAS_LAUNCHER", "1");
+    macros->Changed = 1;
+
+    const bool resizeBefore = ResizeEnabled;
+    ResizeEnabled = true;
+    LogMessage(L"EngineInit>>>>");
+    DLCAndMoDInit::Load_DLCs(QEngine);
+    EngineInit(QEngine->WindowHandle, true);
+    ResizeEnabled = resizeBefore;
+    DisableAltEnter();
+    InitGui();
+
+    if (CoreLauncherInit() < 0) {
+        LogMessage(L"Error! CoreLauncherInit fail!");
+        return 0;
+    }
+    if (LauncherInitDevice() < 0) {
+        LogMessage(L"Error! InitDevice fail!");
+        LauncherRelease();
+        return 0;
+    }
+    FrameClockStart = 0;
+    QEngine->ScreenWidth = configuredWidth;
+    QEngine->ScreenHeight = configuredHeight;
+
+    InitLanguagePanel();
+    InitLauncherMainPanel();
+    InitLAUNCHERSettingsPanel();
+    ShowLauncherMainPanel();
+    ArrowCursor = LoadCursorW(nullptr, IDC_ARROW);
+    InitGogGalaxy();
+
+    const int exitCode = RunLauncherLoop();
+
+    ReleaseLauncherSettingsRows();
+    LauncherRelease();
+    DeleteGogListeners();
+    ShutdownGogInstance();
+    delete QEngine;
+    QEngine = nullptr;
+    CoUninitialize();
+    return exitCode;
+}

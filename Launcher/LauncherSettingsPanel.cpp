@@ -1,0 +1,384 @@
+#include "Launcher/LauncherSettingsPanel.h"
+#include "Launcher/LauncherControls.h"
+#include "Launcher/LauncherMain.h"
+#include "Launcher/LauncherMainPanel.h"
+#include "Launcher/QE_PanelButtonList.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_InputActions.h"
+#include "Engine/QE_KeyNames.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/QE_Options.h"
+#include "Engine/QE_RenderDevice.h"
+
+#include <cstring>
+
+int   LauncherSettingsCategory = 0;
+wChar LauncherHotkeyText[HOTKEY_TEXT_CAPACITY] = {};
+
+static int HotkeysBuiltForMethod = -1;
+static int ButtonsShownForMethod = -1;
+
+static const int KEY_REVERT = 21;
+static const int KEY_APPLY = 24;
+static const int KEY_UI_BACK = 61;
+static const int VISIBLE_LAUNCHER = 0;
+static const int VISIBLE_ALL = 2;
+
+static bool VisibleInLauncher(const OptionBaseClass* option)
+{
+    return option->m_visibleOnPanel == VISIBLE_LAUNCHER || option->m_visibleOnPanel == VISIBLE_ALL;
+}
+
+void DiscardLauncherOptionChanges(OptionDataContainer& options)
+{
+    for (uint32_t i = 0; i < options.m_choiceOptions.ElementNum(); i++) {
+        OptionChoice* choice = options.m_choiceOptions[i];
+        choice->m_selectedIndex = choice->m_oldSelectedIndex;
+        choice->m_changed = false;
+    }
+    for (uint32_t i = 0; i < options.m_checkOptions.ElementNum(); i++) {
+        OptionCheck* check = options.m_checkOptions[i];
+        check->m_value = check->m_oldValue;
+        check->m_changed = false;
+    }
+    for (uint32_t i = 0; i < options.m_sliderOptions.ElementNum(); i++) {
+        OptionSlider* slider = options.m_sliderOptions[i];
+        slider->m_value = slider->m_oldValue;
+        slider->m_changed = false;
+    }
+    for (uint32_t i = 0; i < options.m_keyBindOptions.ElementNum(); i++) {
+        OptionKeyBind* binding = options.m_keyBindOptions[i];
+        memcpy(binding->m_keyBinding, binding->m_oldKeyBinding, sizeof(binding->m_keyBinding));
+        binding->m_changed = false;
+    }
+}
+
+bool ApplyLauncherOptions(OptionDataContainer& options)
+{
+    options.ApplySettings(false);
+    DiscardLauncherOptionChanges(options);     // nothing is pending any more
+    if (!options.SaveOptionConfig()) {
+        LogMessage(L"Error! The game configuration could not be written");
+        return false;
+    }
+    return true;
+}
+
+/*
+================
+RevertLauncherOptions
+
+The shipped default configuration is read into a container of its own; every option
+the launcher shows takes its value from there, and the result is applied (not yet
+saved: Apply or Exit decides).
+================
+*/
+void RevertLauncherOptions(OptionDataContainer& options)
+{
+    OptionDataContainer* defaults = new OptionDataContainer();
+    defaults->LoadGameConfigurationDefault(true);
+    for (uint32_t i = 0; i < options.m_choiceOptions.ElementNum(); i++) {
+        OptionChoice* choice = options.m_choiceOptions[i];
+        const OptionChoice* shipped = defaults->FindChoiceOption(choice->m_keyName);
+        if (shipped && VisibleInLauncher(choice) && !CompareWchar(choice->m_keyName, L"CHO_RESOLUTION")) {
+            choice->m_selectedIndex = shipped->m_selectedIndex;
+        }
+    }
+    for (uint32_t i = 0; i < options.m_checkOptions.ElementNum(); i++) {
+        OptionCheck* check = options.m_checkOptions[i];
+        const OptionCheck* shipped = defaults->FindCheckOption(check->m_keyName);
+        if (shipped && VisibleInLauncher(check)) {
+            check->m_value = shipped->m_value;
+        }
+    }
+    for (uint32_t i = 0; i < options.m_sliderOptions.ElementNum(); i++) {
+        OptionSlider* slider = options.m_sliderOptions[i];
+        const OptionSlider* shipped = defaults->FindSliderOption(slider->m_keyName);
+        if (shipped && VisibleInLauncher(slider)) {
+            slider->m_value = shipped->m_value;
+        }
+    }
+    for (uint32_t i = 0; i < options.m_keyBindOptions.ElementNum(); i++) {
+        OptionKeyBind* binding = options.m_keyBindOptions[i];
+        const OptionKeyBind* shipped = defaults->FindKeybind(binding->m_keyName);
+        if (shipped && VisibleInLauncher(binding)) {
+            memcpy(binding->m_keyBinding, shipped->m_keyBinding, sizeof(binding->m_keyBinding));
+        }
+    }
+    delete defaults;
+    options.ApplySettings(false);
+}
+
+bool FillLauncherResolutionChoice(OptionDataContainer& options, int width, int height)
+{
+    OptionChoice* choice = options.FindChoiceOption(L"CHO_RESOLUTION");
+    if (!choice) {
+        LogMessage(L"Error,void InitLAUNCHERSettingsPanel(),CHO_RESOLUTION does not exist");
+        return false;
+    }
+    RenderDevice* device = GetRenderDevice();
+    if (!device) {
+        return true;
+    }
+    choice->ClearKeyNames();
+    for (int i = 0; i < device->ResolutionCount; i++) {
+        OptionName* name = choice->m_keyNames.AddNew();
+        copywchar(device->ResolutionTexts[i], OPTION_NAME_CAPACITY, name->Text);
+        if (device->Resolutions[i].Width == width && device->Resolutions[i].Height == height) {
+            choice->m_selectedIndex = i;
+            choice->m_oldSelectedIndex = i;
+        }
+    }
+    return true;
+}
+
+// The option rows (choice, key binding, slider, check and title rows in the list box)
+// come with the front end's option-row manager; until then the panel offers the
+// category tabs and the three commands on the options as they are.
+void CreateOptionElements()
+{
+    if (LauncherSettingsCategory < 0 || LauncherSettingsCategory > 3) {
+        LogMessage(L"Error, void CreateOptionElements(), category with index <%d> not implemented",
+                   LauncherSettingsCategory);
+    }
+}
+
+static void AppendText(wChar* text, const wChar* part)
+{
+    const size_t length = wcslen(text);
+    if (length < HOTKEY_TEXT_CAPACITY - 1) {
+        wcsncat(text, part, HOTKEY_TEXT_CAPACITY - 1 - length);
+    }
+}
+
+// The name of the key bound to an action for the root's input method; "" when unbound.
+static void BoundKeyName(int action, wChar* name)
+{
+    name[0] = 0;
+    const wChar* actionName = GetActionName(action);
+    const OptionKeyBind* binding = actionName ? QEngine->Options.FindKeybind(actionName) : nullptr;
+    if (!binding) {
+        return;
+    }
+    const int method = QEngine->InputDeviceKind;
+    const int code = binding->GetKeybind(method);
+    if (code >= 0) {
+        GetKeyBindingName(name, code, method);
+    }
+}
+
+/*
+================
+ComposeHotkeyText
+
+Keyboard and stick: each action's key in brackets in the entry's colour; pad: the
+button names, grey when highlighted. Then the caption and four blanks (two without a
+caption). Appending stops once the text has 799 characters.
+================
+*/
+const wChar* ComposeHotkeyText(int count, const HotkeyEntry* entries)
+{
+    static wChar text[HOTKEY_TEXT_CAPACITY];
+    text[0] = 0;
+    const int method = QEngine ? QEngine->InputDeviceKind : 0;
+    for (int e = 0; e < count && wcslen(text) < HOTKEY_TEXT_CAPACITY - 1; e++) {
+        const HotkeyEntry& entry = entries[e];
+        wChar part[128];
+        wChar key[KEY_NAME_CAPACITY];
+        if (method == 0 || method == 2) {
+            FormatString(part, L"<%s>", entry.Highlighted ? L"C794f1bff" : L"Cec8d17ff");
+            AppendText(text, part);
+            for (int a = 0; a < entry.ActionCount; a++) {
+                BoundKeyName(entry.Actions[a], key);
+                FormatString(part, L"[%s] ", key);
+                AppendText(text, part);
+            }
+            AppendText(text, L"<C>");
+        } else if (method == 1) {
+            if (entry.Highlighted) {
+                AppendText(text, L"<C808080ff>");
+            }
+            for (int a = 0; a < entry.ActionCount; a++) {
+                BoundKeyName(entry.Actions[a], key);
+                FormatString(part, L"%s ", key);
+                AppendText(text, part);
+            }
+            if (entry.Highlighted) {
+                AppendText(text, L"<C>");
+            }
+        }
+        if (entry.CaptionKey) {
+            wChar caption[128];
+            if (GetTextByKeyname(&MainTextList, caption, 128, entry.CaptionKey) != 0) {
+                LogMessage(L"Error! GetTextFromTextListByKeyName GetTextByKeyname base:%d KN <%s>", 0, entry.CaptionKey);
+                copywchar(entry.CaptionKey, 128, caption);
+            }
+            if (entry.Highlighted) {
+                AppendText(text, L"<C808080ff>");
+            }
+            AppendText(text, caption);
+            if (entry.Highlighted) {
+                AppendText(text, L"<C>");
+            }
+            AppendText(text, L"    ");
+        } else {
+            AppendText(text, L"  ");
+        }
+    }
+    return text;
+}
+
+// The help line goes to LAB_HOTKEYS with the labels' text setter; the rows' texts are
+// refreshed with the option rows.
+void RefreshLauncherSettingsHotkeys()
+{
+    if (!QEngine) {
+        return;
+    }
+    static const HotkeyEntry entries[3] = {
+        { { KEY_APPLY, 0 }, 1, L"BTN_APPLY", false },
+        { { KEY_REVERT, 0 }, 1, L"BTN_DEFAULT", false },
+        { { KEY_UI_BACK, 0 }, 1, L"CON_BACK", false },
+    };
+    copywchar(ComposeHotkeyText(3, entries), HOTKEY_TEXT_CAPACITY, LauncherHotkeyText);
+    HotkeysBuiltForMethod = QEngine->InputDeviceKind;
+}
+
+/*
+================
+UpdateLauncherSettingsButtons
+
+Keyboard and mouse get the three buttons; pad and stick the help line instead.
+================
+*/
+void UpdateLauncherSettingsButtons()
+{
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS);
+    if (!panel || !QEngine || QEngine->InputDeviceKind == ButtonsShownForMethod) {
+        return;
+    }
+    const int method = QEngine->InputDeviceKind;
+    if (method == 0 || method == 1 || method == 2) {
+        const bool buttons = method == 0;
+        for (const wChar* name : { L"BTN_EXIT_OPT", L"BTN_REVERTOPT", L"BTN_APPLYOPT" }) {
+            if (CButton* button = FindLauncherButton(panel, name)) {
+                button->SetVisible(buttons);
+            }
+        }
+        if (CLabel* hotkeys = FindLauncherLabel(panel, L"LAB_HOTKEYS")) {
+            hotkeys->SetVisible(!buttons);
+        }
+    }
+    ButtonsShownForMethod = method;
+}
+
+void ReleaseLauncherSettingsRows()
+{
+}
+
+void InitLAUNCHERSettingsPanel()
+{
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS);
+    if (!panel) {
+        LogMessage(L"Error!! InitLAUNCHERSettingsPanel: no panel %d", LAUNCHER_PANEL_SETTINGS);
+        return;
+    }
+    HideAllPanelControls(panel);
+    for (uint32_t i = 0; i < panel->ListBox.ElementNum(); i++) {
+        if (CompareWchar(panel->ListBox[i]->KeyName, L"LSB_OPTIONS")) {
+            panel->ListBox[i]->Visible = true;
+        }
+    }
+    for (const wChar* name : { L"BTN_APPLYOPT", L"BTN_REVERTOPT", L"BTN_EXIT_OPT" }) {
+        if (CButton* button = FindLauncherButton(panel, name)) {
+            button->SetVisible(true);
+        }
+    }
+    for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
+        if (CompareWchar(panel->SpriteHolder[i]->KeyName, L"SPR_BACKGROUND")) {
+            panel->SpriteHolder[i]->Visible = true;
+        }
+    }
+    for (uint32_t i = 0; i < panel->RadioButton.ElementNum(); i++) {
+        panel->RadioButton[i]->Checked = CompareWchar(panel->RadioButton[i]->KeyName, L"RBT_CONFIG");
+    }
+    LauncherSettingsCategory = 0;
+    CreateOptionElements();
+    RefreshLauncherSettingsHotkeys();
+    if (QEngine) {
+        FillLauncherResolutionChoice(QEngine->Options, QEngine->ScreenWidth, QEngine->ScreenHeight);
+    }
+}
+
+void ShowLauncherSettingsPanel()
+{
+    CreateOptionElements();
+    ShowLauncherPanel(LAUNCHER_PANEL_SETTINGS);
+    UpdateLauncherSettingsPanel();
+}
+
+static bool RadioClicked(CGuiPanel* panel, const wChar* name)
+{
+    for (uint32_t i = 0; i < panel->RadioButton.ElementNum(); i++) {
+        CRadioButton* radio = panel->RadioButton[i];
+        if (CompareWchar(radio->KeyName, name)) {
+            return radio->Clicked;
+        }
+    }
+    return false;
+}
+
+static void LeaveSettingsPanel()
+{
+    HidePanel(LAUNCHER_PANEL_SETTINGS);
+    ShowLauncherMainPanel();
+}
+
+void UpdateLauncherSettingsPanel()
+{
+    if (!IsPanelVisible(LAUNCHER_PANEL_SETTINGS) || !QEngine) {
+        return;
+    }
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS);
+    OptionDataContainer& options = QEngine->Options;
+    if (QEngine->InputDeviceKind != HotkeysBuiltForMethod) {
+        RefreshLauncherSettingsHotkeys();
+    }
+    UpdateLauncherSettingsButtons();
+    // The choice rows update the resolution choice; applying takes whatever it holds.
+    static const wChar* tabs[3] = { L"RBT_CONFIG", L"RBT_INTERFACE", L"RBT_VIDEO" };
+    bool tabClicked = false;
+    int category = 3;
+    for (int t = 0; t < 3; t++) {
+        if (RadioClicked(panel, tabs[t])) {
+            tabClicked = true;
+            category = t;
+            break;
+        }
+    }
+    if (!tabClicked && RadioClicked(panel, L"RBT_AUDIO")) {
+        tabClicked = true;
+    }
+    if (tabClicked) {
+        LauncherSettingsCategory = category;
+        CreateOptionElements();
+    }
+    // A key capture by a key-binding row blocks the three commands; no row captures yet.
+    const bool capturing = false;
+    const bool back = GetActionState(KEY_UI_BACK, 1, nullptr);
+    if ((back || WasClicked(FindLauncherButton(panel, L"BTN_EXIT_OPT"))) && !capturing) {
+        DiscardLauncherOptionChanges(options);
+        options.SaveOptionConfig();
+        LeaveSettingsPanel();
+    }
+    SetActionState(KEY_UI_BACK, 1, 0.0f);
+    if ((GetActionState(KEY_APPLY, 1, nullptr) || WasClicked(FindLauncherButton(panel, L"BTN_APPLYOPT"))) && !capturing) {
+        ApplyLauncherOptions(options);
+        RefreshLauncherSettingsHotkeys();
+        LeaveSettingsPanel();
+    }
+    if ((GetActionState(KEY_REVERT, 1, nullptr) || WasClicked(FindLauncherButton(panel, L"BTN_REVERTOPT"))) && !capturing) {
+        RevertLauncherOptions(options);
+        RefreshLauncherSettingsHotkeys();
+    }
+}

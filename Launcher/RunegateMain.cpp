@@ -1,0 +1,9 @@
+// The launcher program's entry point.
+#include "Launcher/LauncherMain.h"
+
+#include <windows.h>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand)
+{
+    return LauncherWinMain(instance, previous, commandLine, showCommand);
+}

@@ -1,0 +1,158 @@
+/* Launcher home panel: a column of seven buttons at the right */
+KeyName:	PNL_LAUNCHER_MAIN
+Size:	800	600
+SpriteHolder:	{
+	KeyName:	SPR_BACKGROUND
+	Position:	0	0
+	Size:	800	600
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	25	18.75
+		Color:	0.10	0.09	0.08
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_TITLE_STRIP
+	Position:	0	0
+	Size:	800	55
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	25	1.71875
+		Color:	0.32	0.22	0.12
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_EMBLEM
+	Position:	96	120
+	Size:	300	300
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	9.375	9.375
+		Color:	0.45	0.36	0.20
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_0
+	Position:	502	64
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.55	0.40	0.18
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_1
+	Position:	502	112
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.30	0.26	0.20
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_2
+	Position:	502	160
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.30	0.26	0.20
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_3
+	Position:	502	208
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.30	0.26	0.20
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_4
+	Position:	502	256
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.30	0.26	0.20
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_5
+	Position:	502	304
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.30	0.26	0.20
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PLATE_6
+	Position:	502	352
+	Size:	240	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.5	1.25
+		Color:	0.30	0.26	0.20
+	}
+}
+Button:	{
+	KeyName:	BTN_PLAY
+	Position:	502	64
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_SETTINGS
+	Position:	502	112
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_DLCS
+	Position:	502	160
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_MODS
+	Position:	502	208
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_MANUAL
+	Position:	502	256
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_LANGUAGE
+	Position:	502	304
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_EXIT
+	Position:	502	352
+	Size:	240	40
+}
+Button:	{
+	KeyName:	BTN_HALLOWEEN
+	Position:	96	460
+	Size:	160	40
+}
+Button:	{
+	KeyName:	BTN_WISHLIST
+	Position:	270	460
+	Size:	160	40
+}

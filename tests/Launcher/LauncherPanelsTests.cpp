@@ -1,0 +1,452 @@
+#include "Launcher/LauncherListPanels.h"
+#include "Launcher/LauncherMainPanel.h"
+#include "Launcher/LauncherSettingsPanel.h"
+#include "Launcher/QE_PanelButtonList.h"
+#include "Launcher/Tesrikan.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_InputActions.h"
+#include "Engine/QE_Options.h"
+#include "Support/EngineRootEnvironment.h"
+#include "Support/LogCapture.h"
+#include "Support/ScriptedInputBackend.h"
+#include "Support/TestDataFiles.h"
+#include "Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int SCAN_RETURN = 0x1C;
+const int SCAN_UP = 0xC8;
+const int SCAN_DOWN = 0xD0;
+
+// The shipped bindings (UP, DOWN, RETURN) on a fresh root with scripted devices.
+class PanelButtonListTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        Input.Cursor = MouseCursor{};
+        Input.pad = PadState{};
+        QEngine->Options.LoadGameConfigurationDefault(true);
+        QEngine->Options.ApplySettings(true);
+        for (int i = 0; i < 4; i++) {
+            CButton* button = new CButton();
+            button->Visible = true;
+            swprintf(button->KeyName, 64, L"BTN_%d", i);
+            Owned.push_back(button);
+            List.AddButton(button);
+        }
+        // Out of the mouse's hands: the pad is the input method.
+        QEngine->InputDeviceKind = 1;
+    }
+    void TearDown() override
+    {
+        List.Clear();
+        for (CButton* button : Owned) {
+            delete button;
+        }
+        FreshEngineRootTest::TearDown();
+    }
+    // One frame with the given keys down.
+    void Frame(std::initializer_list<int> keys, float delta = 0.016f)
+    {
+        devices.ClearAll();
+        for (int key : keys) {
+            devices.Press(key);
+        }
+        QEngine->FrameDelta = delta;
+        UpdateInput();
+        for (CButton* button : Owned) {
+            button->Clicked = false;
+        }
+        List.Update();
+    }
+    std::vector<CButton*> Owned;
+    QE_PanelButtonList    List;
+    ScriptedInputBackend  devices;
+};
+
+TEST_F(PanelButtonListTest, StepsWrapSkipHiddenAndRepeatWhileHeld)
+{
+    struct Step {
+        std::vector<int> Keys;
+        float            Delta;
+        int              Current;
+    };
+    Owned[2]->Visible = false;
+    Owned[3]->Disabled = true;
+    const Step steps[] = {
+        { { SCAN_DOWN }, 0.016f, 1 },          // back from 0 wraps, skipping 3 and 2
+        { { SCAN_DOWN }, 0.150f, 1 },          // held: not yet 0.2 s
+        { { SCAN_DOWN }, 0.100f, 0 },          // held past 0.2 s: one more step
+        { {}, 0.016f, 0 },                     // released: the timer starts again
+        { { SCAN_UP }, 0.016f, 1 },            // up steps forward in the list
+        { { SCAN_UP }, 0.016f, 1 },            // held, new press not yet due
+        { {}, 0.016f, 1 },
+        { { SCAN_UP }, 0.016f, 0 },            // forward past the end, 2 and 3 skipped
+    };
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); i++) {
+        std::vector<int> keys = steps[i].Keys;
+        devices.ClearAll();
+        for (int key : keys) {
+            devices.Press(key);
+        }
+        QEngine->FrameDelta = steps[i].Delta;
+        UpdateInput();
+        List.Update();
+        EXPECT_EQ(List.CurrentIndex, steps[i].Current) << "step " << i;
+        EXPECT_TRUE(Owned[(size_t)List.CurrentIndex]->Hovered) << "step " << i;
+    }
+
+    // Every button hidden: a step walks once around and stays on the start.
+    for (CButton* button : Owned) {
+        button->Visible = false;
+    }
+    Frame({});
+    Frame({ SCAN_UP });
+    EXPECT_EQ(List.CurrentIndex, 1);
+}
+
+TEST_F(PanelButtonListTest, EnterClicksTheCurrentButtonOnceAndTheMouseTakesOver)
+{
+    Frame({ SCAN_UP });
+    Frame({ SCAN_RETURN });
+    EXPECT_TRUE(Owned[1]->Clicked);
+    EXPECT_FALSE(Owned[0]->Clicked);
+    // The press is consumed: nothing else sees it in the same frame.
+    EXPECT_FALSE(GetActionState(KEY_UI_ENTER, 1, nullptr));
+
+    Owned[2]->Disabled = true;
+    List.SelectButtonWithIndex(2);
+    EXPECT_EQ(List.CurrentIndex, 3);           // the walk goes on in the chosen direction
+    Frame({});
+    Frame({ SCAN_RETURN });
+    EXPECT_TRUE(Owned[3]->Clicked);
+
+    LogCapture log;
+    List.SelectButtonWithIndex(7);
+    EXPECT_EQ(List.CurrentIndex, 3);
+    EXPECT_TRUE(log.Contains("index<7> out of range<0><4>")) << log.Text();
+
+    // A mouse movement hands the panel to the mouse: keys no longer step.
+    QEngine->InputDeviceKind = 0;
+    List.MouseMode = 0;
+    Input.Cursor.moved = 1;
+    List.Update();
+    EXPECT_EQ(List.MouseMode, 1);
+}
+
+// ---------------------------------------------------------------------------------
+
+class LauncherListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+        Tesrikan::Release_mods_list();
+    }
+    void TearDown() override { Tesrikan::Release_mods_list(); }
+    void MakeMods(int count, int active)
+    {
+        Tesrikan::ModCount = count;
+        Tesrikan::ModList = new ModListEntry[(size_t)count];
+        memset(Tesrikan::ModList, 0, sizeof(ModListEntry) * (size_t)count);
+        for (int i = 0; i < count; i++) {
+            snprintf(Tesrikan::ModList[i].Name, TESRIKAN_NAME_BYTES, "Mod%d", i);
+            Tesrikan::ModList[i].Active = i < active ? 1 : 0;
+            Tesrikan::ModList[i].Order = i < active ? i + 1 : -1;
+        }
+    }
+};
+
+TEST_F(LauncherListTest, ScrollingKeepsTheWindowInsideTheList)
+{
+    struct Case {
+        int Count, First, Selected, Direction;
+        int WantFirst, WantSelected;
+    };
+    const Case cases[] = {
+        { 11, 0, 3, 1, 0, 3 },                 // eleven or fewer never scroll
+        { 15, 4, 6, 1, 4, 6 },                 // fifteen: first stops at 4
+        { 15, 3, 3, 1, 4, 4 },                 // the selection follows the window down
+        { 15, 4, 14, -1, 3, 13 },              // and up
+        { 15, 0, 5, -1, 0, 5 },
+    };
+    for (const Case& c : cases) {
+        LauncherListState state = { c.First, c.Selected, 0, true };
+        ScrollLauncherList(state, c.Count, c.Direction);
+        EXPECT_EQ(state.First, c.WantFirst) << c.Count << " " << c.First;
+        EXPECT_EQ(state.Selected, c.WantSelected) << c.Count << " " << c.First;
+    }
+}
+
+TEST_F(LauncherListTest, MovingAModKeepsTheOrdersInPlace)
+{
+    MakeMods(4, 3);
+    LauncherListState state = { 0, 1, 1, true };
+    ASSERT_TRUE(MoveSelectedMod(state, -1));
+    EXPECT_STREQ(Tesrikan::ModList[0].Name, "Mod1");
+    EXPECT_EQ(Tesrikan::ModList[0].Order, 1);
+    EXPECT_STREQ(Tesrikan::ModList[1].Name, "Mod0");
+    EXPECT_EQ(Tesrikan::ModList[1].Order, 2);
+    EXPECT_EQ(state.Selected, 0);
+    EXPECT_EQ(state.Previous, -1);
+    EXPECT_FALSE(MoveSelectedMod(state, -1));
+
+    // Activating the last of several inactive mods brings it to the top on sorting.
+    Tesrikan::Release_mods_list();
+    MakeMods(7, 0);
+    Tesrikan::ModList[6].Active = 1;
+    Tesrikan::Sort_mods_list();
+    EXPECT_STREQ(Tesrikan::ModList[0].Name, "Mod6");
+    EXPECT_EQ(Tesrikan::ModList[0].Order, 1);
+    EXPECT_STREQ(Tesrikan::ModList[6].Name, "Mod0");
+}
+
+TEST_F(LauncherListTest, ApplySavesTheListAndUnpacksNewlyActiveMods)
+{
+    ScratchFolder scratch(L"ApplyMods");
+    MakeFolders(L"Mods");
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const std::string description = "TXT\r\nMod:\r\n{\r\nName:\tGood\r\nAbout: a mod that unpacks into its folder\r\n}\r\n";
+    {
+        IStorage* storage = nullptr;
+        ASSERT_TRUE(SUCCEEDED(StgCreateDocfile(L"Mods\\Good.zrwma", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                               0, &storage)));
+        const std::pair<const wchar_t*, std::string> files[] = { { L"Good.zrwm", description },
+                                                                 { L"Good\\Readme.txt", "inside" } };
+        int n = 0;
+        for (const auto& file : files) {
+            IStream* stream = nullptr;
+            const std::wstring name = L"S" + std::to_wstring(n++);
+            ASSERT_TRUE(SUCCEEDED(storage->CreateStream(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE,
+                                                        0, 0, &stream)));
+            wchar_t stored[260] = {};
+            wcsncpy(stored, file.first, 259);
+            ULONG written = 0;
+            stream->Write(stored, 520, &written);
+            stream->Write(file.second.data(), (ULONG)file.second.size(), &written);
+            stream->Release();
+        }
+        storage->Commit(STGC_DEFAULT);
+        storage->Release();
+    }
+    MakeMods(2, 2);
+    strcpy(Tesrikan::ModList[0].Name, "Good");
+    wcscpy(Tesrikan::ModList[0].ArchivePath, L"Mods\\Good.zrwma");
+    strcpy(Tesrikan::ModList[1].Name, "Gone");
+    wcscpy(Tesrikan::ModList[1].ArchivePath, L"Mods\\Gone.zrwma");
+
+    LogCapture log;
+    ApplyLauncherMods();
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Good.zrwm"), description);
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Good\\Readme.txt"), "inside");
+    EXPECT_TRUE(log.Contains("Error unpacking mod archive : Gone")) << log.Text();
+    // The reload sees Good unpacked and keeps its activation from the list saved first;
+    // the mod whose archive is missing is gone from the list and the file.
+    ASSERT_EQ(Tesrikan::ModCount, 1);
+    EXPECT_STREQ(Tesrikan::ModList[0].Name, "Good");
+    EXPECT_EQ(Tesrikan::ModList[0].Unpacked, 1);
+    EXPECT_EQ(Tesrikan::ModList[0].Active, 1u);
+    EXPECT_STREQ(Tesrikan::ModList[0].ArchivePath, L"Mods\\Good.zrwma");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"),
+              "ModCount:\t1\r\nMod:\r\n{\r\n\tName:\tGood\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tUpdateTime:\t0\r\n"
+              "\tSteamID:\t0\r\n}\r\n");
+    CoUninitialize();
+}
+
+// ---------------------------------------------------------------------------------
+
+// Small option definitions of the launcher's own: a check and a key binding the
+// launcher shows, a check it does not.
+class LauncherSettingsTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        WriteDataFile(L"Data\\DefaultConfig\\OptionsConfig.txt",
+                      "lineCheck:\r\n{\r\n"
+                      "\tKeyName:\tCHC_LAUNCHERSIDE\r\n\t{\r\n\t\tVisibleOnPanel:\tLauncher\r\n\t}\r\n"
+                      "\tKeyName:\tCHC_GAMESIDE\r\n\t{\r\n\t\tVisibleOnPanel:\tGame\r\n\t}\r\n}\r\n"
+                      "lineKeyBind:\r\n{\r\n"
+                      "\tKeyName:\tKEY_UI_HELP\r\n\t{\r\n\t\tVisibleOnPanel:\tAll\r\n\t}\r\n}\r\n");
+        WriteDataFile(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg",
+                      "Config:\r\n{\r\n\tInputDevicesAmount:\t8\r\n}\r\nOptions:\r\n{\r\n"
+                      "\tCHC_LAUNCHERSIDE\t1\r\n\tCHC_GAMESIDE\t1\r\n"
+                      "\tKEY_UI_HELP\tF1\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n}\r\n");
+        QEngine->Options.LoadGameConfigurationDefault(true);
+        QEngine->Options.ApplySettings(false);
+        ASSERT_TRUE(QEngine->Options.SaveOptionConfig());
+        Before = ReadFileBytes(L"GameConfiguration.cfg");
+    }
+    ScratchFolder folder{ L"LauncherSettings" };
+    std::string   Before;
+};
+
+// The lines of the "Options:" block: the configuration holds only what differs from
+// the shipped defaults.
+std::vector<std::string> OptionLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t at = text.find("Options:");
+    at = at == std::string::npos ? at : text.find('{', at);
+    if (at == std::string::npos) {
+        return lines;
+    }
+    size_t start = text.find('\n', at) + 1;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\t' || line.back() == ' ')) {
+            line.pop_back();
+        }
+        if (line == "}") {
+            break;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(LauncherSettingsTest, ApplyWritesExactlyTheChangesAndRevertRestores)
+{
+    OptionDataContainer& options = QEngine->Options;
+    OptionCheck* launcherSide = options.FindCheckOption(L"CHC_LAUNCHERSIDE");
+    OptionCheck* gameSide = options.FindCheckOption(L"CHC_GAMESIDE");
+    OptionKeyBind* help = options.FindKeybind(L"KEY_UI_HELP");
+    ASSERT_NE(launcherSide, nullptr);
+    ASSERT_NE(gameSide, nullptr);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(OptionLines(Before).empty()) << Before;
+    const int f1 = help->m_keyBinding[0];
+
+    launcherSide->m_value = false;
+    help->m_keyBinding[0] = f1 + 1;
+    ASSERT_TRUE(ApplyLauncherOptions(options));
+    const std::string applied = ReadFileBytes(L"GameConfiguration.cfg");
+    const std::vector<std::string> changed = OptionLines(applied);
+    ASSERT_EQ(changed.size(), 2u) << applied;
+    EXPECT_EQ(changed[0], "\tCHC_LAUNCHERSIDE\t0") << applied;
+    EXPECT_EQ(changed[1].rfind("\tKEY_UI_HELP\t", 0), 0u) << changed[1];
+    EXPECT_EQ(changed[1].find("\tF1\t"), std::string::npos) << changed[1];
+
+    // Exit discards what was not applied.
+    gameSide->m_value = false;
+    DiscardLauncherOptionChanges(options);
+    EXPECT_TRUE(gameSide->m_value);
+    EXPECT_FALSE(launcherSide->m_value);
+
+    // Revert gives the launcher's options their defaults and leaves the game's alone.
+    gameSide->m_value = false;
+    options.ApplySettings(false);
+    RevertLauncherOptions(options);
+    EXPECT_TRUE(launcherSide->m_value);
+    EXPECT_EQ(help->m_keyBinding[0], f1);
+    EXPECT_FALSE(gameSide->m_value);
+    gameSide->m_value = true;
+    ASSERT_TRUE(ApplyLauncherOptions(options));
+    EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), Before);
+}
+
+// ---------------------------------------------------------------------------------
+
+struct ShellRecord {
+    std::vector<std::wstring> Opened;
+    int                       Checks = 0;
+    int                       RunningAfter = 0;   // checks before the game counts as running; 0 never
+    DWORD                     Slept = 0;
+};
+ShellRecord Shell;
+
+HINSTANCE RecordOpen(const wchar_t* file, int)
+{
+    Shell.Opened.push_back(file);
+    return (HINSTANCE)33;
+}
+
+bool RecordRunning()
+{
+    Shell.Checks++;
+    return Shell.RunningAfter > 0 && Shell.Checks >= Shell.RunningAfter;
+}
+
+void RecordSleep(DWORD milliseconds)
+{
+    Shell.Slept += milliseconds;
+}
+
+TEST(LauncherGameStart, StartsTheGameWaitsAtMostTwoSecondsAndClosesTheLauncher)
+{
+    EnsureEngineRoot();
+    const LauncherShellSeam saved = LauncherShell;
+    LauncherShell = { RecordOpen, RecordRunning, RecordSleep };
+    HWND window = CreateWindowExW(0, L"STATIC", L"launcher", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    HWND before = QEngine->WindowHandle;
+    QEngine->WindowHandle = window;
+
+    struct Case {
+        int   RunningAfter;
+        int   Checks;
+        DWORD Slept;
+    };
+    const Case cases[] = { { 3, 3, 300 }, { 0, 21, 2200 }, { 1, 1, 100 } };
+    for (const Case& c : cases) {
+        Shell = ShellRecord{};
+        Shell.RunningAfter = c.RunningAfter;
+        StartGameFromLauncher();
+        ASSERT_EQ(Shell.Opened.size(), 1u);
+        EXPECT_EQ(Shell.Opened[0], L"Tessary.exe");
+        EXPECT_EQ(Shell.Checks, c.Checks);
+        EXPECT_EQ(Shell.Slept, c.Slept);
+        MSG message;
+        ASSERT_TRUE(PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    }
+    QEngine->WindowHandle = before;
+    DestroyWindow(window);
+    LauncherShell = saved;
+}
+
+}   // namespace
+
+namespace {
+
+class LauncherHotkeyTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        QEngine->Options.LoadGameConfigurationDefault(true);
+        QEngine->Options.ApplySettings(true);
+    }
+};
+
+TEST_F(LauncherHotkeyTest, TheHelpLineFollowsTheInputMethod)
+{
+    const HotkeyEntry entries[2] = {
+        { { 24, 0 }, 1, L"CAP_NO_SUCH_TEXT", false },   // KEY_APPLY
+        { { 61, 21 }, 2, nullptr, true },                // KEY_UI_BACK and KEY_REVERT, highlighted
+    };
+    struct Case {
+        int         Method;
+        std::string Text;
+    };
+    const Case cases[] = {
+        { 0, "<Cec8d17ff>[NUMPADENTER] <C>CAP_NO_SUCH_TEXT    <C794f1bff>[ESCAPE] [BACK] <C>  " },
+        { 1, "JOYSTICKBUTTON4 CAP_NO_SUCH_TEXT    <C808080ff>JOYSTICKBUTTON2 JOYSTICKBUTTON3 <C>  " },
+    };
+    for (const Case& c : cases) {
+        QEngine->InputDeviceKind = c.Method;
+        LogCapture log;
+        EXPECT_EQ(Narrow(ComposeHotkeyText(2, entries)), c.Text) << c.Method;
+        EXPECT_TRUE(log.Contains("Error! GetTextFromTextListByKeyName GetTextByKeyname base:0 KN <CAP_NO_SUCH_TEXT>"));
+    }
+}
+
+}   // namespace

@@ -1,0 +1,427 @@
+#include "Launcher/Tesrikan.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <objbase.h>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string NarrowDescription(const std::string& name)
+{
+    return "Packed with TXT notes\r\nMod:\r\n{\r\nName:\t" + name + " extra\r\nVersion: 1\r\nAuthor: nobody\r\n}\r\n";
+}
+
+std::string WideBytes(const std::wstring& text)
+{
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+}
+
+struct ArchiveEntry {
+    std::wstring StoredPath;                   // the 520-byte path at the start of the stream
+    std::string  Content;
+    int          PathBytes = 520;              // fewer: a stream that ends inside its path
+    bool         Unterminated = false;         // a path that fills all 260 characters
+    bool         Storage = false;              // a sub-storage instead of a stream
+};
+
+bool MakeArchive(const std::wstring& path, const std::vector<ArchiveEntry>& entries)
+{
+    IStorage* storage = nullptr;
+    if (FAILED(StgCreateDocfile(path.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &storage))) {
+        return false;
+    }
+    bool ok = true;
+    for (size_t i = 0; i < entries.size() && ok; i++) {
+        std::wstring name = L"Element" + std::to_wstring(i);
+        if (entries[i].Storage) {
+            IStorage* sub = nullptr;
+            ok = SUCCEEDED(storage->CreateStorage(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                                  0, &sub));
+            if (ok) {
+                sub->Release();
+            }
+            continue;
+        }
+        IStream* stream = nullptr;
+        ok = SUCCEEDED(storage->CreateStream(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                             &stream));
+        if (!ok) {
+            break;
+        }
+        wchar_t stored[260] = {};
+        wcsncpy(stored, entries[i].StoredPath.c_str(), 259);
+        if (entries[i].Unterminated) {
+            for (int c = 0; c < 260; c++) {
+                stored[c] = L'a';
+            }
+        }
+        ULONG written = 0;
+        stream->Write(stored, (ULONG)entries[i].PathBytes, &written);
+        if (entries[i].PathBytes == 520) {
+            stream->Write(entries[i].Content.data(), (ULONG)entries[i].Content.size(), &written);
+        }
+        stream->Release();
+    }
+    storage->Commit(STGC_DEFAULT);
+    storage->Release();
+    return ok;
+}
+
+std::string NameOf(const ModListEntry& entry)
+{
+    return entry.Name;
+}
+
+class LauncherModTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        QEngine->UseModOverride = 0;
+        Tesrikan::Release_mods_list();
+    }
+    void TearDown() override
+    {
+        Tesrikan::Release_mods_list();
+        CoUninitialize();
+    }
+};
+
+// ---------------------------------------------------------------------------------
+
+TEST_F(LauncherModTest, DescriptionsFollowTheTxtRuleAndTheNameWord)
+{
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        int         Result;
+        const char* Name;
+        const char* LogLine;
+    };
+    const std::string longName(300, 'x');
+    const Case cases[] = {
+        { "8-bit with TXT", NarrowDescription("MyMod"), 0, "MyMod", nullptr },
+        { "8-bit, lower-case txt in a file name", "a.txt\r\nMod:\r\n{\r\nName: \tLower\r\n}\r\n", 0, "Lower", nullptr },
+        { "8-bit without the letters is taken as UTF-16", "Mod:\r\n{\r\nName:\tMyMod\r\n}\r\n", 1, "",
+          "Error! Could not find mod header start! Function :Tesrikan::Get_details_from_file" },
+        { "no blank after the colon", "TXT\r\nMod:\r\n{\r\nName:MyMod\r\n}\r\n", 1, "",
+          "Error! Mod name does not exist! Function :Tesrikan::Get_details_from_file" },
+        { "no end marker", "TXT\r\nMod:\r\n{\r\nName:\tMyMod\r\n", 1, "",
+          "Error! Could not find mod header end! Function :Tesrikan::Get_details_from_file" },
+        { "no name field", "TXT\r\nMod:\r\n{\r\nTitle:\tMyMod\r\n}\r\n", 1, "",
+          "Error! \"Name\" field does not exist in mod header! Function :Tesrikan::Get_details_from_file" },
+        { "UTF-16", WideBytes(L"Mod:\r\n{\r\nName:\tWideMod\r\n}\r\n"), 0, "WideMod", nullptr },
+        { "UTF-16 with a non-ASCII letter", WideBytes(L"Mod:\r\n{\r\nName:\tCaf\u00e9\r\n}\r\n"), 0, "Caf\xe9", nullptr },
+        { "start marker cut short", "TXT\r\nMod:\r\n{", 1, "",
+          "Error! Could not find mod header start! Function :Tesrikan::Get_details_from_file" },
+        { "end marker overlapping the start", "TXT Mod:\r\n{\r\n}\r\n", 1, "",
+          "Error! Could not find mod header end! Function :Tesrikan::Get_details_from_file" },
+        { "a name of 300 letters keeps 259", NarrowDescription(longName), 0, nullptr, nullptr },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        char name[TESRIKAN_NAME_BYTES];
+        memset(name, 'Z', sizeof(name));
+        int result = Tesrikan::Get_details_from_file(reinterpret_cast<const uint8_t*>(c.Bytes.data()), c.Bytes.size(),
+                                                     name);
+        EXPECT_EQ(result, c.Result) << c.What;
+        if (c.Name) {
+            EXPECT_STREQ(name, c.Name) << c.What;
+        } else {
+            EXPECT_EQ(std::string(name), std::string(259, 'x')) << c.What;
+        }
+        if (c.LogLine) {
+            EXPECT_TRUE(log.Contains(c.LogLine)) << c.What << "\n" << log.Text();
+        }
+    }
+}
+
+TEST_F(LauncherModTest, ArchivesGiveTheirDescriptionsName)
+{
+    ScratchFolder scratch(L"ArchiveNames");
+    struct Case {
+        const char*               What;
+        std::vector<ArchiveEntry> Entries;
+        int                       Result;
+        const char*               Name;
+        const char*               LogLine;
+    };
+    const std::string body = NarrowDescription("Packed");
+    const std::string seventy = "TXTMod:\r\n{\r\nName:\tX\r\n}\r\n" + std::string(70 - 25, ' ');
+    const Case cases[] = {
+        { "description after a data file", { { L"Packed\\a.dat", "data" }, { L"Packed.zrwm", body } }, 0, "Packed",
+          nullptr },
+        { "upper-case extension", { { L"PACKED.ZRWM", body } }, 0, "Packed", nullptr },
+        { "only a sub-storage", { { L"", "", 520, false, true } }, 1, "",
+          "Error finding zrwm file in mod archive :" },
+        { "description of exactly 70 bytes", { { L"Packed.zrwm", seventy } }, 1, "",
+          "Error finding zrwm file in mod archive :" },
+        { "stream shorter than its path", { { L"Packed.zrwm", body, 100 } }, 1, "",
+          "Error reading path from stream :" },
+        { "path without its terminator", { { L"Packed.zrwm", body, 520, true } }, 1, "",
+          "Error reading path from stream :" },
+        { "empty archive", {}, 1, "", "Error getting 1st element in mod archive :" },
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        std::wstring path = L"Archive" + std::to_wstring(index++) + L".zrwma";
+        ASSERT_TRUE(MakeArchive(path, c.Entries)) << c.What;
+        LogCapture log;
+        char name[TESRIKAN_NAME_BYTES] = "stale";
+        EXPECT_EQ(Tesrikan::Get_details_from_archive(path.c_str(), name), c.Result) << c.What;
+        EXPECT_STREQ(name, c.Name) << c.What;
+        if (c.LogLine) {
+            EXPECT_TRUE(log.Contains(c.LogLine)) << c.What << "\n" << log.Text();
+        }
+    }
+
+    // A read-only archive, and one that is no compound file at all.
+    ASSERT_TRUE(MakeArchive(L"ReadOnly.zrwma", { { L"Packed.zrwm", body } }));
+    SetFileAttributesW(L"ReadOnly.zrwma", FILE_ATTRIBUTE_READONLY);
+    char name[TESRIKAN_NAME_BYTES] = {};
+    EXPECT_EQ(Tesrikan::Get_details_from_archive(L"ReadOnly.zrwma", name), 0);
+    EXPECT_STREQ(name, "Packed");
+    SetFileAttributesW(L"ReadOnly.zrwma", FILE_ATTRIBUTE_NORMAL);
+
+    ASSERT_TRUE(WriteFileBytes(L"Plain.zrwma", body));
+    LogCapture log;
+    EXPECT_EQ(Tesrikan::Get_details_from_archive(L"Plain.zrwma", name), 1);
+    EXPECT_TRUE(log.Contains("Error opening mod archive :Plain.zrwma")) << log.Text();
+}
+
+TEST_F(LauncherModTest, UnpackingWritesBelowTheArchiveFolderOnly)
+{
+    ScratchFolder scratch(L"Unpack");
+    MakeFolders(L"Mods");
+    ASSERT_TRUE(MakeArchive(L"Mods\\Deep.zrwma", { { L"Deep.zrwm", NarrowDescription("Deep") },
+                                                   { L"Deep\\Maps\\One\\Map.lev", "level" },
+                                                   { L"Deep\\Readme.txt", "first" } }));
+    ASSERT_EQ(Tesrikan::Unpack_mod(L"Mods\\Deep.zrwma"), 0);
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Maps\\One\\Map.lev"), "level");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Readme.txt"), "first");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep.zrwm"), NarrowDescription("Deep"));
+
+    // A second unpack replaces what the archive holds and leaves the rest.
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Deep\\Mine.txt", "mine"));
+    ASSERT_TRUE(MakeArchive(L"Mods\\Deep.zrwma", { { L"Deep\\Readme.txt", "second" } }));
+    ASSERT_EQ(Tesrikan::Unpack_mod(L"Mods\\Deep.zrwma"), 0);
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Readme.txt"), "second");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Mine.txt"), "mine");
+
+    struct Hostile {
+        const wchar_t* Stored;
+        const wchar_t* Outside;                // where the file would have gone
+    };
+    const Hostile hostile[] = {
+        { L"..\\Escaped.txt", L"Escaped.txt" },
+        { L"Deep\\..\\..\\Escaped.txt", L"Escaped.txt" },
+        { L"../Escaped.txt", L"Escaped.txt" },
+        { L"\\Escaped.txt", L"\\Escaped.txt" },
+        { L"C:\\Escaped.txt", L"C:\\Escaped.txt" },
+        { L"C:Escaped.txt", L"Escaped.txt" },
+        { L"Deep\\Readme.txt:hidden", L"Mods\\Deep\\Readme.txt:hidden" },
+        { L"Deep\\...\\Escaped.txt", L"Escaped.txt" },
+        { L"Deep\\\\Escaped.txt", L"\\Escaped.txt" },
+    };
+    for (const Hostile& h : hostile) {
+        ASSERT_TRUE(MakeArchive(L"Mods\\Bad.zrwma", { { h.Stored, "bad" } }));
+        LogCapture log;
+        EXPECT_EQ(Tesrikan::Unpack_mod(L"Mods\\Bad.zrwma"), 1) << Narrow(h.Stored);
+        EXPECT_TRUE(log.Contains("Error reading file path stored in archive! Function : Tesrikan::Unpack_file"))
+            << log.Text();
+        EXPECT_TRUE(log.Contains("Error unpacking mod archive : Mods\\Bad.zrwma")) << log.Text();
+        EXPECT_EQ(ReadFileBytes(h.Outside), "") << Narrow(h.Stored);
+    }
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Readme.txt"), "second");
+
+    // Streams cut inside their path, paths without an end, and a path so long that the
+    // destination cannot hold it.
+    const std::vector<ArchiveEntry> broken[] = {
+        { { L"Deep\\Cut.txt", "x", 300 } },
+        { { L"Deep\\Cut.txt", "x", 520, true } },
+    };
+    for (const auto& entries : broken) {
+        ASSERT_TRUE(MakeArchive(L"Mods\\Bad.zrwma", entries));
+        LogCapture log;
+        EXPECT_EQ(Tesrikan::Unpack_mod(L"Mods\\Bad.zrwma"), 1);
+        EXPECT_TRUE(log.Contains("Error reading file path stored in archive!")) << log.Text();
+    }
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Cut.txt"), "");
+}
+
+// The archive with the size of its stream "Element<index>" set to size in its directory
+// entry (128-byte entries: the UTF-16 name first, the 64-bit size at offset 120).
+bool SetStreamSize(const std::wstring& path, int index, uint64_t size)
+{
+    std::string bytes = ReadFileBytes(path);
+    const std::wstring name = L"Element" + std::to_wstring(index);
+    const std::string pattern(reinterpret_cast<const char*>(name.c_str()), (name.size() + 1) * sizeof(wchar_t));
+    const size_t at = bytes.find(pattern);
+    if (at == std::string::npos || at % 128 != 0 || at + 128 > bytes.size()) {
+        return false;
+    }
+    memcpy(&bytes[at + 120], &size, sizeof(size));
+    return WriteFileBytes(path, bytes);
+}
+
+TEST_F(LauncherModTest, SizesPastTheFileAreRefusedBeforeTheArchiveIsRead)
+{
+    ScratchFolder scratch(L"HostileSizes");
+    MakeFolders(L"Mods");
+    const uint64_t sizes[] = { 0xFFFFFFFFull, 0x7FFFFFFFull, 5000000 };
+    for (uint64_t size : sizes) {
+        ASSERT_TRUE(MakeArchive(L"Mods\\Big.zrwma", { { L"Big.zrwm", NarrowDescription("Big") },
+                                                      { L"Big\\Data.bin", std::string(700, 'd') } }));
+        ASSERT_TRUE(SetStreamSize(L"Mods\\Big.zrwma", 1, size));
+        LogCapture log;
+        char name[TESRIKAN_NAME_BYTES] = {};
+        EXPECT_EQ(Tesrikan::Get_details_from_archive(L"Mods\\Big.zrwma", name), 1) << size;
+        EXPECT_EQ(Tesrikan::Unpack_mod(L"Mods\\Big.zrwma"), 1) << size;
+        EXPECT_TRUE(log.Contains("Error! Compound file <Mods\\Big.zrwma> is damaged")) << log.Text();
+        EXPECT_TRUE(log.Contains("Error opening mod archive : Mods\\Big.zrwma")) << log.Text();
+        EXPECT_EQ(ReadFileBytes(L"Mods\\Big\\Data.bin"), "");
+        EXPECT_EQ(ReadFileBytes(L"Mods\\Big.zrwm"), "");
+    }
+}
+
+// ---------------------------------------------------------------------------------
+
+void SetList(const std::vector<std::pair<uint32_t, int32_t>>& activeAndOrder)
+{
+    Tesrikan::Release_mods_list();
+    Tesrikan::ModCount = (int)activeAndOrder.size();
+    Tesrikan::ModList = new ModListEntry[activeAndOrder.size()];
+    memset(Tesrikan::ModList, 0, activeAndOrder.size() * sizeof(ModListEntry));
+    for (size_t i = 0; i < activeAndOrder.size(); i++) {
+        snprintf(Tesrikan::ModList[i].Name, TESRIKAN_NAME_BYTES, "M%d", (int)i);
+        Tesrikan::ModList[i].Active = activeAndOrder[i].first;
+        Tesrikan::ModList[i].Order = activeAndOrder[i].second;
+    }
+}
+
+TEST_F(LauncherModTest, SortingPutsActiveModsFirstByOrder)
+{
+    struct Case {
+        std::vector<std::pair<uint32_t, int32_t>> List;
+        std::vector<std::string>                  Names;    // after sorting
+        std::vector<int32_t>                      Orders;
+    };
+    const Case cases[] = {
+        { { { 1, 3 }, { 1, 0 }, { 1, 1 } }, { "M2", "M0", "M1" }, { 1, 2, 3 } },
+        { { { 0, 5 }, { 0, 2 }, { 1, 7 } }, { "M2", "M1", "M0" }, { 1, -1, -1 } },
+        { { { 7, 2 }, { 0, 1 }, { 1, 1 } }, { "M2", "M0", "M1" }, { 1, 2, -1 } },
+        { {}, {}, {} },
+    };
+    for (const Case& c : cases) {
+        SetList(c.List);
+        Tesrikan::Sort_mods_list();
+        ASSERT_EQ(Tesrikan::ModCount, (int)c.Names.size());
+        for (int i = 0; i < Tesrikan::ModCount; i++) {
+            EXPECT_EQ(NameOf(Tesrikan::ModList[i]), c.Names[i]);
+            EXPECT_EQ(Tesrikan::ModList[i].Order, c.Orders[i]);
+            EXPECT_EQ(Tesrikan::ModList[i].Active, c.Orders[i] > 0 ? 1u : 0u);
+        }
+    }
+}
+
+TEST_F(LauncherModTest, LoadMergesDiskAndPreviousListAndRewritesTheFile)
+{
+    ScratchFolder scratch(L"ModListMerge");
+    MakeFolders(L"Mods\\Both");
+    MakeFolders(L"Mods\\Bare");
+    MakeFolders(L"Mods\\Empty");
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Both\\a.dat", "a"));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Bare\\a.dat", "a"));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Both.zrwm", NarrowDescription("Both")));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Bare.zrwm", NarrowDescription("Bare")));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Empty.zrwm", NarrowDescription("Empty")));   // folder empty: not listed
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Lost.zrwm", NarrowDescription("Lost")));     // no folder
+    ASSERT_TRUE(MakeArchive(L"Mods\\BothPack.zrwma", { { L"Both.zrwm", NarrowDescription("Both") } }));
+    ASSERT_TRUE(MakeArchive(L"Mods\\Packed.zrwma", { { L"Packed.zrwm", NarrowDescription("Packed") } }));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\ModList.mdb",
+                               "ModCount:\t4\r\n"
+                               "Mod:\r\n{\r\n\tName:\tPacked\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tUpdateTime:\t5\r\n"
+                               "\tSteamID:\t12345678901234\r\n}\r\n"
+                               "Mod:\r\n{\r\n\tName:\tBare\r\n\tActive:\t1\r\n\tOrder:\t3\r\n\tUpdateTime:\t6\r\n"
+                               "\tSteamID:\t7\r\n}\r\n"
+                               "Mod:\r\n{\r\n\tName:\tBoth\r\n\tActive:\t1\r\n\tOrder:\t2\r\n\tUpdateTime:\t0\r\n"
+                               "\tSteamID:\t0\r\n}\r\n"
+                               "Mod:\r\n{\r\n\tName:\tGone\r\n\tActive:\t1\r\n\tOrder:\t4\r\n\tUpdateTime:\t0\r\n"
+                               "\tSteamID:\t0\r\n}\r\n"));
+    ASSERT_EQ(Tesrikan::Load_mods_list(), 0);
+    ASSERT_EQ(Tesrikan::ModCount, 3);
+    const ModListEntry* list = Tesrikan::ModList;
+    EXPECT_STREQ(list[0].Name, "Both");
+    EXPECT_STREQ(list[0].ArchivePath, L"Mods\\BothPack.zrwma");
+    EXPECT_EQ(list[0].Unpacked, 1);
+    EXPECT_EQ(list[0].Order, 1);
+    EXPECT_STREQ(list[1].Name, "Bare");
+    EXPECT_STREQ(list[1].ArchivePath, L"");
+    EXPECT_EQ(list[1].Order, 2);
+    EXPECT_EQ(list[1].UpdateTime, 6u);
+    // Active in the old file but only packed: listed inactive, its id kept.
+    EXPECT_STREQ(list[2].Name, "Packed");
+    EXPECT_EQ(list[2].Active, 0u);
+    EXPECT_EQ(list[2].Order, -1);
+    EXPECT_EQ(list[2].SteamID, 12345678901234ull);
+    EXPECT_EQ(list[2].Unpacked, 0);
+
+    const std::string expected =
+        "ModCount:\t3\r\n"
+        "Mod:\r\n{\r\n\tName:\tBoth\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tUpdateTime:\t0\r\n\tSteamID:\t0\r\n}\r\n"
+        "Mod:\r\n{\r\n\tName:\tBare\r\n\tActive:\t1\r\n\tOrder:\t2\r\n\tUpdateTime:\t6\r\n\tSteamID:\t7\r\n}\r\n"
+        "Mod:\r\n{\r\n\tName:\tPacked\r\n\tActive:\t0\r\n\tOrder:\t-1\r\n\tUpdateTime:\t5\r\n"
+        "\tSteamID:\t12345678901234\r\n}\r\n";
+    EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"), expected);
+
+    // Read back: the same list again.
+    ASSERT_EQ(Tesrikan::Load_mods_list(), 0);
+    EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"), expected);
+}
+
+TEST_F(LauncherModTest, BadListsAndFoldersFailTheLoad)
+{
+    {
+        ScratchFolder scratch(L"NoMods");
+        LogCapture log;
+        EXPECT_EQ(Tesrikan::Load_mods_list(), 1);
+        EXPECT_EQ(Tesrikan::ModCount, 0);
+        EXPECT_TRUE(log.Contains("Error searching \"Mods\" directory! Function :Tesrikan::Load_mods_list"));
+    }
+    {
+        ScratchFolder scratch(L"NoUpdateTime");
+        MakeFolders(L"Mods\\Bare");
+        ASSERT_TRUE(WriteFileBytes(L"Mods\\Bare\\a.dat", "a"));
+        ASSERT_TRUE(WriteFileBytes(L"Mods\\Bare.zrwm", NarrowDescription("Bare")));
+        const std::string file = "ModCount:\t2\r\n"
+                                 "Mod:\r\n{\r\n\tName:\tBare\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tSteamID:\t0\r\n}\r\n"
+                                 "Mod:\r\n{\r\n\tName:\tOther\r\n\tActive:\t1\r\n\tOrder:\t2\r\n\tUpdateTime:\t9\r\n"
+                                 "\tSteamID:\t0\r\n}\r\n";
+        ASSERT_TRUE(WriteFileBytes(L"Mods\\ModList.mdb", file));
+        LogCapture log;
+        EXPECT_EQ(Tesrikan::Load_mods_list(), 1);
+        EXPECT_EQ(Tesrikan::ModCount, 0);
+        EXPECT_TRUE(log.Contains("Error finding mod update time in mod database list!")) << log.Text();
+        EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"), file);
+    }
+    {
+        ScratchFolder scratch(L"EmptyMods");
+        MakeFolders(L"Mods");
+        ASSERT_TRUE(MakeArchive(L"Mods\\Bad.zrwma", { { L"x.dat", "no description" } }));
+        LogCapture log;
+        EXPECT_EQ(Tesrikan::Load_mods_list(), 1);
+        EXPECT_TRUE(log.Contains("Error getting zrwm file from archive :Bad.zrwma")) << log.Text();
+        DeleteFileW(L"Mods\\Bad.zrwma");
+        EXPECT_EQ(Tesrikan::Load_mods_list(), 0);
+        EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"), "ModCount:\t0\r\n");
+    }
+}
+
+}   // namespace
