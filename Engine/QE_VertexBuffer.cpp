@@ -102,7 +102,11 @@ void CVertexBuffer::Reset()
     run->StartVertex = 0;
     run->StartIndex = 0;
     Runs.Add(run);
-    VisitVertexList(VertexType, ListIndex, [](auto& list) { list.Vertices.Size = 0; });
+    // A buffer that was never given a list (a panel released before the GUI started) has
+    // no vertices to empty.
+    if (ListIndex >= 0) {
+        VisitVertexList(VertexType, ListIndex, [](auto& list) { list.Vertices.Size = 0; });
+    }
     Indices.Size = 0;
 }
 
@@ -700,7 +704,12 @@ filled again afterwards.
 */
 void CVertexBuffer::Release()
 {
-    ReleaseVertexList(VertexType, ListIndex);
+    // A buffer that was never given a list has none to free; a freed list is forgotten,
+    // so that a second release cannot free a slot another buffer took since.
+    if (ListIndex >= 0) {
+        ReleaseVertexList(VertexType, ListIndex);
+        ListIndex = -1;
+    }
     Indices.Clear();
     Instances.Clear();
     Runs.DeleteAllPointers();

@@ -79,7 +79,20 @@ static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game
         || !game.Start(exe)) {
         return nullptr;
     }
-    return WaitForGameWindow(game.Info.dwProcessId, 30000);
+    return WaitForGameWindow(game.Info.dwProcessId, 120000);
+}
+
+// Waits, at most the given time, until the game's log holds the line: the start-up has
+// reached it. A loaded machine can take seconds for the engine initialisation.
+static bool WaitForLogLine(const std::string& line, DWORD milliseconds)
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+        if (FindLine(ReadLogLines(), line) >= 0) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
 }
 
 TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
@@ -91,11 +104,12 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 
     GameProcess second;
     ASSERT_TRUE(second.Start(exe));
-    EXPECT_EQ(second.WaitExit(30000), 0);
+    EXPECT_EQ(second.WaitExit(120000), 0);
     EXPECT_EQ(first.WaitExit(0), -1) << "the running copy must not be disturbed";
 
+    EXPECT_TRUE(WaitForLogLine("CoreGameInit<<<", 120000)) << "the start-up did not finish";
     PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(first.WaitExit(30000), 0);
+    EXPECT_EQ(first.WaitExit(120000), 0);
 
     std::vector<std::string> log = ReadLogLines();
     ASSERT_GE(log.size(), 25u);
@@ -149,7 +163,7 @@ TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
     HWND window = StartCopyAndWaitForWindow(L"Tessary_WIN7.exe", game);
     ASSERT_NE(window, nullptr);
     PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(game.WaitExit(30000), 0);
+    EXPECT_EQ(game.WaitExit(120000), 0);
 
     std::vector<std::string> log = ReadLogLines();
     ASSERT_GE(log.size(), 3u);

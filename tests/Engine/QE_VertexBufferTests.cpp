@@ -268,3 +268,29 @@ TEST(VertexBuffer, FinishWithoutADeviceFailsSoftlyAndRetries)
 }
 
 } // namespace
+
+// A buffer that was never given a list (an effect released before the game started)
+// empties and releases quietly: no look-up of list -1 is logged. A released buffer
+// forgets its list, so a second release frees nothing another buffer took since.
+TEST(VertexBuffer, BuffersWithoutAListResetAndReleaseQuietly)
+{
+    LogCapture log;
+    CVertexBuffer never;
+    never.Reset();
+    EXPECT_EQ(1u, never.Runs.ElementNum());
+    never.Release();
+    EXPECT_EQ(0, log.Count("Error! GetVertexList"));
+
+    CVertexBuffer first;
+    first.VertexType = VD_XYZRGBAUV;
+    first.ListIndex = AddVertexListXYZRGBAUV();
+    first.Release();
+    EXPECT_EQ(-1, first.ListIndex);
+    CVertexBuffer second;
+    second.VertexType = VD_XYZRGBAUV;
+    second.ListIndex = AddVertexListXYZRGBAUV();   // may take the slot the first gave back
+    first.Release();
+    EXPECT_NE(nullptr, GetVertexListXYZRGBAUV(second.ListIndex));
+    second.Release();
+    EXPECT_EQ(0, log.Count("Error! GetVertexList"));
+}

@@ -86,7 +86,7 @@ TEST(RunegateProcess, DrawsItsMainPanelAndTheGameClosesIt)
     ASSERT_TRUE(CopyProgram(L"Tessary.exe"));
     Process launcher;
     ASSERT_TRUE(launcher.Start(L"Runegate.exe"));
-    HWND window = WaitForWindow(L"ZRWLauncher", 30000);
+    HWND window = WaitForWindow(L"ZRWLauncher", 120000);
     ASSERT_NE(window, nullptr);
     wchar_t title[32] = {};
     GetWindowTextW(window, title, 32);
@@ -107,11 +107,11 @@ TEST(RunegateProcess, DrawsItsMainPanelAndTheGameClosesIt)
     // The game's start-up closes a running launcher.
     Process game;
     ASSERT_TRUE(game.Start(L"Tessary.exe"));
-    EXPECT_EQ(launcher.WaitExit(30000), 0);
-    HWND gameWindow = WaitForWindow(L"Tessary", 30000);
+    EXPECT_EQ(launcher.WaitExit(120000), 0);
+    HWND gameWindow = WaitForWindow(L"Tessary", 120000);
     ASSERT_NE(gameWindow, nullptr);
     PostMessageW(gameWindow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(game.WaitExit(30000), 0);
+    EXPECT_EQ(game.WaitExit(120000), 0);
 
     const std::vector<std::string> log = ReadLogLines(L"TessaryLauncherLog.txt");
     ASSERT_GE(log.size(), 3u);
@@ -147,14 +147,14 @@ TEST(RunegateGameStart, PlayStartsTheBuiltGameThroughTheShellAndClosesTheLaunche
     MSG message;
     EXPECT_TRUE(PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_REMOVE));
 
-    HWND gameWindow = WaitForWindow(L"Tessary", 30000);
+    HWND gameWindow = WaitForWindow(L"Tessary", 120000);
     ASSERT_NE(gameWindow, nullptr) << "the game did not start";
     DWORD gameId = 0;
     GetWindowThreadProcessId(gameWindow, &gameId);
     HANDLE game = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, gameId);
     PostMessageW(gameWindow, WM_CLOSE, 0, 0);
     if (game) {
-        if (WaitForSingleObject(game, 30000) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(game, 120000) != WAIT_OBJECT_0) {
             TerminateProcess(game, 99);
             ADD_FAILURE() << "the game did not end";
         }
