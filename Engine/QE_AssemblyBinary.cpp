@@ -47,12 +47,24 @@ bool ReadCount(QE_ByteCursor& c, int64_t recordBytes, int32_t* count, const wCha
     return true;
 }
 
+// A fixed UTF-16 field without a terminator is cut to its last unit, and logged.
+void Terminate(wChar* field, int units, const wChar* what)
+{
+    for (int i = 0; i < units; i++) {
+        if (field[i] == 0) {
+            return;
+        }
+    }
+    field[units - 1] = 0;
+    LogMessage(L"Error! LoadFromFileBin: the %s field has no terminator <%s>", what, field);
+}
+
 bool ReadPath(QE_ByteCursor& c, wChar* destination, int units)
 {
     if (!c.Read(destination, (int64_t)units * 2)) {
         return false;
     }
-    destination[units - 1] = 0;                // a field with no terminator is cut
+    Terminate(destination, units, L"path");
     return true;
 }
 
@@ -227,11 +239,11 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
     at(0, &FrustumRadius, 4);
     at(4, &MaxDrawDistance, 4);
     at(8, FileName, 512);
-    FileName[ASSEMBLY_PATH_CAPACITY - 1] = 0;
+    Terminate(FileName, ASSEMBLY_PATH_CAPACITY, L"FileName");
     at(520, Folder, 512);
-    Folder[ASSEMBLY_PATH_CAPACITY - 1] = 0;
+    Terminate(Folder, ASSEMBLY_PATH_CAPACITY, L"Folder");
     at(1032, KeyName, 128);
-    KeyName[ASSEMBLY_KEY_CAPACITY - 1] = 0;
+    Terminate(KeyName, ASSEMBLY_KEY_CAPACITY, L"KeyName");
     at(1160, &Mobility, 4);
     at(1164, &AABB.Centre, 12);
     at(1176, &AABB.HalfSize, 12);
@@ -241,7 +253,7 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
     at(1408, &Mass, 4);
     at(1412, &AttachToBoneEnabled, 1);
     at(1416, BoneName, 128);
-    BoneName[ASSEMBLY_KEY_CAPACITY - 1] = 0;
+    Terminate(BoneName, ASSEMBLY_KEY_CAPACITY, L"BoneName");
     at(1544, &Offset, 12);
     at(1556, &Hittable, 1);
     at(1560, &HitSphereDistance, 4);
@@ -266,7 +278,7 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
         if (!c.Read(&version, 4) || !c.Read(dummy, sizeof(*dummy))) {
             return false;
         }
-        dummy->Name[31] = 0;
+        Terminate(dummy->Name, 32, L"dummy name");
     }
     if (!ReadCount(c, 12, &n, L"dummies", name)) {
         return false;

@@ -8,6 +8,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_String.h"
 
 #include <cstring>
 #include <cwchar>
@@ -49,7 +50,7 @@ void ResolveBare(const QE_Assembly* a, wChar* name, int capacity)
     if (wcslen(a->Folder) + 1 + wcslen(name) > (size_t)ASSEMBLY_PATH_CAPACITY) {
         return;
     }
-    swprintf(joined, ASSEMBLY_PATH_CAPACITY + 2, L"%s\\%s", a->Folder, name);
+    FormatString(joined, ASSEMBLY_PATH_CAPACITY + 2, L"%s\\%s", a->Folder, name);
     if (FileExists(joined)) {
         CopyText(name, joined, capacity);
     }
@@ -935,21 +936,21 @@ void Text(QE_FileIO& f, int indent, const wChar* key, const wChar* value)
 void Float(QE_FileIO& f, int indent, const wChar* key, float v)
 {
     wChar text[64];
-    swprintf(text, 64, L"%0.4f", v);
+    FormatString(text, 64, L"%0.4f", v);
     Line(f, indent, key, text);
 }
 
 void Float3(QE_FileIO& f, int indent, const wChar* key, const float* v)
 {
     wChar text[128];
-    swprintf(text, 128, L"%0.4f\t%0.4f\t%0.4f", v[0], v[1], v[2]);
+    FormatString(text, 128, L"%0.4f\t%0.4f\t%0.4f", v[0], v[1], v[2]);
     Line(f, indent, key, text);
 }
 
 void Int(QE_FileIO& f, int indent, const wChar* key, int32_t v)
 {
     wChar text[32];
-    swprintf(text, 32, L"%d", v);
+    FormatString(text, 32, L"%d", v);
     Line(f, indent, key, text);
 }
 
@@ -1109,7 +1110,7 @@ int QE_Assembly::SaveAssembly(QE_Assembly* a, const wChar* path)
         Float(f, 1, L"Size:", s.Size);
         for (const FlarePart& p : flare->Parts) {
             wChar text[256];
-            swprintf(text, 256, L"%d\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f", p.SpriteIndex, p.Values[6],
+            FormatString(text, 256, L"%d\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f", p.SpriteIndex, p.Values[6],
                      p.Values[0], p.Values[1], p.Values[2], p.Values[3], p.Values[4], p.Values[5]);
             Line(f, 1, L"FlarePart:", text);
         }

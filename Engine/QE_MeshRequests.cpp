@@ -13,7 +13,7 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
                     const wChar* animationSystemFileName)
 {
     (void)asynchronous;
-    if (!fileName) {
+    if (!fileName || !fileName[0]) {
         LogMessage(L"Error! CreateMesh: no file name");
         return 0xFFFFFFFFu;
     }
