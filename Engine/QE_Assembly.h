@@ -190,10 +190,10 @@ public:
     void Release();
     void RemoveMeshElement(uint16_t index);
 
-    // Ray casts in world space; hit and distance of the nearest hit.
-    bool IntersectRay(const qeFloat3& from, const qeFloat3& to, qeFloat3* hit, float* distance);
-    bool IntersectRayTree(const qeFloat3& from, const qeFloat3& to, qeFloat3* hit, float* distance,
-                          QE_Assembly** which);
+    // Ray casts of the whole tree, in the space of the world matrices: true when a point
+    // strictly nearer to start than hit was found; hit then holds the nearest.
+    static bool RayCastAssemblyHitMesh(QE_Assembly* assembly, const qeFloat3& start, const qeFloat3& end, qeFloat3& hit);
+    static bool RayCastAssemblyMesh(QE_Assembly* assembly, const qeFloat3& start, const qeFloat3& end, qeFloat3& hit);
 
     bool LoadBodyFromBin(class QE_ByteCursor& cursor, int depth);
 
@@ -219,6 +219,7 @@ struct AssemblyFrameSettings {
     uint8_t        FreezeEffects = 0;
 };
 extern AssemblyFrameSettings AssemblyFrame;
+extern int32_t AssemblyRejectedRays;           // rays the bounding-box test turned away
 
 // The level-of-detail step of one element (exposed for its table tests): levels are the
 // main mesh and each LOD; the drawn one gets its instance's in-view byte.

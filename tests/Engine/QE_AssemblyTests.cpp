@@ -417,3 +417,95 @@ TEST(Assembly, CopyIsIndependentOfItsSource)
     EXPECT_NE(nullptr, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId));
     EXPECT_EQ(1, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->State.InUse);
 }
+
+namespace {
+
+int32_t NewSignpostMesh()
+{
+    return (int32_t)CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", false, false, 0, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+TEST(AssemblyRayCast, SegmentThroughAMeshGivesTheCrossingNearestItsStart)
+{
+    // The signpost: its post at z = 0 (x -0.1..0.1, y 0..2), its board at z = -0.05
+    // (x -0.8..0.8, y 1.4..1.9).
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)NewSignpostMesh()));
+    ASSERT_NE(nullptr, mesh);
+    CVertexBuffer& vb = mesh->MeshVertexBuffer;
+    struct Case {
+        qeFloat3 A, B;
+        bool     Hit;
+        float    Z;
+    } const cases[] = {
+        { qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), true, -0.05f },   // board first
+        { qeFloat3(0, 1.6f, 5), qeFloat3(0, 1.6f, -5), true, 0.0f },     // post first
+        { qeFloat3(0, 0.5f, -5), qeFloat3(0, 0.5f, 5), true, 0.0f },     // post only
+        { qeFloat3(0.5f, 0.5f, -5), qeFloat3(0.5f, 0.5f, 5), false, 0 }, // beside the post
+        { qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, -1), false, 0 },      // ends before the board
+    };
+    for (const Case& c : cases) {
+        qeFloat3 p(9, 9, 9);
+        EXPECT_EQ(c.Hit, vb.GetIntersectPoint_Thorough(c.A, c.B, &p)) << c.A.x << "," << c.A.y << "," << c.A.z;
+        if (c.Hit) {
+            EXPECT_NEAR(c.Z, p.z, 1e-5f);
+        } else {
+            EXPECT_EQ(9.0f, p.x);
+        }
+    }
+    // An index equal to the vertex count stops the walk before it reads past the list.
+    QE_Mesh* bad = GetMeshById(GetMeshIdSlot((uint32_t)NewSignpostMesh()));
+    bad->MeshVertexBuffer.Indices[4] = (uint32_t)bad->MeshVertexBuffer.VertexCount;
+    LogCapture log;
+    qeFloat3 p;
+    EXPECT_FALSE(bad->MeshVertexBuffer.GetIntersectPoint_Thorough(qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), &p));
+    EXPECT_EQ(1, log.Count("GetSize() < indexID!"));
+}
+
+TEST(AssemblyRayCast, TreeGivesTheNearestHitOfRootAndChild)
+{
+    AssemblyPtr root(new QE_Assembly());
+    root->CollisionMesh = NewSignpostMesh();
+    QE_Assembly* child = root->Children.AddNew();
+    child->Parent = root.get();
+    child->CollisionMesh = NewSignpostMesh();
+    child->LocalPosition = qeFloat3(0, 0, -1);
+    root->Position = qeFloat3(3, 0, 0);
+    QE_Assembly::UpdateAssembly(root.get(), 0.0f, false, nullptr);
+
+    struct Case {
+        qeFloat3 Start, End;
+        bool     Hit;
+        float    Z;
+    } const cases[] = {
+        { qeFloat3(3, 0.5f, -5), qeFloat3(3, 0.5f, 5), true, -1.0f },   // the child is nearer
+        { qeFloat3(3, 0.5f, 5), qeFloat3(3, 0.5f, -5), true, 0.0f },    // the root is nearer
+        { qeFloat3(0, 0.5f, -5), qeFloat3(0, 0.5f, 5), false, 0 },
+    };
+    for (const Case& c : cases) {
+        qeFloat3 hit = c.End;
+        EXPECT_EQ(c.Hit, QE_Assembly::RayCastAssemblyHitMesh(root.get(), c.Start, c.End, hit));
+        EXPECT_NEAR(c.Hit ? c.Z : c.End.z, hit.z, 1e-5f);
+    }
+    // A hit preset to the start accepts nothing.
+    qeFloat3 hit(3, 0.5f, -5);
+    EXPECT_FALSE(QE_Assembly::RayCastAssemblyHitMesh(root.get(), hit, qeFloat3(3, 0.5f, 5), hit));
+    // A box that misses turns the ray away before the triangles, and is counted.
+    child->AABBUse = 1;
+    child->AABB = AABB(qeFloat3(0, 10, 0), qeFloat3(0.5f, 0.5f, 0.5f));
+    const int32_t rejected = AssemblyRejectedRays;
+    hit = qeFloat3(3, 0.5f, 5);
+    EXPECT_TRUE(QE_Assembly::RayCastAssemblyHitMesh(root.get(), qeFloat3(3, 0.5f, -5), qeFloat3(3, 0.5f, 5), hit));
+    EXPECT_NEAR(0.0f, hit.z, 1e-5f);
+    EXPECT_EQ(rejected + 1, AssemblyRejectedRays);
+    root->CollisionMesh = child->CollisionMesh = -1;   // made here, given back by the mesh list
+
+    // The main meshes of the elements answer the mesh test.
+    AssemblyPtr a = Load(SignpostText, false);
+    a->Position = qeFloat3(0, 0, 10);
+    QE_Assembly::UpdateAssembly(a.get(), 0.0f, true, nullptr);
+    hit = qeFloat3(0, 1.6f, 20);
+    EXPECT_TRUE(QE_Assembly::RayCastAssemblyMesh(a.get(), qeFloat3(0, 1.6f, 0), qeFloat3(0, 1.6f, 20), hit));
+    EXPECT_NEAR(9.95f, hit.z, 1e-4f);
+}
