@@ -1,29 +1,175 @@
 #pragma once
-// The base of every world actor: the bytes that world upkeep and the worker passes read,
-// the unique id that save games use to link objects, and the two virtual slots (the
-// deleting destructor and the visibility query). Only the members other modules rely
-// on so far.
+// The base of every placed world object: its place and rotation in the world, its model
+// (one owned assembly), a distance-based activity state with hysteresis, a simple
+// rigid-body drift, movement towards a target, attachment to a bone of another object's
+// model, a playlist of animation curves that drive its position, rotation and scale, and
+// four event scripts. Reference counted, so that script variables, free models and weak
+// references can point at world objects safely. The unique id is what save games use to
+// link objects; the two virtual slots are the deleting destructor and the visibility query.
 
 #include "QE_Types.h"
+#include "QE_Math.h"
+#include "QE_Container.h"
+#include "QE_ReferencedObject.h"
+#include "QE_ScriptSystem.h"
 
+#include <atomic>
 #include <cstdint>
+#include <vector>
 
-// Every actor takes the next id at construction; save games carry the counter.
-extern int32_t ActorIdCounter;
+class QE_Assembly;
+class QE_FileIO;
+class QE_TokenReader;
+class QEActor;
 
-class QEActor {
+// Every actor takes the next id at construction; save games carry the counter. Actors
+// are made on several threads (loading and the game's workers), so it is atomic.
+extern std::atomic<int32_t> ActorIdCounter;
+
+// One entry of an actor's curve playlist: keys of a three-value curve applied to the
+// actor's Position, Rotation or Scale.
+struct SPlayableGraph {
+    typedef void (*Setter)(QEActor* actor, const qeFloat3& value);
+    struct Key {
+        float    Time;
+        qeFloat3 Value;
+    };
+    wChar            Name[64] = {};
+    std::vector<Key> Curve;
+    int32_t          State = 1;                // 1 playing, 0 stopped
+    float            Time = 0.0f;
+    float            Length = 0.0f;            // time of the last key
+    QEActor*         Owner = nullptr;
+    uint8_t          Loop = 0;
+    int32_t          MusicId = -1;
+    int32_t          Sound3DId = -1;
+    uint8_t          Restart = 1;
+    int32_t          Property = -1;            // index into GetActorGraphProperties
+    Setter           Apply = nullptr;
+
+    qeFloat3 ValueAt(float time) const;
+    bool     Load(QE_TokenReader& reader);    // the block after "Graph:" (its "{" read)
+    void     Save(QE_FileIO& file) const;
+};
+
+struct ActorGraphProperty {
+    int32_t               Kind;                // 2: three floats
+    wChar                 Name[64];
+    SPlayableGraph::Setter Setter;
+};
+const ActorGraphProperty* GetActorGraphProperties();   // three entries: Position, Rotation, Scale
+const int32_t ACTOR_GRAPH_PROPERTY_COUNT = 3;
+
+// What a followed path gives the actor: the path object's position, the current point
+// and the look-ahead point. The level path object fills it as it advances.
+struct ActorPathState {
+    qeFloat3 Position;
+    qeFloat3 CurrentPoint;
+    qeFloat3 LookAheadPoint;
+    uint8_t  Flag = 0;
+};
+
+class QEActor : public CReferencedObject {
 public:
-    uint8_t Visible = 1;                       // shown in the world
-    uint8_t Kind = 0;                          // kind of world object; each kind sets its own
-    uint8_t RemovalFlag = 0;                   // set when the world queues the actor for removal
-    int32_t ActorId = ActorIdCounter++;        // unique id; -1 stands for none in id lists
-    wChar*  KeyName = nullptr;                 // owned; kinds that carry a key name allocate it
+    struct AttachmentData {
+        uint8_t                Attached = 0;
+        int32_t                BoneIndex = -1;
+        CReferencePointerValid Target;         // the actor whose model this one follows
+        qeMatrix               Offset;
+        float                  Unused = 1.0f;
 
-    QEActor() = default;
-    virtual ~QEActor() { delete[] KeyName; }
+        static int attachToBoneWithName(const wChar* name);   // 0: attachment by name is not provided
+    };
+    struct PathFollowerData {
+        ActorPathState* Path = nullptr;
+        ActorPathState* SecondPath = nullptr;
+        int32_t         Words[2] = { 0, 0 };
+        float           Factor = 1.0f;
+        int32_t         FollowMode = 0;         // 1 follows the path
+        uint8_t         Orient = 0;
+    };
+
+    QEActor();
+    virtual ~QEActor();
     virtual uint8_t IsVisible() const { return Visible; }
     QEActor(const QEActor&) = delete;
     QEActor& operator=(const QEActor&) = delete;
 
     uint8_t GetActorType() const { return Kind; }
+
+    AttachmentData   attachmentData;
+    CScriptPointer   ActorScriptHooks[3];
+    qeFloat3         Position;
+    qeFloat3         Angles;
+    qeFloat3         Scale = qeFloat3(1, 1, 1);
+    uint8_t          NoRigidBody = 0;
+    uint8_t          Kind = 0;                 // the actor's type; each kind of world object sets its own
+    int32_t          ActorId;                  // serial number: unique id, -1 stands for none in id lists
+    uint8_t          Shown = 1;
+    uint8_t          Visible = 1;
+    uint8_t          RemovalFlag = 0;          // set when the world queues the actor for removal
+    float            DistanceToEye = 9990000.0f;
+    float            LastDistanceToEye = 9990000.0f;
+    uint8_t          AlwaysActive = 0;
+    QE_Assembly*     Assembly = nullptr;       // owned
+    CContainer<SPlayableGraph> GraphPlaylist{ 0, 5 };
+    PathFollowerData PathFollower;
+    wChar*           KeyName = nullptr;        // owned
+    float            SpeedBonus = 0.0f;
+    uint8_t          Active = 0;
+    uint8_t          Near = 0;
+    float            NearValue = 1.0f;
+    float            NearValueCopy = 1.0f;
+    qeFloat3         AssemblyPosition;
+    float            ActivateDistance = 32000.0f;
+    float            DeactivateDistance = 34000.0f;
+    float            NearDistance = 30500.0f;
+    float            FarValue = 100000.0f;
+    uint8_t          Activated = 0;
+    uint8_t          Deactivated = 0;
+    CScriptPointer   OnEnable;
+    CScriptPointer   OnCreate;
+    CScriptPointer   OnPulse;
+    CScriptPointer   OnRelease;
+    float            TenValue = 10.0f;
+    qeFloat3         BodyRelativePosition;
+    qeFloat3         BodyPosition;
+    qeFloat3         linearVelocity;
+    qeFloat3         Heading = qeFloat3(1, 0, 0);
+    qeFloat3         UpVector = qeFloat3(0, 1, 0);
+    qeFloat3         ForwardVector = qeFloat3(0, 0, 1);
+    float            CurrentSpeed = 0.0f;
+
+    static qeFloat3 GetPosition(const QEActor* actor);
+    void SetPosition(const qeFloat3& p);
+    void SetRotation(const qeFloat3& angles);
+    bool SetRotationFromMatrix(const qeMatrix& m);
+    void SetRotationFromQuaternion(const qeFloat4& q);
+    void UpdateActor(bool flag, bool useGameTime);
+    bool UpdateRigidBody(float dt);
+    bool MoveTowards(const qeFloat3& target, float arriveDistance, float speed);
+    void SetAttachTarget(QEActor* target, int32_t boneIndex, const qeMatrix& offset);
+    void AttachTo();
+    void Detach() { attachmentData.Attached = 0; }
+    AttachmentData& GetAttachmentData() { return attachmentData; }
+    static void SetFollowPath(PathFollowerData& follower, ActorPathState* path);
+    void SetShown(uint8_t shown);
+    void Release();
+    void ReleaseAssembly();
+    bool DeleteKeyName();
+    void UpdateDistanceToEye();
+    void CopyDistanceToEye() { LastDistanceToEye = DistanceToEye; }
+
+    // The two text blocks that the derived classes' object files embed.
+    bool LoadAnimationGraphs(QE_TokenReader& reader, const qeFloat3& origin);
+    void SaveAnimationGraphs(QE_FileIO& file);
+    bool LoadEventScripts(QE_TokenReader& reader);
+    void SaveEventScripts(QE_FileIO& file);
+
+private:
+    void ReleasePlaylist();
 };
+
+// Creates the script of a holder from its file for an actor; false (and the holder
+// empty) when it cannot.
+bool CreateActorScript(CScriptPointer* holder, const wChar* path, QEActor* actor);
