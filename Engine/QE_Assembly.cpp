@@ -1,6 +1,7 @@
 #include "QE_Assembly.h"
 #include "QE_StaticMeshList.h"
 #include "QE_Frustum.h"
+#include "QE_Camera.h"
 #include "QE_Log.h"
 #include "QE_MeshRequests.h"
 #include "QE_EngineGlobal.h"
@@ -11,6 +12,23 @@
 
 qeFloat3 EyePositionGlobal;
 AssemblyFrameSettings AssemblyFrame;
+
+namespace {
+Frustum FrameFrustum;                          // the main thread's camera frustum of this frame
+}
+
+void SetAssemblyFrameView(const CCamera* camera, uint8_t freezeEffects)
+{
+    AssemblyFrame.FreezeEffects = freezeEffects;
+    if (!camera) {
+        AssemblyFrame.CameraFrustum = nullptr;
+        return;
+    }
+    EyePositionGlobal = camera->Position;
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera->View, camera->Projection);
+    AssemblyFrame.CameraFrustum = BuildFrustumFromMatrix(&FrameFrustum, viewProjection) ? &FrameFrustum : nullptr;
+}
 
 namespace {
 

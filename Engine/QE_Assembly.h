@@ -219,6 +219,10 @@ struct AssemblyFrameSettings {
     uint8_t        FreezeEffects = 0;
 };
 extern AssemblyFrameSettings AssemblyFrame;
+// The frame step's copy of the active camera (its position and view frustum) and of the
+// effects switch; a null camera leaves the eye where it was and turns the visibility test off.
+class CCamera;
+void SetAssemblyFrameView(const CCamera* camera, uint8_t freezeEffects);
 extern int32_t AssemblyRejectedRays;           // rays the bounding-box test turned away
 
 // The level-of-detail step of one element (exposed for its table tests): levels are the
