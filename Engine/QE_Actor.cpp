@@ -426,7 +426,8 @@ void QEActor::AttachTo()
         MeshInstance* in = mesh ? GetMeshInstance((uint32_t)t->Meshes[0]->MeshId) : nullptr;
         qeMatrix bone;
         // A bone index the animated mesh does not have leaves the model's own matrix.
-        if (in && in->Animation && GetAnimationBoneTransform(in, attachmentData.BoneIndex, &bone)) {
+        if (in && in->Animation && attachmentData.BoneIndex >= 0 &&
+            GetAnimationBoneTransform(in, attachmentData.BoneIndex, &bone)) {
             qeMatrix ob;
             MatrixMultiply(ob, attachmentData.Offset, bone);
             MatrixMultiply(m, ob, in->World);

@@ -509,3 +509,41 @@ TEST(AssemblyRayCast, TreeGivesTheNearestHitOfRootAndChild)
     EXPECT_TRUE(QE_Assembly::RayCastAssemblyMesh(a.get(), qeFloat3(0, 1.6f, 0), qeFloat3(0, 1.6f, 20), hit));
     EXPECT_NEAR(9.95f, hit.z, 1e-4f);
 }
+
+TEST(Assembly, LoadedTestShowAndDirection)
+{
+    // Loaded only with at least one mesh element whose mesh is read.
+    AssemblyPtr empty(new QE_Assembly());
+    empty->ParticleEmitters.AddNew();
+    empty->CheckIfAssemblyIsLoaded();
+    EXPECT_EQ(0, empty->AllLoaded);
+    AssemblyPtr a = Load(SignpostText, false);
+    a->CheckIfAssemblyIsLoaded();
+    EXPECT_EQ(1, a->AllLoaded);
+
+    // Hiding and showing reach the whole tree; an inner construction part stays hidden.
+    a->Meshes[0]->SortCategory = ASC_CONSTRUCTABLE_INNER;
+    struct Case {
+        bool Show;
+        int  Main;
+        int  Child;
+    } const cases[] = { { false, 0, 0 }, { true, 0, 1 } };
+    for (const Case& c : cases) {
+        a->ShowAssembly(c.Show, 1);
+        EXPECT_EQ(c.Main, GetMeshInstance((uint32_t)a->Meshes[0]->MeshId)->State.Visible);
+        EXPECT_EQ(c.Main, GetMeshInstance((uint32_t)a->Meshes[0]->LODs[1]->MeshId)->State.Visible);
+        EXPECT_EQ(c.Child, GetMeshInstance((uint32_t)a->Children[0]->Meshes[0]->MeshId)->State.Visible);
+        EXPECT_EQ(c.Show ? 1 : 0, a->Children[0]->Shown);
+    }
+
+    // A zero forward vector becomes +x, written back to the caller.
+    qeFloat3 forward(0, 0, 0);
+    a->SetDirection(forward, qeFloat3(0, 1, 0));
+    EXPECT_EQ(1.0f, forward.x);
+    const float expected[3][3] = { { 0, 0, -1 }, { 0, 1, 0 }, { 1, 0, 0 } };
+    for (int r = 0; r < 3; r++) {
+        for (int k = 0; k < 3; k++) {
+            EXPECT_NEAR(expected[r][k], a->RotationMatrix.m[r][k], 1e-6f) << r << "," << k;
+        }
+    }
+}
