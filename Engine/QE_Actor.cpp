@@ -6,6 +6,8 @@
 #include "QE_StaticMeshList.h"
 #include "QE_MeshRequests.h"
 #include "QE_Log.h"
+#include "QE_Sound.h"
+#include "QE_Sound3D.h"
 
 #include <cmath>
 #include <cstring>
@@ -275,8 +277,14 @@ void QEActor::UpdateActor(bool, bool useGameTime)
             continue;
         }
         if (g->Restart) {
-            // The sounds of an entry start with it; the sound unit plays them by id.
+            // The sounds of an entry start with it, and again each time a loop comes round.
             g->Restart = 0;
+            if (g->MusicId != -1) {
+                PlayMusic(L"-", g->MusicId, 1.0f, 0.016f);
+            }
+            if (g->Sound3DId != -1 && g->Owner) {
+                PlaySound3DReal(g->Owner->Position, L"-", g->Sound3DId, 1.0f, 0.032f, -1.0f);
+            }
         }
         g->Time += dt;
         if (g->Time > g->Length) {

@@ -266,6 +266,9 @@ TEST(Assembly, DamagedFilesGiveAnErrorLineAndASafePartialAssembly)
         { WriteFixture(L"NoInstance.asb", "bin" + std::string(1, '\0') + noInstance.Data), true, "has no instance", 0 },
         { badSprite, false, "sprite 99 is not in the flare atlas", 0 },
         { L"AssemblyFixtures\\Missing.asb", true, "Can't open file", 1 },
+        { WriteText(L"Huge.asb", L"txt:\nFrustumRadius:\t60000\n"), true, "FrustumSphereScale is too big 60000.00", 0 },
+        { WriteText(L"Dummies.asb", L"Dummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\n"), false,
+          "Error! Dummy:5", 0 },
     };
     for (const Case& c : cases) {
         LogCapture log;
