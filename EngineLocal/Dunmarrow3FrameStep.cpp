@@ -16,6 +16,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "EngineLocal/QDL2_RenderPeriphery.h"
+#include "Engine/QE_Assembly.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -289,6 +291,8 @@ void StepFrame()
         engine->AddFrameStep = 0;
     }
     UpdateGameTime(engine, GameGlobal.GameFlowState == EGPS_INGAME);
+    // World objects measure their distances from the camera of this frame.
+    SetAssemblyFrameView(GetGameCamera(), engine->EffectsFrozen);
     UpdateInput();
     if (GameGlobal.GameStatus == 1) {
         ResetVirtualCursor(&Input);
