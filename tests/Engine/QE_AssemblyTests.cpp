@@ -1,5 +1,7 @@
 #include "QE_Assembly.h"
 #include "QE_AnimationSystem.h"
+#include "QE_Actor.h"
+#include "QE_EngineGlobal.h"
 #include "QE_StaticMeshList.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -10,6 +12,7 @@
 #include "Support/LogCapture.h"
 #include "Support/TestDataFiles.h"
 #include "Support/TestDevice.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -667,4 +670,59 @@ TEST(AssemblyDraw, ChildBannerIsDrawnWhereItsParentPutsIt)
     depth->Release();
     targetView->Release();
     target->Release();
+}
+
+// Bones -----------------------------------------------------------------------------------
+
+// The banner's model has three bones; its instance's pose gives their transforms, and an
+// actor attached to one of them is placed by offset x bone x the instance's world matrix.
+TEST(AssemblyBones, AnActorAttachedToABoneFollowsTheEvaluatedPose)
+{
+    EnsureEngineRoot();
+    QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+    QEActor* pole = new QEActor();
+    pole->Assembly = new QE_Assembly();
+    ASSERT_EQ(0, QE_Assembly::LoadModelEntity(pole->Assembly, L"Data\\Models\\Banner\\Banner.asb", false, 0));
+    pole->Assembly->Position = qeFloat3(4, 0, 2);
+    QE_Assembly::UpdateAssembly(pole->Assembly, 0.0f, true, nullptr);
+    ASSERT_EQ(1u, pole->Assembly->Meshes.ElementNum());
+    MeshInstance* in = GetMeshInstance((uint32_t)pole->Assembly->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, in);
+    ASSERT_NE(nullptr, in->Animation);
+    EXPECT_EQ(4.0f, in->World.m[3][0]);
+    std::vector<qeMatrix>& bones = in->Animation->Output->BoneTransforms;
+    ASSERT_EQ(3u, bones.size());
+    for (int b = 0; b < 3; b++) {
+        MatrixTranslationFromVector(bones[(size_t)b], qeFloat3(0.5f * (float)b, 0, 0));
+    }
+
+    struct Case {
+        int32_t Bone;
+        bool    Found;
+        float   X;                             // of the attached actor
+    } const cases[] = {
+        { 2, true, 5.0f },
+        { 1, true, 4.5f },
+        { 3, false, 4.0f },                    // beyond the bones: the model's own matrix
+    };
+    qeMatrix offset;
+    MatrixTranslationFromVector(offset, qeFloat3(0, 1, 0));
+    for (const Case& c : cases) {
+        qeMatrix bone;
+        EXPECT_EQ(c.Found, GetAnimationBoneTransform(in, c.Bone, &bone)) << c.Bone;
+        if (c.Found) {
+            EXPECT_EQ(0.5f * (float)c.Bone, bone.m[3][0]);
+        }
+        QEActor rider;
+        rider.SetAttachTarget(pole, c.Bone, offset);
+        rider.AttachTo();
+        EXPECT_NEAR(c.X, rider.Position.x, 1e-5f) << c.Bone;
+        EXPECT_NEAR(1.0f, rider.Position.y, 1e-5f) << c.Bone;
+        EXPECT_NEAR(2.0f, rider.Position.z, 1e-5f) << c.Bone;
+    }
+    qeMatrix unused;
+    EXPECT_FALSE(GetAnimationBoneTransform(in, -1, &unused));
+    EXPECT_FALSE(GetAnimationBoneTransform(nullptr, 0, &unused));
+    pole->Release();
+    delete pole;
 }
