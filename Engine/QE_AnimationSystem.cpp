@@ -625,3 +625,16 @@ void ComputeSkinMatrices(SkinnedPose* pose, CContainer<NodeStackEntry>* stack, f
         MatrixMultiply(output->SkinMatrices[(size_t)b], bind, output->BoneTransforms[(size_t)b]);
     }
 }
+
+bool GetAnimationBoneTransform(MeshInstance* instance, int32_t bone, qeMatrix* transform)
+{
+    if (!instance || !instance->Animation || !instance->Animation->Output || bone < 0 || !transform) {
+        return false;
+    }
+    const std::vector<qeMatrix>& bones = instance->Animation->Output->BoneTransforms;
+    if ((size_t)bone >= bones.size()) {
+        return false;
+    }
+    *transform = bones[(size_t)bone];
+    return true;
+}

@@ -176,3 +176,7 @@ void EvaluateClips(SkinnedPose* pose, CContainer<PoseClipPair>* pairs, int32_t b
 
 // The mesh's animation-system file into the instance's system (mesh creation calls it).
 void loadAnimationSystemFromFile(QE_Mesh* mesh, const wChar* path, MeshInstance* instance);
+
+// The transform (local x root) of a bone of an instance's last evaluated pose; false when
+// the instance has no animation system or the index is beyond its bones.
+bool GetAnimationBoneTransform(MeshInstance* instance, int32_t bone, qeMatrix* transform);

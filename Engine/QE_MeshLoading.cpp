@@ -262,6 +262,11 @@ int32_t CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller)
 uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32_t priority, const wChar* materialFile,
                     CGrowableArray<AnimationFileName>* animationFiles, const wChar* animationSystemFile)
 {
+    if (!fileName || !fileName[0]) {
+        // Nothing to read: no slot is taken for it (and no loader is sent after it).
+        LogMessage(L"Error! CreateMesh: no file name");
+        return 0xFFFFFFFFu;
+    }
     StaticMeshList* list = GetStaticMeshList();
     const bool namesMaterial = materialFile && materialFile[0];
     RENDER_LOCK();

@@ -61,7 +61,8 @@ void CReferencedObject::UnlockReferences()
 
 void CReferencedObject::RemoveReferencePointer(CReferencePointerValid* reference)
 {
-    if (!reference) {
+    // With no referrer left there is nothing to remove, and no lock to make or take.
+    if (!reference || ReferenceCount.load(std::memory_order_acquire) <= 0) {
         return;
     }
     LockReferences();

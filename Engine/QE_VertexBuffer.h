@@ -10,6 +10,7 @@
 #include "QE_VertexList.h"
 
 #include <d3d11.h>
+struct qeFloat3;
 #include <cstdint>
 
 // One draw call's worth of state: the vertices and indices it covers and what the
@@ -118,6 +119,8 @@ public:
     void    Release();
     static void ReleaseAt(int32_t index);        // the registry's entry index
 
+    // The crossing of segment a-b with the CPU-side triangles nearest to a; false when none.
+    bool     GetIntersectPoint_Thorough(const qeFloat3& a, const qeFloat3& b, qeFloat3* point);
 private:
     DrawRun* LastRun() const;
     DrawRun* AppendRun(const DrawRun& from);

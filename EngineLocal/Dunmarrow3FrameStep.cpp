@@ -19,6 +19,8 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "EngineLocal/QDL2_RenderPeriphery.h"
+#include "Engine/QE_Assembly.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -341,6 +343,8 @@ void StepFrame()
     UpdateGameCamera(nullptr);
     BuildFrustumFromMatrix(&GameGlobal.CameraFrustum, engine->Camera.ViewProjection);
     BuildFrustumFromMatrix(&GameGlobal.ViewFrustum, engine->Camera.ViewFarProjection);
+    // World objects measure their distances from the camera of this frame.
+    SetAssemblyFrameView(&engine->Camera, engine->EffectsFrozen);
     GlobalThreads.HumansPaths.Work = 1;
     TraceStep("GameUpdate");
     GameUpdate();

@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cwchar>
 
-// Models are made, stepped and freed by the assembly code that comes with the models
-// and animation issue; until then no model is made and a model's sphere is empty.
+// Scenery models are made and stepped by the scenery model loading that comes with the
+// object tables' model files (the actor frees them); until then no model is made and a
+// model's sphere is empty.
 static QE_Assembly* LoadAssemblyFromModel(const wChar*) { return nullptr; }
 static float GetFrustumSphereFromAssembly(const wChar*) { return 0.0f; }
-static void ReleaseAssembly(QE_Assembly*) {}
 static void UpdateAssembly(QE_Assembly*) {}
 
 static void ClearCameraObjectReference(QEActor* actor)
@@ -171,8 +171,8 @@ CMVScenery::CMVScenery()
     Kind = KIND_SCENERY;
     SetKeyName(L"");
     NearDistance = 7000.0f;
-    LoadDistance = 8000.0f;
-    ReleaseDistance = 9000.0f;
+    ActivateDistance = 8000.0f;
+    DeactivateDistance = 9000.0f;
     RemovalDistance = 10000.0f;
 }
 
@@ -327,8 +327,8 @@ bool CMVScenery::SetParamAfterCreate()
         result = false;
     }
     BoundingRadius = 0.5f * GetFrustumSphereFromAssembly(ModelFile);
-    LoadDistance = QueryFieldFloat(SCENERY_TABLE, ModelId, 5);
-    ReleaseDistance = QueryFieldFloat(SCENERY_TABLE, ModelId, 6);
+    ActivateDistance = QueryFieldFloat(SCENERY_TABLE, ModelId, 5);
+    DeactivateDistance = QueryFieldFloat(SCENERY_TABLE, ModelId, 6);
     NearDistance = QueryFieldFloat(SCENERY_TABLE, ModelId, 4);
     return result;
 }
@@ -356,13 +356,12 @@ int32_t CMVScenery::UpdateScenery(const WorldView& view, CMorvane_World* world)
         return 0;
     }
     UpdateActor(view.CameraPosition);
-    if (LoadRequest) {
+    if (Activated) {
         LoadSceneryAssembly();
-        LoadRequest = 0;
-    } else if (ReleaseRequest) {
-        ReleaseAssembly(Assembly);
-        Assembly = nullptr;
-        ReleaseRequest = 0;
+        Activated = 0;
+    } else if (Deactivated) {
+        ReleaseAssembly();
+        Deactivated = 0;
     }
     if (Visible && Near && !RemovalFlag) {
         uint8_t wasInView = InView;
@@ -378,7 +377,7 @@ int32_t CMVScenery::UpdateScenery(const WorldView& view, CMorvane_World* world)
             UpdateSceneryAsinc();
         }
     }
-    if (!LoadedFromLevel && CameraDistance > RemovalDistance && QEngine && QEngine->ApplicationKind == 2 && world) {
+    if (!LoadedFromLevel && DistanceToEye > RemovalDistance && QEngine && QEngine->ApplicationKind == 2 && world) {
         world->RemoveObject(this, 0.0f);
     }
     return 0;
@@ -409,7 +408,6 @@ void CMVScenery::Release()
 {
     ClearCameraObjectReference(this);
     ReleaseActorScript(OnScan);
-    ReleaseAssembly(Assembly);
     QEActor::Release();
 }
 
@@ -512,7 +510,7 @@ void CMVSoundEmitter::LoadSoundEmitter(QE_TokenReader& reader, const qeFloat3& o
             LogMessage(L"Error! LoadSoundEmitter command not recognized <%s> <%s>", reader.Token(), GetKeyName());
         }
     }
-    StayLoaded = 1;
+    AlwaysActive = 1;
     FindSound();
     Near = 1;
 }
@@ -725,7 +723,7 @@ void CMVTrigger::LoadTrigger(QE_TokenReader& reader, const qeFloat3& origin)
         }
     }
     SetPosition(Position);
-    StayLoaded = 1;
+    AlwaysActive = 1;
 }
 
 void CMVTrigger::SaveTrigger(QE_FileIO& file, const qeFloat3& origin) const
@@ -770,7 +768,7 @@ int32_t CMVTrigger::UpdateTrigger(const qeFloat3& camera, float frameTime)
         return 0;
     }
     float d = DistanceFloat3(camera, Position);
-    CameraDistance = d;
+    DistanceToEye = d;
     if (d <= Radius) {
         EnteredThisFrame = InsideEnter ? 0 : 1;
         InsideEnter = 1;

@@ -495,8 +495,8 @@ TEST(SceneryTest, StreamsItsModelByTheDistancesOfItsTableRow)
         CMVScenery scenery;
         ASSERT_TRUE(scenery.CreateScenery(row.Model, qeFloat3(), qeFloat3(), L"SCE_Stream"));
         EXPECT_FLOAT_EQ(row.Near, scenery.NearDistance);
-        EXPECT_FLOAT_EQ(row.Load, scenery.LoadDistance);
-        EXPECT_FLOAT_EQ(row.Release, scenery.ReleaseDistance);
+        EXPECT_FLOAT_EQ(row.Load, scenery.ActivateDistance);
+        EXPECT_FLOAT_EQ(row.Release, scenery.DeactivateDistance);
         struct Step {
             float Distance;
             uint8_t Load, Release, Near;
@@ -507,10 +507,10 @@ TEST(SceneryTest, StreamsItsModelByTheDistancesOfItsTableRow)
             { row.Load + 50.0f, 0, 0, 0 },     { row.Load - 1.0f, 1, 0, 0 },
         };
         for (const Step& step : steps) {
-            scenery.LoadRequest = scenery.ReleaseRequest = 0;
+            scenery.Activated = scenery.Deactivated = 0;
             scenery.UpdateActor(qeFloat3(step.Distance, 0.0f, 0.0f));
-            EXPECT_EQ(step.Load, scenery.LoadRequest) << step.Distance;
-            EXPECT_EQ(step.Release, scenery.ReleaseRequest) << step.Distance;
+            EXPECT_EQ(step.Load, scenery.Activated) << step.Distance;
+            EXPECT_EQ(step.Release, scenery.Deactivated) << step.Distance;
             EXPECT_EQ(step.Near, scenery.Near) << step.Distance;
         }
     }

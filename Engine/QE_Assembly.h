@@ -1,0 +1,230 @@
+#pragma once
+// The model entity of every visible world object: a tree of static-mesh elements (each
+// with its levels of detail), particle, light and beam emitters, lens flares, dummies,
+// collision meshes and child assemblies under one transform. Assemblies are read from
+// ".asb" files in a text or a binary form (LoadModelEntity), updated every frame by
+// their owner, shown, hidden, copied, released and hit by rays.
+//
+// An assembly is used by one thread at a time (its owner's) and takes no lock. Emitters
+// keep a pointer to their owner's WorldMatrix, so an assembly lives on the heap and
+// never moves.
+
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_AssemblyEffects.h"
+
+#include <cstdint>
+
+class QE_FileIO;
+class QE_TokenReader;
+struct MeshInstance;
+class QE_Mesh;
+struct Frustum;
+
+const int32_t ASSEMBLY_PATH_CAPACITY = 256;
+const int32_t ASSEMBLY_KEY_CAPACITY  = 64;
+const int32_t ASSEMBLY_PROPERTY_BLOCK_BYTES = 1568;
+const int32_t ASSEMBLY_MAX_DEPTH     = 16;     // children nest at most this deep
+const float   ASSEMBLY_MAX_FRUSTUM_RADIUS = 50000.0f;
+
+// Draw sort categories of mesh elements (names as written in files).
+enum AssemblySortCategory : int32_t {
+    ASC_DEFAULT, ASC_LEAVES, ASC_LIGHTNING_FX, ASC_THRUST, ASC_LEAVES_NO_FALL, ASC_CONSTRUCTABLE_INNER,
+    ASC_CONSTRUCTABLE_EARLIER_STAGE, ASC_AS_TRANSPARENT_FAR, ASC_GLASS_WINDOW, ASC_PLAYER_SHIP_MATERIAL_A,
+    ASC_PLAYER_SHIP_MATERIAL_B, ASC_PLAYER_SHIP_DECAL, ASC_ROOF_DECAL, ASC_FOLIAGE, ASC_MAIN_FLAG, ASC_ICE_DAMS,
+    ASC_COUNT
+};
+void    SortCategoryToName(wChar* buffer, int32_t code);   // buffer of 32; nothing for other codes
+int32_t SortCategoryFromName(const wChar* text);           // 0 for names files do not use
+
+class QE_AssemblyMeshLOD {
+public:
+    int32_t MeshId = -1;
+    float   DrawDistance = 100000.0f;
+    float   StreamDistance = 200000.0f;
+};
+
+class QE_AssemblyMesh;
+// Called for the main mesh (lod -1) and each level; mesh or instance null when missing.
+typedef void (*AssemblyInstanceCallback)(QE_AssemblyMesh* element, int32_t lod, QE_Mesh* mesh,
+                                         MeshInstance* instance, void* user);
+
+class QE_AssemblyMesh {
+public:
+    QE_AssemblyMesh();
+
+    int32_t  MeshId;
+    float    DrawDistance;
+    float    StreamDistance;
+    int32_t  Instanced;
+    uint32_t AssemblyMeshReserved;
+    int32_t  SortCategory;
+    CContainer<QE_AssemblyMeshLOD> LODs;
+
+    void ForAllMeshInstanceLODs(AssemblyInstanceCallback callback, void* user);
+    bool LoadAssemblyMeshFromFileBin(class QE_ByteCursor& cursor, const wChar* owner);
+};
+
+// A named attachment point of binary files: 100 bytes as stored.
+struct AssemblyNamedDummy {
+    wChar    Name[32];
+    qeFloat3 Position;
+    qeFloat3 Rotation;
+    qeFloat3 Scale;
+};
+static_assert(sizeof(AssemblyNamedDummy) == 100);
+
+// Values of the game's own that the assembly only carries and copies.
+struct AssemblyGameValues {
+    qeFloat4 Colour = qeFloat4(1, 1, 1, 1);
+    qeFloat3 ValueA;
+    uint8_t  FlagA = 1;
+    int32_t  IndexA = -1;
+    int32_t  IndexB = -1;
+    qeFloat3 ValueB;
+    uint8_t  FlagB = 0;
+    uint8_t  FlagC = 0;
+    int32_t  IndexC = -1;
+    uint8_t  FlagD = 0;
+};
+
+class QE_Assembly {
+public:
+    QE_Assembly();
+    ~QE_Assembly();                            // frees what Release did not (logged by Release)
+    QE_Assembly(const QE_Assembly&) = delete;
+    QE_Assembly& operator=(const QE_Assembly&) = delete;
+
+    uint8_t  Shown;
+    uint8_t  LoadedFromBinary;
+    qeMatrix WorkTransforms[6];
+    qeFloat3 EyePosition;
+    float    FrustumRadius;
+    float    MaxDrawDistance;
+    wChar    FileName[ASSEMBLY_PATH_CAPACITY];
+    wChar    Folder[ASSEMBLY_PATH_CAPACITY];
+    wChar    KeyName[ASSEMBLY_KEY_CAPACITY];
+    int32_t  Mobility;
+    ::AABB   AABB;                             // keys AABBCenter, AABBSize
+    ::AABB   CollisionAABB;
+    uint8_t  AABBUse;
+    float    Mass;
+    uint8_t  AttachToBoneEnabled;
+    wChar    BoneName[ASSEMBLY_KEY_CAPACITY];
+    qeFloat3 Offset;
+    uint8_t  Hittable;
+    float    HitSphereDistance;
+    float    HitModelDistance;
+    uint8_t  MeshFlagsPushed;
+    AssemblyGameValues GameValues;
+    float    DistanceToEye;
+    float    LodDistance;
+    uint8_t  InView;
+    uint8_t  CentreInView;
+    uint8_t  MeshFlag;
+    uint8_t  ForceInView;
+    uint8_t  AutoFrustumTest;
+    uint8_t  LodFadeEnabled;
+    float    LightningTimer;
+    CContainer<QE_Assembly> Children;
+    QE_Assembly* Parent;
+    qeFloat3 LocalPosition;
+    qeFloat3 RotstionArCenterOfMass;
+    qeFloat3 RotationArParent;
+    qeFloat3 AngularVelArCenterOfMass;
+    qeFloat3 AngularVelArParent;
+    CContainer<QE_AssemblyMesh>    Meshes;
+    CContainer<CParticleEmiter>    ParticleEmitters;
+    CContainer<CLightEmitter>      LightEmitters;
+    CContainer<CBeamEntity>        BeamEmitters;
+    CContainer<qeFloat3>           Dummies;
+    CContainer<AssemblyNamedDummy> NamedDummies;
+    CContainer<int32_t>            ConvexCollisionMeshes;
+    CContainer<int32_t>            CollisionMeshes;
+    CContainer<int32_t>            Flares;
+    int32_t  CollisionMesh;
+    uint8_t  AllLoaded;
+    uint8_t  MeshesLoaded;
+    uint8_t  CollisionMeshesLoaded;
+    uint8_t  ConvexMeshesLoaded;
+    uint8_t  ElementsReset;
+    qeMatrix RelativeWorldMatrix;
+    qeMatrix WorldMatrix;
+    qeFloat3 Position;
+    qeMatrix RotationMatrix;
+    qeFloat3 Angles;
+    qeFloat3 Scale;
+
+    // Loading. LoadModelEntity: 0 when the file was read (readers may have logged
+    // errors), 1 when it could not be opened or the path is null.
+    static int LoadModelEntity(QE_Assembly* assembly, const wChar* path, bool stream, int priority);
+    bool LoadFromFileTxt(QE_TokenReader& reader, bool stream, int priority, int depth);
+    bool LoadFromFileBin(QE_FileIO* file, int depth);
+    static int SaveAssembly(QE_Assembly* assembly, const wChar* path);
+
+    // Update and placement.
+    static void UpdateAssembly(QE_Assembly* assembly, float dt, bool updateElements, const qeMatrix* rotation);
+    static void UpdateAssemblyInLocalSpace(QE_Assembly* assembly, const qeFloat3& worldPosition, float dt);
+    static void UpdateAssemblyElement(QE_Assembly* assembly, float dt);
+    void SetPosition(const qeFloat3& position) { Position = position; }
+    void SetPositionAndUpdate(const qeFloat3& position);
+    void SetInView(uint8_t value);
+    void SetFlagTree(uint8_t value);
+    void SetRotation(const qeFloat3& angles);
+    void Rotate(const qeFloat3& angles);
+    void SetRotationMatrix(const qeMatrix& m);
+    void SetDirection(qeFloat3& forward, const qeFloat3& up);
+    uint8_t IsShown() const { return Shown; }
+
+    // Visibility, copies and release.
+    void ShowAssembly(bool show, int mode);
+    void ShowAssemblyMeshes(bool show);
+    void SetHighlight(int value);
+    QE_Assembly* GetChildAssemblyByKeyName(const wChar* name);
+    void AddChildAssembly(QE_Assembly* child) { Children.Add(child); }
+    void ForAllMeshInstanceLODs(AssemblyInstanceCallback callback, void* user);
+    void CheckIfAssemblyIsLoaded();
+    static void CopyAssembly(QE_Assembly* destination, const QE_Assembly* source);
+    void ReleaseAssemblyElements();
+    void Release();
+    void RemoveMeshElement(uint16_t index);
+
+    // Ray casts of the whole tree, in the space of the world matrices: true when a point
+    // strictly nearer to start than hit was found; hit then holds the nearest.
+    static bool RayCastAssemblyHitMesh(QE_Assembly* assembly, const qeFloat3& start, const qeFloat3& end, qeFloat3& hit);
+    static bool RayCastAssemblyMesh(QE_Assembly* assembly, const qeFloat3& start, const qeFloat3& end, qeFloat3& hit);
+
+    bool LoadBodyFromBin(class QE_ByteCursor& cursor, int depth);
+
+private:
+    bool CopyInto(QE_Assembly* destination, int depth) const;
+};
+
+void  SetAssemblyScale(QE_Assembly* assembly, const qeFloat3& scale);
+void  SetAssemblyHighlight(QE_Assembly* assembly, int value);
+float GetFrustumSphereFromAssembly(const wChar* path);
+bool  IsBinaryModelFile(QE_FileIO* file);
+void  CopyAssemblyMesh(QE_AssemblyMesh* destination, const QE_AssemblyMesh* source);
+
+// What the assembly update reads of the frame: the viewer point that the frame step
+// copies from the active camera, the camera frustum (null: no visibility test), the
+// model-detail option and the LOD distance factor, and the developer switch that
+// freezes effects.
+extern qeFloat3 EyePositionGlobal;
+struct AssemblyFrameSettings {
+    const Frustum* CameraFrustum = nullptr;
+    int32_t        ModelDetail = 2;
+    float          LodDistanceFactor = 1.0f;
+    uint8_t        FreezeEffects = 0;
+};
+extern AssemblyFrameSettings AssemblyFrame;
+// The frame step's copy of the active camera (its position and view frustum) and of the
+// effects switch; a null camera leaves the eye where it was and turns the visibility test off.
+class CCamera;
+void SetAssemblyFrameView(const CCamera* camera, uint8_t freezeEffects);
+extern int32_t AssemblyRejectedRays;           // rays the bounding-box test turned away
+
+// The level-of-detail step of one element (exposed for its table tests): levels are the
+// main mesh and each LOD; the drawn one gets its instance's in-view byte.
+void ChooseAssemblyLevel(QE_Assembly* assembly, QE_AssemblyMesh* element);

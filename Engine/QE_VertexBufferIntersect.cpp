@@ -1,0 +1,143 @@
+#include "QE_VertexBufferIntersect.h"
+#include "QE_VertexBuffer.h"
+#include "QE_VertexList.h"
+#include "QE_Frustum.h"
+#include "QE_Log.h"
+
+#include <cfloat>
+#include <future>
+
+namespace {
+
+qeFloat3 PositionOf(const float* positions, int32_t stride, uint32_t index)
+{
+    const float* p = positions + (size_t)index * (size_t)stride;
+    return qeFloat3(p[0], p[1], p[2]);
+}
+
+// One triangle: keeps its crossing when strictly nearer to a than the best so far.
+void TestTriangle(const float* positions, int32_t stride, uint32_t i0, uint32_t i1, uint32_t i2, const qeFloat3& a,
+                  const qeFloat3& b, float* best, qeFloat3* point, bool* found)
+{
+    qeFloat3 hit;
+    if (IntersectSegmentTriangle(a, b, PositionOf(positions, stride, i0), PositionOf(positions, stride, i1),
+                                 PositionOf(positions, stride, i2), &hit)) {
+        const float d = DistanceFloat3(a, hit);
+        if (d < *best) {
+            *best = d;
+            *point = hit;
+            *found = true;
+        }
+    }
+}
+
+} // namespace
+
+bool CVertexBuffer::GetIntersectPoint_Thorough(const qeFloat3& a, const qeFloat3& b, qeFloat3* point)
+{
+    if (VertexType != VD_XYZ && VertexType != VD_XYZNTUV && VertexType != VD_XYZNTUVSKINN &&
+        VertexType != VD_XYZNTUVUV) {
+        return false;
+    }
+    const int32_t size = Indices.Size;
+    // The XYZ walk runs over the whole array; the others over the indices in use.
+    const int32_t walk = VertexType == VD_XYZ ? size : IndexCount;
+    if (walk <= 0 || size <= 0) {
+        return false;
+    }
+    bool found = false;
+    bool failed = false;
+    float best = FLT_MAX;
+    qeFloat3 nearest;
+    const int32_t type = VertexType;
+    const int32_t listIndex = ListIndex;
+    const bool visited = VisitVertexList(type, listIndex, [&](auto& list) {
+        typedef typename std::remove_reference<decltype(list)>::type::Vertex Vertex;
+        const int32_t vertexCount = list.Vertices.Size;
+        const float* positions = reinterpret_cast<const float*>(list.Vertices.Data);
+        const int32_t stride = (int32_t)(sizeof(Vertex) / sizeof(float));
+        for (int32_t i = 0; i < walk; i += 3) {
+            if (i + 2 >= size) {
+                LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough() i+2 >= indices.GetSize() %d %d", i, size);
+                continue;
+            }
+            const uint32_t i0 = Indices[i], i1 = Indices[i + 1], i2 = Indices[i + 2];
+            // Every index is checked against the list, whatever the vertex type.
+            if (i0 >= (uint32_t)vertexCount || i1 >= (uint32_t)vertexCount || i2 >= (uint32_t)vertexCount) {
+                LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough() VertexBuffer.GetSize() < indexID! "
+                           L"indexIDs == [%d,%d,%d], VertexBuffer.GetSize() == %d, VertexListId == %d",
+                           (int)i0, (int)i1, (int)i2, vertexCount, listIndex);
+                failed = true;
+                return;
+            }
+            TestTriangle(positions, stride, i0, i1, i2, a, b, &best, &nearest, &found);
+        }
+    });
+    if (!visited || failed || !found) {
+        return false;
+    }
+    *point = nearest;
+    return true;
+}
+
+qeFloat3 TerrainSegmentWalk(int32_t start, const uint32_t* indices, int32_t indexSize, int32_t end,
+                            const float* positions, int32_t stride, int32_t vertexCount, const qeFloat3& a,
+                            const qeFloat3& b)
+{
+    float best = FLT_MAX;
+    qeFloat3 nearest(0, -1, 0);
+    bool found = false;
+    int32_t index = start;
+    for (int32_t j = 0; index < end; j++) {
+        const int32_t p0 = (j & 1) ? index + 4 : index;
+        const int32_t p1 = (j & 1) ? index + 775 : index + 7;
+        const int32_t p2 = index + 770;
+        if (p0 < 0 || p1 >= indexSize || p2 >= indexSize || p0 >= indexSize) {
+            break;                             // the rest of the walk lies beyond the array
+        }
+        const uint32_t i0 = indices[p0], i1 = indices[p1], i2 = indices[p2];
+        if (i0 < (uint32_t)vertexCount && i1 < (uint32_t)vertexCount && i2 < (uint32_t)vertexCount) {
+            TestTriangle(positions, stride, i0, i1, i2, a, b, &best, &nearest, &found);
+        }
+        index += ((j & 1) ? 6 : 0) + ((j % 128) == 127 ? 771 : 3);
+    }
+    return found ? nearest : qeFloat3(0, -1, 0);
+}
+
+bool GetIntersectPoint_ThoroughFast(CVertexBuffer* buffer, const qeFloat3& a, const qeFloat3& b, qeFloat3* point)
+{
+    if (!buffer || buffer->VertexType != VD_XYZNTUV) {
+        LogMessage(L"Warning! [GetIntersectPoint_ThoroughFast] This method should only be used for terrain mesh "
+                   L"calculation and it is presumed that terrain is of type VD_XYZNTUV!");
+        return false;
+    }
+    CVertexListXYZNTUV* list = GetVertexListXYZNTUV(buffer->ListIndex);
+    if (!list) {
+        return false;
+    }
+    const int32_t n = buffer->IndexCount < buffer->Indices.Size ? buffer->IndexCount : buffer->Indices.Size;
+    const int32_t h = n / 2;
+    const uint32_t* indices = buffer->Indices.Data;
+    const float* positions = reinterpret_cast<const float*>(list->Vertices.Data);
+    const int32_t stride = (int32_t)(sizeof(VertexXYZNTUV) / sizeof(float));
+    const int32_t count = list->Vertices.Size;
+    const int32_t size = buffer->Indices.Size;
+    auto first = std::async(std::launch::async, TerrainSegmentWalk, 0, indices, size, h, positions, stride, count,
+                            std::cref(a), std::cref(b));
+    auto second = std::async(std::launch::async, TerrainSegmentWalk, h, indices, size, n, positions, stride, count,
+                             std::cref(a), std::cref(b));
+    const qeFloat3 p = first.get();
+    const qeFloat3 q = second.get();
+    const bool hasP = p.y >= 0.0f;
+    const bool hasQ = q.y >= 0.0f;
+    if (!hasP && !hasQ) {
+        return false;
+    }
+    // The nearer crossing of the two halves, not simply the first half's.
+    if (hasP && (!hasQ || DistanceFloat3(a, p) <= DistanceFloat3(a, q))) {
+        *point = p;
+    } else {
+        *point = q;
+    }
+    return true;
+}
