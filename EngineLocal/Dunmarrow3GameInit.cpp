@@ -27,12 +27,8 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
-    if (FileExists(L"Data\\VariableDef.txt")) {
-        LoadAlignmentColours(L"Data\\VariableDef.txt");
-    }
     InstallGameWeatherServices();
-    GameGlobal.Player.Weather.StormLock = 0;
-    GameGlobal.Player.Weather.InitWeatherVisualManager();
+    GameGlobal.InitGameState();
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
@@ -49,7 +45,7 @@ void ReleaseGame()
 void DeInitGame()
 {
     LogMessage(L"DeInitGame>>>");
-    GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
+    GameGlobal.ReleaseGameState();
     ReleaseGuiStyles();
     LogMessage(L"DeInitGame<<<");
 }

@@ -4,6 +4,7 @@
 #include "Engine/QE_MaterialList.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "EngineLocal/QDL2_SaveGame.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -48,4 +49,6 @@ void GameUpdate()
     GlobalThreads.AnimalPaths.Work = 1;
     GlobalThreads.AmbientSky.Work = 1;
     UpdateAnimatedTextures();
+    WriteSavePictureWhenReady();               // the picture of the save one frame back
+    PerformSaveRequest();
 }

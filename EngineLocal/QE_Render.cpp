@@ -1,6 +1,7 @@
 #include "QE_Render.h"
 #include "Engine/QE_RenderDevice.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_SaveGame.h"
 
 /*
 ================
@@ -26,5 +27,6 @@ void Render()
         background[i] += (fade[i] - background[i]) * alpha;
     }
     device->Context->ClearRenderTargetView(device->BackBufferView, background);
+    RenderSavePicture(background);             // a requested save's picture is this frame
     device->Lock.Unlock();
 }
