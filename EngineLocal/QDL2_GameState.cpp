@@ -9,6 +9,7 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_RenderTargetTexture.h"
+#include "Engine/QE_Ids.h"
 #include "Engine/Morvane/Morvane_VariableDefinitions.h"
 
 #include <d3d11.h>
@@ -143,11 +144,11 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     DeleteLockedList(ScriptTimerList);
     DeleteLockedList(TimedMarkerList);
     if (SavePictureTarget >= 0) {
-        RenderTargetTexture* target = GetRenderTargetTextureSt(SavePictureTarget);
-        if (target) {
+        RenderTargetTexture* target = GetRenderTargetById(SavePictureTarget);
+        if (target && target->ReferenceCount > 0) {
             ReleaseRenderTargetTexture(target);
         } else {
-            LogMessage(L"Error! GetRenderTargetTextureSt ById %d <%s>", SavePictureTarget, L"SavePicture");
+            LogMessage(L"Error! GetRenderTargetTextureSt ById %d <%s>", SavePictureTarget, L"");
         }
         SavePictureTarget = -1;
     }
@@ -213,4 +214,14 @@ bool IsDlcActive(int32_t id)
         }
     }
     return false;
+}
+
+RenderTargetTexture* GetRenderTargetById(int32_t id)
+{
+    const int64_t index = (int64_t)id - TEXTURE_ID_RENDER_TARGET;
+    CContainer<RenderTargetTexture>* list = GetRenderTargetTextureList();
+    if (id < 0 || index < 0 || !list || index >= (int64_t)list->ElementNum()) {
+        return nullptr;
+    }
+    return GetRenderTargetTextureSt((int32_t)index);
 }

@@ -45,4 +45,8 @@ typedef bool (*EqualValuesFunction)(const void* a, const void* b);
 bool                EqualActorIds(const void* a, const void* b);
 EqualValuesFunction GetEqualValuesFunction();
 
-bool IsDlcActive(int32_t id);                  // an active entry of the root's DLC list has that id
+bool IsDlcActive(int32_t id);
+
+// The render target of a target id (not its registry index); null for an id outside the registry.
+struct RenderTargetTexture;
+RenderTargetTexture* GetRenderTargetById(int32_t id);                  // an active entry of the root's DLC list has that id

@@ -1378,7 +1378,7 @@ void RenderSavePicture(const float frameColour[4])
     if (!game.SavePictureFlag) {
         return;
     }
-    RenderTargetTexture* target = game.SavePictureTarget >= 0 ? GetRenderTargetTextureSt(game.SavePictureTarget) : nullptr;
+    RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);
     if (target) {
         BeginRenderToTargetTexture(target, frameColour);   // the frame as it stands: its cleared scene
     }
@@ -1394,7 +1394,7 @@ void WriteSavePictureWhenReady()
     if (game.SavePictureReady != 1 || !game.SaveName[0] || !game.SavePicturePath[0]) {
         return;
     }
-    RenderTargetTexture* target = game.SavePictureTarget >= 0 ? GetRenderTargetTextureSt(game.SavePictureTarget) : nullptr;
+    RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);
     if (!target) {
         return;
     }
