@@ -10,6 +10,7 @@
 #include "Engine/QE_OptionFlags.h"
 #include "Engine/QE_RenderTargetTexture.h"
 #include "Engine/QE_String.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 
 #include <windows.h>
 #include <cstring>
@@ -1319,6 +1320,9 @@ bool LoadSavedGame(const wChar* path)
     wChar mapKey[SAVE_NAME_UNITS];
     bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadLevelOfSave(mapKey) &&
               GameGlobal.LoadGameFromFile(path);
+    if (ok) {
+        ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
+    }
     if (!ok) {
         LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path);
         ShowFrontEndMessage(L"LoadGameFailed");
@@ -1326,6 +1330,80 @@ bool LoadSavedGame(const wChar* path)
         GameGlobal.GameState = GS_ENTERFRONTEND;
     }
     return ok;
+}
+
+
+// ---------------------------------------------------------------------------------
+// HUD panels carried by the header: positions of panels 13 to 26, 28, 3 and 27, and
+// the open states of panels 13, 14, 16 and 3.
+
+static CGuiPanel* StoredPanel(int slot)        // 0..13 panels 13..26, 14 panel 28, 15 panel 3, 16 panel 27
+{
+    static const int32_t extra[3] = { 28, 3, 27 };
+    return GetPanelById(slot < STORED_PANEL_POSITIONS ? 13 + slot : extra[slot - STORED_PANEL_POSITIONS]);
+}
+
+static float* StoredPosition(QDL2_GameGlobalClass& game, int slot)
+{
+    return slot < STORED_PANEL_POSITIONS ? game.StoredPanelPositions[slot]
+                                         : game.StoredPanelPairs[slot - STORED_PANEL_POSITIONS];
+}
+
+static const int32_t VisiblePanels[4] = { 13, 14, 16, 3 };
+
+void CaptureSavedPanelState()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    for (int slot = 0; slot < STORED_PANEL_POSITIONS + 3; slot++) {
+        const CGuiPanel* panel = StoredPanel(slot);
+        if (panel) {
+            StoredPosition(game, slot)[0] = panel->Position.x;
+            StoredPosition(game, slot)[1] = panel->Position.y;
+        }
+    }
+    for (int i = 0; i < 4; i++) {
+        if (GetPanelById(VisiblePanels[i])) {
+            game.StoredPanelVisible[i] = IsPanelVisible(VisiblePanels[i]) ? 1 : 0;
+        }
+    }
+}
+
+// Positions are pulled back so that each panel ends at least 50 units before the right
+// and bottom edges of the screen (in GUI units, so the 4K interface scale is in them).
+void ApplySavedPanelState(int32_t version)
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    if (version >= 77) {
+        for (int i = 0; i < 4; i++) {
+            if (GetPanelById(VisiblePanels[i])) {
+                if (game.StoredPanelVisible[i]) {
+                    ShowPanel(VisiblePanels[i]);
+                } else {
+                    HidePanel(VisiblePanels[i]);
+                }
+            }
+        }
+    }
+    if (version < 76) {
+        return;
+    }
+    const qeFloat2 screen = GetGuiScreenSize();
+    for (int slot = 0; slot < STORED_PANEL_POSITIONS + 3; slot++) {
+        CGuiPanel* panel = StoredPanel(slot);
+        if (!panel || (slot == STORED_PANEL_POSITIONS + 2 && version < 91)) {
+            continue;
+        }
+        const float* saved = StoredPosition(game, slot);
+        float x = saved[0];
+        float y = saved[1];
+        const float right = screen.x - panel->Size.x - 50.0f;
+        const float bottom = screen.y - panel->Size.y - 50.0f;
+        x = x > right ? right : x;
+        y = y > bottom ? bottom : y;
+        panel->Position.x = x < 0.0f ? 0.0f : x;
+        panel->Position.y = y < 0.0f ? 0.0f : y;
+        panel->UpdateControlPositions(panel->Position);
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -1344,6 +1422,7 @@ void PerformSaveRequest()
     if (!game.SaveRequest) {
         return;
     }
+    CaptureSavedPanelState();
     wChar name[SAVE_PATH_UNITS];
     wChar path[SAVE_PATH_UNITS + 8];
     if (!SanitiseSaveName(game.SaveName, name, SAVE_PATH_UNITS)) {

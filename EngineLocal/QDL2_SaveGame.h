@@ -73,3 +73,6 @@ bool LoadSavedGame(const wChar* path);
 // Reads the file's map key (item 2) without loading anything; false when unreadable.
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);
 void ResetLairPointersAfterLoad();
+// The header's HUD panel positions and open states: taken at a save, given back after a load.
+void CaptureSavedPanelState();
+void ApplySavedPanelState(int32_t version);

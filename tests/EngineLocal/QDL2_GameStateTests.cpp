@@ -7,6 +7,7 @@
 #include "Engine/QE_Actor.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_RenderTargetTexture.h"
 #include "Engine/QE_SafeFileData.h"
 #include "Engine/QE_String.h"
@@ -196,6 +197,37 @@ TEST_F(GameState, SaveListHeaderReaderChecksDlcsAndVersions)
     EXPECT_TRUE(log.Contains("Error,QE_SafeFileData::~QE_SafeFileData() saveGameData is not released,element num: <1>"));
     list.ReleaseSaveGameData();
     EXPECT_EQ(0u, list.saveGameData.ElementNum());
+}
+
+// The header's panel positions come back inside the screen: each panel ends at least 50
+// units before the right and bottom edges.
+TEST_F(GameState, SavedPanelPositionsAreTakenAndGivenBackInsideTheScreen)
+{
+    LoadPanelList(L"Data\\Panels\\Panels.pan");
+    CGuiPanel* first = GetPanelById(13);
+    CGuiPanel* second = GetPanelById(14);
+    ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, second);
+    first->Position = qeFloat2(30.0f, 40.0f);
+    CaptureSavedPanelState();
+    EXPECT_FLOAT_EQ(30.0f, GameGlobal.StoredPanelPositions[0][0]);
+    EXPECT_FLOAT_EQ(40.0f, GameGlobal.StoredPanelPositions[0][1]);
+
+    const qeFloat2 screen = GetGuiScreenSize();
+    struct Case { int32_t Version; float X, Y; float WantX, WantY; } cases[] = {
+        { 149, 5000.0f, 5000.0f, screen.x - first->Size.x - 50.0f, screen.y - first->Size.y - 50.0f },
+        { 149, 100.0f, 120.0f, 100.0f, 120.0f },
+        { 149, -20.0f, 10.0f, 0.0f, 10.0f },
+        { 75, 100.0f, 120.0f, 7.0f, 8.0f },    // older files carry no positions
+    };
+    for (const Case& c : cases) {
+        first->Position = qeFloat2(7.0f, 8.0f);
+        GameGlobal.StoredPanelPositions[0][0] = c.X;
+        GameGlobal.StoredPanelPositions[0][1] = c.Y;
+        ApplySavedPanelState(c.Version);
+        EXPECT_FLOAT_EQ(c.WantX, first->Position.x) << c.Version << " " << c.X;
+        EXPECT_FLOAT_EQ(c.WantY, first->Position.y) << c.Version << " " << c.Y;
+    }
 }
 
 }   // namespace
