@@ -1416,6 +1416,14 @@ void RequestSave(const wChar* name)
     GameGlobal.SavePictureFlag = 1;
 }
 
+// The monthly autosave keeps the previous one as "Autosave1" first.
+void RequestMonthlyAutosave()
+{
+    CopyDataFile(L"Saves\\Autosave.zrs", L"Saves\\Autosave1.zrs");
+    CopyDataFile(L"Saves\\Autosave.bmp", L"Saves\\Autosave1.bmp");
+    RequestSave(L"Autosave");
+}
+
 void PerformSaveRequest()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
@@ -1437,10 +1445,6 @@ void PerformSaveRequest()
         FormatString(game.SavePicturePath, L"Saves\\Autosave_%d_%d.bmp", game.GameCalendar.YearsPlayed,
                      game.Saved.Month);
     } else {
-        if (wcscmp(name, L"Autosave") == 0) {
-            CopyDataFile(L"Saves\\Autosave.zrs", L"Saves\\Autosave1.zrs");
-            CopyDataFile(L"Saves\\Autosave.bmp", L"Saves\\Autosave1.bmp");
-        }
         FormatString(path, L"Saves\\%s.zrs", name);
         FormatString(game.SavePicturePath, L"Saves\\%s.bmp", name);
     }

@@ -63,6 +63,7 @@ bool IsSaveFolderPath(const wChar* path);
 // Save requests: every requester writes the name and raises the flags; the next game
 // update performs the save and the next frames take and write its picture.
 void RequestSave(const wChar* name);
+void RequestMonthlyAutosave();                 // the player update, when the autosave option is on
 void PerformSaveRequest();                     // the game update
 void WriteSavePictureWhenReady();              // the game update, the frames after a save
 void RenderSavePicture(const float frameColour[4]);   // the frame renderer

@@ -464,13 +464,19 @@ TEST_F(SaveGame, ARequestedSaveIsWrittenInTheNextUpdateWithItsName)
         EXPECT_STREQ(c.File, GameGlobal.LastSavedGame);
         EXPECT_STREQ(c.Picture, GameGlobal.SavePicturePath);
     }
-    // A second plain autosave keeps the first one as "Autosave1".
+    // The monthly autosave keeps the previous one as "Autosave1"; other requests do not.
     const std::string first = ReadAll(L"Saves\\Autosave.zrs");
     GameGlobal.Saved.Influence = 99.0f;
     RequestSave(L"Autosave");
     PerformSaveRequest();
-    EXPECT_EQ(first, ReadAll(L"Saves\\Autosave1.zrs"));
-    EXPECT_NE(first, ReadAll(L"Saves\\Autosave.zrs"));
+    EXPECT_EQ("", ReadAll(L"Saves\\Autosave1.zrs"));
+    const std::string second = ReadAll(L"Saves\\Autosave.zrs");
+    EXPECT_NE(first, second);
+    GameGlobal.Saved.Influence = 98.0f;
+    RequestMonthlyAutosave();
+    PerformSaveRequest();
+    EXPECT_EQ(second, ReadAll(L"Saves\\Autosave1.zrs"));
+    EXPECT_NE(second, ReadAll(L"Saves\\Autosave.zrs"));
     QEngine->OptionFlags[CHC_CHEATSENABLED] = 0;
 }
 
