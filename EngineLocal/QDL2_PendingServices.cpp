@@ -1,5 +1,6 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_ScriptSystem.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "EngineLocal/Dunmarrow3Tutorial.h"
 #include "Engine/QE_Sound.h"
@@ -125,5 +126,6 @@ void UpdateNavMeshWeights() {}
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
 void RunOneShotScript(const wChar* path)
 {
-    LogMessage(L"Error!!! LoadScriptSystemFromFile NNN <%s>", path);   // no script interpreter yet
+    CScriptPointer holder;
+    CreateScriptAct(&holder, path, false);     // reports that no interpreter can run it yet
 }

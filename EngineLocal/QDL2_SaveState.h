@@ -19,6 +19,7 @@ struct SaveRequirement {                       // 130 bytes in the file
     uint8_t Enabled = 0;
     uint8_t Spare = 0;                         // written, never read back
 };
+static_assert(sizeof(SaveRequirement) == 130, "requirements are stored as 130 bytes");
 
 struct SaveNamedText {                         // one wchar[64] list element
     wChar Text[SAVE_NAME_UNITS] = {};

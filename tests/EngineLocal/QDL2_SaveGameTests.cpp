@@ -101,6 +101,8 @@ protected:
         s.Population[2] = 12;
         s.DifficultyId = 2;
         s.Disasters = 1;
+        s.RiotActive = 1;
+        s.RiotClass = 2;
         s.TradingList = 3;
         s.TownHallRank = 2;
         s.Influence = 17.5f;
@@ -177,6 +179,8 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
     EXPECT_TRUE(log.Contains("GameDificultyId: 2"));
+    // A riot that was running starts its opening script again.
+    EXPECT_TRUE(log.Contains("CreateScriptAct <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
     EXPECT_EQ(149, GameGlobal.LoadedSaveVersion);
 
     const SavedGameValues& s = GameGlobal.Saved;
