@@ -141,6 +141,11 @@ void RunMutations(const char* name, const std::string& seed, const std::function
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; i++) {
         read(Mutate(seed, (uint32_t)i));
+        if ((i + 1) % 5000 == 0) {             // long runs show how far they came
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            printf("[ progress ] %s: %d inputs in %.0f s\n", name, i + 1, elapsed);
+            fflush(stdout);
+        }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     printf("[ figures  ] %s: %d inputs in %.2f s, %.0f inputs per second (seed %u bytes)\n", name, count, seconds,
