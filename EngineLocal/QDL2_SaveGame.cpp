@@ -375,7 +375,7 @@ static bool LoadWildAnimalsFromSaveFileBin(SaveReader& in, QDL2_GameGlobalClass*
     }
     LogMessage(L"LoadWildAnimalsFromSaveFileBin <%s>", tag);
     int32_t count = 0;
-    if (!in.Count(&count, 12 + 12 + 4 + 48 + 4 + 4, L"LoadWildAnimalsFromSaveFileBin")) {
+    if (!in.Count(&count, 12 + 12 + 4 + (version >= 105 ? 1 : 0) + 48 + 4 + 4, L"LoadWildAnimalsFromSaveFileBin")) {
         return false;
     }
     for (int32_t i = 0; i < count; i++) {
