@@ -6,7 +6,8 @@
 //
 // Inputs per reader: 80 by default (a few seconds in the normal run); the environment
 // setting TESSARY_MUTATIONS or the argument --mutations=N sets another count for long
-// runs, and --gtest_filter picks readers. Each reader prints its figures.
+// runs, --mutation-start=N the first input's number, and --gtest_filter picks readers.
+// Each reader prints its figures.
 #include <gtest/gtest.h>
 #include "Engine/QE_Animation.h"
 #include "Engine/QE_CompoundFile.h"
@@ -37,6 +38,18 @@
 namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Mutation harness", true), 0);
+
+// The number of the first input (--mutation-start=N): a long run can be shared out
+// over several processes, each taking its own range of inputs.
+uint32_t MutationStart()
+{
+    for (const std::string& argument : ::testing::internal::GetArgvs()) {
+        if (argument.rfind("--mutation-start=", 0) == 0) {
+            return (uint32_t)std::max(0, atoi(argument.c_str() + 17));
+        }
+    }
+    return 0;
+}
 
 int MutationCount()
 {
@@ -137,10 +150,11 @@ void RunMutations(const char* name, const std::string& seed, const std::function
 {
     ASSERT_FALSE(seed.empty()) << name << ": no seed";
     const int count = MutationCount();
+    const uint32_t first = MutationStart();
     read(seed);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; i++) {
-        read(Mutate(seed, (uint32_t)i));
+        read(Mutate(seed, first + (uint32_t)i));
         if ((i + 1) % 5000 == 0) {             // long runs show how far they came
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             printf("[ progress ] %s: %d inputs in %.0f s\n", name, i + 1, elapsed);
@@ -148,8 +162,8 @@ void RunMutations(const char* name, const std::string& seed, const std::function
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("[ figures  ] %s: %d inputs in %.2f s, %.0f inputs per second (seed %u bytes)\n", name, count, seconds,
-           seconds > 0 ? count / seconds : 0.0, (unsigned)seed.size());
+    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second (seed %u bytes)\n", name, first,
+           first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, (unsigned)seed.size());
     fflush(stdout);
 }
 
