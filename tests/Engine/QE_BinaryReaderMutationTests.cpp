@@ -1,4 +1,4 @@
-// Mutation harness over the engine's binary readers: each reader gets a sound file of
+// Mutation harness over the engine's binary readers (and three text readers): each reader gets a sound file of
 // its format and then many damaged copies of it (bit flips, cuts, inflated counts,
 // removed terminators, spliced bytes). Every input must come back as a result: no
 // crash, no hang. Readers that take memory read from a block that ends at a guard page,
@@ -10,6 +10,9 @@
 // Each reader prints its figures.
 #include <gtest/gtest.h>
 #include "Engine/QE_Animation.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_CompoundFile.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_FilePackage.h"
@@ -376,6 +379,40 @@ TEST_F(MutationHarness, CompoundFiles)
     RunMutations("compound file", ReadFileBytes(L"Mutations\\Seed.cfb"), [](const std::string& bytes) {
         ReadThroughFile(L"Mutations\\Mutated.cfb", bytes, [] { CheckCompoundFilePath(L"Mutations\\Mutated.cfb"); });
     });
+}
+
+// The text readers take the same damage: the field database, text tables and panels.
+TEST_F(MutationHarness, FieldDatabaseTables)
+{
+    RunMutations("field database table", ReadFileBytes(L"Data\\Base\\Achievements.mvds"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.mvds", bytes, [] {
+            LoadBase(L"Mutations\\Mutated.mvds");
+            ReleaseBase();
+        });
+    });
+}
+
+TEST_F(MutationHarness, TextTables)
+{
+    RunMutations("text table", ReadFileBytes(L"Data\\Texts\\english\\misc.txt"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.txt", bytes, [] {
+            CTextList list;
+            LoadTextTable(&list, L"Mutations\\Mutated.txt");
+            ClearTextTable(&list);
+        });
+    });
+}
+
+TEST_F(MutationHarness, PanelFiles)
+{
+    RunMutations("panel (.pan)", ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.pan", bytes, [] {
+            auto panel = std::make_unique<CGuiPanel>();
+            panel->Load(L"Mutations\\Mutated.pan");
+            panel->ReleaseControls();
+        });
+    });
+    ReleaseGuiStyles();
 }
 
 }   // namespace
