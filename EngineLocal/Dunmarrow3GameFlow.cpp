@@ -1,7 +1,19 @@
 #include "EngineLocal/Dunmarrow3GameFlow.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_SaveGame.h"
+#include "Engine/QE_String.h"
 
-// Filled by the game flow's load (releasing the running game and the resumable load of a
-// new or saved game); until then no load is ever requested, so there is nothing to run.
+// A saved game chosen in the front end: its level first, then the file; a failure goes
+// back to the front end.
 void LoadNewGamePreUpdate()
 {
+    if (!GameGlobal.LoadSavedGame || !GameGlobal.LoadName[0]) {
+        return;
+    }
+    GameGlobal.LoadSavedGame = 0;
+    wChar path[SAVE_PATH_UNITS + 8];
+    FormatString(path, L"Saves\\%s.zrs", GameGlobal.LoadName);
+    GameGlobal.LoadingFlag = 1;
+    LoadSavedGame(path);
+    GameGlobal.LoadingFlag = 0;
 }

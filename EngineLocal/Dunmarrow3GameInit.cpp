@@ -57,13 +57,10 @@ int CoreGameInit()
     LoadPanelList(panelList);
     // The timeline's pool of bars, for the developer console's time-log view.
     InitProfilerPanel();
-    if (FileExists(L"Data\\VariableDef.txt")) {
-        LoadAlignmentColours(L"Data\\VariableDef.txt");
-    }
     InstallGameWeatherServices();
     InstallGameWorldServices();
-    GameGlobal.Player.Weather.StormLock = 0;
-    GameGlobal.Player.Weather.InitWeatherVisualManager();
+    // The game state: weather states, start values, alignment colours, locked lists, tile values.
+    GameGlobal.InitGameState();
     InitRenderPeripheryGame();
     LogMessage(L"CoreGameInit4");
     LogMessage(L"CoreGameInit5");
@@ -83,7 +80,7 @@ void ReleaseGame()
 void DeInitGame()
 {
     LogMessage(L"DeInitGame>>>");
-    GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
+    GameGlobal.ReleaseGameState();
     ReleaseGuiStyles();
     ReleaseGui();
     TextOverlayCommand(1);

@@ -9,6 +9,7 @@
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_PostEffectTable.h"
 #include "EngineLocal/QDL2_GameWorld.h"
+#include "EngineLocal/QDL2_SaveGame.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -80,4 +81,6 @@ static void UpdateGameThreadsWork()
         UpdatePadActions(GetPadActionSet());
     }
     UpdateForceFeedback(QEngine->FrameDelta);
+    WriteSavePictureWhenReady();               // the picture of the save one frame back
+    PerformSaveRequest();
 }

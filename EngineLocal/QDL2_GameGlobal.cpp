@@ -16,6 +16,8 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     LoadSecondName[0] = 0;
     SaveName[0] = 0;
     MapClimate[0] = 0;
+    SavePicturePath[0] = 0;
+    LastSavedGame[0] = 0;
     memset(StatisticsA, 0, sizeof(StatisticsA));
     memset(StatisticsB, 0, sizeof(StatisticsB));
     if (!WildAnimalRegistry) {                 // the game's own object is the first one made

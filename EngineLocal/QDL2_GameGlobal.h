@@ -28,6 +28,8 @@
 #include "EngineLocal/QDL2_ScreenView.h"
 #include "EngineLocal/Dunmarrow3PathRequests.h"
 #include "EngineLocal/QDL2_TextTokens.h"
+#include "EngineLocal/QDL2_SaveState.h"
+#include "EngineLocal/QDL2_GameState.h"
 
 #include <cstdint>
 
@@ -279,6 +281,28 @@ public:
     CRefContainer<CMorvane_Level> LoadedLevels;   // borrowed: levels the world load and the level requests made
     qeFloat3                StartPosition;    // camera start of a new game (the level's last "Building:")
     uint8_t                 BuildingsChanged = 0;   // a building was queued for removal; read by the GUI update
+
+    // Built once per run by InitGameState, released by ReleaseGameState.
+    int32_t                 ResourceCount = 0;  // rows of the resources table
+    int32_t                 TileValueGrid[TILE_VALUE_COUNT] = {};   // 130 x 130, uploaded by the player update
+    ID3D11Buffer*           TileValueBuffer = nullptr;
+    ID3D11ShaderResourceView* TileValueView = nullptr;   // bound to vertex-shader slot 22
+    int32_t                 SavePictureTarget = -1;     // 436 x 246 render-target id
+    LockedList*             ScriptTimerList = nullptr;
+    LockedList*             TimedMarkerList = nullptr;
+
+    // Saving and loading.
+    SavedGameValues         Saved;              // header, camera, trailer and inline-block values
+    int32_t                 LoadedSaveVersion = 0;   // version of the save being (or last) loaded
+    uint8_t                 SavePictureFlag = 0;     // the frame renderer copies the next frame
+    int32_t                 SavePictureReady = -1;   // 0 waiting for the frame, 1 copied, -1 written
+    wChar                   SavePicturePath[260];
+    wChar                   LastSavedGame[260];
+
+    bool SaveGameToFile(const wChar* path);
+    bool LoadGameFromFile(const wChar* path);
+    void InitGameState();
+    void ReleaseGameState();
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

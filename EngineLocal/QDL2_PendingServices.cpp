@@ -1,9 +1,11 @@
 #include "QDL2_PendingServices.h"
 #include "Engine/QE_Log.h"
+#include "Engine/QE_ScriptSystem.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Sound.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "EngineLocal/QDL2_SaveGame.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -65,7 +67,76 @@ void ToggleInGameEditor(bool on)
 {
     LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
 }
-void SetGameplayInputMode(int) {}
 void ResetTextLayout(CLabel*) {}
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
+
+void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
+void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
+int32_t CurrentInputMethod() { return 0; }              // no pad or flight-stick input yet
+
+#define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
+    bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
+    bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
+
+EMPTY_SAVE_BLOCK(SaveBuildingsToSaveFileBin, LoadBuildingsFromSaveFileBin, L"Buildg", L"LoadBuildingsFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveResourcesToSaveFileBin, LoadResourcesFromSaveFileBin, L"Resour", L"LoadResourcesFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveTreeToSaveFileBin, LoadTreeFromSaveFileBin, L"Tree", L"LoadTreeFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveForestPlantsToSaveFileBin, LoadForestPlantsFromSaveFileBin, L"ForPl", L"LoadForestPlantsFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveStonesToSaveFileBin, LoadStonesFromSaveFileBin, L"Stone", L"LoadStonesFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveLairsToSaveFileBin, LoadLairsFromSaveFileBin, L"Lair", L"LoadLairsFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveHumansToSaveFileBin, LoadHumansFromSaveFileBin, L"Human", L"LoadHumansFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
+                 L"LoadGlobalBonusManagerFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveBridgeToSaveFileBin, LoadBridgeFromSaveFileBin, L"Bridge", L"LoadBridgeFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
+EMPTY_SAVE_BLOCK(SaveNavMeshToSaveFileBin, LoadNavMeshFromSaveFileBin, L"NavMsh", L"LoadNavMeshFromSaveFileBin")
+
+void GetTerrainChunkGrid(int32_t* columns, int32_t* rows)
+{
+    *columns = 0;
+    *rows = 0;
+}
+float* GetTerrainChunkHeights(int32_t, int32_t) { return nullptr; }
+
+// Nothing to re-link until these objects exist.
+void ResetHumanPointersAfterLoad() {}
+void ResetBuildingPointersAfterLoad() {}
+void ResetTreePointersAfterLoad() {}
+void ResetStonePointersAfterLoad() {}
+void ResetForestPlantPointersAfterLoad() {}
+void AddNewResourceInWorld() {}
+void RebuildFoliageAfterLoad() {}
+void ResetFarmsAfterLoad() {}
+void ResetOrchardsAfterLoad() {}
+void ResetAnimalPensAfterLoad() {}
+void CleanCarriageAfterLoadFarm() {}
+void InitCityPlazas() {}
+void SwapFamilyHouses() {}
+void ResetBridgesAfterLoad() {}
+void LoadTradingList(int32_t) {}
+
+bool LoadLevelOfSave(const wChar* mapKey)
+{
+    LogMessage(L"Error! LoadLevelOfSave <%s> no world registry", mapKey);
+    return false;
+}
+
+void ShowFrontEndMessage(const wChar* text)
+{
+    LogMessage(L"FrontEndMessage <%s>", text);
+}
+
+bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template models are loaded yet
+void LoadModelForProductionBuildingTemplate(int) {}
+void UpdateNavMeshWeights() {}
+void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
+void RunOneShotScript(const wChar* path)
+{
+    CScriptPointer holder;
+    CreateScriptAct(&holder, path, false);     // reports that no interpreter can run it yet
+}

@@ -51,9 +51,6 @@ void ShowConsolePanel();
 void CloseConsole();
 // The in-game map editor; until it exists the request is logged and nothing changes.
 void ToggleInGameEditor(bool on);
-// The gameplay input mode of the input system (mode 1 is the running game); until the
-// input modes exist the input keeps its mode.
-void SetGameplayInputMode(int mode);
 
 // A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
 // until it exists text sprites are laid out at every draw and nothing is kept to reset.
@@ -67,3 +64,75 @@ bool IsPadCursorShown();
 // cursor itself. Filled by the ambient cycle; until then it is always day (alpha 0).
 #include "Engine/QE_Math.h"
 qeFloat4 GetDayNightBlend();
+
+
+// Game-state services whose modules are still being written.
+class QDL2_GameGlobalClass;
+class QE_FileIO;
+// Research tree, social policies, foliage counter, prototype assemblies, template lists
+// and preloaded models of InitGameState, in its order; and their release.
+void InitGameStateOwners(QDL2_GameGlobalClass* game);
+void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
+int32_t CurrentInputMethod();                  // 0 keyboard and mouse, 1 pad, 2 flight stick
+
+// Save blocks whose owners come later: each writes its tag and an empty list, and reads
+// its tag and a list that must be empty (a non-empty one is refused, logged).
+bool SaveBuildingsToSaveFileBin(QE_FileIO* file);
+bool LoadBuildingsFromSaveFileBin(QE_FileIO* file);
+bool SaveResourcesToSaveFileBin(QE_FileIO* file);
+bool LoadResourcesFromSaveFileBin(QE_FileIO* file);
+bool SaveTreeToSaveFileBin(QE_FileIO* file);
+bool LoadTreeFromSaveFileBin(QE_FileIO* file);
+bool SaveForestPlantsToSaveFileBin(QE_FileIO* file);
+bool LoadForestPlantsFromSaveFileBin(QE_FileIO* file);
+bool SaveStonesToSaveFileBin(QE_FileIO* file);
+bool LoadStonesFromSaveFileBin(QE_FileIO* file);
+bool SaveLairsToSaveFileBin(QE_FileIO* file);
+bool LoadLairsFromSaveFileBin(QE_FileIO* file);
+bool SaveHumansToSaveFileBin(QE_FileIO* file);
+bool LoadHumansFromSaveFileBin(QE_FileIO* file);
+bool SaveFarmToSaveFileBin(QE_FileIO* file);
+bool LoadFarmFromSaveFileBin(QE_FileIO* file);
+bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
+bool LoadGlobalBonusManagerFromSaveFileBin(QE_FileIO* file);
+bool SaveBridgeToSaveFileBin(QE_FileIO* file);
+bool LoadBridgeFromSaveFileBin(QE_FileIO* file);
+bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
+bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
+bool SaveOrchardToSaveFileBin(QE_FileIO* file);
+bool LoadOrchardFromSaveFileBin(QE_FileIO* file);
+bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
+bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
+bool SaveFoliageToSaveFileBin(QE_FileIO* file);
+bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
+bool SaveNavMeshToSaveFileBin(QE_FileIO* file);
+bool LoadNavMeshFromSaveFileBin(QE_FileIO* file);
+// The terrain's chunk grid; 0 x 0 while there is no terrain.
+void GetTerrainChunkGrid(int32_t* columns, int32_t* rows);
+float* GetTerrainChunkHeights(int32_t column, int32_t row);   // 16,900 samples, or null
+// Post-load steps of owners to come.
+void ResetHumanPointersAfterLoad();
+void ResetBuildingPointersAfterLoad();
+void ResetTreePointersAfterLoad();
+void ResetStonePointersAfterLoad();
+void ResetForestPlantPointersAfterLoad();
+void AddNewResourceInWorld();
+void RebuildFoliageAfterLoad();
+void ResetFarmsAfterLoad();
+void ResetOrchardsAfterLoad();
+void ResetAnimalPensAfterLoad();
+void CleanCarriageAfterLoadFarm();
+void InitCityPlazas();
+void SwapFamilyHouses();
+void ResetBridgesAfterLoad();
+void LoadTradingList(int32_t number);
+// The level and terrain named by a save's map key, loaded by the world before the save is read.
+bool LoadLevelOfSave(const wChar* mapKey);
+void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
+class CMVOrvaneProductionBuilding;
+bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
+void LoadModelForProductionBuildingTemplate(int row);
+void UpdateNavMeshWeights();                   // the navigation graph's weights after a load
+void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
+void RunOneShotScript(const wChar* path);      // loads, runs once and releases a script
+

@@ -5,6 +5,7 @@
 #include "EngineLocal/QDL2_RenderPeriphery.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_DebugLines.h"
+#include "EngineLocal/QDL2_SaveGame.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -235,6 +236,7 @@ void Render()
         context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
         RenderFrameMeshes(device->SceneColourTarget.RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
     }
+    RenderSavePicture(background);             // a requested save's picture is this frame
     device->Lock.Unlock();
     DrawToBackBuffer(nullptr);
     RenderGui(device);

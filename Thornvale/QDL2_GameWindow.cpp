@@ -173,7 +173,7 @@ static void ToggleConsole()
         if (!(count > PANEL_MAIN_MENU && IsPanelVisible(PANEL_MAIN_MENU))) {
             GameGlobal.GameState = GS_INGAME;
             GameGlobal.GameFlowState = EGPS_INGAME;
-            SetGameplayInputMode(1);
+            SetGameplayInputMode(&GameGlobal, 1);
         }
         CloseConsole();
         return;

@@ -8,13 +8,14 @@ namespace {
 
 struct GameProcess {
     PROCESS_INFORMATION Info = {};
-    bool Start(const std::wstring& exe)
+    // Starts the program, in the given working folder when one is named.
+    bool Start(const std::wstring& exe, const wchar_t* folder = nullptr)
     {
         STARTUPINFOW startup = {};
         startup.cb = sizeof(startup);
         std::wstring commandLine = L"\"" + exe + L"\"";
         return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              nullptr, &startup, &Info) != 0;
+                              folder, &startup, &Info) != 0;
     }
     // Exit code, or -1 when it did not end in time.
     int WaitExit(DWORD milliseconds)
@@ -102,10 +103,17 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
     HWND window = StartCopyAndWaitForWindow(exe, first);
     ASSERT_NE(window, nullptr);
 
+    // The second copy runs in a folder of its own, so that its log (which every start
+    // writes anew) leaves the first copy's log whole.
+    CreateDirectoryW(L"SecondCopy", nullptr);
+    DeleteFileW(L"SecondCopy\\TessaryLog.txt");
+    ASSERT_TRUE(CopyFileW(exe.c_str(), (L"SecondCopy\\" + exe).c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(L"discord_game_sdk.dll", L"SecondCopy\\discord_game_sdk.dll", FALSE));
     GameProcess second;
-    ASSERT_TRUE(second.Start(exe));
+    ASSERT_TRUE(second.Start(L"SecondCopy\\" + exe, L"SecondCopy"));
     EXPECT_EQ(second.WaitExit(120000), 0);
     EXPECT_EQ(first.WaitExit(0), -1) << "the running copy must not be disturbed";
+    EXPECT_GE(FindLine(ReadLogLines(L"SecondCopy\\TessaryLog.txt"), "Error! Process already started!"), 0);
 
     EXPECT_TRUE(WaitForLogLine("CoreGameInit<<<", 120000)) << "the start-up did not finish";
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -139,15 +147,13 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
             at = found + 1;
         }
     }
-    EXPECT_GE(FindLine(log, "Error! Process already started!"), 0);
-    // The data tree loads cleanly: the only errors are the second copy's and the profile
-    // that a first run does not have yet.
+    // The data tree loads cleanly: the only error is the profile that a first run does
+    // not have yet.
     for (const std::string& line : log) {
         if (line.find("Error") == std::string::npos) {
             continue;
         }
-        const bool expected = line == "Error! Process already started!" ||
-                              line.rfind("Error!! OpenFile (GameProfile.txt) (r)", 0) == 0;
+        const bool expected = line.rfind("Error!! OpenFile (GameProfile.txt) (r)", 0) == 0;
         EXPECT_TRUE(expected) << line;
     }
     bool seeded = false;

@@ -5,6 +5,7 @@
 
 #include "Engine/QE_Actor.h"
 #include "Engine/QE_Container.h"
+#include "Engine/QE_Math.h"
 #include "Morvane_RecordLists.h"
 
 #include <cstdint>
@@ -21,6 +22,13 @@ public:
     CMVOrvaneLair* Lair = nullptr;             // the owning lair, null for an animal of no lair
     CContainer<RecordPoint>    PathPointList;  // owned
     std::map<int32_t, int32_t> KeyedValues;    // released after the list
+    // Carried through save games ("WldAnim"): placement, kind and the animal's state.
+    qeFloat3 Position;
+    qeFloat3 Rotation;
+    int32_t  AnimalKind = 0;
+    uint8_t  SavedFlag = 0;
+    uint8_t  SavedState[48] = {};
+    int32_t  LairId = -1;                      // actor id of the lair while loading, -1 none
 
     CMVOrvaneWildAnimal() { Kind = KIND_WILD_ANIMAL; }
     void ComputePath();                        // path to the destination; caller holds the graph lock

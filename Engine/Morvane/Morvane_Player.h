@@ -11,4 +11,5 @@ public:
     CWeatherManager Weather;
     QEActor*        SelectedStone = nullptr;   // cleared by the world when the stone is removed
     QEActor*        SelectedLair = nullptr;    // cleared by the world when the lair is removed
+    int32_t         MarkedObjectCount = 0;     // trees marked for cutting and stones for quarrying
 };

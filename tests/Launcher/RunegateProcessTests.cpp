@@ -140,10 +140,9 @@ TEST(RunegateGameStart, PlayStartsTheBuiltGameThroughTheShellAndClosesTheLaunche
     HWND before = QEngine->WindowHandle;
     QEngine->WindowHandle = window;
 
-    const DWORD started = GetTickCount();
+    // How long the launcher waits for the game's window is the timing table's case
+    // (LauncherGameStart); a loaded machine makes a clock reading here meaningless.
     StartGameFromLauncher();
-    const DWORD waited = GetTickCount() - started;
-    EXPECT_LT(waited, 3000u);
     MSG message;
     EXPECT_TRUE(PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_REMOVE));
 

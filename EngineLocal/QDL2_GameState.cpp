@@ -1,0 +1,229 @@
+#include "EngineLocal/QDL2_GameState.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_Actor.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_RenderTargetTexture.h"
+#include "Engine/QE_Ids.h"
+#include "Engine/Morvane/Morvane_VariableDefinitions.h"
+
+#include <d3d11.h>
+
+const int RESOURCES_TABLE = 34;
+
+void LockedList::Release()
+{
+    LockEngineMutex(Mutex);
+    Busy = 1;
+    Entries.DeleteAllPointers();
+    Busy = 0;
+    UnlockEngineMutex(Mutex);
+}
+
+/*
+================
+CreateTileValueBuffer
+
+The GPU copy of the tile value grid: a structured buffer of 16,900 ints and its view.
+Either failure is logged and leaves the member empty; the game runs on without it.
+================
+*/
+static void CreateTileValueBuffer(QDL2_GameGlobalClass* game)
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device) {
+        LogMessage(L"Error! 620");
+        return;
+    }
+    D3D11_BUFFER_DESC desc = {};
+    desc.ByteWidth = (UINT)(TILE_VALUE_COUNT * sizeof(int32_t));
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    desc.MiscFlags = D3D11_RESOURCE_MISC_BUFFER_STRUCTURED;
+    desc.StructureByteStride = sizeof(int32_t);
+    D3D11_SUBRESOURCE_DATA initial = {};
+    initial.pSysMem = game->TileValueGrid;
+    if (FAILED(device->Device->CreateBuffer(&desc, &initial, &game->TileValueBuffer))) {
+        game->TileValueBuffer = nullptr;
+        LogMessage(L"Error! 620");
+        return;
+    }
+    D3D11_SHADER_RESOURCE_VIEW_DESC view = {};
+    view.Format = DXGI_FORMAT_UNKNOWN;
+    view.ViewDimension = D3D11_SRV_DIMENSION_BUFFEREX;
+    view.BufferEx.FirstElement = 0;
+    view.BufferEx.NumElements = TILE_VALUE_COUNT;
+    view.BufferEx.Flags = 0;
+    if (FAILED(device->Device->CreateShaderResourceView(game->TileValueBuffer, &view, &game->TileValueView))) {
+        game->TileValueView = nullptr;
+        LogMessage(L"Error! 821");
+    }
+}
+
+/*
+================
+QDL2_GameGlobalClass::InitGameState
+
+Once per run, after the device, the GUI, the options and the base tables, before any
+map. The prototype assemblies, the template lists, the research tree and the social
+policies are made by their own modules as they land (InitGameStateOwners).
+================
+*/
+void QDL2_GameGlobalClass::InitGameState()
+{
+    ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
+    InitGameStateOwners(this);                 // research, policies, foliage, prototypes, templates, preloads
+
+    Player.Weather.StormLock = 0;
+    Player.Weather.InitWeatherVisualManager();
+
+    if (CameraMode == 3) {
+        ResynchroniseRequest = 1;
+    }
+    CameraMode = 0;
+    GameStatus = 0;
+    ScreenFadeState& fade = ScreenView.Fade;
+    fade.Reverse = 0;
+    fade.Duration = 0.0f;
+    fade.Elapsed = 0.0f;
+    for (int i = 0; i < 3; i++) {
+        fade.FadeColour[i] = 1.0f;
+        fade.CurrentColour[i] = 1.0f;
+    }
+    fade.CurrentColour[3] = 0.0f;
+    fade.ViewTransition = ViewValueTransition();
+    for (int32_t i = 0; i < ScreenView.RememberedPanels.Size; i++) {
+        ScreenView.RememberedPanels[i] = 0;
+    }
+    SavePictureTarget = CreateRenderTargetTexture(SAVE_PICTURE_WIDTH, SAVE_PICTURE_HEIGHT);
+    SavePictureFlag = 0;
+    SavePictureReady = -1;
+    GameVariableDefinitions = VariableDefinitions();
+
+    // The variable definitions come from the packages or the disk, never from a mod.
+    {
+        FileLookupScope noMods(false, true);
+        if (FileExists(L"Data\\VariableDef.txt")) {
+            LoadAlignmentColours(L"Data\\VariableDef.txt");
+        }
+    }
+
+    ScriptTimerList = new LockedList;
+    TimedMarkerList = new LockedList;
+    CreateTileValueBuffer(this);
+}
+
+static void DeleteLockedList(LockedList*& list)
+{
+    if (!list) {
+        return;
+    }
+    list->Release();
+    DestroyEngineMutex(list->Mutex);
+    delete list;
+    list = nullptr;
+}
+
+void QDL2_GameGlobalClass::ReleaseGameState()
+{
+    if (TileValueBuffer) {
+        TileValueBuffer->Release();
+        TileValueBuffer = nullptr;
+    }
+    if (TileValueView) {
+        TileValueView->Release();
+        TileValueView = nullptr;
+    }
+    Player.Weather.ReleaseWeatherVisualStates();
+    ReleaseGameStateOwners(this);              // templates, prototypes, foliage, research, policies
+    DeleteLockedList(ScriptTimerList);
+    DeleteLockedList(TimedMarkerList);
+    if (SavePictureTarget >= 0) {
+        RenderTargetTexture* target = GetRenderTargetById(SavePictureTarget);
+        if (target && target->ReferenceCount > 0) {
+            ReleaseRenderTargetTexture(target);
+        } else if (GetRenderTargetTextureList()->ElementNum() > 0) {
+            // An empty registry means the game's release already freed every target,
+            // this one with them; anything else is a target that went missing.
+            LogMessage(L"Error! GetRenderTargetTextureSt ById %d <%s>", SavePictureTarget, L"");
+        }
+        SavePictureTarget = -1;
+    }
+}
+
+QDL2_GameGlobalClass* GetGameGlobal()
+{
+    return &GameGlobal;
+}
+
+bool SetGameplayInputMode(QDL2_GameGlobalClass* game, int32_t state)
+{
+    game->GameFlowState = state;
+    if (state == 1) {
+        Input.Mode = CurrentInputMethod() == 0 ? 0 : 2;
+    } else if (state == 0) {
+        Input.Mode = 0;
+    }
+    if (QEngine) {
+        QEngine->InGame = state == 1 ? 1 : 0;
+    }
+    return state == 1;
+}
+
+const float* GetScreenFadeColour(QDL2_GameGlobalClass* game)
+{
+    GameScreenView& view = game->ScreenView;
+    if (view.ScriptColourOverride) {
+        return view.ScriptOverrideColour;
+    }
+    float t = view.Fade.Duration > 0.0f ? view.Fade.Elapsed / view.Fade.Duration : 0.0f;
+    if (view.Fade.Reverse) {
+        t = 1.0f - t;
+    }
+    for (int i = 0; i < 3; i++) {
+        view.Fade.CurrentColour[i] = view.Fade.FadeColour[i];
+    }
+    view.Fade.CurrentColour[3] = t;
+    return view.Fade.CurrentColour;
+}
+
+bool EqualActorIds(const void* a, const void* b)
+{
+    const QEActor* first = ((const QEActor* const*)a)[2];
+    const QEActor* second = ((const QEActor* const*)b)[2];
+    return first && second && first->ActorId == second->ActorId;
+}
+
+EqualValuesFunction GetEqualValuesFunction()
+{
+    return EqualActorIds;
+}
+
+bool IsDlcActive(int32_t id)
+{
+    if (!QEngine) {
+        return false;
+    }
+    for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
+        const DlcInfo* dlc = QEngine->DlcList[i];
+        if (dlc && dlc->ID == id && dlc->Active) {
+            return true;
+        }
+    }
+    return false;
+}
+
+RenderTargetTexture* GetRenderTargetById(int32_t id)
+{
+    const int64_t index = (int64_t)id - TEXTURE_ID_RENDER_TARGET;
+    CContainer<RenderTargetTexture>* list = GetRenderTargetTextureList();
+    if (id < 0 || index < 0 || !list || index >= (int64_t)list->ElementNum()) {
+        return nullptr;
+    }
+    return GetRenderTargetTextureSt((int32_t)index);
+}

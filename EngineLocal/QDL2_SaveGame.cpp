@@ -1,0 +1,1486 @@
+#include "EngineLocal/QDL2_SaveGame.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_Actor.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_ModList.h"
+#include "Engine/QE_OptionFlags.h"
+#include "Engine/QE_RenderTargetTexture.h"
+#include "Engine/QE_String.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+
+#include <windows.h>
+#include <cstring>
+#include <cwchar>
+
+int64_t SaveWriteFaultAfterBytes = -1;
+
+const int TABLE_PRODUCTION_BUILDINGS = 32;
+const int TABLE_CROPS = 34;
+const int TABLE_SCRIPT_RESERVED = 15;
+const int TABLE_NOTIFICATIONS = 70;
+
+// ---------------------------------------------------------------------------------
+// Writer and reader
+
+bool SaveWriter::Bytes(const void* source, int64_t n)
+{
+    if (!Ok) {
+        return false;
+    }
+    if (SaveWriteFaultAfterBytes >= 0 && File->Tell() + n > SaveWriteFaultAfterBytes) {
+        Ok = false;
+        return false;
+    }
+    if (n > 0 && !File->WriteBytes(source, (int)n)) {
+        Ok = false;
+    }
+    return Ok;
+}
+
+bool SaveWriter::Text(const wChar* text, int units)
+{
+    wChar field[SAVE_MOD_NAME_UNITS] = {};
+    if (units > SAVE_MOD_NAME_UNITS) {
+        Ok = false;
+        return false;
+    }
+    for (int i = 0; text && i < units - 1 && text[i]; i++) {
+        field[i] = text[i];
+    }
+    return Bytes(field, (int64_t)units * 2);
+}
+
+bool SaveWriter::Tag(const wChar* tag)
+{
+    return Text(tag, wcslen(tag) > 8 ? SAVE_LONG_TAG_UNITS : SAVE_TAG_UNITS);
+}
+
+bool SaveReader::Bytes(void* destination, int64_t n)
+{
+    if (!Ok) {
+        return false;
+    }
+    if (n < 0 || n > 0x7fffffff || (n > 0 && !File->ReadBytes(destination, (int)n))) {
+        Ok = false;
+    }
+    return Ok;
+}
+
+bool SaveReader::Text(wChar* destination, int units)
+{
+    if (!Bytes(destination, (int64_t)units * 2)) {
+        destination[0] = 0;
+        return false;
+    }
+    destination[units - 1] = 0;
+    return true;
+}
+
+bool SaveReader::Tag(wChar* destination, int units)
+{
+    destination[units] = 0;
+    if (!Bytes(destination, (int64_t)units * 2)) {
+        destination[0] = 0;
+        return false;
+    }
+    return true;
+}
+
+bool SaveReader::Count(int32_t* count, int64_t recordSize, const wChar* name)
+{
+    *count = 0;
+    int32_t value = 0;
+    if (!Int(&value)) {
+        return false;
+    }
+    const int64_t left = File->BytesLeft();
+    if (value < 0 || (recordSize > 0 && (int64_t)value > left / recordSize)) {
+        LogMessage(L"Error! %s count %d with %d bytes left", name, value, (int)(left > 0x7fffffff ? 0x7fffffff : left));
+        Ok = false;
+        return false;
+    }
+    *count = value;
+    return true;
+}
+
+bool WriteEmptySaveBlock(QE_FileIO* file, const wChar* tag)
+{
+    SaveWriter out(file);
+    out.Tag(tag);
+    out.Int(0);
+    return out.Ok;
+}
+
+bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name)
+{
+    SaveReader in(file);
+    wChar tag[SAVE_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
+        LogMessage(L"Error! %s block cut short", name);
+        return false;
+    }
+    LogMessage(L"%s <%s>", name, tag);
+    int32_t count = 0;
+    if (!in.Int(&count) || count != 0) {
+        LogMessage(L"Error! %s holds %d objects that this game cannot read", name, count);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+// Save names and paths
+
+static bool IsDeviceName(const wChar* name)
+{
+    static const wChar* const devices[] = { L"CON", L"PRN", L"AUX", L"NUL", L"CLOCK$", L"CONIN$", L"CONOUT$" };
+    wChar base[16] = {};
+    int n = 0;
+    for (; name[n] && name[n] != L'.' && name[n] != L' ' && n < 15; n++) {
+        base[n] = (wChar)towupper(name[n]);
+    }
+    if (name[n] && name[n] != L'.' && name[n] != L' ') {
+        return false;
+    }
+    for (const wChar* device : devices) {
+        if (wcscmp(base, device) == 0) {
+            return true;
+        }
+    }
+    return n == 4 && (wcsncmp(base, L"COM", 3) == 0 || wcsncmp(base, L"LPT", 3) == 0) && base[3] >= L'0' &&
+           base[3] <= L'9';
+}
+
+bool SanitiseSaveName(const wChar* typed, wChar* result, int size)
+{
+    if (!result || size < 2) {
+        return false;
+    }
+    result[0] = 0;
+    if (!typed) {
+        return false;
+    }
+    wChar name[SAVE_PATH_UNITS] = {};
+    int n = 0;
+    for (int i = 0; typed[i] && n < SAVE_PATH_UNITS - 2; i++) {
+        wChar c = typed[i];
+        if (c == L' ') {
+            c = L'_';
+        } else if (c < 32 || wcschr(L"\\/:*?\"<>|", c)) {
+            c = L'_';
+        }
+        name[n++] = c;
+    }
+    name[n] = 0;
+    int start = 0;
+    while (name[start] == L'.' || (name[start] == L'_' && name[start + 1] == L'.')) {
+        start++;                               // no ".." or hidden leading dots
+    }
+    int end = (int)wcslen(name);
+    while (end > start && (name[end - 1] == L'.' || name[end - 1] == L' ')) {
+        end--;
+    }
+    name[end] = 0;
+    const wChar* clean = name + start;
+    if (!clean[0]) {
+        return false;
+    }
+    wChar out[SAVE_PATH_UNITS] = {};
+    if (IsDeviceName(clean)) {
+        out[0] = L'_';
+    }
+    catwchar(out, clean);
+    if ((int)wcslen(out) >= size || (int)wcslen(out) > 200) {
+        return false;
+    }
+    copywchar(out, size, result);
+    return true;
+}
+
+bool IsSaveFolderPath(const wChar* path)
+{
+    if (!path || _wcsnicmp(path, L"Saves\\", 6) != 0) {
+        return false;
+    }
+    wChar name[SAVE_PATH_UNITS];
+    wChar clean[SAVE_PATH_UNITS];
+    GetFileNameWithoutExtension(path + 6, name);
+    if (wcschr(path + 6, L'\\') || wcschr(path + 6, L'/') || !SanitiseSaveName(name, clean, SAVE_PATH_UNITS)) {
+        return false;
+    }
+    return wcscmp(name, clean) == 0;
+}
+
+// ---------------------------------------------------------------------------------
+// Inline blocks written by the save writer and read for their owners
+
+static void WriteQuestBlock(SaveWriter& out, QDL2_GameGlobalClass* game)
+{
+    SavedGameValues& saved = game->Saved;
+    out.Tag(L"Quest");
+    out.Int(game->NewGameMode);
+    out.Int(saved.CampaignStage);
+    out.Int((int32_t)saved.Quests.ElementNum());
+    for (uint32_t i = 0; i < saved.Quests.ElementNum(); i++) {
+        const SaveQuest* quest = saved.Quests[i];
+        out.Int(quest->State);
+        out.Int(quest->Objectives.Size);
+        for (int32_t j = 0; j < quest->Objectives.Size; j++) {
+            out.Int(quest->Objectives[j]);
+        }
+    }
+}
+
+// Quests and objectives are matched by position with those the game made; surplus
+// entries are read and dropped.
+static bool LoadQuestManager(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    SavedGameValues& saved = game->Saved;
+    wChar tag[SAVE_TAG_UNITS + 1];
+    int32_t mode = 0;
+    int32_t stage = 0;
+    if (!in.Tag(tag, SAVE_TAG_UNITS) || !in.Int(&mode) || !in.Int(&stage)) {
+        return false;
+    }
+    LogMessage(L"LoadQuestManager <%s>", tag);
+    game->NewGameMode = mode;
+    saved.CampaignStage = stage;
+    if (version < 142) {
+        return true;
+    }
+    int32_t count = 0;
+    if (!in.Count(&count, 4, L"LoadQuestManager")) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        int32_t state = 0;
+        if (!in.Int(&state)) {
+            return false;
+        }
+        SaveQuest* quest = (uint32_t)i < saved.Quests.ElementNum() ? saved.Quests[(uint32_t)i] : nullptr;
+        if (quest) {
+            quest->State = state;
+        }
+        if (version < 148) {
+            continue;
+        }
+        int32_t objectives = 0;
+        if (!in.Count(&objectives, 4, L"LoadQuestManager")) {
+            return false;
+        }
+        for (int32_t j = 0; j < objectives; j++) {
+            int32_t counter = 0;
+            if (!in.Int(&counter)) {
+                return false;
+            }
+            if (quest && j < quest->Objectives.Size) {
+                quest->Objectives[j] = counter;
+            }
+        }
+    }
+    return in.Ok;
+}
+
+static void WriteTerrainBlock(SaveWriter& out)
+{
+    int32_t columns = 0;
+    int32_t rows = 0;
+    GetTerrainChunkGrid(&columns, &rows);
+    out.Tag(L"Terrain");
+    out.Int(columns);
+    out.Int(rows);
+    out.Int(rows);
+    for (int32_t row = 0; row < rows; row++) {
+        out.Int(columns);
+        for (int32_t column = 0; column < columns; column++) {
+            const float* heights = GetTerrainChunkHeights(column, row);
+            if (!heights) {
+                out.Ok = false;
+                return;
+            }
+            out.Bytes(heights, (int64_t)TILE_VALUE_COUNT * 4);
+        }
+    }
+}
+
+// The saved grid must be the terrain's own: a grid of other columns or rows is refused.
+static bool LoadTerrainDataFromSaveFileBin(SaveReader& in)
+{
+    wChar tag[SAVE_TAG_UNITS + 1];
+    int32_t columns = 0;
+    int32_t rows = 0;
+    if (!in.Tag(tag, SAVE_TAG_UNITS) || !in.Int(&columns) || !in.Int(&rows)) {
+        return false;
+    }
+    LogMessage(L"LoadTerrainDataFromSaveFileBin <%s>", tag);
+    int32_t realColumns = 0;
+    int32_t realRows = 0;
+    GetTerrainChunkGrid(&realColumns, &realRows);
+    int32_t rowCount = 0;
+    if (!in.Count(&rowCount, 4, L"LoadTerrainDataFromSaveFileBin")) {
+        return false;
+    }
+    if (columns != realColumns || rows != realRows || rowCount != rows) {
+        LogMessage(L"Error! LoadTerrainDataFromSaveFileBin grid %d x %d (%d rows) for a terrain of %d x %d", columns,
+                   rows, rowCount, realColumns, realRows);
+        in.Ok = false;
+        return false;
+    }
+    for (int32_t row = 0; row < rowCount; row++) {
+        int32_t chunkCount = 0;
+        if (!in.Count(&chunkCount, (int64_t)TILE_VALUE_COUNT * 4, L"LoadTerrainDataFromSaveFileBin")) {
+            return false;
+        }
+        if (chunkCount != columns) {
+            LogMessage(L"Error! LoadTerrainDataFromSaveFileBin row %d holds %d chunks of %d", row, chunkCount, columns);
+            in.Ok = false;
+            return false;
+        }
+        for (int32_t column = 0; column < chunkCount; column++) {
+            float* heights = GetTerrainChunkHeights(column, row);
+            if (!heights || !in.Bytes(heights, (int64_t)TILE_VALUE_COUNT * 4)) {
+                in.Ok = false;
+                return false;
+            }
+        }
+    }
+    return in.Ok;
+}
+
+static void WriteWildAnimalsBlock(SaveWriter& out, QDL2_GameGlobalClass* game)
+{
+    out.Tag(L"WldAnim");
+    out.Int((int32_t)game->WildAnimals.ElementNum());
+    for (uint32_t i = 0; i < game->WildAnimals.ElementNum(); i++) {
+        const CMVOrvaneWildAnimal* animal = game->WildAnimals[i];
+        out.Bytes(&animal->Position, 12);
+        out.Bytes(&animal->Rotation, 12);
+        out.Int(animal->AnimalKind);
+        out.Byte(animal->SavedFlag);
+        out.Bytes(animal->SavedState, sizeof(animal->SavedState));
+        out.Int(animal->ActorId);
+        out.Int(animal->Lair ? animal->Lair->ActorId : -1);
+    }
+}
+
+static bool LoadWildAnimalsFromSaveFileBin(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    wChar tag[SAVE_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
+        return false;
+    }
+    LogMessage(L"LoadWildAnimalsFromSaveFileBin <%s>", tag);
+    int32_t count = 0;
+    if (!in.Count(&count, 12 + 12 + 4 + (version >= 105 ? 1 : 0) + 48 + 4 + 4, L"LoadWildAnimalsFromSaveFileBin")) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        CMVOrvaneWildAnimal* animal = new CMVOrvaneWildAnimal;
+        in.Bytes(&animal->Position, 12);
+        in.Bytes(&animal->Rotation, 12);
+        in.Int(&animal->AnimalKind);
+        if (version >= 105) {
+            in.Byte(&animal->SavedFlag);
+        }
+        in.Bytes(animal->SavedState, sizeof(animal->SavedState));
+        in.Int(&animal->ActorId);
+        in.Int(&animal->LairId);
+        if (!in.Ok) {
+            delete animal;
+            return false;
+        }
+        game->WildAnimals.Add(animal);
+    }
+    return true;
+}
+
+static void WriteCarriageBlock(SaveWriter& out, const SavedGameValues& saved)
+{
+    out.Tag(L"Carriag");
+    out.Int((int32_t)saved.Carriages.ElementNum());
+    for (uint32_t i = 0; i < saved.Carriages.ElementNum(); i++) {
+        const SaveCarriage* carriage = saved.Carriages[i];
+        out.Bytes(&carriage->Position, 12);
+        out.Bytes(&carriage->Rotation, 12);
+        out.Bytes(carriage->State, sizeof(carriage->State));
+        out.Int(carriage->ActorId);
+    }
+}
+
+static bool LoadCarriageFromSaveFileBin(SaveReader& in, SavedGameValues& saved)
+{
+    wChar tag[SAVE_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
+        return false;
+    }
+    LogMessage(L"LoadCarriageFromSaveFileBin <%s>", tag);
+    int32_t count = 0;
+    if (!in.Count(&count, 12 + 12 + 41 + 4, L"LoadCarriageFromSaveFileBin")) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        SaveCarriage* carriage = saved.Carriages.AddNew();
+        in.Bytes(&carriage->Position, 12);
+        in.Bytes(&carriage->Rotation, 12);
+        in.Bytes(carriage->State, sizeof(carriage->State));
+        in.Int(&carriage->ActorId);
+    }
+    return in.Ok;
+}
+
+// Lists of fixed records read whole into the container; the count is checked first.
+template <typename T>
+static void WriteRecordList(SaveWriter& out, const CContainer<T>& list)
+{
+    out.Int((int32_t)list.ElementNum());
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        out.Bytes(list[i], sizeof(T));
+    }
+}
+
+template <typename T>
+static bool ReadRecordList(SaveReader& in, CContainer<T>& list, const wChar* name)
+{
+    int32_t count = 0;
+    if (!in.Count(&count, sizeof(T), name)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count && in.Ok; i++) {
+        T* record = list.AddNew();
+        in.Bytes(record, sizeof(T));
+    }
+    return in.Ok;
+}
+
+static void WriteNameList(SaveWriter& out, const CContainer<SaveNamedText>& list, int units)
+{
+    out.Int((int32_t)list.ElementNum());
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        out.Text(list[i]->Text, units);
+    }
+}
+
+static bool ReadNameList(SaveReader& in, CContainer<SaveNamedText>& list, int units, const wChar* name)
+{
+    int32_t count = 0;
+    if (!in.Count(&count, (int64_t)units * 2, name)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count && in.Ok; i++) {
+        in.Text(list.AddNew()->Text, units);
+    }
+    return in.Ok;
+}
+
+static void WriteIntList(SaveWriter& out, const CGrowableArray<int32_t>& list)
+{
+    out.Int(list.Size);
+    for (int32_t i = 0; i < list.Size; i++) {
+        out.Int(list[i]);
+    }
+}
+
+static bool ReadIntList(SaveReader& in, CGrowableArray<int32_t>& list, const wChar* name, bool unique = false)
+{
+    int32_t count = 0;
+    if (!in.Count(&count, 4, name)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        int32_t value = 0;
+        if (!in.Int(&value)) {
+            return false;
+        }
+        if (!unique || !ContainsValue(list, value)) {
+            AppendValue(list, value);
+        }
+    }
+    return true;
+}
+
+static bool ReadTaggedHead(SaveReader& in, const wChar* name, int units = SAVE_TAG_UNITS)
+{
+    wChar tag[SAVE_LONG_TAG_UNITS + 1];
+    if (!in.Tag(tag, units)) {
+        return false;
+    }
+    LogMessage(L"%s <%s>", name, tag);
+    return true;
+}
+
+static void WritePolicyBlock(SaveWriter& out, const SavedGameValues& saved)
+{
+    out.Tag(L"SocPol");
+    WriteNameList(out, saved.DecreePolicies, SAVE_POLICY_NAME_UNITS);
+    out.Int((int32_t)saved.EnactedPolicies.ElementNum());
+    for (uint32_t i = 0; i < saved.EnactedPolicies.ElementNum(); i++) {
+        out.Text(saved.EnactedPolicies[i]->Name, SAVE_POLICY_NAME_UNITS);
+        out.Int(saved.EnactedPolicies[i]->Counter);
+    }
+    WriteNameList(out, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS);
+}
+
+static bool LoadSocialPoliciesFromSaveFileBin(SaveReader& in, SavedGameValues& saved, int32_t version)
+{
+    const wChar* name = L"LoadSocialPoliciesFromSaveFileBin";
+    if (!ReadTaggedHead(in, name) || !ReadNameList(in, saved.DecreePolicies, SAVE_POLICY_NAME_UNITS, name)) {
+        return false;
+    }
+    int32_t count = 0;
+    if (!in.Count(&count, SAVE_POLICY_NAME_UNITS * 2 + 4, name)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count && in.Ok; i++) {
+        SavePolicy* policy = saved.EnactedPolicies.AddNew();
+        in.Text(policy->Name, SAVE_POLICY_NAME_UNITS);
+        in.Int(&policy->Counter);
+    }
+    return in.Ok && (version < 39 || ReadNameList(in, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS, name));
+}
+
+static void WriteTornadoBlock(SaveWriter& out)
+{
+    // The tornado actor keeps no saved path yet: its block is empty of points.
+    qeFloat3 zero;
+    out.Tag(L"Tornado");
+    out.Bytes(&zero, 12);
+    out.Bytes(&zero, 12);
+    out.Int(0);
+    out.Int(0);
+    out.Int(0);
+}
+
+static bool LoadTornadoFromSaveFileBin(SaveReader& in)
+{
+    const wChar* name = L"LoadTornadoFromSaveFileBin";
+    float placement[6];
+    int32_t values[2];
+    int32_t count = 0;
+    if (!ReadTaggedHead(in, name) || !in.Bytes(placement, sizeof(placement)) || !in.Bytes(values, sizeof(values)) ||
+        !in.Count(&count, 12, name)) {
+        return false;
+    }
+    if (count > 0) {
+        LogMessage(L"Error! %s holds %d path points that this game cannot read", name, count);
+        in.Ok = false;
+    }
+    return in.Ok;
+}
+
+static void WritePlazaBlock(SaveWriter& out, const SavedGameValues& saved)
+{
+    out.Tag(L"CityPlaza");
+    out.Int((int32_t)saved.Plazas.ElementNum());
+    for (uint32_t i = 0; i < saved.Plazas.ElementNum(); i++) {
+        const SavePlaza* plaza = saved.Plazas[i];
+        out.Bytes(&plaza->Position, 12);
+        out.Int(plaza->ValueA);
+        out.Bytes(plaza->Flags, 3);
+        out.Int(plaza->ValueB);
+    }
+}
+
+static bool LoadCityPlazasFromSaveFileBin(SaveReader& in, SavedGameValues& saved, int32_t version)
+{
+    if (version < 136) {
+        return true;                           // the block of such files is not read
+    }
+    const wChar* name = L"LoadCityPlazasFromSaveFileBin";
+    int32_t count = 0;
+    if (!ReadTaggedHead(in, name, SAVE_LONG_TAG_UNITS) || !in.Count(&count, 12 + 4 + 3 + 4, name)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count && in.Ok; i++) {
+        SavePlaza* plaza = saved.Plazas.AddNew();
+        in.Bytes(&plaza->Position, 12);
+        in.Int(&plaza->ValueA);
+        in.Bytes(plaza->Flags, 3);
+        in.Int(&plaza->ValueB);
+    }
+    return in.Ok;
+}
+
+// A notification of the notifications table: an entry of the same id is refreshed
+// (its display time starts again), else one is added.
+static void AddHUDNotification(SavedGameValues& saved, int32_t id)
+{
+    for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
+        if (saved.Notifications[i]->NotificationId == id) {
+            saved.Notifications[i]->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
+            return;
+        }
+    }
+    SaveNotification* entry = saved.Notifications.AddNew();
+    entry->NotificationId = id;
+    entry->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
+}
+
+// ---------------------------------------------------------------------------------
+// Script globals: the names and values of the global script variables
+
+template <typename T>
+static void WriteScriptList(SaveWriter& out, const CContainer<T>& list, int valueSize)
+{
+    out.Int((int32_t)list.ElementNum());
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        out.Text(list[i]->Name, SAVE_NAME_UNITS);
+        out.Bytes(&list[i]->Value, valueSize);
+    }
+}
+
+// Only "$" names that the reserved column of the script table does not hold are
+// restored, by name (created when missing), keeping at most 32 characters of it.
+template <typename T>
+static bool ReadScriptList(SaveReader& in, CContainer<T>& list, int valueSize)
+{
+    int32_t count = 0;
+    if (!in.Count(&count, SAVE_NAME_UNITS * 2 + valueSize, L"LoadScriptGlobals")) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        T entry;
+        if (!in.Text(entry.Name, SAVE_NAME_UNITS) || !in.Bytes(&entry.Value, valueSize)) {
+            return false;
+        }
+        if (entry.Name[0] != L'$' || GetFieldIdByColumn(TABLE_SCRIPT_RESERVED, 2, entry.Name) >= 0) {
+            continue;
+        }
+        entry.Name[32] = 0;
+        T* target = nullptr;
+        for (uint32_t j = 0; j < list.ElementNum() && !target; j++) {
+            if (wcscmp(list[j]->Name, entry.Name) == 0) {
+                target = list[j];
+            }
+        }
+        if (!target) {
+            target = list.AddNew();
+            copywchar(entry.Name, target->Name);
+        }
+        memcpy(&target->Value, &entry.Value, valueSize);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+// SaveGameToFile
+
+static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
+{
+    SavedGameValues& saved = game->Saved;
+    out.Int(SaveFormatVersion);
+    out.Text(saved.MapKey, SAVE_NAME_UNITS);
+    out.Float(saved.DayProgress);
+    out.Int(saved.DayOfWeek);
+    out.Int(saved.WeekOfMonth);
+    out.Int(saved.Month);
+    out.Int(saved.Year);
+    out.Int(saved.TotalDays);
+    out.Int(game->GameCalendar.DayOfYear);
+    out.Int(game->GameCalendar.YearsPlayed);
+
+    int32_t dlcCount = 0;
+    for (uint32_t i = 0; QEngine && i < QEngine->DlcList.ElementNum(); i++) {
+        dlcCount += QEngine->DlcList[i]->Active ? 1 : 0;
+    }
+    out.Int(dlcCount);
+    for (uint32_t i = 0; QEngine && i < QEngine->DlcList.ElementNum(); i++) {
+        if (QEngine->DlcList[i]->Active) {
+            out.Int(QEngine->DlcList[i]->ID);
+        }
+    }
+    const int32_t modCount = QEngine && QEngine->ActiveModList ? QEngine->ActiveModCount : 0;
+    out.Int(modCount);
+    for (int32_t i = 0; i < modCount; i++) {
+        out.Text(QEngine->ActiveModList[i].Name, SAVE_MOD_NAME_UNITS);
+    }
+    out.Float(game->CalendarTime);
+    out.Bytes(game->StoredPanelPositions, sizeof(game->StoredPanelPositions));
+    out.Bytes(game->StoredPanelPairs[0], 16);  // panels 28 and 3
+    out.Bytes(game->StoredPanelPairs[2], 8);   // panel 27
+    out.Bytes(game->StoredPanelVisible, 4);
+    out.Text(saved.TownName, SAVE_NAME_UNITS);
+    out.Bytes(saved.Population, 12);
+
+    out.Byte(saved.RiotActive);
+    out.Int(saved.RiotDays);
+    out.Int(saved.RiotWaitDuration);
+    out.Int(saved.DaysSinceRiot);
+    out.Int(saved.RiotClass);
+    out.Int(saved.RiotNeed);
+    out.Tag(L"Camera");
+    out.Int(game->CameraMode);
+    out.Float(saved.CameraZoom);
+    out.Float(saved.CameraRotation);
+    out.Float(saved.CameraFocus[0]);
+    out.Float(saved.CameraFocus[1]);
+    out.Int(saved.DifficultyId);
+    out.Int(saved.EventsFrequencyId);
+    out.Int(saved.DemolishRefundId);
+    out.Int(saved.Disasters);
+    out.Int(saved.MapPreset);
+    out.Byte(saved.AutomaticJobs);
+    out.Int(ActorIdCounter);
+    out.Int(saved.TradingList);
+    out.Int(saved.EventTimer);
+    out.Int(saved.EventCounter);
+
+    // Building types whose template models are loaded, among rows with 0 in column 15.
+    CContainer<SaveNamedText> loaded(150, 150);
+    const int rows = GetBaseRowCount(TABLE_PRODUCTION_BUILDINGS);
+    for (int row = 0; row < rows; row++) {
+        if (QueryFieldInt(TABLE_PRODUCTION_BUILDINGS, row, 15) == 0 && ProductionBuildingTemplateLoaded(row)) {
+            copywchar(QueryFieldString(TABLE_PRODUCTION_BUILDINGS, row, 1), loaded.AddNew()->Text);
+        }
+    }
+    WriteNameList(out, loaded, SAVE_NAME_UNITS);
+    WriteRecordList(out, saved.Requirements);
+    out.Int(saved.TownHallRank);
+    out.Float(saved.Influence);
+    WriteIntList(out, saved.Crops);
+    WriteIntList(out, saved.Fruits);
+    WriteNameList(out, saved.Animals, SAVE_NAME_UNITS);
+
+    WriteQuestBlock(out, game);
+    QE_FileIO* file = out.File;
+    if (!out.Ok) {
+        return false;
+    }
+    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreeToSaveFileBin(file) &&
+             SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(file) && SaveLairsToSaveFileBin(file);
+    WriteTerrainBlock(out);
+    WriteWildAnimalsBlock(out, game);
+    out.Ok = out.Ok && SaveHumansToSaveFileBin(file);
+    WriteCarriageBlock(out, saved);
+    out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
+             SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
+    out.Tag(L"Annual");
+    WriteRecordList(out, saved.Chronicle);
+    out.Tag(L"Notice");
+    WriteRecordList(out, saved.Notifications);
+    out.Ok = out.Ok && SaveResearchTreeToSaveFileBin(file);
+    WritePolicyBlock(out, saved);
+    out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
+             SaveFoliageToSaveFileBin(file);
+    out.Tag(L"Tutor");
+    WriteIntList(out, saved.TutorialHintsShown);
+    out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
+    out.Ok = out.Ok && SaveNavMeshToSaveFileBin(file);
+    WriteTornadoBlock(out);
+    WritePlazaBlock(out, saved);
+
+    out.Bytes(saved.ConsumptionSurcharges, 8);
+    out.Byte(saved.FireActive);
+    out.Float(saved.FireRadius);
+    out.Float(saved.FireTimeLeft);
+    out.Bytes(&saved.FirePosition, 12);
+    WriteScriptList(out, saved.ScriptInts, 4);
+    WriteScriptList(out, saved.ScriptFloats, 4);
+    WriteScriptList(out, saved.ScriptBools, 1);
+    WriteScriptList(out, saved.ScriptFloat3s, 12);
+    out.Tag(L"EndOfSave");
+    return out.Ok;
+}
+
+static int64_t FileSizeOnDisk(const wChar* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) {
+        return -1;
+    }
+    return ((int64_t)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+/*
+================
+QDL2_GameGlobalClass::SaveGameToFile
+
+The save goes to a file beside the old one first; every write and the final size are
+checked, and only a whole file replaces the previous save. A failure removes the new
+file, leaves the old save as it was, is logged and answers false. The path must be a
+file of the Saves folder.
+================
+*/
+bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
+{
+    if (!IsSaveFolderPath(path) || wcslen(path) > 255) {
+        LogMessage(L"Error! SaveGameToFile refuses the path <%s>", path ? path : L"");
+        return false;
+    }
+    if (!IsDirectory(L"Saves")) {
+        CreateDirectoryPath(L"Saves\\");
+    }
+    wChar temporary[SAVE_PATH_UNITS + 8];
+    FormatString(temporary, L"%s.new", path);
+
+    FileLookupScope exactPath(false, false);
+    QE_FileIO file;
+    if (file.OpenFile(temporary, L"wb") != 0) {
+        return false;
+    }
+    SaveWriter out(&file);
+    bool ok = WriteSave(out, this);
+    const int64_t expected = file.Tell();
+    file.CloseFile();
+    const int64_t written = FileSizeOnDisk(temporary);
+    if (ok && written != expected) {
+        LogMessage(L"Error! SaveGameToFile <%s> holds %d of %d bytes", path, (int)written, (int)expected);
+        ok = false;
+    }
+    if (ok && !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        LogMessage(L"Error! SaveGameToFile <%s> could not replace the previous save (%u)", path,
+                   (unsigned)GetLastError());
+        ok = false;
+    }
+    if (!ok) {
+        if (out.Ok) {
+            LogMessage(L"Error! SaveGameToFile <%s> was not saved", path);
+        } else {
+            LogMessage(L"Error! SaveGameToFile <%s> write failed after %d bytes; the previous save is kept", path,
+                       (int)expected);
+        }
+        DeleteFileW(temporary);
+    }
+    return ok;
+}
+
+// ---------------------------------------------------------------------------------
+// LoadGameFromFile
+
+static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    SavedGameValues& saved = game->Saved;
+    wChar mapKey[SAVE_NAME_UNITS];
+    in.Text(mapKey, SAVE_NAME_UNITS);
+    in.Float(&saved.DayProgress);
+    in.Int(&saved.DayOfWeek);
+    in.Int(&saved.WeekOfMonth);
+    in.Int(&saved.Month);
+    in.Int(&saved.Year);
+    in.Int(&saved.TotalDays);
+    in.Int(&game->GameCalendar.DayOfYear);
+    in.Int(&game->GameCalendar.YearsPlayed);
+    if (version >= 84) {
+        int32_t count = 0;
+        in.Count(&count, 4, L"LoadGameFromFile DLC list");
+        for (int32_t i = 0; i < count && in.Ok; i++) {
+            int32_t id = 0;
+            if (in.Int(&id)) {
+                LogMessage(L"DLCInSave <%d>", id);
+            }
+        }
+    }
+    if (version >= 93) {
+        int32_t count = 0;
+        in.Count(&count, SAVE_MOD_NAME_UNITS * 2, L"LoadGameFromFile mod list");
+        for (int32_t i = 0; i < count && in.Ok; i++) {
+            wChar name[SAVE_MOD_NAME_UNITS];
+            if (in.Text(name, SAVE_MOD_NAME_UNITS)) {
+                LogMessage(L"ModInSave <%s>", name);
+            }
+        }
+    }
+    if (version >= 46) {
+        in.Float(&game->CalendarTime);
+    }
+    if (version >= 76) {
+        in.Bytes(game->StoredPanelPositions, sizeof(game->StoredPanelPositions));
+        in.Bytes(game->StoredPanelPairs[0], 16);
+    }
+    if (version >= 91) {
+        in.Bytes(game->StoredPanelPairs[2], 8);
+    }
+    if (version >= 77) {
+        in.Bytes(game->StoredPanelVisible, 4);
+    }
+    if (version >= 31) {
+        int32_t population[3];
+        in.Text(saved.TownName, SAVE_NAME_UNITS);
+        in.Bytes(population, 12);              // recounted by the game
+    }
+    if (version >= 65) {
+        in.Byte(&saved.RiotActive);
+        in.Int(&saved.RiotDays);
+        in.Int(&saved.RiotWaitDuration);
+        in.Int(&saved.DaysSinceRiot);
+        in.Int(&saved.RiotClass);
+        in.Int(&saved.RiotNeed);
+    }
+    wChar tag[SAVE_TAG_UNITS + 1];
+    in.Tag(tag, SAVE_TAG_UNITS);
+    in.Int(&game->CameraMode);
+    in.Float(&saved.CameraZoom);
+    in.Float(&saved.CameraRotation);
+    in.Float(&saved.CameraFocus[0]);
+    in.Float(&saved.CameraFocus[1]);
+    if (version >= 59) {
+        in.Int(&saved.DifficultyId);
+    }
+    if (version >= 72) {
+        in.Int(&saved.EventsFrequencyId);
+    }
+    if (version >= 73) {
+        in.Int(&saved.DemolishRefundId);
+    }
+    if (version >= 80) {
+        in.Int(&saved.Disasters);
+    }
+    if (version >= 83) {
+        in.Int(&saved.MapPreset);
+    }
+    if (version >= 147) {
+        in.Byte(&saved.AutomaticJobs);
+    }
+    if (game->NewGameMode == 2) {
+        saved.AutomaticJobs = 1;               // a creative game always assigns jobs itself
+    }
+    int32_t nextActorId = 0;
+    if (in.Int(&nextActorId)) {
+        ActorIdCounter = nextActorId;
+    }
+    saved.TradingList = 1;
+    if (version >= 34) {
+        in.Int(&saved.TradingList);
+    }
+    if (in.Ok) {
+        LoadTradingList(saved.TradingList);
+    }
+    if (version >= 37) {
+        in.Int(&saved.EventTimer);
+        in.Int(&saved.EventCounter);
+    }
+    return in.Ok;
+}
+
+static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    SavedGameValues& saved = game->Saved;
+    if (version >= 52) {
+        int32_t count = 0;
+        if (!in.Count(&count, SAVE_NAME_UNITS * 2, L"LoadGameFromFile building templates")) {
+            return false;
+        }
+        for (int32_t i = 0; i < count; i++) {
+            wChar name[SAVE_NAME_UNITS];
+            if (!in.Text(name, SAVE_NAME_UNITS)) {
+                return false;
+            }
+            const int row = GetFieldIdByColumn(TABLE_PRODUCTION_BUILDINGS, 1, name);
+            if (row < 0) {
+                LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", name, TABLE_PRODUCTION_BUILDINGS,
+                           L"LoadGameFromFile");
+            } else if (!ProductionBuildingTemplateLoaded(row)) {
+                LoadModelForProductionBuildingTemplate(row);
+            }
+        }
+    } else {
+        const int rows = GetBaseRowCount(TABLE_PRODUCTION_BUILDINGS);
+        for (int row = 0; row < rows; row++) {
+            if (QueryFieldInt(TABLE_PRODUCTION_BUILDINGS, row, 15) == 0 && !ProductionBuildingTemplateLoaded(row)) {
+                LoadModelForProductionBuildingTemplate(row);
+            }
+        }
+    }
+
+    int32_t count = 0;
+    if (!in.Count(&count, sizeof(SaveRequirement), L"LoadGameFromFile requirements")) {
+        return false;
+    }
+    bool sugarcane = false;
+    for (int32_t i = 0; i < count; i++) {
+        SaveRequirement record;
+        if (!in.Bytes(&record, sizeof(record))) {
+            return false;
+        }
+        record.Name[SAVE_NAME_UNITS - 1] = 0;
+        for (uint32_t j = 0; j < saved.Requirements.ElementNum(); j++) {
+            if (wcscmp(saved.Requirements[j]->Name, record.Name) == 0) {
+                saved.Requirements[j]->Enabled = record.Enabled;
+            }
+        }
+        if (record.Enabled && wcscmp(record.Name, L"REQ_SUGARCANE_PLANTING") == 0) {
+            sugarcane = true;
+        }
+    }
+    if (version >= 3) {
+        in.Int(&saved.TownHallRank);
+    }
+    if (version >= 4) {
+        in.Float(&saved.Influence);
+    }
+    if (version >= 5) {
+        if (!in.Count(&count, 4, L"LoadGameFromFile crops")) {
+            return false;
+        }
+        bool had20 = false;
+        for (int32_t i = 0; i < count; i++) {
+            int32_t crop = 0;
+            if (!in.Int(&crop)) {
+                return false;
+            }
+            if (version < 133 && (crop == 75 || crop == 79)) {
+                crop = 82;
+            }
+            had20 = had20 || crop == 20;
+            if (version == 136 && crop == 19 && ContainsValue(saved.Crops, crop)) {
+                continue;
+            }
+            AppendValue(saved.Crops, crop);
+        }
+        if (had20) {
+            for (int32_t extra : { 79, 19 }) {
+                if (!ContainsValue(saved.Crops, extra)) {
+                    AppendValue(saved.Crops, extra);
+                }
+            }
+        }
+        if (sugarcane) {
+            const int32_t id = GetFieldIdByColumn(TABLE_CROPS, 1, L"Sugarcane");
+            if (id >= 0 && !ContainsValue(saved.Crops, id)) {
+                AppendValue(saved.Crops, id);
+            }
+        }
+    }
+    if (version >= 18) {
+        if (!in.Count(&count, 4, L"LoadGameFromFile fruits")) {
+            return false;
+        }
+        for (int32_t i = 0; i < count; i++) {
+            int32_t fruit = 0;
+            if (!in.Int(&fruit)) {
+                return false;
+            }
+            AppendValue(saved.Fruits, fruit == 77 ? 81 : fruit);
+        }
+    }
+    if (version >= 22 && !ReadNameList(in, saved.Animals, SAVE_NAME_UNITS, L"LoadGameFromFile animals")) {
+        return false;
+    }
+    return in.Ok;
+}
+
+static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    SavedGameValues& saved = game->Saved;
+    QE_FileIO* file = in.File;
+    game->NewGameMode = 0;
+    if (version >= 141 && !LoadQuestManager(in, game, version)) {
+        return false;
+    }
+    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(file) ||
+        !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(file) || !LoadLairsFromSaveFileBin(file) ||
+        !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
+        !LoadHumansFromSaveFileBin(file)) {
+        return false;
+    }
+    if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
+        return false;
+    }
+    if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(file)) ||
+        (version >= 6 && !LoadBridgeFromSaveFileBin(file)) ||
+        !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version)) {
+        return false;
+    }
+    if (version >= 54) {
+        if (!ReadTaggedHead(in, L"LoadBinLogsList") || !ReadRecordList(in, saved.Chronicle, L"LoadBinLogsList")) {
+            return false;
+        }
+        const bool ok = ReadTaggedHead(in, L"LoadBinHUDNotificationList") &&
+                        ReadRecordList(in, saved.Notifications, L"LoadBinHUDNotificationList");
+        for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
+            saved.Notifications[i]->Text[SAVE_NAME_UNITS - 1] = 0;
+        }
+        if (!ok) {
+            return false;
+        }
+        for (uint32_t i = 0; i < saved.Chronicle.ElementNum(); i++) {
+            saved.Chronicle[i]->TextKey[SAVE_NAME_UNITS - 1] = 0;
+        }
+    }
+    if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(file)) {
+        return false;
+    }
+    if (version >= 16 && !LoadSocialPoliciesFromSaveFileBin(in, saved, version)) {
+        return false;
+    }
+    if (version >= 19 && !LoadOrchardFromSaveFileBin(file)) {
+        return false;
+    }
+    CleanCarriageAfterLoadFarm();
+    if ((version >= 23 && !LoadAnimalPensFromSaveFileBin(file)) || (version >= 8 && !LoadFoliageFromSaveFileBin(file))) {
+        return false;
+    }
+    if (version >= 38) {
+        if (!ReadTaggedHead(in, L"LoadTutorialHintsFromSaveFileBin") ||
+            !ReadIntList(in, saved.TutorialHintsShown, L"LoadTutorialHintsFromSaveFileBin") ||
+            !in.Bytes(saved.TutorialState, version >= 41 ? 20 : 16)) {
+            return false;
+        }
+    }
+    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(file)) || (version >= 103 && !LoadTornadoFromSaveFileBin(in))) {
+        return false;
+    }
+    InitCityPlazas();
+    return version < 135 || LoadCityPlazasFromSaveFileBin(in, saved, version);
+}
+
+static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    SavedGameValues& saved = game->Saved;
+    if (version >= 97) {
+        in.Bytes(saved.ConsumptionSurcharges, 8);
+    }
+    if (version >= 81) {
+        in.Byte(&saved.FireActive);
+        in.Float(&saved.FireRadius);
+        in.Float(&saved.FireTimeLeft);
+        in.Bytes(&saved.FirePosition, 12);
+        if (in.Ok && saved.FireActive) {
+            static int32_t fireRow = -2;
+            if (fireRow == -2) {
+                fireRow = GetFieldIdByColumn(TABLE_NOTIFICATIONS, 1, L"fire");
+            }
+            if (fireRow >= 0) {
+                AddHUDNotification(saved, fireRow);
+            }
+        }
+        if (!in.Ok || !ReadScriptList(in, saved.ScriptInts, 4) || !ReadScriptList(in, saved.ScriptFloats, 4) ||
+            !ReadScriptList(in, saved.ScriptBools, 1) || !ReadScriptList(in, saved.ScriptFloat3s, 12)) {
+            return false;
+        }
+    }
+    wChar tag[SAVE_LONG_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_LONG_TAG_UNITS)) {
+        return false;
+    }
+    LogMessage(L"LoadGameFromFile <%s>", tag);
+    return true;
+}
+
+void ResetLairPointersAfterLoad()
+{
+    for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
+        CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals[i];
+        animal->Lair = nullptr;
+        for (uint32_t j = 0; animal->LairId >= 0 && j < GameGlobal.Lairs.ElementNum(); j++) {
+            if (GameGlobal.Lairs[j]->ActorId == animal->LairId) {
+                animal->Lair = GameGlobal.Lairs[j];
+            }
+        }
+        if (animal->LairId >= 0 && !animal->Lair) {
+            LogMessage(L"Error! ResetLairPointersAfterLoad lair %d of animal %d not found", animal->LairId,
+                       animal->ActorId);
+        }
+        animal->LairId = -1;
+    }
+}
+
+// Files without a navigation block: the graph is rebuilt around every production building.
+static void QueueNavigationAroundBuildings(QDL2_GameGlobalClass* game)
+{
+    ::NavMeshGraph& graph = game->NavMeshGraph;
+    for (uint32_t i = 0; i < game->Buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* building = game->Buildings[i];
+        const float x = building->Position.x;
+        const float z = building->Position.z;
+        const float w = (float)building->FootprintX;
+        const float d = (float)building->FootprintZ;
+        const int32_t corners[4][2] = {
+            { (int32_t)(x - w / 2) - 1, (int32_t)(z - d / 2) - 1 },
+            { (int32_t)(x + w / 2), (int32_t)(z - d / 2) - 1 },
+            { (int32_t)(x + w / 2), (int32_t)(z + d / 2) },
+            { (int32_t)(x - w / 2) - 1, (int32_t)(z + d / 2) },
+        };
+        LockEngineMutex(graph.BatchLock);
+        for (const auto& corner : corners) {
+            NavTileEntry* tile = graph.PendingTiles.AddNew();
+            tile->X = corner[0];
+            tile->Y = corner[1];
+            tile->Weight = 1.0f;
+        }
+        UnlockEngineMutex(graph.BatchLock);
+        LockEngineMutex(graph.AreaUpdateLock);
+        NavAreaUpdate* update = graph.PendingAreaUpdates.AddNew();
+        update->Position[0] = x;
+        update->Position[1] = building->Position.y;
+        update->Position[2] = z;
+        update->Extent[0] = w;
+        update->Extent[1] = d;
+        update->Zero = 0;
+        update->Flags[0] = 0;
+        update->Flags[1] = 1;
+        update->Flags[2] = 1;
+        UnlockEngineMutex(graph.AreaUpdateLock);
+    }
+}
+
+/*
+================
+QDL2_GameGlobalClass::LoadGameFromFile
+
+Reads a save of the Saves folder (never a mod, DLC or package copy) into the game that
+the loading sequence has just built from its level. Every count is checked against the
+bytes left; a file that is cut short or damaged is reported and answers false, and the
+loading sequence goes back to the front end instead of running an empty city.
+================
+*/
+bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
+{
+    if (!IsSaveFolderPath(path)) {
+        LogMessage(L"Error! LoadGameFromFile refuses the path <%s>", path ? path : L"");
+        return false;
+    }
+    FileLookupScope diskOnly(false, false);
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    SaveReader in(&file);
+    int32_t version = 0;
+    if (!in.Int(&version) || version <= 0 || version > SaveFormatVersion) {
+        LogMessage(L"Error! LoadGameFromFile <%s> version %d", path, version);
+        return false;
+    }
+    LoadedSaveVersion = version;
+    LogMessage(L"SaveVersion <%d>", version);
+
+    const int32_t actorIds = ActorIdCounter;
+    bool ok = ReadHeaderAndSettings(in, this, version) && ReadUnlockedContent(in, this, version);
+    const int32_t savedActorIds = ActorIdCounter;
+    ok = ok && ReadBlocks(in, this, version) && ReadTrailer(in, this, version);
+    file.CloseFile();
+    ActorIdCounter = ok ? savedActorIds : (actorIds > ActorIdCounter.load() ? actorIds : ActorIdCounter.load());
+    if (!ok) {
+        LogMessage(L"Error! LoadGameFromFile <%s> is damaged or cut short", path);
+        return false;
+    }
+    LogMessage(L"GameDificultyId: %d", Saved.DifficultyId);
+    LogMessage(L"GameEventsFrequencyId: %d", Saved.EventsFrequencyId);
+    LogMessage(L"GameDemolishRefundId: %d", Saved.DemolishRefundId);
+    LogMessage(L"GameDisasters: %d", Saved.Disasters);
+
+    ResetLairPointersAfterLoad();
+    ResetHumanPointersAfterLoad();
+    ResetBuildingPointersAfterLoad();
+    ResetTreePointersAfterLoad();
+    ResetStonePointersAfterLoad();
+    ResetForestPlantPointersAfterLoad();
+    AddNewResourceInWorld();
+    RebuildFoliageAfterLoad();
+    if (version >= 48) {
+        UpdateNavMeshWeights();
+    }
+    if (version >= 5) {
+        ResetFarmsAfterLoad();
+    }
+    if (version >= 19) {
+        ResetOrchardsAfterLoad();
+    }
+    if (version >= 23) {
+        ResetAnimalPensAfterLoad();
+    }
+    for (uint32_t i = 0; i < Buildings.ElementNum(); i++) {
+        SetupBuildingFromTemplate(Buildings[i]);
+    }
+    if (version < 48) {
+        QueueNavigationAroundBuildings(this);
+    }
+    Player.MarkedObjectCount = (int32_t)(TreesMarked.ElementNum() + StonesMarked.ElementNum());
+    if (Saved.RiotActive) {
+        RunOneShotScript(L"Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal");
+    }
+    SwapFamilyHouses();
+    ResetBridgesAfterLoad();
+    return true;
+}
+
+bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
+{
+    mapKey[0] = 0;
+    if (!IsSaveFolderPath(path) || units < SAVE_NAME_UNITS) {
+        return false;
+    }
+    FileLookupScope diskOnly(false, false);
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    SaveReader in(&file);
+    int32_t version = 0;
+    const bool ok = in.Int(&version) && in.Text(mapKey, SAVE_NAME_UNITS);
+    file.CloseFile();
+    return ok;
+}
+
+bool LoadSavedGame(const wChar* path)
+{
+    wChar mapKey[SAVE_NAME_UNITS];
+    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadLevelOfSave(mapKey) &&
+              GameGlobal.LoadGameFromFile(path);
+    if (ok) {
+        ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
+    }
+    if (!ok) {
+        LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path);
+        ShowFrontEndMessage(L"LoadGameFailed");
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.GameState = GS_ENTERFRONTEND;
+    }
+    return ok;
+}
+
+
+// ---------------------------------------------------------------------------------
+// HUD panels carried by the header: positions of panels 13 to 26, 28, 3 and 27, and
+// the open states of panels 13, 14, 16 and 3.
+
+static CGuiPanel* StoredPanel(int slot)        // 0..13 panels 13..26, 14 panel 28, 15 panel 3, 16 panel 27
+{
+    static const int32_t extra[3] = { 28, 3, 27 };
+    return GetPanelById(slot < STORED_PANEL_POSITIONS ? 13 + slot : extra[slot - STORED_PANEL_POSITIONS]);
+}
+
+static float* StoredPosition(QDL2_GameGlobalClass& game, int slot)
+{
+    return slot < STORED_PANEL_POSITIONS ? game.StoredPanelPositions[slot]
+                                         : game.StoredPanelPairs[slot - STORED_PANEL_POSITIONS];
+}
+
+static const int32_t VisiblePanels[4] = { 13, 14, 16, 3 };
+
+void CaptureSavedPanelState()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    for (int slot = 0; slot < STORED_PANEL_POSITIONS + 3; slot++) {
+        const CGuiPanel* panel = StoredPanel(slot);
+        if (panel) {
+            StoredPosition(game, slot)[0] = panel->Position.x;
+            StoredPosition(game, slot)[1] = panel->Position.y;
+        }
+    }
+    for (int i = 0; i < 4; i++) {
+        if (GetPanelById(VisiblePanels[i])) {
+            game.StoredPanelVisible[i] = IsPanelVisible(VisiblePanels[i]) ? 1 : 0;
+        }
+    }
+}
+
+// Positions are pulled back so that each panel ends at least 50 units before the right
+// and bottom edges of the screen (in GUI units, so the 4K interface scale is in them).
+void ApplySavedPanelState(int32_t version)
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    if (version >= 77) {
+        for (int i = 0; i < 4; i++) {
+            if (GetPanelById(VisiblePanels[i])) {
+                if (game.StoredPanelVisible[i]) {
+                    ShowPanel(VisiblePanels[i]);
+                } else {
+                    HidePanel(VisiblePanels[i]);
+                }
+            }
+        }
+    }
+    if (version < 76) {
+        return;
+    }
+    const qeFloat2 screen = GetGuiScreenSize();
+    for (int slot = 0; slot < STORED_PANEL_POSITIONS + 3; slot++) {
+        CGuiPanel* panel = StoredPanel(slot);
+        if (!panel || (slot == STORED_PANEL_POSITIONS + 2 && version < 91)) {
+            continue;
+        }
+        const float* saved = StoredPosition(game, slot);
+        float x = saved[0];
+        float y = saved[1];
+        const float right = screen.x - panel->Size.x - 50.0f;
+        const float bottom = screen.y - panel->Size.y - 50.0f;
+        x = x > right ? right : x;
+        y = y > bottom ? bottom : y;
+        panel->Position.x = x < 0.0f ? 0.0f : x;
+        panel->Position.y = y < 0.0f ? 0.0f : y;
+        panel->UpdateControlPositions(panel->Position);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Save requests and the picture
+
+void RequestSave(const wChar* name)
+{
+    copywchar(name, GameGlobal.SaveName);
+    GameGlobal.SaveRequest = 1;
+    GameGlobal.SavePictureFlag = 1;
+}
+
+// The monthly autosave keeps the previous one as "Autosave1" first.
+void RequestMonthlyAutosave()
+{
+    CopyDataFile(L"Saves\\Autosave.zrs", L"Saves\\Autosave1.zrs");
+    CopyDataFile(L"Saves\\Autosave.bmp", L"Saves\\Autosave1.bmp");
+    RequestSave(L"Autosave");
+}
+
+void PerformSaveRequest()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    if (!game.SaveRequest) {
+        return;
+    }
+    CaptureSavedPanelState();
+    wChar name[SAVE_PATH_UNITS];
+    wChar path[SAVE_PATH_UNITS + 8];
+    if (!SanitiseSaveName(game.SaveName, name, SAVE_PATH_UNITS)) {
+        LogMessage(L"Error! SaveGame <%s> is not a usable save name", game.SaveName);
+        game.SaveRequest = 0;
+        game.SavePictureFlag = 0;
+        return;
+    }
+    const bool cheats = QEngine && QEngine->OptionFlags[CHC_CHEATSENABLED];
+    if (cheats && wcscmp(name, L"Autosave") == 0) {
+        FormatString(path, L"Saves\\Autosave_%d_%d.zrs", game.GameCalendar.YearsPlayed, game.Saved.Month);
+        FormatString(game.SavePicturePath, L"Saves\\Autosave_%d_%d.bmp", game.GameCalendar.YearsPlayed,
+                     game.Saved.Month);
+    } else {
+        FormatString(path, L"Saves\\%s.zrs", name);
+        FormatString(game.SavePicturePath, L"Saves\\%s.bmp", name);
+    }
+    game.SaveGameToFile(path);
+    copywchar(path, game.LastSavedGame);
+    game.SaveRequest = 0;
+    game.SavePictureReady = 0;
+    LogMessage(L"SaveGame <%s>", name);
+}
+
+void RenderSavePicture(const float frameColour[4])
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    if (!game.SavePictureFlag) {
+        return;
+    }
+    RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);
+    if (target) {
+        BeginRenderToTargetTexture(target, frameColour);   // the frame as it stands: its cleared scene
+    }
+    game.SavePictureFlag = 0;
+    if (game.SavePictureReady == 0) {
+        game.SavePictureReady = 1;
+    }
+}
+
+void WriteSavePictureWhenReady()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    if (game.SavePictureReady != 1 || !game.SaveName[0] || !game.SavePicturePath[0]) {
+        return;
+    }
+    RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);
+    if (!target) {
+        return;
+    }
+    SaveRenderTargetTextureToFile(target, game.SavePicturePath, RTT_FILE_BMP);
+    game.SavePictureReady = -1;
+}

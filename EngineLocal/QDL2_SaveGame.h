@@ -1,0 +1,79 @@
+#pragma once
+// The save game: one binary file of header items and tagged blocks in a fixed order
+// (little-endian, no lengths), written to "Saves\<name>.zrs" with a picture beside it,
+// and read back into a freshly built game. Savers write through SaveWriter, readers
+// read through SaveReader: every count is checked against the bytes left and every
+// fixed text gets its terminator, so a damaged file fails in one place.
+
+#include "Engine/QE_Types.h"
+
+#include <cstdint>
+
+class QE_FileIO;
+
+const int32_t SaveFormatVersion = 149;
+const int     SAVE_TAG_UNITS = 8;              // "Tree" is 4 letters and 4 NULs
+const int     SAVE_LONG_TAG_UNITS = 10;        // "CityPlaza" and "EndOfSave"
+const int     SAVE_PATH_UNITS = 256;
+
+class SaveWriter {
+public:
+    explicit SaveWriter(QE_FileIO* file) : File(file) {}
+    bool Ok = true;                            // false after the first failed write
+    bool Bytes(const void* source, int64_t n);
+    bool Int(int32_t value) { return Bytes(&value, 4); }
+    bool Float(float value) { return Bytes(&value, 4); }
+    bool Byte(uint8_t value) { return Bytes(&value, 1); }
+    bool Text(const wChar* text, int units);   // a fixed field: text, then zeros
+    bool Tag(const wChar* tag);                // 8 units, 10 for the nine-letter tags
+    QE_FileIO* File;
+};
+
+class SaveReader {
+public:
+    explicit SaveReader(QE_FileIO* file) : File(file) {}
+    bool Ok = true;                            // false after the first failed read or bad count
+    bool Bytes(void* destination, int64_t n);
+    bool Int(int32_t* value) { return Bytes(value, 4); }
+    bool Float(float* value) { return Bytes(value, 4); }
+    bool Byte(uint8_t* value) { return Bytes(value, 1); }
+    bool Text(wChar* destination, int units);  // the last unit is forced to 0
+    bool Tag(wChar* destination, int units);   // destination holds units + 1
+    // A list count whose records of recordSize bytes (the least each takes) fit in what
+    // is left; a negative or oversized count is logged with the reader's name.
+    bool Count(int32_t* count, int64_t recordSize, const wChar* name);
+    QE_FileIO* File;
+};
+
+bool WriteEmptySaveBlock(QE_FileIO* file, const wChar* tag);   // tag and an empty list
+bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name);   // a non-empty list is refused
+
+// Test seam: when not negative, a write that would pass this many bytes fails, as a
+// full disk does.
+extern int64_t SaveWriteFaultAfterBytes;
+
+// A typed save name made safe for "Saves\%s.zrs": spaces become "_", separators,
+// drive colons and other characters a file name cannot hold become "_", leading and
+// trailing dots and spaces go, and a device name ("CON", "COM1", ...) gets a "_" in
+// front. False when nothing usable remains.
+bool SanitiseSaveName(const wChar* typed, wChar* result, int size);
+// "Saves\<name>.zrs" (or .bmp) whose name SanitiseSaveName leaves as it is.
+bool IsSaveFolderPath(const wChar* path);
+
+// Save requests: every requester writes the name and raises the flags; the next game
+// update performs the save and the next frames take and write its picture.
+void RequestSave(const wChar* name);
+void RequestMonthlyAutosave();                 // the player update, when the autosave option is on
+void PerformSaveRequest();                     // the game update
+void WriteSavePictureWhenReady();              // the game update, the frames after a save
+void RenderSavePicture(const float frameColour[4]);   // the frame renderer
+// The loading sequence of a saved game: the level named by the save, then the file.
+// On failure the player is told and the game goes back to the front end.
+bool LoadSavedGame(const wChar* path);
+
+// Reads the file's map key (item 2) without loading anything; false when unreadable.
+bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);
+void ResetLairPointersAfterLoad();
+// The header's HUD panel positions and open states: taken at a save, given back after a load.
+void CaptureSavedPanelState();
+void ApplySavedPanelState(int32_t version);

@@ -1,0 +1,163 @@
+#pragma once
+// Values of a running game that the save file carries and that no record of their own
+// holds yet: the header items, the camera section, the unlocked content, the trailer
+// and the inline blocks whose owners come later. The save writer writes them and the
+// loader reads them back in place; an owner that lands takes its part over.
+
+#include "Engine/QE_Types.h"
+#include "Engine/QE_Container.h"
+#include "Engine/QE_Math.h"
+
+#include <cstdint>
+
+const int SAVE_NAME_UNITS = 64;                // fixed UTF-16 fields of 64 units
+const int SAVE_MOD_NAME_UNITS = 260;
+const int SAVE_POLICY_NAME_UNITS = 32;
+
+struct SaveRequirement {                       // 130 bytes in the file
+    wChar   Name[SAVE_NAME_UNITS] = {};
+    uint8_t Enabled = 0;
+    uint8_t Spare = 0;                         // written, never read back
+};
+static_assert(sizeof(SaveRequirement) == 130, "requirements are stored as 130 bytes");
+
+struct SaveNamedText {                         // one wchar[64] list element
+    wChar Text[SAVE_NAME_UNITS] = {};
+};
+
+struct SaveChronicleEntry {                    // 156 bytes in the file
+    int32_t Year = 0;
+    int32_t Month = 0;
+    int32_t Day = 0;
+    int32_t EntryKind = 3;
+    wChar   TextKey[SAVE_NAME_UNITS] = {};
+    int32_t Parameters[3] = {};
+};
+static_assert(sizeof(SaveChronicleEntry) == 156, "chronicle entries are stored as 156 bytes");
+
+struct SaveNotification {                      // 148 bytes in the file
+    int32_t NotificationId = 0;
+    int32_t ParameterA = 0;
+    int32_t ParameterB = 0;
+    wChar   Text[SAVE_NAME_UNITS] = {};
+    float   TimeLeft = 0.0f;
+    int32_t Value = 0;
+};
+static_assert(sizeof(SaveNotification) == 148, "notifications are stored as 148 bytes");
+
+struct SavePolicy {
+    wChar   Name[SAVE_POLICY_NAME_UNITS] = {};
+    int32_t Counter = 0;
+};
+
+struct SaveCarriage {
+    qeFloat3 Position;
+    qeFloat3 Rotation;
+    uint8_t  State[41] = {};
+    int32_t  ActorId = -1;
+};
+
+struct SavePlaza {
+    qeFloat3 Position;
+    int32_t  ValueA = 0;
+    uint8_t  Flags[3] = {};
+    int32_t  ValueB = 0;
+};
+
+struct SaveQuest {
+    int32_t                 State = 0;
+    CGrowableArray<int32_t> Objectives;        // objective counters in order
+};
+
+// Global script variables: name and value; the script interpreter takes them over.
+struct ScriptGlobalInt   { wChar Name[SAVE_NAME_UNITS] = {}; int32_t Value = 0; };
+struct ScriptGlobalFloat { wChar Name[SAVE_NAME_UNITS] = {}; float Value = 0.0f; };
+struct ScriptGlobalBool  { wChar Name[SAVE_NAME_UNITS] = {}; uint8_t Value = 0; };
+struct ScriptGlobalFloat3 { wChar Name[SAVE_NAME_UNITS] = {}; qeFloat3 Value; };
+
+struct SavedGameValues {
+    wChar   MapKey[SAVE_NAME_UNITS] = {};      // key name of the level (table 47 column 1)
+    // The calendar beyond the two fields the game calendar holds.
+    float   DayProgress = 0.0f;                // days into the month, 0 to 30
+    int32_t DayOfWeek = 0;
+    int32_t WeekOfMonth = 0;
+    int32_t Month = 0;                         // 0 to 11
+    int32_t Year = 0;                          // from 0; shown plus 1
+    int32_t TotalDays = 0;
+    wChar   TownName[SAVE_NAME_UNITS] = {};
+    int32_t Population[3] = {};                // adults, young, children of the citizen display
+
+    uint8_t RiotActive = 0;
+    int32_t RiotDays = 0;
+    int32_t RiotWaitDuration = 0;
+    int32_t DaysSinceRiot = 0;
+    int32_t RiotClass = 0;
+    int32_t RiotNeed = 0;
+
+    float   CameraZoom = 0.0f;
+    float   CameraRotation = 0.0f;
+    float   CameraFocus[2] = {};               // x, z
+
+    int32_t DifficultyId = 0;
+    int32_t EventsFrequencyId = 0;
+    int32_t DemolishRefundId = 0;
+    int32_t Disasters = 0;
+    int32_t MapPreset = 0;
+    uint8_t AutomaticJobs = 0;
+    int32_t TradingList = 1;
+    int32_t EventTimer = 0;
+    int32_t EventCounter = 0;
+
+    CContainer<SaveRequirement> Requirements{ 64, 64 };   // filled by the research code
+    int32_t TownHallRank = 0;
+    float   Influence = 0.0f;
+    CGrowableArray<int32_t>     Crops;         // rows of the crops table
+    CGrowableArray<int32_t>     Fruits;
+    CContainer<SaveNamedText>   Animals{ 16, 16 };
+
+    int32_t CampaignStage = 0;
+    CContainer<SaveQuest>       Quests{ 16, 16 };   // made by game initialisation; matched by position
+
+    CContainer<SaveChronicleEntry> Chronicle{ 64, 64 };
+    CContainer<SaveNotification>   Notifications{ 16, 16 };
+    CContainer<SaveNamedText>      DecreePolicies{ 16, 16 };   // wchar[32] each
+    CContainer<SavePolicy>         EnactedPolicies{ 16, 16 };
+    CContainer<SaveNamedText>      UnlockedPolicies{ 16, 16 }; // wchar[32] each
+    CContainer<SaveCarriage>       Carriages{ 16, 16 };
+    CGrowableArray<int32_t>        TutorialHintsShown;
+    int32_t                        TutorialState[5] = {};
+    CContainer<SavePlaza>          Plazas{ 16, 16 };
+
+    float    ConsumptionSurcharges[2] = {};    // food; household goods
+    uint8_t  FireActive = 0;
+    float    FireRadius = 0.0f;
+    float    FireTimeLeft = 0.0f;
+    qeFloat3 FirePosition;
+
+    CContainer<ScriptGlobalInt>    ScriptInts{ 32, 32 };
+    CContainer<ScriptGlobalFloat>  ScriptFloats{ 32, 32 };
+    CContainer<ScriptGlobalBool>   ScriptBools{ 32, 32 };
+    CContainer<ScriptGlobalFloat3> ScriptFloat3s{ 32, 32 };
+};
+
+// Appends one value to a growable array of plain values; false when memory ran out.
+template <typename T>
+bool AppendValue(CGrowableArray<T>& array, const T& value)
+{
+    if (FAILED(array.GrowTo(array.Size + 1)) || array.Capacity <= array.Size) {
+        return false;
+    }
+    array.Data[array.Size++] = value;
+    return true;
+}
+
+template <typename T>
+bool ContainsValue(const CGrowableArray<T>& array, const T& value)
+{
+    for (int32_t i = 0; i < array.Size; i++) {
+        if (array.Data[i] == value) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,508 @@
+// The save game: a round trip through the file, old versions written by a small
+// fixture writer, a save that fails half way, damaged files and the save names.
+#include <gtest/gtest.h>
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_GameWeather.h"
+#include "EngineLocal/QDL2_SaveGame.h"
+#include "Engine/QE_Actor.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_SafeFileData.h"
+#include "Engine/QE_OptionFlags.h"
+#include "Support/EngineRootEnvironment.h"
+#include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Empties what a load appends to, as the loading sequence's fresh game has it.
+void ClearGameForLoad()
+{
+    SavedGameValues& s = GameGlobal.Saved;
+    s.Crops.Clear();
+    s.Fruits.Clear();
+    s.TutorialHintsShown.Clear();
+    for (auto* list : { &s.Animals, &s.DecreePolicies, &s.UnlockedPolicies }) {
+        list->DeleteAllPointers();
+    }
+    s.Chronicle.DeleteAllPointers();
+    s.Notifications.DeleteAllPointers();
+    s.EnactedPolicies.DeleteAllPointers();
+    s.Carriages.DeleteAllPointers();
+    s.Plazas.DeleteAllPointers();
+    s.ScriptInts.DeleteAllPointers();
+    s.ScriptFloats.DeleteAllPointers();
+    s.ScriptBools.DeleteAllPointers();
+    s.ScriptFloat3s.DeleteAllPointers();
+    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
+        s.Quests[i]->State = 0;
+        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
+            s.Quests[i]->Objectives[j] = 0;
+        }
+    }
+    s.TownName[0] = 0;
+    s.RiotActive = 0;
+    s.DifficultyId = 0;
+    s.Influence = 0.0f;
+    GameGlobal.WildAnimals.DeleteAllPointers();
+    GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
+    GameGlobal.Player.Weather.StormLock = 0;
+    GameGlobal.Buildings.DeleteAllPointers();
+    GameGlobal.NavMeshGraph.PendingTiles.DeleteAllPointers();
+    GameGlobal.NavMeshGraph.PendingAreaUpdates.DeleteAllPointers();
+}
+
+class SaveGame : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        DeleteTree(L"Saves");
+        MakeFolders(L"Saves");
+        ClearGameForLoad();
+        GameGlobal.Saved.Quests.DeleteAllPointers();
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        SaveWriteFaultAfterBytes = -1;
+    }
+    void TearDown() override
+    {
+        SaveWriteFaultAfterBytes = -1;
+        ClearGameForLoad();
+        GameGlobal.Saved.Quests.DeleteAllPointers();
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        ReleaseBase();
+        FreshEngineRootTest::TearDown();
+    }
+
+    // A game in progress: a weather timeline on the shipped data, wild animals and the
+    // values of the header, the inline blocks and the trailer.
+    void MakeRunningGame()
+    {
+        SavedGameValues& s = GameGlobal.Saved;
+        InstallGameWeatherServices();
+        GameGlobal.Player.Weather.SelectWeatherTimeline(L"Temperate");
+        GameGlobal.Player.Weather.DayTemperature[40] = -7;
+        GameGlobal.Player.Weather.StormLock = 1;
+        copywchar(L"Greenvale", s.MapKey);
+        copywchar(L"Brackenford", s.TownName);
+        s.Month = 4;
+        s.Year = 2;
+        s.DayProgress = 12.5f;
+        GameGlobal.GameCalendar.DayOfYear = 130;
+        GameGlobal.GameCalendar.YearsPlayed = 2;
+        GameGlobal.CalendarTime = 4321.0f;
+        s.Population[0] = 31;
+        s.Population[1] = 8;
+        s.Population[2] = 12;
+        s.DifficultyId = 2;
+        s.Disasters = 1;
+        s.RiotActive = 1;
+        s.RiotClass = 2;
+        s.TradingList = 3;
+        s.TownHallRank = 2;
+        s.Influence = 17.5f;
+        GameGlobal.CameraMode = 1;
+        s.CameraZoom = 0.5f;
+        SaveRequirement* requirement = s.Requirements.AddNew();
+        copywchar(L"REQ_MILLING", requirement->Name);
+        requirement->Enabled = 1;
+        for (int32_t crop : { 3, 20, 79, 19 }) {
+            AppendValue(s.Crops, crop);
+        }
+        AppendValue(s.Fruits, 81);
+        copywchar(L"Goat", s.Animals.AddNew()->Text);
+        SaveQuest* quest = s.Quests.AddNew();
+        quest->State = 2;
+        AppendValue(quest->Objectives, 5);
+        AppendValue(quest->Objectives, 9);
+        GameGlobal.NewGameMode = 1;
+        SaveChronicleEntry* entry = s.Chronicle.AddNew();
+        entry->Year = 1;
+        copywchar(L"LOG_TownFounded", entry->TextKey);
+        SaveNotification* note = s.Notifications.AddNew();
+        note->NotificationId = 4;
+        note->TimeLeft = 3.5f;
+        copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
+        SavePolicy* enacted = s.EnactedPolicies.AddNew();
+        copywchar(L"POL_Market", enacted->Name);
+        enacted->Counter = 6;
+        s.Carriages.AddNew()->ActorId = 77;
+        AppendValue(s.TutorialHintsShown, 3);
+        s.TutorialState[4] = 9;
+        s.Plazas.AddNew()->ValueB = 11;
+        s.FireActive = 0;
+        s.ConsumptionSurcharges[1] = 0.25f;
+        ScriptGlobalInt* gold = s.ScriptInts.AddNew();
+        copywchar(L"$Gold", gold->Name);
+        gold->Value = 250;
+        ScriptGlobalInt* plain = s.ScriptInts.AddNew();
+        copywchar(L"Plain", plain->Name);
+        plain->Value = 5;
+        for (int i = 0; i < 2; i++) {
+            CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
+            animal->Position = qeFloat3(10.0f + i, 0.0f, 20.0f);
+            animal->AnimalKind = i + 1;
+            animal->SavedState[47] = (uint8_t)(i + 40);
+        }
+    }
+};
+
+std::string ReadAll(const wchar_t* path) { return ReadFileBytes(path); }
+
+std::string Utf16Field(const wchar_t* text, int units)
+{
+    std::string bytes((size_t)units * 2, '\0');
+    for (int i = 0; text[i] && i < units; i++) {
+        bytes[(size_t)i * 2] = (char)text[i];
+    }
+    return bytes;
+}
+
+TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
+{
+    MakeRunningGame();
+    const std::vector<int32_t> animalIds = { GameGlobal.WildAnimals[0]->ActorId, GameGlobal.WildAnimals[1]->ActorId };
+    const int32_t nextId = ActorIdCounter;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\First.zrs"));
+    const std::string first = ReadAll(L"Saves\\First.zrs");
+
+    ClearGameForLoad();
+    ActorIdCounter += 100;
+    LogCapture log;
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\First.zrs"));
+    EXPECT_TRUE(log.Contains("SaveVersion <149>"));
+    EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
+    EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
+    EXPECT_TRUE(log.Contains("GameDificultyId: 2"));
+    // A riot that was running starts its opening script again.
+    EXPECT_TRUE(log.Contains("CreateScriptAct <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
+    EXPECT_EQ(149, GameGlobal.LoadedSaveVersion);
+
+    const SavedGameValues& s = GameGlobal.Saved;
+    EXPECT_STREQ(L"Brackenford", s.TownName);
+    EXPECT_EQ(130, GameGlobal.GameCalendar.DayOfYear);
+    EXPECT_EQ(nextId, ActorIdCounter);
+    ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
+    EXPECT_EQ(animalIds[1], GameGlobal.WildAnimals[1]->ActorId);
+    EXPECT_EQ(41, GameGlobal.WildAnimals[1]->SavedState[47]);
+    EXPECT_EQ(1, GameGlobal.Player.Weather.StormLock);
+    EXPECT_EQ(-7, GameGlobal.Player.Weather.DayTemperature[40]);
+    EXPECT_EQ(2, s.Quests[0]->State);
+    EXPECT_EQ(9, s.Quests[0]->Objectives[1]);
+    EXPECT_EQ(1, s.Requirements[0]->Enabled);
+    ASSERT_EQ(1u, s.ScriptInts.ElementNum());   // "Plain" is written but not restored
+    EXPECT_STREQ(L"$Gold", s.ScriptInts[0]->Name);
+    EXPECT_EQ(250, s.ScriptInts[0]->Value);
+
+    // The plain variable is gone, so the second file is the first without it.
+    ScriptGlobalInt* plain = GameGlobal.Saved.ScriptInts.AddNew();
+    copywchar(L"Plain", plain->Name);
+    plain->Value = 5;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Second.zrs"));
+    EXPECT_EQ(first, ReadAll(L"Saves\\Second.zrs"));
+}
+
+TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)
+{
+    MakeRunningGame();
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Layout.zrs"));
+    const std::string bytes = ReadAll(L"Saves\\Layout.zrs");
+    ASSERT_GT(bytes.size(), 200u);
+    int32_t version = 0;
+    memcpy(&version, bytes.data(), 4);
+    EXPECT_EQ(149, version);
+    EXPECT_EQ(Utf16Field(L"Greenvale", 64), bytes.substr(4, 128));
+    EXPECT_EQ(Utf16Field(L"EndOfSave", 10), bytes.substr(bytes.size() - 20));
+    // "Tree" takes 16 bytes and an empty list is one int 0.
+    const std::string tree = Utf16Field(L"Tree", 8) + std::string(4, '\0') + Utf16Field(L"ForPl", 8);
+    EXPECT_NE(std::string::npos, bytes.find(tree));
+    // "Camera" follows the riot state directly.
+    const size_t camera = bytes.find(Utf16Field(L"Camera", 8));
+    ASSERT_NE(std::string::npos, camera);
+    EXPECT_EQ(Utf16Field(L"Brackenford", 64), bytes.substr(camera - 21 - 12 - 128, 128));
+}
+
+// A small save of a given version as the writer of that version laid it out.
+struct FixtureSave {
+    int32_t Version;
+    std::vector<int32_t> Crops;
+    std::vector<int32_t> Fruits;
+    uint8_t StormLock = 1;
+    std::string Bytes;
+
+    void Int(int32_t v) { Bytes.append((const char*)&v, 4); }
+    void Zeros(size_t n) { Bytes.append(n, '\0'); }
+    void Tag(const wchar_t* t) { Bytes += Utf16Field(t, wcslen(t) > 8 ? 10 : 8); }
+    void EmptyBlock(const wchar_t* t) { Tag(t); Int(0); }
+    void IntList(const std::vector<int32_t>& list) { Int((int32_t)list.size()); for (int32_t v : list) Int(v); }
+
+    std::string Make()
+    {
+        const int32_t v = Version;
+        Int(v);
+        Bytes += Utf16Field(L"Greenvale", 64);
+        Zeros(32);
+        if (v >= 84) Int(0);
+        if (v >= 93) Int(0);
+        if (v >= 46) Zeros(4);
+        if (v >= 76) Zeros(128);
+        if (v >= 91) Zeros(8);
+        if (v >= 77) Zeros(4);
+        if (v >= 31) { Bytes += Utf16Field(L"Oldtown", 64); Zeros(12); }
+        if (v >= 65) Zeros(21);
+        Tag(L"Camera");
+        Zeros(20);
+        for (int gate : { 59, 72, 73, 80, 83 }) if (v >= gate) Int(0);
+        if (v >= 147) Zeros(1);
+        Int(5000);
+        if (v >= 34) Int(2);
+        if (v >= 37) Zeros(8);
+        if (v >= 52) Int(0);
+        Int(0);
+        if (v >= 3) Int(1);
+        if (v >= 4) Zeros(4);
+        if (v >= 5) IntList(Crops);
+        if (v >= 18) IntList(Fruits);
+        if (v >= 22) Int(0);
+        if (v >= 141) { Tag(L"Quest"); Int(0); Int(0); if (v >= 142) Int(0); }
+        for (const wchar_t* t : { L"Buildg", L"Resour", L"Tree", L"ForPl", L"Stone", L"Lair" }) EmptyBlock(t);
+        Tag(L"Terrain"); Int(0); Int(0); Int(0);
+        EmptyBlock(L"WldAnim");
+        EmptyBlock(L"Human");
+        if (v >= 139) EmptyBlock(L"Carriag");
+        if (v >= 5) EmptyBlock(L"FarmFi");
+        if (v >= 13) EmptyBlock(L"GlBonus");
+        if (v >= 6) EmptyBlock(L"Bridge");
+        Tag(L"Weath"); Zeros(365 * 4 + 120); Int(0); Zeros(80);
+        if (v >= 102) Bytes.push_back((char)StormLock);
+        if (v >= 54) { EmptyBlock(L"Annual"); EmptyBlock(L"Notice"); }
+        if (v >= 2 && v != 7) EmptyBlock(L"Resrch");
+        if (v >= 16) { EmptyBlock(L"SocPol"); Int(0); if (v >= 39) Int(0); }
+        if (v >= 19) EmptyBlock(L"Orch");
+        if (v >= 23) EmptyBlock(L"AnimPen");
+        if (v >= 8) EmptyBlock(L"Foliage");
+        if (v >= 38) { EmptyBlock(L"Tutor"); Zeros(v >= 41 ? 20 : 16); }
+        if (v >= 48) EmptyBlock(L"NavMsh");
+        if (v >= 103) { Tag(L"Tornado"); Zeros(24 + 8); Int(0); }
+        if (v >= 136) EmptyBlock(L"CityPlaza");
+        if (v >= 97) Zeros(8);
+        if (v >= 81) { Zeros(1 + 8 + 12); for (int i = 0; i < 4; i++) Int(0); }
+        Tag(L"EndOfSave");
+        return Bytes;
+    }
+};
+
+TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
+{
+    struct Case {
+        int32_t Version;
+        std::vector<int32_t> Crops, Fruits;
+        std::vector<int32_t> WantCrops, WantFruits;
+        uint8_t WantStormLock;
+        size_t WantAreaUpdates;
+        bool WantResearch;
+    } cases[] = {
+        { 7, {}, {}, {}, {}, 0, 2, false },
+        { 8, {}, {}, {}, {}, 0, 2, true },
+        { 18, { 4 }, { 77, 5 }, { 4 }, { 81, 5 }, 0, 2, true },
+        { 47, {}, {}, {}, {}, 0, 2, true },
+        { 48, {}, {}, {}, {}, 0, 0, true },
+        { 101, {}, {}, {}, {}, 0, 0, true },
+        { 102, {}, {}, {}, {}, 1, 0, true },
+        { 132, { 75, 79, 20 }, {}, { 82, 82, 20, 79, 19 }, {}, 1, 0, true },
+        { 133, { 75, 79, 20 }, {}, { 75, 79, 20, 19 }, {}, 1, 0, true },
+        { 136, { 19, 19 }, {}, { 19 }, {}, 1, 0, true },
+    };
+    for (const Case& c : cases) {
+        ClearGameForLoad();
+        for (int i = 0; i < 2; i++) {
+            CMVOrvaneProductionBuilding* building = GameGlobal.Buildings.AddNew();
+            building->Position = qeFloat3(40.0f + 10.0f * i, 0.0f, 60.0f);
+            building->FootprintX = 4;
+            building->FootprintZ = 2;
+        }
+        FixtureSave fixture{ c.Version, c.Crops, c.Fruits };
+        ASSERT_TRUE(WriteFileBytes(L"Saves\\Old.zrs", fixture.Make()));
+        LogCapture log;
+        ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Old.zrs")) << c.Version;
+        EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>")) << c.Version;
+        EXPECT_EQ(c.WantResearch, log.Contains("LoadResearchTreeFromSaveFileBin <Resrch>")) << c.Version;
+        std::vector<int32_t> crops(GameGlobal.Saved.Crops.Data, GameGlobal.Saved.Crops.Data + GameGlobal.Saved.Crops.Size);
+        std::vector<int32_t> fruits(GameGlobal.Saved.Fruits.Data, GameGlobal.Saved.Fruits.Data + GameGlobal.Saved.Fruits.Size);
+        EXPECT_EQ(c.WantCrops, crops) << c.Version;
+        EXPECT_EQ(c.WantFruits, fruits) << c.Version;
+        EXPECT_EQ(c.WantStormLock, GameGlobal.Player.Weather.StormLock) << c.Version;
+        EXPECT_EQ(c.WantAreaUpdates, GameGlobal.NavMeshGraph.PendingAreaUpdates.ElementNum()) << c.Version;
+        EXPECT_EQ(5000, ActorIdCounter) << c.Version;
+    }
+    // The building at (40, 60) of footprint 4 x 2: its four corner tiles and one area update.
+    ClearGameForLoad();
+    CMVOrvaneProductionBuilding* building = GameGlobal.Buildings.AddNew();
+    building->Position = qeFloat3(40.0f, 1.0f, 60.0f);
+    building->FootprintX = 4;
+    building->FootprintZ = 2;
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Old.zrs", FixtureSave{ 47 }.Make()));
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Old.zrs"));
+    const CContainer<NavTileEntry>& tiles = GameGlobal.NavMeshGraph.PendingTiles;
+    ASSERT_EQ(4u, tiles.ElementNum());
+    const int32_t want[4][2] = { { 37, 58 }, { 42, 58 }, { 42, 61 }, { 37, 61 } };
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(want[i][0], tiles[(uint32_t)i]->X);
+        EXPECT_EQ(want[i][1], tiles[(uint32_t)i]->Y);
+        EXPECT_FLOAT_EQ(1.0f, tiles[(uint32_t)i]->Weight);
+    }
+    const NavAreaUpdate* update = GameGlobal.NavMeshGraph.PendingAreaUpdates[0];
+    EXPECT_FLOAT_EQ(1.0f, update->Position[1]);
+    EXPECT_EQ(0, update->Flags[0]);
+    EXPECT_EQ(1, update->Flags[1]);
+    EXPECT_EQ(1, update->Flags[2]);
+}
+
+TEST_F(SaveGame, AFailedSaveKeepsThePreviousFile)
+{
+    MakeRunningGame();
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Keep.zrs"));
+    const std::string before = ReadAll(L"Saves\\Keep.zrs");
+    copywchar(L"Changed", GameGlobal.Saved.TownName);
+    for (int64_t limit : { (int64_t)0, (int64_t)300, (int64_t)before.size() - 30 }) {
+        SaveWriteFaultAfterBytes = limit;
+        LogCapture log;
+        EXPECT_FALSE(GameGlobal.SaveGameToFile(L"Saves\\Keep.zrs")) << limit;
+        EXPECT_TRUE(log.Contains("Error! SaveGameToFile <Saves\\Keep.zrs> write failed")) << limit;
+        EXPECT_EQ(before, ReadAll(L"Saves\\Keep.zrs")) << limit;
+        EXPECT_EQ("", ReadAll(L"Saves\\Keep.zrs.new")) << limit;
+    }
+    SaveWriteFaultAfterBytes = -1;
+    EXPECT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Keep.zrs"));
+    EXPECT_NE(before, ReadAll(L"Saves\\Keep.zrs"));
+}
+
+TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
+{
+    MakeRunningGame();
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Good.zrs"));
+    const std::string good = ReadAll(L"Saves\\Good.zrs");
+    const size_t weather = good.find(Utf16Field(L"Weath", 8));
+    ASSERT_NE(std::string::npos, weather);
+    std::string inflated = good;
+    const int32_t huge = 0x7fffff00;
+    memcpy(&inflated[weather + 16 + 395 * 4], &huge, 4);   // the timeline entry count
+    std::string badVersion = good;
+    const int32_t future = 150;
+    memcpy(&badVersion[0], &future, 4);
+    struct Case { const char* Name; std::string Bytes; } cases[] = {
+        { "empty", "" },
+        { "cut in the header", good.substr(0, 100) },
+        { "cut in the weather", good.substr(0, weather + 40) },
+        { "cut before the end tag", good.substr(0, good.size() - 4) },
+        { "inflated count", inflated },
+        { "future version", badVersion },
+    };
+    for (const Case& c : cases) {
+        ClearGameForLoad();
+        ASSERT_TRUE(WriteFileBytes(L"Saves\\Bad.zrs", c.Bytes));
+        LogCapture log;
+        EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Bad.zrs")) << c.Name;
+        EXPECT_TRUE(log.Contains("Error!")) << c.Name;
+    }
+    GameGlobal.GameState = GS_LOADING;
+    LogCapture log;
+    EXPECT_FALSE(LoadSavedGame(L"Saves\\Bad.zrs"));
+    EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
+    EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
+    EXPECT_TRUE(log.Contains("Error! LoadSavedGame <Saves\\Bad.zrs> failed; back to the front end"));
+}
+
+TEST_F(SaveGame, SaveNamesStayInTheSavesFolder)
+{
+    struct Case { const wchar_t* Typed; const wchar_t* Want; } cases[] = {
+        { L"My Town", L"My_Town" },
+        { L"..\\..\\Windows\\x", L"_Windows_x" },
+        { L"C:evil", L"C_evil" },
+        { L"a/b", L"a_b" },
+        { L"CON", L"_CON" },
+        { L"com1.txt", L"_com1.txt" },
+        { L"Console", L"Console" },
+        { L"name.", L"name" },
+        { L"...", nullptr },
+        { L"", nullptr },
+    };
+    for (const Case& c : cases) {
+        wchar_t out[256];
+        const bool ok = SanitiseSaveName(c.Typed, out, 256);
+        EXPECT_EQ(c.Want != nullptr, ok);
+        if (c.Want) {
+            EXPECT_STREQ(c.Want, out);
+        }
+    }
+    for (const wchar_t* path : { L"Saves\\..\\x.zrs", L"x.zrs", L"C:\\Saves\\x.zrs", L"Saves\\a\\b.zrs", L"Saves\\CON.zrs" }) {
+        LogCapture log;
+        EXPECT_FALSE(GameGlobal.SaveGameToFile(path));
+        EXPECT_FALSE(GameGlobal.LoadGameFromFile(path));
+        EXPECT_TRUE(log.Contains("Error! SaveGameToFile refuses the path"));
+    }
+}
+
+TEST_F(SaveGame, ARequestedSaveIsWrittenInTheNextUpdateWithItsName)
+{
+    MakeRunningGame();
+    struct Case { const wchar_t* Name; bool Cheats; const wchar_t* File; const wchar_t* Picture; } cases[] = {
+        { L"My Town", false, L"Saves\\My_Town.zrs", L"Saves\\My_Town.bmp" },
+        { L"Autosave", true, L"Saves\\Autosave_2_4.zrs", L"Saves\\Autosave_2_4.bmp" },
+        { L"Autosave", false, L"Saves\\Autosave.zrs", L"Saves\\Autosave.bmp" },
+    };
+    for (const Case& c : cases) {
+        QEngine->OptionFlags[CHC_CHEATSENABLED] = c.Cheats ? 1 : 0;
+        RequestSave(c.Name);
+        EXPECT_EQ(1, GameGlobal.SaveRequest);
+        LogCapture log;
+        PerformSaveRequest();
+        EXPECT_EQ(0, GameGlobal.SaveRequest);
+        EXPECT_EQ(0, GameGlobal.SavePictureReady);
+        EXPECT_NE("", ReadAll(c.File));
+        EXPECT_STREQ(c.File, GameGlobal.LastSavedGame);
+        EXPECT_STREQ(c.Picture, GameGlobal.SavePicturePath);
+    }
+    // The monthly autosave keeps the previous one as "Autosave1"; other requests do not.
+    const std::string first = ReadAll(L"Saves\\Autosave.zrs");
+    GameGlobal.Saved.Influence = 99.0f;
+    RequestSave(L"Autosave");
+    PerformSaveRequest();
+    EXPECT_EQ("", ReadAll(L"Saves\\Autosave1.zrs"));
+    const std::string second = ReadAll(L"Saves\\Autosave.zrs");
+    EXPECT_NE(first, second);
+    GameGlobal.Saved.Influence = 98.0f;
+    RequestMonthlyAutosave();
+    PerformSaveRequest();
+    EXPECT_EQ(second, ReadAll(L"Saves\\Autosave1.zrs"));
+    EXPECT_NE(second, ReadAll(L"Saves\\Autosave.zrs"));
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = 0;
+}
+
+// The save list's reader sees the same header.
+TEST_F(SaveGame, TheHeaderReaderListsWhatTheGameSaved)
+{
+    MakeRunningGame();
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Listed.zrs"));
+    QE_SafeFileData list;
+    list.ReadSaveHeader(L"Saves\\Listed.zrs");
+    ASSERT_EQ(1u, list.saveGameData.ElementNum());
+    const SaveHeaderInfo* info = list.saveGameData[0];
+    EXPECT_EQ(149, info->Version);
+    EXPECT_STREQ(L"Listed", info->Name);
+    EXPECT_STREQ(L"Saves\\Listed.bmp", info->PicturePath);
+    EXPECT_STREQ(L"Brackenford", info->TownName);
+    EXPECT_EQ(4, info->MonthIndex);
+    EXPECT_EQ(2, info->YearIndex);
+    EXPECT_EQ(31, info->Adults);
+    EXPECT_EQ(12, info->Children);
+    EXPECT_GT(info->Year, 2000);
+    list.ReleaseSaveGameData();
+}
+
+}   // namespace
