@@ -120,11 +120,6 @@ void SwapFamilyHouses() {}
 void ResetBridgesAfterLoad() {}
 void LoadTradingList(int32_t) {}
 
-bool LoadLevelOfSave(const wChar* mapKey)
-{
-    LogMessage(L"Error! LoadLevelOfSave <%s> no world registry", mapKey);
-    return false;
-}
 
 void ShowFrontEndMessage(const wChar* text)
 {

@@ -126,8 +126,6 @@ void InitCityPlazas();
 void SwapFamilyHouses();
 void ResetBridgesAfterLoad();
 void LoadTradingList(int32_t number);
-// The level and terrain named by a save's map key, loaded by the world before the save is read.
-bool LoadLevelOfSave(const wChar* mapKey);
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded

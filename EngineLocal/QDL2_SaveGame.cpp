@@ -1,4 +1,5 @@
 #include "EngineLocal/QDL2_SaveGame.h"
+#include "EngineLocal/QDL2_GameWorld.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_Actor.h"
@@ -1318,7 +1319,8 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 bool LoadSavedGame(const wChar* path)
 {
     wChar mapKey[SAVE_NAME_UNITS];
-    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadLevelOfSave(mapKey) &&
+    // The world loads the save's map (its level and terrain) before the save is read.
+    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadGameWorld(mapKey) == 0 &&
               GameGlobal.LoadGameFromFile(path);
     if (ok) {
         ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
