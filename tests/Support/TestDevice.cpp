@@ -150,6 +150,38 @@ std::vector<uint8_t> ReadTexelBytes(ID3D11Texture2D* texture, uint32_t texelSize
     return bytes;
 }
 
+TestRenderTarget::TestRenderTarget(uint32_t side)
+{
+    RenderDevice* device = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = desc.Height = side;
+    desc.MipLevels = desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+    device->Device->CreateTexture2D(&desc, nullptr, &Texture);
+    device->Device->CreateRenderTargetView(Texture, nullptr, &View);
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    device->Context->ClearRenderTargetView(View, black);
+    device->Context->OMSetRenderTargets(1, &View, nullptr);
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
+    device->Context->RSSetViewports(1, &viewport);
+}
+
+TestRenderTarget::~TestRenderTarget()
+{
+    GetRenderDevice()->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    View->Release();
+    Texture->Release();
+}
+
+std::vector<uint32_t> TestRenderTarget::Read()
+{
+    uint32_t width = 0, height = 0;
+    return ReadTexels(Texture, &width, &height);
+}
+
 std::vector<uint32_t> ReadImageFile(const std::wstring& path, uint32_t* width, uint32_t* height)
 {
     std::vector<uint32_t> texels;

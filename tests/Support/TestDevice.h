@@ -50,6 +50,20 @@ inline std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* widt
     return ReadTexelsAs<uint32_t>(texture, width, height);
 }
 
+// A square 8-bit RGBA render target, cleared to black and bound with its viewport while
+// the object lives; Read gives its texels back.
+class TestRenderTarget {
+public:
+    explicit TestRenderTarget(uint32_t side);
+    ~TestRenderTarget();
+    TestRenderTarget(const TestRenderTarget&) = delete;
+    TestRenderTarget& operator=(const TestRenderTarget&) = delete;
+    std::vector<uint32_t> Read();
+
+    ID3D11Texture2D*        Texture = nullptr;
+    ID3D11RenderTargetView* View = nullptr;
+};
+
 // Decodes an image file through WIC into 0xAABBGGRR texels; empty when it cannot.
 std::vector<uint32_t> ReadImageFile(const std::wstring& path, uint32_t* width, uint32_t* height);
 

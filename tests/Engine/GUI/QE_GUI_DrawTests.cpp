@@ -69,41 +69,9 @@ std::string NineSprites(const std::string& texture)
     return text;
 }
 
-// A render target of the GUI's size, bound with its viewport while the object lives.
-class GuiTarget {
-public:
-    GuiTarget()
-    {
-        RenderDevice* device = GetRenderDevice();
-        D3D11_TEXTURE2D_DESC desc = {};
-        desc.Width = desc.Height = TARGET_SIDE;
-        desc.MipLevels = desc.ArraySize = 1;
-        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        desc.SampleDesc.Count = 1;
-        desc.Usage = D3D11_USAGE_DEFAULT;
-        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-        device->Device->CreateTexture2D(&desc, nullptr, &Texture);
-        device->Device->CreateRenderTargetView(Texture, nullptr, &View);
-        const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(View, black);
-        device->Context->OMSetRenderTargets(1, &View, nullptr);
-        D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)TARGET_SIDE, (float)TARGET_SIDE, 0.0f, 1.0f };
-        device->Context->RSSetViewports(1, &viewport);
-    }
-    ~GuiTarget()
-    {
-        GetRenderDevice()->Context->OMSetRenderTargets(0, nullptr, nullptr);
-        View->Release();
-        Texture->Release();
-    }
-    std::vector<uint32_t> Read()
-    {
-        uint32_t width = 0, height = 0;
-        return ReadTexels(Texture, &width, &height);
-    }
-
-    ID3D11Texture2D*        Texture = nullptr;
-    ID3D11RenderTargetView* View = nullptr;
+// The GUI's own target: TARGET_SIDE pixels square, bound while it lives.
+struct GuiTarget : TestRenderTarget {
+    GuiTarget() : TestRenderTarget(TARGET_SIDE) {}
 };
 
 class GuiDraw : public ::testing::Test {

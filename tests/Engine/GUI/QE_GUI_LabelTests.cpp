@@ -41,39 +41,9 @@ const uint32_t BLACK = 0xFF000000u;
 const uint32_t WHITE = 0xFFFFFFFFu;
 const uint32_t RED = 0xFF0000FFu;
 
-class LabelTarget {
-public:
-    LabelTarget()
-    {
-        RenderDevice* device = GetRenderDevice();
-        D3D11_TEXTURE2D_DESC desc = {};
-        desc.Width = desc.Height = SIDE;
-        desc.MipLevels = desc.ArraySize = 1;
-        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        desc.SampleDesc.Count = 1;
-        desc.Usage = D3D11_USAGE_DEFAULT;
-        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-        device->Device->CreateTexture2D(&desc, nullptr, &Texture);
-        device->Device->CreateRenderTargetView(Texture, nullptr, &View);
-        const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(View, black);
-        device->Context->OMSetRenderTargets(1, &View, nullptr);
-        D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)SIDE, (float)SIDE, 0.0f, 1.0f };
-        device->Context->RSSetViewports(1, &viewport);
-    }
-    ~LabelTarget()
-    {
-        GetRenderDevice()->Context->OMSetRenderTargets(0, nullptr, nullptr);
-        View->Release();
-        Texture->Release();
-    }
-    std::vector<uint32_t> Read()
-    {
-        uint32_t width = 0, height = 0;
-        return ReadTexels(Texture, &width, &height);
-    }
-    ID3D11Texture2D*        Texture = nullptr;
-    ID3D11RenderTargetView* View = nullptr;
+// The GUI's own target: SIDE pixels square, bound while it lives.
+struct LabelTarget : TestRenderTarget {
+    LabelTarget() : TestRenderTarget(SIDE) {}
 };
 
 class GuiLabels : public ::testing::Test {
