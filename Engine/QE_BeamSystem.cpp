@@ -186,15 +186,7 @@ void DrawBeamVertexBuffer()
     if (!shader) {
         return;
     }
-    const UINT stride = (UINT)buffer->Stride;
-    const UINT offset = 0;
-    context->IASetVertexBuffers(0, 1, &buffer->VertexBuffer, &stride, &offset);
-    device->LastVertexBuffer = buffer->VertexBuffer;
-    device->LastStride = stride;
-    device->LastOffset = 0;
-    context->IASetIndexBuffer(buffer->IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
-    device->LastIndexBuffer = buffer->IndexBuffer;
-    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    BindIndexedTriangles(device, buffer);
     context->IASetInputLayout(shader->InputLayout);
     ID3D11ShaderResourceView** view = b.TextureId >= 0 ? GetTextureView(b.TextureId) : nullptr;
     ID3D11ShaderResourceView* texture = view ? *view : nullptr;

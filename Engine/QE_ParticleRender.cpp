@@ -114,15 +114,7 @@ void DrawParticleBuffer(int32_t index)
     if (!shader) {
         return;
     }
-    const UINT stride = (UINT)buffer->Stride;
-    const UINT offset = 0;
-    context->IASetVertexBuffers(0, 1, &buffer->VertexBuffer, &stride, &offset);
-    device->LastVertexBuffer = buffer->VertexBuffer;
-    device->LastStride = stride;
-    device->LastOffset = 0;
-    context->IASetIndexBuffer(buffer->IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
-    device->LastIndexBuffer = buffer->IndexBuffer;
-    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    BindIndexedTriangles(device, buffer);
     ID3D11ShaderResourceView** atlas = r.AtlasTextureId >= 0 ? GetTextureView(r.AtlasTextureId) : nullptr;
     ID3D11ShaderResourceView* view = atlas ? *atlas : nullptr;
     context->PSSetShaderResources(0, 1, &view);

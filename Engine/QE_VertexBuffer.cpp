@@ -789,3 +789,18 @@ void ClearVertexBufferStates()
         }
     }
 }
+
+void BindIndexedTriangles(RenderDevice* device, const CVertexBuffer* buffer)
+{
+    ID3D11DeviceContext* context = device->Context;
+    const UINT stride = (UINT)buffer->Stride;
+    const UINT offset = 0;
+    ID3D11Buffer* vertices = buffer->VertexBuffer;
+    context->IASetVertexBuffers(0, 1, &vertices, &stride, &offset);
+    device->LastVertexBuffer = vertices;
+    device->LastStride = stride;
+    device->LastOffset = 0;
+    context->IASetIndexBuffer(buffer->IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
+    device->LastIndexBuffer = buffer->IndexBuffer;
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+}

@@ -140,4 +140,8 @@ private:
 // The registry of vertex buffers that the release-all operations walk.
 CContainer<CVertexBuffer>* GetVertexBufferRegistry();
 void ReleaseAllVertexBuffers();
+// Binds the buffer's vertices (slot 0) and 32-bit indices as a triangle list and notes
+// them in the device's bind caches.
+struct RenderDevice;
+void BindIndexedTriangles(RenderDevice* device, const CVertexBuffer* buffer);
 void ClearVertexBufferStates();

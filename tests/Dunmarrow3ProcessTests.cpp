@@ -1,43 +1,13 @@
 // The game program as a user meets it: it starts, opens its window, refuses a second
 // copy, and on closing its window walks the release states and ends with code 0.
 #include <gtest/gtest.h>
+#include "Support/ProcessTestSupport.h"
 #include "Support/TestFiles.h"
 #include <windows.h>
 
 namespace {
 
-struct GameProcess {
-    PROCESS_INFORMATION Info = {};
-    // Starts the program, in the given working folder when one is named.
-    bool Start(const std::wstring& exe, const wchar_t* folder = nullptr)
-    {
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              folder, &startup, &Info) != 0;
-    }
-    // Exit code, or -1 when it did not end in time.
-    int WaitExit(DWORD milliseconds)
-    {
-        if (WaitForSingleObject(Info.hProcess, milliseconds) != WAIT_OBJECT_0) {
-            return -1;
-        }
-        DWORD code = 0;
-        GetExitCodeProcess(Info.hProcess, &code);
-        return (int)code;
-    }
-    ~GameProcess()
-    {
-        if (Info.hProcess) {
-            if (WaitForSingleObject(Info.hProcess, 0) != WAIT_OBJECT_0) {
-                TerminateProcess(Info.hProcess, 99);
-            }
-            CloseHandle(Info.hProcess);
-            CloseHandle(Info.hThread);
-        }
-    }
-};
+using GameProcess = TestProcess;
 
 struct WindowSearch {
     DWORD ProcessId;
@@ -81,19 +51,6 @@ static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game
         return nullptr;
     }
     return WaitForGameWindow(game.Info.dwProcessId, 120000);
-}
-
-// Waits, at most the given time, until the game's log holds the line: the start-up has
-// reached it. A loaded machine can take seconds for the engine initialisation.
-static bool WaitForLogLine(const std::string& line, DWORD milliseconds)
-{
-    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
-        if (FindLine(ReadLogLines(), line) >= 0) {
-            return true;
-        }
-        Sleep(100);
-    }
-    return false;
 }
 
 TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)

@@ -6,42 +6,14 @@
 #include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include "Support/ProcessTestSupport.h"
 #include <windows.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Process {
-    PROCESS_INFORMATION Info = {};
-    bool Start(const std::wstring& exe)
-    {
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                              &Info) != 0;
-    }
-    int WaitExit(DWORD milliseconds)
-    {
-        if (WaitForSingleObject(Info.hProcess, milliseconds) != WAIT_OBJECT_0) {
-            return -1;
-        }
-        DWORD code = 0;
-        GetExitCodeProcess(Info.hProcess, &code);
-        return (int)code;
-    }
-    ~Process()
-    {
-        if (Info.hProcess) {
-            if (WaitForSingleObject(Info.hProcess, 0) != WAIT_OBJECT_0) {
-                TerminateProcess(Info.hProcess, 99);
-            }
-            CloseHandle(Info.hProcess);
-            CloseHandle(Info.hThread);
-        }
-    }
-};
+using Process = TestProcess;
 
 HWND WaitForWindow(const wchar_t* className, DWORD milliseconds)
 {
@@ -110,6 +82,7 @@ TEST(RunegateProcess, DrawsItsMainPanelAndTheGameClosesIt)
     EXPECT_EQ(launcher.WaitExit(120000), 0);
     HWND gameWindow = WaitForWindow(L"Tessary", 120000);
     ASSERT_NE(gameWindow, nullptr);
+    EXPECT_TRUE(WaitForLogLine("CoreGameInit<<<", 120000)) << "the game's start-up did not finish";
     PostMessageW(gameWindow, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.WaitExit(120000), 0);
 
@@ -151,6 +124,7 @@ TEST(RunegateGameStart, PlayStartsTheBuiltGameThroughTheShellAndClosesTheLaunche
     DWORD gameId = 0;
     GetWindowThreadProcessId(gameWindow, &gameId);
     HANDLE game = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, gameId);
+    EXPECT_TRUE(WaitForLogLine("CoreGameInit<<<", 120000)) << "the game's start-up did not finish";
     PostMessageW(gameWindow, WM_CLOSE, 0, 0);
     if (game) {
         if (WaitForSingleObject(game, 120000) != WAIT_OBJECT_0) {

@@ -1,0 +1,54 @@
+#pragma once
+// A program started by a test: its exit code within a time, and ended when the test is
+// over so that no copy outlives it.
+#include "Support/TestFiles.h"
+
+#include <windows.h>
+#include <string>
+
+struct TestProcess {
+    PROCESS_INFORMATION Info = {};
+
+    // Starts the program, in the given working folder when one is named.
+    bool Start(const std::wstring& exe, const wchar_t* folder = nullptr)
+    {
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        std::wstring commandLine = L"\"" + exe + L"\"";
+        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                              &Info) != 0;
+    }
+    // Exit code, or -1 when it did not end in time.
+    int WaitExit(DWORD milliseconds)
+    {
+        if (WaitForSingleObject(Info.hProcess, milliseconds) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(Info.hProcess, &code);
+        return (int)code;
+    }
+    ~TestProcess()
+    {
+        if (Info.hProcess) {
+            if (WaitForSingleObject(Info.hProcess, 0) != WAIT_OBJECT_0) {
+                TerminateProcess(Info.hProcess, 99);
+            }
+            CloseHandle(Info.hProcess);
+            CloseHandle(Info.hThread);
+        }
+    }
+};
+
+// Waits, at most the given time, until the log file holds the line: the program has
+// reached that step. A loaded machine can take many seconds for a start-up.
+inline bool WaitForLogLine(const std::string& line, DWORD milliseconds, const std::wstring& log = L"TessaryLog.txt")
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+        if (FindLine(ReadLogLines(log), line) >= 0) {
+            return true;
+        }
+        Sleep(100);
+    }
+    return false;
+}
