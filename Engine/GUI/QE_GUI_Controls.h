@@ -195,10 +195,7 @@ public:
     CEditBox();
 };
 
-class CProgressBar : public CGuiBaseObject {
-public:
-    CProgressBar();
-};
+#include "QE_GUI_ProgressBar.h"
 
 class CScrollBar : public CGuiBaseObject {
 public:

@@ -196,8 +196,17 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         }
         return;
     }
+    case DLK_ProgressBar: {
+        const CProgressBar* bar = panel->ProgressBar[i];
+        if (bar->Visible) {
+            for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *bar->Sprites[s]);
+            }
+        }
+        return;
+    }
     default:
-        // Edit boxes, progress bars, text boxes, list boxes, combo boxes, toolbars and
+        // Edit boxes, text boxes, list boxes, combo boxes, toolbars and
         // smooth-scroll lists hold no sprites until their kinds read their own blocks.
         return;
     }

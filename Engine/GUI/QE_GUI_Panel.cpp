@@ -238,6 +238,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < SpriteList.ElementNum(); i++) {
         SpriteList[i]->Release();
     }
+    for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
+        ProgressBar[i]->ReleaseSprites();
+    }
     auto releaseButton = [](CButton* button) {
         for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
             ReleaseSprite(GetSprite(*button->SpriteIds[j]));

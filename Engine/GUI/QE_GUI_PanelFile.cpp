@@ -487,6 +487,25 @@ static void CreateSpriteLine(PanParseState& s)
     line->DrawOrder = s.Panel->TakeCreationId();
 }
 
+static void CreateProgressBar(PanParseState& s)
+{
+    CGuiPanel*    panel = s.Panel;
+    CProgressBar* bar = panel->ProgressBar.Add(new CProgressBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader);
+    }
+    if (!s.Style) {
+        bar->Position = bar->Position + panel->ImportOffset;
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->SetPosition(bar->Position);
+    if (bar->OwnColor) {
+        bar->SetColorRGB(bar->Color);
+    }
+    bar->CheckLoaded();
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateClassObject(PanParseState& s)
 {
     CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
@@ -559,7 +578,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
     else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
     else if (IsToken(t, L"EditBox:")) CreateCommonKeyControl(s, p->EditBox);
-    else if (IsToken(t, L"ProgressBar:")) CreateCommonKeyControl(s, p->ProgressBar);
+    else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
     else if (IsToken(t, L"ScrollBar:")) CreateCommonKeyControl(s, p->ScrollBar);
     else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);
     else if (IsToken(t, L"Slider:")) CreateCommonKeyControl(s, p->Slider);
