@@ -382,8 +382,6 @@ void CRadioButton::SetVisibleState(bool visible)
     }
 }
 
-CEditBox::CEditBox() : HasFocus(false), TookFocus(false), FocusLost(false) { TypeCode = GTC_EditBox; Visible = true; }
-
 CScrollBar::CScrollBar() : Buttons(4, 4), Horizontal(true) { TypeCode = GTC_ScrollBar; Visible = true; }
 
 CDynamicRangeScrollBar::CDynamicRangeScrollBar() : Buttons(4, 4), Horizontal(true)

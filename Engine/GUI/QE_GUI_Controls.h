@@ -186,14 +186,7 @@ public:
     void SetVisibleState(bool visible);        // hidden radio buttons lose checked and clicks
 };
 
-class CEditBox : public CGuiBaseObject {
-public:
-    bool HasFocus;                             // holds the keyboard focus
-    bool TookFocus;                            // was clicked this frame
-    bool FocusLost;
-
-    CEditBox();
-};
+#include "QE_GUI_EditBox.h"
 
 #include "QE_GUI_ProgressBar.h"
 

@@ -196,6 +196,15 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         }
         return;
     }
+    case DLK_EditBox: {
+        const CEditBox* box = panel->EditBox[i];
+        if (box->Visible) {
+            for (uint32_t s = 0; s < box->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *box->Sprites[s]);
+            }
+        }
+        return;
+    }
     case DLK_ProgressBar: {
         const CProgressBar* bar = panel->ProgressBar[i];
         if (bar->Visible) {
@@ -206,7 +215,7 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     }
     default:
-        // Edit boxes, text boxes, list boxes, combo boxes, toolbars and
+        // Text boxes, list boxes, combo boxes, toolbars and
         // smooth-scroll lists hold no sprites until their kinds read their own blocks.
         return;
     }

@@ -238,6 +238,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < SpriteList.ElementNum(); i++) {
         SpriteList[i]->Release();
     }
+    for (uint32_t i = 0; i < EditBox.ElementNum(); i++) {
+        EditBox[i]->ReleaseSprites();
+    }
     for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
         ProgressBar[i]->ReleaseSprites();
     }

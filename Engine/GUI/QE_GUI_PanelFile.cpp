@@ -487,6 +487,18 @@ static void CreateSpriteLine(PanParseState& s)
     line->DrawOrder = s.Panel->TakeCreationId();
 }
 
+static void CreateEditBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CEditBox*  box = panel->EditBox.Add(new CEditBox);
+    if (s.Reader.Next()) {
+        box->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    box->ScreenPosition = panel->Position + box->Position;
+    box->SetPosition(box->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    box->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateProgressBar(PanParseState& s)
 {
     CGuiPanel*    panel = s.Panel;
@@ -577,7 +589,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
     else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
     else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
-    else if (IsToken(t, L"EditBox:")) CreateCommonKeyControl(s, p->EditBox);
+    else if (IsToken(t, L"EditBox:")) CreateEditBox(s);
     else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
     else if (IsToken(t, L"ScrollBar:")) CreateCommonKeyControl(s, p->ScrollBar);
     else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);

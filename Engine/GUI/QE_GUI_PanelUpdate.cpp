@@ -82,6 +82,9 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_Sprite3x1Holder:
         panel->Sprite3x1Holder[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_EditBox:
+        panel->EditBox[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_ProgressBar:
         panel->ProgressBar[(uint32_t)entry.Index]->Update();
         break;
