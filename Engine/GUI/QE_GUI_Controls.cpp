@@ -412,9 +412,4 @@ void CSpriteList::Release()
     Entries.DeleteAllPointers();
 }
 
-CGuiClassObject::CGuiClassObject() : SpriteIds(4, 4) {}
 
-int32_t CGuiClassObject::Load(QE_TokenReader& reader)
-{
-    return LoadControlBlockCommonKeys(this, reader, qeFloat2(0.0f, 0.0f));
-}

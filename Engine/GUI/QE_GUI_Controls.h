@@ -249,11 +249,3 @@ public:
     void Release();                            // gives every sprite back and empties the list
 };
 
-// A style sheet's "Class:" object; its block is read past until its own Part is built.
-class CGuiClassObject : public CGuiBaseObject {
-public:
-    CContainer<int32_t> SpriteIds;
-
-    CGuiClassObject();
-    int32_t Load(QE_TokenReader& reader);
-};

@@ -428,6 +428,9 @@ static void CreateSpriteHolder(PanParseState& s)
     CSpriteHolder* holder = panel->SpriteHolder.Add(new CSpriteHolder);
     s.Reader.Next();
     holder->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (!s.Style) {
+        ApplyStyles(panel, holder);
+    }
     holder->ScreenPosition = panel->Position + holder->Position;
     if (holder->SpriteCount > 1) {
         holder->SetSize(holder->Size);
@@ -450,6 +453,9 @@ static void CreateSprite3x3Holder(PanParseState& s)
     CSprite3x3Holder* frame = panel->Sprite3x3Holder.Add(new CSprite3x3Holder);
     s.Reader.Next();
     frame->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (!s.Style) {
+        ApplyStyles(panel, frame);
+    }
     frame->ScreenPosition = panel->Position + frame->Position;
     frame->SetSize(frame->Size);
     frame->UpdatePosition(panel->Position);
@@ -465,6 +471,9 @@ static void CreateSprite3x1Holder(PanParseState& s)
     CSprite3x1Holder* strip = panel->Sprite3x1Holder.Add(new CSprite3x1Holder);
     s.Reader.Next();
     strip->Load(s.Reader);
+    if (!s.Style) {
+        ApplyStyles(panel, strip);
+    }
     strip->ScreenPosition = panel->Position + strip->Position;
     strip->SetSize(strip->Size);
     strip->UpdatePosition(panel->Position);
@@ -505,6 +514,9 @@ static void CreateProgressBar(PanParseState& s)
     CProgressBar* bar = panel->ProgressBar.Add(new CProgressBar);
     if (s.Reader.Next()) {
         bar->Load(s.Reader);
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, bar);
     }
     if (!s.Style) {
         bar->Position = bar->Position + panel->ImportOffset;
