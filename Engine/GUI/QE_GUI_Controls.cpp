@@ -382,15 +382,11 @@ void CRadioButton::SetVisibleState(bool visible)
     }
 }
 
-CScrollBar::CScrollBar() : Buttons(4, 4), Horizontal(true) { TypeCode = GTC_ScrollBar; Visible = true; }
-
 CDynamicRangeScrollBar::CDynamicRangeScrollBar() : Buttons(4, 4), Horizontal(true)
 {
     TypeCode = GTC_DynamicRangeScrollBar;
     Visible = true;
 }
-
-CSlider::CSlider() : Buttons(4, 4) { TypeCode = GTC_Slider; Visible = true; }
 
 CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
 

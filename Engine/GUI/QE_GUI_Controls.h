@@ -190,14 +190,6 @@ public:
 
 #include "QE_GUI_ProgressBar.h"
 
-class CScrollBar : public CGuiBaseObject {
-public:
-    CContainer<CButton> Buttons;
-    bool                Horizontal;
-
-    CScrollBar();
-};
-
 class CDynamicRangeScrollBar : public CGuiBaseObject {
 public:
     CContainer<CButton> Buttons;
@@ -206,12 +198,7 @@ public:
     CDynamicRangeScrollBar();
 };
 
-class CSlider : public CGuiBaseObject {
-public:
-    CContainer<CButton> Buttons;
-
-    CSlider();
-};
+#include "QE_GUI_ScrollBars.h"
 
 class CTextBox : public CGuiBaseObject {
 public:

@@ -174,6 +174,12 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     case DLK_ScrollBar: {
         const CScrollBar* bar = panel->ScrollBar[i];
         if (bar->Visible) {
+            if (bar->FrameSet && bar->Frame.Visible) {
+                DrawSpriteSlots(buffer, bar->Frame.Sprites, 9);
+            }
+            for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *bar->Sprites[s]);
+            }
             for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
                 DrawButtonSprites(buffer, bar->Buttons[b]);
             }
@@ -182,8 +188,16 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     }
     case DLK_Slider: {
         const CSlider* slider = panel->Slider[i];
-        if (slider->Visible && slider->Buttons.ElementNum() > 0) {
-            DrawButtonSprites(buffer, slider->Buttons[0]);
+        if (slider->Visible) {
+            if (slider->FrameSet && slider->Frame.Visible) {
+                DrawSpriteSlots(buffer, slider->Frame.Sprites, 9);
+            }
+            for (uint32_t s = 0; s < slider->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *slider->Sprites[s]);
+            }
+            for (uint32_t b = 0; b < slider->Buttons.ElementNum(); b++) {
+                DrawButtonSprites(buffer, slider->Buttons[b]);
+            }
         }
         return;
     }

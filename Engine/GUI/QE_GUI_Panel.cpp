@@ -241,6 +241,12 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < EditBox.ElementNum(); i++) {
         EditBox[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < ScrollBar.ElementNum(); i++) {
+        ScrollBar[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < Slider.ElementNum(); i++) {
+        Slider[i]->ReleaseSprites();
+    }
     for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
         ProgressBar[i]->ReleaseSprites();
     }

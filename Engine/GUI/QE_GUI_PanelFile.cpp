@@ -508,6 +508,42 @@ static void CreateEditBox(PanParseState& s)
     box->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateScrollBar(PanParseState& s)
+{
+    CGuiPanel*  panel = s.Panel;
+    CScrollBar* bar = panel->ScrollBar.Add(new CScrollBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    if (bar->FrameSet) {
+        bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
+        bar->Frame.SetSize(bar->Frame.Size);
+        bar->Frame.UpdatePosition(panel->Position);
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->UpdatePosition(panel->Position);
+    bar->SetSize(bar->Size);
+    bar->SetPosition(bar->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (bar->OwnColor) {
+        bar->SetColorRGB(bar->Color);
+    }
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateSlider(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CSlider*   slider = panel->Slider.Add(new CSlider);
+    if (s.Reader.Next()) {
+        slider->Load(s.Reader);
+    }
+    slider->ScreenPosition = panel->Position + slider->Position;
+    slider->UpdatePosition(panel->Position);
+    slider->SetPosition(slider->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    slider->SetSize(slider->Size);
+    slider->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateProgressBar(PanParseState& s)
 {
     CGuiPanel*    panel = s.Panel;
@@ -603,9 +639,9 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
     else if (IsToken(t, L"EditBox:")) CreateEditBox(s);
     else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
-    else if (IsToken(t, L"ScrollBar:")) CreateCommonKeyControl(s, p->ScrollBar);
+    else if (IsToken(t, L"ScrollBar:")) CreateScrollBar(s);
     else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);
-    else if (IsToken(t, L"Slider:")) CreateCommonKeyControl(s, p->Slider);
+    else if (IsToken(t, L"Slider:")) CreateSlider(s);
     else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
     else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
     else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);

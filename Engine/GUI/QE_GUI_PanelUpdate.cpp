@@ -85,6 +85,12 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_EditBox:
         panel->EditBox[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_ScrollBar:
+        panel->ScrollBar[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_Slider:
+        panel->Slider[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_ProgressBar:
         panel->ProgressBar[(uint32_t)entry.Index]->Update();
         break;
