@@ -382,12 +382,6 @@ void CRadioButton::SetVisibleState(bool visible)
     }
 }
 
-CDynamicRangeScrollBar::CDynamicRangeScrollBar() : Buttons(4, 4), Horizontal(true)
-{
-    TypeCode = GTC_DynamicRangeScrollBar;
-    Visible = true;
-}
-
 CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
 
 CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }

@@ -190,14 +190,6 @@ public:
 
 #include "QE_GUI_ProgressBar.h"
 
-class CDynamicRangeScrollBar : public CGuiBaseObject {
-public:
-    CContainer<CButton> Buttons;
-    bool                Horizontal;
-
-    CDynamicRangeScrollBar();
-};
-
 #include "QE_GUI_ScrollBars.h"
 
 class CTextBox : public CGuiBaseObject {

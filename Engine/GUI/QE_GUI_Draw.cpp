@@ -204,6 +204,12 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     case DLK_DynamicRangeScrollBar: {
         const CDynamicRangeScrollBar* bar = panel->DynamicRangeScrollBar[i];
         if (bar->Visible) {
+            if (bar->FrameSet && bar->Frame.Visible) {
+                DrawSpriteSlots(buffer, bar->Frame.Sprites, 9);
+            }
+            for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *bar->Sprites[s]);
+            }
             for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
                 DrawButtonSprites(buffer, bar->Buttons[b]);
             }

@@ -247,6 +247,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < Slider.ElementNum(); i++) {
         Slider[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < DynamicRangeScrollBar.ElementNum(); i++) {
+        DynamicRangeScrollBar[i]->ReleaseSprites();
+    }
     for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
         ProgressBar[i]->ReleaseSprites();
     }

@@ -530,6 +530,25 @@ static void CreateScrollBar(PanParseState& s)
     bar->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateDynamicRangeScrollBar(PanParseState& s)
+{
+    CGuiPanel*              panel = s.Panel;
+    CDynamicRangeScrollBar* bar = panel->DynamicRangeScrollBar.Add(new CDynamicRangeScrollBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    if (bar->FrameSet) {
+        bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
+        bar->Frame.SetSize(bar->Frame.Size);
+        bar->Frame.UpdatePosition(panel->Position);
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->UpdatePosition(panel->Position);
+    bar->SetSize(bar->Size);
+    bar->SetPosition(bar->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateSlider(PanParseState& s)
 {
     CGuiPanel* panel = s.Panel;
@@ -640,7 +659,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"EditBox:")) CreateEditBox(s);
     else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
     else if (IsToken(t, L"ScrollBar:")) CreateScrollBar(s);
-    else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);
+    else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateDynamicRangeScrollBar(s);
     else if (IsToken(t, L"Slider:")) CreateSlider(s);
     else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
     else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);

@@ -88,6 +88,9 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_ScrollBar:
         panel->ScrollBar[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_DynamicRangeScrollBar:
+        panel->DynamicRangeScrollBar[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_Slider:
         panel->Slider[(uint32_t)entry.Index]->Update();
         break;

@@ -505,3 +505,252 @@ void CSlider::Release()
     for (uint32_t i = 0; i < Buttons.ElementNum(); i++) Buttons[i]->EmptySpriteLists();
     Buttons.DeleteAllPointers();
 }
+
+// Dynamic-range scroll bars ----------------------------------------------------------------
+
+CDynamicRangeScrollBar::CDynamicRangeScrollBar()
+    : Zoom(1.0f), StartFraction(0.0f), MinMiddleButtonWidth(1.0f), SliderWidth(1.0f), SliderStart(0.0f)
+    , DragAnchor(0.0f), DraggingMiddle(false), DraggingLeft(false), DraggingRight(false), Disabled(false)
+    , Horizontal(true), FrameSet(false), Sprites(8, 4), SpriteCount(0), Buttons(4, 4), ButtonCount(0)
+    , HintSliderPosition(false), Changed(false), OwnColor(false)
+{
+    TypeCode = GTC_DynamicRangeScrollBar;
+    Visible = true;
+    for (bool& given : GivenBarKeys) given = false;
+}
+
+CDynamicRangeScrollBar::~CDynamicRangeScrollBar()
+{
+    if (Buttons.ElementNum() > 0) {
+        LogMessage(L"Error! CDynamicRangeScrollBar Buttons.ElementNum() %d > 0", (int)Buttons.ElementNum());
+    }
+    Release();
+}
+
+int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
+{
+    HintSliderPosition = Disabled = FrameSet = false;
+    Horizontal = true;
+    SliderStart = 16.0f;
+    SliderWidth = 0.0f;
+    Visible = true;
+    bool opened = false;
+    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
+        if (reader.Is(L"}")) break;
+        if (reader.Is(L"{")) {
+            if (opened) reader.SkipBlock();
+            opened = true;
+            continue;
+        }
+        LoadKey(reader, vPos);
+        int32_t value = 0;
+        if (reader.Is(L"Horizontal:")) {
+            if (reader.ReadInt(&value)) Horizontal = value != 0;
+            GivenBarKeys[0] = true;
+        } else if (reader.Is(L"MinMiddleButtonWidth:")) {
+            reader.ReadFloat(&MinMiddleButtonWidth);
+        } else if (reader.Is(L"SliderWidth:")) {
+            reader.ReadFloat(&SliderWidth);
+            GivenBarKeys[1] = true;
+        } else if (reader.Is(L"SliderStart:")) {
+            reader.ReadFloat(&SliderStart);
+            GivenBarKeys[2] = true;
+        } else if (reader.Is(L"HintSliderPosition:")) {
+            if (reader.ReadInt(&value)) HintSliderPosition = value != 0;
+            GivenBarKeys[3] = true;
+        } else if (reader.Is(L"Sprite:")) {
+            AddEntry(Sprites, reader, Position);
+            SpriteCount++;
+        } else if (reader.Is(L"Button:")) {
+            CButton* button = Buttons.Add(new CButton);
+            reader.Next();
+            LoadButtonBlock(button, reader, Position);
+            ButtonCount++;
+        } else if (reader.Is(L"Sprite3x3Holder:")) {
+            LoadFrame(Frame, reader);
+            FrameSet = true;
+        }
+    }
+    OwnColor = GivenKeys[GGK_Color];
+    if (ButtonCount >= 2 && GivenKeys[GGK_Size] && SliderWidth == 0.0f && Horizontal) {
+        SliderWidth = Size.x;
+    }
+    if (ButtonCount < 3) {
+        LogMessage(L"Warning! CDynamicRangeScrollBar <%s> has %d buttons, needs 3 (two ends and the middle): it does "
+                   L"nothing <%s>", KeyName, ButtonCount, reader.Path());
+    }
+    return 0;
+}
+
+int32_t CDynamicRangeScrollBar::Update()
+{
+    if (!Visible || Buttons.ElementNum() < 3) {
+        return 0;
+    }
+    if (Disabled) {
+        for (uint32_t i = 0; i < Buttons.ElementNum(); i++) Buttons[i]->Disabled = true;
+        return LayoutButtons();
+    }
+    for (uint32_t i = 0; i < Buttons.ElementNum(); i++) {
+        Buttons[i]->Disabled = false;
+        UpdateButton(Buttons[i], true);
+    }
+    return ApplyInput(Horizontal ? Input.Cursor.renderPos.x : Input.Cursor.renderPos.y);
+}
+
+/*
+=================
+CDynamicRangeScrollBar::ApplyInput
+
+Drags of the middle, the left end and the right end, from the buttons' states of this
+frame. A bar of width 0 reports no fractions (nothing to divide by).
+=================
+*/
+int32_t CDynamicRangeScrollBar::ApplyInput(float pointer)
+{
+    if (Buttons.ElementNum() < 3) {
+        return 0;
+    }
+    const float W = Size.x;
+    Changed = false;
+    if (SliderWidth <= 3.0f || SliderWidth > W) {
+        return LayoutButtons();
+    }
+    const float minW = Buttons[0]->Size.x + Buttons[1]->Size.x + MinMiddleButtonWidth;
+    const float r = pointer - ScreenPosition.x;
+    float       s = SliderStart;
+    bool*       dragging[3] = { &DraggingLeft, &DraggingRight, &DraggingMiddle };
+    for (int b = 0; b < 3; b++) {
+        CButton* button = Buttons[(uint32_t)b];
+        if (button->Pressed) {
+            *dragging[b] = true;
+            DragAnchor = r - s;
+        }
+        if ((button->ReleasedOver || Input.Cursor.leftReleased) && *dragging[b]) {
+            *dragging[b] = false;
+            if (button->ReleasedOver) {
+                Input.Cursor.leftReleased = 0;
+                s = SliderStart;
+            }
+        }
+    }
+    if (DraggingMiddle) {
+        Changed = true;
+        SliderStart = r - DragAnchor;
+        if (SliderStart < 0.0f) SliderStart = 0.0f;
+        if (SliderStart + SliderWidth > W) SliderStart = W - SliderWidth;
+    } else if (DraggingLeft) {
+        Changed = true;
+        const float rightEdge = s + SliderWidth;
+        SliderStart = r - DragAnchor;
+        if (SliderStart < 0.0f) SliderStart = 0.0f;
+        SliderWidth = s - SliderStart + SliderWidth;
+        if (SliderWidth < minW) {
+            SliderWidth = minW;
+            SliderStart = rightEdge - minW;
+        }
+    } else if (DraggingRight) {
+        Changed = true;
+        SliderWidth = SliderWidth + r - s - DragAnchor;
+        DragAnchor = r - s;
+        if (SliderWidth < minW) SliderWidth = minW;
+        if (s + SliderWidth > W) SliderWidth = W - s;
+    }
+    if (SliderWidth > 1.0f && W > 0.0f) {
+        StartFraction = SliderStart / W;
+        Zoom = W / SliderWidth;
+    }
+    return LayoutButtons();
+}
+
+int32_t CDynamicRangeScrollBar::LayoutButtons()
+{
+    if (Buttons.ElementNum() < 3) {
+        return 0;
+    }
+    CButton* left = Buttons[0];
+    CButton* right = Buttons[1];
+    CButton* middle = Buttons[2];
+    SetButtonPosition(left, qeFloat2(Position.x + SliderStart, left->Position.y));
+    SetButtonPosition(middle, qeFloat2(left->Position.x + left->Size.x, middle->Position.y));
+    SetButtonSize(middle, qeFloat2(SliderWidth - left->Size.x - right->Size.x, middle->Size.y));
+    SetButtonPosition(right, qeFloat2(middle->Position.x + middle->Size.x, right->Position.y));
+    return 0;
+}
+
+int32_t CDynamicRangeScrollBar::SetSize(const qeFloat2& size)
+{
+    if (!Horizontal) {
+        return 0;
+    }
+    const qeFloat2 origin = ScreenPosition - Position;
+    Size.x = size.x;
+    if (FrameSet) {
+        Frame.Position = Position;
+        Frame.SetSize(Size);
+        Frame.UpdatePosition(origin);
+    }
+    if (Buttons.ElementNum() >= 3) {
+        CButton* left = Buttons[0];
+        CButton* middle = Buttons[2];
+        SetButtonPosition(left, left->Position);
+        SetButtonPosition(middle, qeFloat2(left->Position.x + left->Size.x, middle->Position.y));
+        SetButtonPosition(Buttons[1], qeFloat2(middle->Position.x + middle->Size.x, Buttons[1]->Position.y));
+    }
+    SliderWidth = Size.x;
+    // The selection widens to the whole bar; its start moves back so that it stays inside.
+    if (SliderStart + SliderWidth > Size.x) {
+        SliderStart = Size.x - SliderWidth > 0.0f ? Size.x - SliderWidth : 0.0f;
+    }
+    return 0;
+}
+
+int32_t CDynamicRangeScrollBar::SetPosition(const qeFloat2& position)
+{
+    const qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        if (CSprite* sprite = GetSprite(*Sprites[i])) sprite->Trans = position + sprite->Offset;
+    }
+    if (Buttons.ElementNum() >= 3) {
+        SetButtonPosition(Buttons[0], position);
+    }
+    return SetSize(Size);
+}
+
+int32_t CDynamicRangeScrollBar::UpdatePosition(const qeFloat2& panelOrigin)
+{
+    if (!Horizontal) {
+        return 0;
+    }
+    ScreenPosition = panelOrigin + Position;
+    for (uint32_t i = 0; i < Buttons.ElementNum(); i++) {
+        Buttons[i]->ScreenPosition = panelOrigin + Buttons[i]->Position;
+    }
+    return 0;
+}
+
+int32_t CDynamicRangeScrollBar::SetVisible(bool visible)
+{
+    Visible = visible;
+    return 0;
+}
+
+void CDynamicRangeScrollBar::ReleaseSprites()
+{
+    ReleaseEntries(Sprites);
+    SpriteCount = 0;
+    if (FrameSet) {
+        Frame.ReleaseSprites();
+        FrameSet = false;
+    }
+}
+
+void CDynamicRangeScrollBar::Release()
+{
+    Sprites.DeleteAllPointers();
+    for (uint32_t i = 0; i < Buttons.ElementNum(); i++) Buttons[i]->EmptySpriteLists();
+    Buttons.DeleteAllPointers();
+    ButtonCount = 0;
+}

@@ -61,6 +61,46 @@ public:
     void              Release();                   // deletes the entry holders and the buttons
 };
 
+// A range selector along x: button 0 is the left end, button 1 the right end, button 2
+// the middle that spans the selection. The results are StartFraction, Zoom and Changed.
+class CDynamicRangeScrollBar : public CGuiBaseObject {
+public:
+    float               Zoom;                  // bar width / SliderWidth
+    float               StartFraction;         // SliderStart / bar width
+    float               MinMiddleButtonWidth;
+    float               SliderWidth;           // the selection, end buttons included
+    float               SliderStart;           // from the bar's left edge
+    float               DragAnchor;
+    bool                DraggingMiddle;
+    bool                DraggingLeft;
+    bool                DraggingRight;
+    bool                Disabled;
+    bool                Horizontal;
+    CSprite3x3Holder    Frame;
+    bool                FrameSet;
+    CContainer<int32_t> Sprites;
+    int32_t             SpriteCount;
+    CContainer<CButton> Buttons;
+    int32_t             ButtonCount;
+    bool                HintSliderPosition;
+    bool                Changed;
+    bool                OwnColor;
+    bool                GivenBarKeys[4];       // Horizontal, SliderWidth, SliderStart, HintSliderPosition
+
+    CDynamicRangeScrollBar();
+    ~CDynamicRangeScrollBar();
+    int32_t Load(QE_TokenReader& reader, const qeFloat2& vPos);
+    int32_t Update();
+    int32_t ApplyInput(float pointer);
+    int32_t LayoutButtons();
+    int32_t SetSize(const qeFloat2& size);
+    int32_t SetPosition(const qeFloat2& position);
+    int32_t UpdatePosition(const qeFloat2& panelOrigin);
+    int32_t SetVisible(bool visible);
+    void    ReleaseSprites();
+    void    Release();
+};
+
 class CSlider : public CGuiBaseObject {
 public:
     bool                Horizontal;

@@ -234,3 +234,84 @@ TEST_F(ScrollBarTest, BlocksWithTooFewButtonsAreReportedAndHarmless)
     EXPECT_FLOAT_EQ(100.0f, none->SliderGraphicWidth) << "the track defaults to the slider's length";
     ASSERT_EQ(1u, Panel.SpriteHolder.ElementNum());
 }
+
+namespace {
+
+// A range bar at screen x 100, 200 wide, end buttons 10 wide, selection 16..116.
+void MakeRangeBar(CDynamicRangeScrollBar& bar)
+{
+    for (int i = 0; i < 3; i++) {
+        bar.Buttons.Add(new CButton)->Size = qeFloat2(10.0f, 12.0f);
+        bar.ButtonCount++;
+    }
+    bar.Position = bar.ScreenPosition = qeFloat2(100.0f, 0.0f);
+    bar.Size = qeFloat2(200.0f, 12.0f);
+    bar.SliderStart = 16.0f;
+    bar.SliderWidth = 100.0f;
+}
+
+} // namespace
+
+TEST_F(ScrollBarTest, RangeBarDragsKeepTheSelectionInsideAndWideEnough)
+{
+    struct Case {
+        int         Button;                    // 0 left end, 1 right end, 2 middle
+        float       PressAt, DragTo;
+        float       Start, Width;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 2, 150, 170, 36, 100, "middle moved right" },
+        { 2, 150, 20, 0, 100, "middle stops at the left end" },
+        { 2, 150, 400, 100, 100, "middle stops at the right end" },
+        { 0, 118, 108, 6, 110, "left end moved left, right edge fixed" },
+        { 0, 118, 300, 95, 21, "left end past the right end: kept at the least width" },
+        { 1, 210, 230, 16, 120, "right end moved right" },
+        { 1, 210, 500, 16, 184, "right end stops at the bar's end" },
+    };
+    for (const Case& c : cases) {
+        CDynamicRangeScrollBar bar;
+        MakeRangeBar(bar);
+        bar.Buttons[(uint32_t)c.Button]->Pressed = true;
+        bar.ApplyInput(c.PressAt);
+        bar.Buttons[(uint32_t)c.Button]->Pressed = false;
+        bar.ApplyInput(c.DragTo);
+        EXPECT_FLOAT_EQ(c.Start, bar.SliderStart) << c.What;
+        EXPECT_FLOAT_EQ(c.Width, bar.SliderWidth) << c.What;
+        EXPECT_FLOAT_EQ(c.Start / 200.0f, bar.StartFraction) << c.What;
+        EXPECT_FLOAT_EQ(200.0f / c.Width, bar.Zoom) << c.What;
+        EXPECT_TRUE(bar.Changed) << c.What;
+        EXPECT_FLOAT_EQ(100.0f + c.Start, bar.Buttons[0]->Position.x) << c.What;
+        EXPECT_FLOAT_EQ(c.Width - 20.0f, bar.Buttons[2]->Size.x) << c.What << ": the middle spans the rest";
+        bar.Release();
+    }
+}
+
+TEST_F(ScrollBarTest, RangeBarResizeKeepsTheSelectionInsideAndNarrowSelectionsTakeNoDrags)
+{
+    CDynamicRangeScrollBar bar;
+    MakeRangeBar(bar);
+    bar.SliderStart = 60.0f;
+    bar.SetSize(qeFloat2(150.0f, 12.0f));
+    EXPECT_FLOAT_EQ(150.0f, bar.SliderWidth);
+    EXPECT_FLOAT_EQ(0.0f, bar.SliderStart) << "the widened selection is moved back inside the bar";
+    bar.ApplyInput(0.0f);
+    EXPECT_FLOAT_EQ(1.0f, bar.Zoom);
+
+    bar.SliderWidth = 3.0f;
+    bar.Buttons[2]->Pressed = true;
+    bar.ApplyInput(120.0f);
+    bar.Buttons[2]->Pressed = false;
+    bar.ApplyInput(160.0f);
+    EXPECT_FALSE(bar.DraggingMiddle) << "a selection of 3 pixels takes no drag";
+    EXPECT_FLOAT_EQ(0.0f, bar.SliderStart);
+    bar.Release();
+
+    CDynamicRangeScrollBar two;
+    two.Buttons.Add(new CButton);
+    two.Buttons.Add(new CButton);
+    two.Visible = true;
+    two.Update();                              // fewer than three buttons: nothing happens
+    EXPECT_FALSE(two.Changed);
+    two.Release();
+}
