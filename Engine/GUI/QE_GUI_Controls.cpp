@@ -285,6 +285,7 @@ CButton::CButton()
     : SpriteIds(4, 4)
     , Shape(4, 4)
     , OnButtonClickScriptId(-1)
+    , ButtonType(0)
 {
     TypeCode = GTC_Button;
     Visible = true;
@@ -365,8 +366,6 @@ int32_t CLabel::SetPosition(const qeFloat2& position)
     }
     return 0;
 }
-
-CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
 
 CRadioButton::CRadioButton() : Checked(false), Changed(false), Clicked(false), GroopIndex(0)
 {

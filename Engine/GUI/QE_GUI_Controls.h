@@ -130,6 +130,7 @@ public:
     CContainer<int32_t>  SpriteIds;            // the button's sprites
     CContainer<qeFloat2> Shape;                // hit outline; empty for a rectangle
     int32_t OnButtonClickScriptId;             // -1 none
+    int32_t ButtonType;                        // "Type:", the button's layout and looks
     bool    Clicked;
     bool    ScriptDisabled;
     bool    Disabled;
@@ -165,14 +166,7 @@ public:
     int32_t SetPosition(const qeFloat2& position);   // relative to the panel
 };
 
-class CCheckBox : public CGuiBaseObject {
-public:
-    CButton Button;                            // the clickable part
-    bool    Checked;
-    bool    Changed;
-
-    CCheckBox();
-};
+#include "QE_GUI_CheckBox.h"
 
 class CRadioButton : public CGuiBaseObject {
 public:

@@ -163,6 +163,9 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     case DLK_CheckBox:
         if (panel->CheckBox[i]->Visible) {
+            for (uint32_t s = 0; s < panel->CheckBox[i]->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *panel->CheckBox[i]->Sprites[s]);
+            }
             DrawButtonSprites(buffer, &panel->CheckBox[i]->Button);
         }
         return;

@@ -244,6 +244,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < ScrollBar.ElementNum(); i++) {
         ScrollBar[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < CheckBox.ElementNum(); i++) {
+        CheckBox[i]->ReleaseSprites();
+    }
     for (uint32_t i = 0; i < Slider.ElementNum(); i++) {
         Slider[i]->ReleaseSprites();
     }

@@ -2,6 +2,7 @@
 // look-up, control creation and the window frame.
 
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_PendingButton.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_TokenReader.h"
@@ -508,6 +509,26 @@ static void CreateEditBox(PanParseState& s)
     box->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateCheckBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CCheckBox* box = panel->CheckBox.Add(new CCheckBox);
+    if (s.Reader.Next()) {
+        box->Load(s.Reader);
+    }
+    const int32_t type = box->Button.ButtonType;
+    if (type == 2 || type == 3 || type == 9) {
+        SetButtonSize(&box->Button, box->Button.Size);
+    }
+    box->ScreenPosition = panel->Position + box->Position;
+    box->Button.ScreenPosition = panel->Position + box->Button.Position;
+    box->SetPosition(box->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (box->OwnColor) {
+        box->SetColorRGB(box->Color);
+    }
+    box->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateScrollBar(PanParseState& s)
 {
     CGuiPanel*  panel = s.Panel;
@@ -654,7 +675,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
-    else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
+    else if (IsToken(t, L"CheckBox:")) CreateCheckBox(s);
     else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
     else if (IsToken(t, L"EditBox:")) CreateEditBox(s);
     else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
