@@ -516,6 +516,9 @@ static void CreateCheckBox(PanParseState& s)
     if (s.Reader.Next()) {
         box->Load(s.Reader);
     }
+    if (!s.Style) {
+        ApplyStyles(panel, box);
+    }
     const int32_t type = box->Button.ButtonType;
     if (type == 2 || type == 3 || type == 9) {
         SetButtonSize(&box->Button, box->Button.Size);
@@ -535,6 +538,9 @@ static void CreateScrollBar(PanParseState& s)
     CScrollBar* bar = panel->ScrollBar.Add(new CScrollBar);
     if (s.Reader.Next()) {
         bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, bar);
     }
     if (bar->FrameSet) {
         bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
@@ -557,6 +563,9 @@ static void CreateDynamicRangeScrollBar(PanParseState& s)
     CDynamicRangeScrollBar* bar = panel->DynamicRangeScrollBar.Add(new CDynamicRangeScrollBar);
     if (s.Reader.Next()) {
         bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, bar);
     }
     if (bar->FrameSet) {
         bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;

@@ -521,6 +521,147 @@ int32_t AppendStyleFrom(CProgressBar* control, const CGuiClassObject* source)
     return 0;
 }
 
+// Scroll bars, dynamic-range bars and check boxes -------------------------------------------
+
+static void EntrySprites(CGuiBaseObject* control, CContainer<int32_t>& sprites, int32_t* spriteCount,
+                         const int32_t* source, int32_t sourceCount)
+{
+    int32_t count = (int32_t)sprites.ElementNum();
+    AppendSpriteList(
+        control, &count, 1 << 20, source, sourceCount, ControlRule,
+        [&]() {
+            const int32_t index = CreateSprite();
+            GetSprite(index)->Init();
+            *sprites.Add(new int32_t) = index;
+            (*spriteCount)++;
+            count++;
+            return GetSprite(index);
+        },
+        [&](int32_t i) { return GetSprite(*sprites[(uint32_t)i]); });
+}
+
+static std::vector<int32_t> EntryIds(const CContainer<int32_t>& sprites)
+{
+    std::vector<int32_t> ids;
+    for (uint32_t i = 0; i < sprites.ElementNum(); i++) ids.push_back(*sprites[i]);
+    return ids;
+}
+
+// The frame step: a bar whose block gave no frame takes the source's.
+static void FrameStep(CSprite3x3Holder* frame, bool* frameSet, const CSprite3x3Holder* source)
+{
+    if (*frameSet || !source) {
+        return;
+    }
+    AppendStyleFrom(frame, source);
+    *frameSet = frame->SpriteCount > 0;
+}
+
+int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto)
+{
+    if (!proto) {
+        LogMessage(L"Error! CSpriteHolder::AppendStyleFrom CScrollBar pointer proto is NULL");
+        return 1;
+    }
+    const bool* own = control->GivenBarKeys;
+    const bool* from = proto->GivenBarKeys;
+    CopyBarValue(own[SBK_Horizontal], from[SBK_Horizontal], &control->Horizontal, proto->Horizontal);
+    CopyBarValue(own[SBK_SliderGraphicWidth], from[SBK_SliderGraphicWidth], &control->SliderGraphicWidth, proto->SliderGraphicWidth);
+    CopyBarValue(own[SBK_SliderGraphicStart], from[SBK_SliderGraphicStart], &control->SliderGraphicStart, proto->SliderGraphicStart);
+    CopyBarValue(own[SBK_SliderPosition], from[SBK_SliderPosition], &control->SliderPosition, proto->SliderPosition);
+    CopyBarValue(own[SBK_SliderPositionMin], from[SBK_SliderPositionMin], &control->SliderPositionMin, proto->SliderPositionMin);
+    CopyBarValue(own[SBK_SliderPositionMax], from[SBK_SliderPositionMax], &control->SliderPositionMax, proto->SliderPositionMax);
+    CopyBarValue(own[SBK_SliderWidth], from[SBK_SliderWidth], &control->SliderWidth, proto->SliderWidth);
+    CopyBarValue(own[SBK_HintSliderPosition], from[SBK_HintSliderPosition], &control->HintSliderPosition, proto->HintSliderPosition);
+    CommonAndColor(control, proto, &control->OwnColor);
+    const std::vector<int32_t> ids = EntryIds(proto->Sprites);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
+    FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
+    return 0;
+}
+
+int32_t AppendStyleFrom(CScrollBar* control, const CGuiClassObject* source)
+{
+    if (!source) {
+        LogMessage(L"Error! CSpriteHolder::AppendStyleFrom CScrollBar pointer proto is NULL");
+        return 1;
+    }
+    const bool* own = control->GivenBarKeys;
+    const bool* from = source->ClassGivenKeys;
+    CopyBarValue(own[SBK_Horizontal], from[CGK_Horizontal], &control->Horizontal, source->Horizontal);
+    CopyBarValue(own[SBK_SliderGraphicWidth], from[CGK_SliderGraphicWidth], &control->SliderGraphicWidth, source->SliderGraphicWidth);
+    CopyBarValue(own[SBK_SliderGraphicStart], from[CGK_SliderGraphicStart], &control->SliderGraphicStart, source->SliderGraphicStart);
+    CopyBarValue(own[SBK_SliderPosition], from[CGK_SliderPosition], &control->SliderPosition, source->SliderPosition);
+    CopyBarValue(own[SBK_SliderPositionMin], from[CGK_SliderPositionMin], &control->SliderPositionMin, source->SliderPositionMin);
+    CopyBarValue(own[SBK_SliderPositionMax], from[CGK_SliderPositionMax], &control->SliderPositionMax, source->SliderPositionMax);
+    CopyBarValue(own[SBK_SliderWidth], from[CGK_SliderWidth], &control->SliderWidth, source->SliderWidth);
+    CopyBarValue(own[SBK_HintSliderPosition], from[CGK_HintSliderPosition], &control->HintSliderPosition, source->HintSliderPosition);
+    CommonAndColor(control, source, &control->OwnColor);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
+    FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
+    return 0;
+}
+
+int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CDynamicRangeScrollBar* proto)
+{
+    if (!proto) {
+        LogMessage(L"Error! CDynamicRangeScrollBar::AppendStyleFrom CDynamicRangeScrollBar pointer proto is NULL");
+        return 1;
+    }
+    const bool* own = control->GivenBarKeys;
+    const bool* from = proto->GivenBarKeys;
+    CopyBarValue(own[0], from[0], &control->Horizontal, proto->Horizontal);
+    CopyBarValue(own[1], from[1], &control->SliderWidth, proto->SliderWidth);
+    CopyBarValue(own[3], from[3], &control->HintSliderPosition, proto->HintSliderPosition);
+    CommonAndColor(control, proto, &control->OwnColor);
+    const std::vector<int32_t> ids = EntryIds(proto->Sprites);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
+    FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
+    return 0;
+}
+
+int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CGuiClassObject* source)
+{
+    if (!source) {
+        LogMessage(L"Error! CDynamicRangeScrollBar::AppendStyleFrom CDynamicRangeScrollBar pointer proto is NULL");
+        return 1;
+    }
+    const bool* own = control->GivenBarKeys;
+    const bool* from = source->ClassGivenKeys;
+    CopyBarValue(own[0], from[CGK_Horizontal], &control->Horizontal, source->Horizontal);
+    CopyBarValue(own[1], from[CGK_SliderWidth], &control->SliderWidth, source->SliderWidth);
+    CopyBarValue(own[3], from[CGK_HintSliderPosition], &control->HintSliderPosition, source->HintSliderPosition);
+    CommonAndColor(control, source, &control->OwnColor);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
+    FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
+    return 0;
+}
+
+int32_t AppendStyleFrom(CCheckBox* control, const CCheckBox* proto)
+{
+    if (!proto) {
+        LogMessage(L"Error! CSpriteHolder::AppendStyleFrom CCheckBox pointer proto is NULL");
+        return 1;
+    }
+    CommonAndColor(control, proto, &control->OwnColor);
+    const std::vector<int32_t> ids = EntryIds(proto->Sprites);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
+    if (control->Button.ButtonType == 2 && control->Sprites.ElementNum() >= 3) control->LayoutStrip();
+    return 0;
+}
+
+int32_t AppendStyleFrom(CCheckBox* control, const CGuiClassObject* source)
+{
+    if (!source) {
+        LogMessage(L"Error! CSpriteHolder::AppendStyleFrom CCheckBox pointer proto is NULL");
+        return 1;
+    }
+    CommonAndColor(control, source, &control->OwnColor);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
+    if (control->Button.ButtonType == 2 && control->Sprites.ElementNum() >= 3) control->LayoutStrip();
+    return 0;
+}
+
 // The three passes -------------------------------------------------------------------------
 
 template <typename T>
@@ -565,3 +706,6 @@ void ApplyStyles(CGuiPanel* panel, CSpriteHolder* control) { ApplyStylesOfKind(p
 void ApplyStyles(CGuiPanel* panel, CSprite3x3Holder* control) { ApplyStylesOfKind(panel, control); }
 void ApplyStyles(CGuiPanel* panel, CSprite3x1Holder* control) { ApplyStylesOfKind(panel, control); }
 void ApplyStyles(CGuiPanel* panel, CProgressBar* control) { ApplyStylesOfKind(panel, control); }
+void ApplyStyles(CGuiPanel* panel, CScrollBar* control) { ApplyStylesOfKind(panel, control); }
+void ApplyStyles(CGuiPanel* panel, CDynamicRangeScrollBar* control) { ApplyStylesOfKind(panel, control); }
+void ApplyStyles(CGuiPanel* panel, CCheckBox* control) { ApplyStylesOfKind(panel, control); }

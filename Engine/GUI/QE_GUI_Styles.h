@@ -75,6 +75,11 @@ void ApplyStyles(CGuiPanel* panel, CSpriteHolder* control);
 void ApplyStyles(CGuiPanel* panel, CSprite3x3Holder* control);
 void ApplyStyles(CGuiPanel* panel, CSprite3x1Holder* control);
 void ApplyStyles(CGuiPanel* panel, CProgressBar* control);
+// Scroll bars, dynamic-range bars and check boxes take their values, sprites and frame;
+// the styles of their buttons come with the buttons' own style step.
+void ApplyStyles(CGuiPanel* panel, CScrollBar* control);
+void ApplyStyles(CGuiPanel* panel, CDynamicRangeScrollBar* control);
+void ApplyStyles(CGuiPanel* panel, CCheckBox* control);
 
 // The kinds' appends from one source; 0 when done, 1 (logged) for a null source.
 int32_t AppendStyleFrom(CSpriteHolder* control, const CSpriteHolder* proto);
@@ -85,3 +90,9 @@ int32_t AppendStyleFrom(CSprite3x1Holder* control, const CSprite3x1Holder* proto
 int32_t AppendStyleFrom(CSprite3x1Holder* control, const CGuiClassObject* source);
 int32_t AppendStyleFrom(CProgressBar* control, const CProgressBar* proto);
 int32_t AppendStyleFrom(CProgressBar* control, const CGuiClassObject* source);
+int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto);
+int32_t AppendStyleFrom(CScrollBar* control, const CGuiClassObject* source);
+int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CDynamicRangeScrollBar* proto);
+int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CGuiClassObject* source);
+int32_t AppendStyleFrom(CCheckBox* control, const CCheckBox* proto);
+int32_t AppendStyleFrom(CCheckBox* control, const CGuiClassObject* source);

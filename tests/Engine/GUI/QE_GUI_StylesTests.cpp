@@ -195,3 +195,31 @@ TEST_F(Styles, ClassBlocksKeepTheirLimits)
     EXPECT_EQ(full->ClassSprites[0], full->GetSpriteIndex(20, 3));
     EXPECT_EQ(full->ClassSprites[2], full->GetSpriteIndex(2, 3));
 }
+
+TEST_F(Styles, BarsAndCheckBoxesTakeValuesSpritesAndFrames)
+{
+    WriteFixture(Folder, L"D.pan",
+                 "ScrollBar: { SliderPositionMax: 20 SliderWidth: 12 Sprite3x3Holder: { Sprite: { Color: 0 0 1 } } }\n"
+                 "DynamicRangeScrollBar: { SliderWidth: 40 Color: 0 1 0 }\n"
+                 "Class: Box { Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 4 0 4 Trans: 2 3 } }\n");
+    Panel.Load(WriteFixture(Folder, L"panelD.pan",
+                            "PanelStyleSheet: StylesFixtures\\D.pan\n"
+                            "ScrollBar: { KeyName: SCR_S SliderPositionMax: 5 }\n"
+                            "DynamicRangeScrollBar: { KeyName: DRS_S }\n"
+                            "CheckBox: { KeyName: CHB_S Position: 30 40 UseClasses: { Box } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, Panel.ScrollBar.ElementNum());
+    const CScrollBar* bar = Panel.ScrollBar[0];
+    EXPECT_EQ(5, bar->SliderPositionMax) << "its own value";
+    EXPECT_FLOAT_EQ(12.0f, bar->SliderWidth) << "from the prototype";
+    ASSERT_TRUE(bar->FrameSet) << "the prototype's frame";
+    EXPECT_FLOAT_EQ(1.0f, GetSprite(bar->Frame.Sprites[0])->Color.z);
+    const CDynamicRangeScrollBar* range = Panel.DynamicRangeScrollBar[0];
+    EXPECT_TRUE(range->OwnColor);
+    EXPECT_FLOAT_EQ(1.0f, range->Color.y);
+    const CCheckBox* box = Panel.CheckBox[0];
+    ASSERT_EQ(2u, box->Sprites.ElementNum()) << "the class sprites are made for the box";
+    EXPECT_FLOAT_EQ(30.0f, GetSprite(*box->Sprites[0])->Trans.x) << "a new sprite starts at the box";
+    EXPECT_FLOAT_EQ(32.0f, GetSprite(*box->Sprites[1])->Trans.x) << "placed by the class: its offset at the box";
+    EXPECT_FLOAT_EQ(43.0f, GetSprite(*box->Sprites[1])->Trans.y);
+}
