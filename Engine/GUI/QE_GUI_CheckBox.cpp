@@ -262,3 +262,252 @@ void CCheckBox::Release()
     Sprites.DeleteAllPointers();
     Button.EmptySpriteLists();
 }
+
+// Radio buttons ----------------------------------------------------------------------------
+
+CRadioButton::CRadioButton()
+    : Type(0), Checked(false), Sprites(6, 4), SpriteCount(0), Changed(false), Clicked(false), GroopIndex(0)
+    , OwnColor(false), ButtonSet(false), GroupSet(false), TypeSet(false)
+{
+    TypeCode = GTC_RadioButton;
+    Visible = true;
+    Caption[0] = 0;
+}
+
+CRadioButton::~CRadioButton() { Release(); }
+
+int32_t CRadioButton::Load(QE_TokenReader& reader)
+{
+    Checked = Changed = Clicked = false;
+    Visible = true;
+    Type = GroopIndex = 0;
+    bool opened = false;
+    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
+        if (reader.Is(L"}")) break;
+        if (reader.Is(L"{")) {
+            if (opened) reader.SkipBlock();
+            opened = true;
+            continue;
+        }
+        LoadKey(reader, qeFloat2(0.0f, 0.0f));
+        if (reader.Is(L"Type:")) {
+            reader.ReadInt(&Type);
+            TypeSet = true;
+        } else if (reader.Is(L"GroopIndex:")) {
+            reader.ReadInt(&GroopIndex);
+            GroupSet = true;
+        } else if (reader.Is(L"Button:")) {
+            reader.Next();
+            LoadButtonBlock(&Button, reader, Position);
+            ButtonSet = true;
+        } else if (reader.Is(L"Text:")) {
+            reader.Next();
+            int32_t  index = CreateSprite();
+            CSprite* sprite = GetSprite(index);
+            sprite->Init();
+            sprite->Kind = SpriteKindText;
+            sprite->Visible = true;
+            TextDescription description;
+            InitTextDescription(&description);
+            LoadTextVariable(&description, reader);
+            int i = 0;
+            for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && description.Text[i]; i++) Caption[i] = description.Text[i];
+            Caption[i] = 0;
+            sprite->Trans = description.Offset + Position;
+            sprite->Offset = description.Offset;
+            sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width,
+                                        (float)description.LineSpacing, Caption, description.KeyName,
+                                        description.Color, description.Alignment, description.FontId, 0, 1.0f);
+            *Sprites.Add(new int32_t) = index;
+        } else if (reader.Is(L"Sprite:")) {
+            int32_t  index = CreateSprite();
+            CSprite* sprite = GetSprite(index);
+            sprite->Init();
+            CSprite::Load(sprite, reader);
+            sprite->Trans = sprite->Offset + Position;
+            *Sprites.Add(new int32_t) = index;
+            SpriteCount++;
+        }
+    }
+    OwnColor = GivenKeys[GGK_Color];
+    if (!ButtonSet) {
+        Button.Visible = false;
+    }
+    if (ButtonSet && (Button.ButtonType == 2 || Button.ButtonType == 3) && Sprites.ElementNum() >= 3) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+void CRadioButton::LayoutStrip()
+{
+    if (Sprites.ElementNum() < 3) {
+        return;
+    }
+    CSprite* left = GetSprite(*Sprites[0]);
+    CSprite* middle = GetSprite(*Sprites[1]);
+    CSprite* right = GetSprite(*Sprites[2]);
+    if (!left || !middle || !right) {
+        return;
+    }
+    const float w0 = SourceWidth(left);
+    const float w1 = SourceWidth(middle);
+    const float m = Button.Size.x - w0 - SourceWidth(right);
+    left->Trans = Position + left->Offset;
+    middle->Trans = Position + middle->Offset + qeFloat2(w0, 0.0f);
+    if (w1 != 0.0f) {
+        middle->Scale = qeFloat2(m / w1, 1.0f);
+    }
+    right->Trans = Position + right->Offset + qeFloat2(w0 + m, 0.0f);
+}
+
+int32_t CRadioButton::Update()
+{
+    Changed = Clicked = false;
+    if (!Visible) {
+        return 0;
+    }
+    const bool mouseWasFree = GuiMouseFree;
+    UpdateButton(&Button, true);
+    return ApplyButtonState(mouseWasFree);
+}
+
+/*
+=================
+CRadioButton::ApplyButtonState
+
+A radio button claims the pointer only in the frame of its click: otherwise the pointer's
+freedom is given back as it was before the button's update.
+=================
+*/
+int32_t CRadioButton::ApplyButtonState(bool mouseWasFree)
+{
+    if (Button.Clicked) {
+        Changed = !Checked;
+        Checked = Clicked = true;
+    } else {
+        GuiMouseFree = mouseWasFree;
+    }
+    return UpdateVisuals();
+}
+
+int32_t CRadioButton::UpdateVisuals()
+{
+    const CContainer<int32_t>& own = Sprites;
+    if (Type == 1) {
+        ShowEntry(own, 0, true);
+        ShowEntry(own, 1, Checked);
+    } else if ((Button.ButtonType == 2 || Button.ButtonType == 3) && own.ElementNum() >= 3) {
+        for (uint32_t i = 0; i < 4; i++) ShowEntry(own, i, Checked);
+    } else {
+        ShowEntry(own, 0, Checked);
+    }
+    if (Type == 2) {
+        const bool lit = Checked || Button.Hovered;
+        ShowEntry(own, 3, !lit);
+        ShowEntry(own, 4, lit);
+    } else if (Type == 3) {
+        ShowEntry(own, 3, Checked || (Button.Hovered && !Button.Disabled));
+    }
+    const qeFloat2& pointer = Input.Cursor.renderPos;
+    const bool inside = pointer.x >= ScreenPosition.x && pointer.y >= ScreenPosition.y &&
+                        pointer.x <= ScreenPosition.x + Size.x && pointer.y <= ScreenPosition.y + Size.y;
+    const bool inShape = Button.Shape.ElementNum() == 0 || IsPointInShape(Button.Shape, pointer - Button.ScreenPosition);
+    if (GuiMouseFree && inside && inShape) {
+        if (HintSort == 0) {
+            if (HintKey[0]) SetHintText(HintKey);
+        } else {
+            SetHintWithId(QEngine, HintSort, HintVal);
+        }
+    }
+    return 0;
+}
+
+int32_t CRadioButton::Select()
+{
+    Changed = !Checked;
+    Checked = Clicked = true;
+    return UpdateVisuals();
+}
+
+int32_t CRadioButton::Reset()
+{
+    Checked = Changed = Clicked = false;
+    Button.ClearStateFlags();
+    UpdateButton(&Button, true);
+    return Update();
+}
+
+int32_t CRadioButton::SetVisible(bool visible)
+{
+    Visible = visible;
+    if (!visible) {
+        Checked = Changed = Clicked = false;
+    }
+    return 0;
+}
+
+int32_t CRadioButton::UpdatePosition(const qeFloat2& panelOrigin)
+{
+    ScreenPosition = panelOrigin + Position;
+    Button.ScreenPosition = panelOrigin + Button.Position;
+    if (Button.ButtonType == 2 || Button.ButtonType == 9) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+int32_t CRadioButton::SetPosition(const qeFloat2& position)
+{
+    const qeFloat2 d = Position - Button.Position;
+    const qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        CSprite* sprite = GetSprite(*Sprites[i]);
+        if (!sprite) continue;
+        sprite->Trans = position + sprite->Offset;
+        if (sprite->Kind == SpriteKindText) {
+            SetTextPosition(sprite->TextEntry, sprite->Trans);
+        }
+    }
+    SetButtonPosition(&Button, position - d);
+    if (Button.ButtonType == 2 || Button.ButtonType == 3 || Button.ButtonType == 9) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+int32_t CRadioButton::SetColorRGB(const qeFloat3& color)
+{
+    auto paint = [&](const CContainer<int32_t>& list) {
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            CSprite* sprite = GetSprite(*list[i]);
+            if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
+        }
+    };
+    paint(Sprites);
+    paint(Button.SpriteIds);
+    return 0;
+}
+
+int32_t CRadioButton::GetSpriteIndex(int32_t i, int32_t n) const
+{
+    if (n == 0 || Sprites.ElementNum() == 0) return 0;
+    return (i >= 0 && i < n && i < (int32_t)Sprites.ElementNum()) ? *Sprites[(uint32_t)i] : *Sprites[0];
+}
+
+void CRadioButton::ReleaseSprites()
+{
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        ReleaseSprite(GetSprite(*Sprites[i]));
+    }
+    Sprites.DeleteAllPointers();
+    SpriteCount = 0;
+}
+
+void CRadioButton::Release()
+{
+    Sprites.DeleteAllPointers();
+    Button.EmptySpriteLists();
+}

@@ -41,3 +41,41 @@ public:
     void     ReleaseSprites();                 // the entries' sprites (the button's go with the panel's buttons)
     void     Release();
 };
+
+// One of a group: radio buttons of one list with equal GroopIndex. The owner (the panel
+// update or a toolbar) unchecks the rest of the group after a click.
+class CRadioButton : public CGuiBaseObject {
+public:
+    int32_t             Type;                  // visibility rule 0..3
+    bool                Checked;
+    CContainer<int32_t> Sprites;
+    int32_t             SpriteCount;
+    CButton             Button;
+    wChar               Caption[CHECKBOX_CAPTION_CAPACITY];
+    bool                Changed;               // became checked this frame
+    bool                Clicked;               // clicked or selected this frame
+    int32_t             GroopIndex;
+    bool                OwnColor;
+    bool                ButtonSet;
+    bool                GroupSet;
+    bool                TypeSet;
+
+    CRadioButton();
+    ~CRadioButton();
+    int32_t  Load(QE_TokenReader& reader);
+    int32_t  Update();
+    int32_t  ApplyButtonState(bool mouseWasFree);
+    int32_t  UpdateVisuals();
+    int32_t  Select();
+    int32_t  Reset();
+    int32_t  SetVisible(bool visible);         // hiding also clears Checked, Changed and Clicked
+    void     SetVisibleState(bool visible) { SetVisible(visible); }
+    int32_t  UpdatePosition(const qeFloat2& panelOrigin);
+    int32_t  SetPosition(const qeFloat2& position);
+    int32_t  SetColorRGB(const qeFloat3& color);
+    int32_t  GetSpriteIndex(int32_t i, int32_t n) const;
+    CButton* GetButton() { return ButtonSet ? &Button : nullptr; }
+    void     LayoutStrip();
+    void     ReleaseSprites();
+    void     Release();
+};

@@ -367,20 +367,6 @@ int32_t CLabel::SetPosition(const qeFloat2& position)
     return 0;
 }
 
-CRadioButton::CRadioButton() : Checked(false), Changed(false), Clicked(false), GroopIndex(0)
-{
-    TypeCode = GTC_RadioButton;
-    Visible = true;
-}
-
-void CRadioButton::SetVisibleState(bool visible)
-{
-    Visible = visible;
-    if (!visible) {
-        Checked = Changed = Clicked = false;
-    }
-}
-
 CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
 
 CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }

@@ -168,18 +168,6 @@ public:
 
 #include "QE_GUI_CheckBox.h"
 
-class CRadioButton : public CGuiBaseObject {
-public:
-    CButton Button;                            // the clickable part
-    bool    Checked;
-    bool    Changed;
-    bool    Clicked;
-    int32_t GroopIndex;                        // radio group within the panel
-
-    CRadioButton();
-    void SetVisibleState(bool visible);        // hidden radio buttons lose checked and clicks
-};
-
 #include "QE_GUI_EditBox.h"
 
 #include "QE_GUI_ProgressBar.h"

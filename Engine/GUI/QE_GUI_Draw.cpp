@@ -171,6 +171,9 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     case DLK_RadioButton:
         if (panel->RadioButton[i]->Visible) {
+            for (uint32_t s = 0; s < panel->RadioButton[i]->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *panel->RadioButton[i]->Sprites[s]);
+            }
             DrawButtonSprites(buffer, &panel->RadioButton[i]->Button);
         }
         return;

@@ -247,6 +247,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < CheckBox.ElementNum(); i++) {
         CheckBox[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
+        RadioButton[i]->ReleaseSprites();
+    }
     for (uint32_t i = 0; i < Slider.ElementNum(); i++) {
         Slider[i]->ReleaseSprites();
     }

@@ -532,6 +532,26 @@ static void CreateCheckBox(PanParseState& s)
     box->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateRadioButton(PanParseState& s)
+{
+    CGuiPanel*    panel = s.Panel;
+    CRadioButton* radio = panel->RadioButton.Add(new CRadioButton);
+    if (s.Reader.Next()) {
+        radio->Load(s.Reader);
+    }
+    const int32_t type = radio->Button.ButtonType;
+    if (type == 2 || type == 3 || type == 9) {
+        SetButtonSize(&radio->Button, radio->Button.Size);
+    }
+    radio->ScreenPosition = panel->Position + radio->Position;
+    radio->Button.ScreenPosition = panel->Position + radio->Button.Position;
+    radio->SetPosition(radio->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (radio->OwnColor) {
+        radio->SetColorRGB(radio->Color);
+    }
+    radio->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateScrollBar(PanParseState& s)
 {
     CGuiPanel*  panel = s.Panel;
@@ -685,7 +705,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
     else if (IsToken(t, L"CheckBox:")) CreateCheckBox(s);
-    else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
+    else if (IsToken(t, L"RadioButton:")) CreateRadioButton(s);
     else if (IsToken(t, L"EditBox:")) CreateEditBox(s);
     else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
     else if (IsToken(t, L"ScrollBar:")) CreateScrollBar(s);

@@ -101,6 +101,7 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
         panel->ProgressBar[(uint32_t)entry.Index]->Update();
         break;
     case DLK_RadioButton:
+        panel->RadioButton[(uint32_t)entry.Index]->Update();
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
         break;
     default:

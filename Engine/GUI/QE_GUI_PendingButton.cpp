@@ -16,12 +16,23 @@ int32_t UpdateButton(CButton* button, bool)
     button->HoveredLastFrame = button->Hovered;
     button->Hovered = false;
     if (!button->Visible || !GuiMouseFree || !button->IsMouseOver()) {
+        if (Input.Cursor.leftReleased) {
+            button->Armed = false;             // the press ended elsewhere
+        }
         return 0;
     }
     button->Hovered = true;
-    button->Pressed = Input.Cursor.leftPressed != 0;
-    button->ReleasedOver = Input.Cursor.leftReleased != 0;
-    button->Clicked = button->ReleasedOver && !button->Disabled && !button->ScriptDisabled;
+    if (button->Disabled || button->ScriptDisabled) {
+        return 0;
+    }
+    if (Input.Cursor.leftPressed) {
+        button->Pressed = button->Armed = true;
+    }
+    if (Input.Cursor.leftReleased) {
+        button->ReleasedOver = true;
+        button->Clicked = button->Armed;
+        button->Armed = false;
+    }
     return 0;
 }
 

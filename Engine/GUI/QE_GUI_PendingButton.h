@@ -2,8 +2,9 @@
 // The button calls that scroll bars and sliders make. Filled by the buttons module (its
 // block reader, per-frame update, placement and sizing); until it lands a button reads
 // only the common keywords of its block (its sprites and texts are passed over), and its
-// update is a plain rectangle hit test of the pointer: pressed when the left button goes
-// down over it, released-over and clicked when it comes up over it.
+// update is a plain rectangle hit test of the pointer: pressed (and armed) when the left
+// button goes down over it, released-over when it comes up over it, clicked when it comes
+// up over it after a press on it.
 
 #include "QE_GUI_Controls.h"
 

@@ -248,3 +248,58 @@ TEST(CheckBoxDraw, CheckedBoxShowsItsMark)
     texture->Release();
     panel.ReleaseControls();
 }
+
+TEST_F(CheckBoxTest, RadioButtonLooksFollowTheirRule)
+{
+    struct Case {
+        int32_t     Type, ButtonType;
+        bool        Checked, Hovered;
+        const char* Own;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 0, 0, true, false, "11111", "type 0 checked: entry 0" },
+        { 0, 0, false, false, "01111", "type 0 unchecked" },
+        { 1, 0, false, false, "10111", "type 1: entry 0 always, entry 1 by state" },
+        { 1, 0, true, false, "11111", "type 1 checked" },
+        { 0, 2, false, false, "00001", "strip button: three parts and the caption" },
+        { 2, 0, false, false, "01110", "type 2 idle: entry 3 shown, 4 hidden" },
+        { 2, 0, false, true, "01101", "type 2 hovered: entry 4 shown" },
+        { 3, 0, false, true, "01111", "type 3 hovered" },
+        { 3, 0, false, false, "01101", "type 3 idle" },
+    };
+    for (const Case& c : cases) {
+        CRadioButton radio;
+        for (int i = 0; i < 5; i++) *radio.Sprites.Add(new int32_t) = MakeSprite(8.0f);
+        radio.Type = c.Type;
+        radio.Button.ButtonType = c.ButtonType;
+        radio.Checked = c.Checked;
+        radio.Button.Hovered = c.Hovered;
+        radio.UpdateVisuals();
+        EXPECT_EQ(c.Own, Looks(radio.Sprites)) << c.What;
+        radio.ReleaseSprites();
+    }
+}
+
+TEST_F(CheckBoxTest, RadioButtonSelectResetAndHide)
+{
+    CRadioButton radio;
+    radio.Select();
+    EXPECT_TRUE(radio.Checked);
+    EXPECT_TRUE(radio.Changed);
+    EXPECT_TRUE(radio.Clicked);
+    radio.Select();
+    EXPECT_FALSE(radio.Changed) << "selecting a checked button changes nothing";
+    radio.Reset();
+    EXPECT_FALSE(radio.Checked);
+    EXPECT_FALSE(radio.Clicked);
+    radio.Checked = true;
+    radio.SetVisible(false);
+    EXPECT_FALSE(radio.Checked) << "a hidden radio button is unchecked";
+    GuiMouseFree = true;
+    radio.SetVisible(true);
+    radio.Button.Clicked = false;
+    GuiMouseFree = false;
+    radio.ApplyButtonState(true);
+    EXPECT_TRUE(GuiMouseFree) << "without a click the pointer is given back";
+}
