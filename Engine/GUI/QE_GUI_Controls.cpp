@@ -375,8 +375,6 @@ CSmoothScrollListBox::CSmoothScrollListBox() { TypeCode = GTC_SmoothScrollListBo
 
 CComboBox::CComboBox() : Open(0) { TypeCode = GTC_ComboBox; Visible = true; }
 
-CToolBar::CToolBar() { TypeCode = GTC_ToolBar; Visible = true; }
-
 CSpriteList::CSpriteList() : Entries(4, 4) { Visible = true; }
 
 void CSpriteList::Release()

@@ -196,10 +196,7 @@ public:
     CComboBox();
 };
 
-class CToolBar : public CGuiBaseObject {
-public:
-    CToolBar();
-};
+class CToolBar;   // QE_GUI_ToolBar.h: it holds check boxes and radio buttons by value
 
 // The sprite list has no panel keyword; code fills its entries.
 class CSpriteList : public CGuiBaseObject {

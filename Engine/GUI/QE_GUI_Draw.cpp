@@ -222,6 +222,32 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         }
         return;
     }
+    case DLK_ToolBar: {
+        const CToolBar* bar = panel->ToolBar[i];
+        if (!bar->Visible) {
+            return;
+        }
+        DrawSpriteSlots(buffer, bar->Frame.Sprites, 3);
+        for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+            DrawSprite(buffer, *bar->Sprites[s]);
+        }
+        for (int32_t b = 0; b < bar->ToolButtonCount; b++) {
+            DrawButtonSprites(buffer, &bar->ToolButtons[b]);
+        }
+        for (int32_t r = 0; r < bar->ToolRadioCount; r++) {
+            const CRadioButton& radio = bar->ToolRadioButtons[r];
+            if (!radio.Visible) continue;
+            for (uint32_t s = 0; s < radio.Sprites.ElementNum(); s++) DrawSprite(buffer, *radio.Sprites[s]);
+            DrawButtonSprites(buffer, &radio.Button);
+        }
+        for (int32_t c = 0; c < bar->ToolCheckBoxCount; c++) {
+            const CCheckBox& box = bar->ToolCheckBoxes[c];
+            if (!box.Visible) continue;
+            for (uint32_t s = 0; s < box.Sprites.ElementNum(); s++) DrawSprite(buffer, *box.Sprites[s]);
+            DrawButtonSprites(buffer, &box.Button);
+        }
+        return;
+    }
     case DLK_EditBox: {
         const CEditBox* box = panel->EditBox[i];
         if (box->Visible) {
@@ -241,8 +267,8 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     }
     default:
-        // Text boxes, list boxes, combo boxes, toolbars and
-        // smooth-scroll lists hold no sprites until their kinds read their own blocks.
+        // Text boxes, list boxes, combo boxes and smooth-scroll lists hold no sprites
+        // until their kinds read their own blocks.
         return;
     }
 }

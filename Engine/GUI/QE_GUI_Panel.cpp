@@ -247,6 +247,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < CheckBox.ElementNum(); i++) {
         CheckBox[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < ToolBar.ElementNum(); i++) {
+        ToolBar[i]->ReleaseSprites();
+    }
     for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
         RadioButton[i]->ReleaseSprites();
     }

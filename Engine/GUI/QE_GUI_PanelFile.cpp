@@ -552,6 +552,19 @@ static void CreateRadioButton(PanParseState& s)
     radio->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateToolBar(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CToolBar*  bar = panel->ToolBar.Add(new CToolBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader);
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->UpdatePosition(panel->Position);
+    bar->SetSize(bar->Size);
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateScrollBar(PanParseState& s)
 {
     CGuiPanel*  panel = s.Panel;
@@ -701,7 +714,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
     else if (IsToken(t, L"Sprite3x3Holder:")) CreateSprite3x3Holder(s);
     else if (IsToken(t, L"Sprite3x1Holder:")) CreateSprite3x1Holder(s);
-    else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
+    else if (IsToken(t, L"ToolBar:")) CreateToolBar(s);
     else if (IsToken(t, L"Button:")) CreateCommonKeyControl(s, p->Button);
     else if (IsToken(t, L"Label:")) CreateCommonKeyControl(s, p->Label);
     else if (IsToken(t, L"CheckBox:")) CreateCheckBox(s);

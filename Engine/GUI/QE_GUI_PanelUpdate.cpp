@@ -85,6 +85,9 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_EditBox:
         panel->EditBox[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_ToolBar:
+        panel->ToolBar[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_CheckBox:
         panel->CheckBox[(uint32_t)entry.Index]->Update();
         break;
