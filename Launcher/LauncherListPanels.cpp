@@ -273,7 +273,7 @@ void UpdateLAUNCHERModsPanel()
         CCheckBox* check = RowCheck(panel, state.Selected - state.First);
         if (check && check->Visible) {
             check->Checked = !check->Checked;
-            check->Changed = true;
+            check->Toggled = true;
         }
         for (int r = 0; r < LAUNCHER_LIST_ROWS; r++) {
             if (CRadioButton* radio = RowButton(panel, r)) {

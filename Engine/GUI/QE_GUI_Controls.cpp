@@ -281,36 +281,6 @@ int32_t CSpriteLine::Load(QE_TokenReader& reader)
 
 // Kinds that so far only read their common keywords ----------------------------------
 
-CCheckBox::CCheckBox() : Checked(false), Changed(false) { TypeCode = GTC_CheckBox; Visible = true; }
-
-CRadioButton::CRadioButton() : Checked(false), Changed(false), Clicked(false), GroopIndex(0)
-{
-    TypeCode = GTC_RadioButton;
-    Visible = true;
-}
-
-void CRadioButton::SetVisibleState(bool visible)
-{
-    Visible = visible;
-    if (!visible) {
-        Checked = Changed = Clicked = false;
-    }
-}
-
-CEditBox::CEditBox() : HasFocus(false), TookFocus(false), FocusLost(false) { TypeCode = GTC_EditBox; Visible = true; }
-
-CProgressBar::CProgressBar() { TypeCode = GTC_ProgressBar; Visible = true; }
-
-CScrollBar::CScrollBar() : Buttons(4, 4), Horizontal(true) { TypeCode = GTC_ScrollBar; Visible = true; }
-
-CDynamicRangeScrollBar::CDynamicRangeScrollBar() : Buttons(4, 4), Horizontal(true)
-{
-    TypeCode = GTC_DynamicRangeScrollBar;
-    Visible = true;
-}
-
-CSlider::CSlider() : Buttons(4, 4) { TypeCode = GTC_Slider; Visible = true; }
-
 CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
 
 CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }
@@ -318,8 +288,6 @@ CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }
 CSmoothScrollListBox::CSmoothScrollListBox() { TypeCode = GTC_SmoothScrollListBox; Visible = true; }
 
 CComboBox::CComboBox() : Open(0) { TypeCode = GTC_ComboBox; Visible = true; }
-
-CToolBar::CToolBar() { TypeCode = GTC_ToolBar; Visible = true; }
 
 CSpriteList::CSpriteList() : Entries(4, 4) { Visible = true; }
 
@@ -331,9 +299,4 @@ void CSpriteList::Release()
     Entries.DeleteAllPointers();
 }
 
-CGuiClassObject::CGuiClassObject() : SpriteIds(4, 4) {}
 
-int32_t CGuiClassObject::Load(QE_TokenReader& reader)
-{
-    return LoadControlBlockCommonKeys(this, reader, qeFloat2(0.0f, 0.0f));
-}

@@ -240,63 +240,13 @@ private:
     void          UpdateScrollInput(const qeFloat2& pointer);
 };
 
-class CCheckBox : public CGuiBaseObject {
-public:
-    CButton Button;                            // the clickable part
-    bool    Checked;
-    bool    Changed;
+#include "QE_GUI_CheckBox.h"
 
-    CCheckBox();
-};
+#include "QE_GUI_EditBox.h"
 
-class CRadioButton : public CGuiBaseObject {
-public:
-    CButton Button;                            // the clickable part
-    bool    Checked;
-    bool    Changed;
-    bool    Clicked;
-    int32_t GroopIndex;                        // radio group within the panel
+#include "QE_GUI_ProgressBar.h"
 
-    CRadioButton();
-    void SetVisibleState(bool visible);        // hidden radio buttons lose checked and clicks
-};
-
-class CEditBox : public CGuiBaseObject {
-public:
-    bool HasFocus;                             // holds the keyboard focus
-    bool TookFocus;                            // was clicked this frame
-    bool FocusLost;
-
-    CEditBox();
-};
-
-class CProgressBar : public CGuiBaseObject {
-public:
-    CProgressBar();
-};
-
-class CScrollBar : public CGuiBaseObject {
-public:
-    CContainer<CButton> Buttons;
-    bool                Horizontal;
-
-    CScrollBar();
-};
-
-class CDynamicRangeScrollBar : public CGuiBaseObject {
-public:
-    CContainer<CButton> Buttons;
-    bool                Horizontal;
-
-    CDynamicRangeScrollBar();
-};
-
-class CSlider : public CGuiBaseObject {
-public:
-    CContainer<CButton> Buttons;
-
-    CSlider();
-};
+#include "QE_GUI_ScrollBars.h"
 
 class CTextBox : public CGuiBaseObject {
 public:
@@ -320,10 +270,7 @@ public:
     CComboBox();
 };
 
-class CToolBar : public CGuiBaseObject {
-public:
-    CToolBar();
-};
+class CToolBar;   // QE_GUI_ToolBar.h: it holds check boxes and radio buttons by value
 
 // The sprite list has no panel keyword; code fills its entries.
 class CSpriteList : public CGuiBaseObject {
@@ -334,11 +281,3 @@ public:
     void Release();                            // gives every sprite back and empties the list
 };
 
-// A style sheet's "Class:" object; its block is read past until its own Part is built.
-class CGuiClassObject : public CGuiBaseObject {
-public:
-    CContainer<int32_t> SpriteIds;
-
-    CGuiClassObject();
-    int32_t Load(QE_TokenReader& reader);
-};

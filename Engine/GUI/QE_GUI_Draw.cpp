@@ -168,17 +168,29 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     case DLK_CheckBox:
         if (panel->CheckBox[i]->Visible) {
+            for (uint32_t s = 0; s < panel->CheckBox[i]->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *panel->CheckBox[i]->Sprites[s]);
+            }
             DrawButtonSprites(buffer, &panel->CheckBox[i]->Button);
         }
         return;
     case DLK_RadioButton:
         if (panel->RadioButton[i]->Visible) {
+            for (uint32_t s = 0; s < panel->RadioButton[i]->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *panel->RadioButton[i]->Sprites[s]);
+            }
             DrawButtonSprites(buffer, &panel->RadioButton[i]->Button);
         }
         return;
     case DLK_ScrollBar: {
         const CScrollBar* bar = panel->ScrollBar[i];
         if (bar->Visible) {
+            if (bar->FrameSet && bar->Frame.Visible) {
+                DrawSpriteSlots(buffer, bar->Frame.Sprites, 9);
+            }
+            for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *bar->Sprites[s]);
+            }
             for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
                 DrawButtonSprites(buffer, bar->Buttons[b]);
             }
@@ -187,23 +199,81 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     }
     case DLK_Slider: {
         const CSlider* slider = panel->Slider[i];
-        if (slider->Visible && slider->Buttons.ElementNum() > 0) {
-            DrawButtonSprites(buffer, slider->Buttons[0]);
+        if (slider->Visible) {
+            if (slider->FrameSet && slider->Frame.Visible) {
+                DrawSpriteSlots(buffer, slider->Frame.Sprites, 9);
+            }
+            for (uint32_t s = 0; s < slider->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *slider->Sprites[s]);
+            }
+            for (uint32_t b = 0; b < slider->Buttons.ElementNum(); b++) {
+                DrawButtonSprites(buffer, slider->Buttons[b]);
+            }
         }
         return;
     }
     case DLK_DynamicRangeScrollBar: {
         const CDynamicRangeScrollBar* bar = panel->DynamicRangeScrollBar[i];
         if (bar->Visible) {
+            if (bar->FrameSet && bar->Frame.Visible) {
+                DrawSpriteSlots(buffer, bar->Frame.Sprites, 9);
+            }
+            for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *bar->Sprites[s]);
+            }
             for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
                 DrawButtonSprites(buffer, bar->Buttons[b]);
             }
         }
         return;
     }
+    case DLK_ToolBar: {
+        const CToolBar* bar = panel->ToolBar[i];
+        if (!bar->Visible) {
+            return;
+        }
+        DrawSpriteSlots(buffer, bar->Frame.Sprites, 3);
+        for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+            DrawSprite(buffer, *bar->Sprites[s]);
+        }
+        for (int32_t b = 0; b < bar->ToolButtonCount; b++) {
+            DrawButtonSprites(buffer, &bar->ToolButtons[b]);
+        }
+        for (int32_t r = 0; r < bar->ToolRadioCount; r++) {
+            const CRadioButton& radio = bar->ToolRadioButtons[r];
+            if (!radio.Visible) continue;
+            for (uint32_t s = 0; s < radio.Sprites.ElementNum(); s++) DrawSprite(buffer, *radio.Sprites[s]);
+            DrawButtonSprites(buffer, &radio.Button);
+        }
+        for (int32_t c = 0; c < bar->ToolCheckBoxCount; c++) {
+            const CCheckBox& box = bar->ToolCheckBoxes[c];
+            if (!box.Visible) continue;
+            for (uint32_t s = 0; s < box.Sprites.ElementNum(); s++) DrawSprite(buffer, *box.Sprites[s]);
+            DrawButtonSprites(buffer, &box.Button);
+        }
+        return;
+    }
+    case DLK_EditBox: {
+        const CEditBox* box = panel->EditBox[i];
+        if (box->Visible) {
+            for (uint32_t s = 0; s < box->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *box->Sprites[s]);
+            }
+        }
+        return;
+    }
+    case DLK_ProgressBar: {
+        const CProgressBar* bar = panel->ProgressBar[i];
+        if (bar->Visible) {
+            for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *bar->Sprites[s]);
+            }
+        }
+        return;
+    }
     default:
-        // Edit boxes, progress bars, text boxes, list boxes, combo boxes, toolbars and
-        // smooth-scroll lists hold no sprites until their kinds read their own blocks.
+        // Text boxes, list boxes, combo boxes and smooth-scroll lists hold no sprites
+        // until their kinds read their own blocks.
         return;
     }
 }

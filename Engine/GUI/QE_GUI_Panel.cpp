@@ -240,6 +240,30 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < SpriteList.ElementNum(); i++) {
         SpriteList[i]->Release();
     }
+    for (uint32_t i = 0; i < EditBox.ElementNum(); i++) {
+        EditBox[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < ScrollBar.ElementNum(); i++) {
+        ScrollBar[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < CheckBox.ElementNum(); i++) {
+        CheckBox[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < ToolBar.ElementNum(); i++) {
+        ToolBar[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
+        RadioButton[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < Slider.ElementNum(); i++) {
+        Slider[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < DynamicRangeScrollBar.ElementNum(); i++) {
+        DynamicRangeScrollBar[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
+        ProgressBar[i]->ReleaseSprites();
+    }
     auto releaseButton = [](CButton* button) {
         for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
             ReleaseSprite(GetSprite(*button->SpriteIds[j]));

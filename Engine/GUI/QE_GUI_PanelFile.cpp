@@ -459,6 +459,9 @@ static void CreateSpriteHolder(PanParseState& s)
     CSpriteHolder* holder = panel->SpriteHolder.Add(new CSpriteHolder);
     s.Reader.Next();
     holder->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (!s.Style) {
+        ApplyStyles(panel, holder);
+    }
     holder->ScreenPosition = panel->Position + holder->Position;
     if (holder->SpriteCount > 1) {
         holder->SetSize(holder->Size);
@@ -481,6 +484,9 @@ static void CreateSprite3x3Holder(PanParseState& s)
     CSprite3x3Holder* frame = panel->Sprite3x3Holder.Add(new CSprite3x3Holder);
     s.Reader.Next();
     frame->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (!s.Style) {
+        ApplyStyles(panel, frame);
+    }
     frame->ScreenPosition = panel->Position + frame->Position;
     frame->SetSize(frame->Size);
     frame->UpdatePosition(panel->Position);
@@ -496,6 +502,9 @@ static void CreateSprite3x1Holder(PanParseState& s)
     CSprite3x1Holder* strip = panel->Sprite3x1Holder.Add(new CSprite3x1Holder);
     s.Reader.Next();
     strip->Load(s.Reader);
+    if (!s.Style) {
+        ApplyStyles(panel, strip);
+    }
     strip->ScreenPosition = panel->Position + strip->Position;
     strip->SetSize(strip->Size);
     strip->UpdatePosition(panel->Position);
@@ -516,6 +525,157 @@ static void CreateSpriteLine(PanParseState& s)
     }
     line->ScreenPosition = s.Panel->Position + line->Position;
     line->DrawOrder = s.Panel->TakeCreationId();
+}
+
+static void CreateEditBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CEditBox*  box = panel->EditBox.Add(new CEditBox);
+    if (s.Reader.Next()) {
+        box->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    box->ScreenPosition = panel->Position + box->Position;
+    box->SetPosition(box->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    box->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateCheckBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CCheckBox* box = panel->CheckBox.Add(new CCheckBox);
+    if (s.Reader.Next()) {
+        box->Load(s.Reader);
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, box);
+    }
+    const int32_t type = box->Button.ButtonType;
+    if (type == 2 || type == 3 || type == 9) {
+        box->Button.SetButtonSize(box->Button.Size);
+    }
+    box->ScreenPosition = panel->Position + box->Position;
+    box->Button.ScreenPosition = panel->Position + box->Button.Position;
+    box->SetPosition(box->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (box->OwnColor) {
+        box->SetColorRGB(box->Color);
+    }
+    box->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateRadioButton(PanParseState& s)
+{
+    CGuiPanel*    panel = s.Panel;
+    CRadioButton* radio = panel->RadioButton.Add(new CRadioButton);
+    if (s.Reader.Next()) {
+        radio->Load(s.Reader);
+    }
+    const int32_t type = radio->Button.ButtonType;
+    if (type == 2 || type == 3 || type == 9) {
+        radio->Button.SetButtonSize(radio->Button.Size);
+    }
+    radio->ScreenPosition = panel->Position + radio->Position;
+    radio->Button.ScreenPosition = panel->Position + radio->Button.Position;
+    radio->SetPosition(radio->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (radio->OwnColor) {
+        radio->SetColorRGB(radio->Color);
+    }
+    radio->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateToolBar(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CToolBar*  bar = panel->ToolBar.Add(new CToolBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader);
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->UpdatePosition(panel->Position);
+    bar->SetSize(bar->Size);
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateScrollBar(PanParseState& s)
+{
+    CGuiPanel*  panel = s.Panel;
+    CScrollBar* bar = panel->ScrollBar.Add(new CScrollBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, bar);
+    }
+    if (bar->FrameSet) {
+        bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
+        bar->Frame.SetSize(bar->Frame.Size);
+        bar->Frame.UpdatePosition(panel->Position);
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->UpdatePosition(panel->Position);
+    bar->SetSize(bar->Size);
+    bar->SetPosition(bar->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (bar->OwnColor) {
+        bar->SetColorRGB(bar->Color);
+    }
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateDynamicRangeScrollBar(PanParseState& s)
+{
+    CGuiPanel*              panel = s.Panel;
+    CDynamicRangeScrollBar* bar = panel->DynamicRangeScrollBar.Add(new CDynamicRangeScrollBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, bar);
+    }
+    if (bar->FrameSet) {
+        bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
+        bar->Frame.SetSize(bar->Frame.Size);
+        bar->Frame.UpdatePosition(panel->Position);
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->UpdatePosition(panel->Position);
+    bar->SetSize(bar->Size);
+    bar->SetPosition(bar->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    bar->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateSlider(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CSlider*   slider = panel->Slider.Add(new CSlider);
+    if (s.Reader.Next()) {
+        slider->Load(s.Reader);
+    }
+    slider->ScreenPosition = panel->Position + slider->Position;
+    slider->UpdatePosition(panel->Position);
+    slider->SetPosition(slider->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    slider->SetSize(slider->Size);
+    slider->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateProgressBar(PanParseState& s)
+{
+    CGuiPanel*    panel = s.Panel;
+    CProgressBar* bar = panel->ProgressBar.Add(new CProgressBar);
+    if (s.Reader.Next()) {
+        bar->Load(s.Reader);
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, bar);
+    }
+    if (!s.Style) {
+        bar->Position = bar->Position + panel->ImportOffset;
+    }
+    bar->ScreenPosition = panel->Position + bar->Position;
+    bar->SetPosition(bar->Position);
+    if (bar->OwnColor) {
+        bar->SetColorRGB(bar->Color);
+    }
+    bar->CheckLoaded();
+    bar->DrawOrder = panel->TakeCreationId();
 }
 
 static void CreateClassObject(PanParseState& s)
@@ -584,16 +744,16 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"SpriteLine:")) CreateSpriteLine(s);
     else if (IsToken(t, L"Sprite3x3Holder:")) CreateSprite3x3Holder(s);
     else if (IsToken(t, L"Sprite3x1Holder:")) CreateSprite3x1Holder(s);
-    else if (IsToken(t, L"ToolBar:")) CreateCommonKeyControl(s, p->ToolBar, KeepsPosition);
+    else if (IsToken(t, L"ToolBar:")) CreateToolBar(s);
     else if (IsToken(t, L"Button:")) CreateButton(s);
     else if (IsToken(t, L"Label:")) CreateLabel(s);
-    else if (IsToken(t, L"CheckBox:")) CreateCommonKeyControl(s, p->CheckBox);
-    else if (IsToken(t, L"RadioButton:")) CreateCommonKeyControl(s, p->RadioButton);
-    else if (IsToken(t, L"EditBox:")) CreateCommonKeyControl(s, p->EditBox);
-    else if (IsToken(t, L"ProgressBar:")) CreateCommonKeyControl(s, p->ProgressBar);
-    else if (IsToken(t, L"ScrollBar:")) CreateCommonKeyControl(s, p->ScrollBar);
-    else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateCommonKeyControl(s, p->DynamicRangeScrollBar);
-    else if (IsToken(t, L"Slider:")) CreateCommonKeyControl(s, p->Slider);
+    else if (IsToken(t, L"CheckBox:")) CreateCheckBox(s);
+    else if (IsToken(t, L"RadioButton:")) CreateRadioButton(s);
+    else if (IsToken(t, L"EditBox:")) CreateEditBox(s);
+    else if (IsToken(t, L"ProgressBar:")) CreateProgressBar(s);
+    else if (IsToken(t, L"ScrollBar:")) CreateScrollBar(s);
+    else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateDynamicRangeScrollBar(s);
+    else if (IsToken(t, L"Slider:")) CreateSlider(s);
     else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
     else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
     else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);

@@ -106,6 +106,9 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
     MoveList(Sprite3x3Holder, position);
     MoveList(Sprite3x1Holder, position);
     MoveList(ToolBar, position);
+    for (uint32_t i = 0; i < ToolBar.ElementNum(); i++) {
+        ToolBar[i]->UpdatePosition(position);   // its children's screen places follow the panel
+    }
     MoveList(ProgressBar, position);
     for (uint32_t i = 0; i < SpriteHolder.ElementNum(); i++) {
         SpriteHolder[i]->UpdatePosition(position);

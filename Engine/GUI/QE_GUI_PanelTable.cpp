@@ -251,11 +251,7 @@ void ReleaseGuiStyle(CGuiStyle* style)
 {
     style->ReleaseControls();
     for (uint32_t i = 0; i < style->ClassObject.ElementNum(); i++) {
-        CGuiClassObject* object = style->ClassObject[i];
-        for (uint32_t j = 0; j < object->SpriteIds.ElementNum(); j++) {
-            ReleaseSprite(GetSprite(*object->SpriteIds[j]));
-        }
-        object->SpriteIds.DeleteAllPointers();
+        style->ClassObject[i]->ReleaseSprites();
     }
     style->ClassObject.DeleteAllPointers();
 }

@@ -86,7 +86,29 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_Label:
         panel->Label[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_EditBox:
+        panel->EditBox[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_ToolBar:
+        panel->ToolBar[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_CheckBox:
+        panel->CheckBox[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_ScrollBar:
+        panel->ScrollBar[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_DynamicRangeScrollBar:
+        panel->DynamicRangeScrollBar[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_Slider:
+        panel->Slider[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_ProgressBar:
+        panel->ProgressBar[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_RadioButton:
+        panel->RadioButton[(uint32_t)entry.Index]->Update();
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
         break;
     default:

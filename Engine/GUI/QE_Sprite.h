@@ -85,6 +85,8 @@ public:
     static int32_t Load(CSprite* sprite, QE_TokenReader& reader);   // one "Sprite:" block
     static int32_t Load(CSprite* sprite, QE_FileIO* file);          // the same from a file's current position
     static void    CopyTo(const CSprite* source, CSprite* target); // look and a texture reference
+    // Copies what this sprite's block left unset from a prototype (style sheets); 1 for a null proto.
+    int32_t        AppendStyleFromSprite(const CSprite* proto);
     void           SetTexture(const wChar* name, int32_t loadOption, bool force);
 
     // Small accessors.

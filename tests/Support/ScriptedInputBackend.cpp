@@ -37,7 +37,10 @@ HRESULT ScriptedInputBackend::ReadMouse(QE_MouseRecord* record)
 
 SHORT ScriptedInputBackend::GetAsyncKeyState(int virtualKey)
 {
-    return virtualKey == VK_MENU && AltDown ? (SHORT)0x8000 : 0;
+    if (virtualKey == VK_MENU && AltDown) {
+        return (SHORT)0x8000;
+    }
+    return virtualKey >= 0 && virtualKey < 256 && HeldVirtualKeys[virtualKey] ? (SHORT)0x8000 : 0;
 }
 
 DWORD ScriptedInputBackend::PadGetState(DWORD index, QE_PadRecord* state)

@@ -20,6 +20,7 @@ public:
     HRESULT        MouseResult = S_OK;
     POINT          Cursor = {};
     bool           AltDown = false;
+    bool           HeldVirtualKeys[256] = {};   // answered by GetAsyncKeyState (Alt by AltDown)
     double         Now = 100.0;                // seconds
     bool           PadConnected[4] = {};
     QE_PadRecord   Pads[4] = {};

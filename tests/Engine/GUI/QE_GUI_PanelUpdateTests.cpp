@@ -114,22 +114,33 @@ TEST_F(PanelUpdateTest, OpenComboBoxShutsOutTheControlsOfItsPanel)
 
 TEST_F(PanelUpdateTest, ClickedRadioButtonUnchecksItsGroupOnly)
 {
-    LoadPanels({ "RadioButton: { KeyName: RBT_A }\nRadioButton: { KeyName: RBT_B }\n"
-                 "RadioButton: { KeyName: RBT_C }\nRadioButton: { KeyName: RBT_D }\n" });
+    LoadPanels({ "RadioButton: { KeyName: RBT_A Size: 20 20 Button: { Position: 0 0 Size: 20 20 } }\n"
+                 "RadioButton: { KeyName: RBT_B Position: 30 0 Size: 20 20 Button: { Position: 0 0 Size: 20 20 } }\n"
+                 "RadioButton: { KeyName: RBT_C Position: 60 0 Size: 20 20 Button: { Position: 0 0 Size: 20 20 } }\n"
+                 "RadioButton: { KeyName: RBT_D Position: 90 0 Size: 20 20 Button: { Position: 0 0 Size: 20 20 } }\n" });
     ShowPanel(0);
     CContainer<CRadioButton>& radio = PanelTable[0]->RadioButton;
     radio[2]->GroopIndex = radio[3]->GroopIndex = 1;
     for (uint32_t i = 0; i < 4; i++) {
         radio[i]->Checked = true;
-        radio[i]->Changed = true;
     }
-    radio[1]->Clicked = true;                                 // clicking one that is already checked
+    Input.Cursor.renderPos = qeFloat2(40, 10);                // clicking RBT_B, already checked: press ...
+    Input.Cursor.leftPressed = 1;
     UpdateGuiPanels();
-    EXPECT_FALSE(radio[0]->Checked);
-    EXPECT_TRUE(radio[0]->Changed);
+    EXPECT_FALSE(radio[1]->Clicked) << "a press alone is no click";
+    Input.Cursor.leftPressed = 0;
+    Input.Cursor.leftReleased = 1;                            // ... and release on it
+    UpdateGuiPanels();
+    Input.Cursor.leftReleased = 0;
+    EXPECT_TRUE(radio[1]->Clicked);
+    EXPECT_FALSE(radio[1]->Changed) << "it was checked already";
+    EXPECT_FALSE(radio[0]->Checked) << "the rest of its group";
+    EXPECT_FALSE(radio[0]->Changed) << "unchecking by the group sets no Changed";
     EXPECT_TRUE(radio[1]->Checked);
-    EXPECT_TRUE(radio[2]->Checked);
+    EXPECT_TRUE(radio[2]->Checked) << "another group";
     EXPECT_TRUE(radio[3]->Checked);
+    UpdateGuiPanels();
+    EXPECT_FALSE(radio[1]->Clicked) << "one frame only";
 }
 
 TEST_F(PanelUpdateTest, EditFocusGoesToThePanelWithTheHigherId)

@@ -1,0 +1,513 @@
+// Check boxes: their block, strip layout, per-frame toggle and looks.
+
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Text.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_Log.h"
+#include "QE_Sprite.h"
+#include "QE_String.h"
+#include "QE_TokenReader.h"
+
+static float SourceWidth(const CSprite* sprite) { return sprite ? sprite->SourceRect.y - sprite->SourceRect.x : 0.0f; }
+
+// Rules address fixed entries; entries a block did not give are skipped.
+static void ShowEntry(const CContainer<int32_t>& list, uint32_t i, bool visible)
+{
+    if (i < list.ElementNum()) {
+        if (CSprite* sprite = GetSprite(*list[i])) sprite->Visible = visible;
+    }
+}
+
+CCheckBox::CCheckBox()
+    : Type(0), Checked(false), Sprites(8, 4), SpriteCount(0), TextCount(0), PressedInside(false), Toggled(false)
+    , OwnColor(false), TypeSet(false), ButtonSet(false)
+{
+    TypeCode = GTC_CheckBox;
+    Visible = true;
+    Caption[0] = 0;
+}
+
+CCheckBox::~CCheckBox() { Release(); }
+
+int32_t CCheckBox::Load(QE_TokenReader& reader)
+{
+    Checked = Toggled = false;
+    Visible = true;
+    bool opened = false;
+    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
+        if (reader.Is(L"}")) break;
+        if (reader.Is(L"{")) {
+            if (opened) reader.SkipBlock();
+            opened = true;
+            continue;
+        }
+        LoadKey(reader, qeFloat2(0.0f, 0.0f));
+        if (reader.Is(L"Type:")) {
+            reader.ReadInt(&Type);
+            TypeSet = true;
+        } else if (reader.Is(L"Button:")) {
+            reader.Next();
+            Button.Load(reader, Position);
+            ButtonSet = true;
+        } else if (reader.Is(L"Text:")) {
+            reader.Next();
+            int32_t  index = CreateSprite();
+            CSprite* sprite = GetSprite(index);
+            sprite->Init();
+            sprite->Kind = SpriteKindText;
+            sprite->Visible = true;
+            TextDescription description;
+            InitTextDescription(&description);
+            LoadTextVariable(&description, reader);
+            int i = 0;
+            for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && description.Text[i]; i++) Caption[i] = description.Text[i];
+            Caption[i] = 0;
+            sprite->Trans = description.Offset + Position;
+            sprite->Offset = description.Offset;
+            sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, 25.0f, Caption,
+                                        description.KeyName, description.Color, description.Alignment,
+                                        description.FontId, 0, 1.0f);
+            *Sprites.Add(new int32_t) = index;
+            TextCount++;
+        } else if (reader.Is(L"Sprite:")) {
+            int32_t  index = CreateSprite();
+            CSprite* sprite = GetSprite(index);
+            sprite->Init();
+            CSprite::Load(sprite, reader);
+            sprite->Trans = sprite->Offset + Position;
+            *Sprites.Add(new int32_t) = index;
+            SpriteCount++;
+        }
+    }
+    OwnColor = GivenKeys[GGK_Color];
+    if (!ButtonSet) {
+        Button.Visible = false;                // a box without a button never toggles from the mouse
+    }
+    if (ButtonSet && Button.ButtonType == 2 && Sprites.ElementNum() >= 3) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+/*
+=================
+CCheckBox::LayoutStrip
+
+A middle piece without width keeps its scale rather than being divided by.
+=================
+*/
+void CCheckBox::LayoutStrip()
+{
+    if (Sprites.ElementNum() < 3) {
+        return;
+    }
+    CSprite* left = GetSprite(*Sprites[0]);
+    CSprite* middle = GetSprite(*Sprites[1]);
+    CSprite* right = GetSprite(*Sprites[2]);
+    if (!left || !middle || !right) {
+        return;
+    }
+    const float w0 = SourceWidth(left);
+    const float w1 = SourceWidth(middle);
+    const float m = Button.Size.x - w0 - SourceWidth(right);
+    left->Trans = Position + left->Offset;
+    middle->Trans = Position + middle->Offset + qeFloat2(w0, 0.0f);
+    if (w1 != 0.0f) {
+        middle->Scale = qeFloat2(m / w1, 1.0f);
+    }
+    right->Trans = Position + right->Offset + qeFloat2(w0 + m, 0.0f);
+}
+
+int32_t CCheckBox::Update()
+{
+    if (!Visible) {
+        return 0;
+    }
+    PressedInside = Toggled = false;
+    const bool mouseWasFree = GuiMouseFree;
+    Button.UpdateButton(false);
+    return ApplyButtonState(mouseWasFree);
+}
+
+int32_t CCheckBox::ApplyButtonState(bool mouseWasFree)
+{
+    PressedInside = Toggled = false;
+    if (Button.Clicked) {
+        Toggled = true;
+        Checked = !Checked;
+    }
+    const CContainer<int32_t>& own = Sprites;
+    const CContainer<int32_t>& buttons = Button.SpriteIds;
+    if (Button.ButtonType == 8) {
+        const bool shown = Checked && !Button.Disabled;
+        ShowEntry(own, 0, shown);
+        ShowEntry(own, 1, shown);
+    } else if ((Button.ButtonType == 2 || Button.ButtonType == 3) && own.ElementNum() >= 3) {
+        for (uint32_t i = 0; i < 3; i++) ShowEntry(own, i, Checked);
+    } else if (Type == 0) {
+        ShowEntry(own, 0, Checked);
+    } else if (Type == 1) {
+        const bool h = Button.Hovered;
+        const uint32_t pairs = TextCount == 2 ? 2 : 1;
+        for (uint32_t p = 0; p < pairs; p++) {
+            const uint32_t a = 2 * p, b = 2 * p + 1;
+            ShowEntry(own, a, Checked && !h);
+            ShowEntry(own, b, Checked && h);
+            ShowEntry(buttons, a, !Checked && !h);
+            ShowEntry(buttons, b, !Checked && h);
+        }
+    }
+    const qeFloat2& pointer = Input.Cursor.renderPos;
+    const bool inside = pointer.x >= ScreenPosition.x && pointer.y >= ScreenPosition.y &&
+                        pointer.x <= ScreenPosition.x + Size.x && pointer.y <= ScreenPosition.y + Size.y;
+    if (mouseWasFree && inside) {
+        if (Input.Cursor.leftPressed) {
+            PressedInside = true;
+        }
+        if (!MouseOpaque) {
+            GuiMouseFree = false;
+        }
+        if (HintKey[0]) {
+            SetHintText(HintKey);
+        }
+        if (HintSort != 0) {
+            if (HintValKN[0]) {
+                SetHintWithText(QEngine, HintSort, HintValKN);
+            } else {
+                SetHintWithId(QEngine, HintSort, HintVal);
+            }
+        }
+    }
+    return 0;
+}
+
+int32_t CCheckBox::UpdatePosition(const qeFloat2& panelOrigin)
+{
+    ScreenPosition = panelOrigin + Position;
+    Button.ScreenPosition = panelOrigin + Button.Position;
+    if (Button.ButtonType == 2) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+int32_t CCheckBox::SetPosition(const qeFloat2& position)
+{
+    const qeFloat2 d = Position - Button.Position;
+    const qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        CSprite* sprite = GetSprite(*Sprites[i]);
+        if (!sprite) continue;
+        sprite->Trans = position + sprite->Offset;
+        if (sprite->Kind == SpriteKindText) {
+            SetTextPosition(sprite->TextEntry, sprite->Trans);
+        }
+    }
+    Button.SetPosition(position - d);
+    if (Button.ButtonType == 2 || Button.ButtonType == 3 || Button.ButtonType == 9) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+int32_t CCheckBox::SetColorRGB(const qeFloat3& color)
+{
+    auto paint = [&](const CContainer<int32_t>& list) {
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            CSprite* sprite = GetSprite(*list[i]);
+            if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
+        }
+    };
+    paint(Sprites);
+    paint(Button.SpriteIds);
+    return 0;
+}
+
+int32_t CCheckBox::SetText(const wChar* text)
+{
+    copywchar(text, CHECKBOX_CAPTION_CAPACITY, Caption);
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        const CSprite* sprite = GetSprite(*Sprites[i]);
+        if (sprite && sprite->Kind == SpriteKindText) {
+            SetTextString(sprite->TextEntry, Caption);
+            break;
+        }
+    }
+    return 0;
+}
+
+int32_t CCheckBox::GetSpriteIndex(int32_t i, int32_t n) const
+{
+    if (n == 0 || Sprites.ElementNum() == 0) return 0;
+    return (i >= 0 && i < n && i < (int32_t)Sprites.ElementNum()) ? *Sprites[(uint32_t)i] : *Sprites[0];
+}
+
+void CCheckBox::ReleaseSprites()
+{
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        ReleaseSprite(GetSprite(*Sprites[i]));
+    }
+    Sprites.DeleteAllPointers();
+    SpriteCount = TextCount = 0;
+}
+
+void CCheckBox::Release()
+{
+    Sprites.DeleteAllPointers();
+    Button.EmptySpriteLists();
+}
+
+// Radio buttons ----------------------------------------------------------------------------
+
+CRadioButton::CRadioButton()
+    : Type(0), Checked(false), Sprites(6, 4), SpriteCount(0), Changed(false), Clicked(false), GroopIndex(0)
+    , OwnColor(false), ButtonSet(false), GroupSet(false), TypeSet(false)
+{
+    TypeCode = GTC_RadioButton;
+    Visible = true;
+    Caption[0] = 0;
+}
+
+CRadioButton::~CRadioButton() { Release(); }
+
+int32_t CRadioButton::Load(QE_TokenReader& reader)
+{
+    Checked = Changed = Clicked = false;
+    Visible = true;
+    Type = GroopIndex = 0;
+    bool opened = false;
+    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
+        if (reader.Is(L"}")) break;
+        if (reader.Is(L"{")) {
+            if (opened) reader.SkipBlock();
+            opened = true;
+            continue;
+        }
+        LoadKey(reader, qeFloat2(0.0f, 0.0f));
+        if (reader.Is(L"Type:")) {
+            reader.ReadInt(&Type);
+            TypeSet = true;
+        } else if (reader.Is(L"GroopIndex:")) {
+            reader.ReadInt(&GroopIndex);
+            GroupSet = true;
+        } else if (reader.Is(L"Button:")) {
+            reader.Next();
+            Button.Load(reader, Position);
+            ButtonSet = true;
+        } else if (reader.Is(L"Text:")) {
+            reader.Next();
+            int32_t  index = CreateSprite();
+            CSprite* sprite = GetSprite(index);
+            sprite->Init();
+            sprite->Kind = SpriteKindText;
+            sprite->Visible = true;
+            TextDescription description;
+            InitTextDescription(&description);
+            LoadTextVariable(&description, reader);
+            int i = 0;
+            for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && description.Text[i]; i++) Caption[i] = description.Text[i];
+            Caption[i] = 0;
+            sprite->Trans = description.Offset + Position;
+            sprite->Offset = description.Offset;
+            sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width,
+                                        (float)description.LineSpacing, Caption, description.KeyName,
+                                        description.Color, description.Alignment, description.FontId, 0, 1.0f);
+            *Sprites.Add(new int32_t) = index;
+        } else if (reader.Is(L"Sprite:")) {
+            int32_t  index = CreateSprite();
+            CSprite* sprite = GetSprite(index);
+            sprite->Init();
+            CSprite::Load(sprite, reader);
+            sprite->Trans = sprite->Offset + Position;
+            *Sprites.Add(new int32_t) = index;
+            SpriteCount++;
+        }
+    }
+    OwnColor = GivenKeys[GGK_Color];
+    if (!ButtonSet) {
+        Button.Visible = false;
+    }
+    if (ButtonSet && (Button.ButtonType == 2 || Button.ButtonType == 3) && Sprites.ElementNum() >= 3) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+void CRadioButton::LayoutStrip()
+{
+    if (Sprites.ElementNum() < 3) {
+        return;
+    }
+    CSprite* left = GetSprite(*Sprites[0]);
+    CSprite* middle = GetSprite(*Sprites[1]);
+    CSprite* right = GetSprite(*Sprites[2]);
+    if (!left || !middle || !right) {
+        return;
+    }
+    const float w0 = SourceWidth(left);
+    const float w1 = SourceWidth(middle);
+    const float m = Button.Size.x - w0 - SourceWidth(right);
+    left->Trans = Position + left->Offset;
+    middle->Trans = Position + middle->Offset + qeFloat2(w0, 0.0f);
+    if (w1 != 0.0f) {
+        middle->Scale = qeFloat2(m / w1, 1.0f);
+    }
+    right->Trans = Position + right->Offset + qeFloat2(w0 + m, 0.0f);
+}
+
+int32_t CRadioButton::Update()
+{
+    Changed = Clicked = false;
+    if (!Visible) {
+        return 0;
+    }
+    const bool mouseWasFree = GuiMouseFree;
+    Button.UpdateButton(true);
+    return ApplyButtonState(mouseWasFree);
+}
+
+/*
+=================
+CRadioButton::ApplyButtonState
+
+A radio button claims the pointer only in the frame of its click: otherwise the pointer's
+freedom is given back as it was before the button's update.
+=================
+*/
+int32_t CRadioButton::ApplyButtonState(bool mouseWasFree)
+{
+    if (Button.Clicked) {
+        Changed = !Checked;
+        Checked = Clicked = true;
+    } else {
+        GuiMouseFree = mouseWasFree;
+    }
+    return UpdateVisuals();
+}
+
+int32_t CRadioButton::UpdateVisuals()
+{
+    const CContainer<int32_t>& own = Sprites;
+    if (Type == 1) {
+        ShowEntry(own, 0, true);
+        ShowEntry(own, 1, Checked);
+    } else if ((Button.ButtonType == 2 || Button.ButtonType == 3) && own.ElementNum() >= 3) {
+        for (uint32_t i = 0; i < 4; i++) ShowEntry(own, i, Checked);
+    } else {
+        ShowEntry(own, 0, Checked);
+    }
+    if (Type == 2) {
+        const bool lit = Checked || Button.Hovered;
+        ShowEntry(own, 3, !lit);
+        ShowEntry(own, 4, lit);
+    } else if (Type == 3) {
+        ShowEntry(own, 3, Checked || (Button.Hovered && !Button.Disabled));
+    }
+    const qeFloat2& pointer = Input.Cursor.renderPos;
+    const bool inside = pointer.x >= ScreenPosition.x && pointer.y >= ScreenPosition.y &&
+                        pointer.x <= ScreenPosition.x + Size.x && pointer.y <= ScreenPosition.y + Size.y;
+    const bool inShape = Button.Shape.ElementNum() == 0 || IsPointInShape(Button.Shape, pointer - Button.ScreenPosition);
+    if (GuiMouseFree && inside && inShape) {
+        if (HintSort == 0) {
+            if (HintKey[0]) SetHintText(HintKey);
+        } else {
+            SetHintWithId(QEngine, HintSort, HintVal);
+        }
+    }
+    return 0;
+}
+
+int32_t CRadioButton::Select()
+{
+    Changed = !Checked;
+    Checked = Clicked = true;
+    return UpdateVisuals();
+}
+
+int32_t CRadioButton::Reset()
+{
+    Checked = Changed = Clicked = false;
+    Button.ClearStateFlags();
+    Button.UpdateButton(true);
+    return Update();
+}
+
+int32_t CRadioButton::SetVisible(bool visible)
+{
+    Visible = visible;
+    if (!visible) {
+        Checked = Changed = Clicked = false;
+    }
+    return 0;
+}
+
+int32_t CRadioButton::UpdatePosition(const qeFloat2& panelOrigin)
+{
+    ScreenPosition = panelOrigin + Position;
+    Button.ScreenPosition = panelOrigin + Button.Position;
+    if (Button.ButtonType == 2 || Button.ButtonType == 9) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+int32_t CRadioButton::SetPosition(const qeFloat2& position)
+{
+    const qeFloat2 d = Position - Button.Position;
+    const qeFloat2 origin = ScreenPosition - Position;
+    Position = position;
+    ScreenPosition = origin + position;
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        CSprite* sprite = GetSprite(*Sprites[i]);
+        if (!sprite) continue;
+        sprite->Trans = position + sprite->Offset;
+        if (sprite->Kind == SpriteKindText) {
+            SetTextPosition(sprite->TextEntry, sprite->Trans);
+        }
+    }
+    Button.SetPosition(position - d);
+    if (Button.ButtonType == 2 || Button.ButtonType == 3 || Button.ButtonType == 9) {
+        LayoutStrip();
+    }
+    return 0;
+}
+
+int32_t CRadioButton::SetColorRGB(const qeFloat3& color)
+{
+    auto paint = [&](const CContainer<int32_t>& list) {
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            CSprite* sprite = GetSprite(*list[i]);
+            if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
+        }
+    };
+    paint(Sprites);
+    paint(Button.SpriteIds);
+    return 0;
+}
+
+int32_t CRadioButton::GetSpriteIndex(int32_t i, int32_t n) const
+{
+    if (n == 0 || Sprites.ElementNum() == 0) return 0;
+    return (i >= 0 && i < n && i < (int32_t)Sprites.ElementNum()) ? *Sprites[(uint32_t)i] : *Sprites[0];
+}
+
+void CRadioButton::ReleaseSprites()
+{
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        ReleaseSprite(GetSprite(*Sprites[i]));
+    }
+    Sprites.DeleteAllPointers();
+    SpriteCount = 0;
+}
+
+void CRadioButton::Release()
+{
+    Sprites.DeleteAllPointers();
+    Button.EmptySpriteLists();
+}

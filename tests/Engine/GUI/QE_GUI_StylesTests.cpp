@@ -1,0 +1,225 @@
+// Style sheets: class objects and their blocks, and the three inheritance passes for
+// sprite holders, three- and nine-part holders and progress bars.
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Styles.h"
+#include "Engine/GUI/QE_Sprite.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Support/GuiFixtures.h"
+#include "Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const wchar_t* const Folder = L"StylesFixtures";
+
+const char* const SheetA =
+    "SpriteHolder: { Size: 11 11 Color: 0.1 0.1 0.1 Sprite: { SourceRect: 0 4 0 4 Trans: 3 5 BlendMod: 2 } "
+    "Sprite: { SourceRect: 0 8 0 8 } }\n"
+    "Class: Warm { Color: 1 0 0 Size: 22 22 Horizontal: 0 BarPosition: 7 Width: 4 "
+    "Sprite: { SourceRect: 0 16 0 16 Color: 0 1 0 } }\n"
+    "Class: Cold { Color: 0 0 1 }\n"
+    "SpriteHolder: { Class: Warm Color: 0.5 0.5 0.5 }\n"
+    "ProgressBar: { PositionMax: 100 GraphicWidth: 200 Width: 20 Sprite: { SourceRect: 0 20 0 8 Trans: 1 2 } }\n"
+    "Sprite3x1Holder: { Horizontal: 0 Sprite: { SourceRect: 0 4 0 4 BlendMod: 1 } Sprite: { } Sprite: { } }\n";
+const char* const SheetB =
+    "Class: Only { Color: 0 1 1 }\n"
+    "Sprite3x3Holder: { Sprite: { Color: 0.25 0.25 0.25 } }\n";
+
+class Styles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrepareGuiRoot();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        WriteFixture(Folder, L"A.pan", SheetA);
+        WriteFixture(Folder, L"B.pan", SheetB);
+    }
+    void TearDown() override
+    {
+        Panel.ReleaseControls();
+        ReleaseGuiStyles();
+    }
+    CGuiPanel* Load(const std::string& controls)
+    {
+        Panel.ReleaseControls();
+        Panel.Load(WriteFixture(Folder, L"panel.pan",
+                                "PanelStyleSheet: StylesFixtures\\A.pan\nPanelStyleSheet: StylesFixtures\\B.pan\n" +
+                                    controls)
+                       .c_str());
+        return &Panel;
+    }
+    CGuiPanel Panel;
+};
+
+} // namespace
+
+TEST_F(Styles, SpriteHolderTakesUnsetValuesInPassOrder)
+{
+    struct Case {
+        const char* Block;
+        float       Size;
+        float       Red, Green, Blue;
+        bool        Horizontal;
+        const char* What;
+    };
+    const Case cases[] = {
+        { "", 11, 0.1f, 0.1f, 0.1f, true, "generic prototype only" },
+        { "Size: 5 5 Color: 0 0 0", 5, 0, 0, 0, true, "the block's own values win" },
+        { "UseClasses: { Only Cold }", 11, 0, 0, 1, true, "later class object wins" },
+        { "UseClasses: { Cold Only }", 11, 0, 1, 1, true, "later class object wins, other order" },
+        { "UseClasses: { Warm }", 22, 0.5f, 0.5f, 0.5f, false, "class-named prototype over the class object" },
+        { "UseClasses: { Missing }", 11, 0.1f, 0.1f, 0.1f, true, "an unknown class adds nothing" },
+    };
+    for (const Case& c : cases) {
+        Load(std::string("SpriteHolder: { KeyName: SPR_T Position: 100 50 ") + c.Block + " }\n");
+        ASSERT_EQ(1u, Panel.SpriteHolder.ElementNum()) << c.What;
+        const CSpriteHolder* holder = Panel.SpriteHolder[0];
+        EXPECT_FLOAT_EQ(c.Size, holder->Size.x) << c.What;
+        EXPECT_FLOAT_EQ(c.Red, holder->Color.x) << c.What;
+        EXPECT_FLOAT_EQ(c.Green, holder->Color.y) << c.What;
+        EXPECT_FLOAT_EQ(c.Blue, holder->Color.z) << c.What;
+        EXPECT_EQ(c.Horizontal, holder->Horizontal) << c.What;
+        EXPECT_TRUE(holder->OwnColor) << c.What;
+        EXPECT_EQ(c.Size == 5, holder->GivenKeys[GGK_Size]) << c.What << ": copies set no marker";
+    }
+}
+
+TEST_F(Styles, SpritesAreCreatedStyledAndAnchoredAtTheControl)
+{
+    Load("SpriteHolder: { KeyName: SPR_S Position: 100 50 }\n"
+         "SpriteHolder: { KeyName: SPR_Own Position: 100 50 Sprite: { BlendMod: 0 Trans: 1 1 } }\n");
+    const CSpriteHolder* styled = Panel.SpriteHolder[0];
+    ASSERT_EQ(2, styled->SpriteCount) << "the prototype's second sprite is made";
+    const CSprite* first = GetSprite(styled->Sprites[0]);
+    EXPECT_EQ(2, first->BlendMod);
+    EXPECT_FLOAT_EQ(103.0f, first->Trans.x) << "placed only by the prototype: its place plus the holder's";
+    EXPECT_FLOAT_EQ(55.0f, first->Trans.y);
+    EXPECT_FLOAT_EQ(8.0f, GetSprite(styled->Sprites[1])->Size.x) << "size from the source rectangle";
+    const CSpriteHolder* own = Panel.SpriteHolder[1];
+    EXPECT_EQ(0, GetSprite(own->Sprites[0])->BlendMod) << "the sprite's own value wins";
+    EXPECT_FLOAT_EQ(101.0f, GetSprite(own->Sprites[0])->Trans.x) << "its own place is kept";
+}
+
+TEST_F(Styles, ProgressBarsAndFramesInherit)
+{
+    Load("ProgressBar: { KeyName: PRB_S Position: 10 10 BarPosition: 50 }\n"
+         "ProgressBar: { KeyName: PRB_C UseClasses: { Warm } }\n"
+         "Sprite3x1Holder: { KeyName: S31 Sprite: { } Sprite: { } Sprite: { } }\n"
+         "Sprite3x1Holder: { KeyName: S31_Own Horizontal: 1 Sprite: { } Sprite: { } Sprite: { } }\n"
+         "Sprite3x3Holder: { KeyName: S33 }\n");
+    CProgressBar* bar = Panel.ProgressBar[0];
+    EXPECT_EQ(100, bar->PositionMax);
+    EXPECT_FLOAT_EQ(200.0f, bar->GraphicWidth);
+    EXPECT_FLOAT_EQ(20.0f, bar->Width);
+    EXPECT_FALSE(bar->GivenBarKeys[PGK_Width]);
+    ASSERT_EQ(1, bar->SpriteCount);
+    EXPECT_FLOAT_EQ(11.0f, GetSprite(*bar->Sprites[0])->Trans.x) << "the prototype sprite's offset at the bar";
+    EXPECT_FLOAT_EQ(12.0f, GetSprite(*bar->Sprites[0])->Trans.y);
+    bar->Update();
+    EXPECT_FLOAT_EQ(5.0f, GetSprite(*bar->Sprites[0])->Scale.x) << "the inherited bar fills by its value";
+    const CProgressBar* warm = Panel.ProgressBar[1];
+    EXPECT_EQ(7, warm->BarPosition) << "from the class object";
+    EXPECT_FLOAT_EQ(4.0f, warm->Width) << "the class object over the generic prototype";
+    EXPECT_FALSE(warm->Horizontal);
+    EXPECT_TRUE(warm->OwnColor) << "the class gave Color:";
+    EXPECT_FLOAT_EQ(1.0f, GetSprite(*warm->Sprites[0])->Color.x)
+        << "the bar's colour is handed to a sprite whose own block gave none, over the inherited one";
+    EXPECT_FLOAT_EQ(0.0f, GetSprite(*warm->Sprites[0])->Color.y);
+    EXPECT_FLOAT_EQ(16.0f, GetSprite(*warm->Sprites[0])->SourceRect.y) << "the class sprite's other values stay";
+
+    EXPECT_FALSE(Panel.Sprite3x1Holder[0]->Horizontal);
+    EXPECT_EQ(1, GetSprite(Panel.Sprite3x1Holder[0]->Sprites[0])->BlendMod);
+    EXPECT_TRUE(Panel.Sprite3x1Holder[1]->Horizontal) << "its own Horizontal: wins";
+    EXPECT_FLOAT_EQ(0.25f, GetSprite(Panel.Sprite3x3Holder[0]->Sprites[0])->Color.x);
+    EXPECT_EQ(9, Panel.Sprite3x3Holder[0]->SpriteCount);
+}
+
+TEST_F(Styles, NullSourcesAreReportedPerKind)
+{
+    CSpriteHolder    holder;
+    CSprite3x3Holder frame;
+    CSprite3x1Holder strip;
+    CProgressBar     bar;
+    struct Case {
+        int32_t     Result;
+        const char* Line;
+    };
+    LogCapture log;
+    const Case cases[] = {
+        { AppendStyleFrom(&holder, (const CSpriteHolder*)nullptr), "CSpriteHolder::AppendStyleFrom SpriteHolder pointer proto is NULL" },
+        { AppendStyleFrom(&frame, (const CGuiClassObject*)nullptr), "CSpriteHolder::AppendStyleFrom Sprite3x3Holder pointer proto is NULL" },
+        { AppendStyleFrom(&strip, (const CSprite3x1Holder*)nullptr), "CSpriteHolder::AppendStyleFrom Sprite3x1Holder pointer proto is NULL" },
+        { AppendStyleFrom(&bar, (const CProgressBar*)nullptr), "CProgressBar::AppendStyleFrom ProgressBar pointer proto is NULL" },
+        { holder.AppendStyleFromGuiBaseObject(nullptr), "AppendStyleFromGuiBaseObject pointer proto is NULL" },
+        { CSprite().AppendStyleFromSprite(nullptr), "CSprite::AppendStyleFromSprite pointer proto is NULL" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(1, c.Result) << c.Line;
+        EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+    }
+    EXPECT_EQ(nullptr, GetAbstractListFromPanelStyleShets(0, GTC_Label));
+}
+
+TEST_F(Styles, ClassBlocksKeepTheirLimits)
+{
+    std::string sprites;
+    for (int i = 0; i < 11; i++) sprites += "Sprite: { SourceRect: 0 1 0 1 } ";
+    WriteFixture(Folder, L"C.pan",
+                 "Class: Full { " + sprites +
+                     "Sprite3x3Holder: { } Sprite3x3Holder: { } Sprite3x3Holder: { } Sprite3x3Holder: { } "
+                     "Shape: 3 0 0 10 0 10 10 Sound: { Rollover: NoSound } }\n"
+                     "Class: Huge { Shape: 5000 1 1 2 2 }\n"
+                     "Class: After { Color: 0 1 0 }\n");
+    LogCapture log;
+    Panel.Load(WriteFixture(Folder, L"panelC.pan", "PanelStyleSheet: StylesFixtures\\C.pan\n").c_str());
+    ASSERT_EQ(1u, Panel.StyleListIndexes.ElementNum());
+    CGuiStyle* style = StyleSheetTable[(uint32_t)*Panel.StyleListIndexes[0]];
+    ASSERT_EQ(3u, style->ClassObject.ElementNum()) << "the blocks after the full one are read as their own";
+    CGuiClassObject* full = style->ClassObject[0];
+    EXPECT_EQ(9, full->ClassSpriteCount);
+    EXPECT_EQ(3, full->ClassFrameCount);
+    EXPECT_TRUE(full->HasFrames);
+    EXPECT_TRUE(full->Horizontal) << "no Horizontal: keeps true";
+    ASSERT_EQ(4u, full->ClassShape.ElementNum()) << "three points and the closing one";
+    EXPECT_FLOAT_EQ(full->ClassShape[0]->x, full->ClassShape[3]->x);
+    EXPECT_EQ(-1, full->RolloverSound);
+    EXPECT_TRUE(log.Contains("Error! CGuiClassObject::Load EQDL2B_Sound SfxRollOver <NoSound>"));
+    EXPECT_TRUE(log.Contains("more than 9 sprites, Sprite: skipped"));
+    EXPECT_TRUE(log.Contains("more than 3 frames, Sprite3x3Holder: skipped"));
+    EXPECT_TRUE(log.Contains("Error! CGuiClassObject::Load <Huge> Shape: 5000 points"));
+    EXPECT_EQ(3u, style->ClassObject[1]->ClassShape.ElementNum()) << "two points read, then the closing one";
+    EXPECT_TRUE(style->ClassObject[2]->GivenKeys[GGK_Color]);
+    EXPECT_EQ(full->ClassSprites[0], full->GetSpriteIndex(20, 3));
+    EXPECT_EQ(full->ClassSprites[2], full->GetSpriteIndex(2, 3));
+}
+
+TEST_F(Styles, BarsAndCheckBoxesTakeValuesSpritesAndFrames)
+{
+    WriteFixture(Folder, L"D.pan",
+                 "ScrollBar: { SliderPositionMax: 20 SliderWidth: 12 Sprite3x3Holder: { Sprite: { Color: 0 0 1 } } }\n"
+                 "DynamicRangeScrollBar: { SliderWidth: 40 Color: 0 1 0 }\n"
+                 "Class: Box { Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 4 0 4 Trans: 2 3 } }\n");
+    Panel.Load(WriteFixture(Folder, L"panelD.pan",
+                            "PanelStyleSheet: StylesFixtures\\D.pan\n"
+                            "ScrollBar: { KeyName: SCR_S SliderPositionMax: 5 }\n"
+                            "DynamicRangeScrollBar: { KeyName: DRS_S }\n"
+                            "CheckBox: { KeyName: CHB_S Position: 30 40 UseClasses: { Box } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, Panel.ScrollBar.ElementNum());
+    const CScrollBar* bar = Panel.ScrollBar[0];
+    EXPECT_EQ(5, bar->SliderPositionMax) << "its own value";
+    EXPECT_FLOAT_EQ(12.0f, bar->SliderWidth) << "from the prototype";
+    ASSERT_TRUE(bar->FrameSet) << "the prototype's frame";
+    EXPECT_FLOAT_EQ(1.0f, GetSprite(bar->Frame.Sprites[0])->Color.z);
+    const CDynamicRangeScrollBar* range = Panel.DynamicRangeScrollBar[0];
+    EXPECT_TRUE(range->OwnColor);
+    EXPECT_FLOAT_EQ(1.0f, range->Color.y);
+    const CCheckBox* box = Panel.CheckBox[0];
+    ASSERT_EQ(2u, box->Sprites.ElementNum()) << "the class sprites are made for the box";
+    EXPECT_FLOAT_EQ(30.0f, GetSprite(*box->Sprites[0])->Trans.x) << "a new sprite starts at the box";
+    EXPECT_FLOAT_EQ(32.0f, GetSprite(*box->Sprites[1])->Trans.x) << "placed by the class: its offset at the box";
+    EXPECT_FLOAT_EQ(43.0f, GetSprite(*box->Sprites[1])->Trans.y);
+}
