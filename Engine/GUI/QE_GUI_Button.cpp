@@ -70,6 +70,11 @@ void CButton::ResetForLoad()
     TintSprites = false;
     TypeGiven = RolloverGiven = ClickGiven = ShapeGiven = false;
     HoldTime = RepeatTime = 0.0f;
+    // A button that takes styles instead of a block starts shown, unsized and without a hint.
+    Size = qeFloat2(0.0f, 0.0f);
+    HintKey[0] = 0;
+    HintSort = HintVal = 0;
+    Visible = true;
 }
 
 int32_t CButton::EntrySprite(int32_t i) const

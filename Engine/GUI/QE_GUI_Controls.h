@@ -14,6 +14,7 @@
 
 class QE_TokenReader;
 class CGuiPanel;
+class CGuiClassObject;
 
 const int SPRITE_HOLDER_MAX_SPRITES = 13;
 
@@ -187,6 +188,10 @@ public:
     void    ClearStateFlags();                 // every per-frame and interaction flag
     void    EmptySpriteLists();                // sprite ids and shape points
     int32_t EntrySprite(int32_t i) const;      // sprite index of entry i, -1 when there is none
+    // Style inheritance: what this button's block left unset, from a prototype button or a
+    // class object; 0 when done, 1 (logged) for a null source.
+    int32_t AppendStyleFrom(const CButton* proto);
+    int32_t AppendStyleFrom(const CGuiClassObject* source);
 
 private:
     void    ApplyLook(int look);               // 0 normal, 1 hover, 2 third

@@ -430,6 +430,9 @@ static void CreateButton(PanParseState& s)
     CButton*   button = panel->Button.Add(new CButton);
     s.Reader.Next();
     button->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (!s.Style) {
+        ApplyStyles(panel, button);
+    }
     if (button->ButtonType == 2 || button->ButtonType == 9 || button->ButtonType == 3) {
         button->SetButtonSize(button->Size);
     }
@@ -568,6 +571,9 @@ static void CreateRadioButton(PanParseState& s)
     CRadioButton* radio = panel->RadioButton.Add(new CRadioButton);
     if (s.Reader.Next()) {
         radio->Load(s.Reader);
+    }
+    if (!s.Style) {
+        ApplyStyles(panel, radio);
     }
     const int32_t type = radio->Button.ButtonType;
     if (type == 2 || type == 3 || type == 9) {

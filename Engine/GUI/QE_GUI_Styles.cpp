@@ -3,6 +3,7 @@
 
 #include "QE_GUI_Styles.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_Text.h"
 #include "QE_Ids.h"
 #include "QE_Log.h"
 #include "QE_RenderTargetTexture.h"
@@ -125,8 +126,20 @@ int32_t CGuiClassObject::GetSpriteIndex(int32_t i, int32_t count) const
     return (i >= 0 && i < count && i < CLASS_MAX_SPRITES) ? ClassSprites[i] : ClassSprites[0];
 }
 
+static void ReleaseButtonEntries(CButton* button)
+{
+    for (int32_t i = 0; i < (int32_t)button->SpriteIds.ElementNum(); i++) {
+        ReleaseSprite(GetSprite(button->EntrySprite(i)));
+    }
+    button->EmptySpriteLists();
+}
+
 int32_t CGuiClassObject::ReleaseSprites()
 {
+    for (int32_t b = 0; b < ClassButtonCount; b++) {
+        ReleaseButtonEntries(&ClassButtons[b]);
+    }
+    ClassButtonCount = 0;
     for (int32_t i = 0; i < ClassSpriteCount; i++) {
         ReleaseSprite(GetSprite(ClassSprites[i]));
     }
@@ -222,11 +235,16 @@ int32_t CGuiClassObject::Load(QE_TokenReader& reader)
             if (reader.ReadInt(&value)) HintPosition = value != 0;
             ClassGivenKeys[CGK_HintPosition] = true;
         } else if (reader.Is(L"Button:")) {
-            // Class buttons are read once buttons read their own blocks; until then the
-            // block is passed over and the class offers no button.
-            LogMessage(L"Warning! CGuiClassObject::Load <%s> Button: passed over, buttons do not read blocks yet <%s>",
-                       ClassName, reader.Path());
-            if (reader.EnterBlock()) reader.SkipBlock();
+            reader.Next();
+            if (ClassButtonCount >= CLASS_MAX_BUTTONS) {
+                LogMessage(L"Warning! CGuiClassObject::Load <%s> more than %d buttons, Button: skipped <%s>", ClassName,
+                           CLASS_MAX_BUTTONS, reader.Path());
+                CButton scratch;
+                scratch.Load(reader, Position);
+                ReleaseButtonEntries(&scratch);
+            } else {
+                ClassButtons[ClassButtonCount++].Load(reader, Position);
+            }
         } else if (reader.Is(L"Sprite:")) {
             if (ClassSpriteCount >= CLASS_MAX_SPRITES) {
                 LogMessage(L"Warning! CGuiClassObject::Load <%s> more than %d sprites, Sprite: skipped <%s>", ClassName,
@@ -521,6 +539,147 @@ int32_t AppendStyleFrom(CProgressBar* control, const CGuiClassObject* source)
     return 0;
 }
 
+// Buttons ----------------------------------------------------------------------------------
+
+// A button's entries hold its sprites first and its texts after them: a sprite made from
+// a source goes after the last sprite entry.
+static void ButtonSprites(CButton* control, const int32_t* source, int32_t sourceCount)
+{
+    int32_t count = control->SpriteCount;
+    AppendSpriteList(
+        control, &count, 1 << 20, source, sourceCount, ControlRule,
+        [&]() {
+            const int32_t index = CreateSprite();
+            GetSprite(index)->Init();
+            control->SpriteIds.InsertAt(new int32_t(index), (uint32_t)control->SpriteCount);
+            control->SpriteCount++;
+            count++;
+            return GetSprite(index);
+        },
+        [&](int32_t i) { return GetSprite(control->EntrySprite(i)); });
+}
+
+static void CopyShape(CContainer<qeFloat2>& shape, const CContainer<qeFloat2>& source)
+{
+    shape.DeleteAllPointers();
+    for (uint32_t i = 0; i < source.ElementNum(); i++) {
+        shape.AddValue(*source[i]);
+    }
+}
+
+/*
+=================
+CButton::AppendStyleFrom
+
+The sounds, type and outline the block left unset, then the common part, then the
+sprite entries (a prototype offers its sprite entries, never its texts).
+=================
+*/
+int32_t CButton::AppendStyleFrom(const CButton* proto)
+{
+    if (!proto) {
+        LogMessage(L"Error! CButton::AppendStyleFrom Button pointer proto is NULL");
+        return 1;
+    }
+    if (!RolloverGiven && proto->RolloverGiven) SfxRollOver = proto->SfxRollOver;
+    if (!ClickGiven && proto->ClickGiven) SfxClick = proto->SfxClick;
+    if (!TypeGiven && proto->TypeGiven) ButtonType = proto->ButtonType;
+    if (!ShapeGiven && proto->ShapeGiven) CopyShape(Shape, proto->Shape);
+    CommonAndColor(this, proto, &TintSprites);
+    std::vector<int32_t> ids;
+    for (int32_t i = 0; i < proto->SpriteCount; i++) ids.push_back(proto->EntrySprite(i));
+    ButtonSprites(this, ids.data(), (int32_t)ids.size());
+    return 0;
+}
+
+int32_t CButton::AppendStyleFrom(const CGuiClassObject* source)
+{
+    if (!source) {
+        LogMessage(L"Error! CButton::AppendStyleFrom Button pointer proto is NULL");
+        return 1;
+    }
+    const bool* from = source->ClassGivenKeys;
+    if (!RolloverGiven && from[CGK_Rollover]) SfxRollOver = source->RolloverSound;
+    if (!ClickGiven && from[CGK_Click]) SfxClick = source->ClickSound;
+    if (!TypeGiven && from[CGK_ButtonType]) ButtonType = source->ButtonType;
+    if (!ShapeGiven && from[CGK_Shape]) CopyShape(Shape, source->ClassShape);
+    CommonAndColor(this, source, &TintSprites);
+    ButtonSprites(this, source->ClassSprites, source->ClassSpriteCount);
+    return 0;
+}
+
+int32_t AppendStyleFrom(CButton* control, const CButton* proto) { return control->AppendStyleFrom(proto); }
+int32_t AppendStyleFrom(CButton* control, const CGuiClassObject* source) { return control->AppendStyleFrom(source); }
+
+// The button step of the controls that embed buttons: the embedded button takes the
+// source button's styles, and a button placed only by its source is placed at the
+// control. Check boxes and bars re-anchor only when the control has a place of its own
+// and the source control gave none.
+static void StyleEmbeddedButton(CButton* button, const CButton* source, const CGuiBaseObject* control,
+                                const CGuiBaseObject* sourceControl, bool controlRule)
+{
+    button->AppendStyleFrom(source);
+    if (button->GivenKeys[GGK_Position] || !source->GivenKeys[GGK_Position]) {
+        return;
+    }
+    if (controlRule && ((control->Position.x == 0.0f && control->Position.y == 0.0f) ||
+                        sourceControl->GivenKeys[GGK_Position])) {
+        return;
+    }
+    button->Position = source->Position + control->Position;
+    for (int32_t i = 0; i < button->SpriteCount + button->TextCount; i++) {
+        CSprite* sprite = GetSprite(button->EntrySprite(i));
+        if (!sprite) continue;
+        sprite->Trans = sprite->Trans + button->Position;
+        if (i >= button->SpriteCount) {
+            SetTextPosition(sprite->TextEntry, sprite->Trans);
+        }
+    }
+}
+
+static void CheckBoxButtonStep(CCheckBox* control, const CButton* source, const CGuiBaseObject* sourceControl)
+{
+    if (!control->ButtonSet) {
+        control->Button.ResetForLoad();        // later sources append to this same button
+        control->ButtonSet = true;
+    }
+    StyleEmbeddedButton(&control->Button, source, control, sourceControl, true);
+}
+
+// A scroll bar that its styles gave its three buttons is no longer refused.
+static void RecountButtons(CScrollBar* bar) { bar->MissingButtons = bar->ButtonCount < 3; }
+static void RecountButtons(CDynamicRangeScrollBar*) {}
+
+// Bars make the buttons a source has more of, up to three, and style the first three.
+template <typename Bar>
+static void BarButtonStep(Bar* control, const std::vector<const CButton*>& source, const CGuiBaseObject* sourceControl)
+{
+    const int32_t count = source.size() < 3 ? (int32_t)source.size() : 3;
+    while ((int32_t)control->Buttons.ElementNum() < count) {
+        CButton* button = control->Buttons.Add(new CButton);
+        button->ResetForLoad();
+        control->ButtonCount++;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        StyleEmbeddedButton(control->Buttons[(uint32_t)i], source[(size_t)i], control, sourceControl, true);
+    }
+    RecountButtons(control);
+}
+
+static std::vector<const CButton*> ButtonsOf(const CContainer<CButton>& buttons)
+{
+    std::vector<const CButton*> list;
+    for (uint32_t i = 0; i < buttons.ElementNum(); i++) list.push_back(buttons[i]);
+    return list;
+}
+
+static std::vector<const CButton*> ButtonsOf(const CGuiClassObject* source)
+{
+    std::vector<const CButton*> list;
+    for (int32_t i = 0; i < source->ClassButtonCount && i < CLASS_MAX_BUTTONS; i++) list.push_back(&source->ClassButtons[i]);
+    return list;
+}
+
 // Scroll bars, dynamic-range bars and check boxes -------------------------------------------
 
 static void EntrySprites(CGuiBaseObject* control, CContainer<int32_t>& sprites, int32_t* spriteCount,
@@ -574,6 +733,7 @@ int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto)
     CopyBarValue(own[SBK_SliderWidth], from[SBK_SliderWidth], &control->SliderWidth, proto->SliderWidth);
     CopyBarValue(own[SBK_HintSliderPosition], from[SBK_HintSliderPosition], &control->HintSliderPosition, proto->HintSliderPosition);
     CommonAndColor(control, proto, &control->OwnColor);
+    BarButtonStep(control, ButtonsOf(proto->Buttons), proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
     FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
@@ -597,6 +757,7 @@ int32_t AppendStyleFrom(CScrollBar* control, const CGuiClassObject* source)
     CopyBarValue(own[SBK_SliderWidth], from[CGK_SliderWidth], &control->SliderWidth, source->SliderWidth);
     CopyBarValue(own[SBK_HintSliderPosition], from[CGK_HintSliderPosition], &control->HintSliderPosition, source->HintSliderPosition);
     CommonAndColor(control, source, &control->OwnColor);
+    BarButtonStep(control, ButtonsOf(source), source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
     FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
     return 0;
@@ -614,6 +775,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CDynamicRangeScro
     CopyBarValue(own[1], from[1], &control->SliderWidth, proto->SliderWidth);
     CopyBarValue(own[3], from[3], &control->HintSliderPosition, proto->HintSliderPosition);
     CommonAndColor(control, proto, &control->OwnColor);
+    BarButtonStep(control, ButtonsOf(proto->Buttons), proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
     FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
@@ -632,6 +794,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CGuiClassObject* 
     CopyBarValue(own[1], from[CGK_SliderWidth], &control->SliderWidth, source->SliderWidth);
     CopyBarValue(own[3], from[CGK_HintSliderPosition], &control->HintSliderPosition, source->HintSliderPosition);
     CommonAndColor(control, source, &control->OwnColor);
+    BarButtonStep(control, ButtonsOf(source), source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
     FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
     return 0;
@@ -644,6 +807,7 @@ int32_t AppendStyleFrom(CCheckBox* control, const CCheckBox* proto)
         return 1;
     }
     CommonAndColor(control, proto, &control->OwnColor);
+    if (proto->ButtonSet) CheckBoxButtonStep(control, &proto->Button, proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
     if (control->Button.ButtonType == 2 && control->Sprites.ElementNum() >= 3) control->LayoutStrip();
@@ -657,8 +821,42 @@ int32_t AppendStyleFrom(CCheckBox* control, const CGuiClassObject* source)
         return 1;
     }
     CommonAndColor(control, source, &control->OwnColor);
+    CheckBoxButtonStep(control, &source->ClassButtons[0], source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
     if (control->Button.ButtonType == 2 && control->Sprites.ElementNum() >= 3) control->LayoutStrip();
+    return 0;
+}
+
+int32_t AppendStyleFrom(CRadioButton* control, const CRadioButton* proto)
+{
+    if (!proto) {
+        LogMessage(L"Error! CRadioButton::AppendStyleFrom CRadioButton pointer proto is NULL");
+        return 1;
+    }
+    if (!control->GroupSet && proto->GroupSet) control->GroopIndex = proto->GroopIndex;
+    if (!control->TypeSet && proto->TypeSet) control->Type = proto->Type;
+    CommonAndColor(control, proto, &control->OwnColor);
+    if (proto->ButtonSet) StyleEmbeddedButton(&control->Button, &proto->Button, control, proto, false);
+    const std::vector<int32_t> ids = EntryIds(proto->Sprites);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
+    const int32_t type = control->Button.ButtonType;
+    if ((type == 2 || type == 3) && control->Sprites.ElementNum() >= 3) control->LayoutStrip();
+    return 0;
+}
+
+int32_t AppendStyleFrom(CRadioButton* control, const CGuiClassObject* source)
+{
+    if (!source) {
+        LogMessage(L"Error! CRadioButton::AppendStyleFrom CRadioButton pointer proto is NULL");
+        return 1;
+    }
+    if (!control->GroupSet && source->ClassGivenKeys[CGK_GroopIndex]) control->GroopIndex = source->GroopIndex;
+    if (!control->TypeSet && source->ClassGivenKeys[CGK_RadioType]) control->Type = source->RadioType;
+    CommonAndColor(control, source, &control->OwnColor);
+    StyleEmbeddedButton(&control->Button, &source->ClassButtons[0], control, source, false);
+    EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
+    const int32_t type = control->Button.ButtonType;
+    if ((type == 2 || type == 3) && control->Sprites.ElementNum() >= 3) control->LayoutStrip();
     return 0;
 }
 
@@ -709,3 +907,5 @@ void ApplyStyles(CGuiPanel* panel, CProgressBar* control) { ApplyStylesOfKind(pa
 void ApplyStyles(CGuiPanel* panel, CScrollBar* control) { ApplyStylesOfKind(panel, control); }
 void ApplyStyles(CGuiPanel* panel, CDynamicRangeScrollBar* control) { ApplyStylesOfKind(panel, control); }
 void ApplyStyles(CGuiPanel* panel, CCheckBox* control) { ApplyStylesOfKind(panel, control); }
+void ApplyStyles(CGuiPanel* panel, CRadioButton* control) { ApplyStylesOfKind(panel, control); }
+void ApplyStyles(CGuiPanel* panel, CButton* control) { ApplyStylesOfKind(panel, control); }

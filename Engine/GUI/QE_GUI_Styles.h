@@ -75,11 +75,13 @@ void ApplyStyles(CGuiPanel* panel, CSpriteHolder* control);
 void ApplyStyles(CGuiPanel* panel, CSprite3x3Holder* control);
 void ApplyStyles(CGuiPanel* panel, CSprite3x1Holder* control);
 void ApplyStyles(CGuiPanel* panel, CProgressBar* control);
-// Scroll bars, dynamic-range bars and check boxes take their values, sprites and frame;
-// the styles of their buttons come with the buttons' own style step.
+// Scroll bars, dynamic-range bars, check boxes and radio buttons also style their buttons
+// (made when a source has more, up to three for the bars).
+void ApplyStyles(CGuiPanel* panel, CButton* control);
 void ApplyStyles(CGuiPanel* panel, CScrollBar* control);
 void ApplyStyles(CGuiPanel* panel, CDynamicRangeScrollBar* control);
 void ApplyStyles(CGuiPanel* panel, CCheckBox* control);
+void ApplyStyles(CGuiPanel* panel, CRadioButton* control);
 
 // The kinds' appends from one source; 0 when done, 1 (logged) for a null source.
 int32_t AppendStyleFrom(CSpriteHolder* control, const CSpriteHolder* proto);
@@ -96,3 +98,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CDynamicRangeScro
 int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CGuiClassObject* source);
 int32_t AppendStyleFrom(CCheckBox* control, const CCheckBox* proto);
 int32_t AppendStyleFrom(CCheckBox* control, const CGuiClassObject* source);
+int32_t AppendStyleFrom(CRadioButton* control, const CRadioButton* proto);
+int32_t AppendStyleFrom(CRadioButton* control, const CGuiClassObject* source);
+int32_t AppendStyleFrom(CButton* control, const CButton* proto);
+int32_t AppendStyleFrom(CButton* control, const CGuiClassObject* source);

@@ -1,6 +1,7 @@
 // Edit boxes: typing under each sorting rule and keyboard scheme, caret moves, key
 // repeat against a scripted clock, limits, paste of long, empty and unreadable
-// clipboards, focus and Enter, and blocks with too few entries.
+// clipboards, focus and Enter, blocks with too few entries, and the width limit, caret
+// place and shown part measured with a real font.
 #include "Engine/GUI/QE_GUI_Controls.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/GUI/QE_Sprite.h"
@@ -10,6 +11,7 @@
 #include "Support/LogCapture.h"
 #include "Support/ScriptedInputBackend.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Font.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Support/FileTestEnvironment.h"
@@ -27,7 +29,11 @@ const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Edit box test", true),
 
 class GuiReleaseEnvironment : public ::testing::Environment {
 public:
-    void TearDown() override { ReleaseGui(); }
+    void TearDown() override
+    {
+        ReleaseGui();
+        ReleaseFonts();
+    }
 };
 const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
 
@@ -174,6 +180,35 @@ TEST_F(EditBoxTest, KeyboardSchemesMoveTheirLetters)
         Type({ 16, 17, 21, 30, 44 });
         EXPECT_EQ(c.Expected, Text()) << "scheme " << c.Scheme;
     }
+}
+
+TEST_F(EditBoxTest, WidthLimitCaretAndShownPartFollowTheMeasuredText)
+{
+    if (GetFontCount() == 0) {
+        CreateFonts();                         // the data tree's English table
+    }
+    const GuiFont* font = GetFont(0);
+    ASSERT_NE(nullptr, font);
+    const float three = LenText(font, L"hhh");
+    ASSERT_GT(three, LenText(font, L"hh")) << "a real font gives the letters widths";
+
+    Box.TextLimitOnWidth = true;
+    Box.WidthLimit = three + 2.5f;             // room for three letters and not four
+    Type({ K_H, K_H, K_H, K_H, K_H });
+    EXPECT_EQ("hhh", Text()) << "a letter that would make the text wider than the box is taken back";
+    const CSprite* text = GetSprite(*Box.Sprites[1]);
+    const CSprite* caret = GetSprite(*Box.Sprites[2]);
+    EXPECT_FLOAT_EQ(text->Trans.x + three, caret->Trans.x) << "the caret stands after the measured text";
+    Type({ K_LEFT });
+    EXPECT_FLOAT_EQ(text->Trans.x + LenText(font, L"hh"), caret->Trans.x);
+
+    Box.SetText(L"", true);
+    Box.TextLimitOnWidth = false;
+    Type({ K_H, K_H, K_H, K_H, K_H, K_H, K_H });
+    EXPECT_EQ("hhhhhhh", Text()) << "without the limit the text goes on";
+    EXPECT_GT(Box.FirstVisibleChar, 0) << "the shown part scrolls with the caret";
+    EXPECT_LE(LenText(font, VisibleTextBuffer), Box.WidthLimit - 2.0f) << "and fits the box";
+    EXPECT_GT(LenText(font, VisibleTextBuffer), 0.0f);
 }
 
 TEST_F(EditBoxTest, CaretMovesSplitTheText)

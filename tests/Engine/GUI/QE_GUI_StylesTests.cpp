@@ -1,9 +1,11 @@
 // Style sheets: class objects and their blocks, and the three inheritance passes for
-// sprite holders, three- and nine-part holders and progress bars.
+// sprite holders, three- and nine-part holders, progress bars, buttons and the buttons of
+// check boxes, radio buttons and scroll bars.
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/GUI/QE_GUI_Styles.h"
 #include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
 
@@ -143,6 +145,8 @@ TEST_F(Styles, NullSourcesAreReportedPerKind)
     CSprite3x3Holder frame;
     CSprite3x1Holder strip;
     CProgressBar     bar;
+    CButton          button;
+    CRadioButton     radio;
     struct Case {
         int32_t     Result;
         const char* Line;
@@ -153,6 +157,8 @@ TEST_F(Styles, NullSourcesAreReportedPerKind)
         { AppendStyleFrom(&frame, (const CGuiClassObject*)nullptr), "CSpriteHolder::AppendStyleFrom Sprite3x3Holder pointer proto is NULL" },
         { AppendStyleFrom(&strip, (const CSprite3x1Holder*)nullptr), "CSpriteHolder::AppendStyleFrom Sprite3x1Holder pointer proto is NULL" },
         { AppendStyleFrom(&bar, (const CProgressBar*)nullptr), "CProgressBar::AppendStyleFrom ProgressBar pointer proto is NULL" },
+        { AppendStyleFrom(&button, (const CGuiClassObject*)nullptr), "CButton::AppendStyleFrom Button pointer proto is NULL" },
+        { AppendStyleFrom(&radio, (const CRadioButton*)nullptr), "CRadioButton::AppendStyleFrom CRadioButton pointer proto is NULL" },
         { holder.AppendStyleFromGuiBaseObject(nullptr), "AppendStyleFromGuiBaseObject pointer proto is NULL" },
         { CSprite().AppendStyleFromSprite(nullptr), "CSprite::AppendStyleFromSprite pointer proto is NULL" },
     };
@@ -222,4 +228,63 @@ TEST_F(Styles, BarsAndCheckBoxesTakeValuesSpritesAndFrames)
     EXPECT_FLOAT_EQ(30.0f, GetSprite(*box->Sprites[0])->Trans.x) << "a new sprite starts at the box";
     EXPECT_FLOAT_EQ(32.0f, GetSprite(*box->Sprites[1])->Trans.x) << "placed by the class: its offset at the box";
     EXPECT_FLOAT_EQ(43.0f, GetSprite(*box->Sprites[1])->Trans.y);
+}
+
+TEST_F(Styles, ButtonsAndTheButtonsOfControlsInherit)
+{
+    WriteFixture(Folder, L"E.pan",
+                 "Button: { Type: 1 Shape: 3 0 0 10 0 0 10 Sprite: { SourceRect: 0 8 0 8 Trans: 1 2 } "
+                 "Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 8 0 8 } }\n"
+                 "Class: Boxed { Type: 3 GroopIndex: 4 Button: { Position: 5 5 Size: 20 20 } }\n"
+                 "ScrollBar: { Button: { Size: 10 10 } Button: { Size: 11 10 } Button: { Size: 12 10 } }\n");
+    Panel.Load(WriteFixture(Folder, L"panelE.pan",
+                            "PanelStyleSheet: StylesFixtures\\E.pan\n"
+                            "Button: { KeyName: BTN_S Position: 100 100 Size: 40 40 }\n"
+                            "Button: { KeyName: BTN_OWN Position: 100 100 Size: 40 40 Type: 0 Shape: 0 }\n"
+                            "CheckBox: { KeyName: CHB_C Position: 200 200 UseClasses: { Boxed } }\n"
+                            "CheckBox: { KeyName: CHB_NONE Position: 200 300 }\n"
+                            "RadioButton: { KeyName: RDB_C Position: 300 300 UseClasses: { Boxed } }\n"
+                            "ScrollBar: { KeyName: SCR_S Position: 400 400 Size: 100 10 }\n")
+                   .c_str());
+    ASSERT_EQ(2u, Panel.Button.ElementNum());
+    const CButton* styled = Panel.Button[0];
+    EXPECT_EQ(1, styled->ButtonType) << "the prototype's type";
+    EXPECT_EQ(4u, styled->Shape.ElementNum()) << "the prototype's outline with its closing point";
+    ASSERT_EQ(3, styled->SpriteCount) << "the prototype's sprites are made for the button";
+    EXPECT_FLOAT_EQ(101.0f, GetSprite(styled->EntrySprite(0))->Trans.x) << "placed by the prototype: at the button";
+    EXPECT_FLOAT_EQ(102.0f, GetSprite(styled->EntrySprite(0))->Trans.y);
+    const CButton* own = Panel.Button[1];
+    EXPECT_EQ(0, own->ButtonType) << "its own Type: wins";
+    EXPECT_EQ(0u, own->Shape.ElementNum()) << "its own Shape: wins";
+    EXPECT_FALSE(styled->TypeGiven) << "copies set no marker";
+
+    CCheckBox* box = Panel.CheckBox[0];
+    ASSERT_TRUE(box->ButtonSet) << "a box without its own Button: takes the class button";
+    EXPECT_FLOAT_EQ(20.0f, box->Button.Size.x);
+    EXPECT_FALSE(Panel.CheckBox[1]->ButtonSet) << "a box without styles keeps having no button";
+    const qeFloat2 at = box->Button.ScreenPosition + qeFloat2(10.0f, 10.0f);
+    EXPECT_FLOAT_EQ(215.0f, at.x) << "the class button's place at the box";
+    EXPECT_FLOAT_EQ(215.0f, at.y);
+    Input.Cursor = MouseCursor{};
+    Input.Cursor.renderPos = at;
+    const bool frames[2][3] = { { true, true, false }, { false, false, true } };   // press, held, release
+    for (const auto& f : frames) {
+        Input.Cursor.leftPressed = f[0];
+        Input.Cursor.leftDown = f[1];
+        Input.Cursor.leftReleased = f[2];
+        GuiMouseFree = true;
+        box->Update();
+    }
+    EXPECT_TRUE(box->Checked) << "a press and a release on the inherited button toggle the box";
+
+    const CRadioButton* radio = Panel.RadioButton[0];
+    EXPECT_EQ(3, radio->Type) << "the class type";
+    EXPECT_EQ(4, radio->GroopIndex) << "the class group";
+    EXPECT_FLOAT_EQ(20.0f, radio->Button.Size.x) << "the class button";
+
+    const CScrollBar* bar = Panel.ScrollBar[0];
+    ASSERT_EQ(3, bar->ButtonCount) << "the prototype's three buttons are made for the bar";
+    EXPECT_FALSE(bar->MissingButtons) << "a bar that its styles gave three buttons is not refused";
+    EXPECT_FLOAT_EQ(11.0f, bar->Buttons[1]->Size.x);
+    EXPECT_FLOAT_EQ(12.0f, bar->Buttons[2]->Size.x);
 }
