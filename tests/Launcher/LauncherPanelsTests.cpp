@@ -1,3 +1,4 @@
+#include "Launcher/LauncherControls.h"
 #include "Launcher/LauncherListPanels.h"
 #include "Launcher/LauncherMainPanel.h"
 #include "Launcher/LauncherSettingsPanel.h"
@@ -7,6 +8,9 @@
 #include "Engine/QE_Input.h"
 #include "Engine/QE_InputActions.h"
 #include "Engine/QE_Options.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_Text.h"
+#include "Engine/GUI/QE_Sprite.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/ScriptedInputBackend.h"
@@ -446,6 +450,68 @@ TEST_F(LauncherHotkeyTest, TheHelpLineFollowsTheInputMethod)
         LogCapture log;
         EXPECT_EQ(Narrow(ComposeHotkeyText(2, entries)), c.Text) << c.Method;
         EXPECT_TRUE(log.Contains("Error! GetTextFromTextListByKeyName GetTextByKeyname base:0 KN <CAP_NO_SUCH_TEXT>"));
+    }
+}
+
+// The shipped main panel names each button's caption by text key; the captions follow
+// the chosen language's text table.
+class LauncherCaptionsTest : public FreshEngineRootTest {
+protected:
+    void TearDown() override
+    {
+        Panel.ReleaseControls();
+        ClearTextTable(&MainTextList);
+        ClearTextTable(&EnglishTextList);
+        EnglishTextListLoaded = false;
+        FreshEngineRootTest::TearDown();
+    }
+    // The text of the button's first text sprite ("?" when it has none).
+    static std::wstring Caption(const CButton* button)
+    {
+        for (uint32_t i = 0; button && i < button->SpriteIds.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*button->SpriteIds[i]);
+            if (sprite && sprite->Kind == SpriteKindText) {
+                const GuiTextEntry* entry = GetTextEntry(sprite->TextEntry);
+                return entry ? entry->Text : L"?";
+            }
+        }
+        return L"?";
+    }
+    CGuiPanel Panel;
+};
+
+TEST_F(LauncherCaptionsTest, MainPanelButtonsShowTheirCaptionsInTheChosenLanguage)
+{
+    struct Case {
+        const wChar* Button;
+        const wChar* English;
+        const wChar* German;
+    };
+    const Case cases[] = {
+        { L"BTN_PLAY", L"Play", L"Spielen" },
+        { L"BTN_SETTINGS", L"Settings", L"Einstellungen" },
+        { L"BTN_DLCS", L"Expansions", L"Erweiterungen" },
+        { L"BTN_MODS", L"Mods", L"Mods" },
+        { L"BTN_MANUAL", L"Manual", L"Handbuch" },
+        { L"BTN_LANGUAGE", L"Language", L"Sprache" },
+        { L"BTN_EXIT", L"Exit", L"Beenden" },
+        { L"BTN_HALLOWEEN", L"Harvest night", L"Erntenacht" },
+        { L"BTN_WISHLIST", L"Store page", L"Shopseite" },
+    };
+    for (uint32_t language : { 0u, 1u }) {
+        QEngine->gameLanguage = language;
+        InitTextTables();
+        LogCapture log;
+        Panel.ReleaseControls();
+        Panel.Load(L"MorvaData\\Panels\\Launcher\\LAUNCHER_Main.pan");
+        for (const Case& c : cases) {
+            CButton* button = FindLauncherButton(&Panel, c.Button);
+            ASSERT_NE(nullptr, button);
+            EXPECT_STREQ(c.Button, button->KeyName);
+            EXPECT_EQ(std::wstring(language ? c.German : c.English), Caption(button)) << language;
+        }
+        EXPECT_FALSE(log.Contains("LoadTextVariable")) << log.Text();
+        EXPECT_FALSE(log.Contains("GetButton")) << log.Text();
     }
 }
 

@@ -115,44 +115,107 @@ Button:	{
 	KeyName:	BTN_PLAY
 	Position:	502	64
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_PLAY
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_SETTINGS
 	Position:	502	112
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_SETTINGS
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_DLCS
 	Position:	502	160
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_DLCS
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_MODS
 	Position:	502	208
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_MODS
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_MANUAL
 	Position:	502	256
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_MANUAL
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_LANGUAGE
 	Position:	502	304
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_LANGUAGE
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_EXIT
 	Position:	502	352
 	Size:	240	40
+	Text:	{
+		TextKN:	LAUNCHER_EXIT
+		Trans:	0	10
+		Width:	240
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_HALLOWEEN
 	Position:	96	460
 	Size:	160	40
+	Text:	{
+		TextKN:	LAUNCHER_HALLOWEEN
+		Trans:	0	10
+		Width:	160
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 Button:	{
 	KeyName:	BTN_WISHLIST
 	Position:	270	460
 	Size:	160	40
+	Text:	{
+		TextKN:	LAUNCHER_WISHLIST
+		Trans:	0	10
+		Width:	160
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
