@@ -4,6 +4,7 @@
 #include "Launcher/LauncherMainPanel.h"
 #include "Launcher/LauncherSettingsPanel.h"
 #include "Engine/QE_BaseTable.h"
+#include "Engine/GUI/QE_GUI_Font.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_InputActions.h"
@@ -127,8 +128,14 @@ bool ChooseLauncherLanguage(int row)
         LogMessage(L"Error! The game configuration could not be written");
         return false;
     }
-    // The fonts of the new language and the panels' captions follow with the fonts
-    // table and the buttons' text setter.
+    // The fonts of the new language, then every launcher panel's captions in it.
+    ReleaseFonts();
+    CreateFonts();
+    for (int id = LAUNCHER_PANEL_MAIN; id <= LAUNCHER_PANEL_LANGUAGE; id++) {
+        if (CGuiPanel* panel = GetPanelById(id)) {
+            panel->RefreshTexts();
+        }
+    }
     RefreshLauncherSettingsHotkeys();
     return true;
 }

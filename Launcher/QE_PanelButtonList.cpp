@@ -167,9 +167,11 @@ void QE_PanelButtonList::Update()
     }
     CButton* button = Buttons[(uint32_t)CurrentIndex];
     if (ActionState(KEY_UI_ENTER, 1)) {
-        // The click sound and the click script come with the buttons' own click.
-        if (button && !button->Disabled) {
-            button->Clicked = true;
+        // The button's own click: a disabled or inactive button stays unclicked; otherwise
+        // its clicked flag is set and its click script runs.
+        if (button) {
+            button->PlayClickSound();
+            button->Click();
         }
         SetActionState(KEY_UI_ENTER, 1, 0.0f);
     }

@@ -5,6 +5,11 @@
 #include "QE_RenderDevice.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
+#include "QE_TextList.h"
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_Text.h"
+
+#include <vector>
 
 CGuiPanel::CGuiPanel()
     : AffectedByHUDoverride(false)
@@ -506,4 +511,62 @@ CGuiStyle::~CGuiStyle()
 
 void CGuiStyle::ReleasePanel()
 {
+}
+
+/*
+=================
+RefreshTexts
+
+A text sprite without a key keeps what it shows; a key the text list lacks is logged by
+the look-up and the sprite keeps its old text.
+=================
+*/
+static void RefreshTextSprite(int32_t spriteId)
+{
+    const CSprite* sprite = GetSprite(spriteId);
+    if (!sprite || sprite->Kind != SpriteKindText) {
+        return;
+    }
+    wChar key[TEXT_KEYNAME_CAPACITY];
+    {
+        std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+        const GuiTextEntry* entry = GetTextEntry(sprite->TextEntry);
+        if (!entry || !entry->KeyName[0]) {
+            return;
+        }
+        copywchar(entry->KeyName, TEXT_KEYNAME_CAPACITY, key);
+    }
+    std::vector<wChar> text(TEXT_ENTRY_CAPACITY);
+    if (GetTextFromTextListByKeyName(text.data(), (int)text.size(), key) == 0) {
+        SetTextString(sprite->TextEntry, text.data());
+    }
+}
+
+static void RefreshButtonTexts(const CButton* button)
+{
+    for (uint32_t i = 0; button && i < button->SpriteIds.ElementNum(); i++) {
+        RefreshTextSprite(*button->SpriteIds[i]);
+    }
+}
+
+void CGuiPanel::RefreshTexts()
+{
+    for (uint32_t i = 0; i < Button.ElementNum(); i++) {
+        RefreshButtonTexts(Button[i]);
+    }
+    for (uint32_t i = 0; i < Label.ElementNum(); i++) {
+        if (Label[i] && Label[i]->TextSprite >= 0) {
+            RefreshTextSprite(Label[i]->TextSprite);
+        }
+    }
+    for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
+        CRadioButton* radio = RadioButton[i];
+        if (!radio) {
+            continue;
+        }
+        for (uint32_t s = 0; s < radio->Sprites.ElementNum(); s++) {
+            RefreshTextSprite(*radio->Sprites[s]);
+        }
+        RefreshButtonTexts(radio->GetButton());
+    }
 }

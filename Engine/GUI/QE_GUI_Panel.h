@@ -216,6 +216,10 @@ public:
     // Showing (QE_GUI_PanelTable.cpp).
     void     SetVisible(bool show);
 
+    // Captions (QE_GUI_Panel.cpp): every keyed text of the panel's buttons, labels and radio
+    // buttons is read again from the current text list, after a language switch.
+    void     RefreshTexts();
+
 protected:
     void     ReportLeftovers(const wChar* owner);
     void     DeleteAllControls();

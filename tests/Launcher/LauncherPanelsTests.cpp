@@ -134,6 +134,13 @@ TEST_F(PanelButtonListTest, EnterClicksTheCurrentButtonOnceAndTheMouseTakesOver)
     Frame({ SCAN_RETURN });
     EXPECT_TRUE(Owned[3]->Clicked);
 
+    // Enter goes through the button's own click: an inactive button stays unclicked.
+    Owned[3]->ScriptDisabled = true;
+    Frame({ SCAN_RETURN });
+    EXPECT_FALSE(Owned[3]->Clicked);
+    EXPECT_FALSE(GetActionState(KEY_UI_ENTER, 1, nullptr));
+    Owned[3]->ScriptDisabled = false;
+
     LogCapture log;
     List.SelectButtonWithIndex(7);
     EXPECT_EQ(List.CurrentIndex, 3);
@@ -513,6 +520,44 @@ TEST_F(LauncherCaptionsTest, MainPanelButtonsShowTheirCaptionsInTheChosenLanguag
         EXPECT_FALSE(log.Contains("LoadTextVariable")) << log.Text();
         EXPECT_FALSE(log.Contains("GetButton")) << log.Text();
     }
+}
+
+// A language switch re-reads every keyed caption; a key the new list lacks keeps the
+// old text and is logged, and a text without a key is left alone.
+TEST_F(LauncherCaptionsTest, RefreshTextsRereadsKeyedCaptionsInTheNewLanguage)
+{
+    ScratchFolder folder{ L"LauncherCaptions" };
+    ASSERT_TRUE(CopyShippedFile(L"Data\\Texts\\english\\misc.txt"));
+    ASSERT_TRUE(CopyShippedFile(L"Data\\Texts\\german\\misc.txt"));
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    ASSERT_TRUE(WriteDataFile(L"captions.pan",
+                              "Button:\t{\r\n\tKeyName:\tBTN_A\r\n\tText:\t{\r\n\t\tTextKN:\tLAUNCHER_PLAY\r\n\t}\r\n}\r\n"
+                              "Button:\t{\r\n\tKeyName:\tBTN_B\r\n\tText:\t{\r\n\t\tText:\tPlain\r\n\t}\r\n}\r\n"
+                              "Button:\t{\r\n\tKeyName:\tBTN_C\r\n\tText:\t{\r\n\t\tTextKN:\tLAUNCHER_EXIT\r\n\t}\r\n}\r\n"
+                              "Label:\t{\r\n\tKeyName:\tLAB_A\r\n\tText:\t{\r\n\t\tTextKN:\tLAUNCHER_LANGUAGE\r\n\t}\r\n}\r\n"));
+    Panel.Load(L"captions.pan");
+    ASSERT_EQ(3u, Panel.Button.ElementNum());
+    ASSERT_EQ(1u, Panel.Label.ElementNum());
+    EXPECT_EQ(std::wstring(L"Exit"), Caption(Panel.Button[2]));
+    // BTN_C's key is one the German list will not know.
+    {
+        std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+        const CSprite* sprite = GetSprite(*Panel.Button[2]->SpriteIds[0]);
+        wcscpy(GetTextEntry(sprite->TextEntry)->KeyName, L"CAP_NO_SUCH_TEXT");
+    }
+
+    QEngine->gameLanguage = 1;
+    InitTextTables();
+    LogCapture log;
+    Panel.RefreshTexts();
+    EXPECT_EQ(std::wstring(L"Spielen"), Caption(Panel.Button[0]));
+    EXPECT_EQ(std::wstring(L"Plain"), Caption(Panel.Button[1]));
+    EXPECT_EQ(std::wstring(L"Exit"), Caption(Panel.Button[2]));
+    EXPECT_EQ(std::wstring(L"Sprache"), std::wstring(Panel.Label[0]->GetText()));
+    EXPECT_TRUE(log.Contains("Error! GetTextFromTextListByKeyName GetTextByKeyname base:0 KN <CAP_NO_SUCH_TEXT>"))
+        << log.Text();
+    EXPECT_EQ(1, log.Count("GetTextFromTextListByKeyName GetTextByKeyname"));
 }
 
 }   // namespace
