@@ -108,9 +108,9 @@ static void CheckRow(CGuiPanel* panel, int row)
     }
 }
 
-// Fills the eleven rows from active flags; the row texts (the entries' names) come with
-// the labels' text setter.
-static void FillRows(CGuiPanel* panel, const LauncherListState& state, int count, bool (*active)(int), int row)
+// Fills the eleven rows: each row shows its entry's name and activation.
+static void FillRows(CGuiPanel* panel, const LauncherListState& state, int count, bool (*active)(int),
+                     void (*name)(int, wChar*), int row)
 {
     if (CLabel* wait = FindLauncherLabel(panel, L"LAB_PLEASE_WAIT")) {
         wait->SetVisible(!state.Prepared);
@@ -121,6 +121,11 @@ static void FillRows(CGuiPanel* panel, const LauncherListState& state, int count
         CCheckBox* check = RowCheck(panel, r);
         const bool exists = entry < count;
         if (radio) {
+            wChar text[LAUNCHER_ROW_TEXT_CAPACITY] = { 0 };
+            if (exists) {
+                name(entry, text);
+            }
+            radio->SetText(text);
             radio->SetVisible(exists && state.Prepared);
             if (!exists || !state.Prepared) {
                 radio->Checked = false;
@@ -147,6 +152,22 @@ static bool ModActive(int index)
 static bool DlcActive(int index)
 {
     return QEngine->DlcList[(uint32_t)index]->Active != 0;
+}
+
+// A mod's name is 8-bit text: widened character by character, at most 259 of them.
+static void ModName(int index, wChar* text)
+{
+    const char* name = Tesrikan::ModList[index].Name;
+    int n = 0;
+    for (; n < LAUNCHER_ROW_TEXT_CAPACITY - 1 && n < TESRIKAN_NAME_BYTES && name[n]; n++) {
+        text[n] = (wChar)(uint8_t)name[n];
+    }
+    text[n] = 0;
+}
+
+static void DlcName(int index, wChar* text)
+{
+    copywchar(QEngine->DlcList[(uint32_t)index]->Name, LAUNCHER_ROW_TEXT_CAPACITY, text);
 }
 
 static int DlcCount()
@@ -199,7 +220,7 @@ void RefreshLAUNCHERModsPanel(int row)
     }
     SetButtonEnabled(up, false);
     SetButtonEnabled(down, false);
-    FillRows(panel, ModsPanelState, Tesrikan::ModCount, ModActive, row);
+    FillRows(panel, ModsPanelState, Tesrikan::ModCount, ModActive, ModName, row);
 }
 
 // Up and Down by key or pad: -1, +1 or 0.
@@ -390,7 +411,7 @@ void RefreshLAUNCHERDlcPanel(int row)
             }
         }
     }
-    FillRows(panel, DlcPanelState, DlcCount(), DlcActive, row);
+    FillRows(panel, DlcPanelState, DlcCount(), DlcActive, DlcName, row);
 }
 
 void UpdateLauncherListPanel()
@@ -460,8 +481,11 @@ void UpdateLauncherListPanel()
         ScrollLauncherList(state, count, scroll);
     }
     if (state.Selected != state.Previous || changed || scroll != 0) {
-        // The selected DLC's description goes to LAB_DESC with the labels' text setter.
         RefreshLAUNCHERDlcPanel(state.Selected - state.First);
+        if (CLabel* description = FindLauncherLabel(panel, L"LAB_DESC")) {
+            const bool known = state.Selected >= 0 && state.Selected < count;
+            description->SetText(known ? QEngine->DlcList[(uint32_t)state.Selected]->Description : L"");
+        }
         state.Previous = state.Selected;
     }
     if (WasClicked(back)) {

@@ -7,6 +7,7 @@
 #include "Engine/QE_Types.h"
 
 const int LAUNCHER_LIST_ROWS = 11;
+const int LAUNCHER_ROW_TEXT_CAPACITY = 260;      // a row's text: a name of at most 259 characters
 
 // One panel's scroll and selection state.
 struct LauncherListState {

@@ -438,6 +438,23 @@ int32_t CRadioButton::Reset()
     return Update();
 }
 
+int32_t CRadioButton::SetText(const wChar* text)
+{
+    if (!text) {
+        text = L"";
+    }
+    int i = 0;
+    for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && text[i]; i++) Caption[i] = text[i];
+    Caption[i] = 0;
+    for (uint32_t s = 0; s < Sprites.ElementNum(); s++) {
+        const CSprite* sprite = GetSprite(*Sprites[s]);
+        if (sprite && sprite->Kind == SpriteKindText) {
+            SetTextString(sprite->TextEntry, text);
+        }
+    }
+    return 0;
+}
+
 int32_t CRadioButton::SetVisible(bool visible)
 {
     Visible = visible;

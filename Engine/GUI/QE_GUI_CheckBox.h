@@ -69,6 +69,7 @@ public:
     int32_t  Select();
     int32_t  Reset();
     int32_t  SetVisible(bool visible);         // hiding also clears Checked, Changed and Clicked
+    int32_t  SetText(const wChar* text);       // every text sprite and the caption (cut to its size)
     void     SetVisibleState(bool visible) { SetVisible(visible); }
     int32_t  UpdatePosition(const qeFloat2& panelOrigin);
     int32_t  SetPosition(const qeFloat2& position);

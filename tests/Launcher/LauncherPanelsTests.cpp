@@ -177,6 +177,70 @@ protected:
     }
 };
 
+// The rows show their entries' names and the DLC list's LAB_DESC the selected DLC's
+// description, on the shipped launcher panels.
+TEST_F(LauncherListTest, RowsShowTheNamesAndTheDlcPanelTheSelectedDescription)
+{
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* mods = GetPanelById(2);
+    CGuiPanel* dlcs = GetPanelById(3);
+    ASSERT_NE(nullptr, mods);
+    ASSERT_NE(nullptr, dlcs);
+    auto rowText = [](CGuiPanel* panel, int row) {
+        return std::wstring(panel->RadioButton[(uint32_t)row]->Caption);
+    };
+    auto shownText = [](CGuiPanel* panel, int row) {
+        const CRadioButton* radio = panel->RadioButton[(uint32_t)row];
+        for (uint32_t i = 0; i < radio->Sprites.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*radio->Sprites[i]);
+            if (sprite && sprite->Kind == SpriteKindText) {
+                return std::wstring(GetTextEntry(sprite->TextEntry)->Text);
+            }
+        }
+        return std::wstring(L"(no text sprite)");
+    };
+
+    // Thirteen mods, the window scrolled by two; a name of 8-bit characters is widened.
+    MakeMods(13, 2);
+    strcpy(Tesrikan::ModList[4].Name, "Caf\xe9 district");
+    ModsPanelState = { 2, 2, -1, true };
+    RefreshLAUNCHERModsPanel(0);
+    EXPECT_EQ(L"Mod2", shownText(mods, 0));
+    EXPECT_EQ(L"Caf\u00e9 district", shownText(mods, 2));
+    EXPECT_EQ(L"Mod12", shownText(mods, 10));
+    EXPECT_EQ(L"Mod12", rowText(mods, 10));
+    // Three mods: rows past the list are emptied.
+    Tesrikan::Release_mods_list();
+    MakeMods(3, 0);
+    ModsPanelState = { 0, 0, -1, true };
+    RefreshLAUNCHERModsPanel(0);
+    EXPECT_EQ(L"Mod2", shownText(mods, 2));
+    EXPECT_EQ(L"", shownText(mods, 3));
+    EXPECT_FALSE(mods->RadioButton[3]->Visible);
+
+    const wChar* names[2] = { L"Riverlands", L"Winter court" };
+    const wChar* texts[2] = { L"Boats and a new harbour.", L"Snow, sleds and a frozen lake." };
+    for (int i = 0; i < 2; i++) {
+        DlcInfo* dlc = QEngine->DlcList.Add(new DlcInfo{});
+        wcscpy(dlc->Name, names[i]);
+        wcscpy(dlc->Description, texts[i]);
+    }
+    ShowLAUNCHERDlcPanel(false);
+    UpdateLauncherListPanel();
+    CLabel* description = FindLauncherLabel(dlcs, L"LAB_DESC");
+    ASSERT_NE(nullptr, description);
+    EXPECT_STREQ(L"LAB_DESC", description->KeyName);
+    EXPECT_EQ(L"Riverlands", shownText(dlcs, 0));
+    EXPECT_EQ(L"Winter court", shownText(dlcs, 1));
+    EXPECT_EQ(std::wstring(texts[0]), description->GetText());
+    DlcPanelState.Selected = 1;
+    UpdateLauncherListPanel();
+    EXPECT_EQ(std::wstring(texts[1]), description->GetText());
+
+    QEngine->DlcList.DeleteAllPointers();
+    HidePanel(3);
+}
+
 TEST_F(LauncherListTest, ScrollingKeepsTheWindowInsideTheList)
 {
     struct Case {

@@ -38,56 +38,111 @@ RadioButton:	{
 	KeyName:	RBT_ROW0
 	Position:	90	76
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW1
 	Position:	90	116
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW2
 	Position:	90	156
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW3
 	Position:	90	196
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW4
 	Position:	90	236
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW5
 	Position:	90	276
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW6
 	Position:	90	316
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW7
 	Position:	90	356
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW8
 	Position:	90	396
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW9
 	Position:	90	436
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_ROW10
 	Position:	90	476
 	Size:	500	36
+	Text:	{
+		Trans:	10	9
+		Width:	450
+		Color:	1	0.95	0.85	1
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION0
@@ -148,6 +203,11 @@ Label:	{
 	KeyName:	LAB_PLEASE_WAIT
 	Position:	200	260
 	Size:	300	30
+	Text:	{
+		TextKN:	LAUNCHER_PLEASE_WAIT
+		Width:	300
+		Align:	taCenter
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_MOVE_0
