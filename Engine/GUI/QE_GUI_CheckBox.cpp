@@ -195,28 +195,35 @@ int32_t CCheckBox::UpdatePosition(const qeFloat2& panelOrigin)
     return 0;
 }
 
-int32_t CCheckBox::SetPosition(const qeFloat2& position)
+// Check boxes and radio buttons place and colour themselves alike: their own sprites
+// follow the control, the button keeps its offset, and a strip-type button lays out
+// its entries again.
+template <typename Control>
+static int32_t MoveButtonControl(Control* control, const qeFloat2& position)
 {
-    const qeFloat2 d = Position - Button.Position;
-    const qeFloat2 origin = ScreenPosition - Position;
-    Position = position;
-    ScreenPosition = origin + position;
-    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
-        CSprite* sprite = GetSprite(*Sprites[i]);
+    const qeFloat2 d = control->Position - control->Button.Position;
+    const qeFloat2 origin = control->ScreenPosition - control->Position;
+    control->Position = position;
+    control->ScreenPosition = origin + position;
+    for (uint32_t i = 0; i < control->Sprites.ElementNum(); i++) {
+        CSprite* sprite = GetSprite(*control->Sprites[i]);
         if (!sprite) continue;
         sprite->Trans = position + sprite->Offset;
         if (sprite->Kind == SpriteKindText) {
             SetTextPosition(sprite->TextEntry, sprite->Trans);
         }
     }
-    Button.SetPosition(position - d);
-    if (Button.ButtonType == 2 || Button.ButtonType == 3 || Button.ButtonType == 9) {
-        LayoutStrip();
+    control->Button.SetPosition(position - d);
+    const int32_t type = control->Button.ButtonType;
+    if (type == 2 || type == 3 || type == 9) {
+        control->LayoutStrip();
     }
     return 0;
 }
 
-int32_t CCheckBox::SetColorRGB(const qeFloat3& color)
+// Every sprite of the control and its button that is no text and has no colour of its own.
+template <typename Control>
+static int32_t PaintButtonControl(Control* control, const qeFloat3& color)
 {
     auto paint = [&](const CContainer<int32_t>& list) {
         for (uint32_t i = 0; i < list.ElementNum(); i++) {
@@ -224,9 +231,19 @@ int32_t CCheckBox::SetColorRGB(const qeFloat3& color)
             if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
         }
     };
-    paint(Sprites);
-    paint(Button.SpriteIds);
+    paint(control->Sprites);
+    paint(control->Button.SpriteIds);
     return 0;
+}
+
+int32_t CCheckBox::SetPosition(const qeFloat2& position)
+{
+    return MoveButtonControl(this, position);
+}
+
+int32_t CCheckBox::SetColorRGB(const qeFloat3& color)
+{
+    return PaintButtonControl(this, color);
 }
 
 int32_t CCheckBox::SetText(const wChar* text)
@@ -476,36 +493,12 @@ int32_t CRadioButton::UpdatePosition(const qeFloat2& panelOrigin)
 
 int32_t CRadioButton::SetPosition(const qeFloat2& position)
 {
-    const qeFloat2 d = Position - Button.Position;
-    const qeFloat2 origin = ScreenPosition - Position;
-    Position = position;
-    ScreenPosition = origin + position;
-    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
-        CSprite* sprite = GetSprite(*Sprites[i]);
-        if (!sprite) continue;
-        sprite->Trans = position + sprite->Offset;
-        if (sprite->Kind == SpriteKindText) {
-            SetTextPosition(sprite->TextEntry, sprite->Trans);
-        }
-    }
-    Button.SetPosition(position - d);
-    if (Button.ButtonType == 2 || Button.ButtonType == 3 || Button.ButtonType == 9) {
-        LayoutStrip();
-    }
-    return 0;
+    return MoveButtonControl(this, position);
 }
 
 int32_t CRadioButton::SetColorRGB(const qeFloat3& color)
 {
-    auto paint = [&](const CContainer<int32_t>& list) {
-        for (uint32_t i = 0; i < list.ElementNum(); i++) {
-            CSprite* sprite = GetSprite(*list[i]);
-            if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
-        }
-    };
-    paint(Sprites);
-    paint(Button.SpriteIds);
-    return 0;
+    return PaintButtonControl(this, color);
 }
 
 int32_t CRadioButton::GetSpriteIndex(int32_t i, int32_t n) const

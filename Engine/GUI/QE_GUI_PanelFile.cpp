@@ -542,50 +542,39 @@ static void CreateEditBox(PanParseState& s)
     box->DrawOrder = panel->TakeCreationId();
 }
 
-static void CreateCheckBox(PanParseState& s)
+// Check boxes and radio buttons load alike: their block, their styles, a strip button
+// sized to its entries, the panel's placement and their own colour.
+template <typename Control>
+static void LoadButtonControl(PanParseState& s, Control* control)
 {
     CGuiPanel* panel = s.Panel;
-    CCheckBox* box = panel->CheckBox.Add(new CCheckBox);
     if (s.Reader.Next()) {
-        box->Load(s.Reader);
+        control->Load(s.Reader);
     }
     if (!s.Style) {
-        ApplyStyles(panel, box);
+        ApplyStyles(panel, control);
     }
-    const int32_t type = box->Button.ButtonType;
+    const int32_t type = control->Button.ButtonType;
     if (type == 2 || type == 3 || type == 9) {
-        box->Button.SetButtonSize(box->Button.Size);
+        control->Button.SetButtonSize(control->Button.Size);
     }
-    box->ScreenPosition = panel->Position + box->Position;
-    box->Button.ScreenPosition = panel->Position + box->Button.Position;
-    box->SetPosition(box->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
-    if (box->OwnColor) {
-        box->SetColorRGB(box->Color);
+    control->ScreenPosition = panel->Position + control->Position;
+    control->Button.ScreenPosition = panel->Position + control->Button.Position;
+    control->SetPosition(control->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (control->OwnColor) {
+        control->SetColorRGB(control->Color);
     }
-    box->DrawOrder = panel->TakeCreationId();
+    control->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateCheckBox(PanParseState& s)
+{
+    LoadButtonControl(s, s.Panel->CheckBox.Add(new CCheckBox));
 }
 
 static void CreateRadioButton(PanParseState& s)
 {
-    CGuiPanel*    panel = s.Panel;
-    CRadioButton* radio = panel->RadioButton.Add(new CRadioButton);
-    if (s.Reader.Next()) {
-        radio->Load(s.Reader);
-    }
-    if (!s.Style) {
-        ApplyStyles(panel, radio);
-    }
-    const int32_t type = radio->Button.ButtonType;
-    if (type == 2 || type == 3 || type == 9) {
-        radio->Button.SetButtonSize(radio->Button.Size);
-    }
-    radio->ScreenPosition = panel->Position + radio->Position;
-    radio->Button.ScreenPosition = panel->Position + radio->Button.Position;
-    radio->SetPosition(radio->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
-    if (radio->OwnColor) {
-        radio->SetColorRGB(radio->Color);
-    }
-    radio->DrawOrder = panel->TakeCreationId();
+    LoadButtonControl(s, s.Panel->RadioButton.Add(new CRadioButton));
 }
 
 static void CreateToolBar(PanParseState& s)
