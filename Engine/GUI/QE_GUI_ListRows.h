@@ -1,0 +1,74 @@
+#pragma once
+// Rows and cells shared by the list box and the smooth-scroll list box. A row does not
+// say how it looks: the list's cell layouts do, and a row's cells only override the
+// texture, text, offset, scale and colour of the layout sprites they are drawn with.
+// The list owns its rows, a row owns its cells and hot spots.
+
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Types.h"
+
+#include <cstdint>
+
+const int LIST_CELL_TEXT_CAPACITY = 512;
+
+// One sprite of a cell layout: an index into the sprite table, and whether it is drawn as
+// loaded (a static sprite) or takes the next cell of the row being drawn.
+struct ListCellSpriteRef {
+    int32_t SpriteIndex = -1;
+    int32_t Static = 0;                        // 1 for "StaticSprite:", 0 for "Sprite:" and "Text:"
+};
+
+// How a row looks in one state (normal, rollover, select, ...). The normal layout's Size is
+// also the hit rectangle of a row slot.
+struct ListCellLayout {
+    qeFloat2                      Size;
+    CContainer<ListCellSpriteRef> Sprites;
+
+    ListCellLayout() : Sprites(8, 8) {}
+};
+
+// A clickable rectangle inside a row, from the row slot's position + Offset to that point
+// + Size; the smooth-scroll list box tests it on a click.
+struct ListHotSpot {
+    qeFloat2 Offset;
+    qeFloat2 Size;
+    bool     Hit;
+};
+
+struct ListCell {
+    wChar    Text[LIST_CELL_TEXT_CAPACITY];
+    int32_t  TextFlag;                         // -1 until a text is stored, then 0
+    int32_t  Counter0;
+    int32_t  Counter1;
+    int32_t  TextureId;                        // -1: the layout sprite's own texture
+    float    SourceRect[4];
+    qeFloat2 Offset;                           // added to the sprite's (or text's) position
+    float    Scale[2];                         // multiply the sprite's scale
+    float    Color[4];                         // multiply the sprite's colour and alpha
+};
+
+struct ListRow {
+    CContainer<ListCell>        Cells;         // owned
+    int32_t                     UserValue;     // the game's value for the row; -1 marks special rows
+    // From here on the state the smooth-scroll list box keeps per row.
+    qeFloat2                    Position;      // top-left of the drawn row, relative to the panel
+    float                       Visibility;    // 0..1: how much of the row shows
+    bool                        Selectable;
+    bool                        RolloverEnabled;
+    bool                        Shown;
+    bool                        Special;
+    int32_t                     Counter;
+    CGrowableArray<ListHotSpot> HotSpots;      // owned
+
+    ListRow() : Cells(2, 2) {}
+};
+
+// Both set the documented defaults on an existing record and return it (null stays null).
+ListRow*  InitListRow(ListRow* row);
+ListCell* InitListCell(ListCell* cell);
+// Selectable, rollover and shown on, counter 0; the special flag and the cells are kept.
+void      InitListRowState(ListRow* row);
+// A new row with its defaults, and a new cell appended to a row (null row: null).
+ListRow*  NewListRow();
+ListCell* AddListCell(ListRow* row);
