@@ -430,7 +430,8 @@ int32_t CRadioButton::UpdateVisuals()
     const bool inside = pointer.x >= ScreenPosition.x && pointer.y >= ScreenPosition.y &&
                         pointer.x <= ScreenPosition.x + Size.x && pointer.y <= ScreenPosition.y + Size.y;
     const bool inShape = Button.Shape.ElementNum() == 0 || IsPointInShape(Button.Shape, pointer - Button.ScreenPosition);
-    if (GuiMouseFree && inside && inShape) {
+    const bool keyboardAndMouse = !QEngine || QEngine->InputDeviceKind == 0;
+    if (GuiMouseFree && inside && inShape && keyboardAndMouse) {
         if (HintSort == 0) {
             if (HintKey[0]) SetHintText(HintKey);
         } else {

@@ -281,7 +281,6 @@ int32_t CSpriteLine::Load(QE_TokenReader& reader)
 
 // Kinds that so far only read their common keywords ----------------------------------
 
-CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
 
 CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }
 

@@ -253,10 +253,7 @@ private:
 
 #include "QE_GUI_ScrollBars.h"
 
-class CTextBox : public CGuiBaseObject {
-public:
-    CTextBox();
-};
+class CTextBox;   // QE_GUI_TextBox.h: it holds a scroll bar by value
 
 class CListBox : public CGuiBaseObject {
 public:

@@ -271,8 +271,11 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         }
         return;
     }
+    case DLK_TextBox:
+        panel->TextBox[i]->Draw(buffer);
+        return;
     default:
-        // Text boxes, list boxes, combo boxes and smooth-scroll lists hold no sprites
+        // List boxes, combo boxes and smooth-scroll lists hold no sprites
         // until their kinds read their own blocks.
         return;
     }

@@ -493,8 +493,9 @@ void CEditBox::PlaceCaretAtPointer(float centreStart)
     if (length > 0) {
         const int32_t first = FirstVisibleChar < length ? FirstVisibleChar : length;
         const int32_t remaining = length - first;
-        int32_t       n = remaining;
-        for (int32_t count = 0; count <= remaining; count++) {
+        const int32_t measured = remaining < EDIT_CARET_MEASURE_LIMIT ? remaining : EDIT_CARET_MEASURE_LIMIT;
+        int32_t       n = measured;
+        for (int32_t count = 0; count <= measured; count++) {
             CopyText(WorkText, EditText + first, count);
             if (LenText(GetFont(0), WorkText) >= d) {
                 n = count;

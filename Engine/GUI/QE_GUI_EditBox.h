@@ -14,6 +14,7 @@
 class QE_TokenReader;
 
 const int EDIT_TEXT_CAPACITY = 2048;
+const int EDIT_CARET_MEASURE_LIMIT = 127;      // shown characters a click can place the caret after
 
 // What the key step did last.
 const int16_t EDIT_ACTION_NONE = 0;

@@ -333,7 +333,15 @@ int32_t CGuiPanel::CloneLabelByIndex(int32_t index)
     return (int32_t)Label.ElementNum() - 1;
 }
 
-// Edit boxes keep only their common part and focus flags so far: the clone copies those.
+/*
+=================
+CGuiPanel::CloneEditBox
+
+The clone has sprites and text entries of its own, the prototype's texts, settings and
+edit state, an empty previous-frame text (so its first update sees a change) and no
+focus or input of this frame; one update then shows it in its state.
+=================
+*/
 int32_t CGuiPanel::CloneEditBox(const wChar* key)
 {
     const int32_t index = FindByKey(EditBox, key);
@@ -345,7 +353,33 @@ int32_t CGuiPanel::CloneEditBox(const wChar* key)
     }
     const CEditBox* prototype = EditBox[(uint32_t)(index < 0 ? 0 : index)];
     CEditBox* clone = EditBox.Add(new CEditBox);
+    for (uint32_t i = 0; i < prototype->Sprites.ElementNum(); i++) {
+        clone->Sprites.AddValue(CloneSprite(*prototype->Sprites[i]));
+    }
+    copywchar(prototype->EditText, EDIT_TEXT_CAPACITY, clone->EditText);
+    copywchar(prototype->TextBeforeCaret, EDIT_TEXT_CAPACITY, clone->TextBeforeCaret);
+    copywchar(prototype->TextAfterCaret, EDIT_TEXT_CAPACITY, clone->TextAfterCaret);
+    copywchar(prototype->UndoText, EDIT_TEXT_CAPACITY, clone->UndoText);
+    copywchar(prototype->WorkText, EDIT_TEXT_CAPACITY, clone->WorkText);
+    clone->PreviousText[0] = 0;
+    clone->EditBoxType = prototype->EditBoxType;
+    clone->EntryBase = prototype->EntryBase;
+    clone->ReadOnly = prototype->ReadOnly;
+    clone->TextSort = prototype->TextSort;
+    clone->TextLimitOnWidth = prototype->TextLimitOnWidth;
+    clone->TextLimitByNumber = prototype->TextLimitByNumber;
+    clone->WidthLimit = prototype->WidthLimit;
+    clone->Alignment = prototype->Alignment;
+    clone->BlinkTime = prototype->BlinkTime;
+    clone->FirstVisibleChar = prototype->FirstVisibleChar;
+    clone->CapsLock = prototype->CapsLock;
+    clone->LastAction = prototype->LastAction;
+    clone->AllowPaste = prototype->AllowPaste;
+    clone->EntriesMissing = prototype->EntriesMissing;
+    clone->Pressed = clone->HasFocus = clone->TookFocus = clone->FocusLost = false;
+    clone->EnterPressed = clone->TextChanged = false;
     CopyCommonCloneState(clone, prototype, this);
+    clone->Update();
     return (int32_t)EditBox.ElementNum() - 1;
 }
 

@@ -269,6 +269,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
         ProgressBar[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < TextBox.ElementNum(); i++) {
+        TextBox[i]->Release();
+    }
     auto releaseButton = [](CButton* button) {
         for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
             ReleaseSprite(GetSprite(*button->SpriteIds[j]));

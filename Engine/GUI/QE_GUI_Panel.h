@@ -6,6 +6,7 @@
 
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_Styles.h"
+#include "QE_GUI_TextBox.h"
 #include "QE_GUI_ToolBar.h"
 #include "QE_Container.h"
 #include "QE_Math.h"

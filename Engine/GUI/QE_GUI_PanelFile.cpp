@@ -600,6 +600,7 @@ static void CreateScrollBar(PanParseState& s)
     if (!s.Style) {
         ApplyStyles(panel, bar);
     }
+    bar->CheckButtons(s.Reader.Path());
     if (bar->FrameSet) {
         bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
         bar->Frame.SetSize(bar->Frame.Size);
@@ -625,6 +626,7 @@ static void CreateDynamicRangeScrollBar(PanParseState& s)
     if (!s.Style) {
         ApplyStyles(panel, bar);
     }
+    bar->CheckButtons(s.Reader.Path());
     if (bar->FrameSet) {
         bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
         bar->Frame.SetSize(bar->Frame.Size);
@@ -671,6 +673,18 @@ static void CreateProgressBar(PanParseState& s)
     }
     bar->CheckLoaded();
     bar->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateTextBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CTextBox*  box = panel->TextBox.Add(new CTextBox);
+    if (s.Reader.Next()) {
+        box->Load(s.Reader);
+    }
+    box->SetPanelPosition(panel->Position);
+    box->SetSize(box->Size);
+    box->DrawOrder = panel->TakeCreationId();
 }
 
 static void CreateClassObject(PanParseState& s)
@@ -749,7 +763,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"ScrollBar:")) CreateScrollBar(s);
     else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateDynamicRangeScrollBar(s);
     else if (IsToken(t, L"Slider:")) CreateSlider(s);
-    else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
+    else if (IsToken(t, L"TextBox:")) CreateTextBox(s);
     else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
     else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);
     else if (IsToken(t, L"ComboBox:")) CreateCommonKeyControl(s, p->ComboBox);

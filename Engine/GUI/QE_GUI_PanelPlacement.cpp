@@ -99,6 +99,9 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
     MoveList(EditBox, position);
     MoveList(Button, position);
     MoveList(TextBox, position);
+    for (uint32_t i = 0; i < TextBox.ElementNum(); i++) {
+        TextBox[i]->ScrollBar.UpdatePosition(position);   // its arrows are hit where they are drawn
+    }
     MoveList(SpriteLine, position);
     MoveList(ListBox, position);
     MoveList(SmoothScrollListBox, position);

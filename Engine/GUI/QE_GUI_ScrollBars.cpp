@@ -130,16 +130,30 @@ int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
     }
     OwnColor = GivenKeys[GGK_Color];
     MissingButtons = ButtonCount < 3;
-    if (MissingButtons) {
-        LogMessage(L"Warning! CScrollBar <%s> has %d buttons, needs 3 (two arrows and the thumb): the bar is disabled <%s>",
-                   KeyName, ButtonCount, reader.Path());
-    }
     if (ButtonCount >= 2 && Buttons[0]->GivenKeys[GGK_Size] && Buttons[1]->GivenKeys[GGK_Size] && GivenKeys[GGK_Size] &&
         SliderGraphicWidth == 0.0f) {
         SliderGraphicWidth =
             Along(Size, Horizontal) - Along(Buttons[0]->Size, Horizontal) - Along(Buttons[1]->Size, Horizontal);
     }
     return 0;
+}
+
+/*
+=================
+CScrollBar::CheckButtons
+
+Run once the bar's buttons are complete, that is after its styles: a bar whose buttons
+come from a style sheet is not short of them.
+=================
+*/
+bool CScrollBar::CheckButtons(const wChar* path)
+{
+    MissingButtons = ButtonCount < 3 || Buttons.ElementNum() < 3;
+    if (MissingButtons) {
+        LogMessage(L"Warning! CScrollBar <%s> has %d buttons, needs 3 (two arrows and the thumb): the bar is disabled <%s>",
+                   KeyName, ButtonCount, path ? path : L"");
+    }
+    return !MissingButtons;
 }
 
 int32_t CScrollBar::Update()
@@ -574,11 +588,17 @@ int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPo
     if (ButtonCount >= 2 && GivenKeys[GGK_Size] && SliderWidth == 0.0f && Horizontal) {
         SliderWidth = Size.x;
     }
-    if (ButtonCount < 3) {
-        LogMessage(L"Warning! CDynamicRangeScrollBar <%s> has %d buttons, needs 3 (two ends and the middle): it does "
-                   L"nothing <%s>", KeyName, ButtonCount, reader.Path());
-    }
     return 0;
+}
+
+bool CDynamicRangeScrollBar::CheckButtons(const wChar* path)
+{
+    if (ButtonCount >= 3 && Buttons.ElementNum() >= 3) {
+        return true;
+    }
+    LogMessage(L"Warning! CDynamicRangeScrollBar <%s> has %d buttons, needs 3 (two ends and the middle): it does "
+               L"nothing <%s>", KeyName, ButtonCount, path ? path : L"");
+    return false;
 }
 
 int32_t CDynamicRangeScrollBar::Update()

@@ -47,6 +47,7 @@ public:
     CScrollBar();
     ~CScrollBar();
     int32_t           Load(QE_TokenReader& reader, const qeFloat2& vPos);
+    bool              CheckButtons(const wChar* path);   // after styles: fewer than three buttons warns and disables
     int32_t           Update();
     int32_t           ApplyInput(float pointer);   // arrows, drag, clamp and thumb, from the buttons' states
     int32_t           SetSize(const qeFloat2& size);
@@ -90,6 +91,7 @@ public:
     CDynamicRangeScrollBar();
     ~CDynamicRangeScrollBar();
     int32_t Load(QE_TokenReader& reader, const qeFloat2& vPos);
+    bool    CheckButtons(const wChar* path);   // after styles: fewer than three buttons warns
     int32_t Update();
     int32_t ApplyInput(float pointer);
     int32_t LayoutButtons();

@@ -23,48 +23,6 @@ static int32_t       OverlayDrawCount = 0;
 static const wChar* const OVERLAY_PANEL_PATH = L"MorvaData\\Panels\\DefaultEmptyPanel.pan";
 static const float        OVERLAY_RESERVED_LINES = 50;
 
-// Text window ---------------------------------------------------------------------------
-// The overlay's text window is the tooltip box of the text system; these few calls are
-// the part of it the overlay uses. A row is one line of the default text height; its
-// width is measured with the window's font (half the row height a character while no
-// font is loaded).
-
-static const float OVERLAY_ROW_HEIGHT = 20.0f;
-
-static void HintBoxClear(OverlayTextWindow* window)
-{
-    window->Cursor = window->Margins.y;
-    window->Width = 0.0f;
-    window->LineCount = 0;
-    window->Clipped = false;
-}
-
-static void HintBoxSetStyle(OverlayTextWindow* window, int32_t fontId)
-{
-    window->FontId = fontId;
-}
-
-static void HintBoxAddTextLine(OverlayTextWindow* window, const wChar* text)
-{
-    const GuiFont* font = GetFont(window->FontId);
-    const float textWidth = font ? LenText(font, text) : (float)wcslen(text) * OVERLAY_ROW_HEIGHT * 0.5f;
-    const float width = window->Margins.x + window->Margins.z + textWidth;
-    window->Width = width > window->Width ? width : window->Width;
-    window->Cursor += OVERLAY_ROW_HEIGHT;
-    window->LineCount++;
-    if (window->GrowHeight && window->Cursor + window->Margins.w > window->Size.y) {
-        window->Size.y = window->Cursor + window->Margins.w;
-    }
-    if (window->GrowWidth && width > window->Size.x) {
-        window->Size.x = width;
-    }
-}
-
-static void HintBoxUpdateClip(OverlayTextWindow* window)
-{
-    window->Clipped = window->Cursor > window->Size.y || window->Width > window->Size.x;
-}
-
 // Overlay panel --------------------------------------------------------------------------
 
 OverlayPanel::OverlayPanel()
@@ -90,13 +48,9 @@ void OverlayPanel::Init()
     TransitionState = 0;
     SetOverlaySize(10.0f, 10.0f);
     delete TextWindow;
-    TextWindow = new OverlayTextWindow{};
-    TextWindow->Position = qeFloat2(0.0f, 0.0f);
-    TextWindow->Size = qeFloat2(10.0f, 10.0f);
-    TextWindow->Margins = qeFloat4(5.0f, 5.0f, 5.0f, 5.0f);
-    HintBoxClear(TextWindow);
-    TextWindow->GrowWidth = true;
-    TextWindow->GrowHeight = true;
+    TextWindow = new CHintBox(this, qeFloat2(0.0f, 0.0f), qeFloat2(10.0f, 10.0f), qeFloat4(5.0f, 5.0f, 5.0f, 5.0f));
+    TextWindow->Clear();
+    TextWindow->SetAutoGrow(true, true);
 }
 
 // The frame's sprites keep the size the panel file gave them; the maximum only grows.
@@ -106,7 +60,7 @@ void OverlayPanel::SetOverlaySize(float w, float h)
     OverlaySize = qeFloat2(w, h);
     MaximumSize = qeFloat2(MaximumSize.x > w ? MaximumSize.x : w, MaximumSize.y > h ? MaximumSize.y : h);
     if (TextWindow) {
-        TextWindow->Size = qeFloat2(w, h);
+        TextWindow->SetSize(qeFloat2(w, h));
     }
 }
 
@@ -147,12 +101,21 @@ void OverlayPanel::AddLine(float time, const wChar* key, const wChar* text)
     line.Time = time;
 }
 
+/*
+=================
+OverlayPanel::Refresh
+
+The window may grow again in each refresh until its lines pass the maximum size; from
+then on in this refresh it keeps the maximum, and its clip rectangle cuts the rest off.
+=================
+*/
 void OverlayPanel::Refresh()
 {
     if (!TextWindow) {
         return;
     }
-    HintBoxClear(TextWindow);
+    TextWindow->Clear();
+    TextWindow->SetAutoGrow(true, true);
     int32_t kept = 0;
     for (int32_t i = 0; i < Lines.Size; i++) {
         if (!Lines[i].Expired) {
@@ -166,19 +129,21 @@ void OverlayPanel::Refresh()
     for (int32_t i = 0; i < Lines.Size; i++) {
         const OverlayLine& line = Lines[i];
         if (line.Active) {
-            HintBoxSetStyle(TextWindow, line.Style.FontId);
-            HintBoxAddTextLine(TextWindow, line.Text);
+            HintLineStyle style;
+            style.FontId = line.Style.FontId;
+            TextWindow->SetStyle(style);
+            TextWindow->AddTextLine(line.Text);
         }
-        if (TextWindow->Cursor > MaximumSize.y) {
-            TextWindow->Size.y = MaximumSize.y;
+        if (TextWindow->GetCursor() > MaximumSize.y) {
+            TextWindow->SetSize(qeFloat2(TextWindow->GetSize().x, MaximumSize.y));
             TextWindow->GrowHeight = false;
         }
-        if (TextWindow->Size.x > MaximumSize.x) {
-            TextWindow->Size.x = MaximumSize.x;
+        if (TextWindow->GetSize().x > MaximumSize.x) {
+            TextWindow->SetSize(qeFloat2(MaximumSize.x, TextWindow->GetSize().y));
             TextWindow->GrowWidth = false;
         }
     }
-    HintBoxUpdateClip(TextWindow);
+    TextWindow->UpdateClip();
 }
 
 void OverlayPanel::ReleaseOverlay()

@@ -1,9 +1,10 @@
 #pragma once
 // The on-screen text overlay: short debug lines printed printf-style from anywhere in
 // the game, shown for a number of seconds in one of ten overlay windows or in a
-// screen-sized default one. Each overlay is a panel with a text window that stacks its
+// screen-sized default one. Each overlay is a panel with a tooltip box that stacks its
 // lines; the renderer refreshes, draws and ages the overlays once per frame.
 
+#include "QE_GUI_HintBox.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
@@ -33,27 +34,12 @@ struct OverlayLine {
     float            Time;                     // seconds left
 };
 
-// The window that stacks an overlay's lines: its place, size and margins, whether it
-// may still grow, and the height its lines take (its cursor).
-struct OverlayTextWindow {
-    qeFloat2 Position;
-    qeFloat2 Size;
-    qeFloat4 Margins;                          // left, top, right, bottom
-    bool     GrowWidth;
-    bool     GrowHeight;
-    float    Cursor;                           // height the lines take
-    float    Width;                            // width of the widest line
-    int32_t  LineCount;
-    int32_t  FontId;                           // style of the next line
-    bool     Clipped;                          // lines beyond the window are cut off
-};
-
 class OverlayPanel : public CGuiPanel {
 public:
     qeFloat2                  OverlaySize;
     qeFloat2                  MaximumSize;
     CGrowableArray<OverlayLine> Lines;
-    OverlayTextWindow*        TextWindow;      // owned; null before Init and after release
+    CHintBox*                 TextWindow;      // owned; null before Init and after release
 
     OverlayPanel();
     ~OverlayPanel() override;

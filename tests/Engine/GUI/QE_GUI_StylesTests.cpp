@@ -237,6 +237,7 @@ TEST_F(Styles, ButtonsAndTheButtonsOfControlsInherit)
                  "Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 8 0 8 } }\n"
                  "Class: Boxed { Type: 3 GroopIndex: 4 Button: { Position: 5 5 Size: 20 20 } }\n"
                  "ScrollBar: { Button: { Size: 10 10 } Button: { Size: 11 10 } Button: { Size: 12 10 } }\n");
+    LogCapture log;
     Panel.Load(WriteFixture(Folder, L"panelE.pan",
                             "PanelStyleSheet: StylesFixtures\\E.pan\n"
                             "Button: { KeyName: BTN_S Position: 100 100 Size: 40 40 }\n"
@@ -285,6 +286,7 @@ TEST_F(Styles, ButtonsAndTheButtonsOfControlsInherit)
     const CScrollBar* bar = Panel.ScrollBar[0];
     ASSERT_EQ(3, bar->ButtonCount) << "the prototype's three buttons are made for the bar";
     EXPECT_FALSE(bar->MissingButtons) << "a bar that its styles gave three buttons is not refused";
+    EXPECT_FALSE(log.Contains("<SCR_S> has 0 buttons, needs 3")) << "the count is checked once the styles gave the buttons";
     EXPECT_FLOAT_EQ(11.0f, bar->Buttons[1]->Size.x);
     EXPECT_FLOAT_EQ(12.0f, bar->Buttons[2]->Size.x);
 }

@@ -1,6 +1,7 @@
 // The text overlay: lines printed, keyed, cut to their buffers, refreshed and aged; the
 // commands; an overlay drawn into a render target while its line lives and gone after.
 #include "Engine/GUI/QE_GUI_TextOverlay.h"
+#include "Engine/GUI/QE_GUI_Font.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_RenderDevice.h"
@@ -25,6 +26,7 @@ public:
     {
         ReleaseAllOverlays();
         ReleaseGui();
+        ReleaseFonts();
     }
 };
 const auto* const OverlayRelease = AddFileTestEnvironment(new OverlayReleaseEnvironment);
@@ -43,6 +45,9 @@ protected:
         QEngine->FrameDelta = 0.5f;
         if (GuiEffectsShader < 0) {
             InitGui();
+        }
+        if (GetFontCount() == 0) {
+            CreateFonts();                     // the lines' labels measure their rows in the data tree's font
         }
         TextOverlayCommand(1);
         TextOverlayCommand(0);
@@ -170,12 +175,17 @@ TEST_F(Overlay, TextWindowStopsAtItsMaximumHeight)
         GameTextOverlay.PrintToScreen(1.0f, nullptr, L"line %d", i);
     }
     RefreshAndCollectOverlays();
-    const OverlayTextWindow* window = GetOverlay(0)->TextWindow;
+    OverlayPanel*   overlay = GetOverlay(0);
+    const CHintBox* window = overlay->TextWindow;
     ASSERT_NE(nullptr, window);
     EXPECT_EQ(630.0f, window->Size.y);
     EXPECT_FALSE(window->GrowHeight);
-    EXPECT_TRUE(window->Clipped);
-    EXPECT_EQ(60, window->LineCount);
+    EXPECT_GT(window->GetCursor(), 630.0f);
+    EXPECT_EQ(60, window->TextLinesUsed);
+    ASSERT_GE(window->ClipRect, 0);
+    const CClipRect* clip = overlay->ClipRect[(uint32_t)window->ClipRect];
+    EXPECT_EQ(0, clip->Rect[1]);
+    EXPECT_EQ(630, clip->Rect[3]) << "the lines below the maximum height are cut off";
 }
 
 // Overlay 0 drawn over a black target while its line lives, and gone once it has aged.
