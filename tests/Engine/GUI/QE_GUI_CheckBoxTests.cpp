@@ -281,6 +281,38 @@ TEST_F(CheckBoxTest, RadioButtonLooksFollowTheirRule)
     }
 }
 
+// The radio hint asks for its tooltip only while keyboard and mouse are the input in use.
+TEST_F(CheckBoxTest, RadioHintOnlyWithKeyboardAndMouse)
+{
+    struct Case {
+        int32_t     Device;
+        bool        Requested;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 0, true, "keyboard and mouse" },
+        { 1, false, "a pad" },
+        { 2, false, "a flight stick" },
+    };
+    for (const Case& c : cases) {
+        CRadioButton radio;
+        for (int i = 0; i < 2; i++) *radio.Sprites.Add(new int32_t) = MakeSprite(8.0f);
+        radio.Position = radio.ScreenPosition = qeFloat2(10.0f, 10.0f);
+        radio.Size = qeFloat2(40.0f, 20.0f);
+        radio.HintSort = 5;
+        radio.HintVal = 3;
+        QEngine->InputDeviceKind = c.Device;
+        QEngine->HintRequest = {};
+        Input.Cursor.renderPos = qeFloat2(20.0f, 20.0f);
+        GuiMouseFree = true;
+        radio.UpdateVisuals();
+        EXPECT_EQ(c.Requested, QEngine->HintRequest.Requested != 0) << c.What;
+        EXPECT_EQ(c.Requested ? 5 : 0, QEngine->HintRequest.Kind) << c.What;
+        radio.ReleaseSprites();
+    }
+    QEngine->InputDeviceKind = 0;
+}
+
 TEST_F(CheckBoxTest, RadioButtonSelectResetAndHide)
 {
     CRadioButton radio;

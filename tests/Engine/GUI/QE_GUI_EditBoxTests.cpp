@@ -211,6 +211,40 @@ TEST_F(EditBoxTest, WidthLimitCaretAndShownPartFollowTheMeasuredText)
     EXPECT_GT(LenText(font, VisibleTextBuffer), 0.0f);
 }
 
+// A click right of the text puts the caret at its end, but a click measures at most 127
+// shown characters: in a longer text the caret stops after the 127th.
+TEST_F(EditBoxTest, AClickPlacesTheCaretWithinThe127FirstShownCharacters)
+{
+    if (GetFontCount() == 0) {
+        CreateFonts();
+    }
+    struct Case {
+        int         Length;
+        int         Expected;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 100, 100, "a shorter text: at its end" },
+        { 127, 127, "exactly 127 characters: at its end" },
+        { 200, 127, "a longer text: after the 127th character" },
+    };
+    for (const Case& c : cases) {
+        Box.HasFocus = false;
+        Box.Size = qeFloat2(20000.0f, 20.0f);
+        Box.WidthLimit = 20000.0f;
+        Box.SetText(std::wstring((size_t)c.Length, L'h').c_str(), true);
+        Box.FirstVisibleChar = 0;
+        GuiMouseFree = true;
+        Input.Cursor.renderPos = qeFloat2(19000.0f, 20.0f);
+        Input.Cursor.leftPressed = 1;
+        Frame(0);
+        Input.Cursor.leftPressed = 0;
+        ASSERT_TRUE(Box.Pressed) << c.What;
+        EXPECT_EQ((size_t)c.Expected, wcslen(Box.TextBeforeCaret)) << c.What;
+        EXPECT_EQ((size_t)(c.Length - c.Expected), wcslen(Box.TextAfterCaret)) << c.What;
+    }
+}
+
 TEST_F(EditBoxTest, CaretMovesSplitTheText)
 {
     Type({ K_H, K_E, K_L, K_LEFT, K_LEFT, K_O });
@@ -417,6 +451,49 @@ TEST_F(EditBoxTest, BlocksAreReadAndBoxesWithTooFewEntriesAreDisabled)
     few->Update();
     EXPECT_EQ(std::wstring(L""), few->EditText) << "a disabled box takes no keys";
     ASSERT_EQ(1u, Panel.SpriteHolder.ElementNum());
+}
+
+// A clone is a whole edit box: its own sprites and text entries, the prototype's text,
+// settings and edit state, no focus and no input of this frame.
+TEST_F(EditBoxTest, CloneCopiesTheWholeBoxWithSpritesAndTextsOfItsOwn)
+{
+    Panel.Load(WriteFixture(L"EditBoxFixtures", L"clone.pan",
+                            "EditBox: EDB_Name { KeyName: EDB_Name Position: 20 30 Size: 200 24 TextSort: 4 "
+                            "TextLimitByNumber: 12 ReadOnly: 0 TextLimitOnWidth: 1\n"
+                            "  Sprite: { SourceRect: 0 8 0 24 } Text: { Text: Town Width: 180 } "
+                            "Sprite: { SourceRect: 0 2 0 20 } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, Panel.EditBox.ElementNum());
+    CEditBox* prototype = Panel.EditBox[0];
+    prototype->SetText(L"Harbour", true);
+    prototype->SetCaret(3);
+    prototype->HasFocus = prototype->EnterPressed = prototype->Pressed = true;
+    const int32_t index = Panel.CloneEditBox(L"EDB_Name");
+    ASSERT_EQ(1, index);
+    const CEditBox* clone = Panel.EditBox[1];
+    EXPECT_EQ(std::wstring(L"Harbour"), clone->EditText);
+    EXPECT_EQ(std::wstring(L"Har"), clone->TextBeforeCaret);
+    EXPECT_EQ(std::wstring(L"bour"), clone->TextAfterCaret);
+    EXPECT_EQ(4, clone->TextSort);
+    EXPECT_EQ(12, clone->TextLimitByNumber);
+    EXPECT_TRUE(clone->TextLimitOnWidth);
+    EXPECT_FALSE(clone->ReadOnly);
+    EXPECT_FALSE(clone->EntriesMissing);
+    EXPECT_FALSE(clone->HasFocus);
+    EXPECT_FALSE(clone->EnterPressed);
+    EXPECT_FALSE(clone->Pressed);
+    EXPECT_STREQ(L"", clone->KeyName) << "a clone is addressed by its index";
+    EXPECT_GT(clone->DrawOrder, prototype->DrawOrder);
+    ASSERT_EQ(prototype->Sprites.ElementNum(), clone->Sprites.ElementNum());
+    for (uint32_t i = 0; i < clone->Sprites.ElementNum(); i++) {
+        EXPECT_NE(*prototype->Sprites[i], *clone->Sprites[i]) << "sprite " << i;
+    }
+    const CSprite* ownText = GetSprite(*clone->Sprites[1]);
+    const CSprite* protoText = GetSprite(*prototype->Sprites[1]);
+    ASSERT_EQ(SpriteKindText, ownText->Kind);
+    EXPECT_NE(protoText->TextEntry, ownText->TextEntry) << "a text entry of its own";
+    Panel.EditBox[1]->SetText(L"Mill", true);
+    EXPECT_EQ(std::wstring(L"Harbour"), prototype->EditText) << "the prototype keeps its text";
 }
 
 TEST(EditBoxDraw, CaretShowsOnlyWithTheFocus)
