@@ -269,6 +269,12 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
         ProgressBar[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < ListBox.ElementNum(); i++) {
+        ListBox[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < ComboBox.ElementNum(); i++) {
+        ComboBox[i]->ReleaseSprites();
+    }
     auto releaseButton = [](CButton* button) {
         for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
             ReleaseSprite(GetSprite(*button->SpriteIds[j]));

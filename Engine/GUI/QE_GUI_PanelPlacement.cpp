@@ -100,9 +100,13 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
     MoveList(Button, position);
     MoveList(TextBox, position);
     MoveList(SpriteLine, position);
-    MoveList(ListBox, position);
+    for (uint32_t i = 0; i < ListBox.ElementNum(); i++) {
+        ListBox[i]->SetPanelPosition(position);
+    }
     MoveList(SmoothScrollListBox, position);
-    MoveList(ComboBox, position);
+    for (uint32_t i = 0; i < ComboBox.ElementNum(); i++) {
+        ComboBox[i]->SetPanelPosition(position);
+    }
     MoveList(Sprite3x3Holder, position);
     MoveList(Sprite3x1Holder, position);
     MoveList(ToolBar, position);
