@@ -2,16 +2,31 @@
 // row closes it and is shown, the chosen entry set by code, the list's size, and the
 // open list drawn over the panel's other controls and shutting them out of the pointer.
 #include "Engine/GUI/QE_GUI_ComboBox.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
+#include "Support/TestDevice.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Combo box test", true), true);
+
+class GuiReleaseEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
 
 // A combo box at (10, 10): an opening button at (150, 0) of 20 x 20, a list of three
 // slots of 20 below the field, and the entries given.
@@ -160,4 +175,69 @@ TEST_F(ComboBoxTest, OpenListIsUpdatedFirstAndShutsOutItsPanel)
 
     PanelDrawOrder.DeleteAllPointers();
     PanelTable.ClearPointers();
+}
+
+TEST(ComboBoxDraw, OpenListLiesOverLaterControls)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int side = 64;
+    PrepareGuiRoot();
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->BackBufferWidth = side;
+    QEngine->BackBufferHeight = side;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CreateDirectoryW(L"ComboBoxFixtures", nullptr);
+    const uint32_t red = 0xFF0000FFu, blue = 0xFFFF0000u, black = 0xFF000000u;
+    WriteFileBytes(L"ComboBoxFixtures\\Red.dds", SolidDds(8, red));
+    WriteFileBytes(L"ComboBoxFixtures\\Blue.dds", SolidDds(8, blue));
+    // The list's rows are red squares at (8, 24) and (8, 40); a blue holder made after the
+    // combo box covers the same place: it draws later, yet an open list comes last.
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"ComboBoxFixtures", L"draw.pan",
+                            "Size: 64 64\n"
+                            "ComboBox: { Position: 8 8 Size: 49 32\n"
+                            "  ListBox: { Position: 0 16 ListCellNo: 2 ListCellOffset: 16 ListCell: { Size: 32 16\n"
+                            "    StaticSprite: { Texture: ComboBoxFixtures\\Red.dds SourceRect: 0 8 0 8 Scale: 2 2 } }\n"
+                            "    List: { Sort: 0 Member: { Oak Ash } } } }\n"
+                            "SpriteHolder: { Position: 8 24 Sprite: { Texture: ComboBoxFixtures\\Blue.dds "
+                            "SourceRect: 0 8 0 8 Scale: 2 4 } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, panel.ComboBox.ElementNum());
+    CComboBox* combo = panel.ComboBox[0];
+
+    RenderDevice* device = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = desc.Height = side;
+    desc.MipLevels = desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+    ID3D11Texture2D*        texture = nullptr;
+    ID3D11RenderTargetView* view = nullptr;
+    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
+    device->Device->CreateRenderTargetView(texture, nullptr, &view);
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
+    for (bool open : { false, true }) {
+        combo->Open = open;
+        combo->ListBox.Visible = open;
+        const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+        device->Context->ClearRenderTargetView(view, clear);
+        device->Context->OMSetRenderTargets(1, &view, nullptr);
+        device->Context->RSSetViewports(1, &viewport);
+        GuiPanelDraw(&panel);
+        RenderGuiPanel(&panel);
+        uint32_t width = 0, height = 0;
+        const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
+        ASSERT_EQ(pixels.size(), (size_t)(side * side));
+        EXPECT_EQ(open ? red : blue, pixels[30 * side + 15]) << "first row, open " << open;
+        EXPECT_EQ(open ? red : blue, pixels[46 * side + 15]) << "second row, open " << open;
+        EXPECT_EQ(black, pixels[60 * side + 60]) << "outside, open " << open;
+    }
+    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    view->Release();
+    texture->Release();
+    panel.ReleaseControls();
 }

@@ -316,6 +316,38 @@ TEST_F(ListBoxTest, ClearEmptiesAndOverlongRowsAreCut)
     EXPECT_EQ(0, list.FirstVisibleRow);
 }
 
+TEST_F(ListBoxTest, ScrollBarSitsBesideTheRowsAndStepsThem)
+{
+    LogCapture log;
+    CListBox* list = Load("ListBox: { Position: 10 20 Size: 200 80 ListCellNo: 4 ListCellOffset: 20 ScrollBarOffset: 2 0\n"
+                          "  ListCell: { Size: 100 10 } List: { Sort: 0 Member: { A B C D E F } }\n"
+                          "  ScrollBar: { Size: 16 0 Button: { Size: 16 16 } Button: { Size: 16 16 } Button: { Size: 16 8 } } }\n");
+    ASSERT_NE(nullptr, list);
+    ASSERT_EQ(3u, list->ScrollBar.Buttons.ElementNum());
+    EXPECT_FALSE(list->ScrollBar.Horizontal) << "a list's bar runs down its rows";
+    EXPECT_FLOAT_EQ(80.0f, list->ScrollBar.Size.y) << "as high as the list";
+    struct Place {
+        uint32_t Button;
+        float    X, Y;
+    };
+    for (const Place& p : { Place{ 0, 212.0f, 20.0f }, Place{ 1, 212.0f, 84.0f }, Place{ 2, 212.0f, 36.0f } }) {
+        EXPECT_FLOAT_EQ(p.X, list->ScrollBar.Buttons[p.Button]->ScreenPosition.x) << "button " << p.Button;
+        EXPECT_FLOAT_EQ(p.Y, list->ScrollBar.Buttons[p.Button]->ScreenPosition.y) << "button " << p.Button;
+    }
+    // The down arrow: pressed and released over it.
+    const qeFloat2 down(220.0f, 90.0f);
+    Frame(down, true);
+    Input.Cursor.leftReleased = 1;
+    Frame(down);
+    Input.Cursor.leftReleased = 0;
+    EXPECT_EQ(1, list->FirstVisibleRow) << "one row further";
+    EXPECT_EQ(0, list->SelectedIndex) << "scrolling leaves the selection";
+
+    Panel.ReleaseControls();
+    EXPECT_FALSE(log.Contains("Error! CScrollBar")) << "the release empties the bar";
+    EXPECT_FALSE(log.Contains("Error! CButton"));
+}
+
 TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
