@@ -348,6 +348,57 @@ TEST_F(ListBoxTest, ScrollBarSitsBesideTheRowsAndStepsThem)
     EXPECT_FALSE(log.Contains("Error! CButton"));
 }
 
+TEST_F(ListBoxTest, HintFollowsTheInputDevice)
+{
+    struct Case {
+        int         Device;
+        qeFloat2    Pointer;
+        bool        Requested;
+        int32_t     Rollover;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 0, qeFloat2(50.0f, 45.0f), true, 1, "mouse over the list: its hint, rollover under the pointer" },
+        { 0, qeFloat2(500.0f, 500.0f), false, -1, "mouse elsewhere: no hint, no rollover" },
+        { 1, qeFloat2(500.0f, 500.0f), true, 2, "pad: the hint every frame, rollover on the selection" },
+    };
+    for (const Case& c : cases) {
+        CListBox* list = Load("ListBox: { Position: 10 20 Size: 200 80 ListCellNo: 4 ListCellOffset: 20 HintSort: 5 HintVal: 7 "
+                              "ListCell: { Size: 100 10 } List: { Sort: 0 Member: { A B C } } }\n");
+        QEngine->InputDeviceKind = c.Device;
+        list->SelectedIndex = 2;
+        QEngine->HintRequest.Requested = 0;
+        QEngine->HintRequest.Item = 0;
+        Frame(c.Pointer);
+        EXPECT_EQ(c.Requested, QEngine->HintRequest.Requested != 0) << c.What;
+        if (c.Requested) {
+            EXPECT_EQ(5, QEngine->HintRequest.Kind) << c.What;
+            EXPECT_EQ(7, QEngine->HintRequest.Item) << c.What;
+        }
+        EXPECT_EQ(c.Rollover, list->RolloverIndex) << c.What;
+        Panel.ReleaseControls();
+    }
+    QEngine->InputDeviceKind = 0;
+}
+
+TEST_F(ListBoxTest, BadBlocksLoadAWorkingList)
+{
+    LogCapture log;
+    CListBox* list = Load("ListBox: { Position: 10 20 Size: 200 80 ListCellNo: -2\n"
+                          "  ScrollBar: { Button: { Size: 16 16 } } List: { Sort: 0 Member: { A B } } ListCell: 7 }\n"
+                          "Label: { KeyName: LAB_After }\n");
+    ASSERT_NE(nullptr, list);
+    EXPECT_TRUE(log.Contains("Warning! CListBox <> ListCellNo: -2")) << "negative slots are reported";
+    EXPECT_EQ(0, list->VisibleRows);
+    EXPECT_EQ(0, list->RowPitch) << "no cell height to space the slots by";
+    EXPECT_EQ(2, list->RowCount);
+    EXPECT_EQ(1u, Panel.Label.ElementNum()) << "the rest of the file keeps its meaning";
+    Frame(qeFloat2(50.0f, 25.0f), true);
+    EXPECT_FALSE(list->Clicked) << "no slots: no row to hit";
+    GuiPanelDraw(&Panel);
+    EXPECT_EQ(0, list->FirstVisibleRow);
+}
+
 TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
