@@ -2,6 +2,8 @@
 // selection by the stick, the pointer and code, the empty list, and rows drawn with the
 // select layout and the cells' overrides.
 #include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Font.h"
+#include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_ListBox.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -10,6 +12,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_VertexList.h"
 #include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
@@ -478,5 +481,69 @@ TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
     device->Context->OMSetRenderTargets(0, nullptr, nullptr);
     view->Release();
     texture->Release();
+    panel.ReleaseControls();
+}
+
+TEST(ListBoxDraw, CellTextsReplaceTheLayoutTextRowByRow)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    PrepareGuiRoot();
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    if (GetFontCount() == 0) {
+        CreateFonts();                         // the data tree's English table
+    }
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"ListBoxFixtures", L"text.pan",
+                            "ListBox: { Size: 200 60 ListCellNo: 3 ListCellOffset: 20\n"
+                            "  ListCell: { Size: 200 20 Text: { Text: x Width: 200 Color: 1 1 1 1 } } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, panel.ListBox.ElementNum());
+    CListBox*     list = panel.ListBox[0];
+    const int32_t textId = GetSprite(list->NormalLayout.Sprites[0]->SpriteIndex)->TextEntry;
+    auto drawnVertices = [&]() {
+        GuiPanelDraw(&panel);
+        return panel.VertexBuffer.VertexCount;
+    };
+    EXPECT_EQ(0, drawnVertices()) << "no rows, nothing drawn";
+    list->AddRow(L"Oak");
+    const int32_t oak = drawnVertices();
+    ASSERT_GT(oak, 0);
+    ASSERT_EQ(0, oak % 3);
+    const int32_t glyph = oak / 3;
+    list->AddRow(L"Elms");
+    EXPECT_EQ(7 * glyph, drawnVertices()) << "each row draws its own cell's text";
+    list->AppendRow(NewListRow());
+    EXPECT_EQ(8 * glyph, drawnVertices()) << "a row without a cell shows the layout's own text";
+    EXPECT_STREQ(L"x", GetTextEntry(textId)->Text) << "the layout's text is back after the rows";
+
+    // In the game a cell's colour tints its text; elsewhere the selection colours decide.
+    list->Rows[0]->Cells[0]->Color[0] = 0.0f;
+    list->SelectedIndex = 1;
+    struct Case {
+        int         Application;
+        qeFloat4    Row0;
+        const char* What;
+    };
+    for (const Case& c : { Case{ APPLICATION_GAME, qeFloat4(0.0f, 1.0f, 1.0f, 1.0f), "game: the cell's colour" },
+                           Case{ APPLICATION_EDITOR, qeFloat4(0.0f, 0.0f, 0.0f, 1.0f), "editor: NormalColor" } }) {
+        QEngine->ApplicationKind = c.Application;
+        drawnVertices();
+        const CVertexListXYZRGBAUV* vertices = GetVertexListXYZRGBAUV(panel.VertexBuffer.ListIndex);
+        ASSERT_NE(nullptr, vertices);
+        const float* first = vertices->Vertices.Data[0].Color;
+        EXPECT_FLOAT_EQ(c.Row0.x, first[0]) << c.What;
+        EXPECT_FLOAT_EQ(c.Row0.y, first[1]) << c.What;
+        EXPECT_FLOAT_EQ(c.Row0.z, first[2]) << c.What;
+        if (c.Application != APPLICATION_GAME) {
+            const float* selected = vertices->Vertices.Data[3 * glyph].Color;
+            EXPECT_FLOAT_EQ(1.0f, selected[0]) << "the selected row takes SelectColor";
+            EXPECT_FLOAT_EQ(0.0f, selected[1]);
+        }
+    }
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    EXPECT_FLOAT_EQ(1.0f, GetTextEntry(textId)->Color.x) << "the layout's colour is back";
     panel.ReleaseControls();
 }
