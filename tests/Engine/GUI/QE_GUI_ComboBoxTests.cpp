@@ -129,6 +129,27 @@ TEST_F(ComboBoxTest, ButtonOpensAndARowClosesWithItsText)
     EXPECT_FALSE(combo->Open) << "a blocked button opens nothing";
 }
 
+TEST_F(ComboBoxTest, FieldClickOpensAndThePartsFollowTheBox)
+{
+    CComboBox* combo = Load(ComboBlock("Oak Ash Yew", "Sprite: { SourceRect: 0 8 0 8 } Text: { } Sprite: { SourceRect: 0 8 0 8 }"));
+    ASSERT_NE(nullptr, combo);
+    const qeFloat2 field(50.0f, 15.0f);
+    Press(combo, field);
+    EXPECT_TRUE(combo->Open) << "a click on the field opens the list";
+    Press(combo, field);
+    EXPECT_FALSE(combo->Open) << "and closes it again";
+
+    combo->SetPosition(qeFloat2(20.0f, 10.0f));
+    EXPECT_FLOAT_EQ(170.0f, combo->Button.Position.x);
+    EXPECT_FLOAT_EQ(20.0f, combo->EditBox.Position.x);
+    EXPECT_FLOAT_EQ(20.0f, combo->ListBox.Position.x);
+    Panel.UpdateControlPositions(qeFloat2(100.0f, 0.0f));
+    EXPECT_FLOAT_EQ(270.0f, combo->Button.ScreenPosition.x) << "every part follows the panel";
+    EXPECT_FLOAT_EQ(120.0f, combo->EditBox.ScreenPosition.x);
+    EXPECT_FLOAT_EQ(120.0f, combo->ListBox.ScreenPosition.x);
+    EXPECT_FLOAT_EQ(120.0f, combo->ScreenPosition.x);
+}
+
 TEST_F(ComboBoxTest, ChosenEntryByCode)
 {
     CComboBox* combo = Load(ComboBlock("Oak Ash Yew"));

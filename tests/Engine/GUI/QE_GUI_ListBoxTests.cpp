@@ -402,6 +402,45 @@ TEST_F(ListBoxTest, BadBlocksLoadAWorkingList)
     EXPECT_EQ(0, list->FirstVisibleRow);
 }
 
+TEST_F(ListBoxTest, OwnTextWrapsInsideTheBoxAndMovesWithIt)
+{
+    CListBox* list = Load("ListBox: { Position: 10 20 Size: 200 80 Text: { Text: Hello Trans: 5 5 Spacing: 20 } }\n");
+    ASSERT_NE(nullptr, list);
+    ASSERT_GE(list->TextSprite, 0);
+    EXPECT_STREQ(L"Hello", list->TextBuffer);
+    const GuiTextEntry* entry = GetTextEntry(GetSprite(list->TextSprite)->TextEntry);
+    ASSERT_NE(nullptr, entry);
+    EXPECT_FLOAT_EQ(190.0f, entry->Width) << "the box less the text's margin on both sides";
+    EXPECT_EQ(0, entry->FirstVisibleRow);
+    EXPECT_EQ(3, entry->LastVisibleRow) << "(80 - 2 x 5) / 20 rows fit";
+    EXPECT_FLOAT_EQ(15.0f, entry->Position.x);
+    list->SetPosition(qeFloat2(30.0f, 20.0f));
+    EXPECT_FLOAT_EQ(35.0f, entry->Position.x);
+    EXPECT_FLOAT_EQ(30.0f, list->ScreenPosition.x);
+    list->SetSize(qeFloat2(100.0f, 5.0f));
+    EXPECT_EQ(0, entry->LastVisibleRow) << "no room for a row: none, never a negative count";
+}
+
+TEST_F(ListBoxTest, ShowingThePanelClearsThePointerState)
+{
+    CListBox* list = LoadRows(3);
+    list->Clicked = list->SelectionChanged = list->ScrollBar.Dragging = true;
+    list->NavigationEnabled = false;
+    list->RolloverIndex = 2;
+    list->RepeatTimer = 0.2f;
+    Panel.SetVisible(true);
+    EXPECT_FALSE(list->Clicked);
+    EXPECT_FALSE(list->SelectionChanged);
+    EXPECT_FALSE(list->ScrollBar.Dragging);
+    EXPECT_TRUE(list->NavigationEnabled);
+    EXPECT_EQ(-1, list->RolloverIndex);
+    EXPECT_FLOAT_EQ(0.0f, list->RepeatTimer);
+
+    Panel.UpdateControlPositions(qeFloat2(100.0f, 50.0f));
+    EXPECT_FLOAT_EQ(110.0f, list->ScreenPosition.x) << "the list follows its panel";
+    EXPECT_FLOAT_EQ(70.0f, list->ScreenPosition.y);
+}
+
 TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
