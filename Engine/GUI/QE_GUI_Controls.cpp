@@ -282,11 +282,7 @@ int32_t CSpriteLine::Load(QE_TokenReader& reader)
 // Kinds that so far only read their common keywords ----------------------------------
 
 
-CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }
-
 CSmoothScrollListBox::CSmoothScrollListBox() { TypeCode = GTC_SmoothScrollListBox; Visible = true; }
-
-CComboBox::CComboBox() : Open(0) { TypeCode = GTC_ComboBox; Visible = true; }
 
 CSpriteList::CSpriteList() : Entries(4, 4) { Visible = true; }
 

@@ -255,21 +255,9 @@ private:
 
 class CTextBox;   // QE_GUI_TextBox.h: it holds a scroll bar by value
 
-class CListBox : public CGuiBaseObject {
-public:
-    CListBox();
-};
-
 class CSmoothScrollListBox : public CGuiBaseObject {
 public:
     CSmoothScrollListBox();
-};
-
-class CComboBox : public CGuiBaseObject {
-public:
-    int32_t Open;                              // the drop-down list is open
-
-    CComboBox();
 };
 
 class CToolBar;   // QE_GUI_ToolBar.h: it holds check boxes and radio buttons by value

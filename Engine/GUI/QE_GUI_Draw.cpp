@@ -274,9 +274,23 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     case DLK_TextBox:
         panel->TextBox[i]->Draw(buffer);
         return;
+    case DLK_ListBox:
+        if (panel->ListBox[i]->Visible) {
+            DrawListBox(buffer, panel->ListBox[i]);
+        }
+        return;
+    case DLK_ComboBox: {
+        const CComboBox* combo = panel->ComboBox[i];
+        if (combo->Visible) {
+            DrawButtonSprites(buffer, &combo->Button);
+            for (uint32_t s = 0; s < combo->EditBox.Sprites.ElementNum(); s++) {
+                DrawSprite(buffer, *combo->EditBox.Sprites[s]);
+            }
+        }
+        return;
+    }
     default:
-        // List boxes, combo boxes and smooth-scroll lists hold no sprites
-        // until their kinds read their own blocks.
+        // Smooth-scroll lists hold no sprites until their kind reads its own block.
         return;
     }
 }
@@ -297,7 +311,13 @@ void GuiPanelDraw(CGuiPanel* panel)
         const DrawListEntry* entry = panel->GuiObjectElementDrawList[i];
         DrawControl(buffer, panel, *entry);
     }
-    // Open drop-down lists come last, above every other control, once combo boxes have them.
+    // Open drop-down lists come last, above every other control of the panel.
+    for (uint32_t i = 0; i < panel->ComboBox.ElementNum(); i++) {
+        CComboBox* combo = panel->ComboBox[i];
+        if (combo->Visible && combo->Open && combo->ListBox.Visible) {
+            DrawListBox(buffer, &combo->ListBox);
+        }
+    }
     RenderDevice* device = GetRenderDevice();
     if (device && device->Device) {
         buffer->FinishVertexBuffer();

@@ -272,6 +272,12 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < TextBox.ElementNum(); i++) {
         TextBox[i]->Release();
     }
+    for (uint32_t i = 0; i < ListBox.ElementNum(); i++) {
+        ListBox[i]->ReleaseSprites();
+    }
+    for (uint32_t i = 0; i < ComboBox.ElementNum(); i++) {
+        ComboBox[i]->ReleaseSprites();
+    }
     auto releaseButton = [](CButton* button) {
         for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
             ReleaseSprite(GetSprite(*button->SpriteIds[j]));

@@ -5,6 +5,8 @@
 // are updated and drawn. Style sheets are panels whose controls serve as prototypes.
 
 #include "QE_GUI_Controls.h"
+#include "QE_GUI_ComboBox.h"
+#include "QE_GUI_ListBox.h"
 #include "QE_GUI_Styles.h"
 #include "QE_GUI_TextBox.h"
 #include "QE_GUI_ToolBar.h"

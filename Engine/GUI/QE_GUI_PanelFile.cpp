@@ -687,6 +687,31 @@ static void CreateTextBox(PanParseState& s)
     box->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateListBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CListBox*  list = panel->ListBox.Add(new CListBox);
+    if (s.Reader.Next()) {
+        list->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    list->SetPanelPosition(panel->Position);
+    list->SetSize(list->Size);
+    list->DrawOrder = panel->TakeCreationId();
+}
+
+static void CreateComboBox(PanParseState& s)
+{
+    CGuiPanel* panel = s.Panel;
+    CComboBox* combo = panel->ComboBox.Add(new CComboBox);
+    if (s.Reader.Next()) {
+        combo->Load(s.Reader);
+    }
+    combo->SetPanelPosition(panel->Position);
+    combo->SetPosition(combo->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    combo->SetSize(combo->Size);
+    combo->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateClassObject(PanParseState& s)
 {
     CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
@@ -764,9 +789,9 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"DynamicRangeScrollBar:")) CreateDynamicRangeScrollBar(s);
     else if (IsToken(t, L"Slider:")) CreateSlider(s);
     else if (IsToken(t, L"TextBox:")) CreateTextBox(s);
-    else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
+    else if (IsToken(t, L"ListBox:")) CreateListBox(s);
     else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);
-    else if (IsToken(t, L"ComboBox:")) CreateCommonKeyControl(s, p->ComboBox);
+    else if (IsToken(t, L"ComboBox:")) CreateComboBox(s);
     else if (s.Style && IsToken(t, L"Class:")) CreateClassObject(s);
     else return false;
     return true;

@@ -103,9 +103,13 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
         TextBox[i]->ScrollBar.UpdatePosition(position);   // its arrows are hit where they are drawn
     }
     MoveList(SpriteLine, position);
-    MoveList(ListBox, position);
+    for (uint32_t i = 0; i < ListBox.ElementNum(); i++) {
+        ListBox[i]->SetPanelPosition(position);
+    }
     MoveList(SmoothScrollListBox, position);
-    MoveList(ComboBox, position);
+    for (uint32_t i = 0; i < ComboBox.ElementNum(); i++) {
+        ComboBox[i]->SetPanelPosition(position);
+    }
     MoveList(Sprite3x3Holder, position);
     MoveList(Sprite3x1Holder, position);
     MoveList(ToolBar, position);

@@ -172,6 +172,11 @@ void CGuiPanel::SetVisible(bool show)
     TransitionTimer = 0.0f;
     Scale = qeFloat2(1.0f, 1.0f);
     Alpha = 1.0f;
+    for (uint32_t i = 0; i < ListBox.ElementNum(); i++) {
+        ListBox[i]->ResetInputState();
+        ListBox[i]->RolloverIndex = -1;
+        ListBox[i]->ScrollBar.Dragging = false;
+    }
     for (uint32_t i = 0; i < Button.ElementNum(); i++) {
         Button[i]->ClearStateFlags();
         Button[i]->UpdateButton(true);

@@ -8,6 +8,10 @@
 bool              GuiMouseFree = true;
 FocusedEditBoxRef FocusedEditBox = { -1, -1 };
 
+// An open drop-down list lies over the other controls of its panel: its combo box is
+// updated before them, and not a second time in the panel's control loop.
+static CComboBox* OpenComboUpdatedFirst = nullptr;
+
 static int32_t FindModalPanel()
 {
     int32_t modal = -1;
@@ -114,6 +118,14 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
         panel->RadioButton[(uint32_t)entry.Index]->Update();
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
         break;
+    case DLK_ListBox:
+        panel->ListBox[(uint32_t)entry.Index]->Update();
+        break;
+    case DLK_ComboBox:
+        if (panel->ComboBox[(uint32_t)entry.Index] != OpenComboUpdatedFirst) {
+            panel->ComboBox[(uint32_t)entry.Index]->Update();
+        }
+        break;
     default:
         break;
     }
@@ -125,8 +137,11 @@ static void UpdateVisiblePanel(CGuiPanel* panel, int32_t modal, const qeFloat2& 
     if (modal >= 0) {
         GuiMouseFree = panel->PanelId == modal;
     }
+    OpenComboUpdatedFirst = nullptr;
     for (uint32_t i = 0; i < panel->ComboBox.ElementNum(); i++) {
         if (panel->ComboBox[i]->Open) {
+            OpenComboUpdatedFirst = panel->ComboBox[i];
+            OpenComboUpdatedFirst->Update();
             GuiMouseFree = false;
             break;
         }
@@ -139,6 +154,7 @@ static void UpdateVisiblePanel(CGuiPanel* panel, int32_t modal, const qeFloat2& 
         UpdateControl(panel, *panel->GuiObjectElementDrawList[(uint32_t)i]);
     }
     Input.Cursor.renderPos = pointer;
+    OpenComboUpdatedFirst = nullptr;
 }
 
 /*
