@@ -260,6 +260,31 @@ static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
     (void)post;
 }
 
+// The bucket's depth alone into the small depth view, with the simple depth shader.
+static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucket, uint8_t* record)
+{
+    ID3D11DeviceContext* context = device->Context;
+    if (!device->g_pSmallDepthStencilView || SimpleDepthShader < 0) {
+        return;
+    }
+    ShaderEntry* shader = GetShader(SimpleDepthShader);
+    if (!shader || !shader->VertexShader) {
+        return;
+    }
+    context->ClearDepthStencilView(device->g_pSmallDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+    context->OMSetRenderTargets(0, nullptr, device->g_pSmallDepthStencilView);
+    SetMainViewport(context);
+    context->VSSetShader(shader->VertexShader, nullptr, 0);
+    context->PSSetShader(nullptr, nullptr, 0);
+    context->IASetInputLayout(shader->InputLayout);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->RSSetState(device->g_pRasterizer);
+    ForgetMeshDrawBindings();
+    for (int32_t i = 0; i < bucket->Used; i++) {
+        JustDraw(bucket->Get(i), record);
+    }
+}
+
 static void DrawBucket(RenderOrderBucket* bucket, int32_t sortCode, uint8_t* record)
 {
     for (int32_t i = 0; i < bucket->Used; i++) {
@@ -499,9 +524,14 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         Trace("PBR transparent");
         device->RenderStage = 2;
         LoadSimpleDepthShader();
+        float depthAspect = aspect;
+        UpdateCameraConstants(record, depthAspect, QEngine->NearPlaneDistance, farPlane);
+        UploadCameraPlanes(device, &camera);
+        DrawMeshListDepthOnly(device, transparent, record);
         UnbindColourTargets(context);
         ResolvePostTarget(1, 16);
         device->RenderStage = 1;
+        RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
         SetMainViewport(context);
         ID3D11RenderTargetView* transparentTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
         context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
@@ -526,8 +556,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
     }
 
-    // The late kinds: code 0x20, then the near effects.
+    // The late kinds: code 0x20, then the near effects, into the targets the transparent
+    // pass draws into (bound here too, since without transparent meshes nothing is bound).
     Trace("Late kinds");
+    SetMainViewport(context);
+    ID3D11RenderTargetView* lateTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
+    context->OMSetRenderTargets(3, lateTargets, device->g_pDepthStencilView);
     StaticMeshList* meshes = GetMeshList(device);
     if (meshes) {
         for (int32_t code : { SORT_LATE, SORT_NEAR_EFFECTS }) {

@@ -17,6 +17,8 @@
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_CascadedShadowsManager.h"
 #include "Engine/QE_MaterialList.h"
+#include "Engine/QE_RenderOrder.h"
+#include "Engine/QE_ShaderList.h"
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/QE_StaticMeshList.h"
 #include "Engine/QE_TextureList.h"
@@ -346,6 +348,63 @@ bool PumpUntil(const std::function<bool()>& done)
     return done();
 }
 
+// The signpost 3 units in front of the game camera; its board lies across the middle of
+// the upper half of the screen (about x 516..764 at y 222).
+struct SignpostScene {
+    uint32_t Id = 0;
+    CCamera  Kept;
+    float    FarKept = 0.0f;
+
+    bool Open()
+    {
+        LoadMeshDrawShaders();
+        Id = CreateMesh(L"Data\\Models\\Signpost\\Signpost.mdl", false, true, 0,
+                        L"Data\\Models\\Signpost\\Signpost.mtr", nullptr, nullptr);
+        if (!PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }) ||
+            !IsMeshReady(Id)) {
+            return false;
+        }
+        GetMeshInstance(Id)->State.InView = 1;
+        CCamera& camera = QEngine->Camera;
+        Kept = camera;
+        FarKept = QEngine->FarPlaneDistance;
+        QEngine->FarPlaneDistance = 100.0f;
+        camera.Position = qeFloat3(0, 1, -3);
+        MatrixLookAtLH(camera.ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+        SetCameraProjection(&camera, 3.14159265f / 3.0f,
+                            (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f, 100.0f);
+        MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+        return true;
+    }
+    QE_Mesh* Mesh() const { return GetMesh(Id); }
+    ~SignpostScene()
+    {
+        if (!Id) {
+            return;
+        }
+        QEngine->Camera = Kept;
+        QEngine->FarPlaneDistance = FarKept;
+        ReleaseMesh(Id);
+        PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+    }
+};
+
+// Wood of the board: red well above blue (the background is a greenish grey).
+bool IsWood(uint32_t texel)
+{
+    return (int)(texel & 0xFF) - (int)((texel >> 16) & 0xFF) > 40;
+}
+
+uint32_t BackBufferTexel(int x, int y)
+{
+    ID3D11Resource* resource = nullptr;
+    GetRenderDevice()->BackBufferView->GetResource(&resource);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+    resource->Release();
+    return shown.empty() ? 0 : shown[(size_t)y * width + x] | 0xFF000000u;
+}
+
 // A game frame with a model in the world, a GUI panel over part of it and the software
 // cursor over the panel, read back from the back buffer: each lies over the one below.
 TEST_F(FrameRender, ModelPanelAndCursorStackInAGameFrame)
@@ -372,23 +431,8 @@ TEST_F(FrameRender, ModelPanelAndCursorStackInAGameFrame)
                                              "SourceRect: 0 8 0 8 Scale: 2 2 } }\n")
                                     .c_str()));
 
-    // The signpost 3 units in front of the game camera; its board lies across the middle
-    // of the upper half of the screen.
-    const uint32_t id = CreateMesh(L"Data\\Models\\Signpost\\Signpost.mdl", false, true, 0,
-                                   L"Data\\Models\\Signpost\\Signpost.mtr", nullptr, nullptr);
-    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
-    ASSERT_TRUE(IsMeshReady(id));
-    GetMeshInstance(id)->State.InView = 1;
-    CCamera& camera = QEngine->Camera;
-    const CCamera kept = camera;
-    const float farKept = QEngine->FarPlaneDistance;
-    QEngine->FarPlaneDistance = 100.0f;
-    camera.Position = qeFloat3(0, 1, -3);
-    MatrixLookAtLH(camera.ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(&camera, 3.14159265f / 3.0f, (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f,
-                        100.0f);
-    MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
-
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameFlowState = EGPS_INGAME;
     QEngine->AwaitingFirstGame = 0;
@@ -406,24 +450,59 @@ TEST_F(FrameRender, ModelPanelAndCursorStackInAGameFrame)
     resource->Release();
     ASSERT_EQ((int)width, QEngine->BackBufferWidth);
     auto at = [&](int x, int y) { return shown[(size_t)y * width + x] | 0xFF000000u; };
-    auto red = [&](int x, int y) { return (int)(at(x, y) & 0xFF); };
-    auto blue = [&](int x, int y) { return (int)((at(x, y) >> 16) & 0xFF); };
-    // The wooden board (red well above blue) where only the model is; the background
-    // (greenish grey) beside it.
-    EXPECT_GT(red(560, 222) - blue(560, 222), 40) << std::hex << at(560, 222);
-    EXPECT_LT(red(100, 600) - blue(100, 600), 20) << std::hex << at(100, 600);
+    // The wooden board where only the model is; the background beside it.
+    EXPECT_TRUE(IsWood(at(560, 222))) << std::hex << at(560, 222);
+    EXPECT_FALSE(IsWood(at(100, 600))) << std::hex << at(100, 600);
     EXPECT_EQ(at(680, 222), YELLOW);           // the panel over the board
     EXPECT_EQ(at(707, 257), MAGENTA);          // the cursor over the panel
     EXPECT_EQ(at(720, 270), YELLOW);           // past the cursor's 16 pixels
 
-    camera = kept;
-    QEngine->FarPlaneDistance = farKept;
     QEngine->AwaitingFirstGame = 1;
-    ReleaseMesh(id);
-    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
     PanelDrawOrder.DeleteAllPointers();
     PanelTable[0]->ReleaseControls();
     PanelTable.DeleteAllPointers();
+}
+
+
+// A mesh drawn with a shader of the PBR-transparent list leaves the opaque scene for its
+// own pass after it, and a late mesh (code 0x20) is drawn in the late pass; both show.
+TEST_F(FrameRender, TransparentAndLateMeshesHaveTheirOwnPasses)
+{
+    QEngine->CursorWanted = 0;
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QE_Mesh* mesh = scene.Mesh();
+    const int32_t shader = GetMaterial(*mesh->MeshMaterials[0])->Shader;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    struct Case {
+        const char* What;
+        bool        Transparent;
+        int32_t     SortCode;
+        const char* Pass;                      // the pass that draws it, after "Sun glow"
+    };
+    const Case cases[] = {
+        { "opaque", false, 1, "Late kinds" },
+        { "PBR transparent", true, 1, "PBR transparent" },
+        { "late", false, 0x20, "Late kinds" },
+    };
+    for (const Case& c : cases) {
+        ClearRenderOrderShaders();
+        if (c.Transparent) {
+            GetRenderOrderTable()->PbrTransparentShaders.Add(GetShader(shader));
+        }
+        mesh->RenderClass = c.SortCode;
+        const std::vector<std::string> passes = RecordFrame();
+        auto glow = std::find(passes.begin(), passes.end(), "Sun glow");
+        ASSERT_NE(glow, passes.end()) << c.What;
+        EXPECT_EQ(*(glow + 1), c.Pass) << c.What << ": " << Joined(passes);
+        EXPECT_TRUE(IsWood(BackBufferTexel(560, 222))) << c.What << std::hex << " " << BackBufferTexel(560, 222);
+        EXPECT_EQ(mesh->Shown, 1) << c.What;   // shown again after the opaque scene
+    }
+    ClearRenderOrderShaders();
+    mesh->RenderClass = 1;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
 }
 
 }  // namespace
