@@ -161,7 +161,7 @@ public:
     uint8_t  ShadowsEnabled = 0;               // "CHC_SHADOWS", console "CHB_DRAW_SHADOWS"
     uint8_t  ShowHitMeshes = 0;                // console: draw the collision meshes
     uint8_t  IsometricCameraOn = 0;            // developer isometric view: no software cursor
-    int32_t  RenderTargetPanelRequest = 0;     // one-shot: a render target id + 100000 to draw into
+    int32_t  RenderTargetPanelRequest = 0;     // one-shot: the render target texture id to draw into
     uint8_t  RenderTargetPanelDrawn = 0;       // set after the first such drawing
     int32_t  RenderFrameStats[13] = {};        // per-frame draw counters, zeroed by every frame
     int32_t  MeshCountTotal = 0;               // running total of the mesh counter after the opaque pass

@@ -655,9 +655,12 @@ static void RenderTargetPanel()
     }
     Trace("Render-target panel");
     QEngine->RenderTargetPanelRequest = 0;
-    RenderTargetTexture* target = GetRenderTargetTextureSt(request - 100000);
-    if (!target) {
-        LogMessage(L"Error! Render: no render target %d for the render-target panel", request - 100000);
+    const int32_t index = request - TEXTURE_ID_RENDER_TARGET;
+    CContainer<RenderTargetTexture>* targets = GetRenderTargetTextureList();
+    RenderTargetTexture* target = index >= 0 && (uint32_t)index < targets->ElementNum() ? GetRenderTargetTextureSt(index)
+                                                                                      : nullptr;
+    if (!target || !target->RenderTargetView) {
+        LogMessage(L"Error! Render: no render target %d for the render-target panel", index);
         return;
     }
     const TargetRect screen = { 0.0f, (float)QEngine->BackBufferWidth, 0.0f, (float)QEngine->BackBufferHeight };

@@ -18,6 +18,9 @@
 #include "Engine/QE_CascadedShadowsManager.h"
 #include "Engine/QE_MaterialList.h"
 #include "Engine/QE_RenderOrder.h"
+#include "Engine/QE_RenderTargetDraw.h"
+#include "Engine/QE_RenderTargetTexture.h"
+#include "Engine/QE_Assembly.h"
 #include "Engine/QE_ShaderList.h"
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/QE_StaticMeshList.h"
@@ -502,6 +505,76 @@ TEST_F(FrameRender, TransparentAndLateMeshesHaveTheirOwnPasses)
     ClearRenderOrderShaders();
     mesh->RenderClass = 1;
     QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
+
+
+// Hit meshes: an assembly's collision mesh, then its children's, down the whole tree;
+// an assembly without one draws nothing of its own.
+TEST_F(FrameRender, HitMeshesAreDrawnForTheAssemblyAndEveryChild)
+{
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    ASSERT_GE(GetMeshDrawSettings()->CollisionShader, 0);
+    StaticMeshList* list = GetStaticMeshList();
+    auto drawnBy = [&](QE_Assembly* assembly) {
+        list->Counters[MC_DrawCollisionMesh] = 0;
+        RenderHitMeshes(assembly, assembly->WorldMatrix);
+        return list->Counters[MC_DrawCollisionMesh];
+    };
+    QE_Assembly lone;
+    lone.CollisionMesh = (int32_t)scene.Id;
+    const int32_t one = drawnBy(&lone);
+    EXPECT_GT(one, 0);
+
+    // root (signpost) -> middle (none) -> leaf (signpost)
+    QE_Assembly root;
+    root.CollisionMesh = (int32_t)scene.Id;
+    QE_Assembly* middle = new QE_Assembly;
+    QE_Assembly* leaf = new QE_Assembly;
+    leaf->CollisionMesh = (int32_t)scene.Id;
+    middle->AddChildAssembly(leaf);
+    root.AddChildAssembly(middle);
+    EXPECT_EQ(drawnBy(&root), 2 * one);
+    EXPECT_EQ(drawnBy(middle), one);
+    QE_Assembly none;
+    EXPECT_EQ(drawnBy(&none), 0);
+}
+
+// The render-target panel's one-shot request copies the frame into the requested
+// target's corner once and is then cleared; an unknown target is reported.
+TEST_F(FrameRender, RenderTargetPanelRequestDrawsOnceIntoItsTarget)
+{
+    InitRenderTargetTextures();
+    QEngine->CursorWanted = 0;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    const int32_t id = CreateRenderTargetTexture(512, 256);   // a render target texture id
+    RenderTargetTexture* target = GetRenderTargetTextureSt(id - TEXTURE_ID_RENDER_TARGET);
+    ASSERT_NE(target, nullptr);
+    const float magenta[4] = { 1.0f, 0.0f, 1.0f, 1.0f };
+    GetRenderDevice()->Context->ClearRenderTargetView(target->RenderTargetView, magenta);
+    QEngine->RenderTargetPanelDrawn = 0;
+    QEngine->RenderTargetPanelRequest = id;
+    const std::vector<std::string> passes = RecordFrame();
+    EXPECT_EQ(passes, (std::vector<std::string>{ "Begin", "Render-target panel", "GUI", "Final copy" })) << Joined(passes);
+    EXPECT_EQ(QEngine->RenderTargetPanelRequest, 0);
+    EXPECT_EQ(QEngine->RenderTargetPanelDrawn, 1);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> texels = ReadTexels(target->Texture, &width, &height);
+    ASSERT_EQ(width, 512u);
+    // The front end's frame (its clear colour, greenish grey) in the 436 x 246 corner;
+    // the rest of the target cleared (the old magenta gone).
+    const uint32_t inside = texels[100 * width + 200] | 0xFF000000u;
+    EXPECT_NE(inside, MAGENTA);
+    EXPECT_GT((int)((inside >> 8) & 0xFF), (int)(inside & 0xFF)) << std::hex << inside;
+    EXPECT_EQ(texels[100 * width + 480] | 0xFF000000u, 0xFF000000u);
+
+    LogCapture log;
+    QEngine->RenderTargetPanelRequest = TEXTURE_ID_RENDER_TARGET + 999;
+    Render();
+    EXPECT_EQ(QEngine->RenderTargetPanelRequest, 0);
+    EXPECT_TRUE(log.Contains("Error! Render: no render target 999")) << log.Text();
+    ReleaseRenderTargetTextures();
     QEngine->CursorWanted = 1;
 }
 
