@@ -116,7 +116,8 @@ static void MarkPass(const char* label)
     MarkRenderEvent(GetRenderDevice(), label);
 }
 
-static float SortingSeconds = 0.0f;          // time spent ordering the distance-sorted instances
+static float   SortingSeconds = 0.0f;        // time spent ordering the distance-sorted instances
+static int32_t WorldFrames = 0;              // frames that set up a world
 
 // The draw settings keep the simple depth shader apart from the scene's own depth shader.
 static int32_t SimpleDepthShader = -1;
@@ -329,7 +330,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         StartProfileTimer(63);
         BuildRenderOrderLists(buckets, GetMeshList(device));
         StopProfileTimer(63);
-        QEngine->FrameCounter++;
+        WorldFrames++;
         const int64_t before = GetTimeMicroseconds();
         CollectSortedInstances(buckets, eye, farPlane);
         SortingSeconds += (float)((GetTimeMicroseconds() - before) * 1e-6);
