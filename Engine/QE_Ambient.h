@@ -6,6 +6,7 @@
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_Mutex.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
@@ -41,6 +42,16 @@ struct qeAmbientMixer {
     // Makes the ambient the current one, through the transition or at once. A null
     // ambient logs "Error! SetAmbient>>>>> ..." and changes nothing.
     void       SetAmbient(qeAmbient* ambient, bool transition, int errorCode);
+
+    // What the frame reads of the blend between the current and the next ambient. Until
+    // ambient files carry their lights and colour-correction levels, the mix has no light
+    // and neutral levels (gamma 1, input and output ranges 0..1).
+    int32_t  GetLightCount() const { return 0; }
+    qeFloat4 GetMixedGamma() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
+    qeFloat4 GetMixedLevelInMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
+    qeFloat4 GetMixedLevelInMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
+    qeFloat4 GetMixedLevelOutMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
+    qeFloat4 GetMixedLevelOutMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
 };
 
 // One user fewer; the caller destroys the ambient (DestroyAmbient) when the count falls below 1.

@@ -291,6 +291,9 @@ bool ApplyCheck(const wChar* key, const OptionCheck* check)
             if (name.Flag == CHC_4KGAMEGUI) {
                 root->GuiScaling = value;
             }
+            if (name.Flag == CHC_SHADOWS) {
+                root->ShadowsEnabled = value;
+            }
             return true;
         }
     }

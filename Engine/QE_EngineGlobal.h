@@ -156,6 +156,16 @@ public:
     uint8_t  CursorWanted = 1;                 // cutscenes and the script camera clear it
     uint8_t  CursorShown = 0;                  // the software cursor is drawn this frame
 
+    // What the frame renderer reads beside the camera (options and the console set them).
+    uint8_t  AwaitingFirstGame = 1;            // cleared when the first new or saved game is loaded
+    uint8_t  ShadowsEnabled = 0;               // "CHC_SHADOWS", console "CHB_DRAW_SHADOWS"
+    uint8_t  ShowHitMeshes = 0;                // console: draw the collision meshes
+    uint8_t  IsometricCameraOn = 0;            // developer isometric view: no software cursor
+    int32_t  RenderTargetPanelRequest = 0;     // one-shot: the render target texture id to draw into
+    uint8_t  RenderTargetPanelDrawn = 0;       // set after the first such drawing
+    int32_t  RenderFrameStats[13] = {};        // per-frame draw counters, zeroed by every frame
+    int32_t  MeshCountTotal = 0;               // running total of the mesh counter after the opaque pass
+
     // Ids of the shaders and the mesh the engine initialisation makes; -1 none.
     int32_t  CollisionShader = -1;
     int32_t  WhiteShader = -1;

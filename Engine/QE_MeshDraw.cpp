@@ -201,8 +201,13 @@ MeshDrawSettings* GetMeshDrawSettings()
     return &Settings;
 }
 
+// The scene is drawn through the game's camera; a program without the engine root (tools)
+// keeps a camera of its own.
 CCamera* GetMainCamera()
 {
+    if (QEngine) {
+        return &QEngine->Camera;
+    }
     if (!MainCamera) {
         MainCamera = new CCamera();
     }
@@ -285,7 +290,7 @@ subset whose material number lies outside the mesh's materials is skipped.
 void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
 {
     RenderDevice* d = GetRenderDevice();
-    if (!mesh || !d || !d->Context || !mesh->Ready || mesh->LoadFailed || mesh->LoadState != MESH_LOADED) {
+    if (!mesh || !d || !d->Context || !mesh->Ready || !mesh->Shown || mesh->LoadFailed || mesh->LoadState != MESH_LOADED) {
         return;
     }
     CVertexBuffer& vb = mesh->MeshVertexBuffer;

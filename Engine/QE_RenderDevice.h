@@ -139,6 +139,8 @@ struct RenderDevice {
     int32_t                  BrdfLookupTextureId;     // -1 until loaded
 
     int32_t                  RenderMode;              // 3 = overdraw view
+    int32_t                  RenderStage = 1;         // 1 during the frame, 2 in the transparent depth pre-pass
+    uint8_t                  LogDrawCalls = 0;        // one-frame request of the console: log every mesh draw
     uint8_t                  ParticlesOn;
 
     // Bind caches of the drawing code.
@@ -199,6 +201,9 @@ void UpdateViewports(RenderDevice* device);
 // Per frame.
 void ResetMeshListCounters(RenderDevice* device);
 void EmptyBindCaches(RenderDevice* device);    // the drawing code's caches of bound objects forget everything
+// Every cached binding forgotten (the drawing code's and the mesh draw's), then the
+// immediate context's ClearState.
+void ResetDeviceStateCache(RenderDevice* device);
 void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera);
 
 // Brackets immediate-context calls: RENDER_LOCK(); ... RENDER_UNLOCK();

@@ -53,6 +53,7 @@ struct RenderTargetTable {
 
 // The cube-map capture set-up (the editor bakes cube maps with it).
 struct CubemapCaptureData {
+    uint8_t            Requested = 0;          // the frame captures the surroundings once
     int32_t            Id;                     // -1
     float              FieldOfView;            // pi / 2
     float              NearPlane;              // 0.2

@@ -1,4 +1,5 @@
 #include "QE_RenderTargetTexture.h"
+#include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_CameraMath.h"
@@ -89,6 +90,15 @@ void EmptyBindCaches(RenderDevice* device)
     device->LastIndexFormat = -1;
     memset(device->LastConstantBuffers, 0, sizeof(device->LastConstantBuffers));
     memset(&device->RenderTargets, 0, sizeof(device->RenderTargets));
+}
+
+void ResetDeviceStateCache(RenderDevice* device)
+{
+    EmptyBindCaches(device);
+    ForgetMeshDrawBindings();
+    if (device->Context) {
+        device->Context->ClearState();
+    }
 }
 
 RenderTargetTexture::RenderTargetTexture()

@@ -210,7 +210,7 @@ pass and the blur, at the map's size; a white map when occlusion is off or the c
 is zoomed out.
 ================
 */
-void RenderAmbientOcclusion(const SSAOFrame& frame)
+void RenderAmbientOcclusion(const SSAOFrame& frame, void (*marker)(const char* pass))
 {
     RenderDevice* device = GetRenderDevice();
     if (!device || !device->Context) {
@@ -237,10 +237,17 @@ void RenderAmbientOcclusion(const SSAOFrame& frame)
         context->ClearRenderTargetView(device->normalDepthTex.RenderTargetView, clear);
     }
     context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
+    context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
     if (post->Options.Ssao) {
         RenderSSAONormalDepth();
     }
+    if (marker) {
+        marker("ComputeSsao()");
+    }
     RenderSSAO(frame.Projection);
+    if (marker) {
+        marker("BlurAmbientMap()");
+    }
     BlurSSAO(4);
     const D3D11_VIEWPORT full = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f,
                                   1.0f };

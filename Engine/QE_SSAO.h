@@ -38,4 +38,5 @@ void RenderSSAO(const qeMatrix& projection);
 void BlurSSAO(int32_t passes);                 // always four passes
 void BlurSSAOPass(void* inputView, void* outputTarget, bool horizontal);
 // The frame's ambient-occlusion step: the passes, or a white map when off.
-void RenderAmbientOcclusion(const SSAOFrame& frame);
+// The marker receives the names of the occlusion and blur passes as they start.
+void RenderAmbientOcclusion(const SSAOFrame& frame, void (*marker)(const char* pass) = nullptr);

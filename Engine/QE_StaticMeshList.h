@@ -134,6 +134,7 @@ public:
     uint8_t  Unique;
     uint8_t  ReleasePending;
     uint8_t  LoadFailed;                       // the file or its material could not be read: never ready
+    uint8_t  Shown = 1;                        // cleared while the frame keeps the mesh out of a pass
     int32_t  Priority;
     uint8_t  CreatedSynchronously;
     HANDLE   LoaderThread;

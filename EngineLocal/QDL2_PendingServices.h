@@ -65,6 +65,15 @@ bool IsPadCursorShown();
 #include "Engine/QE_Math.h"
 qeFloat4 GetDayNightBlend();
 
+// Where the frame's hit-mesh pass finds its models. Filled by the world's object registry
+// (scenery objects, kind 20, with the camera distance the actor update keeps) and by the
+// city's building list; until they exist both lists are empty.
+class QE_Assembly;
+int32_t      GetSceneryObjectCount();
+QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);
+int32_t      GetCityBuildingCount();
+QE_Assembly* GetCityBuildingAssembly(int32_t index);
+
 
 // Game-state services whose modules are still being written.
 class QDL2_GameGlobalClass;

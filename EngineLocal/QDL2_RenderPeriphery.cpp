@@ -5,6 +5,7 @@
 #include "Engine/QE_ForwardPlus.h"
 #include "Engine/QE_ParticleRender.h"
 #include "Engine/QE_RenderTargetDraw.h"
+#include "Engine/QE_RenderDevice.h"
 
 void InitRenderPeripheryEngine()
 {
@@ -43,11 +44,13 @@ void RunLightCulling(const qeMatrix& projection, const qeMatrix& view)
     RunForwardPlusFrame(GetForwardPlusManager(), projection, view);
 }
 
-// The console's particle figure covers this frame's draws.
-void DrawEffectPasses()
+void DrawEffectPasses(ID3D11RenderTargetView* const sceneTargets[3], ID3D11DepthStencilView* depth)
 {
-    ClearParticleVertexCounter();
     DrawParticles();
+    RenderDevice* device = GetRenderDevice();
+    if (device && device->Context) {
+        device->Context->OMSetRenderTargets(3, sceneTargets, depth);
+    }
     DrawRefractionParticles();
     DrawBeamVertexBuffer();
 }

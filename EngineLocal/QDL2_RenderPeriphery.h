@@ -10,4 +10,7 @@ void InitRenderPeripheryGame();                // core game initialisation: part
 void ReleaseRenderPeripheryGame();             // game release: particles, beams, render targets
 void ResetEffectBuffers();                     // frame step, before the particle update
 void RunLightCulling(const qeMatrix& projection, const qeMatrix& view);   // frame render, before the scene draws
-void DrawEffectPasses();                       // frame render, transparent pass
+// Frame render: the particles into the bound target, then with the scene's two colour
+// targets and linear depth (the first three views) the refraction particles and beams.
+#include <d3d11.h>
+void DrawEffectPasses(ID3D11RenderTargetView* const sceneTargets[3], ID3D11DepthStencilView* depth);

@@ -1324,6 +1324,7 @@ bool LoadSavedGame(const wChar* path)
               GameGlobal.LoadGameFromFile(path);
     if (ok) {
         ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
+        QEngine->AwaitingFirstGame = 0;        // the frame now sets up the world
     }
     if (!ok) {
         LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path);

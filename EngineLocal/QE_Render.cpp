@@ -23,7 +23,22 @@
 #include "Engine/QE_String.h"
 #include "Engine/QE_TextureList.h"
 
+#include "Engine/QE_Assembly.h"
+#include "Engine/QE_CascadedShadowsManager.h"
+#include "Engine/QE_DynamicLightList.h"
+#include "Engine/QE_ForwardPlus.h"
+#include "Engine/QE_Frustum.h"
+#include "Engine/QE_ParticleRender.h"
+#include "Engine/QE_RenderTargetDraw.h"
+#include "Engine/QE_RenderTargetTexture.h"
+#include "Engine/QE_ShaderList.h"
+#include "Engine/QE_ShockWave.h"
+#include "Engine/QE_StaticMeshList.h"
+#include "Engine/QE_Windows.h"
+#include "Engine/Morvane/Morvane_Foliage.h"
+
 #include <cstdlib>
+#include <cstring>
 
 const int PANEL_CONSOLE = 56;
 
@@ -49,32 +64,6 @@ void UpdateCursorVisibility(QE_EngineGlobalClass* root)
     if (IsConsoleShown()) {
         root->CursorShown = 1;
     }
-}
-
-// The GUI over the finished image: the panels' batches are built, then drawn in panel
-// draw order while the GUI is shown; the software cursor goes over everything.
-static void RenderGui(RenderDevice* device)
-{
-    device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
-    device->Context->RSSetViewports(1, &viewport);
-    device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
-    BuildGuiPanels();
-    if (QEngine->ShowGui) {
-        DrawGuiPanels();
-    }
-    TextOverlayCommand(4);
-    UpdateCursorVisibility(QEngine);
-    // At night the world shows its own lit cursor; the console always has the arrow.
-    const bool daylight = GetDayNightBlend().w <= 0.75f;
-    if (!QEngine->HudHidden && QEngine->CursorShown && (IsConsoleShown() || daylight)) {
-        CGuiPanel* cursor = GetCursorPanel();
-        FillCursorVertexBuffer(&cursor->VertexBuffer);
-        if (QEngine->ShowGui) {
-            RenderGuiPanel(cursor);
-        }
-    }
-    device->Lock.Unlock();
 }
 
 /*
@@ -105,12 +94,135 @@ void TakeScreenShot()
     LogMessage(L"TakeScreenShot <<<<<<<");
 }
 
+
+void (*RenderPassTrace)(const char* pass) = nullptr;
+
+static void Trace(const char* pass)
+{
+    if (RenderPassTrace) {
+        RenderPassTrace(pass);
+    }
+}
+
+// A named point in the frame for graphics debuggers; the frame's trace records it too.
+void MarkRenderEvent(RenderDevice* device, const char* label)
+{
+    (void)device;
+    Trace(label);
+}
+
+static void MarkPass(const char* label)
+{
+    MarkRenderEvent(GetRenderDevice(), label);
+}
+
+static float   SortingSeconds = 0.0f;        // time spent ordering the distance-sorted instances
+static int32_t WorldFrames = 0;              // frames that set up a world
+
+// The draw settings keep the simple depth shader apart from the scene's own depth shader.
+static int32_t SimpleDepthShader = -1;
+
+void LoadSimpleDepthShader()
+{
+    static bool tried = false;
+    if (tried) {
+        return;
+    }
+    tried = true;
+    SimpleDepthShader = CreateShaderFromFile(L"Data\\Shaders\\qdl_simply_depth.fx", 4, 0, nullptr);
+}
+
+void MarkMeshesForUpload(RenderDevice* device)
+{
+    // The mesh draw writes each instance's record at its draw, so there is no per-instance
+    // buffer to mark; this stays the frame's first step for when the draw batches them.
+    (void)device;
+}
+
+void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world)
+{
+    if (!assembly) {
+        return;
+    }
+    if (assembly->CollisionMesh != -1) {
+        QE_Mesh* mesh = GetMeshChecked((uint32_t)assembly->CollisionMesh, "EngineLocal\\QE_Render", __LINE__,
+                                       "RenderHitMeshes");
+        const float colour[4] = { 1.0f, 1.0f, 1.0f, 0.4f };
+        if (mesh) {
+            DrawCollisionMesh(mesh, world, colour);
+        }
+    }
+    for (uint32_t i = 0; i < assembly->Children.ElementNum(); i++) {
+        QE_Assembly* child = assembly->Children[i];
+        if (child) {
+            RenderHitMeshes(child, child->WorldMatrix);
+        }
+    }
+}
+
+static void SetMainViewport(ID3D11DeviceContext* context)
+{
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f,
+                                1.0f };
+    context->RSSetViewports(1, &viewport);
+}
+
+static void UnbindColourTargets(ID3D11DeviceContext* context)
+{
+    context->OMSetRenderTargets(0, nullptr, nullptr);
+}
+
+// The scene's clear colour, under the screen fade that lies over the whole scene.
+static void GetBackgroundColour(float colour[4])
+{
+    const float base[3] = { 0.18f, 0.22f, 0.16f };
+    const float* fade = GameGlobal.ScreenView.GetScreenFadeColour();
+    const float alpha = fade[3] < 0.0f ? 0.0f : fade[3] > 1.0f ? 1.0f : fade[3];
+    for (int i = 0; i < 3; i++) {
+        colour[i] = base[i] + (fade[i] - base[i]) * alpha;
+    }
+    colour[3] = 1.0f;
+}
+
+static void BindTexture(ID3D11DeviceContext* context, UINT slot, int32_t textureId)
+{
+    if (textureId < 0) {
+        return;
+    }
+    ID3D11ShaderResourceView** view = GetTextureView(textureId);
+    if (view && *view) {
+        context->PSSetShaderResources(slot, 1, view);
+    }
+}
+
+static void RestoreCameraProjection(RenderDevice* device, CCamera& camera, float fieldOfView, float aspect,
+                                    float nearPlane, float farPlane)
+{
+    SetCameraProjection(&camera, fieldOfView, aspect, nearPlane, farPlane);
+    UploadCameraPlanes(device, &camera);
+}
+
+// The capture of the surroundings into the cube map, around the world origin offset.
+static void RenderCubemapCapture(RenderDevice* device)
+{
+    CubemapCaptureData* capture = device->CubemapCapture;
+    if (!capture || !capture->Requested) {
+        return;
+    }
+    capture->Position[0] = QEngine->WorldOriginOffset.x;
+    capture->Position[1] = QEngine->WorldOriginOffset.y;
+    capture->Position[2] = QEngine->WorldOriginOffset.z;
+    // The capture itself draws once the cube-map baking exists; it runs only with a
+    // capture mesh assigned, which nothing assigns before then.
+    ResetDeviceStateCache(device);
+}
+
 /*
 ================
 TakeScreenShotPair
 
-The finished frame first; then the scene once more without the late and transparent
-kinds, through the post chain, for a clean picture of the world.
+The finished frame first; then the scene once more with the reduced mesh pass, through
+the post chain, for a clean picture of the world.
 ================
 */
 static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
@@ -125,12 +237,12 @@ static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
     QEngine->ScreenshotRequest = 0;
 
     ID3D11DeviceContext* context = device->Context;
-    context->ClearState();
+    ResetDeviceStateCache(device);
     context->Flush();
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
-    context->RSSetViewports(1, &viewport);
+    SetMainViewport(context);
     const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-    ID3D11RenderTargetView* targets[2] = { post->Targets[1].RenderTargetView, post->Targets[2].RenderTargetView };
+    ID3D11RenderTargetView* targets[2];
+    GetSceneTargets2(targets);
     context->OMSetRenderTargets(2, targets, device->g_pDepthStencilView);
     for (ID3D11RenderTargetView* target : targets) {
         if (target) {
@@ -140,24 +252,465 @@ static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
     if (device->g_pDepthStencilView) {
         context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH, 1.0f, 0);
     }
-    // Scene hook: the reduced mesh pass (standard meshes, then the distance-sorted kind)
-    // is drawn here by the mesh draw.
+    DrawScreenshotMeshes();
     RenderPostEffects();
     DrawToBackBuffer(nullptr);
     LogMessage(L"SaveScreenShot B");
     TakeScreenShot();
     LogMessage(L"SaveScreenShot<<<<<<");
+    (void)post;
+}
+
+// The bucket's depth alone into the small depth view, with the simple depth shader.
+static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucket, uint8_t* record)
+{
+    ID3D11DeviceContext* context = device->Context;
+    if (!device->g_pSmallDepthStencilView || SimpleDepthShader < 0) {
+        return;
+    }
+    ShaderEntry* shader = GetShader(SimpleDepthShader);
+    if (!shader || !shader->VertexShader) {
+        return;
+    }
+    context->ClearDepthStencilView(device->g_pSmallDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+    context->OMSetRenderTargets(0, nullptr, device->g_pSmallDepthStencilView);
+    SetMainViewport(context);
+    context->VSSetShader(shader->VertexShader, nullptr, 0);
+    context->PSSetShader(nullptr, nullptr, 0);
+    context->IASetInputLayout(shader->InputLayout);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->RSSetState(device->g_pRasterizer);
+    ForgetMeshDrawBindings();
+    for (int32_t i = 0; i < bucket->Used; i++) {
+        JustDraw(bucket->Get(i), record);
+    }
+}
+
+static void DrawBucket(RenderOrderBucket* bucket, int32_t sortCode, uint8_t* record)
+{
+    for (int32_t i = 0; i < bucket->Used; i++) {
+        QE_Mesh* mesh = bucket->Get(i);
+        if (mesh && (sortCode == 0 || mesh->RenderClass == sortCode)) {
+            DrawMesh(mesh, record, 0);
+        }
+    }
+}
+
+static void SetBucketShown(RenderOrderBucket* bucket, int32_t sortCode, uint8_t shown)
+{
+    for (int32_t i = 0; i < bucket->Used; i++) {
+        QE_Mesh* mesh = bucket->Get(i);
+        if (mesh && (sortCode == 0 || mesh->RenderClass == sortCode)) {
+            mesh->Shown = shown;
+        }
+    }
+}
+
+/*
+================
+RenderWorld
+
+The world's passes of one frame, from the render-order lists to the post chain. The
+device state cache is emptied only at the labelled points.
+================
+*/
+static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
+{
+    ID3D11DeviceContext* context = device->Context;
+    CCamera& camera = QEngine->Camera;
+    const float fieldOfView = camera.FieldOfView, aspect = camera.Aspect;
+    const float nearPlane = camera.NearPlane, farPlane = camera.FarPlane;
+    const qeFloat3 eye = camera.Position + QEngine->WorldOriginOffset;
+    RenderOrderBuckets* buckets = GetRenderOrderBuckets();
+
+    // World set-up: once a game has been loaded, or always in the editor.
+    if (!QEngine->AwaitingFirstGame || QEngine->ApplicationKind == APPLICATION_EDITOR) {
+        Trace("World set-up");
+        RenderCubemapCapture(device);
+        StartProfileTimer(63);
+        BuildRenderOrderLists(buckets, GetMeshList(device));
+        StopProfileTimer(63);
+        WorldFrames++;
+        const int64_t before = GetTimeMicroseconds();
+        CollectSortedInstances(buckets, eye, farPlane);
+        SortingSeconds += (float)((GetTimeMicroseconds() - before) * 1e-6);
+        const qeAmbientMixer& mixer = QEngine->AmbientMixer;
+        const qeFloat4 levels[5] = { mixer.GetMixedGamma(), mixer.GetMixedLevelInMin(), mixer.GetMixedLevelInMax(),
+                                     mixer.GetMixedLevelOutMin(), mixer.GetMixedLevelOutMax() };
+        float* targets[5] = { post->Ambient.LevelGamma, post->Ambient.LevelInMin, post->Ambient.LevelInMax,
+                              post->Ambient.LevelOutMin, post->Ambient.LevelOutMax };
+        for (int t = 0; t < 5; t++) {
+            memcpy(targets[t], &levels[t], sizeof(float) * 4);
+        }
+    } else {
+        ClearRenderOrderLists();
+        buckets->Clear();
+    }
+
+    // Ambient occlusion near the ground; a white map when off or zoomed out.
+    SSAOFrame occlusion;
+    occlusion.ZoomFactor = camera.Zoom;
+    const bool occlusionOn = QEngine->AmbientOcclusionOn && post->Options.SsaoMapScale > 0.0f;
+    if (SSAORuns(occlusionOn, camera.Zoom)) {
+        MarkPass("RenderNormalDepth()");
+        ResetDeviceStateCache(device);
+        SetCameraProjection(&camera, fieldOfView, aspect, 0.1f, post->Options.SsaoDepthFarPlane);
+        UploadCameraPlanes(device, &camera);
+        occlusion.Projection = camera.Projection;
+        RenderAmbientOcclusion(occlusion, MarkPass);
+        SetMainViewport(context);
+        RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
+    } else {
+        Trace("White ambient map");
+        occlusion.Projection = camera.Projection;
+        RenderAmbientOcclusion(occlusion, MarkPass);
+    }
+    StopProfileTimer(60);
+    StartProfileTimer(62);
+
+    // Culling: the dynamic lights in view, then the Forward+ grid's light lists.
+    Trace("Culling");
+    Frustum frustum;
+    BuildFrustumFromMatrix(&frustum, camera.ViewProjection);
+    GetDynamicLightList()->CullLights(camera.ShaderView, frustum);
+    GetDynamicLightList()->SortVisibleLights();
+    RunLightCulling(camera.Projection, camera.ShaderView);
+
+    // The four lights of the mix: the sun first, then the mix's further lights.
+    SceneLightSet* lights = &device->Lights;
+    const qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    if (lights->Suns.ElementNum() > 0 && mixer.GetLightCount() > 0) {
+        Trace("Scene lights");
+        GpuLightRecord* sun = GetSceneSun(lights, 0);
+        memcpy(sun->FirstVector, mixer.SunDirection, sizeof(sun->FirstVector));
+        sun->PackedWord = 0;
+        sun->FirstW = 5.0f;
+        sun->Scalar = 7.0f;
+        for (int32_t i = 1; i < 4 && i < (int32_t)lights->Suns.ElementNum(); i++) {
+            GpuLightRecord* light = GetSceneSun(lights, i);
+            if (mixer.GetLightCount() > i) {
+                light->PackedWord = 0;
+                light->FirstW = 5.0f;
+                light->Scalar = 7.0f;
+            } else {
+                light->Scalar = 0.0f;
+            }
+        }
+    }
+
+    MarkPass("Clear a lot of RTVs states and such");
+    ResetDeviceStateCache(device);
+    context->Flush();
+    StopProfileTimer(62);
+    StartProfileTimer(63);
+    StopProfileTimer(63);
+    StartProfileTimer(64);
+
+    // Clears of the frame's targets.
+    Trace("Clears");
+    float background[4];
+    GetBackgroundColour(background);
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    const float white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    const float clear[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    if (device->SceneColourTarget.RenderTargetView) {
+        context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
+        context->OMSetRenderTargets(1, &device->SceneColourTarget.RenderTargetView, nullptr);
+    }
+    if (post->Targets[0].RenderTargetView) {
+        context->ClearRenderTargetView(post->Targets[0].RenderTargetView, background);
+    }
+    for (int t : { 1, 2 }) {
+        if (post->Targets[t].RenderTargetView) {
+            context->ClearRenderTargetView(post->Targets[t].RenderTargetView, black);
+        }
+    }
+    if (device->FrameDepthTarget.RenderTargetView) {
+        context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, white);
+    }
+    if (device->g_pDepthStencilView) {
+        context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+    }
+
+    // Shadows of the sun, fitted around the camera.
+    CascadedShadowsManager* shadows = GetCascadedShadowsManager();
+    static bool shadowsDrawn = false;
+    if (QEngine->ShadowsEnabled && shadows->CascadeCount > 0) {
+        MarkPass("RenderShadowsForAllCascades()");
+        const float extent = camera.Zoom > 0.7f ? 400.0f : 200.0f;
+        shadows->RangeMin = qeFloat3(-extent, -extent, -extent);
+        shadows->RangeMax = qeFloat3(extent, extent, extent);
+        shadows->SetSceneMin(eye + shadows->RangeMin);
+        shadows->SetSceneMax(eye + shadows->RangeMax);
+        shadows->PrepareCascades();
+        context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
+        context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
+        shadows->RenderShadowsForAllCascades();
+        shadowsDrawn = true;
+    } else if (shadowsDrawn) {
+        Trace("Clear shadow map");
+        shadows->ClearShadowMap();
+        shadowsDrawn = false;
+    }
+    StopProfileTimer(64);
+    StartProfileTimer(65);
+
+    MarkPass("ClearBeforeRendering");
+    ResetDeviceStateCache(device);
+    if (device->FrameDepthTarget.RenderTargetView) {
+        context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, white);
+    }
+    context->Flush();
+    SetMainViewport(context);
+    ID3D11RenderTargetView* sceneTargets[4];
+    GetSceneTargetsDepthMask(sceneTargets);
+    context->OMSetRenderTargets(4, sceneTargets, device->g_pDepthStencilView);
+    if (post->Targets[11].RenderTargetView) {
+        context->ClearRenderTargetView(post->Targets[11].RenderTargetView, clear);
+    }
+
+    // The opaque scene, with the transparent kind kept out of it.
+    RenderOrderBucket* transparent = buckets->Bucket(SORT_PBRTRANSPARENT);
+    SetBucketShown(transparent, SORT_PBRTRANSPARENT, 0);
+    Trace("Opaque scene");
+    ForwardPlusManager* forward = GetForwardPlusManager();
+    ID3D11ShaderResourceView* lightLists[2] = { forward->IndexListBSRV, forward->GridBSRV };
+    context->PSSetShaderResources(20, 2, lightLists);
+    SetProfileTime(19, 0.0);
+    if (device->g_pDepthStencilView) {
+        context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+    }
+    // The mesh draw's frame pass: the camera constants, the depth pre-pass, then the scene.
+    RenderFrameMeshes(post->Targets[0].RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
+    StopProfileTimer(65);
+
+    StartProfileTimer(66);
+    ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
+    context->PSSetShaderResources(20, 2, none);
+    if (GameGlobal.CameraMode != 5) {
+        Trace("Foliage");
+        GetFoliage()->DrawFoliage();
+    }
+    context->OMSetRenderTargets(2, sceneTargets, device->g_pDepthStencilView);
+    StopProfileTimer(66);
+
+    // The engine's shared textures for the lit passes that follow.
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    BindTexture(context, 3, device->BrdfLookupTextureId);
+    BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+    if (shadows->ShadowMapView) {
+        context->PSSetShaderResources(5, 1, &shadows->ShadowMapView);
+    }
+    if (device->AOTargetA.ShaderResourceView) {
+        context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
+    }
+    QEngine->MeshCountTotal += GetMeshDrawCounter();
+    UnbindColourTargets(context);
+    UnbindColourTargets(context);
+
+    if (post->ShowSunGlow && post->DebugViewMode == 0) {
+        Trace("Sun glow");
+        ResolvePostTarget(0, 15);
+        RenderPreFinal(post->Targets[15].ShaderResourceView, post->Targets[0].RenderTargetView);
+        UnbindColourTargets(context);
+        UnbindColourTargets(context);
+    }
+
+    // The PBR-transparent kind over the opaque image.
+    StartProfileTimer(68);
+    StartProfileTimer(67);
+    SetBucketShown(transparent, 0, 1);
+    uint8_t* record = GetStaticMeshList()->FrameConstants;
+    if (transparent->Used > 0) {
+        Trace("PBR transparent");
+        device->RenderStage = 2;
+        LoadSimpleDepthShader();
+        float depthAspect = aspect;
+        UpdateCameraConstants(record, depthAspect, QEngine->NearPlaneDistance, farPlane);
+        UploadCameraPlanes(device, &camera);
+        DrawMeshListDepthOnly(device, transparent, record);
+        UnbindColourTargets(context);
+        ResolvePostTarget(1, 16);
+        device->RenderStage = 1;
+        RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
+        SetMainViewport(context);
+        ID3D11RenderTargetView* transparentTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
+        context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
+        BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+        if (shadows->ShadowMapView) {
+            context->PSSetShaderResources(5, 1, &shadows->ShadowMapView);
+        }
+        if (device->AOTargetA.ShaderResourceView) {
+            context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
+        }
+        if (post->Targets[16].ShaderResourceView) {
+            context->PSSetShaderResources(7, 1, &post->Targets[16].ShaderResourceView);
+        }
+        if (device->FrameDepthTarget.ShaderResourceView) {
+            context->PSSetShaderResources(8, 1, &device->FrameDepthTarget.ShaderResourceView);
+        }
+        BindTexture(context, 10, device->BrdfLookupTextureId);
+        context->PSSetShaderResources(20, 2, lightLists);
+        WriteCameraToRecord(record, &camera);
+        DrawBucket(transparent, 0, record);
+        context->PSSetShaderResources(20, 2, none);
+        RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
+    }
+
+    // The late kinds: code 0x20, then the near effects, into the targets the transparent
+    // pass draws into (bound here too, since without transparent meshes nothing is bound).
+    Trace("Late kinds");
+    SetMainViewport(context);
+    ID3D11RenderTargetView* lateTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
+    context->OMSetRenderTargets(3, lateTargets, device->g_pDepthStencilView);
+    StaticMeshList* meshes = GetMeshList(device);
+    if (meshes) {
+        for (int32_t code : { SORT_LATE, SORT_NEAR_EFFECTS }) {
+            for (uint32_t i = 0; i < meshes->Slots.ElementNum(); i++) {
+                QE_Mesh* mesh = meshes->Slots[i];
+                if (mesh->InUse && mesh->Shown && mesh->RenderClass == code) {
+                    DrawMesh(mesh, record, 0);
+                }
+            }
+            if (code == SORT_LATE) {
+                meshes->Counters[MC_DrawMesh] = 0;
+            }
+        }
+    }
+    StopProfileTimer(67);
+    device->RenderStage = 1;
+
+    // Particles, the refraction particles over the scene, and the beams.
+    Trace("Particles and beams");
+    ID3D11RenderTargetView* particleTarget = post->DebugViewMode == 3 ? sceneTargets[0] : post->Targets[2].RenderTargetView;
+    context->OMSetRenderTargets(1, &particleTarget, device->g_pDepthStencilView);
+    if (device->FrameDepthTarget.ShaderResourceView) {
+        context->PSSetShaderResources(8, 1, &device->FrameDepthTarget.ShaderResourceView);
+    }
+    DrawEffectPasses(sceneTargets, device->g_pDepthStencilView);
+
+    if (QEngine->ShowHitMeshes) {
+        Trace("Hit meshes");
+        for (int32_t i = 0; i < GetSceneryObjectCount(); i++) {
+            float distance = 0.0f;
+            QE_Assembly* assembly = GetSceneryObjectAssembly(i, &distance);
+            if (assembly && distance < 2000.0f) {
+                RenderHitMeshes(assembly, assembly->WorldMatrix);
+            }
+        }
+        for (int32_t i = 0; i < GetCityBuildingCount(); i++) {
+            QE_Assembly* assembly = GetCityBuildingAssembly(i);
+            if (assembly) {
+                RenderHitMeshes(assembly, assembly->WorldMatrix);
+            }
+        }
+    }
+    StopProfileTimer(68);
+
+    // Shock waves and debug lines over the scene, then the post chain.
+    StartProfileTimer(69);
+    context->OMSetRenderTargets(1, &sceneTargets[0], device->g_pDepthStencilView);
+    ID3D11Buffer* noBuffers[4] = {};
+    context->VSSetConstantBuffers(0, 1, noBuffers);
+    context->VSSetConstantBuffers(3, 1, noBuffers);
+    for (UINT slot : { 0u, 3u, 4u, 5u, 7u }) {
+        context->PSSetConstantBuffers(slot, 1, noBuffers);
+    }
+    ID3D11ShaderResourceView* noViews[10] = {};
+    context->PSSetShaderResources(1, 10, noViews);
+    context->PSSetShaderResources(15, 1, noViews);
+    ID3D11RenderTargetView* threeTargets[3];
+    GetSceneTargets3(threeTargets);
+    context->OMSetRenderTargets(3, threeTargets, device->g_pDepthStencilView);
+    Trace("Shock waves");
+    RenderShockWaves();
+    Trace("Debug lines");
+    SetCameraProjection(&camera, fieldOfView, aspect, 1.0f, 120000.0f);
+    RenderDebugLines(camera.ShaderView, camera.Projection);
+    SetCameraProjection(&camera, fieldOfView, aspect, nearPlane, farPlane);
+    context->OMSetRenderTargets(0, nullptr, device->g_pDepthStencilView);
+    ResolvePostTarget(1, 16);
+    Trace("Post effects");
+    RenderPostEffects();
+    StopProfileTimer(69);
+
+    if (QEngine->ScreenshotRequest == 1) {
+        Trace("Screenshots");
+        TakeScreenShotPair(device, post);
+    }
+}
+
+/*
+================
+RenderTargetPanel
+
+The one-shot request of a render-target panel: the screen copied into the requested
+target's 436 x 246 corner.
+================
+*/
+static void RenderTargetPanel()
+{
+    const int32_t request = QEngine->RenderTargetPanelRequest;
+    if (!request) {
+        return;
+    }
+    Trace("Render-target panel");
+    QEngine->RenderTargetPanelRequest = 0;
+    const int32_t index = request - TEXTURE_ID_RENDER_TARGET;
+    CContainer<RenderTargetTexture>* targets = GetRenderTargetTextureList();
+    RenderTargetTexture* target = index >= 0 && (uint32_t)index < targets->ElementNum() ? GetRenderTargetTextureSt(index)
+                                                                                      : nullptr;
+    if (!target || !target->RenderTargetView) {
+        LogMessage(L"Error! Render: no render target %d for the render-target panel", index);
+        return;
+    }
+    const TargetRect screen = { 0.0f, (float)QEngine->BackBufferWidth, 0.0f, (float)QEngine->BackBufferHeight };
+    const TargetRect corner = { 0.0f, 436.0f, 0.0f, 246.0f };
+    const float colour[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    DrawIntoRenderTargetTexture(target, 1, -1, -1, screen, corner, 0.0f, 0.0f, 0.0f, colour);
+    if (!QEngine->RenderTargetPanelDrawn) {
+        QEngine->RenderTargetPanelDrawn = 1;
+    }
+}
+
+// The GUI over the finished image: the panels' batches are built, then drawn in panel
+// draw order while the GUI is shown; the software cursor goes over everything.
+static void RenderGui(RenderDevice* device)
+{
+    ID3D11DeviceContext* context = device->Context;
+    Trace("GUI");
+    SetMainViewport(context);
+    StartProfileTimer(71);
+    BuildGuiPanels();
+    ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
+    context->PSSetShaderResources(0, 2, none);
+    context->OMSetRenderTargets(1, &device->SceneColourTarget.RenderTargetView, nullptr);
+    if (QEngine->ShowGui) {
+        DrawGuiPanels();
+    }
+    TextOverlayCommand(4);
+    context->PSSetShaderResources(1, 2, none);
+    UpdateCursorVisibility(QEngine);
+    // At night the world shows its own lit cursor; the console always has the arrow.
+    const bool daylight = GetDayNightBlend().w <= 0.75f;
+    if (!QEngine->HudHidden && !QEngine->IsometricCameraOn && QEngine->CursorShown &&
+        (IsConsoleShown() || daylight)) {
+        Trace("Cursor");
+        CGuiPanel* cursor = GetCursorPanel();
+        FillCursorVertexBuffer(&cursor->VertexBuffer);
+        if (QEngine->ShowGui) {
+            RenderGuiPanel(cursor);
+        }
+    }
 }
 
 /*
 ================
 Render
 
-Ambient occlusion, the scene targets, the pre-final pass, the debug lines among the
-scene's draws, the post chain into the final image, the copy to the back buffer, and
-the GUI over it. The scene's draw buckets, shadows and transparent objects join as
-their modules come; until then the scene is its cleared background under the screen
-fade.
+One whole frame under the render lock: the world's passes and the post chain while a
+game or the editor has a world, then the screenshots, the render-target panel, the GUI
+and the cursor into the frame target, and the copy into the back buffer.
 ================
 */
 void Render()
@@ -167,77 +720,50 @@ void Render()
         return;
     }
     CPostEffectSystem* post = GetPostEffectSystem();
-    device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
     ID3D11DeviceContext* context = device->Context;
+    StartProfileTimer(60);
+    MarkMeshesForUpload(device);
+    device->Lock.Lock("EngineLocal\\QE_Render", __LINE__);
+    device->RenderStage = 1;
+    Trace("Begin");
+
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, camera.FieldOfView, camera.Aspect, camera.NearPlane, camera.FarPlane);
+    UploadCameraPlanes(device, &camera);
+
     // The drawing statistics count this frame only.
+    ResetMeshListCounters(device);
+    memset(QEngine->RenderFrameStats, 0, sizeof(QEngine->RenderFrameStats));
+    ClearParticleVertexCounter();
     QEngine->SpriteDrawCounter = 0;
     QEngine->DrawCallCounter = 0;
     QEngine->DrawDiffCounter = 0;
     QEngine->GuiDrawCounter = 0;
     QEngine->GuiTriangleCount = 0;
-    ResetMeshListCounters(device);
     post->GameFlowState = GameGlobal.GameFlowState;
-    CCamera& camera = QEngine->Camera;
+
     // Only a running game or the editor has a world; the front end draws its GUI alone.
     const bool worldDrawn = QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU;
-    if (worldDrawn) {
-        StartProfileTimer(63);
-        BuildRenderOrderLists(GetRenderOrderBuckets(), GetMeshList(device));
-        StopProfileTimer(63);
-        CollectSortedInstances(GetRenderOrderBuckets(), camera.Position + QEngine->WorldOriginOffset, camera.FarPlane);
+    float background[4];
+    GetBackgroundColour(background);
+    if (worldDrawn && post->Targets[0].RenderTargetView) {
+        RenderWorld(device, post);
     } else {
+        StopProfileTimer(60);
         ClearRenderOrderLists();
-    }
-
-    SSAOFrame occlusion;
-    occlusion.ZoomFactor = camera.Zoom;
-    occlusion.Projection = camera.Projection;
-    RenderAmbientOcclusion(occlusion);
-
-    float background[4] = { 0.18f, 0.22f, 0.16f, 1.0f };
-    // The screen fade lies over the whole scene.
-    const float* fade = GameGlobal.ScreenView.GetScreenFadeColour();
-    float alpha = fade[3] < 0.0f ? 0.0f : fade[3] > 1.0f ? 1.0f : fade[3];
-    for (int i = 0; i < 3; i++) {
-        background[i] += (fade[i] - background[i]) * alpha;
-    }
-    const float clear[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-    if (post->Targets[0].RenderTargetView) {
-        context->ClearRenderTargetView(post->Targets[0].RenderTargetView, background);
-        context->ClearRenderTargetView(post->Targets[1].RenderTargetView, clear);
-        context->ClearRenderTargetView(post->Targets[2].RenderTargetView, clear);
-        context->ClearRenderTargetView(post->Targets[11].RenderTargetView, clear);
-        if (device->g_pDepthStencilView) {
-            context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH, 1.0f, 0);
+        GetRenderOrderBuckets()->Clear();
+        // Without the world nothing else covers the frame target, and panels with
+        // translucent parts would pile up over the last frames.
+        if (device->SceneColourTarget.RenderTargetView) {
+            context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
         }
-        // The scene's meshes, into the scene colour with the main depth buffer.
-        RenderFrameMeshes(post->Targets[0].RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
-        if (post->ShowSunGlow && post->DebugViewMode == 0) {
-            ResolvePostTarget(0, 15);
-            RenderPreFinal(post->Targets[15].ShaderResourceView, post->Targets[0].RenderTargetView);
-        }
-        ID3D11RenderTargetView* scene[3];
-        GetSceneTargets3(scene);
-        context->OMSetRenderTargets(3, scene, device->g_pDepthStencilView);
-        D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
-                                    0.0f, 1.0f };
-        context->RSSetViewports(1, &viewport);
-        // Still to join here, in pass order: the foliage, the PBR-transparent bucket with its
-        // depth pre-pass, the late kinds (0x20, 0x800) and the shock waves.
-        RunLightCulling(camera.Projection, camera.ShaderView);
-        RenderDebugLines(camera.ShaderView, camera.Projection);
-        DrawEffectPasses();
-        ResolvePostTarget(1, 16);
-        RenderPostEffects();
-        if (QEngine->ScreenshotRequest == 1 && worldDrawn) {
-            TakeScreenShotPair(device, post);
-        }
-    } else if (device->SceneColourTarget.RenderTargetView) {
-        context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
-        RenderFrameMeshes(device->SceneColourTarget.RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
     }
     RenderSavePicture(background);             // a requested save's picture is this frame
-    device->Lock.Unlock();
-    DrawToBackBuffer(nullptr);
+    RenderTargetPanel();
     RenderGui(device);
+    Trace("Final copy");
+    DrawToBackBuffer(nullptr);
+    StopProfileTimer(71);
+    device->Lock.Unlock();
+    device->LogDrawCalls = 0;
 }

@@ -1,8 +1,24 @@
 #pragma once
 // Frame rendering: the whole frame's passes under the render lock.
 
+#include "Engine/QE_Math.h"
+
+class QE_EngineGlobalClass;
+class QE_Assembly;
+struct RenderDevice;
+
 void Render();                                 // draws the frame
 void TakeScreenShot();                         // the back buffer into "Screenshots\...png"
-class QE_EngineGlobalClass;
 // Whether the software cursor is drawn this frame, from the input method and the console.
 void UpdateCursorVisibility(QE_EngineGlobalClass* root);
+
+// The collision meshes of an assembly and of its children, at their world matrices.
+void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world);
+void MarkMeshesForUpload(RenderDevice* device);
+void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
+// A named point of the frame (the state-cache resets and the big passes).
+void MarkRenderEvent(RenderDevice* device, const char* label);
+
+// Receives the name of each pass of the frame as it starts (tests and profiling); null
+// in normal running.
+extern void (*RenderPassTrace)(const char* pass);

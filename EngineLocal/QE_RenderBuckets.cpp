@@ -69,7 +69,7 @@ static int32_t ShaderSortCode(int32_t shaderNumber)
 
 static bool IsDrawable(const QE_Mesh* mesh)
 {
-    if (!mesh || mesh->LoadState != MESH_LOADED || mesh->ReleasePending || !mesh->InUse || !mesh->Ready ||
+    if (!mesh || mesh->LoadState != MESH_LOADED || mesh->ReleasePending || !mesh->InUse || !mesh->Ready || !mesh->Shown ||
         mesh->MeshInstances.ElementNum() == 0) {
         return false;
     }

@@ -66,6 +66,8 @@ TEST_F(ApplyTest, ChoicesSlidersAndUnknownKeys)
     tutorial->m_value = true;
     OptionCheck* unknown = options.m_checkOptions.AddNew();
     wcscpy(unknown->m_keyName, L"CHC_NOTHING");
+    OptionCheck* shadows = options.m_checkOptions.AddNew();
+    wcscpy(shadows->m_keyName, L"CHC_SHADOWS");
     QEngine->DisplayWidth = 1920;
     QEngine->DisplayHeight = 1080;
     options.m_otherOptions.m_resolutionWidth = 1920;
@@ -78,11 +80,13 @@ TEST_F(ApplyTest, ChoicesSlidersAndUnknownKeys)
     const Case cases[] = { { 0.5f, 960, 540, 5, true }, { 0.7f, 1344, 756, 10, true }, { 0.0f, 1, 1, 10, false } };
     for (const Case& c : cases) {
         scale->m_value = c.Scale;
+        shadows->m_value = c.On;               // the frame's shadows follow their option
         LogCapture log;
         options.ApplySettings(false);
         EXPECT_EQ(QEngine->AOTargetWidth, c.Width) << c.Scale;
         EXPECT_EQ(QEngine->AOTargetHeight, c.Height) << c.Scale;
         EXPECT_EQ(QEngine->AmbientOcclusionOn != 0, c.On) << c.Scale;
+        EXPECT_EQ(QEngine->ShadowsEnabled != 0, c.On) << c.Scale;
         if (c.On) {
             EXPECT_EQ(QEngine->Settings.SsaoRadius, c.Radius) << c.Scale;
         }

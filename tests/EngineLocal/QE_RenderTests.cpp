@@ -14,9 +14,22 @@
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Engine/QE_Input.h"
+#include "Engine/QE_CameraMath.h"
+#include "Engine/QE_CascadedShadowsManager.h"
+#include "Engine/QE_MaterialList.h"
+#include "Engine/QE_RenderOrder.h"
+#include "Engine/QE_RenderTargetDraw.h"
+#include "Engine/QE_RenderTargetTexture.h"
+#include "Engine/QE_Assembly.h"
+#include "Engine/QE_ShaderList.h"
+#include "Engine/QE_MeshDraw.h"
+#include "Engine/QE_StaticMeshList.h"
+#include "Engine/QE_TextureList.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -181,6 +194,387 @@ TEST_F(FrameRender, CursorIsDrawnOverThePanelAndThePanelOverTheScene)
     PanelDrawOrder.DeleteAllPointers();
     PanelTable[0]->ReleaseControls();
     PanelTable.DeleteAllPointers();
+    QEngine->CursorWanted = 1;
+}
+
+
+std::vector<std::string>* PassLog = nullptr;
+void RecordPass(const char* pass) { PassLog->push_back(pass); }
+
+// One frame's passes as the frame names them.
+std::vector<std::string> RecordFrame()
+{
+    std::vector<std::string> passes;
+    PassLog = &passes;
+    RenderPassTrace = RecordPass;
+    Render();
+    RenderPassTrace = nullptr;
+    PassLog = nullptr;
+    return passes;
+}
+
+std::string Joined(const std::vector<std::string>& passes)
+{
+    std::string text;
+    for (const std::string& pass : passes) {
+        text += pass + " | ";
+    }
+    return text;
+}
+
+// The passes of one frame in their order: the front end draws only its GUI; a game or the
+// editor draws its world first; the conditional passes join or leave their places.
+TEST_F(FrameRender, OneFrameRunsItsPassesInOrder)
+{
+    QEngine->CursorWanted = 0;
+    QEngine->InputDeviceKind = 0;
+    const std::vector<std::string> world = {
+        "Begin", "World set-up", "White ambient map", "Culling", "Clear a lot of RTVs states and such", "Clears",
+        "ClearBeforeRendering", "Opaque scene", "Foliage", "Sun glow", "Late kinds", "Particles and beams", "Shock waves",
+        "Debug lines", "Post effects", "GUI", "Final copy" };
+    auto without = [](std::vector<std::string> passes, const std::string& pass) {
+        passes.erase(std::find(passes.begin(), passes.end(), pass));
+        return passes;
+    };
+    auto with = [](std::vector<std::string> passes, const std::string& before, std::vector<std::string> added) {
+        passes.insert(std::find(passes.begin(), passes.end(), before), added.begin(), added.end());
+        return passes;
+    };
+    struct Case {
+        const char*              What;
+        int32_t                  Application;
+        int32_t                  FlowState;
+        uint8_t                  AwaitingFirstGame;
+        int32_t                  CameraMode;
+        int32_t                  Screenshot;
+        std::vector<std::string> Passes;
+    };
+    const Case cases[] = {
+        { "front end", APPLICATION_GAME, EGPS_MAINMENU, 0, 0, 0, { "Begin", "GUI", "Final copy" } },
+        { "front end asked for screenshots", APPLICATION_GAME, EGPS_MAINMENU, 0, 0, 1, { "Begin", "GUI", "Final copy" } },
+        { "game", APPLICATION_GAME, EGPS_INGAME, 0, 0, 0, world },
+        { "game before the first load", APPLICATION_GAME, EGPS_INGAME, 1, 0, 0, without(world, "World set-up") },
+        { "editor at the front end", APPLICATION_EDITOR, EGPS_MAINMENU, 1, 0, 0, world },
+        { "camera mode 5", APPLICATION_GAME, EGPS_INGAME, 0, 5, 0, without(world, "Foliage") },
+        { "screenshots", APPLICATION_GAME, EGPS_INGAME, 0, 0, 1, with(world, "GUI", { "Screenshots" }) },
+    };
+    for (const Case& c : cases) {
+        QEngine->ApplicationKind = c.Application;
+        GameGlobal.GameFlowState = c.FlowState;
+        GameGlobal.CameraMode = c.CameraMode;
+        QEngine->AwaitingFirstGame = c.AwaitingFirstGame;
+        QEngine->ScreenshotRequest = c.Screenshot;
+        const std::vector<std::string> passes = RecordFrame();
+        EXPECT_EQ(passes, c.Passes) << c.What << ": " << Joined(passes);
+    }
+    GameGlobal.CameraMode = 0;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
+
+// Shadows drawn while on; switched off, the shadow map is cleared once and then left.
+// Ambient occlusion runs near the ground only, else the map is plain white.
+TEST_F(FrameRender, ShadowAndOcclusionPassesFollowTheirSwitches)
+{
+    QEngine->CursorWanted = 0;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    CascadedShadowsManager* shadows = GetCascadedShadowsManager();
+    shadows->CascadeCount = 1;
+    QEngine->Camera.Position = qeFloat3(10.0f, 20.0f, 30.0f);
+    struct ShadowCase {
+        uint8_t     On;
+        float       Zoom;
+        const char* Expected;                  // after "Clears", or null for none
+        float       Extent;
+    };
+    const ShadowCase shadowCases[] = {
+        { 1, 0.5f, "RenderShadowsForAllCascades()", 200.0f },
+        { 1, 0.8f, "RenderShadowsForAllCascades()", 400.0f },
+        { 0, 0.5f, "Clear shadow map", 0.0f },
+        { 0, 0.5f, nullptr, 0.0f },
+    };
+    for (const ShadowCase& c : shadowCases) {
+        QEngine->ShadowsEnabled = c.On;
+        QEngine->Camera.Zoom = c.Zoom;
+        const std::vector<std::string> passes = RecordFrame();
+        auto clears = std::find(passes.begin(), passes.end(), "Clears");
+        ASSERT_NE(clears, passes.end());
+        EXPECT_EQ(*(clears + 1), c.Expected ? c.Expected : "ClearBeforeRendering") << Joined(passes);
+        if (c.On) {
+            EXPECT_FLOAT_EQ(shadows->RangeMax.x, c.Extent);
+            EXPECT_FLOAT_EQ(shadows->SceneMin.y, 20.0f - c.Extent);
+            EXPECT_FLOAT_EQ(shadows->SceneMax.z, 30.0f + c.Extent);
+        }
+    }
+    shadows->CascadeCount = 0;
+
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const uint8_t occlusionKept = QEngine->AmbientOcclusionOn;
+    const float scaleKept = post->Options.SsaoMapScale;
+    struct OcclusionCase {
+        uint8_t On;
+        float   Zoom;
+        bool    Runs;
+    };
+    const OcclusionCase occlusionCases[] = { { 1, 0.5f, true }, { 1, 0.65f, false }, { 0, 0.5f, false } };
+    for (const OcclusionCase& c : occlusionCases) {
+        QEngine->AmbientOcclusionOn = c.On;
+        post->Options.SsaoMapScale = 0.5f;
+        QEngine->Camera.Zoom = c.Zoom;
+        const std::vector<std::string> passes = RecordFrame();
+        const std::vector<std::string> expected =
+            c.Runs ? std::vector<std::string>{ "RenderNormalDepth()", "ComputeSsao()", "BlurAmbientMap()" }
+                   : std::vector<std::string>{ "White ambient map" };
+        auto first = std::find(passes.begin(), passes.end(), expected[0]);
+        ASSERT_NE(first, passes.end()) << c.Zoom << ": " << Joined(passes);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), first)) << Joined(passes);
+        EXPECT_EQ(*(first + (long)expected.size()), "Culling");
+    }
+    QEngine->AmbientOcclusionOn = occlusionKept;
+    post->Options.SsaoMapScale = scaleKept;
+    QEngine->Camera.Zoom = 0.0f;
+    QEngine->ShadowsEnabled = 0;
+    QEngine->CursorWanted = 1;
+}
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 10000; i++) {
+        if (done()) {
+            return true;
+        }
+        UpdateMeshManager();
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    return done();
+}
+
+// The signpost 3 units in front of the game camera; its board lies across the middle of
+// the upper half of the screen (about x 516..764 at y 222).
+struct SignpostScene {
+    uint32_t Id = 0;
+    CCamera  Kept;
+    float    FarKept = 0.0f;
+
+    bool Open()
+    {
+        LoadMeshDrawShaders();
+        Id = CreateMesh(L"Data\\Models\\Signpost\\Signpost.mdl", false, true, 0,
+                        L"Data\\Models\\Signpost\\Signpost.mtr", nullptr, nullptr);
+        if (!PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }) ||
+            !IsMeshReady(Id)) {
+            return false;
+        }
+        GetMeshInstance(Id)->State.InView = 1;
+        CCamera& camera = QEngine->Camera;
+        Kept = camera;
+        FarKept = QEngine->FarPlaneDistance;
+        QEngine->FarPlaneDistance = 100.0f;
+        camera.Position = qeFloat3(0, 1, -3);
+        MatrixLookAtLH(camera.ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+        SetCameraProjection(&camera, 3.14159265f / 3.0f,
+                            (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f, 100.0f);
+        MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+        return true;
+    }
+    QE_Mesh* Mesh() const { return GetMesh(Id); }
+    ~SignpostScene()
+    {
+        if (!Id) {
+            return;
+        }
+        QEngine->Camera = Kept;
+        QEngine->FarPlaneDistance = FarKept;
+        ReleaseMesh(Id);
+        PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+    }
+};
+
+// Wood of the board: red well above blue (the background is a greenish grey).
+bool IsWood(uint32_t texel)
+{
+    return (int)(texel & 0xFF) - (int)((texel >> 16) & 0xFF) > 40;
+}
+
+uint32_t BackBufferTexel(int x, int y)
+{
+    ID3D11Resource* resource = nullptr;
+    GetRenderDevice()->BackBufferView->GetResource(&resource);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+    resource->Release();
+    return shown.empty() ? 0 : shown[(size_t)y * width + x] | 0xFF000000u;
+}
+
+// A game frame with a model in the world, a GUI panel over part of it and the software
+// cursor over the panel, read back from the back buffer: each lies over the one below.
+TEST_F(FrameRender, ModelPanelAndCursorStackInAGameFrame)
+{
+    QEngine->GuiScaling = 0;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    LoadMeshDrawShaders();
+    CreateDirectoryW(L"FrameFixtures", nullptr);
+    WriteFileBytes(L"FrameFixtures\\Yellow.dds", SolidDds(8, YELLOW));
+    WriteFileBytes(L"FrameFixtures\\Magenta.dds", SolidDds(8, MAGENTA));
+    CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
+    panel->Load(WriteFixture(L"FrameFixtures", L"panel.pan",
+                             "Size: 200 200\n"
+                             "SpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Yellow.dds "
+                             "SourceRect: 0 8 0 8 Scale: 25 25 } }\n")
+                    .c_str());
+    panel->Position = qeFloat2(600.0f, 150.0f);
+    panel->Visible = true;
+    PanelDrawOrder.AddValue(0);
+    ASSERT_TRUE(LoadCursorTable(WriteFixture(L"FrameFixtures", L"CursorsTable.ctb",
+                                             "Cursor: { Sprite: { Texture: FrameFixtures\\Magenta.dds "
+                                             "SourceRect: 0 8 0 8 Scale: 2 2 } }\n")
+                                    .c_str()));
+
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->InputDeviceKind = 0;
+    QEngine->CursorWanted = 1;
+    Input.Cursor.renderPos = qeFloat2(700.0f, 250.0f);
+    SelectCursor(0, 0.0f, 0.0f);
+    Render();
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Resource* resource = nullptr;
+    device->BackBufferView->GetResource(&resource);
+    ASSERT_NE(resource, nullptr);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+    resource->Release();
+    ASSERT_EQ((int)width, QEngine->BackBufferWidth);
+    auto at = [&](int x, int y) { return shown[(size_t)y * width + x] | 0xFF000000u; };
+    // The wooden board where only the model is; the background beside it.
+    EXPECT_TRUE(IsWood(at(560, 222))) << std::hex << at(560, 222);
+    EXPECT_FALSE(IsWood(at(100, 600))) << std::hex << at(100, 600);
+    EXPECT_EQ(at(680, 222), YELLOW);           // the panel over the board
+    EXPECT_EQ(at(707, 257), MAGENTA);          // the cursor over the panel
+    EXPECT_EQ(at(720, 270), YELLOW);           // past the cursor's 16 pixels
+
+    QEngine->AwaitingFirstGame = 1;
+    PanelDrawOrder.DeleteAllPointers();
+    PanelTable[0]->ReleaseControls();
+    PanelTable.DeleteAllPointers();
+}
+
+
+// A mesh drawn with a shader of the PBR-transparent list leaves the opaque scene for its
+// own pass after it, and a late mesh (code 0x20) is drawn in the late pass; both show.
+TEST_F(FrameRender, TransparentAndLateMeshesHaveTheirOwnPasses)
+{
+    QEngine->CursorWanted = 0;
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QE_Mesh* mesh = scene.Mesh();
+    const int32_t shader = GetMaterial(*mesh->MeshMaterials[0])->Shader;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    struct Case {
+        const char* What;
+        bool        Transparent;
+        int32_t     SortCode;
+        const char* Pass;                      // the pass that draws it, after "Sun glow"
+    };
+    const Case cases[] = {
+        { "opaque", false, 1, "Late kinds" },
+        { "PBR transparent", true, 1, "PBR transparent" },
+        { "late", false, 0x20, "Late kinds" },
+    };
+    for (const Case& c : cases) {
+        ClearRenderOrderShaders();
+        if (c.Transparent) {
+            GetRenderOrderTable()->PbrTransparentShaders.Add(GetShader(shader));
+        }
+        mesh->RenderClass = c.SortCode;
+        const std::vector<std::string> passes = RecordFrame();
+        auto glow = std::find(passes.begin(), passes.end(), "Sun glow");
+        ASSERT_NE(glow, passes.end()) << c.What;
+        EXPECT_EQ(*(glow + 1), c.Pass) << c.What << ": " << Joined(passes);
+        EXPECT_TRUE(IsWood(BackBufferTexel(560, 222))) << c.What << std::hex << " " << BackBufferTexel(560, 222);
+        EXPECT_EQ(mesh->Shown, 1) << c.What;   // shown again after the opaque scene
+    }
+    ClearRenderOrderShaders();
+    mesh->RenderClass = 1;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
+
+
+// Hit meshes: an assembly's collision mesh, then its children's, down the whole tree;
+// an assembly without one draws nothing of its own.
+TEST_F(FrameRender, HitMeshesAreDrawnForTheAssemblyAndEveryChild)
+{
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    ASSERT_GE(GetMeshDrawSettings()->CollisionShader, 0);
+    StaticMeshList* list = GetStaticMeshList();
+    auto drawnBy = [&](QE_Assembly* assembly) {
+        list->Counters[MC_DrawCollisionMesh] = 0;
+        RenderHitMeshes(assembly, assembly->WorldMatrix);
+        return list->Counters[MC_DrawCollisionMesh];
+    };
+    QE_Assembly lone;
+    lone.CollisionMesh = (int32_t)scene.Id;
+    const int32_t one = drawnBy(&lone);
+    EXPECT_GT(one, 0);
+
+    // root (signpost) -> middle (none) -> leaf (signpost)
+    QE_Assembly root;
+    root.CollisionMesh = (int32_t)scene.Id;
+    QE_Assembly* middle = new QE_Assembly;
+    QE_Assembly* leaf = new QE_Assembly;
+    leaf->CollisionMesh = (int32_t)scene.Id;
+    middle->AddChildAssembly(leaf);
+    root.AddChildAssembly(middle);
+    EXPECT_EQ(drawnBy(&root), 2 * one);
+    EXPECT_EQ(drawnBy(middle), one);
+    QE_Assembly none;
+    EXPECT_EQ(drawnBy(&none), 0);
+}
+
+// The render-target panel's one-shot request copies the frame into the requested
+// target's corner once and is then cleared; an unknown target is reported.
+TEST_F(FrameRender, RenderTargetPanelRequestDrawsOnceIntoItsTarget)
+{
+    InitRenderTargetTextures();
+    QEngine->CursorWanted = 0;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    const int32_t id = CreateRenderTargetTexture(512, 256);   // a render target texture id
+    RenderTargetTexture* target = GetRenderTargetTextureSt(id - TEXTURE_ID_RENDER_TARGET);
+    ASSERT_NE(target, nullptr);
+    const float magenta[4] = { 1.0f, 0.0f, 1.0f, 1.0f };
+    GetRenderDevice()->Context->ClearRenderTargetView(target->RenderTargetView, magenta);
+    QEngine->RenderTargetPanelDrawn = 0;
+    QEngine->RenderTargetPanelRequest = id;
+    const std::vector<std::string> passes = RecordFrame();
+    EXPECT_EQ(passes, (std::vector<std::string>{ "Begin", "Render-target panel", "GUI", "Final copy" })) << Joined(passes);
+    EXPECT_EQ(QEngine->RenderTargetPanelRequest, 0);
+    EXPECT_EQ(QEngine->RenderTargetPanelDrawn, 1);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> texels = ReadTexels(target->Texture, &width, &height);
+    ASSERT_EQ(width, 512u);
+    // The front end's frame (its clear colour, greenish grey) in the 436 x 246 corner;
+    // the rest of the target cleared (the old magenta gone).
+    const uint32_t inside = texels[100 * width + 200] | 0xFF000000u;
+    EXPECT_NE(inside, MAGENTA);
+    EXPECT_GT((int)((inside >> 8) & 0xFF), (int)(inside & 0xFF)) << std::hex << inside;
+    EXPECT_EQ(texels[100 * width + 480] | 0xFF000000u, 0xFF000000u);
+
+    LogCapture log;
+    QEngine->RenderTargetPanelRequest = TEXTURE_ID_RENDER_TARGET + 999;
+    Render();
+    EXPECT_EQ(QEngine->RenderTargetPanelRequest, 0);
+    EXPECT_TRUE(log.Contains("Error! Render: no render target 999")) << log.Text();
+    ReleaseRenderTargetTextures();
     QEngine->CursorWanted = 1;
 }
 
