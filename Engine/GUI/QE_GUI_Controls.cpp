@@ -285,8 +285,6 @@ CTextBox::CTextBox() { TypeCode = GTC_TextBox; Visible = true; }
 
 CListBox::CListBox() { TypeCode = GTC_ListBox; Visible = true; }
 
-CSmoothScrollListBox::CSmoothScrollListBox() { TypeCode = GTC_SmoothScrollListBox; Visible = true; }
-
 CComboBox::CComboBox() : Open(0) { TypeCode = GTC_ComboBox; Visible = true; }
 
 CSpriteList::CSpriteList() : Entries(4, 4) { Visible = true; }

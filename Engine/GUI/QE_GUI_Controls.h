@@ -263,10 +263,7 @@ public:
     CListBox();
 };
 
-class CSmoothScrollListBox : public CGuiBaseObject {
-public:
-    CSmoothScrollListBox();
-};
+class CSmoothScrollListBox;   // QE_GUI_SmoothList.h: it embeds a scroll bar
 
 class CComboBox : public CGuiBaseObject {
 public:

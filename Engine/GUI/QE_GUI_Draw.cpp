@@ -271,8 +271,11 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         }
         return;
     }
+    case DLK_SmoothScrollListBox:
+        DrawSmoothScrollListBox(buffer, panel, panel->SmoothScrollListBox[i]);
+        return;
     default:
-        // Text boxes, list boxes, combo boxes and smooth-scroll lists hold no sprites
+        // Text boxes, list boxes and combo boxes hold no sprites
         // until their kinds read their own blocks.
         return;
     }

@@ -269,6 +269,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < ProgressBar.ElementNum(); i++) {
         ProgressBar[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->ReleaseSprites();   // with its scroll bar's buttons
+    }
     auto releaseButton = [](CButton* button) {
         for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
             ReleaseSprite(GetSprite(*button->SpriteIds[j]));

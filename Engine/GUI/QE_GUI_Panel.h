@@ -5,6 +5,7 @@
 // are updated and drawn. Style sheets are panels whose controls serve as prototypes.
 
 #include "QE_GUI_Controls.h"
+#include "QE_GUI_SmoothList.h"
 #include "QE_GUI_Styles.h"
 #include "QE_GUI_ToolBar.h"
 #include "QE_Container.h"

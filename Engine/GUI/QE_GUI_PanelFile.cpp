@@ -673,6 +673,18 @@ static void CreateProgressBar(PanParseState& s)
     bar->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateSmoothScrollListBox(PanParseState& s)
+{
+    CGuiPanel*            panel = s.Panel;
+    CSmoothScrollListBox* list = panel->SmoothScrollListBox.Add(new CSmoothScrollListBox);
+    if (s.Reader.Next()) {
+        list->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    list->SetPanelPosition(panel->Position);
+    list->SetSize(list->Size);
+    list->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateClassObject(PanParseState& s)
 {
     CGuiClassObject* object = s.Style->ClassObject.Add(new CGuiClassObject);
@@ -751,7 +763,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"Slider:")) CreateSlider(s);
     else if (IsToken(t, L"TextBox:")) CreateCommonKeyControl(s, p->TextBox, KeepsPosition);
     else if (IsToken(t, L"ListBox:")) CreateCommonKeyControl(s, p->ListBox, KeepsPosition);
-    else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);
+    else if (IsToken(t, L"SmoothScrollListBox:")) CreateSmoothScrollListBox(s);
     else if (IsToken(t, L"ComboBox:")) CreateCommonKeyControl(s, p->ComboBox);
     else if (s.Style && IsToken(t, L"Class:")) CreateClassObject(s);
     else return false;

@@ -101,7 +101,9 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
     MoveList(TextBox, position);
     MoveList(SpriteLine, position);
     MoveList(ListBox, position);
-    MoveList(SmoothScrollListBox, position);
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->SetPanelPosition(position);
+    }
     MoveList(ComboBox, position);
     MoveList(Sprite3x3Holder, position);
     MoveList(Sprite3x1Holder, position);

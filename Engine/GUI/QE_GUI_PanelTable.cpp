@@ -181,6 +181,9 @@ void CGuiPanel::SetVisible(bool show)
         radio->Checked = radio->Changed = radio->Clicked = false;
         radio->Button.ClearStateFlags();
     }
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->ResetInputState();
+    }
 }
 
 void FadeOutHintPanel()

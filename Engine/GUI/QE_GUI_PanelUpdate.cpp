@@ -107,6 +107,9 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_ProgressBar:
         panel->ProgressBar[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_SmoothScrollListBox:
+        panel->SmoothScrollListBox[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_RadioButton:
         panel->RadioButton[(uint32_t)entry.Index]->Update();
         ApplyRadioGroup(panel, (uint32_t)entry.Index);
