@@ -561,3 +561,38 @@ TEST(SmoothListDraw, RowsShowTheirLayoutsInsideTheClip)
     EXPECT_EQ(blue, pixels[20 * side + 20]) << "row 1, moved up by 8";
     panel.ReleaseControls();
 }
+
+TEST_F(SmoothListTest, PanelUpdateRunsTheListAboveThePanelBelow)
+{
+    const std::string holder = "SpriteHolder: { Size: 400 400 Sprite: { SourceRect: 0 400 0 400 } }\n";
+    const std::string lists = "SmoothScrollListBox: { Position: 20 20 Size: 200 100 ListCellNo: 2 ListCellOffset: 50\n"
+                              "  ListCell: { Size: 200 50 } List: { Sort: 0 Member: { A B C } } }\n";
+    WriteFixture(L"SmoothListFixtures", L"below.pan", holder);
+    WriteFixture(L"SmoothListFixtures", L"above.pan", lists);
+    LoadPanelList(WriteFixture(L"SmoothListFixtures", L"Panels.pan",
+                               "SmoothListFixtures\\below.pan\nSmoothListFixtures\\above.pan\n")
+                      .c_str());
+    ASSERT_EQ(2u, PanelTable.ElementNum());
+    ShowPanel(0);
+    ShowPanel(1);
+    ASSERT_EQ(1u, PanelTable[1]->SmoothScrollListBox.ElementNum());
+    CSmoothScrollListBox* list = PanelTable[1]->SmoothScrollListBox[0];
+    Input.Cursor.renderPos = qeFloat2(60.0f, 90.0f);
+    Input.Cursor.leftPressed = 1;
+    UpdateGuiPanels();
+    EXPECT_TRUE(list->Clicked);
+    EXPECT_EQ(1, list->SelectedIndex) << "the second slot";
+    EXPECT_FALSE(PanelTable[0]->SpriteHolder[0]->MouseOver) << "the list took the mouse";
+    Input.Cursor = MouseCursor{};
+    Input.Cursor.renderPos = qeFloat2(300.0f, 300.0f);
+    UpdateGuiPanels();
+    EXPECT_FALSE(list->Clicked);
+    EXPECT_TRUE(PanelTable[0]->SpriteHolder[0]->MouseOver);
+    Input.Cursor = MouseCursor{};
+    HidePanel(1);
+    list->Clicked = true;
+    UpdateGuiPanels();
+    EXPECT_TRUE(list->Clicked) << "a hidden panel's list is not updated";
+    ReleaseGuiStyles();
+    PanelDrawOrder.DeleteAllPointers();
+}
