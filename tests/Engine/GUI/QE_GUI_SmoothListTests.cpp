@@ -596,3 +596,48 @@ TEST_F(SmoothListTest, PanelUpdateRunsTheListAboveThePanelBelow)
     ReleaseGuiStyles();
     PanelDrawOrder.DeleteAllPointers();
 }
+
+TEST_F(SmoothListTest, DraggedRowsFollowThePointerAndAFlingStopsAtTheEnd)
+{
+    CSmoothScrollListBox list;
+    MakeList(list, 10);
+    struct Step {
+        float   PointerY;
+        bool    Press, Down, Release;
+        int32_t Row;           // FirstVisibleRow after the frame
+    };
+    const Step steps[] = {
+        { 240.0f, true, true, false, 0 },    // pressed on the rows (relative y 190)
+        { 190.0f, false, true, false, 1 },   // moved up 50 pixels: one row
+        { 140.0f, false, true, false, 2 },
+    };
+    for (const Step& s : steps) {
+        Input.Cursor.leftPressed = s.Press;
+        Input.Cursor.leftDown = s.Down;
+        Input.Cursor.leftReleased = s.Release;
+        Frame(list, qeFloat2(150.0f, s.PointerY));
+        EXPECT_EQ(s.Row, list.FirstVisibleRow) << "pointer at " << s.PointerY;
+    }
+    EXPECT_FLOAT_EQ(100.0f, list.RowScroll.Offset);
+    Input.Cursor.leftReleased = 1;
+    Frame(list, qeFloat2(150.0f, 140.0f));
+    EXPECT_GT(list.RowScroll.Offset, 100.0f) << "the fling carries on after the release";
+    for (int f = 0; f < 40; f++) {
+        Frame(list, qeFloat2(150.0f, 150.0f));
+        ASSERT_LE(list.RowScroll.Offset, 300.0f) << "never past the last page, frame " << f;
+    }
+    EXPECT_EQ(6, list.FirstVisibleRow);
+    EXPECT_EQ(300, list.SmoothOffset) << "the drawn offset has eased to the last page";
+
+    // A list whose rows all fit does not drag.
+    CSmoothScrollListBox fits;
+    MakeList(fits, 3);
+    Input.Cursor.leftPressed = Input.Cursor.leftDown = 1;
+    Frame(fits, qeFloat2(150.0f, 150.0f));
+    Input.Cursor.leftDown = 1;
+    Frame(fits, qeFloat2(150.0f, 50.0f));
+    EXPECT_FLOAT_EQ(0.0f, fits.RowScroll.Offset);
+    EXPECT_EQ(0, fits.FirstVisibleRow);
+    list.ReleaseSprites();
+    fits.ReleaseSprites();
+}
