@@ -8,7 +8,9 @@
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/GUI/QE_GUI_SmoothList.h"
 #include "Engine/GUI/QE_Sprite.h"
+#include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_TextureList.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_Options.h"
 #include "Engine/QE_RenderDevice.h"
@@ -640,4 +642,97 @@ TEST_F(SmoothListTest, DraggedRowsFollowThePointerAndAFlingStopsAtTheEnd)
     EXPECT_EQ(0, fits.FirstVisibleRow);
     list.ReleaseSprites();
     fits.ReleaseSprites();
+}
+
+TEST_F(SmoothListTest, BaseTableRowsAreAppendedOnce)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBase(L"Data\\Base\\Sounds.mvds");
+    }
+    const int rows = GetBaseRowCount(0);
+    ASSERT_GT(rows, 0);
+    LogCapture log;
+    CGuiPanel  panel;
+    panel.Load(WriteFixture(L"SmoothListFixtures", L"base.pan",
+                            "SmoothScrollListBox: { ListCellOffset: 20 List: { Sort: 1 Base: 0 Column: 1 More Tokens } }\n"
+                            "SmoothScrollListBox: { ListCellOffset: 20 List: { Base: 0 Sort: 1 Column: 1 } }\n"
+                            "SmoothScrollListBox: { ListCellOffset: 20 List: { Sort: 1 Base: 0 Column: 99 } }\n"
+                            "SmoothScrollListBox: { ListCellOffset: 20 List: { Sort: 1 Base: 77 Column: 1 } }\n")
+                   .c_str());
+    ASSERT_EQ(4u, panel.SmoothScrollListBox.ElementNum());
+    const CSmoothScrollListBox* filled = panel.SmoothScrollListBox[0];
+    EXPECT_EQ(1, filled->SourceKind);
+    EXPECT_EQ(rows, filled->RowCount()) << "the table once, however many tokens follow";
+    EXPECT_STREQ(QueryFieldString(0, rows - 1, 1), filled->Rows[(uint32_t)rows - 1]->Cells[0]->Text);
+    EXPECT_EQ(0, panel.SmoothScrollListBox[1]->RowCount()) << "\"Base:\" before \"Sort: 1\" is not recognised";
+    const CSmoothScrollListBox* wrong = panel.SmoothScrollListBox[2];
+    ASSERT_EQ(rows, wrong->RowCount());
+    EXPECT_STREQ(L"Wrong Base Link\n", wrong->Rows[0]->Cells[0]->Text);
+    EXPECT_TRUE(log.Contains("Error! QueryFieldString(Wrong Base Link)"));
+    EXPECT_EQ(0, panel.SmoothScrollListBox[3]->RowCount()) << "no such table: no rows";
+    panel.ReleaseControls();
+}
+
+TEST(SmoothListDraw, CellsOverrideTheLayoutSpritesForTheirRowOnly)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int side = 64;
+    PrepareGuiRoot();
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->InputDeviceKind = 0;
+    QEngine->BackBufferWidth = side;
+    QEngine->BackBufferHeight = side;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CreateDirectoryW(L"SmoothListFixtures", nullptr);
+    const uint32_t black = 0xFF000000u, red = 0xFF0000FFu, green = 0xFF00FF00u;
+    WriteFileBytes(L"SmoothListFixtures\\Red.dds", SolidDds(8, red));
+    WriteFileBytes(L"SmoothListFixtures\\Green.dds", SolidDds(8, green));
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"SmoothListFixtures", L"cells.pan",
+                            "Size: 64 64\n"
+                            "SmoothScrollListBox: { Position: 8 8 Size: 32 32 ListCellNo: 2 ListCellOffset: 16\n"
+                            "  ListCell: { Size: 32 16 Sprite: { Texture: SmoothListFixtures\\Red.dds "
+                            "SourceRect: 0 8 0 8 Scale: 4 2 } } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, panel.SmoothScrollListBox.ElementNum());
+    CSmoothScrollListBox* list = panel.SmoothScrollListBox[0];
+    ASSERT_EQ(1u, list->NormalLayout.Sprites.ElementNum());
+    CSprite*      sprite = GetSprite(list->NormalLayout.Sprites[0]->SpriteIndex);
+    const int32_t redTexture = sprite->TextureId;
+    // Row 0: the green texture; row 1: half as wide; row 2: no cell, drawn as loaded.
+    ListRow*  row = NewListRow();
+    ListCell* cell = AddListCell(row);
+    cell->TextureId = LoadTexture(L"SmoothListFixtures\\Green.dds", 0, 0);
+    cell->SourceRect[1] = cell->SourceRect[3] = 8.0f;
+    list->AppendRow(row);
+    row = NewListRow();
+    cell = AddListCell(row);
+    cell->SourceRect[1] = cell->SourceRect[3] = 8.0f;
+    cell->Scale[0] = 0.5f;
+    list->AppendRow(row);
+    list->AppendRow(NewListRow());
+    list->SelectedIndex = -1;
+
+    struct Case {
+        int32_t  TopRow;
+        uint32_t Slot0Left, Slot1Left, Slot1Right;   // x = 12 and x = 34
+    };
+    const Case cases[] = { { 0, green, red, black }, { 1, red, red, red } };
+    for (const Case& c : cases) {
+        list->SmoothOffset = list->ScrollBar.SliderPosition = c.TopRow * 16;
+        list->TopRow = c.TopRow;
+        TestRenderTarget target(side);
+        GuiPanelDraw(&panel);
+        RenderGuiPanel(&panel);
+        const std::vector<uint32_t> pixels = target.Read();
+        ASSERT_EQ(pixels.size(), (size_t)(side * side));
+        EXPECT_EQ(c.Slot0Left, pixels[12 * side + 12]) << "top row " << c.TopRow;
+        EXPECT_EQ(c.Slot1Left, pixels[28 * side + 12]) << "top row " << c.TopRow;
+        EXPECT_EQ(c.Slot1Right, pixels[28 * side + 34]) << "top row " << c.TopRow;
+        EXPECT_EQ(redTexture, sprite->TextureId) << "the layout sprite gets its texture back";
+        EXPECT_FLOAT_EQ(4.0f, sprite->Scale.x) << "and its scale";
+    }
+    panel.ReleaseControls();
 }
