@@ -736,3 +736,34 @@ TEST(SmoothListDraw, CellsOverrideTheLayoutSpritesForTheirRowOnly)
     }
     panel.ReleaseControls();
 }
+
+TEST_F(SmoothListTest, HintsFollowThePointerOrTheController)
+{
+    CSmoothScrollListBox list;
+    MakeList(list, 3);
+    list.HintSort = 5;
+    list.HintVal = 3;
+    struct Case {
+        int   InputDevice;
+        float PointerX;
+        bool  Requested;
+    };
+    // The mouse asks for the hint over the list only; a controller asks every frame.
+    const Case cases[] = { { 0, 150.0f, true }, { 0, 20.0f, false }, { 1, 20.0f, true } };
+    for (const Case& c : cases) {
+        QEngine->InputDeviceKind = c.InputDevice;
+        QEngine->HintRequest = HintRequestRecord{};
+        Frame(list, qeFloat2(c.PointerX, 100.0f));
+        EXPECT_EQ(c.Requested, QEngine->HintRequest.Requested != 0) << c.InputDevice << " at " << c.PointerX;
+        if (c.Requested) {
+            EXPECT_EQ(5, QEngine->HintRequest.Kind);
+            EXPECT_EQ(3, QEngine->HintRequest.Item);
+        }
+    }
+    QEngine->InputDeviceKind = 1;
+    list.NavigationEnabled = false;
+    QEngine->HintRequest = HintRequestRecord{};
+    Frame(list, qeFloat2(20.0f, 100.0f));
+    EXPECT_EQ(0, QEngine->HintRequest.Requested) << "without navigation the controller hint is off";
+    list.ReleaseSprites();
+}
