@@ -117,6 +117,9 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     case DLK_ClipRect:
         SetClipRect(buffer, panel, panel->ClipRect[i]);
         return;
+    case DLK_SmoothScrollListBox:
+        DrawSmoothScrollListBox(buffer, panel, panel->SmoothScrollListBox[i]);
+        return;
     case DLK_SpriteHolder: {
         const CSpriteHolder* holder = panel->SpriteHolder[i];
         if (!holder->Visible) {
@@ -271,9 +274,6 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         }
         return;
     }
-    case DLK_SmoothScrollListBox:
-        DrawSmoothScrollListBox(buffer, panel, panel->SmoothScrollListBox[i]);
-        return;
     default:
         // Text boxes, list boxes and combo boxes hold no sprites
         // until their kinds read their own blocks.

@@ -651,6 +651,18 @@ static void CreateSlider(PanParseState& s)
     slider->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateSmoothScrollListBox(PanParseState& s)
+{
+    CGuiPanel*            panel = s.Panel;
+    CSmoothScrollListBox* list = panel->SmoothScrollListBox.Add(new CSmoothScrollListBox);
+    if (s.Reader.Next()) {
+        list->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    list->SetPanelPosition(panel->Position);
+    list->SetSize(list->Size);
+    list->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateProgressBar(PanParseState& s)
 {
     CGuiPanel*    panel = s.Panel;
@@ -671,18 +683,6 @@ static void CreateProgressBar(PanParseState& s)
     }
     bar->CheckLoaded();
     bar->DrawOrder = panel->TakeCreationId();
-}
-
-static void CreateSmoothScrollListBox(PanParseState& s)
-{
-    CGuiPanel*            panel = s.Panel;
-    CSmoothScrollListBox* list = panel->SmoothScrollListBox.Add(new CSmoothScrollListBox);
-    if (s.Reader.Next()) {
-        list->Load(s.Reader, qeFloat2(0.0f, 0.0f));
-    }
-    list->SetPanelPosition(panel->Position);
-    list->SetSize(list->Size);
-    list->DrawOrder = panel->TakeCreationId();
 }
 
 static void CreateClassObject(PanParseState& s)

@@ -172,6 +172,9 @@ void CGuiPanel::SetVisible(bool show)
     TransitionTimer = 0.0f;
     Scale = qeFloat2(1.0f, 1.0f);
     Alpha = 1.0f;
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->ResetInputState();
+    }
     for (uint32_t i = 0; i < Button.ElementNum(); i++) {
         Button[i]->ClearStateFlags();
         Button[i]->UpdateButton(true);
@@ -180,9 +183,6 @@ void CGuiPanel::SetVisible(bool show)
         CRadioButton* radio = RadioButton[i];
         radio->Checked = radio->Changed = radio->Clicked = false;
         radio->Button.ClearStateFlags();
-    }
-    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
-        SmoothScrollListBox[i]->ResetInputState();
     }
 }
 

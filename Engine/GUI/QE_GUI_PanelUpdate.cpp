@@ -89,6 +89,9 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_EditBox:
         panel->EditBox[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_SmoothScrollListBox:
+        panel->SmoothScrollListBox[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_ToolBar:
         panel->ToolBar[(uint32_t)entry.Index]->Update();
         break;
@@ -106,9 +109,6 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
         break;
     case DLK_ProgressBar:
         panel->ProgressBar[(uint32_t)entry.Index]->Update();
-        break;
-    case DLK_SmoothScrollListBox:
-        panel->SmoothScrollListBox[(uint32_t)entry.Index]->Update();
         break;
     case DLK_RadioButton:
         panel->RadioButton[(uint32_t)entry.Index]->Update();
