@@ -767,3 +767,29 @@ TEST_F(SmoothListTest, HintsFollowThePointerOrTheController)
     EXPECT_EQ(0, QEngine->HintRequest.Requested) << "without navigation the controller hint is off";
     list.ReleaseSprites();
 }
+
+TEST_F(SmoothListTest, AListWithABrokenScrollBarStillScrollsAndSelects)
+{
+    LogCapture log;
+    CGuiPanel  panel;
+    panel.Load(WriteFixture(L"SmoothListFixtures", L"broken.pan",
+                            "SmoothScrollListBox: { KeyName: SSL_Broken Position: 0 0 Size: 200 100 ListCellNo: 2 "
+                            "ListCellOffset: 50\n"
+                            "  ScrollBar: { Horizontal: 0 Button: { Size: 16 16 } }\n"
+                            "  ListCell: { Size: 200 50 } List: { Sort: 0 Member: { A B C D } } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, panel.SmoothScrollListBox.ElementNum());
+    CSmoothScrollListBox* list = panel.SmoothScrollListBox[0];
+    EXPECT_TRUE(log.Contains("Warning! CScrollBar"));
+    EXPECT_TRUE(list->ScrollBar.MissingButtons);
+    QEngine->FrameDelta = 1.0f;
+    Input.Cursor.wheelDown = 1;
+    Frame(*list, qeFloat2(100.0f, 50.0f));
+    EXPECT_EQ(1, list->FirstVisibleRow);
+    EXPECT_EQ(50, list->SmoothOffset);
+    EXPECT_EQ(50, list->ScrollBar.SliderPosition);
+    Input.Cursor.leftPressed = 1;
+    Frame(*list, qeFloat2(100.0f, 75.0f));
+    EXPECT_EQ(2, list->SelectedIndex) << "slot 1 holds row 2 once scrolled by a row";
+    panel.ReleaseControls();
+}
