@@ -279,10 +279,7 @@ int32_t CSpriteLine::Load(QE_TokenReader& reader)
     return 0;
 }
 
-// Kinds that so far only read their common keywords ----------------------------------
-
-
-CSmoothScrollListBox::CSmoothScrollListBox() { TypeCode = GTC_SmoothScrollListBox; Visible = true; }
+// Sprite lists ------------------------------------------------------------------------
 
 CSpriteList::CSpriteList() : Entries(4, 4) { Visible = true; }
 

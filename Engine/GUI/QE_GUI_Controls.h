@@ -255,10 +255,7 @@ private:
 
 class CTextBox;   // QE_GUI_TextBox.h: it holds a scroll bar by value
 
-class CSmoothScrollListBox : public CGuiBaseObject {
-public:
-    CSmoothScrollListBox();
-};
+class CSmoothScrollListBox;   // QE_GUI_SmoothList.h: it embeds a scroll bar
 
 class CToolBar;   // QE_GUI_ToolBar.h: it holds check boxes and radio buttons by value
 

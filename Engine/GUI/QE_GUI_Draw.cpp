@@ -117,6 +117,9 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
     case DLK_ClipRect:
         SetClipRect(buffer, panel, panel->ClipRect[i]);
         return;
+    case DLK_SmoothScrollListBox:
+        DrawSmoothScrollListBox(buffer, panel, panel->SmoothScrollListBox[i]);
+        return;
     case DLK_SpriteHolder: {
         const CSpriteHolder* holder = panel->SpriteHolder[i];
         if (!holder->Visible) {
@@ -290,7 +293,6 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     }
     default:
-        // Smooth-scroll lists hold no sprites until their kind reads its own block.
         return;
     }
 }

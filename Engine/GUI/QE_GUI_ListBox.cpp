@@ -735,27 +735,7 @@ static void DrawRowSprite(CVertexBuffer* buffer, const CListBox* list, int32_t s
         }
         return;
     }
-    const int32_t  texture = sprite->TextureId;
-    const qeFloat3 color = sprite->Color;
-    const float    alpha = sprite->Transparent;
-    const qeFloat2 scale = sprite->Scale;
-    const qeFloat4 source = sprite->SourceRect;
-    if (cell) {
-        if (cell->TextureId != -1) {
-            sprite->TextureId = cell->TextureId;
-        }
-        sprite->SourceRect = qeFloat4(cell->SourceRect[0], cell->SourceRect[1], cell->SourceRect[2], cell->SourceRect[3]);
-        sprite->Trans = sprite->Trans + cell->Offset;
-        sprite->Color = qeFloat3(color.x * cell->Color[0], color.y * cell->Color[1], color.z * cell->Color[2]);
-        sprite->Transparent = alpha * cell->Color[3];
-        sprite->Scale = qeFloat2(scale.x * cell->Scale[0], scale.y * cell->Scale[1]);
-    }
-    DrawSprite(buffer, spriteIndex);
-    sprite->TextureId = texture;
-    sprite->Color = color;
-    sprite->Transparent = alpha;
-    sprite->Scale = scale;
-    sprite->SourceRect = source;
+    DrawCellPicture(buffer, spriteIndex, cell, 1.0f);
 }
 
 void DrawListBox(CVertexBuffer* buffer, CListBox* list)

@@ -64,6 +64,14 @@ struct ListRow {
     ListRow() : Cells(2, 2) {}
 };
 
+class CVertexBuffer;
+
+// Draws one picture sprite of a cell layout for one row: the cell (if any) replaces its
+// texture (unless -1) and source rectangle and moves, tints and scales it; fade multiplies
+// its alpha. The sprite gets its own look back afterwards, its own texture id included, so
+// that the layout serves the next row and a row without a cell shows it as loaded.
+void DrawCellPicture(CVertexBuffer* buffer, int32_t spriteIndex, const ListCell* cell, float fade);
+
 // Both set the documented defaults on an existing record and return it (null stays null).
 ListRow*  InitListRow(ListRow* row);
 ListCell* InitListCell(ListCell* cell);

@@ -248,6 +248,9 @@ void CGuiPanel::ReleaseControls()
     for (uint32_t i = 0; i < EditBox.ElementNum(); i++) {
         EditBox[i]->ReleaseSprites();
     }
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->ReleaseSprites();   // with its scroll bar's buttons
+    }
     for (uint32_t i = 0; i < ScrollBar.ElementNum(); i++) {
         ScrollBar[i]->ReleaseSprites();
     }

@@ -7,6 +7,7 @@
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_ComboBox.h"
 #include "QE_GUI_ListBox.h"
+#include "QE_GUI_SmoothList.h"
 #include "QE_GUI_Styles.h"
 #include "QE_GUI_TextBox.h"
 #include "QE_GUI_ToolBar.h"

@@ -653,6 +653,18 @@ static void CreateSlider(PanParseState& s)
     slider->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateSmoothScrollListBox(PanParseState& s)
+{
+    CGuiPanel*            panel = s.Panel;
+    CSmoothScrollListBox* list = panel->SmoothScrollListBox.Add(new CSmoothScrollListBox);
+    if (s.Reader.Next()) {
+        list->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    }
+    list->SetPanelPosition(panel->Position);
+    list->SetSize(list->Size);
+    list->DrawOrder = panel->TakeCreationId();
+}
+
 static void CreateProgressBar(PanParseState& s)
 {
     CGuiPanel*    panel = s.Panel;
@@ -790,7 +802,7 @@ static bool ParseControlKey(PanParseState& s)
     else if (IsToken(t, L"Slider:")) CreateSlider(s);
     else if (IsToken(t, L"TextBox:")) CreateTextBox(s);
     else if (IsToken(t, L"ListBox:")) CreateListBox(s);
-    else if (IsToken(t, L"SmoothScrollListBox:")) CreateCommonKeyControl(s, p->SmoothScrollListBox, KeepsPosition);
+    else if (IsToken(t, L"SmoothScrollListBox:")) CreateSmoothScrollListBox(s);
     else if (IsToken(t, L"ComboBox:")) CreateComboBox(s);
     else if (s.Style && IsToken(t, L"Class:")) CreateClassObject(s);
     else return false;

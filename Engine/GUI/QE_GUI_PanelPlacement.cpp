@@ -106,7 +106,9 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
     for (uint32_t i = 0; i < ListBox.ElementNum(); i++) {
         ListBox[i]->SetPanelPosition(position);
     }
-    MoveList(SmoothScrollListBox, position);
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->SetPanelPosition(position);
+    }
     for (uint32_t i = 0; i < ComboBox.ElementNum(); i++) {
         ComboBox[i]->SetPanelPosition(position);
     }

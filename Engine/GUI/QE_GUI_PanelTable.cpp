@@ -177,6 +177,9 @@ void CGuiPanel::SetVisible(bool show)
         ListBox[i]->RolloverIndex = -1;
         ListBox[i]->ScrollBar.Dragging = false;
     }
+    for (uint32_t i = 0; i < SmoothScrollListBox.ElementNum(); i++) {
+        SmoothScrollListBox[i]->ResetInputState();
+    }
     for (uint32_t i = 0; i < Button.ElementNum(); i++) {
         Button[i]->ClearStateFlags();
         Button[i]->UpdateButton(true);

@@ -93,6 +93,9 @@ static void UpdateControl(CGuiPanel* panel, const DrawListEntry& entry)
     case DLK_EditBox:
         panel->EditBox[(uint32_t)entry.Index]->Update();
         break;
+    case DLK_SmoothScrollListBox:
+        panel->SmoothScrollListBox[(uint32_t)entry.Index]->Update();
+        break;
     case DLK_ToolBar:
         panel->ToolBar[(uint32_t)entry.Index]->Update();
         break;
