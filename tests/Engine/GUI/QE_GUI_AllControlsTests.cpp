@@ -2,7 +2,7 @@
 // panel update over scripted mouse and key frames and drawn under Wine. One table row per
 // control: its key name, the input frames (or the code) that change its look, the pixel
 // that shows the change and the colour it takes. A new kind joins with a block in the
-// panel text and a row in the table.
+// panel text and a row in the table (with the colour before, where it is not black).
 #include "Engine/GUI/QE_GUI_Controls.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Font.h"
@@ -80,7 +80,21 @@ const char* const PanelText =
     "TextBox: { KeyName: TXB_PRINTBOX Position: 8 160 Size: 100 60\n"
     "  Text: { Text: 1<\\n>2<\\n>3<\\n>4<\\n>5<\\n>6<\\n>7<\\n>8<\\n>9<\\n>10 Font: 0 Width: 100 Spacing: 20 }\n"
     "  ScrollBar: { Horizontal: 0 SliderWidth: 16 Size: 16 60 Button: { Size: 16 16 } Button: { Size: 16 16 }\n"
-    "    Button: { Size: 16 16 Sprite: { Texture: AllControlsFixtures\\Cyan.dds SourceRect: 0 8 0 8 Scale: 2 2 } } } }\n";
+    "    Button: { Size: 16 16 Sprite: { Texture: AllControlsFixtures\\Cyan.dds SourceRect: 0 8 0 8 Scale: 2 2 } } } }\n"
+    "ListBox: { KeyName: LSB_ALL Position: 136 48 Size: 64 32 ListCellNo: 2 ListCellOffset: 16\n"
+    "  ListCell: { Size: 64 16 Sort: SELECT StaticSprite: { Texture: AllControlsFixtures\\Green.dds "
+    "SourceRect: 0 8 0 8 Scale: 8 2 } }\n"
+    "  List: { Sort: 0 Member: { A B } } }\n"
+    "ComboBox: { KeyName: COM_ALL Position: 136 96 Size: 64 48\n"
+    "  Button: { Position: 48 0 Size: 16 16 }\n"
+    "  EditBox: { Position: 0 0 Size: 48 16 }\n"
+    "  ListBox: { Position: 0 16 ListCellNo: 2 ListCellOffset: 16 ListCell: { Size: 64 16 "
+    "StaticSprite: { Texture: AllControlsFixtures\\Orange.dds SourceRect: 0 8 0 8 Scale: 8 2 } }\n"
+    "    List: { Sort: 0 Member: { A B } } } }\n"
+    "SmoothScrollListBox: { KeyName: SSL_ALL Position: 136 160 Size: 64 32 ListCellNo: 2 ListCellOffset: 16\n"
+    "  ListCell: { Size: 64 16 Sort: SELECT StaticSprite: { Texture: AllControlsFixtures\\Magenta.dds "
+    "SourceRect: 0 8 0 8 Scale: 8 2 } }\n"
+    "  List: { Sort: 0 Member: { A B C } } }\n";
 
 // One frame of scripted input: the pointer, the left button's edges and state, the wheel
 // and the key that went down.
@@ -113,6 +127,7 @@ struct ControlRow {
     int                             X, Y;      // the pixel read before and after
     uint32_t                        After;     // its colour after the frames (black before)
     std::function<void(CGuiPanel*)> Check;     // the state the frames left, if anything
+    uint32_t                        Before = BLACK;   // its colour before the frames
 };
 
 class AllControlsPanel : public ::testing::Test {
@@ -243,6 +258,19 @@ TEST_F(AllControlsPanel, EveryKindChangesItsLookUnderScriptedInput)
               EXPECT_EQ(7, box->FirstRow);
               EXPECT_EQ(10, box->LastRow);
           } },
+        { "list box row selected by a click", L"LSB_ALL", Click(150.0f, 72.0f), nullptr, 150, 72, GREEN,
+          [](CGuiPanel* p) { EXPECT_EQ(1, p->GetListBox(L"LSB_ALL")->SelectedIndex); } },
+        { "combo box opened by its button", L"COM_ALL", Click(192.0f, 104.0f), nullptr, 150, 120, ORANGE,
+          [](CGuiPanel* p) { EXPECT_TRUE(p->GetComboBox(L"COM_ALL")->Open); } },
+        { "combo box row chosen, list closed", L"COM_ALL", Click(150.0f, 136.0f), nullptr, 150, 120, BLACK,
+          [](CGuiPanel* p) {
+              const CComboBox* combo = p->GetComboBox(L"COM_ALL");
+              EXPECT_FALSE(combo->Open);
+              EXPECT_STREQ(L"B", combo->EditBox.EditText);
+          },
+          ORANGE },
+        { "smooth list row selected by a click", L"SSL_ALL", Click(150.0f, 184.0f), nullptr, 150, 184, MAGENTA,
+          [](CGuiPanel* p) { EXPECT_EQ(1, p->SmoothScrollListBox[0]->SelectedIndex); } },
         { "tooltip grown to its image line", L"CHB_ALL", { At(16.0f, 16.0f) }, nullptr, 175, 25, CYAN,
           [this](CGuiPanel*) {
               EXPECT_EQ(1, tooltip->ImageLinesUsed);
@@ -252,7 +280,7 @@ TEST_F(AllControlsPanel, EveryKindChangesItsLookUnderScriptedInput)
     RunFrame(At(200.0f, 240.0f));              // the first frame lays every control out in its state
     for (const ControlRow& row : rows) {
         SCOPED_TRACE(row.Kind);
-        EXPECT_EQ(BLACK, ReadPixel(row.X, row.Y)) << "before";
+        EXPECT_EQ(row.Before, ReadPixel(row.X, row.Y)) << "before";
         if (row.Code) row.Code(panel);
         for (const ScriptFrame& f : row.Frames) RunFrame(f);
         EXPECT_EQ(row.After, ReadPixel(row.X, row.Y)) << "after";
