@@ -222,6 +222,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_MOVE_UP
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	620	200
 	Size:	150	40
 }
@@ -238,16 +241,25 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_MOVE_DOWN
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	620	250
 	Size:	150	40
 }
 Button:	{
 	KeyName:	BTN_LIST_UP
+	Sound:	{
+		Click:	scrollbar
+	}
 	Position:	606	70
 	Size:	40	40
 }
 Button:	{
 	KeyName:	BTN_LIST_DOWN
+	Sound:	{
+		Click:	scrollbar
+	}
 	Position:	606	480
 	Size:	40	40
 }
@@ -269,6 +281,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_BACK
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	440	540
 	Size:	150	40
 }
@@ -285,6 +300,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_APPLY
+	Sound:	{
+		Click:	ingame_ok
+	}
 	Position:	610	540
 	Size:	150	40
 }

@@ -222,6 +222,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_MOVE_UP
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	620	200
 	Size:	150	40
 }
@@ -238,6 +241,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_MOVE_DOWN
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	620	250
 	Size:	150	40
 }
@@ -254,6 +260,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_BACK
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	440	540
 	Size:	150	40
 }
@@ -270,6 +279,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_APPLY
+	Sound:	{
+		Click:	ingame_ok
+	}
 	Position:	610	540
 	Size:	150	40
 }
