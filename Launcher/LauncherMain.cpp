@@ -418,8 +418,12 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     const int configuredWidth = QEngine->ScreenWidth;
     const int configuredHeight = QEngine->ScreenHeight;
+    const int configuredDisplayWidth = QEngine->DisplayWidth;
+    const int configuredDisplayHeight = QEngine->DisplayHeight;
     QEngine->ScreenWidth = LAUNCHER_WIDTH;
     QEngine->ScreenHeight = LAUNCHER_HEIGHT;
+    QEngine->DisplayWidth = LAUNCHER_WIDTH;    // the device's back buffer is the window's size
+    QEngine->DisplayHeight = LAUNCHER_HEIGHT;
     QEngine->BackBufferWidth = LAUNCHER_WIDTH;
     QEngine->BackBufferHeight = LAUNCHER_HEIGHT;
 
@@ -454,6 +458,8 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     FrameClockStart = 0;
     QEngine->ScreenWidth = configuredWidth;
     QEngine->ScreenHeight = configuredHeight;
+    QEngine->DisplayWidth = configuredDisplayWidth;
+    QEngine->DisplayHeight = configuredDisplayHeight;
 
     InitLanguagePanel();
     InitLauncherMainPanel();

@@ -561,6 +561,9 @@ TEST_F(LauncherSettingsRowsTest, RowsFollowTheTableTheCategoryAndWhatTheLauncher
     EXPECT_EQ(std::wstring(L"F1"), LabelText(L"LAB_KEYBIND0"));
     EXPECT_EQ(std::wstring(L"Back"), LabelText(L"LAB_KEYBIND_OPT1"));
     EXPECT_EQ(0, rows->SelectedLine);
+    // The controller's help line stands on its label.
+    EXPECT_NE(std::wstring(L""), std::wstring(LauncherHotkeyText));
+    EXPECT_EQ(std::wstring(LauncherHotkeyText), LabelText(L"LAB_HOTKEYS"));
 
     LogCapture log;
     LauncherSettingsCategory = 1;
