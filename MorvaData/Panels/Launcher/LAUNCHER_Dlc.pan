@@ -286,6 +286,13 @@ Button:	{
 	}
 	Position:	440	540
 	Size:	150	40
+	Text:	{
+		TextKN:	CON_BACK
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_CMD_1
@@ -305,4 +312,11 @@ Button:	{
 	}
 	Position:	610	540
 	Size:	150	40
+	Text:	{
+		TextKN:	BTN_APPLY
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }

@@ -28,11 +28,20 @@ Button:	{
 	Sound:	{
 		Rollover:	Quick_rollover2
 		Click:	main_menu_click
-		Sprite:	{
+	}
+	Position:	0	0
+	Size:	252	40
+	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	32	0	32
 		Scale:	7.875	1.25
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.875	1.25
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Trans:	0	10
@@ -40,9 +49,6 @@ Button:	{
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
-}
-	Position:	0	0
-	Size:	252	40
 }
 SpriteHolder:	{
 	KeyName:	SPR_EXIT
@@ -63,4 +69,11 @@ Button:	{
 	}
 	Position:	274	540
 	Size:	252	40
+	Text:	{
+		TextKN:	CON_BACK
+		Trans:	0	10
+		Width:	252
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }

@@ -38,21 +38,49 @@ RadioButton:	{
 	KeyName:	RBT_CONFIG
 	Position:	40	64
 	Size:	170	36
+	Text:	{
+		TextKN:	OPT_TITLE_CONTROLS
+		Trans:	0	8
+		Width:	170
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_INTERFACE
 	Position:	220	64
 	Size:	170	36
+	Text:	{
+		TextKN:	OPT_TITLE_GENERAL
+		Trans:	0	8
+		Width:	170
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_VIDEO
 	Position:	400	64
 	Size:	170	36
+	Text:	{
+		TextKN:	OPT_TITLE_VIDEO
+		Trans:	0	8
+		Width:	170
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 RadioButton:	{
 	KeyName:	RBT_AUDIO
 	Position:	580	64
 	Size:	170	36
+	Text:	{
+		TextKN:	OPT_TITLE_AUDIO
+		Trans:	0	8
+		Width:	170
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 ListBox:	{
 	KeyName:	LSB_OPTIONS
@@ -73,6 +101,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -92,6 +126,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -252,6 +292,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -271,6 +317,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -431,6 +483,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -450,6 +508,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -610,6 +674,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -629,6 +699,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -789,6 +865,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -808,6 +890,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -968,6 +1056,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -987,6 +1081,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -1147,6 +1247,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -1166,6 +1272,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -1326,6 +1438,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -1345,6 +1463,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -1505,6 +1629,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -1524,6 +1654,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -1684,6 +1820,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -1703,6 +1845,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -1863,6 +2011,12 @@ Button:	{
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Text:	-
 		Trans:	0	3
@@ -1882,6 +2036,12 @@ Button:	{
 		SourceRect:	0	32	0	32
 		Scale:	0.75	0.75
 		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.75
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	+
@@ -2164,6 +2324,25 @@ Button:	{
 	}
 	Position:	300	548
 	Size:	150	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	4.6875	1.25
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	4.6875	1.25
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		TextKN:	CON_BACK
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_CMD_1
@@ -2183,6 +2362,25 @@ Button:	{
 	}
 	Position:	460	548
 	Size:	150	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	4.6875	1.25
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	4.6875	1.25
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		TextKN:	BTN_DEFAULT
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_CMD_2
@@ -2202,4 +2400,23 @@ Button:	{
 	}
 	Position:	620	548
 	Size:	150	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	4.6875	1.25
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	4.6875	1.25
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		TextKN:	BTN_APPLY
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
