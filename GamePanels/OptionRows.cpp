@@ -75,7 +75,7 @@ static void ShowHolder(CSpriteHolder* holder, bool show)
 static void ShowButton(CButton* button, bool show)
 {
     if (button) {
-        button->SetVisible(show);
+        button->ShowButton(show);
     }
 }
 

@@ -394,7 +394,7 @@ void UpdateLauncherSettingsButtons()
         const bool buttons = method == 0;
         for (const wChar* name : { L"BTN_EXIT_OPT", L"BTN_REVERTOPT", L"BTN_APPLYOPT" }) {
             if (CButton* button = FindLauncherButton(panel, name)) {
-                button->SetVisible(buttons);
+                button->ShowButton(buttons);
             }
         }
         if (CLabel* hotkeys = FindLauncherLabel(panel, L"LAB_HOTKEYS")) {
@@ -441,7 +441,7 @@ void InitLAUNCHERSettingsPanel()
     }
     for (const wChar* name : { L"BTN_APPLYOPT", L"BTN_REVERTOPT", L"BTN_EXIT_OPT" }) {
         if (CButton* button = FindLauncherButton(panel, name)) {
-            button->SetVisible(true);
+            button->ShowButton(true);
         }
     }
     for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {

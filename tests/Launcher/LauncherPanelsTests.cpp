@@ -456,6 +456,50 @@ TEST_F(LauncherSettingsTest, ApplyWritesExactlyTheChangesAndRevertRestores)
     EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), Before);
 }
 
+// Hiding every control of the shipped settings panel: buttons with their sprites,
+// labels, sprite holders and the list box; the initialisation then shows the list box,
+// the three commands and the background again.
+TEST_F(LauncherSettingsTest, HidingAllControlsLeavesNothingShownButWhatTheInitialisationShows)
+{
+    for (const wchar_t* file : { L"Panels.pan", L"LAUNCHER_Main.pan", L"LAUNCHER_Settings.pan", L"LAUNCHER_Mods.pan",
+                                 L"LAUNCHER_Dlc.pan", L"LAUNCHER_Language.pan" }) {
+        ASSERT_TRUE(CopyShippedFile(std::wstring(L"MorvaData\\Panels\\Launcher\\") + file));
+    }
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* panel = GetPanelById(1);
+    ASSERT_NE(nullptr, panel);
+    HideAllPanelControls(panel);
+    for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+        const CButton* button = panel->Button[i];
+        EXPECT_FALSE(button->Visible);
+        for (uint32_t e = 0; e < button->SpriteIds.ElementNum(); e++) {
+            EXPECT_FALSE(GetSprite(*button->SpriteIds[e])->Visible) << i << " " << e;
+        }
+    }
+    for (uint32_t i = 0; i < panel->Label.ElementNum(); i++) {
+        EXPECT_FALSE(panel->Label[i]->Visible);
+    }
+    for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
+        EXPECT_FALSE(panel->SpriteHolder[i]->Visible);
+    }
+    EXPECT_FALSE(panel->ListBox[0]->Visible);
+
+    InitLAUNCHERSettingsPanel();
+    EXPECT_TRUE(panel->ListBox[0]->Visible);
+    EXPECT_TRUE(panel->GetSpriteHolder(L"SPR_BACKGROUND")->Visible);
+    EXPECT_FALSE(panel->GetSpriteHolder(L"SPR_TITLE_STRIP")->Visible);
+    for (const wchar_t* name : { L"BTN_APPLYOPT", L"BTN_REVERTOPT", L"BTN_EXIT_OPT" }) {
+        const CButton* button = panel->GetButton(name);
+        EXPECT_TRUE(button->Visible) << Narrow(name);
+        // The normal sprite and the caption show; the hover sprite waits for the pointer.
+        EXPECT_TRUE(GetSprite(*button->SpriteIds[0])->Visible);
+        EXPECT_FALSE(GetSprite(*button->SpriteIds[1])->Visible);
+        EXPECT_TRUE(GetSprite(*button->SpriteIds[2])->Visible);
+    }
+    EXPECT_FALSE(panel->GetButton(L"BTN_CHOICE_L0")->Visible);
+    ReleaseLauncherSettingsRows();
+}
+
 // The settings panel's rows on the shipped launcher panels, over small option
 // definitions and an options table of the test's own: a title, a choice, a check and
 // two key bindings of one group the launcher shows, and a choice and a check it does
