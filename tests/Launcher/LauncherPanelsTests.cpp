@@ -8,6 +8,7 @@
 #include "Engine/QE_Input.h"
 #include "Engine/QE_InputActions.h"
 #include "Engine/QE_Options.h"
+#include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_TextList.h"
 #include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/GUI/QE_Sprite.h"
@@ -814,6 +815,57 @@ TEST_F(LauncherHotkeyTest, TheHelpLineFollowsTheInputMethod)
 
 // The shipped main panel names each button's caption by text key; the captions follow
 // the chosen language's text table.
+// The resolution choice lists the device's display modes and selects the current one;
+// applying a chosen mode sets the resolution written to the configuration, unless the
+// configuration keeps its resolution (which a change in the settings panel lifts).
+TEST_F(LauncherHotkeyTest, TheChosenDisplayModeIsAppliedUnlessTheResolutionIsKept)
+{
+    ScratchFolder folder{ L"LauncherResolution" };
+    QEngine->ApplicationKind = APPLICATION_LAUNCHER;
+    OptionDataContainer& options = QEngine->Options;
+    const bool hadDevice = GetRenderDevice() != nullptr;
+    InitRenderDevice();
+    RenderDevice* device = GetRenderDevice();
+    const int savedCount = device->ResolutionCount;
+    device->ResolutionCount = 0;
+    AddResolution(device, 1280, 720);
+    AddResolution(device, 1600, 900);
+    AddResolution(device, 1920, 1080);
+    QEngine->DisplayWidth = 1600;
+    QEngine->DisplayHeight = 900;
+    ASSERT_TRUE(FillLauncherResolutionChoice(options, 1600, 900));
+    OptionChoice* choice = options.FindChoiceOption(L"CHO_RESOLUTION");
+    ASSERT_NE(nullptr, choice);
+    ASSERT_EQ(3u, choice->m_keyNames.ElementNum());
+    EXPECT_STREQ(L"1280 x 720", choice->m_keyNames[0]->Text);
+    EXPECT_EQ(1, choice->m_selectedIndex);
+
+    struct Case {
+        int  Index;
+        bool Kept;
+        int  Width, Height;
+    };
+    const Case cases[] = { { 2, false, 1920, 1080 }, { 0, true, 1920, 1080 }, { 0, false, 1280, 720 } };
+    for (const Case& c : cases) {
+        LogCapture log;
+        QEngine->ResolutionLocked = c.Kept ? 1 : 0;
+        choice->m_selectedIndex = c.Index;
+        choice->m_changed = true;
+        ASSERT_TRUE(ApplyLauncherOptions(options));
+        EXPECT_EQ(c.Width, QEngine->DisplayWidth) << c.Index;
+        EXPECT_EQ(c.Height, QEngine->DisplayHeight) << c.Index;
+        const std::string written = ReadFileBytes(L"GameConfiguration.cfg");
+        const std::string line = "Resolution: " + std::to_string(c.Width) + " " + std::to_string(c.Height);
+        EXPECT_NE(std::string::npos, written.find(line)) << written;
+        EXPECT_FALSE(log.Contains("CHO_RESOLUTION index")) << log.Text();
+    }
+    device->ResolutionCount = savedCount;
+    QEngine->ResolutionLocked = 0;
+    if (!hadDevice) {
+        DestroyRenderDevice();
+    }
+}
+
 class LauncherCaptionsTest : public FreshEngineRootTest {
 protected:
     void TearDown() override
