@@ -136,18 +136,9 @@ bool ChooseLauncherLanguage(int row)
         LogMessage(L"Error! ChooseLauncherLanguage: no language option or no key for row %d", row);
         return false;
     }
-    int index = -1;
-    for (uint32_t i = 0; i < option->m_keyNames.ElementNum(); i++) {
-        if (CompareWchar(option->m_keyNames[i]->Text, key)) {
-            index = (int)i;
-        }
-    }
-    if (index < 0) {
-        LogMessage(L"Error, void OptionChoice::SelectOption(wChar * text) could not find array element with name <%s> in option <%s>",
-                   key, option->m_keyName);
+    if (!option->SelectOption(key)) {
         return false;
     }
-    option->m_selectedIndex = index;
     QEngine->Options.ApplySettings(false);
     if (!QEngine->Options.SaveOptionConfig()) {
         LogMessage(L"Error! The game configuration could not be written");
