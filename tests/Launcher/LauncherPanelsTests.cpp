@@ -528,13 +528,15 @@ protected:
                                            "3 CHC_LAUNCHERSIDE OPT_LSIDE GENERAL CHECKBOX "
                                            "4 CHC_NOWHERE OPT_LSIDE GENERAL CHECKBOX "
                                            "5 KEY_UI_HELP OPT_HELP CONTROLS KEYBIND "
-                                           "6 KEY_UI_BACK OPT_BACK CONTROLS KEYBIND");
+                                           "6 KEY_UI_BACK OPT_BACK CONTROLS KEYBIND "
+                                           "7 SLD_VOLUME OPT_VOLUME AUDIO SLIDER");
         WriteDataFile(L"Base\\Base.mvdb", list + "Rows.mvds\r\n");
         LoadBaseList(L"Base\\Base.mvdb");
         WriteUtf16File(L"Data\\Texts\\english\\misc.txt",
                        L"text: OPT_TITLE\r\n{\r\n\tSides\r\n}\r\ntext: OPT_SIDE\r\n{\r\n\tSide\r\n}\r\n"
                        L"text: SIDE_B\r\n{\r\n\tSide B\r\n}\r\ntext: OPT_LSIDE\r\n{\r\n\tLauncher side\r\n}\r\n"
                        L"text: OPT_HELP\r\n{\r\n\tHelp\r\n}\r\ntext: OPT_BACK\r\n{\r\n\tBack\r\n}\r\n"
+                       L"text: OPT_VOLUME\r\n{\r\n\tVolume\r\n}\r\n"
                        L"text: OPT_BTN_CHECK\r\n{\r\n\tOn\r\n}\r\ntext: OPT_BTN_UNCHECK\r\n{\r\n\tOff\r\n}\r\n"
                        L"text: TIP_CONFLICTEDOPTION\r\n{\r\n\tTaken by [CONFLICTEDOPTION].\r\n}\r\n");
         QEngine->gameLanguage = 0;
@@ -545,17 +547,22 @@ protected:
                           "\tKeyName:\tCHO_SIDE" + visible + "Launcher\r\n\t\tKeyNames:\t{ SIDE_A SIDE_B SIDE_C }\r\n\t}\r\n" +
                           "\tKeyName:\tCHO_GAMESIDE" + visible + "Game\r\n\t\tKeyNames:\t{ SIDE_A SIDE_B }\r\n\t}\r\n}\r\n" +
                           "lineCheck:\r\n{\r\n\tKeyName:\tCHC_LAUNCHERSIDE" + visible + "All\r\n\t}\r\n}\r\n" +
+                          "lineSlider:\r\n{\r\n\tKeyName:\tSLD_VOLUME" + visible +
+                          "All\r\n\t\tMinValue:\t0\r\n\t\tMaxValue:\t200\r\n\t}\r\n}\r\n" +
                           "lineKeyBind:\r\n{\r\n\tKeyName:\tKEY_UI_HELP" + visible + "All\r\n\t}\r\n" +
                           "\tKeyName:\tKEY_UI_BACK" + visible + "Launcher\r\n\t}\r\n" +
                           "\tKeyName:\tKEY_UI_DOWN" + visible + "Game\r\n\t}\r\n" +
-                          "\tKeyName:\tKEY_UI_ENTER" + visible + "Game\r\n\t}\r\n}\r\n" +
+                          "\tKeyName:\tKEY_UI_ENTER" + visible + "Game\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_LEFT" + visible + "Game\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_RIGHT" + visible + "Game\r\n\t}\r\n}\r\n" +
                           "OptionsGroups:\r\n{\r\n\tGroup:\r\n\t{\r\n\t\tKEY_UI_HELP\r\n\t\tKEY_UI_BACK\r\n\t}\r\n}\r\n");
         const std::string unbound = "\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n";
         WriteDataFile(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg",
                       "Config:\r\n{\r\n\tInputDevicesAmount:\t8\r\n}\r\nOptions:\r\n{\r\n"
                       "\tCHO_SIDE\t0\r\n\tCHO_GAMESIDE\t0\r\n\tCHC_LAUNCHERSIDE\t1\r\n"
                       "\tKEY_UI_HELP\tF1" + unbound + "\tKEY_UI_BACK\tF2" + unbound +
-                      "\tKEY_UI_DOWN\tDOWN" + unbound + "\tKEY_UI_ENTER\tRETURN" + unbound + "}\r\n");
+                      "\tKEY_UI_DOWN\tDOWN" + unbound + "\tKEY_UI_ENTER\tRETURN" + unbound +
+                      "\tKEY_UI_LEFT\tLEFT" + unbound + "\tKEY_UI_RIGHT\tRIGHT" + unbound + "\tSLD_VOLUME\t100\r\n}\r\n");
         QEngine->Options.LoadGameConfigurationDefault(true);
         QEngine->Options.ApplySettings(false);
         ASSERT_TRUE(QEngine->Options.SaveOptionConfig());
@@ -628,10 +635,14 @@ TEST_F(LauncherSettingsRowsTest, RowsFollowTheTableTheCategoryAndWhatTheLauncher
     EXPECT_FALSE(log.Contains("CHO_GAMESIDE")) << log.Text();
     EXPECT_FALSE(log.Contains("CHC_NOWHERE")) << log.Text();
 
-    LauncherSettingsCategory = 3;
+    // A category the panel does not know is reported and shows nothing.
+    LauncherSettingsCategory = 7;
     CreateOptionElements();
+    EXPECT_TRUE(log.Contains("Error, void CreateOptionElements(), category with index <7> not implemented"));
     EXPECT_EQ(-1, rows->SelectedLine);
+    EXPECT_EQ(0, rows->LineCount);
     EXPECT_FALSE(GetPanelById(1)->GetLabel(L"LAB_CHECKOPT0")->Visible);
+    LauncherSettingsCategory = 0;
 }
 
 // The round trip through the rows: a value and a key binding changed, Apply
@@ -684,6 +695,39 @@ TEST_F(LauncherSettingsRowsTest, ChangesThroughTheRowsAreAppliedAndRevertRestore
     EXPECT_TRUE(IsPanelVisible(1));
     Click(GetPanelById(1)->GetButton(L"BTN_APPLYOPT"));
     EXPECT_EQ(Before, ReadFileBytes(L"GameConfiguration.cfg"));
+}
+
+// A slider row on the selected line: a held key moves the value by half a percent of
+// its range each frame, and near an end it snaps to the end unless the key toward that
+// end is held; the value text follows.
+TEST_F(LauncherSettingsRowsTest, ASliderStepsWhileAKeyIsHeldAndSnapsToItsEnds)
+{
+    const int SCAN_LEFT = 0xCB;
+    const int SCAN_RIGHT = 0xCD;
+    LauncherSettingsCategory = 3;
+    ShowLauncherSettingsPanel();
+    OptionRowManager* rows = LauncherSettingsRows;
+    ASSERT_EQ(1u, rows->SliderRows.ElementNum());
+    EXPECT_EQ(0, rows->SelectedLine);
+    OptionSlider* volume = QEngine->Options.FindSliderOption(L"SLD_VOLUME");
+    EXPECT_EQ(std::wstring(L"100%"), LabelText(L"LAB_SLIDER0"));
+    EXPECT_EQ(std::wstring(L"Volume"), LabelText(L"LAB_SLIDEROPT0"));
+    Frame({ SCAN_RIGHT });
+    Frame({ SCAN_RIGHT });
+    EXPECT_FLOAT_EQ(102.0f, volume->m_value);  // 1 a frame: half a percent of 200
+    EXPECT_TRUE(volume->m_changed);
+    EXPECT_EQ(std::wstring(L"102%"), LabelText(L"LAB_SLIDER0"));
+    volume->m_value = 197.0f;                  // within 2 % of the top
+    Frame({ SCAN_LEFT });
+    EXPECT_FLOAT_EQ(196.0f, volume->m_value);  // moving away from the end: no snap
+    Frame();
+    EXPECT_FLOAT_EQ(200.0f, volume->m_value);  // let go near the end: it snaps
+    volume->m_value = 3.0f;
+    Frame({ SCAN_RIGHT });
+    EXPECT_FLOAT_EQ(4.0f, volume->m_value);
+    Frame();
+    EXPECT_FLOAT_EQ(0.0f, volume->m_value);
+    EXPECT_EQ(std::wstring(L"0%"), LabelText(L"LAB_SLIDER0"));
 }
 
 // A key another binding of the group holds is refused, and the notice names that
