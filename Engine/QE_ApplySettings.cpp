@@ -229,6 +229,13 @@ bool ApplyChoice(OptionDataContainer* options, const wChar* key, OptionChoice* c
         }
         root->DisplayWidth = DisplayResolutions[index][0];
         root->DisplayHeight = DisplayResolutions[index][1];
+        // The root keeps one resolution for the configuration and the swap chain, and the
+        // end of the application sets it from the resolution read: that one follows the
+        // choice too, or the choice would be undone before the configuration is written.
+        if (options) {
+            options->m_otherOptions.m_resolutionWidth = root->DisplayWidth;
+            options->m_otherOptions.m_resolutionHeight = root->DisplayHeight;
+        }
     } else {
         return false;
     }

@@ -59,6 +59,8 @@ public:
     ~QE_EngineGlobalClass();
 
     int      ApplicationKind;                  // 2 game, 5 launcher, 0 editor
+    uint32_t WindowsMajorVersion = 0;          // from GetVersionExW at the program's start
+    uint32_t WindowsMinorVersion = 0;
     uint32_t MainThreadId;                     // thread that ran start-up; -1 before
     int      ProcessorThreadCount;             // the runtime's maximum thread count
     int      WorkerThreadCount;                // half the processor threads, at least 1
@@ -149,6 +151,7 @@ public:
     CCamera  Camera;                           // the game's main camera
     float    NearPlaneDistance = 2.0f;
     float    ViewDistances[6] = {};            // set by the engine initialisation
+    float    LauncherRanges[7] = {};           // the launcher's device start writes its fixed ranges here
     float    LeftButtonHeldTime = 0.0f;        // seconds the left button has been held (camera modes 1..4)
     uint8_t  TestScriptRequest = 0;            // F9: the in-game update runs the test script
     uint8_t  MainMenuShown = 0;                // the main menu has been shown once

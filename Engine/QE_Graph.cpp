@@ -1,4 +1,5 @@
 #include "QE_Graph.h"
+#include "QE_EngineGlobal.h"
 #include "QE_TokenReader.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -354,4 +355,23 @@ void CGraph4::CopyFrom(CGraph4& other)
     for (int32_t i = 0; i < other.GetPointNum(); i++) {
         AppendPoint(*other.GetPointPtWithId(i));
     }
+}
+
+/*
+================
+ReleaseAllGraphs
+
+The root's curves are members of the root: their points go here, so that the root's
+destructor finds them empty and reports nothing.
+================
+*/
+void ReleaseAllGraphs()
+{
+    if (!QEngine) {
+        return;
+    }
+    QEngine->CameraShakeCurve.ReleasePoints();
+    QEngine->HudHintTranspCurve.ReleasePoints();
+    QEngine->HudWarningCurve.ReleasePoints();
+    QEngine->IsometryCameraGraph.ReleasePoints();
 }

@@ -94,3 +94,7 @@ public:
     bool LoadBinary(QE_FileIO* file) { return LoadBinaryBlock(file); }
     void CopyFrom(CGraph4& other);             // replaces the points with copies of other's
 };
+
+// Empties the engine root's own curves (camera shake, hint and warning fades, isometry
+// camera); a program calls it at shutdown before the root goes, and again is harmless.
+void ReleaseAllGraphs();

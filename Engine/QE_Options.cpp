@@ -75,6 +75,24 @@ void OptionChoice::ClearKeyNames()
     m_keyNames.DeleteAllPointers();
 }
 
+bool OptionChoice::SelectOption(const wChar* text)
+{
+    int index = -1;
+    for (uint32_t i = 0; text && i < m_keyNames.ElementNum(); i++) {
+        if (CompareWchar(m_keyNames[i]->Text, text)) {
+            index = (int)i;
+        }
+    }
+    if (index < 0) {
+        LogMessage(L"Error, void OptionChoice::SelectOption(wChar * text) could not find array element with name <%s> in option <%s>",
+                   text ? text : L"", m_keyName);
+        return false;
+    }
+    m_selectedIndex = index;
+    m_changed = true;
+    return true;
+}
+
 void KeyPrerequisites::Clear()
 {
     m_appliesTo.Clear();

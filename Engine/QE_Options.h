@@ -53,6 +53,9 @@ public:
     const wChar* GetSelectedName() const;      // null when the index names no entry
     void         ClearKeyNames();
     void         Save(QE_FileIO& file) const;  // one "Options:" line
+    // Makes the entry of that name the pending value (the last one when several match) and
+    // marks the option changed; false, with a log line, when no entry has the name.
+    bool         SelectOption(const wChar* text);
 };
 
 class OptionCheck : public OptionBaseClass {

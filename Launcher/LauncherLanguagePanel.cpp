@@ -9,22 +9,18 @@
 #include "Engine/QE_FileIO.h"
 #include "Engine/QE_InputActions.h"
 #include "Engine/QE_Options.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_Text.h"
+#include "Engine/GUI/QE_Sprite.h"
+
+#include <mutex>
 
 QE_PanelButtonList  LanguagePanelButtonList;
 CContainer<int32_t> LanguageButtonIds(16, 16);
 
 static const int   KEY_UI_BACK = 61;
 static const wChar ModTexts[] = L"Data\\Texts\\mod\\misc.txt";
-
-static int ButtonIndex(CGuiPanel* panel, const CButton* button)
-{
-    for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
-        if (panel->Button[i] == button) {
-            return (int)i;
-        }
-    }
-    return -1;
-}
+static const int   LANGUAGE_KEY_CAPACITY = 32;
 
 static const wChar* LanguageKey(int row)
 {
@@ -36,13 +32,29 @@ static const wChar* LanguageKey(int row)
     return key;
 }
 
+// The caption key goes to every text sprite of the button, so that a language switch
+// re-reads the caption with the panel's other texts.
+static void SetCaptionKey(CButton* button, const wChar* key)
+{
+    std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+    for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+        const CSprite* sprite = GetSprite(*button->SpriteIds[i]);
+        if (sprite && sprite->Kind == SpriteKindText) {
+            if (GuiTextEntry* entry = GetTextEntry(sprite->TextEntry)) {
+                copywchar(key, LANGUAGE_KEY_CAPACITY, entry->KeyName);
+            }
+        }
+    }
+}
+
 /*
 ================
 InitLanguagePanel
 
-The panel file holds a button "BTN_LANG_<row>" for every row of the language table;
-they are laid out in two columns from (127, 134), left then right. The last row, the
-mods' language, is offered only while mod texts exist.
+The panel file holds one language button, BTN_LANG_0; every further row of the
+language table gets a clone of it named after its row. They are laid out in two columns
+from (127, 134), left then right. The last row, the mods' language, is offered only
+while mod texts exist.
 ================
 */
 void InitLanguagePanel()
@@ -56,11 +68,14 @@ void InitLanguagePanel()
     qeFloat2 position(0.0f, 86.0f);
     bool leftColumn = true;
     for (int row = 0; row < rows; row++) {
-        wChar name[64];
+        wChar name[GUI_KEYNAME_CAPACITY];
         FormatString(name, L"BTN_LANG_%d", row);
-        CButton* button = FindLauncherButton(panel, name);
-        if (!button) {
-            break;
+        CButton* button = nullptr;
+        if (row == 0) {
+            button = panel->GetButton(L"BTN_LANG_0");
+        } else {
+            button = panel->GetButton(panel->CloneButton(L"BTN_LANG_0"));
+            copywchar(name, GUI_KEYNAME_CAPACITY, button->KeyName);
         }
         if (row == rows - 1) {
             const bool modTexts = FileExists(ModTexts);
@@ -69,18 +84,28 @@ void InitLanguagePanel()
                 break;
             }
         }
-        LanguageButtonIds.Add(new int32_t(ButtonIndex(panel, button)));
-        // The caption is the text of the row's key, set with the buttons' text setter.
+        LanguageButtonIds.Add(new int32_t(panel->GetButtonId(name)));
+        wChar caption[LANGUAGE_KEY_CAPACITY] = { 0 };
+        const wChar* key = LanguageKey(row);
+        if (!key) {
+            LogMessage(L"Error! GetTextFromTextListByKeyName base:%d KN <%s>", 0, L"");
+        } else {
+            if (GetTextByKeyname(&MainTextList, caption, LANGUAGE_KEY_CAPACITY, key) != 0) {
+                LogMessage(L"Error! GetTextFromTextListByKeyName GetTextByKeyname base:%d KN <%s>", 0, key);
+            }
+            SetCaptionKey(button, key);
+        }
+        button->SetText(caption);
         if (leftColumn) {
             position = qeFloat2(127.0f, position.y + 48.0f);
         } else {
             position.x = 421.0f;
         }
         leftColumn = !leftColumn;
-        button->Position = position;
-        button->ScreenPosition = qeFloat2(panel->Position.x + position.x, panel->Position.y + position.y);
+        button->SetPosition(position);
         LanguagePanelButtonList.AddButton(button);
     }
+    panel->RebuildDrawList();
     if (CButton* exitButton = FindLauncherButton(panel, L"BTN_EXIT")) {
         LanguagePanelButtonList.AddButton(exitButton);
     }
@@ -111,18 +136,9 @@ bool ChooseLauncherLanguage(int row)
         LogMessage(L"Error! ChooseLauncherLanguage: no language option or no key for row %d", row);
         return false;
     }
-    int index = -1;
-    for (uint32_t i = 0; i < option->m_keyNames.ElementNum(); i++) {
-        if (CompareWchar(option->m_keyNames[i]->Text, key)) {
-            index = (int)i;
-        }
-    }
-    if (index < 0) {
-        LogMessage(L"Error, void OptionChoice::SelectOption(wChar * text) could not find array element with name <%s> in option <%s>",
-                   key, option->m_keyName);
+    if (!option->SelectOption(key)) {
         return false;
     }
-    option->m_selectedIndex = index;
     QEngine->Options.ApplySettings(false);
     if (!QEngine->Options.SaveOptionConfig()) {
         LogMessage(L"Error! The game configuration could not be written");

@@ -108,6 +108,16 @@ static void CheckRow(CGuiPanel* panel, int row)
     }
 }
 
+// Presses a row and makes it the group's one checked row: the row's button is clicked,
+// which runs its click script, unless the button is disabled.
+static void PressRow(CGuiPanel* panel, int row)
+{
+    if (CRadioButton* radio = RowButton(panel, row)) {
+        radio->Button.Click();                 // a disabled button is not clicked
+    }
+    CheckRow(panel, row);
+}
+
 // Fills the eleven rows: each row shows its entry's name and activation.
 static void FillRows(CGuiPanel* panel, const LauncherListState& state, int count, bool (*active)(int),
                      void (*name)(int, wChar*), int row)
@@ -140,7 +150,7 @@ static void FillRows(CGuiPanel* panel, const LauncherListState& state, int count
         }
     }
     if (row >= 0) {
-        CheckRow(panel, row);
+        PressRow(panel, row);
     }
 }
 
@@ -259,7 +269,7 @@ void UpdateLAUNCHERModsPanel()
         const int row = state.Selected - state.First;
         if (state.Selected < 0) {
             state.Selected = 0;
-            CheckRow(panel, 0);
+            PressRow(panel, 0);
         } else if (step > 0) {
             if (row >= LAUNCHER_LIST_ROWS - 1) {
                 scroll = 1;
@@ -268,7 +278,7 @@ void UpdateLAUNCHERModsPanel()
                 }
             } else if (state.Selected + 1 < count) {
                 state.Selected++;
-                CheckRow(panel, row + 1);
+                PressRow(panel, row + 1);
             }
         } else {
             if (row <= 0) {
@@ -278,7 +288,7 @@ void UpdateLAUNCHERModsPanel()
                 }
             } else {
                 state.Selected--;
-                CheckRow(panel, row - 1);
+                PressRow(panel, row - 1);
             }
         }
     }

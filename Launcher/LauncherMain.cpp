@@ -6,6 +6,7 @@
 #include "Engine/QE_DataLoad.h"
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Graph.h"
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_HotasInput.h"
@@ -18,6 +19,7 @@
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "EngineLocal/Dunmarrow3DlcAndMods.h"
 #include "EngineLocal/Dunmarrow3Gog.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
@@ -228,8 +230,13 @@ int LauncherInitDevice()
         SetCameraProjection(camera, 0.7853982f, (float)QEngine->BackBufferWidth / (float)QEngine->BackBufferHeight, 0.05f,
                             3000.0f);
     }
-    // The on-screen text overlays come with the engine's overlay module.
+    // Ranges of the root that the game's systems read; the launcher itself reads none.
+    static const float ranges[7] = { 9000.0f, 11000.0f, 13200.0f, 5600.0f, 8200.0f, 7200.0f, 8200.0f };
+    for (int i = 0; i < 7; i++) {
+        QEngine->LauncherRanges[i] = ranges[i];
+    }
     HidePanel(LAUNCHER_PANEL_MAIN);
+    TextOverlayCommand(0);                     // made once: a second call keeps what the engine start made
     return 0;
 }
 
@@ -239,8 +246,10 @@ void LauncherRelease()
     ReleaseLanguagePanelLists();
     ReleaseGuiStyles();
     ReleaseGui();
-    ReleaseEngineResources();
     ReleaseSoundUnit();
+    // The overlays hold vertex lists of the device: they go before the device does.
+    TextOverlayCommand(1);
+    ReleaseEngineResources();
 }
 
 // The DXGI factory of the device must not switch the launcher to full screen on Alt+Enter.
@@ -312,6 +321,7 @@ void LauncherRenderFrame()
     device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
     BuildGuiPanels();
     DrawGuiPanels();
+    TextOverlayCommand(4);                     // collect, sprites, texts, age
     device->Lock.Unlock();
     QEngine->VSyncState = QEngine->OptionVSync ? 1 : 0;
     PresentFrame();
@@ -372,6 +382,21 @@ static int RunLauncherLoop()
 // Entry
 // ---------------------------------------------------------------------------------
 
+// The version fields of the root: what GetVersionExW reports (Windows reports itself
+// as the version the program's manifest names).
+static void ReadWindowsVersion()
+{
+    OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof(version);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (GetVersionExW(&version)) {
+        QEngine->WindowsMajorVersion = version.dwMajorVersion;
+        QEngine->WindowsMinorVersion = version.dwMinorVersion;
+    }
+#pragma GCC diagnostic pop
+}
+
 /*
 ================
 LauncherWinMain
@@ -385,6 +410,7 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     QEngine = new QE_EngineGlobalClass();
+    ReadWindowsVersion();
     QEngine->ApplicationKind = APPLICATION_LAUNCHER;
     EnginePreInit();
     QEngine->MainThreadId = GetCurrentThreadId();
@@ -392,8 +418,12 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     const int configuredWidth = QEngine->ScreenWidth;
     const int configuredHeight = QEngine->ScreenHeight;
+    const int configuredDisplayWidth = QEngine->DisplayWidth;
+    const int configuredDisplayHeight = QEngine->DisplayHeight;
     QEngine->ScreenWidth = LAUNCHER_WIDTH;
     QEngine->ScreenHeight = LAUNCHER_HEIGHT;
+    QEngine->DisplayWidth = LAUNCHER_WIDTH;    // the device's back buffer is the window's size
+    QEngine->DisplayHeight = LAUNCHER_HEIGHT;
     QEngine->BackBufferWidth = LAUNCHER_WIDTH;
     QEngine->BackBufferHeight = LAUNCHER_HEIGHT;
 
@@ -428,6 +458,8 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     FrameClockStart = 0;
     QEngine->ScreenWidth = configuredWidth;
     QEngine->ScreenHeight = configuredHeight;
+    QEngine->DisplayWidth = configuredDisplayWidth;
+    QEngine->DisplayHeight = configuredDisplayHeight;
 
     InitLanguagePanel();
     InitLauncherMainPanel();
@@ -439,6 +471,7 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     const int exitCode = RunLauncherLoop();
 
     ReleaseLauncherSettingsRows();
+    ReleaseAllGraphs();
     LauncherRelease();
     DeleteGogListeners();
     ShutdownGogInstance();

@@ -9,6 +9,13 @@
 #include "Engine/QE_TextList.h"
 #include "Engine/QE_Options.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_ApplySettings.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_Graph.h"
+#include "Engine/GUI/QE_GUI_TextLayout.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_TextTokens.h"
+#include "GamePanels/OptionRows.h"
 
 #include <cstring>
 
@@ -17,6 +24,15 @@ wChar LauncherHotkeyText[HOTKEY_TEXT_CAPACITY] = {};
 
 static int HotkeysBuiltForMethod = -1;
 static int ButtonsShownForMethod = -1;
+static int RowsBuiltForMethod = -1;
+
+OptionRowManager* LauncherSettingsRows = nullptr;
+static bool   CapturingKey = false;            // a key-binding row waited for a key at the end of the last frame
+static double NoticeTime = 0.0;                // the root's clock when the last notice was shown
+static CGraph NoticeFade;                      // the notice's opacity over the seconds since it was shown
+
+static const int OPTIONS_TABLE = 5;
+static const wChar* const CategoryNames[4] = { L"CONTROLS", L"GENERAL", L"VIDEO", L"AUDIO" };
 
 static const int KEY_REVERT = 21;
 static const int KEY_APPLY = 24;
@@ -121,6 +137,13 @@ bool FillLauncherResolutionChoice(OptionDataContainer& options, int width, int h
         return true;
     }
     choice->ClearKeyNames();
+    // The sizes behind the entries, for applying the choice.
+    static int sizes[RESOLUTION_CAPACITY][2];
+    for (int i = 0; i < device->ResolutionCount; i++) {
+        sizes[i][0] = device->Resolutions[i].Width;
+        sizes[i][1] = device->Resolutions[i].Height;
+    }
+    SetDisplayResolutionList(sizes, device->ResolutionCount);
     for (int i = 0; i < device->ResolutionCount; i++) {
         OptionName* name = choice->m_keyNames.AddNew();
         copywchar(device->ResolutionTexts[i], OPTION_NAME_CAPACITY, name->Text);
@@ -132,15 +155,115 @@ bool FillLauncherResolutionChoice(OptionDataContainer& options, int width, int h
     return true;
 }
 
-// The option rows (choice, key binding, slider, check and title rows in the list box)
-// come with the front end's option-row manager; until then the panel offers the
-// category tabs and the three commands on the options as they are.
+// A row's caption: the text of the table's caption key, "Error" when there is none.
+static void RowCaption(int row, wChar* caption)
+{
+    const wChar* key = QueryFieldString(OPTIONS_TABLE, row, 2);
+    if (!key[0] || GetTextFromTextListByKeyName(caption, OPTION_ROW_TEXT_CAPACITY, key) != 0) {
+        if (!key[0]) {
+            LogMessage(L"Error! GetTextFromTextListByKeyName base:%d KN <%s>", 0, key);
+        }
+        copywchar(L"Error", OPTION_ROW_TEXT_CAPACITY, caption);
+    }
+}
+
+/*
+================
+CreateOptionElements
+
+One row per line of the options table in the current category, in table order: the
+option must exist and be offered in the launcher; a key binding also needs a key for
+the current input method.
+================
+*/
 void CreateOptionElements()
 {
+    OptionRowManager* rows = LauncherSettingsRows;
+    if (!rows || !QEngine) {
+        return;
+    }
+    rows->HideAndDeleteRows();
     if (LauncherSettingsCategory < 0 || LauncherSettingsCategory > 3) {
         LogMessage(L"Error, void CreateOptionElements(), category with index <%d> not implemented",
                    LauncherSettingsCategory);
     }
+    const wChar* category = LauncherSettingsCategory >= 0 && LauncherSettingsCategory <= 3
+                                ? CategoryNames[LauncherSettingsCategory]
+                                : nullptr;
+    OptionDataContainer& options = QEngine->Options;
+    const int method = QEngine->InputDeviceKind;
+    rows->Category = LauncherSettingsCategory;
+    rows->InputMethod = method;
+    const int tableRows = GetBaseRowCount(OPTIONS_TABLE);
+    for (int row = 0; row < tableRows && category; row++) {
+        const wChar* tab = QueryFieldString(OPTIONS_TABLE, row, 3);
+        if (!tab[0] || !CompareWchar(tab, category)) {
+            continue;
+        }
+        const wChar* key = QueryFieldString(OPTIONS_TABLE, row, 1);
+        const wChar* kind = QueryFieldString(OPTIONS_TABLE, row, 4);
+        wChar caption[OPTION_ROW_TEXT_CAPACITY];
+        OptionRowLine line;
+        line.Manager = rows;
+        if (CompareWchar(kind, L"CHOICE")) {
+            OptionChoice* option = options.FindChoiceOption(key);
+            if (!option) {
+                LogMessage(L"Error! launcherSettingsPanel_CreateOptionsElements %d <%s>", row, key);
+                continue;
+            }
+            if (!VisibleInLauncher(option)) {
+                continue;
+            }
+            RowCaption(row, caption);
+            line.LineIndex = rows->AddLine(true);
+            OptionChoiceRow* choice = new OptionChoiceRow((int32_t)rows->ChoiceRows.ElementNum());
+            rows->ChoiceRows.Add(choice);
+            choice->Bind(rows->Panel, option, line, caption);
+            choice->Show(line.Placed());
+        } else if (CompareWchar(kind, L"KEYBIND")) {
+            OptionKeyBind* binding = options.FindKeybind(key);
+            if (!binding || !VisibleInLauncher(binding) || binding->GetKeybind(method) < 0) {
+                continue;
+            }
+            RowCaption(row, caption);
+            line.LineIndex = rows->AddLine(true);
+            OptionKeybindRow* keyRow = new OptionKeybindRow((int32_t)rows->KeybindRows.ElementNum());
+            rows->KeybindRows.Add(keyRow);
+            keyRow->Bind(rows->Panel, &options, binding, method, line, caption);
+            keyRow->Show(line.Placed());
+        } else if (CompareWchar(kind, L"SLIDER")) {
+            OptionSlider* option = options.FindSliderOption(key);
+            if (!option || !VisibleInLauncher(option)) {
+                continue;
+            }
+            RowCaption(row, caption);
+            line.LineIndex = rows->AddLine(true);
+            OptionSliderRow* slider = new OptionSliderRow((int32_t)rows->SliderRows.ElementNum());
+            rows->SliderRows.Add(slider);
+            slider->Bind(rows->Panel, option, line, caption);
+            slider->Show(line.Placed());
+        } else if (CompareWchar(kind, L"CHECKBOX")) {
+            OptionCheck* option = options.FindCheckOption(key);
+            if (!option || !VisibleInLauncher(option)) {
+                continue;
+            }
+            RowCaption(row, caption);
+            line.LineIndex = rows->AddLine(true);
+            OptionCheckRow* check = new OptionCheckRow((int32_t)rows->CheckRows.ElementNum());
+            rows->CheckRows.Add(check);
+            check->Bind(rows->Panel, option, line, caption);
+            check->Show(line.Placed());
+        } else if (CompareWchar(kind, L"TITLE")) {
+            RowCaption(row, caption);
+            line.LineIndex = rows->AddLine(false);
+            OptionTitleRow* title = new OptionTitleRow((int32_t)rows->TitleRows.ElementNum());
+            rows->TitleRows.Add(title);
+            title->Bind(rows->Panel, line, caption);
+            title->Show(line.Placed());
+        }
+    }
+    rows->SelectFirstLine();
+    RowsBuiltForMethod = method;
 }
 
 static void AppendText(wChar* text, const wChar* part)
@@ -242,6 +365,15 @@ void RefreshLauncherSettingsHotkeys()
     };
     copywchar(ComposeHotkeyText(3, entries), HOTKEY_TEXT_CAPACITY, LauncherHotkeyText);
     HotkeysBuiltForMethod = QEngine->InputDeviceKind;
+    CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS);
+    if (panel) {
+        if (CLabel* hotkeys = FindLauncherLabel(panel, L"LAB_HOTKEYS")) {
+            hotkeys->SetText(LauncherHotkeyText);
+        }
+    }
+    if (LauncherSettingsRows) {
+        LauncherSettingsRows->MarkRowsForRefresh();
+    }
 }
 
 /*
@@ -262,11 +394,11 @@ void UpdateLauncherSettingsButtons()
         const bool buttons = method == 0;
         for (const wChar* name : { L"BTN_EXIT_OPT", L"BTN_REVERTOPT", L"BTN_APPLYOPT" }) {
             if (CButton* button = FindLauncherButton(panel, name)) {
-                button->SetVisible(buttons);
+                button->ShowButton(buttons);
             }
         }
         if (CLabel* hotkeys = FindLauncherLabel(panel, L"LAB_HOTKEYS")) {
-            hotkeys->SetVisible(!buttons);
+            hotkeys->Show(!buttons);           // shown again from its first line
         }
     }
     ButtonsShownForMethod = method;
@@ -274,6 +406,9 @@ void UpdateLauncherSettingsButtons()
 
 void ReleaseLauncherSettingsRows()
 {
+    delete LauncherSettingsRows;
+    LauncherSettingsRows = nullptr;
+    NoticeFade.ReleasePoints();
 }
 
 void InitLAUNCHERSettingsPanel()
@@ -283,15 +418,30 @@ void InitLAUNCHERSettingsPanel()
         LogMessage(L"Error!! InitLAUNCHERSettingsPanel: no panel %d", LAUNCHER_PANEL_SETTINGS);
         return;
     }
-    HideAllPanelControls(panel);
+    CGuiBaseObject* listBox = nullptr;
     for (uint32_t i = 0; i < panel->ListBox.ElementNum(); i++) {
         if (CompareWchar(panel->ListBox[i]->KeyName, L"LSB_OPTIONS")) {
-            panel->ListBox[i]->Visible = true;
+            listBox = panel->ListBox[i];
         }
+    }
+    if (!listBox) {
+        LogMessage(L"Error!!! GetListBox <%s> <%s>", L"LSB_OPTIONS", panel->PanelFileName);
+    }
+    delete LauncherSettingsRows;
+    LauncherSettingsRows = new OptionRowManager(panel, listBox);
+    if (NoticeFade.GetPointNum() == 0) {
+        NoticeFade.AddPoint(0.0f, 0.0f);
+        NoticeFade.AddPoint(0.1f, 1.0f);
+        NoticeFade.AddPoint(3.9f, 1.0f);
+        NoticeFade.AddPoint(4.0f, 0.0f);
+    }
+    HideAllPanelControls(panel);
+    if (listBox) {
+        listBox->Visible = true;
     }
     for (const wChar* name : { L"BTN_APPLYOPT", L"BTN_REVERTOPT", L"BTN_EXIT_OPT" }) {
         if (CButton* button = FindLauncherButton(panel, name)) {
-            button->SetVisible(true);
+            button->ShowButton(true);
         }
     }
     for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
@@ -313,6 +463,12 @@ void InitLAUNCHERSettingsPanel()
 void ShowLauncherSettingsPanel()
 {
     CreateOptionElements();
+    if (CGuiPanel* panel = GetPanelById(LAUNCHER_PANEL_SETTINGS)) {
+        if (CLabel* notice = FindLauncherLabel(panel, L"LAB_NOTIFICATION")) {
+            notice->Show(true);
+            notice->SetAlpha(0.0f);
+        }
+    }
     ShowLauncherPanel(LAUNCHER_PANEL_SETTINGS);
     UpdateLauncherSettingsPanel();
 }
@@ -334,6 +490,84 @@ static void LeaveSettingsPanel()
     ShowLauncherMainPanel();
 }
 
+/*
+================
+ShowConflictNotice
+
+The key a key-binding row wanted is held by another option: the notice names that
+option's caption through the "[CONFLICTEDOPTION]" token and fades in at once.
+================
+*/
+static void ShowConflictNotice(CGuiPanel* panel, const wChar* conflictKey)
+{
+    wChar notice[OPTION_ROW_TEXT_CAPACITY] = { 0 };
+    if (GetTextByKeyname(&MainTextList, notice, OPTION_ROW_TEXT_CAPACITY, L"TIP_CONFLICTEDOPTION") != 0) {
+        LogMessage(L"Error! GetTextFromTextListByKeyName GetTextByKeyname base:%d KN <%s>", 0, L"TIP_CONFLICTEDOPTION");
+    }
+    const int row = GetFieldIdByColumn(OPTIONS_TABLE, 1, conflictKey);
+    if (row < 0) {
+        LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", conflictKey, 1, L"OptionRows");
+    } else {
+        wChar caption[32] = { 0 };
+        const wChar* key = QueryFieldString(OPTIONS_TABLE, row, 2);
+        if (GetTextFromTextListByKeyName(caption, 32, key) != 0) {
+            copywchar(key, 32, caption);
+        }
+        SetTextToken(&GameGlobal.TextTokens, L"[CONFLICTEDOPTION]", caption);
+    }
+    ExpandTextTokens(notice, OPTION_ROW_TEXT_CAPACITY);
+    if (CLabel* label = FindLauncherLabel(panel, L"LAB_NOTIFICATION")) {
+        label->SetText(notice);
+        label->SetAlpha(1.0f);
+    }
+    NoticeTime = QEngine->RunTime;
+}
+
+// The option rows' per-frame step; true when a key-binding row waits for a key.
+static bool UpdateSettingsRows(CGuiPanel* panel, OptionDataContainer& options)
+{
+    OptionRowManager* rows = LauncherSettingsRows;
+    if (!rows) {
+        return false;
+    }
+    if (!rows->AnyCapturing()) {
+        if (GetActionState(KEY_UI_UP, 1, nullptr)) {
+            rows->StepSelection(-1);
+        } else if (GetActionState(KEY_UI_DOWN, 1, nullptr)) {
+            rows->StepSelection(1);
+        }
+    }
+    for (uint32_t i = 0; i < rows->ChoiceRows.ElementNum(); i++) {
+        rows->ChoiceRows[i]->Update();
+    }
+    // A changed resolution is applied even where the configuration keeps the resolution.
+    if (const OptionChoice* resolution = options.FindChoiceOption(L"CHO_RESOLUTION")) {
+        if (resolution->m_changed) {
+            QEngine->ResolutionLocked = 0;
+        }
+    }
+    for (uint32_t i = 0; i < rows->CheckRows.ElementNum(); i++) {
+        rows->CheckRows[i]->Update();
+    }
+    bool capturing = false;
+    for (uint32_t i = 0; i < rows->KeybindRows.ElementNum(); i++) {
+        OptionKeybindRow* row = rows->KeybindRows[i];
+        row->Update();
+        wChar conflict[OPTION_NAME_CAPACITY];
+        if (row->TakeConflict(conflict)) {
+            ShowConflictNotice(panel, conflict);
+        }
+        capturing = capturing || row->Capturing;
+    }
+    for (uint32_t i = 0; i < rows->SliderRows.ElementNum(); i++) {
+        rows->SliderRows[i]->Update();
+    }
+    for (uint32_t i = 0; i < rows->TitleRows.ElementNum(); i++) {
+        rows->TitleRows[i]->Update();
+    }
+    return capturing;
+}
+
 void UpdateLauncherSettingsPanel()
 {
     if (!IsPanelVisible(LAUNCHER_PANEL_SETTINGS) || !QEngine) {
@@ -345,7 +579,7 @@ void UpdateLauncherSettingsPanel()
         RefreshLauncherSettingsHotkeys();
     }
     UpdateLauncherSettingsButtons();
-    // The choice rows update the resolution choice; applying takes whatever it holds.
+    const bool capturingNow = UpdateSettingsRows(panel, options);
     static const wChar* tabs[3] = { L"RBT_CONFIG", L"RBT_INTERFACE", L"RBT_VIDEO" };
     bool tabClicked = false;
     int category = 3;
@@ -363,22 +597,29 @@ void UpdateLauncherSettingsPanel()
         LauncherSettingsCategory = category;
         CreateOptionElements();
     }
-    // A key capture by a key-binding row blocks the three commands; no row captures yet.
-    const bool capturing = false;
+    if (QEngine->InputDeviceKind != RowsBuiltForMethod) {
+        CreateOptionElements();
+    }
+    // A back press that ends a key capture must not also leave the panel: the capture of
+    // the previous frame decides, and the press is consumed either way.
     const bool back = GetActionState(KEY_UI_BACK, 1, nullptr);
-    if ((back || WasClicked(FindLauncherButton(panel, L"BTN_EXIT_OPT"))) && !capturing) {
+    if ((back || WasClicked(FindLauncherButton(panel, L"BTN_EXIT_OPT"))) && !CapturingKey) {
         DiscardLauncherOptionChanges(options);
         options.SaveOptionConfig();
         LeaveSettingsPanel();
     }
     SetActionState(KEY_UI_BACK, 1, 0.0f);
-    if ((GetActionState(KEY_APPLY, 1, nullptr) || WasClicked(FindLauncherButton(panel, L"BTN_APPLYOPT"))) && !capturing) {
+    if ((GetActionState(KEY_APPLY, 1, nullptr) || WasClicked(FindLauncherButton(panel, L"BTN_APPLYOPT"))) && !CapturingKey) {
         ApplyLauncherOptions(options);
         RefreshLauncherSettingsHotkeys();
         LeaveSettingsPanel();
     }
-    if ((GetActionState(KEY_REVERT, 1, nullptr) || WasClicked(FindLauncherButton(panel, L"BTN_REVERTOPT"))) && !capturing) {
+    if ((GetActionState(KEY_REVERT, 1, nullptr) || WasClicked(FindLauncherButton(panel, L"BTN_REVERTOPT"))) && !CapturingKey) {
         RevertLauncherOptions(options);
         RefreshLauncherSettingsHotkeys();
+    }
+    CapturingKey = capturingNow;
+    if (CLabel* notice = FindLauncherLabel(panel, L"LAB_NOTIFICATION")) {
+        notice->SetAlpha(NoticeFade.GetValue((float)(QEngine->RunTime - NoticeTime)));
     }
 }

@@ -15,6 +15,9 @@ void CreateOptionElements();
 void RefreshLauncherSettingsHotkeys();
 void ReleaseLauncherSettingsRows();
 
+class OptionRowManager;
+extern OptionRowManager* LauncherSettingsRows;   // the rows of the current category; null before the initialisation
+
 // One entry of the controller help line: the actions, the caption's text key and a
 // highlight flag.
 struct HotkeyEntry {

@@ -183,17 +183,22 @@ void HideAllPanelControls(CGuiPanel* panel)
     if (!panel) {
         return;
     }
+    // Buttons go through their own show step (their sprites and pointer state follow);
+    // labels also start their text animation over.
     for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
-        panel->Button[i]->SetVisible(false);
+        panel->Button[i]->ShowButton(false);
     }
     for (uint32_t i = 0; i < panel->Label.ElementNum(); i++) {
-        panel->Label[i]->SetVisible(false);
+        panel->Label[i]->Show(false);
     }
     for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
         panel->SpriteHolder[i]->Visible = false;
     }
     for (uint32_t i = 0; i < panel->Sprite3x3Holder.ElementNum(); i++) {
         panel->Sprite3x3Holder[i]->Visible = false;
+    }
+    for (uint32_t i = 0; i < panel->Sprite3x1Holder.ElementNum(); i++) {
+        panel->Sprite3x1Holder[i]->Visible = false;
     }
     for (uint32_t i = 0; i < panel->ComboBox.ElementNum(); i++) {
         panel->ComboBox[i]->Visible = false;

@@ -189,6 +189,35 @@ TEST(QE_Graph, DestructionReportsPointsLeftExceptForFourWideCurves)
     EXPECT_FALSE(log.Contains("CGraph2 Release"));
 }
 
+// A root whose curves still hold points when it is destroyed reports each of them; the
+// shutdown empties them first, so a root taken down after ReleaseAllGraphs reports none.
+TEST(QE_Graph, ReleaseAllGraphsEmptiesTheRootsCurvesBeforeTheRootGoes)
+{
+    EnsureEngineRoot();
+    QE_EngineGlobalClass* saved = QEngine;
+    for (bool released : { false, true }) {
+        LogCapture log;
+        QEngine = new QE_EngineGlobalClass();
+        QEngine->CameraShakeCurve.AddPoint(0.0f, qeFloat2(1, 2));
+        QEngine->HudHintTranspCurve.AddPoint(0.0f, 1.0f);
+        QEngine->HudWarningCurve.AddPoint(0.0f, 1.0f);
+        QEngine->IsometryCameraGraph.AddPoint(0.0f, qeFloat3(1, 2, 3));
+        if (released) {
+            ReleaseAllGraphs();
+            ReleaseAllGraphs();                // a second call finds nothing to do
+            EXPECT_EQ(0, QEngine->CameraShakeCurve.GetPointNum());
+            EXPECT_EQ(0, QEngine->HudHintTranspCurve.GetPointNum());
+            EXPECT_EQ(0, QEngine->HudWarningCurve.GetPointNum());
+            EXPECT_EQ(0, QEngine->IsometryCameraGraph.GetPointNum());
+        }
+        QE_EngineGlobalClass* root = QEngine;
+        QEngine = saved;
+        delete root;
+        EXPECT_EQ(!released, log.Contains("Error! CGraph Release Nodes.ElementNum() 1 > 0")) << released;
+        EXPECT_EQ(!released, log.Contains("Error! CGraph3 Release Nodes.ElementNum() 1 > 0")) << released;
+    }
+}
+
 TEST(QE_Graph, CopyFromReplacesThePoints)
 {
     CGraph4 source, target;

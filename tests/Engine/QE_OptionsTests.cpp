@@ -6,6 +6,7 @@
 #include "Support/EngineRootEnvironment.h"
 #include "Support/TestFiles.h"
 #include "Support/TestDataFiles.h"
+#include "Support/LogCapture.h"
 
 #include <string>
 
@@ -84,6 +85,33 @@ TEST_F(OptionsTest, DefinitionsCutInsideAChoiceKeepTheNamesRead)
     ASSERT_EQ(language->m_keyNames.ElementNum(), 2u);
     EXPECT_STREQ(language->m_keyNames[1]->Text, L"LANG_GERMAN");
     EXPECT_NE(FindLine(ReadLogLines(), "Error! block not closed at the end of <Data\\DefaultConfig\\OptionsConfig.txt>"), -1);
+}
+
+// Selecting a choice entry by its name: the last of equal names wins, the option is
+// marked changed; an unknown name changes nothing and is reported.
+TEST(OptionChoiceSelect, SelectsTheLastEntryOfThatNameOrReportsTheName)
+{
+    EnsureEngineRoot();
+    OptionChoice choice;
+    wcscpy(choice.m_keyName, L"CHO_SIDE");
+    for (const wchar_t* name : { L"SIDE_A", L"SIDE_B", L"SIDE_A", L"SIDE_C" }) {
+        wcscpy(choice.m_keyNames.Add(new OptionName{})->Text, name);
+    }
+    choice.m_selectedIndex = 3;
+    const struct {
+        const wchar_t* Name;
+        bool           Found;
+        int            Index;
+    } cases[] = { { L"SIDE_B", true, 1 }, { L"SIDE_A", true, 2 }, { L"SIDE_D", false, 2 }, { L"", false, 2 } };
+    for (const auto& c : cases) {
+        choice.m_changed = false;
+        LogCapture log;
+        EXPECT_EQ(c.Found, choice.SelectOption(c.Name));
+        EXPECT_EQ(c.Index, choice.m_selectedIndex);
+        EXPECT_EQ(c.Found, choice.m_changed);
+        EXPECT_EQ(!c.Found, log.Contains("could not find array element with name <" + Narrow(c.Name) + "> in option <CHO_SIDE>"))
+            << log.Text();
+    }
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 #include "Support/TestFiles.h"
+#include "Launcher/QE_PanelButtonList.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Text.h"
+#include "Engine/GUI/QE_Sprite.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -59,6 +64,72 @@ TEST_F(LauncherLanguageTest, AChoiceIsAppliedAndWrittenAtOnce)
             EXPECT_TRUE(log.Contains("Error! GetFieldString: Field: Languages 2 99")) << log.Text();
         }
     }
+}
+
+// The shipped panel holds one language button; every further row of the language table
+// gets a clone named after its row, captioned with the row's text and keyed for a
+// language switch, two to a row from (127, 134). Without mod texts the last row, the
+// mods' language, is hidden and not offered.
+TEST_F(LauncherLanguageTest, TheButtonsAreClonedCaptionedAndLaidOutInTwoColumns)
+{
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* panel = GetPanelById(4);
+    ASSERT_NE(nullptr, panel);
+    const int rows = GetBaseRowCount(LANGUAGE_TABLE);
+    ASSERT_EQ(14, rows);
+    bool missing = false;
+    panel->GetButton(L"BTN_LANG_1", &missing);
+    EXPECT_TRUE(missing);                      // only the prototype comes from the file
+
+    LogCapture log;
+    InitLanguagePanel();
+    ASSERT_EQ(13u, LanguageButtonIds.ElementNum());
+    EXPECT_EQ(14u, LanguagePanelButtonList.Buttons.ElementNum());   // the languages, then BTN_EXIT
+    auto caption = [](const CButton* button, bool key) {
+        for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*button->SpriteIds[i]);
+            if (sprite && sprite->Kind == SpriteKindText) {
+                const GuiTextEntry* entry = GetTextEntry(sprite->TextEntry);
+                return std::wstring(key ? entry->KeyName : entry->Text);
+            }
+        }
+        return std::wstring(L"(no text)");
+    };
+    const struct {
+        int          Row;
+        const wChar* Caption;
+        const wChar* Key;
+        float        X, Y;
+    } cases[] = {
+        { 0, L"English", L"LANG_ENGLISH", 127.0f, 134.0f },
+        { 1, L"Deutsch", L"LANG_GERMAN", 421.0f, 134.0f },
+        { 2, nullptr, L"LANG_SPANISH", 127.0f, 182.0f },
+        { 12, nullptr, L"LANG_KOREAN", 127.0f, 422.0f },
+    };
+    for (const auto& c : cases) {
+        wChar name[64];
+        swprintf(name, 64, L"BTN_LANG_%d", c.Row);
+        bool notFound = false;
+        CButton* button = panel->GetButton(name, &notFound);
+        ASSERT_FALSE(notFound) << c.Row;
+        EXPECT_EQ(*LanguageButtonIds[(uint32_t)c.Row], panel->GetButtonId(name));
+        EXPECT_EQ(button, LanguagePanelButtonList.Buttons[(uint32_t)c.Row]);
+        if (c.Caption) {
+            EXPECT_EQ(std::wstring(c.Caption), caption(button, false)) << c.Row;
+        }
+        EXPECT_EQ(std::wstring(c.Key), caption(button, true)) << c.Row;
+        EXPECT_FLOAT_EQ(c.X, button->Position.x) << c.Row;
+        EXPECT_FLOAT_EQ(c.Y, button->Position.y) << c.Row;
+    }
+    bool notFound = false;
+    CButton* mods = panel->GetButton(L"BTN_LANG_13", &notFound);
+    EXPECT_FALSE(notFound);
+    EXPECT_FALSE(mods->Visible);
+    EXPECT_FALSE(log.Contains("GetButton")) << log.Text();
+    ReleaseLanguagePanelLists();
+    EXPECT_EQ(0u, LanguageButtonIds.ElementNum());
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 #include "Launcher/LauncherMain.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/TestFiles.h"
+#include "Engine/GUI/QE_GUI_TextOverlay.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -101,6 +102,25 @@ TEST_F(LauncherWindowTest, ADragStepMovesTheWindowByTheCursorsMovement)
     // Back where it was.
     MoveWindow(Window, before.left, before.top, LAUNCHER_WIDTH, LAUNCHER_HEIGHT, TRUE);
     Send(WM_LBUTTONUP);
+}
+
+// The device start writes the root's seven fixed ranges, hides the main panel and leaves
+// the text overlays made.
+TEST(LauncherDeviceStart, SetsTheRangesAndMakesTheTextOverlays)
+{
+    EnsureEngineRoot();
+    for (float& range : QEngine->LauncherRanges) {
+        range = 0.0f;
+    }
+    EXPECT_EQ(0, LauncherInitDevice());
+    const float expected[7] = { 9000.0f, 11000.0f, 13200.0f, 5600.0f, 8200.0f, 7200.0f, 8200.0f };
+    for (int i = 0; i < 7; i++) {
+        EXPECT_EQ(expected[i], QEngine->LauncherRanges[i]) << i;
+    }
+    EXPECT_TRUE(OverlayInitialised);
+    EXPECT_NE(nullptr, GetOverlay(0)->TextWindow);
+    TextOverlayCommand(1);
+    EXPECT_FALSE(OverlayInitialised);
 }
 
 }   // namespace

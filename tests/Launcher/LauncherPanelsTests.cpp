@@ -8,6 +8,7 @@
 #include "Engine/QE_Input.h"
 #include "Engine/QE_InputActions.h"
 #include "Engine/QE_Options.h"
+#include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_TextList.h"
 #include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/GUI/QE_Sprite.h"
@@ -16,6 +17,8 @@
 #include "Support/ScriptedInputBackend.h"
 #include "Support/TestDataFiles.h"
 #include "Support/TestFiles.h"
+#include "Engine/QE_BaseTable.h"
+#include "GamePanels/OptionRows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -241,6 +244,31 @@ TEST_F(LauncherListTest, RowsShowTheNamesAndTheDlcPanelTheSelectedDescription)
     HidePanel(3);
 }
 
+// A refresh that selects a row presses it (its button is clicked, which runs the row's
+// click script) and makes it the one checked row; a disabled row is checked unpressed.
+TEST_F(LauncherListTest, SelectingARowPressesItUnlessItIsDisabled)
+{
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* mods = GetPanelById(2);
+    ASSERT_NE(nullptr, mods);
+    MakeMods(5, 0);
+    for (bool disabled : { false, true }) {
+        for (int r = 0; r < 11; r++) {
+            mods->RadioButton[(uint32_t)r]->Button.Clicked = false;
+        }
+        CRadioButton* row = mods->RadioButton[2];
+        row->Button.Disabled = disabled;
+        ModsPanelState = { 0, 2, -1, true };
+        RefreshLAUNCHERModsPanel(2);
+        EXPECT_EQ(!disabled, row->Button.Clicked) << disabled;
+        EXPECT_FALSE(mods->RadioButton[1]->Button.Clicked);
+        for (int r = 0; r < 11; r++) {
+            EXPECT_EQ(r == 2, mods->RadioButton[(uint32_t)r]->Checked) << r;
+        }
+        row->Button.Disabled = false;
+    }
+}
+
 TEST_F(LauncherListTest, ScrollingKeepsTheWindowInsideTheList)
 {
     struct Case {
@@ -429,6 +457,311 @@ TEST_F(LauncherSettingsTest, ApplyWritesExactlyTheChangesAndRevertRestores)
     EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), Before);
 }
 
+// Hiding every control of the shipped settings panel: buttons with their sprites,
+// labels, sprite holders and the list box; the initialisation then shows the list box,
+// the three commands and the background again.
+TEST_F(LauncherSettingsTest, HidingAllControlsLeavesNothingShownButWhatTheInitialisationShows)
+{
+    for (const wchar_t* file : { L"Panels.pan", L"LAUNCHER_Main.pan", L"LAUNCHER_Settings.pan", L"LAUNCHER_Mods.pan",
+                                 L"LAUNCHER_Dlc.pan", L"LAUNCHER_Language.pan" }) {
+        ASSERT_TRUE(CopyShippedFile(std::wstring(L"MorvaData\\Panels\\Launcher\\") + file));
+    }
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* panel = GetPanelById(1);
+    ASSERT_NE(nullptr, panel);
+    HideAllPanelControls(panel);
+    for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+        const CButton* button = panel->Button[i];
+        EXPECT_FALSE(button->Visible);
+        for (uint32_t e = 0; e < button->SpriteIds.ElementNum(); e++) {
+            EXPECT_FALSE(GetSprite(*button->SpriteIds[e])->Visible) << i << " " << e;
+        }
+    }
+    for (uint32_t i = 0; i < panel->Label.ElementNum(); i++) {
+        EXPECT_FALSE(panel->Label[i]->Visible);
+    }
+    for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
+        EXPECT_FALSE(panel->SpriteHolder[i]->Visible);
+    }
+    EXPECT_FALSE(panel->ListBox[0]->Visible);
+
+    InitLAUNCHERSettingsPanel();
+    EXPECT_TRUE(panel->ListBox[0]->Visible);
+    EXPECT_TRUE(panel->GetSpriteHolder(L"SPR_BACKGROUND")->Visible);
+    EXPECT_FALSE(panel->GetSpriteHolder(L"SPR_TITLE_STRIP")->Visible);
+    for (const wchar_t* name : { L"BTN_APPLYOPT", L"BTN_REVERTOPT", L"BTN_EXIT_OPT" }) {
+        const CButton* button = panel->GetButton(name);
+        EXPECT_TRUE(button->Visible) << Narrow(name);
+        // The normal sprite and the caption show; the hover sprite waits for the pointer.
+        EXPECT_TRUE(GetSprite(*button->SpriteIds[0])->Visible);
+        EXPECT_FALSE(GetSprite(*button->SpriteIds[1])->Visible);
+        EXPECT_TRUE(GetSprite(*button->SpriteIds[2])->Visible);
+    }
+    EXPECT_FALSE(panel->GetButton(L"BTN_CHOICE_L0")->Visible);
+    ReleaseLauncherSettingsRows();
+}
+
+// The settings panel's rows on the shipped launcher panels, over small option
+// definitions and an options table of the test's own: a title, a choice, a check and
+// two key bindings of one group the launcher shows, and a choice and a check it does
+// not (one hidden in the game, one missing from the definitions).
+class LauncherSettingsRowsTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        QEngine->ApplicationKind = APPLICATION_LAUNCHER;
+        QEngine->InputDeviceKind = 0;
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        for (const wchar_t* file : { L"Panels.pan", L"LAUNCHER_Main.pan", L"LAUNCHER_Settings.pan", L"LAUNCHER_Mods.pan",
+                                     L"LAUNCHER_Dlc.pan", L"LAUNCHER_Language.pan" }) {
+            ASSERT_TRUE(CopyShippedFile(std::wstring(L"MorvaData\\Panels\\Launcher\\") + file));
+        }
+        std::string list;
+        for (int table = 0; table < 5; table++) {
+            list += "Empty" + std::to_string(table) + ".mvds\r\n";
+        }
+        WriteDataFile(L"Base\\Rows.mvds", "OptionRows 5 Row Option Caption Tab Kind "
+                                           "0 OPT_TITLE OPT_TITLE GENERAL TITLE "
+                                           "1 CHO_SIDE OPT_SIDE GENERAL CHOICE "
+                                           "2 CHO_GAMESIDE OPT_SIDE GENERAL CHOICE "
+                                           "3 CHC_LAUNCHERSIDE OPT_LSIDE GENERAL CHECKBOX "
+                                           "4 CHC_NOWHERE OPT_LSIDE GENERAL CHECKBOX "
+                                           "5 KEY_UI_HELP OPT_HELP CONTROLS KEYBIND "
+                                           "6 KEY_UI_BACK OPT_BACK CONTROLS KEYBIND "
+                                           "7 SLD_VOLUME OPT_VOLUME AUDIO SLIDER");
+        WriteDataFile(L"Base\\Base.mvdb", list + "Rows.mvds\r\n");
+        LoadBaseList(L"Base\\Base.mvdb");
+        WriteUtf16File(L"Data\\Texts\\english\\misc.txt",
+                       L"text: OPT_TITLE\r\n{\r\n\tSides\r\n}\r\ntext: OPT_SIDE\r\n{\r\n\tSide\r\n}\r\n"
+                       L"text: SIDE_B\r\n{\r\n\tSide B\r\n}\r\ntext: OPT_LSIDE\r\n{\r\n\tLauncher side\r\n}\r\n"
+                       L"text: OPT_HELP\r\n{\r\n\tHelp\r\n}\r\ntext: OPT_BACK\r\n{\r\n\tBack\r\n}\r\n"
+                       L"text: OPT_VOLUME\r\n{\r\n\tVolume\r\n}\r\n"
+                       L"text: OPT_BTN_CHECK\r\n{\r\n\tOn\r\n}\r\ntext: OPT_BTN_UNCHECK\r\n{\r\n\tOff\r\n}\r\n"
+                       L"text: TIP_CONFLICTEDOPTION\r\n{\r\n\tTaken by [CONFLICTEDOPTION].\r\n}\r\n");
+        QEngine->gameLanguage = 0;
+        InitTextTables();
+        const char* visible = "\r\n\t{\r\n\t\tVisibleOnPanel:\t";
+        WriteDataFile(L"Data\\DefaultConfig\\OptionsConfig.txt",
+                      std::string("lineChoice:\r\n{\r\n") +
+                          "\tKeyName:\tCHO_SIDE" + visible + "Launcher\r\n\t\tKeyNames:\t{ SIDE_A SIDE_B SIDE_C }\r\n\t}\r\n" +
+                          "\tKeyName:\tCHO_GAMESIDE" + visible + "Game\r\n\t\tKeyNames:\t{ SIDE_A SIDE_B }\r\n\t}\r\n}\r\n" +
+                          "lineCheck:\r\n{\r\n\tKeyName:\tCHC_LAUNCHERSIDE" + visible + "All\r\n\t}\r\n}\r\n" +
+                          "lineSlider:\r\n{\r\n\tKeyName:\tSLD_VOLUME" + visible +
+                          "All\r\n\t\tMinValue:\t0\r\n\t\tMaxValue:\t200\r\n\t}\r\n}\r\n" +
+                          "lineKeyBind:\r\n{\r\n\tKeyName:\tKEY_UI_HELP" + visible + "All\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_BACK" + visible + "Launcher\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_DOWN" + visible + "Game\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_ENTER" + visible + "Game\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_LEFT" + visible + "Game\r\n\t}\r\n" +
+                          "\tKeyName:\tKEY_UI_RIGHT" + visible + "Game\r\n\t}\r\n}\r\n" +
+                          "OptionsGroups:\r\n{\r\n\tGroup:\r\n\t{\r\n\t\tKEY_UI_HELP\r\n\t\tKEY_UI_BACK\r\n\t}\r\n}\r\n");
+        const std::string unbound = "\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n";
+        WriteDataFile(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg",
+                      "Config:\r\n{\r\n\tInputDevicesAmount:\t8\r\n}\r\nOptions:\r\n{\r\n"
+                      "\tCHO_SIDE\t0\r\n\tCHO_GAMESIDE\t0\r\n\tCHC_LAUNCHERSIDE\t1\r\n"
+                      "\tKEY_UI_HELP\tF1" + unbound + "\tKEY_UI_BACK\tF2" + unbound +
+                      "\tKEY_UI_DOWN\tDOWN" + unbound + "\tKEY_UI_ENTER\tRETURN" + unbound +
+                      "\tKEY_UI_LEFT\tLEFT" + unbound + "\tKEY_UI_RIGHT\tRIGHT" + unbound + "\tSLD_VOLUME\t100\r\n}\r\n");
+        QEngine->Options.LoadGameConfigurationDefault(true);
+        QEngine->Options.ApplySettings(false);
+        ASSERT_TRUE(QEngine->Options.SaveOptionConfig());
+        Before = ReadFileBytes(L"GameConfiguration.cfg");
+        LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+        ASSERT_NE(nullptr, GetPanelById(1));
+        InitLAUNCHERSettingsPanel();
+        ASSERT_NE(nullptr, LauncherSettingsRows);
+    }
+    void TearDown() override
+    {
+        ReleaseLauncherSettingsRows();
+        ReleaseBase();
+        ClearTextTable(&MainTextList);
+        FreshEngineRootTest::TearDown();
+    }
+    // One frame of the panel with the given keys down.
+    void Frame(std::initializer_list<int> keys = {})
+    {
+        devices.ClearAll();
+        for (int key : keys) {
+            devices.Press(key);
+        }
+        QEngine->FrameDelta = 0.016f;
+        UpdateInput();
+        UpdateLauncherSettingsPanel();
+    }
+    // A click: the clicked flag for one frame of the panel.
+    template <typename Control> void Click(Control* control)
+    {
+        control->Clicked = true;
+        Frame();
+        control->Clicked = false;
+    }
+    std::wstring LabelText(const wchar_t* name) { return GetPanelById(1)->GetLabel(name)->GetText(); }
+    ScratchFolder        folder{ L"LauncherSettingsRows" };
+    ScriptedInputBackend devices;
+    std::string          Before;
+};
+
+TEST_F(LauncherSettingsRowsTest, RowsFollowTheTableTheCategoryAndWhatTheLauncherShows)
+{
+    OptionRowManager* rows = LauncherSettingsRows;
+    // The first category, CONTROLS: the two key bindings with their keys.
+    ASSERT_EQ(2u, rows->KeybindRows.ElementNum());
+    EXPECT_EQ(0u, rows->ChoiceRows.ElementNum() + rows->CheckRows.ElementNum() + rows->TitleRows.ElementNum());
+    EXPECT_EQ(std::wstring(L"Help"), LabelText(L"LAB_KEYBIND_OPT0"));
+    EXPECT_EQ(std::wstring(L"F1"), LabelText(L"LAB_KEYBIND0"));
+    EXPECT_EQ(std::wstring(L"Back"), LabelText(L"LAB_KEYBIND_OPT1"));
+    EXPECT_EQ(0, rows->SelectedLine);
+    // The controller's help line stands on its label.
+    EXPECT_NE(std::wstring(L""), std::wstring(LauncherHotkeyText));
+    EXPECT_EQ(std::wstring(LauncherHotkeyText), LabelText(L"LAB_HOTKEYS"));
+
+    LogCapture log;
+    LauncherSettingsCategory = 1;
+    CreateOptionElements();
+    EXPECT_EQ(0u, rows->KeybindRows.ElementNum());
+    ASSERT_EQ(1u, rows->TitleRows.ElementNum());
+    ASSERT_EQ(1u, rows->ChoiceRows.ElementNum());
+    ASSERT_EQ(1u, rows->CheckRows.ElementNum());
+    EXPECT_EQ(std::wstring(L"Sides"), LabelText(L"LAB_TITLE_OPT0"));
+    EXPECT_EQ(std::wstring(L"Side"), LabelText(L"LAB_CHOICE_OPT0"));
+    EXPECT_EQ(std::wstring(L"SIDE_A"), LabelText(L"LAB_CHOICE0"));   // a key without a text shows itself
+    EXPECT_EQ(std::wstring(L"On"), LabelText(L"LAB_CHECK0"));
+    EXPECT_TRUE(GetPanelById(1)->GetLabel(L"LAB_CHECKOPT0")->Visible);
+    // The title is not selectable: the choice below it is.
+    EXPECT_EQ(1, rows->SelectedLine);
+    // Only a choice missing from the definitions is reported.
+    EXPECT_FALSE(log.Contains("CHO_GAMESIDE")) << log.Text();
+    EXPECT_FALSE(log.Contains("CHC_NOWHERE")) << log.Text();
+
+    // A category the panel does not know is reported and shows nothing.
+    LauncherSettingsCategory = 7;
+    CreateOptionElements();
+    EXPECT_TRUE(log.Contains("Error, void CreateOptionElements(), category with index <7> not implemented"));
+    EXPECT_EQ(-1, rows->SelectedLine);
+    EXPECT_EQ(0, rows->LineCount);
+    EXPECT_FALSE(GetPanelById(1)->GetLabel(L"LAB_CHECKOPT0")->Visible);
+    LauncherSettingsCategory = 0;
+}
+
+// The round trip through the rows: a value and a key binding changed, Apply
+// writes exactly those changes; Revert and Apply give back the original file.
+TEST_F(LauncherSettingsRowsTest, ChangesThroughTheRowsAreAppliedAndRevertRestores)
+{
+    OptionDataContainer& options = QEngine->Options;
+    const int SCAN_H = 0x23;
+    LauncherSettingsCategory = 1;
+    ShowLauncherSettingsPanel();
+    ASSERT_TRUE(IsPanelVisible(1));
+    OptionRowManager* rows = LauncherSettingsRows;
+    ASSERT_EQ(1u, rows->ChoiceRows.ElementNum());
+    Click(rows->ChoiceRows[0]->RightButton);
+    EXPECT_EQ(1, options.FindChoiceOption(L"CHO_SIDE")->m_selectedIndex);
+    EXPECT_EQ(std::wstring(L"Side B"), LabelText(L"LAB_CHOICE0"));
+    // Down moves to the check's line, Enter toggles it.
+    Frame({ SCAN_DOWN });
+    EXPECT_EQ(2, rows->SelectedLine);
+    Frame();
+    Frame({ SCAN_RETURN });
+    EXPECT_FALSE(options.FindCheckOption(L"CHC_LAUNCHERSIDE")->m_value);
+    EXPECT_EQ(std::wstring(L"Off"), LabelText(L"LAB_CHECK0"));
+
+    // A new key for KEY_UI_HELP: a click on the row waits for it, Apply waits as well.
+    Click(GetPanelById(1)->GetRadioButton(L"RBT_CONFIG"));
+    ASSERT_EQ(2u, rows->KeybindRows.ElementNum());
+    OptionKeybindRow* help = rows->KeybindRows[0];
+    Click(help->Frame);
+    EXPECT_TRUE(help->Capturing);
+    EXPECT_EQ(std::wstring(L"..."), LabelText(L"LAB_KEYBIND0"));
+    Click(GetPanelById(1)->GetButton(L"BTN_APPLYOPT"));
+    EXPECT_TRUE(IsPanelVisible(1));
+    Frame({ SCAN_H });
+    EXPECT_FALSE(help->Capturing);
+    EXPECT_EQ(std::wstring(L"H"), LabelText(L"LAB_KEYBIND0"));
+
+    Frame();
+    Click(GetPanelById(1)->GetButton(L"BTN_APPLYOPT"));
+    EXPECT_FALSE(IsPanelVisible(1));
+    const std::string applied = ReadFileBytes(L"GameConfiguration.cfg");
+    const std::vector<std::string> changed = OptionLines(applied);
+    ASSERT_EQ(3u, changed.size()) << applied;
+    EXPECT_EQ("\tCHO_SIDE\t1", changed[0]);
+    EXPECT_EQ("\tCHC_LAUNCHERSIDE\t0", changed[1]);
+    EXPECT_EQ(0u, changed[2].rfind("\tKEY_UI_HELP\tH\t", 0)) << changed[2];
+
+    ShowLauncherSettingsPanel();
+    Click(GetPanelById(1)->GetButton(L"BTN_REVERTOPT"));
+    EXPECT_TRUE(IsPanelVisible(1));
+    Click(GetPanelById(1)->GetButton(L"BTN_APPLYOPT"));
+    EXPECT_EQ(Before, ReadFileBytes(L"GameConfiguration.cfg"));
+}
+
+// A slider row on the selected line: a held key moves the value by half a percent of
+// its range each frame, and near an end it snaps to the end unless the key toward that
+// end is held; the value text follows.
+TEST_F(LauncherSettingsRowsTest, ASliderStepsWhileAKeyIsHeldAndSnapsToItsEnds)
+{
+    const int SCAN_LEFT = 0xCB;
+    const int SCAN_RIGHT = 0xCD;
+    LauncherSettingsCategory = 3;
+    ShowLauncherSettingsPanel();
+    OptionRowManager* rows = LauncherSettingsRows;
+    ASSERT_EQ(1u, rows->SliderRows.ElementNum());
+    EXPECT_EQ(0, rows->SelectedLine);
+    OptionSlider* volume = QEngine->Options.FindSliderOption(L"SLD_VOLUME");
+    EXPECT_EQ(std::wstring(L"100%"), LabelText(L"LAB_SLIDER0"));
+    EXPECT_EQ(std::wstring(L"Volume"), LabelText(L"LAB_SLIDEROPT0"));
+    Frame({ SCAN_RIGHT });
+    Frame({ SCAN_RIGHT });
+    EXPECT_FLOAT_EQ(102.0f, volume->m_value);  // 1 a frame: half a percent of 200
+    EXPECT_TRUE(volume->m_changed);
+    EXPECT_EQ(std::wstring(L"102%"), LabelText(L"LAB_SLIDER0"));
+    volume->m_value = 197.0f;                  // within 2 % of the top
+    Frame({ SCAN_LEFT });
+    EXPECT_FLOAT_EQ(196.0f, volume->m_value);  // moving away from the end: no snap
+    Frame();
+    EXPECT_FLOAT_EQ(200.0f, volume->m_value);  // let go near the end: it snaps
+    volume->m_value = 3.0f;
+    Frame({ SCAN_RIGHT });
+    EXPECT_FLOAT_EQ(4.0f, volume->m_value);
+    Frame();
+    EXPECT_FLOAT_EQ(0.0f, volume->m_value);
+    EXPECT_EQ(std::wstring(L"0%"), LabelText(L"LAB_SLIDER0"));
+}
+
+// A key another binding of the group holds is refused, and the notice names that
+// binding; it is fully visible at once, from 0.1 s to 3.9 s, and gone at 4 s.
+TEST_F(LauncherSettingsRowsTest, AKeyTakenByAnotherBindingShowsTheFadingNotice)
+{
+    const int SCAN_F1 = 0x3B;
+    ShowLauncherSettingsPanel();
+    OptionRowManager* rows = LauncherSettingsRows;
+    ASSERT_EQ(2u, rows->KeybindRows.ElementNum());
+    OptionKeybindRow* back = rows->KeybindRows[1];
+    QEngine->RunTime = 100.0;
+    Click(back->Frame);
+    ASSERT_TRUE(back->Capturing);
+    Frame({ SCAN_F1 });
+    EXPECT_FALSE(back->Capturing);
+    EXPECT_EQ(std::wstring(L"F2"), LabelText(L"LAB_KEYBIND1"));
+    EXPECT_EQ(std::wstring(L"Taken by Help."), LabelText(L"LAB_NOTIFICATION"));
+    auto alpha = [] {
+        const CLabel* notice = GetPanelById(1)->GetLabel(L"LAB_NOTIFICATION");
+        const CSprite* sprite = GetSprite(notice->TextSprite);
+        return GetTextEntry(sprite->TextEntry)->Color.w;
+    };
+    const struct {
+        double Seconds;
+        float  Alpha;
+    } fade[] = { { 0.05, 0.5f }, { 0.1, 1.0f }, { 2.0, 1.0f }, { 3.9, 1.0f }, { 4.0, 0.0f }, { 9.0, 0.0f } };
+    for (const auto& f : fade) {
+        QEngine->RunTime = 100.0 + f.Seconds;
+        Frame();
+        EXPECT_NEAR(f.Alpha, alpha(), 0.02f) << f.Seconds;
+    }
+}
+
 // ---------------------------------------------------------------------------------
 
 struct ShellRecord {
@@ -526,6 +859,57 @@ TEST_F(LauncherHotkeyTest, TheHelpLineFollowsTheInputMethod)
 
 // The shipped main panel names each button's caption by text key; the captions follow
 // the chosen language's text table.
+// The resolution choice lists the device's display modes and selects the current one;
+// applying a chosen mode sets the resolution written to the configuration, unless the
+// configuration keeps its resolution (which a change in the settings panel lifts).
+TEST_F(LauncherHotkeyTest, TheChosenDisplayModeIsAppliedUnlessTheResolutionIsKept)
+{
+    ScratchFolder folder{ L"LauncherResolution" };
+    QEngine->ApplicationKind = APPLICATION_LAUNCHER;
+    OptionDataContainer& options = QEngine->Options;
+    const bool hadDevice = GetRenderDevice() != nullptr;
+    InitRenderDevice();
+    RenderDevice* device = GetRenderDevice();
+    const int savedCount = device->ResolutionCount;
+    device->ResolutionCount = 0;
+    AddResolution(device, 1280, 720);
+    AddResolution(device, 1600, 900);
+    AddResolution(device, 1920, 1080);
+    QEngine->DisplayWidth = 1600;
+    QEngine->DisplayHeight = 900;
+    ASSERT_TRUE(FillLauncherResolutionChoice(options, 1600, 900));
+    OptionChoice* choice = options.FindChoiceOption(L"CHO_RESOLUTION");
+    ASSERT_NE(nullptr, choice);
+    ASSERT_EQ(3u, choice->m_keyNames.ElementNum());
+    EXPECT_STREQ(L"1280 x 720", choice->m_keyNames[0]->Text);
+    EXPECT_EQ(1, choice->m_selectedIndex);
+
+    struct Case {
+        int  Index;
+        bool Kept;
+        int  Width, Height;
+    };
+    const Case cases[] = { { 2, false, 1920, 1080 }, { 0, true, 1920, 1080 }, { 0, false, 1280, 720 } };
+    for (const Case& c : cases) {
+        LogCapture log;
+        QEngine->ResolutionLocked = c.Kept ? 1 : 0;
+        choice->m_selectedIndex = c.Index;
+        choice->m_changed = true;
+        ASSERT_TRUE(ApplyLauncherOptions(options));
+        EXPECT_EQ(c.Width, QEngine->DisplayWidth) << c.Index;
+        EXPECT_EQ(c.Height, QEngine->DisplayHeight) << c.Index;
+        const std::string written = ReadFileBytes(L"GameConfiguration.cfg");
+        const std::string line = "Resolution: " + std::to_string(c.Width) + " " + std::to_string(c.Height);
+        EXPECT_NE(std::string::npos, written.find(line)) << written;
+        EXPECT_FALSE(log.Contains("CHO_RESOLUTION index")) << log.Text();
+    }
+    device->ResolutionCount = savedCount;
+    QEngine->ResolutionLocked = 0;
+    if (!hadDevice) {
+        DestroyRenderDevice();
+    }
+}
+
 class LauncherCaptionsTest : public FreshEngineRootTest {
 protected:
     void TearDown() override

@@ -101,6 +101,8 @@ TEST(RunegateProcess, DrawsItsMainPanelAndTheGameClosesIt)
     }
     for (const std::string& line : log) {
         EXPECT_EQ(line.find("Error!!! Get"), std::string::npos) << "a control the launcher uses is missing: " << line;
+        // Every sound a launcher button names is one of the seven the launcher loads.
+        EXPECT_EQ(line.find("EQDL2B_Sound"), std::string::npos) << line;
     }
 }
 

@@ -1,4 +1,4 @@
-/* Launcher language panel: one button per row of the language table, in two columns */
+/* Launcher language panel: a prototype language button, cloned for every row of the language table */
 KeyName:	PNL_LAUNCHER_LANGUAGE
 Size:	800	600
 SpriteHolder:	{
@@ -25,73 +25,30 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_LANG_0
+	Sound:	{
+		Rollover:	Quick_rollover2
+		Click:	main_menu_click
+	}
 	Position:	0	0
 	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_1
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_2
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_3
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_4
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_5
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_6
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_7
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_8
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_9
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_10
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_11
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_12
-	Position:	0	0
-	Size:	252	40
-}
-Button:	{
-	KeyName:	BTN_LANG_13
-	Position:	0	0
-	Size:	252	40
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.875	1.25
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	7.875	1.25
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Trans:	0	10
+		Width:	252
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_EXIT
@@ -106,6 +63,17 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_EXIT
+	Sound:	{
+		Rollover:	Quick_rollover2
+		Click:	main_menu_smallclick
+	}
 	Position:	274	540
 	Size:	252	40
+	Text:	{
+		TextKN:	CON_BACK
+		Trans:	0	10
+		Width:	252
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }

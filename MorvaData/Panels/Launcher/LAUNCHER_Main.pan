@@ -113,6 +113,10 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_PLAY
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	64
 	Size:	240	40
 	Text:	{
@@ -125,6 +129,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_SETTINGS
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	112
 	Size:	240	40
 	Text:	{
@@ -137,6 +145,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_DLCS
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	160
 	Size:	240	40
 	Text:	{
@@ -149,6 +161,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_MODS
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	208
 	Size:	240	40
 	Text:	{
@@ -161,6 +177,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_MANUAL
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	256
 	Size:	240	40
 	Text:	{
@@ -173,6 +193,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_LANGUAGE
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	304
 	Size:	240	40
 	Text:	{
@@ -185,6 +209,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_EXIT
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	502	352
 	Size:	240	40
 	Text:	{
@@ -197,6 +225,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_HALLOWEEN
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	96	460
 	Size:	160	40
 	Text:	{
@@ -209,6 +241,10 @@ Button:	{
 }
 Button:	{
 	KeyName:	BTN_WISHLIST
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_click
+	}
 	Position:	270	460
 	Size:	160	40
 	Text:	{

@@ -222,6 +222,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_MOVE_UP
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	620	200
 	Size:	150	40
 }
@@ -238,6 +241,9 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_MOVE_DOWN
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	620	250
 	Size:	150	40
 }
@@ -254,8 +260,18 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_BACK
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
 	Position:	440	540
 	Size:	150	40
+	Text:	{
+		TextKN:	CON_BACK
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_CMD_1
@@ -270,6 +286,16 @@ SpriteHolder:	{
 }
 Button:	{
 	KeyName:	BTN_APPLY
+	Sound:	{
+		Click:	ingame_ok
+	}
 	Position:	610	540
 	Size:	150	40
+	Text:	{
+		TextKN:	BTN_APPLY
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }

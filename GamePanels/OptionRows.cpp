@@ -1,0 +1,677 @@
+#include "GamePanels/OptionRows.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_InputActions.h"
+#include "Engine/QE_KeyNames.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_Sprite.h"
+
+#include <cmath>
+#include <cstring>
+
+static const int KEY_UI_ENTER = 12;
+static const int KEY_UI_LEFT = 15;
+static const int KEY_UI_RIGHT = 16;
+static const int KEY_UI_AXIS_LEFT = 19;
+static const int KEY_UI_AXIS_RIGHT = 20;
+static const int KEY_UI_BACK = 61;
+static const int ACTION_HELD = 0;
+static const int ACTION_PRESSED = 1;
+
+static bool Pressed(int action)
+{
+    return GetActionState(action, ACTION_PRESSED, nullptr);
+}
+
+static bool Held(int action)
+{
+    return GetActionState(action, ACTION_HELD, nullptr);
+}
+
+// The controls of a set are named by the kind's prefix and the row's number.
+static void SetName(wChar* name, const wChar* prefix, int32_t number)
+{
+    FormatString(name, OPTION_ROW_TEXT_CAPACITY, L"%s%d", prefix, number);
+}
+
+static CButton* SetButton(CGuiPanel* panel, const wChar* prefix, int32_t number)
+{
+    wChar name[OPTION_ROW_TEXT_CAPACITY];
+    SetName(name, prefix, number);
+    return panel->GetButton(name);
+}
+
+static CLabel* SetLabel(CGuiPanel* panel, const wChar* prefix, int32_t number)
+{
+    wChar name[OPTION_ROW_TEXT_CAPACITY];
+    SetName(name, prefix, number);
+    return panel->GetLabel(name);
+}
+
+static CSpriteHolder* SetHolder(CGuiPanel* panel, const wChar* prefix, int32_t number)
+{
+    wChar name[OPTION_ROW_TEXT_CAPACITY];
+    SetName(name, prefix, number);
+    return panel->GetSpriteHolder(name);
+}
+
+static void ShowLabel(CLabel* label, bool show)
+{
+    if (label) {
+        label->Show(show);
+    }
+}
+
+static void ShowHolder(CSpriteHolder* holder, bool show)
+{
+    if (holder) {
+        holder->SetVisible(show);
+    }
+}
+
+static void ShowButton(CButton* button, bool show)
+{
+    if (button) {
+        button->ShowButton(show);
+    }
+}
+
+static void PlaceLabel(CLabel* label, const qeFloat2& at)
+{
+    if (label) {
+        label->SetPosition(at);
+    }
+}
+
+static void SetLabelText(CLabel* label, const wChar* text)
+{
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Lines
+// ---------------------------------------------------------------------------------
+
+bool OptionRowLine::Placed() const
+{
+    if (!Manager || !Manager->ListBox || LineIndex < 0) {
+        return false;
+    }
+    return OPTION_ROW_LINE_HEIGHT * (float)(LineIndex + 1) <= Manager->ListBox->Size.y;
+}
+
+qeFloat2 OptionRowLine::Position() const
+{
+    if (!Manager || !Manager->ListBox) {
+        return qeFloat2(0.0f, 0.0f);
+    }
+    return Manager->ListBox->Position + qeFloat2(0.0f, OPTION_ROW_LINE_HEIGHT * (float)LineIndex);
+}
+
+bool OptionRowLine::Selected() const
+{
+    return Manager && LineIndex >= 0 && Manager->SelectedLine == LineIndex;
+}
+
+// ---------------------------------------------------------------------------------
+// Choice rows
+// ---------------------------------------------------------------------------------
+
+OptionChoiceRow::OptionChoiceRow(int32_t number)
+    : Number(number), Option(nullptr), Refresh(false), LeftButton(nullptr), RightButton(nullptr), ValueLabel(nullptr),
+      CaptionLabel(nullptr)
+{
+}
+
+void OptionChoiceRow::Bind(CGuiPanel* panel, OptionChoice* option, const OptionRowLine& line, const wChar* caption)
+{
+    Option = option;
+    Line = line;
+    if (!panel || !Line.Placed()) {
+        return;
+    }
+    LeftButton = SetButton(panel, L"BTN_CHOICE_L", Number);
+    RightButton = SetButton(panel, L"BTN_CHOICE_R", Number);
+    ValueLabel = SetLabel(panel, L"LAB_CHOICE", Number);
+    CaptionLabel = SetLabel(panel, L"LAB_CHOICE_OPT", Number);
+    SetLabelText(CaptionLabel, caption);
+    wChar value[OPTION_ROW_TEXT_CAPACITY];
+    ValueText(value);
+    SetLabelText(ValueLabel, value);
+}
+
+void OptionChoiceRow::Show(bool show)
+{
+    ShowButton(LeftButton, show);
+    ShowButton(RightButton, show);
+    ShowLabel(ValueLabel, show);
+    ShowLabel(CaptionLabel, show);
+}
+
+/*
+================
+OptionChoiceRow::ValueText
+
+The resolution's entries are display modes, shown as they are; every other entry is a
+text key, and a key the texts lack shows as itself.
+================
+*/
+void OptionChoiceRow::ValueText(wChar* text) const
+{
+    text[0] = 0;
+    if (!Option || Option->m_selectedIndex < 0 || Option->m_selectedIndex >= (int)Option->m_keyNames.ElementNum()) {
+        return;
+    }
+    const wChar* entry = Option->m_keyNames[(uint32_t)Option->m_selectedIndex]->Text;
+    if (CompareWchar(Option->m_keyName, L"CHO_RESOLUTION")) {
+        copywchar(entry, OPTION_ROW_TEXT_CAPACITY, text);
+        return;
+    }
+    if (!entry[0]) {
+        LogMessage(L"Error! GetTextFromTextListByKeyName base:%d KN <%s>", 0, entry);
+        copywchar(L"Error", OPTION_ROW_TEXT_CAPACITY, text);
+        return;
+    }
+    const wChar* shown = GetTextPtrByKeyname(&MainTextList, entry);
+    copywchar(!shown || CompareWchar(shown, L"ERROR") ? entry : shown, OPTION_ROW_TEXT_CAPACITY, text);
+}
+
+void OptionChoiceRow::Update()
+{
+    if (!Option || !LeftButton || !RightButton) {
+        return;
+    }
+    const qeFloat2 at = Line.Position();
+    PlaceLabel(CaptionLabel, at + qeFloat2(12.0f, 11.0f));
+    LeftButton->SetPosition(at + qeFloat2(376.0f, 11.0f));
+    RightButton->SetPosition(at + qeFloat2(641.0f, 11.0f));
+    PlaceLabel(ValueLabel, LeftButton->Position);
+    if (Line.Selected()) {
+        if (Pressed(KEY_UI_LEFT) || Pressed(KEY_UI_AXIS_LEFT)) {
+            LeftButton->Click();
+        }
+        if (Pressed(KEY_UI_RIGHT) || Pressed(KEY_UI_AXIS_RIGHT)) {
+            RightButton->Click();
+        }
+    }
+    const int count = (int)Option->m_keyNames.ElementNum();
+    int step = 0;
+    if (LeftButton->Clicked) {
+        step = -1;
+    } else if (RightButton->Clicked) {
+        step = 1;
+    }
+    if (step != 0 && count > 1) {
+        int index = Option->m_selectedIndex + step;
+        index = index < 0 ? count - 1 : index % count;
+        Option->m_selectedIndex = index;
+        Option->m_changed = true;
+        Refresh = true;
+    }
+    if (Refresh && Option->m_selectedIndex >= 0 && Option->m_selectedIndex < count) {
+        wChar value[OPTION_ROW_TEXT_CAPACITY];
+        ValueText(value);
+        SetLabelText(ValueLabel, value);
+        Refresh = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Check rows
+// ---------------------------------------------------------------------------------
+
+OptionCheckRow::OptionCheckRow(int32_t number)
+    : Number(number), Option(nullptr), Refresh(false), FirstLayout(false), Track(nullptr), Knob(nullptr),
+      ValueLabel(nullptr), CaptionLabel(nullptr)
+{
+}
+
+void OptionCheckRow::Bind(CGuiPanel* panel, OptionCheck* option, const OptionRowLine& line, const wChar* caption)
+{
+    Option = option;
+    Line = line;
+    FirstLayout = true;
+    if (!panel || !Line.Placed()) {
+        return;
+    }
+    Track = SetHolder(panel, L"SPR_CHECK", Number);
+    Knob = SetHolder(panel, L"SPR_CHECKBTN", Number);
+    ValueLabel = SetLabel(panel, L"LAB_CHECK", Number);
+    CaptionLabel = SetLabel(panel, L"LAB_CHECKOPT", Number);
+    SetLabelText(CaptionLabel, caption);
+    wChar value[OPTION_ROW_TEXT_CAPACITY];
+    ValueText(value);
+    SetLabelText(ValueLabel, value);
+}
+
+void OptionCheckRow::Show(bool show)
+{
+    ShowHolder(Track, show);
+    ShowHolder(Knob, show);
+    ShowLabel(ValueLabel, show);
+    ShowLabel(CaptionLabel, show);
+}
+
+void OptionCheckRow::ValueText(wChar* text) const
+{
+    const wChar* key = Option && Option->m_value ? L"OPT_BTN_CHECK" : L"OPT_BTN_UNCHECK";
+    const wChar* shown = GetTextPtrByKeyname(&MainTextList, key);
+    copywchar(shown ? shown : key, OPTION_ROW_TEXT_CAPACITY, text);
+}
+
+/*
+================
+OptionCheckRow::Update
+
+A click on the switch and a key on the selected line each toggle once, so both in one
+frame cancel out. The knob slides a fifth of the remaining way each frame and is red
+while off, white while on.
+================
+*/
+void OptionCheckRow::Update()
+{
+    if (!Option || !Track || !Knob) {
+        return;
+    }
+    const qeFloat2 at = Line.Position();
+    PlaceLabel(CaptionLabel, at + qeFloat2(12.0f, 11.0f));
+    PlaceLabel(ValueLabel, at + qeFloat2(563.0f, 14.0f));
+    Track->SetPosition(at + qeFloat2(584.0f, 15.0f));
+    Knob->SetPosition(qeFloat2(Knob->Position.x, Track->Position.y));
+    int toggles = 0;
+    if ((Knob->IsMouseOver() || Track->IsMouseOver()) && Input.Cursor.leftPressed) {
+        toggles++;
+    }
+    if (Line.Selected() && (Pressed(KEY_UI_ENTER) || Pressed(KEY_UI_LEFT) || Pressed(KEY_UI_RIGHT) ||
+                            Pressed(KEY_UI_AXIS_LEFT) || Pressed(KEY_UI_AXIS_RIGHT))) {
+        toggles++;
+    }
+    if (toggles == 1) {
+        Option->m_value = !Option->m_value;
+        Option->m_changed = true;
+        Refresh = true;
+    }
+    const float travel = Track->Size.x - 22.0f;
+    const float target = Track->Position.x + travel * (Option->m_value ? 1.0f : 0.0f);
+    const float x = FirstLayout ? target : Lerp(Knob->Position.x, target, 0.2f);
+    FirstLayout = false;
+    Knob->SetPosition(qeFloat2(x, Knob->Position.y));
+    const float f = travel > 0.0f ? (x - Track->Position.x) / travel : 1.0f;
+    Knob->SetColorRGB(qeFloat3(1.0f, f, f));
+    if (Refresh) {
+        wChar value[OPTION_ROW_TEXT_CAPACITY];
+        ValueText(value);
+        SetLabelText(ValueLabel, value);
+        Refresh = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Slider rows
+// ---------------------------------------------------------------------------------
+
+static bool SliderDragActive = false;          // one knob at a time is dragged
+
+OptionSliderRow::OptionSliderRow(int32_t number)
+    : Number(number), Option(nullptr), Refresh(false), Panel(nullptr), Track(nullptr), Knob(nullptr), Bar(nullptr),
+      ValueLabel(nullptr), CaptionLabel(nullptr)
+{
+}
+
+void OptionSliderRow::Bind(CGuiPanel* panel, OptionSlider* option, const OptionRowLine& line, const wChar* caption)
+{
+    Option = option;
+    Line = line;
+    Panel = panel;
+    Refresh = true;
+    if (!panel || !Line.Placed()) {
+        return;
+    }
+    Track = SetHolder(panel, L"SPR_SLIDER", Number);
+    Knob = SetHolder(panel, L"SPR_SLIDERBTN", Number);
+    Bar = SetHolder(panel, L"SPR_BCGRBTN", Number);
+    ValueLabel = SetLabel(panel, L"LAB_SLIDER", Number);
+    CaptionLabel = SetLabel(panel, L"LAB_SLIDEROPT", Number);
+    SetLabelText(CaptionLabel, caption);
+}
+
+void OptionSliderRow::Show(bool show)
+{
+    ShowHolder(Track, false);                  // the track is only the drag's hit area
+    ShowHolder(Knob, show);
+    ShowHolder(Bar, show);
+    ShowLabel(ValueLabel, show);
+    ShowLabel(CaptionLabel, show);
+}
+
+void OptionSliderRow::ValueText(wChar* text) const
+{
+    FormatString(text, OPTION_ROW_TEXT_CAPACITY, L"%d%%", Option ? (int)Option->m_value : 0);
+}
+
+/*
+================
+OptionSliderRow::HandleInput
+
+Keys step by half a percent of the range each frame they are held; a drag follows the
+pointer over the track until the button is let go. Near either end the value snaps to
+it, unless the key toward that end is held.
+================
+*/
+void OptionSliderRow::HandleInput()
+{
+    float v = Option->m_value;
+    const float range = Option->m_maxValue - Option->m_minValue;
+    const float step = range * 0.005f;
+    const float snap = range * 0.02f;
+    if (Held(KEY_UI_LEFT) || Held(KEY_UI_AXIS_LEFT)) {
+        v -= step;
+    }
+    if (Held(KEY_UI_RIGHT) || Held(KEY_UI_AXIS_RIGHT)) {
+        v += step;
+    }
+    if (Input.Cursor.leftDown) {
+        if (Track->IsMouseOver() || Knob->IsMouseOver()) {
+            SliderDragActive = true;
+        }
+        if (SliderDragActive && Track->Size.x > 0.0f) {
+            const float px = GetGuiMousePosition().x;
+            v = Option->m_minValue + (px - Panel->Position.x - Track->Position.x) / Track->Size.x * range;
+        }
+    } else {
+        SliderDragActive = false;
+    }
+    if (!Held(KEY_UI_LEFT) && fabsf(Option->m_maxValue - v) <= snap) {
+        v = Option->m_maxValue;
+    } else if (v > Option->m_maxValue) {
+        v = Option->m_maxValue;
+    } else if (!Held(KEY_UI_RIGHT) && fabsf(Option->m_minValue - v) <= snap) {
+        v = Option->m_minValue;
+    } else if (v < Option->m_minValue) {
+        v = Option->m_minValue;
+    }
+    if (v != Option->m_value) {
+        Option->m_value = v;
+        Option->m_changed = true;
+    }
+    Refresh = true;
+}
+
+void OptionSliderRow::Update()
+{
+    if (!Option || !Track || !Knob || !Bar) {
+        return;
+    }
+    const qeFloat2 at = Line.Position();
+    PlaceLabel(CaptionLabel, at + qeFloat2(12.0f, 11.0f));
+    PlaceLabel(ValueLabel, at + qeFloat2(671.0f, 11.0f));
+    Track->SetPosition(at + qeFloat2(315.0f, 9.0f));
+    Bar->SetPosition(Track->Position + qeFloat2(12.0f, 13.0f));
+    const float range = Option->m_maxValue - Option->m_minValue;
+    const float share = range > 0.0f ? (Option->m_value - Option->m_minValue) / range : 0.0f;
+    Knob->SetPosition(qeFloat2(Bar->Position.x + 6.0f + 288.0f * share, at.y + 7.0f));
+    if (Line.Selected() && range > 0.0f) {
+        HandleInput();
+    }
+    if (Refresh) {
+        wChar value[OPTION_ROW_TEXT_CAPACITY];
+        ValueText(value);
+        SetLabelText(ValueLabel, value);
+        Refresh = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Key-binding rows
+// ---------------------------------------------------------------------------------
+
+OptionKeybindRow::OptionKeybindRow(int32_t number)
+    : Number(number), Options(nullptr), Binding(nullptr), InputMethod(0), Refresh(false), Capturing(false),
+      Frame(nullptr), KeyLabel(nullptr), CaptionLabel(nullptr)
+{
+    Conflict[0] = 0;
+}
+
+void OptionKeybindRow::Bind(CGuiPanel* panel, OptionDataContainer* options, OptionKeyBind* binding,
+                            int32_t inputMethod, const OptionRowLine& line, const wChar* caption)
+{
+    Options = options;
+    Binding = binding;
+    InputMethod = inputMethod;
+    Line = line;
+    if (!panel || !Line.Placed()) {
+        return;
+    }
+    Frame = SetHolder(panel, L"SPR_KEYBIND", Number);
+    KeyLabel = SetLabel(panel, L"LAB_KEYBIND", Number);
+    CaptionLabel = SetLabel(panel, L"LAB_KEYBIND_OPT", Number);
+    SetLabelText(CaptionLabel, caption);
+    wChar value[OPTION_ROW_TEXT_CAPACITY];
+    ValueText(value);
+    SetLabelText(KeyLabel, value);
+}
+
+void OptionKeybindRow::Show(bool show)
+{
+    ShowHolder(Frame, show);
+    ShowLabel(KeyLabel, show);
+    ShowLabel(CaptionLabel, show);
+}
+
+void OptionKeybindRow::ValueText(wChar* text) const
+{
+    text[0] = 0;
+    if (Capturing) {
+        copywchar(L"...", OPTION_ROW_TEXT_CAPACITY, text);
+        return;
+    }
+    const int code = Binding ? Binding->GetKeybind(InputMethod) : -1;
+    if (code >= 0) {
+        wChar name[KEY_NAME_CAPACITY];
+        GetKeyBindingName(name, code, InputMethod);
+        copywchar(name, OPTION_ROW_TEXT_CAPACITY, text);
+    }
+}
+
+bool OptionKeybindRow::TakeConflict(wChar* keyName)
+{
+    if (!Conflict[0]) {
+        return false;
+    }
+    copywchar(Conflict, OPTION_NAME_CAPACITY, keyName);
+    Conflict[0] = 0;
+    return true;
+}
+
+// The key that went down this frame for the row's input method: a keyboard scan code,
+// or a pad button's code for the pad; 0 when none did.
+static int CapturedCode(int inputMethod)
+{
+    if (inputMethod == 1) {
+        for (int i = 0; i < 32; i++) {
+            if (Input.pad.buttonPressed[i]) {
+                return INPUT_CODE_PAD_BUTTON + i;
+            }
+        }
+        return 0;
+    }
+    return Input.newKeyPressed;
+}
+
+/*
+================
+OptionKeybindRow::Update
+
+A click on the row's frame, or Enter on its line, starts waiting for a key; the back
+action ends the wait without a change. A key that another binding of the same group
+already holds is not taken: that binding's key name waits for the owner as a conflict.
+================
+*/
+void OptionKeybindRow::Update()
+{
+    if (!Binding || !Options) {
+        return;
+    }
+    const qeFloat2 at = Line.Position();
+    PlaceLabel(CaptionLabel, at + qeFloat2(12.0f, 11.0f));
+    if (Frame) {
+        Frame->SetPosition(at + qeFloat2(376.0f, 4.0f));
+    }
+    PlaceLabel(KeyLabel, at + qeFloat2(386.0f, 11.0f));
+    if (!Capturing) {
+        const bool clicked = Frame && Frame->Clicked;
+        const bool entered = Line.Selected() && Pressed(KEY_UI_ENTER);
+        if (clicked || entered) {
+            if (entered) {
+                SetActionState(KEY_UI_ENTER, ACTION_PRESSED, 0.0f);
+            }
+            Capturing = true;
+            Refresh = true;
+        }
+    } else if (Pressed(KEY_UI_BACK)) {
+        Capturing = false;
+        Refresh = true;
+    } else if (const int code = CapturedCode(InputMethod)) {
+        Capturing = false;
+        Refresh = true;
+        if (const OptionKeyBind* holder = Options->SetKeybindChecked(Binding, code)) {
+            copywchar(holder->m_keyName, OPTION_NAME_CAPACITY, Conflict);
+        } else {
+            Binding->m_changed = true;
+        }
+    }
+    if (Refresh) {
+        wChar value[OPTION_ROW_TEXT_CAPACITY];
+        ValueText(value);
+        SetLabelText(KeyLabel, value);
+        Refresh = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Title rows
+// ---------------------------------------------------------------------------------
+
+OptionTitleRow::OptionTitleRow(int32_t number) : Number(number), Label(nullptr) {}
+
+void OptionTitleRow::Bind(CGuiPanel* panel, const OptionRowLine& line, const wChar* caption)
+{
+    Line = line;
+    if (!panel || !Line.Placed()) {
+        return;
+    }
+    Label = SetLabel(panel, L"LAB_TITLE_OPT", Number);
+    SetLabelText(Label, caption);
+}
+
+void OptionTitleRow::Show(bool show)
+{
+    ShowLabel(Label, show);
+}
+
+void OptionTitleRow::Update()
+{
+    PlaceLabel(Label, Line.Position() + qeFloat2(12.0f, 6.0f));
+}
+
+// ---------------------------------------------------------------------------------
+// The manager
+// ---------------------------------------------------------------------------------
+
+OptionRowManager::OptionRowManager(CGuiPanel* panel, CGuiBaseObject* listBox)
+    : Panel(panel), ListBox(listBox), Category(0), InputMethod(0), LineCount(0), SelectedLine(-1),
+      ChoiceRows(16, 16), CheckRows(16, 16), KeybindRows(16, 16), SliderRows(16, 16), TitleRows(16, 16)
+{
+    memset(Selectable, 0, sizeof(Selectable));
+}
+
+OptionRowManager::~OptionRowManager()
+{
+    ChoiceRows.DeleteAllPointers();
+    CheckRows.DeleteAllPointers();
+    KeybindRows.DeleteAllPointers();
+    SliderRows.DeleteAllPointers();
+    TitleRows.DeleteAllPointers();
+}
+
+template <typename Row> static void HideAndDelete(CContainer<Row>& rows)
+{
+    for (uint32_t i = 0; i < rows.ElementNum(); i++) {
+        rows[i]->Show(false);
+    }
+    rows.DeleteAllPointers();
+}
+
+void OptionRowManager::HideAndDeleteRows()
+{
+    HideAndDelete(ChoiceRows);
+    HideAndDelete(CheckRows);
+    HideAndDelete(KeybindRows);
+    HideAndDelete(SliderRows);
+    HideAndDelete(TitleRows);
+    LineCount = 0;
+    SelectedLine = -1;
+    memset(Selectable, 0, sizeof(Selectable));
+}
+
+int32_t OptionRowManager::AddLine(bool selectable)
+{
+    const int32_t line = LineCount++;
+    if (line < OPTION_ROW_LINE_LIMIT) {
+        Selectable[line] = selectable ? 1 : 0;
+    }
+    return line;
+}
+
+void OptionRowManager::SelectFirstLine()
+{
+    SelectedLine = -1;
+    for (int32_t line = 0; line < LineCount && line < OPTION_ROW_LINE_LIMIT; line++) {
+        if (Selectable[line]) {
+            SelectedLine = line;
+            return;
+        }
+    }
+}
+
+void OptionRowManager::StepSelection(int step)
+{
+    for (int32_t line = SelectedLine + step; line >= 0 && line < LineCount && line < OPTION_ROW_LINE_LIMIT;
+         line += step) {
+        if (Selectable[line]) {
+            SelectedLine = line;
+            return;
+        }
+    }
+}
+
+void OptionRowManager::MarkRowsForRefresh()
+{
+    for (uint32_t i = 0; i < ChoiceRows.ElementNum(); i++) {
+        ChoiceRows[i]->MarkForRefresh();
+    }
+    for (uint32_t i = 0; i < CheckRows.ElementNum(); i++) {
+        CheckRows[i]->MarkForRefresh();
+    }
+    for (uint32_t i = 0; i < KeybindRows.ElementNum(); i++) {
+        KeybindRows[i]->MarkForRefresh();
+    }
+    for (uint32_t i = 0; i < SliderRows.ElementNum(); i++) {
+        SliderRows[i]->MarkForRefresh();
+    }
+}
+
+bool OptionRowManager::AnyCapturing() const
+{
+    for (uint32_t i = 0; i < KeybindRows.ElementNum(); i++) {
+        if (KeybindRows[i]->Capturing) {
+            return true;
+        }
+    }
+    return false;
+}

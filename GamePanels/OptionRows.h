@@ -1,0 +1,168 @@
+#pragma once
+// Option rows: the lines of an options list that edit one option each. A row owns no
+// controls: it drives one numbered set of controls of its panel ("%s%d" of the kind's
+// prefixes and the row's number) and keeps them on its list line. A choice row steps
+// through its option's entries with two arrow buttons, a check row toggles its option,
+// a slider row drags or steps its value, a key-binding row waits for a new key and
+// reports a key that another option already holds, and a title row shows a caption.
+// Edits go to the option's pending value with its changed flag set; applying, saving
+// and discarding are the owner's business. The manager holds the rows of one panel and
+// its list box.
+//
+// The list box does not lay out lines of its own yet: the manager gives line n the
+// place LineHeight x n below the list box's top and shows only the lines that fit in
+// it; the selected line is kept by the manager for the keys.
+
+#include "Engine/QE_Container.h"
+#include "Engine/QE_Math.h"
+#include "Engine/QE_Types.h"
+#include "Engine/QE_Options.h"
+
+#include <cstdint>
+
+class CGuiPanel;
+class CGuiBaseObject;
+class CButton;
+class CLabel;
+class CSpriteHolder;
+
+const int OPTION_ROW_TEXT_CAPACITY = 100;
+const float OPTION_ROW_LINE_HEIGHT = 36.0f;
+const int OPTION_ROW_LINE_LIMIT = 256;         // lines of one list; later ones are not selectable
+
+class OptionRowManager;
+
+// Where a row stands in its list: the line index and the manager that places it.
+struct OptionRowLine {
+    OptionRowManager* Manager = nullptr;
+    int32_t           LineIndex = -1;
+    bool              Placed() const;          // the line lies inside the list box
+    qeFloat2          Position() const;        // top-left of the line, relative to the panel
+    bool              Selected() const;        // the manager's selected line
+};
+
+class OptionChoiceRow {
+public:
+    explicit OptionChoiceRow(int32_t number);
+    void Bind(CGuiPanel* panel, OptionChoice* option, const OptionRowLine& line, const wChar* caption);
+    void Show(bool show);                      // both buttons and the three labels
+    void Update();                             // arrows and keys step the pending entry
+    void MarkForRefresh() { Refresh = true; }
+    void ValueText(wChar* text) const;         // what the value label shows
+
+    int32_t       Number;
+    OptionChoice* Option;
+    OptionRowLine Line;
+    bool          Refresh;
+    CButton*      LeftButton;                  // BTN_CHOICE_L
+    CButton*      RightButton;                 // BTN_CHOICE_R
+    CLabel*       ValueLabel;                  // LAB_CHOICE
+    CLabel*       CaptionLabel;                // LAB_CHOICE_OPT
+};
+
+class OptionCheckRow {
+public:
+    explicit OptionCheckRow(int32_t number);
+    void Bind(CGuiPanel* panel, OptionCheck* option, const OptionRowLine& line, const wChar* caption);
+    void Show(bool show);
+    void Update();                             // a click on the switch or a key toggles
+    void MarkForRefresh() { Refresh = true; }
+    void ValueText(wChar* text) const;
+
+    int32_t        Number;
+    OptionCheck*   Option;
+    OptionRowLine  Line;
+    bool           Refresh;
+    bool           FirstLayout;                // the knob goes to its end without sliding
+    CSpriteHolder* Track;                      // SPR_CHECK
+    CSpriteHolder* Knob;                       // SPR_CHECKBTN
+    CLabel*        ValueLabel;                 // LAB_CHECK
+    CLabel*        CaptionLabel;               // LAB_CHECKOPT
+};
+
+class OptionSliderRow {
+public:
+    explicit OptionSliderRow(int32_t number);
+    void Bind(CGuiPanel* panel, OptionSlider* option, const OptionRowLine& line, const wChar* caption);
+    void Show(bool show);
+    void Update();
+    void HandleInput();                        // keys step, the knob drags, the ends snap
+    void MarkForRefresh() { Refresh = true; }
+    void ValueText(wChar* text) const;         // "75%"
+
+    int32_t        Number;
+    OptionSlider*  Option;
+    OptionRowLine  Line;
+    bool           Refresh;
+    CGuiPanel*     Panel;
+    CSpriteHolder* Track;                      // SPR_SLIDER
+    CSpriteHolder* Knob;                       // SPR_SLIDERBTN
+    CSpriteHolder* Bar;                        // SPR_BCGRBTN
+    CLabel*        ValueLabel;                 // LAB_SLIDER
+    CLabel*        CaptionLabel;               // LAB_SLIDEROPT
+};
+
+class OptionKeybindRow {
+public:
+    explicit OptionKeybindRow(int32_t number);
+    void Bind(CGuiPanel* panel, OptionDataContainer* options, OptionKeyBind* binding, int32_t inputMethod,
+              const OptionRowLine& line, const wChar* caption);
+    void Show(bool show);
+    void Update();                             // a click or Enter starts a capture; the next key ends it
+    void MarkForRefresh() { Refresh = true; }
+    void ValueText(wChar* text) const;         // the bound key's name
+    bool TakeConflict(wChar* keyName);         // the key name of an option that holds the wanted key, once
+
+    int32_t              Number;
+    OptionDataContainer* Options;
+    OptionKeyBind*       Binding;
+    int32_t              InputMethod;
+    OptionRowLine        Line;
+    bool                 Refresh;
+    bool                 Capturing;            // waiting for a key
+    wChar                Conflict[OPTION_NAME_CAPACITY];   // empty when none is pending
+    CSpriteHolder*       Frame;                // SPR_KEYBIND: its click starts the capture
+    CLabel*              KeyLabel;             // LAB_KEYBIND
+    CLabel*              CaptionLabel;         // LAB_KEYBIND_OPT
+};
+
+class OptionTitleRow {
+public:
+    explicit OptionTitleRow(int32_t number);
+    void Bind(CGuiPanel* panel, const OptionRowLine& line, const wChar* caption);
+    void Show(bool show);
+    void Update();                             // keeps the label on its line
+
+    int32_t       Number;
+    OptionRowLine Line;
+    CLabel*       Label;                       // LAB_TITLE_OPT
+};
+
+// The rows of one options panel and its list box.
+class OptionRowManager {
+public:
+    OptionRowManager(CGuiPanel* panel, CGuiBaseObject* listBox);
+    ~OptionRowManager();
+    OptionRowManager(const OptionRowManager&) = delete;
+    OptionRowManager& operator=(const OptionRowManager&) = delete;
+
+    void HideAndDeleteRows();                  // every row's controls hidden, every row deleted
+    int32_t AddLine(bool selectable);          // the next line of the list; its index
+    void SelectFirstLine();                    // the first selectable line, -1 when there is none
+    void StepSelection(int step);              // to the next selectable line up or down
+    void MarkRowsForRefresh();                 // choice, check, key-binding and slider rows
+    bool AnyCapturing() const;
+
+    CGuiPanel*                   Panel;
+    CGuiBaseObject*              ListBox;
+    int32_t                      Category;
+    int32_t                      InputMethod;
+    int32_t                      LineCount;
+    int32_t                      SelectedLine; // -1: none
+    uint8_t                      Selectable[OPTION_ROW_LINE_LIMIT];   // per line: 1 when it holds an option
+    CContainer<OptionChoiceRow>  ChoiceRows;
+    CContainer<OptionCheckRow>   CheckRows;
+    CContainer<OptionKeybindRow> KeybindRows;
+    CContainer<OptionSliderRow>  SliderRows;
+    CContainer<OptionTitleRow>   TitleRows;
+};
