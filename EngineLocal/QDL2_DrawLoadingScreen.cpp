@@ -4,6 +4,7 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_TextList.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -11,6 +12,7 @@
 #include "EngineLocal/QDL2_PendingServices.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <dxgi.h>
 
@@ -230,5 +232,26 @@ void ShowLoadingScreenControls()
     if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
         hint->Visible = true;
         ResetTextLayout(hint);
+    }
+}
+
+/*
+================
+SetRandomLoadingHint
+
+One of the six loading texts, chosen with the C runtime's rand(), into the loading
+panel's hint label.
+================
+*/
+void SetRandomLoadingHint()
+{
+    static const wChar* const hints[6] = { L"LoadingHint_01", L"LoadingHint_02", L"LoadingHint_03",
+                                           L"LoadingHint_04", L"LoadingHint_05", L"TUT_4_NEW" };
+    CGuiPanel* panel = GetLoadingPanel();
+    if (!panel) {
+        return;
+    }
+    if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
+        hint->SetText(GetTextPtrFromTextListByKeyName(hints[rand() % 6]));
     }
 }

@@ -26,6 +26,7 @@
 #include "EngineLocal/QDL2_RenderPeriphery.h"
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_Options.h"
+#include "Engine/QE_DynamicLightList.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -149,6 +150,17 @@ static int32_t CreateDataShader(const wChar* name, int32_t vertexType)
     return CreateShaderFromFile(path, vertexType, 0, GetGlobalShaderMacros());
 }
 
+// The sphere mesh of the editor's and the console's debug spheres, drawn in its own group.
+static void RegisterNebulaSphere()
+{
+    const uint32_t id = CreateMesh(L"MorvaData\\Models\\Sphere\\NebulaSphere.mdl", false, false, 0, nullptr,
+                                   nullptr, nullptr);
+    QEngine->NebulaSphereMesh = GetMeshIdSlot(id);
+    if (QE_Mesh* mesh = GetMeshById(QEngine->NebulaSphereMesh)) {
+        mesh->RenderClass = MESH_CLASS_SPHERE;
+    }
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -184,6 +196,8 @@ void EngineInit(HWND, bool)
     if (!RenderOrderLoaded) {
         RenderOrderLoaded = LoadRenderOrder();
     }
+    LogMessage(L"InitMeshRenderList");
+    InitMeshRenderList();
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
@@ -207,10 +221,13 @@ void EngineInit(HWND, bool)
     if (!launcher && engine->Settings.SsaoMapScale > 0.0f) {
         InitSSAOShaders();
     }
-    // The nebula sphere of the editor's debug spheres is registered here by the mesh
-    // manager's CreateMesh once meshes load from files.
+    RegisterNebulaSphere();
     InitDebugLineSystem();
     InitRenderPeripheryEngine();
+    if (!launcher) {
+        GetDynamicLightList()->Init();         // after the light culling exists
+    }
+    engine->MipMapTestTexture = LoadTextureAsync(L"Data\\Textures\\MipMapTest.dds", 0);
     InitAllOverlays();
     OverlayEnabled = true;
     InitDirectInput();
@@ -237,6 +254,8 @@ void ReleaseEngineResources()
     ReleaseForceFeedback();
     DestroyRGBPalette();
     DeinitAllMesh();                           // meshes hold Direct3D buffers: before the device goes
+    QEngine->NebulaSphereMesh = -1;
+    QEngine->MipMapTestTexture = -1;
     QEngine->CameraShakeCurve.ReleasePoints();
     QEngine->IsometryCameraGraph.ReleasePoints();
     QEngine->HudHintTranspCurve.ReleasePoints();
