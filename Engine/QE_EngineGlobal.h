@@ -172,6 +172,10 @@ public:
     int32_t  LookupStampShader = -1;
     int32_t  NebulaSphereMesh = -1;            // mesh slot of the debug spheres
     int32_t  MipMapTestTexture = -1;           // texture of the mip-map test view
+    float    TuningValues[2] = {};             // start-up 0.1 and 0.04; their readers are not written yet
+    int32_t  TuningPair[2] = {};               // start-up 3 and 0xb000; likewise
+    uint8_t  ConsoleClockFlag = 0;             // the console panel's toggle; cleared with the camera clock copy
+    double   CameraClock = 0.0;                // the clock the game camera and the cut scenes read
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
     CMaterialList*      MaterialList;          // the one material table, made with the root

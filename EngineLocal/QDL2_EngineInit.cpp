@@ -43,8 +43,11 @@ void EnginePreInit()
     // The start-up values that the configuration and the options may change later.
     QE_EngineGlobalClass* engine = QEngine;
     engine->UseModOverride = 0;
+    engine->LastVersion = 0;                   // the five profile counters
     engine->RunGameCounter = 0;
     engine->RunLastUpdateCounter = 0;
+    engine->PlayTime = 0.0f;
+    engine->LongestRun = 0.0f;
     engine->CascadePartition[0] = 7;
     engine->CascadePartition[1] = 27;
     engine->CascadePartition[2] = 100;
@@ -56,6 +59,13 @@ void EnginePreInit()
         engine->OptionFlags[flag] = 1;
     }
     engine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 0;
+    engine->Settings.ColorBlindMode = 0;
+    engine->Settings.EnvironmentParams[0] = 0;
+    engine->Settings.EnvironmentParams[1] = 100;
+    engine->TuningValues[0] = 0.1f;
+    engine->TuningValues[1] = 0.04f;
+    engine->TuningPair[0] = 3;
+    engine->TuningPair[1] = 0xb000;
     engine->FrameRateIndex = 5;
     engine->MinFrameTime = 1.0f / 120.0f;
     LogMessage(L"EnginePreInit<<<");
@@ -274,4 +284,21 @@ void ReleaseEngineResources()
         DestroyRenderDevice();
     }
     EngineInitialised = false;
+}
+
+OptionDataContainer* GetOptionContainer(QE_EngineGlobalClass* root)
+{
+    return &root->Options;
+}
+
+// The main menu starts the camera's and the cut scenes' clock from the engine clock.
+void CopyClockToCameraTime(QE_EngineGlobalClass* root)
+{
+    root->ConsoleClockFlag = 0;
+    root->CameraClock = root->ClockSeconds;
+}
+
+bool ToBool(int value)
+{
+    return value != 0;
 }
