@@ -1,4 +1,5 @@
 #include "QE_Ambient.h"
+#include "QE_Assembly.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -11,6 +12,23 @@ qeAmbient::~qeAmbient()
     // then nothing can have been put into the slot.
     AdditionalAssembly = nullptr;
 }
+
+qeSky::qeSky() : Assembly(4, 4) {}
+
+qeSky::~qeSky()
+{
+    for (uint32_t i = 0; i < Assembly.ElementNum(); i++) {
+        if (Assembly[i]) {
+            Assembly[i]->ReleaseAssemblyElements();
+        }
+    }
+    Assembly.DeleteAllPointers();
+}
+
+static qeSky* CurrentSky = nullptr;
+
+qeSky* GetCurrentSky() { return CurrentSky; }
+void   SetCurrentSky(qeSky* sky) { CurrentSky = sky; }
 
 qeAmbientMixer::~qeAmbientMixer()
 {

@@ -14,11 +14,22 @@ const int AMBIENT_PATH_CAPACITY = 260;
 
 class QE_Assembly;
 
+// A sky: the assemblies kept around the camera; the first one follows it.
+struct qeSky {
+    CContainer<QE_Assembly> Assembly;          // owned
+
+    qeSky();
+    ~qeSky();
+    qeSky(const qeSky&) = delete;
+    qeSky& operator=(const qeSky&) = delete;
+};
+
 // One ambient, shared by everything that names its file and counted by its users.
 struct qeAmbient {
     wChar        FileName[AMBIENT_PATH_CAPACITY];   // the file it was acquired from
     int32_t      RefCount = 0;                      // users; destroyed by the last one below 1
-    QE_Assembly* AdditionalAssembly = nullptr;      // extra model a weather state hangs on it
+    QE_Assembly* AdditionalAssembly = nullptr;      // the weather model a weather state hangs on it (may be null)
+    qeSky*       Sky = nullptr;                     // given by the ambient file reader; null without one
 
     qeAmbient() { FileName[0] = 0; }
     ~qeAmbient();
@@ -32,6 +43,8 @@ struct qeAmbientMixer {
     qeAmbient*            Current = nullptr;   // the ambient shown now
     qeAmbient*            Next = nullptr;      // the ambient blended in by a running transition
     uint8_t               TransitionInProgress = 0;
+    float                 BlendValue = 0.0f;   // above 0 while Current and Next are blended; weight = a third of it
+    qeAmbient             OwnAmbient;          // stands in while no ambient is current
 
     qeAmbientMixer() : Ambients(16, 16) {}
     ~qeAmbientMixer();
@@ -58,3 +71,7 @@ struct qeAmbientMixer {
 void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);
 // Takes the ambient out of the mixer's list and frees it.
 void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);
+
+// The sky list's current sky (cleared when a game is left); null when none is set.
+qeSky* GetCurrentSky();
+void   SetCurrentSky(qeSky* sky);

@@ -158,6 +158,12 @@ public:
     int32_t  ScreenshotRequest = 0;            // 1 asks the frame for a screenshot pair
     uint8_t  CursorWanted = 1;                 // cutscenes and the script camera clear it
     uint8_t  CursorShown = 0;                  // the software cursor is drawn this frame
+    // Developer and editor views (console check boxes and the in-game editor).
+    uint8_t  DrawPhysics = 0;                  // "CHB_DRAW_PHYSICS": the debug spheres stay as they are
+    uint8_t  ShowEditorObjects = 0;            // 1 while the in-game editor is open: nebula spheres
+    uint8_t  ShowTriggers = 0;                 // "CHB_TRIGGER": trigger spheres
+    uint8_t  ShowPathLines = 0;                // "CHB_CHECKERPATHLINE": the game update draws the paths
+    int32_t  GridOverlayMode = 0;              // 0 no grid overlay, else its kind
 
     // What the frame renderer reads beside the camera (options and the console set them).
     uint8_t  AwaitingFirstGame = 1;            // cleared when the first new or saved game is loaded
@@ -177,7 +183,12 @@ public:
     int32_t  OverdrawShader = -1;
     int32_t  LookupCopyShader = -1;            // lookup-texture copy and stamp passes
     int32_t  LookupStampShader = -1;
-    int32_t  NebulaSphereMesh = -1;
+    int32_t  NebulaSphereMesh = -1;            // mesh slot of the debug spheres
+    int32_t  MipMapTestTexture = -1;           // texture of the mip-map test view
+    float    TuningValues[2] = {};             // start-up 0.1 and 0.04; their readers are not written yet
+    int32_t  TuningPair[2] = {};               // start-up 3 and 0xb000; likewise
+    uint8_t  ConsoleClockFlag = 0;             // the console panel's toggle; cleared with the camera clock copy
+    double   CameraClock = 0.0;                // the clock the game camera and the cut scenes read
 
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
     CMaterialList*      MaterialList;          // the one material table, made with the root

@@ -164,7 +164,7 @@ int OptionDataContainer::GetActionIdByName(const wChar* name)
 
 void OptionDataContainer::GetActionInput(int action, int mode, uint8_t** stateOut, float** valueOut, bool force)
 {
-    if (!m_actionsEnabled && !force) {
+    if (!ActionInputEnabled && !force) {
         return;
     }
     if (action < 0 || action >= ACTION_COUNT) {

@@ -84,6 +84,7 @@ CMaterial* GetMaterial(uint32_t index)
 void ResetMaterial(CMaterial* m)
 {
     m->ShaderVertexType = -1;
+    m->AmbientWeight = 1.0f;
     Set4(m->DiffuseColor, 1, 1, 1, 1);
     Set4(m->SpecularColor, 1, 1, 1, 1);
     Set4(m->DiffuseFresnelColor, 1, 1, 1, 1);

@@ -115,6 +115,7 @@ public:
     float    MetalicParam[4];
     float    RoughnessParam[4];
     float    AmbientCubeParam[4];
+    float    AmbientWeight;                    // share of a blended ambient (sky and weather meshes); 1 alone
     uint8_t  InUse;
     int32_t  Shader;                           // shader number, -1 none
     int32_t  ShaderInstanced;                  // instanced shader number, -1 none

@@ -100,7 +100,7 @@ void KeyPrerequisites::Clear()
 }
 
 OptionDataContainer::OptionDataContainer()
-    : m_actionsEnabled(true)
+    : ActionInputEnabled(1)
     , m_defaultConfigLoaded(false)
 {
 }

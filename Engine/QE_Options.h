@@ -170,7 +170,7 @@ public:
     CContainer<OptionSlider>   m_sliderOptions;
     CContainer<OptionKeyBind>  m_keyBindOptions;
     sOtherOptions              m_otherOptions;
-    bool                       m_actionsEnabled;          // the action gate
+    uint8_t                    ActionInputEnabled;        // the action gate: 0 answers no action unless forced
     bool                       m_defaultConfigLoaded;     // the shipped defaults were read (once per container)
     CContainer<KeyBindGroup>   m_keyBindGroups;           // one key once per group and input method
 

@@ -324,9 +324,31 @@ StaticMeshList* GetStaticMeshList()
 void DestroyStaticMeshList()
 {
     RENDER_LOCK();
+    if (RenderDevice* device = GetRenderDevice()) {
+        if (device->MeshList == TheMeshList) {
+            device->MeshList = nullptr;
+        }
+    }
     delete TheMeshList;
     TheMeshList = nullptr;
     RENDER_UNLOCK();
+}
+
+/*
+================
+InitMeshRenderList
+
+The frame's render buckets walk the device's mesh list: the manager's list is made here,
+before the first mesh, and handed to the device, its counters at zero.
+================
+*/
+void InitMeshRenderList()
+{
+    StaticMeshList* list = GetStaticMeshList();
+    if (RenderDevice* device = GetRenderDevice()) {
+        device->MeshList = list;
+    }
+    ResetStaticMeshCounters();
 }
 
 int32_t AddMeshSlot()

@@ -192,6 +192,7 @@ public:
 
 StaticMeshList* GetStaticMeshList();           // the render device's list, made on first use
 void            DestroyStaticMeshList();
+void            InitMeshRenderList();          // the list made and handed to the render device
 
 QE_Mesh*      GetMeshById(int32_t slot);
 QE_Mesh*      GetMeshChecked(uint32_t id, const char* file, int line, const char* function);

@@ -6,6 +6,7 @@
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QE_Render.h"
+#include "EngineLocal/Dunmarrow3FrameUpdates.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
 #include "EngineLocal/Dunmarrow3GameCamera.h"
 #include "Engine/QE_Frustum.h"
@@ -363,6 +364,8 @@ void StepFrame()
         GlobalThreads.ProgressBar.Work = 0;
         ShowLoadingScreenControls();
     }
+    TraceStep("UpdateEditorDebugSpheres");
+    UpdateEditorDebugSpheres();
 
     // A camera that jumped 5,000 units or more in one frame resynchronises the threads.
     static bool cameraKnown = false;

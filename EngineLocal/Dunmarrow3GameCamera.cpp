@@ -349,6 +349,10 @@ static void UpdateFreeCamera(CCamera* camera, float dt)
 {
     CameraControlState& state = CameraControl;
     QE_EngineGlobalClass* engine = QEngine;
+    // The free camera flies while panels hold the action input off; the gate gets its
+    // value back afterwards.
+    const uint8_t actionInput = engine->Options.ActionInputEnabled;
+    engine->Options.ActionInputEnabled = 1;
     const qeFloat3 f = NormalizeFloat3(camera->TargetPoint - camera->Position);
     const qeFloat3 u = camera->Up;
     const qeFloat3 r = NormalizeFloat3(CrossFloat3(u, f));
@@ -398,6 +402,7 @@ static void UpdateFreeCamera(CCamera* camera, float dt)
     SetCameraLookTo(camera, position, direction, up);
     state.FreePitch -= smoothing * state.FreePitch;
     state.FreeYaw -= smoothing * state.FreeYaw;
+    engine->Options.ActionInputEnabled = actionInput;
 }
 
 static void TakeOverSteadyView(CCamera* camera)

@@ -1,5 +1,6 @@
 #include "Engine/GUI/QE_GUI_Cursor.h"
 #include "EngineLocal/Dunmarrow3GameUpdate.h"
+#include "EngineLocal/Dunmarrow3FrameUpdates.h"
 #include "EngineLocal/Dunmarrow3Threads.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_MaterialList.h"
@@ -45,6 +46,9 @@ void GameUpdate()
     ServeTutorialPanelRequests(ServeTutorialPanelRequest);
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         UpdatePostProcessingEffects(QEngine->GameDelta);
+        if (QEngine->ShowPathLines || GameGlobal.InGameEditorActive) {
+            DrawPathDebugLines();
+        }
         UpdateCalendarWeather();
         UpdateGameWorld();
         UpdateGameThreadsWork();

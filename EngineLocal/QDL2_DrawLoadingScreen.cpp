@@ -3,7 +3,9 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_PostEffect.h"
 #include "Engine/QE_String.h"
+#include "Engine/QE_TextList.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -11,6 +13,7 @@
 #include "EngineLocal/QDL2_PendingServices.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <dxgi.h>
 
@@ -84,16 +87,34 @@ static void PlaceSpinnerAndHint(CGuiPanel* panel)
     }
 }
 
-// Common steps 1 and 2: a clean pipeline and the full-screen viewport on the back buffer
-// (the frame target and the final colour pass join with the effect chain).
-static void PrepareTarget(RenderDevice* device)
+// Common steps 1 to 3: a clean pipeline, the full-screen viewport, and the frame target
+// cleared and bound alone, without depth. Without a frame target the panel goes straight
+// to the back buffer: the final colour pass would only copy an empty target over it.
+static bool PrepareTarget(RenderDevice* device)
 {
     device->Context->ClearState();
     device->Context->Flush();
     EmptyBindCaches(device);
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
     device->Context->RSSetViewports(1, &viewport);
-    device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
+    ID3D11RenderTargetView* frame = device->SceneColourTarget.RenderTargetView;
+    if (!frame) {
+        device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
+        return false;
+    }
+    const float clear[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
+    device->Context->ClearRenderTargetView(frame, clear);
+    device->Context->OMSetRenderTargets(1, &frame, nullptr);
+    return true;
+}
+
+// Common steps 5 and 6: the targets unbound, then the frame target drawn onto the back buffer.
+static void FinishTarget(RenderDevice* device, bool throughFrameTarget)
+{
+    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    if (throughFrameTarget) {
+        DrawToBackBuffer(nullptr);
+    }
 }
 
 static void LogPresentResult(HRESULT result)
@@ -143,7 +164,7 @@ void DrawPreLoadScreen()
         return;
     }
     GlobalRenderLock.Lock(LockSource, 299);
-    PrepareTarget(device);
+    const bool throughFrameTarget = PrepareTarget(device);
     CGuiPanel* panel = GetLoadingPanel();
     PlaceSpinnerAndHint(panel);
     PlaceBackground(panel);
@@ -152,7 +173,7 @@ void DrawPreLoadScreen()
     LogMessage(L"InGameDebug! DrawPreLoadScreen-2!");
     RenderGuiPanel(panel);
     LogMessage(L"InGameDebug! DrawPreLoadScreen-3!");
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    FinishTarget(device, throughFrameTarget);
     LogMessage(L"InGameDebug! DrawPreLoadScreen-4!");
     LogPresentResult(PresentFrame());
     GlobalRenderLock.Unlock();
@@ -182,6 +203,7 @@ void DrawLoadingScreen()
     CGuiPanel* panel = GetLoadingPanel();
     if (CLabel* percent = FindLabel(panel, L"LAB_LOADPERCENT")) {
         percent->Visible = false;
+        ResetTextLayout(percent);
     }
     if (++SpinnerColumn > 7) {
         SpinnerColumn = 0;
@@ -195,10 +217,10 @@ void DrawLoadingScreen()
         spinner->SetSourceRect(qeFloat4(left, left + 128.0f, top, top + 128.0f));
     }
     PlaceBackground(panel);
-    PrepareTarget(device);
+    const bool throughFrameTarget = PrepareTarget(device);
     GuiPanelDraw(panel);
     RenderGuiPanel(panel);
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    FinishTarget(device, throughFrameTarget);
     PresentFrame();
     GlobalRenderLock.Unlock();
 }
@@ -230,5 +252,26 @@ void ShowLoadingScreenControls()
     if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
         hint->Visible = true;
         ResetTextLayout(hint);
+    }
+}
+
+/*
+================
+SetRandomLoadingHint
+
+One of the six loading texts, chosen with the C runtime's rand(), into the loading
+panel's hint label.
+================
+*/
+void SetRandomLoadingHint()
+{
+    static const wChar* const hints[6] = { L"LoadingHint_01", L"LoadingHint_02", L"LoadingHint_03",
+                                           L"LoadingHint_04", L"LoadingHint_05", L"TUT_4_NEW" };
+    CGuiPanel* panel = GetLoadingPanel();
+    if (!panel) {
+        return;
+    }
+    if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
+        hint->SetText(GetTextPtrFromTextListByKeyName(hints[rand() % 6]));
     }
 }

@@ -6,3 +6,4 @@ void DrawPreLoadScreen();
 void DrawLoadingScreen();                      // one draw and present under the render lock
 void StopLoadingScreenDrawing();               // no loading frame is drawn after it returns
 void ShowLoadingScreenControls();              // the background and hint of the loading panel shown
+void SetRandomLoadingHint();                   // one of the six loading texts into the hint label

@@ -26,6 +26,7 @@
 #include "EngineLocal/QDL2_RenderPeriphery.h"
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_Options.h"
+#include "Engine/QE_DynamicLightList.h"
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -42,8 +43,11 @@ void EnginePreInit()
     // The start-up values that the configuration and the options may change later.
     QE_EngineGlobalClass* engine = QEngine;
     engine->UseModOverride = 0;
+    engine->LastVersion = 0;                   // the five profile counters
     engine->RunGameCounter = 0;
     engine->RunLastUpdateCounter = 0;
+    engine->PlayTime = 0.0f;
+    engine->LongestRun = 0.0f;
     engine->CascadePartition[0] = 7;
     engine->CascadePartition[1] = 27;
     engine->CascadePartition[2] = 100;
@@ -55,6 +59,13 @@ void EnginePreInit()
         engine->OptionFlags[flag] = 1;
     }
     engine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 0;
+    engine->Settings.ColorBlindMode = 0;
+    engine->Settings.EnvironmentParams[0] = 0;
+    engine->Settings.EnvironmentParams[1] = 100;
+    engine->TuningValues[0] = 0.1f;
+    engine->TuningValues[1] = 0.04f;
+    engine->TuningPair[0] = 3;
+    engine->TuningPair[1] = 0xb000;
     engine->FrameRateIndex = 5;
     engine->MinFrameTime = 1.0f / 120.0f;
     LogMessage(L"EnginePreInit<<<");
@@ -149,6 +160,17 @@ static int32_t CreateDataShader(const wChar* name, int32_t vertexType)
     return CreateShaderFromFile(path, vertexType, 0, GetGlobalShaderMacros());
 }
 
+// The sphere mesh of the editor's and the console's debug spheres, drawn in its own group.
+static void RegisterNebulaSphere()
+{
+    const uint32_t id = CreateMesh(L"MorvaData\\Models\\Sphere\\NebulaSphere.mdl", false, false, 0, nullptr,
+                                   nullptr, nullptr);
+    QEngine->NebulaSphereMesh = GetMeshIdSlot(id);
+    if (QE_Mesh* mesh = GetMeshById(QEngine->NebulaSphereMesh)) {
+        mesh->RenderClass = MESH_CLASS_SPHERE;
+    }
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -184,6 +206,8 @@ void EngineInit(HWND, bool)
     if (!RenderOrderLoaded) {
         RenderOrderLoaded = LoadRenderOrder();
     }
+    LogMessage(L"InitMeshRenderList");
+    InitMeshRenderList();
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
@@ -207,10 +231,13 @@ void EngineInit(HWND, bool)
     if (!launcher && engine->Settings.SsaoMapScale > 0.0f) {
         InitSSAOShaders();
     }
-    // The nebula sphere of the editor's debug spheres is registered here by the mesh
-    // manager's CreateMesh once meshes load from files.
+    RegisterNebulaSphere();
     InitDebugLineSystem();
     InitRenderPeripheryEngine();
+    if (!launcher) {
+        GetDynamicLightList()->Init();         // after the light culling exists
+    }
+    engine->MipMapTestTexture = LoadTextureAsync(L"Data\\Textures\\MipMapTest.dds", 0);
     InitAllOverlays();
     OverlayEnabled = true;
     InitDirectInput();
@@ -237,6 +264,8 @@ void ReleaseEngineResources()
     ReleaseForceFeedback();
     DestroyRGBPalette();
     DeinitAllMesh();                           // meshes hold Direct3D buffers: before the device goes
+    QEngine->NebulaSphereMesh = -1;
+    QEngine->MipMapTestTexture = -1;
     QEngine->CameraShakeCurve.ReleasePoints();
     QEngine->IsometryCameraGraph.ReleasePoints();
     QEngine->HudHintTranspCurve.ReleasePoints();
@@ -255,4 +284,21 @@ void ReleaseEngineResources()
         DestroyRenderDevice();
     }
     EngineInitialised = false;
+}
+
+OptionDataContainer* GetOptionContainer(QE_EngineGlobalClass* root)
+{
+    return &root->Options;
+}
+
+// The main menu starts the camera's and the cut scenes' clock from the engine clock.
+void CopyClockToCameraTime(QE_EngineGlobalClass* root)
+{
+    root->ConsoleClockFlag = 0;
+    root->CameraClock = root->ClockSeconds;
+}
+
+bool ToBool(int value)
+{
+    return value != 0;
 }

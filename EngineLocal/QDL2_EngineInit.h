@@ -17,3 +17,9 @@ extern bool EngineInitialised;
 
 // Volumetric fog shadow strength and sample count chosen from the adapter's video memory.
 void ApplyVideoMemoryShadowDefaults(int32_t videoMemoryMB);
+
+class QE_EngineGlobalClass;
+class OptionDataContainer;
+OptionDataContainer* GetOptionContainer(QE_EngineGlobalClass* root);   // the root's own option container
+void CopyClockToCameraTime(QE_EngineGlobalClass* root);
+bool ToBool(int value);                        // true for any value but 0

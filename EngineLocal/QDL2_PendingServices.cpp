@@ -14,8 +14,6 @@ void ShowTutorialPanel(int) {}
 // Until the world's building lists: no city, no building.
 bool CityHasProductionBuilding(int, int, int) { return false; }
 
-void SetRandomLoadingHint() {}
-
 // No production buildings yet, hence no winter dressing to show or hide.
 void ShowWinterAssemblies() {}
 void HideWinterAssemblies() {}
@@ -142,4 +140,24 @@ void RunOneShotScript(const wChar* path)
 {
     CScriptPointer holder;
     CreateScriptAct(&holder, path, false);     // reports that no interpreter can run it yet
+}
+
+BuildToolState BuildTools;
+void SetBuildingsListHighlight(int, const qeFloat2&) {}
+void SetBuildSubmenuHighlight(int, const qeFloat2&) {}
+
+EditorSelectionState   EditorSelection;
+EditorScreenMarkerList EditorScreenMarkers;
+int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&, const qeFloat4&)
+{
+    return -1;
+}
+
+uint8_t ShowCutsceneStats = 0;
+CMVOrvaneProductionBuilding* SelectedBuilding = nullptr;
+
+CContainer<ScriptNebula>* GetNebulaList()
+{
+    static CContainer<ScriptNebula> nebulae(16, 16);
+    return &nebulae;
 }

@@ -15,7 +15,6 @@ void ShowTutorialPanel(int step);
 // so no building is found.
 bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
 
-void SetRandomLoadingHint();                  // one of the loading texts into the loading panel
 
 // Weather services whose modules are still being written.
 #include "Engine/QE_Types.h"
@@ -143,3 +142,67 @@ void UpdateNavMeshWeights();                   // the navigation graph's weights
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 void RunOneShotScript(const wChar* path);      // loads, runs once and releases a script
 
+
+// State and services of the build menus, the in-game editor, the developer console and the
+// script objects that the per-frame updates beside rendering read. Each record is empty
+// until its owner fills it.
+#include "Engine/QE_Container.h"
+class QE_Assembly;
+
+// The build tools' placement: four preview assemblies (the third is the grid overlay) and
+// five state bytes (the first three are the placing bytes). Filled by the build menus.
+struct BuildToolState {
+    QE_Assembly* Previews[4] = {};
+    uint8_t      States[5] = {};
+};
+extern BuildToolState BuildTools;
+// The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9) and of the build
+// sub-menu (panel 10). Filled by those panels; until then there is no highlight to move.
+void SetBuildingsListHighlight(int show, const qeFloat2& position);
+void SetBuildSubmenuHighlight(int show, const qeFloat2& position);
+
+// The in-game editor's selection and brush spheres. Filled by the editor.
+struct EditorBrushSphere {
+    uint8_t  Shown = 0;
+    float    Radius = 0.0f;
+    qeFloat3 Centre;
+};
+struct EditorResourceBrushSphere {
+    int32_t  Shown = 0;
+    uint8_t  UseSecondRadius[2] = {};          // either one selects Radius[1]
+    float    Radius[2] = {};
+    qeFloat3 Centre;
+};
+struct EditorSelectionState {
+    const void* SelectedObject = nullptr;      // a nebula, a path, ...
+    int32_t     SelectedSubElement = -1;       // cloud point of the selected nebula
+    int32_t     SelectedPointIndex = -1;       // point of the selected path
+    EditorBrushSphere         TerrainBrush;
+    EditorBrushSphere         FoliageBrush;
+    EditorResourceBrushSphere ResourceBrush;
+};
+extern EditorSelectionState EditorSelection;
+// The editor's screen markers over world points (kind 0 point, 1 selected point, 2 path
+// origin): the marker's index, or -1 when the point is off the screen or no marker sprite
+// is free. Filled by the editor's marker panel; until it exists there is no marker sprite,
+// so none is shown.
+struct EditorScreenMarkerList {
+    int32_t Used = 0;
+};
+extern EditorScreenMarkerList EditorScreenMarkers;
+int32_t AddEditorScreenMarker(EditorScreenMarkerList* list, int32_t kind, const qeFloat3& position,
+                              const qeFloat4& colour);
+
+// Developer console check box "CHB_CS_STATS": the selected building's cut scene lines.
+extern uint8_t ShowCutsceneStats;
+// The building shown by panels 18 and 23; null until those panels choose one.
+class CMVOrvaneProductionBuilding;
+extern CMVOrvaneProductionBuilding* SelectedBuilding;
+
+// The script-made nebulae and gas pockets: a position and cloud points (x, y, z, radius).
+// Filled by the script object bindings; until then no script makes one.
+struct ScriptNebula {
+    qeFloat3             Position;
+    CContainer<qeFloat4> CloudPoints{ 8, 8 };  // owned
+};
+CContainer<ScriptNebula>* GetNebulaList();

@@ -180,6 +180,60 @@ sub dds {
 }
 
 mesh_twin($_) for @MESHES;
+
+# The engine's own meshes, computed here in the binary form: one XYZNTUV subset each.
+sub generated_mesh {
+    my ($path, $vertices, $indices) = @_;
+    my $body = join('', map { pack('f<*', @$_) } @$vertices);
+    write_file($path, utf16('bin201') . utf16_field('XYZNTUV', 20) . pack('l<', scalar @$vertices) . $body
+        . pack('l<', scalar @$indices) . pack('V*', @$indices) . pack('l<', 1) . pack('l<*', 0, 0, scalar @$indices));
+}
+
+# A sphere of diameter 1 around the origin (the debug spheres scale it by twice their radius).
+sub sphere {
+    my ($rings, $segments) = @_;
+    my $pi = 4 * atan2(1, 1);
+    my (@v, @i);
+    for my $r (0 .. $rings) {
+        my $theta = $pi * $r / $rings;
+        for my $s (0 .. $segments) {
+            my $phi = 2 * $pi * $s / $segments;
+            my ($nx, $ny, $nz) = (sin($theta) * cos($phi), cos($theta), sin($theta) * sin($phi));
+            push @v, [0.5 * $nx, 0.5 * $ny, 0.5 * $nz, $nx, $ny, $nz, -sin($phi), 0, cos($phi),
+                      $s / $segments, $r / $rings];
+        }
+    }
+    for my $r (0 .. $rings - 1) {
+        for my $s (0 .. $segments - 1) {
+            my $a = $r * ($segments + 1) + $s;
+            my $b = $a + $segments + 1;
+            push @i, $a, $a + 1, $b, $a + 1, $b + 1, $b;
+        }
+    }
+    return (\@v, \@i);
+}
+
+# A cube of edge 1 around the origin, four vertices per face.
+sub cube {
+    my (@v, @i);
+    my @faces = ([[1, 0, 0], [0, 0, 1]], [[-1, 0, 0], [0, 0, -1]], [[0, 1, 0], [1, 0, 0]],
+                 [[0, -1, 0], [1, 0, 0]], [[0, 0, 1], [-1, 0, 0]], [[0, 0, -1], [1, 0, 0]]);
+    for my $f (@faces) {
+        my ($n, $t) = @$f;
+        my @b = ($n->[1] * $t->[2] - $n->[2] * $t->[1], $n->[2] * $t->[0] - $n->[0] * $t->[2],
+                 $n->[0] * $t->[1] - $n->[1] * $t->[0]);
+        my $base = scalar @v;
+        for my $c ([-1, -1], [1, -1], [-1, 1], [1, 1]) {
+            my @p = map { 0.5 * ($n->[$_] + $c->[0] * $t->[$_] + $c->[1] * $b[$_]) } 0 .. 2;
+            push @v, [@p, @$n, @$t, ($c->[0] + 1) / 2, (1 - $c->[1]) / 2];
+        }
+        push @i, $base, $base + 2, $base + 1, $base + 1, $base + 2, $base + 3;
+    }
+    return (\@v, \@i);
+}
+
+generated_mesh('MorvaData/Models/Sphere/NebulaSphere.mdl', sphere(8, 12));
+generated_mesh('Data/Shaders/PBR/Cube.mdl', cube());
 clip_twin($_) for @CLIPS;
 
 # Wood: brown with darker vertical grain lines; board: lighter planks; cloth: red weave.

@@ -345,6 +345,20 @@ write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
 write_file('Data/Textures/GUI/black.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 0, 0, 0, 255));
+# The mip-map test view's texture: 64 x 64 with its whole chain, each level one colour, so
+# that the level the sampler takes shows at a glance.
+sub mip_test {
+    my @colours = ([255, 0, 0], [0, 255, 0], [0, 0, 255], [255, 255, 0], [0, 255, 255], [255, 0, 255], [255, 255, 255]);
+    my $header = dds_header(64, 64, 32, \@RGBA_MASKS, 0);
+    substr($header, 28, 4) = pack('V', scalar @colours);                                   # mip count
+    substr($header, 108, 4) = pack('V', unpack('V', substr($header, 108, 4)) | 0x8 | 0x400000);   # complex, mip map
+    my $levels = '';
+    for my $level (0 .. $#colours) {
+        $levels .= solid(64 >> $level, @{ $colours[$level] }, 255);
+    }
+    return $header . $levels;
+}
+write_file('Data/Textures/MipMapTest.dds', mip_test());
 write_file('Data/Textures/RGBPalette.dds', dds_header(400, 400, 32, \@RGBA_MASKS, 0) . palette());
 write_file('Data/Shaders/PBR/BRDF_LUT.dds', dds_header(32, 32, 32, \@RG16_MASKS, 0) . brdf_lut(32, 128));
 write_file('Data/Textures/Effects/noise512.dds', dds_header(512, 512, 32, \@RGBA_MASKS, 0) . white_noise(512));

@@ -86,8 +86,22 @@ struct CutSceneRecord {
     int32_t Values[4] = {};
 };
 
+// One action of a building's cut scene entry.
+struct BuildingCutSceneAction {
+    wChar    Name[64] = {};
+    wChar    AnimationKeyName[64] = {};
+    float    Duration = 0.0f;
+    int32_t  Sort = 0;
+    qeFloat3 Position;
+    qeFloat3 Direction;
+};
+
 class CMVOrvaneBuildingCutScene : public QEActor {
 public:
+    uint8_t  EntryEnabled = 0;                 // 1 while the entry plays
+    int32_t  CurrentAction = 0;                // index into Actions
+    float    EntryDuration = 0.0f;
+    CContainer<BuildingCutSceneAction> Actions{ 4, 4 };   // owned
     uint8_t  FlagA = 1;
     uint8_t  SceneVisible = 1;                 // what the visibility query answers
     int64_t  Value64 = 0;

@@ -4,6 +4,8 @@
 // releases paths.
 
 #include "Engine/QE_Actor.h"
+#include "Engine/QE_Container.h"
+#include "Engine/QE_Math.h"
 
 #include <cstdint>
 
@@ -15,6 +17,9 @@ public:
     uint8_t UpdateTarget = 0;                  // the follower is also the path's target
     uint8_t UseLevelPosition = 0;
     qeFloat3 CurrentPoint;                     // where a follower stands now
+    int32_t  PathKind = 0;                     // 0 straight, 1 curve
+    qeFloat4 Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);   // of its debug lines
+    CContainer<qeFloat3> Points{ 8, 8 };       // relative to the path's position; owned
 
     CMVPath() { Kind = KIND_PATH; }
     void DeleteAllPoints() {}                  // the spline's points belong to the spline code

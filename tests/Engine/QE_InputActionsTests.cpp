@@ -141,13 +141,13 @@ TEST_F(ActionsTest, ModesAxesAndConsumingAPress)
     QEngine->InputDeviceKind = 0;
     devices.Mouse.Buttons[0] = 0x80;
     UpdateInput();
-    QEngine->Options.m_actionsEnabled = false;
+    QEngine->Options.ActionInputEnabled = 0;
     EXPECT_FALSE(GetActionState(enter, 0, nullptr));
     uint8_t* state = nullptr;
     float* analogue = nullptr;
     QEngine->Options.GetActionInput(enter, 0, &state, &analogue, true);
     EXPECT_EQ(state, &Input.Cursor.leftDown);
-    QEngine->Options.m_actionsEnabled = true;
+    QEngine->Options.ActionInputEnabled = 1;
 }
 
 TEST_F(ActionsTest, PrerequisitesAndSuppression)

@@ -1,5 +1,6 @@
 #include "QE_AnimationSystem.h"
 #include "QE_StaticMeshList.h"
+#include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "Support/LogCapture.h"
 #include "Support/TestDataFiles.h"
@@ -233,6 +234,33 @@ TEST_F(MeshLoading, DeinitAllMeshDeletesTheTableOnlyWhenNoSlotIsInUse)
     DeinitAllMesh();
     EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum());
     EXPECT_EQ(PATH_INDEX_NONE, PathIndexTree::Find(&GetStaticMeshList()->MeshPathIndex, SIGNPOST));
+}
+
+// The engine's own meshes of the data tree load in one piece: the debug sphere (9 rings of
+// 13 vertices) and the cube capture's cube (four vertices a face); the list the frame's
+// buckets walk is the manager's once the render list is started.
+TEST_F(MeshLoading, TheEngineMeshesOfTheDataTreeLoadWhole)
+{
+    InitMeshRenderList();
+    EXPECT_EQ(GetMeshList(GetRenderDevice()), GetStaticMeshList());
+    struct Case {
+        const wchar_t* Path;
+        int32_t        Vertices;
+        int32_t        Indices;
+    };
+    const Case cases[] = { { L"MorvaData\\Models\\Sphere\\NebulaSphere.mdl", 117, 576 },
+                           { L"Data\\Shaders\\PBR\\Cube.mdl", 24, 36 } };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const uint32_t id = CreateMesh(c.Path, false, false, 0, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(IsMeshReady(id)) << log.Text();
+        QE_Mesh* mesh = MeshOf(id);
+        EXPECT_EQ(mesh->MeshVertexBuffer.VertexCount, c.Vertices);
+        ASSERT_EQ(mesh->MeshSubset.ElementNum(), 1u);
+        EXPECT_EQ(mesh->MeshSubset[0]->EndIndex, c.Indices);
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        ReleaseMeshAndAllInstance(id);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
+#include "Engine/QE_CameraMath.h"
+#include "Engine/QE_Options.h"
 #include "Support/EngineRootEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +211,29 @@ TEST_F(GameCameraTest, BlockedInputKeepsTheTargetAndScriptedModeTakesTheSteadyVi
     EXPECT_FLOAT_EQ(Camera().Matrix1.m[1][0], 7.0f);
     EXPECT_FLOAT_EQ(Camera().Matrix4.m[1][0], 7.0f);
     EXPECT_EQ(GameGlobal.ScriptCameraRequests[0], 0);
+    GameGlobal.CameraMode = 0;
+}
+
+// The free camera flies on its actions even while the option container holds the action
+// input off, and gives the gate back the value it had.
+TEST_F(GameCameraTest, FreeCameraReadsItsActionsWhileTheGateIsClosedAndRestoresIt)
+{
+    const int key = 0x11;                          // any key of the input record
+    OptionKeyBind* forward = QEngine->Options.m_keyBindOptions.Add(new OptionKeyBind);
+    forward->m_actionId = 4;
+    forward->m_keyBinding[0] = key;
+    Input.keyStates[key].down = 1;
+    QEngine->InputDeviceKind = 0;
+    GameGlobal.CameraMode = 4;
+    SetCameraLookTo(&Camera(), qeFloat3(0.0f, 10.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    for (uint8_t gate : { (uint8_t)0, (uint8_t)1 }) {
+        const float z = Camera().Position.z;
+        QEngine->Options.ActionInputEnabled = gate;
+        UpdateGameCamera(nullptr);
+        EXPECT_GT(Camera().Position.z, z + 0.5f) << (int)gate;   // dt 0.1 at speed 10
+        EXPECT_EQ(QEngine->Options.ActionInputEnabled, gate);
+    }
+    Input.keyStates[key].down = 0;
     GameGlobal.CameraMode = 0;
 }
 

@@ -33,7 +33,7 @@ TEST_F(EngineInitDefaults, EngineResourceIdsStartAtNone)
 {
     const int32_t ids[] = { QEngine->CollisionShader, QEngine->WhiteShader, QEngine->DiffuseShader,
                             QEngine->GreyShader, QEngine->OverdrawShader, QEngine->LookupCopyShader,
-                            QEngine->LookupStampShader, QEngine->NebulaSphereMesh };
+                            QEngine->LookupStampShader, QEngine->NebulaSphereMesh, QEngine->MipMapTestTexture };
     for (int32_t id : ids) {
         EXPECT_EQ(id, -1);
     }
@@ -43,6 +43,9 @@ TEST_F(EngineInitDefaults, PreInitSetsTheStartUpValues)
 {
     QEngine->OptionFlags[CHC_MOUSEBUTTONSINVERTED] = 1;
     QEngine->CascadePartition[1] = 3;
+    QEngine->RunGameCounter = 4;
+    QEngine->PlayTime = 9.0f;
+    QEngine->Settings.EnvironmentParams[1] = 25;
     EnginePreInit();
     const int on[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
                        CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
@@ -59,6 +62,27 @@ TEST_F(EngineInitDefaults, PreInitSetsTheStartUpValues)
     EXPECT_FLOAT_EQ(QEngine->MinFrameTime, 1.0f / 120.0f);
     EXPECT_STREQ(QEngine->DataFolder, L"Data");
     EXPECT_NE(QEngine->WorkingDirectory[0], 0);
+    EXPECT_EQ(QEngine->RunGameCounter, 0);
+    EXPECT_EQ(QEngine->PlayTime, 0.0f);
+    EXPECT_EQ(QEngine->Settings.EnvironmentParams[0], 0);
+    EXPECT_EQ(QEngine->Settings.EnvironmentParams[1], 100);
+    EXPECT_FLOAT_EQ(QEngine->TuningValues[0], 0.1f);
+    EXPECT_FLOAT_EQ(QEngine->TuningValues[1], 0.04f);
+    EXPECT_EQ(QEngine->TuningPair[0], 3);
+    EXPECT_EQ(QEngine->TuningPair[1], 0xb000);
+}
+
+TEST_F(EngineInitDefaults, RootHelpersAnswerTheOptionsTheClockAndTruth)
+{
+    EXPECT_EQ(GetOptionContainer(QEngine), &QEngine->Options);
+    QEngine->ConsoleClockFlag = 1;
+    QEngine->ClockSeconds = 12.5;
+    CopyClockToCameraTime(QEngine);
+    EXPECT_EQ(QEngine->ConsoleClockFlag, 0);
+    EXPECT_EQ(QEngine->CameraClock, 12.5);
+    EXPECT_TRUE(ToBool(-1));
+    EXPECT_TRUE(ToBool(2));
+    EXPECT_FALSE(ToBool(0));
 }
 
 }  // namespace
