@@ -13,36 +13,6 @@
 
 static bool IsToken(const wChar* token, const wChar* word) { return CompareWchar(token, word); }
 
-int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_TokenReader& reader, const qeFloat2& vPos)
-{
-    const wChar* token = reader.Token();
-    control->Visible = true;
-    if (IsToken(token, L"}")) {
-        return 0;
-    }
-    int depth = 0;
-    if (IsToken(token, L"{")) {
-        depth = 1;
-    } else {
-        control->LoadKey(reader, vPos);   // a block may start right with a keyword
-    }
-    while (true) {
-        if (!reader.Next()) {
-            LogMessage(L"Error! control block <%s> not closed at the end of <%s>", control->KeyName, reader.Path());
-            return 0;
-        }
-        if (IsToken(token, L"{")) {
-            depth++;
-        } else if (IsToken(token, L"}")) {
-            if (--depth <= 0) {
-                return 0;
-            }
-        } else if (depth <= 1) {
-            control->LoadKey(reader, vPos);
-        }
-    }
-}
-
 // Clip rectangles --------------------------------------------------------------------
 
 CClipRect::CClipRect()

@@ -18,9 +18,6 @@ class CGuiClassObject;
 
 const int SPRITE_HOLDER_MAX_SPRITES = 13;
 
-// Reads a control block up to its closing "}" (or the end of the file), offering the
-// tokens of its own level to the common keywords and skipping sub-blocks and comments.
-int32_t LoadControlBlockCommonKeys(CGuiBaseObject* control, QE_TokenReader& reader, const qeFloat2& vPos);
 
 class CClipRect : public CGuiBaseObject {
 public:

@@ -139,89 +139,14 @@ int32_t CListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 
 void CListBox::LoadOwnText(QE_TokenReader& reader)
 {
-    reader.Next();
-    if (TextSprite < 0) {
-        TextSprite = CreateSprite();
-    }
-    CSprite* sprite = GetSprite(TextSprite);
-    sprite->Init();
-    sprite->Kind = SpriteKindText;
-    sprite->Visible = true;
-    TextDescription description;
-    InitTextDescription(&description);
-    description.KeyName[0] = 0;
-    LoadTextVariable(&description, reader);
-    copywchar(description.Text, LIST_BOX_TEXT_CAPACITY, TextBuffer);
-    sprite->Trans = description.Offset + Position;
-    sprite->Offset = sprite->Trans;
-    sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, (float)description.LineSpacing,
-                                TextBuffer, description.KeyName, description.Color, description.Alignment,
-                                description.FontId, 0, 1.0f);
-}
-
-void CListBox::LoadCellSprite(QE_TokenReader& reader, ListCellLayout* layout, int32_t isStatic)
-{
-    const int32_t index = CreateSprite();
-    CSprite*      sprite = GetSprite(index);
-    sprite->Init();
-    CSprite::Load(sprite, reader);
-    sprite->Trans = sprite->Trans + Position;
-    sprite->Offset = sprite->Trans;
-    ListCellSpriteRef* ref = layout->Sprites.Add(new ListCellSpriteRef);
-    ref->SpriteIndex = index;
-    ref->Static = isStatic;
-}
-
-void CListBox::LoadCellText(QE_TokenReader& reader, ListCellLayout* layout)
-{
-    reader.Next();
-    const int32_t index = CreateSprite();
-    CSprite*      sprite = GetSprite(index);
-    sprite->Init();
-    sprite->Kind = SpriteKindText;
-    sprite->Visible = true;
-    TextDescription description;
-    InitTextDescription(&description);
-    description.KeyName[0] = 0;
-    LoadTextVariable(&description, reader);
-    copywchar(description.Text, 256, TextBuffer);   // only a stand-in: each row writes its cell's text
-    sprite->Trans = description.Offset + Position;
-    sprite->Offset = sprite->Trans;
-    sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, 25.0f, TextBuffer,
-                                description.KeyName, description.Color, description.Alignment, description.FontId,
-                                description.RowNumber, 1.0f);
-    SetTextShadows(sprite->TextEntry, description.ShadowCount, true);
-    ListCellSpriteRef* ref = layout->Sprites.Add(new ListCellSpriteRef);
-    ref->SpriteIndex = index;
-    ref->Static = 0;
+    TextSprite = LoadListOwnText(reader, TextSprite, Position, TextBuffer, LIST_BOX_TEXT_CAPACITY);
 }
 
 void CListBox::LoadCellLayouts(QE_TokenReader& reader)
 {
-    if (!reader.EnterBlock()) {
+    const ListLayoutWord words[] = { { L"SELECT", &SelectLayout }, { L"ROLLOVER", &RolloverLayout } };
+    if (!LoadListCellLayouts(reader, &NormalLayout, words, 2, Position, TextBuffer)) {
         LogMessage(L"Warning! CListBox <%s> ListCell: without a block <%s>", KeyName, reader.Path());
-        return;
-    }
-    ListCellLayout* layout = &NormalLayout;
-    wChar           word[FILEIO_TOKEN_CAPACITY];
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"Sort:")) {
-            if (reader.ReadString(word, FILEIO_TOKEN_CAPACITY)) {
-                layout = CompareWchar(word, L"SELECT") ? &SelectLayout
-                         : CompareWchar(word, L"ROLLOVER") ? &RolloverLayout
-                                                      : &NormalLayout;
-            }
-        } else if (reader.Is(L"Size:")) {
-            reader.ReadFloats(&layout->Size.x, 2);
-        } else if (reader.Is(L"StaticSprite:")) {
-            LoadCellSprite(reader, layout, 1);
-        } else if (reader.Is(L"Sprite:")) {
-            LoadCellSprite(reader, layout, 0);
-        } else if (reader.Is(L"Text:")) {
-            LoadCellText(reader, layout);
-        } else if (reader.Is(L"{")) {
-            reader.SkipBlock();
-        }
     }
 }
 
@@ -230,46 +155,13 @@ void CListBox::LoadCellLayouts(QE_TokenReader& reader)
 CListBox::LoadList
 
 Literal members ("Sort:" 0) or one column of a base table ("Sort:" 1 with "Base:" and
-"Column:"). The table is appended once, when the block closes, however many tokens
-follow its two numbers.
+"Column:"). The table is appended once, however many tokens follow its two numbers.
 =================
 */
 void CListBox::LoadList(QE_TokenReader& reader)
 {
-    if (!reader.EnterBlock()) {
+    if (!LoadListRows(reader, &SourceKind, [this](const wChar* text) { AddRow(text); })) {
         LogMessage(L"Warning! CListBox <%s> List: without a block <%s>", KeyName, reader.Path());
-        return;
-    }
-    int32_t table = -1;
-    int32_t column = -1;
-    SourceKind = -1;
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"Sort:")) {
-            reader.ReadInt(&SourceKind);
-        } else if (SourceKind == 0 && reader.Is(L"Member:")) {
-            while (reader.Next() && !reader.Is(L"}")) {
-                if (!reader.Is(L"{")) {
-                    AddRow(reader.Token());
-                }
-            }
-        } else if (SourceKind == 1 && reader.Is(L"Base:")) {
-            reader.ReadInt(&table);
-        } else if (SourceKind == 1 && reader.Is(L"Column:")) {
-            reader.ReadInt(&column);
-        } else if (reader.Is(L"{")) {
-            reader.SkipBlock();
-        }
-    }
-    if (SourceKind == 1 && table != -1 && column != -1) {
-        AppendTableColumn(table, column);
-    }
-}
-
-void CListBox::AppendTableColumn(int32_t table, int32_t column)
-{
-    const int32_t rows = GetBaseRowCount(table);
-    for (int32_t j = 0; j < rows; j++) {
-        AddRow(QueryFieldString(table, j, column));
     }
 }
 

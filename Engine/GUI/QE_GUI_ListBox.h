@@ -78,10 +78,7 @@ public:
 private:
     void    LoadOwnText(QE_TokenReader& reader);
     void    LoadCellLayouts(QE_TokenReader& reader);
-    void    LoadCellSprite(QE_TokenReader& reader, ListCellLayout* layout, int32_t isStatic);
-    void    LoadCellText(QE_TokenReader& reader, ListCellLayout* layout);
     void    LoadList(QE_TokenReader& reader);
-    void    AppendTableColumn(int32_t table, int32_t column);
     void    StepSelection(int32_t step);
     void    UpdateStickNavigation();
     void    UpdateRowPointer();

@@ -9,6 +9,7 @@
 #include "QE_Types.h"
 
 #include <cstdint>
+#include <functional>
 
 const int LIST_CELL_TEXT_CAPACITY = 512;
 
@@ -65,6 +66,36 @@ struct ListRow {
 };
 
 class CVertexBuffer;
+class QE_TokenReader;
+
+// Loading steps both kinds of list read the same way. The sprites they create take the
+// list's relative position on top of their own "Trans:".
+
+// A list's own "Text:" (the reader stands on the keyword): a text sprite with its entry,
+// whose text goes into textBuffer. An existing sprite is reused. Returns the sprite index.
+int32_t LoadListOwnText(QE_TokenReader& reader, int32_t sprite, const qeFloat2& position, wChar* textBuffer,
+                        int capacity);
+
+// The words "Sort:" takes inside a "ListCell:" block; any other word picks the normal layout.
+struct ListLayoutWord {
+    const wChar*    Word;
+    ListCellLayout* Layout;
+};
+
+// One "ListCell:" block (the reader stands on the keyword). "Sort:" chooses the layout the
+// following "Size:", "StaticSprite:", "Sprite:" and "Text:" fill; a cell text sprite keeps
+// a 255-character stand-in text (textBuffer) that each row replaces. Any other keyword goes
+// to otherKey, when given. False when the block is missing.
+bool LoadListCellLayouts(QE_TokenReader& reader, ListCellLayout* normal, const ListLayoutWord* words, int wordCount,
+                         const qeFloat2& position, wChar* textBuffer,
+                         const std::function<void(QE_TokenReader&)>& otherKey = nullptr);
+
+// One "List:" block (the reader stands on the keyword): "Sort:" 0 with "Member:" entries,
+// or "Sort:" 1 with "Base:" and "Column:", a base table's column appended once, as soon as
+// both are known. Each entry goes to addRow; sourceKind gets the "Sort:" value (-1 when
+// none). False when the block is missing.
+bool LoadListRows(QE_TokenReader& reader, int32_t* sourceKind, const std::function<void(const wChar*)>& addRow);
+
 
 // Draws one picture sprite of a cell layout for one row: the cell (if any) replaces its
 // texture (unless -1) and source rectangle and moves, tints and scales it; fade multiplies

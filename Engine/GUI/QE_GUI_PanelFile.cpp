@@ -380,39 +380,6 @@ static bool ParsePanelOnlyKey(PanParseState& s)
 
 // Controls ---------------------------------------------------------------------------
 
-// Whether a kind's relative position takes the import offset of an imported file.
-enum ImportPlacement { TakesImportOffset, KeepsPosition };
-
-/*
-=================
-PlaceControl
-
-A control read with the common keywords only: its screen position follows from the
-panel's. Most kinds are moved by the import offset; toolbars, text boxes and the list
-boxes keep the position their block gave.
-=================
-*/
-static void PlaceControl(PanParseState& s, CGuiBaseObject* control, ImportPlacement placement)
-{
-    if (!s.Style && placement == TakesImportOffset) {
-        control->Position = control->Position + s.Panel->ImportOffset;
-    }
-    control->ScreenPosition = s.Panel->Position + control->Position;
-    control->DrawOrder = s.Panel->TakeCreationId();
-}
-
-template <typename T>
-static void CreateCommonKeyControl(PanParseState& s, CContainer<T>& list, ImportPlacement placement = TakesImportOffset)
-{
-    T* control = list.Add(new T);
-    if (!s.Reader.Next()) {
-        control->DrawOrder = s.Panel->TakeCreationId();
-        return;
-    }
-    LoadControlBlockCommonKeys(control, s.Reader, qeFloat2(0.0f, 0.0f));
-    PlaceControl(s, control, placement);
-}
-
 static void CreateLabel(PanParseState& s)
 {
     CGuiPanel* panel = s.Panel;
@@ -782,7 +749,6 @@ static bool SkipControlOverLimit(PanParseState& s)
 
 static bool ParseControlKey(PanParseState& s)
 {
-    CGuiPanel*   p = s.Panel;
     const wChar* t = s.Reader.Token();
     if (SkipControlOverLimit(s)) return true;
     if (IsToken(t, L"Scissor:")) CreateClipRect(s);

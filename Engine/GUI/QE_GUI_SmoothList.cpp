@@ -35,7 +35,6 @@ const int ACTION_UI_DOWN = 14;
 const int ACTION_UI_AXIS_UP = 17;
 const int ACTION_UI_AXIS_DOWN = 18;
 
-const int CELL_LAYOUT_TEXT_CAPACITY = 256;
 
 bool ActionState(int action, int mode)
 {
@@ -72,13 +71,6 @@ int32_t PositiveMod(int32_t a, int32_t b)
 {
     const int32_t r = a % b;
     return r < 0 ? r + b : r;
-}
-
-void AddLayoutSprite(ListCellLayout* layout, int32_t index, int32_t isStatic)
-{
-    ListCellSpriteRef* ref = layout->Sprites.Add(new ListCellSpriteRef);
-    ref->SpriteIndex = index;
-    ref->Static = isStatic;
 }
 
 void ReleaseLayoutSprites(ListCellLayout* layout)
@@ -218,26 +210,7 @@ int32_t CSmoothScrollListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 
 void CSmoothScrollListBox::LoadOwnText(QE_TokenReader& reader)
 {
-    reader.Next();
-    const int32_t index = CreateSprite();
-    CSprite*      sprite = GetSprite(index);
-    sprite->Init();
-    sprite->Kind = SpriteKindText;
-    sprite->Visible = true;
-    TextDescription description;
-    InitTextDescription(&description);
-    description.KeyName[0] = 0;
-    LoadTextVariable(&description, reader);
-    copywchar(description.Text, SMOOTH_LIST_TEXT_CAPACITY, TextBuffer);
-    sprite->Trans = description.Offset + Position;
-    sprite->Offset = sprite->Trans;
-    sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, (float)description.LineSpacing,
-                                TextBuffer, description.KeyName, description.Color, description.Alignment,
-                                description.FontId, 0, 1.0f);
-    if (TextSprite >= 0) {
-        ReleaseSprite(GetSprite(TextSprite));   // a second "Text:" replaces the first
-    }
-    TextSprite = index;
+    TextSprite = LoadListOwnText(reader, TextSprite, Position, TextBuffer, SMOOTH_LIST_TEXT_CAPACITY);
 }
 
 /*
@@ -249,56 +222,13 @@ One "ListCell:" block: "Sort:" chooses the layout the following keywords fill.
 */
 void CSmoothScrollListBox::LoadCellLayouts(QE_TokenReader& reader)
 {
-    ListCellLayout* layout = &NormalLayout;
-    if (!reader.EnterBlock()) {
-        return;
-    }
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"Sort:")) {
-            wChar word[64] = {};
-            ReadWordInto(reader, word, 64);
-            if (wcscmp(word, L"SELECT") == 0) {
-                layout = &SelectLayout;
-            } else if (wcscmp(word, L"ROLLOVER") == 0) {
-                layout = &RolloverLayout;
-            } else if (wcscmp(word, L"SPECIAL") == 0) {
-                layout = &SpecialLayout;
-            } else {
-                layout = &NormalLayout;
-            }
-        } else if (ReadTagVector(reader, L"Size:", &layout->Size)) {
-        } else if (reader.Is(L"StaticSprite:") || reader.Is(L"Sprite:")) {
-            const int32_t isStatic = reader.Is(L"StaticSprite:") ? 1 : 0;
-            const int32_t index = CreateSprite();
-            CSprite*      sprite = GetSprite(index);
-            sprite->Init();
-            CSprite::Load(sprite, reader);
-            sprite->Trans = sprite->Trans + Position;
-            sprite->Offset = sprite->Trans;
-            AddLayoutSprite(layout, index, isStatic);
-        } else if (reader.Is(L"Text:")) {
-            reader.Next();
-            const int32_t index = CreateSprite();
-            CSprite*      sprite = GetSprite(index);
-            sprite->Init();
-            sprite->Kind = SpriteKindText;
-            sprite->Visible = true;
-            TextDescription description;
-            InitTextDescription(&description);
-            description.KeyName[0] = 0;
-            LoadTextVariable(&description, reader);
-            copywchar(description.Text, CELL_LAYOUT_TEXT_CAPACITY, TextBuffer);
-            sprite->Trans = description.Offset + Position;
-            sprite->Offset = sprite->Trans;
-            sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, 25.0f, TextBuffer,
-                                        description.KeyName, description.Color, description.Alignment,
-                                        description.FontId, description.RowNumber, 1.0f);
-            SetTextShadows(sprite->TextEntry, description.ShadowCount, description.Snap);
-            AddLayoutSprite(layout, index, 0);
-        } else if (reader.Is(L"Sound:")) {
-            LoadSounds(reader);
+    const ListLayoutWord words[] = { { L"SELECT", &SelectLayout }, { L"ROLLOVER", &RolloverLayout },
+                                     { L"SPECIAL", &SpecialLayout } };
+    LoadListCellLayouts(reader, &NormalLayout, words, 3, Position, TextBuffer, [this](QE_TokenReader& r) {
+        if (r.Is(L"Sound:")) {
+            LoadSounds(r);
         }
-    }
+    });
 }
 
 void CSmoothScrollListBox::LoadSounds(QE_TokenReader& reader)
@@ -344,36 +274,7 @@ One "List:" block. A base table fills its rows once, as soon as both "Base:" and
 */
 void CSmoothScrollListBox::LoadRows(QE_TokenReader& reader)
 {
-    int32_t table = -1;
-    int32_t column = -1;
-    bool    filled = false;
-    SourceKind = -1;
-    if (!reader.EnterBlock()) {
-        return;
-    }
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"Sort:")) {
-            reader.ReadInt(&SourceKind);
-        } else if (SourceKind == 0 && reader.Is(L"Member:")) {
-            reader.Next();                     // the member list's "{"
-            while (reader.Next() && !reader.Is(L"}")) {
-                if (!reader.Is(L"{")) {
-                    AddTextRow(reader.Token());
-                }
-            }
-        } else if (SourceKind == 1 && reader.Is(L"Base:")) {
-            reader.ReadInt(&table);
-        } else if (SourceKind == 1 && reader.Is(L"Column:")) {
-            reader.ReadInt(&column);
-        }
-        if (SourceKind == 1 && !filled && table >= 0 && column >= 0 && GetBaseRowCount(table) > 0) {
-            filled = true;
-            const int32_t rows = GetBaseRowCount(table);
-            for (int32_t j = 0; j < rows; j++) {
-                AddTextRow(QueryFieldString(table, j, column));
-            }
-        }
-    }
+    LoadListRows(reader, &SourceKind, [this](const wChar* text) { AddTextRow(text); });
 }
 
 // Size, place, rows -------------------------------------------------------------------------

@@ -91,7 +91,7 @@ void OverlayPanel::AddLine(float time, const wChar* key, const wChar* text)
         return;
     }
     OverlayLine& line = Lines[index];
-    memset(&line, 0, sizeof(line));
+    line = OverlayLine{};
     line.Active = text[0] != 0;
     line.Expired = false;
     copywchar(key ? key : L"", line.Key);
