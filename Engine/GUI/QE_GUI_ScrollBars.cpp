@@ -177,7 +177,8 @@ int32_t CScrollBar::Update()
 CScrollBar::ApplyInput
 
 A track no longer than its thumb gives a step of 0: the thumb stays at the start and a
-drag does not move the position (there is no length to divide by).
+drag does not move the position (there is no length to divide by). A bar sized smaller
+than its arrows and thumb counts the same, rather than stepping backwards.
 =================
 */
 int32_t CScrollBar::ApplyInput(float pointer)
@@ -187,7 +188,8 @@ int32_t CScrollBar::ApplyInput(float pointer)
     }
     const int32_t p0 = SliderPosition;
     Changed = false;
-    const float s = SliderPositionMax >= 1 ? (SliderGraphicWidth - SliderWidth) / (float)SliderPositionMax : 0.0f;
+    const float travel = SliderGraphicWidth - SliderWidth;
+    const float s = SliderPositionMax >= 1 && travel > 0.0f ? travel / (float)SliderPositionMax : 0.0f;
     CButton*    thumb = Buttons[2];
     if (SliderPositionMax >= 1) {
         if (Buttons[0]->Clicked) {
@@ -273,21 +275,40 @@ int32_t CScrollBar::UpdatePosition(const qeFloat2& panelOrigin)
     return 0;
 }
 
-int32_t CScrollBar::SetColorRGB(const qeFloat3& color)
+// Both bars colour alike: every image sprite without a colour of its own, of the entries,
+// the buttons and (when the block gave one) the frame.
+template <typename Bar>
+static int32_t PaintBar(Bar* bar, const qeFloat3& color)
 {
     auto paint = [&](int32_t index) {
         CSprite* sprite = GetSprite(index);
         if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
     };
-    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) paint(*Sprites[i]);
-    for (uint32_t b = 0; b < Buttons.ElementNum(); b++) {
-        for (uint32_t i = 0; i < Buttons[b]->SpriteIds.ElementNum(); i++) paint(*Buttons[b]->SpriteIds[i]);
+    for (uint32_t i = 0; i < bar->Sprites.ElementNum(); i++) paint(*bar->Sprites[i]);
+    for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
+        for (uint32_t i = 0; i < bar->Buttons[b]->SpriteIds.ElementNum(); i++) paint(*bar->Buttons[b]->SpriteIds[i]);
     }
-    if (FrameSet) {
-        for (int32_t index : Frame.Sprites) paint(index);
+    if (bar->FrameSet) {
+        for (int32_t index : bar->Frame.Sprites) paint(index);
     }
     return 0;
 }
+
+template <typename Bar>
+static int32_t EntryOfBar(const Bar* bar, int32_t i, int32_t n)
+{
+    if (n == 0 || bar->Sprites.ElementNum() == 0) return 0;
+    return (i >= 0 && i < n && i < (int32_t)bar->Sprites.ElementNum()) ? *bar->Sprites[(uint32_t)i] : *bar->Sprites[0];
+}
+
+template <typename Bar>
+static CButton* ButtonOfBar(Bar* bar, int32_t i, int32_t n)
+{
+    if (n == 0 || bar->Buttons.ElementNum() == 0) return nullptr;
+    return (i >= 0 && i < n && i < (int32_t)bar->Buttons.ElementNum()) ? bar->Buttons[(uint32_t)i] : bar->Buttons[0];
+}
+
+int32_t CScrollBar::SetColorRGB(const qeFloat3& color) { return PaintBar(this, color); }
 
 int32_t CScrollBar::SetVisible(bool visible)
 {
@@ -295,17 +316,8 @@ int32_t CScrollBar::SetVisible(bool visible)
     return 0;
 }
 
-int32_t CScrollBar::GetSpriteIndex(int32_t i, int32_t n) const
-{
-    if (n == 0 || Sprites.ElementNum() == 0) return 0;
-    return (i >= 0 && i < n && i < (int32_t)Sprites.ElementNum()) ? *Sprites[(uint32_t)i] : *Sprites[0];
-}
-
-CButton* CScrollBar::GetButton(int32_t i, int32_t n)
-{
-    if (n == 0 || Buttons.ElementNum() == 0) return nullptr;
-    return (i >= 0 && i < n && i < (int32_t)Buttons.ElementNum()) ? Buttons[(uint32_t)i] : Buttons[0];
-}
+int32_t CScrollBar::GetSpriteIndex(int32_t i, int32_t n) const { return EntryOfBar(this, i, n); }
+CButton* CScrollBar::GetButton(int32_t i, int32_t n) { return ButtonOfBar(this, i, n); }
 
 void CScrollBar::ReleaseSprites()
 {
@@ -400,9 +412,10 @@ int32_t CSlider::Load(QE_TokenReader& reader)
     return 0;
 }
 
+// An empty range, or a track no longer than the thumb (a slider sized 0), gives step 0.
 float CSlider::GetStep() const
 {
-    if (SliderPositionMin >= SliderPositionMax) {
+    if (SliderPositionMin >= SliderPositionMax || SliderGraphicWidth - SliderWidth <= 0.0f) {
         return 0.0f;
     }
     return (SliderGraphicWidth - SliderWidth) / (float)((int64_t)SliderPositionMax - SliderPositionMin);
@@ -755,6 +768,10 @@ int32_t CDynamicRangeScrollBar::SetVisible(bool visible)
     Visible = visible;
     return 0;
 }
+
+int32_t CDynamicRangeScrollBar::SetColorRGB(const qeFloat3& color) { return PaintBar(this, color); }
+int32_t CDynamicRangeScrollBar::GetSpriteIndex(int32_t i, int32_t n) const { return EntryOfBar(this, i, n); }
+CButton* CDynamicRangeScrollBar::GetButton(int32_t i, int32_t n) { return ButtonOfBar(this, i, n); }
 
 void CDynamicRangeScrollBar::ReleaseSprites()
 {

@@ -98,7 +98,11 @@ public:
     int32_t SetSize(const qeFloat2& size);
     int32_t SetPosition(const qeFloat2& position);
     int32_t UpdatePosition(const qeFloat2& panelOrigin);
+    int32_t SetColorRGB(const qeFloat3& color);
     int32_t SetVisible(bool visible);
+    int32_t GetSpriteIndex(int32_t i, int32_t n) const;
+    CButton* GetButton(int32_t i, int32_t n);
+    CSprite3x3Holder* GetSprite3x3Holder() { return FrameSet ? &Frame : nullptr; }
     void    ReleaseSprites();
     void    Release();
 };

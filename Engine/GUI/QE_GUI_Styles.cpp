@@ -301,7 +301,61 @@ int32_t CGuiClassObject::Load(QE_TokenReader& reader)
     if (reader.IsEnd()) {
         LogMessage(L"Error! CGuiClassObject::Load class <%s> not closed at the end of <%s>", ClassName, reader.Path());
     }
+    LayoutStrip();
+    ComputeTrackLength();
     return 0;
+}
+
+/*
+=================
+CGuiClassObject::LayoutStrip
+
+One strip-type button (type 2 or 3) with at least three sprites: the sprites become a
+left cap, a stretched middle and a right cap across the button's width. A middle piece
+without width keeps its scale rather than being divided by.
+=================
+*/
+void CGuiClassObject::LayoutStrip()
+{
+    const int32_t type = ClassButtons[0].ButtonType;
+    if (ClassButtonCount != 1 || (type != 2 && type != 3) || ClassSpriteCount < 3) {
+        return;
+    }
+    CSprite* left = GetSprite(ClassSprites[0]);
+    CSprite* middle = GetSprite(ClassSprites[1]);
+    CSprite* right = GetSprite(ClassSprites[2]);
+    if (!left || !middle || !right) {
+        return;
+    }
+    const float leftWidth = left->SourceRect.y - left->SourceRect.x;
+    const float rightWidth = right->SourceRect.y - right->SourceRect.x;
+    const float middleSource = middle->SourceRect.y - middle->SourceRect.x;
+    const float middleWidth = ClassButtons[0].Size.x - leftWidth - rightWidth;
+    left->Trans = Position + left->Offset;
+    middle->Trans = Position + middle->Offset + qeFloat2(leftWidth, 0.0f);
+    if (middleSource != 0.0f) {
+        middle->Scale = qeFloat2(middleWidth / middleSource, 1.0f);
+    }
+    right->Trans = Position + right->Offset + qeFloat2(leftWidth + middleWidth, 0.0f);
+}
+
+/*
+=================
+CGuiClassObject::ComputeTrackLength
+
+With the class and its first two buttons sized and no track length of its own, the track
+is what the two arrows leave of the class's length. The marker stays as it was, so the
+length reaches controls only when the block also named SliderGraphicWidth: (with 0).
+=================
+*/
+void CGuiClassObject::ComputeTrackLength()
+{
+    if (ClassButtonCount < 2 || !ClassButtons[0].GivenKeys[GGK_Size] || !ClassButtons[1].GivenKeys[GGK_Size] ||
+        !GivenKeys[GGK_Size] || SliderGraphicWidth != 0.0f) {
+        return;
+    }
+    SliderGraphicWidth = Horizontal ? Size.x - ClassButtons[0].Size.x - ClassButtons[1].Size.x
+                                    : Size.y - ClassButtons[0].Size.y - ClassButtons[1].Size.y;
 }
 
 // Prototype lists --------------------------------------------------------------------------
