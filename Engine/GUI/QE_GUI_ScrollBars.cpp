@@ -42,7 +42,8 @@ static void LoadFrame(CSprite3x3Holder& frame, QE_TokenReader& reader)
 
 CScrollBar::CScrollBar()
     : Disabled(false), Horizontal(true), SliderPosition(0), SliderPositionMin(0), SliderPositionMax(0)
-    , SliderGraphicWidth(0.0f), SliderGraphicStart(16.0f), SliderWidth(0.0f), FrameSet(false), Sprites(6, 4)
+    , SliderGraphicWidth(0.0f), SliderGraphicStart(16.0f), SliderWidth(0.0f), FrameSet(false), FrameGiven(false)
+    , Sprites(6, 4)
     , SpriteCount(0), Buttons(4, 4), ButtonCount(0), Dragging(false), DragStartCursor(0), DragStartPosition(0)
     , HintSliderPosition(false), Changed(false), OwnColor(false), ButtonOffset(0.0f, 0.0f), SliderSpriteAddSizeX(0.0f)
     , MissingButtons(true)
@@ -70,7 +71,7 @@ disabled, so that no update indexes a button that is not there.
 */
 int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
-    HintSliderPosition = Disabled = Dragging = FrameSet = false;
+    HintSliderPosition = Disabled = Dragging = FrameSet = FrameGiven = false;
     Horizontal = true;
     SliderGraphicStart = 16.0f;
     SliderGraphicWidth = 0.0f;
@@ -125,7 +126,7 @@ int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
             ButtonCount++;
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
-            FrameSet = true;
+            FrameSet = FrameGiven = true;
         }
     }
     OwnColor = GivenKeys[GGK_Color];
@@ -537,7 +538,8 @@ void CSlider::Release()
 CDynamicRangeScrollBar::CDynamicRangeScrollBar()
     : Zoom(1.0f), StartFraction(0.0f), MinMiddleButtonWidth(1.0f), SliderWidth(1.0f), SliderStart(0.0f)
     , DragAnchor(0.0f), DraggingMiddle(false), DraggingLeft(false), DraggingRight(false), Disabled(false)
-    , Horizontal(true), FrameSet(false), Sprites(8, 4), SpriteCount(0), Buttons(4, 4), ButtonCount(0)
+    , Horizontal(true), FrameSet(false), FrameGiven(false), Sprites(8, 4), SpriteCount(0), Buttons(4, 4)
+    , ButtonCount(0)
     , HintSliderPosition(false), Changed(false), OwnColor(false)
 {
     TypeCode = GTC_DynamicRangeScrollBar;
@@ -555,7 +557,7 @@ CDynamicRangeScrollBar::~CDynamicRangeScrollBar()
 
 int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
-    HintSliderPosition = Disabled = FrameSet = false;
+    HintSliderPosition = Disabled = FrameSet = FrameGiven = false;
     Horizontal = true;
     SliderStart = 16.0f;
     SliderWidth = 0.0f;
@@ -594,7 +596,7 @@ int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPo
             ButtonCount++;
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
-            FrameSet = true;
+            FrameSet = FrameGiven = true;
         }
     }
     OwnColor = GivenKeys[GGK_Color];

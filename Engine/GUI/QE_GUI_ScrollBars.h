@@ -28,7 +28,8 @@ public:
     float               SliderGraphicStart;    // where position 0 puts the thumb
     float               SliderWidth;           // thumb length
     CSprite3x3Holder    Frame;
-    bool                FrameSet;
+    bool                FrameSet;              // the bar has a frame, of its block or its styles
+    bool                FrameGiven;            // its block gave "Sprite3x3Holder:" (styles never set it)
     CContainer<int32_t> Sprites;
     int32_t             SpriteCount;
     CContainer<CButton> Buttons;
@@ -78,7 +79,8 @@ public:
     bool                Disabled;
     bool                Horizontal;
     CSprite3x3Holder    Frame;
-    bool                FrameSet;
+    bool                FrameSet;              // the bar has a frame, of its block or its styles
+    bool                FrameGiven;            // its block gave "Sprite3x3Holder:" (styles never set it)
     CContainer<int32_t> Sprites;
     int32_t             SpriteCount;
     CContainer<CButton> Buttons;

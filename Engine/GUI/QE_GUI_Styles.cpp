@@ -760,14 +760,15 @@ static std::vector<int32_t> EntryIds(const CContainer<int32_t>& sprites)
     return ids;
 }
 
-// The frame step: a bar whose block gave no frame takes the source's.
-static void FrameStep(CSprite3x3Holder* frame, bool* frameSet, const CSprite3x3Holder* source)
+// The frame step: a bar whose block gave no frame takes every source's in turn (the last
+// source that gives a value wins, as everywhere); it then has a frame to draw.
+static void FrameStep(CSprite3x3Holder* frame, bool* frameSet, bool frameGiven, const CSprite3x3Holder* source)
 {
-    if (*frameSet || !source) {
+    if (frameGiven || !source) {
         return;
     }
     AppendStyleFrom(frame, source);
-    *frameSet = frame->SpriteCount > 0;
+    *frameSet = *frameSet || frame->SpriteCount > 0;
 }
 
 int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto)
@@ -790,7 +791,7 @@ int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto)
     BarButtonStep(control, ButtonsOf(proto->Buttons), proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
-    FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, proto->FrameGiven ? &proto->Frame : nullptr);
     return 0;
 }
 
@@ -813,7 +814,7 @@ int32_t AppendStyleFrom(CScrollBar* control, const CGuiClassObject* source)
     CommonAndColor(control, source, &control->OwnColor);
     BarButtonStep(control, ButtonsOf(source), source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
-    FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, source->HasFrames ? &source->ClassFrames[0] : nullptr);
     return 0;
 }
 
@@ -832,7 +833,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CDynamicRangeScro
     BarButtonStep(control, ButtonsOf(proto->Buttons), proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
-    FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, proto->FrameGiven ? &proto->Frame : nullptr);
     return 0;
 }
 
@@ -850,7 +851,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CGuiClassObject* 
     CommonAndColor(control, source, &control->OwnColor);
     BarButtonStep(control, ButtonsOf(source), source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
-    FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, source->HasFrames ? &source->ClassFrames[0] : nullptr);
     return 0;
 }
 

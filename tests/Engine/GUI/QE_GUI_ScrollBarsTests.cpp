@@ -1,12 +1,17 @@
 // Scroll bars and sliders: drags inside the range, at its ends and with a step of 0,
 // arrow clicks, releases over and off the thumb, and blocks with too few buttons.
 #include "Engine/GUI/QE_GUI_Controls.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,14 @@
 #include <vector>
 
 namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Scroll bar test", true), true);
+
+class ScrollBarGuiRelease : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+const auto* const GuiRelease = AddFileTestEnvironment(new ScrollBarGuiRelease);
 
 class ScrollBarTest : public ::testing::Test {
 protected:
@@ -407,5 +420,57 @@ TEST_F(ScrollBarTest, TrackShorterThanTheThumbHasNoStep)
         slider.ApplyInput(100);
         EXPECT_FLOAT_EQ(20.0f, slider.Buttons[0]->Position.x) << "slider, " << c.What << ": the thumb at the start";
         slider.Release();
+    }
+}
+
+// A scroll bar draws its arrows under its own sprites and its thumb last; a slider draws
+// only its thumb (button 0), not the buttons after it.
+TEST(ScrollBarDraw, PartsDrawInTheirOrder)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int side = 128;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->GuiScaling = 0;
+    QEngine->BackBufferWidth = side;
+    QEngine->BackBufferHeight = side;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CreateDirectoryW(L"ScrollBarFixtures", nullptr);
+    const uint32_t black = 0xFF000000u, red = 0xFF0000FFu, yellow = 0xFF00FFFFu, blue = 0xFFFF0000u;
+    WriteFileBytes(L"ScrollBarFixtures\\Red.dds", SolidDds(8, red));
+    WriteFileBytes(L"ScrollBarFixtures\\Yellow.dds", SolidDds(8, yellow));
+    WriteFileBytes(L"ScrollBarFixtures\\Blue.dds", SolidDds(8, blue));
+    const std::string red16 = "Sprite: { Texture: ScrollBarFixtures\\Red.dds SourceRect: 0 8 0 8 Scale: 2 2 }";
+    struct Case {
+        std::string Block;
+        int         X, Y;
+        uint32_t    Colour;
+        const char* What;
+    };
+    const Case cases[] = {
+        { "ScrollBar: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
+          "Sprite: { Texture: ScrollBarFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 } "
+          "Button: { Size: 16 16 " + red16 + " } Button: { Size: 16 16 } Button: { Size: 16 16 } }",
+          12, 12, yellow, "the bar's own sprite over its decrease arrow" },
+        { "ScrollBar: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
+          "Sprite: { Texture: ScrollBarFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 Trans: 16 0 } "
+          "Button: { Size: 16 16 } Button: { Size: 16 16 } "
+          "Button: { Size: 16 16 Sprite: { Texture: ScrollBarFixtures\\Blue.dds SourceRect: 0 8 0 8 Scale: 2 2 } } }",
+          28, 12, blue, "the thumb over the bar's own sprite" },
+        { "Slider: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
+          "Button: { Size: 16 16 } Button: { Position: 60 0 Size: 16 16 " + red16 + " } }",
+          72, 12, black, "a slider's second button is not drawn" },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel panel;
+        panel.Load(WriteFixture(L"ScrollBarFixtures", L"draw.pan", "Size: 128 128\n" + c.Block + "\n").c_str());
+        TestRenderTarget target(side);
+        GuiPanelDraw(&panel);
+        RenderGuiPanel(&panel);
+        const std::vector<uint32_t> pixels = target.Read();
+        ASSERT_EQ(pixels.size(), (size_t)(side * side)) << c.What;
+        EXPECT_EQ(c.Colour, pixels[(size_t)(c.Y * side + c.X)]) << c.What;
+        panel.ReleaseControls();
     }
 }

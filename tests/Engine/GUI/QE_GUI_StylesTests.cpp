@@ -350,3 +350,44 @@ TEST_F(Styles, ClassBlockEndsWithItsStripAndItsTrackLength)
         EXPECT_TRUE(object->ClassGivenKeys[CGK_SliderGraphicWidth]) << c.What;
     }
 }
+
+// A bar's frame follows the rule of every other value: each source that gives a frame
+// styles it in turn and the last one wins; a frame of the bar's own block keeps its values.
+TEST_F(Styles, BarFramesTakeTheLastSourcesFrame)
+{
+    WriteFixture(Folder, L"E.pan",
+                 "ScrollBar: { Sprite3x3Holder: { Sprite: { Color: 0 0 1 } } }\n"
+                 "Class: RedFrame { Sprite3x3Holder: { Sprite: { Color: 1 0 0 } } }\n"
+                 "Class: GreenFrame { Sprite3x3Holder: { Sprite: { Color: 0 1 0 } } }\n"
+                 "DynamicRangeScrollBar: { Sprite3x3Holder: { Sprite: { Color: 0 0 1 } } }\n");
+    struct Case {
+        const char* Block;
+        float       Red, Green, Blue;
+        const char* What;
+    };
+    const Case cases[] = {
+        { "ScrollBar: { }", 0, 0, 1, "the generic prototype's frame" },
+        { "ScrollBar: { UseClasses: { RedFrame } }", 1, 0, 0, "a class frame over the prototype's" },
+        { "ScrollBar: { UseClasses: { RedFrame GreenFrame } }", 0, 1, 0, "the later class wins" },
+        { "ScrollBar: { UseClasses: { GreenFrame RedFrame } }", 1, 0, 0, "the later class wins, other order" },
+        { "ScrollBar: { UseClasses: { RedFrame } Sprite3x3Holder: { Sprite: { Color: 1 1 1 } } }", 1, 1, 1,
+          "the block's own frame" },
+        { "DynamicRangeScrollBar: { UseClasses: { RedFrame GreenFrame } }", 0, 1, 0, "a range bar the same" },
+    };
+    for (const Case& c : cases) {
+        Panel.ReleaseControls();
+        Panel.Load(WriteFixture(Folder, L"panelE.pan", std::string("PanelStyleSheet: StylesFixtures\\E.pan\n") +
+                                                            c.Block + "\n")
+                       .c_str());
+        const CSprite3x3Holder* frame = Panel.ScrollBar.ElementNum() > 0 ? &Panel.ScrollBar[0]->Frame
+                                                                          : &Panel.DynamicRangeScrollBar[0]->Frame;
+        const bool framed = Panel.ScrollBar.ElementNum() > 0 ? Panel.ScrollBar[0]->FrameSet
+                                                             : Panel.DynamicRangeScrollBar[0]->FrameSet;
+        EXPECT_TRUE(framed) << c.What;
+        const CSprite* sprite = GetSprite(frame->Sprites[0]);
+        ASSERT_NE(nullptr, sprite) << c.What;
+        EXPECT_FLOAT_EQ(c.Red, sprite->Color.x) << c.What;
+        EXPECT_FLOAT_EQ(c.Green, sprite->Color.y) << c.What;
+        EXPECT_FLOAT_EQ(c.Blue, sprite->Color.z) << c.What;
+    }
+}
