@@ -44,7 +44,7 @@ CScrollBar::CScrollBar()
     : Disabled(false), Horizontal(true), SliderPosition(0), SliderPositionMin(0), SliderPositionMax(0)
     , SliderGraphicWidth(0.0f), SliderGraphicStart(16.0f), SliderWidth(0.0f), FrameSet(false), FrameGiven(false)
     , Sprites(6, 4)
-    , SpriteCount(0), Buttons(4, 4), ButtonCount(0), Dragging(false), DragStartCursor(0), DragStartPosition(0)
+    , SpriteCount(0), Buttons(), ButtonCount(0), Dragging(false), DragStartCursor(0), DragStartPosition(0)
     , HintSliderPosition(false), Changed(false), OwnColor(false), ButtonOffset(0.0f, 0.0f), SliderSpriteAddSizeX(0.0f)
     , MissingButtons(true)
 {
@@ -343,7 +343,7 @@ void CScrollBar::Release()
 
 CSlider::CSlider()
     : Horizontal(true), SliderPosition(0), SliderPositionMin(0), SliderPositionMax(0), SliderGraphicWidth(0.0f)
-    , SliderWidth(0.0f), LastPosition(0), FrameSet(false), Sprites(6, 4), Buttons(4, 4), ButtonOffset(0.0f, 0.0f)
+    , SliderWidth(0.0f), LastPosition(0), FrameSet(false), Sprites(6, 4), Buttons(), ButtonOffset(0.0f, 0.0f)
     , Dragging(false), DragStartCursor(0), DragStartPosition(0), HintSliderPosition(false), Changed(false)
 {
     TypeCode = GTC_Slider;
@@ -538,7 +538,7 @@ void CSlider::Release()
 CDynamicRangeScrollBar::CDynamicRangeScrollBar()
     : Zoom(1.0f), StartFraction(0.0f), MinMiddleButtonWidth(1.0f), SliderWidth(1.0f), SliderStart(0.0f)
     , DragAnchor(0.0f), DraggingMiddle(false), DraggingLeft(false), DraggingRight(false), Disabled(false)
-    , Horizontal(true), FrameSet(false), FrameGiven(false), Sprites(8, 4), SpriteCount(0), Buttons(4, 4)
+    , Horizontal(true), FrameSet(false), FrameGiven(false), Sprites(8, 4), SpriteCount(0), Buttons()
     , ButtonCount(0)
     , HintSliderPosition(false), Changed(false), OwnColor(false)
 {
