@@ -424,7 +424,8 @@ TEST_F(ScrollBarTest, TrackShorterThanTheThumbHasNoStep)
 }
 
 // A scroll bar draws its arrows under its own sprites and its thumb last; a slider draws
-// only its thumb (button 0), not the buttons after it.
+// only its thumb (button 0), not the buttons after it; a toolbar draws its strip frame over
+// its own sprites.
 TEST(ScrollBarDraw, PartsDrawInTheirOrder)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
@@ -461,6 +462,11 @@ TEST(ScrollBarDraw, PartsDrawInTheirOrder)
         { "Slider: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
           "Button: { Size: 16 16 } Button: { Position: 60 0 Size: 16 16 " + red16 + " } }",
           72, 12, black, "a slider's second button is not drawn" },
+        { "ToolBar: { Position: 8 8 Size: 64 16 "
+          "Sprite: { Texture: ScrollBarFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 } "
+          "Sprite3x1Holder: { Sprite: { Texture: ScrollBarFixtures\\Red.dds SourceRect: 0 8 0 8 } "
+          "Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 8 0 8 } } }",
+          12, 12, red, "a toolbar's strip frame over its own sprites" },
     };
     for (const Case& c : cases) {
         CGuiPanel panel;
