@@ -122,6 +122,32 @@ void CCheckBox::LayoutStrip()
     right->Trans = Position + right->Offset + qeFloat2(w0 + m, 0.0f);
 }
 
+/*
+=================
+CCheckBox::CheckButton
+
+Run once the box's styles are in: a box that neither its block nor a style gave a button
+never toggles from the mouse; it still draws and is set from code, and is reported.
+=================
+*/
+bool CCheckBox::CheckButton(const wChar* path) const
+{
+    if (!ButtonSet) {
+        LogMessage(L"Warning! CCheckBox <%s> has no Button: it never toggles from the mouse <%s>", KeyName,
+                   path ? path : L"");
+    }
+    return ButtonSet;
+}
+
+bool CRadioButton::CheckButton(const wChar* path) const
+{
+    if (!ButtonSet) {
+        LogMessage(L"Warning! CRadioButton <%s> has no Button: it is selected only from code <%s>", KeyName,
+                   path ? path : L"");
+    }
+    return ButtonSet;
+}
+
 int32_t CCheckBox::Update()
 {
     if (!Visible) {
@@ -456,6 +482,32 @@ int32_t CRadioButton::Reset()
     return Update();
 }
 
+/*
+=================
+CRadioButton::ResetForShow
+
+A panel shown again starts its radio buttons unchecked with fresh buttons. A visible one
+runs its button once more, so a click already under way checks it in this frame; without
+a click the pointer's freedom is given back as it was.
+=================
+*/
+int32_t CRadioButton::ResetForShow()
+{
+    Checked = Changed = Clicked = false;
+    Button.ResetState();
+    if (Visible) {
+        const bool mouseWasFree = GuiMouseFree;
+        Button.UpdateButton(true);
+        if (Button.Clicked) {
+            Changed = !Checked;
+            Checked = Clicked = true;
+        } else {
+            GuiMouseFree = mouseWasFree;
+        }
+    }
+    return UpdateVisuals();
+}
+
 int32_t CRadioButton::SetText(const wChar* text)
 {
     if (!text) {
@@ -492,9 +544,25 @@ int32_t CRadioButton::UpdatePosition(const qeFloat2& panelOrigin)
     return 0;
 }
 
+/*
+=================
+CRadioButton::SetPosition
+
+A strip of type 2 or 3 carries its caption as entry 3: the caption's text is as wide as
+the button, so that it wraps and aligns across the whole strip.
+=================
+*/
 int32_t CRadioButton::SetPosition(const qeFloat2& position)
 {
-    return MoveButtonControl(this, position);
+    MoveButtonControl(this, position);
+    const int32_t type = Button.ButtonType;
+    if ((type == 2 || type == 3) && Sprites.ElementNum() > 3) {
+        const CSprite* caption = GetSprite(*Sprites[3]);
+        if (caption && caption->Kind == SpriteKindText) {
+            SetTextWidth(caption->TextEntry, Button.Size.x);
+        }
+    }
+    return 0;
 }
 
 int32_t CRadioButton::SetColorRGB(const qeFloat3& color)

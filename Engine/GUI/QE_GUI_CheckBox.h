@@ -37,6 +37,7 @@ public:
     int32_t  SetText(const wChar* text);
     int32_t  GetSpriteIndex(int32_t i, int32_t n) const;
     CButton* GetButton() { return ButtonSet ? &Button : nullptr; }
+    bool     CheckButton(const wChar* path) const;   // after styles: a box without a button warns
     void     LayoutStrip();                    // entries 0..2 across the button's width
     void     ReleaseSprites();                 // the entries' sprites (the button's go with the panel's buttons)
     void     Release();
@@ -68,6 +69,7 @@ public:
     int32_t  UpdateVisuals();
     int32_t  Select();
     int32_t  Reset();
+    int32_t  ResetForShow();                   // its panel is shown: unchecked, button reset and run
     int32_t  SetVisible(bool visible);         // hiding also clears Checked, Changed and Clicked
     int32_t  SetText(const wChar* text);       // every text sprite and the caption (cut to its size)
     void     SetVisibleState(bool visible) { SetVisible(visible); }
@@ -76,6 +78,7 @@ public:
     int32_t  SetColorRGB(const qeFloat3& color);
     int32_t  GetSpriteIndex(int32_t i, int32_t n) const;
     CButton* GetButton() { return ButtonSet ? &Button : nullptr; }
+    bool     CheckButton(const wChar* path) const;   // after styles: a radio button without a button warns
     void     LayoutStrip();
     void     ReleaseSprites();
     void     Release();

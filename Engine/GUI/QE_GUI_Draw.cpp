@@ -171,36 +171,41 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         return;
     case DLK_CheckBox:
         if (panel->CheckBox[i]->Visible) {
+            DrawButtonSprites(buffer, &panel->CheckBox[i]->Button);   // the box under its mark
             for (uint32_t s = 0; s < panel->CheckBox[i]->Sprites.ElementNum(); s++) {
                 DrawSprite(buffer, *panel->CheckBox[i]->Sprites[s]);
             }
-            DrawButtonSprites(buffer, &panel->CheckBox[i]->Button);
         }
         return;
     case DLK_RadioButton:
         if (panel->RadioButton[i]->Visible) {
+            DrawButtonSprites(buffer, &panel->RadioButton[i]->Button);
             for (uint32_t s = 0; s < panel->RadioButton[i]->Sprites.ElementNum(); s++) {
                 DrawSprite(buffer, *panel->RadioButton[i]->Sprites[s]);
             }
-            DrawButtonSprites(buffer, &panel->RadioButton[i]->Button);
         }
         return;
     case DLK_ScrollBar: {
+        // The arrows, the bar's own sprites, the track frame, and the thumb over the track.
         const CScrollBar* bar = panel->ScrollBar[i];
         if (bar->Visible) {
-            if (bar->FrameSet && bar->Frame.Visible) {
-                DrawSpriteSlots(buffer, bar->Frame.Sprites, 9);
+            for (uint32_t b = 0; b < bar->Buttons.ElementNum() && b < 2; b++) {
+                DrawButtonSprites(buffer, bar->Buttons[b]);
             }
             for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
                 DrawSprite(buffer, *bar->Sprites[s]);
             }
-            for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
+            if (bar->FrameSet && bar->Frame.Visible) {
+                DrawSpriteSlots(buffer, bar->Frame.Sprites, 9);
+            }
+            for (uint32_t b = 2; b < bar->Buttons.ElementNum(); b++) {
                 DrawButtonSprites(buffer, bar->Buttons[b]);
             }
         }
         return;
     }
     case DLK_Slider: {
+        // Only the thumb is drawn; further buttons have no role.
         const CSlider* slider = panel->Slider[i];
         if (slider->Visible) {
             if (slider->FrameSet && slider->Frame.Visible) {
@@ -209,8 +214,8 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
             for (uint32_t s = 0; s < slider->Sprites.ElementNum(); s++) {
                 DrawSprite(buffer, *slider->Sprites[s]);
             }
-            for (uint32_t b = 0; b < slider->Buttons.ElementNum(); b++) {
-                DrawButtonSprites(buffer, slider->Buttons[b]);
+            if (slider->Buttons.ElementNum() > 0) {
+                DrawButtonSprites(buffer, slider->Buttons[0]);
             }
         }
         return;
@@ -235,24 +240,24 @@ static void DrawControl(CVertexBuffer* buffer, CGuiPanel* panel, const DrawListE
         if (!bar->Visible) {
             return;
         }
-        DrawSpriteSlots(buffer, bar->Frame.Sprites, 3);
         for (uint32_t s = 0; s < bar->Sprites.ElementNum(); s++) {
             DrawSprite(buffer, *bar->Sprites[s]);
         }
+        DrawSpriteSlots(buffer, bar->Frame.Sprites, 3);
         for (int32_t b = 0; b < bar->ToolButtonCount; b++) {
             DrawButtonSprites(buffer, &bar->ToolButtons[b]);
         }
         for (int32_t r = 0; r < bar->ToolRadioCount; r++) {
             const CRadioButton& radio = bar->ToolRadioButtons[r];
             if (!radio.Visible) continue;
-            for (uint32_t s = 0; s < radio.Sprites.ElementNum(); s++) DrawSprite(buffer, *radio.Sprites[s]);
             DrawButtonSprites(buffer, &radio.Button);
+            for (uint32_t s = 0; s < radio.Sprites.ElementNum(); s++) DrawSprite(buffer, *radio.Sprites[s]);
         }
         for (int32_t c = 0; c < bar->ToolCheckBoxCount; c++) {
             const CCheckBox& box = bar->ToolCheckBoxes[c];
             if (!box.Visible) continue;
-            for (uint32_t s = 0; s < box.Sprites.ElementNum(); s++) DrawSprite(buffer, *box.Sprites[s]);
             DrawButtonSprites(buffer, &box.Button);
+            for (uint32_t s = 0; s < box.Sprites.ElementNum(); s++) DrawSprite(buffer, *box.Sprites[s]);
         }
         return;
     }

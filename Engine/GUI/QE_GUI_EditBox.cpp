@@ -162,6 +162,35 @@ int32_t CEditBox::TextId() const
     return sprite ? sprite->TextEntry : -1;
 }
 
+// The box measures with the font of its text entry and shows as much as that entry is
+// wide; without an entry it falls back to font 0 and the width its block gave.
+int32_t CEditBox::TextFont() const
+{
+    const int32_t               id = TextId();
+    std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+    const GuiTextEntry*         entry = GetTextEntry(id);
+    return entry && entry->InUse ? entry->FontId : 0;
+}
+
+float CEditBox::TextWidth() const
+{
+    const int32_t               id = TextId();
+    std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+    const GuiTextEntry*         entry = GetTextEntry(id);
+    return entry && entry->InUse ? entry->Width : (GetSprite(SpriteAt(EntryBase + 1)) ? WidthLimit : 0.0f);
+}
+
+int32_t CEditBox::SetTextColor(const qeFloat4& color)
+{
+    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) {
+        const CSprite* sprite = GetSprite(*Sprites[i]);
+        if (sprite && sprite->Kind == SpriteKindText) {
+            ::SetTextColor(sprite->TextEntry, color);   // takes the text-table lock, skips an entry not in use
+        }
+    }
+    return 0;
+}
+
 void CEditBox::LayoutFrame()
 {
     CSprite* left = GetSprite(SpriteAt(0));
@@ -341,7 +370,7 @@ void CEditBox::CheckLimits()
 {
     CopyText(WorkText, TextBeforeCaret);
     AppendText(WorkText, TextAfterCaret);
-    const bool tooWide = TextLimitOnWidth && LenText(GetFont(0), WorkText) > WidthLimit - 2.0f;
+    const bool tooWide = TextLimitOnWidth && LenText(GetFont(TextFont()), WorkText) > WidthLimit - 2.0f;
     const bool tooLong = TextLimitByNumber > 0 && TextLimitByNumber < EDIT_TEXT_CAPACITY &&
                          (int32_t)wcslen(WorkText) > TextLimitByNumber;
     if (tooWide || tooLong) {
@@ -489,6 +518,7 @@ void CEditBox::PlaceCaretAtPointer(float centreStart)
     const float    s = Alignment == taCenter ? centreStart : (textSprite ? textSprite->Trans.x : Position.x);
     const float    d = Input.Cursor.renderPos.x - ScreenPosition.x - (s - Position.x);
     const int32_t  length = (int32_t)wcslen(EditText);
+    const GuiFont* font = GetFont(TextFont());
     int32_t        k = 0;
     if (length > 0) {
         const int32_t first = FirstVisibleChar < length ? FirstVisibleChar : length;
@@ -497,7 +527,7 @@ void CEditBox::PlaceCaretAtPointer(float centreStart)
         int32_t       n = measured;
         for (int32_t count = 0; count <= measured; count++) {
             CopyText(WorkText, EditText + first, count);
-            if (LenText(GetFont(0), WorkText) >= d) {
+            if (LenText(font, WorkText) >= d) {
                 n = count;
                 break;
             }
@@ -595,14 +625,15 @@ int32_t CEditBox::Update()
     CopyText(EditText, TextBeforeCaret);
     AppendText(EditText, TextAfterCaret);
     VisibleTextBuffer[0] = 0;
-    const float width = (textSprite ? WidthLimit : 0.0f) - 2.0f;
-    UpdateView(0, width);
-    GetVisibleTextPart(GetFont(0), EditText, FirstVisibleChar, width);
+    const int32_t font = TextFont();
+    const float   width = TextWidth() - 2.0f;
+    UpdateView(font, width);
+    GetVisibleTextPart(GetFont(font), EditText, FirstVisibleChar, width);
     SetTextString(textId, VisibleTextBuffer);
     if (caret) {
         const int32_t before = (int32_t)wcslen(TextBeforeCaret);
         const wChar*  visibleBefore = FirstVisibleChar < before ? TextBeforeCaret + FirstVisibleChar : L"";
-        caret->Trans.x = LenText(GetFont(0), visibleBefore) +
+        caret->Trans.x = LenText(GetFont(font), visibleBefore) +
                          (Alignment == taCenter ? cx : (textSprite ? textSprite->Trans.x : Position.x));
     }
     TextChanged = wcscmp(EditText, PreviousText) != 0;

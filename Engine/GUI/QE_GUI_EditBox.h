@@ -62,6 +62,7 @@ public:
     int32_t SetPosition(const qeFloat2& position);
     int32_t RefreshScreenPosition(const qeFloat2& panelOrigin);
     int32_t SetVisible(bool visible);
+    int32_t SetTextColor(const qeFloat4& color);   // every text entry of the box
     int32_t HandleKey();
     void    CheckLimits();
     void    ReleaseSprites();                  // gives the sprites back and empties the list
@@ -69,6 +70,8 @@ public:
 private:
     int32_t SpriteAt(int32_t entry) const;     // sprite index of an entry, -1 past the list
     int32_t TextId() const;                    // the text sprite's entry, -1 when none
+    int32_t TextFont() const;                  // the font of the text entry
+    float   TextWidth() const;                 // the width of the text entry
     void    Insert(const wChar* text);
     void    PlaceCaretAtPointer(float centreStart);
     void    UpdateView(int32_t font, float width);

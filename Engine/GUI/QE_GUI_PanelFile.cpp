@@ -520,6 +520,7 @@ static void LoadButtonControl(PanParseState& s, Control* control)
     }
     if (!s.Style) {
         ApplyStyles(panel, control);
+        control->CheckButton(s.Reader.Path());
     }
     const int32_t type = control->Button.ButtonType;
     if (type == 2 || type == 3 || type == 9) {
@@ -603,6 +604,9 @@ static void CreateDynamicRangeScrollBar(PanParseState& s)
     bar->UpdatePosition(panel->Position);
     bar->SetSize(bar->Size);
     bar->SetPosition(bar->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
+    if (bar->OwnColor) {
+        bar->SetColorRGB(bar->Color);
+    }
     bar->DrawOrder = panel->TakeCreationId();
 }
 

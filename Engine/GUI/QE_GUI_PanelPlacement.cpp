@@ -123,16 +123,13 @@ void CGuiPanel::UpdateControlPositions(const qeFloat2& position)
         SpriteHolder[i]->UpdatePosition(position);
     }
     for (uint32_t i = 0; i < CheckBox.ElementNum(); i++) {
-        CheckBox[i]->ScreenPosition = position + CheckBox[i]->Position;
-        CheckBox[i]->Button.ScreenPosition = position + CheckBox[i]->Button.Position;
+        CheckBox[i]->UpdatePosition(position);
     }
     for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
-        RadioButton[i]->ScreenPosition = position + RadioButton[i]->Position;
-        RadioButton[i]->Button.ScreenPosition = position + RadioButton[i]->Button.Position;
+        RadioButton[i]->UpdatePosition(position);
     }
     for (uint32_t i = 0; i < ScrollBar.ElementNum(); i++) {
-        ScrollBar[i]->ScreenPosition = position + ScrollBar[i]->Position;
-        MoveButtons(ScrollBar[i]->Buttons, position);
+        ScrollBar[i]->UpdatePosition(position);
     }
     for (uint32_t i = 0; i < DynamicRangeScrollBar.ElementNum(); i++) {
         CDynamicRangeScrollBar* bar = DynamicRangeScrollBar[i];

@@ -185,9 +185,7 @@ void CGuiPanel::SetVisible(bool show)
         Button[i]->UpdateButton(true);
     }
     for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
-        CRadioButton* radio = RadioButton[i];
-        radio->Checked = radio->Changed = radio->Clicked = false;
-        radio->Button.ClearStateFlags();
+        RadioButton[i]->ResetForShow();
     }
 }
 

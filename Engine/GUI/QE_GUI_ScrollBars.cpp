@@ -42,8 +42,9 @@ static void LoadFrame(CSprite3x3Holder& frame, QE_TokenReader& reader)
 
 CScrollBar::CScrollBar()
     : Disabled(false), Horizontal(true), SliderPosition(0), SliderPositionMin(0), SliderPositionMax(0)
-    , SliderGraphicWidth(0.0f), SliderGraphicStart(16.0f), SliderWidth(0.0f), FrameSet(false), Sprites(6, 4)
-    , SpriteCount(0), Buttons(4, 4), ButtonCount(0), Dragging(false), DragStartCursor(0), DragStartPosition(0)
+    , SliderGraphicWidth(0.0f), SliderGraphicStart(16.0f), SliderWidth(0.0f), FrameSet(false), FrameGiven(false)
+    , Sprites(6, 4)
+    , SpriteCount(0), Buttons(), ButtonCount(0), Dragging(false), DragStartCursor(0), DragStartPosition(0)
     , HintSliderPosition(false), Changed(false), OwnColor(false), ButtonOffset(0.0f, 0.0f), SliderSpriteAddSizeX(0.0f)
     , MissingButtons(true)
 {
@@ -70,7 +71,7 @@ disabled, so that no update indexes a button that is not there.
 */
 int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
-    HintSliderPosition = Disabled = Dragging = FrameSet = false;
+    HintSliderPosition = Disabled = Dragging = FrameSet = FrameGiven = false;
     Horizontal = true;
     SliderGraphicStart = 16.0f;
     SliderGraphicWidth = 0.0f;
@@ -125,7 +126,7 @@ int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
             ButtonCount++;
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
-            FrameSet = true;
+            FrameSet = FrameGiven = true;
         }
     }
     OwnColor = GivenKeys[GGK_Color];
@@ -177,7 +178,8 @@ int32_t CScrollBar::Update()
 CScrollBar::ApplyInput
 
 A track no longer than its thumb gives a step of 0: the thumb stays at the start and a
-drag does not move the position (there is no length to divide by).
+drag does not move the position (there is no length to divide by). A bar sized smaller
+than its arrows and thumb counts the same, rather than stepping backwards.
 =================
 */
 int32_t CScrollBar::ApplyInput(float pointer)
@@ -187,7 +189,8 @@ int32_t CScrollBar::ApplyInput(float pointer)
     }
     const int32_t p0 = SliderPosition;
     Changed = false;
-    const float s = SliderPositionMax >= 1 ? (SliderGraphicWidth - SliderWidth) / (float)SliderPositionMax : 0.0f;
+    const float travel = SliderGraphicWidth - SliderWidth;
+    const float s = SliderPositionMax >= 1 && travel > 0.0f ? travel / (float)SliderPositionMax : 0.0f;
     CButton*    thumb = Buttons[2];
     if (SliderPositionMax >= 1) {
         if (Buttons[0]->Clicked) {
@@ -273,21 +276,40 @@ int32_t CScrollBar::UpdatePosition(const qeFloat2& panelOrigin)
     return 0;
 }
 
-int32_t CScrollBar::SetColorRGB(const qeFloat3& color)
+// Both bars colour alike: every image sprite without a colour of its own, of the entries,
+// the buttons and (when the block gave one) the frame.
+template <typename Bar>
+static int32_t PaintBar(Bar* bar, const qeFloat3& color)
 {
     auto paint = [&](int32_t index) {
         CSprite* sprite = GetSprite(index);
         if (sprite && sprite->Kind != SpriteKindText && !sprite->GivenKeys[SGK_Color]) sprite->Color = color;
     };
-    for (uint32_t i = 0; i < Sprites.ElementNum(); i++) paint(*Sprites[i]);
-    for (uint32_t b = 0; b < Buttons.ElementNum(); b++) {
-        for (uint32_t i = 0; i < Buttons[b]->SpriteIds.ElementNum(); i++) paint(*Buttons[b]->SpriteIds[i]);
+    for (uint32_t i = 0; i < bar->Sprites.ElementNum(); i++) paint(*bar->Sprites[i]);
+    for (uint32_t b = 0; b < bar->Buttons.ElementNum(); b++) {
+        for (uint32_t i = 0; i < bar->Buttons[b]->SpriteIds.ElementNum(); i++) paint(*bar->Buttons[b]->SpriteIds[i]);
     }
-    if (FrameSet) {
-        for (int32_t index : Frame.Sprites) paint(index);
+    if (bar->FrameSet) {
+        for (int32_t index : bar->Frame.Sprites) paint(index);
     }
     return 0;
 }
+
+template <typename Bar>
+static int32_t EntryOfBar(const Bar* bar, int32_t i, int32_t n)
+{
+    if (n == 0 || bar->Sprites.ElementNum() == 0) return 0;
+    return (i >= 0 && i < n && i < (int32_t)bar->Sprites.ElementNum()) ? *bar->Sprites[(uint32_t)i] : *bar->Sprites[0];
+}
+
+template <typename Bar>
+static CButton* ButtonOfBar(Bar* bar, int32_t i, int32_t n)
+{
+    if (n == 0 || bar->Buttons.ElementNum() == 0) return nullptr;
+    return (i >= 0 && i < n && i < (int32_t)bar->Buttons.ElementNum()) ? bar->Buttons[(uint32_t)i] : bar->Buttons[0];
+}
+
+int32_t CScrollBar::SetColorRGB(const qeFloat3& color) { return PaintBar(this, color); }
 
 int32_t CScrollBar::SetVisible(bool visible)
 {
@@ -295,17 +317,8 @@ int32_t CScrollBar::SetVisible(bool visible)
     return 0;
 }
 
-int32_t CScrollBar::GetSpriteIndex(int32_t i, int32_t n) const
-{
-    if (n == 0 || Sprites.ElementNum() == 0) return 0;
-    return (i >= 0 && i < n && i < (int32_t)Sprites.ElementNum()) ? *Sprites[(uint32_t)i] : *Sprites[0];
-}
-
-CButton* CScrollBar::GetButton(int32_t i, int32_t n)
-{
-    if (n == 0 || Buttons.ElementNum() == 0) return nullptr;
-    return (i >= 0 && i < n && i < (int32_t)Buttons.ElementNum()) ? Buttons[(uint32_t)i] : Buttons[0];
-}
+int32_t CScrollBar::GetSpriteIndex(int32_t i, int32_t n) const { return EntryOfBar(this, i, n); }
+CButton* CScrollBar::GetButton(int32_t i, int32_t n) { return ButtonOfBar(this, i, n); }
 
 void CScrollBar::ReleaseSprites()
 {
@@ -330,7 +343,7 @@ void CScrollBar::Release()
 
 CSlider::CSlider()
     : Horizontal(true), SliderPosition(0), SliderPositionMin(0), SliderPositionMax(0), SliderGraphicWidth(0.0f)
-    , SliderWidth(0.0f), LastPosition(0), FrameSet(false), Sprites(6, 4), Buttons(4, 4), ButtonOffset(0.0f, 0.0f)
+    , SliderWidth(0.0f), LastPosition(0), FrameSet(false), Sprites(6, 4), Buttons(), ButtonOffset(0.0f, 0.0f)
     , Dragging(false), DragStartCursor(0), DragStartPosition(0), HintSliderPosition(false), Changed(false)
 {
     TypeCode = GTC_Slider;
@@ -400,9 +413,10 @@ int32_t CSlider::Load(QE_TokenReader& reader)
     return 0;
 }
 
+// An empty range, or a track no longer than the thumb (a slider sized 0), gives step 0.
 float CSlider::GetStep() const
 {
-    if (SliderPositionMin >= SliderPositionMax) {
+    if (SliderPositionMin >= SliderPositionMax || SliderGraphicWidth - SliderWidth <= 0.0f) {
         return 0.0f;
     }
     return (SliderGraphicWidth - SliderWidth) / (float)((int64_t)SliderPositionMax - SliderPositionMin);
@@ -524,7 +538,8 @@ void CSlider::Release()
 CDynamicRangeScrollBar::CDynamicRangeScrollBar()
     : Zoom(1.0f), StartFraction(0.0f), MinMiddleButtonWidth(1.0f), SliderWidth(1.0f), SliderStart(0.0f)
     , DragAnchor(0.0f), DraggingMiddle(false), DraggingLeft(false), DraggingRight(false), Disabled(false)
-    , Horizontal(true), FrameSet(false), Sprites(8, 4), SpriteCount(0), Buttons(4, 4), ButtonCount(0)
+    , Horizontal(true), FrameSet(false), FrameGiven(false), Sprites(8, 4), SpriteCount(0), Buttons()
+    , ButtonCount(0)
     , HintSliderPosition(false), Changed(false), OwnColor(false)
 {
     TypeCode = GTC_DynamicRangeScrollBar;
@@ -542,7 +557,7 @@ CDynamicRangeScrollBar::~CDynamicRangeScrollBar()
 
 int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
-    HintSliderPosition = Disabled = FrameSet = false;
+    HintSliderPosition = Disabled = FrameSet = FrameGiven = false;
     Horizontal = true;
     SliderStart = 16.0f;
     SliderWidth = 0.0f;
@@ -581,7 +596,7 @@ int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPo
             ButtonCount++;
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
-            FrameSet = true;
+            FrameSet = FrameGiven = true;
         }
     }
     OwnColor = GivenKeys[GGK_Color];
@@ -755,6 +770,10 @@ int32_t CDynamicRangeScrollBar::SetVisible(bool visible)
     Visible = visible;
     return 0;
 }
+
+int32_t CDynamicRangeScrollBar::SetColorRGB(const qeFloat3& color) { return PaintBar(this, color); }
+int32_t CDynamicRangeScrollBar::GetSpriteIndex(int32_t i, int32_t n) const { return EntryOfBar(this, i, n); }
+CButton* CDynamicRangeScrollBar::GetButton(int32_t i, int32_t n) { return ButtonOfBar(this, i, n); }
 
 void CDynamicRangeScrollBar::ReleaseSprites()
 {

@@ -28,7 +28,8 @@ public:
     float               SliderGraphicStart;    // where position 0 puts the thumb
     float               SliderWidth;           // thumb length
     CSprite3x3Holder    Frame;
-    bool                FrameSet;
+    bool                FrameSet;              // the bar has a frame, of its block or its styles
+    bool                FrameGiven;            // its block gave "Sprite3x3Holder:" (styles never set it)
     CContainer<int32_t> Sprites;
     int32_t             SpriteCount;
     CContainer<CButton> Buttons;
@@ -78,7 +79,8 @@ public:
     bool                Disabled;
     bool                Horizontal;
     CSprite3x3Holder    Frame;
-    bool                FrameSet;
+    bool                FrameSet;              // the bar has a frame, of its block or its styles
+    bool                FrameGiven;            // its block gave "Sprite3x3Holder:" (styles never set it)
     CContainer<int32_t> Sprites;
     int32_t             SpriteCount;
     CContainer<CButton> Buttons;
@@ -98,7 +100,11 @@ public:
     int32_t SetSize(const qeFloat2& size);
     int32_t SetPosition(const qeFloat2& position);
     int32_t UpdatePosition(const qeFloat2& panelOrigin);
+    int32_t SetColorRGB(const qeFloat3& color);
     int32_t SetVisible(bool visible);
+    int32_t GetSpriteIndex(int32_t i, int32_t n) const;
+    CButton* GetButton(int32_t i, int32_t n);
+    CSprite3x3Holder* GetSprite3x3Holder() { return FrameSet ? &Frame : nullptr; }
     void    ReleaseSprites();
     void    Release();
 };

@@ -301,7 +301,61 @@ int32_t CGuiClassObject::Load(QE_TokenReader& reader)
     if (reader.IsEnd()) {
         LogMessage(L"Error! CGuiClassObject::Load class <%s> not closed at the end of <%s>", ClassName, reader.Path());
     }
+    LayoutStrip();
+    ComputeTrackLength();
     return 0;
+}
+
+/*
+=================
+CGuiClassObject::LayoutStrip
+
+One strip-type button (type 2 or 3) with at least three sprites: the sprites become a
+left cap, a stretched middle and a right cap across the button's width. A middle piece
+without width keeps its scale rather than being divided by.
+=================
+*/
+void CGuiClassObject::LayoutStrip()
+{
+    const int32_t type = ClassButtons[0].ButtonType;
+    if (ClassButtonCount != 1 || (type != 2 && type != 3) || ClassSpriteCount < 3) {
+        return;
+    }
+    CSprite* left = GetSprite(ClassSprites[0]);
+    CSprite* middle = GetSprite(ClassSprites[1]);
+    CSprite* right = GetSprite(ClassSprites[2]);
+    if (!left || !middle || !right) {
+        return;
+    }
+    const float leftWidth = left->SourceRect.y - left->SourceRect.x;
+    const float rightWidth = right->SourceRect.y - right->SourceRect.x;
+    const float middleSource = middle->SourceRect.y - middle->SourceRect.x;
+    const float middleWidth = ClassButtons[0].Size.x - leftWidth - rightWidth;
+    left->Trans = Position + left->Offset;
+    middle->Trans = Position + middle->Offset + qeFloat2(leftWidth, 0.0f);
+    if (middleSource != 0.0f) {
+        middle->Scale = qeFloat2(middleWidth / middleSource, 1.0f);
+    }
+    right->Trans = Position + right->Offset + qeFloat2(leftWidth + middleWidth, 0.0f);
+}
+
+/*
+=================
+CGuiClassObject::ComputeTrackLength
+
+With the class and its first two buttons sized and no track length of its own, the track
+is what the two arrows leave of the class's length. The marker stays as it was, so the
+length reaches controls only when the block also named SliderGraphicWidth: (with 0).
+=================
+*/
+void CGuiClassObject::ComputeTrackLength()
+{
+    if (ClassButtonCount < 2 || !ClassButtons[0].GivenKeys[GGK_Size] || !ClassButtons[1].GivenKeys[GGK_Size] ||
+        !GivenKeys[GGK_Size] || SliderGraphicWidth != 0.0f) {
+        return;
+    }
+    SliderGraphicWidth = Horizontal ? Size.x - ClassButtons[0].Size.x - ClassButtons[1].Size.x
+                                    : Size.y - ClassButtons[0].Size.y - ClassButtons[1].Size.y;
 }
 
 // Prototype lists --------------------------------------------------------------------------
@@ -706,14 +760,15 @@ static std::vector<int32_t> EntryIds(const CContainer<int32_t>& sprites)
     return ids;
 }
 
-// The frame step: a bar whose block gave no frame takes the source's.
-static void FrameStep(CSprite3x3Holder* frame, bool* frameSet, const CSprite3x3Holder* source)
+// The frame step: a bar whose block gave no frame takes every source's in turn (the last
+// source that gives a value wins, as everywhere); it then has a frame to draw.
+static void FrameStep(CSprite3x3Holder* frame, bool* frameSet, bool frameGiven, const CSprite3x3Holder* source)
 {
-    if (*frameSet || !source) {
+    if (frameGiven || !source) {
         return;
     }
     AppendStyleFrom(frame, source);
-    *frameSet = frame->SpriteCount > 0;
+    *frameSet = *frameSet || frame->SpriteCount > 0;
 }
 
 int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto)
@@ -736,7 +791,7 @@ int32_t AppendStyleFrom(CScrollBar* control, const CScrollBar* proto)
     BarButtonStep(control, ButtonsOf(proto->Buttons), proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
-    FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, proto->FrameGiven ? &proto->Frame : nullptr);
     return 0;
 }
 
@@ -759,7 +814,7 @@ int32_t AppendStyleFrom(CScrollBar* control, const CGuiClassObject* source)
     CommonAndColor(control, source, &control->OwnColor);
     BarButtonStep(control, ButtonsOf(source), source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
-    FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, source->HasFrames ? &source->ClassFrames[0] : nullptr);
     return 0;
 }
 
@@ -778,7 +833,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CDynamicRangeScro
     BarButtonStep(control, ButtonsOf(proto->Buttons), proto);
     const std::vector<int32_t> ids = EntryIds(proto->Sprites);
     EntrySprites(control, control->Sprites, &control->SpriteCount, ids.data(), (int32_t)ids.size());
-    FrameStep(&control->Frame, &control->FrameSet, proto->FrameSet ? &proto->Frame : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, proto->FrameGiven ? &proto->Frame : nullptr);
     return 0;
 }
 
@@ -796,7 +851,7 @@ int32_t AppendStyleFrom(CDynamicRangeScrollBar* control, const CGuiClassObject* 
     CommonAndColor(control, source, &control->OwnColor);
     BarButtonStep(control, ButtonsOf(source), source);
     EntrySprites(control, control->Sprites, &control->SpriteCount, source->ClassSprites, source->ClassSpriteCount);
-    FrameStep(&control->Frame, &control->FrameSet, source->HasFrames ? &source->ClassFrames[0] : nullptr);
+    FrameStep(&control->Frame, &control->FrameSet, control->FrameGiven, source->HasFrames ? &source->ClassFrames[0] : nullptr);
     return 0;
 }
 

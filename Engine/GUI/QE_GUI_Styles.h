@@ -64,6 +64,8 @@ public:
     int32_t           GetSpriteIndex(int32_t i, int32_t count) const;
     CSprite3x3Holder* GetFrames() { return ClassFrames; }
     int32_t           ReleaseSprites();            // the class sprites and those of its frames
+    void              LayoutStrip();               // end of block: one strip button spreads sprites 0..2
+    void              ComputeTrackLength();        // end of block: the track between two sized arrows
 };
 
 // The prototype list of a style sheet for one of the inheriting kinds (by type code);

@@ -59,7 +59,8 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
         } else if (reader.Is(L"RadioButton:")) {
             reader.Next();
             if (ToolRadioCount < TOOLBAR_MAX_RADIO_BUTTONS) {
-                ToolRadioButtons[ToolRadioCount++].Load(reader);
+                ToolRadioButtons[ToolRadioCount].Load(reader);
+                ToolRadioButtons[ToolRadioCount++].CheckButton(reader.Path());
             } else {
                 LogMessage(L"Warning! CToolBar <%s> more than %d radio buttons, RadioButton: skipped <%s>", KeyName,
                            TOOLBAR_MAX_RADIO_BUTTONS, reader.Path());
@@ -70,7 +71,8 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
         } else if (reader.Is(L"CheckBox:")) {
             reader.Next();
             if (ToolCheckBoxCount < TOOLBAR_MAX_CHECK_BOXES) {
-                ToolCheckBoxes[ToolCheckBoxCount++].Load(reader);
+                ToolCheckBoxes[ToolCheckBoxCount].Load(reader);
+                ToolCheckBoxes[ToolCheckBoxCount++].CheckButton(reader.Path());
             } else {
                 LogMessage(L"Warning! CToolBar <%s> more than %d check boxes, CheckBox: skipped <%s>", KeyName,
                            TOOLBAR_MAX_CHECK_BOXES, reader.Path());

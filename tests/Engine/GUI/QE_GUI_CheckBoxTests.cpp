@@ -5,12 +5,14 @@
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
+#include "Support/LogCapture.h"
 #include "Support/TestDevice.h"
 #include "Support/TestFiles.h"
 
@@ -334,4 +336,172 @@ TEST_F(CheckBoxTest, RadioButtonSelectResetAndHide)
     GuiMouseFree = false;
     radio.ApplyButtonState(true);
     EXPECT_TRUE(GuiMouseFree) << "without a click the pointer is given back";
+}
+
+// A strip radio button of type 2 or 3 gives its caption (entry 3) the button's width when
+// it is placed; type 9 and plain buttons leave the caption's own width.
+TEST_F(CheckBoxTest, StripRadioCaptionTakesTheButtonWidth)
+{
+    struct Case {
+        int32_t     ButtonType;
+        float       Width;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 2, 120.0f, "type 2: the caption spans the button" },
+        { 3, 120.0f, "type 3 the same" },
+        { 9, 50.0f, "type 9 keeps the caption's width" },
+        { 1, 50.0f, "a plain button keeps it" },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel panel;
+        panel.Load(WriteFixture(L"CheckBoxFixtures", L"caption.pan",
+                                "RadioButton: { Position: 10 10 Size: 120 20 Button: { Type: " +
+                                    std::to_string(c.ButtonType) +
+                                    " Size: 120 20 } Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 4 0 8 } "
+                                    "Sprite: { SourceRect: 0 8 0 8 } Text: { Text: Caption Width: 50 } }\n")
+                       .c_str());
+        ASSERT_EQ(1u, panel.RadioButton.ElementNum()) << c.What;
+        CRadioButton* radio = panel.RadioButton[0];
+        ASSERT_EQ(4u, radio->Sprites.ElementNum()) << c.What;
+        const CSprite* caption = GetSprite(*radio->Sprites[3]);
+        ASSERT_EQ(SpriteKindText, caption->Kind) << c.What;
+        ASSERT_NE(nullptr, GetTextEntry(caption->TextEntry)) << c.What;
+        EXPECT_FLOAT_EQ(c.Width, GetTextEntry(caption->TextEntry)->Width) << c.What;
+        panel.ReleaseControls();
+    }
+}
+
+// The box's button is drawn first and the box's own entries over it: a check mark that
+// covers the button's sprite shows when checked, the button's sprite when not.
+TEST(CheckBoxDraw, MarkDrawsOverItsButton)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int side = 64;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->GuiScaling = 0;
+    QEngine->BackBufferWidth = side;
+    QEngine->BackBufferHeight = side;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CreateDirectoryW(L"CheckBoxFixtures", nullptr);
+    const uint32_t red = 0xFF0000FFu, yellow = 0xFF00FFFFu;
+    WriteFileBytes(L"CheckBoxFixtures\\Yellow.dds", SolidDds(8, yellow));
+    WriteFileBytes(L"CheckBoxFixtures\\Red.dds", SolidDds(8, red));
+    struct Case {
+        const char* Block;
+        const char* What;
+    };
+    const Case cases[] = {
+        { "CheckBox: { Position: 8 8 Size: 16 16 Button: { Position: 0 0 Size: 16 16 Sprite: { Texture: "
+          "CheckBoxFixtures\\Red.dds SourceRect: 0 8 0 8 Scale: 2 2 } } Sprite: { Texture: CheckBoxFixtures\\Yellow.dds "
+          "SourceRect: 0 8 0 8 Scale: 2 2 } }\n",
+          "check box" },
+        { "RadioButton: { Position: 8 8 Size: 16 16 Button: { Position: 0 0 Size: 16 16 Sprite: { Texture: "
+          "CheckBoxFixtures\\Red.dds SourceRect: 0 8 0 8 Scale: 2 2 } } Sprite: { Texture: "
+          "CheckBoxFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 } }\n",
+          "radio button" },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel panel;
+        panel.Load(WriteFixture(L"CheckBoxFixtures", L"order.pan", std::string("Size: 64 64\n") + c.Block).c_str());
+        for (bool checked : { true, false }) {
+            if (panel.CheckBox.ElementNum() > 0) {
+                panel.CheckBox[0]->Checked = checked;
+                panel.CheckBox[0]->ApplyButtonState(false);
+            } else {
+                ASSERT_EQ(1u, panel.RadioButton.ElementNum()) << c.What;
+                panel.RadioButton[0]->Checked = checked;
+                panel.RadioButton[0]->UpdateVisuals();
+            }
+            TestRenderTarget target(side);
+            GuiPanelDraw(&panel);
+            RenderGuiPanel(&panel);
+            const std::vector<uint32_t> pixels = target.Read();
+            ASSERT_EQ(pixels.size(), (size_t)(side * side)) << c.What;
+            EXPECT_EQ(checked ? yellow : red, pixels[15 * side + 15]) << c.What << ", checked " << checked;
+        }
+        panel.ReleaseControls();
+    }
+}
+
+// Showing a panel starts its radio buttons unchecked with fresh buttons: each button is
+// reset and run once, and a visible radio button runs it once more, so a click under way
+// checks it when the first run left the pointer free (a pointer-transparent button);
+// without a click the pointer's freedom is left as that first run made it.
+TEST_F(CheckBoxTest, ShowingThePanelResetsItsRadioButtons)
+{
+    struct Case {
+        bool        Visible, WasChecked, ClickOver;
+        const char* ButtonKeys;
+        bool        Checked, Changed, MouseFree;
+        const char* What;
+    };
+    const Case cases[] = {
+        { true, true, false, "", false, false, true, "a checked button starts unchecked; the pointer stays free" },
+        { true, false, true, "MouseOpaque: 1", true, true, true, "a click under a transparent button checks it at once" },
+        { true, false, true, "", false, false, false, "the reset's own run takes the pointer first" },
+        { false, true, true, "MouseOpaque: 1", false, false, true, "a hidden radio button is reset and takes no click" },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel panel;
+        panel.Load(WriteFixture(L"CheckBoxFixtures", L"show.pan",
+                                std::string("RadioButton: { Position: 10 10 Size: 20 20 Button: { Position: 0 0 "
+                                            "Size: 20 20 ") +
+                                    c.ButtonKeys + " } Sprite: { SourceRect: 0 8 0 8 } }\n")
+                       .c_str());
+        ASSERT_EQ(1u, panel.RadioButton.ElementNum()) << c.What;
+        CRadioButton* radio = panel.RadioButton[0];
+        radio->Visible = c.Visible;
+        radio->Checked = c.WasChecked;
+        Input.Cursor.renderPos = c.ClickOver ? qeFloat2(15.0f, 15.0f) : qeFloat2(200.0f, 200.0f);
+        Input.Cursor.leftPressed = Input.Cursor.leftReleased = c.ClickOver ? 1 : 0;
+        GuiMouseFree = true;
+        panel.SetVisible(true);
+        EXPECT_EQ(c.Checked, radio->Checked) << c.What;
+        EXPECT_EQ(c.Checked, radio->Clicked) << c.What;
+        EXPECT_EQ(c.Changed, radio->Changed) << c.What;
+        EXPECT_EQ(c.Checked, GetSprite(*radio->Sprites[0])->Visible) << c.What << ": the looks follow";
+        EXPECT_EQ(c.MouseFree, GuiMouseFree) << c.What;
+        panel.ReleaseControls();
+    }
+    Input.Cursor = MouseCursor{};
+}
+
+// A check box or radio button that neither its block nor a style sheet gave a button is
+// reported once at load and still loads; one whose button comes from a style is not.
+TEST_F(CheckBoxTest, ControlsWithoutAButtonAreReported)
+{
+    WriteFixture(L"CheckBoxFixtures", L"sheet.pan", "CheckBox: { Class: Boxed Button: { Size: 16 16 } }\n");
+    struct Case {
+        const char* Block;
+        const char* Line;                      // expected warning, or null for none
+        const char* What;
+    };
+    const Case cases[] = {
+        { "CheckBox: { KeyName: CHB_Bare Sprite: { } }", "Warning! CCheckBox <CHB_Bare> has no Button", "bare check box" },
+        { "RadioButton: { KeyName: RBT_Bare Sprite: { } }", "Warning! CRadioButton <RBT_Bare> has no Button",
+          "bare radio button" },
+        { "CheckBox: { KeyName: CHB_Own Button: { Size: 16 16 } }", nullptr, "a button of its own" },
+        { "CheckBox: { KeyName: CHB_Styled UseClasses: { Boxed } }", nullptr, "a button from its style" },
+        { "ToolBar: { CheckBox: { KeyName: CHB_Tool } }", "Warning! CCheckBox <CHB_Tool> has no Button",
+          "a toolbar's check box" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        CGuiPanel  panel;
+        panel.Load(WriteFixture(L"CheckBoxFixtures", L"bare.pan",
+                                std::string("PanelStyleSheet: CheckBoxFixtures\\sheet.pan\n") + c.Block + "\n")
+                       .c_str());
+        EXPECT_EQ(1u, panel.CheckBox.ElementNum() + panel.RadioButton.ElementNum() + panel.ToolBar.ElementNum())
+            << c.What << ": the control still loads";
+        if (c.Line) {
+            EXPECT_TRUE(log.Contains(c.Line)) << c.What;
+        } else {
+            EXPECT_FALSE(log.Contains("has no Button")) << c.What;
+        }
+        panel.ReleaseControls();
+    }
+    ReleaseGuiStyles();
 }

@@ -13,6 +13,7 @@
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Font.h"
 #include "Engine/GUI/QE_GUI_Init.h"
+#include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Support/FileTestEnvironment.h"
 #include "Support/TestDevice.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -556,4 +558,49 @@ TEST(EditBoxDraw, CaretShowsOnlyWithTheFocus)
     view->Release();
     texture->Release();
     panel.ReleaseControls();
+}
+
+// A box measures its text with the font of its own text entry and shows as much as that
+// entry is wide: the width limit, the caret and the shown part all follow the font the
+// block chose, and the text colour goes to the entry.
+TEST_F(EditBoxTest, MeasuresWithTheFontAndWidthOfItsTextEntry)
+{
+    if (GetFontCount() == 0) {
+        CreateFonts();                         // the data tree's English table
+    }
+    ASSERT_GE(GetFontCount(), 2);
+    ASSERT_NE(LenText(GetFont(0), L"hhh"), LenText(GetFont(1), L"hhh")) << "the fonts must measure differently";
+    const int32_t fonts[] = { 0, 1 };
+    for (int32_t fontId : fonts) {
+        const GuiFont* font = GetFont(fontId);
+        const float    three = LenText(font, L"hhh");
+        CSprite*       text = GetSprite(*Box.Sprites[1]);
+        text->Trans = qeFloat2(10.0f, 10.0f);
+        text->TextEntry = AddText(10.0f, 10.0f, three + 2.5f, 25.0f, L"", L"", qeFloat4(1, 1, 1, 1), taLeft, fontId, 0, 1.0f);
+        ASSERT_GE(text->TextEntry, 0);
+        Box.SetText(L"", true);
+        Box.FirstVisibleChar = 0;
+        Box.WidthLimit = three + 2.5f;
+        Box.TextLimitOnWidth = true;
+        Box.HasFocus = true;
+        Type({ K_H, K_H, K_H, K_H, K_H });
+        EXPECT_EQ("hhh", Text()) << "font " << fontId << ": three letters fit, the fourth is taken back";
+        EXPECT_FLOAT_EQ(10.0f + three, GetSprite(*Box.Sprites[2])->Trans.x) << "font " << fontId;
+
+        Box.TextLimitOnWidth = false;
+        Type({ K_H, K_H, K_H, K_H });
+        EXPECT_GT(Box.FirstVisibleChar, 0) << "font " << fontId << ": the view scrolls within the entry's width";
+        EXPECT_LE(LenText(font, VisibleTextBuffer), three + 0.5f) << "font " << fontId;
+
+        Box.SetTextColor(qeFloat4(1.0f, 0.0f, 0.5f, 1.0f));
+        {
+            std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+            const GuiTextEntry*         entry = GetTextEntry(text->TextEntry);
+            ASSERT_NE(nullptr, entry);
+            EXPECT_EQ(fontId, entry->FontId);
+            EXPECT_FLOAT_EQ(0.0f, entry->Color.y) << "font " << fontId << ": the colour reaches the entry";
+            EXPECT_FLOAT_EQ(0.5f, entry->Color.z);
+        }
+        text->TextEntry = -1;                  // the box's teardown must not reach the entry of this case
+    }
 }

@@ -1,17 +1,32 @@
 // Scroll bars and sliders: drags inside the range, at its ends and with a step of 0,
 // arrow clicks, releases over and off the thumb, and blocks with too few buttons.
 #include "Engine/GUI/QE_GUI_Controls.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_Sprite.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
+#include "Support/TestDevice.h"
+#include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Scroll bar test", true), true);
+
+class ScrollBarGuiRelease : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+const auto* const GuiRelease = AddFileTestEnvironment(new ScrollBarGuiRelease);
 
 class ScrollBarTest : public ::testing::Test {
 protected:
@@ -314,4 +329,154 @@ TEST_F(ScrollBarTest, RangeBarResizeKeepsTheSelectionInsideAndNarrowSelectionsTa
     two.Update();                              // fewer than three buttons: nothing happens
     EXPECT_FALSE(two.Changed);
     two.Release();
+}
+
+// Both kinds of bar hand their colour to every image sprite that has none of its own: the
+// entries, the buttons' sprites and the frame; and both answer entries, buttons and frame
+// by index with the first one as the fallback.
+TEST_F(ScrollBarTest, BarsHandTheirColourDownAndAnswerTheirParts)
+{
+    const std::string parts = "Color: 0 1 0 Sprite: { SourceRect: 0 4 0 4 } Sprite: { SourceRect: 0 4 0 4 Color: 1 0 0 } "
+                              "Button: { Size: 16 16 Sprite: { SourceRect: 0 4 0 4 } } Button: { Size: 16 16 } "
+                              "Button: { Size: 20 16 Sprite: { SourceRect: 0 4 0 4 Color: 0 0 1 } } "
+                              "Sprite3x3Holder: { Sprite: { SourceRect: 0 4 0 4 } } }\n";
+    Panel.Load(WriteFixture(L"ScrollBarFixtures", L"colours.pan",
+                            "ScrollBar: { Position: 10 20 Size: 200 16 SliderPositionMax: 10 " + parts +
+                                "DynamicRangeScrollBar: { Position: 10 60 Size: 200 16 " + parts +
+                                "DynamicRangeScrollBar: { Position: 10 90 Size: 200 16 Button: { Size: 16 16 } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, Panel.ScrollBar.ElementNum());
+    ASSERT_EQ(2u, Panel.DynamicRangeScrollBar.ElementNum());
+    struct Part {
+        const char* What;
+        int32_t     Sprite;
+        float       Red, Green, Blue;
+    };
+    auto partsOf = [](auto* bar) {
+        return std::vector<Part>{
+            { "entry without colour", *bar->Sprites[0], 0, 1, 0 },
+            { "entry with its own colour", *bar->Sprites[1], 1, 0, 0 },
+            { "button sprite without colour", *bar->Buttons[0]->SpriteIds[0], 0, 1, 0 },
+            { "button sprite with its own colour", *bar->Buttons[2]->SpriteIds[0], 0, 0, 1 },
+            { "frame sprite", bar->Frame.Sprites[0], 0, 1, 0 },
+        };
+    };
+    auto check = [&](auto* bar, const char* kind) {
+        for (const Part& p : partsOf(bar)) {
+            const CSprite* sprite = GetSprite(p.Sprite);
+            ASSERT_NE(nullptr, sprite) << kind << ": " << p.What;
+            EXPECT_FLOAT_EQ(p.Red, sprite->Color.x) << kind << ": " << p.What;
+            EXPECT_FLOAT_EQ(p.Green, sprite->Color.y) << kind << ": " << p.What;
+            EXPECT_FLOAT_EQ(p.Blue, sprite->Color.z) << kind << ": " << p.What;
+        }
+        EXPECT_EQ(*bar->Sprites[1], bar->GetSpriteIndex(1, 2)) << kind;
+        EXPECT_EQ(*bar->Sprites[0], bar->GetSpriteIndex(5, 2)) << kind << ": past the count gives entry 0";
+        EXPECT_EQ(0, bar->GetSpriteIndex(0, 0)) << kind;
+        EXPECT_EQ(bar->Buttons[2], bar->GetButton(2, 3)) << kind;
+        EXPECT_EQ(bar->Buttons[0], bar->GetButton(7, 3)) << kind << ": past the count gives button 0";
+        EXPECT_EQ(nullptr, bar->GetButton(0, 0)) << kind;
+        EXPECT_EQ(&bar->Frame, bar->GetSprite3x3Holder()) << kind;
+    };
+    check(Panel.ScrollBar[0], "scroll bar");
+    check(Panel.DynamicRangeScrollBar[0], "range bar");
+    EXPECT_EQ(nullptr, Panel.DynamicRangeScrollBar[1]->GetSprite3x3Holder()) << "a bar without a frame block";
+    EXPECT_EQ(0, Panel.DynamicRangeScrollBar[1]->GetSpriteIndex(0, 1)) << "a bar without entries";
+}
+
+// A track shorter than the thumb (a bar or slider sized smaller than its parts, or not
+// sized at all) has no length to travel: the step is 0, the thumb stays at the track's
+// start and a drag leaves the position alone instead of running backwards.
+TEST_F(ScrollBarTest, TrackShorterThanTheThumbHasNoStep)
+{
+    struct Case {
+        float       Track, Thumb;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 10.0f, 10.0f, "track as long as the thumb" },
+        { 4.0f, 10.0f, "track shorter than the thumb" },
+        { -32.0f, 10.0f, "a bar of size 0 less its two arrows" },
+    };
+    for (const Case& c : cases) {
+        CScrollBar bar;
+        MakeBar(bar, 10, c.Track, c.Thumb);
+        bar.SliderPosition = 4;
+        bar.Buttons[2]->Pressed = true;
+        bar.ApplyInput(100.0f);
+        ClearButtons(bar);
+        bar.ApplyInput(180.0f);
+        EXPECT_EQ(4, bar.SliderPosition) << "scroll bar, " << c.What;
+        EXPECT_FLOAT_EQ(20.0f + bar.SliderGraphicStart, bar.Buttons[2]->Position.x) << "scroll bar, " << c.What;
+        bar.Release();
+
+        CSlider slider;
+        slider.Buttons.Add(new CButton)->Size = qeFloat2(c.Thumb, 16.0f);
+        slider.Position = qeFloat2(20.0f, 40.0f);
+        slider.SliderPositionMax = 10;
+        slider.SliderGraphicWidth = c.Track;
+        slider.SliderWidth = c.Thumb;
+        EXPECT_FLOAT_EQ(0.0f, slider.GetStep()) << "slider, " << c.What;
+        slider.SliderPosition = 4;
+        slider.ApplyInput(100);
+        EXPECT_FLOAT_EQ(20.0f, slider.Buttons[0]->Position.x) << "slider, " << c.What << ": the thumb at the start";
+        slider.Release();
+    }
+}
+
+// A scroll bar draws its arrows under its own sprites and its thumb last; a slider draws
+// only its thumb (button 0), not the buttons after it; a toolbar draws its strip frame over
+// its own sprites.
+TEST(ScrollBarDraw, PartsDrawInTheirOrder)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int side = 128;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->GuiScaling = 0;
+    QEngine->BackBufferWidth = side;
+    QEngine->BackBufferHeight = side;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CreateDirectoryW(L"ScrollBarFixtures", nullptr);
+    const uint32_t black = 0xFF000000u, red = 0xFF0000FFu, yellow = 0xFF00FFFFu, blue = 0xFFFF0000u;
+    WriteFileBytes(L"ScrollBarFixtures\\Red.dds", SolidDds(8, red));
+    WriteFileBytes(L"ScrollBarFixtures\\Yellow.dds", SolidDds(8, yellow));
+    WriteFileBytes(L"ScrollBarFixtures\\Blue.dds", SolidDds(8, blue));
+    const std::string red16 = "Sprite: { Texture: ScrollBarFixtures\\Red.dds SourceRect: 0 8 0 8 Scale: 2 2 }";
+    struct Case {
+        std::string Block;
+        int         X, Y;
+        uint32_t    Colour;
+        const char* What;
+    };
+    const Case cases[] = {
+        { "ScrollBar: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
+          "Sprite: { Texture: ScrollBarFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 } "
+          "Button: { Size: 16 16 " + red16 + " } Button: { Size: 16 16 } Button: { Size: 16 16 } }",
+          12, 12, yellow, "the bar's own sprite over its decrease arrow" },
+        { "ScrollBar: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
+          "Sprite: { Texture: ScrollBarFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 Trans: 16 0 } "
+          "Button: { Size: 16 16 } Button: { Size: 16 16 } "
+          "Button: { Size: 16 16 Sprite: { Texture: ScrollBarFixtures\\Blue.dds SourceRect: 0 8 0 8 Scale: 2 2 } } }",
+          28, 12, blue, "the thumb over the bar's own sprite" },
+        { "Slider: { Position: 8 8 Size: 112 16 SliderPositionMax: 10 SliderWidth: 16 "
+          "Button: { Size: 16 16 } Button: { Position: 60 0 Size: 16 16 " + red16 + " } }",
+          72, 12, black, "a slider's second button is not drawn" },
+        { "ToolBar: { Position: 8 8 Size: 64 16 "
+          "Sprite: { Texture: ScrollBarFixtures\\Yellow.dds SourceRect: 0 8 0 8 Scale: 2 2 } "
+          "Sprite3x1Holder: { Sprite: { Texture: ScrollBarFixtures\\Red.dds SourceRect: 0 8 0 8 } "
+          "Sprite: { SourceRect: 0 8 0 8 } Sprite: { SourceRect: 0 8 0 8 } } }",
+          12, 12, red, "a toolbar's strip frame over its own sprites" },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel panel;
+        panel.Load(WriteFixture(L"ScrollBarFixtures", L"draw.pan", "Size: 128 128\n" + c.Block + "\n").c_str());
+        TestRenderTarget target(side);
+        GuiPanelDraw(&panel);
+        RenderGuiPanel(&panel);
+        const std::vector<uint32_t> pixels = target.Read();
+        ASSERT_EQ(pixels.size(), (size_t)(side * side)) << c.What;
+        EXPECT_EQ(c.Colour, pixels[(size_t)(c.Y * side + c.X)]) << c.What;
+        panel.ReleaseControls();
+    }
 }

@@ -290,3 +290,104 @@ TEST_F(Styles, ButtonsAndTheButtonsOfControlsInherit)
     EXPECT_FLOAT_EQ(11.0f, bar->Buttons[1]->Size.x);
     EXPECT_FLOAT_EQ(12.0f, bar->Buttons[2]->Size.x);
 }
+
+TEST_F(Styles, ClassBlockEndsWithItsStripAndItsTrackLength)
+{
+    const std::string caps = "Sprite: { SourceRect: 0 8 0 20 } Sprite: { SourceRect: 0 4 0 20 } "
+                             "Sprite: { SourceRect: 0 12 0 20 } ";
+    WriteFixture(Folder, L"D.pan",
+                 "Class: Strip { Position: 10 20 Button: { Type: 2 Size: 100 20 } " + caps + "}\n"
+                 "Class: StripType3 { Position: 10 20 Button: { Type: 3 Size: 60 20 } " + caps + "}\n"
+                 "Class: TwoButtons { Position: 10 20 Button: { Type: 2 Size: 100 20 } Button: { Type: 2 } " + caps + "}\n"
+                 "Class: PlainButton { Position: 10 20 Button: { Type: 1 Size: 100 20 } " + caps + "}\n"
+                 "Class: Track { Size: 200 16 SliderGraphicWidth: 0 Button: { Size: 16 16 } Button: { Size: 20 16 } }\n"
+                 "Class: TrackV { Horizontal: 0 Size: 16 200 SliderGraphicWidth: 0 Button: { Size: 16 10 } "
+                 "Button: { Size: 16 30 } }\n"
+                 "Class: TrackOwn { Size: 200 16 SliderGraphicWidth: 50 Button: { Size: 16 16 } Button: { Size: 20 16 } }\n"
+                 "Class: TrackUnsized { SliderGraphicWidth: 0 Button: { Size: 16 16 } Button: { Size: 20 16 } }\n"
+                 "Class: TrackOneArrowUnsized { Size: 200 16 SliderGraphicWidth: 0 Button: { Size: 16 16 } Button: { } }\n");
+    Panel.Load(WriteFixture(Folder, L"panelD.pan", "PanelStyleSheet: StylesFixtures\\D.pan\n").c_str());
+    ASSERT_EQ(1u, Panel.StyleListIndexes.ElementNum());
+    CGuiStyle* style = StyleSheetTable[(uint32_t)*Panel.StyleListIndexes[0]];
+    ASSERT_EQ(9u, style->ClassObject.ElementNum());
+
+    struct StripCase {
+        uint32_t    Class;
+        float       MiddleX, MiddleScale, RightX;
+        const char* What;
+    };
+    const StripCase strips[] = {
+        { 0, 18, 20, 98, "type 2: caps at both ends, the middle stretched across the button" },
+        { 1, 18, 10, 58, "type 3 lays out the same way" },
+        { 2, 10, 1, 10, "two buttons: the sprites stay where their blocks put them" },
+        { 3, 10, 1, 10, "a button of another type: no strip" },
+    };
+    for (const StripCase& c : strips) {
+        const CGuiClassObject* object = style->ClassObject[c.Class];
+        ASSERT_EQ(3, object->ClassSpriteCount) << c.What;
+        EXPECT_FLOAT_EQ(10.0f, GetSprite(object->ClassSprites[0])->Trans.x) << c.What;
+        EXPECT_FLOAT_EQ(c.MiddleX, GetSprite(object->ClassSprites[1])->Trans.x) << c.What;
+        EXPECT_FLOAT_EQ(c.MiddleScale, GetSprite(object->ClassSprites[1])->Scale.x) << c.What;
+        EXPECT_FLOAT_EQ(c.RightX, GetSprite(object->ClassSprites[2])->Trans.x) << c.What;
+        EXPECT_FLOAT_EQ(20.0f, GetSprite(object->ClassSprites[2])->Trans.y) << c.What;
+    }
+
+    struct TrackCase {
+        uint32_t    Class;
+        float       Track;
+        const char* What;
+    };
+    const TrackCase tracks[] = {
+        { 4, 164, "horizontal: the class width less both arrows" },
+        { 5, 160, "vertical: the heights" },
+        { 6, 50, "a track length of its own stays" },
+        { 7, 0, "an unsized class computes nothing" },
+        { 8, 0, "an unsized second arrow computes nothing" },
+    };
+    for (const TrackCase& c : tracks) {
+        const CGuiClassObject* object = style->ClassObject[c.Class];
+        EXPECT_FLOAT_EQ(c.Track, object->SliderGraphicWidth) << c.What;
+        EXPECT_TRUE(object->ClassGivenKeys[CGK_SliderGraphicWidth]) << c.What;
+    }
+}
+
+// A bar's frame follows the rule of every other value: each source that gives a frame
+// styles it in turn and the last one wins; a frame of the bar's own block keeps its values.
+TEST_F(Styles, BarFramesTakeTheLastSourcesFrame)
+{
+    WriteFixture(Folder, L"E.pan",
+                 "ScrollBar: { Sprite3x3Holder: { Sprite: { Color: 0 0 1 } } }\n"
+                 "Class: RedFrame { Sprite3x3Holder: { Sprite: { Color: 1 0 0 } } }\n"
+                 "Class: GreenFrame { Sprite3x3Holder: { Sprite: { Color: 0 1 0 } } }\n"
+                 "DynamicRangeScrollBar: { Sprite3x3Holder: { Sprite: { Color: 0 0 1 } } }\n");
+    struct Case {
+        const char* Block;
+        float       Red, Green, Blue;
+        const char* What;
+    };
+    const Case cases[] = {
+        { "ScrollBar: { }", 0, 0, 1, "the generic prototype's frame" },
+        { "ScrollBar: { UseClasses: { RedFrame } }", 1, 0, 0, "a class frame over the prototype's" },
+        { "ScrollBar: { UseClasses: { RedFrame GreenFrame } }", 0, 1, 0, "the later class wins" },
+        { "ScrollBar: { UseClasses: { GreenFrame RedFrame } }", 1, 0, 0, "the later class wins, other order" },
+        { "ScrollBar: { UseClasses: { RedFrame } Sprite3x3Holder: { Sprite: { Color: 1 1 1 } } }", 1, 1, 1,
+          "the block's own frame" },
+        { "DynamicRangeScrollBar: { UseClasses: { RedFrame GreenFrame } }", 0, 1, 0, "a range bar the same" },
+    };
+    for (const Case& c : cases) {
+        Panel.ReleaseControls();
+        Panel.Load(WriteFixture(Folder, L"panelE.pan", std::string("PanelStyleSheet: StylesFixtures\\E.pan\n") +
+                                                            c.Block + "\n")
+                       .c_str());
+        const CSprite3x3Holder* frame = Panel.ScrollBar.ElementNum() > 0 ? &Panel.ScrollBar[0]->Frame
+                                                                          : &Panel.DynamicRangeScrollBar[0]->Frame;
+        const bool framed = Panel.ScrollBar.ElementNum() > 0 ? Panel.ScrollBar[0]->FrameSet
+                                                             : Panel.DynamicRangeScrollBar[0]->FrameSet;
+        EXPECT_TRUE(framed) << c.What;
+        const CSprite* sprite = GetSprite(frame->Sprites[0]);
+        ASSERT_NE(nullptr, sprite) << c.What;
+        EXPECT_FLOAT_EQ(c.Red, sprite->Color.x) << c.What;
+        EXPECT_FLOAT_EQ(c.Green, sprite->Color.y) << c.What;
+        EXPECT_FLOAT_EQ(c.Blue, sprite->Color.z) << c.What;
+    }
+}
