@@ -436,8 +436,14 @@ bool UpdateGameCamera(Frustum* frustum)
         engine->LeftButtonHeldTime += dt;
     }
     if (GameGlobal.CameraMode == 4) {
+        // The free camera flies on the bound actions even while the rest of the game has
+        // them switched off (the on-screen keyboard, a running panel); the switch gets
+        // its own value back afterwards.
+        const bool actionsEnabled = engine->Options.m_actionsEnabled;
+        engine->Options.m_actionsEnabled = true;
         UpdateFreeCamera(camera, dt);
         TakeOverSteadyView(camera);
+        engine->Options.m_actionsEnabled = actionsEnabled;
     } else if (GameGlobal.CameraMode == 3) {
         TakeOverSteadyView(camera);
     }
