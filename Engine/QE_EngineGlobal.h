@@ -69,7 +69,8 @@ public:
     int      ScreenWidth;                      // configured client size
     int      ScreenHeight;
     float    WindowPosition[2];                // configured top-left corner
-    uint8_t  WindowFocused;                    // 1 after WM_SETFOCUS, 0 after WM_KILLFOCUS
+    uint8_t  WindowFocused;                    // the window is active: 1 after WM_SETFOCUS, 0 after WM_KILLFOCUS;
+                                               // frames freeze while it is 0 (full screen or no background play)
     int      DesktopWidth;
     int      DesktopHeight;
     int      DisplayWidth;                     // configured resolution
@@ -86,7 +87,6 @@ public:
     wChar    WorldFolderCopy[64];              // the constructor's copy of the world folder
 
     uint8_t  InGame;                           // 1 from the end of a load until the front end
-    uint8_t  WindowActive;                     // kept by the window procedure
     float    PlayTime;                         // seconds over all runs (profile)
     float    GameClock;                        // in-game seconds
     float    SecondClock;                      // 0.6 x in-game seconds

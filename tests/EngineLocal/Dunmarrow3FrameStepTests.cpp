@@ -228,7 +228,7 @@ TEST_F(FrameTimer, FocusFreezesFullScreenAndWindowsUnlessTheyRunInBackground)
         { 0, 1, 0, true },  { 0, 1, 1, false }, { 1, 1, 0, false },
     };
     for (const Case& c : cases) {
-        Engine->WindowActive = c.Active;
+        Engine->WindowFocused = c.Active;
         Engine->WindowType = c.WindowType;
         Engine->OptionFlags[CHC_RUNGAMEINBACKGROUND] = c.Background;
         EXPECT_EQ(c.Frozen, IsFrameFrozen(Engine)) << (int)c.Active << c.WindowType << (int)c.Background;
@@ -276,7 +276,7 @@ TEST_F(FrameTimer, InGameFrameRunsGameTimeAndAddsTheFrameStepOnce)
 
 TEST_F(FrameTimer, FrozenFrameMeasuresButStepsNothing)
 {
-    Engine->WindowActive = 0;
+    Engine->WindowFocused = 0;
     Engine->WindowType = 0;
     GameGlobal.GameFlowState = EGPS_INGAME;
     StartClockAndWork(20);
@@ -365,7 +365,7 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = c.FlowState;
         GameGlobal.ResynchroniseRequest = c.Resynchronise;
-        Engine->WindowActive = c.Active;
+        Engine->WindowFocused = c.Active;
         Engine->WindowType = 0;
         StartClockAndWork(20);
         RecordedSteps.clear();
@@ -374,7 +374,7 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
     }
     FrameStepTrace = nullptr;
     GameGlobal.ResynchroniseRequest = 0;
-    Engine->WindowActive = 1;
+    Engine->WindowFocused = 1;
 }
 
 // A camera that moves 5,000 units or more in one frame takes the resynchronising path.
