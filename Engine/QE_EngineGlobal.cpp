@@ -1,5 +1,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_MaterialList.h"
+#include "QE_TextureList.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_ModList.h"
@@ -101,15 +102,20 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     copywchar(L"Data", 32, DataFolder);
     WorldFolder[0] = 0;
     copywchar(L"World\\", 64, WorldFolderCopy);
+    MakeIdentityMatrix(SecondViewMatrix);
     MaterialList = new CMaterialList();
+    TextureManager = new TextureList();
 }
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
-    // The material list first (it logs its animated-texture list), then the objects the
-    // engine kept, then the DLC list; the curves and the rest go with the members.
+    // The material list first (it logs its animated-texture list), then the texture
+    // manager, the objects the engine kept and the DLC list; the curves and the rest go
+    // with the members, in the reverse of their order.
     delete MaterialList;
     MaterialList = nullptr;
+    delete TextureManager;
+    TextureManager = nullptr;
     EngineObjects.DeleteAllPointers();
     DlcList.DeleteAllPointers();
     delete[] ActiveModList;

@@ -24,8 +24,14 @@ class WorkerThreadsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // The texture manager belongs to the root object, which each test remakes: the
+        // thread starts with a root of its own and is held until a frame resumes it.
+        QEngine = new QE_EngineGlobalClass();
         ASSERT_TRUE(GlobalThreads.StartThreads());
         GlobalThreads.SoundManager.Work = 0;   // it reads the root object, which each test remakes
+        GlobalThreads.HoldTextureAndMeshThread();
+        delete QEngine;
+        QEngine = nullptr;
     }
     void TearDown() override
     {
@@ -90,6 +96,7 @@ protected:
     void TearDown() override
     {
         FrameTimerClock = SavedClock;
+        GlobalThreads.HoldTextureAndMeshThread();   // a frame may have resumed it
         QEngine = nullptr;
         delete Engine;
     }

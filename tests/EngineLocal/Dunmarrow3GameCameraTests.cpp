@@ -423,4 +423,58 @@ TEST_F(GameCameraTest, OtherModesEaseTheScriptDistanceAndTimeTheLeftButtonButMod
     GameGlobal.ScriptCameraHold = 0;
 }
 
+TEST_F(GameCameraTest, MouseDragsTurnAndPanWhileTheirButtonsAreHeldAndEndWithThem)
+{
+    QEngine->Settings.CameraSensitivity = 0.5f;
+    Camera().Yaw = 0.0f;
+    Camera().Zoom = 0.5f;
+    struct Frame {
+        uint8_t Pressed, Down, Released;       // of the middle button (turn) or the right one (pan)
+        bool    Right;
+        int     Dx;
+        uint8_t Dragging;                      // the camera's dragged flag after the frame
+        float   Yaw, TargetX;
+    };
+    // dt 0.1 (step 6), sensitivity 0.5: a turn of 0.3033329 x step per pixel; a pan of
+    // (0.08 + 0.48) x 0.5 per pixel, a tenth of it on the ramp's first frame, x step.
+    const Frame frames[] = {
+        { 1, 1, 0, false, 10, 1, 18.199974f, 0.0f },
+        { 0, 1, 0, false, 0, 1, 18.199974f, 0.0f },
+        { 0, 0, 1, false, 0, 0, 18.199974f, 0.0f },
+        { 0, 0, 0, false, 10, 0, 18.199974f, 0.0f },   // no button: the mouse turns nothing
+        { 1, 1, 0, true, 10, 1, 0.0f, 1.68f },
+        { 0, 0, 1, true, 10, 0, 0.0f, 1.68f },
+    };
+    Input.Cursor.virtualPos = qeFloat2(300.0f, 200.0f);
+    for (const Frame& f : frames) {
+        if (f.Right && Camera().Yaw != 0.0f) {
+            Camera().Yaw = 0.0f;
+        }
+        Input.Cursor = MouseCursor();
+        Input.Cursor.virtualPos = qeFloat2(500.0f, 400.0f);   // the hidden cursor wanders off
+        (f.Right ? Input.Cursor.rightPressed : Input.Cursor.middlePressed) = f.Pressed;
+        (f.Right ? Input.Cursor.rightDown : Input.Cursor.middleDown) = f.Down;
+        (f.Right ? Input.Cursor.rightReleased : Input.Cursor.middleReleased) = f.Released;
+        Input.frameX = f.Dx;
+        if (&f == &frames[0]) {
+            Input.Cursor.virtualPos = qeFloat2(300.0f, 200.0f);
+        }
+        UpdateGameCamera(nullptr);
+        const int row = (int)(&f - frames);
+        EXPECT_EQ(Camera().ControlFlag, f.Dragging) << row;
+        EXPECT_NEAR(Camera().Yaw, f.Yaw, 1e-3f) << row;
+        EXPECT_NEAR(GetCameraTargetX(&Camera()), f.TargetX, 1e-4f) << row;
+        if (row == 0) {
+            EXPECT_EQ(Input.cursorLocked, 1);                  // hidden while turning
+        }
+        if (row == 2) {
+            EXPECT_EQ(Input.cursorLocked, 0);                  // and put back where the turn began
+            EXPECT_FLOAT_EQ(Input.Cursor.virtualPos.x, 300.0f);
+            EXPECT_FLOAT_EQ(Input.Cursor.virtualPos.y, 200.0f);
+        }
+    }
+    Input.frameX = 0;
+    Input.cursorLocked = 0;
+}
+
 }  // namespace
