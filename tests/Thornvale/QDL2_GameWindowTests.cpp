@@ -2,6 +2,7 @@
 #include "Dunmarrow3Main.h"
 #include "EngineLocal/Dunmarrow3FrameStep.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_ShaderList.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
@@ -199,6 +200,46 @@ TEST_F(GameWindowTest, DroppedFilesAreLookedUpByTheirNameInTheDataTreeOnlyWithCh
         if (!c.Cheats) {
             EXPECT_FALSE(log.Contains("Texture Drop"));
         }
+    }
+}
+
+TEST_F(GameWindowTest, SeveralDroppedFilesRecompileOnlyTheFirstShaderNamedByTheLastFile)
+{
+    MakeWindow(2);
+    const std::wstring root = QEngine->WorkingDirectory;
+    struct Case {
+        std::wstring Last;                     // the last dropped file
+        int          Recompiled;               // shader entry compiled again, -1 none
+    };
+    const Case cases[] = {
+        { root + L"\\Data\\Shaders\\Dropped.fx", 100 },    // 100 and 101 match: the first one only
+        { root + L"\\Data\\Shaders\\Other.fx", 99 },
+        { root + L"\\Data\\Shaders\\Nothing.fx", -1 },
+        { L"C:\\Elsewhere\\Dropped.fx", -1 },                 // outside the data tree: no name to match
+    };
+    const wchar_t* paths[] = { L"data\\shaders\\other.fx", L"data\\shaders\\dropped.fx", L"data\\shaders\\dropped.fx" };
+    for (int i = 0; i < 3; i++) {
+        GetShader(99 + i)->InUse = 1;
+        wcscpy(GetShader(99 + i)->Path, paths[i]);
+    }
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = 1;
+    for (const Case& c : cases) {
+        const std::wstring names[] = { root + L"\\Data\\Shaders\\Dropped.fx", c.Last };
+        LogCapture log;
+        GameWindowProc(Window, WM_DROPFILES, (WPARAM)MakeDrop(names, 2), 0);
+        const std::string text = log.Text();
+        size_t count = 0;
+        for (size_t at = text.find("cannot be compiled"); at != std::string::npos; at = text.find("cannot be compiled", at + 1)) {
+            count++;
+        }
+        EXPECT_EQ(count, c.Recompiled == -1 ? 0u : 1u) << Narrow(c.Last);
+        if (c.Recompiled != -1) {
+            EXPECT_TRUE(log.Contains("<" + Narrow(paths[c.Recompiled - 99]) + ">")) << Narrow(c.Last);
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        GetShader(99 + i)->InUse = 0;
+        GetShader(99 + i)->Path[0] = 0;
     }
 }
 
