@@ -1,6 +1,7 @@
 #include "EngineLocal/Dunmarrow3GameCamera.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_Camera.h"
 #include "Engine/QE_CameraMath.h"
@@ -251,7 +252,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
         }
         const float panInput = LengthFloat2(camera->PanInput);
         if (mouse.rightDown && (state.PanDrag || panInput > 1e-4f)) {
-            SetSoftwareCursor(1);
+            SelectCursor(1);                   // the pan hand
             a = (0.08f + z) * dx * s;
             b = (-0.08f - z) * dy * s;
             pan = true;

@@ -3,6 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_Options.h"
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Support/EngineRootEnvironment.h"
 
 #include <cstring>
@@ -434,17 +435,19 @@ TEST_F(GameCameraTest, MouseDragsTurnAndPanWhileTheirButtonsAreHeldAndEndWithThe
         int     Dx;
         uint8_t Dragging;                      // the camera's dragged flag after the frame
         float   Yaw, TargetX;
+        int32_t Cursor;                        // the software cursor: 1 is the pan hand
     };
     // dt 0.1 (step 6), sensitivity 0.5: a turn of 0.3033329 x step per pixel; a pan of
     // (0.08 + 0.48) x 0.5 per pixel, a tenth of it on the ramp's first frame, x step.
     const Frame frames[] = {
-        { 1, 1, 0, false, 10, 1, 18.199974f, 0.0f },
-        { 0, 1, 0, false, 0, 1, 18.199974f, 0.0f },
-        { 0, 0, 1, false, 0, 0, 18.199974f, 0.0f },
-        { 0, 0, 0, false, 10, 0, 18.199974f, 0.0f },   // no button: the mouse turns nothing
-        { 1, 1, 0, true, 10, 1, 0.0f, 1.68f },
-        { 0, 0, 1, true, 10, 0, 0.0f, 1.68f },
+        { 1, 1, 0, false, 10, 1, 18.199974f, 0.0f, 0 },
+        { 0, 1, 0, false, 0, 1, 18.199974f, 0.0f, 0 },
+        { 0, 0, 1, false, 0, 0, 18.199974f, 0.0f, 0 },
+        { 0, 0, 0, false, 10, 0, 18.199974f, 0.0f, 0 },   // no button: the mouse turns nothing
+        { 1, 1, 0, true, 10, 1, 0.0f, 1.68f, 1 },
+        { 0, 0, 1, true, 10, 0, 0.0f, 1.68f, 1 },
     };
+    SelectedCursor = 0;
     Input.Cursor.virtualPos = qeFloat2(300.0f, 200.0f);
     for (const Frame& f : frames) {
         if (f.Right && Camera().Yaw != 0.0f) {
@@ -464,6 +467,7 @@ TEST_F(GameCameraTest, MouseDragsTurnAndPanWhileTheirButtonsAreHeldAndEndWithThe
         EXPECT_EQ(Camera().ControlFlag, f.Dragging) << row;
         EXPECT_NEAR(Camera().Yaw, f.Yaw, 1e-3f) << row;
         EXPECT_NEAR(GetCameraTargetX(&Camera()), f.TargetX, 1e-4f) << row;
+        EXPECT_EQ(GetSelectedCursor(), f.Cursor) << row;
         if (row == 0) {
             EXPECT_EQ(Input.cursorLocked, 1);                  // hidden while turning
         }
@@ -475,6 +479,7 @@ TEST_F(GameCameraTest, MouseDragsTurnAndPanWhileTheirButtonsAreHeldAndEndWithThe
     }
     Input.frameX = 0;
     Input.cursorLocked = 0;
+    SelectedCursor = 0;
 }
 
 }  // namespace
