@@ -1,5 +1,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_MaterialList.h"
+#include "QE_TextureList.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_ModList.h"
@@ -18,7 +19,7 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , ScreenWidth(1280)
     , ScreenHeight(720)
     , WindowPosition{ 0.0f, 0.0f }
-    , WindowFocused(0)
+    , WindowFocused(1)
     , DesktopWidth(0)
     , DesktopHeight(0)
     , DisplayWidth(0)
@@ -29,7 +30,6 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     , MouseSensitivity(1.0f)
     , PadBoundCodes{}
     , InGame(0)
-    , WindowActive(1)
     , PlayTime(0.0f)
     , GameClock(0.0f)
     , SecondClock(0.0f)
@@ -102,15 +102,20 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     copywchar(L"Data", 32, DataFolder);
     WorldFolder[0] = 0;
     copywchar(L"World\\", 64, WorldFolderCopy);
+    MakeIdentityMatrix(SecondViewMatrix);
     MaterialList = new CMaterialList();
+    TextureManager = new TextureList();
 }
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
-    // The material list first (it logs its animated-texture list), then the objects the
-    // engine kept, then the DLC list; the curves and the rest go with the members.
+    // The material list first (it logs its animated-texture list), then the texture
+    // manager, the objects the engine kept and the DLC list; the curves and the rest go
+    // with the members, in the reverse of their order.
     delete MaterialList;
     MaterialList = nullptr;
+    delete TextureManager;
+    TextureManager = nullptr;
     EngineObjects.DeleteAllPointers();
     DlcList.DeleteAllPointers();
     delete[] ActiveModList;

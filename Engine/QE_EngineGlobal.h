@@ -26,6 +26,7 @@ const int GAME_SPEED_LEVELS = 5;
 const int SETTING_PAIR_COUNT = 256;
 
 class CMaterialList;
+class TextureList;
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
 const int HINT_FREE_TEXT_CAPACITY = 256;
@@ -58,6 +59,26 @@ public:
     QE_EngineGlobalClass();
     ~QE_EngineGlobalClass();
 
+    // Owned members in the order they are made; the destructor frees the material list,
+    // the texture manager, the kept engine objects and the DLC list first, and the rest
+    // goes in the reverse of this order, so that the option container is the last.
+    OptionDataContainer Options;               // every option record of the program
+    QE_SoundQueue SoundQueue;                  // loads for the sound-manager thread, commands for the frame
+    qeMatrix ViewMatrix;                       // all zero until a view is set
+    CGrowableArray<qeFloat3> VertexList;       // empty; cleared with the root
+    qeAmbientMixer AmbientMixer;
+    qeMatrix SecondViewMatrix;                 // the identity
+    // The curves are destroyed in the reverse of this order: the 3-wide one first, the
+    // shake curve last.
+    CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
+    CGraph   HudHintTranspCurve;               // "%s\Graphs\HudHintTransp.gra"
+    CGraph   HudWarningCurve;                  // "Data\Graphs\HUDWarning.gra"
+    CGraph3  IsometryCameraGraph;              // eye offset from the target by zoom (time)
+    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
+    CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
+    CMaterialList*      MaterialList;          // its animated-texture list; made with the root
+    TextureList*        TextureManager;        // the texture slots and their loader queue
+
     int      ApplicationKind;                  // 2 game, 5 launcher, 0 editor
     uint32_t WindowsMajorVersion = 0;          // from GetVersionExW at the program's start
     uint32_t WindowsMinorVersion = 0;
@@ -71,7 +92,8 @@ public:
     int      ScreenWidth;                      // configured client size
     int      ScreenHeight;
     float    WindowPosition[2];                // configured top-left corner
-    uint8_t  WindowFocused;                    // 1 after WM_SETFOCUS, 0 after WM_KILLFOCUS
+    uint8_t  WindowFocused;                    // the window is active: 1 after WM_SETFOCUS, 0 after WM_KILLFOCUS;
+                                               // frames freeze while it is 0 (full screen or no background play)
     int      DesktopWidth;
     int      DesktopHeight;
     int      DisplayWidth;                     // configured resolution
@@ -88,7 +110,6 @@ public:
     wChar    WorldFolderCopy[64];              // the constructor's copy of the world folder
 
     uint8_t  InGame;                           // 1 from the end of a load until the front end
-    uint8_t  WindowActive;                     // kept by the window procedure
     float    PlayTime;                         // seconds over all runs (profile)
     float    GameClock;                        // in-game seconds
     float    SecondClock;                      // 0.6 x in-game seconds
@@ -137,17 +158,10 @@ public:
     int32_t  LiveVertexBuffers;                // Direct3D vertex buffers alive
     int32_t  LiveIndexBuffers;                 // Direct3D index buffers alive
     int32_t  VertexBufferRecreations;          // vertex buffers made again for more vertices
-    qeAmbientMixer AmbientMixer;
 
     // Cameras.
     qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
     float    FarPlaneDistance;                 // 2640 after engine initialisation
-    // The curves are destroyed in the reverse of this order: the 3-wide one first, the
-    // shake curve last.
-    CGraph2  CameraShakeCurve;                 // "Data\Graphs\CameraShake0.gra"
-    CGraph   HudHintTranspCurve;               // "%s\Graphs\HudHintTransp.gra"
-    CGraph   HudWarningCurve;                  // "Data\Graphs\HUDWarning.gra"
-    CGraph3  IsometryCameraGraph;              // eye offset from the target by zoom (time)
     CCamera  Camera;                           // the game's main camera
     float    NearPlaneDistance = 2.0f;
     float    ViewDistances[6] = {};            // set by the engine initialisation
@@ -190,12 +204,6 @@ public:
     uint8_t  ConsoleClockFlag = 0;             // the console panel's toggle; cleared with the camera clock copy
     double   CameraClock = 0.0;                // the clock the game camera and the cut scenes read
 
-    CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
-    CMaterialList*      MaterialList;          // the one material table, made with the root
-
-    // Sound work: loads for the sound-manager thread, commands for the frame.
-    QE_SoundQueue SoundQueue;
-
     // GUI area: the GUI draws into BackBufferWidth x BackBufferHeight pixels. While the
     // scaling switch is on, GUI units are those pixels divided by the scale factors.
     uint8_t  GuiScaling = 1;                   // option "CHC_4KGAMEGUI"
@@ -216,18 +224,25 @@ public:
     int32_t  GuiTriangleCount = 0;
     uint8_t  EffectsFrozen = 0;                // developer toggle: debug lines, particles and elements stop ageing
 
+    // Developer display switches (console check boxes and the in-game editor).
+    uint8_t  ShowFrameStats = 0;               // the frame statistics line of the panel update
+    uint8_t  DrawPhysics = 0;                  // "CHB_DRAW_PHYSICS": the debug spheres stand still
+    uint8_t  ShowEditorObjects = 0;            // set and cleared with the in-game editor
+    uint8_t  ShowTriggers = 0;                 // "CHB_TRIGGER": trigger spheres are placed
+    uint8_t  ShowPathLines = 0;                // "CHB_CHECKERPATHLINE": the game update draws path lines
+    int32_t  GridOverlayMode = 0;              // 0 no grid overlay, else its kind
+    uint8_t  ShowHitMeshes = 0;                // collision meshes are drawn
+
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off
     // around their opens and restore them.
     uint8_t  UseModOverride;                   // look in mod and DLC folders; set when one is active
     uint8_t  UsePackages;                      // look in the data packages; on from creation
-    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
     ModInfo* ActiveModList;                    // active mods in load order; owned (delete[])
     int32_t  ActiveModCount;
 
     // Configuration, language and profile: reset and read at start-up by LoadConfigFile
     // and LoadGameProfile.
-    OptionDataContainer Options;               // every option record of the program
     uint32_t gameLanguage;                     // 0..13; 14 (English folder) until the option is applied
     int      WindowWidth;                      // window size from the options; 1024 x 768 by default
     int      WindowHeight;

@@ -163,6 +163,9 @@ public:
     EngineMutex          ListLock;
     CContainer<int32_t>  Items;                // owns its records
 
+    GuardedPointerList() = default;
+    GuardedPointerList(uint32_t capacity, uint32_t growStep) : Items(capacity, growStep) {}
+
     void Add(int32_t* record)
     {
         EngineMutexGuard guard(ListLock);

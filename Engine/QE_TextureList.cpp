@@ -281,12 +281,30 @@ TextureSlot::TextureSlot()
     Path[0] = 0;
 }
 
-TextureList::TextureList() : Texture("Engine\\QE_TextureList.h") {}
+static void ClearTexturePathIndex()
+{
+    PathIndex& index = TexturePathIndex();
+    std::lock_guard<std::mutex> guard(index.Lock);
+    index.Ids.clear();
+}
+
+TextureList::TextureList() : Queue(1280, 64), Texture("Engine\\QE_TextureList.h", 3000, 150), Id(-1)
+{
+    ClearTexturePathIndex();
+    MissingTextureId = -1;
+    MissingCubeId = -1;
+}
+
+TextureList::~TextureList()
+{
+    ClearTexturePathIndex();
+    MissingTextureId = -1;
+    MissingCubeId = -1;
+}
 
 TextureList* GetTextureList()
 {
-    static TextureList list;
-    return &list;
+    return QEngine->TextureManager;
 }
 
 void UnlockTexture(int32_t id)
@@ -307,11 +325,7 @@ int32_t InitTextureManager()
         slot->InUse = 0;
         UnlockSlot((int32_t)i);
     }
-    {
-        PathIndex& index = TexturePathIndex();
-        std::lock_guard<std::mutex> guard(index.Lock);
-        index.Ids.clear();
-    }
+    ClearTexturePathIndex();
     MissingTextureId = LoadTexture(L"MorvaData\\Textures\\Missing.dds", TS_TEXTURE2D, 0);
     MissingCubeId = LoadTexture(L"MorvaData\\Textures\\MissingCube.dds", TS_TEXTURECUBE, 0);
     GetRenderDevice()->BrdfLookupTextureId = LoadTexture(L"Data\\Shaders\\PBR\\BRDF_LUT.dds", TS_TEXTURE2D, 0);

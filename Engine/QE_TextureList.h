@@ -48,16 +48,22 @@ struct TextureSlot {
     TextureSlot();
 };
 
-// The one texture list: the release queue (also carrying loading requests) and the slots.
+// The texture manager, owned by the engine root: the release queue (also carrying
+// loading requests) and the slots. Made and freed with the root; a new manager starts
+// with no slots, so the missing-texture ids are none until InitTextureManager.
 class TextureList {
 public:
     ReleaseQueue               Queue;          // slot ids waiting for a loader or to be freed; unordered
-    QE_GlobalList<TextureSlot> Texture;        // the slot table
+    QE_GlobalList<TextureSlot> Texture;        // the slot table: room for 3000 slots
+    int32_t                    Id;             // -1
 
     TextureList();
+    ~TextureList();                            // the slots and the queued ids go with it
+    TextureList(const TextureList&) = delete;
+    TextureList& operator=(const TextureList&) = delete;
 };
 
-TextureList* GetTextureList();
+TextureList* GetTextureList();                 // the root's texture manager
 extern int32_t MissingTextureId;               // slot 0 once the manager is initialised
 extern int32_t MissingCubeId;                  // slot 1
 

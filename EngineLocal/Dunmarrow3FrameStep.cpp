@@ -154,7 +154,7 @@ void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame)
 // Frozen while the window is inactive, unless a window (not full screen) may run in the background.
 bool IsFrameFrozen(const QE_EngineGlobalClass* engine)
 {
-    return !engine->WindowActive && (engine->WindowType == 0 || !engine->OptionFlags[CHC_RUNGAMEINBACKGROUND]);
+    return !engine->WindowFocused && (engine->WindowType == 0 || !engine->OptionFlags[CHC_RUNGAMEINBACKGROUND]);
 }
 
 // The timer runs, but the frame's game clock stands still.
@@ -326,7 +326,7 @@ void StepFrame()
     const uint8_t mouseActivity = Input.keyboardMouseActivity;
     TraceStep("UpdateInput");
     UpdateInput();
-    if (engine->WindowActive && GameGlobal.CameraMode == 4) {
+    if (engine->WindowFocused && GameGlobal.CameraMode == 4) {
         Input.keyboardMouseActivity = mouseActivity;
     }
     if (GameGlobal.GameStatus == 1) {

@@ -1,6 +1,7 @@
 #include "EngineLocal/Dunmarrow3GameCamera.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "Engine/QE_Camera.h"
 #include "Engine/QE_CameraMath.h"
@@ -251,7 +252,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
         }
         const float panInput = LengthFloat2(camera->PanInput);
         if (mouse.rightDown && (state.PanDrag || panInput > 1e-4f)) {
-            SetSoftwareCursor(1);
+            SelectCursor(1);                   // the pan hand
             a = (0.08f + z) * dx * s;
             b = (-0.08f - z) * dy * s;
             pan = true;
@@ -349,8 +350,8 @@ static void UpdateFreeCamera(CCamera* camera, float dt)
 {
     CameraControlState& state = CameraControl;
     QE_EngineGlobalClass* engine = QEngine;
-    // The free camera flies while panels hold the action input off; the gate gets its
-    // value back afterwards.
+    // The free camera flies on the bound actions even while the rest of the game has them
+    // switched off (the on-screen keyboard, a running panel); the gate gets its value back.
     const uint8_t actionInput = engine->Options.ActionInputEnabled;
     engine->Options.ActionInputEnabled = 1;
     const qeFloat3 f = NormalizeFloat3(camera->TargetPoint - camera->Position);

@@ -26,6 +26,8 @@ void ShutDownGame(int exitCode)
     ShutdownGogInstance();
     GlobalThreads.StopSoundManagerThread();
     GlobalThreads.WaitForSoundThreadStopped(SOUND_THREAD_STOP_WAIT_MS);
+    // The texture manager goes with the root: no texture pass may be running then.
+    GlobalThreads.HoldTextureAndMeshThread();
     delete QEngine;
     QEngine = nullptr;
     PostQuitMessage(exitCode);

@@ -29,14 +29,6 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
 
 float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
-void SetSoftwareCursor(int shape)
-{
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
-        LogMessage(L"Warning! SetSoftwareCursor %d: no cursor shapes yet", shape);
-    }
-}
 
 // The music manager reads its menu track from the music list; until it does, the first
 // music row of the sound table plays, loaded on the sound thread through the queue.

@@ -31,9 +31,6 @@ float GetTerrainHeight(float x, float z);
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// Selects the software cursor's shape (1: the pan hand). Filled by the GUI's cursor
-// table; until then the cursor keeps its shape and the call is logged once.
-void SetSoftwareCursor(int shape);
 // The menu track of the music manager, from the main menu when it is shown. Until the
 // music list file is read, the first music row of the sound table is the menu track.
 void PlayMenuMusic();

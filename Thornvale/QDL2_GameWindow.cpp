@@ -143,14 +143,18 @@ static void ToggleHudHidden()
     if (!QEngine->HudHidden) {
         QEngine->HudHidden = 1;
         PanelsHiddenWithHud.Clear();
+        // Every panel goes, also one fading out; only those fully on screen come back.
         for (uint32_t id = 0; panels && id < panels->ElementNum(); id++) {
             const CGuiPanel* panel = (*panels)[id];
-            if (panel && panel->Visible && panel->TransitionState != 2 && panel->TransitionState != 4) {
+            if (!panel) {
+                continue;
+            }
+            if (panel->Visible && panel->TransitionState != 2 && panel->TransitionState != 4) {
                 if (SUCCEEDED(PanelsHiddenWithHud.SetSize(PanelsHiddenWithHud.Size + 1))) {
                     PanelsHiddenWithHud[PanelsHiddenWithHud.Size - 1] = (int32_t)id;
                 }
-                HidePanel((int32_t)id);
             }
+            HidePanel((int32_t)id);
         }
         return;
     }
@@ -300,10 +304,10 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         ExitRequest = 1;
         return 0;
     case WM_SIZE:
-        ResizeToConfiguredSize(window);
         if (GetRenderDevice() && GetRenderDevice()->Device) {
             UpdatePanelScreenConstants();
         }
+        ResizeToConfiguredSize(window);
         return 0;
     case WM_SETFOCUS:
         SetWindowsFocus(1);

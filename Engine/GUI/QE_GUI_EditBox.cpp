@@ -114,7 +114,7 @@ so one press enters one minus.
 */
 void ApplyKeyRepeat(int32_t* key)
 {
-    if (!QEngine || !QEngine->WindowActive) {
+    if (!QEngine || !QEngine->WindowFocused) {
         return;
     }
     if (*key != 0 && *key != 14 && *key != 12) {

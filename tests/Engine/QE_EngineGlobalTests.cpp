@@ -1,4 +1,5 @@
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_TextureList.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 
@@ -35,6 +36,67 @@ TEST_F(EngineRootTeardown, MaterialListFirstThenTheCurvesThreeWideFirstAndTheSha
         ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line;
         at = found + 1;
     }
+}
+
+TEST_F(EngineRootTeardown, OwnedMembersAreMadeInTheirOrderSoTheOptionContainerGoesLast)
+{
+    // Members are constructed in the order they lie in the object and destroyed in the
+    // reverse: the option container and the sound queue must go after the curves and the
+    // ambient mixer, which the material list, texture manager and DLC list precede.
+    struct Member {
+        const char* Name;
+        const void* Address;
+    };
+    const Member members[] = {
+        { "option container", &QEngine->Options },
+        { "sound queue", &QEngine->SoundQueue },
+        { "view matrix", &QEngine->ViewMatrix },
+        { "vertex list", &QEngine->VertexList },
+        { "ambient mixer", &QEngine->AmbientMixer },
+        { "second view matrix", &QEngine->SecondViewMatrix },
+        { "shake curve", &QEngine->CameraShakeCurve },
+        { "hint curve", &QEngine->HudHintTranspCurve },
+        { "warning curve", &QEngine->HudWarningCurve },
+        { "isometric curve", &QEngine->IsometryCameraGraph },
+        { "DLC list", &QEngine->DlcList },
+        { "engine objects", &QEngine->EngineObjects },
+    };
+    for (size_t i = 1; i < sizeof(members) / sizeof(members[0]); i++) {
+        EXPECT_LT((uintptr_t)members[i - 1].Address, (uintptr_t)members[i].Address)
+            << members[i - 1].Name << " before " << members[i].Name;
+    }
+}
+
+TEST_F(EngineRootTeardown, ViewMatricesDeveloperFlagsAndTheTextureManagerStartAtTheirDefaults)
+{
+    for (int row = 0; row < 4; row++) {
+        for (int column = 0; column < 4; column++) {
+            EXPECT_EQ(QEngine->ViewMatrix.m[row][column], 0.0f) << row << column;
+            EXPECT_EQ(QEngine->SecondViewMatrix.m[row][column], row == column ? 1.0f : 0.0f) << row << column;
+        }
+    }
+    EXPECT_EQ(QEngine->VertexList.Size, 0);
+    const uint8_t flags[] = { QEngine->ShowFrameStats,    QEngine->DrawPhysics,   QEngine->ShowEditorObjects,
+                              QEngine->ShowTriggers,      QEngine->ShowPathLines, QEngine->ShowHitMeshes };
+    for (uint8_t flag : flags) {
+        EXPECT_EQ(flag, 0);
+    }
+    EXPECT_EQ(QEngine->GridOverlayMode, 0);
+    const int32_t ids[] = { QEngine->CollisionShader, QEngine->WhiteShader,      QEngine->DiffuseShader,
+                            QEngine->GreyShader,      QEngine->OverdrawShader,   QEngine->LookupCopyShader,
+                            QEngine->LookupStampShader, QEngine->NebulaSphereMesh };
+    for (int32_t id : ids) {
+        EXPECT_EQ(id, -1);
+    }
+    // The texture manager belongs to the root: a new root has an empty one of its own.
+    ASSERT_NE(QEngine->TextureManager, nullptr);
+    EXPECT_EQ(GetTextureList(), QEngine->TextureManager);
+    EXPECT_EQ(QEngine->TextureManager->Id, -1);
+    EXPECT_EQ(QEngine->TextureManager->Texture.ElementNum(), 0u);
+    EXPECT_EQ(QEngine->TextureManager->Texture.Slots.Capacity, 3000u);
+    EXPECT_EQ(QEngine->TextureManager->Queue.Items.Capacity, 1280u);
+    EXPECT_EQ(MissingTextureId, -1);
+    EXPECT_EQ(FindTextureByPath(L"MorvaData\\Textures\\Missing.dds"), -1);
 }
 
 TEST_F(EngineRootTeardown, EngineResourceIdsAndCameraStartAtTheirDefaults)

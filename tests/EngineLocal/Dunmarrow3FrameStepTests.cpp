@@ -30,8 +30,14 @@ class WorkerThreadsEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
+        // The texture manager belongs to the root object, which each test remakes: the
+        // thread starts with a root of its own and is held until a frame resumes it.
+        QEngine = new QE_EngineGlobalClass();
         ASSERT_TRUE(GlobalThreads.StartThreads());
         GlobalThreads.SoundManager.Work = 0;   // it reads the root object, which each test remakes
+        GlobalThreads.HoldTextureAndMeshThread();
+        delete QEngine;
+        QEngine = nullptr;
     }
     void TearDown() override
     {
@@ -97,6 +103,7 @@ protected:
     void TearDown() override
     {
         FrameTimerClock = SavedClock;
+        GlobalThreads.HoldTextureAndMeshThread();   // a frame may have resumed it
         QEngine = nullptr;
         delete Engine;
     }
@@ -235,7 +242,7 @@ TEST_F(FrameTimer, FocusFreezesFullScreenAndWindowsUnlessTheyRunInBackground)
         { 0, 1, 0, true },  { 0, 1, 1, false }, { 1, 1, 0, false },
     };
     for (const Case& c : cases) {
-        Engine->WindowActive = c.Active;
+        Engine->WindowFocused = c.Active;
         Engine->WindowType = c.WindowType;
         Engine->OptionFlags[CHC_RUNGAMEINBACKGROUND] = c.Background;
         EXPECT_EQ(c.Frozen, IsFrameFrozen(Engine)) << (int)c.Active << c.WindowType << (int)c.Background;
@@ -283,7 +290,7 @@ TEST_F(FrameTimer, InGameFrameRunsGameTimeAndAddsTheFrameStepOnce)
 
 TEST_F(FrameTimer, FrozenFrameMeasuresButStepsNothing)
 {
-    Engine->WindowActive = 0;
+    Engine->WindowFocused = 0;
     Engine->WindowType = 0;
     GameGlobal.GameFlowState = EGPS_INGAME;
     StartClockAndWork(20);
@@ -372,7 +379,7 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = c.FlowState;
         GameGlobal.ResynchroniseRequest = c.Resynchronise;
-        Engine->WindowActive = c.Active;
+        Engine->WindowFocused = c.Active;
         Engine->WindowType = 0;
         StartClockAndWork(20);
         RecordedSteps.clear();
@@ -381,7 +388,7 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
     }
     FrameStepTrace = nullptr;
     GameGlobal.ResynchroniseRequest = 0;
-    Engine->WindowActive = 1;
+    Engine->WindowFocused = 1;
 }
 
 // A camera that moves 5,000 units or more in one frame takes the resynchronising path.

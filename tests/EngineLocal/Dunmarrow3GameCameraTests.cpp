@@ -4,7 +4,10 @@
 #include "Engine/QE_Input.h"
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_Options.h"
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Support/EngineRootEnvironment.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -34,16 +37,31 @@ protected:
         Input.frameX = Input.frameY = 0;
         Input.WheelUp = Input.WheelDown = 0;
         Input.Cursor = MouseCursor();
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
     }
     void TearDown() override
     {
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
         QEngine->IsometryCameraGraph.ReleasePoints();
         GameGlobal.GameFlowState = 0;
         CameraControl = CameraControlState();
         FreshEngineRootTest::TearDown();
     }
     CCamera& Camera() { return QEngine->Camera; }
+    // A keyboard binding of the action (to a key of the input record), named as given.
+    void Bind(int action, int key, const wchar_t* name = L"KEY_TEST")
+    {
+        OptionKeyBind* binding = QEngine->Options.m_keyBindOptions.AddNew();
+        wcscpy(binding->m_keyName, name);
+        binding->m_actionId = action;
+        binding->m_keyBinding[0] = key;
+    }
 };
+
+const int KEY_Q = 0x10;
+const int KEY_E = 0x12;
+const int KEY_W = 0x11;
+const int CODE_WHEEL_UP = 256;
 
 TEST_F(GameCameraTest, EyeSitsAtTheIsometricCurveOffsetTurnedByTheYaw)
 {
@@ -214,27 +232,255 @@ TEST_F(GameCameraTest, BlockedInputKeepsTheTargetAndScriptedModeTakesTheSteadyVi
     GameGlobal.CameraMode = 0;
 }
 
-// The free camera flies on its actions even while the option container holds the action
-// input off, and gives the gate back the value it had.
-TEST_F(GameCameraTest, FreeCameraReadsItsActionsWhileTheGateIsClosedAndRestoresIt)
+TEST_F(GameCameraTest, ZoomStepsStopAtTheLimitsAndTakeTheGoalAlong)
 {
-    const int key = 0x11;                          // any key of the input record
-    OptionKeyBind* forward = QEngine->Options.m_keyBindOptions.Add(new OptionKeyBind);
-    forward->m_actionId = 4;
-    forward->m_keyBinding[0] = key;
-    Input.keyStates[key].down = 1;
-    QEngine->InputDeviceKind = 0;
-    GameGlobal.CameraMode = 4;
-    SetCameraLookTo(&Camera(), qeFloat3(0.0f, 10.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
-    for (uint8_t gate : { (uint8_t)0, (uint8_t)1 }) {
-        const float z = Camera().Position.z;
-        QEngine->Options.ActionInputEnabled = gate;
+    struct Case {
+        float Zoom, Minimum;
+        int   Key;                             // KEY_Q zooms in (action 29), KEY_E out (action 30)
+        float ZoomAfter, GoalAfter;
+    };
+    const Case cases[] = {
+        { 0.5f, 0.2f, KEY_Q, 0.4f, 0.4f },
+        { 0.25f, 0.2f, KEY_Q, 0.2f, 0.2f },    // below the minimum: both stop there
+        { 0.55f, 0.5f, KEY_Q, 0.5f, 0.5f },    // the minimum the ground gave last frame
+        { 0.5f, 0.2f, KEY_E, 0.6f, 0.6f },
+        { 0.95f, 0.2f, KEY_E, 1.0f, 1.0f },    // above the maximum: both stop there
+        { 0.5f, 0.2f, 0, 0.5f, 0.3f },         // no key: the goal stays the player's last choice
+    };
+    Bind(29, KEY_Q);
+    Bind(30, KEY_E);
+    for (const Case& c : cases) {
+        Camera() = CCamera();
+        CameraControl = CameraControlState();
+        CameraControl.TerrainHeight = TestGround;
+        Camera().Zoom = c.Zoom;
+        Camera().ZoomGoal = 0.3f;
+        Camera().MinimumZoom = c.Minimum;
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        if (c.Key) {
+            Input.keyStates[c.Key].pressed = 1;
+            Input.keyStates[c.Key].down = 1;
+        }
         UpdateGameCamera(nullptr);
-        EXPECT_GT(Camera().Position.z, z + 0.5f) << (int)gate;   // dt 0.1 at speed 10
-        EXPECT_EQ(QEngine->Options.ActionInputEnabled, gate);
+        EXPECT_NEAR(Camera().Zoom, c.ZoomAfter, 1e-5f) << c.Zoom << " " << c.Key;
+        EXPECT_NEAR(Camera().ZoomGoal, c.GoalAfter, 1e-5f) << c.Zoom << " " << c.Key;
     }
-    Input.keyStates[key].down = 0;
+}
+
+TEST_F(GameCameraTest, WheelZoomsWhenTheZoomBindingIsTheWheelAndTheKeyThenDoesNot)
+{
+    Bind(29, KEY_Q, L"KEY_UI_ALT_UP");
+    struct Case {
+        int     BoundCode;                     // the code of "KEY_UI_ALT_UP"
+        uint8_t Wheel, Key;
+        float   ZoomAfter;
+    };
+    const Case cases[] = {
+        { CODE_WHEEL_UP, 1, 0, 0.4f },
+        { CODE_WHEEL_UP, 0, 1, 0.5f },         // bound to the wheel: the action does not zoom
+        { KEY_Q, 1, 0, 0.5f },                 // bound to a key: the wheel does not zoom
+        { KEY_Q, 0, 1, 0.4f },
+    };
+    for (const Case& c : cases) {
+        Camera() = CCamera();
+        Camera().Zoom = 0.5f;
+        QEngine->Options.m_keyBindOptions[0]->m_keyBinding[0] = c.BoundCode;
+        Input.WheelUp = c.Wheel;
+        Input.keyStates[KEY_Q].pressed = c.Key;
+        UpdateGameCamera(nullptr);
+        EXPECT_NEAR(Camera().Zoom, c.ZoomAfter, 1e-5f) << c.BoundCode << " " << (int)c.Wheel;
+    }
+    Input.WheelUp = 0;
+}
+
+TEST_F(GameCameraTest, TiltStaysWithinItsRangeUnderKeysAndTheMiddleDrag)
+{
+    const int KEY_TILT_DOWN = 0x2C;
+    const int KEY_TILT_UP = 0x2D;
+    Bind(72, KEY_TILT_DOWN);
+    Bind(73, KEY_TILT_UP);
+    QEngine->Settings.CameraSensitivity = 0.5f;  // k1 = 0.151667
+    struct Case {
+        float   Tilt;
+        int     Key;
+        uint8_t Middle;
+        int     Dy;
+        float   TiltAfter;
+    };
+    const Case cases[] = {
+        { 0.5f, KEY_TILT_DOWN, 0, 0, 0.38f },
+        { 0.1f, KEY_TILT_DOWN, 0, 0, 0.0f },
+        { 0.5f, KEY_TILT_UP, 0, 0, 0.62f },
+        { 0.9f, KEY_TILT_UP, 0, 0, 0.98f },
+        { 0.5f, 0, 1, 2, 0.5303333f },
+        { 0.5f, 0, 1, 1, 0.5f },               // a one-pixel wobble is no drag
+        { 0.5f, 0, 1, 100, 0.98f },
+        { 0.5f, 0, 1, -100, 0.0f },
+        { 0.5f, 0, 0, 100, 0.5f },             // the mouse moves without the middle button
+    };
+    for (const Case& c : cases) {
+        Camera() = CCamera();
+        SetCameraTilt(&Camera(), c.Tilt);
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        if (c.Key) {
+            Input.keyStates[c.Key].down = 1;
+        }
+        Input.Cursor.middleDown = c.Middle;
+        Input.frameY = c.Dy;
+        UpdateGameCamera(nullptr);
+        EXPECT_NEAR(GetCameraTilt(&Camera()), c.TiltAfter, 1e-5f) << c.Tilt << " " << c.Key << " " << c.Dy;
+    }
+    Input.frameY = 0;
+}
+
+TEST_F(GameCameraTest, FrameTimeIsClampedBetweenAHundredthAndATenthOfASecond)
+{
+    struct Case {
+        float MeanFrameDelta;
+        float Step;                            // the first frame's pan, relative to 0.1 s
+    };
+    const Case cases[] = { { 0.1f, 1.0f }, { 0.5f, 1.0f }, { 0.05f, 0.5f }, { 0.01f, 0.1f }, { 0.001f, 0.1f } };
+    float reference = 0.0f;
+    for (const Case& c : cases) {
+        Camera() = CCamera();
+        CameraControl = CameraControlState();
+        CameraControl.TerrainHeight = TestGround;
+        Camera().Yaw = 0.0f;
+        Camera().Zoom = 0.5f;
+        Camera().PanInput = qeFloat2(1.0f, 0.0f);
+        QEngine->MeanFrameDelta = c.MeanFrameDelta;
+        UpdateGameCamera(nullptr);
+        const float moved = GetCameraTargetX(&Camera());
+        if (reference == 0.0f) {
+            reference = moved;
+            ASSERT_GT(reference, 0.0f);
+        }
+        EXPECT_NEAR(moved / reference, c.Step, 1e-4f) << c.MeanFrameDelta;
+    }
+}
+
+TEST_F(GameCameraTest, FreeCameraFliesOnItsActionsEvenWhileTheGameHasThemSwitchedOff)
+{
+    Bind(4, KEY_W);                            // forward
+    GameGlobal.CameraMode = 4;
+    struct Case {
+        uint8_t ActionsEnabled;
+        uint8_t Held;
+        float   X;                             // along the view direction +x
+    };
+    // 0.1 s at speed 10, counted once for the active action and once for its value 1.0.
+    const Case cases[] = { { 1, 1, 2.0f }, { 0, 1, 2.0f }, { 0, 0, 0.0f } };
+    for (const Case& c : cases) {
+        Camera() = CCamera();
+        CameraControl = CameraControlState();
+        QEngine->Options.ActionInputEnabled = c.ActionsEnabled;
+        Input.keyStates[KEY_W].down = c.Held;
+        Frustum frustum = {};
+        EXPECT_FALSE(UpdateGameCamera(&frustum));
+        EXPECT_NEAR(Camera().Position.x, c.X, 1e-4f) << (int)c.ActionsEnabled << " " << (int)c.Held;
+        EXPECT_NEAR(Camera().Position.y, 0.0f, 1e-4f);
+        EXPECT_EQ(QEngine->Options.ActionInputEnabled, c.ActionsEnabled);   // given back
+        for (int row = 0; row < 4; row++) {                               // matrix 3 transposed, into 1 and 4
+            for (int column = 0; column < 4; column++) {
+                EXPECT_FLOAT_EQ(Camera().Matrix1.m[row][column], Camera().SteadyView.m[column][row]);
+                EXPECT_FLOAT_EQ(Camera().Matrix4.m[row][column], Camera().Matrix1.m[row][column]);
+            }
+        }
+    }
+    QEngine->Options.ActionInputEnabled = 1;
     GameGlobal.CameraMode = 0;
+}
+
+TEST_F(GameCameraTest, OtherModesEaseTheScriptDistanceAndTimeTheLeftButtonButModeFiveDoesNothing)
+{
+    struct Case {
+        int     Mode;
+        uint8_t Hold;
+        uint8_t LeftPressed, LeftDown;
+        float   Distance, HeldTime;
+        uint8_t RequestAfter;
+    };
+    // Distance 100 easing towards 200; the left button held for 1 s before.
+    const Case cases[] = {
+        { 3, 0, 0, 1, 110.0f, 1.1f, 0 },
+        { 3, 1, 0, 1, 100.0f, 1.1f, 0 },       // held by the script
+        { 3, 0, 1, 1, 110.0f, 0.0f, 0 },       // a new press starts the time again
+        { 5, 0, 0, 1, 100.0f, 1.0f, 1 },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.CameraMode = c.Mode;
+        GameGlobal.ScriptCameraHold = c.Hold;
+        GameGlobal.CameraDistance = 100.0f;
+        GameGlobal.CameraTargetDistance = 200.0f;
+        GameGlobal.ScriptCameraRequests[0] = 1;
+        QEngine->LeftButtonHeldTime = 1.0f;
+        Input.Cursor.leftPressed = c.LeftPressed;
+        Input.Cursor.leftDown = c.LeftDown;
+        UpdateGameCamera(nullptr);
+        EXPECT_NEAR(GameGlobal.CameraDistance, c.Distance, 1e-4f) << c.Mode << " " << (int)c.Hold;
+        EXPECT_NEAR(QEngine->LeftButtonHeldTime, c.HeldTime, 1e-5f) << c.Mode;
+        EXPECT_EQ(GameGlobal.ScriptCameraRequests[0], c.RequestAfter) << c.Mode;
+    }
+    GameGlobal.CameraMode = 0;
+    GameGlobal.ScriptCameraHold = 0;
+}
+
+TEST_F(GameCameraTest, MouseDragsTurnAndPanWhileTheirButtonsAreHeldAndEndWithThem)
+{
+    QEngine->Settings.CameraSensitivity = 0.5f;
+    Camera().Yaw = 0.0f;
+    Camera().Zoom = 0.5f;
+    struct Frame {
+        uint8_t Pressed, Down, Released;       // of the middle button (turn) or the right one (pan)
+        bool    Right;
+        int     Dx;
+        uint8_t Dragging;                      // the camera's dragged flag after the frame
+        float   Yaw, TargetX;
+        int32_t Cursor;                        // the software cursor: 1 is the pan hand
+    };
+    // dt 0.1 (step 6), sensitivity 0.5: a turn of 0.3033329 x step per pixel; a pan of
+    // (0.08 + 0.48) x 0.5 per pixel, a tenth of it on the ramp's first frame, x step.
+    const Frame frames[] = {
+        { 1, 1, 0, false, 10, 1, 18.199974f, 0.0f, 0 },
+        { 0, 1, 0, false, 0, 1, 18.199974f, 0.0f, 0 },
+        { 0, 0, 1, false, 0, 0, 18.199974f, 0.0f, 0 },
+        { 0, 0, 0, false, 10, 0, 18.199974f, 0.0f, 0 },   // no button: the mouse turns nothing
+        { 1, 1, 0, true, 10, 1, 0.0f, 1.68f, 1 },
+        { 0, 0, 1, true, 10, 0, 0.0f, 1.68f, 1 },
+    };
+    SelectedCursor = 0;
+    Input.Cursor.virtualPos = qeFloat2(300.0f, 200.0f);
+    for (const Frame& f : frames) {
+        if (f.Right && Camera().Yaw != 0.0f) {
+            Camera().Yaw = 0.0f;
+        }
+        Input.Cursor = MouseCursor();
+        Input.Cursor.virtualPos = qeFloat2(500.0f, 400.0f);   // the hidden cursor wanders off
+        (f.Right ? Input.Cursor.rightPressed : Input.Cursor.middlePressed) = f.Pressed;
+        (f.Right ? Input.Cursor.rightDown : Input.Cursor.middleDown) = f.Down;
+        (f.Right ? Input.Cursor.rightReleased : Input.Cursor.middleReleased) = f.Released;
+        Input.frameX = f.Dx;
+        if (&f == &frames[0]) {
+            Input.Cursor.virtualPos = qeFloat2(300.0f, 200.0f);
+        }
+        UpdateGameCamera(nullptr);
+        const int row = (int)(&f - frames);
+        EXPECT_EQ(Camera().ControlFlag, f.Dragging) << row;
+        EXPECT_NEAR(Camera().Yaw, f.Yaw, 1e-3f) << row;
+        EXPECT_NEAR(GetCameraTargetX(&Camera()), f.TargetX, 1e-4f) << row;
+        EXPECT_EQ(GetSelectedCursor(), f.Cursor) << row;
+        if (row == 0) {
+            EXPECT_EQ(Input.cursorLocked, 1);                  // hidden while turning
+        }
+        if (row == 2) {
+            EXPECT_EQ(Input.cursorLocked, 0);                  // and put back where the turn began
+            EXPECT_FLOAT_EQ(Input.Cursor.virtualPos.x, 300.0f);
+            EXPECT_FLOAT_EQ(Input.Cursor.virtualPos.y, 200.0f);
+        }
+    }
+    Input.frameX = 0;
+    Input.cursorLocked = 0;
+    SelectedCursor = 0;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(EngineRootObject, DefaultsBeforeStartUp)
     EXPECT_EQ(root.FrameRateIndex, 5);
     EXPECT_STREQ(root.DataFolder, L"Data");
     EXPECT_STREQ(root.WorldFolderCopy, L"World\\");
-    EXPECT_EQ(root.WindowActive, 1);
+    EXPECT_EQ(root.WindowFocused, 1);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include "Thornvale/QDL2_GameWindow.h"
+#include "Dunmarrow3Main.h"
+#include "EngineLocal/Dunmarrow3FrameStep.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_ShaderList.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Input.h"
@@ -71,27 +75,32 @@ TEST_F(GameWindowTest, SizeMessageKeepsTheConfiguredClientAreaAtTheCorner)
     }
 }
 
-TEST_F(GameWindowTest, FocusLossAndReturnFollowTheFocusAndMinimiseOnlyAfterTheMainMenu)
+TEST_F(GameWindowTest, FocusLossAndReturnFollowTheFocusFreezeFramesAndMinimiseOnlyAfterTheMainMenu)
 {
     struct Case {
         int     Type;
         uint8_t MainMenuShown;
+        uint8_t Background;                    // CHC_RUNGAMEINBACKGROUND
         bool    Minimised;
+        bool    Frozen;                        // the frame step stands while the focus is away
     };
     const Case cases[] = {
-        { 0, 0, false },                       // before the main menu nothing of the display changes
-        { 0, 1, true },                        // a full-screen game gives the desktop back
-        { 2, 1, false },                       // a window stays where it is
+        { 0, 0, 1, false, true },              // before the main menu nothing of the display changes
+        { 0, 1, 1, true, true },               // a full-screen game gives the desktop back
+        { 2, 1, 0, false, true },              // a window stays where it is
+        { 2, 1, 1, false, false },             // and may play on in the background
     };
     for (const Case& c : cases) {
         MakeWindow(c.Type);
         QEngine->MainMenuShown = c.MainMenuShown;
+        QEngine->OptionFlags[CHC_RUNGAMEINBACKGROUND] = c.Background;
         LogCapture log;
         EXPECT_EQ(GameWindowProc(Window, WM_KILLFOCUS, 0, 0), 0);
         EXPECT_EQ(QEngine->WindowFocused, 0);
         EXPECT_EQ(WindowHasFocus, 0);
         EXPECT_TRUE(log.Contains("SetWindowsFocus: 1 0"));
         EXPECT_EQ(IsIconic(Window) != 0, c.Minimised) << c.Type << " " << (int)c.MainMenuShown;
+        EXPECT_EQ(IsFrameFrozen(QEngine), c.Frozen) << c.Type << " " << (int)c.Background;
 
         Input.keyStates[0x1E].down = 1;        // a key held when the focus went away
         Input.mouseButtons[0].down = 1;
@@ -101,10 +110,39 @@ TEST_F(GameWindowTest, FocusLossAndReturnFollowTheFocusAndMinimiseOnlyAfterTheMa
         EXPECT_TRUE(log.Contains("SetWindowsFocus: 0 1"));
         EXPECT_EQ(Input.keyStates[0x1E].down, 0);
         EXPECT_EQ(Input.mouseButtons[0].down, 0);
+        EXPECT_FALSE(IsFrameFrozen(QEngine));
         DestroyWindow(Window);
         Window = nullptr;
         UnregisterClassW(L"Tessary", GetModuleHandleW(nullptr));
     }
+}
+
+TEST_F(GameWindowTest, CloseAndWheelMessagesRaiseTheirFlags)
+{
+    struct Case {
+        UINT    Message;
+        WPARAM  WParam;
+        uint8_t Exit, WheelUp, WheelDown;
+    };
+    const Case cases[] = {
+        { WM_CLOSE, 0, 1, 0, 0 },
+        { WM_DESTROY, 0, 1, 0, 0 },
+        { WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0, 1, 0 },
+        { WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-120), 0, 0, 1 },
+        { WM_MOUSEWHEEL, MAKEWPARAM(0, 0), 0, 0, 0 },
+        { WM_MOUSEMOVE, 0, 0, 0, 0 },
+    };
+    MakeWindow(2);
+    for (const Case& c : cases) {
+        ExitRequest = 0;
+        Input.WheelUp = Input.WheelDown = 0;
+        EXPECT_EQ(GameWindowProc(Window, c.Message, c.WParam, 0), 0);
+        EXPECT_EQ(ExitRequest, c.Exit) << c.Message;
+        EXPECT_EQ(Input.WheelUp, c.WheelUp) << c.Message << " " << c.WParam;
+        EXPECT_EQ(Input.WheelDown, c.WheelDown) << c.Message << " " << c.WParam;
+    }
+    ExitRequest = 0;
+    Input.WheelUp = Input.WheelDown = 0;
 }
 
 // A drop handle as the shell makes it: the file names follow the header, each ended by
@@ -165,6 +203,46 @@ TEST_F(GameWindowTest, DroppedFilesAreLookedUpByTheirNameInTheDataTreeOnlyWithCh
     }
 }
 
+TEST_F(GameWindowTest, SeveralDroppedFilesRecompileOnlyTheFirstShaderNamedByTheLastFile)
+{
+    MakeWindow(2);
+    const std::wstring root = QEngine->WorkingDirectory;
+    struct Case {
+        std::wstring Last;                     // the last dropped file
+        int          Recompiled;               // shader entry compiled again, -1 none
+    };
+    const Case cases[] = {
+        { root + L"\\Data\\Shaders\\Dropped.fx", 100 },    // 100 and 101 match: the first one only
+        { root + L"\\Data\\Shaders\\Other.fx", 99 },
+        { root + L"\\Data\\Shaders\\Nothing.fx", -1 },
+        { L"C:\\Elsewhere\\Dropped.fx", -1 },                 // outside the data tree: no name to match
+    };
+    const wchar_t* paths[] = { L"data\\shaders\\other.fx", L"data\\shaders\\dropped.fx", L"data\\shaders\\dropped.fx" };
+    for (int i = 0; i < 3; i++) {
+        GetShader(99 + i)->InUse = 1;
+        wcscpy(GetShader(99 + i)->Path, paths[i]);
+    }
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = 1;
+    for (const Case& c : cases) {
+        const std::wstring names[] = { root + L"\\Data\\Shaders\\Dropped.fx", c.Last };
+        LogCapture log;
+        GameWindowProc(Window, WM_DROPFILES, (WPARAM)MakeDrop(names, 2), 0);
+        const std::string text = log.Text();
+        size_t count = 0;
+        for (size_t at = text.find("cannot be compiled"); at != std::string::npos; at = text.find("cannot be compiled", at + 1)) {
+            count++;
+        }
+        EXPECT_EQ(count, c.Recompiled == -1 ? 0u : 1u) << Narrow(c.Last);
+        if (c.Recompiled != -1) {
+            EXPECT_TRUE(log.Contains("<" + Narrow(paths[c.Recompiled - 99]) + ">")) << Narrow(c.Last);
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        GetShader(99 + i)->InUse = 0;
+        GetShader(99 + i)->Path[0] = 0;
+    }
+}
+
 TEST_F(GameWindowTest, DeveloperKeysActOnlyWithCheatsAndF9OnlyInAGame)
 {
     struct Case {
@@ -188,6 +266,93 @@ TEST_F(GameWindowTest, DeveloperKeysActOnlyWithCheatsAndF9OnlyInAGame)
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     // Alt and F10 reach the window as the system menu key: it is swallowed.
     EXPECT_EQ(GameWindowProc(Window, WM_SYSCOMMAND, SC_KEYMENU, 0), 0);
+}
+
+// Sixty empty panels: 41 is the main menu, 56 the developer console.
+class GameWindowPanelTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        for (int i = 0; i < 60; i++) {
+            GetPanelList()->Add(new CGuiPanel());
+        }
+        MakeWindow(2);
+    }
+    void TearDown() override
+    {
+        GetPanelList()->DeleteAllPointers();
+        GameGlobal.GameState = 0;
+        GameGlobal.GameFlowState = 0;
+        GameWindowTest::TearDown();
+    }
+    CGuiPanel* Panel(int id) { return (*GetPanelList())[id]; }
+};
+
+TEST_F(GameWindowPanelTest, ConsoleKeyOpensTheConsoleAndClosingItResumesTheGameUnlessTheMainMenuIsUp)
+{
+    struct Case {
+        uint8_t Cheats;
+        bool    ConsoleOpen, MainMenuOpen;
+        bool    ConsoleAfter;
+        int32_t FlowAfter;
+    };
+    const Case cases[] = {
+        { 1, false, false, true, EGPS_MAINMENU },
+        { 1, true, false, false, EGPS_INGAME },
+        { 1, true, true, false, EGPS_MAINMENU },
+        { 0, false, false, false, EGPS_MAINMENU },
+        { 0, true, false, true, EGPS_MAINMENU },
+    };
+    for (const Case& c : cases) {
+        QEngine->OptionFlags[CHC_CHEATSENABLED] = c.Cheats;
+        Panel(56)->Visible = c.ConsoleOpen;
+        Panel(41)->Visible = c.MainMenuOpen;
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.GameState = 0;
+        EXPECT_EQ(GameWindowProc(Window, WM_KEYDOWN, VK_OEM_3, 0), 0);
+        EXPECT_EQ(IsPanelVisible(56), c.ConsoleAfter) << (int)c.Cheats << c.ConsoleOpen << c.MainMenuOpen;
+        EXPECT_EQ(GameGlobal.GameFlowState, c.FlowAfter) << (int)c.Cheats << c.ConsoleOpen << c.MainMenuOpen;
+        EXPECT_EQ(GameGlobal.GameState, c.FlowAfter == EGPS_INGAME ? GS_INGAME : 0);
+    }
+}
+
+TEST_F(GameWindowPanelTest, F7HidesEveryPanelAndBringsBackOnlyThoseThatWereFullyShown)
+{
+    struct Case {
+        int     Id;
+        bool    Visible;
+        int32_t Transition;
+        bool    BackAfterSecondPress;
+    };
+    const Case cases[] = {
+        { 3, true, 0, true },
+        { 5, true, 1, true },
+        { 7, true, 2, false },                 // fading out: hidden, not brought back
+        { 9, true, 4, false },
+        { 11, false, 0, false },
+    };
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = 0;
+    Panel(3)->Visible = true;
+    GameWindowProc(Window, WM_KEYDOWN, VK_F7, 0);
+    EXPECT_EQ(QEngine->HudHidden, 0);          // a developer key: nothing without cheats
+    EXPECT_TRUE(IsPanelVisible(3));
+
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = 1;
+    for (const Case& c : cases) {
+        Panel(c.Id)->Visible = c.Visible;
+        Panel(c.Id)->TransitionState = c.Transition;
+    }
+    GameWindowProc(Window, WM_KEYDOWN, VK_F7, 0);
+    EXPECT_EQ(QEngine->HudHidden, 1);
+    for (const Case& c : cases) {
+        EXPECT_FALSE(IsPanelVisible(c.Id)) << c.Id;
+    }
+    GameWindowProc(Window, WM_KEYDOWN, VK_F7, 0);
+    EXPECT_EQ(QEngine->HudHidden, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPanelVisible(c.Id), c.BackAfterSecondPress) << c.Id;
+    }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ protected:
         QEngine->GuiScaling = 0;
         QEngine->BackBufferWidth = SIDE;
         QEngine->BackBufferHeight = SIDE;
-        QEngine->WindowActive = 1;
+        QEngine->WindowFocused = 1;
         QEngine->InputDeviceKind = 0;
         QEngine->FrameDelta = 0.016f;
         if (GuiEffectsShader < 0) {

@@ -66,7 +66,7 @@ protected:
     {
         PrepareGuiRoot();
         QEngine->ApplicationKind = APPLICATION_GAME;
-        QEngine->WindowActive = 1;
+        QEngine->WindowFocused = 1;
         QEngine->FrameDelta = 0.016f;
         Input.Cursor = MouseCursor{};
         Input.newKeyPressed = 0;
