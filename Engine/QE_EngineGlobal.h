@@ -172,17 +172,10 @@ public:
     int32_t  ScreenshotRequest = 0;            // 1 asks the frame for a screenshot pair
     uint8_t  CursorWanted = 1;                 // cutscenes and the script camera clear it
     uint8_t  CursorShown = 0;                  // the software cursor is drawn this frame
-    // Developer and editor views (console check boxes and the in-game editor).
-    uint8_t  DrawPhysics = 0;                  // "CHB_DRAW_PHYSICS": the debug spheres stay as they are
-    uint8_t  ShowEditorObjects = 0;            // 1 while the in-game editor is open: nebula spheres
-    uint8_t  ShowTriggers = 0;                 // "CHB_TRIGGER": trigger spheres
-    uint8_t  ShowPathLines = 0;                // "CHB_CHECKERPATHLINE": the game update draws the paths
-    int32_t  GridOverlayMode = 0;              // 0 no grid overlay, else its kind
 
     // What the frame renderer reads beside the camera (options and the console set them).
     uint8_t  AwaitingFirstGame = 1;            // cleared when the first new or saved game is loaded
     uint8_t  ShadowsEnabled = 0;               // "CHC_SHADOWS", console "CHB_DRAW_SHADOWS"
-    uint8_t  ShowHitMeshes = 0;                // console: draw the collision meshes
     uint8_t  IsometricCameraOn = 0;            // developer isometric view: no software cursor
     int32_t  RenderTargetPanelRequest = 0;     // one-shot: the render target texture id to draw into
     uint8_t  RenderTargetPanelDrawn = 0;       // set after the first such drawing
