@@ -82,12 +82,45 @@ RadioButton:	{
 		Color:	1	0.95	0.85	1
 	}
 }
-ListBox:	{
+/* The option lines: ten rows of 40 pixels show at a time; the list scrolls, selects and fades them */
+SmoothScrollListBox:	{
 	KeyName:	LSB_OPTIONS
 	Position:	40	110
 	Size:	720	400
+	ListCellNo:	10
+	ListCellOffset:	40
+	ListCell:	{
+		Size:	720	40
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.16	0.14	0.11
+		}
+		Sort:	ROLLOVER
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.22	0.19	0.14
+		}
+		Sort:	SELECT
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.36	0.28	0.16
+		}
+		Sort:	SPECIAL
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.10	0.09	0.07
+		}
+	}
 }
-/* The option rows' control sets: one of each kind for each of the eleven lines of LSB_OPTIONS */
+/* The option rows' control sets: eleven of each kind; the n-th row of a kind in a category drives set n */
 Button:	{
 	KeyName:	BTN_CHOICE_L0
 	Sound:	{
