@@ -38,6 +38,13 @@ RadioButton:	{
 	KeyName:	RBT_CONFIG
 	Position:	40	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_CONTROLS
 		Trans:	0	8
@@ -50,6 +57,13 @@ RadioButton:	{
 	KeyName:	RBT_INTERFACE
 	Position:	220	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_GENERAL
 		Trans:	0	8
@@ -62,6 +76,13 @@ RadioButton:	{
 	KeyName:	RBT_VIDEO
 	Position:	400	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_VIDEO
 		Trans:	0	8
@@ -74,6 +95,13 @@ RadioButton:	{
 	KeyName:	RBT_AUDIO
 	Position:	580	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_AUDIO
 		Trans:	0	8
