@@ -7,6 +7,7 @@
 #include "Engine/QE_String.h"
 #include "Engine/QE_TextList.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_SmoothList.h"
 #include "Engine/GUI/QE_Sprite.h"
 
 #include <cmath>
@@ -97,25 +98,59 @@ static void SetLabelText(CLabel* label, const wChar* text)
 // Lines
 // ---------------------------------------------------------------------------------
 
+static ListRow* LineRow(const OptionRowManager* manager, int32_t line)
+{
+    if (!manager || !manager->ListBox || line < 0 || line >= manager->ListBox->RowCount()) {
+        return nullptr;
+    }
+    return manager->ListBox->Rows[(uint32_t)line];
+}
+
 bool OptionRowLine::Placed() const
 {
-    if (!Manager || !Manager->ListBox || LineIndex < 0) {
-        return false;
-    }
-    return OPTION_ROW_LINE_HEIGHT * (float)(LineIndex + 1) <= Manager->ListBox->Size.y;
+    return LineRow(Manager, LineIndex) != nullptr;
 }
 
 qeFloat2 OptionRowLine::Position() const
 {
-    if (!Manager || !Manager->ListBox) {
-        return qeFloat2(0.0f, 0.0f);
-    }
-    return Manager->ListBox->Position + qeFloat2(0.0f, OPTION_ROW_LINE_HEIGHT * (float)LineIndex);
+    const ListRow* row = LineRow(Manager, LineIndex);
+    return row ? row->Position : qeFloat2(0.0f, 0.0f);
+}
+
+float OptionRowLine::Fade() const
+{
+    const ListRow* row = LineRow(Manager, LineIndex);
+    return row ? row->Visibility : 0.0f;
 }
 
 bool OptionRowLine::Selected() const
 {
-    return Manager && LineIndex >= 0 && Manager->SelectedLine == LineIndex;
+    return Placed() && Manager->ListBox->NavigationEnabled && Manager->ListBox->SelectedIndex == LineIndex;
+}
+
+// A row fades with its line; once the line has left the list the controls are hidden, so
+// that nothing outside the list shows or takes the pointer, and they come back with it.
+template <typename Row> static void FollowFade(Row& row)
+{
+    const float alpha = row.Line.Fade();
+    if ((alpha > 0.0f) != row.Shown) {
+        row.Show(alpha > 0.0f);
+    }
+    row.ApplyFade(alpha);
+}
+
+static void FadeLabel(CLabel* label, float alpha)
+{
+    if (label) {
+        label->SetAlpha(alpha);
+    }
+}
+
+static void FadeHolder(CSpriteHolder* holder, float alpha)
+{
+    if (holder) {
+        holder->SetAlpha(alpha);
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -132,7 +167,7 @@ void OptionChoiceRow::Bind(CGuiPanel* panel, OptionChoice* option, const OptionR
 {
     Option = option;
     Line = line;
-    if (!panel || !Line.Placed()) {
+    if (!panel) {
         return;
     }
     LeftButton = SetButton(panel, L"BTN_CHOICE_L", Number);
@@ -147,10 +182,23 @@ void OptionChoiceRow::Bind(CGuiPanel* panel, OptionChoice* option, const OptionR
 
 void OptionChoiceRow::Show(bool show)
 {
+    Shown = show;
     ShowButton(LeftButton, show);
     ShowButton(RightButton, show);
     ShowLabel(ValueLabel, show);
     ShowLabel(CaptionLabel, show);
+}
+
+void OptionChoiceRow::ApplyFade(float alpha)
+{
+    if (LeftButton) {
+        LeftButton->SetAlpha(alpha);
+    }
+    if (RightButton) {
+        RightButton->SetAlpha(alpha);
+    }
+    FadeLabel(ValueLabel, alpha);
+    FadeLabel(CaptionLabel, alpha);
 }
 
 /*
@@ -191,6 +239,7 @@ void OptionChoiceRow::Update()
     LeftButton->SetPosition(at + qeFloat2(376.0f, 11.0f));
     RightButton->SetPosition(at + qeFloat2(641.0f, 11.0f));
     PlaceLabel(ValueLabel, LeftButton->Position);
+    FollowFade(*this);
     if (Line.Selected()) {
         if (Pressed(KEY_UI_LEFT) || Pressed(KEY_UI_AXIS_LEFT)) {
             LeftButton->Click();
@@ -236,7 +285,7 @@ void OptionCheckRow::Bind(CGuiPanel* panel, OptionCheck* option, const OptionRow
     Option = option;
     Line = line;
     FirstLayout = true;
-    if (!panel || !Line.Placed()) {
+    if (!panel) {
         return;
     }
     Track = SetHolder(panel, L"SPR_CHECK", Number);
@@ -251,10 +300,19 @@ void OptionCheckRow::Bind(CGuiPanel* panel, OptionCheck* option, const OptionRow
 
 void OptionCheckRow::Show(bool show)
 {
+    Shown = show;
     ShowHolder(Track, show);
     ShowHolder(Knob, show);
     ShowLabel(ValueLabel, show);
     ShowLabel(CaptionLabel, show);
+}
+
+void OptionCheckRow::ApplyFade(float alpha)
+{
+    FadeHolder(Track, alpha);
+    FadeHolder(Knob, alpha);
+    FadeLabel(ValueLabel, alpha);
+    FadeLabel(CaptionLabel, alpha);
 }
 
 void OptionCheckRow::ValueText(wChar* text) const
@@ -283,6 +341,7 @@ void OptionCheckRow::Update()
     PlaceLabel(ValueLabel, at + qeFloat2(563.0f, 14.0f));
     Track->SetPosition(at + qeFloat2(584.0f, 15.0f));
     Knob->SetPosition(qeFloat2(Knob->Position.x, Track->Position.y));
+    FollowFade(*this);
     int toggles = 0;
     if ((Knob->IsMouseOver() || Track->IsMouseOver()) && Input.Cursor.leftPressed) {
         toggles++;
@@ -329,7 +388,7 @@ void OptionSliderRow::Bind(CGuiPanel* panel, OptionSlider* option, const OptionR
     Line = line;
     Panel = panel;
     Refresh = true;
-    if (!panel || !Line.Placed()) {
+    if (!panel) {
         return;
     }
     Track = SetHolder(panel, L"SPR_SLIDER", Number);
@@ -342,11 +401,21 @@ void OptionSliderRow::Bind(CGuiPanel* panel, OptionSlider* option, const OptionR
 
 void OptionSliderRow::Show(bool show)
 {
+    Shown = show;
     ShowHolder(Track, false);                  // the track is only the drag's hit area
     ShowHolder(Knob, show);
     ShowHolder(Bar, show);
     ShowLabel(ValueLabel, show);
     ShowLabel(CaptionLabel, show);
+}
+
+void OptionSliderRow::ApplyFade(float alpha)
+{
+    FadeHolder(Track, alpha);
+    FadeHolder(Knob, alpha);
+    FadeHolder(Bar, alpha);
+    FadeLabel(ValueLabel, alpha);
+    FadeLabel(CaptionLabel, alpha);
 }
 
 void OptionSliderRow::ValueText(wChar* text) const
@@ -415,6 +484,7 @@ void OptionSliderRow::Update()
     const float range = Option->m_maxValue - Option->m_minValue;
     const float share = range > 0.0f ? (Option->m_value - Option->m_minValue) / range : 0.0f;
     Knob->SetPosition(qeFloat2(Bar->Position.x + 6.0f + 288.0f * share, at.y + 7.0f));
+    FollowFade(*this);
     if (Line.Selected() && range > 0.0f) {
         HandleInput();
     }
@@ -444,7 +514,7 @@ void OptionKeybindRow::Bind(CGuiPanel* panel, OptionDataContainer* options, Opti
     Binding = binding;
     InputMethod = inputMethod;
     Line = line;
-    if (!panel || !Line.Placed()) {
+    if (!panel) {
         return;
     }
     Frame = SetHolder(panel, L"SPR_KEYBIND", Number);
@@ -458,9 +528,17 @@ void OptionKeybindRow::Bind(CGuiPanel* panel, OptionDataContainer* options, Opti
 
 void OptionKeybindRow::Show(bool show)
 {
+    Shown = show;
     ShowHolder(Frame, show);
     ShowLabel(KeyLabel, show);
     ShowLabel(CaptionLabel, show);
+}
+
+void OptionKeybindRow::ApplyFade(float alpha)
+{
+    FadeHolder(Frame, alpha);
+    FadeLabel(KeyLabel, alpha);
+    FadeLabel(CaptionLabel, alpha);
 }
 
 void OptionKeybindRow::ValueText(wChar* text) const
@@ -523,6 +601,7 @@ void OptionKeybindRow::Update()
         Frame->SetPosition(at + qeFloat2(376.0f, 4.0f));
     }
     PlaceLabel(KeyLabel, at + qeFloat2(386.0f, 11.0f));
+    FollowFade(*this);
     if (!Capturing) {
         const bool clicked = Frame && Frame->Clicked;
         const bool entered = Line.Selected() && Pressed(KEY_UI_ENTER);
@@ -562,7 +641,7 @@ OptionTitleRow::OptionTitleRow(int32_t number) : Number(number), Label(nullptr) 
 void OptionTitleRow::Bind(CGuiPanel* panel, const OptionRowLine& line, const wChar* caption)
 {
     Line = line;
-    if (!panel || !Line.Placed()) {
+    if (!panel) {
         return;
     }
     Label = SetLabel(panel, L"LAB_TITLE_OPT", Number);
@@ -571,23 +650,29 @@ void OptionTitleRow::Bind(CGuiPanel* panel, const OptionRowLine& line, const wCh
 
 void OptionTitleRow::Show(bool show)
 {
+    Shown = show;
     ShowLabel(Label, show);
+}
+
+void OptionTitleRow::ApplyFade(float alpha)
+{
+    FadeLabel(Label, alpha);
 }
 
 void OptionTitleRow::Update()
 {
     PlaceLabel(Label, Line.Position() + qeFloat2(12.0f, 6.0f));
+    FollowFade(*this);
 }
 
 // ---------------------------------------------------------------------------------
 // The manager
 // ---------------------------------------------------------------------------------
 
-OptionRowManager::OptionRowManager(CGuiPanel* panel, CGuiBaseObject* listBox)
-    : Panel(panel), ListBox(listBox), Category(0), InputMethod(0), LineCount(0), SelectedLine(-1),
-      ChoiceRows(16, 16), CheckRows(16, 16), KeybindRows(16, 16), SliderRows(16, 16), TitleRows(16, 16)
+OptionRowManager::OptionRowManager(CGuiPanel* panel, CSmoothScrollListBox* listBox)
+    : Panel(panel), ListBox(listBox), Category(0), InputMethod(0), ChoiceRows(16, 16), CheckRows(16, 16),
+      KeybindRows(16, 16), SliderRows(16, 16), TitleRows(16, 16)
 {
-    memset(Selectable, 0, sizeof(Selectable));
 }
 
 OptionRowManager::~OptionRowManager()
@@ -607,6 +692,14 @@ template <typename Row> static void HideAndDelete(CContainer<Row>& rows)
     rows.DeleteAllPointers();
 }
 
+/*
+================
+OptionRowManager::HideAndDeleteRows
+
+A new set of lines starts at the top of the list: the scroll position and the drawn
+offset go back to the first row along with the rows.
+================
+*/
 void OptionRowManager::HideAndDeleteRows()
 {
     HideAndDelete(ChoiceRows);
@@ -614,40 +707,63 @@ void OptionRowManager::HideAndDeleteRows()
     HideAndDelete(KeybindRows);
     HideAndDelete(SliderRows);
     HideAndDelete(TitleRows);
-    LineCount = 0;
-    SelectedLine = -1;
-    memset(Selectable, 0, sizeof(Selectable));
+    if (ListBox) {
+        ListBox->Clear();
+        ListBox->FirstVisibleRow = 0;
+        ListBox->SmoothOffset = 0;
+        ListBox->RowScroll.Offset = 0.0f;
+        ListBox->ScrollBar.SliderPosition = 0;
+        ListBox->TopRow = 0;
+    }
 }
 
-int32_t OptionRowManager::AddLine(bool selectable)
+/*
+================
+OptionRowManager::AddLine
+
+The line is placed at once where the list will draw it, so that its row can be shown
+or left hidden before the list's next update.
+================
+*/
+int32_t OptionRowManager::AddLine(bool selectable, bool title)
 {
-    const int32_t line = LineCount++;
-    if (line < OPTION_ROW_LINE_LIMIT) {
-        Selectable[line] = selectable ? 1 : 0;
+    if (!ListBox) {
+        return -1;
     }
+    ListRow* row = NewListRow();
+    row->Selectable = selectable;
+    row->RolloverEnabled = selectable;
+    row->Special = title;
+    ListBox->AppendRow(row);
+    const int32_t line = ListBox->RowCount() - 1;
+    const int32_t pitch = ListBox->RowPitch < 1 ? 1 : ListBox->RowPitch;
+    row->Position = ListBox->Position +
+                    qeFloat2(0.0f, (float)((line - ListBox->TopRow) * pitch) + ListBox->ListVerticalOffset);
+    row->Visibility = ListBox->RowVisibility(line);
     return line;
 }
 
 void OptionRowManager::SelectFirstLine()
 {
-    SelectedLine = -1;
-    for (int32_t line = 0; line < LineCount && line < OPTION_ROW_LINE_LIMIT; line++) {
-        if (Selectable[line]) {
-            SelectedLine = line;
-            return;
-        }
+    if (!ListBox) {
+        return;
     }
+    ListBox->SelectedIndex = 0;
+    ListBox->SetSelectedIndex(0);
+    if (ListBox->RowCount() == 0) {
+        ListBox->SelectedIndex = -1;
+    }
+    ListBox->KeepSelectionVisible();
 }
 
-void OptionRowManager::StepSelection(int step)
+int32_t OptionRowManager::LineCount() const
 {
-    for (int32_t line = SelectedLine + step; line >= 0 && line < LineCount && line < OPTION_ROW_LINE_LIMIT;
-         line += step) {
-        if (Selectable[line]) {
-            SelectedLine = line;
-            return;
-        }
-    }
+    return ListBox ? ListBox->RowCount() : 0;
+}
+
+int32_t OptionRowManager::SelectedLine() const
+{
+    return ListBox ? ListBox->SelectedIndex : -1;
 }
 
 void OptionRowManager::MarkRowsForRefresh()

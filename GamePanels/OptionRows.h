@@ -9,9 +9,10 @@
 // and discarding are the owner's business. The manager holds the rows of one panel and
 // its list box.
 //
-// The list box does not lay out lines of its own yet: the manager gives line n the
-// place LineHeight x n below the list box's top and shows only the lines that fit in
-// it; the selected line is kept by the manager for the keys.
+// Each line is a row of the panel's smooth-scroll list box: the list scrolls, selects
+// and fades its rows, and every option row follows its line's place and fade each
+// frame. A row whose line has faded out completely hides its controls, so a control
+// scrolled off the list neither shows nor takes the pointer.
 
 #include "Engine/QE_Container.h"
 #include "Engine/QE_Math.h"
@@ -25,10 +26,9 @@ class CGuiBaseObject;
 class CButton;
 class CLabel;
 class CSpriteHolder;
+class CSmoothScrollListBox;
 
 const int OPTION_ROW_TEXT_CAPACITY = 100;
-const float OPTION_ROW_LINE_HEIGHT = 36.0f;
-const int OPTION_ROW_LINE_LIMIT = 256;         // lines of one list; later ones are not selectable
 
 class OptionRowManager;
 
@@ -36,9 +36,10 @@ class OptionRowManager;
 struct OptionRowLine {
     OptionRowManager* Manager = nullptr;
     int32_t           LineIndex = -1;
-    bool              Placed() const;          // the line lies inside the list box
+    bool              Placed() const;          // the line is a row of the list box
     qeFloat2          Position() const;        // top-left of the line, relative to the panel
-    bool              Selected() const;        // the manager's selected line
+    float             Fade() const;            // 0..1: how much of the line the list shows
+    bool              Selected() const;        // the list's selected line, with its keys on
 };
 
 class OptionChoiceRow {
@@ -46,6 +47,7 @@ public:
     explicit OptionChoiceRow(int32_t number);
     void Bind(CGuiPanel* panel, OptionChoice* option, const OptionRowLine& line, const wChar* caption);
     void Show(bool show);                      // both buttons and the three labels
+    void ApplyFade(float alpha);
     void Update();                             // arrows and keys step the pending entry
     void MarkForRefresh() { Refresh = true; }
     void ValueText(wChar* text) const;         // what the value label shows
@@ -53,6 +55,7 @@ public:
     int32_t       Number;
     OptionChoice* Option;
     OptionRowLine Line;
+    bool          Shown = false;               // the controls are shown
     bool          Refresh;
     CButton*      LeftButton;                  // BTN_CHOICE_L
     CButton*      RightButton;                 // BTN_CHOICE_R
@@ -65,6 +68,7 @@ public:
     explicit OptionCheckRow(int32_t number);
     void Bind(CGuiPanel* panel, OptionCheck* option, const OptionRowLine& line, const wChar* caption);
     void Show(bool show);
+    void ApplyFade(float alpha);
     void Update();                             // a click on the switch or a key toggles
     void MarkForRefresh() { Refresh = true; }
     void ValueText(wChar* text) const;
@@ -72,6 +76,7 @@ public:
     int32_t        Number;
     OptionCheck*   Option;
     OptionRowLine  Line;
+    bool           Shown = false;
     bool           Refresh;
     bool           FirstLayout;                // the knob goes to its end without sliding
     CSpriteHolder* Track;                      // SPR_CHECK
@@ -85,6 +90,7 @@ public:
     explicit OptionSliderRow(int32_t number);
     void Bind(CGuiPanel* panel, OptionSlider* option, const OptionRowLine& line, const wChar* caption);
     void Show(bool show);
+    void ApplyFade(float alpha);
     void Update();
     void HandleInput();                        // keys step, the knob drags, the ends snap
     void MarkForRefresh() { Refresh = true; }
@@ -93,6 +99,7 @@ public:
     int32_t        Number;
     OptionSlider*  Option;
     OptionRowLine  Line;
+    bool           Shown = false;
     bool           Refresh;
     CGuiPanel*     Panel;
     CSpriteHolder* Track;                      // SPR_SLIDER
@@ -108,6 +115,7 @@ public:
     void Bind(CGuiPanel* panel, OptionDataContainer* options, OptionKeyBind* binding, int32_t inputMethod,
               const OptionRowLine& line, const wChar* caption);
     void Show(bool show);
+    void ApplyFade(float alpha);
     void Update();                             // a click or Enter starts a capture; the next key ends it
     void MarkForRefresh() { Refresh = true; }
     void ValueText(wChar* text) const;         // the bound key's name
@@ -118,6 +126,7 @@ public:
     OptionKeyBind*       Binding;
     int32_t              InputMethod;
     OptionRowLine        Line;
+    bool                 Shown = false;
     bool                 Refresh;
     bool                 Capturing;            // waiting for a key
     wChar                Conflict[OPTION_NAME_CAPACITY];   // empty when none is pending
@@ -131,35 +140,35 @@ public:
     explicit OptionTitleRow(int32_t number);
     void Bind(CGuiPanel* panel, const OptionRowLine& line, const wChar* caption);
     void Show(bool show);
+    void ApplyFade(float alpha);
     void Update();                             // keeps the label on its line
 
     int32_t       Number;
     OptionRowLine Line;
+    bool          Shown = false;               // the controls are shown
     CLabel*       Label;                       // LAB_TITLE_OPT
 };
 
 // The rows of one options panel and its list box.
 class OptionRowManager {
 public:
-    OptionRowManager(CGuiPanel* panel, CGuiBaseObject* listBox);
+    OptionRowManager(CGuiPanel* panel, CSmoothScrollListBox* listBox);
     ~OptionRowManager();
     OptionRowManager(const OptionRowManager&) = delete;
     OptionRowManager& operator=(const OptionRowManager&) = delete;
 
-    void HideAndDeleteRows();                  // every row's controls hidden, every row deleted
-    int32_t AddLine(bool selectable);          // the next line of the list; its index
+    void HideAndDeleteRows();                  // the list emptied and scrolled to its top, every row's controls hidden, every row deleted
+    int32_t AddLine(bool selectable, bool title);   // the next line of the list; its index, -1 without a list
     void SelectFirstLine();                    // the first selectable line, -1 when there is none
-    void StepSelection(int step);              // to the next selectable line up or down
+    int32_t LineCount() const;
+    int32_t SelectedLine() const;              // -1: none
     void MarkRowsForRefresh();                 // choice, check, key-binding and slider rows
     bool AnyCapturing() const;
 
     CGuiPanel*                   Panel;
-    CGuiBaseObject*              ListBox;
+    CSmoothScrollListBox*        ListBox;
     int32_t                      Category;
     int32_t                      InputMethod;
-    int32_t                      LineCount;
-    int32_t                      SelectedLine; // -1: none
-    uint8_t                      Selectable[OPTION_ROW_LINE_LIMIT];   // per line: 1 when it holds an option
     CContainer<OptionChoiceRow>  ChoiceRows;
     CContainer<OptionCheckRow>   CheckRows;
     CContainer<OptionKeybindRow> KeybindRows;

@@ -8,6 +8,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Graph.h"
 #include "Engine/QE_MeshDraw.h"
+#include "Engine/QE_PostEffect.h"
 #include "Engine/QE_Input.h"
 #include "Engine/QE_HotasInput.h"
 #include "Engine/QE_Log.h"
@@ -16,6 +17,7 @@
 #include "Engine/QE_Sound.h"
 #include "Engine/QE_String.h"
 #include "Engine/QE_TextList.h"
+#include "Engine/QE_VertexBuffer.h"
 #include "Engine/GUI/QE_GUI_Draw.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
@@ -24,6 +26,7 @@
 #include "EngineLocal/Dunmarrow3Gog.h"
 #include "EngineLocal/Dunmarrow3Sound.h"
 #include "EngineLocal/QDL2_EngineInit.h"
+#include "EngineLocal/QE_RenderBuckets.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -240,16 +243,32 @@ int LauncherInitDevice()
     return 0;
 }
 
+/*
+================
+LauncherRelease
+
+Panels first, then the GUI, the engine's scene and render objects with the device, and
+the sound, input and overlay services. Everything that holds an object of the device
+(vertex lists, the overlays' text buffers, shaders, fonts, textures, render states) is
+given back before the device itself goes; the engine's release keeps that order for its
+own objects.
+================
+*/
 void LauncherRelease()
 {
     MainPanelButtonList.Clear();
     ReleaseLanguagePanelLists();
     ReleaseGuiStyles();
     ReleaseGui();
-    ReleaseSoundUnit();
-    // The overlays hold vertex lists of the device: they go before the device does.
+    RenderDevice* device = GetRenderDevice();
+    if (device && device->Context) {
+        EmptyBindCaches(device);
+        device->Context->ClearState();
+    }
     TextOverlayCommand(1);
-    ReleaseEngineResources();
+    ReleaseAllVertexBuffers();
+    ReleaseEngineResources();                  // scene, post effects, shaders, fonts, textures, render states, device
+    ReleaseSoundUnit();                        // the engine's release already gave back the input devices
 }
 
 // The DXGI factory of the device must not switch the launcher to full screen on Alt+Enter.
@@ -300,28 +319,67 @@ float WaitLauncherFrame()
     return waited;
 }
 
+/*
+================
+LauncherRenderFrame
+
+The panels are drawn into the frame target and the final pass puts it on the back
+buffer, as the game's frame does. Without a frame target or the final pass's shader
+the panels go straight onto the back buffer, so the launcher never shows an empty
+frame.
+================
+*/
 void LauncherRenderFrame()
 {
     RenderDevice* device = GetRenderDevice();
     if (!device || !device->Context || !device->BackBufferView) {
         return;
     }
-    // No scene: the panels are drawn straight onto the cleared back buffer.
+    ID3D11DeviceContext* context = device->Context;
+    CPostEffectSystem*   post = GetPostEffectSystem();
     device->Lock.Lock("Launcher\\LauncherMain", __LINE__);
-    device->Context->ClearState();
     EmptyBindCaches(device);
+    context->ClearState();
+    context->Flush();
+    // No scene objects: the buckets stay empty, but the frame keeps the game's order.
+    BuildRenderOrderLists(GetRenderOrderBuckets(), GetMeshList(device));
     const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-    device->Context->ClearRenderTargetView(device->BackBufferView, black);
-    if (device->g_pDepthStencilView) {
-        device->Context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL,
-                                               1.0f, 0);
+    const float white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    ID3D11RenderTargetView* scene = device->SceneColourTarget.RenderTargetView;
+    if (scene) {
+        context->ClearRenderTargetView(scene, black);
+        context->OMSetRenderTargets(1, &scene, nullptr);
     }
+    for (int t = 0; t < 3; t++) {
+        if (post->Targets[t].RenderTargetView) {
+            context->ClearRenderTargetView(post->Targets[t].RenderTargetView, black);
+        }
+    }
+    if (device->FrameDepthTarget.RenderTargetView) {
+        context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, white);
+    }
+    if (device->g_pDepthStencilView) {
+        context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+    }
+    EmptyBindCaches(device);
+    context->ClearState();
+    context->Flush();
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
-    device->Context->RSSetViewports(1, &viewport);
-    device->Context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
+    context->RSSetViewports(1, &viewport);
+    const bool throughScene = scene && post->DrawToBackBufferShader >= 0;
+    if (throughScene) {
+        context->OMSetRenderTargets(1, &scene, nullptr);
+    } else {
+        context->ClearRenderTargetView(device->BackBufferView, black);
+        context->OMSetRenderTargets(1, &device->BackBufferView, nullptr);
+    }
     BuildGuiPanels();
     DrawGuiPanels();
     TextOverlayCommand(4);                     // collect, sprites, texts, age
+    if (throughScene) {
+        context->OMSetRenderTargets(0, nullptr, nullptr);
+        DrawToBackBuffer(nullptr);
+    }
     device->Lock.Unlock();
     QEngine->VSyncState = QEngine->OptionVSync ? 1 : 0;
     PresentFrame();

@@ -12,6 +12,7 @@
 #include "Engine/QE_ApplySettings.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_Graph.h"
+#include "Engine/GUI/QE_GUI_SmoothList.h"
 #include "Engine/GUI/QE_GUI_TextLayout.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_TextTokens.h"
@@ -215,51 +216,51 @@ void CreateOptionElements()
                 continue;
             }
             RowCaption(row, caption);
-            line.LineIndex = rows->AddLine(true);
+            line.LineIndex = rows->AddLine(true, false);
             OptionChoiceRow* choice = new OptionChoiceRow((int32_t)rows->ChoiceRows.ElementNum());
             rows->ChoiceRows.Add(choice);
             choice->Bind(rows->Panel, option, line, caption);
-            choice->Show(line.Placed());
+            choice->Show(line.Fade() > 0.0f);
         } else if (CompareWchar(kind, L"KEYBIND")) {
             OptionKeyBind* binding = options.FindKeybind(key);
             if (!binding || !VisibleInLauncher(binding) || binding->GetKeybind(method) < 0) {
                 continue;
             }
             RowCaption(row, caption);
-            line.LineIndex = rows->AddLine(true);
+            line.LineIndex = rows->AddLine(true, false);
             OptionKeybindRow* keyRow = new OptionKeybindRow((int32_t)rows->KeybindRows.ElementNum());
             rows->KeybindRows.Add(keyRow);
             keyRow->Bind(rows->Panel, &options, binding, method, line, caption);
-            keyRow->Show(line.Placed());
+            keyRow->Show(line.Fade() > 0.0f);
         } else if (CompareWchar(kind, L"SLIDER")) {
             OptionSlider* option = options.FindSliderOption(key);
             if (!option || !VisibleInLauncher(option)) {
                 continue;
             }
             RowCaption(row, caption);
-            line.LineIndex = rows->AddLine(true);
+            line.LineIndex = rows->AddLine(true, false);
             OptionSliderRow* slider = new OptionSliderRow((int32_t)rows->SliderRows.ElementNum());
             rows->SliderRows.Add(slider);
             slider->Bind(rows->Panel, option, line, caption);
-            slider->Show(line.Placed());
+            slider->Show(line.Fade() > 0.0f);
         } else if (CompareWchar(kind, L"CHECKBOX")) {
             OptionCheck* option = options.FindCheckOption(key);
             if (!option || !VisibleInLauncher(option)) {
                 continue;
             }
             RowCaption(row, caption);
-            line.LineIndex = rows->AddLine(true);
+            line.LineIndex = rows->AddLine(true, false);
             OptionCheckRow* check = new OptionCheckRow((int32_t)rows->CheckRows.ElementNum());
             rows->CheckRows.Add(check);
             check->Bind(rows->Panel, option, line, caption);
-            check->Show(line.Placed());
+            check->Show(line.Fade() > 0.0f);
         } else if (CompareWchar(kind, L"TITLE")) {
             RowCaption(row, caption);
-            line.LineIndex = rows->AddLine(false);
+            line.LineIndex = rows->AddLine(false, true);
             OptionTitleRow* title = new OptionTitleRow((int32_t)rows->TitleRows.ElementNum());
             rows->TitleRows.Add(title);
             title->Bind(rows->Panel, line, caption);
-            title->Show(line.Placed());
+            title->Show(line.Fade() > 0.0f);
         }
     }
     rows->SelectFirstLine();
@@ -418,14 +419,14 @@ void InitLAUNCHERSettingsPanel()
         LogMessage(L"Error!! InitLAUNCHERSettingsPanel: no panel %d", LAUNCHER_PANEL_SETTINGS);
         return;
     }
-    CGuiBaseObject* listBox = nullptr;
-    for (uint32_t i = 0; i < panel->ListBox.ElementNum(); i++) {
-        if (CompareWchar(panel->ListBox[i]->KeyName, L"LSB_OPTIONS")) {
-            listBox = panel->ListBox[i];
+    CSmoothScrollListBox* listBox = nullptr;
+    for (uint32_t i = 0; i < panel->SmoothScrollListBox.ElementNum(); i++) {
+        if (CompareWchar(panel->SmoothScrollListBox[i]->KeyName, L"LSB_OPTIONS")) {
+            listBox = panel->SmoothScrollListBox[i];
         }
     }
     if (!listBox) {
-        LogMessage(L"Error!!! GetListBox <%s> <%s>", L"LSB_OPTIONS", panel->PanelFileName);
+        LogMessage(L"Error!!! GetSmoothScrollListBox <%s> <%s>", L"LSB_OPTIONS", panel->PanelFileName);
     }
     delete LauncherSettingsRows;
     LauncherSettingsRows = new OptionRowManager(panel, listBox);
@@ -530,13 +531,6 @@ static bool UpdateSettingsRows(CGuiPanel* panel, OptionDataContainer& options)
     if (!rows) {
         return false;
     }
-    if (!rows->AnyCapturing()) {
-        if (GetActionState(KEY_UI_UP, 1, nullptr)) {
-            rows->StepSelection(-1);
-        } else if (GetActionState(KEY_UI_DOWN, 1, nullptr)) {
-            rows->StepSelection(1);
-        }
-    }
     for (uint32_t i = 0; i < rows->ChoiceRows.ElementNum(); i++) {
         rows->ChoiceRows[i]->Update();
     }
@@ -564,6 +558,10 @@ static bool UpdateSettingsRows(CGuiPanel* panel, OptionDataContainer& options)
     }
     for (uint32_t i = 0; i < rows->TitleRows.ElementNum(); i++) {
         rows->TitleRows[i]->Update();
+    }
+    // While a key is awaited the list's own keys stay still, so the key goes to the binding.
+    if (rows->ListBox) {
+        rows->ListBox->NavigationEnabled = !capturing;
     }
     return capturing;
 }

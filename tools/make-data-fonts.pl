@@ -12,7 +12,7 @@ my $root = shift @ARGV or die "usage: make-data-fonts.pl OUTPUT_FOLDER\n";
 
 # Eight rows per glyph: seven for the body and one for descenders.
 my %GLYPHS = (
-    0 => '1F 11 11 11 11 11 1F 00',   # glyph 0: the box drawn for codes the font lacks
+    BOX => '1F 11 11 11 11 11 1F 00', # glyph 0: the box drawn for codes the font lacks
     ' ' => '00 00 00 00 00 00 00 00', '!' => '04 04 04 04 04 00 04 00', '"' => '0A 0A 00 00 00 00 00 00',
     '#' => '0A 0A 1F 0A 1F 0A 0A 00', '$' => '04 0F 14 0E 05 1E 04 00', '%' => '18 19 02 04 08 13 03 00',
     '&' => '0C 12 14 08 15 12 0D 00', "'" => '04 04 00 00 00 00 00 00', '(' => '02 04 08 08 08 04 02 00',
@@ -49,6 +49,17 @@ my %GLYPHS = (
     chr(0xDC) => '0A 00 11 11 11 11 0E 00', chr(0xE4) => '0A 00 0E 01 0F 11 0F 00',
     chr(0xF6) => '0A 00 0E 11 11 11 0E 00', chr(0xFC) => '0A 00 11 11 11 13 0D 00',
     chr(0xDF) => '0C 12 12 1C 12 12 1C 10',
+    # Accents of the Latin-1 letters sit in the two rows above a small letter's body;
+    # capitals with an accent are drawn a row or two shorter to make room.
+    chr(0xC7) => '0E 11 10 10 10 11 0E 04', chr(0xC9) => '02 04 1F 10 1E 10 1F 00',
+    chr(0xD1) => '05 0A 11 19 15 13 11 00', chr(0xE0) => '08 04 0E 01 0F 11 0F 00',
+    chr(0xE1) => '02 04 0E 01 0F 11 0F 00', chr(0xE2) => '04 0A 0E 01 0F 11 0F 00',
+    chr(0xE3) => '05 0A 0E 01 0F 11 0F 00', chr(0xE7) => '00 00 0E 10 10 11 0E 04',
+    chr(0xE8) => '08 04 0E 11 1F 10 0E 00', chr(0xE9) => '02 04 0E 11 1F 10 0E 00',
+    chr(0xEA) => '04 0A 0E 11 1F 10 0E 00', chr(0xED) => '02 04 0C 04 04 04 0E 00',
+    chr(0xF1) => '05 0A 16 19 11 11 11 00', chr(0xF3) => '02 04 0E 11 11 11 0E 00',
+    chr(0xF4) => '04 0A 0E 11 11 11 0E 00', chr(0xF5) => '05 0A 0E 11 11 11 0E 00',
+    chr(0xFA) => '02 04 11 11 11 13 0D 00', chr(0xF9) => '08 04 11 11 11 13 0D 00',
 );
 
 # Pairs drawn closer together: first, second, pixels at the small size.
@@ -56,7 +67,8 @@ my @KERNING = (['A', 'V', 1], ['V', 'A', 1], ['T', 'o', 1], ['L', 'T', 1]);
 
 my $COLUMNS = 16;
 
-sub code_of { my ($key) = @_; return $key eq '0' ? 0 : ord($key); }
+# The box has a name of its own: the digit zero is the key '0' and keeps its code.
+sub code_of { my ($key) = @_; return $key eq 'BOX' ? 0 : ord($key); }
 
 sub write_file {
     my ($path, $bytes) = @_;

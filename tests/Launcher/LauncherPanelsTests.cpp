@@ -10,6 +10,7 @@
 #include "Engine/QE_Options.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_TextList.h"
+#include "Engine/GUI/QE_GUI_SmoothList.h"
 #include "Engine/GUI/QE_GUI_Text.h"
 #include "Engine/GUI/QE_Sprite.h"
 #include "Support/EngineRootEnvironment.h"
@@ -483,10 +484,10 @@ TEST_F(LauncherSettingsTest, HidingAllControlsLeavesNothingShownButWhatTheInitia
     for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
         EXPECT_FALSE(panel->SpriteHolder[i]->Visible);
     }
-    EXPECT_FALSE(panel->ListBox[0]->Visible);
+    EXPECT_FALSE(panel->SmoothScrollListBox[0]->Visible);
 
     InitLAUNCHERSettingsPanel();
-    EXPECT_TRUE(panel->ListBox[0]->Visible);
+    EXPECT_TRUE(panel->SmoothScrollListBox[0]->Visible);
     EXPECT_TRUE(panel->GetSpriteHolder(L"SPR_BACKGROUND")->Visible);
     EXPECT_FALSE(panel->GetSpriteHolder(L"SPR_TITLE_STRIP")->Visible);
     for (const wchar_t* name : { L"BTN_APPLYOPT", L"BTN_REVERTOPT", L"BTN_EXIT_OPT" }) {
@@ -521,7 +522,7 @@ protected:
         for (int table = 0; table < 5; table++) {
             list += "Empty" + std::to_string(table) + ".mvds\r\n";
         }
-        WriteDataFile(L"Base\\Rows.mvds", "OptionRows 5 Row Option Caption Tab Kind "
+        WriteDataFile(L"Base\\Rows.mvds", std::string("OptionRows 5 Row Option Caption Tab Kind ") +
                                            "0 OPT_TITLE OPT_TITLE GENERAL TITLE "
                                            "1 CHO_SIDE OPT_SIDE GENERAL CHOICE "
                                            "2 CHO_GAMESIDE OPT_SIDE GENERAL CHOICE "
@@ -529,7 +530,7 @@ protected:
                                            "4 CHC_NOWHERE OPT_LSIDE GENERAL CHECKBOX "
                                            "5 KEY_UI_HELP OPT_HELP CONTROLS KEYBIND "
                                            "6 KEY_UI_BACK OPT_BACK CONTROLS KEYBIND "
-                                           "7 SLD_VOLUME OPT_VOLUME AUDIO SLIDER");
+                                           "7 SLD_VOLUME OPT_VOLUME AUDIO SLIDER" + ExtraRows());
         WriteDataFile(L"Base\\Base.mvdb", list + "Rows.mvds\r\n");
         LoadBaseList(L"Base\\Base.mvdb");
         WriteUtf16File(L"Data\\Texts\\english\\misc.txt",
@@ -579,7 +580,10 @@ protected:
         ClearTextTable(&MainTextList);
         FreshEngineRootTest::TearDown();
     }
-    // One frame of the panel with the given keys down.
+    // Further lines of the options table, for fixtures that need more of them.
+    virtual std::string ExtraRows() { return ""; }
+    // One frame of the panel with the given keys down: the list's own update comes
+    // first, as the GUI pass runs before the panels' updates.
     void Frame(std::initializer_list<int> keys = {})
     {
         devices.ClearAll();
@@ -588,6 +592,9 @@ protected:
         }
         QEngine->FrameDelta = 0.016f;
         UpdateInput();
+        if (LauncherSettingsRows && LauncherSettingsRows->ListBox) {
+            LauncherSettingsRows->ListBox->Update();
+        }
         UpdateLauncherSettingsPanel();
     }
     // A click: the clicked flag for one frame of the panel.
@@ -612,7 +619,7 @@ TEST_F(LauncherSettingsRowsTest, RowsFollowTheTableTheCategoryAndWhatTheLauncher
     EXPECT_EQ(std::wstring(L"Help"), LabelText(L"LAB_KEYBIND_OPT0"));
     EXPECT_EQ(std::wstring(L"F1"), LabelText(L"LAB_KEYBIND0"));
     EXPECT_EQ(std::wstring(L"Back"), LabelText(L"LAB_KEYBIND_OPT1"));
-    EXPECT_EQ(0, rows->SelectedLine);
+    EXPECT_EQ(0, rows->SelectedLine());
     // The controller's help line stands on its label.
     EXPECT_NE(std::wstring(L""), std::wstring(LauncherHotkeyText));
     EXPECT_EQ(std::wstring(LauncherHotkeyText), LabelText(L"LAB_HOTKEYS"));
@@ -630,7 +637,7 @@ TEST_F(LauncherSettingsRowsTest, RowsFollowTheTableTheCategoryAndWhatTheLauncher
     EXPECT_EQ(std::wstring(L"On"), LabelText(L"LAB_CHECK0"));
     EXPECT_TRUE(GetPanelById(1)->GetLabel(L"LAB_CHECKOPT0")->Visible);
     // The title is not selectable: the choice below it is.
-    EXPECT_EQ(1, rows->SelectedLine);
+    EXPECT_EQ(1, rows->SelectedLine());
     // Only a choice missing from the definitions is reported.
     EXPECT_FALSE(log.Contains("CHO_GAMESIDE")) << log.Text();
     EXPECT_FALSE(log.Contains("CHC_NOWHERE")) << log.Text();
@@ -639,8 +646,8 @@ TEST_F(LauncherSettingsRowsTest, RowsFollowTheTableTheCategoryAndWhatTheLauncher
     LauncherSettingsCategory = 7;
     CreateOptionElements();
     EXPECT_TRUE(log.Contains("Error, void CreateOptionElements(), category with index <7> not implemented"));
-    EXPECT_EQ(-1, rows->SelectedLine);
-    EXPECT_EQ(0, rows->LineCount);
+    EXPECT_EQ(-1, rows->SelectedLine());
+    EXPECT_EQ(0, rows->LineCount());
     EXPECT_FALSE(GetPanelById(1)->GetLabel(L"LAB_CHECKOPT0")->Visible);
     LauncherSettingsCategory = 0;
 }
@@ -661,7 +668,7 @@ TEST_F(LauncherSettingsRowsTest, ChangesThroughTheRowsAreAppliedAndRevertRestore
     EXPECT_EQ(std::wstring(L"Side B"), LabelText(L"LAB_CHOICE0"));
     // Down moves to the check's line, Enter toggles it.
     Frame({ SCAN_DOWN });
-    EXPECT_EQ(2, rows->SelectedLine);
+    EXPECT_EQ(2, rows->SelectedLine());
     Frame();
     Frame({ SCAN_RETURN });
     EXPECT_FALSE(options.FindCheckOption(L"CHC_LAUNCHERSIDE")->m_value);
@@ -708,7 +715,7 @@ TEST_F(LauncherSettingsRowsTest, ASliderStepsWhileAKeyIsHeldAndSnapsToItsEnds)
     ShowLauncherSettingsPanel();
     OptionRowManager* rows = LauncherSettingsRows;
     ASSERT_EQ(1u, rows->SliderRows.ElementNum());
-    EXPECT_EQ(0, rows->SelectedLine);
+    EXPECT_EQ(0, rows->SelectedLine());
     OptionSlider* volume = QEngine->Options.FindSliderOption(L"SLD_VOLUME");
     EXPECT_EQ(std::wstring(L"100%"), LabelText(L"LAB_SLIDER0"));
     EXPECT_EQ(std::wstring(L"Volume"), LabelText(L"LAB_SLIDEROPT0"));
@@ -728,6 +735,83 @@ TEST_F(LauncherSettingsRowsTest, ASliderStepsWhileAKeyIsHeldAndSnapsToItsEnds)
     Frame();
     EXPECT_FLOAT_EQ(0.0f, volume->m_value);
     EXPECT_EQ(std::wstring(L"0%"), LabelText(L"LAB_SLIDER0"));
+}
+
+// More lines than the list shows: the audio category gets ten further check lines, so
+// its eleven lines overrun the ten slots of LSB_OPTIONS.
+class LauncherSettingsScrollTest : public LauncherSettingsRowsTest {
+protected:
+    std::string ExtraRows() override
+    {
+        std::string rows;
+        for (int i = 0; i < 10; i++) {
+            rows += " " + std::to_string(8 + i) + " CHC_LAUNCHERSIDE OPT_LSIDE AUDIO CHECKBOX";
+        }
+        return rows;
+    }
+};
+
+// The keys walk the selection past the last slot: the list scrolls by one line, the
+// rows follow their lines, the line that leaves at the top fades and hides its
+// controls, and the line that came in takes the keys.
+TEST_F(LauncherSettingsScrollTest, TheKeysScrollToALineThatDidNotFitAndTheRowsFollowTheirLines)
+{
+    LauncherSettingsCategory = 3;
+    ShowLauncherSettingsPanel();
+    OptionRowManager*     rows = LauncherSettingsRows;
+    CSmoothScrollListBox* list = rows->ListBox;
+    ASSERT_NE(nullptr, list);
+    ASSERT_EQ(11, rows->LineCount());
+    ASSERT_EQ(10u, rows->CheckRows.ElementNum());
+    ASSERT_EQ(10, list->VisibleRows);
+    const OptionSliderRow* top = rows->SliderRows[0];
+    OptionCheckRow*        last = rows->CheckRows[9];
+    CGuiPanel*             panel = GetPanelById(1);
+    Frame();
+    EXPECT_FLOAT_EQ(1.0f, top->Line.Fade());
+    EXPECT_FLOAT_EQ(0.0f, last->Line.Fade());
+    EXPECT_FALSE(last->Track->Visible) << "a line below the list shows nothing";
+    EXPECT_FALSE(panel->GetLabel(L"LAB_CHECKOPT9")->Visible);
+    EXPECT_TRUE(panel->GetLabel(L"LAB_CHECKOPT8")->Visible);
+
+    for (int line = 1; line <= 9; line++) {
+        Frame({ SCAN_DOWN });
+        Frame();
+        ASSERT_EQ(line, rows->SelectedLine());
+    }
+    EXPECT_EQ(0, list->FirstVisibleRow) << "the tenth line still fits";
+    Frame({ SCAN_DOWN });
+    EXPECT_EQ(10, rows->SelectedLine());
+    EXPECT_EQ(1, list->FirstVisibleRow);
+    // Half way out after the first eased frame: the top line is fading, still shown.
+    EXPECT_GT(top->Line.Fade(), 0.0f);
+    EXPECT_LT(top->Line.Fade(), 1.0f);
+    EXPECT_TRUE(panel->GetLabel(L"LAB_SLIDEROPT0")->Visible);
+    for (int i = 0; i < 30; i++) {
+        Frame();
+    }
+    EXPECT_EQ(list->RowPitch, list->SmoothOffset);
+    EXPECT_FLOAT_EQ(0.0f, top->Line.Fade());
+    EXPECT_FALSE(panel->GetLabel(L"LAB_SLIDEROPT0")->Visible) << "the line scrolled off hides its controls";
+    EXPECT_FLOAT_EQ(1.0f, last->Line.Fade());
+    EXPECT_TRUE(last->Track->Visible);
+    EXPECT_TRUE(panel->GetLabel(L"LAB_CHECKOPT9")->Visible);
+    // The eleventh line stands in the tenth slot, and its switch on it.
+    EXPECT_FLOAT_EQ(list->Position.y + 9.0f * (float)list->RowPitch, last->Line.Position().y);
+    EXPECT_FLOAT_EQ(last->Line.Position().y + 15.0f, last->Track->Position.y);
+
+    OptionCheck* option = QEngine->Options.FindCheckOption(L"CHC_LAUNCHERSIDE");
+    const bool before = option->m_value;
+    Frame({ SCAN_RETURN });
+    EXPECT_NE(before, option->m_value) << "the line that came in takes the keys";
+    EXPECT_TRUE(option->m_changed);
+
+    // Another category starts at the top of the list again.
+    LauncherSettingsCategory = 1;
+    CreateOptionElements();
+    EXPECT_EQ(0, list->FirstVisibleRow);
+    EXPECT_EQ(0, list->SmoothOffset);
+    EXPECT_FLOAT_EQ(1.0f, rows->TitleRows[0]->Line.Fade());
 }
 
 // A key another binding of the group holds is refused, and the notice names that

@@ -38,6 +38,13 @@ RadioButton:	{
 	KeyName:	RBT_CONFIG
 	Position:	40	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_CONTROLS
 		Trans:	0	8
@@ -50,6 +57,13 @@ RadioButton:	{
 	KeyName:	RBT_INTERFACE
 	Position:	220	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_GENERAL
 		Trans:	0	8
@@ -62,6 +76,13 @@ RadioButton:	{
 	KeyName:	RBT_VIDEO
 	Position:	400	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_VIDEO
 		Trans:	0	8
@@ -74,6 +95,13 @@ RadioButton:	{
 	KeyName:	RBT_AUDIO
 	Position:	580	64
 	Size:	170	36
+	/* the checked tab's strip; the caption after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	5.3125	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		TextKN:	OPT_TITLE_AUDIO
 		Trans:	0	8
@@ -82,12 +110,45 @@ RadioButton:	{
 		Color:	1	0.95	0.85	1
 	}
 }
-ListBox:	{
+/* The option lines: ten rows of 40 pixels show at a time; the list scrolls, selects and fades them */
+SmoothScrollListBox:	{
 	KeyName:	LSB_OPTIONS
 	Position:	40	110
 	Size:	720	400
+	ListCellNo:	10
+	ListCellOffset:	40
+	ListCell:	{
+		Size:	720	40
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.16	0.14	0.11
+		}
+		Sort:	ROLLOVER
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.22	0.19	0.14
+		}
+		Sort:	SELECT
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.36	0.28	0.16
+		}
+		Sort:	SPECIAL
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	22.5	1.1875
+			Color:	0.10	0.09	0.07
+		}
+	}
 }
-/* The option rows' control sets: one of each kind for each of the eleven lines of LSB_OPTIONS */
+/* The option rows' control sets: eleven of each kind; the n-th row of a kind in a category drives set n */
 Button:	{
 	KeyName:	BTN_CHOICE_L0
 	Sound:	{

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -433,5 +434,33 @@ TEST(GuiKineticScroll, FollowsFlingsAndSpringsBack)
         EXPECT_EQ(1000.0f, s.ContentLength);
         EXPECT_EQ(0.0f, s.Offset);
         EXPECT_FALSE(s.Dragging);
+    }
+}
+
+// Every letter of the shipped texts up to code 255 (the language names among them) has a
+// glyph of its own in both shipped fonts, so no accented letter is drawn as the box.
+TEST_F(GuiFonts, ShippedFontsDrawEveryLatin1LetterOfTheShippedTexts)
+{
+    // The run folder reaches the shipped data tree itself.
+    const GuiFont* large = GetFont(AddFont(L"Data\\Fonts\\Glyphs12.dds", L"Data\\Fonts\\Glyphs12.fdv", L"Large", 3));
+    const GuiFont* small = GetFont(AddFont(L"Data\\Fonts\\Glyphs6.dds", L"Data\\Fonts\\Glyphs6.fdv", L"Small", 2));
+    ASSERT_NE(nullptr, large);
+    ASSERT_NE(nullptr, small);
+    std::set<unsigned> letters;
+    for (const wchar_t* file : { L"Data\\Texts\\english\\misc.txt", L"Data\\Texts\\german\\misc.txt" }) {
+        const std::string bytes = ReadFileBytes(file);
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            const unsigned c = (unsigned char)bytes[i] | ((unsigned char)bytes[i + 1] << 8);
+            if (c > 0x20 && c <= 0xFF) {
+                letters.insert(c);
+            }
+        }
+    }
+    for (unsigned c : { 0xF1u, 0xE7u, 0xEAu, 0xFCu }) {     // Español, Français, Português, Türkçe
+        EXPECT_EQ(1u, letters.count(c)) << std::hex << c << " is no longer in the texts";
+    }
+    for (unsigned c : letters) {
+        EXPECT_NE(0, large->GlyphOf((wChar)c)) << "code " << std::hex << c;
+        EXPECT_NE(0, small->GlyphOf((wChar)c)) << "code " << std::hex << c;
     }
 }
