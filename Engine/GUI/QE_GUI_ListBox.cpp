@@ -71,19 +71,9 @@ int32_t CListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
     Visible = true;
     HintKey[0] = 0;
     RowPitch = 0;
-    bool opened = false;
-    bool closed = false;
     bool hadScrollBar = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) {
-            closed = true;
-            break;
-        }
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    GuiBlockKeys keys(reader);
+    while (keys.Next()) {
         LoadKey(reader, vPos);
         int32_t value = 0;
         if (reader.Is(L"NormalColor:")) {
@@ -120,7 +110,7 @@ int32_t CListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
             LoadList(reader);
         }
     }
-    if (!closed) {
+    if (!keys.Closed()) {
         LogMessage(L"Error! CListBox::Load block <%s> not closed at the end of <%s>", KeyName, reader.Path());
     }
     if (hadScrollBar) {
@@ -523,14 +513,7 @@ int32_t CListBox::Update()
 
 int32_t CListBox::ReleaseScrollBar()
 {
-    for (uint32_t j = 0; j < ScrollBar.Buttons.ElementNum(); j++) {
-        CButton* button = ScrollBar.Buttons[j];
-        for (uint32_t s = 0; s < button->SpriteIds.ElementNum(); s++) {
-            ReleaseSprite(GetSprite(*button->SpriteIds[s]));
-        }
-    }
-    ScrollBar.ReleaseSprites();
-    ScrollBar.Release();
+    ScrollBar.ReleaseAll();
     return 0;
 }
 
