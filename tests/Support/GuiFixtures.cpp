@@ -1,4 +1,5 @@
 #include "Support/GuiFixtures.h"
+#include "Support/FileTestEnvironment.h"
 #include "Support/TestDevice.h"
 #include "Support/TestFiles.h"
 #include "Engine/QE_EngineGlobal.h"
@@ -40,4 +41,18 @@ std::vector<uint32_t> DrawPanelInto(CGuiPanel* panel, TestRenderTarget& target)
     GuiPanelDraw(panel);
     RenderGuiPanel(panel);
     return target.Read();
+}
+
+namespace {
+
+class GuiReleaseEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+
+} // namespace
+
+::testing::Environment* AddGuiReleaseEnvironment(const char* file)
+{
+    return AddFileTestEnvironment(new GuiReleaseEnvironment, file);
 }

@@ -8,6 +8,9 @@
 
 class CGuiPanel;
 class TestRenderTarget;
+namespace testing {
+class Environment;
+}
 
 // Writes text to folder\name (making the folder) and returns the relative path.
 std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, const std::string& text);
@@ -22,3 +25,7 @@ void PrepareGuiDraw(int side);
 
 // Clears the target, builds and renders the panel into it and gives its texels back.
 std::vector<uint32_t> DrawPanelInto(CGuiPanel* panel, TestRenderTarget& target);
+
+// Registers, for the tests of the calling file, an environment that gives the GUI's
+// shaders and panels back (ReleaseGui) after them.
+::testing::Environment* AddGuiReleaseEnvironment(const char* file = __builtin_FILE());

@@ -25,11 +25,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Check box test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 int32_t MakeSprite(float width)
 {

@@ -22,11 +22,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Combo box test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 // A combo box at (10, 10): an opening button at (150, 0) of 20 x 20, a list of three
 // slots of 20 below the field, and the entries given.

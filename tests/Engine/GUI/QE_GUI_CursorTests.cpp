@@ -23,11 +23,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Cursor test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const int      SIDE = 128;
 const uint32_t BLACK = 0xFF000000u;

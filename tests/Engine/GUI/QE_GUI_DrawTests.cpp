@@ -26,11 +26,7 @@ namespace {
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"GUI draw test", true), true);
 
 // The separate panels live as long as the program: give them back before it ends.
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const int      TARGET_SIDE = 256;
 const uint32_t BLACK = 0xFF000000u;

@@ -28,11 +28,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"List box test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 std::wstring Text(const CListBox* list, uint32_t row)
 {

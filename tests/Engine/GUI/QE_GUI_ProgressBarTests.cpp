@@ -24,11 +24,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Progress bar test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const wchar_t* const Folder = L"ProgressBarFixtures";
 

@@ -31,11 +31,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Smooth list test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 // n rows of one text cell each; the rows listed in headers are special, not selectable
 // and without rollover.
