@@ -10,12 +10,7 @@
 
 #include <gtest/gtest.h>
 
-
 static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
-
-namespace {
-
-} // namespace
 
 TEST(GuiButtonSounds, RolloverOnArrivalAndClickOnThePress)
 {
