@@ -272,10 +272,7 @@ int32_t CListBox::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = size;
     if (HasFrame) {
-        Frame.Position = Position;
-        Frame.ScreenPosition = origin + Position;
-        Frame.SetSize(size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, size, origin);
     }
     const qeFloat2 at = qeFloat2(Position.x + size.x, Position.y) + ScrollBarOffset;
     ScrollBar.Position = at;

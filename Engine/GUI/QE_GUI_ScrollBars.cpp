@@ -474,9 +474,7 @@ int32_t CSlider::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = WithAlong(Size, Along(size, Horizontal), Horizontal);
     if (FrameSet) {
-        Frame.Position = Position;
-        Frame.SetSize(Size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, Size, origin);
     }
     if (Buttons.ElementNum() > 0) {
         Buttons[0]->SetPosition(Position + ButtonOffset);
@@ -713,9 +711,7 @@ int32_t CDynamicRangeScrollBar::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size.x = size.x;
     if (FrameSet) {
-        Frame.Position = Position;
-        Frame.SetSize(Size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, Size, origin);
     }
     if (Buttons.ElementNum() >= 3) {
         CButton* left = Buttons[0];

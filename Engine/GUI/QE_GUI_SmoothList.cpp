@@ -285,9 +285,7 @@ int32_t CSmoothScrollListBox::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = size;
     if (HasFrame) {
-        Frame.Position = Position;
-        Frame.SetSize(size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, size, origin);
     }
     const float    x = ScrollBarOnLeftSide ? Position.x - ScrollBar.Size.x : Position.x + size.x;
     const qeFloat2 at(x, Position.y - ScrollBarSecretMargin);

@@ -107,9 +107,7 @@ int32_t CTextBox::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = size;
     if (HasFrame) {
-        Frame.Position = Position;
-        Frame.SetSize(size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, size, origin);
     }
     const qeFloat2 barAt(Position.x + size.x, Position.y);
     ScrollBar.Position = barAt;
