@@ -234,3 +234,23 @@ bool IsPointInShape(const CContainer<qeFloat2>& shape, const qeFloat2& point)
     }
     return inside;
 }
+
+bool GuiBlockKeys::Next()
+{
+    bool more = Started ? Reader.Next() : !Reader.IsEnd();
+    Started = true;
+    for (; more; more = Reader.Next()) {
+        if (Reader.Is(L"}")) {
+            ClosedAtBrace = true;
+            return false;
+        }
+        if (!Reader.Is(L"{")) {
+            return true;
+        }
+        if (Opened) {
+            Reader.SkipBlock();
+        }
+        Opened = true;
+    }
+    return false;
+}

@@ -89,3 +89,21 @@ bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat3* value);
 bool ReadTagVector(QE_TokenReader& reader, const wChar* key, qeFloat4* value);
 bool ReadTagInt(QE_TokenReader& reader, const wChar* key, int32_t* value);
 bool ReadTagFloat(QE_TokenReader& reader, const wChar* key, float* value);
+
+// Walks the keys of a control's block from the reader's current token, the way every
+// control kind reads its own block: the block's opening "{" is passed over, a later "{"
+// (the block of a key the control did not read) is skipped whole, and the walk ends at
+// the block's closing "}" (Closed is then true) or at the end of the data.
+//     for (GuiBlockKeys keys(reader); keys.Next();) { ...reader.Is(L"Key:")... }
+class GuiBlockKeys {
+public:
+    explicit GuiBlockKeys(QE_TokenReader& reader) : Reader(reader) {}
+    bool Next();                               // true at the next key of the block
+    bool Closed() const { return ClosedAtBrace; }
+
+private:
+    QE_TokenReader& Reader;
+    bool            Started = false;
+    bool            Opened = false;
+    bool            ClosedAtBrace = false;
+};

@@ -37,14 +37,7 @@ int32_t CCheckBox::Load(QE_TokenReader& reader)
 {
     Checked = Toggled = false;
     Visible = true;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (reader.Is(L"Type:")) {
             reader.ReadInt(&Type);
@@ -324,14 +317,7 @@ int32_t CRadioButton::Load(QE_TokenReader& reader)
     Checked = Changed = Clicked = false;
     Visible = true;
     Type = GroopIndex = 0;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (reader.Is(L"Type:")) {
             reader.ReadInt(&Type);

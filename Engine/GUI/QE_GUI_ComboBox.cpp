@@ -29,18 +29,8 @@ position as its offset. A box loaded with entries shows the first one.
 int32_t CComboBox::Load(QE_TokenReader& reader)
 {
     OpenedThisFrame = SelectionChanged = false;
-    bool opened = false;
-    bool closed = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) {
-            closed = true;
-            break;
-        }
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    GuiBlockKeys keys(reader);
+    while (keys.Next()) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (reader.Is(L"Button:")) {
             reader.Next();
@@ -53,7 +43,7 @@ int32_t CComboBox::Load(QE_TokenReader& reader)
             ListBox.Load(reader, Position);
         }
     }
-    if (!closed) {
+    if (!keys.Closed()) {
         LogMessage(L"Error! CComboBox::Load block <%s> not closed at the end of <%s>", KeyName, reader.Path());
     }
     Visible = true;

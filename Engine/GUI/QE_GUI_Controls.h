@@ -97,6 +97,7 @@ public:
     int32_t UpdatePosition(const qeFloat2& origin);
     int32_t SetPosition(const qeFloat2& position);
     int32_t SetSize(const qeFloat2& size);
+    int32_t Cover(const qeFloat2& position, const qeFloat2& size, const qeFloat2& origin);   // a control's rectangle
     int32_t SetVisible(bool visible);
     int32_t ReleaseSprites();
     int32_t Update();

@@ -71,19 +71,9 @@ int32_t CListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
     Visible = true;
     HintKey[0] = 0;
     RowPitch = 0;
-    bool opened = false;
-    bool closed = false;
     bool hadScrollBar = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) {
-            closed = true;
-            break;
-        }
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    GuiBlockKeys keys(reader);
+    while (keys.Next()) {
         LoadKey(reader, vPos);
         int32_t value = 0;
         if (reader.Is(L"NormalColor:")) {
@@ -120,7 +110,7 @@ int32_t CListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
             LoadList(reader);
         }
     }
-    if (!closed) {
+    if (!keys.Closed()) {
         LogMessage(L"Error! CListBox::Load block <%s> not closed at the end of <%s>", KeyName, reader.Path());
     }
     if (hadScrollBar) {
@@ -282,10 +272,7 @@ int32_t CListBox::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = size;
     if (HasFrame) {
-        Frame.Position = Position;
-        Frame.ScreenPosition = origin + Position;
-        Frame.SetSize(size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, size, origin);
     }
     const qeFloat2 at = qeFloat2(Position.x + size.x, Position.y) + ScrollBarOffset;
     ScrollBar.Position = at;
@@ -523,14 +510,7 @@ int32_t CListBox::Update()
 
 int32_t CListBox::ReleaseScrollBar()
 {
-    for (uint32_t j = 0; j < ScrollBar.Buttons.ElementNum(); j++) {
-        CButton* button = ScrollBar.Buttons[j];
-        for (uint32_t s = 0; s < button->SpriteIds.ElementNum(); s++) {
-            ReleaseSprite(GetSprite(*button->SpriteIds[s]));
-        }
-    }
-    ScrollBar.ReleaseSprites();
-    ScrollBar.Release();
+    ScrollBar.ReleaseAll();
     return 0;
 }
 

@@ -76,14 +76,7 @@ int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
     SliderGraphicStart = 16.0f;
     SliderGraphicWidth = 0.0f;
     Visible = true;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, vPos);
         int32_t value = 0;
         if (reader.Is(L"SliderSpriteAddSizeX:")) {
@@ -339,6 +332,20 @@ void CScrollBar::Release()
     MissingButtons = true;
 }
 
+// What a control that owns its bar gives back at its release: the buttons' sprites too,
+// since the bar's own lists hold only its entries and frame.
+void CScrollBar::ReleaseAll()
+{
+    for (uint32_t i = 0; i < Buttons.ElementNum(); i++) {
+        CButton* button = Buttons[i];
+        for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
+            ReleaseSprite(GetSprite(*button->SpriteIds[j]));
+        }
+    }
+    ReleaseSprites();
+    Release();
+}
+
 // Sliders ----------------------------------------------------------------------------------
 
 CSlider::CSlider()
@@ -364,14 +371,7 @@ int32_t CSlider::Load(QE_TokenReader& reader)
     Horizontal = true;
     SliderGraphicWidth = 0.0f;
     Visible = true;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         int32_t value = 0;
         if (reader.Is(L"Horizontal:")) {
@@ -474,9 +474,7 @@ int32_t CSlider::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = WithAlong(Size, Along(size, Horizontal), Horizontal);
     if (FrameSet) {
-        Frame.Position = Position;
-        Frame.SetSize(Size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, Size, origin);
     }
     if (Buttons.ElementNum() > 0) {
         Buttons[0]->SetPosition(Position + ButtonOffset);
@@ -562,14 +560,7 @@ int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPo
     SliderStart = 16.0f;
     SliderWidth = 0.0f;
     Visible = true;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, vPos);
         int32_t value = 0;
         if (reader.Is(L"Horizontal:")) {
@@ -720,9 +711,7 @@ int32_t CDynamicRangeScrollBar::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size.x = size.x;
     if (FrameSet) {
-        Frame.Position = Position;
-        Frame.SetSize(Size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, Size, origin);
     }
     if (Buttons.ElementNum() >= 3) {
         CButton* left = Buttons[0];

@@ -61,6 +61,7 @@ public:
     CSprite3x3Holder* GetSprite3x3Holder() { return FrameSet ? &Frame : nullptr; }
     void              ReleaseSprites();            // the frame's and the entries' sprites
     void              Release();                   // deletes the entry holders and the buttons
+    void              ReleaseAll();                // the buttons' sprites, ReleaseSprites, then Release
 };
 
 // A range selector along x: button 0 is the left end, button 1 the right end, button 2

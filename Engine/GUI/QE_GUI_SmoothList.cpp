@@ -143,15 +143,8 @@ int32_t CSmoothScrollListBox::Load(QE_TokenReader& reader, const qeFloat2& vPos)
     RowPitch = 0;
     ScrollBarSecretMargin = 0.0f;
     ListVerticalOffset = 0.0f;
-    bool opened = false;
     bool hadScrollBar = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, vPos);
         int32_t value = 0;
         if (ReadTagVector(reader, L"NormalColor:", &NormalColor)) {
@@ -292,9 +285,7 @@ int32_t CSmoothScrollListBox::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = size;
     if (HasFrame) {
-        Frame.Position = Position;
-        Frame.SetSize(size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, size, origin);
     }
     const float    x = ScrollBarOnLeftSide ? Position.x - ScrollBar.Size.x : Position.x + size.x;
     const qeFloat2 at(x, Position.y - ScrollBarSecretMargin);
@@ -425,14 +416,7 @@ int32_t CSmoothScrollListBox::ReleaseSprites()
     }
     ReleaseSprite(GetSprite(TextSprite));
     TextSprite = -1;
-    ScrollBar.ReleaseSprites();
-    for (uint32_t b = 0; b < ScrollBar.Buttons.ElementNum(); b++) {
-        CButton* button = ScrollBar.Buttons[b];
-        for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
-            ReleaseSprite(GetSprite(*button->SpriteIds[j]));
-        }
-    }
-    ReleaseScrollBar();
+    ScrollBar.ReleaseAll();
     Clear();
     return 0;
 }

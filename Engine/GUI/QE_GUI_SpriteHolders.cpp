@@ -465,6 +465,15 @@ int32_t CSprite3x3Holder::SetSize(const qeFloat2& size)
     return 0;
 }
 
+// The frame a control draws around itself: placed at the control's position in its panel,
+// stretched to the control's size and moved with the panel's origin.
+int32_t CSprite3x3Holder::Cover(const qeFloat2& position, const qeFloat2& size, const qeFloat2& origin)
+{
+    Position = position;
+    SetSize(size);
+    return UpdatePosition(origin);
+}
+
 int32_t CSprite3x3Holder::SetVisible(bool visible)
 {
     Visible = visible;

@@ -176,14 +176,7 @@ int32_t CGuiClassObject::Load(QE_TokenReader& reader)
     HintSort = HintVal = 0;
     ClassButtonCount = ClassSpriteCount = ClassFrameCount = 0;
     GroopIndex = RadioType = 0;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         int32_t value = 0;
         if (reader.Is(L"Type:")) {

@@ -48,15 +48,8 @@ int32_t CTextBox::Load(QE_TokenReader& reader)
     ReadOnly = true;
     HasFrame = false;
     Visible = true;
-    bool opened = false;
     bool hadScrollBar = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         int32_t value = 0;
         if (reader.Is(L"ReadOnly:")) {
@@ -114,9 +107,7 @@ int32_t CTextBox::SetSize(const qeFloat2& size)
     const qeFloat2 origin = ScreenPosition - Position;
     Size = size;
     if (HasFrame) {
-        Frame.Position = Position;
-        Frame.SetSize(size);
-        Frame.UpdatePosition(origin);
+        Frame.Cover(Position, size, origin);
     }
     const qeFloat2 barAt(Position.x + size.x, Position.y);
     ScrollBar.Position = barAt;
@@ -221,14 +212,7 @@ int32_t CTextBox::Update()
 
 int32_t CTextBox::ReleaseScrollBar()
 {
-    for (uint32_t i = 0; i < ScrollBar.Buttons.ElementNum(); i++) {
-        CButton* button = ScrollBar.Buttons[i];
-        for (uint32_t j = 0; j < button->SpriteIds.ElementNum(); j++) {
-            ReleaseSprite(GetSprite(*button->SpriteIds[j]));
-        }
-    }
-    ScrollBar.ReleaseSprites();
-    ScrollBar.Release();
+    ScrollBar.ReleaseAll();
     return 0;
 }
 

@@ -26,14 +26,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
     HintSort = HintVal = 0;
     ToolButtonCount = ToolRadioCount = ToolCheckBoxCount = 0;
     Visible = true;
-    bool opened = false;
-    for (bool more = !reader.IsEnd(); more; more = reader.Next()) {
-        if (reader.Is(L"}")) break;
-        if (reader.Is(L"{")) {
-            if (opened) reader.SkipBlock();
-            opened = true;
-            continue;
-        }
+    for (GuiBlockKeys keys(reader); keys.Next();) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (reader.Is(L"Button:")) {
             reader.Next();

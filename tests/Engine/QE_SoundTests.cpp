@@ -35,15 +35,6 @@ static float VoiceVolume(int32_t slot, int voice = 0)
     return volume;
 }
 
-static int BusyVoices(int32_t slot)
-{
-    int busy = 0;
-    for (int i = 0; i < SOUND_VOICE_COUNT; i++) {
-        busy += IsVoicePlaying(GetSoundSlot(slot), i) ? 1 : 0;
-    }
-    return busy;
-}
-
 static uint64_t SamplesPlayed(int32_t slot)
 {
     XAUDIO2_VOICE_STATE state = {};

@@ -20,11 +20,7 @@ namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Loading screen test", true), 0);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const uint32_t YELLOW = 0xFF00FFFFu;
 

@@ -1,6 +1,10 @@
 #include "Support/GuiFixtures.h"
+#include "Support/FileTestEnvironment.h"
+#include "Support/TestDevice.h"
 #include "Support/TestFiles.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/GUI/QE_GUI_Draw.h"
+#include "Engine/GUI/QE_GUI_Init.h"
 
 #include <windows.h>
 
@@ -18,4 +22,37 @@ void PrepareGuiRoot()
     QEngine->BackBufferWidth = 1920;
     QEngine->BackBufferHeight = 1080;
     QEngine->GuiScaling = 0;
+}
+
+void PrepareGuiDraw(int side)
+{
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->GuiScaling = 0;
+    QEngine->BackBufferWidth = side;
+    QEngine->BackBufferHeight = side;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+}
+
+std::vector<uint32_t> DrawPanelInto(CGuiPanel* panel, TestRenderTarget& target)
+{
+    target.Clear();
+    GuiPanelDraw(panel);
+    RenderGuiPanel(panel);
+    return target.Read();
+}
+
+namespace {
+
+class GuiReleaseEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { ReleaseGui(); }
+};
+
+} // namespace
+
+::testing::Environment* AddGuiReleaseEnvironment(const char* file)
+{
+    return AddFileTestEnvironment(new GuiReleaseEnvironment, file);
 }

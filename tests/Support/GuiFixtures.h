@@ -2,7 +2,15 @@
 // Small ".pan" fixture files for the GUI tests, written into a folder of the test
 // program's own beside the programs (the working directory), with relative paths as the
 // data tree uses them.
+#include <cstdint>
 #include <string>
+#include <vector>
+
+class CGuiPanel;
+class TestRenderTarget;
+namespace testing {
+class Environment;
+}
 
 // Writes text to folder\name (making the folder) and returns the relative path.
 std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, const std::string& text);
@@ -10,3 +18,14 @@ std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, 
 // Makes the engine root when there is none and gives it the GUI area of the tests:
 // 1920 x 1080 pixels, GUI scaling off.
 void PrepareGuiRoot();
+
+// Readies the engine root for drawing panels into a side x side target: a game program,
+// GUI scaling off, a back buffer of the target's size, the GUI's shaders made once.
+void PrepareGuiDraw(int side);
+
+// Clears the target, builds and renders the panel into it and gives its texels back.
+std::vector<uint32_t> DrawPanelInto(CGuiPanel* panel, TestRenderTarget& target);
+
+// Registers, for the tests of the calling file, an environment that gives the GUI's
+// shaders and panels back (ReleaseGui) after them.
+::testing::Environment* AddGuiReleaseEnvironment(const char* file = __builtin_FILE());

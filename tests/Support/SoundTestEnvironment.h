@@ -22,6 +22,16 @@ inline void AddSoundRow(const wchar_t* key, const wchar_t* sort, const wchar_t* 
     AddBaseRow(SOUND_TABLE, fields, 8);
 }
 
+// How many of the slot's voices are playing now.
+inline int BusyVoices(int32_t slot)
+{
+    int busy = 0;
+    for (int32_t i = 0; i < SOUND_VOICE_COUNT; i++) {
+        busy += IsVoicePlaying(GetSoundSlot(slot), i) ? 1 : 0;
+    }
+    return busy;
+}
+
 class SoundUnitEnvironment : public ::testing::Environment {
 public:
     void SetUp() override

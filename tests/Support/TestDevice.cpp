@@ -160,24 +160,38 @@ TestRenderTarget::TestRenderTarget(uint32_t side)
     desc.SampleDesc.Count = 1;
     desc.Usage = D3D11_USAGE_DEFAULT;
     desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    device->Device->CreateTexture2D(&desc, nullptr, &Texture);
-    device->Device->CreateRenderTargetView(Texture, nullptr, &View);
-    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-    device->Context->ClearRenderTargetView(View, black);
-    device->Context->OMSetRenderTargets(1, &View, nullptr);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
-    device->Context->RSSetViewports(1, &viewport);
+    Side = side;
+    if (SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &Texture))) {
+        device->Device->CreateRenderTargetView(Texture, nullptr, &View);
+    }
+    Clear();
 }
 
 TestRenderTarget::~TestRenderTarget()
 {
     GetRenderDevice()->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    View->Release();
-    Texture->Release();
+    if (View) View->Release();
+    if (Texture) Texture->Release();
+}
+
+void TestRenderTarget::Clear()
+{
+    if (!View) {
+        return;
+    }
+    RenderDevice* device = GetRenderDevice();
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    device->Context->ClearRenderTargetView(View, black);
+    device->Context->OMSetRenderTargets(1, &View, nullptr);
+    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)Side, (float)Side, 0.0f, 1.0f };
+    device->Context->RSSetViewports(1, &viewport);
 }
 
 std::vector<uint32_t> TestRenderTarget::Read()
 {
+    if (!Texture) {
+        return {};
+    }
     uint32_t width = 0, height = 0;
     return ReadTexels(Texture, &width, &height);
 }

@@ -51,17 +51,20 @@ inline std::vector<uint32_t> ReadTexels(ID3D11Texture2D* texture, uint32_t* widt
 }
 
 // A square 8-bit RGBA render target, cleared to black and bound with its viewport while
-// the object lives; Read gives its texels back.
+// the object lives; Clear makes it black and binds it again for the next drawing, Read
+// gives its texels back. Texture and View stay null when the device cannot make them.
 class TestRenderTarget {
 public:
     explicit TestRenderTarget(uint32_t side);
     ~TestRenderTarget();
     TestRenderTarget(const TestRenderTarget&) = delete;
     TestRenderTarget& operator=(const TestRenderTarget&) = delete;
+    void Clear();
     std::vector<uint32_t> Read();
 
     ID3D11Texture2D*        Texture = nullptr;
     ID3D11RenderTargetView* View = nullptr;
+    uint32_t                Side = 0;
 };
 
 // Decodes an image file through WIC into 0xAABBGGRR texels; empty when it cannot.

@@ -136,16 +136,10 @@ protected:
     {
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
         PrepareGuiRoot();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        QEngine->GuiScaling = 0;
-        QEngine->BackBufferWidth = SIDE;
-        QEngine->BackBufferHeight = SIDE;
+        PrepareGuiDraw(SIDE);
         QEngine->WindowFocused = 1;
         QEngine->InputDeviceKind = 0;
         QEngine->FrameDelta = 0.016f;
-        if (GuiEffectsShader < 0) {
-            InitGui();
-        }
         if (GetFontCount() == 0) {
             CreateFonts();
         }

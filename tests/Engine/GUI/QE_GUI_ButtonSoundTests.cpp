@@ -10,21 +10,7 @@
 
 #include <gtest/gtest.h>
 
-
 static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
-
-namespace {
-
-int BusyVoices(int32_t slot)
-{
-    int busy = 0;
-    for (int32_t i = 0; i < SOUND_VOICE_COUNT; i++) {
-        busy += IsVoicePlaying(GetSoundSlot(slot), i) ? 1 : 0;
-    }
-    return busy;
-}
-
-} // namespace
 
 TEST(GuiButtonSounds, RolloverOnArrivalAndClickOnThePress)
 {

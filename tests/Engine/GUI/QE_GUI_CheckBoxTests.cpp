@@ -25,11 +25,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Check box test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 int32_t MakeSprite(float width)
 {
@@ -198,13 +194,7 @@ TEST(CheckBoxDraw, CheckedBoxShowsItsMark)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(L"CheckBoxFixtures", nullptr);
     const uint32_t black = 0xFF000000u, yellow = 0xFF00FFFFu;
     WriteFileBytes(L"CheckBoxFixtures\\Yellow.dds", SolidDds(8, yellow));
@@ -217,37 +207,16 @@ TEST(CheckBoxDraw, CheckedBoxShowsItsMark)
     ASSERT_EQ(1u, panel.CheckBox.ElementNum());
     CCheckBox* box = panel.CheckBox[0];
 
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = side;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    device->Device->CreateRenderTargetView(texture, nullptr, &view);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
+    TestRenderTarget target(side);
+    ASSERT_NE(nullptr, target.Texture);
     for (bool checked : { true, false }) {
         box->Checked = checked;
         box->ApplyButtonState(false);
-        const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(view, clear);
-        device->Context->OMSetRenderTargets(1, &view, nullptr);
-        device->Context->RSSetViewports(1, &viewport);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        uint32_t width = 0, height = 0;
-        const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(checked ? yellow : black, pixels[15 * side + 15]) << "inside the box, checked " << checked;
         EXPECT_EQ(black, pixels[30 * side + 30]) << "outside the box, checked " << checked;
     }
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
     panel.ReleaseControls();
 }
 
@@ -378,13 +347,7 @@ TEST(CheckBoxDraw, MarkDrawsOverItsButton)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(L"CheckBoxFixtures", nullptr);
     const uint32_t red = 0xFF0000FFu, yellow = 0xFF00FFFFu;
     WriteFileBytes(L"CheckBoxFixtures\\Yellow.dds", SolidDds(8, yellow));
@@ -416,9 +379,7 @@ TEST(CheckBoxDraw, MarkDrawsOverItsButton)
                 panel.RadioButton[0]->UpdateVisuals();
             }
             TestRenderTarget target(side);
-            GuiPanelDraw(&panel);
-            RenderGuiPanel(&panel);
-            const std::vector<uint32_t> pixels = target.Read();
+            const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
             ASSERT_EQ(pixels.size(), (size_t)(side * side)) << c.What;
             EXPECT_EQ(checked ? yellow : red, pixels[15 * side + 15]) << c.What << ", checked " << checked;
         }

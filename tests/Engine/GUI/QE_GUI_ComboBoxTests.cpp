@@ -22,11 +22,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Combo box test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 // A combo box at (10, 10): an opening button at (150, 0) of 20 x 20, a list of three
 // slots of 20 below the field, and the entries given.
@@ -203,12 +199,7 @@ TEST(ComboBoxDraw, OpenListLiesOverLaterControls)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(L"ComboBoxFixtures", nullptr);
     const uint32_t red = 0xFF0000FFu, blue = 0xFFFF0000u, black = 0xFF000000u;
     WriteFileBytes(L"ComboBoxFixtures\\Red.dds", SolidDds(8, red));
@@ -228,37 +219,16 @@ TEST(ComboBoxDraw, OpenListLiesOverLaterControls)
     ASSERT_EQ(1u, panel.ComboBox.ElementNum());
     CComboBox* combo = panel.ComboBox[0];
 
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = side;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    device->Device->CreateRenderTargetView(texture, nullptr, &view);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
+    TestRenderTarget target(side);
+    ASSERT_NE(nullptr, target.Texture);
     for (bool open : { false, true }) {
         combo->Open = open;
         combo->ListBox.Visible = open;
-        const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(view, clear);
-        device->Context->OMSetRenderTargets(1, &view, nullptr);
-        device->Context->RSSetViewports(1, &viewport);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        uint32_t width = 0, height = 0;
-        const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(open ? red : blue, pixels[30 * side + 15]) << "first row, open " << open;
         EXPECT_EQ(open ? red : blue, pixels[46 * side + 15]) << "second row, open " << open;
         EXPECT_EQ(black, pixels[60 * side + 60]) << "outside, open " << open;
     }
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
     panel.ReleaseControls();
 }

@@ -23,11 +23,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Cursor test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const int      SIDE = 128;
 const uint32_t BLACK = 0xFF000000u;
@@ -173,32 +169,18 @@ TEST_F(Cursors, CursorIsDrawnAtTheMouse)
     CGuiPanel panel;
     panel.Load(WriteFixture(L"CursorFixtures", L"cursor.pan", "Size: 128 128\n").c_str());
 
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = SIDE;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateRenderTargetView(texture, nullptr, &view)));
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)SIDE, (float)SIDE, 0.0f, 1.0f };
+    TestRenderTarget target(SIDE);
+    ASSERT_NE(nullptr, target.Texture);
+    ASSERT_NE(nullptr, target.View);
 
     auto draw = [&](int cursor, bool systemCursor) {
-        const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(view, black);
-        device->Context->OMSetRenderTargets(1, &view, nullptr);
-        device->Context->RSSetViewports(1, &viewport);
+        target.Clear();
         QEngine->OptionFlags[CHC_HARDVERS_CURSOR] = systemCursor ? 1 : 0;
         Input.Cursor.renderPos = qeFloat2(50.0f, 60.0f);
         SelectCursor(cursor, 0.0f, 0.0f);
         FillCursorVertexBuffer(&panel.VertexBuffer);
         RenderGuiPanel(&panel);
-        uint32_t width = 0, height = 0;
-        return ReadTexels(texture, &width, &height);
+        return target.Read();
     };
     const struct {
         int         Cursor;
@@ -221,9 +203,6 @@ TEST_F(Cursors, CursorIsDrawnAtTheMouse)
         ASSERT_EQ((size_t)(SIDE * SIDE), pixels.size());
         EXPECT_EQ(p.Expected, pixels[p.Y * SIDE + p.X]) << p.What;
     }
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
     panel.ReleaseControls();
 }
 

@@ -26,11 +26,7 @@ namespace {
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"GUI draw test", true), true);
 
 // The separate panels live as long as the program: give them back before it ends.
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const int      TARGET_SIDE = 256;
 const uint32_t BLACK = 0xFF000000u;
@@ -79,13 +75,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        QEngine->GuiScaling = 0;
-        QEngine->BackBufferWidth = TARGET_SIDE;
-        QEngine->BackBufferHeight = TARGET_SIDE;
-        if (GuiEffectsShader < 0) {
-            InitGui();
-        }
+        PrepareGuiDraw(TARGET_SIDE);
         CreateDirectoryW(L"GuiDrawFixtures", nullptr);
         WriteFileBytes(L"GuiDrawFixtures\\Nine.dds", NinePartDds());
         WriteFileBytes(L"GuiDrawFixtures\\Yellow.dds", SolidDds(8, YELLOW));
@@ -110,9 +100,7 @@ TEST_F(GuiDraw, ImageNinePartFrameAndClippedSpriteLandWhereTheyBelong)
                                 "SourceRect: 0 8 0 8 Scale: 32 8 } }\n")
                    .c_str());
     GuiTarget target;
-    GuiPanelDraw(&panel);
-    RenderGuiPanel(&panel);
-    const std::vector<uint32_t> pixels = target.Read();
+    const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
     ASSERT_EQ(pixels.size(), (size_t)(TARGET_SIDE * TARGET_SIDE));
     struct Probe {
         int         X, Y;

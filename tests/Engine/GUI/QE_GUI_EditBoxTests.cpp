@@ -503,16 +503,10 @@ TEST(EditBoxDraw, CaretShowsOnlyWithTheFocus)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
+    PrepareGuiDraw(side);
     QEngine->FrameDelta = 0.05f;               // the caret shows in the first half of its blink
     Input.Cursor = MouseCursor{};
     Input.newKeyPressed = 0;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
     CreateDirectoryW(L"EditBoxFixtures", nullptr);
     const uint32_t black = 0xFF000000u, yellow = 0xFF00FFFFu;
     WriteFileBytes(L"EditBoxFixtures\\Yellow.dds", SolidDds(8, yellow));
@@ -525,38 +519,17 @@ TEST(EditBoxDraw, CaretShowsOnlyWithTheFocus)
     ASSERT_EQ(1u, panel.EditBox.ElementNum());
     CEditBox* box = panel.EditBox[0];
 
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = side;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    device->Device->CreateRenderTargetView(texture, nullptr, &view);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
+    TestRenderTarget target(side);
+    ASSERT_NE(nullptr, target.Texture);
     for (bool focus : { true, false }) {
         box->HasFocus = focus;
         box->BlinkTime = 0.0f;
         box->Update();
-        const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(view, clear);
-        device->Context->OMSetRenderTargets(1, &view, nullptr);
-        device->Context->RSSetViewports(1, &viewport);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        uint32_t width = 0, height = 0;
-        const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(focus ? yellow : black, pixels[16 * side + 8]) << "the caret at the text's start, focus " << focus;
         EXPECT_EQ(black, pixels[16 * side + 20]) << "right of the caret, focus " << focus;
     }
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
     panel.ReleaseControls();
 }
 

@@ -51,13 +51,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        QEngine->GuiScaling = 0;
-        QEngine->BackBufferWidth = SIDE;
-        QEngine->BackBufferHeight = SIDE;
-        if (GuiEffectsShader < 0) {
-            InitGui();
-        }
+        PrepareGuiDraw(SIDE);
         if (GetFontCount() == 0) {
             CreateFonts();                     // the data tree's English table
         }
@@ -100,9 +94,7 @@ TEST_F(GuiLabels, LabelTextIsDrawnWithRealGlyphsWhereTheLayoutPutsIt)
     ASSERT_EQ(5u, panel.Label.ElementNum());
     ASSERT_EQ(1u, panel.Button.ElementNum());
     LabelTarget target;
-    GuiPanelDraw(&panel);
-    RenderGuiPanel(&panel);
-    const std::vector<uint32_t> pixels = target.Read();
+    const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
     ASSERT_EQ(pixels.size(), (size_t)(SIDE * SIDE));
     const Probe probes[] = {
         { 21, 31, WHITE, "first H, left stem, top row" },
@@ -241,9 +233,7 @@ TEST_F(GuiLabels, RowWindowDependsOnTheAlignment)
     SetTextRowWindow(panel.Label[0]->TextId(), 2, 4);
     SetTextRowWindow(panel.Label[1]->TextId(), 2, 4);
     LabelTarget target;
-    GuiPanelDraw(&panel);
-    RenderGuiPanel(&panel);
-    const std::vector<uint32_t> pixels = target.Read();
+    const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
     // Left stem of the k-th glyph (from 0) of a row drawn from x at y.
     auto stem = [&](int x, int y, int k) { return pixels[(y + 1) * SIDE + x + 12 * k + 1]; };
     const Probe probes[] = {

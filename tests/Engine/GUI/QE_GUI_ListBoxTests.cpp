@@ -28,11 +28,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"List box test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 std::wstring Text(const CListBox* list, uint32_t row)
 {
@@ -446,12 +442,7 @@ TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(L"ListBoxFixtures", nullptr);
     const uint32_t black = 0xFF000000u, white = 0xFFFFFFFFu, red = 0xFF0000FFu, green = 0xFF00FF00u,
                    blue = 0xFFFF0000u;
@@ -481,33 +472,15 @@ TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
     }
     const int32_t white0 = GetSprite(list->NormalLayout.Sprites[0]->SpriteIndex)->TextureId;
 
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = side;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    device->Device->CreateRenderTargetView(texture, nullptr, &view);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
+    TestRenderTarget target(side);
+    ASSERT_NE(nullptr, target.Texture);
     struct Case {
         int32_t  Selected;
         uint32_t Slot0, Slot1;
     };
     for (const Case& c : { Case{ 1, green, red }, Case{ 0, red, blue } }) {
         list->SelectedIndex = c.Selected;
-        const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(view, clear);
-        device->Context->OMSetRenderTargets(1, &view, nullptr);
-        device->Context->RSSetViewports(1, &viewport);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        uint32_t width = 0, height = 0;
-        const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(c.Slot0, pixels[15 * side + 15]) << "slot 0, row " << c.Selected << " selected";
         EXPECT_EQ(c.Slot1, pixels[31 * side + 15]) << "slot 1, row " << c.Selected << " selected";
@@ -517,9 +490,6 @@ TEST(ListBoxDraw, SelectedRowShowsTheSelectLayout)
     EXPECT_EQ(white0, normal->TextureId) << "the layout sprite gets its own look back after the rows";
     EXPECT_FLOAT_EQ(1.0f, normal->Color.x);
     EXPECT_FLOAT_EQ(1.0f, normal->Scale.x);
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
     panel.ReleaseControls();
 }
 

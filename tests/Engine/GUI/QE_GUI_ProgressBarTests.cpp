@@ -24,11 +24,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Progress bar test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 const wchar_t* const Folder = L"ProgressBarFixtures";
 
@@ -245,13 +241,7 @@ TEST(ProgressBarDraw, FillIsDrawnAsLongAsTheValue)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 256;
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(Folder, nullptr);
     const uint32_t black = 0xFF000000u, yellow = 0xFF00FFFFu;
     WriteFileBytes(L"ProgressBarFixtures\\Yellow.dds", SolidDds(8, yellow));
@@ -265,30 +255,12 @@ TEST(ProgressBarDraw, FillIsDrawnAsLongAsTheValue)
     ASSERT_EQ(1u, panel.ProgressBar.ElementNum());
     panel.ProgressBar[0]->Update();            // a quarter of the range: 50 of 200 pixels
 
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = side;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    device->Device->CreateRenderTargetView(texture, nullptr, &view);
-    const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-    device->Context->ClearRenderTargetView(view, clear);
-    device->Context->OMSetRenderTargets(1, &view, nullptr);
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)side, (float)side, 0.0f, 1.0f };
-    device->Context->RSSetViewports(1, &viewport);
-    GuiPanelDraw(&panel);
-    RenderGuiPanel(&panel);
-    uint32_t width = 0, height = 0;
-    const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
+    std::vector<uint32_t> pixels;
+    {
+        TestRenderTarget target(side);
+        ASSERT_NE(nullptr, target.Texture);
+        pixels = DrawPanelInto(&panel, target);
+    }
     ASSERT_EQ(pixels.size(), (size_t)(side * side));
     struct Probe {
         int         X, Y;

@@ -430,13 +430,7 @@ TEST(ScrollBarDraw, PartsDrawInTheirOrder)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 128;
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(L"ScrollBarFixtures", nullptr);
     const uint32_t black = 0xFF000000u, red = 0xFF0000FFu, yellow = 0xFF00FFFFu, blue = 0xFFFF0000u;
     WriteFileBytes(L"ScrollBarFixtures\\Red.dds", SolidDds(8, red));
@@ -472,9 +466,7 @@ TEST(ScrollBarDraw, PartsDrawInTheirOrder)
         CGuiPanel panel;
         panel.Load(WriteFixture(L"ScrollBarFixtures", L"draw.pan", "Size: 128 128\n" + c.Block + "\n").c_str());
         TestRenderTarget target(side);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        const std::vector<uint32_t> pixels = target.Read();
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side)) << c.What;
         EXPECT_EQ(c.Colour, pixels[(size_t)(c.Y * side + c.X)]) << c.What;
         panel.ReleaseControls();

@@ -16,15 +16,6 @@ static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment)
 
 namespace {
 
-int BusyVoices(int32_t slot)
-{
-    int busy = 0;
-    for (int32_t i = 0; i < SOUND_VOICE_COUNT; i++) {
-        busy += IsVoicePlaying(GetSoundSlot(slot), i) ? 1 : 0;
-    }
-    return busy;
-}
-
 void PointerFrame(CSmoothScrollListBox* list, const qeFloat2& p, bool press)
 {
     Input.Cursor = MouseCursor{};

@@ -31,11 +31,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Smooth list test", true), true);
 
-class GuiReleaseEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { ReleaseGui(); }
-};
-const auto* const GuiRelease = AddFileTestEnvironment(new GuiReleaseEnvironment);
+const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
 // n rows of one text cell each; the rows listed in headers are special, not selectable
 // and without rollover.
@@ -500,14 +496,8 @@ TEST(SmoothListDraw, RowsShowTheirLayoutsInsideTheClip)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
+    PrepareGuiDraw(side);
     QEngine->InputDeviceKind = 0;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
     CreateDirectoryW(L"SmoothListFixtures", nullptr);
     const uint32_t black = 0xFF000000u, red = 0xFF0000FFu, green = 0xFF00FF00u, blue = 0xFFFF0000u;
     WriteFileBytes(L"SmoothListFixtures\\Red.dds", SolidDds(8, red));
@@ -542,9 +532,7 @@ TEST(SmoothListDraw, RowsShowTheirLayoutsInsideTheClip)
         list->ScrollBar.SliderPosition = c.Offset;
         list->TopRow = c.Offset / 16;
         TestRenderTarget target(side);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        const std::vector<uint32_t> pixels = target.Read();
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(c.Row0, pixels[12 * side + 20]) << "slot 0 at offset " << c.Offset;
         EXPECT_EQ(c.Row1, pixels[28 * side + 20]) << "slot 1 at offset " << c.Offset;
@@ -556,9 +544,7 @@ TEST(SmoothListDraw, RowsShowTheirLayoutsInsideTheClip)
     list->ScrollBar.SliderPosition = 8;
     list->TopRow = 0;
     TestRenderTarget target(side);
-    GuiPanelDraw(&panel);
-    RenderGuiPanel(&panel);
-    const std::vector<uint32_t> pixels = target.Read();
+    const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
     EXPECT_EQ(black, pixels[10 * side + 20]) << "row 0 is half scrolled away: faded out";
     EXPECT_EQ(blue, pixels[20 * side + 20]) << "row 1, moved up by 8";
     panel.ReleaseControls();
@@ -678,13 +664,8 @@ TEST(SmoothListDraw, CellsOverrideTheLayoutSpritesForTheirRowOnly)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
+    PrepareGuiDraw(side);
     QEngine->InputDeviceKind = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
     CreateDirectoryW(L"SmoothListFixtures", nullptr);
     const uint32_t black = 0xFF000000u, red = 0xFF0000FFu, green = 0xFF00FF00u;
     WriteFileBytes(L"SmoothListFixtures\\Red.dds", SolidDds(8, red));
@@ -724,9 +705,7 @@ TEST(SmoothListDraw, CellsOverrideTheLayoutSpritesForTheirRowOnly)
         list->SmoothOffset = list->ScrollBar.SliderPosition = c.TopRow * 16;
         list->TopRow = c.TopRow;
         TestRenderTarget target(side);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        const std::vector<uint32_t> pixels = target.Read();
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(c.Slot0Left, pixels[12 * side + 12]) << "top row " << c.TopRow;
         EXPECT_EQ(c.Slot1Left, pixels[28 * side + 12]) << "top row " << c.TopRow;
@@ -744,12 +723,7 @@ TEST(SmoothListDraw, ALayoutPictureWithoutTextureKeepsHavingNone)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 64;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     CreateDirectoryW(L"SmoothListFixtures", nullptr);
     const uint32_t green = 0xFF00FF00u;
     WriteFileBytes(L"SmoothListFixtures\\Green.dds", SolidDds(8, green));
@@ -773,9 +747,7 @@ TEST(SmoothListDraw, ALayoutPictureWithoutTextureKeepsHavingNone)
     list->SelectedIndex = -1;
     for (int frame = 0; frame < 2; frame++) {
         TestRenderTarget target(side);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        const std::vector<uint32_t> pixels = target.Read();
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(green, pixels[12 * side + 12]) << "frame " << frame;
         EXPECT_EQ(-1, sprite->TextureId) << "frame " << frame;

@@ -301,13 +301,7 @@ TEST(TextBoxDraw, BarIsDrawnOnlyWhenNeeded)
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
     const int side = 96;
     PrepareGuiRoot();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->GuiScaling = 0;
-    QEngine->BackBufferWidth = side;
-    QEngine->BackBufferHeight = side;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
+    PrepareGuiDraw(side);
     if (GetFontCount() == 0) {
         CreateFonts();
     }
@@ -328,9 +322,7 @@ TEST(TextBoxDraw, BarIsDrawnOnlyWhenNeeded)
                        .c_str());
         ASSERT_EQ(1u, panel.TextBox.ElementNum());
         TestRenderTarget target(side);
-        GuiPanelDraw(&panel);
-        RenderGuiPanel(&panel);
-        const std::vector<uint32_t> pixels = target.Read();
+        const std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
         ASSERT_EQ(pixels.size(), (size_t)(side * side));
         EXPECT_EQ(red, pixels[10 * side + 10]) << "the frame's corner, rows " << rows;
         EXPECT_EQ(rows > 1 ? green : black, pixels[16 * side + 48]) << "the up arrow, rows " << rows;

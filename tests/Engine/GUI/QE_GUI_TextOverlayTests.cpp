@@ -39,13 +39,8 @@ protected:
     {
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
         PrepareGuiRoot();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        QEngine->BackBufferWidth = SIDE;
-        QEngine->BackBufferHeight = SIDE;
+        PrepareGuiDraw(SIDE);
         QEngine->FrameDelta = 0.5f;
-        if (GuiEffectsShader < 0) {
-            InitGui();
-        }
         if (GetFontCount() == 0) {
             CreateFonts();                     // the lines' labels measure their rows in the data tree's font
         }
@@ -191,19 +186,9 @@ TEST_F(Overlay, TextWindowStopsAtItsMaximumHeight)
 // Overlay 0 drawn over a black target while its line lives, and gone once it has aged.
 TEST_F(Overlay, LineIsDrawnAndGoneAfterItsTime)
 {
-    RenderDevice* device = GetRenderDevice();
-    D3D11_TEXTURE2D_DESC desc = {};
-    desc.Width = desc.Height = SIDE;
-    desc.MipLevels = desc.ArraySize = 1;
-    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-    desc.SampleDesc.Count = 1;
-    desc.Usage = D3D11_USAGE_DEFAULT;
-    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-    ID3D11Texture2D*        texture = nullptr;
-    ID3D11RenderTargetView* view = nullptr;
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateTexture2D(&desc, nullptr, &texture)));
-    ASSERT_TRUE(SUCCEEDED(device->Device->CreateRenderTargetView(texture, nullptr, &view)));
-    D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)SIDE, (float)SIDE, 0.0f, 1.0f };
+    TestRenderTarget target(SIDE);
+    ASSERT_NE(nullptr, target.Texture);
+    ASSERT_NE(nullptr, target.View);
     GameTextOverlay.PrintToScreen(0.8f, nullptr, L"Added all seeds!");
 
     // The frame's inner colour (0.14, 0.12, 0.09) of the overlay's panel file, below its status line.
@@ -213,19 +198,12 @@ TEST_F(Overlay, LineIsDrawnAndGoneAfterItsTime)
     };
     const bool expected[3] = { true, true, false };
     for (int frame = 0; frame < 3; frame++) {
-        const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
-        device->Context->ClearRenderTargetView(view, black);
-        device->Context->OMSetRenderTargets(1, &view, nullptr);
-        device->Context->RSSetViewports(1, &viewport);
+        target.Clear();
         TextOverlayCommand(4);
-        uint32_t width = 0, height = 0;
-        const std::vector<uint32_t> pixels = ReadTexels(texture, &width, &height);
+        const std::vector<uint32_t> pixels = target.Read();
         ASSERT_EQ((size_t)(SIDE * SIDE), pixels.size());
         EXPECT_EQ(expected[frame], innerColourShown(pixels[50 * SIDE + 100])) << "frame " << frame << std::hex << " "
                                                                               << pixels[50 * SIDE + 100];
         EXPECT_EQ(0xFF000000u, pixels[120 * SIDE + 100]) << "below the frame, frame " << frame;
     }
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    view->Release();
-    texture->Release();
 }
