@@ -38,6 +38,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW0
 	Position:	90	76
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -48,6 +55,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW1
 	Position:	90	116
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -58,6 +72,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW2
 	Position:	90	156
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -68,6 +89,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW3
 	Position:	90	196
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -78,6 +106,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW4
 	Position:	90	236
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -88,6 +123,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW5
 	Position:	90	276
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -98,6 +140,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW6
 	Position:	90	316
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -108,6 +157,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW7
 	Position:	90	356
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -118,6 +174,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW8
 	Position:	90	396
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -128,6 +191,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW9
 	Position:	90	436
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -138,6 +208,13 @@ RadioButton:	{
 	KeyName:	RBT_ROW10
 	Position:	90	476
 	Size:	500	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	500	36
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -148,56 +225,133 @@ CheckBox:	{
 	KeyName:	CHB_OPTION0
 	Position:	50	80
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION1
 	Position:	50	120
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION2
 	Position:	50	160
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION3
 	Position:	50	200
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION4
 	Position:	50	240
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION5
 	Position:	50	280
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION6
 	Position:	50	320
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION7
 	Position:	50	360
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION8
 	Position:	50	400
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION9
 	Position:	50	440
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 CheckBox:	{
 	KeyName:	CHB_OPTION10
 	Position:	50	480
 	Size:	28	28
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	28	28
+	}
 }
 Label:	{
 	KeyName:	LAB_PLEASE_WAIT

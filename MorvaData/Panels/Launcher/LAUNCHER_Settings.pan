@@ -38,6 +38,13 @@ RadioButton:	{
 	KeyName:	RBT_CONFIG
 	Position:	40	64
 	Size:	170	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	170	36
+	}
 	/* the checked tab's strip; the caption after it shows in every state */
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -57,6 +64,13 @@ RadioButton:	{
 	KeyName:	RBT_INTERFACE
 	Position:	220	64
 	Size:	170	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	170	36
+	}
 	/* the checked tab's strip; the caption after it shows in every state */
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -76,6 +90,13 @@ RadioButton:	{
 	KeyName:	RBT_VIDEO
 	Position:	400	64
 	Size:	170	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	170	36
+	}
 	/* the checked tab's strip; the caption after it shows in every state */
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -95,6 +116,13 @@ RadioButton:	{
 	KeyName:	RBT_AUDIO
 	Position:	580	64
 	Size:	170	36
+	Button:	{
+		Sound:	{
+			Click:	main_menu_smallclick
+		}
+		Position:	0	0
+		Size:	170	36
+	}
 	/* the checked tab's strip; the caption after it shows in every state */
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
