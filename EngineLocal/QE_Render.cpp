@@ -531,6 +531,8 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (device->AOTargetA.ShaderResourceView) {
         context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
     }
+    // The mesh list's pass constants: render view, projection and world position.
+    WriteCameraToRecord(GetStaticMeshList()->FrameConstants, &camera);
     QEngine->MeshCountTotal += GetMeshDrawCounter();
     UnbindColourTargets(context);
     UnbindColourTargets(context);
@@ -611,9 +613,11 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     Trace("Particles and beams");
     ID3D11RenderTargetView* particleTarget = post->DebugViewMode == 3 ? sceneTargets[0] : post->Targets[2].RenderTargetView;
     context->OMSetRenderTargets(1, &particleTarget, device->g_pDepthStencilView);
+    context->PSSetConstantBuffers(4, 1, &device->ConstantBuffers[0]);   // the scene's frame block
     if (device->FrameDepthTarget.ShaderResourceView) {
         context->PSSetShaderResources(8, 1, &device->FrameDepthTarget.ShaderResourceView);
     }
+    context->PSSetConstantBuffers(7, 1, &device->ConstantBuffers[2]);
     DrawEffectPasses(sceneTargets, device->g_pDepthStencilView);
 
     if (QEngine->ShowHitMeshes) {
