@@ -124,3 +124,25 @@ void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
         delete ambient;
     }
 }
+
+const qeAmbient* GetCurrentAmbient(const qeAmbientMixer* mixer)
+{
+    if (!mixer) {
+        return nullptr;
+    }
+    return mixer->Current ? mixer->Current : &mixer->OwnAmbient;
+}
+
+const AmbientLight* GetAmbientLight(const qeAmbient* ambient, int32_t index)
+{
+    if (!ambient || index < 0 || (uint32_t)index >= ambient->Lights.ElementNum()) {
+        return nullptr;
+    }
+    return ambient->Lights[(uint32_t)index];
+}
+
+int32_t qeAmbientMixer::GetLightCount() const
+{
+    const qeAmbient* ambient = GetCurrentAmbient(this);
+    return ambient ? (int32_t)ambient->Lights.ElementNum() : 0;
+}

@@ -24,12 +24,19 @@ struct qeSky {
     qeSky& operator=(const qeSky&) = delete;
 };
 
+// A light of an ambient; the first is the sun light.
+struct AmbientLight {
+    qeFloat3 Position = qeFloat3(0.0f, 0.0f, 0.0f);
+    qeFloat3 Colour = qeFloat3(0.0f, 0.0f, 0.0f);
+};
+
 // One ambient, shared by everything that names its file and counted by its users.
 struct qeAmbient {
     wChar        FileName[AMBIENT_PATH_CAPACITY];   // the file it was acquired from
     int32_t      RefCount = 0;                      // users; destroyed by the last one below 1
     QE_Assembly* AdditionalAssembly = nullptr;      // the weather model a weather state hangs on it (may be null)
     qeSky*       Sky = nullptr;                     // given by the ambient file reader; null without one
+    CContainer<AmbientLight> Lights{ 150, 150 };    // the file's "Light:" blocks, in file order
 
     qeAmbient() { FileName[0] = 0; }
     ~qeAmbient();
@@ -57,15 +64,20 @@ struct qeAmbientMixer {
     void       SetAmbient(qeAmbient* ambient, bool transition, int errorCode);
 
     // What the frame reads of the blend between the current and the next ambient. Until
-    // ambient files carry their lights and colour-correction levels, the mix has no light
-    // and neutral levels (gamma 1, input and output ranges 0..1).
-    int32_t  GetLightCount() const { return 0; }
+    // the ambient file reader fills them, ambients have no light and the colour-correction
+    // levels are neutral (gamma 1, input and output ranges 0..1).
+    int32_t  GetLightCount() const;            // the current ambient's lights
     qeFloat4 GetMixedGamma() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
     qeFloat4 GetMixedLevelInMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
     qeFloat4 GetMixedLevelInMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
     qeFloat4 GetMixedLevelOutMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
     qeFloat4 GetMixedLevelOutMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
 };
+
+// The current ambient, or the mixer's own one while none is current.
+const qeAmbient*    GetCurrentAmbient(const qeAmbientMixer* mixer);
+// Light index of the ambient; null outside its lights or without an ambient.
+const AmbientLight* GetAmbientLight(const qeAmbient* ambient, int32_t index);
 
 // One user fewer; the caller destroys the ambient (DestroyAmbient) when the count falls below 1.
 void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);

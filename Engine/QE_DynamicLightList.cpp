@@ -7,19 +7,50 @@ CDynamicLightList* GetDynamicLightList()
     return &list;
 }
 
+void DynamicLight::CopyFrom(const DynamicLight& source)
+{
+    Enabled = source.Enabled;
+    Tag = source.Tag;
+    Colour = source.Colour;
+    Position = source.Position;
+    ViewPosition = source.ViewPosition;
+    Direction = source.Direction;
+    Radius = source.Radius;
+    Spread = source.Spread;
+}
+
+bool CompareLightCells(const DynamicLightCell& a, const DynamicLightCell& b)
+{
+    return a.Light->ViewPosition.z < b.Light->ViewPosition.z;
+}
+
+bool CompareLightCellPointers(DynamicLightCell* a, DynamicLightCell* b)
+{
+    return CompareLightCells(*a, *b);
+}
+
+/*
+================
+CDynamicLightList::Init
+
+A second call starts over: the records return to their defaults and the order is made
+again, so that no record is ever walked twice in a frame.
+================
+*/
 void CDynamicLightList::Init()
 {
-    for (int32_t i = 0; i < DYNAMIC_LIGHT_RECORDS; i++) {
+    VisibleCount = 0;
+    for (int32_t i = 0; i < DYNAMIC_LIGHT_COUNT; i++) {
         Lights[i] = DynamicLight();
         Lights[i].Index = i;
-        Lights[i].NextFree = i + 1 < DYNAMIC_LIGHT_RECORDS ? &Lights[i + 1] : nullptr;
-        Slots[i] = &Lights[i];
+        Lights[i].NextFree = i + 1 < DYNAMIC_LIGHT_COUNT ? &Lights[i + 1] : nullptr;
     }
     FreeHead = &Lights[0];
-    FreeCount = DYNAMIC_LIGHT_RECORDS;
-    UsedCount = 0;
-    VisibleCount = 0;
-    Slots[DYNAMIC_LIGHT_SLOTS - 1] = this;
+    Order.DeleteAllPointers();
+    for (int32_t i = 0; i < DYNAMIC_LIGHT_COUNT; i++) {
+        DynamicLightCell* cell = Order.AddNew();
+        cell->Light = &Lights[i];
+    }
 }
 
 int32_t CDynamicLightList::AddLight(const DynamicLight& light)
@@ -30,24 +61,14 @@ int32_t CDynamicLightList::AddLight(const DynamicLight& light)
     }
     FreeHead = taken->NextFree;
     taken->NextFree = nullptr;
-    taken->Enabled = light.Enabled;
-    taken->Tag = light.Tag;
-    taken->Colour = light.Colour;
-    taken->Position = light.Position;
-    taken->ViewPosition = light.ViewPosition;
-    taken->Direction = light.Direction;
-    taken->Radius = light.Radius;
-    taken->Spread = light.Spread;
-    taken->Visible = 0;
+    taken->CopyFrom(light);
     taken->InUse = 1;
-    FreeCount--;
-    UsedCount++;
     return taken->Index;
 }
 
 void CDynamicLightList::RemoveLight(int32_t index)
 {
-    if (index < 0 || index >= DYNAMIC_LIGHT_RECORDS) {
+    if (index < 0 || index >= DYNAMIC_LIGHT_COUNT) {
         return;
     }
     DynamicLight* light = &Lights[index];
@@ -56,27 +77,63 @@ void CDynamicLightList::RemoveLight(int32_t index)
         return;
     }
     light->InUse = 0;
-    light->Visible = 0;
     light->NextFree = FreeHead;
     FreeHead = light;
-    FreeCount++;
-    UsedCount--;
 }
 
 DynamicLight* CDynamicLightList::GetLight(int32_t slot)
 {
-    if (slot < 0 || slot >= DYNAMIC_LIGHT_RECORDS) {
+    if (slot < 0 || slot >= DYNAMIC_LIGHT_COUNT) {
         LogMessage(L"Error! CDynamicLightList::GetLight Slot %d is out of bounds", slot);
         return nullptr;
     }
     return &Lights[slot];
 }
 
-// Stand-in until light emitters hand out lights: nothing takes a light yet, so no light
-// is in view.
-void CDynamicLightList::CullLights(const qeMatrix&, const Frustum&)
+DynamicLight* CDynamicLightList::GetOrdered(int32_t place) const
 {
-    VisibleCount = 0;
+    if (place < 0 || (uint32_t)place >= Order.ElementNum() || !Order[(uint32_t)place]) {
+        return nullptr;
+    }
+    return Order[(uint32_t)place]->Light;
 }
 
-void CDynamicLightList::SortVisibleLights() {}
+static bool Shines(const DynamicLight* light)
+{
+    return light && light->InUse && light->Enabled;
+}
+
+/*
+================
+CDynamicLightList::UpdateVisibleLights
+
+The visible lights gather at the front in their previous relative order; the others
+keep the remaining places. Only pointers move.
+================
+*/
+void CDynamicLightList::UpdateVisibleLights(const qeMatrix& view, const Frustum& frustum)
+{
+    for (DynamicLight& light : Lights) {
+        if (!Shines(&light)) {
+            continue;
+        }
+        light.ViewPosition = Vector4Transform(light.Position, view);
+        const qeFloat3 centre(light.ViewPosition.x, light.ViewPosition.y, light.ViewPosition.z);
+        light.Visible = IsSphereInFrustum(frustum, centre, light.Radius) ? 1 : 0;
+    }
+    VisibleCount = 0;
+    for (uint32_t place = 0; place < Order.ElementNum(); place++) {
+        const DynamicLight* light = Order[place] ? Order[place]->Light : nullptr;
+        if (Shines(light) && light->Visible) {
+            if ((int32_t)place != VisibleCount) {
+                Order.ExchangeElements(place, (uint32_t)VisibleCount);
+            }
+            VisibleCount++;
+        }
+    }
+}
+
+void CDynamicLightList::SortVisibleLights()
+{
+    Order.QuickSortBy(CompareLightCellPointers, 0, VisibleCount - 1);
+}

@@ -197,6 +197,11 @@ int32_t GetVisibleDynamicLightCount()
     return (int32_t)VisibleLights.size();
 }
 
+const ForwardPlusLight* GetVisibleDynamicLight(int32_t index)
+{
+    return index >= 0 && (size_t)index < VisibleLights.size() ? &VisibleLights[(size_t)index] : nullptr;
+}
+
 void InitForwardPlus(ForwardPlusManager* m, int32_t width, int32_t height)
 {
     RenderDevice* device = GetRenderDevice();

@@ -98,6 +98,7 @@ void SetForwardPlusView(ForwardPlusManager* manager, const qeMatrix& matrix);
 // before CullLights; until that culling exists nothing fills it and no light is lit.
 void SetVisibleDynamicLights(const ForwardPlusLight* lights, int32_t count);
 int32_t GetVisibleDynamicLightCount();
+const ForwardPlusLight* GetVisibleDynamicLight(int32_t index);   // null outside the count
 
 // The frame render's Forward+ steps: the tile frustums from the first frame's projection,
 // then each frame the inverse projection, the render view and the light culling, and the

@@ -307,6 +307,9 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
     }
     StaticMeshList* list = GetStaticMeshList();
     CurrentDrawMesh = mesh;
+    // Instance data goes up with each instance's record below, so the frame's first draw
+    // has nothing more to refill than what every draw writes.
+    mesh->UploadPending = 0;
     PutFloats(record, 592, Settings.Tuning, 3);
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
@@ -592,7 +595,8 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
             ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
         }
     }
-    if (Settings.Statistics && mesh->MeshSubset.ElementNum() > 0) {
+    // The statistics switch, or the console's one-frame request for the draw log.
+    if ((Settings.Statistics || d->LogDrawCalls) && mesh->MeshSubset.ElementNum() > 0) {
         const int32_t first = mesh->MeshSubset[0]->EndIndex;
         if (draws > 10 || draws * first > 3002) {
             LogMessage(L"Draw<%s><%s> InstNo:%d Poly: %d (%d)", mesh->FileName, mesh->MaterialFileName, draws, first / 3,
@@ -923,13 +927,12 @@ void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float
     Put(block, 260, position);
 }
 
-void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport)
+void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport)
 {
     RenderDevice* d = GetRenderDevice();
-    if (!d || !d->Context || !target || !depth) {
+    if (!d || !d->Context || !viewport) {
         return;
     }
-    StaticMeshList* list = GetStaticMeshList();
     RENDER_LOCK();
     // Camera constants of the per-frame block (272 bytes: view at 64, projection at 128,
     // camera position at 260).
@@ -940,6 +943,19 @@ void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* d
     if (d->ConstantBuffers[0]) {
         d->Context->UpdateSubresource(d->ConstantBuffers[0], 0, nullptr, frameBlock, 0, 0);
     }
+    RENDER_UNLOCK();
+}
+
+void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport)
+{
+    RenderDevice* d = GetRenderDevice();
+    if (!d || !d->Context || !target || !depth) {
+        return;
+    }
+    StaticMeshList* list = GetStaticMeshList();
+    RENDER_LOCK();
+    UploadFrameCameraBlock(viewport);
+    CCamera* camera = GetMainCamera();
     // Depth pre-pass of the ready opaque meshes.
     std::vector<QE_Mesh*> opaque;
     for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {

@@ -73,6 +73,8 @@ void WriteCameraToRecord(uint8_t* record, const CCamera* camera);
 void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* camera);
 void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float farPlane);
 
+// The camera part of the per-frame block (view, projection, position) for the viewport's aspect.
+void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport);
 // The frame's mesh passes into the bound colour target and depth view: the camera part of
 // the per-frame constants, the depth pre-pass of the opaque meshes, then the scene meshes.
 void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport);

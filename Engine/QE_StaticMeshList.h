@@ -135,6 +135,7 @@ public:
     uint8_t  ReleasePending;
     uint8_t  LoadFailed;                       // the file or its material could not be read: never ready
     uint8_t  Shown = 1;                        // cleared while the frame keeps the mesh out of a pass
+    uint8_t  UploadPending = 0;                // set at each frame's start; the mesh's first draw of the frame clears it
     int32_t  Priority;
     uint8_t  CreatedSynchronously;
     HANDLE   LoaderThread;

@@ -130,6 +130,11 @@ public:
         instance->State.Color[1] = colour.y;
         instance->State.Color[2] = colour.z;
         instance->State.Color[3] = colour.w;
+        // The mesh draw colours an instance by its tint (the sphere material is white).
+        instance->State.Tint[0] = colour.x;
+        instance->State.Tint[1] = colour.y;
+        instance->State.Tint[2] = colour.z;
+        instance->State.Tint[3] = colour.w;
         Used++;
     }
 

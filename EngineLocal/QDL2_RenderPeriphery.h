@@ -4,11 +4,16 @@
 
 #include "Engine/QE_Math.h"
 
+class CDynamicLightList;
+
 void InitRenderPeripheryEngine();              // engine initialisation: lookup resources, Forward+
 void ReleaseRenderPeripheryEngine();           // engine release
 void InitRenderPeripheryGame();                // core game initialisation: particles, beams
 void ReleaseRenderPeripheryGame();             // game release: particles, beams, render targets
 void ResetEffectBuffers();                     // frame step, before the particle update
+// The first visible lights of the list's order (at most the light block's 100) become the
+// lights the tile culling reads.
+void HandVisibleLightsToLightCulling(const CDynamicLightList* list);
 void RunLightCulling(const qeMatrix& projection, const qeMatrix& view);   // frame render, before the scene draws
 // Frame render: the particles into the bound target, then with the scene's two colour
 // targets and linear depth (the first three views) the refraction particles and beams.

@@ -134,9 +134,15 @@ void LoadSimpleDepthShader()
 
 void MarkMeshesForUpload(RenderDevice* device)
 {
-    // The mesh draw writes each instance's record at its draw, so there is no per-instance
-    // buffer to mark; this stays the frame's first step for when the draw batches them.
-    (void)device;
+    StaticMeshList* meshes = device ? GetMeshList(device) : nullptr;
+    if (!meshes) {
+        return;
+    }
+    for (uint32_t i = 0; i < meshes->Slots.ElementNum(); i++) {
+        if (QE_Mesh* mesh = meshes->Slots[i]) {
+            mesh->UploadPending = 1;
+        }
+    }
 }
 
 void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world)
@@ -156,6 +162,41 @@ void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world)
         QE_Assembly* child = assembly->Children[i];
         if (child) {
             RenderHitMeshes(child, child->WorldMatrix);
+        }
+    }
+}
+
+void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer)
+{
+    const qeAmbient* ambient = GetCurrentAmbient(&mixer);
+    const AmbientLight* first = GetAmbientLight(ambient, 0);
+    if (!lights || lights->Suns.ElementNum() == 0 || !first) {
+        return;
+    }
+    Trace("Scene lights");
+    GpuLightRecord* sun = GetSceneSun(lights, 0);
+    memcpy(sun->FirstVector, mixer.SunDirection, sizeof(sun->FirstVector));
+    sun->SecondVector[0] = first->Colour.x;
+    sun->SecondVector[1] = first->Colour.y;
+    sun->SecondVector[2] = first->Colour.z;
+    sun->PackedWord = 0;
+    sun->FirstW = 5.0f;
+    sun->Scalar = 7.0f;
+    for (int32_t i = 1; i < 4 && i < (int32_t)lights->Suns.ElementNum(); i++) {
+        GpuLightRecord* light = GetSceneSun(lights, i);
+        const AmbientLight* source = mixer.GetLightCount() > i ? GetAmbientLight(ambient, i) : nullptr;
+        if (source) {
+            light->FirstVector[0] = source->Position.x;
+            light->FirstVector[1] = source->Position.y;
+            light->FirstVector[2] = source->Position.z;
+            light->SecondVector[0] = source->Colour.x;
+            light->SecondVector[1] = source->Colour.y;
+            light->SecondVector[2] = source->Colour.z;
+            light->PackedWord = 0;
+            light->FirstW = 5.0f;
+            light->Scalar = 7.0f;
+        } else {
+            light->Scalar = 0.0f;
         }
     }
 }
@@ -370,33 +411,17 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
 
     // Culling: the dynamic lights in view, then the Forward+ grid's light lists.
     Trace("Culling");
+    // The lights' view positions are tested in view space: the frustum of the projection.
     Frustum frustum;
-    BuildFrustumFromMatrix(&frustum, camera.ViewProjection);
-    GetDynamicLightList()->CullLights(camera.ShaderView, frustum);
-    GetDynamicLightList()->SortVisibleLights();
+    BuildFrustumFromMatrix(&frustum, camera.Projection);
+    CDynamicLightList* dynamicLights = GetDynamicLightList();
+    dynamicLights->UpdateVisibleLights(camera.ShaderView, frustum);
+    dynamicLights->SortVisibleLights();
+    HandVisibleLightsToLightCulling(dynamicLights);
     RunLightCulling(camera.Projection, camera.ShaderView);
 
-    // The four lights of the mix: the sun first, then the mix's further lights.
-    SceneLightSet* lights = &device->Lights;
-    const qeAmbientMixer& mixer = QEngine->AmbientMixer;
-    if (lights->Suns.ElementNum() > 0 && mixer.GetLightCount() > 0) {
-        Trace("Scene lights");
-        GpuLightRecord* sun = GetSceneSun(lights, 0);
-        memcpy(sun->FirstVector, mixer.SunDirection, sizeof(sun->FirstVector));
-        sun->PackedWord = 0;
-        sun->FirstW = 5.0f;
-        sun->Scalar = 7.0f;
-        for (int32_t i = 1; i < 4 && i < (int32_t)lights->Suns.ElementNum(); i++) {
-            GpuLightRecord* light = GetSceneSun(lights, i);
-            if (mixer.GetLightCount() > i) {
-                light->PackedWord = 0;
-                light->FirstW = 5.0f;
-                light->Scalar = 7.0f;
-            } else {
-                light->Scalar = 0.0f;
-            }
-        }
-    }
+    // The four lights of the mix: the sun first, then the ambient's further lights.
+    SetSceneLightsFromAmbient(&device->Lights, QEngine->AmbientMixer);
 
     MarkPass("Clear a lot of RTVs states and such");
     ResetDeviceStateCache(device);
@@ -480,8 +505,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (device->g_pDepthStencilView) {
         context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
     }
-    // The mesh draw's frame pass: the camera constants, the depth pre-pass, then the scene.
-    RenderFrameMeshes(post->Targets[0].RenderTargetView, device->g_pDepthStencilView, &device->Viewports[1]);
+    // The opaque scene into the four targets bound above: colour, the second scene target,
+    // linear depth and the mask.
+    UploadFrameCameraBlock(&device->Viewports[1]);
+    DrawSceneMeshes();
     StopProfileTimer(65);
 
     StartProfileTimer(66);
@@ -504,6 +531,8 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (device->AOTargetA.ShaderResourceView) {
         context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
     }
+    // The mesh list's pass constants: render view, projection and world position.
+    WriteCameraToRecord(GetStaticMeshList()->FrameConstants, &camera);
     QEngine->MeshCountTotal += GetMeshDrawCounter();
     UnbindColourTargets(context);
     UnbindColourTargets(context);
@@ -584,9 +613,11 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     Trace("Particles and beams");
     ID3D11RenderTargetView* particleTarget = post->DebugViewMode == 3 ? sceneTargets[0] : post->Targets[2].RenderTargetView;
     context->OMSetRenderTargets(1, &particleTarget, device->g_pDepthStencilView);
+    context->PSSetConstantBuffers(4, 1, &device->ConstantBuffers[0]);   // the scene's frame block
     if (device->FrameDepthTarget.ShaderResourceView) {
         context->PSSetShaderResources(8, 1, &device->FrameDepthTarget.ShaderResourceView);
     }
+    context->PSSetConstantBuffers(7, 1, &device->ConstantBuffers[2]);
     DrawEffectPasses(sceneTargets, device->g_pDepthStencilView);
 
     if (QEngine->ShowHitMeshes) {

@@ -6,6 +6,8 @@
 class QE_EngineGlobalClass;
 class QE_Assembly;
 struct RenderDevice;
+struct SceneLightSet;
+struct qeAmbientMixer;
 
 void Render();                                 // draws the frame
 void TakeScreenShot();                         // the back buffer into "Screenshots\...png"
@@ -14,7 +16,11 @@ void UpdateCursorVisibility(QE_EngineGlobalClass* root);
 
 // The collision meshes of an assembly and of its children, at their world matrices.
 void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world);
+// Sets every mesh's upload byte for the frame's first draw.
 void MarkMeshesForUpload(RenderDevice* device);
+// Scene lights 0..3 from the current ambient: the sun along the mix's sun direction in the
+// first light's colour, then the ambient's further lights; nothing without a first light.
+void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer);
 void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
 // A named point of the frame (the state-cache resets and the big passes).
 void MarkRenderEvent(RenderDevice* device, const char* label);

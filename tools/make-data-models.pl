@@ -189,6 +189,25 @@ sub generated_mesh {
         . pack('l<', scalar @$indices) . pack('V*', @$indices) . pack('l<', 1) . pack('l<*', 0, 0, scalar @$indices));
 }
 
+# An engine mesh in the text form (UTF-16 with a byte-order mark) with its own material
+# block, for meshes registered without a material file: one XYZNTUV subset.
+sub text_mesh_with_material {
+    my ($path, $material, $vertices, $indices) = @_;
+    my $n = scalar @$vertices;
+    my $text = "txt\n" . $material . "Mesh:\n{\n\tVertices:\n\t{\n\t\tXYZNTUV\t$n\n";
+    for my $i (0 .. $n - 1) {
+        $text .= "\t\t" . join("\t", $i, map { sprintf('%.6f', $_) } @{ $vertices->[$i] }) . "\n";
+    }
+    my $count = scalar @$indices;
+    $text .= "\t}\n\tIndices:\n\t{\n\t\t$count\n";
+    for (my $i = 0; $i < $count; $i += 6) {
+        my $last = $i + 5 < $count ? $i + 5 : $count - 1;
+        $text .= "\t\t" . join("\t", @$indices[$i .. $last]) . "\n";
+    }
+    $text .= "\t}\n\tSubsets:\n\t{\n\t\t1\n\t\t0\t0\t$count\n\t}\n}\n";
+    write_file($path, "\xFF\xFE" . utf16($text));
+}
+
 # A sphere of diameter 1 around the origin (the debug spheres scale it by twice their radius).
 sub sphere {
     my ($rings, $segments) = @_;
@@ -232,7 +251,18 @@ sub cube {
     return (\@v, \@i);
 }
 
-generated_mesh('MorvaData/Models/Sphere/NebulaSphere.mdl', sphere(8, 12));
+text_mesh_with_material('MorvaData/Models/Sphere/NebulaSphere.mdl', <<'MATERIAL', sphere(8, 12));
+Material:
+{
+	Name:	DebugSphere
+	Shader:	XYZNTUV	Data\Shaders\qdl_debug_sphere.fx
+	RasterizerMode:	1
+	BlendMode:	0
+	DepthMode:	1
+	ShadowCast:	0
+	DiffuseColor:	1.0000	1.0000	1.0000	1.0000
+}
+MATERIAL
 generated_mesh('Data/Shaders/PBR/Cube.mdl', cube());
 clip_twin($_) for @CLIPS;
 

@@ -25,6 +25,9 @@ protected:
     }
     void TearDown() override
     {
+        // The weather's ambients belong to this root's mixer: a test that ends with the
+        // game still initialised gives them back before the root goes, as the release does.
+        GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
         ReleaseEngineResources();
         delete QEngine;
         QEngine = nullptr;

@@ -1,5 +1,7 @@
 #include "EngineLocal/QE_Render.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "EngineLocal/Dunmarrow3FrameUpdates.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_PostEffect.h"
@@ -22,6 +24,7 @@
 #include "Engine/QE_RenderTargetTexture.h"
 #include "Engine/QE_Assembly.h"
 #include "Engine/QE_ShaderList.h"
+#include "Engine/QE_SceneLights.h"
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/QE_StaticMeshList.h"
 #include "Engine/QE_TextureList.h"
@@ -579,3 +582,196 @@ TEST_F(FrameRender, RenderTargetPanelRequestDrawsOnceIntoItsTarget)
 }
 
 }  // namespace
+
+namespace {
+
+// Views bound as colour targets when the opaque scene starts, and the depth view.
+std::vector<ID3D11RenderTargetView*> OpaqueTargets;
+ID3D11DepthStencilView*              OpaqueDepth = nullptr;
+
+void RecordOpaqueTargets(const char* pass)
+{
+    if (std::string(pass) != "Opaque scene") {
+        return;
+    }
+    ID3D11RenderTargetView* views[8] = {};
+    GetRenderDevice()->Context->OMGetRenderTargets(8, views, &OpaqueDepth);
+    for (ID3D11RenderTargetView* view : views) {
+        OpaqueTargets.push_back(view);
+        if (view) {
+            view->Release();
+        }
+    }
+    if (OpaqueDepth) {
+        OpaqueDepth->Release();
+    }
+}
+
+// The camera three units in front of the origin's (0, 1, 0), looking at it.
+struct CameraAtOrigin {
+    CCamera Kept;
+    float   FarKept;
+    CameraAtOrigin() : Kept(QEngine->Camera), FarKept(QEngine->FarPlaneDistance)
+    {
+        CCamera& camera = QEngine->Camera;
+        QEngine->FarPlaneDistance = 100.0f;
+        camera.Position = qeFloat3(0, 1, -3);
+        MatrixLookAtLH(camera.ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+        SetCameraProjection(&camera, 3.14159265f / 3.0f,
+                            (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f, 100.0f);
+        MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+    }
+    ~CameraAtOrigin()
+    {
+        QEngine->Camera = Kept;
+        QEngine->FarPlaneDistance = FarKept;
+    }
+};
+
+// Blue well above red and green.
+bool IsBlue(uint32_t texel)
+{
+    const int red = (int)(texel & 0xFF), green = (int)((texel >> 8) & 0xFF), blue = (int)((texel >> 16) & 0xFF);
+    return blue - red > 40 && blue - green > 40;
+}
+
+}  // namespace
+
+// The opaque scene draws with all four scene targets bound (colour, second target,
+// linear depth, mask) and the main depth view.
+TEST_F(FrameRender, TheOpaqueSceneDrawsIntoTheFourSceneTargets)
+{
+    QEngine->CursorWanted = 0;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    OpaqueTargets.clear();
+    RenderPassTrace = RecordOpaqueTargets;
+    Render();
+    RenderPassTrace = nullptr;
+    RenderDevice* device = GetRenderDevice();
+    CPostEffectSystem* post = GetPostEffectSystem();
+    ASSERT_EQ(OpaqueTargets.size(), 8u);
+    EXPECT_EQ(OpaqueTargets[0], post->Targets[0].RenderTargetView);
+    EXPECT_EQ(OpaqueTargets[1], post->Targets[1].RenderTargetView);
+    EXPECT_EQ(OpaqueTargets[2], device->FrameDepthTarget.RenderTargetView);
+    EXPECT_EQ(OpaqueTargets[3], post->Targets[11].RenderTargetView);
+    EXPECT_EQ(OpaqueTargets[4], nullptr);
+    EXPECT_NE(OpaqueTargets[1], nullptr);
+    EXPECT_EQ(OpaqueDepth, device->g_pDepthStencilView);
+    QEngine->CursorWanted = 1;
+}
+
+// The editor's brush sphere is drawn in its colour over the scene; the console's one-frame
+// draw-log request logs the heavy sphere draw once, and the frame leaves every mesh it
+// drew with its upload byte cleared.
+TEST_F(FrameRender, EditorDebugSpheresShowInTheirColourAndTheDrawLogFollowsItsRequest)
+{
+    QEngine->CursorWanted = 0;
+    LoadMeshDrawShaders();
+    const uint32_t id = CreateMesh(L"MorvaData\\Models\\Sphere\\NebulaSphere.mdl", false, false, 0, nullptr, nullptr,
+                                   nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    ASSERT_TRUE(IsMeshReady(id));
+    QE_Mesh* mesh = GetMesh(id);
+    ASSERT_EQ(mesh->MeshMaterials.ElementNum(), 1u);     // the sphere brings its own material
+    mesh->RenderClass = MESH_CLASS_SPHERE;
+    const int32_t keptSphere = QEngine->NebulaSphereMesh;
+    QEngine->NebulaSphereMesh = GetMeshIdSlot(id);
+    CameraAtOrigin camera;
+    EditorSelection = EditorSelectionState();
+    EditorSelection.TerrainBrush.Shown = 1;
+    EditorSelection.TerrainBrush.Radius = 0.5f;
+    EditorSelection.TerrainBrush.Centre = qeFloat3(0.0f, 1.0f, 0.0f);
+    QEngine->WorldOriginOffset = qeFloat3(0.0f, 0.0f, 0.0f);
+    QEngine->ApplicationKind = APPLICATION_EDITOR;
+    UpdateEditorDebugSpheres();
+
+    LogCapture log;
+    Render();
+    const int cx = QEngine->BackBufferWidth / 2, cy = QEngine->BackBufferHeight / 2;
+    EXPECT_TRUE(IsBlue(BackBufferTexel(cx, cy))) << std::hex << BackBufferTexel(cx, cy);
+    EXPECT_FALSE(IsBlue(BackBufferTexel(20, 20))) << std::hex << BackBufferTexel(20, 20);
+    EXPECT_EQ(mesh->UploadPending, 0);
+    EXPECT_FALSE(log.Contains("Draw<MorvaData"));        // no request, no draw log
+
+    // Six spheres of 192 triangles: heavy enough for the draw log.
+    for (int i = 1; i < 6; i++) {
+        const uint16_t n = mesh->AddInstance();
+        ASSERT_EQ(n, (uint16_t)i);
+        MeshInstance* extra = mesh->MeshInstances[n];
+        extra->State.InUse = extra->State.Visible = extra->State.InView = 1;
+        MatrixTranslationFromVector(extra->World, qeFloat3(-5.0f + (float)i, 1.0f, 2.0f));
+    }
+    GetRenderDevice()->LogDrawCalls = 1;
+    Render();
+    EXPECT_EQ(log.Count("Draw<MorvaData\\Models\\Sphere\\NebulaSphere.mdl><> InstNo:6 Poly: 192 (1152)"), 1) << log.Text();
+    EXPECT_EQ(GetRenderDevice()->LogDrawCalls, 0);
+    MarkMeshesForUpload(GetRenderDevice());
+    EXPECT_EQ(mesh->UploadPending, 1);
+    Render();
+    EXPECT_EQ(log.Count("Draw<MorvaData\\Models\\Sphere\\NebulaSphere.mdl>"), 1);
+
+    EditorSelection = EditorSelectionState();
+    QEngine->NebulaSphereMesh = keptSphere;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    QEngine->CursorWanted = 1;
+    ReleaseMeshAndAllInstance(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// Scene lights 0..3 from the current ambient: nothing without a first light; the sun along
+// the mix's direction in the first light's colour; further lights where the ambient has
+// them, the rest switched off by their b value.
+TEST(SceneLightsFromAmbient, TheSunAndTheFurtherLightsFollowTheAmbientsLights)
+{
+    struct Case {
+        int32_t Lights;
+        float   B[4];
+    };
+    const Case cases[] = {
+        { 0, { 3.0f, 3.0f, 3.0f, 3.0f } },
+        { 1, { 7.0f, 0.0f, 0.0f, 0.0f } },
+        { 3, { 7.0f, 7.0f, 7.0f, 0.0f } },
+        { 5, { 7.0f, 7.0f, 7.0f, 7.0f } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lights);
+        qeAmbientMixer mixer;
+        for (int32_t i = 0; i < c.Lights; i++) {
+            AmbientLight* light = mixer.OwnAmbient.Lights.AddNew();
+            light->Position = qeFloat3((float)i, 10.0f, 0.0f);
+            light->Colour = qeFloat3(0.1f * (float)(i + 1), 0.5f, 0.25f);
+        }
+        mixer.SunDirection[0] = 0.0f;
+        mixer.SunDirection[1] = -0.6f;
+        mixer.SunDirection[2] = 0.8f;
+        SceneLightSet set;
+        for (int i = 0; i < 4; i++) {
+            GpuLightRecord* sun = AddSceneSun(&set);
+            sun->PackedWord = 0xAB000001u;
+            sun->Scalar = 3.0f;
+        }
+        SetSceneLightsFromAmbient(&set, mixer);
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(set.Suns[i]->Scalar, c.B[i]) << i;
+        }
+        if (c.Lights == 0) {
+            EXPECT_EQ(set.Suns[0]->PackedWord, 0xAB000001u);
+            continue;
+        }
+        EXPECT_EQ(set.Suns[0]->FirstVector[1], -0.6f);
+        EXPECT_EQ(set.Suns[0]->FirstVector[2], 0.8f);
+        EXPECT_EQ(set.Suns[0]->SecondVector[0], 0.1f);
+        EXPECT_EQ(set.Suns[0]->FirstW, 5.0f);
+        EXPECT_EQ(set.Suns[0]->PackedWord, 0u);
+        if (c.Lights >= 3) {
+            EXPECT_EQ(set.Suns[2]->FirstVector[0], 2.0f);
+            EXPECT_EQ(set.Suns[2]->SecondVector[0], 0.3f);
+            EXPECT_EQ(set.Suns[2]->FirstW, 5.0f);
+            EXPECT_EQ(set.Suns[2]->PackedWord, 0u);
+        }
+        if (c.Lights < 4) {
+            EXPECT_EQ(set.Suns[3]->PackedWord, 0xAB000001u);   // a light the ambient lacks keeps its kind
+        }
+    }
+}
