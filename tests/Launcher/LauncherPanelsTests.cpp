@@ -247,6 +247,28 @@ TEST_F(LauncherListTest, RowsShowTheNamesAndTheDlcPanelTheSelectedDescription)
 
 // A refresh that selects a row presses it (its button is clicked, which runs the row's
 // click script) and makes it the one checked row; a disabled row is checked unpressed.
+// The tabs and the list rows are chosen with the mouse too: every radio button and check
+// box of the shipped launcher panels has a button to take the click, and loading them
+// warns of none missing.
+TEST_F(LauncherListTest, EveryTabRowAndBoxOfTheShippedPanelsTakesTheMouse)
+{
+    LogCapture log;
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    int seen = 0;
+    for (int id = 0; id < 5; id++) {
+        CGuiPanel* panel = GetPanelById(id);
+        ASSERT_NE(nullptr, panel) << id;
+        for (uint32_t i = 0; i < panel->RadioButton.ElementNum(); i++, seen++) {
+            EXPECT_NE(nullptr, panel->RadioButton[i]->GetButton()) << panel->RadioButton[i]->KeyName;
+        }
+        for (uint32_t i = 0; i < panel->CheckBox.ElementNum(); i++, seen++) {
+            EXPECT_NE(nullptr, panel->CheckBox[i]->GetButton()) << panel->CheckBox[i]->KeyName;
+        }
+    }
+    EXPECT_GE(seen, 37) << "the tabs, the mod and DLC rows and the mod check boxes";
+    EXPECT_FALSE(log.Contains("has no Button")) << log.Text();
+}
+
 TEST_F(LauncherListTest, SelectingARowPressesItUnlessItIsDisabled)
 {
     LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
