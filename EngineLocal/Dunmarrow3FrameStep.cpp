@@ -22,6 +22,9 @@
 #include "EngineLocal/QDL2_RenderPeriphery.h"
 #include "Engine/QE_Assembly.h"
 #include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/GUI/QE_GUI_Layers.h"
+#include "Engine/QE_Sound.h"
+#include "Engine/Morvane/Morvane_Player.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -48,6 +51,27 @@ static void TraceStep(const char* step)
 }
 
 static float FrameSamples[FRAME_SAMPLE_COUNT];   // the last measured deltas
+
+DeveloperFrameCounters DeveloperCounters;
+
+static void StopCityTimedSound(int32_t soundId)
+{
+    StopMusic(L"-", soundId, -1, 0.0f);
+}
+
+void (*CityTimedSoundStop)(int32_t soundId) = StopCityTimedSound;
+
+void CountDownCityTimedSound(CMVPlayer* player, float frameDelta)
+{
+    if (player->TimedSoundTime <= 0.0f) {
+        return;
+    }
+    player->TimedSoundTime -= frameDelta;
+    if (player->TimedSoundTime <= 0.0f) {
+        CityTimedSoundStop(player->TimedSoundId);
+        player->TimedSoundTime = 0.0f;
+    }
+}
 
 // Profile slots of the frame.
 const int PROFILE_WHOLE_FRAME     = 8;
@@ -245,6 +269,8 @@ static void StepResynchronisingFrame()
     WaitUntilWorkDone(GlobalThreads.AmbientSky);
     TraceStep("ResynchroniseThreads");
     GlobalThreads.HoldTextureAndMeshThread();
+    TraceStep("ResetGuiLayerBuffers");
+    ResetGuiLayerBuffers();
     TraceStep("LoadNewGamePreUpdate");
     LoadNewGamePreUpdate();
     GlobalThreads.ResumeTextureAndMeshThread();
@@ -264,7 +290,10 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     if (engine->LogSlowFrames) {
         LogSlowRenderPhases();
     }
+    TraceStep("WorldUpkeep");
     StepWorldUpkeep();
+    TraceStep("ResetGuiLayerBuffers");
+    ResetGuiLayerBuffers();
     StartProfileTimer(PROFILE_PRESENT);
     TraceStep("PresentFrame");
     PresentFrame();
@@ -277,9 +306,19 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     }
     TraceStep("LoadNewGamePreUpdate");
     LoadNewGamePreUpdate();
-    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE)) {
+    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE) && !IsTownCentrePopupOpen()) {
         TraceStep("UpdateTutorialSteps");
         UpdateTutorialSteps(IsPanelVisible(PANEL_TUTORIAL_HOLD_A) || IsPanelVisible(PANEL_TUTORIAL_HOLD_B));
+    }
+}
+
+// The last step of every frame, frozen ones included: the one-frame flags are lowered.
+static void EndFrame()
+{
+    TraceStep("ClearOneFrameFlags");
+    GameGlobal.NewGameStarted = 0;
+    if (RenderDevice* device = GetRenderDevice()) {
+        device->LogDrawCalls = 0;
     }
 }
 
@@ -305,6 +344,7 @@ void StepFrame()
         DrawToBackBuffer(nullptr);   // the last final image again
         TraceStep("PresentFrame");
         PresentFrame();
+        EndFrame();
         return;
     }
     // Game time stands in the front end, and while the developer test mode holds the
@@ -346,13 +386,11 @@ void StepFrame()
     BuildFrustumFromMatrix(&GameGlobal.ViewFrustum, engine->Camera.ViewFarProjection);
     // World objects measure their distances from the camera of this frame.
     SetAssemblyFrameView(&engine->Camera, engine->EffectsFrozen);
+    TraceStep("ResetDeveloperCounters");
+    memset(DeveloperCounters.Current, 0, sizeof(DeveloperCounters.Current));
     GlobalThreads.HumansPaths.Work = 1;
     TraceStep("GameUpdate");
     GameUpdate();
-    if (GameGlobal.GameFlowState == EGPS_INGAME) {
-        TraceStep("UpdateWeather");
-        GameGlobal.Player.Weather.UpdateWeather();
-    }
     TraceStep("UpdateGameSound");
     UpdateGameSound();
 
@@ -364,8 +402,19 @@ void StepFrame()
         GlobalThreads.ProgressBar.Work = 0;
         ShowLoadingScreenControls();
     }
+    TraceStep("KeepDeveloperCounters");
+    memcpy(DeveloperCounters.Previous, DeveloperCounters.Current, sizeof(DeveloperCounters.Previous));
     TraceStep("UpdateEditorDebugSpheres");
     UpdateEditorDebugSpheres();
+    TraceStep("CountDownCityTimedSound");
+    CountDownCityTimedSound(&GameGlobal.Player, engine->FrameDelta);
+    TraceStep("UpdateMusicQueue");
+    UpdateMusicQueue();
+    // The weather's ambience follows the camera height; there is none outside a game.
+    if (GameGlobal.GameFlowState == EGPS_INGAME) {
+        TraceStep("UpdateAmbienceByCameraHeight");
+        GameGlobal.Player.Weather.UpdateWeather();
+    }
 
     // A camera that jumped 5,000 units or more in one frame resynchronises the threads.
     static bool cameraKnown = false;
@@ -386,4 +435,5 @@ void StepFrame()
         StepNormalFrame(engine);
     }
     engine->FrameCounter++;
+    EndFrame();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class QE_EngineGlobalClass;
+class CMVPlayer;
 
 // The clock the frame timer reads and the sleep it caps with; tests replace both.
 struct FrameClock {
@@ -26,3 +27,18 @@ void StepFrame();
 // Receives the name of each step of a frame as it runs, while set (tests record a frame
 // with it); null in the game.
 extern void (*FrameStepTrace)(const char* step);
+
+// The per-frame counts the developer console shows: the code that counts raises Current
+// during the frame; the frame resets them before the game update and keeps the frame's
+// counts in Previous after it, which is what the console prints.
+const int DEVELOPER_COUNTER_COUNT = 8;
+struct DeveloperFrameCounters {
+    int32_t Current[DEVELOPER_COUNTER_COUNT]  = {};
+    int32_t Previous[DEVELOPER_COUNTER_COUNT] = {};
+};
+extern DeveloperFrameCounters DeveloperCounters;
+
+// Counts the city's timed sound down by the frame's delta; when its time runs out the
+// sound is stopped (through CityTimedSoundStop) and the time set to 0.
+void CountDownCityTimedSound(CMVPlayer* player, float frameDelta);
+extern void (*CityTimedSoundStop)(int32_t soundId);   // StopMusic in the game; tests record

@@ -216,6 +216,7 @@ public:
     uint8_t                 CameraOneShot = 0;             // raised by the game load and the script camera
     uint8_t                 GameOverShown = 0;
     uint8_t                 DeveloperTestMode = 0;         // the console holds game time while it is open
+    uint8_t                 NewGameStarted = 0;            // a new game's load began this frame; cleared by the frame's end
     uint8_t                 SkipRender = 0;                // a script asked to draw nothing this frame
     uint8_t                 InGameEditorActive = 0;
     Frustum                 ViewFrustum = {};              // the camera's view x far projection

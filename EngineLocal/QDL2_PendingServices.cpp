@@ -153,3 +153,6 @@ CContainer<ScriptNebula>* GetNebulaList()
     static CContainer<ScriptNebula> nebulae(16, 16);
     return &nebulae;
 }
+
+void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
+bool IsTownCentrePopupOpen() { return false; }

@@ -203,3 +203,12 @@ struct ScriptNebula {
     CContainer<qeFloat4> CloudPoints{ 8, 8 };  // owned
 };
 CContainer<ScriptNebula>* GetNebulaList();
+
+
+// The music queue: starts the next track of the music list when the current one has
+// ended. Filled by the music manager once it reads the music list; until then there is no
+// queue and nothing is started.
+void UpdateMusicQueue();
+// The popup panel open in its town-centre placement kind, which holds back the tutorial.
+// Filled by the popup panel; until it exists the popup is never open.
+bool IsTownCentrePopupOpen();

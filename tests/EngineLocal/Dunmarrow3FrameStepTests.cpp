@@ -14,6 +14,10 @@
 #include "Engine/QE_TextList.h"
 #include "Engine/QE_StaticMeshList.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
+#include "Engine/GUI/QE_GUI_Layers.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_RenderDevice.h"
+#include "Engine/Morvane/Morvane_Player.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -351,7 +355,31 @@ void RecordStep(const char* step)
     RecordedSteps.push_back(step);
 }
 
-// One frame's steps, recorded as they run, against the frame's order.
+namespace {
+
+// The steps every unfrozen frame runs before it chooses its path.
+const std::vector<std::string> FrameHead = {
+    "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera",
+    "ResetDeveloperCounters", "GameUpdate", "UpdateGameSound", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
+    "CountDownCityTimedSound", "UpdateMusicQueue" };
+const std::vector<std::string> NormalTail = {
+    "NormalPath", "WaitForUpdateThreads", "Render", "WorldUpkeep", "ResetGuiLayerBuffers", "PresentFrame",
+    "LoadNewGamePreUpdate", "UpdateTutorialSteps", "ClearOneFrameFlags" };
+const std::vector<std::string> ResynchronisingTail = {
+    "ResynchronisingPath", "ResynchroniseThreads", "ResetGuiLayerBuffers", "LoadNewGamePreUpdate", "ClearOneFrameFlags" };
+
+std::vector<std::string> Steps(std::vector<std::string> head, const std::vector<std::string>& middle,
+                               const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), middle.begin(), middle.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+}   // namespace
+
+// One frame's steps, recorded as they run, against the frame's order; and the game time
+// each path leaves.
 TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
 {
     struct Case {
@@ -359,36 +387,212 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
         int32_t                  FlowState;
         uint8_t                  Active;
         uint8_t                  Resynchronise;
+        uint8_t                  TestModeConsole;  // developer test mode with the console (panel 56) open
+        bool                     GameTimeRuns;
         std::vector<std::string> Steps;
     };
+    const std::vector<std::string> ambience = { "UpdateAmbienceByCameraHeight" };
     const Case cases[] = {
-        { "in game", EGPS_INGAME, 1, 0,
-          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
-            "UpdateWeather", "UpdateGameSound", "UpdateEditorDebugSpheres", "NormalPath", "WaitForUpdateThreads", "Render", "PresentFrame",
-            "LoadNewGamePreUpdate", "UpdateTutorialSteps" } },
-        { "front end", EGPS_MAINMENU, 1, 0,
-          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
-            "UpdateGameSound", "UpdateEditorDebugSpheres", "NormalPath", "WaitForUpdateThreads", "Render", "PresentFrame", "LoadNewGamePreUpdate",
-            "UpdateTutorialSteps" } },
-        { "resynchronising", EGPS_INGAME, 1, 1,
-          { "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera", "GameUpdate",
-            "UpdateWeather", "UpdateGameSound", "UpdateEditorDebugSpheres", "ResynchronisingPath", "ResynchroniseThreads", "LoadNewGamePreUpdate" } },
-        { "frozen", EGPS_INGAME, 0, 0, { "UpdateFrameTimer", "FinalPostPass", "PresentFrame" } },
+        { "in game", EGPS_INGAME, 1, 0, 0, true, Steps(FrameHead, ambience, NormalTail) },
+        { "front end", EGPS_MAINMENU, 1, 0, 0, false, Steps(FrameHead, {}, NormalTail) },
+        { "resynchronising", EGPS_INGAME, 1, 1, 0, true, Steps(FrameHead, ambience, ResynchronisingTail) },
+        { "test mode", EGPS_INGAME, 1, 0, 1, false, Steps(FrameHead, ambience, NormalTail) },
+        { "frozen", EGPS_INGAME, 0, 0, 0, false,
+          { "UpdateFrameTimer", "FinalPostPass", "PresentFrame", "ClearOneFrameFlags" } },
     };
+    ASSERT_EQ(0u, GetPanelList()->ElementNum());
+    for (int id = 0; id <= 56; id++) {
+        GetPanelList()->Add(new CGuiPanel());
+    }
     FrameStepTrace = RecordStep;
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = c.FlowState;
         GameGlobal.ResynchroniseRequest = c.Resynchronise;
+        GameGlobal.DeveloperTestMode = c.TestModeConsole;
+        (*GetPanelList())[56]->Visible = c.TestModeConsole != 0;
         Engine->WindowFocused = c.Active;
         Engine->WindowType = 0;
+        Engine->TimeScale = 1.0f;
         StartClockAndWork(20);
+        Engine->RunTime = 3.0;
         RecordedSteps.clear();
         StepFrame();
         EXPECT_EQ(RecordedSteps, c.Steps) << c.Name;
+        EXPECT_EQ(c.GameTimeRuns, Engine->FrameDelta > 0.0f) << c.Name;
+        EXPECT_EQ(c.GameTimeRuns, Engine->RunTime > 3.0) << c.Name;
+        EXPECT_NEAR(0.020f, Engine->RealFrameDelta, 1e-6f) << c.Name;
     }
     FrameStepTrace = nullptr;
     GameGlobal.ResynchroniseRequest = 0;
+    GameGlobal.DeveloperTestMode = 0;
     Engine->WindowFocused = 1;
+    GetPanelList()->DeleteAllPointers();
+}
+
+namespace {
+// The poll sees mouse activity.
+void RaiseMouseActivityInPoll(const char* step)
+{
+    if (std::string(step) == "UpdateInput") {
+        Input.keyboardMouseActivity = 1;
+    }
+}
+}   // namespace
+
+// In camera mode 4 the mouse moves the camera, which is no activity of the keyboard and
+// mouse: the poll's flag keeps its value, while the window is active.
+TEST_F(FrameTimer, FreeCameraKeepsTheMouseActivityFlag)
+{
+    struct Case {
+        int32_t CameraMode;
+        uint8_t Active;
+        uint8_t FlagAfter;
+    };
+    const Case cases[] = { { 4, 1, 0 }, { 0, 1, 1 }, { 3, 1, 1 }, { 4, 0, 1 } };
+    FrameStepTrace = RaiseMouseActivityInPoll;
+    for (const Case& c : cases) {
+        GameGlobal.CameraMode = c.CameraMode;
+        Engine->WindowFocused = c.Active;
+        Engine->WindowType = 1;                    // a window that runs in the background
+        Engine->OptionFlags[CHC_RUNGAMEINBACKGROUND] = 1;
+        Input.keyboardMouseActivity = 0;
+        StartClockAndWork(20);
+        StepFrame();
+        EXPECT_EQ(c.FlagAfter, Input.keyboardMouseActivity) << c.CameraMode << " " << (int)c.Active;
+    }
+    FrameStepTrace = nullptr;
+    GameGlobal.CameraMode = 0;
+    Engine->WindowFocused = 1;
+    Engine->WindowType = 0;
+    Input.keyboardMouseActivity = 0;
+}
+
+// Every frame, a frozen one too, ends with the new-game-started flag and the renderer's
+// one-frame draw-log request lowered.
+TEST_F(FrameTimer, EveryFrameEndsWithTheOneFrameFlagsCleared)
+{
+    const uint8_t activeStates[] = { 1, 0 };
+    for (uint8_t active : activeStates) {
+        Engine->WindowFocused = active;
+        Engine->WindowType = 0;
+        GameGlobal.NewGameStarted = 1;
+        GetRenderDevice()->LogDrawCalls = 1;
+        StartClockAndWork(20);
+        StepFrame();
+        EXPECT_EQ(0, GameGlobal.NewGameStarted) << (int)active;
+        EXPECT_EQ(0, GetRenderDevice()->LogDrawCalls) << (int)active;
+    }
+    Engine->WindowFocused = 1;
+}
+
+// The counts raised during the game update are the frame's previous-frame values; what
+// was counted before the frame began does not leak into them.
+namespace {
+void CountDuringUpdate(const char* step)
+{
+    if (std::string(step) == "GameUpdate") {
+        DeveloperCounters.Current[3] += 7;
+    }
+}
+}   // namespace
+
+TEST_F(FrameTimer, DeveloperCountersKeepWhatTheUpdateCounted)
+{
+    DeveloperCounters.Current[3] = 5;
+    DeveloperCounters.Current[0] = 2;
+    DeveloperCounters.Previous[1] = 9;
+    FrameStepTrace = CountDuringUpdate;
+    StartClockAndWork(20);
+    StepFrame();
+    FrameStepTrace = nullptr;
+    EXPECT_EQ(7, DeveloperCounters.Previous[3]);
+    EXPECT_EQ(0, DeveloperCounters.Previous[0]);
+    EXPECT_EQ(0, DeveloperCounters.Previous[1]);
+    StartClockAndWork(20);
+    StepFrame();                                   // a frame that counts nothing
+    EXPECT_EQ(0, DeveloperCounters.Previous[3]);
+}
+
+namespace {
+std::vector<int32_t> StoppedSounds;
+void RecordStoppedSound(int32_t soundId)
+{
+    StoppedSounds.push_back(soundId);
+}
+}   // namespace
+
+// The city's timed sound is stopped once, in the frame in which its time runs out.
+TEST_F(FrameTimer, CityTimedSoundStopsWhenItsTimeRunsOut)
+{
+    struct Case {
+        float Time;
+        float Delta;
+        float TimeAfter;
+        bool  Stopped;
+    };
+    const Case cases[] = {
+        { 0.5f, 0.2f, 0.3f, false },
+        { 0.1f, 0.2f, 0.0f, true },
+        { 0.2f, 0.2f, 0.0f, true },                // exactly run out
+        { 0.0f, 0.2f, 0.0f, false },               // no timed sound
+        { 0.5f, 0.0f, 0.5f, false },               // game time stands
+    };
+    void (*saved)(int32_t) = CityTimedSoundStop;
+    CityTimedSoundStop = RecordStoppedSound;
+    CMVPlayer player;
+    for (const Case& c : cases) {
+        StoppedSounds.clear();
+        player.TimedSoundTime = c.Time;
+        player.TimedSoundId = 42;
+        CountDownCityTimedSound(&player, c.Delta);
+        EXPECT_NEAR(c.TimeAfter, player.TimedSoundTime, 1e-6f) << c.Time << " " << c.Delta;
+        EXPECT_EQ(c.Stopped ? std::vector<int32_t>{ 42 } : std::vector<int32_t>{}, StoppedSounds) << c.Time;
+    }
+    // In a frame: the player's city counts down by the frame's delta.
+    StoppedSounds.clear();
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.Player.TimedSoundTime = 0.015f;
+    GameGlobal.Player.TimedSoundId = 7;
+    StartClockAndWork(20);
+    StepFrame();
+    EXPECT_EQ(std::vector<int32_t>{ 7 }, StoppedSounds);
+    EXPECT_EQ(0.0f, GameGlobal.Player.TimedSoundTime);
+    CityTimedSoundStop = saved;
+}
+
+// Both paths leave the five GUI-layer buffers empty, each with its layer's texture.
+TEST_F(FrameTimer, FrameEmptiesTheGuiLayerBuffers)
+{
+    std::vector<GuiLayer*> layers;
+    for (GuiLayer& layer : GuiSpriteLayers) {
+        layers.push_back(&layer);
+    }
+    for (GuiLayer& layer : GuiEffectLayers) {
+        layers.push_back(&layer);
+    }
+    ASSERT_EQ(5u, layers.size());
+    const uint8_t resynchronise[] = { 0, 1 };
+    for (uint8_t request : resynchronise) {
+        for (size_t i = 0; i < layers.size(); i++) {
+            layers[i]->TextureId = 10 + (int32_t)i;
+            layers[i]->Buffer.Reset();
+            layers[i]->Buffer.VertexCount = 6;     // a frame's quads, drawn with another texture
+            layers[i]->Buffer.SetTextureId(99);
+            ASSERT_EQ(2u, layers[i]->Buffer.Runs.ElementNum());
+        }
+        GameGlobal.ResynchroniseRequest = request;
+        StartClockAndWork(20);
+        StepFrame();
+        for (size_t i = 0; i < layers.size(); i++) {
+            EXPECT_EQ(0, layers[i]->Buffer.VertexCount) << i << " " << (int)request;
+            ASSERT_EQ(1u, layers[i]->Buffer.Runs.ElementNum()) << i;
+            EXPECT_EQ(10 + (int32_t)i, layers[i]->Buffer.Runs[0]->TextureId) << i << " " << (int)request;
+        }
+    }
+    GameGlobal.ResynchroniseRequest = 0;
+    for (GuiLayer* layer : layers) {
+        layer->TextureId = -1;
+    }
 }
 
 // A camera that moves 5,000 units or more in one frame takes the resynchronising path.
