@@ -219,6 +219,31 @@ TEST_F(GameWorld, LevelRequestsLoadLevelsAndMoveTheCameraForActionZero)
     }
 }
 
+// A release request names its level exactly (length and case included); a name that
+// matches no level and a request of an unknown kind change nothing, and every request is
+// gone after the frame's upkeep.
+TEST_F(GameWorld, LevelRequestsThatMatchNothingChangeNothing)
+{
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    struct Case {
+        int32_t        Action;
+        const wchar_t* Level;
+    };
+    const Case cases[] = { { 1, L"MA" }, { 1, L"map" }, { 1, L"MAPX" }, { 1, L"" }, { 3, L"MAP" }, { -1, L"MAP" } };
+    for (const Case& c : cases) {
+        LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
+        request->Action = c.Action;
+        wcscpy(request->Level, c.Level);
+        StepWorldUpkeep();
+        EXPECT_EQ(0u, GameGlobal.World.LevelRequests.ElementNum()) << c.Action;
+        EXPECT_EQ(0u, GameGlobal.World.LevelReleaseQueue.ElementNum()) << c.Action << " " << Narrow(c.Level);
+        EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum()) << c.Action;
+    }
+    GameGlobal.World.ReleaseGameLevels(&GameGlobal.LoadedLevels);
+    StepWorldUpkeep();
+    EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+}
+
 // The minute scripts: after fifteen passes over 60 seconds the counters stand at 15 minutes,
 // three 5th, one 10th and one 15th minute; the time above 60 seconds is dropped.
 TEST_F(GameWorld, MinuteCountersFollowTheFrameTime)
