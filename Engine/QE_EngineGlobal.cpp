@@ -123,6 +123,13 @@ QE_EngineGlobalClass::~QE_EngineGlobalClass()
     ActiveModCount = 0;
 }
 
+void QE_EngineGlobalClass::ReleaseParticleEmitters()
+{
+    for (CParticleEmiter& emitter : ParticleEmitters) {
+        emitter.Release();
+    }
+}
+
 static const wChar* LanguageFolders[] = {
     L"Data\\Texts\\english", L"Data\\Texts\\german", L"Data\\Texts\\spanish", L"Data\\Texts\\french",
     L"Data\\Texts\\chinese", L"Data\\Texts\\japanese", L"Data\\Texts\\russian", L"Data\\Texts\\polish",

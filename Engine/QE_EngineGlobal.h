@@ -264,6 +264,10 @@ public:
     float    LongestRun;                       // kept as read
     uint8_t  TutorialOff;                      // the tutorial option switched off (stored inverted)
 
+    // Releases every emitter of the pool (their particles go back to the shared pool); the
+    // game's release runs it so that the root's teardown finds them empty.
+    void ReleaseParticleEmitters();
+
     // The text folder of a language; numbers outside 0..14 are logged and give English.
     const wChar* GetPathToLanguageFolder(uint32_t language);
 };

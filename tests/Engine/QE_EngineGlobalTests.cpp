@@ -159,6 +159,26 @@ TEST_F(EngineRootTeardown, PoolEmittersGoAfterTheMaterialListLastRecordFirstAndB
     EXPECT_EQ(GetParticleSystemData()->Pool.ElementNum(), pooled + 1);
 }
 
+TEST_F(EngineRootTeardown, ReleasedPoolEmittersReportNothing)
+{
+    QE_EngineGlobalClass* root = new QE_EngineGlobalClass();
+    Particle templ = {};
+    templ.Life = 1.0f;
+    for (int i : { 0, 100, PARTICLE_EMITTER_POOL_SIZE - 1 }) {
+        root->ParticleEmitters[i].Patches.AddValue(0);
+        root->ParticleEmitters[i].SizeCurve.AddPoint(0.0f, qeFloat2(1.0f, 1.0f));
+        root->ParticleEmitters[i].SpawnParticle(templ);
+    }
+    const uint32_t pooled = GetParticleSystemData()->Pool.ElementNum();
+    root->ReleaseParticleEmitters();
+    EXPECT_EQ(GetParticleSystemData()->Pool.ElementNum(), pooled + 3);
+    LogCapture log;
+    delete root;
+    EXPECT_TRUE(log.Contains("CMaterialList::AnimatedTextures"));
+    EXPECT_FALSE(log.Contains("DestrCParticleEmiter")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! CGraph2 Release")) << log.Text();
+}
+
 TEST_F(EngineRootTeardown, EngineResourceIdsAndCameraStartAtTheirDefaults)
 {
     EXPECT_EQ(QEngine->ScreenshotRequest, 0);
