@@ -34,24 +34,6 @@ bool AtlasRow(int32_t sprite, float row[4])
 
 } // namespace
 
-bool CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
-{
-    CopyPath(ParticleName, path);
-    return path && path[0] && FileExists(path);
-}
-
-void CParticleEmiter::CopyEmiter(const CParticleEmiter& source)
-{
-    memcpy(ParticleName, source.ParticleName, sizeof(ParticleName));
-    Position = source.Position;
-    DrawDistance = source.DrawDistance;
-    EmiterSort = source.EmiterSort;
-    SpaceType = source.SpaceType;
-    EmissionKind = source.EmissionKind;
-    SourceElement = source.SourceElement;
-    SourceMeshId = source.SourceMeshId;
-}
-
 bool CLightEmitter::LoadLightEmitterFromFile(const wChar* path)
 {
     CopyPath(Path, path);

@@ -1,36 +1,16 @@
 #pragma once
-// The effect records an assembly owns: particle emitters, light emitters, beams and lens
-// flares. The assembly reads them from its files, places them, copies, shows and
-// releases them; what they look like on screen (particles, dynamic lights, beam
-// segments, flare sprites) belongs to the effects system, whose update and drawing are
-// not written yet, so these records are kept and their own steps do nothing.
+// The effect records an assembly owns beside its particle emitters (QE_ParticleEmiter.h):
+// light emitters, beams and lens flares. The assembly reads them from its files, places
+// them, copies, shows and releases them; what they look like on screen (dynamic lights,
+// beam segments, flare sprites) belongs to the effects system, whose update and drawing
+// are not written yet, so these records are kept and their own steps do nothing.
 
 #include "QE_Types.h"
 #include "QE_Math.h"
+#include "QE_ParticleEmiter.h"
 
 #include <cstdint>
 #include <vector>
-
-const int32_t EFFECT_PATH_CAPACITY = 256;
-
-class CParticleEmiter {
-public:
-    wChar           ParticleName[EFFECT_PATH_CAPACITY] = {};   // effect file
-    qeFloat3        Position;                  // in the owner's model space
-    const qeMatrix* ParentMatrix = nullptr;    // the owning assembly's WorldMatrix, or null
-    float           DrawDistance = 100000.0f;
-    int32_t         EmiterSort = 0;
-    uint8_t         RunFlags[4] = { 0, 0, 0, 0 };
-    int32_t         SpaceType = 0;             // 2 and 3 follow the parent's bone
-    int32_t         EmissionKind = 0;          // 6 emits from a mesh of the owner
-    int32_t         SourceElement = -1;        // element index of that mesh; 1000 the collision mesh
-    int32_t         SourceMeshId = -1;
-    uint8_t         Enabled = 0;               // shown and running
-
-    // true when the effect file exists (its content is the effects system's to read).
-    bool LoadParticleEntityFromFile(const wChar* path);
-    void CopyEmiter(const CParticleEmiter& source);
-};
 
 class CLightEmitter {
 public:

@@ -74,9 +74,11 @@ void QE_Assembly::ShowAssembly(bool show, int mode)
 {
     ShowAssemblyMeshes(show);
     for (uint32_t i = 0; i < ParticleEmitters.ElementNum(); i++) {
-        // The effects system starts or stops the emitter in the given mode.
-        ParticleEmitters[i]->Enabled = show ? 1 : 0;
-        (void)mode;
+        if (show) {
+            ParticleEmitters[i]->StartEmiter(mode);
+        } else {
+            ParticleEmitters[i]->SetEmiterEnabled(mode);
+        }
     }
     for (uint32_t i = 0; i < Flares.ElementNum(); i++) {
         if (FlareRecord* flare = GetFlare(*Flares[i])) {
@@ -338,6 +340,7 @@ void QE_Assembly::ReleaseAssemblyElements()
     ConvexCollisionMeshes.DeleteAllPointers();
     for (uint32_t i = 0; i < ParticleEmitters.ElementNum(); i++) {
         ParticleEmitters[i]->RunFlags[1] = 1;
+        ParticleEmitters[i]->Release();
     }
     ParticleEmitters.DeleteAllPointers();
     for (uint32_t i = 0; i < LightEmitters.ElementNum(); i++) {

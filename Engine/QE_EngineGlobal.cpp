@@ -110,17 +110,24 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
 {
     // The material list first (it logs its animated-texture list), then the texture
-    // manager, the objects the engine kept and the DLC list; the curves and the rest go
-    // with the members, in the reverse of their order.
+    // manager and the objects the engine kept; the emitter pool (its last record first),
+    // the DLC list, the curves and the rest go with the members, in the reverse of their
+    // order.
     delete MaterialList;
     MaterialList = nullptr;
     delete TextureManager;
     TextureManager = nullptr;
     EngineObjects.DeleteAllPointers();
-    DlcList.DeleteAllPointers();
     delete[] ActiveModList;
     ActiveModList = nullptr;
     ActiveModCount = 0;
+}
+
+void QE_EngineGlobalClass::ReleaseParticleEmitters()
+{
+    for (CParticleEmiter& emitter : ParticleEmitters) {
+        emitter.Release();
+    }
 }
 
 static const wChar* LanguageFolders[] = {

@@ -12,6 +12,7 @@
 #include "QE_Math.h"
 #include "QE_Graph.h"
 #include "QE_Camera.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_SoundQueue.h"
 
 #include <windows.h>
@@ -24,6 +25,7 @@ const int APPLICATION_LAUNCHER = 5;
 
 const int GAME_SPEED_LEVELS = 5;
 const int SETTING_PAIR_COUNT = 256;
+const int PARTICLE_EMITTER_POOL_SIZE = 256;
 
 class CMaterialList;
 class TextureList;
@@ -60,8 +62,9 @@ public:
     ~QE_EngineGlobalClass();
 
     // Owned members in the order they are made; the destructor frees the material list,
-    // the texture manager, the kept engine objects and the DLC list first, and the rest
-    // goes in the reverse of this order, so that the option container is the last.
+    // the texture manager and the kept engine objects first, and the rest goes in the
+    // reverse of this order: the emitter pool, the DLC list, the curves, ... so that the
+    // option container is the last.
     OptionDataContainer Options;               // every option record of the program
     QE_SoundQueue SoundQueue;                  // loads for the sound-manager thread, commands for the frame
     qeMatrix ViewMatrix;                       // all zero until a view is set
@@ -74,7 +77,10 @@ public:
     CGraph   HudHintTranspCurve;               // "%s\Graphs\HudHintTransp.gra"
     CGraph   HudWarningCurve;                  // "Data\Graphs\HUDWarning.gra"
     CGraph3  IsometryCameraGraph;              // eye offset from the target by zoom (time)
-    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order
+    CContainer<DlcInfo> DlcList;               // installed DLCs in discovery order; deletes them with itself
+    // Emitters the engine keeps in place for effects that belong to no assembly. Made in
+    // index order; should one constructor throw, the ones already made are destroyed.
+    CParticleEmiter     ParticleEmitters[PARTICLE_EMITTER_POOL_SIZE];
     CContainer<int32_t> EngineObjects;         // objects the engine keeps for the whole run
     CMaterialList*      MaterialList;          // its animated-texture list; made with the root
     TextureList*        TextureManager;        // the texture slots and their loader queue
@@ -257,6 +263,10 @@ public:
     int32_t  RunLastUpdateCounter;             // game loads since the version last changed
     float    LongestRun;                       // kept as read
     uint8_t  TutorialOff;                      // the tutorial option switched off (stored inverted)
+
+    // Releases every emitter of the pool (their particles go back to the shared pool); the
+    // game's release runs it so that the root's teardown finds them empty.
+    void ReleaseParticleEmitters();
 
     // The text folder of a language; numbers outside 0..14 are logged and give English.
     const wChar* GetPathToLanguageFolder(uint32_t language);

@@ -72,6 +72,9 @@ void ReleaseGame()
 {
     LogMessage(L"ReleaseGame>>>");
     ReleaseGameWorld();
+    if (QEngine) {
+        QEngine->ReleaseParticleEmitters();
+    }
     ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
     ReleaseRenderPeripheryGame();
     LogMessage(L"ReleaseGame<<<");

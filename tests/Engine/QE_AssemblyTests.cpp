@@ -439,6 +439,38 @@ int32_t NewSignpostMesh()
 
 } // namespace
 
+TEST(Assembly, HidingShowingAndReleasingReachTheParticleEmitters)
+{
+    QE_Assembly* a = new QE_Assembly();
+    CParticleEmiter* emitter = a->ParticleEmitters.AddNew();
+    emitter->RunFlags[2] = emitter->RunFlags[3] = 1;
+    emitter->EmissionTimerStart = 0.5f;
+    emitter->EmissionTimer = 3.0f;
+
+    a->ShowAssembly(false, 1);                 // stop
+    EXPECT_EQ(1, emitter->StopMode);
+    EXPECT_EQ(1, emitter->RunFlags[0]);
+    a->ShowAssembly(true, 1);                  // start again: the timer restarts
+    EXPECT_EQ(1, emitter->EmissionState);
+    EXPECT_EQ(0, emitter->RunFlags[0]);
+    EXPECT_FLOAT_EQ(0.5f, emitter->EmissionTimer);
+    a->ShowAssembly(false, 2);                 // pause
+    EXPECT_EQ(0, emitter->EmissionState);
+    EXPECT_EQ(2, emitter->StopMode);
+    EXPECT_EQ(1, emitter->RunFlags[1]);
+
+    // The release empties each emitter before deleting it, so none reports what it held.
+    emitter->Patches.AddValue(0);
+    emitter->SizeCurve.AddPoint(0.0f, qeFloat2(1, 1));
+    Particle templ = {};
+    templ.Life = 1.0f;
+    emitter->SpawnParticle(templ);
+    LogCapture log;
+    AssemblyDeleter()(a);
+    EXPECT_FALSE(log.Contains("DestrCParticleEmiter")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! CGraph2 Release")) << log.Text();
+}
+
 TEST(AssemblyRayCast, SegmentThroughAMeshGivesTheCrossingNearestItsStart)
 {
     // The signpost: its post at z = 0 (x -0.1..0.1, y 0..2), its board at z = -0.05

@@ -1,5 +1,6 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_TextureList.h"
+#include "Engine/QE_ParticleRender.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
 
@@ -59,6 +60,7 @@ TEST_F(EngineRootTeardown, OwnedMembersAreMadeInTheirOrderSoTheOptionContainerGo
         { "warning curve", &QEngine->HudWarningCurve },
         { "isometric curve", &QEngine->IsometryCameraGraph },
         { "DLC list", &QEngine->DlcList },
+        { "particle emitters", &QEngine->ParticleEmitters[0] },
         { "engine objects", &QEngine->EngineObjects },
     };
     for (size_t i = 1; i < sizeof(members) / sizeof(members[0]); i++) {
@@ -97,6 +99,84 @@ TEST_F(EngineRootTeardown, ViewMatricesDeveloperFlagsAndTheTextureManagerStartAt
     EXPECT_EQ(QEngine->TextureManager->Queue.Items.Capacity, 1280u);
     EXPECT_EQ(MissingTextureId, -1);
     EXPECT_EQ(FindTextureByPath(L"MorvaData\\Textures\\Missing.dds"), -1);
+}
+
+TEST_F(EngineRootTeardown, EmitterPoolHoldsItsRecordsAtTheirDefaults)
+{
+    ASSERT_EQ(sizeof(QEngine->ParticleEmitters) / sizeof(QEngine->ParticleEmitters[0]), 256u);
+    for (int i = 0; i < PARTICLE_EMITTER_POOL_SIZE; i++) {
+        const CParticleEmiter& e = QEngine->ParticleEmitters[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.ParticleName[0], 0);
+        EXPECT_EQ(e.ParentMatrix, nullptr);
+        EXPECT_EQ(e.AttachedMatrix, nullptr);
+        EXPECT_EQ(e.VertexBuffer, nullptr);
+        EXPECT_EQ(e.Particles.ElementNum(), 0u);
+        EXPECT_EQ(e.Patches.ElementNum(), 0u);
+        EXPECT_EQ(e.Forces.ElementNum(), 0u);
+        EXPECT_EQ(e.SizeCurve.GetPointNum(), 0);
+        EXPECT_EQ(e.ColorCurve.GetPointNum(), 0);
+        EXPECT_EQ(e.SpaceType, 1);
+        EXPECT_EQ(e.SourceElement, -1);
+        EXPECT_EQ(e.SourceMeshId, -1);
+        EXPECT_EQ(e.EmissionState, 0);
+        EXPECT_EQ(e.StopMode, 0);
+        EXPECT_EQ(e.Locked, 0);
+        for (uint8_t flag : e.RunFlags) {
+            EXPECT_EQ(flag, 0);
+        }
+        EXPECT_FLOAT_EQ(e.FadeFactor, 1.0f);
+        EXPECT_FLOAT_EQ(e.SizeFactor, 1.0f);
+    }
+}
+
+TEST_F(EngineRootTeardown, PoolEmittersGoAfterTheMaterialListLastRecordFirstAndBeforeTheCurves)
+{
+    QE_EngineGlobalClass* root = new QE_EngineGlobalClass();
+    root->ParticleEmitters[PARTICLE_EMITTER_POOL_SIZE - 1].Patches.AddValue(0);
+    Particle templ = {};
+    templ.Life = 1.0f;
+    root->ParticleEmitters[0].SpawnParticle(templ);
+    root->IsometryCameraGraph.AddPoint(0.0f, qeFloat3(1.0f, 2.0f, 3.0f));
+    const uint32_t pooled = GetParticleSystemData()->Pool.ElementNum();
+    LogCapture log;
+    delete root;
+    const std::string text = log.Text();
+    const char* inOrder[] = {
+        "CMaterialList::AnimatedTextures 0 32",
+        "Error! DestrCParticleEmiter Release Patch.ElementNum() > 0",       // the last record
+        "Error! DestrCParticleEmiter Release Particles.ElementNum() > 0",   // the first record
+        "Error! CGraph3 Release Nodes.ElementNum() 1 > 0",
+    };
+    size_t at = 0;
+    for (const char* line : inOrder) {
+        const size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
+        at = found + 1;
+    }
+    EXPECT_EQ(log.Count("DestrCParticleEmiter"), 2);
+    // The emitter's live particle went back to the shared pool.
+    EXPECT_EQ(GetParticleSystemData()->Pool.ElementNum(), pooled + 1);
+}
+
+TEST_F(EngineRootTeardown, ReleasedPoolEmittersReportNothing)
+{
+    QE_EngineGlobalClass* root = new QE_EngineGlobalClass();
+    Particle templ = {};
+    templ.Life = 1.0f;
+    for (int i : { 0, 100, PARTICLE_EMITTER_POOL_SIZE - 1 }) {
+        root->ParticleEmitters[i].Patches.AddValue(0);
+        root->ParticleEmitters[i].SizeCurve.AddPoint(0.0f, qeFloat2(1.0f, 1.0f));
+        root->ParticleEmitters[i].SpawnParticle(templ);
+    }
+    const uint32_t pooled = GetParticleSystemData()->Pool.ElementNum();
+    root->ReleaseParticleEmitters();
+    EXPECT_EQ(GetParticleSystemData()->Pool.ElementNum(), pooled + 3);
+    LogCapture log;
+    delete root;
+    EXPECT_TRUE(log.Contains("CMaterialList::AnimatedTextures"));
+    EXPECT_FALSE(log.Contains("DestrCParticleEmiter")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! CGraph2 Release")) << log.Text();
 }
 
 TEST_F(EngineRootTeardown, EngineResourceIdsAndCameraStartAtTheirDefaults)

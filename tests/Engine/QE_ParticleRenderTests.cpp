@@ -4,7 +4,7 @@
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
-#include "QE_ParticleUpdate.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_RenderDevice.h"
 #include "QE_RenderStates.h"
 #include "QE_TextureList.h"

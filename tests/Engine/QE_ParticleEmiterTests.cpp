@@ -1,15 +1,17 @@
-#include "QE_ParticleUpdate.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ParticleRender.h"
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
+#include "Support/LogCapture.h"
 #include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -40,6 +42,7 @@ protected:
     void TearDown() override
     {
         SetEffectsCamera(nullptr);
+        Emitter.Release();
         Buffer.Release();
     }
 
@@ -263,4 +266,186 @@ TEST_F(ParticleUpdate, BillboardFacesTheCamera)
         EXPECT_FLOAT_EQ(-v[0].Position[0], v[1].Position[0]);
         Emitter.Particles.DeleteAllPointers();
     }
+}
+
+// An emitter deleted while it still holds patches, particles or curve points reports each
+// of them, in that order and without counts; the size curve adds its own line. After
+// Release it reports nothing and its particles are back in the pool.
+TEST(ParticleEmiterTeardown, ReportsWhatItStillHoldsUnlessReleased)
+{
+    EnsureEngineRoot();
+    const char* const lines[] = {
+        "Error! DestrCParticleEmiter Release Patch.ElementNum() > 0",
+        "Error! DestrCParticleEmiter Release Particles.ElementNum() > 0",
+        "Error! DestrCParticleEmiter Release color.GetPointNum() > 0",
+        "Error! DestrCParticleEmiter Release size.GetPointNum() > 0",
+    };
+    struct Case {
+        bool Held[4];                          // patch, particle, colour point, size point
+        bool Released;
+    };
+    const Case cases[] = {
+        { { true, true, true, true }, false },
+        { { false, true, false, false }, false },
+        { { true, false, true, false }, false },
+        { { false, false, false, true }, false },
+        { { true, true, true, true }, true },
+    };
+    ParticleSystemData* system = GetParticleSystemData();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Held[0] << c.Held[1] << c.Held[2] << c.Held[3] << c.Released);
+        CParticleEmiter* emitter = new CParticleEmiter();
+        if (c.Held[0]) {
+            emitter->Patches.AddValue(3);
+        }
+        if (c.Held[1]) {
+            Particle templ = {};
+            templ.Life = 1.0f;
+            emitter->SpawnParticle(templ);
+            emitter->SpawnParticle(templ);
+        }
+        if (c.Held[2]) {
+            emitter->ColorCurve.AddPoint(0.0f, qeFloat4(1, 1, 1, 1));
+        }
+        if (c.Held[3]) {
+            emitter->SizeCurve.AddPoint(0.0f, qeFloat2(1, 1));
+        }
+        const uint32_t pooled = system->Pool.ElementNum();
+        LogCapture log;
+        if (c.Released) {
+            emitter->Release();
+            EXPECT_EQ(emitter->Patches.ElementNum() + emitter->Particles.ElementNum(), 0u);
+        }
+        delete emitter;
+        const std::string text = log.Text();
+        size_t at = 0;
+        for (int i = 0; i < 4; i++) {
+            const bool expected = c.Held[i] && !c.Released;
+            const size_t found = text.find(lines[i], at);
+            EXPECT_EQ(expected, found != std::string::npos) << lines[i] << "\n" << text;
+            if (found != std::string::npos) {
+                at = found + 1;
+            }
+        }
+        EXPECT_EQ(c.Held[3] && !c.Released, log.Contains("Error! CGraph2 Release Nodes.ElementNum() 1 > 0"));
+        EXPECT_EQ(system->Pool.ElementNum(), pooled + (c.Held[1] ? 2u : 0u));
+    }
+}
+
+// Showing and hiding in each mode, from each run state, locked or not.
+TEST(ParticleEmiterRunState, StartAndStopFollowTheModeAndTheLock)
+{
+    enum Call { Start, Stop };
+    struct Case {
+        Call    What;
+        int32_t Mode;
+        uint8_t Locked;
+        uint8_t FlagsBefore[2];
+        // after
+        int32_t State;
+        int32_t StopMode;
+        uint8_t Flags[2];
+        float   Timer;
+    };
+    // Every emitter starts with state 7, stop mode 5, remembered flag 1 and its timer at 3
+    // (start value 0.5).
+    const Case cases[] = {
+        { Start, 1, 0, { 1, 0 }, 1, 5, { 0, 0 }, 0.5f },   // a stopped emitter restarts its timer
+        { Start, 1, 0, { 0, 1 }, 1, 5, { 0, 0 }, 0.5f },   // so does a paused one
+        { Start, 1, 0, { 0, 0 }, 1, 5, { 0, 0 }, 3.0f },   // a running one keeps its time
+        { Start, 1, 1, { 1, 0 }, 7, 5, { 1, 0 }, 3.0f },   // locked: no change
+        { Start, 3, 1, { 1, 0 }, 3, 5, { 1, 0 }, 3.0f },   // other modes become the state, lock or not
+        { Stop, 1, 0, { 0, 1 }, 7, 1, { 1, 1 }, 3.0f },
+        { Stop, 1, 1, { 0, 1 }, 7, 5, { 0, 1 }, 3.0f },    // locked: no change
+        { Stop, 2, 1, { 1, 0 }, 0, 2, { 0, 1 }, 3.0f },    // pause, lock or not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.What == Start ? "start " : "stop ") << c.Mode << " locked "
+                                        << (int)c.Locked << " flags " << (int)c.FlagsBefore[0]
+                                        << (int)c.FlagsBefore[1]);
+        CParticleEmiter e;
+        e.EmissionState = 7;
+        e.StopMode = 5;
+        e.RememberedRunFlag2 = 1;
+        e.EmissionTimer = 3.0f;
+        e.EmissionTimerStart = 0.5f;
+        e.Locked = c.Locked;
+        e.RunFlags[0] = c.FlagsBefore[0];
+        e.RunFlags[1] = c.FlagsBefore[1];
+        e.RunFlags[2] = e.RunFlags[3] = 1;
+        if (c.What == Start) {
+            e.StartEmiter(c.Mode);
+        } else {
+            e.SetEmiterEnabled(c.Mode);
+        }
+        EXPECT_EQ(c.State, e.EmissionState);
+        EXPECT_EQ(c.StopMode, e.StopMode);
+        EXPECT_EQ(c.Flags[0], e.RunFlags[0]);
+        EXPECT_EQ(c.Flags[1], e.RunFlags[1]);
+        EXPECT_EQ(1, e.RunFlags[2]);
+        EXPECT_EQ(1, e.RunFlags[3]);
+        EXPECT_FLOAT_EQ(c.Timer, e.EmissionTimer);
+        const bool changed = c.What == Stop && !(c.Mode == 1 && c.Locked);
+        EXPECT_EQ(changed ? 0 : 1, e.RememberedRunFlag2);
+    }
+}
+
+// A copy takes the settings, the curves and the patches of its source but neither its
+// particles nor its place.
+TEST(ParticleEmiterCopy, TakesTheSettingsButNotTheParticles)
+{
+    EnsureEngineRoot();
+    CParticleEmiter source;
+    wcscpy(source.ParticleName, L"Data\\Particles\\Smoke.par");
+    source.Position = qeFloat3(1, 2, 3);
+    source.DrawDistance = 250.0f;
+    source.EmiterSort = 4;
+    source.SpaceType = 2;
+    source.EmissionKind = 6;
+    source.SourceElement = 1000;
+    source.BlendMode = 1;
+    source.Permanent = 1;
+    source.Glow = 0.5f;
+    source.AttractorSpeed = 2.0f;
+    source.AttractorPoint = qeFloat3(0, 5, 0);
+    source.ColorMode = 2;
+    source.SizeFactor = 3.0f;
+    source.SizeCurve.AddPoint(0.0f, qeFloat2(1, 2));
+    source.SizeCurve.AddPoint(1.0f, qeFloat2(3, 4));
+    source.ColorCurve.AddPoint(0.5f, qeFloat4(1, 0, 0, 1));
+    source.Patches.AddValue(7);
+    Particle templ = {};
+    templ.Life = 1.0f;
+    source.SpawnParticle(templ);
+    qeMatrix m;
+    MakeIdentityMatrix(m);
+    source.ParentMatrix = &m;
+
+    CParticleEmiter copy;
+    copy.SizeCurve.AddPoint(5.0f, qeFloat2(9, 9));   // replaced, not added to
+    copy.CopyEmiter(source);
+    EXPECT_STREQ(L"Data\\Particles\\Smoke.par", copy.ParticleName);
+    EXPECT_FLOAT_EQ(2.0f, copy.Position.y);
+    EXPECT_FLOAT_EQ(250.0f, copy.DrawDistance);
+    EXPECT_EQ(4, copy.EmiterSort);
+    EXPECT_EQ(2, copy.SpaceType);
+    EXPECT_EQ(6, copy.EmissionKind);
+    EXPECT_EQ(1000, copy.SourceElement);
+    EXPECT_EQ(1, copy.BlendMode);
+    EXPECT_EQ(1, copy.Permanent);
+    EXPECT_FLOAT_EQ(0.5f, copy.Glow);
+    EXPECT_FLOAT_EQ(5.0f, copy.AttractorPoint.y);
+    EXPECT_EQ(2, copy.ColorMode);
+    EXPECT_FLOAT_EQ(3.0f, copy.SizeFactor);
+    ASSERT_EQ(2, copy.SizeCurve.GetPointNum());
+    EXPECT_FLOAT_EQ(4.0f, copy.SizeCurve.GetValue(1.0f).y);
+    ASSERT_EQ(1, copy.ColorCurve.GetPointNum());
+    ASSERT_EQ(1u, copy.Patches.ElementNum());
+    EXPECT_EQ(7, *copy.Patches[0]);
+    EXPECT_EQ(0u, copy.Particles.ElementNum());
+    EXPECT_EQ(nullptr, copy.ParentMatrix);
+    // The copy owns its points: releasing the source leaves them.
+    source.Release();
+    EXPECT_EQ(2, copy.SizeCurve.GetPointNum());
+    copy.Release();
 }

@@ -1,17 +1,19 @@
 #pragma once
-// Particles of an emitter: spawning from a template, ageing, colouring, moving under the
-// emitter's forces and turning each visible particle into one camera-facing quad of the
-// particle buffer that matches the emitter's blend mode.
+// The particle emitter: the one record that assemblies place, copy, show and release and
+// whose particles the effects step spawns, ages, colours, moves under the emitter's forces
+// and turns into camera-facing quads of the particle buffer of its blend mode.
 
 #include "QE_Container.h"
 #include "QE_Graph.h"
 #include "QE_Math.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 
 class CVertexBuffer;
 
 const uint16_t PARTICLE_STATE_DEAD = 240;
+const int32_t  EFFECT_PATH_CAPACITY = 256;     // effect file paths of emitters, lights and beams
 
 struct Particle {
     qeFloat3 Position;
@@ -51,11 +53,32 @@ public:
                                     float time, int32_t* code);
 };
 
-// The particle part of an emitter; the emitter files, their settings and the emission
-// step build on it.
+// Run flags (RunFlags[0..3] are run flags 1 to 4): after loading or copying the first two
+// are 0 and the last two 1. Hiding sets flag 1 (stop) or flag 2 (pause); releasing sets
+// flag 2.
 class CParticleEmiter {
 public:
-    int32_t   SpaceMode = 1;                   // 0 relative to the world origin offset, 1 world, 2 and 3 local to AttachedMatrix
+    // What the assembly sets and reads.
+    wChar           ParticleName[EFFECT_PATH_CAPACITY] = {};   // effect file
+    qeFloat3        Position;                  // in the owner's model space
+    const qeMatrix* ParentMatrix = nullptr;    // the owning assembly's WorldMatrix, or null
+    float           DrawDistance = 100000.0f;
+    int32_t         EmiterSort = 0;
+    // 0 world relative to the world origin offset, 1 world, 2 and 3 local to AttachedMatrix,
+    // which follows the parent's bone.
+    int32_t         SpaceType = 1;
+    int32_t         EmissionKind = 0;          // 6 emits from a mesh of the owner
+    int32_t         SourceElement = -1;        // element index of that mesh; 1000 the collision mesh, -1 none
+    int32_t         SourceMeshId = -1;
+    uint8_t         RunFlags[4] = { 0, 0, 0, 0 };
+    uint8_t         RememberedRunFlag2 = 0;    // run flag 2 as the last assembly update left it
+    uint8_t         Locked = 0;                // a locked emitter ignores start and stop in mode 1
+    int32_t         EmissionState = 0;         // 1 emitting; other values the mode it was set to
+    int32_t         StopMode = 0;              // how the last hide asked the emitter to stop
+    float           EmissionTimer = 0.0f;      // seconds into the emission
+    float           EmissionTimerStart = 0.0f; // where a restart puts the timer
+
+    // What the particle update reads.
     int32_t   BlendMode = 0;                   // particle buffer; in colour mode 2, 1 premultiplies
     uint8_t   Permanent = 0;                   // particles restart instead of dying
     float     AngleVelocity = 0.0f;            // radians per second
@@ -79,11 +102,29 @@ public:
     CContainer<int32_t>    Patches;            // "Patch:" entries; none: the particles are not updated
 
     CParticleEmiter();
-    ~CParticleEmiter();                        // gives the live particles back to the pool
+    // An emitter torn down without Release logs what it still holds (patches, particles,
+    // colour and size points); its live particles still go back to the pool.
+    ~CParticleEmiter();
     CParticleEmiter(const CParticleEmiter&) = delete;
     CParticleEmiter& operator=(const CParticleEmiter&) = delete;
+
+    // Frees the lists and curves and gives the live particles back to the pool.
+    void Release();
+    // Keeps the path; true when the effect file exists (reading its content is the
+    // effects system's, not written yet).
+    bool LoadParticleEntityFromFile(const wChar* path);
+    // Copies the settings (not the particles, the forces or the parent matrix).
+    void CopyEmiter(const CParticleEmiter& source);
+    // Showing: mode 1 starts emitting unless locked (a stopped or paused emitter restarts
+    // its timer); any other mode becomes the emission state.
+    void StartEmiter(int32_t mode);
+    // Hiding: mode 1 stops unless locked; any other mode pauses with that stop mode.
+    void SetEmiterEnabled(int32_t mode);
 
     Particle* SpawnParticle(const Particle& templ);
     int32_t   UpdateParticles(float step);
     int32_t   UpdateParticle(Particle* particle);
+
+private:
+    void GiveParticlesToPool();                // under the particle mutex
 };

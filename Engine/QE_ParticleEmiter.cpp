@@ -1,11 +1,15 @@
-#include "QE_ParticleUpdate.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
 #include "QE_ParticleRender.h"
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
 
 #include <cmath>
+#include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -58,6 +62,32 @@ CParticleEmiter::CParticleEmiter() : Forces(4, 4), Particles(64, 64), Patches(4,
 
 CParticleEmiter::~CParticleEmiter()
 {
+    if (Patches.ElementNum() > 0) {
+        LogMessage(L"Error! DestrCParticleEmiter Release Patch.ElementNum() > 0");
+    }
+    if (Particles.ElementNum() > 0) {
+        LogMessage(L"Error! DestrCParticleEmiter Release Particles.ElementNum() > 0");
+    }
+    if (ColorCurve.GetPointNum() > 0) {
+        LogMessage(L"Error! DestrCParticleEmiter Release color.GetPointNum() > 0");
+    }
+    if (SizeCurve.GetPointNum() > 0) {
+        LogMessage(L"Error! DestrCParticleEmiter Release size.GetPointNum() > 0");
+    }
+    // Particles are shared through the pool: even a forgotten emitter hands its live ones
+    // back rather than deleting records another emitter may take next.
+    GiveParticlesToPool();
+    Forces.DeleteAllPointers();
+    Patches.DeleteAllPointers();
+    ColorCurve.ReleasePoints();
+    // The size curve goes with the member and reports its own points left.
+}
+
+void CParticleEmiter::GiveParticlesToPool()
+{
+    if (Particles.ElementNum() == 0) {
+        return;
+    }
     ParticleSystemData* system = GetParticleSystemData();
     EngineMutexGuard hold(system->Mutex);
     for (uint32_t i = 0; i < Particles.ElementNum(); i++) {
@@ -66,6 +96,106 @@ CParticleEmiter::~CParticleEmiter()
         }
     }
     Particles.ClearPointers();
+}
+
+void CParticleEmiter::Release()
+{
+    GiveParticlesToPool();
+    Forces.DeleteAllPointers();
+    Patches.DeleteAllPointers();
+    ColorCurve.ReleasePoints();
+    SizeCurve.ReleasePoints();
+}
+
+bool CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
+{
+    wcsncpy(ParticleName, path ? path : L"", EFFECT_PATH_CAPACITY - 1);
+    ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
+    return path && path[0] && FileExists(path);
+}
+
+template <typename Curve>
+static void CopyCurvePoints(Curve& destination, const Curve& source)
+{
+    if (&destination == &source) {
+        return;
+    }
+    destination.ReleasePoints();
+    for (uint32_t i = 0; i < source.Nodes.ElementNum(); i++) {
+        destination.AppendPoint(*source.Nodes[i]);
+    }
+}
+
+void CParticleEmiter::CopyEmiter(const CParticleEmiter& source)
+{
+    if (&source == this) {
+        return;
+    }
+    memcpy(ParticleName, source.ParticleName, sizeof(ParticleName));
+    Position = source.Position;
+    DrawDistance = source.DrawDistance;
+    EmiterSort = source.EmiterSort;
+    SpaceType = source.SpaceType;
+    EmissionKind = source.EmissionKind;
+    SourceElement = source.SourceElement;
+    SourceMeshId = source.SourceMeshId;
+    Locked = source.Locked;
+    EmissionTimerStart = source.EmissionTimerStart;
+    EmissionTimer = source.EmissionTimerStart;
+    BlendMode = source.BlendMode;
+    Permanent = source.Permanent;
+    AngleVelocity = source.AngleVelocity;
+    AlignToVelocity = source.AlignToVelocity;
+    EmitterPull = source.EmitterPull;
+    Glow = source.Glow;
+    Softness = source.Softness;
+    Origin = source.Origin;
+    AttractorSpeed = source.AttractorSpeed;
+    AttractorPoint = source.AttractorPoint;
+    ColorMode = source.ColorMode;
+    FadeFactor = source.FadeFactor;
+    SizeFactor = source.SizeFactor;
+    CopyCurvePoints(SizeCurve, source.SizeCurve);
+    CopyCurvePoints(ColorCurve, source.ColorCurve);
+    Patches.DeleteAllPointers();
+    for (uint32_t i = 0; i < source.Patches.ElementNum(); i++) {
+        Patches.AddValue(*source.Patches[i]);
+    }
+}
+
+void CParticleEmiter::StartEmiter(int32_t mode)
+{
+    if (mode != 1) {
+        EmissionState = mode;
+        return;
+    }
+    if (Locked) {
+        return;
+    }
+    EmissionState = 1;
+    if (RunFlags[0] || RunFlags[1]) {
+        EmissionTimer = EmissionTimerStart;
+        RunFlags[0] = 0;
+        RunFlags[1] = 0;
+    }
+}
+
+void CParticleEmiter::SetEmiterEnabled(int32_t mode)
+{
+    if (mode == 1) {
+        if (Locked) {
+            return;
+        }
+        StopMode = 1;
+        RunFlags[0] = 1;
+        RememberedRunFlag2 = 0;
+        return;
+    }
+    EmissionState = 0;
+    StopMode = mode;
+    RunFlags[0] = 0;
+    RunFlags[1] = 1;
+    RememberedRunFlag2 = 0;
 }
 
 Particle* CParticleEmiter::SpawnParticle(const Particle& templ)
@@ -198,7 +328,7 @@ int32_t CParticleEmiter::UpdateParticle(Particle* p)
         p->Position += NormalizeFloat3(p->Position.Negate()) * EmitterPull * dt;
     }
     qeFloat3 q = p->Position;
-    const bool local = (SpaceMode == 2 || SpaceMode == 3) && AttachedMatrix;
+    const bool local = (SpaceType == 2 || SpaceType == 3) && AttachedMatrix;
     if (local) {
         q = TransformCoord(p->Position, *AttachedMatrix);
     }
@@ -223,12 +353,12 @@ int32_t CParticleEmiter::UpdateParticle(Particle* p)
     const qeFloat3 cameraPosition = camera ? camera->Position : qeFloat3();
     const qeFloat3 trueUp = camera ? camera->TrueUp : qeFloat3(0.0f, 1.0f, 0.0f);
     const qeFloat3 offset = WorldOriginOffset();
-    qeFloat3 v = SpaceMode == 0 ? q - cameraPosition : q - (cameraPosition + offset);
+    qeFloat3 v = SpaceType == 0 ? q - cameraPosition : q - (cameraPosition + offset);
     if (v.IsZero()) {
         v = qeFloat3(1.0f, 0.0f, 0.0f);
     }
     v = NormalizeFloat3(v);
-    const qeFloat3 base = SpaceMode == 0 ? q + offset : q;
+    const qeFloat3 base = SpaceType == 0 ? q + offset : q;
     qeFloat3 u = trueUp;
     if (AlignToVelocity) {
         qeFloat3 direction = p->Velocity;
