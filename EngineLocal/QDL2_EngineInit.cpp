@@ -27,6 +27,10 @@
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_Options.h"
 #include "Engine/QE_DynamicLightList.h"
+#include "Engine/QE_ForwardPlus.h"
+
+#include <string>
+#include <vector>
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
@@ -171,6 +175,80 @@ static void RegisterNebulaSphere()
     }
 }
 
+/*
+================
+PrecompileEarlyShaders / PrecompileDataShaders
+
+The shader files EngineInit creates, asked for ahead so that they compile on worker threads
+while the device, the sound unit and the textures are made. Each list must name the files
+with the macro sets their creations use; a file whose macros differ by then just compiles
+at its creation.
+================
+*/
+static void PrecompileEarlyShaders(bool launcher)
+{
+    wChar paths[4][260];
+    const wChar* errorShader[1] = { paths[0] };
+    FormatString(paths[0], L"%s\\Shaders\\qdl_error_shader.fx", QEngine->DataFolder);
+    PrecompileShaderFiles(errorShader, 1, GetGlobalShaderMacros(), false);
+    if (launcher) {
+        return;
+    }
+    std::vector<const wChar*> table;
+    for (int row = 0; row < GetBaseRowCount(25); row++) {
+        table.push_back(QueryFieldString(25, row, 1));
+    }
+    FormatString(paths[1], L"%s\\Shaders\\qdl_simply_depth.fx", QEngine->DataFolder);
+    FormatString(paths[2], L"%s\\Shaders\\qdl_collision_shader.fx", QEngine->DataFolder);
+    FormatString(paths[3], L"%s\\Shaders\\qdl_shadow_skinn.fx", QEngine->DataFolder);
+    for (int i = 1; i < 4; i++) {
+        table.push_back(paths[i]);             // LoadMeshDrawShaders' files
+    }
+    PrecompileShaderFiles(table.data(), (int32_t)table.size(), nullptr, false);
+}
+
+static void PrecompileDataShaders(bool launcher)
+{
+    if (!launcher) {
+        PrecompileForwardPlusShaders();
+    }
+    // The files of EngineInit in their order, then those of the debug lines, the GUI, the
+    // environment capture and the particle and beam systems that the game makes next.
+    struct File {
+        const wChar* Name;
+        bool         GameOnly;
+    };
+    static const File files[] = {
+        { L"%s\\Shaders\\qdl_collision_shader.fx", false }, { L"%s\\Shaders\\LookupCopy.fx", false },
+        { L"%s\\Shaders\\LookupStamp.fx", false },          { L"%s\\Shaders\\qdl_white.fx", false },
+        { L"%s\\Shaders\\morva3_difuse_shader.fx", false }, { L"%s\\Shaders\\morva3_grey_shader.fx", false },
+        { L"%s\\Shaders\\morva3_overdraw_shader.fx", false }, { L"%s\\Shaders\\GenerateMipMaps.fx", false },
+        { L"Data\\Shaders\\morvane_line.fx", false },
+        { L"MorvaData\\Shaders\\GUI_effects.fx", true },    { L"MorvaData\\Shaders\\GUIBrightnes_effects.fx", true },
+        { L"MorvaData\\Shaders\\GUI_blurMask.fx", true },
+        { L"Data\\Shaders\\Cubemap\\RenderVertexGeometry.fx", true }, { L"Data\\Shaders\\Cubemap\\RenderSuns.fx", true },
+        { L"%s\\Shaders\\qdl_particles.fx", true },         { L"%s\\Shaders\\qdl_particlesRefraction.fx", true },
+        { L"Data\\Shaders\\qdl_particles_overdraw.fx", true }, { L"%s\\Shaders\\qdl_beamAditiv.fx", true },
+        { L"%s\\Shaders\\qdl_beamRefract.fx", true },
+    };
+    const bool game = QEngine->ApplicationKind == APPLICATION_GAME;
+    const int32_t fileCount = (int32_t)(sizeof(files) / sizeof(files[0]));
+    std::vector<std::wstring> paths;
+    for (int32_t i = 0; i < fileCount; i++) {
+        if ((launcher && (i == 0 || i == 7)) || (files[i].GameOnly && !game)) {
+            continue;                          // files these programs do not make
+        }
+        wChar path[260];
+        FormatString(path, files[i].Name, QEngine->DataFolder);
+        paths.push_back(path);
+    }
+    std::vector<const wChar*> list;
+    for (const std::wstring& path : paths) {
+        list.push_back(path.c_str());
+    }
+    PrecompileShaderFiles(list.data(), (int32_t)list.size(), GetGlobalShaderMacros(), false);
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -182,6 +260,8 @@ void EngineInit(HWND, bool)
     engine->HudHintTranspCurve.Load(path);
     engine->HudWarningCurve.Load(L"Data\\Graphs\\HUDWarning.gra");
     LoadBaseData();
+    const bool launcher = QEngine->ApplicationKind == 5;
+    PrecompileEarlyShaders(launcher);
     engine->HudHidden = 0;
     engine->TestScriptRequest = 0;
     InitRenderDevice();
@@ -197,7 +277,6 @@ void EngineInit(HWND, bool)
     CreateFonts();
     ClearVertexBufferStates();
     LogMessage(L"InitTextureShaderVertexBuffer");
-    const bool launcher = QEngine->ApplicationKind == 5;
     if (!launcher) {
         CompileShaderTable();
         LoadMeshDrawShaders();
@@ -210,6 +289,7 @@ void EngineInit(HWND, bool)
     InitMeshRenderList();
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
+    PrecompileDataShaders(launcher);
     if (!launcher) {
         engine->CollisionShader = CreateDataShader(L"qdl_collision_shader.fx", VD_XYZ);
     }
