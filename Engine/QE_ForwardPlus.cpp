@@ -204,9 +204,9 @@ static const wChar* const ForwardPlusShaderFiles[3] = {
     L"Data\\Shaders\\ComputeShaders\\ForwardPlus_ClearBuffers.fx",
 };
 
-void PrecompileForwardPlusShaders()
+void PrecompileForwardPlusShaders(ShaderMacroSet* globalMacros)
 {
-    PrecompileShaderFiles(ForwardPlusShaderFiles, 3, GetGlobalShaderMacros(), true);
+    PrecompileShaderFiles(ForwardPlusShaderFiles, 3, globalMacros, true);
 }
 
 void InitForwardPlus(ForwardPlusManager* m, int32_t width, int32_t height)

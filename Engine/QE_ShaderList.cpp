@@ -207,17 +207,21 @@ void GetMacroSetForShaderPath(const wChar* path, ShaderMacroSet** set)
     }
 }
 
+void FillScreenShaderMacros(ShaderMacroSet* set, float farPlane, float screenWidth, float screenHeight)
+{
+    char text[128];
+    AddShaderMacro(set, "_zNear", "3.0");
+    snprintf(text, sizeof(text), "%f", farPlane);
+    AddShaderMacro(set, "_zFar", text);
+    snprintf(text, sizeof(text), "%f", screenWidth);
+    AddShaderMacro(set, "_ScreenWidth", text);
+    snprintf(text, sizeof(text), "%f", screenHeight);
+    AddShaderMacro(set, "_ScreenHeight", text);
+}
+
 void FillGlobalShaderMacros(float farPlane, float screenWidth, float screenHeight)
 {
-    ShaderMacroSet* global = GetGlobalShaderMacros();
-    char text[128];
-    AddShaderMacro(global, "_zNear", "3.0");
-    snprintf(text, sizeof(text), "%f", farPlane);
-    AddShaderMacro(global, "_zFar", text);
-    snprintf(text, sizeof(text), "%f", screenWidth);
-    AddShaderMacro(global, "_ScreenWidth", text);
-    snprintf(text, sizeof(text), "%f", screenHeight);
-    AddShaderMacro(global, "_ScreenHeight", text);
+    FillScreenShaderMacros(GetGlobalShaderMacros(), farPlane, screenWidth, screenHeight);
 }
 
 bool HasColorCorrectionMacro()

@@ -65,6 +65,7 @@ void    SetShaderMacroSetName(ShaderMacroSet* set, const wChar* name);
 void    BuildShaderMacroArray(ShaderMacroSet* set);
 void    GetMacroSetForShaderPath(const wChar* path, ShaderMacroSet** set);
 void    FillGlobalShaderMacros(float farPlane, float screenWidth, float screenHeight);
+void    FillScreenShaderMacros(ShaderMacroSet* set, float farPlane, float screenWidth, float screenHeight);
 
 // The post effects' colour-correction and colour-blind sets, set by their owner.
 extern ShaderMacroSet* ColorCorrectionMacroSet;

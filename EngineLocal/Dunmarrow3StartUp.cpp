@@ -14,6 +14,7 @@
 #include "EngineLocal/Dunmarrow3DlcAndMods.h"
 #include "EngineLocal/Dunmarrow3Profile.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_Sound.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
 #include <windows.h>
@@ -91,6 +92,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();
+    PrepareSoundEngine();                      // made on its own thread while start-up goes on
 
     EnginePreInit();
     DLCAndMoDInit::Load_DLCs(QEngine);

@@ -33,6 +33,8 @@
 #include <vector>
 
 bool EngineInitialised = false;
+
+static const float ENGINE_FAR_PLANE = 2640.0f;
 bool RenderOrderLoaded = false;
 
 void EnginePreInit()
@@ -207,11 +209,12 @@ static void PrecompileEarlyShaders(bool launcher)
     PrecompileShaderFiles(table.data(), (int32_t)table.size(), nullptr, false);
 }
 
-static void PrecompileDataShaders(bool launcher)
+static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
 {
     if (!launcher) {
-        PrecompileForwardPlusShaders();
+        PrecompileForwardPlusShaders(globalMacros);
     }
+    PrecompilePostEffectShaders(globalMacros);
     // The files of EngineInit in their order, then those of the debug lines, the GUI, the
     // environment capture and the particle and beam systems that the game makes next.
     struct File {
@@ -246,7 +249,7 @@ static void PrecompileDataShaders(bool launcher)
     for (const std::wstring& path : paths) {
         list.push_back(path.c_str());
     }
-    PrecompileShaderFiles(list.data(), (int32_t)list.size(), GetGlobalShaderMacros(), false);
+    PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
 }
 
 void EngineInit(HWND, bool)
@@ -262,12 +265,20 @@ void EngineInit(HWND, bool)
     LoadBaseData();
     const bool launcher = QEngine->ApplicationKind == 5;
     PrecompileEarlyShaders(launcher);
+    {
+        // The global macros as FillGlobalShaderMacros will make them below, from the
+        // configured resolution and the far plane set below.
+        ShaderMacroSet predicted;
+        AppendGlobalMacros(&predicted);
+        FillScreenShaderMacros(&predicted, ENGINE_FAR_PLANE, (float)engine->DisplayWidth, (float)engine->DisplayHeight);
+        PrecompileDataShaders(launcher, &predicted);
+    }
     engine->HudHidden = 0;
     engine->TestScriptRequest = 0;
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
     engine->NearPlaneDistance = 2.0f;
-    engine->FarPlaneDistance = 2640.0f;
+    engine->FarPlaneDistance = ENGINE_FAR_PLANE;
     SetUpMainCamera();
     LogGraphicsSettings();
     CreateSoundUnit();
@@ -289,7 +300,6 @@ void EngineInit(HWND, bool)
     InitMeshRenderList();
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
-    PrecompileDataShaders(launcher);
     if (!launcher) {
         engine->CollisionShader = CreateDataShader(L"qdl_collision_shader.fx", VD_XYZ);
     }
