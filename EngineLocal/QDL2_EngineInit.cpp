@@ -33,9 +33,9 @@
 #include <vector>
 
 bool EngineInitialised = false;
+bool RenderOrderLoaded = false;
 
 static const float ENGINE_FAR_PLANE = 2640.0f;
-bool RenderOrderLoaded = false;
 
 void EnginePreInit()
 {
@@ -217,32 +217,40 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
     PrecompilePostEffectShaders(globalMacros);
     // The files of EngineInit in their order, then those of the debug lines, the GUI, the
     // environment capture and the particle and beam systems that the game makes next.
+    enum Makers { ALL_PROGRAMS, NOT_LAUNCHER, GAME_ONLY };
     struct File {
         const wChar* Name;
-        bool         GameOnly;
+        Makers       MadeBy;
     };
     static const File files[] = {
-        { L"%s\\Shaders\\qdl_collision_shader.fx", false }, { L"%s\\Shaders\\LookupCopy.fx", false },
-        { L"%s\\Shaders\\LookupStamp.fx", false },          { L"%s\\Shaders\\qdl_white.fx", false },
-        { L"%s\\Shaders\\morva3_difuse_shader.fx", false }, { L"%s\\Shaders\\morva3_grey_shader.fx", false },
-        { L"%s\\Shaders\\morva3_overdraw_shader.fx", false }, { L"%s\\Shaders\\GenerateMipMaps.fx", false },
-        { L"Data\\Shaders\\morvane_line.fx", false },
-        { L"MorvaData\\Shaders\\GUI_effects.fx", true },    { L"MorvaData\\Shaders\\GUIBrightnes_effects.fx", true },
-        { L"MorvaData\\Shaders\\GUI_blurMask.fx", true },
-        { L"Data\\Shaders\\Cubemap\\RenderVertexGeometry.fx", true }, { L"Data\\Shaders\\Cubemap\\RenderSuns.fx", true },
-        { L"%s\\Shaders\\qdl_particles.fx", true },         { L"%s\\Shaders\\qdl_particlesRefraction.fx", true },
-        { L"Data\\Shaders\\qdl_particles_overdraw.fx", true }, { L"%s\\Shaders\\qdl_beamAditiv.fx", true },
-        { L"%s\\Shaders\\qdl_beamRefract.fx", true },
+        { L"%s\\Shaders\\qdl_collision_shader.fx", NOT_LAUNCHER },
+        { L"%s\\Shaders\\LookupCopy.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\LookupStamp.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\qdl_white.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\morva3_difuse_shader.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\morva3_grey_shader.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\morva3_overdraw_shader.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\GenerateMipMaps.fx", NOT_LAUNCHER },
+        { L"Data\\Shaders\\morvane_line.fx", ALL_PROGRAMS },
+        { L"MorvaData\\Shaders\\GUI_effects.fx", GAME_ONLY },
+        { L"MorvaData\\Shaders\\GUIBrightnes_effects.fx", GAME_ONLY },
+        { L"MorvaData\\Shaders\\GUI_blurMask.fx", GAME_ONLY },
+        { L"Data\\Shaders\\Cubemap\\RenderVertexGeometry.fx", GAME_ONLY },
+        { L"Data\\Shaders\\Cubemap\\RenderSuns.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_particles.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_particlesRefraction.fx", GAME_ONLY },
+        { L"Data\\Shaders\\qdl_particles_overdraw.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_beamAditiv.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_beamRefract.fx", GAME_ONLY },
     };
     const bool game = QEngine->ApplicationKind == APPLICATION_GAME;
-    const int32_t fileCount = (int32_t)(sizeof(files) / sizeof(files[0]));
     std::vector<std::wstring> paths;
-    for (int32_t i = 0; i < fileCount; i++) {
-        if ((launcher && (i == 0 || i == 7)) || (files[i].GameOnly && !game)) {
-            continue;                          // files these programs do not make
+    for (const File& file : files) {
+        if ((file.MadeBy == NOT_LAUNCHER && launcher) || (file.MadeBy == GAME_ONLY && !game)) {
+            continue;                          // files this program does not make
         }
         wChar path[260];
-        FormatString(path, files[i].Name, QEngine->DataFolder);
+        FormatString(path, file.Name, QEngine->DataFolder);
         paths.push_back(path);
     }
     std::vector<const wChar*> list;
