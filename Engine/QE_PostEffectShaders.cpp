@@ -431,9 +431,19 @@ PrecompilePostEffectShaders
 
 The files InitPostEffects creates with the global macros (as they will stand: given), or
 with a set that holds the global macros and fills known now, asked for ahead. The builders whose
-macros follow the options compile at their creation.
+macros follow the options compile at their creation. The effect table's files follow once
+the field database is loaded.
 ================
 */
+void PrecompilePostEffectTableShaders(ShaderMacroSet* globalMacros)
+{
+    std::vector<const wChar*> list;
+    for (int32_t row = 0; row < GetBaseRowCount(POST_EFFECT_SHADER_TABLE); row++) {
+        list.push_back(QueryFieldString(POST_EFFECT_SHADER_TABLE, row, 2));
+    }
+    PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
+}
+
 void PrecompilePostEffectShaders(ShaderMacroSet* globalMacros)
 {
     const bool launcher = QEngine->ApplicationKind == APPLICATION_LAUNCHER;
@@ -454,9 +464,6 @@ void PrecompilePostEffectShaders(ShaderMacroSet* globalMacros)
     dataPath(L"DrawToBackBuffer_Overdraw.fx");
     dataPath(L"DrawToBackBuffer_LightGrid.fx");
     dataPath(L"FinalColorOculusRiftLensCorrection.fx");
-    for (int32_t row = 0; row < GetBaseRowCount(POST_EFFECT_SHADER_TABLE); row++) {
-        paths.push_back(QueryFieldString(POST_EFFECT_SHADER_TABLE, row, 2));
-    }
     std::vector<const wChar*> list;
     for (const std::wstring& path : paths) {
         list.push_back(path.c_str());

@@ -591,7 +591,8 @@ HRESULT TakePrecompiledStage(PrecompiledFile* file, const wChar* path, ShaderMac
                              ID3DBlob** code)
 {
     if (!file->Compiled[stage]) {
-        return CompileShaderStage(path, &file->Source, file->Read, set, stage, code);
+        // Not read then (or not compiled): read and compile now.
+        return CompileShaderStage(path, file->Read ? &file->Source : nullptr, file->Read, set, stage, code);
     }
     *code = file->Code[stage];
     file->Code[stage] = nullptr;
@@ -810,6 +811,10 @@ struct StageScans {
     void Start(const wChar* path, ShaderMacroSet* set, bool takePrecompile)
     {
         Ready = takePrecompile ? TakePrecompiled(path, set) : nullptr;
+        if (Ready && !Ready->Read) {
+            delete Ready;                      // the file was not there then: look again now
+            Ready = nullptr;
+        }
         if (Ready) {
             Source.swap(Ready->Source);
             Read = Ready->Read;

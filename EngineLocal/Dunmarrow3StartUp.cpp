@@ -103,6 +103,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     LogDlcList();
     SeedRandom();
     MountDataPackages();
+    PrecompileStartUpShaders();                // compiled while the window and the threads are made
     if (WindowInit(instance, showCommand) < 0) {
         LogMessage(L"Error! WindowInit fail!");
         return 1;

@@ -179,10 +179,10 @@ static void RegisterNebulaSphere()
 
 /*
 ================
-PrecompileEarlyShaders / PrecompileDataShaders
+PrecompileEarlyShaders / PrecompileDataShaders / PrecompileTableShaders
 
 The shader files EngineInit creates, asked for ahead so that they compile on worker threads
-while the device, the sound unit and the textures are made. Each list must name the files
+while the window, the device, the sound unit and the textures are made. Each list must name the files
 with the macro sets their creations use; a file whose macros differ by then just compiles
 at its creation.
 ================
@@ -190,9 +190,30 @@ at its creation.
 static void PrecompileEarlyShaders(bool launcher)
 {
     wChar paths[4][260];
-    const wChar* errorShader[1] = { paths[0] };
     FormatString(paths[0], L"%s\\Shaders\\qdl_error_shader.fx", QEngine->DataFolder);
+    const wChar* errorShader[1] = { paths[0] };
     PrecompileShaderFiles(errorShader, 1, GetGlobalShaderMacros(), false);
+    if (launcher) {
+        return;
+    }
+    FormatString(paths[1], L"%s\\Shaders\\qdl_simply_depth.fx", QEngine->DataFolder);
+    FormatString(paths[2], L"%s\\Shaders\\qdl_collision_shader.fx", QEngine->DataFolder);
+    FormatString(paths[3], L"%s\\Shaders\\qdl_shadow_skinn.fx", QEngine->DataFolder);
+    const wChar* meshDraw[3] = { paths[1], paths[2], paths[3] };   // LoadMeshDrawShaders' files
+    PrecompileShaderFiles(meshDraw, 3, nullptr, false);
+}
+
+// The global macros as FillGlobalShaderMacros will make them in EngineInit, from the
+// configured resolution and the engine's far plane.
+static void PredictGlobalShaderMacros(ShaderMacroSet* predicted)
+{
+    AppendGlobalMacros(predicted);
+    FillScreenShaderMacros(predicted, ENGINE_FAR_PLANE, (float)QEngine->DisplayWidth, (float)QEngine->DisplayHeight);
+}
+
+// The files the field database names: the shader table's and the post-effect table's.
+static void PrecompileTableShaders(bool launcher)
+{
     if (launcher) {
         return;
     }
@@ -200,13 +221,10 @@ static void PrecompileEarlyShaders(bool launcher)
     for (int row = 0; row < GetBaseRowCount(25); row++) {
         table.push_back(QueryFieldString(25, row, 1));
     }
-    FormatString(paths[1], L"%s\\Shaders\\qdl_simply_depth.fx", QEngine->DataFolder);
-    FormatString(paths[2], L"%s\\Shaders\\qdl_collision_shader.fx", QEngine->DataFolder);
-    FormatString(paths[3], L"%s\\Shaders\\qdl_shadow_skinn.fx", QEngine->DataFolder);
-    for (int i = 1; i < 4; i++) {
-        table.push_back(paths[i]);             // LoadMeshDrawShaders' files
-    }
     PrecompileShaderFiles(table.data(), (int32_t)table.size(), nullptr, false);
+    ShaderMacroSet predicted;
+    PredictGlobalShaderMacros(&predicted);
+    PrecompilePostEffectTableShaders(&predicted);
 }
 
 static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
@@ -260,6 +278,18 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
     PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
 }
 
+static bool StartUpShadersAsked = false;
+
+void PrecompileStartUpShaders()
+{
+    const bool launcher = QEngine->ApplicationKind == APPLICATION_LAUNCHER;
+    PrecompileEarlyShaders(launcher);
+    ShaderMacroSet predicted;
+    PredictGlobalShaderMacros(&predicted);
+    PrecompileDataShaders(launcher, &predicted);
+    StartUpShadersAsked = true;
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -272,15 +302,10 @@ void EngineInit(HWND, bool)
     engine->HudWarningCurve.Load(L"Data\\Graphs\\HUDWarning.gra");
     LoadBaseData();
     const bool launcher = QEngine->ApplicationKind == 5;
-    PrecompileEarlyShaders(launcher);
-    {
-        // The global macros as FillGlobalShaderMacros will make them below, from the
-        // configured resolution and the far plane set below.
-        ShaderMacroSet predicted;
-        AppendGlobalMacros(&predicted);
-        FillScreenShaderMacros(&predicted, ENGINE_FAR_PLANE, (float)engine->DisplayWidth, (float)engine->DisplayHeight);
-        PrecompileDataShaders(launcher, &predicted);
+    if (!StartUpShadersAsked) {
+        PrecompileStartUpShaders();
     }
+    PrecompileTableShaders(launcher);
     engine->HudHidden = 0;
     engine->TestScriptRequest = 0;
     InitRenderDevice();
@@ -355,6 +380,7 @@ void EngineInit(HWND, bool)
 
 void ReleaseEngineResources()
 {
+    StartUpShadersAsked = false;               // the shader release below drops what was not taken
     if (!EngineInitialised) {
         return;
     }

@@ -495,6 +495,26 @@ TEST_F(Shaders, PrecompiledFilesAreTakenByCreationsWithTheSameMacros)
     EXPECT_NE(GetShader(compute)->ComputeShader, nullptr);
 }
 
+// A file that was not there when asked for is read when it is created.
+TEST_F(Shaders, AFileMissingAtItsPrecompileIsReadAtItsCreation)
+{
+    DeleteFileW(L"PreLate.fx");
+    DeleteFileW(L"PreLateCompute.fx");
+    const wchar_t* const files[] = { L"PreLate.fx" };
+    PrecompileShaderFiles(files, 1, GetGlobalShaderMacros(), false);
+    const wchar_t* const computeFiles[] = { L"PreLateCompute.fx" };
+    PrecompileShaderFiles(computeFiles, 1, GetGlobalShaderMacros(), true);
+    Sleep(200);                                // the workers find nothing
+    WriteFileBytes(L"PreLate.fx", VALID_SHADER);
+    WriteFileBytes(L"PreLateCompute.fx", COMPUTE_SHADER);
+    LogCapture log;
+    const int32_t number = CreateShaderFromFile(L"PreLate.fx", 4, 0, GetGlobalShaderMacros());
+    const int32_t compute = CreateComputeShaderFromFile(L"PreLateCompute.fx");
+    EXPECT_EQ(GetShader(number)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_EQ(GetShader(compute)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+}
+
 // Releasing the shaders drops the precompiles nobody took: a later creation reads the
 // file as it is then.
 TEST_F(Shaders, ReleasedShadersForgetTheirPrecompiles)
