@@ -202,6 +202,18 @@ const ForwardPlusLight* GetVisibleDynamicLight(int32_t index)
     return index >= 0 && (size_t)index < VisibleLights.size() ? &VisibleLights[(size_t)index] : nullptr;
 }
 
+// The compute shaders: tile frustums, light culling, clearing.
+static const wChar* const ForwardPlusShaderFiles[3] = {
+    L"Data\\Shaders\\ComputeShaders\\ForwardPlus_GenerateSubfrustums.fx",
+    L"Data\\Shaders\\ComputeShaders\\ForwardPlus_LightCulling.fx",
+    L"Data\\Shaders\\ComputeShaders\\ForwardPlus_ClearBuffers.fx",
+};
+
+void PrecompileForwardPlusShaders(ShaderMacroSet* globalMacros)
+{
+    PrecompileShaderFiles(ForwardPlusShaderFiles, 3, globalMacros, true);
+}
+
 void InitForwardPlus(ForwardPlusManager* m, int32_t width, int32_t height)
 {
     RenderDevice* device = GetRenderDevice();
@@ -242,10 +254,9 @@ void InitForwardPlus(ForwardPlusManager* m, int32_t width, int32_t height)
     m->GridAUAV = GridUAV(d, m->GridA);
     m->GridBUAV = GridUAV(d, m->GridB);
     if (m->GenerateSubfrustumsShader < 0) {
-        m->GenerateSubfrustumsShader =
-            CreateComputeShaderFromFile(L"Data\\Shaders\\ComputeShaders\\ForwardPlus_GenerateSubfrustums.fx");
-        m->LightCullingShader = CreateComputeShaderFromFile(L"Data\\Shaders\\ComputeShaders\\ForwardPlus_LightCulling.fx");
-        m->ClearBuffersShader = CreateComputeShaderFromFile(L"Data\\Shaders\\ComputeShaders\\ForwardPlus_ClearBuffers.fx");
+        m->GenerateSubfrustumsShader = CreateComputeShaderFromFile(ForwardPlusShaderFiles[0]);
+        m->LightCullingShader = CreateComputeShaderFromFile(ForwardPlusShaderFiles[1]);
+        m->ClearBuffersShader = CreateComputeShaderFromFile(ForwardPlusShaderFiles[2]);
     }
     m->Inert = !ComputeShaderOf(m->GenerateSubfrustumsShader) || !ComputeShaderOf(m->LightCullingShader) ||
                !ComputeShaderOf(m->ClearBuffersShader) || !m->TileFrustumsUAV || !m->GridBUAV;

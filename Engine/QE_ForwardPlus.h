@@ -86,6 +86,10 @@ struct ForwardPlusManager {
 ForwardPlusManager* GetForwardPlusManager();
 
 // Sizes the tiles for the render-target size and makes every buffer, view and shader.
+// Starts compiling the compute shaders with the global macros as they will stand (given);
+// InitForwardPlus takes them.
+struct ShaderMacroSet;
+void PrecompileForwardPlusShaders(ShaderMacroSet* globalMacros);
 void InitForwardPlus(ForwardPlusManager* manager, int32_t width, int32_t height);
 void ReleaseForwardPlus(ForwardPlusManager* manager);
 void UpdateLightBlock(ForwardPlusManager* manager);

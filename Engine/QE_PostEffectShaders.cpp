@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -422,6 +424,67 @@ static void CreateColorCorrectionRecord(CPostEffectSystem* system)
 
 void CreatePostQuadAndBuffers();
 void CreatePostChains();
+
+/*
+================
+PrecompilePostEffectShaders
+
+The files InitPostEffects creates with the global macros (as they will stand: given), or
+with a set that holds the global macros and fills known now, asked for ahead. The builders whose
+macros follow the options compile at their creation. The effect table's files follow once
+the field database is loaded.
+================
+*/
+void PrecompilePostEffectTableShaders(ShaderMacroSet* globalMacros)
+{
+    std::vector<const wChar*> list;
+    for (int32_t row = 0; row < GetBaseRowCount(POST_EFFECT_SHADER_TABLE); row++) {
+        list.push_back(QueryFieldString(POST_EFFECT_SHADER_TABLE, row, 2));
+    }
+    PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
+}
+
+void PrecompilePostEffectShaders(ShaderMacroSet* globalMacros)
+{
+    const bool launcher = QEngine->ApplicationKind == APPLICATION_LAUNCHER;
+    std::vector<std::wstring> paths;
+    auto dataPath = [&paths](const wChar* name) {
+        wChar path[SHADER_PATH_CAPACITY];
+        DataShaderPath(name, path, SHADER_PATH_CAPACITY);
+        paths.push_back(path);
+    };
+    paths.push_back(L"Data\\Shaders\\FinalColorDepthOnly.fx");
+    dataPath(L"GUIFinalColor.fx");
+    dataPath(L"GUIBlurredBackground.fx");
+    dataPath(L"qdl_pause_shader.fx");
+    if (!launcher) {
+        dataPath(L"PreFinalSunGlow.fx");       // its set adds nothing to the global macros
+    }
+    dataPath(L"GenerateMipMapsForGlow.fx");    // nor does this one's
+    dataPath(L"DrawToBackBuffer_Overdraw.fx");
+    dataPath(L"DrawToBackBuffer_LightGrid.fx");
+    dataPath(L"FinalColorOculusRiftLensCorrection.fx");
+    std::vector<const wChar*> list;
+    for (const std::wstring& path : paths) {
+        list.push_back(path.c_str());
+    }
+    PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
+    if (launcher) {
+        return;
+    }
+    // The six blur files: sets built as InitPostEffects builds its named ones.
+    wChar blurPath[SHADER_PATH_CAPACITY];
+    DataShaderPath(L"BlurShader.fx", blurPath, SHADER_PATH_CAPACITY);
+    const wChar* blurList[1] = { blurPath };
+    for (int32_t i = 0; i < 6; i++) {
+        ShaderMacroSet set;
+        for (uint32_t m = 0; m < globalMacros->Macros.ElementNum(); m++) {
+            AddShaderMacro(&set, globalMacros->Macros[m]->Name, globalMacros->Macros[m]->Definition);
+        }
+        FillBlurMacros(&set, i);
+        PrecompileShaderFiles(blurList, 1, &set, false);
+    }
+}
 
 /*
 ================

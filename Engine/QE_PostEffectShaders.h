@@ -10,6 +10,10 @@
 
 struct ShaderMacroSet;
 
+// Starts compiling the files InitPostEffects will create with macros known now; the
+// global macros as they will stand are given.
+void    PrecompilePostEffectShaders(ShaderMacroSet* globalMacros);
+void    PrecompilePostEffectTableShaders(ShaderMacroSet* globalMacros);   // the effect table's files
 int32_t InitPostEffects();                     // 0
 
 // Builders: each answers its shader number.

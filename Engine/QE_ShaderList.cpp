@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -204,17 +207,21 @@ void GetMacroSetForShaderPath(const wChar* path, ShaderMacroSet** set)
     }
 }
 
+void FillScreenShaderMacros(ShaderMacroSet* set, float farPlane, float screenWidth, float screenHeight)
+{
+    char text[128];
+    AddShaderMacro(set, "_zNear", "3.0");
+    snprintf(text, sizeof(text), "%f", farPlane);
+    AddShaderMacro(set, "_zFar", text);
+    snprintf(text, sizeof(text), "%f", screenWidth);
+    AddShaderMacro(set, "_ScreenWidth", text);
+    snprintf(text, sizeof(text), "%f", screenHeight);
+    AddShaderMacro(set, "_ScreenHeight", text);
+}
+
 void FillGlobalShaderMacros(float farPlane, float screenWidth, float screenHeight)
 {
-    ShaderMacroSet* global = GetGlobalShaderMacros();
-    char text[128];
-    AddShaderMacro(global, "_zNear", "3.0");
-    snprintf(text, sizeof(text), "%f", farPlane);
-    AddShaderMacro(global, "_zFar", text);
-    snprintf(text, sizeof(text), "%f", screenWidth);
-    AddShaderMacro(global, "_ScreenWidth", text);
-    snprintf(text, sizeof(text), "%f", screenHeight);
-    AddShaderMacro(global, "_ScreenHeight", text);
+    FillScreenShaderMacros(GetGlobalShaderMacros(), farPlane, screenWidth, screenHeight);
 }
 
 bool HasColorCorrectionMacro()
@@ -351,6 +358,34 @@ HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t st
     return CompileShaderStage(path, nullptr, false, set, stage, code);
 }
 
+// Compiles one stage from source bytes; thread-safe (the precompile workers run it).
+static HRESULT CompileSourceStage(const wChar* path, const std::vector<uint8_t>& source, const D3D_SHADER_MACRO* macros,
+                                  int32_t stage, ID3DBlob** code, ID3DBlob** messages)
+{
+    char sourceName[SHADER_PATH_CAPACITY];
+    FormatStringNarrow(sourceName, "%ls", path);
+    FileLayerInclude includes(path);
+    return D3DCompile(source.data(), source.size(), sourceName, macros, &includes, STAGE_PROFILES[stage].Entry,
+                      STAGE_PROFILES[stage].Target, SHADER_COMPILE_FLAGS, 0, code, messages);
+}
+
+// The outcome of a compile on the requesting thread: a failure is logged with the
+// compiler's messages and leaves no code.
+static HRESULT ReportShaderStage(const wChar* path, HRESULT result, ID3DBlob** code, ID3DBlob* messages)
+{
+    if (FAILED(result)) {
+        LogMessage(L"Error! CompileShaderFromFile: <%s>", path);
+        if (messages) {
+            LogCompilerMessages(messages);
+        }
+        ReleaseAndNull(messages);
+        ReleaseAndNull(*code);
+        return result;
+    }
+    ReleaseAndNull(messages);
+    return S_OK;
+}
+
 static HRESULT CompileShaderStage(const wChar* path, const std::vector<uint8_t>* given, bool givenRead,
                                   ShaderMacroSet* set, int32_t stage, ID3DBlob** code)
 {
@@ -373,23 +408,249 @@ static HRESULT CompileShaderStage(const wChar* path, const std::vector<uint8_t>*
     }
     HRESULT result = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
     if (available) {
-        char sourceName[SHADER_PATH_CAPACITY];
-        FormatStringNarrow(sourceName, "%ls", path);
-        FileLayerInclude includes(path);
-        result = D3DCompile(source->data(), source->size(), sourceName, macros, &includes, STAGE_PROFILES[stage].Entry,
-                            STAGE_PROFILES[stage].Target, SHADER_COMPILE_FLAGS, 0, code, &messages);
+        result = CompileSourceStage(path, *source, macros, stage, code, &messages);
     }
-    if (FAILED(result)) {
-        LogMessage(L"Error! CompileShaderFromFile: <%s>", path);
-        if (messages) {
-            LogCompilerMessages(messages);
+    return ReportShaderStage(path, result, code, messages);
+}
+
+// ---------------------------------------------------------------------------------
+// Precompiles
+//
+// Start-up knows many of its shader files before it creates them. Their stages compile on
+// worker threads while the main thread goes on; the creation of the same file with the
+// same macros then takes the finished code instead of compiling, and logs and builds in
+// its own order as before. A creation with other macros, or one nobody asked for, compiles
+// as usual. Device objects are still made by the creating thread.
+
+namespace {
+
+bool SourceLineHolds(const std::vector<uint8_t>& source, const char* needle);
+void ResolveShaderPath(const wChar* path, wChar* resolved);
+
+const int32_t PRECOMPILE_WORKERS = 3;
+
+struct PrecompiledFile {
+    std::wstring             Path;             // resolved, lower case
+    std::string              MacroKey;         // the macros' names and definitions as they stood
+    std::vector<std::string> MacroTexts;       // name, definition, name, ...
+    bool                     Compute = false;
+    bool                     Started = false;  // a worker (or the taker) runs it
+    bool                     Done = false;
+    std::vector<uint8_t>     Source;
+    bool                     Read = false;
+    bool                     Hull = false;
+    bool                     Geometry = false;
+    bool                     Compiled[SHADER_STAGE_CS + 1] = {};
+    HRESULT                  Results[SHADER_STAGE_CS + 1] = {};
+    ID3DBlob*                Code[SHADER_STAGE_CS + 1] = {};
+    ID3DBlob*                Messages[SHADER_STAGE_CS + 1] = {};
+
+    ~PrecompiledFile()
+    {
+        for (int32_t i = 0; i <= SHADER_STAGE_CS; i++) {
+            ReleaseAndNull(Code[i]);
+            ReleaseAndNull(Messages[i]);
         }
-        ReleaseAndNull(messages);
-        ReleaseAndNull(*code);
-        return result;
     }
-    ReleaseAndNull(messages);
-    return S_OK;
+};
+
+struct PrecompileQueue {
+    std::mutex                    Lock;
+    std::condition_variable       Finished;
+    std::deque<PrecompiledFile*>  Pending;     // not started yet, in request order
+    std::vector<PrecompiledFile*> Files;       // every file not yet taken
+    int32_t                       Workers = 0;
+};
+
+// Lives for the whole process: workers may still hold it while the program ends.
+PrecompileQueue& Precompiles()
+{
+    static PrecompileQueue* queue = new PrecompileQueue;
+    return *queue;
+}
+
+std::string MacroKeyOf(ShaderMacroSet* set, std::vector<std::string>* texts)
+{
+    std::string key;
+    if (!set) {
+        return key;
+    }
+    BuildShaderMacroArray(set);
+    for (const D3D_SHADER_MACRO* macro = set->Compiled; macro && macro->Name; macro++) {
+        const char* definition = macro->Definition ? macro->Definition : "";
+        key += macro->Name;
+        key += '\x01';
+        key += definition;
+        key += '\x02';
+        if (texts) {
+            texts->push_back(macro->Name);
+            texts->push_back(definition);
+        }
+    }
+    return key;
+}
+
+// Reads the file once, looks for the optional stages and compiles what the creation will ask for.
+void RunPrecompile(PrecompiledFile* file)
+{
+    std::vector<D3D_SHADER_MACRO> macros;
+    for (size_t i = 0; i + 1 < file->MacroTexts.size(); i += 2) {
+        macros.push_back({ file->MacroTexts[i].c_str(), file->MacroTexts[i + 1].c_str() });
+    }
+    macros.push_back({ nullptr, nullptr });
+    const D3D_SHADER_MACRO* macroArray = macros.size() > 1 ? macros.data() : nullptr;
+    file->Read = ReadWholeFile(file->Path.c_str(), file->Source);
+    if (!file->Read) {
+        return;                                // the creation reports the missing file itself
+    }
+    file->Hull = SourceLineHolds(file->Source, "HS(");
+    file->Geometry = SourceLineHolds(file->Source, "GS(");
+    std::vector<int32_t> stages;
+    if (file->Compute) {
+        stages = { SHADER_STAGE_CS };
+    } else {
+        stages = { SHADER_STAGE_VS, SHADER_STAGE_PS };
+        if (file->Hull) {
+            stages.push_back(SHADER_STAGE_HS);
+            stages.push_back(SHADER_STAGE_DS);
+        }
+        if (file->Geometry) {
+            stages.push_back(SHADER_STAGE_GS);
+        }
+    }
+    for (int32_t stage : stages) {
+        file->Results[stage] = CompileSourceStage(file->Path.c_str(), file->Source, macroArray, stage,
+                                                  &file->Code[stage], &file->Messages[stage]);
+        file->Compiled[stage] = true;
+    }
+}
+
+DWORD WINAPI PrecompileWorker(void*)
+{
+    PrecompileQueue& queue = Precompiles();
+    std::unique_lock<std::mutex> hold(queue.Lock);
+    while (!queue.Pending.empty()) {
+        PrecompiledFile* file = queue.Pending.front();
+        queue.Pending.pop_front();
+        file->Started = true;
+        hold.unlock();
+        RunPrecompile(file);
+        hold.lock();
+        file->Done = true;
+        queue.Finished.notify_all();
+    }
+    queue.Workers--;
+    return 0;
+}
+
+/*
+================
+TakePrecompiled
+
+The finished precompile of this file with these macros, now the caller's; null when none
+was asked for. One not started yet runs on the caller's thread rather than waiting.
+================
+*/
+PrecompiledFile* TakePrecompiled(const wChar* path, ShaderMacroSet* set)
+{
+    PrecompileQueue& queue = Precompiles();
+    std::unique_lock<std::mutex> hold(queue.Lock);
+    if (queue.Files.empty()) {
+        return nullptr;
+    }
+    hold.unlock();
+    const std::string key = MacroKeyOf(set, nullptr);
+    hold.lock();
+    for (size_t i = 0; i < queue.Files.size(); i++) {
+        PrecompiledFile* file = queue.Files[i];
+        if (file->MacroKey != key || !CompareWchar(file->Path.c_str(), path)) {
+            continue;
+        }
+        queue.Files.erase(queue.Files.begin() + (ptrdiff_t)i);
+        if (!file->Started) {
+            for (auto pending = queue.Pending.begin(); pending != queue.Pending.end(); ++pending) {
+                if (*pending == file) {
+                    queue.Pending.erase(pending);
+                    break;
+                }
+            }
+            file->Started = true;
+            hold.unlock();
+            RunPrecompile(file);
+            file->Done = true;
+            return file;
+        }
+        queue.Finished.wait(hold, [file] { return file->Done; });
+        return file;
+    }
+    return nullptr;
+}
+
+// The stage's code from a precompile, reported as a compile on this thread would be.
+HRESULT TakePrecompiledStage(PrecompiledFile* file, const wChar* path, ShaderMacroSet* set, int32_t stage,
+                             ID3DBlob** code)
+{
+    if (!file->Compiled[stage]) {
+        // Not read then (or not compiled): read and compile now.
+        return CompileShaderStage(path, file->Read ? &file->Source : nullptr, file->Read, set, stage, code);
+    }
+    *code = file->Code[stage];
+    file->Code[stage] = nullptr;
+    ID3DBlob* messages = file->Messages[stage];
+    file->Messages[stage] = nullptr;
+    return ReportShaderStage(path, file->Results[stage], code, messages);
+}
+
+void DiscardPrecompiles()
+{
+    PrecompileQueue& queue = Precompiles();
+    std::unique_lock<std::mutex> hold(queue.Lock);
+    queue.Pending.clear();
+    for (PrecompiledFile* file : queue.Files) {
+        if (file->Started) {
+            queue.Finished.wait(hold, [file] { return file->Done; });
+        }
+        delete file;
+    }
+    queue.Files.clear();
+}
+
+}  // namespace
+
+void PrecompileShaderFiles(const wChar* const* paths, int32_t count, ShaderMacroSet* set, bool compute)
+{
+    std::vector<std::string> texts;
+    const std::string key = MacroKeyOf(set, &texts);
+    PrecompileQueue& queue = Precompiles();
+    std::lock_guard<std::mutex> hold(queue.Lock);
+    for (int32_t i = 0; i < count; i++) {
+        // The volumetric and transparent files get their own macro set at creation.
+        if (!paths[i] || ContainsWchar(paths[i], L"volumetric") || ContainsWchar(paths[i], L"transparent")) {
+            continue;
+        }
+        wChar adjusted[SHADER_PATH_CAPACITY];
+        copywchar(paths[i], adjusted);
+        if (compute && wcsncmp(adjusted, L"Qdl2", 4) == 0) {
+            memcpy(adjusted, L"Data", 4 * sizeof(wChar));
+        }
+        wChar resolved[SHADER_PATH_CAPACITY];
+        ResolveShaderPath(adjusted, resolved);
+        PrecompiledFile* file = new PrecompiledFile;
+        file->Path = resolved;
+        file->MacroKey = key;
+        file->MacroTexts = texts;
+        file->Compute = compute;
+        queue.Files.push_back(file);
+        queue.Pending.push_back(file);
+    }
+    while (queue.Workers < PRECOMPILE_WORKERS && queue.Workers < (int32_t)queue.Pending.size()) {
+        HANDLE thread = CreateThread(nullptr, 0, PrecompileWorker, nullptr, 0, nullptr);
+        if (!thread) {
+            break;                             // the creations compile what no worker took
+        }
+        CloseHandle(thread);
+        queue.Workers++;
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -539,9 +800,28 @@ struct StageScans {
     bool                 Read = false;
     bool                 Hull = false;
     bool                 Geometry = false;
+    PrecompiledFile*     Ready = nullptr;      // a precompile of the same file and macros, owned
 
-    void Start(const wChar* path)
+    StageScans() = default;
+    StageScans(const StageScans&) = delete;
+    StageScans& operator=(const StageScans&) = delete;
+    ~StageScans() { delete Ready; }
+
+    // A reload reads the file as it is now, never an earlier precompile.
+    void Start(const wChar* path, ShaderMacroSet* set, bool takePrecompile)
     {
+        Ready = takePrecompile ? TakePrecompiled(path, set) : nullptr;
+        if (Ready && !Ready->Read) {
+            delete Ready;                      // the file was not there then: look again now
+            Ready = nullptr;
+        }
+        if (Ready) {
+            Source.swap(Ready->Source);
+            Read = Ready->Read;
+            Hull = Ready->Hull;
+            Geometry = Ready->Geometry;
+            return;
+        }
         Read = ReadWholeFile(path, Source);
         if (Read) {
             Hull = SourceLineHolds(Source, "HS(");
@@ -554,6 +834,9 @@ struct StageScans {
     void StopGeometry() {}
     HRESULT Compile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code) const
     {
+        if (Ready && stage >= SHADER_STAGE_VS && stage <= SHADER_STAGE_CS && Ready->Compiled[stage]) {
+            return TakePrecompiledStage(Ready, path, set, stage, code);
+        }
         return CompileShaderStage(path, &Source, Read, set, stage, code);
     }
 };
@@ -760,7 +1043,7 @@ int32_t CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t inst
     StageScans scans;
     FillClaimedEntry(entry, number, resolved, vertexType, set);
     RENDER_UNLOCK();
-    scans.Start(entry->Path);
+    scans.Start(entry->Path, set, true);
 
     ID3DBlob* code = nullptr;
     HRESULT result = scans.Compile(entry->Path, set, SHADER_STAGE_VS, &code);
@@ -805,7 +1088,11 @@ int32_t CreateComputeShaderFromFile(const wChar* path)
     RENDER_UNLOCK();
 
     ID3DBlob* code = nullptr;
-    if (FAILED(CompileShaderFromFile(entry->Path, set, SHADER_STAGE_CS, &code)) || !code ||
+    PrecompiledFile* ready = TakePrecompiled(entry->Path, set);
+    const HRESULT compiled = ready ? TakePrecompiledStage(ready, entry->Path, set, SHADER_STAGE_CS, &code)
+                                   : CompileShaderFromFile(entry->Path, set, SHADER_STAGE_CS, &code);
+    delete ready;
+    if (FAILED(compiled) || !code ||
         !GetRenderDevice()->Device) {
         if (code) {
             code->Release();
@@ -851,6 +1138,7 @@ int32_t KillShader(int32_t number)
 
 int32_t ReleaseAllShaders()
 {
+    DiscardPrecompiles();                      // asked for and never created
     // Borrowers first, so the error shader's objects are released once, by their owner.
     for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
         DetachErrorShaderObjects(&ShaderTable[i]);
@@ -1025,7 +1313,7 @@ void ReloadShader(int32_t number)
     ShaderEntry* entry = &ShaderTable[number];
     const uint8_t ready = entry->ShaderCreatedAndReadyForUse;
     StageScans scans;
-    scans.Start(entry->Path);
+    scans.Start(entry->Path, entry->MacroSet, false);
     ReleaseEntryObjects(entry);
 
     ID3DBlob* code = nullptr;

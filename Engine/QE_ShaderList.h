@@ -65,6 +65,7 @@ void    SetShaderMacroSetName(ShaderMacroSet* set, const wChar* name);
 void    BuildShaderMacroArray(ShaderMacroSet* set);
 void    GetMacroSetForShaderPath(const wChar* path, ShaderMacroSet** set);
 void    FillGlobalShaderMacros(float farPlane, float screenWidth, float screenHeight);
+void    FillScreenShaderMacros(ShaderMacroSet* set, float farPlane, float screenWidth, float screenHeight);
 
 // The post effects' colour-correction and colour-blind sets, set by their owner.
 extern ShaderMacroSet* ColorCorrectionMacroSet;
@@ -97,6 +98,10 @@ extern int32_t ErrorShaderNumber;
 
 int32_t      CreateShaderFromFile(const wChar* path, int32_t vertexType, uint8_t instanced, ShaderMacroSet* set);
 int32_t      CreateComputeShaderFromFile(const wChar* path);
+// Starts compiling these files' stages (compute: the compute stage) on worker threads with
+// the set's macros as they stand now; the later creation of a file with the same macros
+// takes the finished code, and logs and builds as if it had compiled it there.
+void         PrecompileShaderFiles(const wChar* const* paths, int32_t count, ShaderMacroSet* set, bool compute);
 HRESULT      CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code);
 int32_t      KillShader(int32_t number);
 int32_t      ReleaseAllShaders();

@@ -124,7 +124,7 @@ xaudio2_9.dll only from the system folder: a copy beside the program is never ta
 The 3D functions live in the same library.
 ================
 */
-static HRESULT CreateEngineCurrent(SoundUnit& unit)
+static void LoadXAudio2Module()
 {
     if (!XAudio2Module) {
         XAudio2Module = LoadLibraryExW(L"xaudio2_9.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -147,19 +147,78 @@ static HRESULT CreateEngineCurrent(SoundUnit& unit)
             }
         }
     }
-    X3DInitialize = X3DCurrentInitialize;
-    X3DCalculate = X3DCurrentCalculate;
+}
+
+static HRESULT CreateCurrentEngineObject(IXAudio2** engine)
+{
+    LoadXAudio2Module();
     if (!XAudio2Module || (!XAudio2CreateVersioned && !XAudio2CreatePlain)) {
         return LastErrorResult();
     }
     if (XAudio2CreateVersioned) {
-        return XAudio2CreateVersioned(&unit.pXaudio2, 0, 1, 0x0A000008);
+        return XAudio2CreateVersioned(engine, 0, 1, 0x0A000008);
     }
-    return XAudio2CreatePlain(&unit.pXaudio2, 0, 1);
+    return XAudio2CreatePlain(engine, 0, 1);
+}
+
+// The engine made ahead by PrepareSoundEngine: the thread owns the module statics and the
+// engine until the unit's creation has waited for it.
+static HANDLE    PreparedEngineThread = nullptr;
+static IXAudio2* PreparedEngine = nullptr;
+static HRESULT   PreparedEngineResult = E_FAIL;
+
+static DWORD WINAPI PrepareSoundEngineThread(void*)
+{
+    PreparedEngineResult = CreateCurrentEngineObject(&PreparedEngine);
+    return 0;
+}
+
+/*
+================
+PrepareSoundEngine
+
+Loading the library and making the engine take a while; start-up starts them on a thread
+of their own long before the engine initialisation makes the sound unit, which then takes
+that engine. Only for the current engine: the Windows 7 one is made by COM as before.
+================
+*/
+void PrepareSoundEngine()
+{
+    if (PreparedEngineThread || ProgramBuild.Windows7 || TheSoundUnit.pXaudio2 || TheSoundUnit.pXaudio2_7) {
+        return;
+    }
+    PreparedEngineThread = CreateThread(nullptr, 0, PrepareSoundEngineThread, nullptr, 0, nullptr);
+}
+
+static HRESULT CreateEngineCurrent(SoundUnit& unit)
+{
+    HRESULT result = S_OK;
+    if (PreparedEngineThread) {
+        WaitForSingleObject(PreparedEngineThread, INFINITE);
+        CloseHandle(PreparedEngineThread);
+        PreparedEngineThread = nullptr;
+        unit.pXaudio2 = PreparedEngine;
+        result = PreparedEngineResult;
+        PreparedEngine = nullptr;
+    } else {
+        result = CreateCurrentEngineObject(&unit.pXaudio2);
+    }
+    X3DInitialize = X3DCurrentInitialize;
+    X3DCalculate = X3DCurrentCalculate;
+    return result;
 }
 
 static HRESULT CreateEngineWindows7(SoundUnit& unit)
 {
+    if (PreparedEngineThread) {                // a current engine made ahead that nobody takes
+        WaitForSingleObject(PreparedEngineThread, INFINITE);
+        CloseHandle(PreparedEngineThread);
+        PreparedEngineThread = nullptr;
+        if (PreparedEngine) {
+            PreparedEngine->Release();
+            PreparedEngine = nullptr;
+        }
+    }
     IXAudio2_7* engine = nullptr;
     HRESULT hr = CoCreateInstance(CLSID_XAudio2_7, nullptr, CLSCTX_INPROC_SERVER, IID_IXAudio2_7,
                                   reinterpret_cast<void**>(&engine));

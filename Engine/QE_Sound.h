@@ -136,6 +136,7 @@ struct SoundUnit {
 
 // The unit and its life.
 SoundUnit* GetSoundUnit();
+void       PrepareSoundEngine();               // makes the current engine ahead on a thread; CreateSoundUnit takes it
 int32_t    CreateSoundUnit();                  // engine of the program's build; 0; success reads IsSoundEnabled
 int32_t    CreateSoundUnitOn(bool windows7);   // the same with the engine chosen by the caller
 int32_t    ReleaseSoundUnit();                 // 0

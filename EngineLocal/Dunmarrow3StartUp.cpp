@@ -14,6 +14,7 @@
 #include "EngineLocal/Dunmarrow3DlcAndMods.h"
 #include "EngineLocal/Dunmarrow3Profile.h"
 #include "Engine/QE_RenderDevice.h"
+#include "Engine/QE_Sound.h"
 #include "Thornvale/QDL2_GameWindow.h"
 
 #include <windows.h>
@@ -91,6 +92,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();
+    PrepareSoundEngine();                      // made on its own thread while start-up goes on
 
     EnginePreInit();
     DLCAndMoDInit::Load_DLCs(QEngine);
@@ -101,6 +103,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     LogDlcList();
     SeedRandom();
     MountDataPackages();
+    PrecompileStartUpShaders();                // compiled while the window and the threads are made
     if (WindowInit(instance, showCommand) < 0) {
         LogMessage(L"Error! WindowInit fail!");
         return 1;

@@ -27,9 +27,15 @@
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_Options.h"
 #include "Engine/QE_DynamicLightList.h"
+#include "Engine/QE_ForwardPlus.h"
+
+#include <string>
+#include <vector>
 
 bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
+
+static const float ENGINE_FAR_PLANE = 2640.0f;
 
 void EnginePreInit()
 {
@@ -171,6 +177,119 @@ static void RegisterNebulaSphere()
     }
 }
 
+/*
+================
+PrecompileEarlyShaders / PrecompileDataShaders / PrecompileTableShaders
+
+The shader files EngineInit creates, asked for ahead so that they compile on worker threads
+while the window, the device, the sound unit and the textures are made. Each list must name the files
+with the macro sets their creations use; a file whose macros differ by then just compiles
+at its creation.
+================
+*/
+static void PrecompileEarlyShaders(bool launcher)
+{
+    wChar paths[4][260];
+    FormatString(paths[0], L"%s\\Shaders\\qdl_error_shader.fx", QEngine->DataFolder);
+    const wChar* errorShader[1] = { paths[0] };
+    PrecompileShaderFiles(errorShader, 1, GetGlobalShaderMacros(), false);
+    if (launcher) {
+        return;
+    }
+    FormatString(paths[1], L"%s\\Shaders\\qdl_simply_depth.fx", QEngine->DataFolder);
+    FormatString(paths[2], L"%s\\Shaders\\qdl_collision_shader.fx", QEngine->DataFolder);
+    FormatString(paths[3], L"%s\\Shaders\\qdl_shadow_skinn.fx", QEngine->DataFolder);
+    const wChar* meshDraw[3] = { paths[1], paths[2], paths[3] };   // LoadMeshDrawShaders' files
+    PrecompileShaderFiles(meshDraw, 3, nullptr, false);
+}
+
+// The global macros as FillGlobalShaderMacros will make them in EngineInit, from the
+// configured resolution and the engine's far plane.
+static void PredictGlobalShaderMacros(ShaderMacroSet* predicted)
+{
+    AppendGlobalMacros(predicted);
+    FillScreenShaderMacros(predicted, ENGINE_FAR_PLANE, (float)QEngine->DisplayWidth, (float)QEngine->DisplayHeight);
+}
+
+// The files the field database names: the shader table's and the post-effect table's.
+static void PrecompileTableShaders(bool launcher)
+{
+    if (launcher) {
+        return;
+    }
+    std::vector<const wChar*> table;
+    for (int row = 0; row < GetBaseRowCount(25); row++) {
+        table.push_back(QueryFieldString(25, row, 1));
+    }
+    PrecompileShaderFiles(table.data(), (int32_t)table.size(), nullptr, false);
+    ShaderMacroSet predicted;
+    PredictGlobalShaderMacros(&predicted);
+    PrecompilePostEffectTableShaders(&predicted);
+}
+
+static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
+{
+    if (!launcher) {
+        PrecompileForwardPlusShaders(globalMacros);
+    }
+    PrecompilePostEffectShaders(globalMacros);
+    // The files of EngineInit in their order, then those of the debug lines, the GUI, the
+    // environment capture and the particle and beam systems that the game makes next.
+    enum Makers { ALL_PROGRAMS, NOT_LAUNCHER, GAME_ONLY };
+    struct File {
+        const wChar* Name;
+        Makers       MadeBy;
+    };
+    static const File files[] = {
+        { L"%s\\Shaders\\qdl_collision_shader.fx", NOT_LAUNCHER },
+        { L"%s\\Shaders\\LookupCopy.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\LookupStamp.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\qdl_white.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\morva3_difuse_shader.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\morva3_grey_shader.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\morva3_overdraw_shader.fx", ALL_PROGRAMS },
+        { L"%s\\Shaders\\GenerateMipMaps.fx", NOT_LAUNCHER },
+        { L"Data\\Shaders\\morvane_line.fx", ALL_PROGRAMS },
+        { L"MorvaData\\Shaders\\GUI_effects.fx", GAME_ONLY },
+        { L"MorvaData\\Shaders\\GUIBrightnes_effects.fx", GAME_ONLY },
+        { L"MorvaData\\Shaders\\GUI_blurMask.fx", GAME_ONLY },
+        { L"Data\\Shaders\\Cubemap\\RenderVertexGeometry.fx", GAME_ONLY },
+        { L"Data\\Shaders\\Cubemap\\RenderSuns.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_particles.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_particlesRefraction.fx", GAME_ONLY },
+        { L"Data\\Shaders\\qdl_particles_overdraw.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_beamAditiv.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_beamRefract.fx", GAME_ONLY },
+    };
+    const bool game = QEngine->ApplicationKind == APPLICATION_GAME;
+    std::vector<std::wstring> paths;
+    for (const File& file : files) {
+        if ((file.MadeBy == NOT_LAUNCHER && launcher) || (file.MadeBy == GAME_ONLY && !game)) {
+            continue;                          // files this program does not make
+        }
+        wChar path[260];
+        FormatString(path, file.Name, QEngine->DataFolder);
+        paths.push_back(path);
+    }
+    std::vector<const wChar*> list;
+    for (const std::wstring& path : paths) {
+        list.push_back(path.c_str());
+    }
+    PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
+}
+
+static bool StartUpShadersAsked = false;
+
+void PrecompileStartUpShaders()
+{
+    const bool launcher = QEngine->ApplicationKind == APPLICATION_LAUNCHER;
+    PrecompileEarlyShaders(launcher);
+    ShaderMacroSet predicted;
+    PredictGlobalShaderMacros(&predicted);
+    PrecompileDataShaders(launcher, &predicted);
+    StartUpShadersAsked = true;
+}
+
 void EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -182,12 +301,17 @@ void EngineInit(HWND, bool)
     engine->HudHintTranspCurve.Load(path);
     engine->HudWarningCurve.Load(L"Data\\Graphs\\HUDWarning.gra");
     LoadBaseData();
+    const bool launcher = QEngine->ApplicationKind == 5;
+    if (!StartUpShadersAsked) {
+        PrecompileStartUpShaders();
+    }
+    PrecompileTableShaders(launcher);
     engine->HudHidden = 0;
     engine->TestScriptRequest = 0;
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
     engine->NearPlaneDistance = 2.0f;
-    engine->FarPlaneDistance = 2640.0f;
+    engine->FarPlaneDistance = ENGINE_FAR_PLANE;
     SetUpMainCamera();
     LogGraphicsSettings();
     CreateSoundUnit();
@@ -197,7 +321,6 @@ void EngineInit(HWND, bool)
     CreateFonts();
     ClearVertexBufferStates();
     LogMessage(L"InitTextureShaderVertexBuffer");
-    const bool launcher = QEngine->ApplicationKind == 5;
     if (!launcher) {
         CompileShaderTable();
         LoadMeshDrawShaders();
@@ -257,6 +380,7 @@ void EngineInit(HWND, bool)
 
 void ReleaseEngineResources()
 {
+    StartUpShadersAsked = false;               // the shader release below drops what was not taken
     if (!EngineInitialised) {
         return;
     }

@@ -6,6 +6,11 @@
 // Start-up values, working directory and data folder; once, before the configuration.
 void EnginePreInit();
 
+// Starts compiling the shader files EngineInit will create that need no field database,
+// on worker threads; start-up asks once the data packages are mounted (EngineInit asks
+// itself when nobody did).
+void PrecompileStartUpShaders();
+
 // The device and the engine's whole-run resources; once, on the first main-loop pass.
 void EngineInit(HWND window, bool firstTime);
 

@@ -433,3 +433,102 @@ TEST_F(Shaders, ShadersAndTheirIncludesCompileFromAModOrAPackage)
     QEngine->ActiveModCount = 0;
     QEngine->UseModOverride = 0;
 }
+
+namespace {
+
+// Compiles only when its macro set defines NEEDED.
+const char* const NEEDS_MACRO_SHADER =
+    "#ifndef NEEDED\n#error NEEDED is not defined\n#endif\n"
+    "float4 VS(float3 position : POSITION) : SV_POSITION { return float4(position, 1.0); }\n"
+    "float4 PS(float4 position : SV_POSITION) : SV_Target { return float4(1, 1, 1, 1); }\n";
+
+const char* const COMPUTE_SHADER =
+    "RWBuffer<uint> Output : register(u0);\n"
+    "[numthreads(1, 1, 1)] void CS(uint3 id : SV_DispatchThreadID) { Output[0] = 0; }\n";
+
+}  // namespace
+
+TEST_F(Shaders, PrecompiledFilesAreTakenByCreationsWithTheSameMacros)
+{
+    ReleaseAllShaders();                       // a table with room, the error shader first
+    LoadErrorShader();
+    ShaderMacroSet* set = CreateShaderMacroSet(L"PrecompileSet");
+    AddShaderMacro(set, "NEEDED", "1");
+    WriteFileBytes(L"PreA.fx", NEEDS_MACRO_SHADER);
+    WriteFileBytes(L"PreB.fx", NEEDS_MACRO_SHADER);
+    WriteFileBytes(L"PreBroken.fx", "float4 VS( : SV_POSITION { return 0 }\n");
+    WriteFileBytes(L"PreCompute.fx", COMPUTE_SHADER);
+    const wchar_t* const files[] = { L"PreA.fx", L"PreB.fx", L"PreBroken.fx" };
+    PrecompileShaderFiles(files, 3, set, false);
+    const wchar_t* const computeFiles[] = { L"PreCompute.fx" };
+    PrecompileShaderFiles(computeFiles, 1, GetGlobalShaderMacros(), true);
+
+    struct Case {
+        const wchar_t* file;
+        bool           ready;
+    };
+    const Case cases[] = { { L"PreA.fx", true }, { L"PreBroken.fx", false } };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const int32_t number = CreateShaderFromFile(c.file, 4, 0, set);
+        ASSERT_GT(number, 0) << c.file;
+        const ShaderEntry* entry = GetShader(number);
+        EXPECT_EQ(entry->ShaderCreatedAndReadyForUse, c.ready ? 1 : 0) << c.file;
+        EXPECT_NE(entry->VertexShader, nullptr) << c.file;
+        EXPECT_NE(entry->PixelShader, nullptr) << c.file;
+        // A failure is logged by the creation, as when it compiles the file itself.
+        EXPECT_EQ(log.Contains("Error! CompileShaderFromFile: <prebroken.fx>"), !c.ready) << c.file;
+        EXPECT_EQ(log.Contains("Error! The VS FX file cannot be compiled. Shader:<PreBroken.fx>  Out:<prebroken.fx>"),
+                  !c.ready) << c.file;
+    }
+
+    // Macros changed since the request: the creation compiles with the set as it is now.
+    RemoveShaderMacro(set, "NEEDED");
+    LogCapture log;
+    const int32_t without = CreateShaderFromFile(L"PreB.fx", 4, 0, set);
+    EXPECT_EQ(GetShader(without)->ShaderCreatedAndReadyForUse, 0);
+    EXPECT_TRUE(log.Contains("Error! CompileShaderFromFile: <preb.fx>"));
+
+    LogCapture computeLog;
+    const int32_t compute = CreateComputeShaderFromFile(L"PreCompute.fx");
+    EXPECT_FALSE(computeLog.Contains("Error!")) << computeLog.Text();
+    EXPECT_EQ(GetShader(compute)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_NE(GetShader(compute)->ComputeShader, nullptr);
+}
+
+// A file that was not there when asked for is read when it is created.
+TEST_F(Shaders, AFileMissingAtItsPrecompileIsReadAtItsCreation)
+{
+    DeleteFileW(L"PreLate.fx");
+    DeleteFileW(L"PreLateCompute.fx");
+    const wchar_t* const files[] = { L"PreLate.fx" };
+    PrecompileShaderFiles(files, 1, GetGlobalShaderMacros(), false);
+    const wchar_t* const computeFiles[] = { L"PreLateCompute.fx" };
+    PrecompileShaderFiles(computeFiles, 1, GetGlobalShaderMacros(), true);
+    Sleep(200);                                // the workers find nothing
+    WriteFileBytes(L"PreLate.fx", VALID_SHADER);
+    WriteFileBytes(L"PreLateCompute.fx", COMPUTE_SHADER);
+    LogCapture log;
+    const int32_t number = CreateShaderFromFile(L"PreLate.fx", 4, 0, GetGlobalShaderMacros());
+    const int32_t compute = CreateComputeShaderFromFile(L"PreLateCompute.fx");
+    EXPECT_EQ(GetShader(number)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_EQ(GetShader(compute)->ShaderCreatedAndReadyForUse, 1);
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+}
+
+// Releasing the shaders drops the precompiles nobody took: a later creation reads the
+// file as it is then.
+TEST_F(Shaders, ReleasedShadersForgetTheirPrecompiles)
+{
+    WriteFileBytes(L"PreStale.fx", VALID_SHADER);
+    const wchar_t* const files[] = { L"PreStale.fx" };
+    PrecompileShaderFiles(files, 1, GetGlobalShaderMacros(), false);
+    ReleaseAllShaders();
+    LoadErrorShader();
+    WriteFileBytes(L"PreStale.fx", "float4 VS( : SV_POSITION { return 0 }\n");
+    LogCapture log;
+    const int32_t number = CreateShaderFromFile(L"PreStale.fx", 4, 0, GetGlobalShaderMacros());
+    ASSERT_GT(number, 0);
+    EXPECT_EQ(GetShader(number)->ShaderCreatedAndReadyForUse, 0);
+    EXPECT_TRUE(log.Contains("Error! CompileShaderFromFile: <prestale.fx>"));
+}

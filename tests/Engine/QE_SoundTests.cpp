@@ -643,3 +643,23 @@ TEST_F(SoundUnitTest, ReleaseStopsLoadsAndTheWindows7EngineWorks)
     EXPECT_TRUE(IsSoundEnabled());
     EXPECT_NE(nullptr, GetSoundUnit()->pXaudio2);
 }
+
+// The engine start-up makes ahead on its own thread is the one the unit takes, and it
+// plays; a creation after it, with nothing made ahead, makes its own.
+TEST_F(SoundUnitTest, AnEngineMadeAheadIsTakenByTheUnit)
+{
+    ReleaseSoundUnit();
+    PrepareSoundEngine();
+    CreateSoundUnitOn(false);
+    ASSERT_TRUE(IsSoundEnabled());
+    ASSERT_NE(GetSoundUnit()->pXaudio2, nullptr);
+    ASSERT_NE(GetSoundUnit()->MasteringVoice, nullptr);
+    const int32_t slot = CreateSound(L"T_Short", false, -1);
+    ASSERT_LE(0, slot);
+    EXPECT_EQ(0u, PlayMusic(nullptr, slot, 1.0f, 0.0f));
+    EXPECT_TRUE(WaitUntil([slot] { return SamplesPlayed(slot) > 0; }));
+
+    CreateSoundUnitOn(false);
+    EXPECT_TRUE(IsSoundEnabled());
+    EXPECT_NE(GetSoundUnit()->pXaudio2, nullptr);
+}
