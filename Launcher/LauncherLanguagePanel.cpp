@@ -79,7 +79,7 @@ void InitLanguagePanel()
         }
         if (row == rows - 1) {
             const bool modTexts = FileExists(ModTexts);
-            button->SetVisible(modTexts);
+            button->ShowButton(modTexts);
             if (!modTexts) {
                 break;
             }
@@ -120,7 +120,7 @@ void ShowLanguagePanel()
         wChar name[64];
         FormatString(name, L"BTN_LANG_%d", rows - 1);
         if (CButton* button = FindLauncherButton(panel, name)) {
-            button->SetVisible(FileExists(ModTexts));
+            button->ShowButton(FileExists(ModTexts));
         }
     }
 }
@@ -165,15 +165,16 @@ void UpdateLanguagePanel()
     LanguagePanelButtonList.Update();
     CButton* exitButton = FindLauncherButton(panel, L"BTN_EXIT");
     if (GetActionState(KEY_UI_BACK, 1, nullptr)) {
-        if (exitButton && !exitButton->Disabled) {
-            exitButton->Clicked = true;
+        // The back action is a click of BTN_EXIT: a disabled button stays unclicked and
+        // the button's click script runs.
+        if (exitButton) {
+            exitButton->Click();
         }
         SetActionState(KEY_UI_BACK, 1, 0.0f);
     }
     if (WasClicked(exitButton)) {
         HidePanel(LAUNCHER_PANEL_LANGUAGE);
         ShowLauncherMainPanel();
-        return;
     }
     for (uint32_t i = 0; i < LanguageButtonIds.ElementNum(); i++) {
         const int index = *LanguageButtonIds[i];
@@ -184,7 +185,7 @@ void UpdateLanguagePanel()
     }
 }
 
-void ReleaseLanguagePanelLists()
+void ReleaseLanguagePanel()
 {
     LanguagePanelButtonList.Clear();
     LanguageButtonIds.DeleteAllPointers();

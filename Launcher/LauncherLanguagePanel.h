@@ -11,7 +11,7 @@ const int LANGUAGE_TABLE = 82;
 void InitLanguagePanel();
 void ShowLanguagePanel();
 void UpdateLanguagePanel();
-void ReleaseLanguagePanelLists();
+void ReleaseLanguagePanel();
 
 // Makes row's language key the "CHO_LANGUAGE" value, applies and saves the options.
 // False when the row or the option is missing.

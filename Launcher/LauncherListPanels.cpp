@@ -123,7 +123,7 @@ static void FillRows(CGuiPanel* panel, const LauncherListState& state, int count
                      void (*name)(int, wChar*), int row)
 {
     if (CLabel* wait = FindLauncherLabel(panel, L"LAB_PLEASE_WAIT")) {
-        wait->SetVisible(!state.Prepared);
+        wait->Show(!state.Prepared);           // its text animation starts over
     }
     for (int r = 0; r < LAUNCHER_LIST_ROWS; r++) {
         const int entry = state.First + r;
@@ -222,10 +222,10 @@ void RefreshLAUNCHERModsPanel(int row)
     CButton* down = FindLauncherButton(panel, L"BTN_MOVE_DOWN");
     if (MouseInUse()) {
         if (up && !up->Visible) {
-            up->SetVisible(true);
+            up->ShowButton(true);
         }
         if (down && !down->Visible) {
-            down->SetVisible(true);
+            down->ShowButton(true);
         }
     }
     SetButtonEnabled(up, false);
@@ -279,6 +279,8 @@ void UpdateLAUNCHERModsPanel()
             } else if (state.Selected + 1 < count) {
                 state.Selected++;
                 PressRow(panel, row + 1);
+            } else {
+                PressRow(panel, row);          // the last mod stays selected
             }
         } else {
             if (row <= 0) {
@@ -390,7 +392,7 @@ void ShowLAUNCHERDlcPanel(bool saveAtOnce)
     if (panel) {
         for (const wChar* name : { L"BTN_MOVE_UP", L"BTN_MOVE_DOWN" }) {
             if (CButton* button = FindLauncherButton(panel, name)) {
-                button->SetVisible(false);
+                button->ShowButton(false);
                 button->Disabled = true;
             }
         }
@@ -412,12 +414,12 @@ void RefreshLAUNCHERDlcPanel(int row)
         for (const wChar* name : { L"BTN_LIST_UP", L"BTN_LIST_DOWN" }) {
             CButton* button = FindLauncherButton(panel, name);
             if (button && !button->Visible) {
-                button->SetVisible(true);
+                button->ShowButton(true);
             }
         }
         for (const wChar* name : { L"BTN_MOVE_UP", L"BTN_MOVE_DOWN" }) {
             if (CButton* button = FindLauncherButton(panel, name)) {
-                button->SetVisible(false);
+                button->ShowButton(false);
             }
         }
     }
@@ -442,8 +444,8 @@ void UpdateLauncherListPanel()
     CButton* listDown = FindLauncherButton(panel, L"BTN_LIST_DOWN");
     if (!MouseInUse()) {
         for (CButton* button : { listUp, listDown }) {
-            if (button) {
-                button->SetVisible(false);
+            if (button && button->Visible) {
+                button->ShowButton(false);
             }
         }
     }
@@ -470,6 +472,44 @@ void UpdateLauncherListPanel()
     } else if (Input.WheelDown && listDown) {
         listDown->Clicked = true;
     }
+
+    // The pad's buttons, as on the mods panel: the first of back, apply, toggle, move up
+    // and move down that is pressed wins.
+    CButton* moveUp = FindLauncherButton(panel, L"BTN_MOVE_UP");
+    CButton* moveDown = FindLauncherButton(panel, L"BTN_MOVE_DOWN");
+    const uint8_t* pad = Input.pad.buttonPressed;
+    bool toggle = false;
+    if (pad[1] && back) {
+        back->Clicked = true;
+    } else if (pad[2] && apply) {
+        apply->Clicked = true;
+    } else if (pad[0]) {
+        toggle = true;
+        for (int r = 0; r < LAUNCHER_LIST_ROWS; r++) {
+            if (CRadioButton* radio = RowButton(panel, r)) {
+                radio->Button.Hovered = false;
+            }
+        }
+    } else if (pad[4] && moveUp) {
+        moveUp->Clicked = true;
+    } else if (pad[5] && moveDown) {
+        moveDown->Clicked = true;
+    }
+    // The move buttons move only the selection; past the visible window they scroll.
+    if (WasClicked(moveUp) && !moveUp->Disabled && state.Selected > 0) {
+        if (state.Selected - state.First <= 0 && listUp) {
+            listUp->Clicked = true;
+        }
+        state.Selected--;
+        state.Previous = -1;
+    } else if (WasClicked(moveDown) && !moveDown->Disabled && state.Selected < count - 1) {
+        if (state.Selected - state.First >= LAUNCHER_LIST_ROWS - 1 && listDown) {
+            listDown->Clicked = true;
+        }
+        state.Selected++;
+        state.Previous = -1;
+    }
+
     bool changed = false;
     for (int r = 0; r < LAUNCHER_LIST_ROWS; r++) {
         CRadioButton* radio = RowButton(panel, r);
@@ -478,7 +518,7 @@ void UpdateLauncherListPanel()
         }
         CCheckBox* check = RowCheck(panel, r);
         const int entry = state.First + r;
-        if (Input.pad.buttonPressed[0] && check && entry == state.Selected && check->Visible) {
+        if (toggle && check && entry == state.Selected && check->Visible) {
             check->Checked = !check->Checked;
         }
         if (check && check->Visible && entry < count && (DlcActive(entry)) != check->Checked) {
@@ -492,9 +532,15 @@ void UpdateLauncherListPanel()
     }
     if (state.Selected != state.Previous || changed || scroll != 0) {
         RefreshLAUNCHERDlcPanel(state.Selected - state.First);
+        const bool known = state.Selected >= 0 && state.Selected < count;
         if (CLabel* description = FindLauncherLabel(panel, L"LAB_DESC")) {
-            const bool known = state.Selected >= 0 && state.Selected < count;
             description->SetText(known ? QEngine->DlcList[(uint32_t)state.Selected]->Description : L"");
+        }
+        // The mods' enabling rule, on the DLCs' activation.
+        if (known) {
+            const int s = state.Selected;
+            SetButtonEnabled(moveUp, s > 0 && DlcActive(s));
+            SetButtonEnabled(moveDown, DlcActive(s) && s < count - 1 && DlcActive(s + 1));
         }
         state.Previous = state.Selected;
     }
@@ -505,5 +551,12 @@ void UpdateLauncherListPanel()
         SaveDlcList(L"DLC\\DlcListNew.mdb");
         HidePanel(LAUNCHER_PANEL_DLC);
         ShowLauncherMainPanel();
+    }
+    if (!MouseInUse()) {
+        for (CButton* button : { back, apply, moveUp, moveDown }) {
+            if (button) {
+                button->Clicked = false;
+            }
+        }
     }
 }

@@ -257,7 +257,7 @@ own objects.
 void LauncherRelease()
 {
     MainPanelButtonList.Clear();
-    ReleaseLanguagePanelLists();
+    ReleaseLanguagePanel();
     ReleaseGuiStyles();
     ReleaseGui();
     RenderDevice* device = GetRenderDevice();

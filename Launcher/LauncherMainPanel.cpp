@@ -46,11 +46,11 @@ void InitLauncherMainPanel()
             continue;
         }
         if (CompareWchar(name, L"BTN_DLCS") || CompareWchar(name, L"BTN_MODS")) {
-            button->SetVisible(true);
+            button->ShowButton(true);
         }
+        // The button's own placement moves its sprites and captions with it.
         position.y += 48.0f;
-        button->Position = position;
-        button->ScreenPosition = qeFloat2(panel->Position.x + position.x, panel->Position.y + position.y);
+        button->SetPosition(position);
         MainPanelButtonList.AddButton(button);
     }
     for (uint32_t i = 0; i < MainPanelButtonList.Buttons.ElementNum(); i++) {
@@ -69,12 +69,13 @@ void ShowLauncherMainPanel()
         panel = GetPanelById(LAUNCHER_PANEL_MAIN);
     }
     if (panel) {
-        // The seasonal and store buttons are never offered.
+        // The seasonal and store buttons are never offered; hiding them through the
+        // button's own step hides their sprites and captions too.
         if (CButton* wishlist = FindLauncherButton(panel, L"BTN_WISHLIST")) {
-            wishlist->SetVisible(false);
+            wishlist->ShowButton(false);
         }
         if (CButton* halloween = FindLauncherButton(panel, L"BTN_HALLOWEEN")) {
-            halloween->SetVisible(false);
+            halloween->ShowButton(false);
         }
     }
 }

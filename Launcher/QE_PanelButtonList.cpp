@@ -37,11 +37,14 @@ bool QE_PanelButtonList::IsSelectable(int index) const
     return button && button->Visible && !button->Disabled;
 }
 
-// The keyboard highlight is drawn like the mouse-over state.
+// The keyboard highlight is drawn like the mouse-over state. The button's own update,
+// which runs before the panels' and recomputes the mouse-over flag from the pointer, keeps
+// its keyboard focus until the mouse moves: that flag carries the highlight to the drawing.
 static void SetHighlight(CButton* button, bool on)
 {
     if (button) {
         button->Hovered = on;
+        button->Focused = on;
     }
 }
 

@@ -2,9 +2,14 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_DataLoad.h"
 #include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
 #include "Engine/QE_Options.h"
 #include "Support/EngineRootEnvironment.h"
 #include "Support/LogCapture.h"
+#include "Support/ScriptedInputBackend.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_InputActions.h"
+#include "Launcher/LauncherMainPanel.h"
 #include "Support/TestFiles.h"
 #include "Launcher/QE_PanelButtonList.h"
 #include "Engine/QE_TextList.h"
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -128,8 +134,62 @@ TEST_F(LauncherLanguageTest, TheButtonsAreClonedCaptionedAndLaidOutInTwoColumns)
     EXPECT_FALSE(notFound);
     EXPECT_FALSE(mods->Visible);
     EXPECT_FALSE(log.Contains("GetButton")) << log.Text();
-    ReleaseLanguagePanelLists();
+    ReleaseLanguagePanel();
     EXPECT_EQ(0u, LanguageButtonIds.ElementNum());
+}
+
+// Without mod texts the mods' language button is hidden with its sprites and caption, at
+// start and at every show. The back action clicks BTN_EXIT: an enabled one closes the
+// panel for the main panel, a disabled one leaves it open.
+TEST_F(LauncherLanguageTest, TheModLanguageHidesWhollyAndBackClosesThroughTheExitButton)
+{
+    ASSERT_FALSE(FileExists(L"Data\\Texts\\mod\\misc.txt"));
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* panel = GetPanelById(4);
+    ASSERT_NE(nullptr, panel);
+    InitLanguagePanel();
+    bool missing = false;
+    CButton* mods = panel->GetButton(L"BTN_LANG_13", &missing);
+    ASSERT_FALSE(missing);
+    auto hiddenWholly = [](const CButton* button) {
+        bool hidden = !button->Visible;
+        for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+            hidden = hidden && !GetSprite(*button->SpriteIds[i])->Visible;
+        }
+        return hidden;
+    };
+    EXPECT_TRUE(hiddenWholly(mods));
+    mods->ShowButton(true);
+    ShowLanguagePanel();
+    EXPECT_TRUE(hiddenWholly(mods));
+
+    const int SCAN_ESCAPE = 0x01;
+    ScriptedInputBackend devices;
+    const struct {
+        bool ExitDisabled;
+        bool StaysOpen;
+    } cases[] = { { true, true }, { false, false } };
+    CButton* exitButton = panel->GetButton(L"BTN_EXIT");
+    for (const auto& c : cases) {
+        ShowLanguagePanel();
+        HidePanel(0);
+        exitButton->Disabled = c.ExitDisabled;
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        devices.ClearAll();
+        devices.Press(SCAN_ESCAPE);
+        UpdateInput();
+        ASSERT_TRUE(GetActionState(61, 1, nullptr));
+        exitButton->Clicked = false;
+        UpdateLanguagePanel();
+        EXPECT_EQ(c.StaysOpen, IsPanelVisible(4)) << c.ExitDisabled;
+        EXPECT_EQ(!c.StaysOpen, IsPanelVisible(0)) << c.ExitDisabled;
+        EXPECT_FALSE(GetActionState(61, 1, nullptr));   // the press is used up
+    }
+    exitButton->Disabled = false;
+    MainPanelButtonList.Clear();
+    ReleaseLanguagePanel();
 }
 
 }   // namespace

@@ -122,6 +122,31 @@ TEST_F(PanelButtonListTest, StepsWrapSkipHiddenAndRepeatWhileHeld)
     EXPECT_EQ(List.CurrentIndex, 1);
 }
 
+// The GUI updates the buttons before the panels: the highlight set by a key step must
+// outlive the button's own update of the next frame, which recomputes the mouse-over
+// state from the pointer, and go with the next step or a mouse movement.
+TEST_F(PanelButtonListTest, TheKeyboardHighlightOutlivesTheButtonsOwnUpdate)
+{
+    auto highlighted = [](const CButton* button) { return button->Hovered || button->Focused; };
+    Frame({ SCAN_UP });
+    ASSERT_EQ(1, List.CurrentIndex);
+    for (CButton* button : Owned) {
+        button->UpdateButton(true);
+    }
+    EXPECT_TRUE(highlighted(Owned[1]));
+    EXPECT_FALSE(highlighted(Owned[0]));
+    Frame({});                                 // released, so the next press steps at once
+    Frame({ SCAN_UP });
+    for (CButton* button : Owned) {
+        button->UpdateButton(true);
+    }
+    EXPECT_FALSE(highlighted(Owned[1]));
+    EXPECT_TRUE(highlighted(Owned[2]));
+    Input.Cursor.moved = 1;
+    Owned[2]->UpdateButton(true);
+    EXPECT_FALSE(highlighted(Owned[2]));      // the mouse rules again
+}
+
 TEST_F(PanelButtonListTest, EnterClicksTheCurrentButtonOnceAndTheMouseTakesOver)
 {
     Frame({ SCAN_UP });
@@ -290,6 +315,63 @@ TEST_F(LauncherListTest, SelectingARowPressesItUnlessItIsDisabled)
         }
         row->Button.Disabled = false;
     }
+}
+
+// The DLC list panel takes the pad like the mods panel: back, apply, toggle, move up and
+// move down, the first pressed of them winning; the move buttons move only the selection
+// and are enabled by the mods' rule on the DLCs' activation.
+TEST_F(LauncherListTest, TheDlcPanelTakesThePadsButtonsInTheirOrder)
+{
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* dlcs = GetPanelById(3);
+    ASSERT_NE(nullptr, dlcs);
+    const uint8_t active[3] = { 1, 1, 0 };
+    for (int i = 0; i < 3; i++) {
+        DlcInfo* dlc = QEngine->DlcList.Add(new DlcInfo{});
+        swprintf(dlc->Name, 64, L"Dlc%d", i);
+        dlc->Active = active[i];
+    }
+    const int before = QEngine->InputDeviceKind;
+    QEngine->InputDeviceKind = 1;              // the pad, not the mouse
+    ShowLAUNCHERDlcPanel(false);
+    memset(Input.pad.buttonPressed, 0, sizeof(Input.pad.buttonPressed));
+    UpdateLauncherListPanel();
+    CButton* moveUp = FindLauncherButton(dlcs, L"BTN_MOVE_UP");
+    CButton* moveDown = FindLauncherButton(dlcs, L"BTN_MOVE_DOWN");
+    EXPECT_TRUE(moveUp->Disabled);
+    EXPECT_FALSE(moveDown->Disabled);
+
+    struct Case {
+        std::vector<int> Pads;
+        int              Selected;
+        int32_t          SecondActive;
+        bool             Open;
+    };
+    const Case cases[] = {
+        { { 5 }, 1, 1, true },                 // move down: the next DLC is active
+        { { 5 }, 1, 1, true },                 // the third is not: move down is disabled
+        { { 4, 0 }, 1, 0, true },              // the toggle comes before move up
+        { { 4 }, 1, 0, true },                 // an inactive DLC's move up is disabled
+        { { 0 }, 1, 1, true },
+        { { 4 }, 0, 1, true },
+        { { 5, 2, 1 }, 0, 1, false },          // back before apply and move
+    };
+    for (const Case& c : cases) {
+        for (int pad : c.Pads) {
+            Input.pad.buttonPressed[pad] = 1;
+        }
+        UpdateLauncherListPanel();
+        memset(Input.pad.buttonPressed, 0, sizeof(Input.pad.buttonPressed));
+        UpdateLauncherListPanel();             // the frame after: the enabling follows the selection
+        EXPECT_EQ(c.Selected, DlcPanelState.Selected) << c.Pads[0];
+        EXPECT_EQ(c.SecondActive, QEngine->DlcList[1]->Active) << c.Pads[0];
+        EXPECT_EQ(c.Open, IsPanelVisible(3)) << c.Pads[0];
+    }
+    EXPECT_TRUE(IsPanelVisible(0));
+    QEngine->InputDeviceKind = before;
+    QEngine->DlcList.DeleteAllPointers();
+    MainPanelButtonList.Clear();
+    HidePanel(0);
 }
 
 TEST_F(LauncherListTest, ScrollingKeepsTheWindowInsideTheList)
@@ -925,6 +1007,57 @@ TEST(LauncherGameStart, StartsTheGameWaitsAtMostTwoSecondsAndClosesTheLauncher)
     QEngine->WindowHandle = before;
     DestroyWindow(window);
     LauncherShell = saved;
+}
+
+// The main panel's seven list buttons are placed 48 px apart from (502, 64) with their
+// sprites and captions, and every show of the panel hides the seasonal and store buttons
+// with their sprites while the list buttons stay shown.
+TEST(LauncherMainPanelLayout, ListButtonsMoveWithTheirSpritesAndTheSeasonalButtonsHideWholly)
+{
+    EnsureEngineRoot();
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* panel = GetPanelById(0);
+    ASSERT_NE(nullptr, panel);
+    CButton* wishlist = FindLauncherButton(panel, L"BTN_WISHLIST");
+    CButton* halloween = FindLauncherButton(panel, L"BTN_HALLOWEEN");
+    ASSERT_TRUE(wishlist && halloween);
+    // Shown before, as a language switch or a panel file could leave them.
+    wishlist->ShowButton(true);
+    halloween->ShowButton(true);
+
+    LogCapture log;
+    InitLauncherMainPanel();
+    ShowLauncherMainPanel();
+    const struct {
+        const wchar_t* Name;
+        float          Y;
+    } cases[] = { { L"BTN_PLAY", 64.0f },  { L"BTN_SETTINGS", 112.0f }, { L"BTN_DLCS", 160.0f }, { L"BTN_MODS", 208.0f },
+                  { L"BTN_MANUAL", 256.0f }, { L"BTN_LANGUAGE", 304.0f }, { L"BTN_EXIT", 352.0f } };
+    ASSERT_EQ(7u, MainPanelButtonList.Buttons.ElementNum());
+    EXPECT_EQ(0, MainPanelButtonList.CurrentIndex);
+    for (uint32_t i = 0; i < 7; i++) {
+        const CButton* button = MainPanelButtonList.Buttons[i];
+        EXPECT_STREQ(cases[i].Name, button->KeyName);
+        EXPECT_FLOAT_EQ(502.0f, button->Position.x) << i;
+        EXPECT_FLOAT_EQ(cases[i].Y, button->Position.y) << i;
+        EXPECT_FLOAT_EQ(panel->Position.x + 502.0f, button->ScreenPosition.x) << i;
+        EXPECT_FLOAT_EQ(panel->Position.y + cases[i].Y, button->ScreenPosition.y) << i;
+        EXPECT_TRUE(button->Visible) << i;
+        ASSERT_GT(button->SpriteIds.ElementNum(), 0u) << i;
+        for (uint32_t e = 0; e < button->SpriteIds.ElementNum(); e++) {
+            const CSprite* sprite = GetSprite(*button->SpriteIds[e]);
+            ASSERT_NE(nullptr, sprite);
+            EXPECT_FLOAT_EQ(cases[i].Y + sprite->Offset.y, sprite->Trans.y) << i << " " << e;
+        }
+    }
+    for (const CButton* button : { wishlist, halloween }) {
+        EXPECT_FALSE(button->Visible);
+        for (uint32_t e = 0; e < button->SpriteIds.ElementNum(); e++) {
+            EXPECT_FALSE(GetSprite(*button->SpriteIds[e])->Visible) << Narrow(button->KeyName) << " " << e;
+        }
+    }
+    EXPECT_FALSE(log.Contains("GetButton")) << log.Text();
+    MainPanelButtonList.Clear();
 }
 
 }   // namespace
