@@ -374,6 +374,50 @@ TEST_F(LauncherListTest, TheDlcPanelTakesThePadsButtonsInTheirOrder)
     HidePanel(0);
 }
 
+// Up and Down on the mods panel: on the window's edge the list scrolls and the selection
+// follows, never past the list's ends; Down on the last mod presses its row again.
+TEST_F(LauncherListTest, TheModsPanelsKeysScrollAtTheEdgesAndStopAtTheLastMod)
+{
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* mods = GetPanelById(2);
+    ASSERT_NE(nullptr, mods);
+    struct Case {
+        int Count, First, Selected, Key;
+        int WantFirst, WantSelected;
+    };
+    const Case cases[] = {
+        { 15, 3, 13, SCAN_DOWN, 4, 14 },       // row 10: scroll, the selection follows
+        { 15, 4, 14, SCAN_DOWN, 4, 14 },       // the last mod on row 10: nowhere to go
+        { 5, 0, 4, SCAN_DOWN, 0, 4 },          // the last mod higher up: its row again
+        { 5, 0, 2, SCAN_DOWN, 0, 3 },
+        { 15, 4, 4, SCAN_UP, 3, 3 },           // row 0: scroll up
+        { 5, 0, 0, SCAN_UP, 0, 0 },
+    };
+    const int before = QEngine->InputDeviceKind;
+    QEngine->InputDeviceKind = 1;
+    ShowPanelFade(2, 0.0f, 0.0f);
+    for (const Case& c : cases) {
+        Tesrikan::Release_mods_list();
+        MakeMods(c.Count, 0);
+        ModsPanelState = { c.First, c.Selected, c.Selected, true };
+        RefreshLAUNCHERModsPanel(-1);
+        for (int r = 0; r < 11; r++) {
+            mods->RadioButton[(uint32_t)r]->Button.Clicked = false;
+        }
+        memset(Input.pad.buttonPressed, 0, sizeof(Input.pad.buttonPressed));
+        Input.keyStates[c.Key].pressed = 1;
+        UpdateLAUNCHERModsPanel();
+        Input.keyStates[c.Key].pressed = 0;
+        EXPECT_EQ(c.WantFirst, ModsPanelState.First) << c.Count << " " << c.Selected;
+        EXPECT_EQ(c.WantSelected, ModsPanelState.Selected) << c.Count << " " << c.Selected;
+        const int row = c.WantSelected - c.WantFirst;
+        EXPECT_TRUE(mods->RadioButton[(uint32_t)row]->Checked) << c.Count << " " << c.Selected;
+        EXPECT_TRUE(mods->RadioButton[(uint32_t)row]->Button.Clicked) << c.Count << " " << c.Selected;
+    }
+    HidePanel(2);
+    QEngine->InputDeviceKind = before;
+}
+
 TEST_F(LauncherListTest, ScrollingKeepsTheWindowInsideTheList)
 {
     struct Case {
