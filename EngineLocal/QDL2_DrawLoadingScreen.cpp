@@ -56,7 +56,7 @@ static qeFloat2 WorkingSize()
     return size;
 }
 
-static void PlaceBackground(CGuiPanel* panel)
+void PlaceLoadingBackground(CGuiPanel* panel)
 {
     if (QEngine->GuiScaling) {
         return;
@@ -76,7 +76,7 @@ static void PlaceBackground(CGuiPanel* panel)
     }
 }
 
-static void PlaceSpinnerAndHint(CGuiPanel* panel)
+void PlaceLoadingSpinnerAndHint(CGuiPanel* panel)
 {
     const qeFloat2 size = WorkingSize();
     if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
@@ -84,6 +84,21 @@ static void PlaceSpinnerAndHint(CGuiPanel* panel)
     }
     if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
         hint->SetPosition(qeFloat2(floorf((size.x - 1520.0f) * 0.5f), size.y - 120.0f));
+    }
+}
+
+void AdvanceLoadingSpinner(CGuiPanel* panel)
+{
+    if (++SpinnerColumn > 7) {
+        SpinnerColumn = 0;
+        if (++SpinnerRow > 3) {
+            SpinnerRow = 0;
+        }
+    }
+    if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
+        const float left = 128.0f * (float)SpinnerColumn;
+        const float top = 128.0f * (float)SpinnerRow;
+        spinner->SetSourceRect(qeFloat4(left, left + 128.0f, top, top + 128.0f));
     }
 }
 
@@ -166,8 +181,8 @@ void DrawPreLoadScreen()
     GlobalRenderLock.Lock(LockSource, 299);
     const bool throughFrameTarget = PrepareTarget(device);
     CGuiPanel* panel = GetLoadingPanel();
-    PlaceSpinnerAndHint(panel);
-    PlaceBackground(panel);
+    PlaceLoadingSpinnerAndHint(panel);
+    PlaceLoadingBackground(panel);
     LogMessage(L"InGameDebug! DrawPreLoadScreen-1!");
     GuiPanelDraw(panel);
     LogMessage(L"InGameDebug! DrawPreLoadScreen-2!");
@@ -205,18 +220,8 @@ void DrawLoadingScreen()
         percent->Visible = false;
         ResetTextLayout(percent);
     }
-    if (++SpinnerColumn > 7) {
-        SpinnerColumn = 0;
-        if (++SpinnerRow > 3) {
-            SpinnerRow = 0;
-        }
-    }
-    if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
-        const float left = 128.0f * (float)SpinnerColumn;
-        const float top = 128.0f * (float)SpinnerRow;
-        spinner->SetSourceRect(qeFloat4(left, left + 128.0f, top, top + 128.0f));
-    }
-    PlaceBackground(panel);
+    AdvanceLoadingSpinner(panel);
+    PlaceLoadingBackground(panel);
     const bool throughFrameTarget = PrepareTarget(device);
     GuiPanelDraw(panel);
     RenderGuiPanel(panel);
