@@ -12,7 +12,7 @@ void EnginePreInit();
 void PrecompileStartUpShaders();
 
 // The device and the engine's whole-run resources; once, on the first main-loop pass.
-void EngineInit(HWND window, bool firstTime);
+int32_t EngineInit(HWND window, bool firstTime);   // 0; each step logs its own failures
 
 // Undoes what EngineInit made, in the release state of the main loop; skips what was
 // never made (a quit before the first pass).
