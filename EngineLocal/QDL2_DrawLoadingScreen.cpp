@@ -107,9 +107,9 @@ void AdvanceLoadingSpinner(CGuiPanel* panel)
 // to the back buffer: the final colour pass would only copy an empty target over it.
 static bool PrepareTarget(RenderDevice* device)
 {
+    EmptyBindCaches(device);
     device->Context->ClearState();
     device->Context->Flush();
-    EmptyBindCaches(device);
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
     device->Context->RSSetViewports(1, &viewport);
     ID3D11RenderTargetView* frame = device->SceneColourTarget.RenderTargetView;

@@ -111,8 +111,7 @@ static int ChoiceValue(const wChar* keyName)
     return choice ? choice->m_selectedIndex : 0;
 }
 
-// The graphics settings in effect, one log line each.
-static void LogGraphicsSettings()
+void LogGraphicsSettings()
 {
     QE_EngineGlobalClass* engine = QEngine;
     const bool shadows = engine->CascadeLevels > 0 && engine->OptionFlags[CHC_SHADOWS];

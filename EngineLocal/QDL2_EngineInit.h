@@ -20,6 +20,9 @@ void ReleaseEngineResources();
 
 extern bool EngineInitialised;
 
+// The graphics settings in effect, one log line each (shadows, multisampling, quality).
+void LogGraphicsSettings();
+
 // Volumetric fog shadow strength and sample count chosen from the adapter's video memory.
 void ApplyVideoMemoryShadowDefaults(int32_t videoMemoryMB);
 
