@@ -55,7 +55,6 @@ static void StepStart()
         GetStat(statistic);
     }
     InitGui();
-    LoadCursorTable();
     DrawPreLoadScreen();
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {

@@ -56,7 +56,7 @@ static qeFloat2 WorkingSize()
     return size;
 }
 
-static void PlaceBackground(CGuiPanel* panel)
+void PlaceLoadingBackground(CGuiPanel* panel)
 {
     if (QEngine->GuiScaling) {
         return;
@@ -76,7 +76,7 @@ static void PlaceBackground(CGuiPanel* panel)
     }
 }
 
-static void PlaceSpinnerAndHint(CGuiPanel* panel)
+void PlaceLoadingSpinnerAndHint(CGuiPanel* panel)
 {
     const qeFloat2 size = WorkingSize();
     if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
@@ -87,14 +87,29 @@ static void PlaceSpinnerAndHint(CGuiPanel* panel)
     }
 }
 
+void AdvanceLoadingSpinner(CGuiPanel* panel)
+{
+    if (++SpinnerColumn > 7) {
+        SpinnerColumn = 0;
+        if (++SpinnerRow > 3) {
+            SpinnerRow = 0;
+        }
+    }
+    if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
+        const float left = 128.0f * (float)SpinnerColumn;
+        const float top = 128.0f * (float)SpinnerRow;
+        spinner->SetSourceRect(qeFloat4(left, left + 128.0f, top, top + 128.0f));
+    }
+}
+
 // Common steps 1 to 3: a clean pipeline, the full-screen viewport, and the frame target
 // cleared and bound alone, without depth. Without a frame target the panel goes straight
 // to the back buffer: the final colour pass would only copy an empty target over it.
 static bool PrepareTarget(RenderDevice* device)
 {
+    EmptyBindCaches(device);
     device->Context->ClearState();
     device->Context->Flush();
-    EmptyBindCaches(device);
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
     device->Context->RSSetViewports(1, &viewport);
     ID3D11RenderTargetView* frame = device->SceneColourTarget.RenderTargetView;
@@ -166,8 +181,8 @@ void DrawPreLoadScreen()
     GlobalRenderLock.Lock(LockSource, 299);
     const bool throughFrameTarget = PrepareTarget(device);
     CGuiPanel* panel = GetLoadingPanel();
-    PlaceSpinnerAndHint(panel);
-    PlaceBackground(panel);
+    PlaceLoadingSpinnerAndHint(panel);
+    PlaceLoadingBackground(panel);
     LogMessage(L"InGameDebug! DrawPreLoadScreen-1!");
     GuiPanelDraw(panel);
     LogMessage(L"InGameDebug! DrawPreLoadScreen-2!");
@@ -205,18 +220,8 @@ void DrawLoadingScreen()
         percent->Visible = false;
         ResetTextLayout(percent);
     }
-    if (++SpinnerColumn > 7) {
-        SpinnerColumn = 0;
-        if (++SpinnerRow > 3) {
-            SpinnerRow = 0;
-        }
-    }
-    if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
-        const float left = 128.0f * (float)SpinnerColumn;
-        const float top = 128.0f * (float)SpinnerRow;
-        spinner->SetSourceRect(qeFloat4(left, left + 128.0f, top, top + 128.0f));
-    }
-    PlaceBackground(panel);
+    AdvanceLoadingSpinner(panel);
+    PlaceLoadingBackground(panel);
     const bool throughFrameTarget = PrepareTarget(device);
     GuiPanelDraw(panel);
     RenderGuiPanel(panel);

@@ -7,3 +7,10 @@ void DrawLoadingScreen();                      // one draw and present under the
 void StopLoadingScreenDrawing();               // no loading frame is drawn after it returns
 void ShowLoadingScreenControls();              // the background and hint of the loading panel shown
 void SetRandomLoadingHint();                   // one of the six loading texts into the hint label
+
+class CGuiPanel;
+// Placement of the loading panel's controls for the back-buffer size and GUI scale of the
+// root, and the spinner's next cell of its 8 x 4 sheet of 128-pixel cells.
+void PlaceLoadingBackground(CGuiPanel* panel);
+void PlaceLoadingSpinnerAndHint(CGuiPanel* panel);
+void AdvanceLoadingSpinner(CGuiPanel* panel);

@@ -24,6 +24,8 @@
 #include "Engine/QE_MeshDraw.h"
 #include "Engine/GUI/QE_GUI_Font.h"
 #include "EngineLocal/QDL2_RenderPeriphery.h"
+#include "Engine/QE_RenderTargetDraw.h"
+#include "Engine/GUI/QE_GUI_Cursor.h"
 #include "Engine/QE_CameraMath.h"
 #include "Engine/QE_Options.h"
 #include "Engine/QE_DynamicLightList.h"
@@ -109,8 +111,7 @@ static int ChoiceValue(const wChar* keyName)
     return choice ? choice->m_selectedIndex : 0;
 }
 
-// The graphics settings in effect, one log line each.
-static void LogGraphicsSettings()
+void LogGraphicsSettings()
 {
     QE_EngineGlobalClass* engine = QEngine;
     const bool shadows = engine->CascadeLevels > 0 && engine->OptionFlags[CHC_SHADOWS];
@@ -290,7 +291,7 @@ void PrecompileStartUpShaders()
     StartUpShadersAsked = true;
 }
 
-void EngineInit(HWND, bool)
+int32_t EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
     QE_EngineGlobalClass* engine = QEngine;
@@ -317,8 +318,7 @@ void EngineInit(HWND, bool)
     CreateSoundUnit();
 
     InitTextureManager();
-    LoadErrorShader();
-    CreateFonts();
+    LoadErrorShader();                         // empties the shader table first
     ClearVertexBufferStates();
     LogMessage(L"InitTextureShaderVertexBuffer");
     if (!launcher) {
@@ -331,13 +331,34 @@ void EngineInit(HWND, bool)
     }
     LogMessage(L"InitMeshRenderList");
     InitMeshRenderList();
+    LogMessage(L"InitDirectInput");
+    InitDirectInput();
+    GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre
+    LoadForceFeedback();
+    wChar joystick[260];
+    GetJoystickName(joystick);
+    if (joystick[0]) {
+        LogMessage(L"Joystick <%s>", joystick);
+    } else {
+        LogMessage(L"No Joystick");
+    }
+    CreateFonts();
+    LoadCursorTable();
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
         engine->CollisionShader = CreateDataShader(L"qdl_collision_shader.fx", VD_XYZ);
+        // The ambient-occlusion shaders only when the option asks for occlusion at all; the
+        // pass draws nothing while its scale is 0.
+        if (engine->Settings.SsaoMapScale > 0.0f) {
+            InitSSAOShaders();
+        }
+        InitForwardPlus(GetForwardPlusManager(), engine->BackBufferWidth, engine->BackBufferHeight);
+        GetDynamicLightList()->Init();         // after the light culling exists
     }
     engine->LookupCopyShader = CreateDataShader(L"LookupCopy.fx", VD_XYZRGBAUV);
     engine->LookupStampShader = CreateDataShader(L"LookupStamp.fx", VD_XYZRGBAUV);
+    InitRenderTargetTextures();                // the lookup passes' quad and constant buffers
     ApplyVideoMemoryShadowDefaults(engine->VideoMemoryMB);
     InitPostEffects();
     engine->WhiteShader = CreateDataShader(L"qdl_white.fx", VD_XYZNTUV);
@@ -349,33 +370,14 @@ void EngineInit(HWND, bool)
         GetRenderDevice()->MipGenShader = CreateDataShader(L"GenerateMipMaps.fx", VD_XYZUV);
         LoadRGBPalette(GetRGBPalette());
     }
-    // The ambient-occlusion shaders only when the option asks for occlusion at all; the
-    // pass draws nothing while its scale is 0.
-    if (!launcher && engine->Settings.SsaoMapScale > 0.0f) {
-        InitSSAOShaders();
-    }
     RegisterNebulaSphere();
     InitDebugLineSystem();
-    InitRenderPeripheryEngine();
-    if (!launcher) {
-        GetDynamicLightList()->Init();         // after the light culling exists
-    }
     engine->MipMapTestTexture = LoadTextureAsync(L"Data\\Textures\\MipMapTest.dds", 0);
     InitAllOverlays();
     OverlayEnabled = true;
-    InitDirectInput();
-    LogMessage(L"InitDirectInput");
-    GetWindowCenterOnScreen();                 // the software cursor starts in the window's centre
-    LoadForceFeedback();
-    wChar joystick[260];
-    GetJoystickName(joystick);
-    if (joystick[0]) {
-        LogMessage(L"Joystick <%s>", joystick);
-    } else {
-        LogMessage(L"No Joystick");
-    }
     EngineInitialised = true;
     LogMessage(L"EngineInit<<<");
+    return 0;
 }
 
 void ReleaseEngineResources()

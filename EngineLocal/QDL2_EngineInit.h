@@ -12,13 +12,16 @@ void EnginePreInit();
 void PrecompileStartUpShaders();
 
 // The device and the engine's whole-run resources; once, on the first main-loop pass.
-void EngineInit(HWND window, bool firstTime);
+int32_t EngineInit(HWND window, bool firstTime);   // 0; each step logs its own failures
 
 // Undoes what EngineInit made, in the release state of the main loop; skips what was
 // never made (a quit before the first pass).
 void ReleaseEngineResources();
 
 extern bool EngineInitialised;
+
+// The graphics settings in effect, one log line each (shadows, multisampling, quality).
+void LogGraphicsSettings();
 
 // Volumetric fog shadow strength and sample count chosen from the adapter's video memory.
 void ApplyVideoMemoryShadowDefaults(int32_t videoMemoryMB);

@@ -10,12 +10,6 @@
 
 #include <cstring>
 
-void InitRenderPeripheryEngine()
-{
-    InitRenderTargetTextures();
-    InitForwardPlus(GetForwardPlusManager(), QEngine->BackBufferWidth, QEngine->BackBufferHeight);
-}
-
 void ReleaseRenderPeripheryEngine()
 {
     ReleaseForwardPlus(GetForwardPlusManager());

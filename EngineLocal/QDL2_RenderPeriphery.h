@@ -6,7 +6,6 @@
 
 class CDynamicLightList;
 
-void InitRenderPeripheryEngine();              // engine initialisation: lookup resources, Forward+
 void ReleaseRenderPeripheryEngine();           // engine release
 void InitRenderPeripheryGame();                // core game initialisation: particles, beams
 void ReleaseRenderPeripheryGame();             // game release: particles, beams, render targets

@@ -91,7 +91,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "CreateWindow<<<", "ShowWindow<<<",
         "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "ShadowsOn: NO", "Multisampling:", "Additional:",
         "InitTextureShaderVertexBuffer",
-        "InitShadersVertexBuffer", "InitMeshRenderList", "InitDebugLineSystem", "InitDirectInput", "No Joystick", "EngineInit<<<",
+        "InitShadersVertexBuffer", "InitMeshRenderList", "InitDirectInput", "No Joystick", "InitDebugLineSystem", "EngineInit<<<",
         "InGameDebug! DrawPreLoadScreen-1!",
         "InGameDebug! DrawPreLoadScreen-3!", "getSwapChain()->Present ok!", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
         "CoreGameInit<<<",

@@ -334,6 +334,29 @@ TEST(MacroSets, SetsCopyTheGlobalListAndKeepTheirOrder)
     EXPECT_STREQ(GetGlobalShaderMacros()->Macros[1]->Definition, "2640.000000");
 }
 
+TEST(MacroSets, ScreenMacrosNameTheNearAndFarPlanesAndTheBackBufferSize)
+{
+    struct Case {
+        float       Far, Width, Height;
+        const char* Definitions[4];
+    };
+    const Case cases[] = {
+        { 2640.0f, 1920.0f, 1080.0f, { "3.0", "2640.000000", "1920.000000", "1080.000000" } },
+        { 1000.5f, 1366.0f, 768.0f, { "3.0", "1000.500000", "1366.000000", "768.000000" } },
+    };
+    const char* names[4] = { "_zNear", "_zFar", "_ScreenWidth", "_ScreenHeight" };
+    for (const Case& c : cases) {
+        ShaderMacroSet set;
+        FillScreenShaderMacros(&set, c.Far, c.Width, c.Height);
+        ASSERT_EQ(set.Macros.ElementNum(), 4u);
+        for (int i = 0; i < 4; i++) {
+            EXPECT_STREQ(set.Macros[i]->Name, names[i]);
+            EXPECT_STREQ(set.Macros[i]->Definition, c.Definitions[i]) << names[i];
+        }
+        EXPECT_EQ(set.Changed, 1);             // the compiled form is rebuilt before the next compile
+    }
+}
+
 TEST(MacroSets, VolumetricAndTransparentPathsUseTheirOwnSets)
 {
     QEngine->ApplicationKind = APPLICATION_GAME;

@@ -7,6 +7,8 @@
 #include "Engine/QE_TextureList.h"
 #include "Engine/GUI/QE_GUI_Init.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_GUI_Controls.h"
+#include "Engine/GUI/QE_Sprite.h"
 #include "Support/FileTestEnvironment.h"
 #include "Support/GuiFixtures.h"
 #include "Support/LogCapture.h"
@@ -14,6 +16,8 @@
 #include "Support/TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,6 +91,146 @@ TEST(LoadingScreenDraw, ThePanelIsDrawnIntoTheClearedFrameTarget)
         EXPECT_LE((inside >> 16) & 0xFFu, 0x10u) << pass;       // no blue
         EXPECT_EQ(at(300, 300), 0u) << pass;                    // cleared to (0, 0, 0, 0), the red gone
     }
+    panel->ReleaseControls();
+}
+
+// A loading panel of the three placed controls: a 64 x 32 spinner, a background at
+// (5, 7) and the hint label.
+CGuiPanel* LoadPlacementPanel()
+{
+    QEngine->GuiScaling = 0;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+    CreateDirectoryW(L"LoadingFixtures", nullptr);
+    CGuiPanel* panel = GetLoadingPanel();
+    panel->ReleaseControls();
+    panel->Load(WriteFixture(L"LoadingFixtures", L"placement.pan",
+                             "Size: 1920 1080\n"
+                             "SpriteHolder: { KeyName: SPR_LOADBCGR Size: 64 32 Sprite: { SourceRect: 0 128 0 128 } }\n"
+                             "SpriteHolder: { KeyName: SPR_LoadingBackground Position: 5 7 Size: 200 200 "
+                             "Sprite: { SourceRect: 0 8 0 8 } }\n"
+                             "Label: { KeyName: LAB_LOADING_SCREEN_MESSAGE Text: { Text: Hint } }\n")
+                    .c_str());
+    return panel;
+}
+
+CSpriteHolder* Holder(CGuiPanel* panel, const wchar_t* name)
+{
+    for (uint32_t i = 0; i < panel->SpriteHolder.ElementNum(); i++) {
+        if (wcscmp(panel->SpriteHolder[i]->KeyName, name) == 0) {
+            return panel->SpriteHolder[i];
+        }
+    }
+    return nullptr;
+}
+
+// The placement for the back-buffer size, the GUI scale and the 4K GUI option: the spinner
+// 40 pixels in from the lower right, the hint centred over 1520 pixels 120 above the
+// bottom (rounded down), and the background stretched and lifted in single precision.
+TEST(LoadingScreenPlacement, ControlsFollowTheScreenSizeAndGuiScale)
+{
+    struct Case {
+        int   Width, Height;
+        float ScaleX, ScaleY;
+        bool  Gui4K;
+        float SpinnerX, SpinnerY, HintX, HintY;
+        float BackScaleX, BackScaleY, BackX, BackY;   // background; (0, 0) scale: unchanged
+    };
+    const float third4 = 4.0f / 3.0f;
+    const Case cases[] = {
+        { 1920, 1080, 1.0f, 1.0f, false, 1816, 1008, 200, 960, 1.0f, 1.0546875f, 5, 7 },
+        { 1920, 1080, 1.2f, 1.0f, false, 1816, 1008, 200, 960, 1.2f, 1.2f * 1.0546875f, 0, -65 },
+        { 1920, 1080, third4, 1.0f, false, 1816, 1008, 200, 960, third4, third4 * 1.0546875f, 0, -109 },
+        { 1920, 1080, 1.0f, 1.5f, false, 1816, 1008, 200, 960, 1.0f, 1.5f * 1.0546875f, 5, 7 },
+        { 1519, 800, 1.0f, 1.0f, false, 1415, 728, -1, 680, 1.0f, 1.0546875f, 5, 7 },
+        { 3840, 2160, 2.0f, 2.0f, true, 1816, 1008, 200, 960, 0.0f, 0.0f, 5, 7 },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel* panel = LoadPlacementPanel();
+        CSpriteHolder* spinner = Holder(panel, L"SPR_LOADBCGR");
+        CSpriteHolder* background = Holder(panel, L"SPR_LoadingBackground");
+        ASSERT_TRUE(spinner && background && panel->Label.ElementNum() == 1);
+        const qeFloat2 scaleBefore = GetSprite(background->MainSprite)->Scale;
+        QEngine->BackBufferWidth = c.Width;
+        QEngine->BackBufferHeight = c.Height;
+        QEngine->GuiScaleX = c.ScaleX;
+        QEngine->GuiScaleY = c.ScaleY;
+        QEngine->GuiScaling = c.Gui4K ? 1 : 0;
+        LogCapture log;
+        PlaceLoadingSpinnerAndHint(panel);
+        PlaceLoadingBackground(panel);
+        const std::string where = std::to_string(c.Width) + "x" + std::to_string(c.Height) + " scale " +
+                                  std::to_string(c.ScaleX) + "/" + std::to_string(c.ScaleY);
+        EXPECT_FLOAT_EQ(spinner->Position.x, c.SpinnerX) << where;
+        EXPECT_FLOAT_EQ(spinner->Position.y, c.SpinnerY) << where;
+        EXPECT_FLOAT_EQ(panel->Label[0]->Position.x, c.HintX) << where;
+        EXPECT_FLOAT_EQ(panel->Label[0]->Position.y, c.HintY) << where;
+        const qeFloat2 scale = GetSprite(background->MainSprite)->Scale;
+        EXPECT_FLOAT_EQ(scale.x, c.BackScaleX > 0.0f ? c.BackScaleX : scaleBefore.x) << where;
+        EXPECT_FLOAT_EQ(scale.y, c.BackScaleY > 0.0f ? c.BackScaleY : scaleBefore.y) << where;
+        EXPECT_FLOAT_EQ(background->Position.x, c.BackX) << where;
+        EXPECT_FLOAT_EQ(background->Position.y, c.BackY) << where;
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+    }
+    QEngine->GuiScaling = 0;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+    GetLoadingPanel()->ReleaseControls();
+}
+
+// A panel without the named controls logs each and places its first control of that kind.
+TEST(LoadingScreenPlacement, MissingControlsAreLoggedAndTheFirstOfTheirKindIsUsed)
+{
+    QEngine->GuiScaling = 0;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+    QEngine->BackBufferWidth = 1920;
+    QEngine->BackBufferHeight = 1080;
+    CGuiPanel* panel = GetLoadingPanel();
+    panel->ReleaseControls();
+    panel->Load(WriteFixture(L"LoadingFixtures", L"other.pan",
+                             "Size: 1920 1080\n"
+                             "SpriteHolder: { KeyName: SPR_OTHER Size: 100 50 Sprite: { SourceRect: 0 8 0 8 } }\n"
+                             "Label: { KeyName: LAB_OTHER Text: { Text: Other } }\n")
+                    .c_str());
+    LogCapture log;
+    PlaceLoadingSpinnerAndHint(panel);
+    EXPECT_TRUE(log.Contains("Error!! GetSpriteHolder:<SPR_LOADBCGR> in panel <")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error!!! GetLabelId <LAB_LOADING_SCREEN_MESSAGE> <")) << log.Text();
+    EXPECT_FLOAT_EQ(panel->SpriteHolder[0]->Position.x, 1780.0f);
+    EXPECT_FLOAT_EQ(panel->SpriteHolder[0]->Position.y, 990.0f);
+    EXPECT_FLOAT_EQ(panel->Label[0]->Position.x, 200.0f);
+    panel->ReleaseControls();
+}
+
+// Each frame moves the spinner one cell on, row by row; 32 frames show every cell of the
+// 8 x 4 sheet once and come back to the cell they started from.
+TEST(LoadingScreenPlacement, TheSpinnerWalksAllThirtyTwoCellsInRowOrder)
+{
+    CGuiPanel* panel = LoadPlacementPanel();
+    CSpriteHolder* spinner = Holder(panel, L"SPR_LOADBCGR");
+    ASSERT_NE(spinner, nullptr);
+    std::set<std::pair<int, int>> seen;
+    AdvanceLoadingSpinner(panel);
+    qeFloat4 previous = GetSprite(spinner->MainSprite)->SourceRect;
+    const qeFloat4 first = previous;
+    seen.insert({ (int)previous.x, (int)previous.z });
+    for (int frame = 1; frame < 32; frame++) {
+        AdvanceLoadingSpinner(panel);
+        const qeFloat4 cell = GetSprite(spinner->MainSprite)->SourceRect;
+        EXPECT_FLOAT_EQ(cell.y - cell.x, 128.0f);
+        EXPECT_FLOAT_EQ(cell.w - cell.z, 128.0f);
+        if (previous.x < 896.0f) {                       // the next column of the same row
+            EXPECT_FLOAT_EQ(cell.x, previous.x + 128.0f) << frame;
+            EXPECT_FLOAT_EQ(cell.z, previous.z) << frame;
+        } else {                                         // the first column of the next row, after the last the first
+            EXPECT_FLOAT_EQ(cell.x, 0.0f) << frame;
+            EXPECT_FLOAT_EQ(cell.z, previous.z < 384.0f ? previous.z + 128.0f : 0.0f) << frame;
+        }
+        seen.insert({ (int)cell.x, (int)cell.z });
+        previous = cell;
+    }
+    EXPECT_EQ(seen.size(), 32u);
+    AdvanceLoadingSpinner(panel);
+    EXPECT_FLOAT_EQ(GetSprite(spinner->MainSprite)->SourceRect.x, first.x);
+    EXPECT_FLOAT_EQ(GetSprite(spinner->MainSprite)->SourceRect.z, first.z);
     panel->ReleaseControls();
 }
 

@@ -1,8 +1,11 @@
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Support/EngineRootEnvironment.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -26,6 +29,38 @@ TEST_F(EngineInitDefaults, VideoMemoryChoosesTheFogShadowStrengthAndSamples)
         EXPECT_EQ(QEngine->Settings.VolumetricFogShadowSamples, c.Samples) << c.MB;
         EXPECT_FLOAT_EQ(QEngine->Settings.ShadowStrengthPollux, 0.47f);
         EXPECT_FLOAT_EQ(QEngine->Settings.ShadowStrengthCastor, 1.0f);
+    }
+}
+
+// Shadows count as on only with cascades and the option both; the other lines carry the
+// cascade, shadow-map and multisampling values in effect.
+TEST_F(EngineInitDefaults, GraphicsSettingsLinesFollowTheCascadesAndTheShadowOption)
+{
+    struct Case {
+        int32_t     Cascades;
+        uint8_t     ShadowOption;
+        const char* Shadows;
+    };
+    const Case cases[] = {
+        { 0, 1, "ShadowsOn: NO" }, { 3, 1, "ShadowsOn: YES" }, { 3, 0, "ShadowsOn: NO" }, { 0, 0, "ShadowsOn: NO" },
+    };
+    for (const Case& c : cases) {
+        QEngine->CascadeLevels = c.Cascades;
+        QEngine->ShadowMapSize = 2048;
+        QEngine->OptionFlags[CHC_SHADOWS] = c.ShadowOption;
+        QEngine->MultisampleSampleSetting = 4;
+        QEngine->MultisampleQualitySetting = 1;
+        LogCapture log;
+        LogGraphicsSettings();
+        std::string text = log.Text();         // the log file ends its lines with CR LF
+        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+        auto has = [&](const std::string& part) { return text.find(part) != std::string::npos; };
+        EXPECT_TRUE(log.Contains(c.Shadows)) << log.Text();
+        EXPECT_EQ(log.Contains("ShadowsOn: YES"), c.Shadows[11] == 'Y') << log.Text();
+        const std::string cascades = "\tCascadeLevels: " + std::to_string(c.Cascades) + "\n\tShadowMapSize: 2048\n---";
+        EXPECT_TRUE(has(cascades)) << log.Text();
+        EXPECT_TRUE(has("Multisampling:\n\tMultisamplingCount: 4\n\tMultisamplingQuality: 1")) << log.Text();
+        EXPECT_TRUE(has("Additional:\n\tTextureQuality: ")) << log.Text();
     }
 }
 
