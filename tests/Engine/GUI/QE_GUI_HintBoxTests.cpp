@@ -278,3 +278,56 @@ TEST_F(HintBoxTest, BoxWithoutAPanelIgnoresItsLines)
     EXPECT_EQ(0, box.ImageLinesUsed);
     EXPECT_EQ(-1, box.ClipRect);
 }
+
+TEST_F(HintBoxTest, TextLinesTakeTheStyleColourAlphaOffsetsAndHeight)
+{
+    struct Case {
+        const char* What;
+        uint8_t     Alternate;
+        int32_t     ScissorMode;
+        float       OffsetX;
+        float       OffsetY;
+    };
+    const Case cases[] = {
+        { "plain colours, rows x spacing", 0, 0, 0.0f, 0.0f },
+        { "alternate colours", 1, 0, 0.0f, 0.0f },
+        { "clipped lines take the fixed height", 0, 1, 0.0f, 0.0f },
+        { "offsets move every line", 1, 2, 7.0f, 3.0f },
+    };
+    const qeFloat4 red(1.0f, 0.0f, 0.0f, 1.0f);
+    for (const Case& c : cases) {
+        CHintBox box(&panel, qeFloat2(20.0f, 10.0f), qeFloat2(300.0f, 400.0f), qeFloat4(4.0f, 6.0f, 4.0f, 10.0f));
+        HintLineStyle style = Style(HINT_LAYOUT_LEFT);
+        style.Color = red;
+        style.Alpha = 0.25f;
+        style.AlternateColors = c.Alternate;
+        style.ScissorMode = c.ScissorMode;
+        style.FixedLineHeight = 40.0f;
+        style.OffsetX = c.OffsetX;
+        style.OffsetY = c.OffsetY;
+        box.SetStyle(style);
+        float cursor = box.GetCursor();
+        for (int i = 0; i < 4; i++) {
+            box.AddTextLine(L"Grain");
+            const CLabel* label = Line(box, i);
+            const bool    white = c.Alternate && (i % 2) == 1;
+            qeFloat4      color;
+            {
+                std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+                color = GetTextEntry(label->TextId())->Color;
+            }
+            EXPECT_EQ(white ? 1.0f : 0.0f, color.y) << c.What << ", line " << i;
+            EXPECT_EQ(1.0f, color.x) << c.What << ", line " << i;
+            EXPECT_EQ(0.25f, color.w) << c.What << ", line " << i << ": the style's alpha";
+            EXPECT_EQ(c.ScissorMode, label->ScissorMode) << c.What;
+            const float height = c.ScissorMode > 0 ? 40.0f : 25.0f;   // one row of the default spacing
+            EXPECT_FLOAT_EQ(height, label->Size.y) << c.What << ", line " << i;
+            EXPECT_FLOAT_EQ(20.0f + c.OffsetX + 10.0f, label->Position.x) << c.What << ", line " << i;
+            EXPECT_FLOAT_EQ(10.0f + c.OffsetY + cursor, label->Position.y) << c.What << ", line " << i;
+            cursor += 5.0f + height;                                  // bottom padding + height
+            EXPECT_FLOAT_EQ(cursor, box.GetCursor()) << c.What << ", line " << i;
+        }
+        box.Release();
+        panel.ReleaseControls();
+    }
+}
