@@ -232,3 +232,34 @@ TEST(ComboBoxDraw, OpenListLiesOverLaterControls)
     }
     panel.ReleaseControls();
 }
+
+TEST_F(ComboBoxTest, ActiveWhileThePointerIsOverTheButtonOrTheOpenList)
+{
+    CComboBox* combo = Load(ComboBlock("Oak Ash Yew"));
+    ASSERT_NE(nullptr, combo);
+    struct Case {
+        const char* What;
+        bool        Open;
+        qeFloat2    Pointer;
+        bool        Active;
+    };
+    const Case cases[] = {
+        { "over the button, closed", false, qeFloat2(175.0f, 15.0f), true },
+        { "over the button, open", true, qeFloat2(175.0f, 15.0f), true },
+        { "over a row of the open list", true, qeFloat2(50.0f, 55.0f), true },
+        { "where the list would be, closed", false, qeFloat2(50.0f, 55.0f), false },
+        { "beside the box", true, qeFloat2(400.0f, 300.0f), false },
+        { "over the field only", false, qeFloat2(50.0f, 15.0f), false },
+    };
+    for (const Case& c : cases) {
+        if (combo->Open != c.Open) {
+            Press(combo, qeFloat2(175.0f, 15.0f));
+        }
+        ASSERT_EQ(c.Open, combo->Open) << c.What;
+        Input.Cursor.renderPos = c.Pointer;
+        GuiMouseFree = true;
+        combo->Update();
+        EXPECT_EQ(c.Open, combo->Open) << c.What << ": hovering changes nothing";
+        EXPECT_EQ(c.Active, combo->IsActive()) << c.What;
+    }
+}
