@@ -556,3 +556,31 @@ TEST(ListBoxDraw, CellTextsReplaceTheLayoutTextRowByRow)
     EXPECT_FLOAT_EQ(1.0f, GetTextEntry(textId)->Color.x) << "the layout's colour is back";
     panel.ReleaseControls();
 }
+
+TEST_F(ListBoxTest, ADoubleClickOnARowIsReportedForOneFrame)
+{
+    struct Case {
+        const char* What;
+        qeFloat2    Pointer;
+        bool        Double;
+        bool        Clicked, DoubleClicked;
+    };
+    // Slots start at y 20, 40, 60, 80; a cell is 10 high.
+    const Case cases[] = {
+        { "double click on slot 1", qeFloat2(50.0f, 45.0f), true, true, true },
+        { "single click on slot 1", qeFloat2(50.0f, 45.0f), false, true, false },
+        { "double click in the gap under a cell", qeFloat2(50.0f, 55.0f), true, false, false },
+    };
+    for (const Case& c : cases) {
+        CListBox* list = LoadRows(3);
+        Input.Cursor.leftDoubleClick = c.Double;
+        Frame(c.Pointer, true);
+        EXPECT_EQ(c.Clicked, list->Clicked) << c.What;
+        EXPECT_EQ(c.DoubleClicked, list->DoubleClicked) << c.What;
+        Input.Cursor.leftDoubleClick = 0;
+        Frame(c.Pointer);
+        EXPECT_FALSE(list->Clicked) << c.What << ": the next frame starts clean";
+        EXPECT_FALSE(list->DoubleClicked) << c.What << ": the next frame starts clean";
+        Panel.ReleaseControls();
+    }
+}
