@@ -331,3 +331,47 @@ TEST_F(HintBoxTest, TextLinesTakeTheStyleColourAlphaOffsetsAndHeight)
         panel.ReleaseControls();
     }
 }
+
+TEST_F(HintBoxTest, EachLayoutPlacesTextAndImageLines)
+{
+    struct Case {
+        const char* What;
+        int32_t     Layout;
+        bool        SecondOfARow;                  // two columns: a line that closes a row
+        int32_t     Align;
+        float       TextX;                         // in content widths past the left inset
+        float       ImageX;                        // in (content width - image width)
+    };
+    const Case cases[] = {
+        { "left", HINT_LAYOUT_LEFT, false, taLeft, 0.0f, 0.0f },
+        { "centred", HINT_LAYOUT_CENTRE, false, taCenter, 0.0f, 0.5f },
+        { "right (1)", 1, false, taRight, 1.0f, 1.0f },
+        { "right (any other value)", 7, false, taRight, 1.0f, 1.0f },
+        { "two columns, first of a row", HINT_LAYOUT_TWO_COLUMNS, false, taLeft, 0.0f, 0.0f },
+        { "two columns, second of a row", HINT_LAYOUT_TWO_COLUMNS, true, taRight, 1.0f, 1.0f },
+    };
+    const float left = 10.0f;                      // left margin 10, left padding 0
+    for (const Case& c : cases) {
+        CHintBox      box(&panel, qeFloat2(0.0f, 0.0f), qeFloat2(300.0f, 400.0f), qeFloat4(4.0f, 6.0f, 4.0f, left));
+        HintLineStyle style = Style(c.Layout);
+        style.ImageSize = qeFloat2(40.0f, 20.0f);
+        box.SetStyle(style);
+        if (c.SecondOfARow) {
+            box.AddTextLine(L"Opens");             // opens the row
+        }
+        const int textIndex = box.TextLinesUsed;
+        box.AddTextLine(L"Iron");
+        if (c.Layout == HINT_LAYOUT_TWO_COLUMNS) {
+            box.Column = c.SecondOfARow ? 0 : 1;   // the image line takes the same place in its row
+        }
+        box.AddImageLine(qeFloat4(0.0f, 8.0f, 0.0f, 8.0f));
+        const float    content = box.ContentWidth();
+        const CLabel*  text = Line(box, textIndex);
+        const CSpriteHolder* image = panel.SpriteHolder[(uint32_t)*box.ImageLines[0]];
+        EXPECT_EQ(c.Align, Alignment(text)) << c.What;
+        EXPECT_FLOAT_EQ(left + c.TextX * content, text->Position.x) << c.What;
+        EXPECT_FLOAT_EQ(left + c.ImageX * (content - 40.0f), image->Position.x) << c.What;
+        box.Release();
+        panel.ReleaseControls();
+    }
+}
