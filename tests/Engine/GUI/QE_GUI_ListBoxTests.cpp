@@ -584,3 +584,51 @@ TEST_F(ListBoxTest, ADoubleClickOnARowIsReportedForOneFrame)
         Panel.ReleaseControls();
     }
 }
+
+// In the game a static sprite is drawn as loaded and takes no cell; in the other programs
+// every sprite of the layout takes the next cell, so the cell's text goes to the static
+// picture and the layout's text is left without a cell, shown as loaded.
+TEST(ListBoxDraw, OutsideTheGameStaticSpritesTakeCellsToo)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    PrepareGuiRoot();
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    if (GetFontCount() == 0) {
+        CreateFonts();
+    }
+    CreateDirectoryW(L"ListBoxFixtures", nullptr);
+    WriteFileBytes(L"ListBoxFixtures\\White.dds", SolidDds(8, 0xFFFFFFFFu));
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"ListBoxFixtures", L"static.pan",
+                            "ListBox: { Size: 200 20 ListCellNo: 1 ListCellOffset: 20\n"
+                            "  ListCell: { Size: 200 20 StaticSprite: { Texture: ListBoxFixtures\\White.dds "
+                            "SourceRect: 0 8 0 8 }\n"
+                            "    Text: { Text: x Width: 200 Color: 1 1 1 1 } } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, panel.ListBox.ElementNum());
+    CListBox* list = panel.ListBox[0];
+    list->AddRow(L"");
+    ListCell* cell = list->Rows[0]->Cells[0];
+    cell->SourceRect[1] = cell->SourceRect[3] = 8.0f;
+    auto drawnVertices = [&]() {
+        GuiPanelDraw(&panel);
+        return panel.VertexBuffer.VertexCount;
+    };
+    const int32_t picture = drawnVertices();   // the game: an empty cell text, the picture alone
+    CListBox::CopyCellText(cell->Text, L"Oak");
+    const int32_t oak = drawnVertices() - picture;
+    ASSERT_GT(oak, 0);
+    ASSERT_EQ(0, oak % 3) << "three glyphs";
+    const int32_t glyph = oak / 3;
+    for (int application : { APPLICATION_EDITOR, APPLICATION_LAUNCHER }) {
+        QEngine->ApplicationKind = application;
+        EXPECT_EQ(picture + glyph, drawnVertices())
+            << "application " << application << ": the picture takes the cell, the text shows its own x";
+    }
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    EXPECT_EQ(picture + oak, drawnVertices()) << "back in the game the text takes the cell again";
+    panel.ReleaseControls();
+}
