@@ -263,3 +263,38 @@ TEST_F(ComboBoxTest, ActiveWhileThePointerIsOverTheButtonOrTheOpenList)
         EXPECT_EQ(c.Active, combo->IsActive()) << c.What;
     }
 }
+
+// A selection the list reports while it is closed (game code moved it) is copied into the
+// field on the next update; on the frame the list opens the field shows the first entry.
+TEST_F(ComboBoxTest, ASelectionReportedByTheClosedListReachesTheField)
+{
+    struct Case {
+        const char* What;
+        bool        OpenIt;
+        const wChar* Shown;
+    };
+    const Case cases[] = {
+        { "the list stays closed", false, L"Yew" },
+        { "the list opens in the same frame", true, L"Oak" },
+    };
+    for (const Case& c : cases) {
+        CComboBox* combo = Load(ComboBlock("Oak Ash Yew"));
+        ASSERT_NE(nullptr, combo);
+        combo->ListBox.SelectLastRow();
+        ASSERT_TRUE(combo->ListBox.SelectionChanged);
+        if (c.OpenIt) {
+            Press(combo, qeFloat2(175.0f, 15.0f));
+        } else {
+            Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+            combo->Update();
+        }
+        EXPECT_EQ(c.OpenIt, combo->OpenedThisFrame) << c.What;
+        EXPECT_TRUE(combo->SelectionChanged) << c.What;
+        EXPECT_STREQ(c.Shown, combo->EditBox.EditText) << c.What;
+        EXPECT_FALSE(combo->ListBox.SelectionChanged) << c.What << ": handed on once";
+        Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+        combo->Update();
+        EXPECT_FALSE(combo->SelectionChanged) << c.What << ": for one frame";
+        Panel.ReleaseControls();
+    }
+}
