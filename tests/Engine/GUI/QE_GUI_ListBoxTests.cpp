@@ -219,16 +219,32 @@ TEST_F(ListBoxTest, StickStepsScrollTheSelectionIntoView)
 
 TEST_F(ListBoxTest, HeldStickRepeatsAfterTheInterval)
 {
-    CListBox* list = LoadRows(10);
-    Input.pad.direction[PAD_LY_NEG].beyond = 1;
-    for (int frame = 0; frame < 60; frame++) {
+    struct Case {
+        float       Interval;
+        int32_t     Steps;                     // repeated steps in one second held at 60 frames
+        const char* What;
+    };
+    const Case cases[] = {
+        { 0.3f, 3, "the default interval" },
+        { 0.45f, 2, "a longer interval" },
+        { 0.21f, 4, "a shorter interval" },
+    };
+    for (const Case& c : cases) {
+        GuiKeyRepeatInterval = c.Interval;
+        CListBox* list = LoadRows(10);
+        Input.pad.direction[PAD_LY_NEG].beyond = 1;
+        for (int frame = 0; frame < 60; frame++) {
+            Frame(qeFloat2(0.0f, 0.0f));
+        }
+        EXPECT_EQ(c.Steps, list->SelectedIndex) << c.What << ": one second held";
+        Input.pad.direction[PAD_LY_NEG].beyond = 0;
+        Input.pad.direction[PAD_LY_NEG].releasedEdge = 1;
         Frame(qeFloat2(0.0f, 0.0f));
+        EXPECT_EQ(c.Steps + 1, list->SelectedIndex) << c.What << ": the release steps once more";
+        Input.pad.direction[PAD_LY_NEG].releasedEdge = 0;
+        Panel.ReleaseControls();
     }
-    EXPECT_EQ(3, list->SelectedIndex) << "one second held: three repeated steps";
-    Input.pad.direction[PAD_LY_NEG].beyond = 0;
-    Input.pad.direction[PAD_LY_NEG].releasedEdge = 1;
-    Frame(qeFloat2(0.0f, 0.0f));
-    EXPECT_EQ(4, list->SelectedIndex) << "the release steps once more";
+    GuiKeyRepeatInterval = 0.3f;
 }
 
 TEST_F(ListBoxTest, PointerHitsRowsInsideTheNormalCellOnly)

@@ -378,6 +378,18 @@ TEST_F(SmoothListKeysTest, NavigationWrapsAndRepeatsWhileHeld)
         EXPECT_EQ(steps[f], list.SelectionChanged) << "frame " << f;
     }
 
+    // The interval is the GUI's key-repeat interval: a longer one steps less often.
+    GuiKeyRepeatInterval = 0.6f;
+    KeyFrame(list, {});
+    const bool slower[] = { true, false, false, true, false, false, true };
+    expected = list.SelectedIndex = 0;
+    for (size_t f = 0; f < sizeof(slower) / sizeof(slower[0]); f++) {
+        KeyFrame(list, { KeyDown });
+        expected += slower[f] ? 1 : 0;
+        EXPECT_EQ(expected, list.SelectedIndex) << "0.6 s interval, frame " << f;
+    }
+    GuiKeyRepeatInterval = 0.3f;
+
     // Without navigation, or with one row, nothing steps.
     KeyFrame(list, {});
     list.NavigationEnabled = false;
