@@ -388,7 +388,7 @@ void CListBox::UpdateStickNavigation()
     }
     if (back.beyond || forward.beyond) {
         RepeatTimer += QEngine->FrameDelta;
-        if (RepeatTimer > LIST_NAVIGATION_REPEAT_INTERVAL) {
+        if (RepeatTimer > GuiKeyRepeatInterval) {
             RepeatTimer = 0.0f;
             StepSelection(back.beyond ? -1 : 1);
         }

@@ -15,8 +15,6 @@ class QE_TokenReader;
 class CVertexBuffer;
 
 const int LIST_BOX_TEXT_CAPACITY = 2048;
-// Seconds a stick direction is held before it steps again.
-const float LIST_NAVIGATION_REPEAT_INTERVAL = 0.3f;
 
 class CListBox : public CGuiBaseObject {
 public:

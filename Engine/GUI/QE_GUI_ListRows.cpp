@@ -7,6 +7,8 @@
 #include "QE_String.h"
 #include "QE_TokenReader.h"
 
+float GuiKeyRepeatInterval = 0.3f;
+
 void InitListRowState(ListRow* row)
 {
     if (!row) {

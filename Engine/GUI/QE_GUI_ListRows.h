@@ -13,6 +13,10 @@
 
 const int LIST_CELL_TEXT_CAPACITY = 512;
 
+// Seconds a held navigation direction waits before it steps again, for both kinds of list.
+// The engine's key-repeat interval of the options fills it once the options screen sets it.
+extern float GuiKeyRepeatInterval;
+
 // One sprite of a cell layout: an index into the sprite table, and whether it is drawn as
 // loaded (a static sprite) or takes the next cell of the row being drawn.
 struct ListCellSpriteRef {

@@ -25,8 +25,6 @@
 #include <cwchar>
 #include <mutex>
 
-float SmoothListKeyRepeatInterval = 0.3f;
-
 namespace {
 
 // UI navigation actions (ids of the key-binding table).
@@ -528,7 +526,7 @@ void CSmoothScrollListBox::UpdateNavigation(int32_t n)
         const bool heldDown = ActionState(ACTION_UI_DOWN, 0) || ActionState(ACTION_UI_AXIS_DOWN, 0);
         if (heldUp || heldDown) {
             RepeatTimer += QEngine ? QEngine->FrameDelta : 0.0f;
-            if (RepeatTimer > SmoothListKeyRepeatInterval) {
+            if (RepeatTimer > GuiKeyRepeatInterval) {
                 RepeatTimer = 0.1f;
                 up = heldUp;
                 down = !heldUp;

@@ -17,10 +17,6 @@ class QE_TokenReader;
 
 const int SMOOTH_LIST_TEXT_CAPACITY = 2048;
 
-// Seconds a navigation action is held before it steps again. The options' own key-repeat
-// setting comes with the options screen; until then every list uses this default.
-extern float SmoothListKeyRepeatInterval;
-
 class CSmoothScrollListBox : public CGuiBaseObject {
 public:
     int32_t                 SfxRollOver;       // sound slot, -1 none

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <mutex>
 
-float   TextBoxStickScrollTime = 0.0f;
-int32_t TextBoxStickScrollStep = -1;
+float   StickScrollTime = 0.0f;
+int32_t StickScrollStep = -1;
 
 CTextBox::CTextBox()
     : TextSprite(-1), ReadOnly(true), VisibleRows(0), FirstRow(0), LastRow(0), ScrollBarShowOnlyIfNeeded(false)
@@ -190,14 +190,14 @@ int32_t CTextBox::Update()
         float d = Input.pad.stickRY / 1000.0f;
         if (fabsf(d) < 0.3f) d = 0.0f;
         if (fabsf(d) < 0.01f) {
-            TextBoxStickScrollTime = 0.0f;
-            TextBoxStickScrollStep = -1;
+            StickScrollTime = 0.0f;
+            StickScrollStep = -1;
         } else if (d < -0.3f || d > 0.3f) {
-            TextBoxStickScrollTime += 2.0f * (QEngine ? QEngine->FrameDelta : 0.0f);
-            const int32_t n = (int32_t)(TextBoxStickScrollTime * TextBoxStickScrollTime * TextBoxStickScrollTime);
-            if (n != TextBoxStickScrollStep) {
+            StickScrollTime += 2.0f * (QEngine ? QEngine->FrameDelta : 0.0f);
+            const int32_t n = (int32_t)(StickScrollTime * StickScrollTime * StickScrollTime);
+            if (n != StickScrollStep) {
                 StepScroll(ScrollBar, d < 0.0f ? -1 : 1);
-                TextBoxStickScrollStep = n;
+                StickScrollStep = n;
             }
         }
     }

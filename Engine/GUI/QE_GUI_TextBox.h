@@ -40,5 +40,5 @@ public:
 
 // The right stick's repeat state, shared by every text box of the program: twice the
 // seconds the stick has been held out of its dead zone, and the last step taken.
-extern float   TextBoxStickScrollTime;
-extern int32_t TextBoxStickScrollStep;
+extern float   StickScrollTime;
+extern int32_t StickScrollStep;

@@ -232,3 +232,69 @@ TEST(ComboBoxDraw, OpenListLiesOverLaterControls)
     }
     panel.ReleaseControls();
 }
+
+TEST_F(ComboBoxTest, ActiveWhileThePointerIsOverTheButtonOrTheOpenList)
+{
+    CComboBox* combo = Load(ComboBlock("Oak Ash Yew"));
+    ASSERT_NE(nullptr, combo);
+    struct Case {
+        const char* What;
+        bool        Open;
+        qeFloat2    Pointer;
+        bool        Active;
+    };
+    const Case cases[] = {
+        { "over the button, closed", false, qeFloat2(175.0f, 15.0f), true },
+        { "over the button, open", true, qeFloat2(175.0f, 15.0f), true },
+        { "over a row of the open list", true, qeFloat2(50.0f, 55.0f), true },
+        { "where the list would be, closed", false, qeFloat2(50.0f, 55.0f), false },
+        { "beside the box", true, qeFloat2(400.0f, 300.0f), false },
+        { "over the field only", false, qeFloat2(50.0f, 15.0f), false },
+    };
+    for (const Case& c : cases) {
+        if (combo->Open != c.Open) {
+            Press(combo, qeFloat2(175.0f, 15.0f));
+        }
+        ASSERT_EQ(c.Open, combo->Open) << c.What;
+        Input.Cursor.renderPos = c.Pointer;
+        GuiMouseFree = true;
+        combo->Update();
+        EXPECT_EQ(c.Open, combo->Open) << c.What << ": hovering changes nothing";
+        EXPECT_EQ(c.Active, combo->IsActive()) << c.What;
+    }
+}
+
+// A selection the list reports while it is closed (game code moved it) is copied into the
+// field on the next update; on the frame the list opens the field shows the first entry.
+TEST_F(ComboBoxTest, ASelectionReportedByTheClosedListReachesTheField)
+{
+    struct Case {
+        const char* What;
+        bool        OpenIt;
+        const wChar* Shown;
+    };
+    const Case cases[] = {
+        { "the list stays closed", false, L"Yew" },
+        { "the list opens in the same frame", true, L"Oak" },
+    };
+    for (const Case& c : cases) {
+        CComboBox* combo = Load(ComboBlock("Oak Ash Yew"));
+        ASSERT_NE(nullptr, combo);
+        combo->ListBox.SelectLastRow();
+        ASSERT_TRUE(combo->ListBox.SelectionChanged);
+        if (c.OpenIt) {
+            Press(combo, qeFloat2(175.0f, 15.0f));
+        } else {
+            Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+            combo->Update();
+        }
+        EXPECT_EQ(c.OpenIt, combo->OpenedThisFrame) << c.What;
+        EXPECT_TRUE(combo->SelectionChanged) << c.What;
+        EXPECT_STREQ(c.Shown, combo->EditBox.EditText) << c.What;
+        EXPECT_FALSE(combo->ListBox.SelectionChanged) << c.What << ": handed on once";
+        Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+        combo->Update();
+        EXPECT_FALSE(combo->SelectionChanged) << c.What << ": for one frame";
+        Panel.ReleaseControls();
+    }
+}

@@ -278,3 +278,100 @@ TEST_F(HintBoxTest, BoxWithoutAPanelIgnoresItsLines)
     EXPECT_EQ(0, box.ImageLinesUsed);
     EXPECT_EQ(-1, box.ClipRect);
 }
+
+TEST_F(HintBoxTest, TextLinesTakeTheStyleColourAlphaOffsetsAndHeight)
+{
+    struct Case {
+        const char* What;
+        uint8_t     Alternate;
+        int32_t     ScissorMode;
+        float       OffsetX;
+        float       OffsetY;
+    };
+    const Case cases[] = {
+        { "plain colours, rows x spacing", 0, 0, 0.0f, 0.0f },
+        { "alternate colours", 1, 0, 0.0f, 0.0f },
+        { "clipped lines take the fixed height", 0, 1, 0.0f, 0.0f },
+        { "offsets move every line", 1, 2, 7.0f, 3.0f },
+    };
+    const qeFloat4 red(1.0f, 0.0f, 0.0f, 1.0f);
+    for (const Case& c : cases) {
+        CHintBox box(&panel, qeFloat2(20.0f, 10.0f), qeFloat2(300.0f, 400.0f), qeFloat4(4.0f, 6.0f, 4.0f, 10.0f));
+        HintLineStyle style = Style(HINT_LAYOUT_LEFT);
+        style.Color = red;
+        style.Alpha = 0.25f;
+        style.AlternateColors = c.Alternate;
+        style.ScissorMode = c.ScissorMode;
+        style.FixedLineHeight = 40.0f;
+        style.OffsetX = c.OffsetX;
+        style.OffsetY = c.OffsetY;
+        box.SetStyle(style);
+        float cursor = box.GetCursor();
+        for (int i = 0; i < 4; i++) {
+            box.AddTextLine(L"Grain");
+            const CLabel* label = Line(box, i);
+            const bool    white = c.Alternate && (i % 2) == 1;
+            qeFloat4      color;
+            {
+                std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+                color = GetTextEntry(label->TextId())->Color;
+            }
+            EXPECT_EQ(white ? 1.0f : 0.0f, color.y) << c.What << ", line " << i;
+            EXPECT_EQ(1.0f, color.x) << c.What << ", line " << i;
+            EXPECT_EQ(0.25f, color.w) << c.What << ", line " << i << ": the style's alpha";
+            EXPECT_EQ(c.ScissorMode, label->ScissorMode) << c.What;
+            const float height = c.ScissorMode > 0 ? 40.0f : 25.0f;   // one row of the default spacing
+            EXPECT_FLOAT_EQ(height, label->Size.y) << c.What << ", line " << i;
+            EXPECT_FLOAT_EQ(20.0f + c.OffsetX + 10.0f, label->Position.x) << c.What << ", line " << i;
+            EXPECT_FLOAT_EQ(10.0f + c.OffsetY + cursor, label->Position.y) << c.What << ", line " << i;
+            cursor += 5.0f + height;                                  // bottom padding + height
+            EXPECT_FLOAT_EQ(cursor, box.GetCursor()) << c.What << ", line " << i;
+        }
+        box.Release();
+        panel.ReleaseControls();
+    }
+}
+
+TEST_F(HintBoxTest, EachLayoutPlacesTextAndImageLines)
+{
+    struct Case {
+        const char* What;
+        int32_t     Layout;
+        bool        SecondOfARow;                  // two columns: a line that closes a row
+        int32_t     Align;
+        float       TextX;                         // in content widths past the left inset
+        float       ImageX;                        // in (content width - image width)
+    };
+    const Case cases[] = {
+        { "left", HINT_LAYOUT_LEFT, false, taLeft, 0.0f, 0.0f },
+        { "centred", HINT_LAYOUT_CENTRE, false, taCenter, 0.0f, 0.5f },
+        { "right (1)", 1, false, taRight, 1.0f, 1.0f },
+        { "right (any other value)", 7, false, taRight, 1.0f, 1.0f },
+        { "two columns, first of a row", HINT_LAYOUT_TWO_COLUMNS, false, taLeft, 0.0f, 0.0f },
+        { "two columns, second of a row", HINT_LAYOUT_TWO_COLUMNS, true, taRight, 1.0f, 1.0f },
+    };
+    const float left = 10.0f;                      // left margin 10, left padding 0
+    for (const Case& c : cases) {
+        CHintBox      box(&panel, qeFloat2(0.0f, 0.0f), qeFloat2(300.0f, 400.0f), qeFloat4(4.0f, 6.0f, 4.0f, left));
+        HintLineStyle style = Style(c.Layout);
+        style.ImageSize = qeFloat2(40.0f, 20.0f);
+        box.SetStyle(style);
+        if (c.SecondOfARow) {
+            box.AddTextLine(L"Opens");             // opens the row
+        }
+        const int textIndex = box.TextLinesUsed;
+        box.AddTextLine(L"Iron");
+        if (c.Layout == HINT_LAYOUT_TWO_COLUMNS) {
+            box.Column = c.SecondOfARow ? 0 : 1;   // the image line takes the same place in its row
+        }
+        box.AddImageLine(qeFloat4(0.0f, 8.0f, 0.0f, 8.0f));
+        const float    content = box.ContentWidth();
+        const CLabel*  text = Line(box, textIndex);
+        const CSpriteHolder* image = panel.SpriteHolder[(uint32_t)*box.ImageLines[0]];
+        EXPECT_EQ(c.Align, Alignment(text)) << c.What;
+        EXPECT_FLOAT_EQ(left + c.TextX * content, text->Position.x) << c.What;
+        EXPECT_FLOAT_EQ(left + c.ImageX * (content - 40.0f), image->Position.x) << c.What;
+        box.Release();
+        panel.ReleaseControls();
+    }
+}

@@ -219,16 +219,32 @@ TEST_F(ListBoxTest, StickStepsScrollTheSelectionIntoView)
 
 TEST_F(ListBoxTest, HeldStickRepeatsAfterTheInterval)
 {
-    CListBox* list = LoadRows(10);
-    Input.pad.direction[PAD_LY_NEG].beyond = 1;
-    for (int frame = 0; frame < 60; frame++) {
+    struct Case {
+        float       Interval;
+        int32_t     Steps;                     // repeated steps in one second held at 60 frames
+        const char* What;
+    };
+    const Case cases[] = {
+        { 0.3f, 3, "the default interval" },
+        { 0.45f, 2, "a longer interval" },
+        { 0.21f, 4, "a shorter interval" },
+    };
+    for (const Case& c : cases) {
+        GuiKeyRepeatInterval = c.Interval;
+        CListBox* list = LoadRows(10);
+        Input.pad.direction[PAD_LY_NEG].beyond = 1;
+        for (int frame = 0; frame < 60; frame++) {
+            Frame(qeFloat2(0.0f, 0.0f));
+        }
+        EXPECT_EQ(c.Steps, list->SelectedIndex) << c.What << ": one second held";
+        Input.pad.direction[PAD_LY_NEG].beyond = 0;
+        Input.pad.direction[PAD_LY_NEG].releasedEdge = 1;
         Frame(qeFloat2(0.0f, 0.0f));
+        EXPECT_EQ(c.Steps + 1, list->SelectedIndex) << c.What << ": the release steps once more";
+        Input.pad.direction[PAD_LY_NEG].releasedEdge = 0;
+        Panel.ReleaseControls();
     }
-    EXPECT_EQ(3, list->SelectedIndex) << "one second held: three repeated steps";
-    Input.pad.direction[PAD_LY_NEG].beyond = 0;
-    Input.pad.direction[PAD_LY_NEG].releasedEdge = 1;
-    Frame(qeFloat2(0.0f, 0.0f));
-    EXPECT_EQ(4, list->SelectedIndex) << "the release steps once more";
+    GuiKeyRepeatInterval = 0.3f;
 }
 
 TEST_F(ListBoxTest, PointerHitsRowsInsideTheNormalCellOnly)
@@ -554,5 +570,81 @@ TEST(ListBoxDraw, CellTextsReplaceTheLayoutTextRowByRow)
     }
     QEngine->ApplicationKind = APPLICATION_GAME;
     EXPECT_FLOAT_EQ(1.0f, GetTextEntry(textId)->Color.x) << "the layout's colour is back";
+    panel.ReleaseControls();
+}
+
+TEST_F(ListBoxTest, ADoubleClickOnARowIsReportedForOneFrame)
+{
+    struct Case {
+        const char* What;
+        qeFloat2    Pointer;
+        bool        Double;
+        bool        Clicked, DoubleClicked;
+    };
+    // Slots start at y 20, 40, 60, 80; a cell is 10 high.
+    const Case cases[] = {
+        { "double click on slot 1", qeFloat2(50.0f, 45.0f), true, true, true },
+        { "single click on slot 1", qeFloat2(50.0f, 45.0f), false, true, false },
+        { "double click in the gap under a cell", qeFloat2(50.0f, 55.0f), true, false, false },
+    };
+    for (const Case& c : cases) {
+        CListBox* list = LoadRows(3);
+        Input.Cursor.leftDoubleClick = c.Double;
+        Frame(c.Pointer, true);
+        EXPECT_EQ(c.Clicked, list->Clicked) << c.What;
+        EXPECT_EQ(c.DoubleClicked, list->DoubleClicked) << c.What;
+        Input.Cursor.leftDoubleClick = 0;
+        Frame(c.Pointer);
+        EXPECT_FALSE(list->Clicked) << c.What << ": the next frame starts clean";
+        EXPECT_FALSE(list->DoubleClicked) << c.What << ": the next frame starts clean";
+        Panel.ReleaseControls();
+    }
+}
+
+// In the game a static sprite is drawn as loaded and takes no cell; in the other programs
+// every sprite of the layout takes the next cell, so the cell's text goes to the static
+// picture and the layout's text is left without a cell, shown as loaded.
+TEST(ListBoxDraw, OutsideTheGameStaticSpritesTakeCellsToo)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    PrepareGuiRoot();
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    if (GetFontCount() == 0) {
+        CreateFonts();
+    }
+    CreateDirectoryW(L"ListBoxFixtures", nullptr);
+    WriteFileBytes(L"ListBoxFixtures\\White.dds", SolidDds(8, 0xFFFFFFFFu));
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"ListBoxFixtures", L"static.pan",
+                            "ListBox: { Size: 200 20 ListCellNo: 1 ListCellOffset: 20\n"
+                            "  ListCell: { Size: 200 20 StaticSprite: { Texture: ListBoxFixtures\\White.dds "
+                            "SourceRect: 0 8 0 8 }\n"
+                            "    Text: { Text: x Width: 200 Color: 1 1 1 1 } } }\n")
+                   .c_str());
+    ASSERT_EQ(1u, panel.ListBox.ElementNum());
+    CListBox* list = panel.ListBox[0];
+    list->AddRow(L"");
+    ListCell* cell = list->Rows[0]->Cells[0];
+    cell->SourceRect[1] = cell->SourceRect[3] = 8.0f;
+    auto drawnVertices = [&]() {
+        GuiPanelDraw(&panel);
+        return panel.VertexBuffer.VertexCount;
+    };
+    const int32_t picture = drawnVertices();   // the game: an empty cell text, the picture alone
+    CListBox::CopyCellText(cell->Text, L"Oak");
+    const int32_t oak = drawnVertices() - picture;
+    ASSERT_GT(oak, 0);
+    ASSERT_EQ(0, oak % 3) << "three glyphs";
+    const int32_t glyph = oak / 3;
+    for (int application : { APPLICATION_EDITOR, APPLICATION_LAUNCHER }) {
+        QEngine->ApplicationKind = application;
+        EXPECT_EQ(picture + glyph, drawnVertices())
+            << "application " << application << ": the picture takes the cell, the text shows its own x";
+    }
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    EXPECT_EQ(picture + oak, drawnVertices()) << "back in the game the text takes the cell again";
     panel.ReleaseControls();
 }

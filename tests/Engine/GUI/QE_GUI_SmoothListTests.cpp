@@ -378,6 +378,18 @@ TEST_F(SmoothListKeysTest, NavigationWrapsAndRepeatsWhileHeld)
         EXPECT_EQ(steps[f], list.SelectionChanged) << "frame " << f;
     }
 
+    // The interval is the GUI's key-repeat interval: a longer one steps less often.
+    GuiKeyRepeatInterval = 0.6f;
+    KeyFrame(list, {});
+    const bool slower[] = { true, false, false, true, false, false, true };
+    expected = list.SelectedIndex = 0;
+    for (size_t f = 0; f < sizeof(slower) / sizeof(slower[0]); f++) {
+        KeyFrame(list, { KeyDown });
+        expected += slower[f] ? 1 : 0;
+        EXPECT_EQ(expected, list.SelectedIndex) << "0.6 s interval, frame " << f;
+    }
+    GuiKeyRepeatInterval = 0.3f;
+
     // Without navigation, or with one row, nothing steps.
     KeyFrame(list, {});
     list.NavigationEnabled = false;
@@ -811,4 +823,36 @@ TEST_F(SmoothListTest, AListWithABrokenScrollBarStillScrollsAndSelects)
     Frame(*list, qeFloat2(100.0f, 75.0f));
     EXPECT_EQ(2, list->SelectedIndex) << "slot 1 holds row 2 once scrolled by a row";
     panel.ReleaseControls();
+}
+
+TEST_F(SmoothListTest, TheScrollBarSideWidensTheListOnThatSideOnly)
+{
+    struct Case {
+        const char* What;
+        bool        LeftSide;
+        qeFloat2    Pointer;
+        bool        Outside;                       // right press beside the rows, over the list
+    };
+    // Rows from x 100 to 300; the bar is 16 wide on its side.
+    const Case cases[] = {
+        { "left bar, over the bar", true, qeFloat2(92.0f, 60.0f), true },
+        { "left bar, right of the rows", true, qeFloat2(305.0f, 60.0f), false },
+        { "right bar, left of the rows", false, qeFloat2(92.0f, 60.0f), false },
+        { "right bar, over the bar", false, qeFloat2(305.0f, 60.0f), true },
+    };
+    for (const Case& c : cases) {
+        CSmoothScrollListBox list;
+        list.ScrollBarOnLeftSide = c.LeftSide;
+        list.ScrollBar.Size = qeFloat2(16.0f, 200.0f);
+        MakeList(list, 3);
+        EXPECT_FLOAT_EQ(c.LeftSide ? 84.0f : 300.0f, list.ScrollBar.Position.x) << c.What;
+        Input.Cursor.rightPressed = 1;
+        Input.Cursor.renderPos = c.Pointer;
+        GuiMouseFree = true;
+        list.Update();
+        Input.Cursor = MouseCursor{};
+        EXPECT_FALSE(list.RightClicked) << c.What << ": no row is under the pointer";
+        EXPECT_EQ(c.Outside, list.RightClickedOutsideRows) << c.What;
+        EXPECT_EQ(!c.Outside, GuiMouseFree) << c.What << ": the list takes the pointer over itself and its bar";
+    }
 }

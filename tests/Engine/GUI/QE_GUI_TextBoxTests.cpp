@@ -70,8 +70,8 @@ protected:
         Input.Cursor = MouseCursor{};
         Input.pad = PadState{};
         GuiMouseFree = true;
-        TextBoxStickScrollTime = 0.0f;
-        TextBoxStickScrollStep = -1;
+        StickScrollTime = 0.0f;
+        StickScrollStep = -1;
     }
     void TearDown() override
     {
@@ -196,8 +196,8 @@ TEST_F(TextBoxTest, RightStickStepsAtOnceThenAfterHalfASecond)
     }
     Input.pad.stickRY = 0.0f;
     box->Update();
-    EXPECT_EQ(0.0f, TextBoxStickScrollTime);
-    EXPECT_EQ(-1, TextBoxStickScrollStep);
+    EXPECT_EQ(0.0f, StickScrollTime);
+    EXPECT_EQ(-1, StickScrollStep);
 }
 
 TEST_F(TextBoxTest, TheStickTimerIsSharedByEveryBoxOfTheFrame)
@@ -212,7 +212,7 @@ TEST_F(TextBoxTest, TheStickTimerIsSharedByEveryBoxOfTheFrame)
     panel.TextBox[1]->Update();
     EXPECT_EQ(1, panel.TextBox[0]->ScrollBar.SliderPosition) << "the first box steps";
     EXPECT_EQ(0, panel.TextBox[1]->ScrollBar.SliderPosition) << "the second sees the step already taken";
-    EXPECT_FLOAT_EQ(0.5f, TextBoxStickScrollTime) << "the timer advanced once for each box";
+    EXPECT_FLOAT_EQ(0.5f, StickScrollTime) << "the timer advanced once for each box";
 }
 
 TEST_F(TextBoxTest, ScrollBarOnlyWhenNeededStaysIdleWithNothingToScroll)
