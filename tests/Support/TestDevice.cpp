@@ -55,6 +55,17 @@ public:
         }
     }
 
+    // The device and its window go before the process ends: a device still alive while
+    // the process exits now and then had the program killed after its tests had passed.
+    void TearDown() override
+    {
+        ReleaseDeviceAndSwapChain(GetRenderDevice());
+        if (QEngine && QEngine->WindowHandle) {
+            DestroyWindow(QEngine->WindowHandle);
+            QEngine->WindowHandle = nullptr;
+        }
+    }
+
 private:
     const wchar_t* Title;
     bool           WithTextures;
