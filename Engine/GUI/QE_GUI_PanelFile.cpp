@@ -558,10 +558,13 @@ static void CreateToolBar(PanParseState& s)
     bar->DrawOrder = panel->TakeCreationId();
 }
 
-static void CreateScrollBar(PanParseState& s)
+// Both kinds of bar: styles first, then the button check (buttons may come from a style),
+// the frame, the place and the colour.
+template <typename Bar>
+static void CreateBar(PanParseState& s, CContainer<Bar>& list)
 {
-    CGuiPanel*  panel = s.Panel;
-    CScrollBar* bar = panel->ScrollBar.Add(new CScrollBar);
+    CGuiPanel* panel = s.Panel;
+    Bar*       bar = list.Add(new Bar);
     if (s.Reader.Next()) {
         bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
     }
@@ -584,30 +587,14 @@ static void CreateScrollBar(PanParseState& s)
     bar->DrawOrder = panel->TakeCreationId();
 }
 
+static void CreateScrollBar(PanParseState& s)
+{
+    CreateBar(s, s.Panel->ScrollBar);
+}
+
 static void CreateDynamicRangeScrollBar(PanParseState& s)
 {
-    CGuiPanel*              panel = s.Panel;
-    CDynamicRangeScrollBar* bar = panel->DynamicRangeScrollBar.Add(new CDynamicRangeScrollBar);
-    if (s.Reader.Next()) {
-        bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
-    }
-    if (!s.Style) {
-        ApplyStyles(panel, bar);
-    }
-    bar->CheckButtons(s.Reader.Path());
-    if (bar->FrameSet) {
-        bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
-        bar->Frame.SetSize(bar->Frame.Size);
-        bar->Frame.UpdatePosition(panel->Position);
-    }
-    bar->ScreenPosition = panel->Position + bar->Position;
-    bar->UpdatePosition(panel->Position);
-    bar->SetSize(bar->Size);
-    bar->SetPosition(bar->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));
-    if (bar->OwnColor) {
-        bar->SetColorRGB(bar->Color);
-    }
-    bar->DrawOrder = panel->TakeCreationId();
+    CreateBar(s, s.Panel->DynamicRangeScrollBar);
 }
 
 static void CreateSlider(PanParseState& s)
