@@ -33,6 +33,43 @@ CCheckBox::CCheckBox()
 
 CCheckBox::~CCheckBox() { Release(); }
 
+// The caption entry of a box ("Text:", the reader on the keyword): a text sprite at the
+// description's offset from the box, whose text is also kept (cut) in caption. A check
+// box's caption has the fixed line height 25; a radio button's takes "Spacing:".
+static int32_t LoadCaptionSprite(QE_TokenReader& reader, const qeFloat2& position, wChar* caption, bool fixedHeight)
+{
+    reader.Next();
+    int32_t  index = CreateSprite();
+    CSprite* sprite = GetSprite(index);
+    sprite->Init();
+    sprite->Kind = SpriteKindText;
+    sprite->Visible = true;
+    TextDescription description;
+    InitTextDescription(&description);
+    LoadTextVariable(&description, reader);
+    int i = 0;
+    for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && description.Text[i]; i++) caption[i] = description.Text[i];
+    caption[i] = 0;
+    sprite->Trans = description.Offset + position;
+    sprite->Offset = description.Offset;
+    const float height = fixedHeight ? 25.0f : (float)description.LineSpacing;
+    sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, height, caption,
+                                description.KeyName, description.Color, description.Alignment, description.FontId, 0,
+                                1.0f);
+    return index;
+}
+
+// A picture entry of a box ("Sprite:"), placed from its offset by the box's position.
+static int32_t LoadEntrySprite(QE_TokenReader& reader, const qeFloat2& position)
+{
+    int32_t  index = CreateSprite();
+    CSprite* sprite = GetSprite(index);
+    sprite->Init();
+    CSprite::Load(sprite, reader);
+    sprite->Trans = sprite->Offset + position;
+    return index;
+}
+
 int32_t CCheckBox::Load(QE_TokenReader& reader)
 {
     Checked = Toggled = false;
@@ -47,32 +84,10 @@ int32_t CCheckBox::Load(QE_TokenReader& reader)
             Button.Load(reader, Position);
             ButtonSet = true;
         } else if (reader.Is(L"Text:")) {
-            reader.Next();
-            int32_t  index = CreateSprite();
-            CSprite* sprite = GetSprite(index);
-            sprite->Init();
-            sprite->Kind = SpriteKindText;
-            sprite->Visible = true;
-            TextDescription description;
-            InitTextDescription(&description);
-            LoadTextVariable(&description, reader);
-            int i = 0;
-            for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && description.Text[i]; i++) Caption[i] = description.Text[i];
-            Caption[i] = 0;
-            sprite->Trans = description.Offset + Position;
-            sprite->Offset = description.Offset;
-            sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width, 25.0f, Caption,
-                                        description.KeyName, description.Color, description.Alignment,
-                                        description.FontId, 0, 1.0f);
-            *Sprites.Add(new int32_t) = index;
+            *Sprites.Add(new int32_t) = LoadCaptionSprite(reader, Position, Caption, true);
             TextCount++;
         } else if (reader.Is(L"Sprite:")) {
-            int32_t  index = CreateSprite();
-            CSprite* sprite = GetSprite(index);
-            sprite->Init();
-            CSprite::Load(sprite, reader);
-            sprite->Trans = sprite->Offset + Position;
-            *Sprites.Add(new int32_t) = index;
+            *Sprites.Add(new int32_t) = LoadEntrySprite(reader, Position);
             SpriteCount++;
         }
     }
@@ -330,31 +345,9 @@ int32_t CRadioButton::Load(QE_TokenReader& reader)
             Button.Load(reader, Position);
             ButtonSet = true;
         } else if (reader.Is(L"Text:")) {
-            reader.Next();
-            int32_t  index = CreateSprite();
-            CSprite* sprite = GetSprite(index);
-            sprite->Init();
-            sprite->Kind = SpriteKindText;
-            sprite->Visible = true;
-            TextDescription description;
-            InitTextDescription(&description);
-            LoadTextVariable(&description, reader);
-            int i = 0;
-            for (; i < CHECKBOX_CAPTION_CAPACITY - 1 && description.Text[i]; i++) Caption[i] = description.Text[i];
-            Caption[i] = 0;
-            sprite->Trans = description.Offset + Position;
-            sprite->Offset = description.Offset;
-            sprite->TextEntry = AddText(sprite->Trans.x, sprite->Trans.y, description.Width,
-                                        (float)description.LineSpacing, Caption, description.KeyName,
-                                        description.Color, description.Alignment, description.FontId, 0, 1.0f);
-            *Sprites.Add(new int32_t) = index;
+            *Sprites.Add(new int32_t) = LoadCaptionSprite(reader, Position, Caption, false);
         } else if (reader.Is(L"Sprite:")) {
-            int32_t  index = CreateSprite();
-            CSprite* sprite = GetSprite(index);
-            sprite->Init();
-            CSprite::Load(sprite, reader);
-            sprite->Trans = sprite->Offset + Position;
-            *Sprites.Add(new int32_t) = index;
+            *Sprites.Add(new int32_t) = LoadEntrySprite(reader, Position);
             SpriteCount++;
         }
     }

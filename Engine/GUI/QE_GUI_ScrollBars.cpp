@@ -302,6 +302,18 @@ static CButton* ButtonOfBar(Bar* bar, int32_t i, int32_t n)
     return (i >= 0 && i < n && i < (int32_t)bar->Buttons.ElementNum()) ? bar->Buttons[(uint32_t)i] : bar->Buttons[0];
 }
 
+// A bar's own entries and frame (its buttons' sprites go with the panel's buttons).
+template <typename Bar>
+static void ReleaseBarSprites(Bar* bar)
+{
+    ReleaseEntries(bar->Sprites);
+    bar->SpriteCount = 0;
+    if (bar->FrameSet) {
+        bar->Frame.ReleaseSprites();
+        bar->FrameSet = false;
+    }
+}
+
 int32_t CScrollBar::SetColorRGB(const qeFloat3& color) { return PaintBar(this, color); }
 
 int32_t CScrollBar::SetVisible(bool visible)
@@ -313,15 +325,7 @@ int32_t CScrollBar::SetVisible(bool visible)
 int32_t CScrollBar::GetSpriteIndex(int32_t i, int32_t n) const { return EntryOfBar(this, i, n); }
 CButton* CScrollBar::GetButton(int32_t i, int32_t n) { return ButtonOfBar(this, i, n); }
 
-void CScrollBar::ReleaseSprites()
-{
-    ReleaseEntries(Sprites);
-    SpriteCount = 0;
-    if (FrameSet) {
-        Frame.ReleaseSprites();
-        FrameSet = false;
-    }
-}
+void CScrollBar::ReleaseSprites() { ReleaseBarSprites(this); }
 
 void CScrollBar::Release()
 {
@@ -764,15 +768,7 @@ int32_t CDynamicRangeScrollBar::SetColorRGB(const qeFloat3& color) { return Pain
 int32_t CDynamicRangeScrollBar::GetSpriteIndex(int32_t i, int32_t n) const { return EntryOfBar(this, i, n); }
 CButton* CDynamicRangeScrollBar::GetButton(int32_t i, int32_t n) { return ButtonOfBar(this, i, n); }
 
-void CDynamicRangeScrollBar::ReleaseSprites()
-{
-    ReleaseEntries(Sprites);
-    SpriteCount = 0;
-    if (FrameSet) {
-        Frame.ReleaseSprites();
-        FrameSet = false;
-    }
-}
+void CDynamicRangeScrollBar::ReleaseSprites() { ReleaseBarSprites(this); }
 
 void CDynamicRangeScrollBar::Release()
 {
