@@ -92,6 +92,31 @@ protected:
         ASSERT_TRUE(Initialised);
         RemoveScreenshots();
     }
+    // A shown 200-pixel yellow panel at the position, and the cursor table's first cursor:
+    // a 16-pixel magenta square whose sprite follows the mouse.
+    static void AddPanelAndCursor(const qeFloat2& position, CGuiPanel** shown)
+    {
+        QEngine->GuiScaling = 0;
+        if (GuiEffectsShader < 0) {
+            InitGui();
+        }
+        CreateDirectoryW(L"FrameFixtures", nullptr);
+        WriteFileBytes(L"FrameFixtures\\Yellow.dds", SolidDds(8, YELLOW));
+        WriteFileBytes(L"FrameFixtures\\Magenta.dds", SolidDds(8, MAGENTA));
+        CGuiPanel* panel = *shown = PanelTable.Add(new CGuiPanel);
+        panel->Load(WriteFixture(L"FrameFixtures", L"panel.pan",
+                                 "Size: 200 200\n"
+                                 "SpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Yellow.dds "
+                                 "SourceRect: 0 8 0 8 Scale: 25 25 } }\n")
+                        .c_str());
+        panel->Position = position;
+        panel->Visible = true;
+        PanelDrawOrder.AddValue(0);
+        ASSERT_TRUE(LoadCursorTable(WriteFixture(L"FrameFixtures", L"CursorsTable.ctb",
+                                                 "Cursor: { Sprite: { Texture: FrameFixtures\\Magenta.dds "
+                                                 "SourceRect: 0 8 0 8 Scale: 2 2 } }\n")
+                                        .c_str()));
+    }
     void TearDown() override
     {
         GameGlobal.GameFlowState = EGPS_MAINMENU;
@@ -142,27 +167,8 @@ TEST_F(FrameRender, ScreenshotRequestWritesTwoPngsOfTheWindowSizeInAGameOnly)
 // back buffer where each lies.
 TEST_F(FrameRender, CursorIsDrawnOverThePanelAndThePanelOverTheScene)
 {
-    QEngine->GuiScaling = 0;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
-    CreateDirectoryW(L"FrameFixtures", nullptr);
-    WriteFileBytes(L"FrameFixtures\\Yellow.dds", SolidDds(8, YELLOW));
-    WriteFileBytes(L"FrameFixtures\\Magenta.dds", SolidDds(8, MAGENTA));
-    CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
-    panel->Load(WriteFixture(L"FrameFixtures", L"panel.pan",
-                             "Size: 200 200\n"
-                             "SpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Yellow.dds "
-                             "SourceRect: 0 8 0 8 Scale: 25 25 } }\n")
-                    .c_str());
-    panel->Position = qeFloat2(100.0f, 100.0f);
-    panel->Visible = true;
-    PanelDrawOrder.AddValue(0);
-    // The cursor table's first cursor: a 16-pixel magenta square whose sprite follows the mouse.
-    ASSERT_TRUE(LoadCursorTable(WriteFixture(L"FrameFixtures", L"CursorsTable.ctb",
-                                             "Cursor: { Sprite: { Texture: FrameFixtures\\Magenta.dds "
-                                             "SourceRect: 0 8 0 8 Scale: 2 2 } }\n")
-                                    .c_str()));
+    CGuiPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddPanelAndCursor(qeFloat2(100.0f, 100.0f), &panel));
     QEngine->ApplicationKind = APPLICATION_GAME;
 
     struct Case {
@@ -415,27 +421,9 @@ uint32_t BackBufferTexel(int x, int y)
 // cursor over the panel, read back from the back buffer: each lies over the one below.
 TEST_F(FrameRender, ModelPanelAndCursorStackInAGameFrame)
 {
-    QEngine->GuiScaling = 0;
-    if (GuiEffectsShader < 0) {
-        InitGui();
-    }
     LoadMeshDrawShaders();
-    CreateDirectoryW(L"FrameFixtures", nullptr);
-    WriteFileBytes(L"FrameFixtures\\Yellow.dds", SolidDds(8, YELLOW));
-    WriteFileBytes(L"FrameFixtures\\Magenta.dds", SolidDds(8, MAGENTA));
-    CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
-    panel->Load(WriteFixture(L"FrameFixtures", L"panel.pan",
-                             "Size: 200 200\n"
-                             "SpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Yellow.dds "
-                             "SourceRect: 0 8 0 8 Scale: 25 25 } }\n")
-                    .c_str());
-    panel->Position = qeFloat2(600.0f, 150.0f);
-    panel->Visible = true;
-    PanelDrawOrder.AddValue(0);
-    ASSERT_TRUE(LoadCursorTable(WriteFixture(L"FrameFixtures", L"CursorsTable.ctb",
-                                             "Cursor: { Sprite: { Texture: FrameFixtures\\Magenta.dds "
-                                             "SourceRect: 0 8 0 8 Scale: 2 2 } }\n")
-                                    .c_str()));
+    CGuiPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddPanelAndCursor(qeFloat2(600.0f, 150.0f), &panel));
 
     SignpostScene scene;
     ASSERT_TRUE(scene.Open());
