@@ -9,6 +9,7 @@
 #include "EngineLocal/Dunmarrow3FrameUpdates.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
 #include "EngineLocal/Dunmarrow3GameCamera.h"
+#include "EngineLocal/Dunmarrow3StateDump.h"
 #include "Engine/QE_Frustum.h"
 #include "Engine/QE_RenderDevice.h"
 #include "Engine/QE_DebugLines.h"
@@ -312,7 +313,8 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     }
 }
 
-// The last step of every frame, frozen ones included: the one-frame flags are lowered.
+// The last step of every frame, frozen ones included: the one-frame flags are lowered,
+// and a play-through test's request for the state dump is answered.
 static void EndFrame()
 {
     TraceStep("ClearOneFrameFlags");
@@ -320,6 +322,8 @@ static void EndFrame()
     if (RenderDevice* device = GetRenderDevice()) {
         device->LogDrawCalls = 0;
     }
+    TraceStep("ServeStateDumpRequest");
+    ServeStateDumpRequest();
 }
 
 /*

@@ -735,6 +735,13 @@ static void RenderGui(RenderDevice* device)
     }
 }
 
+static int WorldFramesDrawn = 0;
+
+int GetWorldFramesDrawn()
+{
+    return WorldFramesDrawn;
+}
+
 /*
 ================
 Render
@@ -779,6 +786,7 @@ void Render()
     GetBackgroundColour(background);
     if (worldDrawn && post->Targets[0].RenderTargetView) {
         RenderWorld(device, post);
+        WorldFramesDrawn++;
     } else {
         StopProfileTimer(60);
         ClearRenderOrderLists();

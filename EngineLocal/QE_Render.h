@@ -10,6 +10,7 @@ struct SceneLightSet;
 struct qeAmbientMixer;
 
 void Render();                                 // draws the frame
+int  GetWorldFramesDrawn();                    // frames in which the world's passes ran, since the start
 void TakeScreenShot();                         // the back buffer into "Screenshots\...png"
 // Whether the software cursor is drawn this frame, from the input method and the console.
 void UpdateCursorVisibility(QE_EngineGlobalClass* root);

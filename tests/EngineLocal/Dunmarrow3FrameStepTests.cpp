@@ -364,9 +364,10 @@ const std::vector<std::string> FrameHead = {
     "CountDownCityTimedSound", "UpdateMusicQueue" };
 const std::vector<std::string> NormalTail = {
     "NormalPath", "WaitForUpdateThreads", "Render", "WorldUpkeep", "ResetGuiLayerBuffers", "PresentFrame",
-    "LoadNewGamePreUpdate", "UpdateTutorialSteps", "ClearOneFrameFlags" };
+    "LoadNewGamePreUpdate", "UpdateTutorialSteps", "ClearOneFrameFlags", "ServeStateDumpRequest" };
 const std::vector<std::string> ResynchronisingTail = {
-    "ResynchronisingPath", "ResynchroniseThreads", "ResetGuiLayerBuffers", "LoadNewGamePreUpdate", "ClearOneFrameFlags" };
+    "ResynchronisingPath", "ResynchroniseThreads", "ResetGuiLayerBuffers", "LoadNewGamePreUpdate", "ClearOneFrameFlags",
+    "ServeStateDumpRequest" };
 
 std::vector<std::string> Steps(std::vector<std::string> head, const std::vector<std::string>& middle,
                                const std::vector<std::string>& tail)
@@ -398,7 +399,7 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
         { "resynchronising", EGPS_INGAME, 1, 1, 0, true, Steps(FrameHead, ambience, ResynchronisingTail) },
         { "test mode", EGPS_INGAME, 1, 0, 1, false, Steps(FrameHead, ambience, NormalTail) },
         { "frozen", EGPS_INGAME, 0, 0, 0, false,
-          { "UpdateFrameTimer", "FinalPostPass", "PresentFrame", "ClearOneFrameFlags" } },
+          { "UpdateFrameTimer", "FinalPostPass", "PresentFrame", "ClearOneFrameFlags", "ServeStateDumpRequest" } },
     };
     ASSERT_EQ(0u, GetPanelList()->ElementNum());
     for (int id = 0; id <= 56; id++) {

@@ -1,0 +1,266 @@
+#include "EngineLocal/Dunmarrow3StateDump.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QE_Render.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_FileIO.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_Log.h"
+#include "Engine/QE_String.h"
+
+#include <windows.h>
+
+const wChar* const STATE_DUMP_REQUEST = L"StateDump.request";
+const wChar* const STATE_DUMP_FILE    = L"StateDump.txt";
+
+const int STATE_DUMP_REQUEST_BYTES = 64;      // the part of the request that is read
+
+// UTF-8 of a wide text; tabs and line ends become spaces so that a text stays one field.
+static std::string FieldText(const wChar* text)
+{
+    if (!text || !*text) {
+        return "";
+    }
+    std::wstring flat(text);
+    for (wchar_t& c : flat) {
+        if (c == L'\t' || c == L'\r' || c == L'\n') {
+            c = L' ';
+        }
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, flat.c_str(), (int)flat.size(), nullptr, 0, nullptr, nullptr);
+    std::string narrow((size_t)(size > 0 ? size : 0), '\0');
+    if (size > 0) {
+        WideCharToMultiByte(CP_UTF8, 0, flat.c_str(), (int)flat.size(), narrow.data(), size, nullptr, nullptr);
+    }
+    return narrow;
+}
+
+static void AddLine(std::string& out, const char* format, ...)
+{
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    out += line;
+    out += "\n";
+}
+
+static const char* DrawListKindName(int32_t kind)
+{
+    switch (kind) {
+    case DLK_ClipRect:               return "ClipRect";
+    case DLK_SpriteHolder:           return "SpriteHolder";
+    case DLK_SpriteList:             return "SpriteList";
+    case DLK_SpriteLine:             return "SpriteLine";
+    case DLK_Sprite3x3Holder:        return "Sprite3x3Holder";
+    case DLK_Sprite3x1Holder:        return "Sprite3x1Holder";
+    case DLK_Button:                 return "Button";
+    case DLK_Label:                  return "Label";
+    case DLK_CheckBox:               return "CheckBox";
+    case DLK_RadioButton:            return "RadioButton";
+    case DLK_EditBox:                return "EditBox";
+    case DLK_ProgressBar:            return "ProgressBar";
+    case DLK_ScrollBar:              return "ScrollBar";
+    case DLK_Slider:                 return "Slider";
+    case DLK_TextBox:                return "TextBox";
+    case DLK_ListBox:                return "ListBox";
+    case DLK_ComboBox:               return "ComboBox";
+    case DLK_ToolBar:                return "ToolBar";
+    case DLK_DynamicRangeScrollBar:  return "DynamicRangeScrollBar";
+    case DLK_SmoothScrollListBox:    return "SmoothScrollListBox";
+    default:                         return "Unknown";
+    }
+}
+
+// The state and text fields of one control, by its kind.
+static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, std::string* state, std::string* text)
+{
+    const uint32_t index = (uint32_t)entry.Index;
+    *state = "-";
+    *text = "";
+    switch (entry.Kind) {
+    case DLK_Button:
+        if (index < panel->Button.ElementNum()) {
+            *state = panel->Button[index]->Disabled ? "disabled" : "enabled";
+        }
+        break;
+    case DLK_CheckBox:
+        if (index < panel->CheckBox.ElementNum()) {
+            *state = panel->CheckBox[index]->Checked ? "checked" : "unchecked";
+        }
+        break;
+    case DLK_RadioButton:
+        if (index < panel->RadioButton.ElementNum()) {
+            *state = panel->RadioButton[index]->Checked ? "checked" : "unchecked";
+        }
+        break;
+    case DLK_Label:
+        if (index < panel->Label.ElementNum()) {
+            *text = FieldText(panel->Label[index]->GetText());
+        }
+        break;
+    case DLK_EditBox:
+        if (index < panel->EditBox.ElementNum()) {
+            *text = FieldText(panel->EditBox[index]->EditText);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The keyboard's scan codes held down at the last poll.
+static void AddKeysDown(std::string& out)
+{
+    out += "KeysDown:";
+    for (int code = 0; code < 256; code++) {
+        if (Input.keyStates[code].down) {
+            out += "\t" + std::to_string(code);
+        }
+    }
+    out += "\n";
+}
+
+static void AddPanels(std::string& out)
+{
+    for (uint32_t id = 0; id < PanelTable.ElementNum(); id++) {
+        CGuiPanel* panel = PanelTable[id];
+        if (!panel || !panel->Visible) {
+            continue;
+        }
+        AddLine(out, "Panel:\t%u\t%s\t%0.2f\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f", id, FieldText(panel->KeyName).c_str(),
+                panel->Alpha, panel->TransitionState, panel->Position.x, panel->Position.y, panel->Size.x, panel->Size.y);
+    }
+    for (uint32_t id = 0; id < PanelTable.ElementNum(); id++) {
+        CGuiPanel* panel = PanelTable[id];
+        if (!panel || !panel->Visible) {
+            continue;
+        }
+        const uint32_t count = panel->GuiObjectElementDrawList.ElementNum();
+        for (uint32_t i = 0; i < count && i < panel->GuiObjectList.ElementNum(); i++) {
+            const CGuiBaseObject* control = panel->GuiObjectList[i];
+            if (!control || !control->Visible || !control->KeyName[0]) {
+                continue;
+            }
+            const DrawListEntry& entry = *panel->GuiObjectElementDrawList[i];
+            std::string state, text;
+            ControlStateAndText(panel, entry, &state, &text);
+            AddLine(out, "Control:\t%u\t%s\t%s\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%s\t%s", id, DrawListKindName(entry.Kind),
+                    FieldText(control->KeyName).c_str(), control->ScreenPosition.x, control->ScreenPosition.y,
+                    control->Size.x, control->Size.y, state.c_str(), text.c_str());
+        }
+    }
+}
+
+static void AddWorld(std::string& out)
+{
+    const CMorvane_World& world = GameGlobal.World;
+    AddLine(out, "Levels:\t%u", world.Levels.ElementNum());
+    for (uint32_t i = 0; i < world.Levels.ElementNum(); i++) {
+        const CMorvane_Level* level = world.Levels[i];
+        if (!level) {
+            continue;
+        }
+        AddLine(out, "Level:\t%s\t%d\t%d\t%u\t%u\t%u", FieldText(level->KeyName).c_str(), level->Enabled, level->Global,
+                level->GetSceneryCount(), level->GetTriggerCount(), level->GetSoundEmitterCount());
+    }
+    AddLine(out, "Objects:\t%u\t%u\t%u\t%u\t%u", world.SceneryList.ElementNum(), world.TriggerList.ElementNum(),
+            world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
+}
+
+/*
+================
+ComposeStateDump
+
+Reads the state; writes nothing back. The request token comes first after the version,
+so that a test can tell this answer from an older one.
+================
+*/
+std::string ComposeStateDump(const std::string& request)
+{
+    const QE_EngineGlobalClass* engine = QEngine;
+    std::string out;
+    AddLine(out, "StateDump:\t%d", STATE_DUMP_VERSION);
+    AddLine(out, "Request:\t%s", request.c_str());
+    AddLine(out, "Frame:\t%d", engine ? engine->FrameCounter : 0);
+    AddLine(out, "WorldFrames:\t%d", GetWorldFramesDrawn());
+    AddLine(out, "GameState:\t%d", GameGlobal.GameState);
+    AddLine(out, "GameFlowState:\t%d", GameGlobal.GameFlowState);
+    AddLine(out, "GameStatus:\t%d", GameGlobal.GameStatus);
+    AddLine(out, "InGame:\t%d", engine ? engine->InGame : 0);
+    AddLine(out, "MainMenuShown:\t%d", engine ? engine->MainMenuShown : 0);
+    AddLine(out, "WindowFocused:\t%d", engine ? engine->WindowFocused : 0);
+    AddLine(out, "BackBuffer:\t%d\t%d", engine ? engine->BackBufferWidth : 0, engine ? engine->BackBufferHeight : 0);
+    AddLine(out, "Cursor:\t%0.1f\t%0.1f", Input.Cursor.renderPos.x, Input.Cursor.renderPos.y);
+    AddLine(out, "Buttons:\t%d\t%d\t%d", Input.Cursor.leftDown, Input.Cursor.rightDown, Input.Cursor.middleDown);
+    AddKeysDown(out);
+    AddPanels(out);
+    AddWorld(out);
+    out += "End\n";
+    return out;
+}
+
+bool WriteStateDump(const wChar* path, const std::string& request)
+{
+    const std::string text = ComposeStateDump(request);
+    wChar temporary[MAX_PATH + 8];
+    FormatString(temporary, L"%s.new", path);
+    FileLookupScope exactPath(false, false);
+    QE_FileIO file;
+    bool ok = file.OpenFile(temporary, L"wb") == 0;
+    if (ok) {
+        ok = file.WriteBytes(text.data(), (int)text.size());
+        file.CloseFile();
+    }
+    if (ok && !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING)) {
+        ok = false;
+    }
+    if (!ok) {
+        LogMessage(L"Error! WriteStateDump <%s> was not written", path);
+        DeleteFileW(temporary);
+    }
+    return ok;
+}
+
+// The first line of the request file; empty when it holds none or cannot be read.
+static std::string ReadRequestToken(const wChar* path)
+{
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return "";
+    }
+    char bytes[STATE_DUMP_REQUEST_BYTES] = {};
+    DWORD read = 0;
+    ReadFile(file, bytes, sizeof(bytes) - 1, &read, nullptr);
+    CloseHandle(file);
+    std::string token;
+    for (DWORD i = 0; i < read && bytes[i] != '\r' && bytes[i] != '\n'; i++) {
+        token += (bytes[i] == '\t' || (unsigned char)bytes[i] < 32) ? ' ' : bytes[i];
+    }
+    return token;
+}
+
+/*
+================
+ServeStateDumpRequest
+
+The request is taken away before the dump appears, so that a test which asks again as
+soon as it sees the dump never has its new request removed by the answer to the old one.
+================
+*/
+bool ServeStateDumpRequest()
+{
+    static int calls = 0;
+    if (++calls < STATE_DUMP_CHECK_FRAMES) {
+        return false;
+    }
+    calls = 0;
+    if (GetFileAttributesW(STATE_DUMP_REQUEST) == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    const std::string token = ReadRequestToken(STATE_DUMP_REQUEST);
+    DeleteFileW(STATE_DUMP_REQUEST);
+    return WriteStateDump(STATE_DUMP_FILE, token);
+}

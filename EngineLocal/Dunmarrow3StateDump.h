@@ -1,0 +1,51 @@
+#pragma once
+// The state dump that play-through tests ask for. A test that drives the running game
+// through its window cannot call into it; it writes a request file into the game's
+// working folder, and the game answers with a small text picture of its state: the
+// state machine and game flow, the frame counters, the cursor, the visible panels and,
+// per visible named control, its kind, name, screen rectangle and state, and the
+// world's levels and objects. The dump only reads: it changes nothing in the game.
+//
+// The request is looked for once every STATE_DUMP_CHECK_FRAMES frames, so a frame without
+// one costs a counter. The request is removed before the dump is written, and the dump is
+// written beside its final name and then renamed, so a test that sees "StateDump.txt"
+// reads a whole dump and may ask again at once.
+//
+// Dump text (UTF-8, one item a line, fields separated by tabs):
+//   StateDump:      format version (1)
+//   Request:        the first line of the request file (the test's token)
+//   Frame:          frames stepped (the engine root's frame counter)
+//   WorldFrames:    frames in which the world's render passes ran
+//   GameState, GameFlowState, GameStatus, InGame, MainMenuShown, WindowFocused
+//   BackBuffer:     width height in pixels
+//   Cursor:         x y of the pointer as the controls test it (back-buffer pixels)
+//   Buttons:        left right middle mouse buttons held (1) at the last poll
+//   KeysDown:       the keyboard's scan codes held at the last poll
+//   Panel:          id key-name alpha transition x y width height   (visible panels, id order)
+//   Control:        panel-id kind key-name x y width height state text
+//                   (visible named controls of visible panels, draw order; state is
+//                   enabled or disabled for buttons, checked or unchecked for check boxes
+//                   and radio buttons, else "-"; text is a label's or edit box's text)
+//   Levels:         count
+//   Level:          key-name enabled global scenery triggers sound-emitters
+//   Objects:        scenery triggers sound-emitters paths characters (the world's lists)
+//   End
+#include "Engine/QE_Types.h"
+
+#include <string>
+
+extern const wChar* const STATE_DUMP_REQUEST;  // "StateDump.request"
+extern const wChar* const STATE_DUMP_FILE;     // "StateDump.txt"
+const int STATE_DUMP_CHECK_FRAMES = 4;
+const int STATE_DUMP_VERSION = 1;
+
+// Once a frame (frozen frames too): every STATE_DUMP_CHECK_FRAMES calls, answers a
+// request when one is waiting. True when a dump was written in this call.
+bool ServeStateDumpRequest();
+
+// The dump text for the given request token.
+std::string ComposeStateDump(const std::string& request);
+
+// Writes the dump for the request token to the path (beside it first, then renamed over
+// it). False, with an "Error!" line, when it could not be written.
+bool WriteStateDump(const wChar* path, const std::string& request);

@@ -1,0 +1,178 @@
+// The state dump that play-through tests ask the running game for: what it shows of the
+// state machine, the input, the visible panels and controls and the world, and how a
+// request file is answered.
+#include "EngineLocal/Dunmarrow3StateDump.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Support/GuiFixtures.h"
+#include "Support/LogCapture.h"
+#include "Support/TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t* const Folder = L"StateDumpFixtures";
+
+// Panel 1 is the one shown: named controls of several kinds, one control without a
+// name and one hidden in code. Panel 2 stays hidden.
+const char* const MenuPanel =
+    "KeyName: PNL_MENU\n"
+    "Size: 400 300\n"
+    "Button: { KeyName: BTN_GO Position: 20 30 Size: 120 40 }\n"
+    "Button: { KeyName: BTN_OFF Position: 20 80 Size: 120 40 }\n"
+    "Button: { Position: 20 130 Size: 10 10 }\n"
+    "Label: { KeyName: LAB_TITLE Position: 200 10 Size: 100 20 Text: { Text: Hello } }\n"
+    "RadioButton: { KeyName: RBT_ON Position: 200 40 Size: 16 16 }\n"
+    "EditBox: { KeyName: EDB_NAME Position: 200 80 Size: 100 16 }\n"
+    "Button: { KeyName: BTN_HIDDEN Position: 20 200 Size: 10 10 }\n";
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+class StateDumpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrepareGuiRoot();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        WriteFixture(Folder, L"plain.pan", "Size: 100 100\nButton: { KeyName: BTN_ELSEWHERE }\n");
+        WriteFixture(Folder, L"menu.pan", MenuPanel);
+        LoadPanelList(WriteFixture(Folder, L"Panels.pan",
+                                   "StateDumpFixtures\\plain.pan\nStateDumpFixtures\\menu.pan\nStateDumpFixtures\\plain.pan\n")
+                          .c_str());
+        DeleteFileW(STATE_DUMP_REQUEST);
+        DeleteFileW(STATE_DUMP_FILE);
+    }
+    void TearDown() override
+    {
+        GameGlobal.World.Levels.DeleteAllPointers();
+        ReleaseGuiStyles();
+        PanelDrawOrder.DeleteAllPointers();
+        DeleteFileW(STATE_DUMP_REQUEST);
+        DeleteFileW(STATE_DUMP_FILE);
+    }
+    // Calls the frame's service until it answers or twice its interval has passed;
+    // the number of answers given.
+    int ServeFrames()
+    {
+        int answers = 0;
+        for (int i = 0; i < 2 * STATE_DUMP_CHECK_FRAMES; i++) {
+            answers += ServeStateDumpRequest() ? 1 : 0;
+        }
+        return answers;
+    }
+};
+
+}  // namespace
+
+// A game in a map with the menu open over it, one key and the left button held: every
+// line of the dump, written out by hand from the fixture. Controls are at the panel's
+// place (100, 50) plus their own; the unnamed and the hidden control are left out, and so
+// is the hidden panel with its named button.
+TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
+{
+    ShowPanel(1);
+    CGuiPanel* menu = PanelTable[1];
+    menu->UpdateControlPositions(qeFloat2(100.0f, 50.0f));
+    menu->GetButton(L"BTN_OFF")->Disabled = true;
+    menu->GetButton(L"BTN_HIDDEN")->Visible = false;
+    menu->GetRadioButton(L"RBT_ON")->Checked = true;
+    wcscpy(menu->GetEditBox(L"EDB_NAME")->EditText, L"Ash\tford");
+
+    QEngine->FrameCounter = 1234;
+    QEngine->InGame = 1;
+    QEngine->MainMenuShown = 1;
+    QEngine->WindowFocused = 1;
+    GameGlobal.GameState = GS_INGAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.GameStatus = 0;
+    Input.Cursor.renderPos = qeFloat2(321.5f, 77.5f);
+    Input.Cursor.leftDown = 1;
+    Input.keyStates[1].down = 1;
+    Input.keyStates[30].down = 1;
+    CMorvane_Level* level = new CMorvane_Level();
+    wcscpy(level->KeyName, L"Thornmere");
+    level->Enabled = 1;
+    level->Global = 1;
+    GameGlobal.World.Levels.Add(level);
+
+    const std::vector<std::string> expected = {
+        "StateDump:\t1",
+        "Request:\ttoken-1",
+        "Frame:\t1234",
+        "WorldFrames:\t0",
+        "GameState:\t9",
+        "GameFlowState:\t1",
+        "GameStatus:\t0",
+        "InGame:\t1",
+        "MainMenuShown:\t1",
+        "WindowFocused:\t1",
+        "BackBuffer:\t1920\t1080",
+        "Cursor:\t321.5\t77.5",
+        "Buttons:\t1\t0\t0",
+        "KeysDown:\t1\t30",
+        "Panel:\t1\tPNL_MENU\t1.00\t1\t100.0\t50.0\t400.0\t300.0",
+        "Control:\t1\tButton\tBTN_GO\t120.0\t80.0\t120.0\t40.0\tenabled\t",
+        "Control:\t1\tButton\tBTN_OFF\t120.0\t130.0\t120.0\t40.0\tdisabled\t",
+        "Control:\t1\tLabel\tLAB_TITLE\t300.0\t60.0\t100.0\t20.0\t-\tHello",
+        "Control:\t1\tRadioButton\tRBT_ON\t300.0\t90.0\t16.0\t16.0\tchecked\t",
+        "Control:\t1\tEditBox\tEDB_NAME\t300.0\t130.0\t100.0\t16.0\t-\tAsh ford",
+        "Levels:\t1",
+        "Level:\tThornmere\t1\t1\t0\t0\t0",
+        "Objects:\t0\t0\t0\t0\t0",
+        "End",
+    };
+    EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
+
+    Input.Cursor.leftDown = 0;
+    Input.keyStates[1].down = 0;
+    Input.keyStates[30].down = 0;
+}
+
+// No request: nothing is written. A request is answered once, within the interval: it
+// is gone, the dump names its first line, and no temporary file is left. A second request
+// replaces the first answer.
+TEST_F(StateDumpTest, ARequestFileIsAnsweredOnceAndTakenAway)
+{
+    EXPECT_EQ(ServeFrames(), 0);
+    EXPECT_EQ(GetFileAttributesW(STATE_DUMP_FILE), INVALID_FILE_ATTRIBUTES);
+
+    ASSERT_TRUE(WriteFileBytes(STATE_DUMP_REQUEST, "play-7\r\nnot read\n"));
+    EXPECT_EQ(ServeFrames(), 1);
+    EXPECT_EQ(GetFileAttributesW(STATE_DUMP_REQUEST), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW((std::wstring(STATE_DUMP_FILE) + L".new").c_str()), INVALID_FILE_ATTRIBUTES);
+    std::vector<std::string> dump = Lines(ReadFileBytes(STATE_DUMP_FILE));
+    ASSERT_GE(dump.size(), 3u);
+    EXPECT_EQ(dump[1], "Request:\tplay-7");
+    EXPECT_EQ(dump.back(), "End");
+
+    ASSERT_TRUE(WriteFileBytes(STATE_DUMP_REQUEST, "play-8"));
+    EXPECT_EQ(ServeFrames(), 1);
+    dump = Lines(ReadFileBytes(STATE_DUMP_FILE));
+    ASSERT_GE(dump.size(), 2u);
+    EXPECT_EQ(dump[1], "Request:\tplay-8");
+}
+
+// A dump that cannot be written is an error line and a failure; nothing is left behind.
+TEST_F(StateDumpTest, ADumpThatCannotBeWrittenIsReported)
+{
+    LogCapture log;
+    EXPECT_FALSE(WriteStateDump(L"NoSuchFolder\\StateDump.txt", "play-1"));
+    EXPECT_TRUE(log.Contains("Error! WriteStateDump <NoSuchFolder\\StateDump.txt> was not written"));
+    EXPECT_EQ(GetFileAttributesW(L"NoSuchFolder"), INVALID_FILE_ATTRIBUTES);
+}
