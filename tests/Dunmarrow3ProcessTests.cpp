@@ -9,37 +9,6 @@ namespace {
 
 using GameProcess = TestProcess;
 
-struct WindowSearch {
-    DWORD ProcessId;
-    HWND  Found;
-};
-
-static BOOL CALLBACK MatchGameWindow(HWND window, LPARAM data)
-{
-    WindowSearch* search = (WindowSearch*)data;
-    wchar_t className[64];
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->ProcessId && GetClassNameW(window, className, 64) && wcscmp(className, L"Tessary") == 0) {
-        search->Found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-static HWND WaitForGameWindow(DWORD processId, DWORD milliseconds)
-{
-    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
-        WindowSearch search = { processId, nullptr };
-        EnumWindows(MatchGameWindow, (LPARAM)&search);
-        if (search.Found) {
-            return search.Found;
-        }
-        Sleep(100);
-    }
-    return nullptr;
-}
-
 // Copies the built program and the Discord library it loads at start into this test's
 // own folder (so its log lands here), starts it and waits for its window.
 static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game)
@@ -50,7 +19,7 @@ static HWND StartCopyAndWaitForWindow(const std::wstring& exe, GameProcess& game
         || !game.Start(exe)) {
         return nullptr;
     }
-    return WaitForGameWindow(game.Info.dwProcessId, 120000);
+    return WaitForProcessWindow(game.Info.dwProcessId, L"Tessary", 120000);
 }
 
 TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)

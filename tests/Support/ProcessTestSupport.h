@@ -40,6 +40,42 @@ struct TestProcess {
     }
 };
 
+// The top-level window of the given class that the process owns; null when it has none yet.
+inline HWND FindProcessWindow(DWORD processId, const wchar_t* windowClass)
+{
+    struct Search {
+        DWORD          ProcessId;
+        const wchar_t* Class;
+        HWND           Found;
+    } search = { processId, windowClass, nullptr };
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            Search* s = (Search*)data;
+            wchar_t className[64];
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->ProcessId && GetClassNameW(window, className, 64) && wcscmp(className, s->Class) == 0) {
+                s->Found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&search);
+    return search.Found;
+}
+
+// Waits, at most the given time, for the process's window of the class.
+inline HWND WaitForProcessWindow(DWORD processId, const wchar_t* windowClass, DWORD milliseconds)
+{
+    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+        if (HWND window = FindProcessWindow(processId, windowClass)) {
+            return window;
+        }
+        Sleep(100);
+    }
+    return nullptr;
+}
+
 // Waits, at most the given time, until the log file holds the line: the program has
 // reached that step. A loaded machine can take many seconds for a start-up.
 inline bool WaitForLogLine(const std::string& line, DWORD milliseconds, const std::wstring& log = L"TessaryLog.txt")

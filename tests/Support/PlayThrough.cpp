@@ -1,0 +1,533 @@
+#include "PlayThrough.h"
+#include "TestFiles.h"
+
+#include <windows.h>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const wchar_t* const DumpFile       = L"StateDump.txt";
+const wchar_t* const RequestFile    = L"StateDump.request";
+const wchar_t* const RequestNewFile = L"StateDump.request.new";
+const DWORD          PollMs         = 20;
+const DWORD          CommandMs      = 30000;   // one xdotool or screenshot command
+const int            MoveAttempts   = 16;
+const float          MoveTolerance  = 1.5f;    // cursor units from the target
+const int            HoldFrames     = 2;       // frames a key or button stays down, and up
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+int   ToInt(const std::vector<std::string>& fields, size_t i) { return i < fields.size() ? atoi(fields[i].c_str()) : 0; }
+float ToFloat(const std::vector<std::string>& fields, size_t i) { return i < fields.size() ? (float)atof(fields[i].c_str()) : 0.0f; }
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());   // commands and file names are ASCII
+}
+
+bool FileThere(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The X key name of one character typed in a town name or a save name.
+std::string KeyOfCharacter(char c)
+{
+    if (c == ' ') {
+        return "space";
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return std::string(1, (char)(c - 'A' + 'a'));
+    }
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        return std::string(1, c);
+    }
+    return "";
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+// The state dump
+// ---------------------------------------------------------------------------------
+
+bool GameStateDump::Parse(const std::string& text)
+{
+    *this = GameStateDump();
+    for (std::string line : Split(text, '\n')) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            Lines.push_back(line);
+        }
+    }
+    if (Lines.size() < 2 || Lines.front().rfind("StateDump:", 0) != 0 || Lines.back() != "End") {
+        return false;
+    }
+    for (const std::string& line : Lines) {
+        const std::vector<std::string> f = Split(line, '\t');
+        const std::string& key = f[0];
+        if (key == "Frame:") {
+            Frame = ToInt(f, 1);
+        } else if (key == "WorldFrames:") {
+            WorldFrames = ToInt(f, 1);
+        } else if (key == "GameState:") {
+            GameState = ToInt(f, 1);
+        } else if (key == "GameFlowState:") {
+            GameFlowState = ToInt(f, 1);
+        } else if (key == "GameStatus:") {
+            GameStatus = ToInt(f, 1);
+        } else if (key == "InGame:") {
+            InGame = ToInt(f, 1);
+        } else if (key == "WindowFocused:") {
+            WindowFocused = ToInt(f, 1);
+        } else if (key == "Cursor:") {
+            CursorX = ToFloat(f, 1);
+            CursorY = ToFloat(f, 2);
+        } else if (key == "Buttons:") {
+            LeftButtonDown = ToInt(f, 1) != 0;
+        } else if (key == "KeysDown:") {
+            for (size_t i = 1; i < f.size(); i++) {
+                KeysDown.push_back(ToInt(f, i));
+            }
+        } else if (key == "Levels:") {
+            Levels = ToInt(f, 1);
+        } else if (key == "Objects:") {
+            for (size_t i = 1; i < f.size(); i++) {
+                Objects.push_back(ToInt(f, i));
+            }
+        } else if (key == "Panel:" && f.size() >= 9) {
+            Panels.push_back({ ToInt(f, 1), f[2], ToFloat(f, 3), ToInt(f, 4), ToFloat(f, 5), ToFloat(f, 6), ToFloat(f, 7),
+                               ToFloat(f, 8) });
+        } else if (key == "Control:" && f.size() >= 9) {
+            DumpedControl control;
+            control.Panel = ToInt(f, 1);
+            control.Kind = f[2];
+            control.Name = f[3];
+            control.X = ToFloat(f, 4);
+            control.Y = ToFloat(f, 5);
+            control.Width = ToFloat(f, 6);
+            control.Height = ToFloat(f, 7);
+            control.State = f[8];
+            control.Text = f.size() > 9 ? f[9] : "";
+            Controls.push_back(control);
+        }
+    }
+    return true;
+}
+
+bool GameStateDump::IsPanelVisible(int id) const
+{
+    for (const DumpedPanel& panel : Panels) {
+        if (panel.Id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool GameStateDump::IsKeyDown(int scanCode) const
+{
+    for (int code : KeysDown) {
+        if (code == scanCode) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const DumpedControl* GameStateDump::FindControl(int panel, const std::string& name) const
+{
+    for (const DumpedControl& control : Controls) {
+        if (control.Panel == panel && control.Name == name) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> GameStateDump::Fields(const std::string& key) const
+{
+    for (const std::string& line : Lines) {
+        std::vector<std::string> fields = Split(line, '\t');
+        if (fields[0] == key) {
+            return fields;
+        }
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------
+// Unix commands
+// ---------------------------------------------------------------------------------
+
+/*
+================
+PlayThrough::RunUnixCommand
+
+Wine starts a program that is no Windows program as a Unix process in the working
+folder, with this process's environment (DISPLAY among it), but hands back no process
+handle. The shell therefore writes the command's output and then its exit code into
+files; the code's file appears by a rename, so it is whole when it is seen.
+================
+*/
+bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output,
+                                 std::string* failure)
+{
+    static int serial = 0;
+    auto fail = [failure](const std::string& why) {
+        if (failure) {
+            *failure = why;
+        }
+        return false;
+    };
+    if (command.find('"') != std::string::npos || command.find('\\') != std::string::npos) {
+        return fail("a Unix command may hold no double quote and no backslash: " + command);
+    }
+    const std::string base = "PlayUnix" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
+    const std::string out = base + ".out", done = base + ".done";
+    DeleteFileW(Widen(out).c_str());
+    DeleteFileW(Widen(done).c_str());
+    const std::string script = "( " + command + " ) >" + out + " 2>&1; echo $? >" + done + ".new; mv " + done + ".new " + done;
+    std::wstring commandLine = L"Z:\\bin\\sh -c \"" + Widen(script) + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+        return fail("the Unix shell did not start (" + std::to_string(GetLastError()) + ") for: " + command);
+    }
+    if (info.hProcess) {
+        CloseHandle(info.hProcess);
+    }
+    if (info.hThread) {
+        CloseHandle(info.hThread);
+    }
+    for (DWORD waited = 0; !FileThere(Widen(done)); waited += PollMs) {
+        if (waited >= milliseconds) {
+            return fail("the Unix command did not end in time: " + command);
+        }
+        Sleep(PollMs);
+    }
+    const int code = atoi(ReadFileBytes(Widen(done)).c_str());
+    const std::string text = ReadFileBytes(Widen(out));
+    if (output) {
+        *output = text;
+    }
+    DeleteFileW(Widen(out).c_str());
+    DeleteFileW(Widen(done).c_str());
+    if (code != 0) {
+        return fail("the Unix command ended with " + std::to_string(code) + ": " + command + "\n" + text);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------
+// The game process
+// ---------------------------------------------------------------------------------
+
+PlayThrough::PlayThrough(const std::wstring& program) : Program(program) {}
+
+PlayThrough::~PlayThrough()
+{
+    if (Game.Info.hProcess && !HasExited()) {
+        if (GameWindow) {
+            PostMessageW(GameWindow, WM_CLOSE, 0, 0);
+        }
+        Game.WaitExit(60000);                  // the process object ends it when it does not
+    }
+}
+
+bool PlayThrough::Fail(const std::string& why)
+{
+    Failure = why;
+    return false;
+}
+
+bool PlayThrough::Start(bool freshPlayer)
+{
+    DeleteFileW(DumpFile);
+    DeleteFileW(RequestFile);
+    DeleteFileW(RequestNewFile);
+    DeleteFileW(L"TessaryLog.txt");
+    if (freshPlayer) {
+        for (const wchar_t* file : { L"GameProfile.txt", L"GameConfiguration.cfg", L"GalaxyLocalStore.txt" }) {
+            DeleteFileW(file);
+        }
+        DeleteTree(L"Saves");
+        DeleteTree(L"Screenshots");
+    }
+    if (!CopyFileW((ProgramFolder() + L"\\" + Program).c_str(), Program.c_str(), FALSE) ||
+        !CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE)) {
+        return Fail("the built program could not be copied into the working folder");
+    }
+    if (!Game.Start(Program)) {
+        return Fail("the game did not start");
+    }
+    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", 120000);
+    return GameWindow ? true : Fail("the game opened no window");
+}
+
+int PlayThrough::WaitExit(DWORD milliseconds)
+{
+    return Game.WaitExit(milliseconds);
+}
+
+bool PlayThrough::HasExited()
+{
+    return Game.Info.hProcess && WaitForSingleObject(Game.Info.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+std::vector<std::string> PlayThrough::Log() const
+{
+    return ReadLogLines();
+}
+
+int PlayThrough::WaitForLogLine(const std::string& line, DWORD milliseconds, int from, bool prefix)
+{
+    for (DWORD waited = 0;; waited += 100) {
+        const std::vector<std::string> log = ReadLogLines();
+        for (size_t i = (size_t)(from < 0 ? 0 : from); i < log.size(); i++) {
+            if (prefix ? log[i].rfind(line, 0) == 0 : log[i] == line) {
+                return (int)i;
+            }
+        }
+        if (waited >= milliseconds) {
+            Fail("no log line " + std::string(prefix ? "starting with " : "") + "<" + line + ">");
+            return -1;
+        }
+        Sleep(100);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// State
+// ---------------------------------------------------------------------------------
+
+/*
+================
+PlayThrough::Dump
+
+The old answer is removed first and the request appears by a rename, so the game never
+reads half a request; the answer is taken only when it names this request's token.
+================
+*/
+bool PlayThrough::Dump(GameStateDump* dump, DWORD milliseconds)
+{
+    const std::string token = "play-" + std::to_string(Game.Info.dwProcessId) + "-" + std::to_string(++DumpSerial);
+    DeleteFileW(DumpFile);
+    if (!WriteFileBytes(RequestNewFile, token + "\n") || !MoveFileExW(RequestNewFile, RequestFile, MOVEFILE_REPLACE_EXISTING)) {
+        return Fail("the state-dump request could not be written");
+    }
+    for (DWORD waited = 0;; waited += PollMs) {
+        if (FileThere(DumpFile)) {
+            GameStateDump answer;
+            if (answer.Parse(ReadFileBytes(DumpFile))) {
+                const std::vector<std::string> request = answer.Fields("Request:");
+                if (request.size() > 1 && request[1] == token) {
+                    *dump = answer;
+                    return true;
+                }
+            }
+        }
+        if (HasExited()) {
+            DeleteFileW(RequestFile);
+            return Fail("the game ended while a state dump was asked for");
+        }
+        if (waited >= milliseconds) {
+            DeleteFileW(RequestFile);
+            return Fail("no state dump within " + std::to_string(milliseconds) + " ms");
+        }
+        Sleep(PollMs);
+    }
+}
+
+bool PlayThrough::WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                               GameStateDump* last)
+{
+    const DWORD start = GetTickCount();
+    GameStateDump dump;
+    for (;;) {
+        const DWORD used = GetTickCount() - start;
+        if (used >= milliseconds) {
+            return Fail("the state waited for did not come within " + std::to_string(milliseconds) + " ms");
+        }
+        if (!Dump(&dump, milliseconds - used)) {
+            return false;
+        }
+        if (last) {
+            *last = dump;
+        }
+        if (condition(dump)) {
+            return true;
+        }
+    }
+}
+
+bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
+{
+    GameStateDump first;
+    if (!Dump(&first, milliseconds)) {
+        return false;
+    }
+    GameStateDump seen;
+    const bool stepped = WaitForState([&](const GameStateDump& d) { return d.Frame >= first.Frame + frames; }, milliseconds, &seen);
+    if (last) {
+        *last = seen;
+    }
+    if (!stepped && Failure.rfind("the state waited", 0) == 0) {
+        return Fail("the game stepped no " + std::to_string(frames) + " frames (window focused: " +
+                    std::to_string(seen.WindowFocused) + ")");
+    }
+    return stepped;
+}
+
+// ---------------------------------------------------------------------------------
+// Input
+// ---------------------------------------------------------------------------------
+
+/*
+================
+PlayThrough::MovePointerTo
+
+The pointer is moved by the difference that is left, divided by the gain learnt so
+far: how far the game's cursor went per pixel of pointer movement. A software cursor
+follows the mouse's deltas scaled by the sensitivity; the system cursor follows the
+pointer itself. A move is read back only after the game has stepped frames past it.
+================
+*/
+bool PlayThrough::MovePointerTo(float x, float y)
+{
+    GameStateDump dump;
+    if (!Dump(&dump)) {
+        return false;
+    }
+    for (int attempt = 0; attempt < MoveAttempts; attempt++) {
+        const float dx = x - dump.CursorX, dy = y - dump.CursorY;
+        if (std::fabs(dx) <= MoveTolerance && std::fabs(dy) <= MoveTolerance) {
+            return true;
+        }
+        int px = (int)std::lround(dx / GainX), py = (int)std::lround(dy / GainY);
+        if (px == 0 && std::fabs(dx) > MoveTolerance) {
+            px = dx > 0.0f ? 1 : -1;
+        }
+        if (py == 0 && std::fabs(dy) > MoveTolerance) {
+            py = dy > 0.0f ? 1 : -1;
+        }
+        const float fromX = dump.CursorX, fromY = dump.CursorY;
+        if (!RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(px) + " " + std::to_string(py), CommandMs,
+                            nullptr, &Failure) ||
+            !WaitFrames(HoldFrames, 60000, &dump)) {
+            return false;
+        }
+        // Only a move of some pixels teaches the gain; the result is kept within reason,
+        // since a cursor held at the window's edge moves less than it was told.
+        const float movedX = dump.CursorX - fromX, movedY = dump.CursorY - fromY;
+        if (std::abs(px) >= 4 && movedX * (float)px > 0.0f) {
+            GainX = std::fmin(std::fmax(movedX / (float)px, 0.1f), 10.0f);
+        }
+        if (std::abs(py) >= 4 && movedY * (float)py > 0.0f) {
+            GainY = std::fmin(std::fmax(movedY / (float)py, 0.1f), 10.0f);
+        }
+    }
+    return Fail("the cursor did not reach (" + std::to_string(x) + ", " + std::to_string(y) + "); it is at (" +
+                std::to_string(dump.CursorX) + ", " + std::to_string(dump.CursorY) + ")");
+}
+
+// Down, held for frames of the game, then up and frames again: the game polls the
+// device state once a frame and would miss a press that starts and ends between two.
+bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
+{
+    if (!RunUnixCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
+        return false;
+    }
+    const bool held = WaitFrames(HoldFrames);
+    const bool exited = !held && HasExited();  // a key that ends the game
+    if (!RunUnixCommand("xdotool " + up, CommandMs, nullptr, &Failure) && !exited) {
+        return false;
+    }
+    if (exited) {
+        return true;
+    }
+    return held && WaitFrames(HoldFrames);
+}
+
+bool PlayThrough::Click(float x, float y)
+{
+    return MovePointerTo(x, y) && HoldDown("mousedown 1", "mouseup 1");
+}
+
+bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD milliseconds)
+{
+    GameStateDump dump;
+    const bool ready = WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* control = d.FindControl(panel, name);
+            return control && control->State != "disabled";
+        },
+        milliseconds, &dump);
+    if (!ready) {
+        return Fail("no usable control " + name + " on panel " + std::to_string(panel) + " (" + Failure + ")");
+    }
+    const DumpedControl control = *dump.FindControl(panel, name);
+    return Click(control.CentreX(), control.CentreY());
+}
+
+bool PlayThrough::PressKey(const std::string& key)
+{
+    return HoldDown("keydown " + key, "keyup " + key);
+}
+
+/*
+================
+PlayThrough::TypeText
+
+The game reads one newly pressed key a frame, the highest key code among those that
+went down, so shift goes down in a frame of its own before the letter.
+================
+*/
+bool PlayThrough::TypeText(const std::string& text)
+{
+    for (char c : text) {
+        const std::string key = KeyOfCharacter(c);
+        if (key.empty()) {
+            std::string why = "no key types the character ";
+            why.push_back(c);
+            return Fail(why);
+        }
+        const bool shifted = c >= 'A' && c <= 'Z';
+        if (shifted && (!RunUnixCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) || !WaitFrames(HoldFrames))) {
+            return false;
+        }
+        const bool typed = PressKey(key);
+        if (shifted && !RunUnixCommand("xdotool keyup shift", CommandMs, nullptr, &Failure)) {
+            return false;
+        }
+        if (!typed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayThrough::Screenshot(const std::wstring& file)
+{
+    const std::string name = Narrow(file);
+    if (name.empty() || name.find_first_of(" '\"\\/") != std::string::npos) {
+        return Fail("a screenshot needs a plain file name of the working folder");
+    }
+    return RunUnixCommand("xwd -root -silent | convert xwd:- " + name, CommandMs, nullptr, &Failure);
+}

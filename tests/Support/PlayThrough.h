@@ -1,0 +1,137 @@
+#pragma once
+// The play-through fixture: the built game started as a player starts it, in the test's
+// working folder, and driven through its real window. Mouse and keys go in as X input
+// events on the virtual screen (xdotool), so that DirectInput and the window procedure
+// receive them exactly as a player's; the fixture never calls a function of the game.
+// It reads the game back through its log, the files it writes, and the state dump the
+// game writes on request (EngineLocal/Dunmarrow3StateDump.h), and takes screenshots of
+// the virtual screen.
+//
+// Unix programs (xdotool, xwd, convert) are started through Wine, which runs an ELF
+// program named by a Windows path as a Unix process but gives back no handle to wait on;
+// each command therefore writes its output and its exit code into files of the working
+// folder, and the fixture waits for those.
+//
+// Input is paced by the game's frames, not by the clock: a key or button is held until
+// the game has stepped frames after it went down, so that a slow frame on a loaded
+// machine never loses a press. The pointer is moved in a closed loop on the cursor
+// position that the state dump reports, so the game's own cursor handling (a software
+// cursor driven by mouse deltas, or the system cursor) needs no model here.
+//
+// A later issue shows its Parts by adding a test that uses this fixture: start, walk the
+// menus with ClickControl and the keys, wait for the log lines its Parts name, read the
+// state dump and the files the game wrote, take a screenshot where a picture says more.
+#include "Support/ProcessTestSupport.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One visible panel of a state dump.
+struct DumpedPanel {
+    int         Id = -1;
+    std::string Name;
+    float       Alpha = 0.0f;
+    int         Transition = 0;
+    float       X = 0.0f, Y = 0.0f, Width = 0.0f, Height = 0.0f;
+};
+
+// One visible named control of a visible panel. The rectangle is in the space in which
+// the game tests the pointer against its controls (the dump's "Cursor:").
+struct DumpedControl {
+    int         Panel = -1;
+    std::string Kind;                          // Button, Label, EditBox, RadioButton, ...
+    std::string Name;
+    float       X = 0.0f, Y = 0.0f, Width = 0.0f, Height = 0.0f;
+    std::string State;                         // enabled/disabled, checked/unchecked, or "-"
+    std::string Text;                          // a label's or edit box's text
+
+    float CentreX() const { return X + Width * 0.5f; }
+    float CentreY() const { return Y + Height * 0.5f; }
+};
+
+// One answer of the game to a state-dump request.
+struct GameStateDump {
+    std::vector<std::string>              Lines;   // the whole dump, for checks beyond the fields below
+    int                                   Frame = 0;
+    int                                   WorldFrames = 0;
+    int                                   GameState = -1;
+    int                                   GameFlowState = -1;
+    int                                   GameStatus = 0;
+    int                                   InGame = 0;
+    int                                   WindowFocused = 0;
+    float                                 CursorX = 0.0f, CursorY = 0.0f;
+    bool                                  LeftButtonDown = false;
+    std::vector<int>                      KeysDown;  // scan codes
+    int                                   Levels = 0;
+    std::vector<int>                      Objects;   // scenery, triggers, sound emitters, paths, characters
+    std::vector<DumpedPanel>              Panels;
+    std::vector<DumpedControl>            Controls;
+
+    bool                 Parse(const std::string& text);   // false unless the text is a whole dump
+    bool                 IsPanelVisible(int id) const;
+    bool                 IsKeyDown(int scanCode) const;
+    const DumpedControl* FindControl(int panel, const std::string& name) const;
+    std::vector<std::string> Fields(const std::string& key) const;   // the first line with the key, split; empty when none
+};
+
+class PlayThrough {
+public:
+    explicit PlayThrough(const std::wstring& program = L"Tessary.exe");
+    ~PlayThrough();                            // a game still running is closed, then ended
+    PlayThrough(const PlayThrough&) = delete;
+    PlayThrough& operator=(const PlayThrough&) = delete;
+
+    // Starts the game from the working folder. A fresh player first: the profile, the
+    // configuration, saves, screenshots and the log of an earlier run are removed.
+    bool Start(bool freshPlayer = true);
+    HWND Window() const { return GameWindow; }
+    int  WaitExit(DWORD milliseconds);         // exit code, -1 when it did not end in time
+    bool HasExited();
+
+    // The log.
+    std::vector<std::string> Log() const;
+    // Index of the first line at or after 'from' that equals the line (or, with prefix,
+    // starts with it), waiting at most the given time; -1 when none came.
+    int WaitForLogLine(const std::string& line, DWORD milliseconds, int from = 0, bool prefix = false);
+
+    // The state dump: asks once and waits for the answer.
+    bool Dump(GameStateDump* dump, DWORD milliseconds = 30000);
+    // Asks until the condition holds; the last answer stays in 'last' when given.
+    bool WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                      GameStateDump* last = nullptr);
+    // Waits for frames stepped after this call (frozen frames do not count); the dump
+    // that showed them stays in 'last' when given.
+    bool WaitFrames(int frames, DWORD milliseconds = 60000, GameStateDump* last = nullptr);
+
+    // Input as a player gives it.
+    bool MovePointerTo(float x, float y);      // into the dump's cursor space
+    bool Click(float x, float y);              // left button down and up there
+    // Waits until the control is visible on its panel (and, for a button, enabled),
+    // moves onto its centre and clicks it.
+    bool ClickControl(int panel, const std::string& name, DWORD milliseconds = 60000);
+    bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
+    bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
+
+    // A picture of the whole virtual screen as a PNG file in the working folder.
+    bool Screenshot(const std::wstring& file);
+
+    // Why the last call that failed failed, for the test's message.
+    const std::string& LastFailure() const { return Failure; }
+
+    // Runs a shell command on the Unix side in the working folder and waits for it:
+    // true when it ended with 0. The command may not hold a double quote.
+    static bool RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output = nullptr,
+                               std::string* failure = nullptr);
+
+private:
+    bool HoldDown(const std::string& down, const std::string& up);   // xdotool arguments of the two halves
+    bool Fail(const std::string& why);
+
+    std::wstring Program;
+    TestProcess  Game;
+    HWND         GameWindow = nullptr;
+    int          DumpSerial = 0;
+    float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
+    std::string  Failure;
+};
