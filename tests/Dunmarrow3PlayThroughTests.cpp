@@ -1,21 +1,34 @@
 // The built game played through its window: mouse and keys as X input on the virtual
 // screen, the game read back through its log, its state dump and screenshots
-// (Support/PlayThrough.h).
+// (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
+// plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "Support/PlayThrough.h"
 #include "Support/TestFiles.h"
 
 #include <windows.h>
+#include <algorithm>
 
 namespace {
 
 const DWORD StartUpMs = 180000;                // a loaded machine takes long for a start-up
+const DWORD LoadMs    = 300000;                // the start of a map
 const DWORD ExitMs    = 120000;
 
 const int GS_FRONTEND   = 7;                   // states of the game's main loop
 const int EGPS_MAINMENU = 0;                   // game-flow states
+const int EGPS_INGAME   = 1;
 
 const int SCAN_ESCAPE = 1;                     // DirectInput scan code
+
+// Panels of the front end.
+const int PANEL_MAIN_MENU   = 41;
+const int PANEL_GAME_MODE   = 49;
+const int PANEL_TOWN_NAME   = 48;
+const int PANEL_MAP_CHOICE  = 47;
+const int PANEL_MAP_PRESETS = 44;
+const int PANEL_POPUP       = 51;
+const int PANEL_WINDOWS_BAR = 7;
 
 // Log lines with "Error" that the data tree explains: a fresh player has no profile yet.
 const char* const ExplainedErrorLines[] = {
@@ -57,6 +70,130 @@ std::string FirstMissingInOrder(const std::vector<std::string>& log, const std::
 bool IsPng(const std::wstring& file)
 {
     return ReadFileBytes(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0;
+}
+
+std::string VisiblePanels(const GameStateDump& dump)
+{
+    std::string text;
+    for (const DumpedPanel& panel : dump.Panels) {
+        text += std::to_string(panel.Id) + " ";
+    }
+    return text.empty() ? "none" : text;
+}
+
+// Whether the data tree's panel of the id has a control of that name: the panel list
+// "Data\Panels\Panels.pan" names one file per id, in id order. The files are read as
+// bytes with the zero bytes dropped, so that 8-bit and UTF-16 files read alike.
+bool PanelFileHasControl(int id, const std::string& control)
+{
+    auto plain = [](std::string bytes) {
+        bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+        return bytes;
+    };
+    const std::string list = plain(ReadFileBytes(L"Data\\Panels\\Panels.pan"));
+    size_t at = 0;
+    for (int i = 0; i <= id; i++) {
+        at = list.find("Data\\", i == 0 ? 0 : at + 1);
+        if (at == std::string::npos) {
+            return false;
+        }
+    }
+    const size_t end = list.find_first_of(" \t\r\n", at);
+    const std::string path = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    return plain(ReadFileBytes(std::wstring(path.begin(), path.end()))).find(control) != std::string::npos;
+}
+
+// Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
+// game start; the town gets the given name.
+void WalkNewGame(PlayThrough& play, const std::string& townName)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
+
+    ASSERT_TRUE(play.ClickControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const DumpedControl* edit = dump.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
+    ASSERT_NE(edit, nullptr);
+    for (size_t i = 0; i < edit->Text.size(); i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(townName)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* box = d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
+            return box && box->Text == townName;
+        },
+        30000, &dump))
+        << "the town name was not typed: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_TOWN_NAME, "BTN_CONTINUE")) << play.LastFailure();
+
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* name = d.FindControl(PANEL_MAP_CHOICE, "LAB_MAP_NAME");
+            return name && !name->Text.empty();
+        },
+        60000, &dump))
+        << "the map choice shows no map: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_MAP_CHOICE, "BTN_CONTINUE")) << play.LastFailure();
+
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* preset = d.FindControl(PANEL_MAP_PRESETS, "LAB_CH_1");
+            return preset && !preset->Text.empty();
+        },
+        60000, &dump))
+        << "the presets show no preset: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, "BTN_CONTINUE")) << play.LastFailure();
+}
+
+// From the game start to 100 frames of play: the loading screen, the log lines of the
+// load, then frames in which the world is updated and its passes drawn.
+void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
+{
+    const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
+    ASSERT_GE(started, 0) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("LoadNewGame<", LoadMs, started, true), 0) << play.LastFailure();
+    EXPECT_TRUE(play.Screenshot(L"Loading" + picture)) << play.LastFailure();   // the loading screen, for a look
+    const int status = play.WaitForLogLine("GameplayStatus: 1", LoadMs, started);
+    ASSERT_GE(status, 0) << play.LastFailure();
+    const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, status);
+    ASSERT_GE(loaded, 0) << play.LastFailure();
+    *logFrom = loaded + 1;
+
+    GameStateDump first;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &first))
+        << play.LastFailure();
+    EXPECT_GE(first.Levels, 1) << "the map's levels are not loaded";
+    GameStateDump later;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            return d.GameFlowState != EGPS_INGAME || (d.Frame >= first.Frame + 100 && d.WorldFrames >= first.WorldFrames + 100);
+        },
+        LoadMs, &later))
+        << play.LastFailure();
+    EXPECT_EQ(later.GameFlowState, EGPS_INGAME) << "the game left the map before 100 frames";
+    EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
+    EXPECT_GE(later.Levels, 1);
+    EXPECT_TRUE(play.Screenshot(L"InGame" + picture)) << play.LastFailure();
+}
+
+// Back to the main menu as a player goes there: the windows bar's menu button when it is
+// shown, else the back key, which first closes what is open.
+void ReturnToMainMenu(PlayThrough& play)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    for (int attempt = 0; attempt < 8 && !dump.IsPanelVisible(PANEL_MAIN_MENU); attempt++) {
+        if (dump.FindControl(PANEL_WINDOWS_BAR, "BTN_EXIT_TO_MENU")) {
+            ASSERT_TRUE(play.ClickControl(PANEL_WINDOWS_BAR, "BTN_EXIT_TO_MENU")) << play.LastFailure();
+        } else {
+            ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        }
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    }
+    ASSERT_TRUE(dump.IsPanelVisible(PANEL_MAIN_MENU)) << "the main menu did not come back; visible panels: "
+                                                     << VisiblePanels(dump);
 }
 
 }  // namespace
@@ -111,6 +248,56 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     EXPECT_EQ(play.WaitExit(ExitMs), 0);
     const std::vector<std::string> log = play.Log();
     EXPECT_EQ(FirstMissingInOrder(log, { "CoreGameInit<<<", "ReleaseGame>>>", "ReleaseGame<<<", "DeInitGame>>>", "DeInitGame<<<" }), "");
+    for (const std::string& line : UnexplainedErrorLines(log)) {
+        ADD_FAILURE() << line;
+    }
+}
+
+// The whole road of a player: main menu, new game, town name, map, preset, start, the
+// loading screen, 100 frames on the map, back to the main menu, a second new game, back
+// again and quit. The game ends with code 0, and its log holds no error that the data
+// tree does not explain and no leak at release.
+TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
+{
+    if (!PanelFileHasControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) {
+        GTEST_SKIP() << "the main menu (panel 41) has no BTN_NEWGAME in the data tree yet; the play-through starts with it";
+    }
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump))
+        << "no main menu: " << play.LastFailure();
+    EXPECT_TRUE(play.Screenshot(L"MainMenu.png")) << play.LastFailure();
+
+    int logFrom = 0;
+    WalkNewGame(play, "Ashford");
+    ASSERT_FALSE(HasFatalFailure());
+    LoadAndPlay(play, &logFrom, L"1.png");
+    ASSERT_FALSE(HasFatalFailure());
+    ReturnToMainMenu(play);
+    ASSERT_FALSE(HasFatalFailure());
+
+    WalkNewGame(play, "Brackmoor");
+    ASSERT_FALSE(HasFatalFailure());
+    LoadAndPlay(play, &logFrom, L"2.png");
+    ASSERT_FALSE(HasFatalFailure());
+    ReturnToMainMenu(play);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Quit: the exit button, and the quit question's accept button when it asks.
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_EXITGAME")) << play.LastFailure();
+    const bool asked = play.WaitForState(
+        [&](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "BTN_ACCEPT") != nullptr; }, 30000, &dump);
+    if (asked) {
+        ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
+    }
+    EXPECT_EQ(play.WaitExit(ExitMs), 0);
+
+    const std::vector<std::string> log = play.Log();
+    EXPECT_EQ(FirstMissingInOrder(log, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
+                                         "ReleaseGame>>>", "DeInitGame<<<" }),
+              "");
     for (const std::string& line : UnexplainedErrorLines(log)) {
         ADD_FAILURE() << line;
     }
