@@ -103,6 +103,33 @@ bool PanelFileHasControl(int id, const std::string& control)
     return plain(ReadFileBytes(std::wstring(path.begin(), path.end()))).find(control) != std::string::npos;
 }
 
+// Empties the town-name box as a player does: a click just inside its right end puts
+// the caret behind the name, then the back key once per character. Should the caret sit
+// inside the name after all, a right arrow before each back key still takes one
+// character each time.
+void ClearTownName(PlayThrough& play)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME"); },
+                                  60000, &dump))
+        << play.LastFailure();
+    const DumpedControl box = *dump.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
+    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < box.Text.size(); i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    for (int left = 64; left > 0; left--) {
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+        const DumpedControl* now = dump.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
+        ASSERT_NE(now, nullptr) << "the town-name box went away";
+        if (now->Text.empty()) {
+            return;
+        }
+        ASSERT_TRUE(play.PressKey("Right") && play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    FAIL() << "the town-name box could not be emptied";
+}
+
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
 // game start; the town gets the given name.
 void WalkNewGame(PlayThrough& play, const std::string& townName)
@@ -110,15 +137,10 @@ void WalkNewGame(PlayThrough& play, const std::string& townName)
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
 
-    ASSERT_TRUE(play.ClickControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME")) << play.LastFailure();
-    GameStateDump dump;
-    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
-    const DumpedControl* edit = dump.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
-    ASSERT_NE(edit, nullptr);
-    for (size_t i = 0; i < edit->Text.size(); i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
+    ClearTownName(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.TypeText(townName)) << play.LastFailure();
+    GameStateDump dump;
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) {
             const DumpedControl* box = d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
