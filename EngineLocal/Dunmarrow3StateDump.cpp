@@ -1,12 +1,12 @@
-#include "EngineLocal/Dunmarrow3StateDump.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QE_Render.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_String.h"
+#include "Dunmarrow3StateDump.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_Render.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Input.h"
+#include "QE_Log.h"
+#include "QE_String.h"
 
 #include <windows.h>
 

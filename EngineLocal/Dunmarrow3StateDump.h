@@ -30,7 +30,7 @@
 //   Level:          key-name enabled global scenery triggers sound-emitters
 //   Objects:        scenery triggers sound-emitters paths characters (the world's lists)
 //   End
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <string>
 

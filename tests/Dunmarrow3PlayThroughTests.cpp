@@ -3,8 +3,8 @@
 // (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
-#include "Support/PlayThrough.h"
-#include "Support/TestFiles.h"
+#include "PlayThrough.h"
+#include "TestFiles.h"
 
 #include <windows.h>
 #include <algorithm>

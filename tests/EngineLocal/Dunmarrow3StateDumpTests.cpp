@@ -1,14 +1,14 @@
 // The state dump that play-through tests ask the running game for: what it shows of the
 // state machine, the input, the visible panels and controls and the world, and how a
 // request file is answered.
-#include "EngineLocal/Dunmarrow3StateDump.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "Dunmarrow3StateDump.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

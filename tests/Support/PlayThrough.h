@@ -21,7 +21,7 @@
 // A later issue shows its Parts by adding a test that uses this fixture: start, walk the
 // menus with ClickControl and the keys, wait for the log lines its Parts name, read the
 // state dump and the files the game wrote, take a screenshot where a picture says more.
-#include "Support/ProcessTestSupport.h"
+#include "ProcessTestSupport.h"
 
 #include <functional>
 #include <string>
