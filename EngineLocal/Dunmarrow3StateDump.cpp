@@ -35,14 +35,29 @@ static std::string FieldText(const wChar* text)
     return narrow;
 }
 
-static void AddLine(std::string& out, const char* format, ...)
+// Formatted numbers and names; free texts of any length are appended to a line after
+// it, never through the format.
+static void AppendFormatV(std::string& out, const char* format, va_list args)
 {
-    char line[512];
+    char part[512];
+    vsnprintf(part, sizeof(part), format, args);
+    out += part;
+}
+
+static void AppendFormat(std::string& out, const char* format, ...)
+{
     va_list args;
     va_start(args, format);
-    vsnprintf(line, sizeof(line), format, args);
+    AppendFormatV(out, format, args);
     va_end(args);
-    out += line;
+}
+
+static void AddLine(std::string& out, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    AppendFormatV(out, format, args);
+    va_end(args);
     out += "\n";
 }
 
@@ -146,9 +161,10 @@ static void AddPanels(std::string& out)
             const DrawListEntry& entry = *panel->GuiObjectElementDrawList[i];
             std::string state, text;
             ControlStateAndText(panel, entry, &state, &text);
-            AddLine(out, "Control:\t%u\t%s\t%s\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%s\t%s", id, DrawListKindName(entry.Kind),
-                    FieldText(control->KeyName).c_str(), control->ScreenPosition.x, control->ScreenPosition.y,
-                    control->Size.x, control->Size.y, state.c_str(), text.c_str());
+            AppendFormat(out, "Control:\t%u\t%s\t%s\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t", id, DrawListKindName(entry.Kind),
+                         FieldText(control->KeyName).c_str(), control->ScreenPosition.x, control->ScreenPosition.y,
+                         control->Size.x, control->Size.y);
+            out += state + "\t" + text + "\n";
         }
     }
 }

@@ -139,6 +139,12 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     };
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
 
+    // A long text stays whole: a map's description runs to hundreds of characters.
+    const std::wstring longText(700, L'w');
+    menu->GetLabel(L"LAB_TITLE")->SetText(longText.c_str());
+    EXPECT_EQ(Lines(ComposeStateDump("token-2"))[17],
+              "Control:\t1\tLabel\tLAB_TITLE\t300.0\t60.0\t100.0\t20.0\t-\t" + std::string(700, 'w'));
+
     Input.Cursor.leftDown = 0;
     Input.keyStates[1].down = 0;
     Input.keyStates[30].down = 0;
