@@ -347,6 +347,13 @@ static void SetBucketShown(RenderOrderBucket* bucket, int32_t sortCode, uint8_t 
     }
 }
 
+static int WorldFramesDrawn = 0;             // counted for the state dump of play-through tests
+
+int GetWorldFramesDrawn()
+{
+    return WorldFramesDrawn;
+}
+
 /*
 ================
 RenderWorld
@@ -357,6 +364,7 @@ device state cache is emptied only at the labelled points.
 */
 static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
 {
+    WorldFramesDrawn++;
     ID3D11DeviceContext* context = device->Context;
     CCamera& camera = QEngine->Camera;
     const float fieldOfView = camera.FieldOfView, aspect = camera.Aspect;
@@ -735,13 +743,6 @@ static void RenderGui(RenderDevice* device)
     }
 }
 
-static int WorldFramesDrawn = 0;
-
-int GetWorldFramesDrawn()
-{
-    return WorldFramesDrawn;
-}
-
 /*
 ================
 Render
@@ -786,7 +787,6 @@ void Render()
     GetBackgroundColour(background);
     if (worldDrawn && post->Targets[0].RenderTargetView) {
         RenderWorld(device, post);
-        WorldFramesDrawn++;
     } else {
         StopProfileTimer(60);
         ClearRenderOrderLists();

@@ -273,8 +273,12 @@ TEST_F(FrameRender, OneFrameRunsItsPassesInOrder)
         GameGlobal.CameraMode = c.CameraMode;
         QEngine->AwaitingFirstGame = c.AwaitingFirstGame;
         QEngine->ScreenshotRequest = c.Screenshot;
+        const int worldFrames = GetWorldFramesDrawn();
         const std::vector<std::string> passes = RecordFrame();
         EXPECT_EQ(passes, c.Passes) << c.What << ": " << Joined(passes);
+        // The state dump's count of frames that drew the world follows the world's passes.
+        const bool worldDrawn = std::find(c.Passes.begin(), c.Passes.end(), "Opaque scene") != c.Passes.end();
+        EXPECT_EQ(GetWorldFramesDrawn() - worldFrames, worldDrawn ? 1 : 0) << c.What;
     }
     GameGlobal.CameraMode = 0;
     QEngine->ApplicationKind = APPLICATION_GAME;
