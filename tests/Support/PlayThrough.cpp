@@ -140,6 +140,16 @@ bool GameStateDump::IsPanelVisible(int id) const
     return false;
 }
 
+float GameStateDump::PanelAlpha(int id) const
+{
+    for (const DumpedPanel& panel : Panels) {
+        if (panel.Id == id) {
+            return panel.Alpha;
+        }
+    }
+    return 0.0f;
+}
+
 bool GameStateDump::IsKeyDown(int scanCode) const
 {
     for (int code : KeysDown) {
@@ -476,7 +486,7 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
     const bool ready = WaitForState(
         [&](const GameStateDump& d) {
             const DumpedControl* control = d.FindControl(panel, name);
-            return control && control->State != "disabled";
+            return control && control->State != "disabled" && d.PanelAlpha(panel) >= 0.99f;
         },
         milliseconds, &dump);
     if (!ready) {

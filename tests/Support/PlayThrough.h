@@ -70,6 +70,7 @@ struct GameStateDump {
 
     bool                 Parse(const std::string& text);   // false unless the text is a whole dump
     bool                 IsPanelVisible(int id) const;
+    float                PanelAlpha(int id) const;   // 0 for a hidden panel
     bool                 IsKeyDown(int scanCode) const;
     const DumpedControl* FindControl(int panel, const std::string& name) const;
     std::vector<std::string> Fields(const std::string& key) const;   // the first line with the key, split; empty when none
@@ -107,8 +108,8 @@ public:
     // Input as a player gives it.
     bool MovePointerTo(float x, float y);      // into the dump's cursor space
     bool Click(float x, float y);              // left button down and up there
-    // Waits until the control is visible on its panel (and, for a button, enabled),
-    // moves onto its centre and clicks it.
+    // Waits until the control is visible on its panel (and, for a button, enabled) and
+    // the panel has faded in fully, moves onto the control's centre and clicks it.
     bool ClickControl(int panel, const std::string& name, DWORD milliseconds = 60000);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
