@@ -208,7 +208,10 @@ std::string ComposeStateDump(const std::string& request)
     AddLine(out, "MainMenuShown:\t%d", engine ? engine->MainMenuShown : 0);
     AddLine(out, "WindowFocused:\t%d", engine ? engine->WindowFocused : 0);
     AddLine(out, "BackBuffer:\t%d\t%d", engine ? engine->BackBufferWidth : 0, engine ? engine->BackBufferHeight : 0);
-    AddLine(out, "Cursor:\t%0.1f\t%0.1f", Input.Cursor.renderPos.x, Input.Cursor.renderPos.y);
+    const qeFloat2 gui = GetGuiScreenSize();
+    AddLine(out, "GuiSize:\t%0.0f\t%0.0f", gui.x, gui.y);
+    const qeFloat2 pointer = GetGuiMousePosition();   // where the controls see it: GUI units
+    AddLine(out, "Cursor:\t%0.1f\t%0.1f", pointer.x, pointer.y);
     AddLine(out, "Buttons:\t%d\t%d\t%d", Input.Cursor.leftDown, Input.Cursor.rightDown, Input.Cursor.middleDown);
     AddKeysDown(out);
     AddPanels(out);

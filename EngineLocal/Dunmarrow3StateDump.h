@@ -18,7 +18,9 @@
 //   WorldFrames:    frames in which the world's render passes ran
 //   GameState, GameFlowState, GameStatus, InGame, MainMenuShown, WindowFocused
 //   BackBuffer:     width height in pixels
-//   Cursor:         x y of the pointer as the controls test it (back-buffer pixels)
+//   GuiSize:        width height of the screen in GUI units
+//   Cursor:         x y of the pointer as the controls test it (GUI units, the space of
+//                   the rectangles below)
 //   Buttons:        left right middle mouse buttons held (1) at the last poll
 //   KeysDown:       the keyboard's scan codes held at the last poll
 //   Panel:          id key-name alpha transition x y width height   (visible panels, id order)

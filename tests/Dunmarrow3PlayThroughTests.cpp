@@ -239,9 +239,9 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
 
     // The pointer lands where it is sent, in the space of the controls' rectangles.
-    const std::vector<std::string> backBuffer = dump.Fields("BackBuffer:");
-    ASSERT_EQ(backBuffer.size(), 3u);
-    const float width = (float)atof(backBuffer[1].c_str()), height = (float)atof(backBuffer[2].c_str());
+    const std::vector<std::string> screen = dump.Fields("GuiSize:");
+    ASSERT_EQ(screen.size(), 3u);
+    const float width = (float)atof(screen[1].c_str()), height = (float)atof(screen[2].c_str());
     const float targets[][2] = { { width * 0.25f, height * 0.2f }, { width * 0.7f, height * 0.6f }, { 40.0f, 30.0f } };
     for (const auto& target : targets) {
         ASSERT_TRUE(play.MovePointerTo(target[0], target[1])) << play.LastFailure();

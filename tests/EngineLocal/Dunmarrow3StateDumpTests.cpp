@@ -123,6 +123,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "MainMenuShown:\t1",
         "WindowFocused:\t1",
         "BackBuffer:\t1920\t1080",
+        "GuiSize:\t1920\t1080",
         "Cursor:\t321.5\t77.5",
         "Buttons:\t1\t0\t0",
         "KeysDown:\t1\t30",
@@ -142,8 +143,18 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     // A long text stays whole: a map's description runs to hundreds of characters.
     const std::wstring longText(700, L'w');
     menu->GetLabel(L"LAB_TITLE")->SetText(longText.c_str());
-    EXPECT_EQ(Lines(ComposeStateDump("token-2"))[17],
+    EXPECT_EQ(Lines(ComposeStateDump("token-2"))[18],
               "Control:\t1\tLabel\tLAB_TITLE\t300.0\t60.0\t100.0\t20.0\t-\t" + std::string(700, 'w'));
+
+    // With the GUI scaled to the back buffer, the cursor is given in the GUI's units, the
+    // space in which the controls are placed and tested.
+    QEngine->GuiScaling = 1;
+    QEngine->GuiScaleX = 0.5f;
+    QEngine->GuiScaleY = 0.25f;
+    const std::vector<std::string> scaled = Lines(ComposeStateDump("token-3"));
+    EXPECT_EQ(scaled[11], "GuiSize:\t3840\t4320");
+    EXPECT_EQ(scaled[12], "Cursor:\t643.0\t310.0");
+    QEngine->GuiScaling = 0;
 
     Input.Cursor.leftDown = 0;
     Input.keyStates[1].down = 0;

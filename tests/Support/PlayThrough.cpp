@@ -490,7 +490,14 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
         },
         milliseconds, &dump);
     if (!ready) {
-        return Fail("no usable control " + name + " on panel " + std::to_string(panel) + " (" + Failure + ")");
+        const DumpedControl* control = dump.FindControl(panel, name);
+        std::string panels;
+        for (const DumpedPanel& shown : dump.Panels) {
+            panels += " " + std::to_string(shown.Id) + "(alpha " + std::to_string(shown.Alpha) + ")";
+        }
+        return Fail("no usable control " + name + " on panel " + std::to_string(panel) + ": " +
+                    (control ? "it is " + control->State : std::string("it is not shown")) + "; visible panels:" +
+                    (panels.empty() ? " none" : panels) + " (" + Failure + ")");
     }
     const DumpedControl control = *dump.FindControl(panel, name);
     return Click(control.CentreX(), control.CentreY());
