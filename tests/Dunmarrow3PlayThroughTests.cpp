@@ -8,6 +8,7 @@
 
 #include <windows.h>
 #include <algorithm>
+#include <iostream>
 
 namespace {
 
@@ -169,18 +170,27 @@ void WalkNewGame(PlayThrough& play, const std::string& townName)
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, "BTN_CONTINUE")) << play.LastFailure();
 }
 
-// From the game start to 100 frames of play: the loading screen, the log lines of the
-// load, then frames in which the world is updated and its passes drawn.
+// From the game start to 100 frames of play: the load's steps in the log (each step
+// draws the loading screen with its progress; the load holds the main thread, so no
+// state dump comes while it runs), then frames in which the world is updated and its
+// passes drawn.
 void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
 {
     const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
     ASSERT_GE(started, 0) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("LoadNewGame<", LoadMs, started, true), 0) << play.LastFailure();
-    EXPECT_TRUE(play.Screenshot(L"Loading" + picture)) << play.LastFailure();   // the loading screen, for a look
-    const int status = play.WaitForLogLine("GameplayStatus: 1", LoadMs, started);
-    ASSERT_GE(status, 0) << play.LastFailure();
-    const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, status);
+    const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
     ASSERT_GE(loaded, 0) << play.LastFailure();
+    const std::vector<std::string> log = play.Log();
+    const std::vector<std::string> prefixes = { "LoadNewGame<", "LoadNewGame0", "LoadNewGame1", "LoadNewGame2",
+                                                "LoadNewGame3", "LoadTimer_1_", "LoadTimer_2_", "GameplayStatus: 1",
+                                                "LoadSaveOrNewGame <<<<<<<" };
+    int at = started;
+    for (const std::string& prefix : prefixes) {
+        while (at < (int)log.size() && log[(size_t)at].rfind(prefix, 0) != 0) {
+            at++;
+        }
+        ASSERT_LT(at, (int)log.size()) << "the load did not log <" << prefix << "> in its order";
+    }
     *logFrom = loaded + 1;
 
     GameStateDump first;
@@ -197,7 +207,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_EQ(later.GameFlowState, EGPS_INGAME) << "the game left the map before 100 frames";
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
-    EXPECT_TRUE(play.Screenshot(L"InGame" + picture)) << play.LastFailure();
+    EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is
@@ -295,24 +305,29 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     int logFrom = 0;
     WalkNewGame(play, "Ashford");
     ASSERT_FALSE(HasFatalFailure());
-    LoadAndPlay(play, &logFrom, L"1.png");
+    LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
     WalkNewGame(play, "Brackmoor");
     ASSERT_FALSE(HasFatalFailure());
-    LoadAndPlay(play, &logFrom, L"2.png");
+    LoadAndPlay(play, &logFrom, L"InGame2.png");
     ASSERT_FALSE(HasFatalFailure());
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
-    // Quit: the exit button, and the quit question's accept button when it asks.
+    // Quit: the exit button, then the quit question's accept button. While the question
+    // is a panel without buttons (the popup of a later issue), the player can only close
+    // the window, which quits as well; the test says which way it went.
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_EXITGAME")) << play.LastFailure();
-    const bool asked = play.WaitForState(
-        [&](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "BTN_ACCEPT") != nullptr; }, 30000, &dump);
-    if (asked) {
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_POPUP); }, 30000, &dump))
+        << "the quit question did not open: " << play.LastFailure();
+    if (dump.FindControl(PANEL_POPUP, "BTN_ACCEPT")) {
         ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
+    } else {
+        std::cout << "[ NOTE     ] the quit question has no BTN_ACCEPT yet: the window is closed with Alt+F4\n";
+        ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     }
     EXPECT_EQ(play.WaitExit(ExitMs), 0);
 
