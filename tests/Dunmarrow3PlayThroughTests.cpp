@@ -32,41 +32,9 @@ const int PANEL_POPUP       = 51;
 const int PANEL_WINDOWS_BAR = 7;
 
 // Log lines with "Error" that the data tree explains: a fresh player has no profile yet.
-const char* const ExplainedErrorLines[] = {
+const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",
 };
-
-std::vector<std::string> UnexplainedErrorLines(const std::vector<std::string>& log)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : log) {
-        if (line.find("Error") == std::string::npos) {
-            continue;
-        }
-        bool explained = false;
-        for (const char* known : ExplainedErrorLines) {
-            explained = explained || line.rfind(known, 0) == 0;
-        }
-        if (!explained) {
-            found.push_back(line);
-        }
-    }
-    return found;
-}
-
-// The lines, each at or after the one before; the first missing one, or "" when all are there.
-std::string FirstMissingInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines)
-{
-    int at = 0;
-    for (const std::string& line : lines) {
-        const int found = FindLine(log, line, at);
-        if (found < 0) {
-            return line;
-        }
-        at = found + 1;
-    }
-    return "";
-}
 
 bool IsPng(const std::wstring& file)
 {
@@ -280,7 +248,7 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     EXPECT_EQ(play.WaitExit(ExitMs), 0);
     const std::vector<std::string> log = play.Log();
     EXPECT_EQ(FirstMissingInOrder(log, { "CoreGameInit<<<", "ReleaseGame>>>", "ReleaseGame<<<", "DeInitGame>>>", "DeInitGame<<<" }), "");
-    for (const std::string& line : UnexplainedErrorLines(log)) {
+    for (const std::string& line : UnexplainedErrorLines(log, ExplainedErrorLines)) {
         ADD_FAILURE() << line;
     }
 }
@@ -335,7 +303,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     EXPECT_EQ(FirstMissingInOrder(log, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
                                          "ReleaseGame>>>", "DeInitGame<<<" }),
               "");
-    for (const std::string& line : UnexplainedErrorLines(log)) {
+    for (const std::string& line : UnexplainedErrorLines(log, ExplainedErrorLines)) {
         ADD_FAILURE() << line;
     }
 }

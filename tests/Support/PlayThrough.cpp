@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -59,6 +60,54 @@ std::string KeyOfCharacter(char c)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------
+// The log
+// ---------------------------------------------------------------------------------
+
+std::vector<std::string> UnexplainedErrorLines(const std::vector<std::string>& log, const std::vector<std::string>& explained)
+{
+    std::vector<std::string> lines;
+    std::vector<int>         counts;
+    for (const std::string& line : log) {
+        if (line.find("Error") == std::string::npos) {
+            continue;
+        }
+        bool isExplained = false;
+        for (const std::string& known : explained) {
+            isExplained = isExplained || line.rfind(known, 0) == 0;
+        }
+        if (isExplained) {
+            continue;
+        }
+        const auto seen = std::find(lines.begin(), lines.end(), line);
+        if (seen == lines.end()) {
+            lines.push_back(line);
+            counts.push_back(1);
+        } else {
+            counts[(size_t)(seen - lines.begin())]++;
+        }
+    }
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (counts[i] > 1) {
+            lines[i] += " (" + std::to_string(counts[i]) + " times)";
+        }
+    }
+    return lines;
+}
+
+std::string FirstMissingInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines)
+{
+    int at = 0;
+    for (const std::string& line : lines) {
+        const int found = FindLine(log, line, at);
+        if (found < 0) {
+            return line;
+        }
+        at = found + 1;
+    }
+    return "";
+}
 
 // ---------------------------------------------------------------------------------
 // The state dump

@@ -76,6 +76,15 @@ struct GameStateDump {
     std::vector<std::string> Fields(const std::string& key) const;   // the first line with the key, split; empty when none
 };
 
+// Lines of the log that hold "Error" and start with none of the explained prefixes, each
+// once in log order, with " (N times)" when it came more than once: a fault repeated
+// every frame is one failure, not thousands. The leak reports at release are among them.
+std::vector<std::string> UnexplainedErrorLines(const std::vector<std::string>& log,
+                                               const std::vector<std::string>& explained);
+// The first of the lines missing from the log in this order (each at or after the one
+// before), or "" when all are there.
+std::string FirstMissingInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines);
+
 class PlayThrough {
 public:
     explicit PlayThrough(const std::wstring& program = L"Tessary.exe");
