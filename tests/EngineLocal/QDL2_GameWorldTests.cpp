@@ -172,7 +172,7 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_NE(nullptr, GameGlobal.World.GetTriggerByKeyName(L"TRG_FordView"));
     EXPECT_EQ(0, level->SoundEmitters[0]->Type);
     EXPECT_EQ(1, level->SoundEmitters[1]->Type);
-    EXPECT_FLOAT_EQ(2048.0f, GameGlobal.StartPosition.x);
+    EXPECT_FLOAT_EQ(-64.0f, GameGlobal.StartPosition.x);   // the town hall on the plain of the map's middle
     EXPECT_EQ(std::string("Temperate"), Narrow(GameGlobal.MapClimate));
     EXPECT_EQ(std::string::npos, log.Text().find("Error! LoadLevelData"));
     EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 1 scenery, 2 sound emitters, 1 triggers"));
