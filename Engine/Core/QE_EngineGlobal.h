@@ -145,6 +145,7 @@ public:
     uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option
 
     void*    World;                            // the world registry, set by the core initialisation
+    int32_t  TerrainTextureTable = 26;         // base table of the terrain textures (column 2 the file)
 
     // Render device: options it reads and what it records about the adapter and device.
     int32_t  Windowed;                         // nonzero: windowed, else full screen
