@@ -1,4 +1,5 @@
 #include "Morvane_World.h"
+#include "Morvane_Nebula.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -114,9 +115,11 @@ bool CMorvane_World::DisposeEngineObject(QEActor* object, int32_t)
         static_cast<CMVTrigger*>(object)->Release();
         TakeOut(TriggerList, object);
         return true;
-    case 6:
-        object->Release();
+    case KIND_NEBULA:
+        // A nebula belongs to no level: its release here ends its life.
+        ReleaseNebula(static_cast<CMVNebula*>(object));
         TakeOut(Nebulae, object);
+        delete object;
         return true;
     case KIND_PATH:
         static_cast<CMVPath*>(object)->DeleteAllPoints();
