@@ -1,6 +1,7 @@
 #include "Dunmarrow3GameCamera.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_Terrain.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Camera.h"
@@ -316,7 +317,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
 
     // 11. The ground under the camera sets the least zoom.
     const float height = state.TerrainHeight ? state.TerrainHeight(camera->Position.x, camera->Position.z)
-                                             : GetTerrainHeight(camera->Position.x, camera->Position.z);
+                                             : GetTerrain()->GetTerrainHeight(camera->Position.x, camera->Position.z);
     const float minimum = GetTerrainMinimumZoom(height);
     camera->MinimumZoom = minimum;
     if (height > 0.0f && camera->Zoom < minimum) {

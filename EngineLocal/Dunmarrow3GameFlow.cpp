@@ -1,6 +1,8 @@
 #include "Dunmarrow3GameFlow.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
+#include "QDL2_FloatingLabels.h"
+#include "Morvane_Terrain.h"
 #include "QE_String.h"
 
 // A saved game chosen in the front end: its level first, then the file; a failure goes
@@ -11,6 +13,9 @@ void LoadNewGamePreUpdate()
         return;
     }
     GameGlobal.LoadSavedGame = 0;
+    // The switch to another game: the running game's terrain and first floating label go.
+    GetTerrain()->ReleaseTerrain();
+    RemoveFirstFloatingLabel(GameGlobal.FloatingLabels);
     wChar path[SAVE_PATH_UNITS + 8];
     FormatString(path, L"Saves\\%s.zrs", GameGlobal.LoadName);
     GameGlobal.LoadingFlag = 1;

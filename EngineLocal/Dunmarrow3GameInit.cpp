@@ -9,6 +9,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
+#include "Morvane_Terrain.h"
 #include "QE_FileIO.h"
 #include "Morvane_VariableDefinitions.h"
 #include "QE_GUI_Init.h"
@@ -71,6 +72,7 @@ int CoreGameInit()
 void ReleaseGame()
 {
     LogMessage(L"ReleaseGame>>>");
+    GetTerrain()->ReleaseTerrain();
     ReleaseGameWorld();
     if (QEngine) {
         QEngine->ReleaseParticleEmitters();

@@ -11,6 +11,8 @@
 #include "QE_PostEffectTable.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_SaveGame.h"
+#include "QDL2_FloatingLabels.h"
+#include "Morvane_Terrain.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -31,7 +33,8 @@ static void UpdateGameThreadsWork();
 GameUpdate
 
 In a running game the timed screen effects advance by the game time step, the weather
-takes its calendar steps, the world is updated, the per-frame lists of the update threads are refilled, then
+takes its calendar steps, the terrain culls its chunks, the world is updated, the floating
+labels take their HUD labels, the per-frame lists of the update threads are refilled, then
 the assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again. Animated material
 textures step on to their frame for this frame's time. In every state the hint request
@@ -50,7 +53,10 @@ void GameUpdate()
             DrawPathDebugLines();
         }
         UpdateCalendarWeather();
+        GetTerrain()->UpdateTerrain();
         UpdateGameWorld();
+        GameGlobal.HudLabels.Used = 0;
+        UpdateFloatingLabels(GameGlobal.FloatingLabels);
         UpdateGameThreadsWork();
     }
     AdvanceHintRequest(QEngine);

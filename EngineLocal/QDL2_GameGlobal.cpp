@@ -1,4 +1,5 @@
 #include "QDL2_GameGlobal.h"
+#include "Morvane_NatureSeeding.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -22,7 +23,11 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     memset(StatisticsB, 0, sizeof(StatisticsB));
     if (!WildAnimalRegistry) {                 // the game's own object is the first one made
         WildAnimalRegistry = &WildAnimals;
+        NatureLists.Lairs = &Lairs;
+        NatureLists.ForestPlants = &ForestPlants;
+        NatureLists.ForestPlantSpots = &ForestPlantSpots;
     }
+    FloatingLabels = new FloatingLabelList;
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 
@@ -51,6 +56,12 @@ are then destroyed in reverse order; the value arrays go last.
 */
 QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
+    if (NatureLists.Lairs == &Lairs) {
+        NatureLists = NatureListRegistry();
+    }
+    ClearFloatingLabels(FloatingLabels);
+    delete FloatingLabels;
+    FloatingLabels = nullptr;
     for (CRefContainer<NotificationEntry>& list : NotificationLists) {
         list.ClearPointers();
     }

@@ -30,6 +30,7 @@
 #include "QDL2_TextTokens.h"
 #include "QDL2_SaveState.h"
 #include "QDL2_GameState.h"
+#include "QDL2_FloatingLabels.h"
 
 #include <cstdint>
 
@@ -133,6 +134,7 @@ public:
     CRefContainer<CMVOrvaneStone>            StonesVisible;
     uint8_t                                  StonesChanged = 1;
     CContainer<CMVOrvaneForestPlant>         ForestPlants{ 64, 16 };
+    CContainer<ForestPlantSpot>              ForestPlantSpots{ 64, 64 };   // empty spots where plants may grow again
     CRefContainer<CMVOrvaneForestPlant>      ForestPlantsToRemove;
     CRefContainer<CMVOrvaneForestPlant>      ForestPlantsVisible;
     uint8_t                                  ForestPlantsChanged = 1;
@@ -247,6 +249,9 @@ public:
     CGraph2                 GameCurve2;
     CGraph                  GameCurveArray[8];
     uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
+    uint8_t                 SavedGameLoading = 0;   // a saved game is being loaded: the terrain builds only its ground
+    FloatingLabelList*      FloatingLabels = nullptr;   // the floating labels over world objects (owned)
+    HudLabelPool            HudLabels;         // the HUD's pool of labels; filled by the notification HUD
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3

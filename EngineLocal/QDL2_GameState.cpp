@@ -8,6 +8,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
+#include "QE_MeshDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_Ids.h"
 #include "Morvane_VariableDefinitions.h"
@@ -63,6 +64,8 @@ static void CreateTileValueBuffer(QDL2_GameGlobalClass* game)
         game->TileValueView = nullptr;
         LogMessage(L"Error! 821");
     }
+    // The mesh draw binds it at vertex register 22 for every mesh that is not terrain.
+    GetMeshDrawSettings()->TileValueView = game->TileValueView;
 }
 
 /*
@@ -131,6 +134,7 @@ static void DeleteLockedList(LockedList*& list)
 
 void QDL2_GameGlobalClass::ReleaseGameState()
 {
+    GetMeshDrawSettings()->TileValueView = nullptr;
     if (TileValueBuffer) {
         TileValueBuffer->Release();
         TileValueBuffer = nullptr;

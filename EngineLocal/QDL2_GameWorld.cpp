@@ -3,6 +3,7 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_AuxRecords.h"
 #include "Morvane_World.h"
+#include "Morvane_Terrain.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -43,6 +44,8 @@ static bool DeleteFrom(CContainer<T>& list, QEActor* object)
 static int32_t WorldGameFlowState() { return GameGlobal.GameFlowState; }
 static void WorldStartPosition(const qeFloat3& position) { GameGlobal.StartPosition = position; }
 
+static bool TerrainLoadingSavedGame() { return GameGlobal.SavedGameLoading != 0; }
+
 static void WorldLevelReleased(CMorvane_Level* level)
 {
     for (uint32_t i = 0; i < GameGlobal.LoadedLevels.ElementNum(); i++) {
@@ -61,6 +64,9 @@ void InstallGameWorldServices()
     WorldServicesTable.PlayMusic = PlayMusic;
     WorldServicesTable.GameFlowState = WorldGameFlowState;
     WorldServicesTable.SetStartPosition = WorldStartPosition;
+    TerrainServicesTable.LoadingSavedGame = TerrainLoadingSavedGame;
+    TerrainServicesTable.BuildingHighlight = GetBuildingHighlightModel;
+    TerrainServicesTable.LoadLevelBuildings = CreateLevelPlacedBuildings;
     if (QEngine) {
         QEngine->World = &GameGlobal.World;
     }

@@ -27,7 +27,6 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
     return false;
 }
 
-float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
 // The music manager reads its menu track from the music list; until it does, the first
@@ -94,12 +93,10 @@ EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"A
 EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveNavMeshToSaveFileBin, LoadNavMeshFromSaveFileBin, L"NavMsh", L"LoadNavMeshFromSaveFileBin")
 
-void GetTerrainChunkGrid(int32_t* columns, int32_t* rows)
-{
-    *columns = 0;
-    *rows = 0;
-}
-float* GetTerrainChunkHeights(int32_t, int32_t) { return nullptr; }
+// A new game's pre-placed buildings of the first level: the level reader keeps its
+// "Building:" blocks; the building list makes them once it exists.
+void CreateLevelPlacedBuildings() {}
+QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
 void ResetHumanPointersAfterLoad() {}

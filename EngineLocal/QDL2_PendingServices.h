@@ -25,9 +25,6 @@ void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emi
 bool CreateScriptAct(CScriptPointer* holder, const wChar* path, bool deferred);
 bool TornadoExists();                          // the tornado's assembly is present
 
-// Height of the terrain under (x, z). Filled by the terrain; until then there is no
-// terrain, and the ground is the plane at height 0.
-float GetTerrainHeight(float x, float z);
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
@@ -112,9 +109,12 @@ bool SaveFoliageToSaveFileBin(QE_FileIO* file);
 bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
 bool SaveNavMeshToSaveFileBin(QE_FileIO* file);
 bool LoadNavMeshFromSaveFileBin(QE_FileIO* file);
-// The terrain's chunk grid; 0 x 0 while there is no terrain.
-void GetTerrainChunkGrid(int32_t* columns, int32_t* rows);
-float* GetTerrainChunkHeights(int32_t column, int32_t row);   // 16,900 samples, or null
+// A new game's pre-placed buildings of the first level (called by the terrain's build).
+void CreateLevelPlacedBuildings();
+// The HUD's building highlight (its flag on and its model made): the model whose place
+// and yaw the terrain's mask shading follows, or null. Filled by the HUD panels; until
+// then nothing is highlighted.
+QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void ResetHumanPointersAfterLoad();
 void ResetBuildingPointersAfterLoad();

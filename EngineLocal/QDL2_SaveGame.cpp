@@ -2,6 +2,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_Terrain.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -286,68 +287,24 @@ static bool LoadQuestManager(SaveReader& in, QDL2_GameGlobalClass* game, int32_t
     return in.Ok;
 }
 
+// The terrain writes and reads its own block through the save file; the full-disk seam
+// of the writer holds for it as for every other block.
 static void WriteTerrainBlock(SaveWriter& out)
 {
-    int32_t columns = 0;
-    int32_t rows = 0;
-    GetTerrainChunkGrid(&columns, &rows);
-    out.Tag(L"Terrain");
-    out.Int(columns);
-    out.Int(rows);
-    out.Int(rows);
-    for (int32_t row = 0; row < rows; row++) {
-        out.Int(columns);
-        for (int32_t column = 0; column < columns; column++) {
-            const float* heights = GetTerrainChunkHeights(column, row);
-            if (!heights) {
-                out.Ok = false;
-                return;
-            }
-            out.Bytes(heights, (int64_t)TILE_VALUE_COUNT * 4);
-        }
+    CMorvane_Terrain* terrain = GetTerrain();
+    if (out.Ok && SaveWriteFaultAfterBytes >= 0 &&
+        out.File->Tell() + TerrainSaveBlockSize(terrain) > SaveWriteFaultAfterBytes) {
+        out.Ok = false;
+    }
+    if (out.Ok && !SaveTerrainDataToSaveFileBin(terrain, out.File)) {
+        out.Ok = false;
     }
 }
 
-// The saved grid must be the terrain's own: a grid of other columns or rows is refused.
 static bool LoadTerrainDataFromSaveFileBin(SaveReader& in)
 {
-    wChar tag[SAVE_TAG_UNITS + 1];
-    int32_t columns = 0;
-    int32_t rows = 0;
-    if (!in.Tag(tag, SAVE_TAG_UNITS) || !in.Int(&columns) || !in.Int(&rows)) {
-        return false;
-    }
-    LogMessage(L"LoadTerrainDataFromSaveFileBin <%s>", tag);
-    int32_t realColumns = 0;
-    int32_t realRows = 0;
-    GetTerrainChunkGrid(&realColumns, &realRows);
-    int32_t rowCount = 0;
-    if (!in.Count(&rowCount, 4, L"LoadTerrainDataFromSaveFileBin")) {
-        return false;
-    }
-    if (columns != realColumns || rows != realRows || rowCount != rows) {
-        LogMessage(L"Error! LoadTerrainDataFromSaveFileBin grid %d x %d (%d rows) for a terrain of %d x %d", columns,
-                   rows, rowCount, realColumns, realRows);
+    if (in.Ok && !LoadTerrainDataFromSaveFileBin(GetTerrain(), in.File)) {
         in.Ok = false;
-        return false;
-    }
-    for (int32_t row = 0; row < rowCount; row++) {
-        int32_t chunkCount = 0;
-        if (!in.Count(&chunkCount, (int64_t)TILE_VALUE_COUNT * 4, L"LoadTerrainDataFromSaveFileBin")) {
-            return false;
-        }
-        if (chunkCount != columns) {
-            LogMessage(L"Error! LoadTerrainDataFromSaveFileBin row %d holds %d chunks of %d", row, chunkCount, columns);
-            in.Ok = false;
-            return false;
-        }
-        for (int32_t column = 0; column < chunkCount; column++) {
-            float* heights = GetTerrainChunkHeights(column, row);
-            if (!heights || !in.Bytes(heights, (int64_t)TILE_VALUE_COUNT * 4)) {
-                in.Ok = false;
-                return false;
-            }
-        }
     }
     return in.Ok;
 }
@@ -1319,9 +1276,15 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 bool LoadSavedGame(const wChar* path)
 {
     wChar mapKey[SAVE_NAME_UNITS];
-    // The world loads the save's map (its level and terrain) before the save is read.
-    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadGameWorld(mapKey) == 0 &&
-              GameGlobal.LoadGameFromFile(path);
+    // The world loads the save's map (its level, then the ground of its terrain) before the
+    // save is read; the save brings the tile words and the objects.
+    GameGlobal.SavedGameLoading = 1;
+    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadGameWorld(mapKey) == 0;
+    if (ok) {
+        GetTerrain()->CreateTerrain(TERRAIN_CHUNKS_PER_SIDE, TERRAIN_CHUNKS_PER_SIDE);
+        ok = GameGlobal.LoadGameFromFile(path);
+    }
+    GameGlobal.SavedGameLoading = 0;
     if (ok) {
         ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
         QEngine->AwaitingFirstGame = 0;        // the frame now sets up the world

@@ -16,6 +16,7 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
+#include "Morvane_Terrain.h"
 
 #include <cmath>
 #include <cstring>
@@ -453,8 +454,17 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         if (tessellate) {
             ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
         }
-        // A terrain mesh (chunk tag set) binds its chunk's view at vertex register 22 here
-        // once the terrain's chunk records exist.
+        // Vertex register 22: a terrain mesh (chunk tag set) reads its chunk's tile words, any
+        // other mesh the game's tile value grid, the register's engine-wide view.
+        EngineViews[ST_VS][TILE_VIEW_REGISTER] = Settings.TileValueView;
+        if (mesh->TerrainChunkTag != MESH_NONE16) {
+            const TerrainChunkIndex index = { mesh->TerrainChunkTag & 0xFF, mesh->TerrainChunkTag >> 8 };
+            const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk(index, 4);
+            BindView(ctx, ST_VS, TILE_VIEW_REGISTER, chunk ? chunk->TileFlagView : nullptr);
+            Cache.Borrowed[ST_VS][TILE_VIEW_REGISTER] = 1;
+        } else {
+            BindView(ctx, ST_VS, TILE_VIEW_REGISTER, Settings.TileValueView);
+        }
 
         // Shaders, constant buffers, vertex buffer.
         BindLayout(ctx, shader->InputLayout);
