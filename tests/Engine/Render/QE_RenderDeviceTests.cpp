@@ -237,8 +237,6 @@ TEST(DataShaders, EveryShaderCompilesWithItsMacroSets)
         { L"Data/Shaders/VertexColor.fx", none },
         { L"Data/Shaders/GenerateMipMaps.fx", xyzuv },
         { L"Data/Shaders/GenerateMipMaps.fx", none },
-        { L"Data\\Shaders\\Terrain.fx", none },
-        { L"Data\\Shaders\\TerrainMask.fx", none },
     };
     for (const Case& c : cases) {
         ID3DBlob* vs = CompileShader(c.Path, "VS", "vs_5_0", c.Macros);

@@ -126,6 +126,8 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"ColorFade.fx", { global } },
         { L"Vignette.fx", { global } },
         { L"qdl_pbr_shader.fx", { nullptr, global } },
+        { L"Terrain.fx", { global } },
+        { L"TerrainMask.fx", { global } },
         { L"qdl_debug_sphere.fx", { nullptr } },
         { L"qdl_pbr_shader_skinn.fx", { nullptr, global } },
         { L"qdl_simply_depth.fx", { nullptr } },
