@@ -1,0 +1,3 @@
+#include "GamePanels/GameStart.h"
+
+NewGameChoices NewGame;
