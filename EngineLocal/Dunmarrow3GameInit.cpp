@@ -3,7 +3,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_String.h"
 #include "Engine/QE_MaterialList.h"
-#include "Engine/GUI/QE_GUI_Profiler.h"
+#include "EngineLocal/Dunmarrow3GamePanels.h"
 #include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
@@ -55,8 +55,8 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
-    // The timeline's pool of bars, for the developer console's time-log view.
-    InitProfilerPanel();
+    // Every panel's one-time set-up, the developer console's time-log view among them.
+    InitGamePanels();
     InstallGameWeatherServices();
     InstallGameWorldServices();
     // The game state: weather states, start values, alignment colours, locked lists, tile values.

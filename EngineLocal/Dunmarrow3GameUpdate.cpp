@@ -8,6 +8,7 @@
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/GUI/QE_GUI_Hint.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
+#include "EngineLocal/Dunmarrow3GamePanels.h"
 #include "Engine/QE_PostEffectTable.h"
 #include "EngineLocal/QDL2_GameWorld.h"
 #include "EngineLocal/QDL2_SaveGame.h"
@@ -57,6 +58,7 @@ void GameUpdate()
     // The plain pointer until the game's tools choose their own cursors.
     SelectCursor(0, 0.0f, 0.0f);
     UpdateGuiPanels();
+    UpdateGamePanels();
 }
 
 // The weather's calendar steps: a new timeline each year, the day's entry each day

@@ -10,6 +10,7 @@
 #include "Engine/QE_Log.h"
 #include "Engine/QE_StaticMeshList.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
+#include "GamePanels/LoadingHint.h"
 #include "EngineLocal/QDL2_EngineInit.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_PendingServices.h"
@@ -59,7 +60,7 @@ static void StepStart()
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
         GlobalThreads.ProgressBar.Work = 1;
-        SetRandomLoadingHint();
+        ShowLoadingHint();
     }
 }
 
@@ -114,8 +115,6 @@ void RunGameStateStep()
         break;
     case GS_ENTERFRONTEND:
         Input.Mode = 0;
-        PlayMenuMusic();
-        QEngine->MainMenuShown = 1;
         GameGlobal.GameState = GS_FRONTEND;
         break;
     case GS_LOADING:

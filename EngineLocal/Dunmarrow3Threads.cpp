@@ -3,6 +3,7 @@
 #include "EngineLocal/Dunmarrow3FrameUpdates.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_DrawLoadingScreen.h"
+#include "GamePanels/LoadingHint.h"
 #include "EngineLocal/QDL2_PendingServices.h"
 #include "Engine/QE_EngineGlobal.h"
 #include "Engine/QE_Log.h"
@@ -506,6 +507,6 @@ void StartLoadingScreen(float progress)
         return;
     }
     GlobalThreads.ProgressBar.Work = 1;
+    ShowLoadingHint();
     ShowLoadingScreenControls();
-    SetRandomLoadingHint();
 }

@@ -6,6 +6,11 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_SaveGame.h"
+#include "Engine/QE_InputActions.h"
+#include "Engine/GUI/QE_GUI_Profiler.h"
+#include "GamePanels/MainMenu.h"
+#include "Engine/Morvane/Morvane_OrvaneHuman.h"
+#include "Engine/Morvane/Morvane_Player.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -30,9 +35,13 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
 float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
-// The music manager reads its menu track from the music list; until it does, the first
-// music row of the sound table plays, loaded on the sound thread through the queue.
-void PlayMenuMusic()
+// The music manager's channels: 0 none, 1 the game track, 2 the menu track. Until it reads
+// the music list, the first music row of the sound table is the menu track, made once and
+// played on the sound thread through the queue, and there is no game track.
+static int32_t MusicChannel = 0;
+static int32_t MenuMusicSlot = -1;
+
+static int32_t MakeMenuMusicSlot()
 {
     for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
         if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
@@ -40,11 +49,35 @@ void PlayMenuMusic()
         }
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
-        return;
+        return slot;
     }
     LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
+    return -1;
+}
+
+void PlayMenuMusic()
+{
+    if (MusicChannel == 2) {
+        return;
+    }
+    if (MenuMusicSlot < 0) {
+        MenuMusicSlot = MakeMenuMusicSlot();
+    }
+    if (MenuMusicSlot < 0) {
+        MusicChannel = 0;
+        return;
+    }
+    QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
+    MusicChannel = 2;
+}
+
+void ResumeGameMusic()
+{
+    if (MusicChannel == 2 && MenuMusicSlot >= 0) {
+        QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
+    }
+    MusicChannel = 0;                          // no game track until the music list is read
 }
 
 // No built-in tags and no script variables until the script interpreter lands.
@@ -53,11 +86,10 @@ bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
 
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
-void ToggleInGameEditor(bool on)
+void SetInGameEditorMode(bool on)
 {
-    LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
+    LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
-void ResetTextLayout(CLabel*) {}
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 int32_t GetSceneryObjectCount() { return 0; }          // no world object registry yet
@@ -156,3 +188,213 @@ CContainer<ScriptNebula>* GetNebulaList()
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
 bool IsTownCentrePopupOpen() { return false; }
+
+
+// Panels of later issues. A set-up or update with nothing to do is empty; a show step
+// shows the panel as its file lays it out.
+static const int KEY_UI_BACK    = 61;
+static const int ACTION_PRESSED = 1;
+
+// The front-end lists and menus return to the main menu on their back action.
+static void ShowFrontEndPanel(int32_t id, const wChar* name)
+{
+    LogMessage(L"Warning! %s: the panel's contents are not built yet", name);
+    ShowPanel(id);
+}
+
+static void ReturnToMainMenuOnBack(int32_t id)
+{
+    if (!IsPanelVisible(id) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    HidePanel(id);
+    ShowMainMenuPanel(false);
+}
+
+void ShowLoadGamePanel(bool) { ShowFrontEndPanel(43, L"ShowLoadGamePanel"); }
+void ShowSaveGamePanel(bool) { ShowFrontEndPanel(42, L"ShowSaveGamePanel"); }
+void ShowOptionsPanel() { ShowFrontEndPanel(45, L"ShowOptionsPanel"); }
+void ShowAchievementsPanel() { ShowFrontEndPanel(46, L"ShowAchievementsPanel"); }
+bool HasLoadableSave() { return false; }
+void UpdateLoadGamePanel() { ReturnToMainMenuOnBack(43); }
+void UpdateSaveGamePanel() { ReturnToMainMenuOnBack(42); }
+void UpdateOptionsPanel() { ReturnToMainMenuOnBack(45); }
+void UpdateAchievementsPanel() { ReturnToMainMenuOnBack(46); }
+void InitOptionsPanel() {}
+void UpdateScrollTextPanel() {}
+void UpdateOnScreenKeyboard() {}
+OnScreenKeyboardState OnScreenKeyboard;
+
+int32_t PopupKind = 0;
+int32_t PopupResult = 0;
+
+void ShowPopupPanel(int32_t kind)
+{
+    PopupResult = 0;
+    PopupKind = kind;
+    ShowPanel(51);
+}
+
+void UpdatePopupPanel()
+{
+    if (!IsPanelVisible(51) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    PopupResult = 1;
+    HidePanel(51);
+}
+
+void UpdatePromptPanel() {}
+void InitPromptPanel() {}
+
+void ShowBuildMenuPanel() { ShowPanel(4); }
+void ShowTopBarPanel() { ShowPanel(3); }
+void ShowGameSpeedPanel() { ShowPanel(5); }
+void ShowStockPanel() { ShowPanel(17); }
+void ShowProductionBuildingPanel() { ShowPanel(18); }
+void ShowTreePanel() { ShowPanel(22); }
+void ShowHousePanel() { ShowPanel(23); }
+void ShowResidentPanel() { ShowPanel(24); }
+void ShowRockPanel() { ShowPanel(25); }
+void ShowLairPanel() { ShowPanel(26); }
+void ShowTownOverviewPanel() { ShowPanel(31); }
+void ShowEventPanel() { ShowPanel(34); }
+void RefreshCropFieldPanel() {}
+void HideCropDropDown() {}
+void FillOrchardPanel() {}
+void CloseOrchardDropDown() {}
+void RefreshPenPanel() {}
+void HidePenDropDown() {}
+void UpdateDecreesPanel() {}
+void UpdateTownOverviewPanel() {}
+void UpdateResearchPanel() {}
+void UpdateBuildMenuPanel() {}
+void UpdateTopBarPanel() {}
+void UpdateGameSpeedPanel() {}
+void UpdateGridNoticePanel() {}
+void UpdateWindowButtonsPanel() {}
+void UpdateWindowsBarPanel() {}
+void UpdateJobBoardPanel() {}
+void UpdateStatisticsPanel() {}
+void UpdateAnnualLogPanel() {}
+void UpdateBuildingsListPanel() {}
+void UpdateStockPanel() {}
+void UpdateTradePanel() {}
+void UpdateProductionBuildingPanel() {}
+void UpdateCropFieldPanel() {}
+void UpdatePenPanel() {}
+void UpdateOrchardPanel() {}
+void UpdateHousePanel() {}
+void UpdateBuildingCataloguePanel() {}
+void UpdateCampaignMapPanel() {}
+void UpdateCampaignQuestPanel() {}
+void UpdateMinimapPanel() {}
+void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) {}
+void CloseResidentsPanel() {}
+void UpdateClearToolsPanel() {}
+void UpdateBuildSubmenuPanel() {}
+void UpdateNotifications() {}
+void UpdateCampaignIntroPanel() {}
+void UpdateStartOfferPanel() {}
+void UpdateGameOverPanel() {}
+void UpdateEventPanel() {}
+void UpdateTutorialPanel() {}
+void UpdateTooltipPanel() {}
+void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
+void ClearHUDWarningsPanel() {}
+void InitClassHintLabels() {}
+void LayoutBuildMenuButtons() {}
+void InitGameSpeedPanel() {}
+void InitWindowButtonsPanel() {}
+void InitTopBarPanel() {}
+void InitJobBoardPanel() {}
+void InitStatisticsPanel() {}
+void InitAnnualLogPanel() {}
+void InitStockGraphBars() {}
+void InitTradePanel() {}
+void InitProductionBuildingPanel() {}
+void InitCropFieldPanel() {}
+void InitPenPanel() {}
+void InitOrchardPanel() {}
+void InitTreePanel() {}
+void InitHousePanel() {}
+void InitRockPanel() {}
+void InitLairPanel() {}
+void InitMinimapPanel() {}
+void InitBuildingCataloguePanel() {}
+void InitResidentPanel() {}
+void InitBuildSubmenuPanel() {}
+void InitCampaignMapPanel() {}
+void InitWorldStatusPanel() {}
+void InitNotificationIconsPanel() {}
+void InitTownOverviewPanel() {}
+void InitResearchPanel() {}
+void InitDecreesPanel() {}
+
+QEActor*        SelectedTree = nullptr;
+CMVOrvaneHuman* SelectedResident = nullptr;
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the house panel keeps no models yet
+QuestionPanelRecord       QuestionPanelState;
+NotificationIconList      NotificationIcons;
+HUDNotificationListRecord HUDNotificationList;
+float SumResourceInList(CMVPlayer*, int32_t) { return 0.0f; }
+
+void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
+void UpdateConsolePanel() {}
+void UpdateEnvironmentPanel() {}
+void UpdateColorCorrectionPanel() {}
+void UpdateViewModePanel() {}
+void UpdateParamSliderPanel() {}
+
+void PlaceEditorPanel(CGuiPanel*, float, float) {}
+void InitEditorToolbarPanel() {}
+void InitObjectPropertiesPanel() {}
+void InitSoundEmitterPanel() {}
+void InitFoliageBrushPanel() {}
+void InitTerrainBrushPanel() {}
+void InitEditorResourceBrush() {}
+void InitEditorPathParam() {}
+void InitTriggerPanel() {}
+void UpdateObjectCataloguePanel() {}
+void UpdateEditorObjectListPanel() {}
+void UpdateEditorToolbar() {}
+void UpdateObjectPropertiesPanel() {}
+void UpdateTransformPanel() {}
+void UpdateSoundEmitterPanel() {}
+void UpdateFoliageBrushPanel() {}
+void UpdateEditorResourceBrush() {}
+void UpdateTerrainBrushPanel() {}
+void UpdateEditorNewMap() {}
+void UpdateDeletePopup() {}
+void UpdateEditorPathParam() {}
+void UpdateEditorTriggerPanel() {}
+
+void CMVOrvaneHuman::ShowSelection() {}
+void CMVOrvaneHuman::ClearSelection(int32_t) {}
+void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
+
+void ShowGameModePanel() { ShowFrontEndPanel(49, L"ShowGameModePanel"); }
+void UpdateGameModePanel() { ReturnToMainMenuOnBack(49); }
+void UpdateTownNamePanel() {}
+void UpdateMapChoicePanel() {}
+void UpdateMapPresetPanel() {}
+void InitMapPresetPanel() {}
+
+DayCycle* GetDayCycle()
+{
+    static DayCycle record;
+    return &record;
+}
+
+// The day length stays the rules file's (20.0 is the built-in default either way).
+void InitDayCycle(DayCycle* record, int32_t startMonth)
+{
+    record->DayTime = 0.0f;
+    record->PlayTime = 0.0f;
+    record->WeekDay = record->WeekOfMonth = record->Year = record->DaysSinceStart = record->HistoryYear = 0;
+    record->NewWeek = record->NewMonth = record->NewYear = record->NewDay = record->NewTenthDay = 0;
+    record->Month = startMonth;
+    record->DayOfYear = (int32_t)((float)startMonth * 30.0f);
+}

@@ -31,9 +31,11 @@ float GetTerrainHeight(float x, float z);
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// The menu track of the music manager, from the main menu when it is shown. Until the
-// music list file is read, the first music row of the sound table is the menu track.
+// The music manager's channel switches: the menu track when the main menu shows, the game
+// track when the menu closes over a running town. Until the music list file is read, the
+// first music row of the sound table is the menu track and there is no game track.
 void PlayMenuMusic();
+void ResumeGameMusic();
 // The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
 // and its global script variables for "[$name]" tokens (brackets included): the text
 // into value, false (and nothing written) when the name is not known.
@@ -46,12 +48,7 @@ bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
 void ShowConsolePanel();
 void CloseConsole();
 // The in-game map editor; until it exists the request is logged and nothing changes.
-void ToggleInGameEditor(bool on);
-
-// A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
-// until it exists text sprites are laid out at every draw and nothing is kept to reset.
-class CLabel;
-void ResetTextLayout(CLabel* label);
+void SetInGameEditorMode(bool on);
 
 // The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
 // table; until then the pad cursor shows whenever the game wants a cursor.
@@ -212,3 +209,222 @@ void UpdateMusicQueue();
 // The popup panel open in its town-centre placement kind, which holds back the tutorial.
 // Filled by the popup panel; until it exists the popup is never open.
 bool IsTownCentrePopupOpen();
+
+
+// Panels whose code comes with later issues: the game's panel passes call their set-up,
+// per-frame update and show steps by their real names. Each set-up and update is empty
+// until its panel lands; a show step shows the panel as its file lays it out.
+class CGuiPanel;
+class CMVOrvaneHuman;
+class CMVPlayer;
+class CSpriteHolder;
+class CLabel;
+class QEActor;
+
+// Front-end panels: the save and load lists, the options menu and the achievements show
+// their panel; their back action returns to the main menu, as each of them does.
+void ShowLoadGamePanel(bool refill);
+void ShowSaveGamePanel(bool refill);
+void ShowOptionsPanel();
+void ShowAchievementsPanel();
+bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
+void UpdateLoadGamePanel();
+void UpdateSaveGamePanel();
+void UpdateOptionsPanel();
+void UpdateAchievementsPanel();
+void InitOptionsPanel();
+void UpdateScrollTextPanel();
+void UpdateOnScreenKeyboard();
+struct OnScreenKeyboardState {
+    uint8_t Shift = 0;                         // the keyboard's Shift layout is on
+};
+extern OnScreenKeyboardState OnScreenKeyboard;
+
+// The popup panel (51): the question box of menus and play. It records the kind and
+// the answer (0 open, 1 closed, 2 cancelled, 3 accepted) for the panel that opened it.
+// Until its buttons are laid out, the back action closes the question.
+extern int32_t PopupKind;
+extern int32_t PopupResult;
+void ShowPopupPanel(int32_t kind);
+void UpdatePopupPanel();
+void UpdatePromptPanel();
+void InitPromptPanel();
+
+// HUD bars and town windows.
+void ShowBuildMenuPanel();                     // panel 4
+void ShowTopBarPanel();                        // panel 3
+void ShowGameSpeedPanel();                     // panel 5
+void ShowStockPanel();
+void ShowProductionBuildingPanel();
+void ShowTreePanel();
+void ShowHousePanel();
+void ShowResidentPanel();
+void ShowRockPanel();
+void ShowLairPanel();
+void ShowTownOverviewPanel();
+void ShowEventPanel();                         // the question and event panel (34)
+void RefreshCropFieldPanel();
+void HideCropDropDown();
+void FillOrchardPanel();
+void CloseOrchardDropDown();
+void RefreshPenPanel();
+void HidePenDropDown();
+void UpdateDecreesPanel();
+void UpdateTownOverviewPanel();
+void UpdateResearchPanel();
+void UpdateBuildMenuPanel();
+void UpdateTopBarPanel();
+void UpdateGameSpeedPanel();
+void UpdateGridNoticePanel();
+void UpdateWindowButtonsPanel();
+void UpdateWindowsBarPanel();
+void UpdateJobBoardPanel();
+void UpdateStatisticsPanel();
+void UpdateAnnualLogPanel();
+void UpdateBuildingsListPanel();
+void UpdateStockPanel();
+void UpdateTradePanel();
+void UpdateProductionBuildingPanel();
+void UpdateCropFieldPanel();
+void UpdatePenPanel();
+void UpdateOrchardPanel();
+void UpdateHousePanel();
+void UpdateBuildingCataloguePanel();
+void UpdateCampaignMapPanel();
+void UpdateCampaignQuestPanel();
+void UpdateMinimapPanel();
+void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
+void CloseResidentsPanel();
+void UpdateClearToolsPanel();
+void UpdateBuildSubmenuPanel();
+void UpdateNotifications();
+void UpdateCampaignIntroPanel();
+void UpdateStartOfferPanel();
+void UpdateGameOverPanel();
+void UpdateEventPanel();
+void UpdateTutorialPanel();
+void UpdateTooltipPanel();
+void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it
+void ClearHUDWarningsPanel();
+void InitClassHintLabels();
+void LayoutBuildMenuButtons();
+void InitGameSpeedPanel();
+void InitWindowButtonsPanel();
+void InitTopBarPanel();
+void InitJobBoardPanel();
+void InitStatisticsPanel();
+void InitAnnualLogPanel();
+void InitStockGraphBars();
+void InitTradePanel();
+void InitProductionBuildingPanel();
+void InitCropFieldPanel();
+void InitPenPanel();
+void InitOrchardPanel();
+void InitTreePanel();
+void InitHousePanel();
+void InitRockPanel();
+void InitLairPanel();
+void InitMinimapPanel();
+void InitBuildingCataloguePanel();
+void InitResidentPanel();
+void InitBuildSubmenuPanel();
+void InitCampaignMapPanel();
+void InitWorldStatusPanel();
+void InitNotificationIconsPanel();
+void InitTownOverviewPanel();
+void InitResearchPanel();
+void InitDecreesPanel();
+
+// What those panels select and remember. Each stays empty until its panel fills it.
+extern QEActor*        SelectedTree;           // panel 22
+extern CMVOrvaneHuman* SelectedResident;       // panel 24
+void  DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);   // the house panel's models of the building
+struct QuestionPanelRecord {
+    uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
+    int64_t Answers[36] = {};                  // -1 empty
+};
+extern QuestionPanelRecord QuestionPanelState;
+// The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
+// how many of each this frame used; the game update resets both counts every frame.
+#include "Engine/Morvane/Morvane_RecordLists.h"
+struct NotificationIconList {
+    CRefContainer<CSpriteHolder> Icons;
+    CRefContainer<CLabel>        Labels;
+    int32_t                      UsedIcons = 0;
+    int32_t                      UsedLabels = 0;
+};
+extern NotificationIconList NotificationIcons;
+// The city's HUD notices, newest last (the city simulation adds and ages them).
+struct HUDNotification {
+    int32_t Id = 0;                            // row of the notifications table (70)
+    int32_t Value = 0;
+    int32_t Value2 = 0;
+    wChar   Text[64] = {};
+    float   Remaining = 0.0f;
+    float   Elapsed = 0.0f;
+};
+struct HUDNotificationListRecord {
+    CContainer<HUDNotification> Notices{ 150, 150 };
+};
+extern HUDNotificationListRecord HUDNotificationList;
+// The player's amount of a resource kind in the city stock; no stock until the city lands.
+float SumResourceInList(CMVPlayer* player, int32_t resourceKind);
+
+// Developer tool windows.
+void InitConsolePanel();                       // the console's profiler display among its set-up
+void UpdateConsolePanel();
+void UpdateEnvironmentPanel();
+void UpdateColorCorrectionPanel();
+void UpdateViewModePanel();
+void UpdateParamSliderPanel();
+
+// The in-game map editor's panels.
+void PlaceEditorPanel(CGuiPanel* panel, float x, float y);
+void InitEditorToolbarPanel();
+void InitObjectPropertiesPanel();
+void InitSoundEmitterPanel();
+void InitFoliageBrushPanel();
+void InitTerrainBrushPanel();
+void InitEditorResourceBrush();
+void InitEditorPathParam();
+void InitTriggerPanel();
+void UpdateObjectCataloguePanel();
+void UpdateEditorObjectListPanel();
+void UpdateEditorToolbar();
+void UpdateObjectPropertiesPanel();
+void UpdateTransformPanel();
+void UpdateSoundEmitterPanel();
+void UpdateFoliageBrushPanel();
+void UpdateEditorResourceBrush();
+void UpdateTerrainBrushPanel();
+void UpdateEditorNewMap();
+void UpdateDeletePopup();
+void UpdateEditorPathParam();
+void UpdateEditorTriggerPanel();
+
+// The new-game flow's panels: game mode (49), town name (48), map choice (47) and
+// presets (44). Until they land the game-mode panel shows as its file lays it out.
+void ShowGameModePanel();
+void UpdateGameModePanel();
+void UpdateTownNamePanel();
+void UpdateMapChoicePanel();
+void UpdateMapPresetPanel();
+void InitMapPresetPanel();
+
+// The game's calendar, the day-cycle record of the city simulation. The front end starts
+// it for the month a game begins in; the game update's tick comes with the city.
+struct DayCycle {
+    float   DayLength = 20.0f;                 // real seconds per game day
+    float   DayTime = 0.0f;                    // game days run in the current month (30 a month)
+    int32_t WeekDay = 0;
+    int32_t WeekOfMonth = 0;
+    int32_t Month = 0;                         // 0 to 11
+    int32_t Year = 0;
+    uint8_t NewWeek = 0, NewMonth = 0, NewYear = 0, NewDay = 0, NewTenthDay = 0;
+    int32_t DaysSinceStart = 0;
+    int32_t DayOfYear = 0;
+    int32_t HistoryYear = 0;
+    float   PlayTime = 0.0f;
+};
+DayCycle* GetDayCycle();
+void      InitDayCycle(DayCycle* record, int32_t startMonth);
