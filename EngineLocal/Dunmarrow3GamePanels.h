@@ -15,9 +15,9 @@
 // the requests of a frame are served in the order queued at the next pass.
 // Main thread only: the queue, the request bytes and the counters have no lock.
 
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Math.h"
-#include "Engine/QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

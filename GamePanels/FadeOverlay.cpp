@@ -1,8 +1,8 @@
-#include "GamePanels/FadeOverlay.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_GameState.h"
+#include "FadeOverlay.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameState.h"
 
 bool                  LoadingIndicatorOn = false;
 LoadingIndicatorState LoadingIndicator;

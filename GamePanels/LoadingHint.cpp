@@ -1,10 +1,10 @@
-#include "GamePanels/LoadingHint.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_TextList.h"
-#include "EngineLocal/QDL2_TextTokens.h"
+#include "LoadingHint.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_TextList.h"
+#include "QDL2_TextTokens.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // on a backdrop sized to the text. The loading screen asks for one hint per loading
 // screen, the first time it raises its progress, and then shows the label.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 const int LOADING_HINT_UNITS = 512;            // the hint text with its terminator
 const int LOADING_HINT_COUNT = 6;

@@ -10,7 +10,7 @@
 // and the after-game-over flag (the game-over panel sets it when it sends the player
 // here, so that the menu brings its background and music back).
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

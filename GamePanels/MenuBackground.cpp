@@ -1,8 +1,8 @@
-#include "GamePanels/MenuBackground.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_ProgramBuild.h"
-#include "Engine/QE_String.h"
+#include "MenuBackground.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ProgramBuild.h"
+#include "QE_String.h"
 
 #include <cmath>
 

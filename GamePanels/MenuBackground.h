@@ -3,7 +3,7 @@
 // other front-end panels, a dark filter strip along the top and the bottom edge, and the
 // version label in the bottom-right corner. The main menu shows and hides it.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 const int VERSION_LABEL_UNITS = 32;            // the version text with its terminator
 

@@ -2,18 +2,18 @@
 // the per-frame updates, the show and hide request queue with the HUD requests, the
 // first frame's main menu, the developer FPS average, the level countdown, the object
 // panels' close buttons and the wealth achievements.
-#include "EngineLocal/Dunmarrow3GamePanels.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_TextList.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "GamePanels/GameStart.h"
-#include "GamePanels/MainMenu.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_TextList.h"
+#include "Dunmarrow3Stats.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "GameStart.h"
+#include "MainMenu.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The screen-fade overlay (panel 55 of the data tree): shown and hidden by the fade's
 // opacity, tinted by the fade colour, and its loading indicator's opacity and animation.
-#include "GamePanels/FadeOverlay.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "FadeOverlay.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QDL2_GameGlobal.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The menu background (panel 40 of the data tree): the version label's text and the fit
 // of the picture, the filter strips and the label to the screen.
-#include "GamePanels/MenuBackground.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/GuiFixtures.h"
+#include "MenuBackground.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "GuiFixtures.h"
 
 #include <gtest/gtest.h>
 
