@@ -7,6 +7,7 @@
 #include "Engine/GUI/QE_GUI_TextOverlay.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 #include "EngineLocal/QDL2_GameWeather.h"
 #include "EngineLocal/QDL2_GameWorld.h"
 #include "Engine/QE_FileIO.h"
@@ -57,6 +58,8 @@ int CoreGameInit()
     LoadPanelList(panelList);
     // The timeline's pool of bars, for the developer console's time-log view.
     InitProfilerPanel();
+    // Every panel's one-time set-up.
+    InitGamePanels();
     InstallGameWeatherServices();
     InstallGameWorldServices();
     // The game state: weather states, start values, alignment colours, locked lists, tile values.

@@ -11,6 +11,7 @@
 #include "Engine/QE_PostEffectTable.h"
 #include "EngineLocal/QDL2_GameWorld.h"
 #include "EngineLocal/QDL2_SaveGame.h"
+#include "EngineLocal/QDL2_PendingServices.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -57,6 +58,7 @@ void GameUpdate()
     // The plain pointer until the game's tools choose their own cursors.
     SelectCursor(0, 0.0f, 0.0f);
     UpdateGuiPanels();
+    UpdateGamePanels();
 }
 
 // The weather's calendar steps: a new timeline each year, the day's entry each day

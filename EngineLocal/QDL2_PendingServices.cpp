@@ -6,6 +6,10 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_SaveGame.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Engine/QE_String.h"
+#include "Engine/QE_TextList.h"
+#include "GamePanels/NewGamePanels.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -156,3 +160,41 @@ CContainer<ScriptNebula>* GetNebulaList()
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
 bool IsTownCentrePopupOpen() { return false; }
+
+void ShowMainMenuPanel(bool) { ShowPanel(41); }
+
+wChar MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTION_UNITS] = {};
+
+void InitGamePanels()
+{
+    InitMapPresetPanel();
+    static const wChar* const keys[MAP_DESCRIPTION_KEYS] = {
+        L"CAP_Low", L"CAP_Medium", L"CAP_High", L"CAP_Low", L"CAP_Medium", L"CAP_High",
+        L"CAP_Temperate", L"CAP_Dry", L"CAP_Tropical", L"CAP_Cold", L"CAP_Mediterranean",
+    };
+    for (int i = 0; i < MAP_DESCRIPTION_KEYS; i++) {
+        copywchar(keys[i], MAP_DESCRIPTION_UNITS, MapDescriptionKeys[i]);
+    }
+    copywchar(GetTextPtrByKeyname(&MainTextList, L"DEFAULT_TOWN_NAME"), TOWN_NAME_UNITS, NewGame.TownName);
+    if (CGuiPanel* townName = GetPanelById(PANEL_TOWN_NAME)) {
+        townName->GetEditBox(L"EDB_TOWN_NAME")->AllowPaste = true;
+    }
+}
+
+void UpdateGamePanels()
+{
+    UpdateMapChoicePanel();
+    UpdateTownNamePanel();
+    UpdateGameModePanel();
+    UpdateMapPresetPanel();
+}
+
+void InitCalendar(GameCalendarState* calendar, int32_t month)
+{
+    calendar->DayOfYear = month * 30;
+    calendar->YearsPlayed = 0;
+    GameGlobal.Saved.Month = month;
+    GameGlobal.Saved.Year = 0;
+}
+
+void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }

@@ -212,3 +212,26 @@ void UpdateMusicQueue();
 // The popup panel open in its town-centre placement kind, which holds back the tutorial.
 // Filled by the popup panel; until it exists the popup is never open.
 bool IsTownCentrePopupOpen();
+
+
+// The front end's neighbours of the new-game flow.
+// The main menu (panel 41); its own module fills and lays it out. Until then its panel
+// is shown as its file lays it out. fromGame: the menu opens over a running town.
+void ShowMainMenuPanel(bool fromGame);
+// The game's panel passes. Until their module lands they run the new-game panels only:
+// the set-up stores the map description keys, the default town name and the paste
+// switch of the town name box and sets up the presets; the update runs the four
+// new-game panels in the pass's order.
+const int32_t MAP_DESCRIPTION_KEYS  = 11;      // two scales of three words, then five climates
+const int32_t MAP_DESCRIPTION_UNITS = 64;
+extern wChar MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTION_UNITS];
+void InitGamePanels();
+void UpdateGamePanels();
+// The city calendar: day length 20 s, the month, the day counter at month x 30, the
+// rest 0. Until the calendar record lands, the month and the day go to the game's
+// calendar values and the day length stays with the weather's service.
+struct GameCalendarState;
+void InitCalendar(GameCalendarState* calendar, int32_t month);
+// The job board's automatic worker distribution (its CHB_AUTO). Until the job board
+// lands, the switch is the value the save carries.
+void SetAutomaticWorkerDistribution(bool on);

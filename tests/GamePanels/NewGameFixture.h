@@ -1,0 +1,77 @@
+#pragma once
+// The new-game panels as the game has them: the shipped field database, the English
+// texts and the whole panel list of the data tree, set up by the panel initialisation
+// pass, with the new-game choices, the presets and the load request back at their
+// program-start values. Each test file registers the device environment, so that the
+// panels' pictures load as in the game.
+
+#include "GamePanels/NewGamePanels.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/QDL2_PendingServices.h"
+#include "Engine/QE_BaseTable.h"
+#include "Engine/QE_EngineGlobal.h"
+#include "Engine/QE_Input.h"
+#include "Engine/QE_TextList.h"
+#include "Engine/QE_TextureList.h"
+#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Engine/GUI/QE_Sprite.h"
+#include "Engine/GUI/QE_GUI_Text.h"
+#include "Support/GuiFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class NewGameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PrepareGuiRoot();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        QEngine->gameLanguage = 0;
+        QEngine->InputDeviceKind = 0;
+        QEngine->InGame = 1;
+        Input.Cursor = MouseCursor{};
+        GuiMouseFree = true;
+        ReleaseBase();
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        InitTextTables();
+        LoadPanelList(L"Data\\Panels\\Panels.pan");
+        NewGame = NewGameChoices{};
+        MapPresets = MapPresetSettings{};
+        GameGlobal.StartSettings = GameStartSettings{};
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.NewGameMode = 0;
+        GameGlobal.Saved.AutomaticJobs = 1;
+        GameGlobal.Saved.MapPreset = 0;
+        GameGlobal.Saved.TownName[0] = 0;
+        InitGamePanels();
+    }
+    void TearDown() override
+    {
+        ReleaseGuiStyles();
+        PanelDrawOrder.DeleteAllPointers();
+        ReleaseBase();
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+    }
+
+    static CGuiPanel* Panel(int32_t id) { return GetPanelById(id); }
+    static std::wstring LabelText(int32_t panel, const wChar* key) { return Panel(panel)->GetLabel(key)->GetText(); }
+    static std::wstring Text(const wChar* key) { return GetTextPtrByKeyname(&MainTextList, key); }
+    // The path of the texture a sprite holder of a panel shows.
+    static std::wstring HolderTexture(int32_t panel, const wChar* key)
+    {
+        const CSprite* sprite = GetSprite(Panel(panel)->GetSpriteHolder(key)->MainSprite);
+        return sprite ? GetTextureName(sprite->TextureId) : L"";
+    }
+    // A click as the GUI update reports it: the button's clicked byte of this frame.
+    static void Click(int32_t panel, const wChar* button) { Panel(panel)->GetButton(button)->Clicked = true; }
+    static int32_t VisiblePanelCount()
+    {
+        int32_t count = 0;
+        for (int32_t id = 0; id < 77; id++) {
+            count += IsPanelVisible(id) ? 1 : 0;
+        }
+        return count;
+    }
+};
