@@ -1,8 +1,8 @@
-#include "GamePanels/NewGamePanels.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/QE_InputActions.h"
-#include "Engine/QE_String.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
+#include "NewGamePanels.h"
+#include "QDL2_PendingServices.h"
+#include "QE_InputActions.h"
+#include "QE_String.h"
+#include "QE_GUI_Panel.h"
 
 // Hint kind of the three mode buttons: the hint shows the text of the button's key.
 static const int32_t MODE_HINT_SORT = 20;

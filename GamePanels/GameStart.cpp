@@ -1,3 +1,3 @@
-#include "GamePanels/GameStart.h"
+#include "GameStart.h"
 
 NewGameChoices NewGame;

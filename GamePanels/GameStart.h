@@ -9,7 +9,7 @@
 // a game (a new town, Continue, a save from the load list) fills it before it changes
 // the game-flow state; the game flow reads it on its next pass.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
-#include "GamePanels/NewGamePanels.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_InputActions.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_TextList.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
+#include "NewGamePanels.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_InputActions.h"
+#include "QE_String.h"
+#include "QE_TextList.h"
+#include "QE_GUI_Panel.h"
 
 MapPresetSettings MapPresets;
 

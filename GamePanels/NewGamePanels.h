@@ -16,8 +16,8 @@
 // or the back action KEY_UI_BACK, which the panel consumes when it acts on it, so a later
 // handler of the same frame does not see it. All on the main thread.
 
-#include "GamePanels/GameStart.h"
-#include "Engine/QE_Types.h"
+#include "GameStart.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

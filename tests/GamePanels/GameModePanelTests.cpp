@@ -4,15 +4,15 @@
 // the game start, with scripted mouse and keys through the real input poll and GUI
 // update, ending in the load request of the new town.
 #include "NewGameFixture.h"
-#include "Engine/QE_InputActions.h"
-#include "Engine/QE_Options.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_TextureList.h"
-#include "Engine/GUI/QE_GUI_EditBox.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/ScriptedInputBackend.h"
-#include "Support/TestDevice.h"
+#include "QE_InputActions.h"
+#include "QE_Options.h"
+#include "QE_String.h"
+#include "QE_TextureList.h"
+#include "QE_GUI_EditBox.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "ScriptedInputBackend.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 

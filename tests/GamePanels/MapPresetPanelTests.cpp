@@ -2,13 +2,13 @@
 // events and disasters, single rows that make the preset custom and stop at their ends,
 // the way back, and the game start that turns the choices into the load request.
 #include "NewGameFixture.h"
-#include "Engine/QE_String.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/ScriptedInputBackend.h"
-#include "Engine/QE_InputActions.h"
-#include "Engine/QE_Options.h"
-#include "Support/TestDevice.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "ScriptedInputBackend.h"
+#include "QE_InputActions.h"
+#include "QE_Options.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -5,18 +5,18 @@
 // program-start values. Each test file registers the device environment, so that the
 // panels' pictures load as in the game.
 
-#include "GamePanels/NewGamePanels.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_TextList.h"
-#include "Engine/QE_TextureList.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/GUI/QE_GUI_Text.h"
-#include "Support/GuiFixtures.h"
+#include "NewGamePanels.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_TextList.h"
+#include "QE_TextureList.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_GUI_Text.h"
+#include "GuiFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the banner and map lists that wrap at both ends, the details of a map row, and the
 // way back and forth between the two panels.
 #include "NewGameFixture.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_TextureList.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
+#include "QE_String.h"
+#include "QE_TextureList.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 
