@@ -22,7 +22,7 @@
 namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Game mode panel test", true), true);
-const auto* const GuiRelease = AddGuiReleaseEnvironment();
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
 
 const int32_t SCAN_ESCAPE = 0x01;
 

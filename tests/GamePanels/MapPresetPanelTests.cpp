@@ -19,7 +19,7 @@
 namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Map preset panel test", true), true);
-const auto* const GuiRelease = AddGuiReleaseEnvironment();
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
 
 using MapPresetRows = NewGameFixture;
 using GameStart = NewGameFixture;

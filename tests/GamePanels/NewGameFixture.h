@@ -1,6 +1,6 @@
 #pragma once
 // The new-game panels as the game has them: the shipped field database, the English
-// texts and the whole panel list of the data tree, set up by the panel initialisation
+// texts and fonts and the whole panel list of the data tree, set up by the panel initialisation
 // pass, with the new-game choices, the presets and the load request back at their
 // program-start values. Each test file registers the device environment, so that the
 // panels' pictures load as in the game.
@@ -17,10 +17,22 @@
 #include "QE_Sprite.h"
 #include "QE_GUI_Text.h"
 #include "GuiFixtures.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Init.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+// Gives the GUI's shaders, panels and fonts back after the tests of a file.
+class NewGameRelease : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        ReleaseGui();
+        ReleaseFonts();
+    }
+};
 
 class NewGameFixture : public ::testing::Test {
 protected:
@@ -36,6 +48,9 @@ protected:
         ReleaseBase();
         LoadBaseList(L"Data\\Base\\Base.mvdb");
         InitTextTables();
+        if (GetFontCount() == 0) {
+            CreateFonts();                     // the texts are measured in the game's fonts
+        }
         LoadPanelList(L"Data\\Panels\\Panels.pan");
         NewGame = NewGameChoices{};
         MapPresets = MapPresetSettings{};

@@ -15,7 +15,7 @@
 namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Town and map panels test", true), true);
-const auto* const GuiRelease = AddGuiReleaseEnvironment();
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
 
 using TownName = NewGameFixture;
 using MapChoice = NewGameFixture;
