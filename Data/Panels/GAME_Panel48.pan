@@ -51,15 +51,28 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_TOWN_NAME
+	Type:	1
 	Position:	54	120
 	Size:	400	44
 	TextSort:	0
 	TextLimitByNumber:	63
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	400	0	44
+		SourceRect:	0	3	0	44
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	44
 		Scale:	1	1
 		Color:	0.20	0.15	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	3	0	44
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
 	}
 	Text:	{
 		Trans:	12	12

@@ -300,4 +300,5 @@ TEST_F(NewGameFlow, FromTheGameModeToTheStartOfTheNewTown)
     EXPECT_EQ(0, QEngine->InGame);
     EXPECT_EQ(0, VisiblePanelCount());
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    EXPECT_FALSE(setUpLog.Contains("Error")) << "the panels, texts and tables load cleanly: " << setUpLog.Text();
 }

@@ -17,6 +17,7 @@
 #include "QE_Sprite.h"
 #include "QE_GUI_Text.h"
 #include "GuiFixtures.h"
+#include "LogCapture.h"
 #include "QE_GUI_Font.h"
 #include "QE_GUI_Init.h"
 
@@ -69,6 +70,8 @@ protected:
         ReleaseBase();
         GameGlobal.GameFlowState = EGPS_MAINMENU;
     }
+
+    LogCapture setUpLog;                       // from before the data tree is loaded
 
     static CGuiPanel* Panel(int32_t id) { return GetPanelById(id); }
     static std::wstring LabelText(int32_t panel, const wChar* key) { return Panel(panel)->GetLabel(key)->GetText(); }
