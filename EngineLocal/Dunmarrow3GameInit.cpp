@@ -6,6 +6,7 @@
 #include "QE_GUI_TextOverlay.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
 #include "QE_FileIO.h"

@@ -16,6 +16,7 @@
 #include "GameStart.h"
 #include "MainMenu.h"
 #include "MenuBackground.h"
+#include "NewGamePanels.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -46,7 +47,6 @@ static const int32_t PANEL_LAIR           = 26;
 static const int32_t PANEL_TOWN_OVERVIEW  = 31;
 static const int32_t PANEL_QUESTION       = 34;
 static const int32_t PANEL_LEVEL_COUNTDOWN = 39;
-static const int32_t PANEL_TOWN_NAME      = 48;
 static const int32_t PANEL_KEYBOARD       = 53;
 static const int32_t PANEL_NEW_MAP        = 71;
 static const int32_t PANEL_HIDDEN_AT_START = 76;

@@ -11,6 +11,8 @@
 #include "MainMenu.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_String.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -375,26 +377,13 @@ void CMVOrvaneHuman::ShowSelection() {}
 void CMVOrvaneHuman::ClearSelection(int32_t) {}
 void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
 
-void ShowGameModePanel() { ShowFrontEndPanel(49, L"ShowGameModePanel"); }
-void UpdateGameModePanel() { ReturnToMainMenuOnBack(49); }
-void UpdateTownNamePanel() {}
-void UpdateMapChoicePanel() {}
-void UpdateMapPresetPanel() {}
-void InitMapPresetPanel() {}
-
-DayCycle* GetDayCycle()
+// Until the calendar record lands, the month and the day go to the game's calendar values.
+void InitCalendar(GameCalendarState* calendar, int32_t month)
 {
-    static DayCycle record;
-    return &record;
+    calendar->DayOfYear = month * 30;
+    calendar->YearsPlayed = 0;
+    GameGlobal.Saved.Month = month;
+    GameGlobal.Saved.Year = 0;
 }
 
-// The day length stays the rules file's (20.0 is the built-in default either way).
-void InitDayCycle(DayCycle* record, int32_t startMonth)
-{
-    record->DayTime = 0.0f;
-    record->PlayTime = 0.0f;
-    record->WeekDay = record->WeekOfMonth = record->Year = record->DaysSinceStart = record->HistoryYear = 0;
-    record->NewWeek = record->NewMonth = record->NewYear = record->NewDay = record->NewTenthDay = 0;
-    record->Month = startMonth;
-    record->DayOfYear = (int32_t)((float)startMonth * 30.0f);
-}
+void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }

@@ -402,29 +402,11 @@ void UpdateDeletePopup();
 void UpdateEditorPathParam();
 void UpdateEditorTriggerPanel();
 
-// The new-game flow's panels: game mode (49), town name (48), map choice (47) and
-// presets (44). Until they land the game-mode panel shows as its file lays it out.
-void ShowGameModePanel();
-void UpdateGameModePanel();
-void UpdateTownNamePanel();
-void UpdateMapChoicePanel();
-void UpdateMapPresetPanel();
-void InitMapPresetPanel();
-
-// The game's calendar, the day-cycle record of the city simulation. The front end starts
-// it for the month a game begins in; the game update's tick comes with the city.
-struct DayCycle {
-    float   DayLength = 20.0f;                 // real seconds per game day
-    float   DayTime = 0.0f;                    // game days run in the current month (30 a month)
-    int32_t WeekDay = 0;
-    int32_t WeekOfMonth = 0;
-    int32_t Month = 0;                         // 0 to 11
-    int32_t Year = 0;
-    uint8_t NewWeek = 0, NewMonth = 0, NewYear = 0, NewDay = 0, NewTenthDay = 0;
-    int32_t DaysSinceStart = 0;
-    int32_t DayOfYear = 0;
-    int32_t HistoryYear = 0;
-    float   PlayTime = 0.0f;
-};
-DayCycle* GetDayCycle();
-void      InitDayCycle(DayCycle* record, int32_t startMonth);
+// The city calendar: day length 20 s, the month, the day counter at month x 30, the
+// rest 0. Until the calendar record lands, the month and the day go to the game's
+// calendar values and the day length stays with the weather's service.
+struct GameCalendarState;
+void InitCalendar(GameCalendarState* calendar, int32_t month);
+// The job board's automatic worker distribution (its CHB_AUTO). Until the job board
+// lands, the switch is the value the save carries.
+void SetAutomaticWorkerDistribution(bool on);

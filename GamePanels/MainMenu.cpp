@@ -14,6 +14,7 @@
 #include "Dunmarrow3FrameStep.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "NewGamePanels.h"
 
 #include <windows.h>
 
@@ -30,7 +31,6 @@ static const int32_t BUILD_MENU_PANEL  = 4;
 static const int32_t TOP_BAR_PANEL     = 3;
 static const int32_t GAME_SPEED_PANEL  = 5;
 static const int32_t WINDOW_BUTTONS_PANEL = 8;
-static const int32_t MAPS_TABLE        = 47;
 static const int32_t MAP_FOLDER_COLUMN = 2;
 static const int32_t CONTINUE_MONTH    = 3;   // the save loader puts the saved month back
 static const int32_t SAVE_LIST_CAPACITY = 150;
@@ -225,7 +225,7 @@ static void LoadNewestSave()
     }
     start.StartSettlers = 0;
     start.StartMonth = CONTINUE_MONTH;
-    InitDayCycle(GetDayCycle(), CONTINUE_MONTH);
+    InitCalendar(&GameGlobal.GameCalendar, CONTINUE_MONTH);
     start.Difficulty = 1;
     start.EventsLevel = 1;
     start.DisastersLevel = 1;

@@ -424,6 +424,96 @@ sub cursors {
     return $texels;
 }
 
+# The new-game flow's pictures. They take no numbers from next_random, so the noise
+# textures written below stay as they are.
+#
+# Smooth value noise from a hash of the cell corners: the same picture on every build.
+sub hashed_cell {
+    my ($x, $y, $salt) = @_;
+    my $h = ($x * 374761393 + $y * 668265263 + $salt * 2246822519) % 4294967296;
+    $h = (($h ^ ($h >> 13)) * 1274126177) % 4294967296;
+    return (($h ^ ($h >> 16)) & 0xFFFF) / 65536;
+}
+
+sub value_noise {
+    my ($x, $y, $cell, $salt) = @_;
+    my ($fx, $fy) = ($x / $cell, $y / $cell);
+    my ($ix, $iy) = (int($fx), int($fy));
+    my ($tx, $ty) = ($fx - $ix, $fy - $iy);
+    ($tx, $ty) = ($tx * $tx * (3 - 2 * $tx), $ty * $ty * (3 - 2 * $ty));
+    my $a = hashed_cell($ix, $iy, $salt) * (1 - $tx) + hashed_cell($ix + 1, $iy, $salt) * $tx;
+    my $b = hashed_cell($ix, $iy + 1, $salt) * (1 - $tx) + hashed_cell($ix + 1, $iy + 1, $salt) * $tx;
+    return $a * (1 - $ty) + $b * $ty;
+}
+
+# The sample map seen from above, 256 x 256: meadows, woods on the hills, a river that
+# winds from the north edge to the south edge with a ford at its middle, and a dark rim.
+sub thornmere_minimap {
+    my $pi = 4 * atan2(1, 1);
+    my $texels = '';
+    for my $y (0 .. 255) {
+        my $river = 128 + 46 * sin($y / 256 * $pi * 1.6) + 10 * sin($y / 256 * $pi * 5);
+        for my $x (0 .. 255) {
+            my $ground = 0.65 * value_noise($x, $y, 32, 1) + 0.35 * value_noise($x, $y, 8, 2);
+            my $hills = value_noise($x, $y, 64, 3);
+            my @c = (84 + int(40 * $ground), 128 + int(50 * $ground), 60 + int(20 * $ground));
+            if ($hills > 0.55) {
+                my $t = ($hills - 0.55) * 2.2;
+                @c = map { int($_ * (1 - $t) + 150 * $t) } @c;   # the hills go brown and bare
+            }
+            if ($ground + 0.25 * $hills > 0.78) {
+                @c = (40, 82, 44);                             # woods
+            }
+            my $distance = abs($x - $river);
+            if ($distance < 7) {
+                my $ford = abs($y - 128) < 6;
+                @c = $ford ? (150, 170, 150) : $distance < 5 ? (52, 96, 168) : (120, 140, 110);
+            }
+            if ($x < 3 || $y < 3 || $x > 252 || $y > 252) {
+                @c = (36, 28, 20);
+            }
+            $texels .= pack('C4', @c, 255);
+        }
+    }
+    return $texels;
+}
+
+# A town banner of 64 x 128: a cloth of its own colour hanging from a dark bar, cut into
+# a swallowtail at the bottom, with its device in the middle.
+sub town_banner {
+    my ($device, $field, $figure) = @_;
+    my $texels = '';
+    for my $y (0 .. 127) {
+        for my $x (0 .. 63) {
+            my ($dx, $dy) = ($x - 31.5, $y - 52);
+            my @c = (@$field, 255);
+            if ($y < 6) {
+                @c = (40, 30, 22, 255);                        # the bar it hangs from
+            } elsif ($y > 100 && abs($dx) < ($y - 100) * 1.2) {
+                @c = (0, 0, 0, 0);                             # the swallowtail
+            } elsif ($x < 3 || $x > 60) {
+                @c = ((map { int($_ * 0.7) } @$field), 255);   # hemmed edges
+            } else {
+                my $on = $device == 0 ? sqrt($dx * $dx + $dy * $dy) < 14
+                       : $device == 1 ? (abs($dy - (20 - abs($dx))) < 5 && abs($dx) < 22)
+                       : $device == 2 ? (abs($dx) < 5 || abs($dy) < 5) && abs($dx) < 22 && abs($dy) < 22
+                       :                abs($dx) + abs($dy) < 18;
+                @c = (@$figure, 255) if $on;
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
+write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
+my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
+               [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);
+for my $i (0 .. $#banners) {
+    write_file("Data/Textures/GUI/Banners/Banner_$i.dds",
+               dds_header(64, 128, 32, \@RGBA_MASKS, 0) . town_banner($i, @{ $banners[$i] }));
+}
+
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
