@@ -129,7 +129,9 @@ static void RefreshValueLabel(CGuiPanel* panel, int32_t row)
         label->SetText(key);
         return;
     }
-    label->SetText(GetTextPtrByKeyname(&MainTextList, key));
+    wChar text[PRESET_KEY_UNITS];
+    GetTextFromTextListByKeyName(text, PRESET_KEY_UNITS, key);
+    label->SetText(text);
 }
 
 // Creative games have neither events nor disasters; their four arrows are then disabled.

@@ -52,6 +52,41 @@ void ClickRow(int32_t row, bool right)
 
 } // namespace
 
+// The set-up lays the rows out from the top: 48 a row, 10 more after the preset row and
+// 20 more before the difficulty; the preset's caption in its own colour.
+TEST_F(MapPresetRows, TheSetUpLaysTheTenRowsOut)
+{
+    const struct {
+        int32_t Row;
+        float   Offset;
+    } cases[] = { { 1, 0.0f }, { 2, 58.0f }, { 5, 202.0f }, { 9, 394.0f }, { 10, 462.0f } };
+    CGuiPanel* panel = Panel(PANEL_MAP_PRESETS);
+    for (const auto& c : cases) {
+        wChar key[24];
+        FormatString(key, 24, L"LAB_CAPTION%d", c.Row);
+        const CLabel* caption = panel->GetLabel(key);
+        const float lift = caption->GetTextRows() >= 2 ? 11.0f : 0.0f;
+        EXPECT_FLOAT_EQ(45.0f, caption->Position.x) << c.Row;
+        EXPECT_FLOAT_EQ(115.0f + c.Offset - lift, caption->Position.y) << c.Row;
+        FormatString(key, 24, L"BTN_%d_L", c.Row);
+        EXPECT_FLOAT_EQ(244.0f, panel->GetButton(key)->Position.x) << c.Row;
+        EXPECT_FLOAT_EQ(112.0f + c.Offset, panel->GetButton(key)->Position.y) << c.Row;
+        FormatString(key, 24, L"LAB_CH_%d", c.Row);
+        EXPECT_FLOAT_EQ(271.0f, panel->GetLabel(key)->Position.x) << c.Row;
+        EXPECT_FLOAT_EQ(115.0f + c.Offset, panel->GetLabel(key)->Position.y) << c.Row;
+        FormatString(key, 24, L"BTN_%d_R", c.Row);
+        EXPECT_FLOAT_EQ(434.0f, panel->GetButton(key)->Position.x) << c.Row;
+        EXPECT_FLOAT_EQ(112.0f + c.Offset, panel->GetButton(key)->Position.y) << c.Row;
+    }
+    const GuiTextEntry* preset = GetTextEntry(panel->GetLabel(L"LAB_CAPTION1")->TextId());
+    const GuiTextEntry* other = GetTextEntry(panel->GetLabel(L"LAB_CAPTION2")->TextId());
+    ASSERT_NE(nullptr, preset);
+    ASSERT_NE(nullptr, other);
+    EXPECT_FLOAT_EQ(0.64f, preset->Color.z);
+    EXPECT_FLOAT_EQ(0.82f, other->Color.z);
+    EXPECT_FLOAT_EQ(1.0f, other->Color.x);
+}
+
 // Each preset's column, and the texts its values show: resources, settlers, events,
 // fifth option, weather, refund, disasters, month and difficulty.
 TEST_F(MapPresetRows, EachPresetSetsItsColumnAndShowsItsTexts)
