@@ -787,17 +787,16 @@ void DrawCollisionMesh(QE_Mesh* mesh, const qeMatrix& world, const float colour[
         || mesh->MeshInstances.ElementNum() == 0) {
         return;
     }
+    const ShaderEntry* shader = GetShaderForDraw(Settings.CollisionShader, L"DrawCollisionMesh");
+    if (!shader) {
+        return;
+    }
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
     CVertexBuffer& vb = mesh->MeshVertexBuffer;
     SetMeshBuffers(ctx, mesh);
     ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Particle, 0);
     SetSampler(ctx, 0, d->g_pSamplerLinear);
-    const ShaderEntry* shader = GetShaderForDraw(Settings.CollisionShader, L"DrawCollisionMesh");
-    if (!shader) {
-        RENDER_UNLOCK();
-        return;
-    }
     ctx->IASetInputLayout(shader->InputLayout);
     ctx->VSSetShader(shader->VertexShader, nullptr, 0);
     ctx->PSSetShader(shader->PixelShader, nullptr, 0);

@@ -131,7 +131,7 @@ enum ShaderDrawUse {
 
 // The entry the named draw may bind, or null. A ready entry is answered. An entry that is
 // not ready but holds the error shader's objects (the fallback applied) is answered too,
-// so the broken shader shows on screen; its first draw logs
+// and the draw goes on with them; its first draw logs
 // "Error! <draw>: shader <path> (<n>) is not ready, drawn with the error shader".
 // An entry without the stages the use needs is refused; its first draw logs
 // "Error! <draw>: shader <path> (<n>) is not ready, not drawn". A number outside the
