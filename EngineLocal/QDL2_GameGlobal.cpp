@@ -14,6 +14,8 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     copywchar(L"1906.0", 32, VersionTextB);
     LoadName[0] = 0;
     LoadSecondName[0] = 0;
+    LoadMapKey[0] = 0;
+    GameStatusText[0] = 0;
     SaveName[0] = 0;
     MapClimate[0] = 0;
     SavePicturePath[0] = 0;

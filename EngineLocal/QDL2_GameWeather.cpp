@@ -34,6 +34,29 @@ static bool SlotInUse(int32_t slot)
     return slot >= 0 && slot < SOUND_SLOT_COUNT && GetSoundSlot(slot)->State.load() != SOUND_STATE_FREE;
 }
 static void StopWeatherMusic(int32_t slot, float fade) { StopMusic(L"-", slot, -1, fade); }
+static float GameCameraHeight() { return QEngine ? QEngine->Camera.Position.y : 0.0f; }
+
+/*
+================
+SetSlotDistanceVolume
+
+A slot that should be heard and is not playing starts its voices first; the volume is
+then the factor of the slot's base volume, at once and without a fade.
+================
+*/
+void SetSlotDistanceVolume(int32_t slot, float factor)
+{
+    if (!IsSoundEnabled() || slot < 0 || slot >= SOUND_SLOT_COUNT) {
+        return;
+    }
+    SoundSlot* sound = GetSoundSlot(slot);
+    if (factor > 0.0f && !sound->Playing) {
+        StartAllVoices(sound);
+    }
+    const float volume = factor * sound->VolumeFactor;
+    SetSoundVolumeNow(sound, volume);
+    SetVoicesVolume(sound, GetEffectiveVolume(sound, volume));
+}
 
 void InstallGameWeatherServices()
 {
@@ -42,7 +65,7 @@ void InstallGameWeatherServices()
     services.DayOfYear = CalendarDay;
     services.YearsPlayed = CalendarYears;
     services.FrameTime = FrameTime;
-    services.CameraHeight = nullptr;           // the game camera fills this when it lands
+    services.CameraHeight = GameCameraHeight;
     services.DayLength = nullptr;              // the city calendar's day length, with the city simulation
     services.SeasonChangesEnabled = SeasonChanges;
     services.AmbientMixer = Mixer;
@@ -59,7 +82,7 @@ void InstallGameWeatherServices()
     services.SetMusicVolume = SetWeatherMusicVolume;
     services.StopMusic = StopWeatherMusic;
     services.IsSlotInUse = SlotInUse;
-    services.SetSlotDistanceVolume = nullptr;  // the sound unit's voices and slot volumes, with the sound unit
+    services.SetSlotDistanceVolume = SetSlotDistanceVolume;
 }
 
 /*
