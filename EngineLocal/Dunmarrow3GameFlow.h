@@ -5,7 +5,7 @@
 // game and drives the resumable load step by step while the loading screen shows, and
 // the game is entered in the same call.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

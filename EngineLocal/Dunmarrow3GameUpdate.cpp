@@ -1,16 +1,16 @@
-#include "Engine/GUI/QE_GUI_Cursor.h"
-#include "EngineLocal/Dunmarrow3GameUpdate.h"
-#include "EngineLocal/Dunmarrow3FrameUpdates.h"
-#include "EngineLocal/Dunmarrow3Threads.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_MaterialList.h"
-#include "EngineLocal/Dunmarrow3Tutorial.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/GUI/QE_GUI_Hint.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_PostEffectTable.h"
-#include "EngineLocal/QDL2_GameWorld.h"
-#include "EngineLocal/QDL2_SaveGame.h"
+#include "QE_GUI_Cursor.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3FrameUpdates.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_MaterialList.h"
+#include "Dunmarrow3Tutorial.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_Panel.h"
+#include "QE_PostEffectTable.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_SaveGame.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -23,8 +23,8 @@ static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
 
 static void UpdateCalendarWeather();
 static void UpdateGameThreadsWork();
-#include "Engine/QE_PadActions.h"
-#include "Engine/QE_ForceFeedback.h"
+#include "QE_PadActions.h"
+#include "QE_ForceFeedback.h"
 
 /*
 ================

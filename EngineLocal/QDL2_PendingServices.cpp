@@ -1,12 +1,12 @@
 #include "QDL2_PendingServices.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_ScriptSystem.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Sound.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "EngineLocal/QDL2_SaveGame.h"
-#include "Engine/QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_ScriptSystem.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Sound.h"
+#include "QE_BaseTable.h"
+#include "QE_GUI_Panel.h"
+#include "QDL2_SaveGame.h"
+#include "QE_FileIO.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.

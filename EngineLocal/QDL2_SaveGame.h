@@ -5,8 +5,8 @@
 // read through SaveReader: every count is checked against the bytes left and every
 // fixed text gets its terminator, so a damaged file fails in one place.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Math.h"
+#include "QE_Types.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
