@@ -296,7 +296,7 @@ static void PrepareMusicForLoad(bool newGame)
 {
     QDL2_GameGlobalClass& game = GameGlobal;
     game.Flow.MusicStartPending = 1;
-    const wChar* key = game.LoadMapKey;
+    const wChar* key = game.StartSettings.LoadMapKey;
     if (newGame && IsDlcActive(1) && wcslen(key) == 2 && (wcscmp(key, L"13") == 0 || wcscmp(key, L"14") == 0)) {
         StartMusic(&game.MusicList, 0);
     }
@@ -329,8 +329,8 @@ game finds the lists empty; then the resumable load runs to its end inside this 
 void LoadSaveOrNewGame()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    const bool newGame = !game.LoadSavedGame;
-    LogMessage(L"LoadSaveOrNewGame() %d  FSG: %d <%s>", game.GameFlowState, game.FSGFlag, game.LoadName);
+    const bool newGame = !game.StartSettings.LoadFromSave;
+    LogMessage(L"LoadSaveOrNewGame() %d  FSG: %d <%s>", game.GameFlowState, game.FSGFlag, game.StartSettings.LoadGamePath);
     if (game.GameFlowState == EGPS_LOADSAVEDGAME) {
         LogMessage(L"IMainGameLoop EGPS_LOADSAVEDGAME");
     } else if (game.GameFlowState == EGPS_LOADNEWGAME) {
@@ -440,7 +440,7 @@ void LoadSaveOrNewGame()
     InitQuestManager();
 
     // 13: the load, step by step.
-    while (LoadNewGameFirstTime(game.LoadName) == 0) {
+    while (LoadNewGameFirstTime(game.StartSettings.LoadGamePath) == 0) {
     }
 
     // 14.
@@ -495,22 +495,23 @@ static void CompleteResearchTree()
 static bool BuildWorld(const wChar* loadName)
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    const bool saved = game.LoadSavedGame != 0;
+    const bool saved = game.StartSettings.LoadFromSave != 0;
     wChar savePath[SAVE_PATH_UNITS + 8];
     FormatString(savePath, L"Saves\\%s.zrs", loadName);
 
     QEngine->Camera.Position = game.StartPosition;
     AddLoadProgress(100.0f);
     LogLoadTimer(L"LoadTimer_1_%0.6f");
-    if (saved && !ReadSaveMapKey(savePath, game.LoadMapKey, LOAD_MAP_KEY_UNITS)) {
+    if (saved && !ReadSaveMapKey(savePath, game.StartSettings.LoadMapKey, START_MAP_KEY_UNITS)) {
         FailSavedGameLoad(savePath);
         return false;
     }
-    if (LoadGameWorld(game.LoadMapKey) != 0) {
+    if (LoadGameWorld(game.StartSettings.LoadMapKey) != 0) {
         if (saved) {
             FailSavedGameLoad(savePath);
         } else {
-            LogMessage(L"Error! LoadNewGame <%s> map <%s> not loaded; back to the front end", loadName, game.LoadMapKey);
+            LogMessage(L"Error! LoadNewGame <%s> map <%s> not loaded; back to the front end", loadName,
+                       game.StartSettings.LoadMapKey);
             ShowFrontEndMessage(L"LoadGameFailed");
             game.GameFlowState = EGPS_MAINMENU;
             game.GameState = GS_ENTERFRONTEND;
@@ -529,7 +530,9 @@ static bool BuildWorld(const wChar* loadName)
     if (saved && !LoadSavedGame(savePath)) {   // the file, then the HUD panels it carries
         return false;
     }
-    const CityDifficultyValues difficulty = GetCityDifficultyValues(game.Saved.DifficultyId);
+    // A new game's difficulty is the front end's choice; a saved game's is in its file.
+    const int32_t chosen = saved ? game.Saved.DifficultyId : game.StartSettings.Difficulty;
+    const CityDifficultyValues difficulty = GetCityDifficultyValues(chosen);
     SetCityDifficultyValues(&game.Player, difficulty.Values[0], difficulty.Values[1], difficulty.Values[2]);
     InitCityPopulationAndResources(&game.Player);
     AddLoadProgress(1500.0f);
@@ -586,7 +589,7 @@ static void EnterGameValues()
 static void FinishGameStart()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    const bool newGame = !game.LoadSavedGame;
+    const bool newGame = !game.StartSettings.LoadFromSave;
     LogMessage(L"GameplayStatus: %d", game.GameFlowState);
     game.LoadingFlag = 0;
     SetCameraStartValues(game.StartPosition);
@@ -848,7 +851,7 @@ void LoadNewGamePreUpdate()
         return;
     }
     game.GameState = GS_INGAME;
-    if (game.LoadSavedGame) {
+    if (game.StartSettings.LoadFromSave) {
         game.Flow.ResumedFromSave = 1;
         ShowBuildMenuPanel();
         ShowTopBarPanel();

@@ -32,6 +32,7 @@
 #include "QDL2_TextTokens.h"
 #include "QDL2_SaveState.h"
 #include "QDL2_GameState.h"
+#include "GameStart.h"
 
 #include <cstdint>
 
@@ -57,7 +58,6 @@ enum EGPS : int32_t {
     EGPS_LOADNEWGAME   = 3,                    // the front end asks for a new game
 };
 
-const int32_t LOAD_MAP_KEY_UNITS = 64;         // the map key of a load request (table 47 column 1)
 const int32_t GAME_STATUS_TEXT_UNITS = 256;
 const int32_t TREE_FALLING_CURVES = 4;
 
@@ -239,11 +239,9 @@ public:
     int32_t                 GameStatus = 0;    // shown by the developer console
     uint8_t                 FSGFlag = 0;
     float                   BuildingEffectFactor = 0.8f;
-    // The load request: the front end fills these, then sets GameFlowState to 2 or 3.
-    uint8_t                 LoadSavedGame = 0; // 1: the saved game named by LoadName; 0: a new game named LoadName
-    wChar                   LoadName[256];
-    wChar                   LoadSecondName[256];   // not empty: the music stops when the new game starts
-    wChar                   LoadMapKey[LOAD_MAP_KEY_UNITS];   // the map (table 47 key); a saved game's comes from its file
+    // The load request: the front end fills it, then sets GameFlowState to 2 or 3.
+    GameStartSettings       StartSettings;
+    wChar                   LoadSecondName[256];   // not empty: the music stops when a new game starts
     CScriptPointer          ScriptPointers[GAME_SCRIPT_POINTERS];   // released at destruction
     int32_t                 CameraMode = 0;
     float                   CameraTargetDistance = 0.0f;
