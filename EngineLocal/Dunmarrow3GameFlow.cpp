@@ -61,9 +61,10 @@ static void AddLoadProgress(float amount)
     PumpOneMessage();
 }
 
+// The time since the steps' slot was last started, then the slot starts again.
 static void LogLoadTimer(const wChar* format)
 {
-    LogMessage(format, GetProfileTime(PROFILE_LOAD_STEPS));
+    LogMessage(format, StopProfileTimer(PROFILE_LOAD_STEPS));
     StartProfileTimer(PROFILE_LOAD_STEPS);
 }
 
@@ -518,6 +519,8 @@ static bool BuildWorld(const wChar* loadName)
         }
         return false;
     }
+    // The game's map, which its saves name in their header.
+    copywchar(game.StartSettings.LoadMapKey, SAVE_NAME_UNITS, game.Saved.MapKey);
     PlaceMinimapSprite();
     LogLoadTimer(L"LoadTimer_2_%0.6f");
     InitPlayerCity(&game.Player);
@@ -613,13 +616,13 @@ static void FinishGameStart()
     }
     RecalculateInventorySpace(&game.Player);
     LogMessage(L"LoadSaveOrNewGame <<<<<<<");
-    LogMessage(L"LoadTimer_6_%0.6f", GetProfileTime(PROFILE_LOAD_STEPS));
+    LogMessage(L"LoadTimer_6_%0.6f", StopProfileTimer(PROFILE_LOAD_STEPS));
 }
 
 // Steps 10 and 11: the meshes the map asked for, with the progress they are worth.
 static void StartMeshWait()
 {
-    LogMessage(L"LoadTimer_5_%0.6f", GetProfileTime(PROFILE_LOAD_STEPS));
+    LogMessage(L"LoadTimer_5_%0.6f", StopProfileTimer(PROFILE_LOAD_STEPS));
     RememberedMeshQueue = GetMeshLoadQueueLength();
     ItemProgress = RememberedMeshQueue > 0 ? (LOAD_PROGRESS_TOTAL - LoadingProgress) * 0.5f / RememberedMeshQueue : 0.0f;
     ItemProgress *= 0.995f;
@@ -641,8 +644,7 @@ static bool WaitForMeshes()
 static void StartTextureWait()
 {
     LogMessage(L"LoadNewGameFirstTime: MM>>>TM");
-    LogMessage(L"LoadTimer_5A_%0.6f", GetProfileTime(PROFILE_LOAD_STEPS));
-    StartProfileTimer(PROFILE_LOAD_STEPS);
+    LogLoadTimer(L"LoadTimer_5A_%0.6f");
     RememberedTextures = GetLoadingTextureCount();
     ItemProgress = RememberedTextures > 0 ? (LOAD_PROGRESS_TOTAL - LoadingProgress) / RememberedTextures : 0.0f;
     ItemProgress *= 0.992f;

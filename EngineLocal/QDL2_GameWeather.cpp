@@ -3,6 +3,7 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3Stats.h"
+#include "Dunmarrow3Sound.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
@@ -35,28 +36,6 @@ static bool SlotInUse(int32_t slot)
 }
 static void StopWeatherMusic(int32_t slot, float fade) { StopMusic(L"-", slot, -1, fade); }
 static float GameCameraHeight() { return QEngine ? QEngine->Camera.Position.y : 0.0f; }
-
-/*
-================
-SetSlotDistanceVolume
-
-A slot that should be heard and is not playing starts its voices first; the volume is
-then the factor of the slot's base volume, at once and without a fade.
-================
-*/
-void SetSlotDistanceVolume(int32_t slot, float factor)
-{
-    if (!IsSoundEnabled() || slot < 0 || slot >= SOUND_SLOT_COUNT) {
-        return;
-    }
-    SoundSlot* sound = GetSoundSlot(slot);
-    if (factor > 0.0f && !sound->Playing) {
-        StartAllVoices(sound);
-    }
-    const float volume = factor * sound->VolumeFactor;
-    SetSoundVolumeNow(sound, volume);
-    SetVoicesVolume(sound, GetEffectiveVolume(sound, volume));
-}
 
 void InstallGameWeatherServices()
 {
