@@ -7,4 +7,10 @@ Slider:
 	Position:	10	60
 	Size:	80	12
 	SliderPositionMax:	100
+	SliderWidth:	8
+	Button:
+	{
+		Position:	0	0
+		Size:	8	12
+	}
 }

@@ -258,9 +258,10 @@ int32_t LoadScriptFromFile(CScriptSystem*, const wChar*)
     return 1;
 }
 
+// No slot is taken while nothing can be loaded into it; the caller keeps the id -1.
 int32_t LoadScriptSystemFromFile(const wChar* path)
 {
-    LogMessage(L"Error!!! LoadScriptSystemFromFile <%s>: no script interpreter", path ? path : L"");
+    LogMessage(L"LoadScriptSystemFromFile <%s>: no script interpreter yet", path ? path : L"");
     return -1;
 }
 
