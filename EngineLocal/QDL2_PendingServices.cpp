@@ -13,6 +13,7 @@
 #include "Morvane_Player.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_String.h"
+#include "QE_FileIO.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -37,10 +38,10 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
 float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
-// The music manager's channels: 0 none, 1 the game track, 2 the menu track. Until it reads
-// the music list, the first music row of the sound table is the menu track, made once and
-// played on the sound thread through the queue, and there is no game track.
-static int32_t MusicChannel = 0;
+// The music manager's channel switches. Until it reads the music list, the first music row
+// of the sound table is the menu track and there is no game track. The sound unit's
+// current music is the track meant to be heard (a game's load stops it and lets go of the
+// others), so the menu track is loaded afresh whenever it is not the current one.
 static int32_t MenuMusicSlot = -1;
 
 static int32_t MakeMenuMusicSlot()
@@ -60,26 +61,27 @@ static int32_t MakeMenuMusicSlot()
 
 void PlayMenuMusic()
 {
-    if (MusicChannel == 2) {
-        return;
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
+        return;                                // the menu track plays already
     }
-    if (MenuMusicSlot < 0) {
-        MenuMusicSlot = MakeMenuMusicSlot();
+    if (unit->CurrentMusic != -1) {
+        QEngine->SoundQueue.AddStopMusicItem(unit->CurrentMusic, 1.0f);
     }
-    if (MenuMusicSlot < 0) {
-        MusicChannel = 0;
-        return;
+    MenuMusicSlot = MakeMenuMusicSlot();
+    unit->CurrentMusic = MenuMusicSlot;
+    if (MenuMusicSlot >= 0) {
+        QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
     }
-    QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
-    MusicChannel = 2;
 }
 
 void ResumeGameMusic()
 {
-    if (MusicChannel == 2 && MenuMusicSlot >= 0) {
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
         QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
+        unit->CurrentMusic = -1;               // no game track until the music list is read
     }
-    MusicChannel = 0;                          // no game track until the music list is read
 }
 
 // No built-in tags and no script variables until the script interpreter lands.
@@ -105,7 +107,6 @@ QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
-int32_t CurrentInputMethod() { return 0; }              // no pad or flight-stick input yet
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
@@ -189,7 +190,6 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return false; }
 
 
 // Panels of later issues. A set-up or update with nothing to do is empty; a show step
@@ -387,3 +387,71 @@ void InitCalendar(GameCalendarState* calendar, int32_t month)
 }
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
+
+// The popup opened in its town-centre placement kind and still on screen.
+bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
+
+
+// Core initialisation: the systems and models below have no module yet, so there is
+// nothing to make; the game runs without them.
+void InitFreeModelSystem() {}
+void LoadShockwaves() {}
+void LoadMusicList() {}                        // the game's music list stays empty
+void InitBillboardSystem() {}
+void InitCascadedShadows(int32_t) {}
+void InitFlareSystem() {}
+void LoadDomesticAnimalModels() {}
+void LoadWildAnimalModels() {}
+void LoadCarriageModel() {}
+
+// The rules reader comes with the city simulation; until then the built-in rules of the
+// player record stand, and only a missing file is reported, as the reader reports it.
+void LoadGameplayConfigFile(const wChar* path)
+{
+    if (!FileExists(path)) {
+        LogMessage(L"Error! No gameplay configuration file found!");
+    }
+}
+
+void LoadHumanModels() {}
+void InitPlayerRadiusMask(CMVPlayer*) {}
+
+void PlaceMinimapSprite() {}                   // no minimap panel yet
+
+// No city simulation, player tools, research tree, quests or annual log yet: nothing to
+// reset, set or record.
+void ResetCityForLoad(CMVPlayer*) {}
+void ResetPlayerToolsForLoad(CMVPlayer*) {}
+void InitPlayerCity(CMVPlayer*) {}
+void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
+void InitCityPopulationAndResources(CMVPlayer*) {}
+void RecalculateInventorySpace(CMVPlayer*) {}
+void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
+int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
+void ResetResearchRecords() {}
+void CompleteResearchTreeEntry(int32_t) {}
+void InitQuestManager() {}
+void SetCitySimulationValue(int32_t) {}
+void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
+
+// No such objects exist yet, so none is left to release.
+void ReleaseAnnualLog() {}
+void ReleaseFreeWildAnimals() {}
+void ReleaseNavPathCache() {}
+void ReleaseTornado() {}
+void ReleaseCityPlazas() {}
+void ReleasePlayerCityRecords(CMVPlayer*) {}
+void ReleaseTerrain() {}
+void ReleaseWildAnimalHerds() {}
+void ReleaseCarriages() {}
+void ReleaseFoliage() {}
+void ReleaseCityDomesticAnimals() {}
+void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
+void ReleaseTimedBonuses() {}
+void ReleaseAnimalCutScenes() {}
+void ReleaseShipRecords() {}
+void ResetFoliageForNewGame() {}
+
+// No terrain and no ships until their modules land: the map is its levels.
+void CreateTerrain(int32_t, int32_t) {}
+void CreateCityShips(CContainer<CMVOrvaneShip>*) {}
