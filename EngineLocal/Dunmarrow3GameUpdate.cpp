@@ -13,6 +13,7 @@
 #include "QDL2_SaveGame.h"
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Terrain.h"
+#include "Dunmarrow3GamePanels.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -63,6 +64,7 @@ void GameUpdate()
     // The plain pointer until the game's tools choose their own cursors.
     SelectCursor(0, 0.0f, 0.0f);
     UpdateGuiPanels();
+    UpdateGamePanels();
 }
 
 // The weather's calendar steps: a new timeline each year, the day's entry each day

@@ -44,7 +44,8 @@ static bool DeleteFrom(CContainer<T>& list, QEActor* object)
 static int32_t WorldGameFlowState() { return GameGlobal.GameFlowState; }
 static void WorldStartPosition(const qeFloat3& position) { GameGlobal.StartPosition = position; }
 
-static bool TerrainLoadingSavedGame() { return GameGlobal.SavedGameLoading != 0; }
+// The front end's choice of a saved game stands while its load runs.
+static bool TerrainLoadingSavedGame() { return GameGlobal.StartSettings.LoadFromSave; }
 
 static void WorldLevelReleased(CMorvane_Level* level)
 {
@@ -203,10 +204,22 @@ int RemoveGameObject(QEActor* object, bool force)
     }
 }
 
+// The game camera, which the frame moves; the script camera's goal record is no view.
 void RebuildWorldView()
 {
-    const CCamera& camera = CameraController.Camera;
+    if (!QEngine) {
+        return;
+    }
+    const CCamera& camera = QEngine->Camera;
     GameGlobal.World.SetView(camera.Position, camera.ViewDirection, camera.ViewProjection);
+}
+
+void UpdateWorldLevels()
+{
+    CMorvane_World& world = GameGlobal.World;
+    for (uint32_t i = 0; i < world.Levels.ElementNum(); i++) {
+        world.Levels[i]->UpdateLevel();
+    }
 }
 
 void UpdateGameWorld()
@@ -242,7 +255,9 @@ void StepWorldUpkeep()
     world.UpdateRemoveObjectReferences(false);
     world.ReleasePendingLevels();
     if (world.LevelRequests.ElementNum() > 0) {
-        world.ServeLevelRequests(&GameGlobal.LoadedLevels, &CameraController.Camera.Position, WaitForLevelLoaders);
+        // A request of kind 0 moves the game camera to its position.
+        world.ServeLevelRequests(&GameGlobal.LoadedLevels, QEngine ? &QEngine->Camera.Position : nullptr,
+                                 WaitForLevelLoaders);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "MainMenu.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -630,7 +631,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
 {
     SavedGameValues& saved = game->Saved;
     out.Int(SaveFormatVersion);
-    out.Text(saved.MapKey, SAVE_NAME_UNITS);
+    out.Text(game->StartSettings.LoadMapKey, SAVE_NAME_UNITS);
     out.Float(saved.DayProgress);
     out.Int(saved.DayOfWeek);
     out.Int(saved.WeekOfMonth);
@@ -675,10 +676,10 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Float(saved.CameraRotation);
     out.Float(saved.CameraFocus[0]);
     out.Float(saved.CameraFocus[1]);
-    out.Int(saved.DifficultyId);
-    out.Int(saved.EventsFrequencyId);
-    out.Int(saved.DemolishRefundId);
-    out.Int(saved.Disasters);
+    out.Int(game->StartSettings.Difficulty);
+    out.Int(game->StartSettings.EventsLevel);
+    out.Int(game->StartSettings.DemolishRefund);
+    out.Int(game->StartSettings.DisastersLevel);
     out.Int(saved.MapPreset);
     out.Byte(saved.AutomaticJobs);
     out.Int(ActorIdCounter);
@@ -811,8 +812,8 @@ bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
 static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
 {
     SavedGameValues& saved = game->Saved;
-    wChar mapKey[SAVE_NAME_UNITS];
-    in.Text(mapKey, SAVE_NAME_UNITS);
+    GameStartSettings& start = game->StartSettings;   // the save's settings replace the request's
+    in.Text(start.LoadMapKey, SAVE_NAME_UNITS);
     in.Float(&saved.DayProgress);
     in.Int(&saved.DayOfWeek);
     in.Int(&saved.WeekOfMonth);
@@ -875,16 +876,16 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     in.Float(&saved.CameraFocus[0]);
     in.Float(&saved.CameraFocus[1]);
     if (version >= 59) {
-        in.Int(&saved.DifficultyId);
+        in.Int(&start.Difficulty);
     }
     if (version >= 72) {
-        in.Int(&saved.EventsFrequencyId);
+        in.Int(&start.EventsLevel);
     }
     if (version >= 73) {
-        in.Int(&saved.DemolishRefundId);
+        in.Int(&start.DemolishRefund);
     }
     if (version >= 80) {
-        in.Int(&saved.Disasters);
+        in.Int(&start.DisastersLevel);
     }
     if (version >= 83) {
         in.Int(&saved.MapPreset);
@@ -1215,10 +1216,10 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         LogMessage(L"Error! LoadGameFromFile <%s> is damaged or cut short", path);
         return false;
     }
-    LogMessage(L"GameDificultyId: %d", Saved.DifficultyId);
-    LogMessage(L"GameEventsFrequencyId: %d", Saved.EventsFrequencyId);
-    LogMessage(L"GameDemolishRefundId: %d", Saved.DemolishRefundId);
-    LogMessage(L"GameDisasters: %d", Saved.Disasters);
+    LogMessage(L"GameDificultyId: %d", StartSettings.Difficulty);
+    LogMessage(L"GameEventsFrequencyId: %d", StartSettings.EventsLevel);
+    LogMessage(L"GameDemolishRefundId: %d", StartSettings.DemolishRefund);
+    LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
     ResetLairPointersAfterLoad();
     ResetHumanPointersAfterLoad();
@@ -1275,27 +1276,21 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 
 bool LoadSavedGame(const wChar* path)
 {
-    wChar mapKey[SAVE_NAME_UNITS];
-    // The world loads the save's map (its level, then the ground of its terrain) before the
-    // save is read; the save brings the tile words and the objects.
-    GameGlobal.SavedGameLoading = 1;
-    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadGameWorld(mapKey) == 0;
-    if (ok) {
-        GetTerrain()->CreateTerrain(TERRAIN_CHUNKS_PER_SIDE, TERRAIN_CHUNKS_PER_SIDE);
-        ok = GameGlobal.LoadGameFromFile(path);
+    if (!GameGlobal.LoadGameFromFile(path)) {
+        FailSavedGameLoad(path);
+        return false;
     }
-    GameGlobal.SavedGameLoading = 0;
-    if (ok) {
-        ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
-        QEngine->AwaitingFirstGame = 0;        // the frame now sets up the world
-    }
-    if (!ok) {
-        LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path);
-        ShowFrontEndMessage(L"LoadGameFailed");
-        GameGlobal.GameFlowState = EGPS_MAINMENU;
-        GameGlobal.GameState = GS_ENTERFRONTEND;
-    }
-    return ok;
+    ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
+    return true;
+}
+
+void FailSavedGameLoad(const wChar* path)
+{
+    LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path ? path : L"");
+    ShowFrontEndMessage(L"LoadGameFailed");
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    GameGlobal.GameState = GS_ENTERFRONTEND;
+    ShowMainMenuPanel(true);                   // the front-end panels were left for the load
 }
 
 
@@ -1334,8 +1329,21 @@ void CaptureSavedPanelState()
     }
 }
 
-// Positions are pulled back so that each panel ends at least 50 units before the right
-// and bottom edges of the screen (in GUI units, so the 4K interface scale is in them).
+qeFloat2 ClampStoredPanelPosition(const qeFloat2& stored, const qeFloat2& size, const qeFloat2& screen)
+{
+    qeFloat2 position = stored;
+    if (position.x + size.x > screen.x) {
+        position.x = screen.x - size.x - STORED_PANEL_SCREEN_MARGIN;
+    }
+    if (position.y + size.y > screen.y) {
+        position.y = screen.y - size.y - STORED_PANEL_SCREEN_MARGIN;
+    }
+    if (position.y < 0.0f) {
+        position.y = 0.0f;
+    }
+    return position;
+}
+
 void ApplySavedPanelState(int32_t version)
 {
     QDL2_GameGlobalClass& game = GameGlobal;
@@ -1360,14 +1368,7 @@ void ApplySavedPanelState(int32_t version)
             continue;
         }
         const float* saved = StoredPosition(game, slot);
-        float x = saved[0];
-        float y = saved[1];
-        const float right = screen.x - panel->Size.x - 50.0f;
-        const float bottom = screen.y - panel->Size.y - 50.0f;
-        x = x > right ? right : x;
-        y = y > bottom ? bottom : y;
-        panel->Position.x = x < 0.0f ? 0.0f : x;
-        panel->Position.y = y < 0.0f ? 0.0f : y;
+        panel->Position = ClampStoredPanelPosition(qeFloat2(saved[0], saved[1]), panel->Size, screen);
         panel->UpdateControlPositions(panel->Position);
     }
 }
