@@ -257,7 +257,7 @@ TEST_F(GameFlowLoad, ANewGameOnTheSampleMapEntersTheGamePaused)
     EXPECT_EQ(1, QEngine->InGame);
     EXPECT_EQ(0, QEngine->AwaitingFirstGame);
     EXPECT_EQ(0, GameGlobal.CameraMode);
-    EXPECT_FLOAT_EQ(2048.0f, GameGlobal.StartPosition.x);
+    EXPECT_FLOAT_EQ(-64.0f, GameGlobal.StartPosition.x);   // the town hall on the map's plain
     EXPECT_EQ(1, QEngine->RunGameCounter);
     // The script camera was reset and the day's weather entry ran.
     EXPECT_EQ(nullptr, CameraController.Controlled);

@@ -166,6 +166,13 @@ void CMorvane_Terrain::CreateTerrain(int32_t, int32_t)
         LogMessage(L"Warning! CreateTerrain: the terrain still stands; it is released first");
         ReleaseTerrain();
     }
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device) {
+        // Chunk meshes, tile buffers and blend targets live on the device: without one
+        // (a program that draws nothing) there is no terrain to build.
+        LogMessage(L"Warning! CreateTerrain: no render device, no terrain is built");
+        return;
+    }
     ChunksPerRow = TERRAIN_CHUNKS_PER_SIDE;
     RowCount = TERRAIN_CHUNKS_PER_SIDE;
     const bool savedGame = LoadingSavedGame();
