@@ -902,6 +902,8 @@ void CMorvane_Terrain::ReleaseChunks()
 
 void CMorvane_Terrain::ReleaseTerrain()
 {
+    // The blend targets go with the game; the paint brush must not draw into them after.
+    *GetTerrainPaintTargets() = TerrainPaintTargets();
     ReleaseTerrainModel(TerrainModel);
     ReleaseTerrainModel(MaskModel);
     ReleaseTerrainModel(WaterModel);
