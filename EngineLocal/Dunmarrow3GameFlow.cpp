@@ -245,6 +245,7 @@ static void ReleaseRunningGame()
     ClearBorrowed(game.ForestPlantsToRemove);
     ClearBorrowed(game.ForestPlantsVisible);
     game.ForestPlants.DeleteAllPointers();     // their assemblies go with them
+    game.ForestPlantSpots.DeleteAllPointers(); // the empty spots of the map's side file
     // The farm work lists borrow the fields and orchards; the fields, orchards and pens follow.
     ClearBorrowed(game.FarmsToRemove);
     ClearBorrowed(game.OrchardsToRemove);
