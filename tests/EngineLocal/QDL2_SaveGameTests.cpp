@@ -4,6 +4,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_SaveGame.h"
+#include "Morvane_Terrain.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_String.h"
@@ -11,6 +12,7 @@
 #include "QE_OptionFlags.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
+#include "TerrainFixtures.h"
 #include "TestFiles.h"
 
 #include <cstring>
@@ -209,6 +211,43 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     plain->Value = 5;
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Second.zrs"));
     EXPECT_EQ(first, ReadAll(L"Saves\\Second.zrs"));
+}
+
+// The terrain's block carries every tile word of the 8 x 8 chunks, borders included, and
+// a load gives them back to a terrain built afresh (words zero) for the map.
+TEST_F(SaveGame, TheTerrainsTileWordsGoIntoTheSaveAndComeBack)
+{
+    MakeRunningGame();
+    CMorvane_Terrain* terrain = GetTerrain();
+    struct GridRelease {
+        ~GridRelease() { GetTerrain()->ReleaseChunks(); }   // the other tests' saves have no terrain
+    } release;
+    BuildChunkGrid(terrain);
+    terrain->GetTerrainChunk({ 0, 0 }, 0)->TileFlags[0][0] = 0x4C2;
+    terrain->GetTerrainChunk({ 4, 6 }, 0)->TileFlags[77][12] = 0x13;
+    terrain->GetTerrainChunk({ 7, 7 }, 0)->TileFlags[129][129] = 0x4000;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Terrain.zrs"));
+    const std::string file = ReadAll(L"Saves\\Terrain.zrs");
+    const size_t block = file.find(Utf16Field(L"Terrain", 8));
+    const size_t next = file.find(Utf16Field(L"WldAnim", 8));
+    ASSERT_NE(std::string::npos, block);
+    EXPECT_EQ(4326460u, next - block);
+
+    ClearGameForLoad();
+    BuildChunkGrid(terrain);
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Terrain.zrs"));
+    EXPECT_EQ(0x4C2, terrain->GetTerrainChunk({ 0, 0 }, 0)->TileFlags[0][0]);
+    EXPECT_EQ(0x13, terrain->GetTerrainChunk({ 4, 6 }, 0)->TileFlags[77][12]);
+    EXPECT_EQ(0x4000, terrain->GetTerrainChunk({ 7, 7 }, 0)->TileFlags[129][129]);
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Terrain2.zrs"));
+    EXPECT_EQ(file.substr(block, 4326460), ReadAll(L"Saves\\Terrain2.zrs").substr(block, 4326460));
+
+    // A save of a terrain of another grid than the map's is refused.
+    ClearGameForLoad();
+    terrain->ReleaseChunks();
+    LogCapture log;
+    EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Terrain.zrs"));
+    EXPECT_TRUE(log.Contains("Error! LoadTerrainDataFromSaveFileBin")) << log.Text();
 }
 
 TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)

@@ -898,6 +898,8 @@ void CMorvane_Terrain::ReleaseChunks()
         Rows[c]->DeleteAllPointers();
     }
     Rows.DeleteAllPointers();
+    ChunksPerRow = 0;                          // no grid until the next build
+    RowCount = 0;
 }
 
 void CMorvane_Terrain::ReleaseTerrain()
