@@ -37,6 +37,8 @@ struct qeAmbient {
     QE_Assembly* AdditionalAssembly = nullptr;      // the weather model a weather state hangs on it (may be null)
     qeSky*       Sky = nullptr;                     // given by the ambient file reader; null without one
     CContainer<AmbientLight> Lights{ 150, 150 };    // the file's "Light:" blocks, in file order
+    int32_t      SoundId = -1;                      // the ambient's looping sound, -1 none
+    uint8_t      SoundPlaying = 0;                  // cleared when the mixer releases it
 
     qeAmbient() { FileName[0] = 0; }
     ~qeAmbient();

@@ -204,6 +204,14 @@ int32_t ReleaseScriptSystem(int32_t)
     return 1;
 }
 
+int32_t LoadScriptSystemFromFile(const wChar* file)
+{
+    LogMessage(L"Error!!! LoadScriptSystemFromFile AAB <%s>", file ? file : L"");
+    return -1;
+}
+
+void UpdateScriptSystem() {}                   // no script waits while none can be loaded
+
 int32_t GetLastScriptRequest()
 {
     return LastScriptRequest;

@@ -67,26 +67,3 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit<<<");
     return 0;
 }
-
-void ReleaseGame()
-{
-    LogMessage(L"ReleaseGame>>>");
-    ReleaseGameWorld();
-    if (QEngine) {
-        QEngine->ReleaseParticleEmitters();
-    }
-    ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
-    ReleaseRenderPeripheryGame();
-    LogMessage(L"ReleaseGame<<<");
-}
-
-void DeInitGame()
-{
-    LogMessage(L"DeInitGame>>>");
-    GameGlobal.ReleaseGameState();
-    ReleaseGuiStyles();
-    ReleaseGui();
-    TextOverlayCommand(1);
-    ReleaseSoundUnit();
-    LogMessage(L"DeInitGame<<<");
-}

@@ -6,5 +6,7 @@
 
 void LoadSoundTableSounds();                   // every row that is not music, with the loading bar
 void ApplySoundVolumeOptions();                // the six category volumes, music first and forced
-void UpdateGameSound();                        // listener from the camera, fades, 3D, then the queue
+void UpdateGameSoundListener();                // listener from the camera, then the fades and 3D sounds
+void ProcessGameSoundQueue();                  // the queued sound commands, once per frame
+void UpdateGameSound();                        // both, in that order
 void PauseSoundsForFocus(uint8_t focused);     // the window's focus handler

@@ -250,6 +250,17 @@ public:
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
+    // Kept by the game update.
+    float                   PlayingTime = 0.0f;        // seconds of this game; every new game resets it; scripts read it
+    float                   CameraMode3Time = 0.0f;    // seconds since camera mode 3 was left; 0 while it is on
+    int32_t                 PreviousCameraMode = 0;    // the mode the free camera (mode 4) returns to
+    uint8_t                 InputModeRequest = 0;      // the next in-game update switches the input record to mode 1
+    float                   CountUpTimer = 0.0f;       // counted up by the frame delta in every in-game update
+    int32_t                 FrameCounts[3] = {};       // per-frame counts of the update; kept in PreviousFrameCounts
+    int32_t                 PreviousFrameCounts[3] = {};
+    float                   FrameValues[3] = {};       // per-frame values of the effects step, cleared after it
+    uint8_t                 ReleasingGame = 0;         // raised while a game's objects are released
+    uint8_t                 TownCentreCameraValue = 0; // cleared when the town centre has been placed
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
     // Named script timers, script events and queued level load and release requests.
     struct EventsManagerObject {

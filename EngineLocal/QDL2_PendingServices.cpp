@@ -6,6 +6,9 @@
 #include "Engine/QE_BaseTable.h"
 #include "Engine/GUI/QE_GUI_Panel.h"
 #include "EngineLocal/QDL2_SaveGame.h"
+#include "EngineLocal/QDL2_GameGlobal.h"
+#include "EngineLocal/Dunmarrow3GameUpdate.h"
+#include "Engine/QE_InputActions.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -72,6 +75,170 @@ QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 int32_t CurrentInputMethod() { return 0; }              // no pad or flight-stick input yet
+
+void UpdateInGameEditor() {}                   // no in-game editor yet
+void ReleaseInGameEditor() {}
+void DetectGameController() {}                 // the input method follows the keyboard and mouse
+void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
+void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
+void AdvanceCalendar(QDL2_GameGlobalClass*) {} // no calendar: the date stands
+void AddResourceHistoriesYear() {}
+void AddPlayerHistoriesYear(CMVPlayer*) {}
+void UpdatePlayer(CMVPlayer*) {}
+void UpdateTerrain() {}
+void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
+void UpdateVillager(CMVOrvaneHuman*) {}
+void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
+void UpdatePopulationMember(CMVOrvaneHuman*, int32_t) {}
+void FinishPopulationMember(CMVOrvaneHuman*) {}
+void UpdateTrees() {}
+void UpdateFreeWildAnimals() {}
+void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
+void UpdateDomesticAnimals() {}
+CContainer<CMVOrvaneCarriage>* GetCityCarriages()
+{
+    static CContainer<CMVOrvaneCarriage> none(1, 1);   // no farm makes a carriage yet
+    return &none;
+}
+void UpdateCarriage(CMVOrvaneCarriage*) {}
+void UpdateStonesAndForestPlants() {}
+void UpdateBridge(CMVOrvaneBridge*) {}
+void UpdateResearch() {}
+void UpdateForestPlantMonthly(CMVOrvaneForestPlant*) {}
+void UpdateLairMonthly(CMVOrvaneLair*) {}
+void UpdateForestPlant(CMVOrvaneForestPlant*) {}
+void UpdateLair(CMVOrvaneLair*) {}
+void UpdateShip(CMVOrvaneShip*) {}
+void UpdateCityResourcePiles() {}
+void UpdateEventsManager(QDL2_GameGlobalClass*) {}
+void UpdateTornado(QDL2_GameGlobalClass*) {}
+void UpdateAnimalCutscenes() {}
+void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
+void UpdateScriptTimers() {}
+void UpdateTimedWorldLabels(LockedList*) {}
+void UpdateAmbientMixer(qeAmbientMixer*) {}
+void UpdateEnvironmentSky() {}
+void UpdateShockWaves() {}
+void UpdateBillboards(float) {}
+void UpdateDebris() {}
+void UpdateFreeModels() {}
+void UpdateShockWaveObjects() {}
+void UpdateBeams() {}
+void UpdateTimedBonuses() {}
+void ResetNotificationIconCounts() {}          // no notification icon panel yet
+void DrawNavigationDebug() {}                  // no developer switch asks for it yet
+void FlushGuiQuadLists() {}                    // the GUI draws its quads through its own batches
+void ShowQuestPanel(int32_t quest)
+{
+    LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
+}
+
+// The game-over panel's own code hides the blocking panels; until then the panel alone.
+void ShowGameOverPanel()
+{
+    if (GameGlobal.GameOverShown) {
+        return;
+    }
+    GameGlobal.GameOverShown = 1;
+    LogMessage(L"ShowGameOverPanel");
+    if (GetPanelById(35)) {
+        ShowPanel(35);
+    }
+}
+void ShowIntroPanel() {}                       // no campaign intro panel yet
+
+int32_t PopupPanelKind = 0;
+int32_t PopupPanelResult = 0;
+void ShowPopupPanel(int32_t kind)
+{
+    PopupPanelKind = kind;
+    PopupPanelResult = 0;
+    if (GetPanelById(51)) {
+        ShowPanel(51);
+    }
+}
+
+// The tools' own code chooses the template's model; the tool is started.
+void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
+{
+    player->Tools[TOOL_BUILDING].Active = 1;
+    LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
+}
+
+// The back action only: the active tool is cancelled, else the topmost open HUD window
+// closed, else the HUD bars hidden and the main menu opened.
+void HandleGameShortcuts()
+{
+    if (GameGlobal.GameStatus == 1 || IsPanelVisible(56) || GameGlobal.GameFlowState != EGPS_INGAME) {
+        return;
+    }
+    if (IsTownCentrePopupOpen() || !GetActionState(ACTION_UI_BACK, 1, nullptr)) {
+        return;
+    }
+    SetActionState(ACTION_UI_BACK, 1, 0.0f);
+    CMVPlayer& player = GameGlobal.Player;
+    for (PlacementTool& tool : player.Tools) {
+        if (tool.Active) {
+            CancelPlacementTools(&player);
+            return;
+        }
+    }
+    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
+        const int32_t id = *PanelDrawOrder[(uint32_t)d];
+        if (id >= 14 && id <= 28 && IsPanelVisible(id)) {
+            HidePanel(id);
+            return;
+        }
+    }
+    for (int32_t id : { 4, 3, 5, 8 }) {
+        if (IsPanelVisible(id)) {
+            HidePanel(id);
+        }
+    }
+    ShowMainMenuPanel(true);
+}
+
+// The main menu's own code lays the menu out; until then its background and panel.
+void ShowMainMenuPanel(bool)
+{
+    for (int32_t id : { 40, 41 }) {
+        if (GetPanelById(id)) {
+            ShowPanel(id);
+        }
+    }
+    if (QEngine) {
+        QEngine->MainMenuShown = 1;
+    }
+}
+
+void UpdateGamePanels() {}                     // the game's panel updates come with the panels
+
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
+{
+    if (GameGlobal.Buildings.ElementNum() == 0) {
+        return false;
+    }
+    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
+    *x = (int32_t)hall->Position.x;
+    *y = (int32_t)hall->Position.z;
+    return true;
+}
+void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
+
+void ReleaseTornado(QDL2_GameGlobalClass*) {}
+void ReleaseFreeWildAnimals() {}
+void ReleaseFreeWildAnimalHerds() {}
+void ReleaseNavPathCache(NavMeshGraph*) {}
+void ReleaseFoliage() {}
+void SetBridgeNavConnection(CMVOrvaneBridge*, bool) {}
+void ReleasePlayerCity(CMVPlayer*) {}
+void ReleaseTerrain() {}
+void ReleaseCityCarriages() {}
+void ReleaseShipRecords() {}
+void ReleaseAnimalCutscenes() {}
+void ReleaseTimedBonuses() {}
+void ClearGameTexts(QDL2_GameGlobalClass*) {}
+void ReleaseFreeModels() {}
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
@@ -155,4 +322,4 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return false; }
+bool IsTownCentrePopupOpen() { return PopupPanelKind == 10; }

@@ -95,7 +95,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "InGameDebug! DrawPreLoadScreen-1!",
         "InGameDebug! DrawPreLoadScreen-3!", "getSwapChain()->Present ok!", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
         "CoreGameInit<<<",
-        "ReleaseGame>>>", "DeInitGame>>>",
+        "ReleaseGame()", "DeInitGame>>>", "11-2", "11-8", "DeInitGame",
     };
     int at = 0;
     for (const char* line : inOrder) {

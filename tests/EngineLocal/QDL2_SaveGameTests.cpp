@@ -4,6 +4,8 @@
 #include "EngineLocal/QDL2_GameGlobal.h"
 #include "EngineLocal/QDL2_GameWeather.h"
 #include "EngineLocal/QDL2_SaveGame.h"
+#include "EngineLocal/QDL2_GameWorld.h"
+#include "EngineLocal/Dunmarrow3GameRelease.h"
 #include "Engine/QE_Actor.h"
 #include "Engine/QE_BaseTable.h"
 #include "Engine/QE_String.h"
@@ -14,6 +16,7 @@
 #include "Support/TestFiles.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -416,6 +419,51 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
     EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
     EXPECT_TRUE(log.Contains("Error! LoadSavedGame <Saves\\Bad.zrs> failed; back to the front end"));
+}
+
+// A load that fails half way (here at the end tag, after every block was read) takes
+// down the levels and objects it made, and the next load starts from empty lists: the
+// good save gives back exactly its own two animals, four crops and one Global level.
+TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
+{
+    InstallGameWorldServices();
+    MakeRunningGame();
+    copywchar(L"Thornmere", GameGlobal.Saved.MapKey);
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Town.zrs"));
+    const std::string good = ReadAll(L"Saves\\Town.zrs");
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", good.substr(0, good.size() - 4)));
+    ClearGameForLoad();
+
+    GameGlobal.GameState = GS_LOADING;
+    LogCapture log;
+    EXPECT_FALSE(LoadSavedGame(L"Saves\\Cut.zrs"));
+    EXPECT_TRUE(log.Contains("ReleaseGameObjects"));
+    EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.WildAnimals.ElementNum());
+    EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
+
+    struct Case {
+        const char*           Name;
+        std::function<bool()> LoadGood;
+    };
+    const Case cases[] = {
+        { "through the loading sequence", [] { return LoadSavedGame(L"Saves\\Town.zrs"); } },
+        { "the file over a failed file", [] {
+              EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Cut.zrs"));
+              return GameGlobal.LoadGameFromFile(L"Saves\\Town.zrs");
+          } },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.LoadGood()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum()) << c.Name;
+        EXPECT_EQ(2u, GameGlobal.WildAnimals.ElementNum()) << c.Name;
+        EXPECT_EQ(4, GameGlobal.Saved.Crops.Size) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.Animals.ElementNum()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.Carriages.ElementNum()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.ScriptInts.ElementNum()) << c.Name;
+    }
+    ReleaseGameObjects();
 }
 
 TEST_F(SaveGame, SaveNamesStayInTheSavesFolder)
