@@ -1,6 +1,6 @@
 // The game program's entry point.
 #include "Dunmarrow3Main.h"
-#include "Engine/QE_EngineGlobal.h"
+#include "QE_EngineGlobal.h"
 
 #include <windows.h>
 

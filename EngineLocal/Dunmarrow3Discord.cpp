@@ -1,7 +1,7 @@
-#include "EngineLocal/Dunmarrow3Discord.h"
-#include "EngineLocal/Dunmarrow3PlatformSettings.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Log.h"
+#include "Dunmarrow3Discord.h"
+#include "Dunmarrow3PlatformSettings.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,10 +1,10 @@
-#include "EngineLocal/Dunmarrow3DlcAndMods.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_TokenReader.h"
-#include "Engine/QE_ModList.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_String.h"
+#include "Dunmarrow3DlcAndMods.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_TokenReader.h"
+#include "QE_ModList.h"
+#include "QE_Log.h"
+#include "QE_String.h"
 
 #include <windows.h>
 

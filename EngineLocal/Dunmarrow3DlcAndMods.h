@@ -3,7 +3,7 @@
 // and the player's DLC list, then the active mods and the incompatibility list. Both
 // lists feed the file lookup's override folders.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 class QE_EngineGlobalClass;
 

@@ -3,7 +3,7 @@
 // and the console's debug spheres, the paths drawn as debug lines, and the sky and weather
 // models kept around the camera.
 
-#include "Engine/QE_Math.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // the ground, a yaw around it, a zoom on the isometric curve, a tilt towards top-down,
 // zoom-dependent pan limits), the free camera of mode 4 and the scripted camera of mode 3.
 
-#include "Engine/QE_Math.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "EngineLocal/Dunmarrow3GameFlow.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_SaveGame.h"
-#include "Engine/QE_String.h"
+#include "Dunmarrow3GameFlow.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_SaveGame.h"
+#include "QE_String.h"
 
 // A saved game chosen in the front end: its level first, then the file; a failure goes
 // back to the front end.

@@ -1,6 +1,6 @@
 #pragma once
 // Core game initialisation once per run; its release is DeInitGame.
 
-#include "EngineLocal/Dunmarrow3GameRelease.h"
+#include "Dunmarrow3GameRelease.h"
 
 int  CoreGameInit();                           // 0; once, on the pass after the engine initialisation

@@ -3,8 +3,8 @@
 // hands work to the update threads while it goes on; in the front end it keeps the
 // world's levels, the ambience and the effects moving.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Math.h"
+#include "QE_Types.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 

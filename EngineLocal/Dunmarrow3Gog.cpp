@@ -1,7 +1,7 @@
-#include "EngineLocal/Dunmarrow3Gog.h"
-#include "EngineLocal/Dunmarrow3PlatformSettings.h"
-#include "EngineLocal/Dunmarrow3StatTables.h"
-#include "Engine/QE_Log.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3PlatformSettings.h"
+#include "Dunmarrow3StatTables.h"
+#include "QE_Log.h"
 
 #include <cstdio>
 

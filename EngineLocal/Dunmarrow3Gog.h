@@ -4,7 +4,7 @@
 // Everything here runs on the main thread; the caches are not locked.
 
 #include "GogGalaxySdk.h"
-#include "Engine/QE_Container.h"
+#include "QE_Container.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
-#include "EngineLocal/Dunmarrow3PathRequests.h"
-#include "EngineLocal/Dunmarrow3Threads.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Dunmarrow3PathRequests.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_GameGlobal.h"
 
 #include <cmath>
 #include <cstring>

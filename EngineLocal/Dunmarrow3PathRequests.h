@@ -2,8 +2,8 @@
 // Path requests of villagers, wild animals and carriages, served on the humans-paths
 // worker thread, and the navigation graph's upkeep between two passes.
 
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Mutex.h"
+#include "QE_Container.h"
+#include "QE_Mutex.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "EngineLocal/Dunmarrow3PlatformSettings.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_TokenReader.h"
-#include "Engine/QE_String.h"
+#include "Dunmarrow3PlatformSettings.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_TokenReader.h"
+#include "QE_String.h"
 
 #include <cstdlib>
 #include <cwchar>

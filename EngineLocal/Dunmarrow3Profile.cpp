@@ -1,9 +1,9 @@
-#include "EngineLocal/Dunmarrow3Profile.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_TokenReader.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_String.h"
+#include "Dunmarrow3Profile.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_TokenReader.h"
+#include "QE_Log.h"
+#include "QE_String.h"
 
 #include <mutex>
 #include <cstdlib>

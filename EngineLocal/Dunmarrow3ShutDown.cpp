@@ -1,10 +1,10 @@
 #include "Dunmarrow3Main.h"
-#include "EngineLocal/Dunmarrow3Threads.h"
-#include "EngineLocal/Dunmarrow3Gog.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "EngineLocal/Dunmarrow3Profile.h"
+#include "Dunmarrow3Threads.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
+#include "QE_EngineGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "Dunmarrow3Profile.h"
 
 #include <windows.h>
 #include <objbase.h>

@@ -1,9 +1,9 @@
-#include "EngineLocal/Dunmarrow3StatTables.h"
-#include "Engine/QE_Log.h"
+#include "Dunmarrow3StatTables.h"
+#include "QE_Log.h"
 
 // The field database's own readers once it is part of the build; until then the
 // readers come from SetStatTableReaders.
-#include "Engine/QE_BaseTable.h"
+#include "QE_BaseTable.h"
 static StatTableReaders Readers = { GetFieldString, GetFieldInt, GetFieldId, GetBaseRowCount };
 static uint8_t          ReadersMissingLogged = 0;
 

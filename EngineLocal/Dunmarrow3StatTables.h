@@ -5,8 +5,8 @@
 // glue; the glue knows only this piece, so neither module includes the other's header
 // in a loop.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Ids.h"                     // STAT_COUNT, the rows of the statistics table
+#include "QE_Types.h"
+#include "QE_Ids.h"                     // STAT_COUNT, the rows of the statistics table
 
 const int ACHIEVEMENT_COUNT = 85;              // rows of the achievements table
 

@@ -1,7 +1,7 @@
-#include "EngineLocal/Dunmarrow3Stats.h"
-#include "EngineLocal/Dunmarrow3Gog.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_Log.h"
+#include "Dunmarrow3Stats.h"
+#include "Dunmarrow3Gog.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_Log.h"
 
 #include <cwchar>
 

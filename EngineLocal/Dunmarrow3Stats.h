@@ -4,7 +4,7 @@
 // unlocks achievements. Values go through the GOG service object's caches to Galaxy;
 // changes are stored at most once per game update, unlocks at once. Main thread only.
 
-#include "EngineLocal/Dunmarrow3StatTables.h"
+#include "Dunmarrow3StatTables.h"
 #include <cstdint>
 
 struct AchievementThreshold {

@@ -3,7 +3,7 @@
 // thread hands work to a thread by raising its block's Work flag after it has prepared
 // the thread's input; the thread runs one pass and (for most threads) lowers Work again.
 
-#include "Engine/QE_ThreadDispatch.h"
+#include "QE_ThreadDispatch.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "EngineLocal/Dunmarrow3Tutorial.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
+#include "Dunmarrow3Tutorial.h"
+#include "QE_GUI_Panel.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "QE_GUI_Panel.h"
 
 #include <climits>
 

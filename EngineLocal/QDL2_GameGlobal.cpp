@@ -1,6 +1,6 @@
 #include "QDL2_GameGlobal.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_String.h"
+#include "QE_Log.h"
+#include "QE_String.h"
 
 #include <cstdlib>
 #include <cstring>

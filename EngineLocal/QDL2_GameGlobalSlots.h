@@ -3,7 +3,7 @@
 // each is a typed slot so that the list, its order and its capacity stand now; the
 // reader or creator of its kind fills the type in.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

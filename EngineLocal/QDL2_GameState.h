@@ -3,9 +3,9 @@
 // ReleaseGameState (members of the game-global object), with the small operations on
 // the game globals: the screen colour, the actor-identity test and the DLC query.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Mutex.h"
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Mutex.h"
 
 #include <cstdint>
 

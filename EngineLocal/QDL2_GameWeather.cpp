@@ -3,9 +3,9 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3Stats.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_Sound.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_Sound.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 // flags and sounds), the per-frame world steps of the frame, a new game's world load and
 // the world's release at the end of a game.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Actor.h"
+#include "QE_Types.h"
+#include "QE_Actor.h"
 
 #include <cstdint>
 

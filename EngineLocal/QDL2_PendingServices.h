@@ -17,7 +17,7 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 
 
 // Weather services whose modules are still being written.
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 class CScriptPointer;
 void ShowWinterAssemblies();                   // the winter dressing of the production buildings
 void HideWinterAssemblies();
@@ -58,7 +58,7 @@ void ResetTextLayout(CLabel* label);
 bool IsPadCursorShown();
 // The day-night blend colour; its alpha above 0.75 is night, when the world lights the
 // cursor itself. Filled by the ambient cycle; until then it is always day (alpha 0).
-#include "Engine/QE_Math.h"
+#include "QE_Math.h"
 qeFloat4 GetDayNightBlend();
 
 // Where the frame's hit-mesh pass finds its models. Filled by the world's object registry
@@ -80,7 +80,7 @@ void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 int32_t CurrentInputMethod();                  // 0 keyboard and mouse, 1 pad, 2 flight stick
 
-#include "Engine/QE_Container.h"
+#include "QE_Container.h"
 // What the game update and the game's release call of subsystems still being written:
 // terrain and nature, villagers and the population, buildings, farming, the city,
 // the player's tools, the calendar, the script interpreter, the render effects, the HUD
@@ -264,7 +264,7 @@ void RunOneShotScript(const wChar* path);      // loads, runs once and releases 
 // State and services of the build menus, the in-game editor, the developer console and the
 // script objects that the per-frame updates beside rendering read. Each record is empty
 // until its owner fills it.
-#include "Engine/QE_Container.h"
+#include "QE_Container.h"
 class QE_Assembly;
 
 // The build tools' placement: four preview assemblies (the third is the grid overlay) and

@@ -1,12 +1,12 @@
-#include "EngineLocal/QDL2_RenderPeriphery.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/QE_BeamSystem.h"
-#include "Engine/QE_DynamicLightList.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_ForwardPlus.h"
-#include "Engine/QE_ParticleRender.h"
-#include "Engine/QE_RenderTargetDraw.h"
-#include "Engine/QE_RenderDevice.h"
+#include "QDL2_RenderPeriphery.h"
+#include "QDL2_PendingServices.h"
+#include "QE_BeamSystem.h"
+#include "QE_DynamicLightList.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ForwardPlus.h"
+#include "QE_ParticleRender.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_RenderDevice.h"
 
 #include <cstring>
 

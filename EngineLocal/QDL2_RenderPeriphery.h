@@ -2,7 +2,7 @@
 // Where the game hands its start-up, frame and release to the render core's periphery:
 // drawing into render targets, Forward+ light culling, particles and beams.
 
-#include "Engine/QE_Math.h"
+#include "QE_Math.h"
 
 class CDynamicLightList;
 

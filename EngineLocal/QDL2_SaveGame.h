@@ -5,7 +5,7 @@
 // read through SaveReader: every count is checked against the bytes left and every
 // fixed text gets its terminator, so a damaged file fails in one place.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

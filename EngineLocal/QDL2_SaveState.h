@@ -4,9 +4,9 @@
 // and the inline blocks whose owners come later. The save writer writes them and the
 // loader reads them back in place; an owner that lands takes its part over.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Math.h"
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "QDL2_ScreenView.h"
 #include "QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Graph.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Graph.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
 
 void GameScreenView::SetMarkerSprites(CSprite* const* sprites, int32_t count)
 {

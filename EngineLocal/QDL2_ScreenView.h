@@ -4,10 +4,10 @@
 // held black, the scripted transition of the camera view value, the panels remembered
 // while scripts hide the interface, and the game status that scripts set.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Math.h"
-#include "Engine/GUI/QE_Sprite.h"
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Sprite.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "QDL2_TextTokens.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_Log.h"
+#include "QE_String.h"
+#include "QE_Log.h"
 
 #include <cwchar>
 

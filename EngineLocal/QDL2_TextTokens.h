@@ -5,8 +5,8 @@
 // goes to the script interpreter's built-in tags, then, for "[$name]", to its script
 // variables; a token nobody knows comes out unchanged.
 
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Container.h"
+#include "QE_Types.h"
+#include "QE_Container.h"
 
 const int TEXT_TOKEN_NAME_CAPACITY = 32;       // 31 characters and the terminator
 const int TEXT_TOKEN_VALUE_CAPACITY = 100;     // 99 characters and the terminator

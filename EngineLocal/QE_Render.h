@@ -1,7 +1,7 @@
 #pragma once
 // Frame rendering: the whole frame's passes under the render lock.
 
-#include "Engine/QE_Math.h"
+#include "QE_Math.h"
 
 class QE_EngineGlobalClass;
 class QE_Assembly;

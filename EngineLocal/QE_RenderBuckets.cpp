@@ -1,8 +1,8 @@
-#include "EngineLocal/QE_RenderBuckets.h"
-#include "Engine/QE_MaterialList.h"
-#include "Engine/QE_RenderOrder.h"
-#include "Engine/QE_ShaderList.h"
-#include "Engine/QE_StaticMeshList.h"
+#include "QE_RenderBuckets.h"
+#include "QE_MaterialList.h"
+#include "QE_RenderOrder.h"
+#include "QE_ShaderList.h"
+#include "QE_StaticMeshList.h"
 
 #include <algorithm>
 #include <cmath>

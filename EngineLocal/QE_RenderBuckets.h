@@ -4,8 +4,8 @@
 // (0x40) ordered by their distance from the eye. Rebuilt every frame; the cells are kept
 // from frame to frame so that a frame allocates nothing once the lists have grown.
 
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Math.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 

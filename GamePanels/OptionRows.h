@@ -14,10 +14,10 @@
 // frame. A row whose line has faded out completely hides its controls, so a control
 // scrolled off the list neither shows nor takes the pointer.
 
-#include "Engine/QE_Container.h"
-#include "Engine/QE_Math.h"
-#include "Engine/QE_Types.h"
-#include "Engine/QE_Options.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Types.h"
+#include "QE_Options.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 // Control look-up by key name for the launcher's panels. A missing control is logged
 // and the panel's first control of that kind stands in for it (null when it has none).
 
-#include "Engine/QE_Log.h"
-#include "Engine/QE_String.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_GUI_Panel.h"
 
 template <typename T>
 T* FindLauncherControl(CGuiPanel* panel, CContainer<T>& controls, const wChar* name, const wChar* missingFormat)

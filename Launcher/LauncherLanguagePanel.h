@@ -3,8 +3,8 @@
 // (base table 82); a choice sets the language option, applies it (the texts of the new
 // language are loaded) and writes "GameConfiguration.cfg" at once.
 
-#include "Engine/QE_Types.h"
-#include "Launcher/QE_PanelButtonList.h"
+#include "QE_Types.h"
+#include "QE_PanelButtonList.h"
 
 const int LANGUAGE_TABLE = 82;
 

@@ -1,12 +1,12 @@
-#include "Launcher/LauncherListPanels.h"
-#include "Launcher/LauncherControls.h"
-#include "Launcher/LauncherMain.h"
-#include "Launcher/LauncherMainPanel.h"
-#include "Launcher/Tesrikan.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_InputActions.h"
-#include "EngineLocal/Dunmarrow3DlcAndMods.h"
+#include "LauncherListPanels.h"
+#include "LauncherControls.h"
+#include "LauncherMain.h"
+#include "LauncherMainPanel.h"
+#include "Tesrikan.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_InputActions.h"
+#include "Dunmarrow3DlcAndMods.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // off, orders (mods) and applies. Apply saves the mod list and unpacks the newly
 // activated archives, or writes the DLC list.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 const int LAUNCHER_LIST_ROWS = 11;
 const int LAUNCHER_ROW_TEXT_CAPACITY = 260;      // a row's text: a name of at most 259 characters

@@ -3,7 +3,7 @@
 // the window by the mouse, the frame loop near 60 frames a second, the per-frame update
 // of its five panels, the drawing of a frame and the shutdown.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <windows.h>
 

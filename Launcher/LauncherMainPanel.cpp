@@ -1,11 +1,11 @@
-#include "Launcher/LauncherMainPanel.h"
-#include "Launcher/LauncherControls.h"
-#include "Launcher/LauncherLanguagePanel.h"
-#include "Launcher/LauncherListPanels.h"
-#include "Launcher/LauncherMain.h"
-#include "Launcher/LauncherSettingsPanel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Windows.h"
+#include "LauncherMainPanel.h"
+#include "LauncherControls.h"
+#include "LauncherLanguagePanel.h"
+#include "LauncherListPanels.h"
+#include "LauncherMain.h"
+#include "LauncherSettingsPanel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Windows.h"
 
 #include <shellapi.h>
 

@@ -2,8 +2,8 @@
 // The launcher's home panel (panel 0): play, settings, DLC, mods, manual, language and
 // exit, reachable by mouse and through its button list by keyboard or pad.
 
-#include "Engine/QE_Types.h"
-#include "Launcher/QE_PanelButtonList.h"
+#include "QE_Types.h"
+#include "QE_PanelButtonList.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 // configuration for every option the launcher shows), and the resolution choice filled
 // from the device's display modes.
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 class OptionDataContainer;
 

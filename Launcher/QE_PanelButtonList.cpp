@@ -1,9 +1,9 @@
-#include "Launcher/QE_PanelButtonList.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_InputActions.h"
-#include "Engine/QE_Log.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
+#include "QE_PanelButtonList.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_InputActions.h"
+#include "QE_Log.h"
+#include "QE_GUI_Panel.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // disabled buttons, highlighting the current one and clicking it on the enter action.
 // Any mouse movement hands the panel back to the mouse until the next key or pad action.
 
-#include "Engine/QE_Container.h"
-#include "Engine/GUI/QE_GUI_Controls.h"
+#include "QE_Container.h"
+#include "QE_GUI_Controls.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // The launcher program's entry point.
-#include "Launcher/LauncherMain.h"
+#include "LauncherMain.h"
 
 #include <windows.h>
 

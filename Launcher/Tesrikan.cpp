@@ -1,10 +1,10 @@
-#include "Launcher/Tesrikan.h"
-#include "Engine/QE_CompoundFile.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_Log.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_TokenReader.h"
+#include "Tesrikan.h"
+#include "QE_CompoundFile.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_TokenReader.h"
 
 #include <windows.h>
 #include <objbase.h>

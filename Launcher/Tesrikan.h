@@ -7,7 +7,7 @@
 // reads at its start. Every operation answers 0 for success and 1 for failure; failures
 // are logged, never shown in a dialog (but a save whose lines failed tells the player).
 
-#include "Engine/QE_Types.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 

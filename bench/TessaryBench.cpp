@@ -10,8 +10,8 @@
 // tools/bench.sh runs both in pairs under Wine and prints the ratios.
 
 #include "Dunmarrow3Main.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
 
 #include <windows.h>
 #include <d3d11.h>

@@ -1,8 +1,8 @@
 // The game program as a user meets it: it starts, opens its window, refuses a second
 // copy, and on closing its window walks the release states and ends with code 0.
 #include <gtest/gtest.h>
-#include "Support/ProcessTestSupport.h"
-#include "Support/TestFiles.h"
+#include "ProcessTestSupport.h"
+#include "TestFiles.h"
 #include <windows.h>
 
 namespace {

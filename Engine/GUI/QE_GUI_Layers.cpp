@@ -1,4 +1,4 @@
-#include "Engine/GUI/QE_GUI_Layers.h"
+#include "QE_GUI_Layers.h"
 
 GuiLayer GuiSpriteLayers[GUI_SPRITE_LAYER_COUNT];
 GuiLayer GuiEffectLayers[GUI_EFFECT_LAYER_COUNT];

@@ -3,7 +3,7 @@
 // drawing with one texture. The game update appends the frame's GUI quads to them; the
 // frame step empties them once the frame has been drawn (or skipped).
 
-#include "Engine/QE_VertexBuffer.h"
+#include "QE_VertexBuffer.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // Discord presence against our discord_game_sdk.dll, in its no-client and recording modes.
 
-#include "EngineLocal/Dunmarrow3Discord.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/PlatformTestSupport.h"
+#include "Dunmarrow3Discord.h"
+#include "QE_EngineGlobal.h"
+#include "PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

@@ -1,12 +1,12 @@
 // DLC and mod discovery: DLC folders and descriptors, the DLC list read or created, the
 // override flag, and the incompatible-mod list.
 #include <gtest/gtest.h>
-#include "EngineLocal/Dunmarrow3DlcAndMods.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_ModList.h"
-#include "Support/TestFiles.h"
-#include "Support/TestDataFiles.h"
-#include "Support/EngineRootEnvironment.h"
+#include "Dunmarrow3DlcAndMods.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ModList.h"
+#include "TestFiles.h"
+#include "TestDataFiles.h"
+#include "EngineRootEnvironment.h"
 
 #include <windows.h>
 #include <string>

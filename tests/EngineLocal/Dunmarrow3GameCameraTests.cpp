@@ -1,11 +1,11 @@
-#include "EngineLocal/Dunmarrow3GameCamera.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_CameraMath.h"
-#include "Engine/QE_Options.h"
-#include "Engine/GUI/QE_GUI_Cursor.h"
-#include "Support/EngineRootEnvironment.h"
+#include "Dunmarrow3GameCamera.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_CameraMath.h"
+#include "QE_Options.h"
+#include "QE_GUI_Cursor.h"
+#include "EngineRootEnvironment.h"
 
 #include <cstring>
 

@@ -2,18 +2,18 @@
 // every object once and write no leak line; the end-of-program release also empties the
 // tutorial steps and the texts, and the game's engine release walks its numbered steps.
 #include <gtest/gtest.h>
-#include "EngineLocal/Dunmarrow3GameRelease.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_GameWorld.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/QE_Ambient.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_DynamicLightList.h"
-#include "Engine/QE_EffectRecords.h"
-#include "Engine/QE_TextList.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "Dunmarrow3GameRelease.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QE_Ambient.h"
+#include "QE_BaseTable.h"
+#include "QE_DynamicLightList.h"
+#include "QE_EffectRecords.h"
+#include "QE_TextList.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <functional>
 #include <string>

@@ -3,21 +3,21 @@
 // of its steps (right-click cancel, free camera, cursor shapes, the town's first
 // villagers, the new year's climate achievement, the campaign, the fire, game over).
 #include <gtest/gtest.h>
-#include "EngineLocal/Dunmarrow3GameUpdate.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
-#include "EngineLocal/Dunmarrow3Threads.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_GameWorld.h"
-#include "EngineLocal/QDL2_PendingServices.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_Options.h"
-#include "Engine/QE_String.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/Morvane/Morvane_Player.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3Stats.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QE_BaseTable.h"
+#include "QE_Input.h"
+#include "QE_Options.h"
+#include "QE_String.h"
+#include "QE_GUI_Panel.h"
+#include "Morvane_Player.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <cstring>
 #include <functional>

@@ -1,9 +1,9 @@
 // GOG Galaxy sign-in, listeners and caches against the scripted Galaxy layer.
 
-#include "EngineLocal/Dunmarrow3Gog.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
 #include "GogGalaxyScript.h"
-#include "Support/PlatformTestSupport.h"
+#include "PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 

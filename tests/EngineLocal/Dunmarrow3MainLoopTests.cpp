@@ -2,12 +2,12 @@
 // services that are not yet built answering as idle.
 #include <gtest/gtest.h>
 #include "Dunmarrow3Main.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "EngineLocal/QDL2_EngineInit.h"
-#include "EngineLocal/Dunmarrow3GameRelease.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Support/TestFiles.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QDL2_EngineInit.h"
+#include "Dunmarrow3GameRelease.h"
+#include "QDL2_GameGlobal.h"
+#include "TestFiles.h"
 
 namespace {
 

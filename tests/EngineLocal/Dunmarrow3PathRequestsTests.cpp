@@ -1,7 +1,7 @@
-#include "EngineLocal/Dunmarrow3PathRequests.h"
-#include "EngineLocal/Dunmarrow3Threads.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
+#include "Dunmarrow3PathRequests.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
 #include <thread>

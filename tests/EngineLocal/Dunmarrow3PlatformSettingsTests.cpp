@@ -1,8 +1,8 @@
 // The platform settings file: credentials and the Discord application id come from it,
 // and a missing or broken value is reported by its key, never by its value.
 
-#include "EngineLocal/Dunmarrow3PlatformSettings.h"
-#include "Support/PlatformTestSupport.h"
+#include "Dunmarrow3PlatformSettings.h"
+#include "PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

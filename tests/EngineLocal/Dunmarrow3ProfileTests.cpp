@@ -1,12 +1,12 @@
 // The game profile: creation, the round trip of its five values, the version rule,
 // tolerant reading, the corrupted-file limit, and its independence of mod folders.
 #include <gtest/gtest.h>
-#include "EngineLocal/Dunmarrow3Profile.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_ModList.h"
-#include "Support/TestFiles.h"
-#include "Support/TestDataFiles.h"
-#include "Support/EngineRootEnvironment.h"
+#include "Dunmarrow3Profile.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ModList.h"
+#include "TestFiles.h"
+#include "TestDataFiles.h"
+#include "EngineRootEnvironment.h"
 
 #include <windows.h>
 #include <string>

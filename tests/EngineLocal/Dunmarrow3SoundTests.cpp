@@ -1,11 +1,11 @@
 // The game's use of the sound unit: the sound table at start-up, the per-frame step and
 // the pause on a focus loss, on the real audio engine into the null sound device.
-#include "EngineLocal/Dunmarrow3Sound.h"
-#include "Engine/QE_Sound.h"
-#include "Engine/QE_SoundQueue.h"
-#include "Engine/QE_OptionFlags.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/SoundTestEnvironment.h"
+#include "Dunmarrow3Sound.h"
+#include "QE_Sound.h"
+#include "QE_SoundQueue.h"
+#include "QE_OptionFlags.h"
+#include "FileTestEnvironment.h"
+#include "SoundTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

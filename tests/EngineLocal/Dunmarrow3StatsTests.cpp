@@ -1,11 +1,11 @@
 // Statistics and achievements: thresholds, game mode 2, stores, error-once messages and
 // the local store of the Galaxy layer.
 
-#include "EngineLocal/Dunmarrow3Gog.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3Stats.h"
+#include "QDL2_GameGlobal.h"
 #include "GogGalaxyScript.h"
-#include "Support/PlatformTestSupport.h"
+#include "PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "EngineLocal/Dunmarrow3Threads.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Sound.h"
-#include "Support/TestFiles.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Sound.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -2,11 +2,11 @@
 // tutorial panel exists yet: panel 33 is never on screen, and the building
 // conditions of steps 10 and 14 are never met.
 #include <gtest/gtest.h>
-#include "EngineLocal/Dunmarrow3Tutorial.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Support/TestFiles.h"
+#include "Dunmarrow3Tutorial.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QDL2_GameGlobal.h"
+#include "TestFiles.h"
 
 namespace {
 

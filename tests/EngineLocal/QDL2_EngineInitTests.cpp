@@ -1,7 +1,7 @@
-#include "EngineLocal/QDL2_EngineInit.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
+#include "QDL2_EngineInit.h"
+#include "QE_EngineGlobal.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

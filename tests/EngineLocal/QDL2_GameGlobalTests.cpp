@@ -1,6 +1,6 @@
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/TestFiles.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // save picture drawn into its target and written as a BMP, the locked lists and their
 // release; the small operations on the game globals; the save list's header reader.
 #include <gtest/gtest.h>
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_SaveGame.h"
-#include "Engine/QE_Actor.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_RenderTargetTexture.h"
-#include "Engine/QE_SafeFileData.h"
-#include "Engine/QE_String.h"
-#include "Engine/Morvane/Morvane_VariableDefinitions.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_SaveGame.h"
+#include "QE_Actor.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_GUI_Panel.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_SafeFileData.h"
+#include "QE_String.h"
+#include "Morvane_VariableDefinitions.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <cstring>
 #include <string>

@@ -1,13 +1,13 @@
 // The game's weather steps of starting a game, on the shipped data: a new game draws
 // the map climate's timeline and sets the season state of the calendar's day at once.
 #include <gtest/gtest.h>
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_GameWeather.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_String.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWeather.h"
+#include "QE_BaseTable.h"
+#include "QE_String.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 class GameWeatherStart : public FreshEngineRootTest {
 protected:

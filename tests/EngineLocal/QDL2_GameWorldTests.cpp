@@ -2,14 +2,14 @@
 // and are freed exactly once, a villager with a path in the works waits unless the world
 // is released, and the shipped map's world loads through the game's own steps.
 #include <gtest/gtest.h>
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_GameWorld.h"
-#include "Engine/Morvane/Morvane_World.h"
-#include "Engine/Morvane/Morvane_AuxRecords.h"
-#include "Engine/QE_BaseTable.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "Morvane_World.h"
+#include "Morvane_AuxRecords.h"
+#include "QE_BaseTable.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <cwchar>
 #include <functional>

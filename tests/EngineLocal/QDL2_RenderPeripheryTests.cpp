@@ -1,8 +1,8 @@
-#include "EngineLocal/QDL2_RenderPeriphery.h"
-#include "Engine/QE_DynamicLightList.h"
-#include "Engine/QE_ForwardPlus.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/FileTestEnvironment.h"
+#include "QDL2_RenderPeriphery.h"
+#include "QE_DynamicLightList.h"
+#include "QE_ForwardPlus.h"
+#include "EngineRootEnvironment.h"
+#include "FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 // The save game: a round trip through the file, old versions written by a small
 // fixture writer, a save that fails half way, damaged files and the save names.
 #include <gtest/gtest.h>
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_GameWeather.h"
-#include "EngineLocal/QDL2_SaveGame.h"
-#include "EngineLocal/QDL2_GameWorld.h"
-#include "EngineLocal/Dunmarrow3GameRelease.h"
-#include "Engine/QE_Actor.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_SafeFileData.h"
-#include "Engine/QE_OptionFlags.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWeather.h"
+#include "QDL2_SaveGame.h"
+#include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameRelease.h"
+#include "QE_Actor.h"
+#include "QE_BaseTable.h"
+#include "QE_String.h"
+#include "QE_SafeFileData.h"
+#include "QE_OptionFlags.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <cstring>
 #include <functional>

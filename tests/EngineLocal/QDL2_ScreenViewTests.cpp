@@ -2,11 +2,11 @@
 // the camera view-value transition, the marker pool with its screen bounds and its
 // exhaustion, hiding and showing all panels, the game status with its input lock.
 #include <gtest/gtest.h>
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "EngineLocal/QDL2_ScreenView.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Support/EngineRootEnvironment.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_ScreenView.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "EngineRootEnvironment.h"
 
 #include <memory>
 #include <vector>

@@ -1,12 +1,12 @@
 // Bracketed tokens in shown texts: the token table, tokens nobody knows, values that
 // hold tokens (their own included), "@" in a text and the caller's buffer size.
 #include <gtest/gtest.h>
-#include "EngineLocal/QDL2_TextTokens.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "QDL2_TextTokens.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <string>
 

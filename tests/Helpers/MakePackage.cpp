@@ -7,7 +7,7 @@
 //                  the UTF-16 little-endian byte-order mark is taken as it is (without
 //                  the mark), any other file is read as UTF-8; otherwise bytes (mode 0)
 // Example: MakePackage.exe .sal DataSource\Scripts Data\Packages\scripts.zrpk --text
-#include "tests/Support/PackageWriter.h"
+#include "PackageWriter.h"
 
 #include <windows.h>
 #include <cwchar>

@@ -1,18 +1,18 @@
 // One launcher frame on the test device: the panels go into the frame target, which is
 // cleared to opaque black first, and the final pass puts it on the back buffer.
-#include "Launcher/LauncherMain.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_PostEffect.h"
-#include "Engine/QE_PostEffectShaders.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Engine/QE_TextureList.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "LauncherMain.h"
+#include "QE_EngineGlobal.h"
+#include "QE_PostEffect.h"
+#include "QE_PostEffectShaders.h"
+#include "QE_RenderDevice.h"
+#include "QE_TextureList.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Launcher/LauncherMain.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/TestFiles.h"
-#include "Engine/GUI/QE_GUI_TextOverlay.h"
+#include "LauncherMain.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+#include "QE_GUI_TextOverlay.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,12 +1,12 @@
 // The launcher as a player meets it: it opens its 800 x 600 window and draws its main
 // panel, the game's start-up closes it, and "play" starts the game through the shell
 // and closes the launcher once the game runs.
-#include "Launcher/LauncherMainPanel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/TestFiles.h"
+#include "LauncherMainPanel.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
-#include "Support/ProcessTestSupport.h"
+#include "ProcessTestSupport.h"
 #include <windows.h>
 #include <string>
 #include <vector>

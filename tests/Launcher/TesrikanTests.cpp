@@ -1,7 +1,7 @@
-#include "Launcher/Tesrikan.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "Tesrikan.h"
+#include "QE_EngineGlobal.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

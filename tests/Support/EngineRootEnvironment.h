@@ -3,7 +3,7 @@
 // Register it once per test file:
 //   const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);   // Support/FileTestEnvironment.h
 
-#include "Engine/QE_EngineGlobal.h"
+#include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
 

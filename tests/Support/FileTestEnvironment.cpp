@@ -1,4 +1,4 @@
-#include "Support/FileTestEnvironment.h"
+#include "FileTestEnvironment.h"
 
 #include <cstring>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Support/GuiFixtures.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Init.h"
+#include "GuiFixtures.h"
+#include "FileTestEnvironment.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
 
 #include <windows.h>
 

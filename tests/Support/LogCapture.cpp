@@ -1,7 +1,7 @@
-#include "Support/LogCapture.h"
-#include "Support/TestFiles.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
-#include "Engine/QE_Log.h"
+#include "QE_Log.h"
 
 LogCapture::LogCapture()
 {

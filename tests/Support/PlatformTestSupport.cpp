@@ -1,9 +1,9 @@
-#include "Support/PlatformTestSupport.h"
-#include "EngineLocal/Dunmarrow3Gog.h"
-#include "EngineLocal/Dunmarrow3PlatformSettings.h"
-#include "EngineLocal/Dunmarrow3Stats.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Log.h"
+#include "PlatformTestSupport.h"
+#include "Dunmarrow3Gog.h"
+#include "Dunmarrow3PlatformSettings.h"
+#include "Dunmarrow3Stats.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
 #include "GogGalaxyScript.h"
 
 #include <windows.h>

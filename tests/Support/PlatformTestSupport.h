@@ -4,7 +4,7 @@
 // and achievements. Each test program runs in a folder of its own, so the log and the
 // layer's local store file there belong to it.
 
-#include "Support/TestFiles.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <string>

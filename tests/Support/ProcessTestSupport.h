@@ -1,7 +1,7 @@
 #pragma once
 // A program started by a test: its exit code within a time, and ended when the test is
 // over so that no copy outlives it.
-#include "Support/TestFiles.h"
+#include "TestFiles.h"
 
 #include <windows.h>
 #include <string>

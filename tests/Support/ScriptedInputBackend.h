@@ -4,7 +4,7 @@
 // the same calls it makes on the real devices. Installing it replaces the real backend
 // until the object is destroyed.
 
-#include "Engine/QE_InputBackend.h"
+#include "QE_InputBackend.h"
 
 #include <vector>
 

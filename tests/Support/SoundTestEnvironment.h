@@ -6,11 +6,11 @@
 // program:
 //   static const auto* const Unit = ::testing::AddGlobalTestEnvironment(new SoundUnitEnvironment);
 
-#include "Engine/QE_Sound.h"
-#include "Engine/QE_BaseTable.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/TestFiles.h"
-#include "Support/WaveBytes.h"
+#include "QE_Sound.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+#include "WaveBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "QE_RenderStates.h"
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
-#include "Support/TestFiles.h"
-#include "Support/FileTestEnvironment.h"
+#include "TestFiles.h"
+#include "FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Log.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
 
 #include <windows.h>
 #include <cstdio>

@@ -1,13 +1,13 @@
-#include "Thornvale/QDL2_GameWindow.h"
+#include "QDL2_GameWindow.h"
 #include "Dunmarrow3Main.h"
-#include "EngineLocal/Dunmarrow3FrameStep.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_ShaderList.h"
-#include "EngineLocal/QDL2_GameGlobal.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
+#include "Dunmarrow3FrameStep.h"
+#include "QE_GUI_Panel.h"
+#include "QE_ShaderList.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <shlobj.h>

@@ -3,22 +3,22 @@
 // control: its key name, the input frames (or the code) that change its look, the pixel
 // that shows the change and the colour it takes. A new kind joins with a block in the
 // panel text and a row in the table (with the colour before, where it is not black).
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Font.h"
-#include "Engine/GUI/QE_GUI_Hint.h"
-#include "Engine/GUI/QE_GUI_HintBox.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_String.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/ScriptedInputBackend.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_HintBox.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "ScriptedInputBackend.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The common part of every control: its keywords, style copies, hover test and shapes.
-#include "Engine/GUI/QE_GUI_BaseObject.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_TokenReader.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_BaseObject.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_TokenReader.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

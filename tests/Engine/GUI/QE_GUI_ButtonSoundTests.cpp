@@ -1,12 +1,12 @@
 // Button sounds through the sound unit playing into the null device: the rollover sound
 // on arrival, the click sound on the press, and sound keys that name no loaded sound.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_Input.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/SoundTestEnvironment.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "SoundTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Buttons over scripted mouse frames (the click machine, looks, outlines and sizing) and
 // the panel's look-up by key, clones, bringing to the front, radio selection and reload.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_GUI_Text.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_ScriptSystem.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_Text.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_ScriptSystem.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

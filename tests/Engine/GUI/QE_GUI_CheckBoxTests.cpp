@@ -1,20 +1,20 @@
 // Check boxes: the looks of each rule for checked, unchecked and hovered boxes, toggles
 // over frames, a box without a button, the strip across the button, the pointer, and the
 // box drawn checked and unchecked.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_GUI_Text.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_Text.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_RenderDevice.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // Combo boxes: the loaded box shows its first entry closed, the button opens the list, a
 // row closes it and is shown, the chosen entry set by code, the list's size, and the
 // open list drawn over the panel's other controls and shutting them out of the pointer.
-#include "Engine/GUI/QE_GUI_ComboBox.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_ComboBox.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_RenderDevice.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // Panels drawn through the GUI shaders into a render target and read back: sprites,
 // nine-part frames and clip rectangles where they belong; the constant record; the GUI
 // start-up and shutdown.
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Engine/QE_ShaderList.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

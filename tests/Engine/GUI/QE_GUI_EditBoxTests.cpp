@@ -2,22 +2,22 @@
 // repeat against a scripted clock, limits, paste of long, empty and unreadable
 // clipboards, focus and Enter, blocks with too few entries, and the width limit, caret
 // place and shown part measured with a real font.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/ScriptedInputBackend.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Font.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Text.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "ScriptedInputBackend.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Text.h"
+#include "QE_RenderDevice.h"
+#include "FileTestEnvironment.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

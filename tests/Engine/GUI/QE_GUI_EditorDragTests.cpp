@@ -1,10 +1,10 @@
 // The editor's drag projection against hand-computed points: a camera with a 90 degree
 // view on a 200 x 200 viewport, the object at the origin (the screen's centre), the mouse
 // moved by 50 pixels, so the pick ray leaves the eye with a slope of one half.
-#include "Engine/GUI/QE_GUI_EditorDrag.h"
-#include "Engine/QE_Camera.h"
-#include "Engine/QE_CameraMath.h"
-#include "Engine/QE_Input.h"
+#include "QE_GUI_EditorDrag.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_Input.h"
 
 #include <gtest/gtest.h>
 

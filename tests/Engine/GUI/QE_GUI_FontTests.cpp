@@ -1,16 +1,16 @@
 // Fonts from their tables and descriptors, text measuring, row breaking and the text
 // entries: fixture fonts of known glyph sizes on a real texture (the device is made so
 // that texture sizes are known), and the failures that must leave a usable font.
-#include "Engine/GUI/QE_GUI_Font.h"
-#include "Engine/GUI/QE_GUI_Text.h"
-#include "Engine/GUI/QE_GUI_TextLayout.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_String.h"
-#include "Engine/QE_TokenReader.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Text.h"
+#include "QE_GUI_TextLayout.h"
+#include "QE_EngineGlobal.h"
+#include "QE_String.h"
+#include "QE_TokenReader.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The tooltip box: its pool of hidden lines between two clip rectangles, two-column rows,
 // growing in width and height, cloning past the pool, reuse after Clear, image lines,
 // the clip rectangle, release, and a box without a panel.
-#include "Engine/GUI/QE_GUI_HintBox.h"
-#include "Engine/GUI/QE_GUI_Font.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_GUI_Text.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_String.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/TestDevice.h"
+#include "QE_GUI_HintBox.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_Text.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Hint requests: the three setters and the frame-by-frame move from requested to shown.
-#include "Engine/GUI/QE_GUI_Hint.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/EngineRootEnvironment.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Hint.h"
+#include "QE_EngineGlobal.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

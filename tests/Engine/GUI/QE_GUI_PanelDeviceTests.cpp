@@ -1,11 +1,11 @@
 // A panel loaded while the Direct3D device exists takes a vertex list and its two
 // constant buffers, the first holding the GUI size; releasing the panel gives them back.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The ".pan" reader: panel-level keys, the window frame, a block of each control kind,
 // imports, style sheets, and bad input that must still load what it can.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_TextureList.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_TextureList.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,10 +1,10 @@
 // Panel placement: the alignment codes against the GUI area, moving a panel with its
 // controls, keeping a resized panel on screen, and dragging.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The panel table: loading the list, look-up, show, hide and fades over frames, the
 // draw order and the top window.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The panel object: draw list, bringing controls to the front, releasing controls,
 // leak reports, visibility by draw-list position and run-time holders.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,10 +1,10 @@
 // The per-frame panel update: mouse ownership from the top panel down, the modal rule,
 // radio groups, click-script release, edit focus and the visible-panel count.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Support/GuiFixtures.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_Sprite.h"
+#include "GuiFixtures.h"
 
 #include <gtest/gtest.h>
 

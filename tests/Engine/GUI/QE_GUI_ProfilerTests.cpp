@@ -1,12 +1,12 @@
 // The profiler timeline laid out from a seeded timing log: scope, accumulation and
 // thread bars, marker lines, the pool limits, an empty window, and the draw list.
-#include "Engine/GUI/QE_GUI_Profiler.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_TimeLog.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Profiler.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_TimeLog.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

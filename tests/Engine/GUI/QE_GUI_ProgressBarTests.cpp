@@ -1,19 +1,19 @@
 // Progress bars: the fill for values inside, below and above the range, ranges that
 // do not start at 0 and ranges or image lengths of 0; three-sprite bars; the block
 // reader with sub-blocks it does not know; the bar updated by its panel and drawn.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
-#include "Support/TestFiles.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_RenderDevice.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Smooth-scroll list sounds through the sound unit playing into the null device: the
 // rollover sound when the pointer reaches another row (not on rows that refuse the
 // rollover), the click sound on a click, and lists without sounds that play nothing.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_GUI_SmoothList.h"
-#include "Engine/QE_Input.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/SoundTestEnvironment.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_SmoothList.h"
+#include "QE_Input.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "SoundTestEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Sprite holders, sprite lines and the three- and nine-part frames: layouts and
 // stretches at several sizes, pointer and hint handling, and what the readers do with
 // blocks that hold too many or too few sprites.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Draw.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Style sheets: class objects and their blocks, and the three inheritance passes for
 // sprite holders, three- and nine-part holders, progress bars, buttons and the buttons of
 // check boxes, radio buttons and scroll bars.
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/GUI/QE_GUI_Styles.h"
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_Styles.h"
+#include "QE_Sprite.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The text overlay: lines printed, keyed, cut to their buffers, refreshed and aged; the
 // commands; an overlay drawn into a render target while its line lives and gone after.
-#include "Engine/GUI/QE_GUI_TextOverlay.h"
-#include "Engine/GUI/QE_GUI_Font.h"
-#include "Engine/GUI/QE_GUI_Init.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_RenderDevice.h"
-#include "Support/FileTestEnvironment.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
-#include "Support/TestDevice.h"
+#include "QE_GUI_TextOverlay.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Init.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 

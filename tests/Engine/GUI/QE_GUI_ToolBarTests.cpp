@@ -1,11 +1,11 @@
 // Toolbars: where their children are placed, surplus children, radio groups kept apart
 // from the panel's, and a hidden toolbar whose children do not answer the pointer.
-#include "Engine/GUI/QE_GUI_Controls.h"
-#include "Engine/GUI/QE_GUI_Panel.h"
-#include "Engine/QE_EngineGlobal.h"
-#include "Engine/QE_Input.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

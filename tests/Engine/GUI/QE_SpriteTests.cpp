@@ -1,10 +1,10 @@
 // Sprite table: allocation, release and reuse of indices, and the "Sprite:" reader.
-#include "Engine/GUI/QE_Sprite.h"
-#include "Engine/QE_FileIO.h"
-#include "Engine/QE_RenderTargetTexture.h"
-#include "Engine/QE_TextureList.h"
-#include "Support/GuiFixtures.h"
-#include "Support/LogCapture.h"
+#include "QE_Sprite.h"
+#include "QE_FileIO.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_TextureList.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 

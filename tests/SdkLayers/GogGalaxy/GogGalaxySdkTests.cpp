@@ -2,7 +2,7 @@
 
 #include "GogGalaxyScript.h"
 #include "GogGalaxySdk.h"
-#include "Support/TestFiles.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TextureKit.h"
-#include "Support/TestDevice.h"
+#include "TestDevice.h"
 
 #include <string>
 #include <vector>

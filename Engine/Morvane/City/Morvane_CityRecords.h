@@ -1,0 +1,317 @@
+#pragma once
+// Records of the city's structures and of the city itself: fences and bridges, the
+// player record with its gameplay rules and the city stock, the production building
+// template and the pieces of the placement preview.
+
+#include "QE_Actor.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Mutex.h"
+#include "QE_ScriptSystem.h"
+#include "QE_Types.h"
+#include "Morvane_RecordLists.h"
+
+#include <cstdint>
+
+class CMVOrvaneProductionBuilding;
+class CMVOrvaneResourceInWorld;
+class QE_Assembly;
+
+const uint8_t KIND_FENCE_OR_BRIDGE     = 30;
+const int32_t RESOURCE_KIND_COUNT      = 128;
+const int32_t PROFESSION_COUNT         = 32;
+const int32_t RECORD_NAME_LENGTH       = 64;
+
+// A name of 64 wide characters in an owned list.
+struct RecordName {
+    wChar Text[RECORD_NAME_LENGTH] = {};
+};
+
+// One tile of a fence: its model.
+struct CMVOrvaneFenceAssembly {
+    int64_t      ModelReference = 0;
+    QE_Assembly* Assembly = nullptr;
+    qeFloat3     Position;
+};
+
+class CMVOrvaneFence : public QEActor {
+public:
+    int32_t  TemplateIndex = -1;               // row of the fence template list
+    qeFloat3 StartPosition;
+    qeFloat3 EndPosition;
+    int32_t  SegmentCount = 0;
+    float    Layout[3] = {};
+    int32_t  SegmentCount2 = 0;                // tiles of the second leg
+    int64_t  LayoutBlock[4] = {};
+    CContainer<CMVOrvaneFenceAssembly> Segments;
+    CContainer<RecordPoint>            Tiles;
+    CContainer<int32_t>                TileTypes;   // taken out one by one while laying out
+
+    CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
+};
+
+// One segment of a bridge model; the bridge code sets the type and makes the assembly.
+struct BridgeSegment {
+    int64_t      ModelReference = 0;
+    int32_t      SegmentType = 0;
+    QE_Assembly* Assembly = nullptr;
+};
+
+struct BridgeConnection {
+    int32_t Ends[4] = {};
+    int32_t NavId = -1;
+};
+
+class CMVOrvaneBridge : public QEActor {
+public:
+    int32_t TemplateIndex = -1;                // row of the bridge template list
+    int32_t StartTileX = 0;
+    int32_t StartTileZ = 0;
+    int32_t EndTileX = 0;
+    int32_t EndTileZ = 0;
+    CContainer<BridgeSegment>    Segments;
+    CContainer<BridgeConnection> Connections;
+    CContainer<BridgeConnection> NavPointConnections;   // guarded by NavLock against the path thread
+    bool                         Connected = false;     // its end-point pair is in the bridge-link list
+    EngineMutex                  NavLock;
+
+    CMVOrvaneBridge() { Kind = KIND_FENCE_OR_BRIDGE; }
+};
+
+// The gameplay rules, as the rules file names them; the rules reader overwrites them
+// whenever a game starts.
+struct GameplayRules {
+    float   FoodPerDayChildren = 0.2f;
+    float   FoodPerDayYoungF = 0.4f;
+    float   FoodPerDayYoungM = 0.3f;
+    float   FoodPerDayAdultF = 0.7f;
+    float   FoodPerDayAdultM = 0.6f;
+    float   FoodConsumptionPerYearInc = 0.02f;
+    float   GatherersShelterProduct = 130.0f;
+    int32_t UnnamedRule = 30;
+    float   FoodConsumptionPer10YearInc = 0.05f;
+    float   LuxuryConsumptionPer10YearInc = 0.05f;
+    float   TreeGrowth = 1.0f;
+    float   TreeCutDuradion = 5.0f;
+    float   StoneExploitDuradion = 5.0f;
+    float   PlantTreeDuradion = 6.0f;
+    float   TradeFee = 0.1f;
+    float   FirewoodPerDay[3] = {};            // children, young, adult
+    float   Firewood8PerDay[3] = {};
+    float   FirewoodM8PerDay[3] = {};
+    int32_t LuxoryNotUseDays = 0;
+    float   ForesterPauseTime = 0.0f;
+    float   YoungChanceForGathering = 60.0f;
+    float   YoungChanceForHome = 20.0f;
+    float   HumanClassCounterWeekInc = 0.5f;
+    float   HumanClassCounterWeekDec = -0.5f;
+    float   HumanClassCounterWeekMatch = 0.3f;
+    float   CoalAdvantage = 0.8f;
+    int32_t HomelessDurationMark = 7;
+    int32_t HomelessDurationAction = 21;
+    int32_t HungerDurationMark = 3;
+    int32_t HungerDurationAction = 14;
+    int32_t ColdDurationMark = 3;
+    int32_t ColdDurationAction = 14;
+    float   MarketTaxesPerAdultWeekly = 1.0f;
+    int32_t SecurityNotUseDays = 120;
+    int32_t ReligionNotUseDays = 120;
+    int32_t EducationNotUseDays = 120;
+    int32_t HealthNotUseDays = 120;
+    int32_t RiotsNotUseDays = 720;
+    int32_t ImmigrationNotUseDays = 1800;
+    float   EducationYearDown[4] = { -6.0f, -6.0f, -10.0f, -10.0f };      // peasant, laborer, merchant, gentry
+    float   ReligionYearDown[4] = { -10.0f, -10.0f, -6.0f, -6.0f };
+    float   ImmigrationYearDown[4] = { -3.0f, -5.0f, -10.0f, -12.0f };
+    float   GuildIncomePerYear[4] = { 1.0f, 1.5f, 2.0f, 2.5f };
+    float   HealthPerHerbs = 1.0f;
+    float   MaxWeekHerbsPerHuman = 5.0f;
+    float   HealthPerMedicine = 4.0f;
+    float   MaxWeekMedicinePerHuman = 3.0f;
+    float   HealthDownWether[4] = { 0.5f, 1.0f, 0.8f, 1.2f };            // rain, storm, snow, snowstorm
+    float   HealthDownTemperatureM8 = 0.8f;
+    float   HealthDownTemperatureM4 = 0.4f;
+    float   HealthDownFoodMalnutrition = 2.0f;
+    float   HealthDownFoodMonotonous = 1.0f;
+    float   HealthDownInfluenza = 1.0f;
+};
+
+// One entry of a stock record's entry lists.
+struct StockEntry {
+    int32_t Values[2] = {};
+};
+
+// One resource kind of the city stock.
+class ResourceStock {
+public:
+    int32_t  Value = 0;
+    float    Quantity = 0.0f;
+    int32_t  Values[2] = {};
+    float    TradeFee = 0.1f;
+    int32_t  ValueB = -1;
+    int32_t  MaxQuantity = 100000;
+    bool     Flag = false;
+    uint8_t  Block[28] = {};
+    CContainer<CContainer<StockEntry>> Entries{ 32, 16 };   // each a list deleted with its elements
+    int32_t  ValueC = 0;
+    int32_t  ValueD = 1;
+
+    ResourceStock() = default;
+    ~ResourceStock() = default;
+    ResourceStock(const ResourceStock&) = delete;
+    ResourceStock& operator=(const ResourceStock&) = delete;
+};
+
+struct FoodEntry {
+    int32_t ResourceKind = -1;
+    float   Quantity = 0.0f;
+};
+
+// The city stock: one record per row of the resource base table.
+class CMVOrvaneResources {
+public:
+    int64_t       Value64 = 0;
+    ResourceStock Stock[RESOURCE_KIND_COUNT];
+    CContainer<FoodEntry>                   Food;
+    CRefContainer<CMVOrvaneResourceInWorld> ResourcesInWorld;   // the city's piles
+    float         StockTotal = 0.0f;
+    bool          Flag = false;
+    int32_t       ValueA = 40;
+    int32_t       ValueB = 50;
+    CContainer<FoodEntry>                   ListA;
+    CContainer<FoodEntry>                   ListB;
+
+    CMVOrvaneResources() = default;
+    ~CMVOrvaneResources();
+    CMVOrvaneResources(const CMVOrvaneResources&) = delete;
+    CMVOrvaneResources& operator=(const CMVOrvaneResources&) = delete;
+
+    // The record of a resource kind; null with an "Error!" line for a kind outside 0..127.
+    ResourceStock* GetStock(int32_t kind);
+    float          GetResourceQuantity(int32_t kind);   // 0 for a kind outside the stock
+    float          GetResourceTradeFee(int32_t kind);   // 0 for a kind outside the stock
+};
+
+// The monthly statistics record of a social class or an age group.
+struct MonthlyStatistics {
+    float   HouseTaxes = 0.0f;
+    int32_t Population = 0;
+};
+typedef CContainer<MonthlyStatistics> YearStatistics;   // the months of one game year
+
+// A building that has a fence of its own.
+struct FencedBuilding {
+    CMVOrvaneProductionBuilding* Building = nullptr;
+};
+
+// The city's player record; the player object of the player tools begins with it.
+class CMVOrvanePlayer {
+public:
+    int32_t       AdultCount = 0;              // 144 months and older
+    int32_t       YoungCount = 0;              // 72 to 143 months
+    int32_t       ChildCount = 0;              // under 72 months
+    int32_t       FamilyCount = 0;
+    GameplayRules Rules;
+    int64_t       State64 = 0;
+    int32_t       StateA[2] = {};
+    wChar         TownName[RECORD_NAME_LENGTH];
+    CMVOrvaneResources Resources;
+    CContainer<int32_t> ListsA[4];
+    int32_t       StateB = 0;
+    int64_t       State64B = 0;
+    int32_t       ProfessionCounts[PROFESSION_COUNT] = {};
+    CContainer<int32_t>                        ListB;
+    CRefContainer<CMVOrvaneProductionBuilding> GethererFood;
+    CRefContainer<CMVOrvaneProductionBuilding> ProductionBuilding;   // every building, in save order
+    CRefContainer<CMVOrvaneProductionBuilding> Row13Buildings;
+    CRefContainer<CMVOrvaneProductionBuilding> Houses;               // rows 0 to 4 and 84
+    CRefContainer<CMVOrvaneProductionBuilding> Row51Buildings;       // work factor 1.05 in their radius
+    CRefContainer<CMVOrvaneProductionBuilding> IrrigationWells;
+    CRefContainer<CMVOrvaneProductionBuilding> ClothesShops;
+    CRefContainer<CMVOrvaneProductionBuilding> FarmCenters;
+    int64_t       State64C = 0;
+    int32_t       StateC = 0;
+    CContainer<int32_t>    SeedKinds;          // resource kinds, each held once
+    CContainer<int32_t>    SeedlingKinds;
+    CContainer<RecordName> RanchAnimals;
+    float         StorageCapacity = 0.0f;
+    CContainer<RecordName> ResearchNames;
+    CContainer<YearStatistics> ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
+    CContainer<YearStatistics> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
+    int32_t       StateD[2] = {};
+    bool          FlagA = false;
+    bool          WorkersChanged = false;
+    int32_t       StateE = -1;
+    qeFloat3      PointA;
+    int32_t       StateF = 0;
+    int32_t       ClassCounts[4] = {};         // villagers of the social classes 2..5
+    qeFloat3      PointB;
+    bool          FlagB = false;
+    CContainer<FencedBuilding> FencedBuildings;
+
+    CMVOrvanePlayer();
+    ~CMVOrvanePlayer();
+    CMVOrvanePlayer(const CMVOrvanePlayer&) = delete;
+    CMVOrvanePlayer& operator=(const CMVOrvanePlayer&) = delete;
+
+    float GetFoodConsumptionPerYearInc() const { return Rules.FoodConsumptionPerYearInc; }
+};
+
+struct BuildingCost {
+    int32_t ResourceKind = -1;
+    float   Quantity = 0.0f;
+};
+
+// One building template; the template reader fills what the constructor leaves.
+class CProductionBuildingTemplate {
+public:
+    CContainer<int32_t>      ListsA[3]{ { 4, 2 }, { 4, 2 }, { 4, 2 } };   // among them the production lines
+    CContainer<int32_t>      ListB{ 1, 2 };
+    CContainer<int32_t>      ListsC[2]{ { 4, 2 }, { 4, 2 } };
+    wChar                    TextA[256] = {};
+    CContainer<RecordName>   BuildingCutScenes;   // "BuildingCutScene:"
+    CContainer<int32_t>      ListD{ 2, 2 };
+    int32_t                  SlotsProfession[2] = {};   // "Slots:"
+    int32_t                  InventorySpace = 0;
+    int32_t                  Housing = 0;
+    int32_t                  HouseType = -1;
+    int32_t                  InfluencePoint = 0;
+    int32_t                  TradeQuantity = 0;
+    int32_t                  TradeWaitingDays = 30;
+    int32_t                  TownHallLevel = 0;
+    int32_t                  TradeDealSlots = 4;
+    int32_t                  TradeDealQuantity = 100;
+    wChar                    TextB[32] = {};
+    wChar                    TextC[64] = {};
+    wChar                    TextD[66] = {};
+    CContainer<BuildingCost> ChangeIntoBuildingCosts{ 2, 2 };
+    wChar                    TextE[256] = {};
+    int32_t                  StateA = 0;
+    bool                     FlagA = false;
+    int64_t                  State64[4] = {};
+    CScriptPointer           OnCreate;
+    bool                     OnCreateSet = false;
+    CScriptPointer           OnDestroy;
+    bool                     OnDestroySet = false;
+    CScriptPointer           OnUpgrade;
+    bool                     OnUpgradeSet = false;
+    CContainer<int32_t>      ListE;
+    bool                     FlagB = false;
+    CContainer<int32_t>      ListF{ 5, 5 };
+
+    CProductionBuildingTemplate() = default;
+    CProductionBuildingTemplate(const CProductionBuildingTemplate&) = delete;
+    CProductionBuildingTemplate& operator=(const CProductionBuildingTemplate&) = delete;
+};
+
+// One piece of the placement preview that the player tools lay out.
+struct PreviewPiece {
+    int64_t      ModelReference = 0;
+    int64_t      Value = 0;
+    QE_Assembly* Assembly = nullptr;
+    bool         Flag = false;
+    int32_t      PieceType = 2;
+    qeFloat3     Position;
+
+    bool IsTypeInThreeToFive() const { return PieceType >= 3 && PieceType <= 5; }
+};

@@ -1,0 +1,52 @@
+#include "Morvane_FieldRecords.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "QE_String.h"
+
+AABB FieldBounds(const qeFloat3& corner0, const qeFloat3& corner1)
+{
+    qeFloat3 centre((corner0.x + corner1.x) * 0.5f, (corner0.y + corner1.y) * 0.5f, (corner0.z + corner1.z) * 0.5f);
+    qeFloat3 half(std::fabs(corner1.x - corner0.x) * 0.5f, std::fabs(corner1.y - corner0.y) * 0.5f,
+                  std::fabs(corner1.z - corner0.z) * 0.5f);
+    return AABB(centre, half);
+}
+
+// The three creators do the same with a placement: size, half diagonal, box and state.
+template <typename Field>
+static void PlaceField(Field* field, int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
+{
+    field->SizeX = sizeX;
+    field->SizeZ = sizeZ;
+    field->HalfSize = FieldHalfSize(sizeX, sizeZ);
+    field->Corner0 = corner0;
+    field->Corner1 = corner1;
+    field->Bounds = FieldBounds(corner0, corner1);
+    field->FieldState = FIELD_STATE_CREATED;
+}
+
+void CMVOrvaneAnimalPen::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
+{
+    PlaceField(this, sizeX, sizeZ, corner0, corner1);
+}
+
+void CMVOrvaneOrchard::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
+{
+    PlaceField(this, sizeX, sizeZ, corner0, corner1);
+}
+
+void CMVOrvaneFarm::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
+{
+    PlaceField(this, sizeX, sizeZ, corner0, corner1);
+}
+
+CMVOrvaneDomesticAnimal::CMVOrvaneDomesticAnimal()
+{
+    Kind = KIND_DOMESTIC_ANIMAL;
+    copywchar(L"Sheep_Idle1", ANIMATION_NAME_LENGTH, AnimIdle1);
+    copywchar(L"Sheep_Idle2", ANIMATION_NAME_LENGTH, AnimIdle2);
+    copywchar(L"Sheep_Walk1", ANIMATION_NAME_LENGTH, AnimWalk);
+    copywchar(L"Sheep_Eat1", ANIMATION_NAME_LENGTH, AnimEat);
+    copywchar(L"Sheep_SleepStart", ANIMATION_NAME_LENGTH, AnimSleepStart);
+    copywchar(L"Sheep_SleepIdle", ANIMATION_NAME_LENGTH, AnimSleepIdle);
+    copywchar(L"Sheep_SleepEnd", ANIMATION_NAME_LENGTH, AnimSleepEnd);
+}

@@ -1,0 +1,294 @@
+#pragma once
+// Records of nature, level objects and effects: universal fields of generated objects,
+// lairs, curve trails, and the world objects whose constructors belong to other parts
+// of the game (trees, stones, piles, forest plants, cut scenes, ships, characters,
+// probes, influences, point groups), with the effect lists that report what their
+// elements still hold when they are deleted.
+
+#include "QE_Actor.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_ScriptSystem.h"
+#include "QE_Types.h"
+#include "Morvane_RecordLists.h"
+#include "Morvane_OrvaneWildAnimal.h"
+
+#include <cstdint>
+
+class QE_Assembly;
+class CParticleEmiter;
+
+const uint8_t KIND_UNIVERSAL_FIELD        = 3;
+const uint8_t KIND_UNIVERSAL_FIELD_OBJECT = 4;
+const uint8_t KIND_CHARACTER              = 12;
+const uint8_t KIND_REFLECTION_PROBE       = 13;
+const uint8_t KIND_POINT_GROUP            = 15;
+const uint8_t KIND_INFLUENCE              = 16;
+const uint8_t KIND_TREE                   = 21;
+const uint8_t KIND_RESOURCE_IN_WORLD      = 22;
+const uint8_t KIND_FOREST_PLANT           = 23;
+const uint8_t KIND_STONE                  = 24;
+const uint8_t KIND_LAIR                   = 26;
+const uint8_t KIND_SHIP                   = 35;
+const int32_t ACTOR_KEY_NAME_LENGTH       = 64;
+
+class CMVOrvaneTree : public QEActor {
+public:
+    CMVOrvaneTree() { Kind = KIND_TREE; }
+};
+
+class CMVOrvaneStone : public QEActor {
+public:
+    CMVOrvaneStone() { Kind = KIND_STONE; }
+};
+
+class CMVOrvaneResourceInWorld : public QEActor {
+public:
+    CMVOrvaneResourceInWorld() { Kind = KIND_RESOURCE_IN_WORLD; }
+};
+
+class CMVOrvaneForestPlant : public QEActor {
+public:
+    CMVOrvaneForestPlant() { Kind = KIND_FOREST_PLANT; }
+};
+
+class CMVOrvaneShip : public QEActor {
+public:
+    CMVOrvaneShip() { Kind = KIND_SHIP; }
+};
+
+class CMVOrvaneSceneryAnimal : public QEActor {};
+
+class CZQRUniversalFieldObject : public QEActor {
+public:
+    CZQRUniversalFieldObject() { Kind = KIND_UNIVERSAL_FIELD_OBJECT; }
+};
+
+class CMVReflectionProbe : public QEActor {
+public:
+    CMVReflectionProbe() { Kind = KIND_REFLECTION_PROBE; }
+};
+
+class CMVInfluence : public QEActor {
+public:
+    CGrowableArray<qeFloat3> Points;
+    CMVInfluence() { Kind = KIND_INFLUENCE; }
+};
+
+class CMVPointGroup : public QEActor {
+public:
+    CGrowableArray<qeFloat3> Points;
+    CMVPointGroup() { Kind = KIND_POINT_GROUP; }
+};
+
+// A record of a cut scene's lists.
+struct CutSceneRecord {
+    int32_t Values[4] = {};
+};
+
+// One action of a building's cut scene entry.
+struct BuildingCutSceneAction {
+    wChar    Name[64] = {};
+    wChar    AnimationKeyName[64] = {};
+    float    Duration = 0.0f;
+    int32_t  Sort = 0;
+    qeFloat3 Position;
+    qeFloat3 Direction;
+};
+
+class CMVOrvaneBuildingCutScene : public QEActor {
+public:
+    uint8_t  EntryEnabled = 0;                 // 1 while the entry plays
+    int32_t  CurrentAction = 0;                // index into Actions
+    float    EntryDuration = 0.0f;
+    CContainer<BuildingCutSceneAction> Actions{ 4, 4 };   // owned
+    uint8_t  FlagA = 1;
+    uint8_t  SceneVisible = 1;                 // what the visibility query answers
+    int64_t  Value64 = 0;
+    void*    Pointer = nullptr;
+    CContainer<QEActor>        Objects;        // owned, deleted through their own destructor
+    CContainer<CutSceneRecord> RecordsA;
+    CContainer<CutSceneRecord> RecordsB;
+    int32_t  ValueTwo = 2;
+    int16_t  Value16 = 0;
+
+    uint8_t IsVisible() const override { return SceneVisible; }
+};
+
+class CMVOrvaneAnimalCutScene : public QEActor {
+public:
+    CContainer<CutSceneRecord> RecordsA;
+    CContainer<CutSceneRecord> RecordsB;
+};
+
+// Commands for a character's animation system, kept until the system exists.
+const int32_t CHARACTER_COMMAND_NAME  = 40;
+const int32_t CHARACTER_COMMAND_VALUE = 20;
+struct CharacterIntCommand {
+    wChar   Name[CHARACTER_COMMAND_NAME];
+    int32_t Value;
+};
+struct CharacterFloatCommand {
+    wChar Name[CHARACTER_COMMAND_NAME];
+    float Value;
+};
+struct CharacterTextCommand {
+    wChar Name[CHARACTER_COMMAND_NAME];
+    wChar Value[CHARACTER_COMMAND_VALUE];
+};
+struct CharacterBoolCommand {
+    wChar   Name[CHARACTER_COMMAND_NAME];
+    uint8_t Value;
+};
+
+class CMVCharacter : public QEActor {
+public:
+    CGrowableArray<CharacterIntCommand>   IntCommands;
+    CGrowableArray<CharacterFloatCommand> FloatCommands;
+    CGrowableArray<CharacterTextCommand>  TextCommands;
+    CGrowableArray<CharacterBoolCommand>  BoolCommands;
+
+    CMVCharacter() { Kind = KIND_CHARACTER; }
+    ~CMVCharacter() override { ReleaseCommandCaches(); }
+    // Frees the boolean, text, float and integer caches, in that order.
+    void ReleaseCommandCaches();
+};
+
+// A trail along a quadratic curve: building trails and villagers' selection marks.
+struct CurveTrail {
+    int64_t  State64A = 0;
+    int32_t  StateA = 0;
+    int32_t  StateB = 0;
+    int64_t  State64B = 0;
+    int32_t  StateC = 0;
+    qeFloat3 Point;
+    int32_t  StateD = 0;
+    bool     Flag = false;
+    float    FloatA = 1.0f;
+    float    FloatB = 1.0f;
+    int32_t  StateE[4] = {};
+    int64_t  State64C = 0;
+    CContainer<RecordPoint> CurvePoints;
+};
+
+// The lair of wild animals; it owns its animals.
+class CMVOrvaneLair : public QEActor {
+public:
+    int32_t  LairIndex = 0;                    // row of the lair templates and of base table 45
+    int32_t  ChunkCell[2] = { -1, -1 };
+    int32_t  AnimalLimit = 0;                  // column 6 of the lair's row
+    bool     FlagA = false;
+    CContainer<RecordPoint>         ListA;
+    CContainer<int32_t>             ListB;
+    CContainer<CMVOrvaneWildAnimal> WildAnimals;
+    bool     LairFlag = false;                 // set by the creator
+    CContainer<RecordPoint>         SpawnPoints;
+    float    FloatA = 2.0f;                    // from the lair template
+    void*    Chunk = nullptr;                  // the terrain chunk holding the lair
+    bool     FlagB = false;
+    CContainer<RecordPoint>         Waypoints;
+    bool     FlagC = false;
+    float    FloatB = 3.0f;                    // column 4 of the lair's row
+    int32_t  ValueOne = 1;
+
+    CMVOrvaneLair() { Kind = KIND_LAIR; }
+    ~CMVOrvaneLair() override;
+    void AddWildAnimal(CMVOrvaneWildAnimal* animal);   // the lair becomes its owner
+};
+
+// Universal fields: generated objects grouped in sectors and cells.
+struct FieldEntry16 {
+    uint8_t Bytes[16] = {};
+};
+struct CZQRUniversalFieldSector {
+    CContainer<CZQRUniversalFieldObject> AsteroidList;
+    CContainer<FieldEntry16>             Entries;
+};
+// Sectors that report the objects still listed when they are deleted.
+class CFieldSectorList : public CContainer<CZQRUniversalFieldSector> {
+public:
+    CFieldSectorList() : CContainer<CZQRUniversalFieldSector>() {}
+    ~CFieldSectorList();
+};
+struct CZQRUniversalFieldGroup {
+    CFieldSectorList                     Sectors;
+    CContainer<CZQRUniversalFieldGroup>  SubGroups;
+};
+struct FieldChunkEntry {
+    int32_t Chunk = 0;
+    float   Values[2] = {};
+};
+typedef CContainer<CRefContainer<QEActor>> FieldCell;   // a cell's object lists
+
+class CZQRUniversalField : public QEActor {
+public:
+    bool     FlagA = false;
+    RecordLock FieldLock;
+    float    FloatA = 0.0f;
+    CGrowableArray<uint8_t>              Storage;
+    CContainer<CZQRUniversalFieldObject> FieldObjects{ 24000, 6000 };
+    CContainer<QEActor>                  AdditionalObjects{ 32, 16 };
+    CContainer<CZQRUniversalFieldGroup>  Groups{ 32, 16 };
+    CContainer<CZQRUniversalFieldGroup>  Groups2{ 32, 16 };
+    CContainer<FieldEntry16>             ListA{ 4, 4 };
+    CContainer<FieldCell>                Cells;
+    FieldChunkEntry ChunkEntries[5];
+    int64_t  State64A = 0;
+    wChar    FileName[260] = {};               // "FileName:"
+    int32_t  ModelRow = 0;                     // "Model:" row of base table 30
+    bool     FlagB = false;
+    float    StrenghtFactor = 10.0f;
+    int32_t  ValueA = 0;
+    int32_t  SpecialFieldSort = 0;
+    float    SpecialFieldFactor = 1.0f;
+    int32_t  PairA[2] = { -1, -1 };
+    int64_t  State64B = 0;
+    int32_t  ValueB = 0;
+    qeFloat3 NamePosition;
+    int32_t  ValueC = 0;
+    float    IconPosition[2] = {};
+    wChar    ParentField[64] = {};
+    bool     FlagC = false;
+    int32_t  FieldSort = 0;
+    CContainer<AssemblySlot>             Assemblies{ 32, 16 };
+    CParticleEmiter* Emitter = nullptr;        // the field's particle emitter, made by the render effects
+    int16_t  Value16A = 0;
+    int32_t  ValueD = 0;
+    int16_t  Value16B = 0;
+    qeFloat3 EditorColor{ 1.0f, 0.1f, 1.0f };
+    bool     FlagD = false;
+    int64_t  State64C[2] = {};
+    int32_t  ValueE = 0;
+    bool     FlagE = true;
+    int64_t  State64D = 0;
+    bool     FlagF = false;
+    int64_t  State64E = 0;
+
+    CZQRUniversalField();
+};
+
+// Effect lists whose elements report what they still hold.
+struct ParticleForce {
+    float Values[4] = {};
+};
+struct CQDL2ParticleBridge {
+    CContainer<ParticleForce> Forces;
+};
+class CParticleBridgeList : public CContainer<CQDL2ParticleBridge> {
+public:
+    ~CParticleBridgeList();
+};
+struct QDL2WeaponShockWave {
+    CRefContainer<QEActor> ActiveGameObjects;
+};
+class CShockWaveList : public CContainer<QDL2WeaponShockWave> {
+public:
+    ~CShockWaveList();
+};
+struct FiveScriptRecord {
+    CScriptPointer Scripts[5];
+};
+class CFiveScriptRecordList : public CContainer<FiveScriptRecord> {
+public:
+    ~CFiveScriptRecordList();
+};

@@ -1,0 +1,75 @@
+#pragma once
+// Records of the world code that are not world objects: the queue of tutorial and panel
+// requests that scripts raise, annual-log entries, event keyframe entries and the visual
+// stages of orchard plant templates. The script camera with its object links has a
+// module of its own (QE_CameraController.h).
+
+#include "QE_Actor.h"
+#include "QE_Camera.h"
+#include "QE_CameraController.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_Types.h"
+#include "Morvane_RecordLists.h"
+
+#include <cstdint>
+
+// A request that script commands queue for the tutorial and panel code.
+enum ETutorialPanelRequestKind : int32_t {
+    TPR_SHOW_TUTORIAL_PANEL = 2,
+    TPR_PANEL_ONE_VALUE     = 6,
+    TPR_PANEL_TWO_VALUES    = 7,
+    TPR_TEXT                = 14,
+    TPR_TWO_TEXTS           = 16,
+};
+
+struct CTutorialPanelRequest {
+    int32_t  Kind = 0;
+    int32_t  Panel = 0;
+    int64_t  State64[2] = {};
+    uint8_t  State[41] = {};
+    qeFloat3 Point;
+    wChar    Text[64] = {};
+    wChar    Text2[64] = {};
+    float    Value = 0.0f;
+    float    Value2 = 0.0f;
+    int32_t  StateB = 0;
+};
+
+// The one queue of requests; the game serves it every update.
+extern CContainer<CTutorialPanelRequest> TutorialPanelRequests;
+
+CTutorialPanelRequest* QueueTutorialPanelRequest(CTutorialPanelRequest* request);   // appends; the request
+// Hands every queued request to the server in order and deletes it: a served request
+// does not stay in the queue. Returns the number served.
+int ServeTutorialPanelRequests(void (*server)(const CTutorialPanelRequest& request));
+
+struct AnnualLogEntry {
+    int32_t Year = 0;
+    int32_t Month = 0;
+    int32_t Day = 0;
+    int32_t Sort = 3;
+    wChar   TextKey[64] = {};
+    int32_t Param1 = 0;
+    int32_t Param2 = 0;
+    int32_t Param3 = 0;
+};
+
+// One event of an event keyframe file; the reader names new events "Event_%d".
+struct EventKeyframeEntry {
+    wChar    Name[32] = {};
+    int32_t  Value = 0;
+    wChar    Text[64] = {};
+    wChar    Text2[32] = {};
+    int64_t  Value64 = 0;
+    qeFloat3 Param;
+    int32_t  ValueB = 0;
+};
+
+// One visual stage of an orchard plant template.
+struct VisualStage {
+    CContainer<AssemblySlot> Models;
+    float    Value = 1.0f;
+    qeFloat3 ScaleA{ 1.0f, 1.0f, 1.0f };
+    qeFloat3 ScaleB{ 1.0f, 1.0f, 1.0f };
+};

@@ -1,0 +1,272 @@
+#include "Morvane_World.h"
+#include "QE_Ambient.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <chrono>
+#include <cwchar>
+
+// Objects the level still holds are taken out of the world before they are deleted, so
+// no world list or removal entry keeps a pointer to them.
+template <typename T>
+static void DeleteLevelObjects(CContainer<T>& list, CMorvane_World* world)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (list[i] && world) {
+            world->ForgetObject(list[i]);
+        }
+    }
+    list.DeleteAllPointers();
+}
+
+CMorvane_Level::~CMorvane_Level()
+{
+    DeleteLevelObjects(UniversalFields, Owner);
+    DeleteLevelObjects(Paths, Owner);
+    DeleteLevelObjects(ReflectionProbes, Owner);
+    DeleteLevelObjects(Scenery, Owner);
+    DeleteLevelObjects(Triggers, Owner);
+    DeleteLevelObjects(Characters, Owner);
+    DeleteLevelObjects(PointGroups, Owner);
+    DeleteLevelObjects(Influences, Owner);
+    DeleteLevelObjects(SoundEmitters, Owner);
+    for (ActorScript& event : Events) {
+        ReleaseActorScript(event);
+    }
+}
+
+void CMorvane_Level::RunEvent(ELevelEvent event)
+{
+    RunActorScript(Events[event]);
+}
+
+// 1 when the level file could not be read (the reader logs why); the level then holds
+// nothing and runs no OnCreate script.
+int32_t CMorvane_Level::LoadLevel(const wChar* file, const qeFloat3& position)
+{
+    auto start = std::chrono::steady_clock::now();
+    Position = position;
+    const int32_t result = ReadLevelFile(this, file);
+    if (result == 0) {
+        RunEvent(LEVEL_ON_CREATE);
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (QEngine && QEngine->LogSlowFrames && seconds > 0.00333) {
+        LogMessage(L"SLOW!!! LoadLevel: %0.5f <%s>", seconds, File);
+    }
+    return result;
+}
+
+int32_t CMorvane_Level::SetLevelEnabled(bool enabled, bool force, bool skipScripts)
+{
+    if ((Enabled != 0) == enabled && !force) {
+        return 0;
+    }
+    Enabled = enabled ? 1 : 0;
+    for (uint32_t i = 0; i < Characters.ElementNum(); i++) {
+        CMVCharacter* character = Characters[i];
+        uint8_t visible = Enabled && character->IsVisible() ? 1 : 0;
+        character->Shown = visible;
+    }
+    for (uint32_t i = 0; i < Scenery.ElementNum(); i++) {
+        CMVScenery* scenery = Scenery[i];
+        if (scenery->Visible != Enabled) {
+            scenery->Visible = Enabled;
+            scenery->Shown = Enabled;
+            if (Enabled) {
+                scenery->OnEnablePending = 1;
+            }
+        }
+    }
+    for (uint32_t i = 0; i < UniversalFields.ElementNum(); i++) {
+        if (UniversalFields[i]->Visible != Enabled) {
+            UniversalFields[i]->Visible = Enabled;
+            UniversalFields[i]->Shown = Enabled;
+        }
+    }
+    for (uint32_t i = 0; i < Triggers.ElementNum(); i++) {
+        if (Triggers[i]->Visible != Enabled) {
+            Triggers[i]->Visible = Enabled;
+            Triggers[i]->Shown = Enabled;
+        }
+    }
+    if (skipScripts) {
+        return 0;
+    }
+    if (Ambient && Enabled && QEngine) {
+        QEngine->AmbientMixer.SetAmbient(Ambient, true, 0);
+    }
+    auto start = std::chrono::steady_clock::now();
+    ActorScript& script = Events[Enabled ? LEVEL_ON_ENABLED : LEVEL_ON_DISABLED];
+    RunActorScript(script);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (seconds > SLOW_SCRIPT_SECONDS) {
+        LogMessage(L"RunScript<%s> t:%0.5f", script.FileName(), seconds);
+    }
+    return 0;
+}
+
+int32_t CMorvane_Level::UpdateUniversalFields()
+{
+    return 0;
+}
+
+int32_t CMorvane_Level::UpdateLevel()
+{
+    if (!Enabled || QueuedForRelease || !Owner) {
+        return 0;
+    }
+    const WorldView& view = Owner->View;
+    bool game = QEngine && QEngine->ApplicationKind == 2;
+    if (!game) {
+        UpdateUniversalFields();
+    }
+    for (uint32_t i = 0; i < Scenery.ElementNum(); i++) {
+        Scenery[i]->UpdateScenery(view, Owner);
+    }
+    int32_t flowState = WorldServicesTable.GameFlowState ? WorldServicesTable.GameFlowState() : 0;
+    for (uint32_t i = 0; i < SoundEmitters.ElementNum(); i++) {
+        SoundEmitters[i]->UpdateEditorSoundEmitterParam(view, flowState);
+    }
+    if (game) {
+        float frameTime = QEngine ? QEngine->FrameDelta : 0.0f;
+        for (uint32_t i = 0; i < Triggers.ElementNum(); i++) {
+            Triggers[i]->UpdateTrigger(view.CameraPosition, frameTime);
+        }
+    }
+    for (uint32_t i = 0; i < ReflectionProbes.ElementNum(); i++) {
+        ReflectionProbes[i]->UpdateActor(view.CameraPosition);
+    }
+    return 0;
+}
+
+template <typename T>
+static void HandToRemoval(CContainer<T>& list, CMorvane_World* world)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (list[i]->RemovalFlag) {
+            world->ExpediteRemoval(list[i]);
+        } else {
+            world->RemoveObject(list[i], 0.0f);
+        }
+    }
+}
+
+int32_t CMorvane_Level::ReleaseLevel()
+{
+    RunEvent(LEVEL_ON_RELEASE);
+    for (uint32_t i = 0; i < UniversalFields.ElementNum(); i++) {
+        if (Owner) {
+            Owner->ForgetObject(UniversalFields[i]);
+        }
+    }
+    UniversalFields.DeleteAllPointers();
+    if (Owner) {
+        HandToRemoval(Scenery, Owner);
+        HandToRemoval(Characters, Owner);
+        HandToRemoval(Triggers, Owner);
+        HandToRemoval(SoundEmitters, Owner);
+        HandToRemoval(Paths, Owner);
+        HandToRemoval(ReflectionProbes, Owner);
+        HandToRemoval(PointGroups, Owner);
+        HandToRemoval(Influences, Owner);
+    }
+    AssemblyDummies.DeleteAllPointers();
+    if (Ambient && QEngine) {
+        qeAmbient* ambient = Ambient;
+        ReleseAmbient(&QEngine->AmbientMixer, ambient);
+        if (ambient->RefCount <= 0) {
+            DestroyAmbient(&QEngine->AmbientMixer, ambient);
+        }
+    }
+    Ambient = nullptr;
+    for (int e = LEVEL_ON_RELEASE; e < LEVEL_EVENT_COUNT; e++) {
+        ReleaseActorScript(Events[e]);
+    }
+    SoundNames.DeleteAllPointers();
+    return 0;
+}
+
+void CMorvane_Level::AddScenery(CMVScenery* scenery)
+{
+    Scenery.Add(scenery);
+    if (Owner) {
+        Owner->RegisterScenery(scenery);
+    }
+}
+
+void CMorvane_Level::AddPath(CMVPath* path)
+{
+    Paths.Add(path);
+    if (Owner) {
+        Owner->RegisterPath(path);
+    }
+}
+
+void CMorvane_Level::AddCharacter(CMVCharacter* character)
+{
+    Characters.Add(character);
+    if (Owner) {
+        Owner->RegisterCharacter(character);
+    }
+}
+
+void CMorvane_Level::AddSoundEmitter(CMVSoundEmitter* emitter)
+{
+    if (Owner && Owner->GetSoundEmitterByKeyName(emitter->GetKeyName())) {
+        LogMessage(L"Warning! AddSoundEmitter SoundEmitter with same name already exist <%s>", emitter->GetKeyName());
+    }
+    SoundEmitters.Add(emitter);
+    if (Owner) {
+        Owner->RegisterSoundEmitter(emitter);
+    }
+}
+
+void CMorvane_Level::AddTrigger(CMVTrigger* trigger)
+{
+    if (Owner && Owner->GetTriggerByKeyName(trigger->GetKeyName())) {
+        LogMessage(L"Warning! AddTrigger Trigger with same name already exist <%s>", trigger->GetKeyName());
+    }
+    Triggers.Add(trigger);
+    if (Owner) {
+        Owner->RegisterTrigger(trigger);
+    }
+}
+
+CMVTrigger* CMorvane_Level::GetTriggerByKeyName(const wChar* name) const
+{
+    if (!name) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i < Triggers.ElementNum(); i++) {
+        if (wcscmp(Triggers[i]->GetKeyName(), name) == 0) {
+            return Triggers[i];
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+static void DeleteInOrder(CContainer<T>& list, uint32_t index, CMorvane_World* world)
+{
+    if (index >= list.ElementNum()) {
+        LogMessage(L"Error! DeleteLevelObject index %d of %d", (int)index, (int)list.ElementNum());
+        return;
+    }
+    T* object = list[index];
+    if (world) {
+        world->ForgetObject(object);
+    }
+    list.DeleteElementOrder(index);
+}
+
+void CMorvane_Level::DeleteSceneryAt(uint32_t index)
+{
+    DeleteInOrder(Scenery, index, Owner);
+}
+
+void CMorvane_Level::DeleteSoundEmitterAt(uint32_t index)
+{
+    DeleteInOrder(SoundEmitters, index, Owner);
+}

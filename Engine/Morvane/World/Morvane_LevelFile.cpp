@@ -1,0 +1,543 @@
+// The level file "Map.lev": 8-bit text of "Key:" tokens, values and "{" "}" blocks. The
+// reader fills a freshly created level; the writer gives back what the reader takes.
+#include "Morvane_World.h"
+#include "QE_Ambient.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_Sound.h"
+#include "QE_String.h"
+#include "QE_TokenReader.h"
+
+#include <cwchar>
+
+static const wChar* const TreeKindKeys[LEVEL_TREE_KINDS] = { L"Deciduous:", L"Conifer:", L"Palm:" };
+static const wChar* const LevelEventKeys[LEVEL_EVENT_COUNT] = {
+    L"OnCreate:", L"OnRelease:", L"OnEnabled:", L"OnDisabled:", L"OnEndWinter:", L"OnStartWinter:", L"OnStartSpring:"
+};
+static const int LEVEL_SOUND_REQUEST_NAME = 50;
+
+struct TerrainNameKey {
+    const wChar* Key;
+    wChar*       Name;
+};
+
+// A fixed field takes a value only when it fits; a longer one is refused whole.
+static bool CopyBounded(const wChar* value, wChar* destination, int capacity, const wChar* key, const wChar* file)
+{
+    if (wcslen(value) >= (size_t)capacity) {
+        LogMessage(L"Error! ReadLevelFile <%s> %s value longer than %d characters <%s>", file, key, capacity - 1, value);
+        return false;
+    }
+    wcscpy(destination, value);
+    return true;
+}
+
+static bool ReadFloat3(QE_TokenReader& reader, qeFloat3* value)
+{
+    float v[3] = {};
+    if (!reader.ReadFloats(v, 3)) {
+        return false;
+    }
+    *value = qeFloat3(v[0], v[1], v[2]);
+    return true;
+}
+
+// The reader must not read past the end: a list that ends with the data keeps what it read.
+static void ReadTrees(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    wChar name[FILEIO_TOKEN_CAPACITY];
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        int kind = -1;
+        for (int k = 0; k < LEVEL_TREE_KINDS; k++) {
+            if (reader.Is(TreeKindKeys[k])) {
+                kind = k;
+            }
+        }
+        if (kind < 0) {
+            LogMessage(L"Error! LoadLevelData <%s> Trees <%s>", level->File, reader.Token());
+            continue;
+        }
+        reader.EnterBlock();
+        while (reader.NextInBlock()) {
+            copywchar(reader.Token(), name);
+            int32_t chance = 0;
+            if (!reader.ReadInt(&chance)) {
+                LogMessage(L"Error! LoadLevelData <%s> Trees <%s> without a chance", level->File, name);
+                continue;
+            }
+            LevelTreeSort* sort = level->TreeSorts[kind].Add(new LevelTreeSort);
+            sort->SortRow = GetFieldId(TREE_SORT_TABLE, name);
+            sort->Chance = chance;
+            if (wcslen(name) < (size_t)LEVEL_KEY_NAME) {
+                wcscpy(sort->Key, name);
+            }
+        }
+    }
+}
+
+static void ReadNameList(QE_TokenReader& reader, CMorvane_Level* level, const wChar* key,
+                         CContainer<TerrainNameBlock>& list, int capacity)
+{
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        TerrainNameBlock block = {};
+        if (CopyBounded(reader.Token(), block.Name, capacity, key, level->File)) {
+            list.AddValue(block);
+        }
+    }
+}
+
+static void ReadSounds(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        const wChar* name = reader.Token();
+        if (wcslen(name) >= (size_t)LEVEL_SOUND_REQUEST_NAME) {
+            LogMessage(L"Error! ReadLevelFile <%s> Sound name too long <%s>", level->File, name);
+            continue;
+        }
+        int32_t slot = GetFreeSoundSlot();
+        if (slot < 0) {
+            LogMessage(L"Error! ReadLevelFile <%s> Sound <%s> no free sound slot (-1)", level->File, name);
+            continue;
+        }
+        LevelSoundName* stored = level->SoundNames.Add(new LevelSoundName);
+        copywchar(name, stored->Name);
+        AddSoundLoadRequest(name, slot, 1);
+    }
+}
+
+static void ReadEvents(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    wChar file[ACTOR_SCRIPT_FILE];
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        for (int e = 0; e < LEVEL_EVENT_COUNT; e++) {
+            if (reader.Is(LevelEventKeys[e])) {
+                if (reader.ReadPath(file, ACTOR_SCRIPT_FILE)) {
+                    ReplaceActorScript(level->Events[e], file, level);
+                }
+                break;
+            }
+        }
+    }
+}
+
+static void ReadAmbient(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    wChar file[AMBIENT_PATH_CAPACITY];
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"FileName:") && reader.ReadPath(file, AMBIENT_PATH_CAPACITY) && QEngine) {
+            qeAmbient* ambient = QEngine->AmbientMixer.AcquireAmbient(file);
+            if (ambient) {
+                if (level->Ambient) {
+                    ReleseAmbient(&QEngine->AmbientMixer, level->Ambient);
+                }
+                level->Ambient = ambient;
+            }
+        }
+    }
+}
+
+static void ReadBuilding(QE_TokenReader& reader, const wChar* file, LevelBuildingBlock* block)
+{
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"Sort:")) {
+            reader.ReadString(block->Sort, LEVEL_KEY_NAME);
+        } else if (reader.Is(L"Position:")) {
+            ReadFloat3(reader, &block->Position);
+        } else if (reader.Is(L"Rotation:")) {
+            ReadFloat3(reader, &block->Rotation);
+        } else {
+            LogMessage(L"Error! LoadLevelData <%s> Building <%s>", file, reader.Token());
+        }
+    }
+}
+
+static void ReadSceneryAnimals(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    reader.EnterBlock();
+    while (reader.NextInBlock()) {
+        if (!reader.Is(L"Animal:")) {
+            LogMessage(L"Error! LoadLevelData <%s> Building <%s>", level->File, reader.Token());
+            continue;
+        }
+        LevelSceneryAnimal animal;
+        reader.EnterBlock();
+        while (reader.NextInBlock()) {
+            if (reader.Is(L"CutScene:")) {
+                reader.ReadString(animal.CutScene, LEVEL_KEY_NAME);
+            } else if (reader.Is(L"Position:")) {
+                ReadFloat3(reader, &animal.Position);
+            } else {
+                LogMessage(L"Error! LoadLevelData <%s> Building <%s>", level->File, reader.Token());
+            }
+        }
+        level->SceneryAnimals.AddValue(animal);
+    }
+}
+
+// The block's tokens up to its closing "}", nested blocks included.
+static void KeepBlock(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    LevelKeptBlock* block = level->KeptBlocks.Add(new LevelKeptBlock);
+    copywchar(reader.Token(), block->Keyword);
+    LogMessage(L"Error! ReadLevelFile <%s> %s objects are not made by this build; the block is kept for saving",
+               level->File, block->Keyword);
+    int depth = 0;
+    while (reader.Next()) {
+        TerrainNameBlock token = {};
+        if (wcslen(reader.Token()) >= (size_t)TERRAIN_NAME) {
+            LogMessage(L"Error! ReadLevelFile <%s> %s token too long <%s>", level->File, block->Keyword, reader.Token());
+            continue;
+        }
+        wcscpy(token.Name, reader.Token());
+        block->Tokens.AddValue(token);
+        if (reader.Is(L"{")) {
+            depth++;
+        } else if (reader.Is(L"}") && --depth <= 0) {
+            return;
+        }
+        if (depth == 0) {
+            LogMessage(L"Error! ReadLevelFile <%s> %s block without {", level->File, block->Keyword);
+            reader.Unread();
+            block->Tokens.DeletePointer((int32_t)block->Tokens.ElementNum() - 1);
+            return;
+        }
+    }
+    LogMessage(L"Error! ReadLevelFile <%s> the file ends inside a block; what was read is kept", level->File);
+}
+
+static void SaveKeptBlocks(QE_FileIO& out, const CMorvane_Level* level, const wChar* keyword)
+{
+    for (uint32_t i = 0; i < level->KeptBlocks.ElementNum(); i++) {
+        const LevelKeptBlock* block = level->KeptBlocks[i];
+        if (wcscmp(block->Keyword, keyword) != 0) {
+            continue;
+        }
+        out.Print(L"%s\t\n", keyword);
+        int depth = 0;
+        for (uint32_t t = 0; t < block->Tokens.ElementNum(); t++) {
+            const wChar* token = block->Tokens[t]->Name;
+            if (wcscmp(token, L"}") == 0) {
+                depth--;
+            }
+            for (int d = 0; d < depth; d++) {
+                out.Print(L"\t");
+            }
+            out.Print(L"%s\n", token);
+            if (wcscmp(token, L"{") == 0) {
+                depth++;
+            }
+        }
+    }
+}
+
+static bool StartsWithBin(const wChar* file)
+{
+    QE_FileIO probe;
+    if (probe.OpenFile(file, L"rb") != 0) {
+        return false;
+    }
+    char head[3] = {};
+    bool bin = probe.ReadBytes(head, 3) && head[0] == 'b' && head[1] == 'i' && head[2] == 'n';
+    probe.CloseFile();
+    return bin;
+}
+
+/*
+================
+ReadLevelFile
+
+Paths, characters, reflection probes and foliage fields read their own blocks with the
+classes that come with the characters and the terrain; until then such a block is kept
+as tokens and reported, and a save writes it back in its place.
+A file that cannot be read (missing, a path too long, a binary level) answers 1 with
+its reason logged, so that the level's loader can report the failure.
+================
+*/
+int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
+{
+    if (!level || !file) {
+        LogMessage(L"Error! ReadLevelFile no level file");
+        return 1;
+    }
+    if (wcslen(file) >= (size_t)LEVEL_FILE_NAME) {
+        LogMessage(L"Error! ReadLevelFile path too long <%s>", file);
+        return 1;
+    }
+    wcscpy(level->File, file);
+    if (StartsWithBin(file)) {
+        LogMessage(L"Error! ReadLevelFile <%s> is a binary level, which this game does not read", file);
+        return 1;
+    }
+    QE_TokenReader reader;
+    if (!reader.Open(file, L"r")) {
+        LogMessage(L"Error! ReadLevelFile <%s> could not be opened", file);
+        return 1;
+    }
+    TerrainNameKey names[] = {
+        { L"Terrain:", TerrainNames.Terrain }, { L"TerrainMask:", TerrainNames.TerrainMask },
+        { L"Water:", TerrainNames.Water }, { L"DataMap:", TerrainNames.DataMap }, { L"MiniMap:", TerrainNames.MiniMap },
+        { L"LookupTexture0:", TerrainNames.LookupTexture0 }, { L"LookupTexture1:", TerrainNames.LookupTexture1 },
+    };
+    wChar text[FILEIO_TOKEN_CAPACITY];
+    CMorvane_World* world = level->Owner;
+    while (reader.Next()) {
+        bool handled = false;
+        for (const TerrainNameKey& name : names) {
+            if (reader.Is(name.Key)) {
+                if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
+                    CopyBounded(text, name.Name, TERRAIN_NAME, name.Key, file);
+                }
+                handled = true;
+            }
+        }
+        if (handled || reader.Is(L"txt")) {
+            continue;
+        }
+        if (reader.Is(L"KeyName:")) {
+            if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
+                CopyBounded(text, level->KeyName, LEVEL_KEY_NAME, L"KeyName:", file);
+            }
+        } else if (reader.Is(L"TerrainTextures:")) {
+            TerrainNames.TexturesGiven = 1;
+            ReadNameList(reader, level, L"TerrainTextures:", TerrainNames.Textures, TERRAIN_NAME);
+        } else if (reader.Is(L"Foliage:")) {
+            uint32_t first = TerrainNames.Foliage.ElementNum();
+            ReadNameList(reader, level, L"Foliage:", TerrainNames.Foliage, LEVEL_KEY_NAME);
+            for (uint32_t i = first; i < TerrainNames.Foliage.ElementNum(); i++) {
+                int32_t sort = GetFieldId(FOLIAGE_TABLE, TerrainNames.Foliage[i]->Name);
+                if (sort >= 0) {
+                    TerrainNames.FoliageSorts.AddValue(sort);
+                }
+            }
+        } else if (reader.Is(L"Trees:")) {
+            ReadTrees(reader, level);
+        } else if (reader.Is(L"Global:")) {
+            int32_t value = 0;
+            if (reader.ReadInt(&value)) {
+                level->Global = value != 0 ? 1 : 0;
+            }
+        } else if (reader.Is(L"Sound:")) {
+            ReadSounds(reader, level);
+        } else if (reader.Is(L"Events:")) {
+            ReadEvents(reader, level);
+        } else if (reader.Is(L"Ambient:")) {
+            ReadAmbient(reader, level);
+        } else if (reader.Is(L"Trigger:")) {
+            CMVTrigger* trigger = new CMVTrigger;
+            trigger->LoadedFromLevel = 1;
+            level->AddTrigger(trigger);
+            trigger->LoadTrigger(reader, level->Position);
+            int same = 0;
+            for (uint32_t i = 0; i < level->Triggers.ElementNum(); i++) {
+                if (wcscmp(level->Triggers[i]->GetKeyName(), trigger->GetKeyName()) == 0) {
+                    same++;
+                }
+            }
+            if (same > 1) {
+                LogMessage(L"Error! Duplicate trigger <%s> in file <%s>", trigger->GetKeyName(), file);
+            }
+        } else if (reader.Is(L"Scenery:")) {
+            CMVScenery* scenery = new CMVScenery;
+            scenery->LoadedFromLevel = 1;
+            level->AddScenery(scenery);
+            scenery->LoadScenery(reader, level->Position, world);
+        } else if (reader.Is(L"SoundEmitter:")) {
+            CMVSoundEmitter* emitter = new CMVSoundEmitter;
+            emitter->LoadedFromLevel = 1;
+            level->AddSoundEmitter(emitter);
+            emitter->LoadSoundEmitter(reader, level->Position);
+        } else if (reader.Is(L"PointGroup:")) {
+            CMVPointGroup* group = level->PointGroups.Add(new CMVPointGroup);
+            if (world) {
+                world->RegisterPointGroup(group);
+            }
+        } else if (reader.Is(L"Influence:")) {
+            CMVInfluence* influence = level->Influences.Add(new CMVInfluence);
+            if (world) {
+                world->RegisterInfluence(influence);
+            }
+        } else if (reader.Is(L"Building:")) {
+            LevelBuildingBlock block;
+            ReadBuilding(reader, file, &block);
+            level->Buildings.AddValue(block);
+        } else if (reader.Is(L"AssemblyDummy:")) {
+            QE_AssemblyDummy dummy;
+            reader.EnterBlock();
+            while (reader.NextInBlock()) {
+                if (reader.Is(L"Model:")) {
+                    reader.ReadPath(dummy.Model, LEVEL_FILE_NAME);
+                }
+            }
+            level->AssemblyDummies.AddValue(dummy);
+        } else if (reader.Is(L"SceneryAnimals:")) {
+            ReadSceneryAnimals(reader, level);
+        } else if (reader.Is(L"Path:") || reader.Is(L"Character:") || reader.Is(L"ReflectionProbe:") ||
+                   reader.Is(L"FoliageField:")) {
+            KeepBlock(reader, level);
+        }
+    }
+    if (reader.EndedInsideBlock()) {
+        LogMessage(L"Error! ReadLevelFile <%s> the file ends inside a block; what was read is kept", file);
+    }
+    return 0;
+}
+
+int32_t ReadLevelStartPosition(CMorvane_Level* level, const wChar* file)
+{
+    if (!level || !file || wcslen(file) >= (size_t)LEVEL_FILE_NAME) {
+        return 0;
+    }
+    wcscpy(level->File, file);
+    if (StartsWithBin(file)) {
+        return 0;
+    }
+    QE_TokenReader reader;
+    if (!reader.Open(file, L"r")) {
+        return 0;
+    }
+    while (reader.Next()) {
+        if (reader.Is(L"Building:")) {
+            LevelBuildingBlock block;
+            ReadBuilding(reader, file, &block);
+            if (WorldServicesTable.SetStartPosition) {
+                WorldServicesTable.SetStartPosition(block.Position);
+            }
+        }
+    }
+    return 0;
+}
+
+// Writing ------------------------------------------------------------------------------------
+
+static void SaveNameList(QE_FileIO& out, const wChar* key, const CContainer<TerrainNameBlock>& list)
+{
+    if (list.ElementNum() == 0) {
+        return;
+    }
+    out.Print(L"%s\t\n{\t\n", key);
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        out.Print(L"\t%s\n", list[i]->Name);
+    }
+    out.Print(L"}\t\n");
+}
+
+// A sort whose row is unknown keeps the name it was read with; one without a name is left
+// out. Neither writes a placeholder into the file.
+static const wChar* TreeSortKey(const LevelTreeSort* sort, const wChar* file)
+{
+    if (sort->SortRow >= 0 && sort->SortRow < GetBaseRowCount(TREE_SORT_TABLE)) {
+        return QueryFieldString(TREE_SORT_TABLE, sort->SortRow, 1);
+    }
+    if (sort->Key[0]) {
+        LogMessage(L"Error! SaveLevel <%s> tree sort <%s> is not in the tree table; kept as read", file, sort->Key);
+        return sort->Key;
+    }
+    LogMessage(L"Error! SaveLevel <%s> tree sort row %d has no name; left out", file, sort->SortRow);
+    return nullptr;
+}
+
+int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
+{
+    if (!level || !file) {
+        return 0;
+    }
+    QE_FileIO out;
+    if (out.OpenFile(file, L"w") != 0) {
+        return 0;
+    }
+    const qeFloat3& origin = level->Position;
+    out.Print(L"txt:\t\n");
+    out.SaveTagString(L"KeyName:", 0, level->KeyName);
+    out.Print(L"%s\t%d\n", L"Global:", level->Global ? 1 : 0);
+    if (level->Ambient) {
+        out.Print(L"Ambient:\t\n{\t\n");
+        out.SaveTagString(L"FileName:", 1, level->Ambient->FileName);
+        out.Print(L"}\t\n");
+    }
+    TerrainNameKey names[] = {
+        { L"Terrain:", TerrainNames.Terrain }, { L"TerrainMask:", TerrainNames.TerrainMask },
+        { L"Water:", TerrainNames.Water }, { L"DataMap:", TerrainNames.DataMap }, { L"MiniMap:", TerrainNames.MiniMap },
+        { L"LookupTexture0:", TerrainNames.LookupTexture0 }, { L"LookupTexture1:", TerrainNames.LookupTexture1 },
+    };
+    for (const TerrainNameKey& name : names) {
+        if (name.Name[0]) {
+            out.SaveTagString(name.Key, 0, name.Name);
+        }
+    }
+    SaveNameList(out, L"TerrainTextures:", TerrainNames.Textures);
+    SaveNameList(out, L"Foliage:", TerrainNames.Foliage);
+    out.Print(L"Trees:\t\n{\t\n");
+    for (int k = 0; k < LEVEL_TREE_KINDS; k++) {
+        const CContainer<LevelTreeSort>& list = level->TreeSorts[k];
+        if (list.ElementNum() == 0) {
+            continue;
+        }
+        out.Print(L"\t%s\t\n\t{\t\n", TreeKindKeys[k]);
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            const wChar* key = TreeSortKey(list[i], file);
+            if (key) {
+                out.Print(L"\t\t%s\t%d\n", key, list[i]->Chance);
+            }
+        }
+        out.Print(L"\t}\t\n");
+    }
+    out.Print(L"}\t\n");
+    bool anyEvent = false;
+    for (const ActorScript& event : level->Events) {
+        anyEvent = anyEvent || event.HasFile();
+    }
+    if (anyEvent) {
+        out.Print(L"Events:\t\n{\t\n");
+        for (int e = 0; e < LEVEL_EVENT_COUNT; e++) {
+            if (level->Events[e].HasFile()) {
+                out.SaveTagString(LevelEventKeys[e], 1, level->Events[e].File);
+            }
+        }
+        out.Print(L"}\t\n");
+    }
+    SaveKeptBlocks(out, level, L"Path:");
+    SaveKeptBlocks(out, level, L"Character:");
+    SaveKeptBlocks(out, level, L"ReflectionProbe:");
+    for (uint32_t i = 0; i < level->Scenery.ElementNum(); i++) {
+        level->Scenery[i]->SaveScenery(out, origin);
+    }
+    for (uint32_t i = 0; i < level->SoundEmitters.ElementNum(); i++) {
+        level->SoundEmitters[i]->SaveSoundEmitter(out, origin);
+    }
+    for (uint32_t i = 0; i < level->Buildings.ElementNum(); i++) {
+        const LevelBuildingBlock* block = level->Buildings[i];
+        out.Print(L"Building:\t\n{\t\n");
+        out.SaveTagString(L"Sort:", 1, block->Sort);
+        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", block->Position.x, block->Position.y, block->Position.z);
+        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Rotation:", block->Rotation.x, block->Rotation.y, block->Rotation.z);
+        out.Print(L"}\t\n");
+    }
+    for (uint32_t i = 0; i < level->Triggers.ElementNum(); i++) {
+        level->Triggers[i]->SaveTrigger(out, origin);
+    }
+    SaveKeptBlocks(out, level, L"FoliageField:");
+    for (uint32_t i = 0; i < level->AssemblyDummies.ElementNum(); i++) {
+        out.Print(L"AssemblyDummy:\t\n{\t\n");
+        out.SaveTagString(L"Model:", 1, level->AssemblyDummies[i]->Model);
+        out.Print(L"}\t\n");
+    }
+    out.Print(L"SceneryAnimals:\t\n{\t\n");
+    for (uint32_t i = 0; i < level->SceneryAnimals.ElementNum(); i++) {
+        const LevelSceneryAnimal* animal = level->SceneryAnimals[i];
+        out.Print(L"\tAnimal:\t\n\t{\t\n");
+        out.SaveTagString(L"CutScene:", 2, animal->CutScene);
+        out.Print(L"\t\t%s\t%0.4f\t%0.4f\t%0.4f\n", L"Position:", animal->Position.x, animal->Position.y, animal->Position.z);
+        out.Print(L"\t}\t\n");
+    }
+    out.Print(L"}\t\n");
+    out.CloseFile();
+    return 0;
+}

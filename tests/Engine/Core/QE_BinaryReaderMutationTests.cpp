@@ -1,0 +1,418 @@
+// Mutation harness over the engine's binary readers (and three text readers): each reader gets a sound file of
+// its format and then many damaged copies of it (bit flips, cuts, inflated counts,
+// removed terminators, spliced bytes). Every input must come back as a result: no
+// crash, no hang. Readers that take memory read from a block that ends at a guard page,
+// so a read past the end faults at once.
+//
+// Inputs per reader: 80 by default (a few seconds in the normal run); the environment
+// setting TESSARY_MUTATIONS or the argument --mutations=N sets another count for long
+// runs, --mutation-start=N the first input's number, and --gtest_filter picks readers.
+// Each reader prints its figures.
+#include <gtest/gtest.h>
+#include "QE_Animation.h"
+#include "QE_BaseTable.h"
+#include "QE_TextList.h"
+#include "QE_GUI_Panel.h"
+#include "QE_CompoundFile.h"
+#include "QE_FileIO.h"
+#include "QE_FilePackage.h"
+#include "QE_Graph.h"
+#include "QE_MeshFiles.h"
+#include "QE_StaticMeshList.h"
+#include "QE_SafeFileData.h"
+#include "QE_String.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_SaveGame.h"
+#include "TextureKit.h"
+#include "PackageWriter.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <windows.h>
+#include <objbase.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Mutation harness", true), 0);
+
+// The number of the first input (--mutation-start=N): a long run can be shared out
+// over several processes, each taking its own range of inputs.
+uint32_t MutationStart()
+{
+    for (const std::string& argument : ::testing::internal::GetArgvs()) {
+        if (argument.rfind("--mutation-start=", 0) == 0) {
+            return (uint32_t)std::max(0, atoi(argument.c_str() + 17));
+        }
+    }
+    return 0;
+}
+
+int MutationCount()
+{
+    for (const std::string& argument : ::testing::internal::GetArgvs()) {
+        if (argument.rfind("--mutations=", 0) == 0) {
+            return std::max(1, atoi(argument.c_str() + 12));
+        }
+    }
+    const char* setting = getenv("TESSARY_MUTATIONS");
+    return setting && atoi(setting) > 0 ? atoi(setting) : 80;
+}
+
+// A small deterministic generator, so a failing input can be made again from its number.
+struct Random {
+    uint64_t State;
+    explicit Random(uint64_t seed) : State(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    uint32_t Next()
+    {
+        State ^= State << 13;
+        State ^= State >> 7;
+        State ^= State << 17;
+        return (uint32_t)(State >> 11);
+    }
+    uint32_t Below(uint32_t n) { return n ? Next() % n : 0; }
+};
+
+std::string Mutate(const std::string& seed, uint32_t number)
+{
+    Random random(number);
+    std::string bytes = seed;
+    const int rounds = 1 + (int)random.Below(3);
+    for (int r = 0; r < rounds && !bytes.empty(); r++) {
+        const uint32_t at = random.Below((uint32_t)bytes.size());
+        switch (random.Below(6)) {
+        case 0:                                // bit flips
+            for (int i = 0, n = 1 + (int)random.Below(4); i < n; i++) {
+                bytes[random.Below((uint32_t)bytes.size())] ^= (char)(1u << random.Below(8));
+            }
+            break;
+        case 1:                                // cut short
+            bytes.resize(at);
+            break;
+        case 2: {                              // an inflated or negative count at an aligned place
+            static const uint32_t values[] = { 0x7fffffffu, 0xffffffffu, 0x10000000u, 0x00ffffffu, 65536u, 0x80000000u };
+            const uint32_t place = at & ~3u;
+            const uint32_t value = values[random.Below(6)];
+            if (place + 4 <= bytes.size()) {
+                memcpy(&bytes[place], &value, 4);
+            }
+            break;
+        }
+        case 3: {                              // a terminator removed: the next zero unit becomes text
+            for (size_t i = at & ~(size_t)1; i + 1 < bytes.size(); i += 2) {
+                if (bytes[i] == 0 && bytes[i + 1] == 0) {
+                    bytes[i] = 'A';
+                    break;
+                }
+            }
+            break;
+        }
+        case 4:                                // bytes repeated from elsewhere
+            bytes.insert(at, bytes.substr(random.Below((uint32_t)bytes.size()), 1 + random.Below(64)));
+            break;
+        default:                               // bytes taken out
+            bytes.erase(at, 1 + random.Below(64));
+            break;
+        }
+    }
+    return bytes;
+}
+
+// Memory whose end touches a page that may not be read.
+class GuardedBlock {
+public:
+    explicit GuardedBlock(const std::string& bytes)
+    {
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        const size_t page = info.dwPageSize;
+        const size_t body = (bytes.size() + page - 1) / page * page;
+        Base = (uint8_t*)VirtualAlloc(nullptr, body + page, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        DWORD old = 0;
+        VirtualProtect(Base + body, page, PAGE_NOACCESS, &old);
+        Data = Base + body - bytes.size();
+        memcpy(Data, bytes.data(), bytes.size());
+        Size = bytes.size();
+    }
+    ~GuardedBlock() { VirtualFree(Base, 0, MEM_RELEASE); }
+    uint8_t* Data;
+    size_t   Size;
+
+private:
+    uint8_t* Base;
+};
+
+// Feeds the seed and its mutations to the reader and prints the figures.
+void RunMutations(const char* name, const std::string& seed, const std::function<void(const std::string&)>& read)
+{
+    ASSERT_FALSE(seed.empty()) << name << ": no seed";
+    const int count = MutationCount();
+    const uint32_t first = MutationStart();
+    read(seed);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; i++) {
+        read(Mutate(seed, first + (uint32_t)i));
+        if ((i + 1) % 5000 == 0) {             // long runs show how far they came
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            printf("[ progress ] %s: %d inputs in %.0f s\n", name, i + 1, elapsed);
+            fflush(stdout);
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second (seed %u bytes)\n", name, first,
+           first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, (unsigned)seed.size());
+    fflush(stdout);
+}
+
+// The readers that take a path read a scratch file.
+void ReadThroughFile(const wchar_t* path, const std::string& bytes, const std::function<void()>& read)
+{
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    read();
+}
+
+class MutationHarness : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        MakeFolders(L"Mutations");
+        MakeFolders(L"Saves");
+    }
+};
+
+void ClearLoadedGame()
+{
+    SavedGameValues& s = GameGlobal.Saved;
+    s.Crops.Clear();
+    s.Fruits.Clear();
+    s.TutorialHintsShown.Clear();
+    s.Animals.DeleteAllPointers();
+    s.DecreePolicies.DeleteAllPointers();
+    s.UnlockedPolicies.DeleteAllPointers();
+    s.Chronicle.DeleteAllPointers();
+    s.Notifications.DeleteAllPointers();
+    s.EnactedPolicies.DeleteAllPointers();
+    s.Carriages.DeleteAllPointers();
+    s.Plazas.DeleteAllPointers();
+    s.ScriptInts.DeleteAllPointers();
+    s.ScriptFloats.DeleteAllPointers();
+    s.ScriptBools.DeleteAllPointers();
+    s.ScriptFloat3s.DeleteAllPointers();
+    GameGlobal.WildAnimals.DeleteAllPointers();
+    GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
+}
+
+std::string MakeSaveSeed()
+{
+    SavedGameValues& s = GameGlobal.Saved;
+    copywchar(L"Greenvale", s.MapKey);
+    copywchar(L"Brackenford", s.TownName);
+    for (int32_t crop : { 3, 20 }) {
+        AppendValue(s.Crops, crop);
+    }
+    copywchar(L"Goat", s.Animals.AddNew()->Text);
+    s.Chronicle.AddNew()->Year = 1;
+    s.Notifications.AddNew()->NotificationId = 2;
+    copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
+    s.EnactedPolicies.AddNew()->Counter = 3;
+    s.Carriages.AddNew()->ActorId = 9;
+    AppendValue(s.TutorialHintsShown, 1);
+    s.Plazas.AddNew()->ValueA = 4;
+    copywchar(L"$Gold", s.ScriptInts.AddNew()->Name);
+    copywchar(L"$Flag", s.ScriptBools.AddNew()->Name);
+    GameGlobal.WildAnimals.AddNew()->AnimalKind = 2;
+    WeatherTimelineEntry* entry = GameGlobal.Player.Weather.Timeline.AddNew();
+    copywchar(L"Sunny", entry->Ambient);
+    if (!GameGlobal.SaveGameToFile(L"Saves\\Seed.zrs")) {
+        return "";
+    }
+    return ReadFileBytes(L"Saves\\Seed.zrs");
+}
+
+TEST_F(MutationHarness, SaveGames)
+{
+    const std::string seed = MakeSaveSeed();
+    RunMutations("save game", seed, [](const std::string& bytes) {
+        ReadThroughFile(L"Saves\\Mutated.zrs", bytes, [] {
+            ClearLoadedGame();
+            GameGlobal.LoadGameFromFile(L"Saves\\Mutated.zrs");
+        });
+    });
+    ClearLoadedGame();
+}
+
+TEST_F(MutationHarness, SaveHeaders)
+{
+    const std::string seed = MakeSaveSeed();
+    ClearLoadedGame();
+    QE_SafeFileData list;
+    RunMutations("save header", seed, [&list](const std::string& bytes) {
+        ReadThroughFile(L"Saves\\Header.zrs", bytes, [&list] {
+            list.ReadSaveHeader(L"Saves\\Header.zrs");
+            list.ReleaseSaveGameData();
+        });
+    });
+}
+
+TEST_F(MutationHarness, DataPackages)
+{
+    PackageFolderSpec root;
+    root.Name = L"<|Null|>";
+    root.Files.push_back(PackageTextFile(L"Table.txt", L"Key: value\nOther: 2\n"));
+    root.Files.push_back(PackageBinaryFile(L"Raw.txt", { 1, 2, 3, 4, 5 }));
+    PackageFolderSpec sub;
+    sub.Name = L"Models";
+    sub.Files.push_back(PackageTextFile(L"Note.txt", L"a note"));
+    root.Folders.push_back(sub);
+    const std::vector<uint8_t> built = BuildPackage(L".txt", { root });
+    RunMutations("data package", std::string(built.begin(), built.end()), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.zrpk", bytes, [] {
+            QE_FilePackage package;
+            LoadPackageFile(L"Mutations\\Mutated.zrpk", &package);
+        });
+    });
+}
+
+TEST_F(MutationHarness, CurveBlocks)
+{
+    std::string seed;
+    auto put = [&seed](const void* p, size_t n) { seed.append((const char*)p, n); };
+    const int32_t head[3] = { 1, 2, 3 };
+    const float blend = 0.5f;
+    const uint8_t flag = 7;
+    const int32_t count = 3;
+    put(head, 12);
+    put(&blend, 4);
+    put(&flag, 1);
+    put(&count, 4);
+    for (int i = 0; i < count; i++) {
+        const float point[2] = { (float)i, (float)(i * i) };
+        put(point, 8);
+    }
+    RunMutations("curve block", seed, [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Curve.bin", bytes, [] {
+            QE_FileIO file;
+            if (file.OpenFile(L"Mutations\\Curve.bin", L"rb") == 0) {
+                CGraph graph;
+                graph.LoadBinary(&file);
+                file.CloseFile();
+            }
+        });
+    });
+}
+
+void RunMeshMutations(const char* name, const std::string& seed)
+{
+    RunMutations(name, seed, [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.mdl", bytes, [] {
+            auto mesh = std::make_unique<QE_Mesh>();
+            ReadMeshFile(mesh.get(), L"Mutations\\Mutated.mdl");
+        });
+    });
+}
+
+TEST_F(MutationHarness, CurrentBinaryMeshes)
+{
+    RunMeshMutations("mesh (bin201)", ReadFileBytes(L"Data\\Models\\Signpost\\Signpost_bin.mdl"));
+}
+
+// A legacy header before the body of a current file: the legacy reader then meets
+// structure it does not expect at every step.
+TEST_F(MutationHarness, LegacyBinaryMeshes)
+{
+    const std::string current = ReadFileBytes(L"Data\\Models\\Banner\\Banner_bin.mdl");
+    ASSERT_GT(current.size(), 12u);
+    RunMeshMutations("mesh (legacy)", std::string("bin105", 6) + current.substr(12));
+}
+
+TEST_F(MutationHarness, AnimationClips)
+{
+    RunMutations("clip (.ani)", ReadFileBytes(L"Data\\Models\\Banner\\Banner_bin.ani"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.ani", bytes, [] {
+            AnimationSet set;
+            LoadAnimationFromFileBin(&set, L"Mutations\\Mutated.ani");
+        });
+    });
+}
+
+TEST_F(MutationHarness, DdsTextures)
+{
+    RunMutations("DDS", ReadFileBytes(L"Data\\Models\\Signpost\\SignpostWood.dds"), [](const std::string& bytes) {
+        GuardedBlock block(bytes);
+        const DdsHeader* header = nullptr;
+        const uint8_t* pixels = nullptr;
+        size_t pixelSize = 0;
+        DdsLayout layout;
+        if (SUCCEEDED(ParseDdsData(block.Data, block.Size, &header, &pixels, &pixelSize, &layout))) {
+            // What the checks passed must lie inside the block.
+            ASSERT_GE(pixels, block.Data);
+            ASSERT_LE(pixels + pixelSize, block.Data + block.Size);
+            ASSERT_LE(layout.DataSize, pixelSize);
+        }
+    });
+}
+
+TEST_F(MutationHarness, CompoundFiles)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IStorage* storage = nullptr;
+    ASSERT_EQ(S_OK, StgCreateDocfile(L"Mutations\\Seed.cfb", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                     &storage));
+    const std::string big(5000, 'x');
+    for (int i = 0; i < 3; i++) {
+        IStream* stream = nullptr;
+        ASSERT_EQ(S_OK, storage->CreateStream((L"File" + std::to_wstring(i)).c_str(),
+                                              STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &stream));
+        ULONG written = 0;
+        stream->Write(big.data(), i == 1 ? 300 : (ULONG)big.size(), &written);
+        stream->Release();
+    }
+    storage->Commit(STGC_DEFAULT);
+    storage->Release();
+    RunMutations("compound file", ReadFileBytes(L"Mutations\\Seed.cfb"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.cfb", bytes, [] { CheckCompoundFilePath(L"Mutations\\Mutated.cfb"); });
+    });
+}
+
+// The text readers take the same damage: the field database, text tables and panels.
+TEST_F(MutationHarness, FieldDatabaseTables)
+{
+    RunMutations("field database table", ReadFileBytes(L"Data\\Base\\Achievements.mvds"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.mvds", bytes, [] {
+            LoadBase(L"Mutations\\Mutated.mvds");
+            ReleaseBase();
+        });
+    });
+}
+
+TEST_F(MutationHarness, TextTables)
+{
+    RunMutations("text table", ReadFileBytes(L"Data\\Texts\\english\\misc.txt"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.txt", bytes, [] {
+            CTextList list;
+            LoadTextTable(&list, L"Mutations\\Mutated.txt");
+            ClearTextTable(&list);
+        });
+    });
+}
+
+TEST_F(MutationHarness, PanelFiles)
+{
+    RunMutations("panel (.pan)", ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.pan", bytes, [] {
+            auto panel = std::make_unique<CGuiPanel>();
+            panel->Load(L"Mutations\\Mutated.pan");
+            panel->ReleaseControls();
+        });
+    });
+    ReleaseGuiStyles();
+}
+
+}   // namespace

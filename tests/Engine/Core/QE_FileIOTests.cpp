@@ -1,0 +1,637 @@
+#include "QE_FileIO.h"
+#include "QE_FilePackage.h"
+#include "QE_ModList.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+#include "PackageWriter.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Puts the engine root's lookup state back to its defaults around each test.
+class FileIOTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+        ResetLookup();
+    }
+    void TearDown() override { ResetLookup(); }
+
+    static void ResetLookup()
+    {
+        QEngine->UseModOverride = 0;
+        QEngine->UsePackages = 1;
+        QEngine->DlcList.DeleteAllPointers();
+        delete[] QEngine->ActiveModList;
+        QEngine->ActiveModList = nullptr;
+        QEngine->ActiveModCount = 0;
+        UnmountDataPackages();
+    }
+};
+
+std::string ReadToken(QE_FileIO& file)
+{
+    static wChar token[FILEIO_TOKEN_CAPACITY];
+    token[0] = 0;
+    file.ioScanFile(L"%s", token);
+    return Narrow(token);
+}
+
+TEST_F(FileIOTest, TokensUpTo4000CharactersAreKeptAndLongerOnesReported)
+{
+    ScratchFolder scratch(L"FileIOTokens");
+    std::string exact(4000, 'a');
+    std::string over(4001, 'b');
+    ASSERT_TRUE(WriteFileBytes(L"tokens.txt", exact + " " + over + "\r\nnext"));
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"tokens.txt", L"r"));
+    std::string first = ReadToken(file);
+    EXPECT_EQ(exact, first);
+    EXPECT_EQ(0u, CountOccurrences(ReadLogText(), "Error ioScanFile"));
+
+    std::string second = ReadToken(file);
+    EXPECT_EQ(std::string(4000, 'b'), second);
+    EXPECT_EQ(1u, CountOccurrences(ReadLogText(), "Error ioScanFile"));
+
+    // The over-long token's remainder is skipped: the next read is the next token.
+    EXPECT_EQ("next", ReadToken(file));
+    EXPECT_TRUE(file.IsEndOfFile());
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, ReadsAtTheEndLeaveTheDestinationAndSetTheEndFlag)
+{
+    ScratchFolder scratch(L"FileIOEnd");
+    ASSERT_TRUE(WriteFileBytes(L"short.txt", "Value: 7\r\n"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"short.txt", L"r"));
+    EXPECT_EQ("Value:", ReadToken(file));
+    int32_t value = 0;
+    EXPECT_TRUE(file.ScanInt(&value));
+    EXPECT_EQ(7, value);
+    EXPECT_FALSE(file.IsEndOfFile());
+    value = 99;
+    EXPECT_FALSE(file.ScanInt(&value));
+    EXPECT_EQ(99, value);
+    EXPECT_TRUE(file.IsEndOfFile());
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, TaggedWritersComposeIndentedLinesWithCrLf)
+{
+    ScratchFolder scratch(L"FileIOWrite");
+    float vector3[3] = { 1.0f, -2.5f, 0.125f };
+    float vector2[2] = { 0.5f, 3.0f };
+    float vector4[4] = { 1.0f, 0.0f, 0.25f, 1.0f };
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"written.txt", L"w"));
+    file.Print(L"%s\n", L"Block:");
+    file.Print(L"{\n");
+    file.SaveTagInt(L"Count:", 1, -42);
+    file.SaveTagByte(L"Small:", 1, 0x1FF);
+    file.SaveTagFloat(L"Speed:", 2, 1.5f);
+    file.SaveTagString(L"Name:", 0, L"100%d");
+    file.SaveTagVector3(L"Position:", 1, *reinterpret_cast<qeFloat3*>(vector3), 1);
+    file.SaveTagVector3(L"Exact:", 0, *reinterpret_cast<qeFloat3*>(vector3), 9);
+    file.SaveTagVector2(L"Size:", *reinterpret_cast<qeFloat2*>(vector2));
+    file.SaveTagVector4(L"Color:", *reinterpret_cast<qeFloat4*>(vector4));
+    file.SaveAlternativeAnimationSystemPath(L"a.txt", L"b.txt");
+    file.Print(L"}\n");
+    file.CloseFile();
+
+    std::string expected =
+        "Block:\r\n"
+        "{\r\n"
+        "\tCount:\t-42\r\n"
+        "\tSmall:\t255\r\n"
+        "\t\tSpeed:\t1.5000\r\n"
+        "Name:\t100%d\r\n"
+        "\tPosition:\t1.0\t-2.5\t0.1\r\n"
+        "Exact:\t1.000000000\t-2.500000000\t0.125000000\r\n"
+        "\tSize:\t0.5000\t3.0000\r\n"
+        "\tColor:\t1.0000\t0.0000\t0.2500\t1.0000\r\n"
+        "\tAlternativeAnimationSystemPath:\ta.txt\tb.txt\r\n"
+        "}\r\n";
+    EXPECT_EQ(expected, ReadFileBytes(L"written.txt"));
+}
+
+TEST_F(FileIOTest, PrecisionOutsideOneToNineIsReportedAndWritesTwoDecimals)
+{
+    ScratchFolder scratch(L"FileIOPrecision");
+    float vector3[3] = { 1.0f, 2.0f, 3.0f };
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"precision.txt", L"w"));
+    file.SaveTagVector3(L"A:", 0, *reinterpret_cast<qeFloat3*>(vector3), 0);
+    file.SaveTagVector3(L"B:", 0, *reinterpret_cast<qeFloat3*>(vector3), 10);
+    file.CloseFile();
+    EXPECT_EQ("A:\t1.00\t2.00\t3.00\r\nB:\t1.00\t2.00\t3.00\r\n", ReadFileBytes(L"precision.txt"));
+    std::string log = ReadLogText();
+    EXPECT_EQ(1u, CountOccurrences(log, "Level of precision (0) is not implemented"));
+    EXPECT_EQ(1u, CountOccurrences(log, "Level of precision (10) is not implemented"));
+}
+
+TEST_F(FileIOTest, TaggedValuesRoundTrip)
+{
+    ScratchFolder scratch(L"FileIORoundTrip");
+    float position[3] = { 10.25f, -3.5f, 0.75f };
+    float colour[4] = { 0.5f, 0.25f, 1.0f, 0.0f };
+    {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"round.txt", L"w"));
+        file.SaveTagInt(L"Count:", 1, -7);
+        file.SaveTagFloat(L"Scale:", 1, 2.5f);
+        file.SaveTagVector3(L"Position:", 2, *reinterpret_cast<qeFloat3*>(position), 4);
+        file.SaveTagVector4(L"Color:", *reinterpret_cast<qeFloat4*>(colour));
+        file.SaveTagString(L"Name:", 1, L"Mill_North");
+        file.SaveTagInt(L"Flag:", 1, 3);
+        file.Print(L"Unknown:\t5\n");
+        file.Print(L"\tLimit:\t4000000000\n");
+        file.Print(L"SteamID:\t18446744073709551615\n");
+        file.CloseFile();
+    }
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"round.txt", L"r"));
+    int32_t count = 0;
+    float scale = 0;
+    float readPosition[3] = {};
+    float readColour[4] = {};
+    wChar name[FILEIO_TOKEN_CAPACITY] = {};
+    uint8_t flag = 0;
+    uint32_t limit = 0;
+    uint64_t steam = 0;
+    int unknown = 0;
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    while (!file.IsEndOfFile()) {
+        token[0] = 0;
+        if (!file.ioScanFile(L"%s", token)) {
+            break;
+        }
+        if (file.LoadTagInt(L"Count:", token, &count) || file.LoadTagFloat(L"Scale:", token, &scale)
+            || file.LoadTagVector3(L"Position:", token, reinterpret_cast<qeFloat3*>(readPosition))
+            || file.LoadTagVector4(L"Color:", token, reinterpret_cast<qeFloat4*>(readColour))
+            || file.LoadTagString(L"Name:", token, name) || file.LoadTagBool(L"Flag:", token, &flag)
+            || file.LoadTagUInt(L"Limit:", token, &limit) || file.LoadTagSteamID(L"", token, &steam)) {
+            continue;
+        }
+        unknown++;
+    }
+    file.CloseFile();
+    EXPECT_EQ(-7, count);
+    EXPECT_FLOAT_EQ(2.5f, scale);
+    EXPECT_FLOAT_EQ(10.25f, readPosition[0]);
+    EXPECT_FLOAT_EQ(-3.5f, readPosition[1]);
+    EXPECT_FLOAT_EQ(0.75f, readPosition[2]);
+    EXPECT_FLOAT_EQ(0.5f, readColour[0]);
+    EXPECT_FLOAT_EQ(0.25f, readColour[1]);
+    EXPECT_FLOAT_EQ(1.0f, readColour[2]);
+    EXPECT_FLOAT_EQ(0.0f, readColour[3]);
+    EXPECT_STREQ(L"Mill_North", name);
+    EXPECT_EQ(1, flag);
+    EXPECT_EQ(4000000000u, limit);
+    EXPECT_EQ(18446744073709551615ull, steam);
+    EXPECT_EQ(2, unknown);   // "Unknown:" and its value 5
+}
+
+TEST_F(FileIOTest, TagReadersCompareKeysExactly)
+{
+    ScratchFolder scratch(L"FileIOKeys");
+    ASSERT_TRUE(WriteFileBytes(L"keys.txt", "1 2 3"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"keys.txt", L"r"));
+    int32_t value = -5;
+    EXPECT_FALSE(file.LoadTagInt(L"Color:", L"color:", &value));
+    EXPECT_FALSE(file.LoadTagInt(L"Color:", L"Color", &value));
+    EXPECT_FALSE(file.LoadTagInt(L"Color:", L"Color::", &value));
+    EXPECT_FALSE(file.LoadTagInt(L"Color:", nullptr, &value));
+    EXPECT_EQ(-5, value);
+    // Nothing was read by the refusals: the first number is still next.
+    EXPECT_TRUE(file.LoadTagInt(L"Color:", L"Color:", &value));
+    EXPECT_EQ(1, value);
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, ScanBoolFromAPlainFileTakesAnyNonZeroAsTrue)
+{
+    ScratchFolder scratch(L"FileIOBool");
+    ASSERT_TRUE(WriteFileBytes(L"bools.txt", "-1 0 2"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"bools.txt", L"r"));
+    uint8_t values[3] = { 9, 9, 9 };
+    for (uint8_t& value : values) {
+        EXPECT_TRUE(file.ScanBool(&value));
+    }
+    EXPECT_EQ(1, values[0]);
+    EXPECT_EQ(0, values[1]);
+    EXPECT_EQ(1, values[2]);
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, EightBitAndUtf16TextModes)
+{
+    ScratchFolder scratch(L"FileIOModes");
+    // "Name: Søren" as 8-bit (code page 1252) and as UTF-16 with a byte-order mark.
+    ASSERT_TRUE(WriteFileBytes(L"narrow.txt", std::string("Name: S\xF8ren\r\n")));
+    std::wstring wide = L"\xFEFFName: S\x00F8ren \x0416\r\n";
+    ASSERT_TRUE(WriteFileBytes(L"wide.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
+
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    QE_FileIO narrow;
+    ASSERT_EQ(0, narrow.OpenFile(L"narrow.txt", L"r"));
+    EXPECT_TRUE(narrow.LoadTagString(L"Name:", (narrow.ioScanFile(L"%s", token), token), token));
+    EXPECT_STREQ(L"S\x00F8ren", token);
+    narrow.CloseFile();
+
+    const wChar* modes[] = { L"r,ccs=UNICODE", L"r,ccs=UTF-16LE" };
+    for (const wChar* mode : modes) {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"wide.txt", mode));
+        file.ioScanFile(L"%s", token);
+        EXPECT_STREQ(L"Name:", token);
+        file.ioScanFile(L"%s", token);
+        EXPECT_STREQ(L"S\x00F8ren", token);
+        file.ioScanFile(L"%s", token);
+        EXPECT_STREQ(L"\x0416", token);
+        file.CloseFile();
+    }
+}
+
+TEST_F(FileIOTest, AMissingFileLogsItsPathAndMode)
+{
+    ScratchFolder scratch(L"FileIOMissing");
+    QE_FileIO file;
+    EXPECT_EQ(1, file.OpenFile(L"nowhere.txt", L"r"));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_STREQ(L"nowhere.txt", file.GetPath());
+    EXPECT_EQ(1u, CountOccurrences(ReadLogText(),
+                                   "Error!! OpenFile (nowhere.txt) (r) (Error: No such file or directory)"));
+}
+
+TEST_F(FileIOTest, DestroyingAnOpenObjectLogsOnceAndClosesTheFile)
+{
+    ScratchFolder scratch(L"FileIODestructor");
+    {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"left.txt", L"w"));
+        file.Print(L"x");
+    }
+    EXPECT_EQ(1u, CountOccurrences(ReadLogText(), "Error! Destructor QE_FileIO <left.txt>"));
+    // Closed: the file can be deleted at once.
+    EXPECT_TRUE(DeleteFileW(L"left.txt"));
+}
+
+TEST_F(FileIOTest, BinaryBlocksRoundTrip)
+{
+    ScratchFolder scratch(L"FileIOBinary");
+    float points[6] = { 1, 2, 3, 4, 5, 6 };
+    float matrix[16];
+    for (int i = 0; i < 16; i++) {
+        matrix[i] = (float)i * 0.5f;
+    }
+    int32_t numbers[3] = { -1, 0, 70000 };
+    {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"block.bin", L"wb"));
+        EXPECT_TRUE(file.WriteByte(0xAB));
+        EXPECT_TRUE(file.WriteInt32(-123456));
+        EXPECT_TRUE(file.WriteInt64(0x123456789ABCDEF0ll));
+        EXPECT_TRUE(file.WriteWCharArray(L"abc", 3));
+        EXPECT_TRUE(file.WriteInt32Array(numbers, 3));
+        EXPECT_TRUE(file.WriteFloat3Array(reinterpret_cast<const qeFloat3*>(points), 2));
+        EXPECT_TRUE(file.WriteMatrix(*reinterpret_cast<const qeMatrix*>(matrix)));
+        file.CloseFile();
+    }
+    EXPECT_EQ(1u + 4 + 8 + 6 + 12 + 24 + 64, ReadFileBytes(L"block.bin").size());
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"block.bin", L"rb"));
+    uint8_t byte = 0;
+    int32_t number = 0;
+    int64_t wide = 0;
+    wChar text[4] = { L'x', L'x', L'x', L'x' };
+    int32_t readNumbers[3] = {};
+    float readPoints[6] = {};
+    alignas(16) float readMatrix[16] = {};
+    EXPECT_TRUE(file.ReadByte(&byte));
+    EXPECT_TRUE(file.ReadInt32(&number));
+    EXPECT_TRUE(file.ReadInt64(&wide));
+    EXPECT_TRUE(file.ReadWString(text, 3));
+    EXPECT_TRUE(file.ReadInt32Array(readNumbers, 3));
+    EXPECT_TRUE(file.ReadFloat3Array(reinterpret_cast<qeFloat3*>(readPoints), 2));
+    EXPECT_TRUE(file.ReadMatrix(reinterpret_cast<qeMatrix*>(readMatrix)));
+    EXPECT_EQ(0xAB, byte);
+    EXPECT_EQ(-123456, number);
+    EXPECT_EQ(0x123456789ABCDEF0ll, wide);
+    EXPECT_STREQ(L"abc", text);   // plain file: a terminator after the three characters
+    EXPECT_EQ(0, memcmp(numbers, readNumbers, sizeof(numbers)));
+    EXPECT_EQ(0, memcmp(points, readPoints, sizeof(points)));
+    EXPECT_EQ(0, memcmp(matrix, readMatrix, sizeof(matrix)));
+    EXPECT_FALSE(file.ReadByte(&byte));
+    EXPECT_TRUE(file.IsEndOfFile());
+    EXPECT_EQ(0, file.Seek(1, SEEK_SET));
+    EXPECT_FALSE(file.IsEndOfFile());
+    EXPECT_EQ(1, file.Tell());
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, CreateDirectoryPathMakesTheFoldersButNotTheFileName)
+{
+    ScratchFolder scratch(L"FileIODirectories");
+    CreateDirectoryPath(L"One\\Two/three.txt");
+    EXPECT_TRUE(IsDirectory(L"One"));
+    EXPECT_TRUE(IsDirectory(L"One\\Two"));
+    EXPECT_FALSE(IsDirectory(L"One\\Two\\three.txt"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"One\\Two\\three.txt"));
+    CreateDirectoryPath(L"One\\Two\\Four\\");
+    EXPECT_TRUE(IsDirectory(L"One\\Two\\Four"));
+}
+
+TEST_F(FileIOTest, ParseHexColorReadsFourPairs)
+{
+    struct Case {
+        const wChar* Text;
+        float        Expected[4];
+    };
+    const Case cases[] = {
+        { L"FF800000", { 1.0f, 128.0f / 255.0f, 0.0f, 0.0f } },
+        { L"FFZZ0000", { 1.0f, 0.0f, 0.0f, 0.0f } },
+        { L"00ff7f0a", { 0.0f, 1.0f, 127.0f / 255.0f, 10.0f / 255.0f } },
+        { L"FF", { 1.0f, 0.0f, 0.0f, 0.0f } },
+        { L"", { 0.0f, 0.0f, 0.0f, 0.0f } },
+    };
+    for (const Case& c : cases) {
+        float colour[4] = { -1, -1, -1, -1 };
+        ParseHexColor(c.Text, reinterpret_cast<qeFloat4*>(colour));
+        for (int i = 0; i < 4; i++) {
+            EXPECT_FLOAT_EQ(c.Expected[i], colour[i]) << Narrow(c.Text) << " component " << i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Look-up order: mod folder, DLC folder, package, plain file.
+// ---------------------------------------------------------------------------------
+
+class LookupOrderTest : public FileIOTest {
+protected:
+    void SetUp() override
+    {
+        FileIOTest::SetUp();
+        Scratch = new ScratchFolder(L"FileIOLookup");
+        const std::wstring root = Scratch->Path();
+        ModFolder = root + L"\\Mods\\Bright";
+        DlcFolder = root + L"\\DLC\\Dlc1";
+        for (const std::wstring& base : { root, ModFolder, DlcFolder }) {
+            MakeFolders(base + L"\\Data\\Texts");
+        }
+        WriteFileBytes(L"Data\\Texts\\greeting.txt", "disk");
+        WriteFileBytes(DlcFolder + L"\\Data\\Texts\\greeting.txt", "dlc");
+        WriteFileBytes(ModFolder + L"\\Data\\Texts\\greeting.txt", "mod");
+        WriteFileBytes(L"Data\\Texts\\only.txt", "plain");
+
+        PackageFolderSpec data{ L"Data", {}, { PackageFolderSpec{ L"Texts", { PackageTextFile(L"greeting.txt", L"package") }, {} } } };
+        MakeFolders(L"Data\\Packages");
+        WriteBinaryFile(L"Data\\Packages\\texts.zrpk", BuildPackage(L".txt", { data }));
+        MountDataPackages();
+
+        ModInfo* mods = new ModInfo[1];
+        memset(mods, 0, sizeof(ModInfo));
+        wcscpy(mods[0].Name, L"Bright");
+        wcscpy(mods[0].Folder, ModFolder.c_str());
+        mods[0].Active = 1;
+        mods[0].Order = 1;
+        QEngine->ActiveModList = mods;
+        QEngine->ActiveModCount = 1;
+
+        DlcInfo* dlc = QEngine->DlcList.AddNew();
+        memset(dlc, 0, sizeof(DlcInfo));
+        wcscpy(dlc->Path, DlcFolder.c_str());
+        dlc->Active = 1;
+        dlc->ID = 1;
+        QEngine->UseModOverride = 1;
+    }
+    void TearDown() override
+    {
+        delete Scratch;
+        FileIOTest::TearDown();
+    }
+
+    // The first token of the file as opened now.
+    std::string Open(const wChar* path)
+    {
+        QE_FileIO file;
+        if (file.OpenFile(path, L"r") != 0) {
+            return "<failed>";
+        }
+        std::string token = ReadToken(file);
+        file.CloseFile();
+        return token;
+    }
+
+    ScratchFolder* Scratch = nullptr;
+    std::wstring   ModFolder;
+    std::wstring   DlcFolder;
+};
+
+TEST_F(LookupOrderTest, EachPlaceWinsInTurn)
+{
+    const wChar* path = L"Data\\Texts\\greeting.txt";
+    EXPECT_EQ("mod", Open(path));
+    QEngine->ActiveModList[0].Incompatible = 1;   // an incompatible mod replaces nothing
+    EXPECT_EQ("dlc", Open(path));
+    QEngine->DlcList[0]->Active = 0;
+    EXPECT_EQ("package", Open(path));
+    QEngine->UsePackages = 0;
+    EXPECT_EQ("disk", Open(path));
+}
+
+// The whole-file read takes the same look-up as an open, and refuses what it cannot
+// find or what is larger than the caller allows.
+TEST_F(LookupOrderTest, WholeFileReadsFollowTheLookupOrder)
+{
+    struct Case { const wChar* path; std::string bytes; };
+    const Case cases[] = {
+        { L"Data\\Texts\\greeting.txt", "mod" },
+        { L"Data\\Texts\\only.txt", "plain" },
+        { L"Data\\Texts\\missing.txt", "<failed>" },
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes;
+        const bool ok = ReadWholeFile(c.path, bytes);
+        EXPECT_EQ(c.bytes, ok ? std::string(bytes.begin(), bytes.end()) : "<failed>") << Narrow(c.path);
+    }
+    QEngine->UseModOverride = 0;
+    std::vector<uint8_t> packaged;
+    ASSERT_TRUE(ReadWholeFile(L"Data\\Texts\\greeting.txt", packaged));
+    EXPECT_EQ(std::wstring(L"package"), std::wstring(reinterpret_cast<const wchar_t*>(packaged.data()), packaged.size() / 2));
+
+    std::vector<uint8_t> limited;
+    EXPECT_FALSE(ReadWholeFile(L"Data\\Texts\\only.txt", limited, 4));
+    EXPECT_TRUE(limited.empty());
+    EXPECT_NE(std::string::npos, ReadLogText().find("Error! ReadWholeFile <Data\\Texts\\only.txt> has 5 bytes, more than 4"));
+}
+
+TEST_F(LookupOrderTest, OverrideFlagOffIgnoresModAndDlcFolders)
+{
+    QEngine->UseModOverride = 0;
+    EXPECT_EQ("package", Open(L"Data\\Texts\\greeting.txt"));
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    GetModOverridePath(L"Data\\Texts\\greeting.txt", resolved);
+    EXPECT_STREQ(L"Data\\Texts\\greeting.txt", resolved);
+    QEngine->UseModOverride = 1;
+    GetModOverridePath(L"Data\\Texts\\greeting.txt", resolved);
+    EXPECT_EQ(ModFolder + L"\\Data\\Texts\\greeting.txt", std::wstring(resolved));
+}
+
+TEST_F(LookupOrderTest, PackagedFilesAreFoundInAnyLetterCaseButNeverForWriting)
+{
+    QEngine->UseModOverride = 0;
+    EXPECT_EQ("package", Open(L"DATA\\texts\\GREETING.TXT"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Data\\Texts\\greeting.txt", L"r+"));
+    EXPECT_FALSE(file.IsPackaged());
+    EXPECT_EQ("disk", ReadToken(file));
+    file.CloseFile();
+}
+
+TEST_F(LookupOrderTest, WritesNeverGoThroughModOrDlcFolders)
+{
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Data\\Texts\\saved.txt", L"w"));
+    file.Print(L"written");
+    file.CloseFile();
+    EXPECT_EQ("written", ReadFileBytes(L"Data\\Texts\\saved.txt"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((ModFolder + L"\\Data\\Texts\\saved.txt").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((DlcFolder + L"\\Data\\Texts\\saved.txt").c_str()));
+}
+
+TEST_F(LookupOrderTest, FileExistsSeesEveryPlace)
+{
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\greeting.txt"));
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\only.txt"));
+    WriteFileBytes(DlcFolder + L"\\Data\\Texts\\dlconly.txt", "d");
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\dlconly.txt"));
+    QEngine->UseModOverride = 0;
+    EXPECT_FALSE(FileExists(L"Data\\Texts\\dlconly.txt"));
+    EXPECT_FALSE(FileExists(L"Data\\Texts\\absent.txt"));
+}
+
+TEST_F(LookupOrderTest, ALookupScopeHidesPlacesFromItsOwnThreadOnly)
+{
+    const wChar* path = L"Data\\Texts\\greeting.txt";
+    WriteFileBytes(ModFolder + L"\\Data\\Texts\\modonly.txt", "m");
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\modonly.txt"));
+    {
+        FileLookupScope noFolders(false, true);
+        EXPECT_FALSE(FileExists(L"Data\\Texts\\modonly.txt"));
+        EXPECT_EQ("package", Open(path));
+        {
+            FileLookupScope plainOnly(false, false);
+            EXPECT_EQ("disk", Open(path));
+            std::string seenByOtherThread;
+            std::thread other([&] { seenByOtherThread = Open(path); });
+            other.join();
+            EXPECT_EQ("mod", seenByOtherThread);
+        }
+        EXPECT_EQ("package", Open(path));
+    }
+    EXPECT_EQ("mod", Open(path));
+    EXPECT_EQ(1, QEngine->UseModOverride);
+    EXPECT_EQ(1, QEngine->UsePackages);
+}
+
+TEST_F(LookupOrderTest, ResolvePathInFolderFindsAFileBesideItsOwner)
+{
+    wChar name[FILEIO_OVERRIDE_CAPACITY] = L"only.txt";
+    EXPECT_TRUE(ResolvePathInFolder(L"Data\\Texts", name));
+    EXPECT_STREQ(L"Data\\Texts\\only.txt", name);
+    wChar missing[FILEIO_OVERRIDE_CAPACITY] = L"absent.txt";
+    EXPECT_FALSE(ResolvePathInFolder(L"Data\\Texts", missing));
+    EXPECT_STREQ(L"absent.txt", missing);
+    wChar nested[FILEIO_OVERRIDE_CAPACITY] = L"Texts\\only.txt";
+    EXPECT_FALSE(ResolvePathInFolder(L"Data", nested));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileIOTest, ReadLineGivesOneLineWithoutItsLineFeed)
+{
+    ScratchFolder scratch(L"FileIOReadLine");
+    ASSERT_TRUE(WriteFileBytes(L"lines.txt", "first line\r\n" + std::string(3000, 'z') + "\r\nlast"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"lines.txt", L"r"));
+    static wChar line[FILEIO_READLINE_CAPACITY];
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_STREQ(L"first line", line);
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(2815u, wcslen(line));   // a longer line comes in pieces
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_EQ(185u, wcslen(line));
+    EXPECT_TRUE(file.ReadLine(line));
+    EXPECT_STREQ(L"last", line);
+    EXPECT_TRUE(file.IsEndOfFile());
+    EXPECT_FALSE(file.ReadLine(line));
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, TextConversionsInsideLongerFormatsAreBounded)
+{
+    ScratchFolder scratch(L"FileIOBounded");
+    ASSERT_TRUE(WriteFileBytes(L"bounded.txt", "Key=" + std::string(5000, 'k')));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"bounded.txt", L"r"));
+    static wChar guarded[FILEIO_TOKEN_CAPACITY + 16];
+    wmemset(guarded, L'#', FILEIO_TOKEN_CAPACITY + 16);
+    EXPECT_TRUE(file.ioScanFile(L"Key=%s", guarded));
+    EXPECT_EQ(4000u, wcslen(guarded));
+    EXPECT_EQ(L'#', guarded[FILEIO_TOKEN_CAPACITY]);   // nothing written past the token buffer
+    file.CloseFile();
+}
+
+TEST_F(FileIOTest, FileDateTimeAndCopy)
+{
+    ScratchFolder scratch(L"FileIODate");
+    ASSERT_TRUE(WriteFileBytes(L"dated.txt", "content"));
+    EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));
+    EXPECT_EQ("content", ReadFileBytes(L"copy.txt"));
+    ASSERT_TRUE(WriteFileBytes(L"dated.txt", "newer"));
+    EXPECT_TRUE(CopyDataFile(L"dated.txt", L"copy.txt"));   // overwrites
+    EXPECT_EQ("newer", ReadFileBytes(L"copy.txt"));
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"dated.txt", L"r"));
+    file.CloseFile();
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    EXPECT_TRUE(file.GetFileDateTime(&day, &month, &year, &hour, &minute));
+    EXPECT_EQ(now.wYear, year);
+    EXPECT_EQ(now.wMonth, month);
+    EXPECT_EQ(now.wDay, day);
+
+    QE_FileIO missing;
+    EXPECT_EQ(1, missing.OpenFile(L"absent.txt", L"r"));
+    EXPECT_FALSE(missing.GetFileDateTime(&day, &month, &year, &hour, &minute));
+}
+
+TEST(DataPaths, OnlyRelativePathsInsideTheDataTreeAreSafe)
+{
+    const struct { const wchar_t* Path; bool Safe; } cases[] = {
+        { L"Data\\Panels\\A.pan", true }, { L"a..b\\c.pan", true }, { L"..\\a.pan", false },
+        { L"Data/../../a.pan", false }, { L"\\a.pan", false }, { L"D:a.pan", false }, { L"", false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Safe, IsSafeDataPath(c.Path)) << c.Path;
+    }
+}
+
+}  // namespace

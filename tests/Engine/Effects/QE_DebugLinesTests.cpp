@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "QE_DebugLines.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderStates.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Debug line test", true), 0);
+
+class DebugLines : public ::testing::Test {
+protected:
+    void SetUp() override { ClearDebugLines(); }
+    void TearDown() override { ClearDebugLines(); }
+};
+
+TEST_F(DebugLines, BoxHasTwelveEdgesBetweenItsCorners)
+{
+    AddDebugBox(qeFloat3(0, 0, 0), qeFloat3(2, 2, 2), qeFloat4(1, 0, 0, 1), 3.0f);
+    CContainer<DebugLine>* lines = GetDebugLines();
+    ASSERT_EQ(lines->ElementNum(), 12u);
+    std::set<std::tuple<float, float, float, float, float, float>> edges;
+    for (uint32_t i = 0; i < lines->ElementNum(); i++) {
+        const DebugLine* line = (*lines)[i];
+        for (float v : { line->Start.x, line->Start.y, line->Start.z, line->End.x, line->End.y, line->End.z }) {
+            EXPECT_EQ(std::abs(v), 1.0f);
+        }
+        // An edge changes exactly one coordinate.
+        const int changed = (line->Start.x != line->End.x) + (line->Start.y != line->End.y) + (line->Start.z != line->End.z);
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(line->DepthTested, 0);
+        EXPECT_FLOAT_EQ(line->Lifetime, 3.0f);
+        edges.insert({ line->Start.x, line->Start.y, line->Start.z, line->End.x, line->End.y, line->End.z });
+    }
+    EXPECT_EQ(edges.size(), 12u);
+}
+
+TEST_F(DebugLines, LifetimeRunsDownUnlessFrozen)
+{
+    AddDebugLine(qeFloat3(0, 0, 0), qeFloat3(1, 0, 0), qeFloat4(1, 1, 1, 1), 1.0f, true);
+    AddDebugLine(qeFloat3(0, 0, 0), qeFloat3(0, 1, 0), qeFloat4(1, 1, 1, 1), 0.0f, true);
+    struct Frame { float Dt; bool Frozen; uint32_t Left; };
+    const Frame frames[] = {
+        { 0.0f, false, 2 },    // lifetime 0 is not below 0: still drawn this frame
+        { 0.5f, false, 1 },
+        { 5.0f, true, 1 },     // frozen: nothing ages
+        { 0.5f, false, 1 },    // exactly 0 left
+        { 0.01f, false, 0 },
+    };
+    for (const Frame& f : frames) {
+        UpdateDebugLines(f.Dt, f.Frozen);
+        EXPECT_EQ(GetDebugLines()->ElementNum(), f.Left) << f.Dt;
+    }
+}
+
+// Drawn with identity matrices into a cleared target: the overlay line always shows, the
+// depth-tested one only in front of the depth buffer.
+TEST_F(DebugLines, DrawnAcrossAClearedTarget)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    GpuResourceRecord target = {};
+    CreateGpuResourceTarget(&target, 256, 128, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+    ASSERT_NE(target.RenderTargetView, nullptr);
+    D3D11_TEXTURE2D_DESC depthDesc = {};
+    depthDesc.Width = 256;
+    depthDesc.Height = 128;
+    depthDesc.MipLevels = 1;
+    depthDesc.ArraySize = 1;
+    depthDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+    depthDesc.SampleDesc.Count = 1;
+    depthDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+    ID3D11Texture2D* depth = nullptr;
+    ID3D11DepthStencilView* depthView = nullptr;
+    ASSERT_EQ(device->Device->CreateTexture2D(&depthDesc, nullptr, &depth), S_OK);
+    ASSERT_EQ(device->Device->CreateDepthStencilView(depth, nullptr, &depthView), S_OK);
+
+    InitDebugLineSystem();
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    AddDebugLine(qeFloat3(-1, 0.5f, 0.5f), qeFloat3(1, 0.5f, 0.5f), qeFloat4(0, 1, 0, 1), 1.0f, true);
+    AddDebugLine(qeFloat3(-1, -0.5f, 0.5f), qeFloat3(1, -0.5f, 0.5f), qeFloat4(1, 0, 0, 1), 1.0f, false);
+
+    struct Case { float Depth; bool TestedShows; };
+    for (const Case& c : { Case{ 1.0f, true }, Case{ 0.0f, false } }) {
+        SCOPED_TRACE(c.Depth);
+        const float black[4] = { 0, 0, 0, 1 };
+        RENDER_LOCK();
+        device->Context->ClearRenderTargetView(target.RenderTargetView, black);
+        device->Context->ClearDepthStencilView(depthView, D3D11_CLEAR_DEPTH, c.Depth, 0);
+        device->Context->OMSetRenderTargets(1, &target.RenderTargetView, depthView);
+        device->Context->RSSetViewports(1, &target.Viewport);
+        EXPECT_EQ(RenderDebugLines(identity, identity), 2);
+        RENDER_UNLOCK();
+
+        uint32_t width = 0, height = 0;
+        const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);
+        ASSERT_EQ(width, 256u);
+        // Rows a quarter from the top (y = 0.5) and from the bottom (y = -0.5).
+        auto rowHas = [&](int row, uint32_t colour) {
+            int count = 0;
+            for (int r = row - 1; r <= row + 1; r++) {
+                for (uint32_t x = 0; x < width; x++) {
+                    count += texels[(size_t)r * width + x] == colour;
+                }
+            }
+            return count;
+        };
+        EXPECT_GE(rowHas(96, 0xff0000ff), 250);                                  // red overlay across
+        EXPECT_EQ(rowHas(32, 0xff00ff00) >= 250, c.TestedShows);                   // green behind depth
+        EXPECT_EQ(texels[(size_t)64 * width + 128], 0xff000000u);                 // between them: clear
+    }
+    ClearDebugLines();
+    RENDER_LOCK();
+    EXPECT_EQ(RenderDebugLines(identity, identity), 0);   // no lines: no draw
+    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    RENDER_UNLOCK();
+    ReleaseDebugLineSystem();
+    depthView->Release();
+    depth->Release();
+    ReleaseGpuObjects(&target);
+}
+
+} // namespace

@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include "QE_PostEffect.h"
+#include "QE_PostEffectShaders.h"
+#include "QE_PostEffectTable.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "QE_TextureList.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Post chain test", true), 0);
+
+const int WIDTH = 1280;
+const int HEIGHT = 720;
+const int EDGE = 640;                          // the input's left half is dark, the right half light
+const uint32_t DARK = 0xff333333;              // 0.2 grey
+const uint32_t LIGHT = 0xffcccccc;             // 0.8 grey
+
+int Channel(uint32_t texel, int channel)
+{
+    return (int)((texel >> (8 * channel)) & 0xff);
+}
+
+int Difference(uint32_t a, uint32_t b)
+{
+    int most = 0;
+    for (int c = 0; c < 3; c++) {
+        most = std::max(most, std::abs(Channel(a, c) - Channel(b, c)));
+    }
+    return most;
+}
+
+// The post system made once by the engine's own initialisation, as the game makes it.
+class PostChain : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice() || Initialised) {
+            return;
+        }
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        InitPostEffects();
+        Initialised = true;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice());
+        ASSERT_TRUE(Initialised);
+        CPostEffectSystem* post = GetPostEffectSystem();
+        post->GameFlowState = 1;
+        ReleaseRunningEffects();
+    }
+    void TearDown() override { ReleaseRunningEffects(); }
+
+    static void ReleaseRunningEffects()
+    {
+        CPostEffectSystem* post = GetPostEffectSystem();
+        for (uint32_t i = 0; i < post->Running.ElementNum(); i++) {
+            post->Running[i]->Active = 0;
+        }
+        UpdatePostProcessingEffects(0.0f);
+        post->EffectClock = 0.0f;
+    }
+
+    // The scene as the frame leaves it: the known image in target 0, the other scene
+    // outputs cleared.
+    static void DrawInputImage()
+    {
+        CPostEffectSystem* post = GetPostEffectSystem();
+        std::vector<uint32_t> image((size_t)WIDTH * HEIGHT);
+        for (int y = 0; y < HEIGHT; y++) {
+            for (int x = 0; x < WIDTH; x++) {
+                image[(size_t)y * WIDTH + x] = x < EDGE ? DARK : LIGHT;
+            }
+        }
+        RenderDevice* device = GetRenderDevice();
+        const float clear[4] = { 0, 0, 0, 0 };
+        RENDER_LOCK();
+        device->Context->UpdateSubresource(post->Targets[0].Texture, 0, nullptr, image.data(), WIDTH * 4, 0);
+        device->Context->ClearRenderTargetView(post->Targets[1].RenderTargetView, clear);
+        device->Context->ClearRenderTargetView(post->Targets[2].RenderTargetView, clear);
+        device->Context->ClearRenderTargetView(post->Targets[11].RenderTargetView, clear);
+        RENDER_UNLOCK();
+    }
+
+    static std::vector<uint32_t> RunChain()
+    {
+        DrawInputImage();
+        RENDER_LOCK();
+        ResolvePostTarget(1, 16);
+        RenderPostEffects();
+        RENDER_UNLOCK();
+        uint32_t width = 0, height = 0;
+        std::vector<uint32_t> texels = ReadTexels(GetRenderDevice()->SceneColourTarget.Texture, &width, &height);
+        EXPECT_EQ(width, (uint32_t)WIDTH);
+        EXPECT_EQ(height, (uint32_t)HEIGHT);
+        return texels;
+    }
+
+    static uint32_t At(const std::vector<uint32_t>& texels, int x, int y) { return texels[(size_t)y * WIDTH + x]; }
+
+    static bool Initialised;
+};
+bool PostChain::Initialised = false;
+
+TEST(PostTargets, MipCountFitsTheSize)
+{
+    const struct { int W, H, Mips; } cases[] = { { 1920, 1080, 11 }, { 1280, 720, 11 }, { 800, 600, 10 },
+                                                 { 640, 360, 10 }, { 2, 1, 2 }, { 1, 1, 1 }, { 0, 0, 1 },
+                                                 { 4096, 4096, 11 } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PostTargetMipCount(c.W, c.H), c.Mips) << c.W << " x " << c.H;
+    }
+}
+
+TEST_F(PostChain, TargetsHaveTheirSizesFormatsAndMips)
+{
+    const CPostEffectSystem* post = GetPostEffectSystem();
+    const struct { int Index, W, H, Format, Mips; } cases[] = {
+        { 0, WIDTH, HEIGHT, 28, 1 },        { 1, WIDTH, HEIGHT, 28, 1 },      { 3, WIDTH, HEIGHT, 28, 1 },
+        { 4, WIDTH / 2, HEIGHT / 2, 28, 1 }, { 8, WIDTH, HEIGHT, 28, 1 },     { 11, WIDTH, HEIGHT, 61, 1 },
+        { 12, WIDTH / 2, HEIGHT / 2, 49, 1 }, { 13, WIDTH, HEIGHT, 41, 1 },  { 15, WIDTH, HEIGHT, 28, 11 },
+        { 16, WIDTH, HEIGHT, 28, 11 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Index);
+        const GpuResourceRecord& target = post->Targets[c.Index];
+        ASSERT_NE(target.Texture, nullptr);
+        EXPECT_NE(target.RenderTargetView, nullptr);
+        EXPECT_NE(target.ShaderResourceView, nullptr);
+        D3D11_TEXTURE2D_DESC desc;
+        target.Texture->GetDesc(&desc);
+        EXPECT_EQ((int)desc.Width, c.W);
+        EXPECT_EQ((int)desc.Height, c.H);
+        EXPECT_EQ((int)desc.Format, c.Format);
+        EXPECT_EQ((int)desc.MipLevels, c.Mips);
+    }
+    EXPECT_EQ(post->Targets[14].Texture, nullptr);
+    EXPECT_EQ(post->EffectShaders.ElementNum(), 3u);
+    EXPECT_EQ(post->Predefinitions.ElementNum(), 3u);
+    EXPECT_GT(post->FinalColorShader, 0);
+    EXPECT_GT(post->FxaaShader, 0);
+    EXPECT_GT(post->SkyShader, 0);
+}
+
+// With no effect running, the picture comes through the composite, grain and FXAA as it
+// went in, except at the edge.
+TEST_F(PostChain, KnownImageComesThroughUnchangedAwayFromTheEdge)
+{
+    const std::vector<uint32_t> out = RunChain();
+    const int xs[] = { 0, 100, EDGE - 8, EDGE + 8, 1000, WIDTH - 1 };
+    const int ys[] = { 0, 200, HEIGHT - 1 };
+    for (int x : xs) {
+        for (int y : ys) {
+            EXPECT_LE(Difference(At(out, x, y), x < EDGE ? DARK : LIGHT), 2) << x << ", " << y;
+        }
+    }
+}
+
+// FXAA on against the same chain with the variant of FXAA value 0: only pixels beside the
+// edge differ.
+TEST_F(PostChain, FxaaChangesOnlyEdgePixels)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const std::vector<uint32_t> smoothed = RunChain();
+    const int32_t shader = post->FxaaShader;
+    BuildFxaaShader(0);
+    const std::vector<uint32_t> plain = RunChain();
+    BuildFxaaShader(8);
+    ASSERT_EQ(post->FxaaShader, shader);
+
+    const int y = 300;
+    EXPECT_GT(Difference(At(smoothed, EDGE - 1, y), At(plain, EDGE - 1, y)) +
+                  Difference(At(smoothed, EDGE, y), At(plain, EDGE, y)), 20);
+    for (int x : { 0, 300, EDGE - 3, EDGE + 2, 900, WIDTH - 1 }) {
+        EXPECT_EQ(At(smoothed, x, y), At(plain, x, y)) << x;
+    }
+}
+
+// Lens blur and depth of field, and chromatic aberration, each against the chain with the
+// pass off: the pass changes the pixels beside the edge and leaves flat areas alone.
+TEST_F(PostChain, OptionalPassesOnAndOff)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderDevice* device = GetRenderDevice();
+    const float farAway[4] = { 1000.0f, 1000.0f, 1000.0f, 1000.0f };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, farAway);
+    RENDER_UNLOCK();
+    const std::vector<uint32_t> plain = RunChain();
+    const int y = 300;
+
+    // Lens blur with the far focus ending before the scene's depth: everything far blurs.
+    post->Options.LensBlur = 1;
+    SetDepthOfField(true, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 1.0f);
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(1, 0, 8);
+    const std::vector<uint32_t> blurred = RunChain();
+    EXPECT_GT(Difference(At(blurred, EDGE - 4, y), At(plain, EDGE - 4, y)), 10);
+    EXPECT_GT(Difference(At(blurred, EDGE + 3, y), At(plain, EDGE + 3, y)), 10);
+    EXPECT_LE(Difference(At(blurred, 200, y), At(plain, 200, y)), 2);
+    EXPECT_LE(Difference(At(blurred, 1000, y), At(plain, 1000, y)), 2);
+    post->Options.LensBlur = 0;
+    SetDepthOfField(false, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 0.0f);
+
+    // Chromatic aberration: the colour channels part at the edge only.
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(0, 1, 8);
+    const std::vector<uint32_t> parted = RunChain();
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(0, 0, 8);
+    int fringe = 0;
+    for (int x = EDGE - 8; x < EDGE + 8; x++) {
+        fringe = std::max(fringe, std::abs(Channel(At(parted, x, y), 0) - Channel(At(parted, x, y), 2)));
+        EXPECT_EQ(Channel(At(plain, x, y), 0), Channel(At(plain, x, y), 2)) << x;
+    }
+    EXPECT_GT(fringe, 40);
+    EXPECT_LE(Difference(At(parted, 200, y), At(plain, 200, y)), 2);
+    EXPECT_EQ(At(RunChain(), EDGE - 4, y), At(plain, EDGE - 4, y));
+}
+
+// The pre-final pass: with the fog shadows off their target reads white; a visible sun
+// ahead adds its glow around the screen centre and nowhere else.
+TEST_F(PostChain, PreFinalFogShadowsOffAndSunGlow)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderDevice* device = GetRenderDevice();
+    auto runPreFinal = [&]() {
+        DrawInputImage();
+        RENDER_LOCK();
+        ResolvePostTarget(0, 15);
+        RenderPreFinal(post->Targets[15].ShaderResourceView, post->Targets[0].RenderTargetView);
+        RENDER_UNLOCK();
+        uint32_t width = 0, height = 0;
+        return ReadTexels(post->Targets[0].Texture, &width, &height);
+    };
+
+    const float black[4] = { 0, 0, 0, 0 };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(post->Targets[12].RenderTargetView, black);
+    RENDER_UNLOCK();
+    post->VolumetricFogOn = 0;
+    const std::vector<uint32_t> noSun = runPreFinal();
+    uint32_t width = 0, height = 0;
+    const std::vector<uint16_t> fog = ReadTexelsAs<uint16_t>(post->Targets[12].Texture, &width, &height);
+    ASSERT_EQ(fog.size(), (size_t)(WIDTH / 2) * (HEIGHT / 2));
+    for (size_t i : { (size_t)0, fog.size() / 2, fog.size() - 1 }) {
+        EXPECT_EQ(fog[i], 0xffff) << i;
+    }
+    EXPECT_LE(Difference(At(noSun, EDGE - 10, HEIGHT / 2), DARK), 1);
+
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+    post->Camera.ViewProjection = qeMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+    PostSun sun = { qeFloat3(0.0f, 0.0f, 100.0f), 50.0f, { 1.0f, 0.5f, 0.0f }, 1 };
+    post->Suns.AddValue(sun);
+    const std::vector<uint32_t> glowing = runPreFinal();
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+    post->VolumetricFogOn = 1;
+
+    const uint32_t centre = At(glowing, EDGE - 10, HEIGHT / 2);
+    EXPECT_GT(Channel(centre, 0), Channel(DARK, 0) + 60);
+    EXPECT_GT(Channel(centre, 0), Channel(centre, 2) + 40);   // the sun's own colour
+    EXPECT_LE(Difference(At(glowing, 20, 20), DARK), 1);
+    EXPECT_LE(Difference(At(glowing, WIDTH - 20, HEIGHT - 20), LIGHT), 1);
+}
+
+// The game-over effect tints the picture by its colour curve as it runs.
+TEST_F(PostChain, GameOverEffectTintsOverItsDuration)
+{
+    ASSERT_NE(StartGameOverEffect(), nullptr);
+    struct Step { float Dt; float R, G, B, A; };
+    // Curve keys of the shipped effect: (0: 0 0 0 0), (1.5: .45 .05 .02 .6), (4: .2 0 0 .85).
+    const Step steps[] = {
+        { 0.0f, 0.0f, 0.0f, 0.0f, 0.0f },
+        { 0.75f, 0.225f, 0.025f, 0.01f, 0.3f },
+        { 0.75f, 0.45f, 0.05f, 0.02f, 0.6f },
+        { 2.0f, 0.25f, 0.01f, 0.004f, 0.8f },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Dt);
+        UpdatePostProcessingEffects(step.Dt);
+        ASSERT_EQ(GetPostEffectSystem()->Running.ElementNum(), 1u);
+        const std::vector<uint32_t> out = RunChain();
+        const float grey = 0.2f;
+        const float expected[3] = { grey + (step.R - grey) * step.A, grey + (step.G - grey) * step.A,
+                                    grey + (step.B - grey) * step.A };
+        const uint32_t texel = At(out, 100, 100);
+        for (int c = 0; c < 3; c++) {
+            EXPECT_NEAR(Channel(texel, c) / 255.0f, expected[c], 0.04f) << "channel " << c;
+        }
+    }
+    // The next update past its four seconds ends it, and the picture is plain again.
+    UpdatePostProcessingEffects(1.0f);
+    EXPECT_EQ(GetPostEffectSystem()->Running.ElementNum(), 0u);
+    EXPECT_LE(Difference(At(RunChain(), 100, 100), DARK), 2);
+}
+
+// Outside a running game (flow state 0) the game draws no effect.
+TEST_F(PostChain, EffectsWaitForARunningGame)
+{
+    ASSERT_NE(StartPostProcessingEffect(L"Flash"), nullptr);
+    UpdatePostProcessingEffects(0.1f);
+    GetPostEffectSystem()->GameFlowState = 0;
+    EXPECT_LE(Difference(At(RunChain(), 100, 100), DARK), 2);
+    GetPostEffectSystem()->GameFlowState = 1;
+    EXPECT_GT(Difference(At(RunChain(), 100, 100), DARK), 40);
+}
+
+// Two effects ping-pong through targets 0 and 8 and both show.
+TEST_F(PostChain, TwoEffectsBothApply)
+{
+    ASSERT_NE(StartPostProcessingEffect(L"Vignette"), nullptr);
+    UpdatePostProcessingEffects(0.5f);
+    const uint32_t vignetteOnly = At(RunChain(), 2, 2);
+    ASSERT_NE(StartPostProcessingEffect(L"Flash"), nullptr);
+    UpdatePostProcessingEffects(0.1f);
+    const std::vector<uint32_t> both = RunChain();
+    EXPECT_LT(Channel(vignetteOnly, 0), Channel(DARK, 0) - 10);   // corners darkened
+    EXPECT_GT(Channel(At(both, 2, 2), 0), Channel(vignetteOnly, 0) + 40);   // flash on top
+}
+
+TEST_F(PostChain, BackBufferCopyShowsTheFinalImage)
+{
+    RunChain();
+    DrawToBackBuffer(nullptr);
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Resource* resource = nullptr;
+    device->BackBufferView->GetResource(&resource);
+    ASSERT_NE(resource, nullptr);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+    resource->Release();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(Difference(shown[(size_t)100 * width + 100], DARK), 2);
+    EXPECT_LE(Difference(shown[(size_t)100 * width + width - 100], LIGHT), 2);
+}
+
+TEST(DepthOfField, SettersAndQueries)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    post->Options.DepthOfField = 1;
+    SetDepthOfField(true, 0.3f, 1, 2, 30, 40, 0.7f);
+    post->DoFChanged[0] = post->DoFChanged[1] = 0;
+    float nearStrength = 0, farStrength = 0, farEnd = 0;
+    EXPECT_TRUE(GetDepthOfField(&nearStrength, &farStrength, nullptr, nullptr, nullptr, &farEnd));
+    EXPECT_FLOAT_EQ(nearStrength, 0.3f);
+    EXPECT_FLOAT_EQ(farStrength, 0.7f);
+    EXPECT_FLOAT_EQ(farEnd, 40.0f);
+    post->Options.DepthOfField = 0;
+    EXPECT_FALSE(IsDepthOfFieldOn());
+    SetDepthOfFieldFromPanel(true, 0.3f, 1, 2, 30, 40, 0.7f);
+    EXPECT_EQ(post->UseDoF, 0);
+    EXPECT_FLOAT_EQ(post->NearEnd, 10.0f);
+    EXPECT_FLOAT_EQ(post->FarEnd, 100.0f);
+    EXPECT_EQ(post->DoFChanged[0], 1);
+    EXPECT_EQ(post->DoFChanged[1], 1);
+    post->Options.DepthOfField = 1;
+
+    const struct { float B, F; } factors[] = { { 0.0f, 0.8f }, { 0.5f, 1.0f }, { 1.0f, 1.2f } };
+    for (const auto& f : factors) {
+        EXPECT_FLOAT_EQ(BrightnessFactor(f.B), f.F);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PostSuns, StrengthsAndScreenPositions)
+{
+    // Sun glow: d = distance - 2 size, m = 16 size lerp(4, 1, brightness).
+    const struct { float Distance, Size, Brightness, Strength; } glows[] = {
+        { 20.0f, 10.0f, 0.0f, 1.0f },              // d 0
+        { 340.0f, 10.0f, 0.0f, 0.5f },             // m 640, d 320
+        { 660.0f, 10.0f, 0.0f, 0.0f },             // d = m
+        { 100.0f, 10.0f, 1.0f, 1.0f - 80.0f / 160.0f },
+        { 5.0f, 10.0f, 0.5f, 1.0f },               // inside the sun: d < 0, clamped
+    };
+    for (const auto& g : glows) {
+        EXPECT_NEAR(SunGlowStrength(g.Distance, g.Size, g.Brightness), g.Strength, 1e-5f) << g.Distance;
+    }
+    const struct { float Shadow, Density, Strength; } fogs[] = {
+        { 0.5f, 0.0f, 0.25f }, { 0.5f, 0.1f, 0.45f }, { 0.5f, 1.0f, 0.6f }, { 0.01f, 1.0f, 0.0f }, { 0.0f, 0.5f, 0.0f },
+    };
+    for (const auto& f : fogs) {
+        EXPECT_NEAR(FogShadowSunStrength(f.Shadow, f.Density), f.Strength, 1e-5f) << f.Shadow << " " << f.Density;
+    }
+
+    CPostEffectSystem* post = GetPostEffectSystem();
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+    post->Camera.Position = qeFloat3(10.0f, 0.0f, 0.0f);
+    // A projection that keeps x and y and puts z into w: a point straight ahead is the centre.
+    post->Camera.ViewProjection = qeMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+    PostSun ahead = { qeFloat3(10.0f, 0.0f, 100.0f), 5.0f, { 1.0f, 0.5f, 0.25f }, 1 };
+    PostSun upRight = { qeFloat3(60.0f, 50.0f, 100.0f), 5.0f, { 1.0f, 1.0f, 1.0f }, 0 };
+    post->Suns.AddValue(ahead);
+    post->Suns.AddValue(upRight);
+    const qeFloat4 centre = GetSunScreenPosition(0);
+    EXPECT_FLOAT_EQ(centre.x, 0.5f);
+    EXPECT_FLOAT_EQ(centre.y, 0.5f);
+    EXPECT_FLOAT_EQ(centre.w, 100.0f);
+    const qeFloat4 corner = GetSunScreenPosition(1);
+    EXPECT_FLOAT_EQ(corner.x, 0.75f);
+    EXPECT_FLOAT_EQ(corner.y, 0.25f);
+    const qeFloat4 missing = GetSunScreenPosition(2);
+    EXPECT_EQ(missing.w, -1.0f);
+    EXPECT_EQ(missing.x, 0.0f);
+    CContainer<qeFloat4> positions;
+    EXPECT_EQ(ComputeSunScreenPositions(&positions), 2);
+
+    // Pre-final constants: only a visible sun fills its slots.
+    post->Options.SunBrightness = 0.0f;
+    float slots[64];
+    FillPreFinalConstants(slots, post, false);
+    EXPECT_FLOAT_EQ(slots[0x60 / 4], 0.5f);
+    EXPECT_FLOAT_EQ(slots[0x6c / 4], SunGlowStrength(100.0f, 5.0f, 0.0f));
+    EXPECT_FLOAT_EQ(slots[0x80 / 4 + 1], 0.5f);
+    EXPECT_FLOAT_EQ(slots[0x8c / 4], 20.0f);          // distance / size
+    EXPECT_FLOAT_EQ(slots[0x70 / 4], 0.0f);           // sun 1 hidden
+    EXPECT_FLOAT_EQ(slots[0x9c / 4], -1.0f);
+    int32_t one = 0;
+    memcpy(&one, &slots[0xa0 / 4], sizeof(one));
+    EXPECT_EQ(one, 1);
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+}
+
+} // namespace

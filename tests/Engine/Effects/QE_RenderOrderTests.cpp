@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "QE_RenderOrder.h"
+#include "QE_ShaderList.h"
+#include "TestDataFiles.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Render order test", true), 0);
+
+const char* const PLAIN_SHADER =
+    "struct VS_INPUT { float3 Position : POSITION; float3 Normal : NORMAL; float3 Tangent : TANGENT;\n"
+    "                  float2 TexCoord : TEXCOORD0; };\n"
+    "float4 VS(VS_INPUT input) : SV_POSITION { return float4(input.Position, 1.0); }\n"
+    "float4 PS(float4 position : SV_POSITION) : SV_Target { return float4(1, 1, 1, 1); }\n";
+
+// Three shaders whose paths share fragments: "glass" is in two of them.
+class RenderOrder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const wchar_t* names[3] = { L"Order\\PBR\\Glass.fx", L"Order\\PBR\\GlassThick.fx", L"Order\\Fx\\Haze.fx" };
+        for (int i = 0; i < 3; i++) {
+            WriteDataFile(names[i], PLAIN_SHADER);
+            Numbers[i] = CreateShaderFromFile(names[i], 4, 0, GetGlobalShaderMacros());
+        }
+    }
+    void SetUp() override { ASSERT_TRUE(HasTestDevice()); }
+
+    static std::vector<int> NumbersOf(const CContainer<ShaderEntry>& list)
+    {
+        std::vector<int> numbers;
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            numbers.push_back(list[i]->Number);
+        }
+        return numbers;
+    }
+
+    static int Numbers[3];
+};
+int RenderOrder::Numbers[3];
+
+TEST_F(RenderOrder, ListsFromFixtureFiles)
+{
+    const int glass = Numbers[0], thick = Numbers[1], haze = Numbers[2];
+    struct Case {
+        const wchar_t* What;
+        const wchar_t* Text;
+        bool Result;
+        std::vector<int> Pbr, Volumetric, Near;
+    };
+    const Case cases[] = {
+        { L"sections only", L"MESHSORT_PBRTRANSPARENT\nMESHSORT_VOLUMETRIC\nMESHSORT_NEAR_EFFECTS\n", true, {}, {}, {} },
+        { L"fragments, case-insensitive", L"MESHSORT_PBRTRANSPARENT\npbr\\glassthick\nMESHSORT_NEAR_EFFECTS\nHAZE\n",
+          true, { thick }, {}, { haze } },
+        { L"shared fragment binds the lower number", L"MESHSORT_VOLUMETRIC\nglass\n", true, {}, { glass }, {} },
+        { L"same shader twice and in two sections",
+          L"MESHSORT_PBRTRANSPARENT\nhaze\n\nhaze\nMESHSORT_NEAR_EFFECTS\nhaze\n", true, { haze, haze }, {}, { haze } },
+        { L"unknown name fails, the rest still read", L"MESHSORT_PBRTRANSPARENT\nnosuchshader\nglassthick.fx\n",
+          false, { thick }, {}, {} },
+        { L"before any section: ignored", L"haze\nMESHSORT_VOLUMETRIC\n", true, {}, {}, {} },
+        { L"keyword with a trailing blank is a fragment", L"MESHSORT_VOLUMETRIC \nhaze\n", false, {}, {}, {} },
+        { L"lower-case keyword is a fragment", L"meshsort_near_effects\nhaze\n", false, {}, {}, {} },
+        { L"CR LF line ends", L"MESHSORT_NEAR_EFFECTS\r\nhaze\r\n", true, {}, {}, { haze } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.What));
+        WriteUtf16File(L"Order\\RenderOrder.cfg", c.Text);
+        EXPECT_EQ(LoadRenderOrder(L"Order\\RenderOrder.cfg"), c.Result);
+        RenderOrderTable* table = GetRenderOrderTable();
+        EXPECT_EQ(NumbersOf(table->PbrTransparentShaders), c.Pbr);
+        EXPECT_EQ(NumbersOf(table->VolumetricShaders), c.Volumetric);
+        EXPECT_EQ(NumbersOf(table->NearEffectShaders), c.Near);
+    }
+    EXPECT_FALSE(LoadRenderOrder(L"Order\\Missing.cfg"));
+    EXPECT_EQ(GetRenderOrderTable()->NearEffectShaders.ElementNum(), 0u);
+}
+
+TEST_F(RenderOrder, ShippedFileReadsClean)
+{
+    EXPECT_TRUE(LoadRenderOrder());
+}
+
+TEST_F(RenderOrder, FlagsForShadersAndBuckets)
+{
+    WriteUtf16File(L"Order\\Flags.cfg", L"MESHSORT_PBRTRANSPARENT\nglassthick\nMESHSORT_VOLUMETRIC\nhaze\n"
+                                        L"MESHSORT_NEAR_EFFECTS\nhaze\n");
+    ASSERT_TRUE(LoadRenderOrder(L"Order\\Flags.cfg"));
+    EXPECT_EQ(RenderOrderFlagsForShader(GetShader(Numbers[1])), MESHSORT_PBRTRANSPARENT);
+    EXPECT_EQ(RenderOrderFlagsForShader(GetShader(Numbers[2])), MESHSORT_VOLUMETRIC | MESHSORT_NEAR_EFFECTS);
+    EXPECT_EQ(RenderOrderFlagsForShader(GetShader(Numbers[0])), 0u);
+
+    // Which buckets (by flag bit) each mesh lands in.
+    struct Case { uint32_t Flags; std::vector<uint32_t> Buckets; };
+    const Case cases[] = {
+        { 0, { 1 } }, { 1, { 1 } }, { 2 | 512, { 2, 512 } }, { 4096, {} }, { 4096 | 2048, { 2048 } },
+        { 16384, { 16384 } }, { 32768, { 32768 } }, { 16384 | 1, { 1, 16384 } },
+    };
+    RenderOrderTable* table = GetRenderOrderTable();
+    for (const Case& c : cases) {
+        ClearRenderOrderLists();
+        RenderOrderMesh mesh = { c.Flags, 3 };
+        AddMeshToDrawBuckets(&mesh);
+        AddMeshToDrawBuckets(nullptr);
+        std::vector<uint32_t> buckets;
+        for (int i = 0; i < DRAW_BUCKET_COUNT; i++) {
+            if (table->Buckets[i].Used > 0) {
+                buckets.push_back(DRAW_BUCKET_FLAGS[i]);
+                EXPECT_EQ(table->Buckets[i].Slots[0]->Mesh, &mesh);
+                EXPECT_EQ(table->Buckets[i].VisibleInstances, 3);
+            }
+        }
+        EXPECT_EQ(buckets, c.Buckets) << c.Flags;
+    }
+}
+
+// Slots are reused: a smaller frame leaves the extra slots empty but kept.
+TEST_F(RenderOrder, BucketSlotsAreRecycled)
+{
+    DrawBucket bucket;
+    RenderOrderMesh meshes[3] = { { 1, 1 }, { 1, 2 }, { 1, 0 } };
+    for (RenderOrderMesh& mesh : meshes) {
+        bucket.Add(&mesh);
+    }
+    EXPECT_EQ(bucket.Used, 3);
+    EXPECT_EQ(bucket.VisibleInstances, 3);
+    bucket.Clear();
+    EXPECT_EQ(bucket.Used, 0);
+    EXPECT_EQ(bucket.VisibleInstances, 0);
+    ASSERT_EQ(bucket.Slots.ElementNum(), 3u);
+    bucket.Add(&meshes[1]);
+    EXPECT_EQ(bucket.Slots.ElementNum(), 3u);
+    EXPECT_EQ(bucket.Slots[0]->Mesh, &meshes[1]);
+    EXPECT_EQ(bucket.Slots[1]->Mesh, nullptr);
+    EXPECT_EQ(bucket.Slots[2]->Mesh, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// The configuration file: defaults and the player's file read in turn, the writer that
+// keeps only what differs, and values out of range.
+#include <gtest/gtest.h>
+#include "QE_Options.h"
+#include "QE_GameConfiguration.h"
+#include "QE_Input.h"
+#include "QE_EngineGlobal.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestFiles.h"
+
+#include <windows.h>
+#include <string>
+
+namespace {
+
+const char* Definitions =
+    "lineChoice:\r\n{\r\n"
+    "\tKeyName:\tCHO_DIFFICULTY\r\n\t{\r\n\t\tKeyNames:\t{ EASY NORMAL HARD VERYHARD }\r\n\t}\r\n"
+    "\tKeyName:\tCHO_KEYBOARDSCHEME\r\n\t{\r\n\t\tKeyNames:\t{ OPT_KEYBOARD_QWERTY OPT_KEYBOARD_AZERTY OPT_KEYBOARD_QWERTZ }\r\n\t}\r\n"
+    "}\r\n"
+    "lineCheck:\r\n{\r\n\tKeyName:\tCHC_VSYNC\r\n\t{\r\n\t}\r\n}\r\n"
+    "lineSlider:\r\n{\r\n\tKeyName:\tSLD_MUSICVOLUME\r\n\t{\r\n\t\tMaxValue:\t100\r\n\t}\r\n}\r\n"
+    "lineKeyBind:\r\n{\r\n\tKeyName:\tKEY_QUICKSAVE\r\n\t{\r\n\t}\r\n\tKeyName:\tKEY_UI_BACK\r\n\t{\r\n\t}\r\n}\r\n";
+
+const char* Defaults =
+    "Config:\t\r\n{\t\r\n\tShadows:\t\r\n\t{\t\r\n\t\tCascadePartition_2:\t20\r\n\t\tCascadePartition_1:\t6\r\n"
+    "\t\tCascadeLevels:\t2\r\n\t\tShadowMapSize:\t2048\r\n\t}\t\r\n\tIntro:\tLogoA\r\n\tResolution: 1280 720\r\n"
+    "\tUserUpdateIndex:\t-1\r\n\tContentUpdateIndex:\t3\r\n\tInputDevicesAmount:\t8\r\n}\t\r\n"
+    "Options:\t\r\n{\t\r\n\tCHO_DIFFICULTY\tNORMAL\r\n\tCHO_KEYBOARDSCHEME\t0\r\n\tCHC_VSYNC\t1\r\n\tSLD_MUSICVOLUME\t70.000000\r\n"
+    "\tKEY_QUICKSAVE\tF5\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n\tKEY_UI_BACK\tESCAPE\tJOYSTICKBUTTON2\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n}\t\r\n";
+
+class ConfigurationTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        Input.keyboardScheme = 0;
+        Input.hotas.devices.Clear();
+        WriteDataFile(L"Data\\DefaultConfig\\OptionsConfig.txt", Definitions);
+        WriteDataFile(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg", Defaults);
+        DeleteFileW(L"GameConfiguration.cfg");
+    }
+    void TearDown() override
+    {
+        Input.keyboardScheme = 0;
+        FreshEngineRootTest::TearDown();
+    }
+
+    ScratchFolder folder{ L"QE_GameConfigurationTests" };
+};
+
+TEST_F(ConfigurationTest, RoundTripKeepsTheValuesAndASecondSaveAddsNothing)
+{
+    WriteDataFile(L"GameConfiguration.cfg",
+                  "Config:\r\n{\r\n\tShadows:\r\n\t{\r\n\t\tCascadeLevels:\t3\r\n\t}\r\n\tContentUpdateIndex:\t2\r\n"
+                  "\tInputDevicesAmount:\t8\r\n}\r\nOptions:\r\n{\r\n\tCHO_DIFFICULTY\tHARD\r\n\tSLD_MUSICVOLUME\t30\r\n"
+                  "\tKEY_QUICKSAVE\tF9\tJOYSTICKBUTTON4\tX52_A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n}\r\n");
+    LoadOptions();
+    OptionDataContainer& options = QEngine->Options;
+    EXPECT_EQ(options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex, 2);
+    EXPECT_FLOAT_EQ(options.FindSliderOption(L"SLD_MUSICVOLUME")->m_value, 30.0f);
+    EXPECT_FLOAT_EQ(QEngine->Settings.Volumes[VOLUME_MUSIC], 0.3f);
+    EXPECT_EQ(QEngine->CascadeLevels, 2);      // shadows come from the defaults only
+    EXPECT_EQ(QEngine->ContentUpdateIndex, 3); // the larger index stays
+    EXPECT_EQ(options.FindCheckOption(L"CHC_VSYNC")->GetValue(), true);
+
+    ASSERT_TRUE(options.SaveOptionConfig());
+    const std::string first = ReadFileBytes(L"GameConfiguration.cfg");
+    EXPECT_EQ(CountOccurrences(first, "Intro:"), 1u);
+    EXPECT_NE(first.find("\tCHO_DIFFICULTY\tHARD\r\n"), std::string::npos);
+    EXPECT_NE(first.find("\tSLD_MUSICVOLUME\t30.000000\r\n"), std::string::npos);
+    EXPECT_NE(first.find("\tKEY_QUICKSAVE\tF9\tJOYSTICKBUTTON4\tX52_A\tN/A\tN/A\tN/A\tN/A\tN/A\t\r\n"), std::string::npos);
+    EXPECT_EQ(first.find("KEY_UI_BACK"), std::string::npos);   // same as the defaults
+    EXPECT_EQ(first.find("CHC_VSYNC"), std::string::npos);
+    EXPECT_NE(first.find("\t\tCascadePartition_2:\t20\r\n"), std::string::npos);
+
+    ASSERT_TRUE(options.SaveOptionConfig());
+    EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), first);
+
+    // Read back into a fresh container: the same values.
+    OptionDataContainer again;
+    again.LoadGameConfigurationDefault(true);
+    again.LoadGameConfiguration();
+    EXPECT_EQ(again.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex, 2);
+    EXPECT_FLOAT_EQ(again.FindSliderOption(L"SLD_MUSICVOLUME")->m_value, 30.0f);
+    const OptionKeyBind* saved = again.FindKeybind(L"KEY_QUICKSAVE");
+    const OptionKeyBind* live = options.FindKeybind(L"KEY_QUICKSAVE");
+    for (int slot = 0; slot < KEYBIND_SLOTS; slot++) {
+        EXPECT_EQ(saved->m_keyBinding[slot], live->m_keyBinding[slot]) << slot;
+    }
+}
+
+TEST_F(ConfigurationTest, ValuesOutOfRangeAreReportedAndReplaced)
+{
+    struct Case {
+        const char* Label;
+        const char* Text;
+        const char* Logged;
+        int         Scheme;
+        bool        DesktopSize;               // the resolution came from the desktop
+    };
+    const Case cases[] = {
+        { "scheme 7", "Options:\r\n{\r\n\tCHO_KEYBOARDSCHEME\t7\r\n}\r\n", "Error! keyboard scheme <7>", 0, false },
+        { "scheme 2", "Options:\r\n{\r\n\tCHO_KEYBOARDSCHEME\t2\r\n}\r\n", nullptr, 2, false },
+        { "negative size", "Config:\r\n{\r\n\tResolution: -5 720\r\n}\r\n", "Error! Resolution <-5> x <720>", 0, true },
+        { "huge size", "Config:\r\n{\r\n\tResolution: 99999 720\r\n}\r\n", "Error! Resolution <99999> x <720>", 0, true },
+        { "unknown item", "Config:\r\n{\r\n\tSpeed:\t3\r\n}\r\n", "Error! LoadOtherOptions from config file <Speed:>", 0,
+          false },
+        { "ends inside a binding line", "Options:\r\n{\r\n\tKEY_QUICKSAVE\tF9", "Error! block not closed", 0, false },
+    };
+    for (const Case& c : cases) {
+        Input.keyboardScheme = 0;
+        WriteDataFile(L"GameConfiguration.cfg", c.Text);
+        LogCapture log;
+        OptionDataContainer options;
+        options.LoadGameConfigurationDefault(false);
+        options.LoadGameConfiguration();
+        if (c.Logged) {
+            EXPECT_TRUE(log.Contains(c.Logged)) << c.Label;
+        }
+        EXPECT_EQ(Input.keyboardScheme, c.Scheme) << c.Label;
+        EXPECT_EQ(options.FindChoiceOption(L"CHO_KEYBOARDSCHEME")->m_selectedIndex, c.Scheme) << c.Label;
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        const int expected = c.DesktopSize ? (width > 1920 ? 1920 : width) : 1280;
+        EXPECT_EQ(options.m_otherOptions.m_resolutionWidth, expected) << c.Label;
+    }
+}
+
+} // namespace

@@ -1,0 +1,760 @@
+#include "QE_Assembly.h"
+#include "QE_AnimationSystem.h"
+#include "QE_Actor.h"
+#include "QE_EngineGlobal.h"
+#include "QE_StaticMeshList.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
+#include "QE_TextureList.h"
+#include "QE_FileIO.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Assembly test", true), 0);
+
+const wchar_t* const SignpostText = L"Data\\Models\\Signpost\\Signpost.asb";
+const wchar_t* const SignpostBinary = L"Data\\Models\\Signpost\\Signpost_bin.asb";
+
+struct AssemblyDeleter {
+    void operator()(QE_Assembly* a) const
+    {
+        a->ReleaseAssemblyElements();
+        a->Release();
+        delete a;
+    }
+};
+using AssemblyPtr = std::unique_ptr<QE_Assembly, AssemblyDeleter>;
+
+AssemblyPtr Load(const wchar_t* path, bool stream, int* result = nullptr)
+{
+    AssemblyPtr a(new QE_Assembly());
+    const int r = QE_Assembly::LoadModelEntity(a.get(), path, stream, 0);
+    if (result) {
+        *result = r;
+    }
+    return a;
+}
+
+std::string Narrow(const wchar_t* text)
+{
+    std::string s;
+    for (; text && *text; text++) {
+        s += (char)*text;
+    }
+    return s;
+}
+
+std::string F3(const float* v)
+{
+    std::ostringstream o;
+    o.precision(4);
+    o << std::fixed << v[0] << "," << v[1] << "," << v[2];
+    return o.str();
+}
+
+// Everything an assembly tree holds that its files carry, as text: two trees are the same
+// when their descriptions are.
+std::string Describe(const QE_Assembly* a, int depth = 0)
+{
+    std::ostringstream o;
+    o.precision(4);
+    o << std::fixed;
+    const std::string pad(depth * 2, ' ');
+    o << pad << "key=" << Narrow(a->KeyName) << " radius=" << a->FrustumRadius << " maxdraw=" << a->MaxDrawDistance
+      << " mobility=" << a->Mobility << " mass=" << a->Mass << " hit=" << (int)a->Hittable << "/"
+      << a->HitSphereDistance << "/" << a->HitModelDistance << " aabbuse=" << (int)a->AABBUse
+      << " box=" << F3(&a->AABB.Centre.x) << "/" << F3(&a->AABB.HalfSize.x) << " corner7=" << F3(&a->AABB.Corners[7].x)
+      << " col=" << F3(&a->CollisionAABB.Centre.x) << "/" << F3(&a->CollisionAABB.HalfSize.x)
+      << " bone=" << (int)a->AttachToBoneEnabled << ":" << Narrow(a->BoneName) << ":" << F3(&a->Offset.x)
+      << " local=" << F3(&a->LocalPosition.x) << " scale=" << F3(&a->Scale.x) << " parent=" << (a->Parent != nullptr)
+      << "\n";
+    for (uint32_t e = 0; e < a->Meshes.ElementNum(); e++) {
+        const QE_AssemblyMesh* m = a->Meshes[e];
+        const QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)m->MeshId));
+        const MeshInstance* in = GetMeshInstance((uint32_t)m->MeshId);
+        o << pad << " mesh " << Narrow(mesh->FileName) << " mtr=" << Narrow(mesh->MaterialFileName)
+          << " anims=" << mesh->AnimationFiles.Size << " draw=" << m->DrawDistance << " stream=" << m->StreamDistance
+          << " sort=" << m->SortCategory << " inst sort=" << in->SortCategory << " offset=" << F3(in->State.PositionOffset)
+          << " scale=" << F3(in->State.Scale) << " visible=" << (int)in->State.Visible
+          << " fixed=" << (int)in->State.FixedMatrix << "\n";
+        for (uint32_t l = 0; l < m->LODs.ElementNum(); l++) {
+            const QE_AssemblyMeshLOD* lod = m->LODs[l];
+            const QE_Mesh* lm = GetMeshById(GetMeshIdSlot((uint32_t)lod->MeshId));
+            o << pad << "  lod " << Narrow(lm->FileName) << " mtr=" << Narrow(lm->MaterialFileName)
+              << " draw=" << lod->DrawDistance << " stream=" << lod->StreamDistance << "\n";
+        }
+    }
+    for (uint32_t i = 0; i < a->Dummies.ElementNum(); i++) {
+        o << pad << " dummy " << F3(&a->Dummies[i]->x) << "\n";
+    }
+    for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+        o << pad << " child " << Narrow(a->Children[i]->FileName) << "\n" << Describe(a->Children[i], depth + 1);
+    }
+    return o.str();
+}
+
+// Little-endian builders for binary fixtures.
+struct Bytes {
+    std::string Data;
+    Bytes& I32(int32_t v) { Data.append(reinterpret_cast<const char*>(&v), 4); return *this; }
+    Bytes& F32(float v) { Data.append(reinterpret_cast<const char*>(&v), 4); return *this; }
+    Bytes& U8(uint8_t v) { Data.push_back((char)v); return *this; }
+    Bytes& Zeros(size_t n) { Data.append(n, '\0'); return *this; }
+    Bytes& Wide(const std::wstring& s, size_t units)
+    {
+        std::wstring padded = s;
+        padded.resize(units, L'\0');
+        Data.append(reinterpret_cast<const char*>(padded.data()), units * 2);
+        return *this;
+    }
+};
+
+// An assembly body with the given property block, then the lists as the caller adds them.
+Bytes Body(const std::wstring& key, float radius = 3.0f)
+{
+    Bytes b;
+    b.I32(1);
+    for (int i = 0; i < 7; i++) {
+        const float s = i == 1 ? 1.0f : 0.0f;
+        b.F32(s).F32(s).F32(s);
+    }
+    Bytes block;
+    block.F32(radius).F32(0).Wide(L"Fixture.asb", 256).Wide(L"", 256).Wide(key, 64).Zeros(1568 - 1160);
+    b.Data += block.Data;
+    return b;
+}
+
+Bytes& EmptyLists(Bytes& b, int children = 0)
+{
+    // meshes, named dummies, dummies, convex, collision, hit byte, flares, particles, beams
+    b.I32(0).I32(0).I32(0).I32(0).I32(0).U8(0).I32(0).I32(0).I32(0);
+    if (children >= 0) {
+        b.I32(children);
+    }
+    return b;
+}
+
+std::wstring WriteFixture(const wchar_t* name, const std::string& bytes)
+{
+    std::wstring path = std::wstring(L"AssemblyFixtures\\") + name;
+    WriteDataFile(path, bytes);
+    return path;
+}
+
+std::wstring WriteText(const wchar_t* name, const std::wstring& text)
+{
+    std::wstring path = std::wstring(L"AssemblyFixtures\\") + name;
+    WriteUtf16File(path, text);
+    return path;
+}
+
+} // namespace
+
+TEST(Assembly, TextFileSavedAndReadAgainAndItsBinaryTwinGiveTheSameTree)
+{
+    CreateDirectoryPath(L"AssemblyFixtures\\");
+    LogCapture log;
+    AssemblyPtr text = Load(SignpostText, false);
+    const std::string tree = Describe(text.get());
+    ASSERT_EQ(1u, text->Meshes.ElementNum());
+    EXPECT_EQ(2u, text->Meshes[0]->LODs.ElementNum());
+    ASSERT_EQ(1u, text->Children.ElementNum());
+    EXPECT_EQ(text.get(), text->Children[0]->Parent);
+    EXPECT_EQ(300.0f, text->MaxDrawDistance);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+
+    ASSERT_EQ(0, QE_Assembly::SaveAssembly(text.get(), L"AssemblyFixtures\\Saved.asb"));
+    AssemblyPtr again = Load(L"AssemblyFixtures\\Saved.asb", false);
+    EXPECT_EQ(tree, Describe(again.get()));
+
+    AssemblyPtr binary = Load(SignpostBinary, true);
+    EXPECT_EQ(1, binary->LoadedFromBinary);
+    EXPECT_EQ(tree, Describe(binary.get()));
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    EXPECT_EQ(GetFrustumSphereFromAssembly(SignpostText), GetFrustumSphereFromAssembly(SignpostBinary));
+    EXPECT_EQ(2.5f, GetFrustumSphereFromAssembly(SignpostText));
+}
+
+TEST(Assembly, SavedEmptyTextsAndUnreadSortNamesReadBack)
+{
+    // A mesh without a material and a child without a key name: nothing empty is written,
+    // so no key is taken for a value; THRUST is written and reads back as DEFAULT.
+    const std::wstring path = WriteText(L"Bare.asb",
+        L"txt:\nStaticMesh:\n{\n\tMeshName:\tData\\Models\\Signpost\\Signpost_bin.mdl\n\tDrawDistance:\t70\n"
+        L"\tAditionalSort:\tROOF_DECAL\n\tLOD:\n\t{\n\t\tMeshName:\tData\\Models\\Signpost\\Signpost_bin.mdl\n"
+        L"\t\tDrawDistance:\t90\n\t}\n}\n");
+    AssemblyPtr a = Load(path.c_str(), false);
+    ASSERT_EQ(1u, a->Meshes.ElementNum());
+    a->Meshes[0]->SortCategory = ASC_THRUST;
+    ASSERT_EQ(0, QE_Assembly::SaveAssembly(a.get(), L"AssemblyFixtures\\BareSaved.asb"));
+    LogCapture log;
+    AssemblyPtr again = Load(L"AssemblyFixtures\\BareSaved.asb", false);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    a->Meshes[0]->SortCategory = ASC_DEFAULT;
+    GetMeshInstance((uint32_t)a->Meshes[0]->MeshId)->SortCategory = ASC_DEFAULT;
+    EXPECT_EQ(Describe(a.get()), Describe(again.get()));
+    EXPECT_EQ(90.0f, again->MaxDrawDistance);
+}
+
+TEST(Assembly, SortCategoryNames)
+{
+    struct Case {
+        const wchar_t* Name;
+        int32_t        Code;
+    } const cases[] = {
+        { L"DEFAULT", 0 }, { L"THRUST", 0 }, { L"GLASS_WINDOW", 0 }, { L"ICE_DAMS", 15 },
+        { L"CONSTRUCTABLE_INNER", 5 }, { L"leaves", 0 }, { L"MAIN_FLAG", 14 }, { nullptr, 0 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Code, SortCategoryFromName(c.Name)) << Narrow(c.Name);
+    }
+    wchar_t name[32] = L"x";
+    SortCategoryToName(name, 3);
+    EXPECT_STREQ(L"THRUST", name);
+    SortCategoryToName(name, 16);
+    EXPECT_STREQ(L"THRUST", name);
+}
+
+TEST(Assembly, DamagedFilesGiveAnErrorLineAndASafePartialAssembly)
+{
+    const std::wstring cycle = WriteText(L"Cycle.asb",
+        L"txt:\nFrustumRadius:\t4\nDummy:\n{\n\tPosition:\t1 2 3\n}\nAssembly:\n{\n\tFileName:\tAssemblyFixtures\\Cycle.asb\n}\n");
+    Bytes tooMany = Body(L"A");
+    tooMany.I32(1000000);                      // mesh elements the file cannot hold
+    Bytes noTerminator = Body(L"");
+    noTerminator.Data.replace(4 + 84 + 1032, 128, std::string(128, 'A'));   // key name of 64 'AA' units
+    EmptyLists(noTerminator);
+    noTerminator.I32(0);
+    Bytes deep;
+    const int levels = ASSEMBLY_MAX_DEPTH + 3;
+    for (int i = 0; i < levels; i++) {
+        Bytes b = Body(L"L");
+        EmptyLists(b, 1);
+        deep.Data += b.Data;
+    }
+    {
+        Bytes last = Body(L"L");
+        EmptyLists(last, 0);
+        last.I32(0);
+        deep.Data += last.Data;
+    }
+    // A collision mesh that cannot be made: its record is still read, and the rest parses.
+    Bytes noInstance = Body(L"C");
+    noInstance.I32(0).I32(0).I32(0).I32(0);    // meshes, named dummies, dummies, convex
+    noInstance.I32(1).Wide(L"", 256).I32(1).Zeros(MESH_STATE_BYTES);
+    noInstance.U8(0).I32(0).I32(0).I32(0).I32(0).I32(0);
+    const std::wstring badSprite = WriteText(L"BadSprite.asb",
+        L"txt:\nFlare:\n{\n\tSize:\t2\n\tFlarePart:\t99\t1 2 3 4 5 6 7\n\tFlarePart:\t1\t1 2 3 4 5 6 7\n}\n");
+
+    struct Case {
+        std::wstring Path;
+        bool         Stream;
+        const char*  Line;
+        int          Result;
+    } const cases[] = {
+        { cycle, false, "the assembly contains itself", 0 },
+        { WriteFixture(L"TooMany.asb", "bin" + std::string(1, '\0') + tooMany.Data), true, "do not fit", 0 },
+        { WriteFixture(L"NoTerminator.asb", "bin" + std::string(1, '\0') + noTerminator.Data), true, "has no terminator", 0 },
+        { WriteFixture(L"Deep.asb", "bin" + std::string(1, '\0') + deep.Data), true, "children nest deeper", 0 },
+        { WriteFixture(L"NoInstance.asb", "bin" + std::string(1, '\0') + noInstance.Data), true, "has no instance", 0 },
+        { badSprite, false, "sprite 99 is not in the flare atlas", 0 },
+        { L"AssemblyFixtures\\Missing.asb", true, "Can't open file", 1 },
+        { WriteText(L"Huge.asb", L"txt:\nFrustumRadius:\t60000\n"), true, "FrustumSphereScale is too big 60000.00", 0 },
+        { WriteText(L"Dummies.asb", L"Dummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\n"), false,
+          "Error! Dummy:5", 0 },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        int result = -1;
+        AssemblyPtr a = Load(c.Path.c_str(), c.Stream, &result);
+        EXPECT_EQ(c.Result, result) << Narrow(c.Path.c_str());
+        if (c.Line) {
+            EXPECT_TRUE(log.Contains("Error")) << Narrow(c.Path.c_str());
+            EXPECT_TRUE(log.Contains(c.Line)) << Narrow(c.Path.c_str()) << "\n" << log.Text();
+        }
+        EXPECT_LT(wcslen(a->KeyName), (size_t)ASSEMBLY_KEY_CAPACITY);
+    }
+    // What each partial assembly kept.
+    AssemblyPtr c = Load(cycle.c_str(), false);
+    EXPECT_EQ(4.0f, c->FrustumRadius);
+    ASSERT_EQ(1u, c->Dummies.ElementNum());
+    ASSERT_EQ(1u, c->Children.ElementNum());
+    EXPECT_EQ(0u, c->Children[0]->Dummies.ElementNum());
+    AssemblyPtr n = Load((L"AssemblyFixtures\\NoTerminator.asb"), true);
+    EXPECT_EQ(63u, wcslen(n->KeyName));
+    EXPECT_EQ(1, n->LoadedFromBinary);
+    AssemblyPtr m = Load(L"AssemblyFixtures\\NoInstance.asb", true);
+    EXPECT_EQ(1, m->LoadedFromBinary);
+    ASSERT_EQ(1u, m->CollisionMeshes.ElementNum());
+    EXPECT_EQ(-1, *m->CollisionMeshes[0]);
+    AssemblyPtr s = Load(badSprite.c_str(), false);
+    ASSERT_EQ(1u, s->Flares.ElementNum());
+    const FlareRecord* flare = GetFlare(*s->Flares[0]);
+    ASSERT_NE(nullptr, flare);
+    ASSERT_EQ(1u, flare->Parts.size());
+    EXPECT_EQ(1, flare->Parts[0].SpriteIndex);
+    EXPECT_EQ(1.0f, flare->Parts[0].Values[6]);    // the first value goes to word 7
+    EXPECT_EQ(2.0f, flare->Stored.Size);
+}
+
+TEST(Assembly, LevelChoiceAndFadeOverDistance)
+{
+    AssemblyPtr a(new QE_Assembly());
+    QE_AssemblyMesh* e = a->Meshes.AddNew();
+    e->MeshId = (int32_t)CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    e->DrawDistance = 100.0f;
+    QE_AssemblyMeshLOD* lod = e->LODs.AddNew();
+    lod->MeshId = (int32_t)CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    lod->DrawDistance = 200.0f;
+    MeshInstance* mainInst = GetMeshInstance((uint32_t)e->MeshId);
+    MeshInstance* lodInst = GetMeshInstance((uint32_t)lod->MeshId);
+    a->InView = 1;
+    AssemblyFrame.ModelDetail = 2;
+    AssemblyFrame.LodDistanceFactor = 1.0f;
+
+    struct Case {
+        float   LodDistance;
+        uint8_t Fade;
+        float   MainDraw;
+        int     MainDrawn;
+        int     LodDrawn;
+        float   LodFade;
+    } const cases[] = {
+        { 50.0f, 0, 100.0f, 1, 0, 0.0f },
+        { 99.95f, 0, 100.0f, 0, 1, 0.0f },
+        { 150.0f, 1, 100.0f, 0, 1, 0.0f },
+        { 190.0f, 1, 100.0f, 0, 1, 0.5f },
+        { 190.0f, 0, 100.0f, 0, 1, 0.0f },
+        { 199.9f, 1, 100.0f, 0, 0, 0.995f },
+        { 0.0f, 0, 0.0f, 0, 1, 0.0f },          // a level with draw distance 0 is never drawn
+        { 5.0f, 1, 0.0f, 0, 1, 0.0f },
+    };
+    for (const Case& c : cases) {
+        a->LodDistance = c.LodDistance;
+        a->LodFadeEnabled = c.Fade;
+        e->DrawDistance = c.MainDraw;
+        ChooseAssemblyLevel(a.get(), e);
+        EXPECT_EQ(c.MainDrawn, mainInst->State.InView) << c.LodDistance;
+        EXPECT_EQ(c.LodDrawn, lodInst->State.InView) << c.LodDistance;
+        EXPECT_NEAR(c.LodFade, lodInst->LodFade, 1e-3f) << c.LodDistance;
+        EXPECT_EQ(0.0f, mainInst->LodFade);
+        EXPECT_FALSE(std::isnan(lodInst->LodFade));
+    }
+    a->InView = 0;
+    ChooseAssemblyLevel(a.get(), e);
+    EXPECT_EQ(0, mainInst->State.InView);
+    EXPECT_EQ(0, lodInst->State.InView);
+}
+
+TEST(Assembly, ChildFollowsItsParentsMatrix)
+{
+    AssemblyPtr a = Load(SignpostText, false);
+    a->Scale = qeFloat3(2, 2, 2);
+    struct Case {
+        qeFloat3 Parent;
+        qeFloat3 Child;
+    } const cases[] = {
+        { qeFloat3(10, 0, 0), qeFloat3(10.6f, 2.4f, 0) },
+        { qeFloat3(-4, 1, 3), qeFloat3(-3.4f, 3.4f, 3) },
+    };
+    QE_Assembly* child = a->GetChildAssemblyByKeyName(L"BANNER");
+    ASSERT_NE(nullptr, child);
+    EXPECT_EQ(nullptr, a->GetChildAssemblyByKeyName(L"banner"));
+    for (const Case& c : cases) {
+        a->Position = c.Parent;
+        QE_Assembly::UpdateAssembly(a.get(), 0.0f, true, nullptr);
+        EXPECT_NEAR(c.Child.x, child->Position.x, 1e-4f);
+        EXPECT_NEAR(c.Child.y, child->Position.y, 1e-4f);
+        EXPECT_NEAR(c.Child.z, child->Position.z, 1e-4f);
+        EXPECT_EQ(c.Parent.x, a->WorldMatrix.m[3][0]);
+        // The child's mesh instance is placed by the child's world matrix.
+        const MeshInstance* in = GetMeshInstance((uint32_t)child->Meshes[0]->MeshId);
+        EXPECT_NEAR(c.Child.x, in->World.m[3][0], 1e-4f);
+    }
+    // Out of view and without the automatic test the transform is kept.
+    a->InView = 0;
+    a->AutoFrustumTest = 0;
+    a->Position = qeFloat3(50, 0, 0);
+    QE_Assembly::UpdateAssembly(a.get(), 0.0f, false, nullptr);
+    EXPECT_EQ(-4.0f, a->WorldMatrix.m[3][0]);
+}
+
+TEST(Assembly, CopyIsIndependentOfItsSource)
+{
+    AssemblyPtr source = Load(SignpostText, false);
+    source->Dummies.AddValue(qeFloat3(1, 1, 1));
+    AssemblyPtr copy(new QE_Assembly());
+    QE_Assembly::CopyAssembly(copy.get(), source.get());
+    const std::string before = Describe(source.get());
+    ASSERT_EQ(1u, copy->Meshes.ElementNum());
+    EXPECT_NE(source->Meshes[0]->MeshId, copy->Meshes[0]->MeshId);
+    EXPECT_EQ(GetMeshIdSlot((uint32_t)source->Meshes[0]->MeshId), GetMeshIdSlot((uint32_t)copy->Meshes[0]->MeshId));
+    ASSERT_EQ(1u, copy->Children.ElementNum());
+    EXPECT_EQ(copy.get(), copy->Children[0]->Parent);
+
+    // Changing the copy leaves the source.
+    GetMeshInstance((uint32_t)copy->Meshes[0]->MeshId)->State.Scale[0] = 7.0f;
+    copy->ShowAssembly(false, 2);
+    copy->Children[0]->LocalPosition = qeFloat3(9, 9, 9);
+    *copy->Dummies[0] = qeFloat3(5, 5, 5);
+    copy->SetHighlight(1);
+    EXPECT_EQ(before, Describe(source.get()));
+    EXPECT_EQ(1, source->Shown);
+    EXPECT_EQ(1, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->State.Visible);
+    EXPECT_EQ(0, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->Highlight);
+
+    // Releasing the copy leaves the source's meshes and empties the copy.
+    LogCapture log;
+    copy->ReleaseAssemblyElements();
+    copy->Release();
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+    EXPECT_EQ(0u, copy->Meshes.ElementNum());
+    EXPECT_EQ(-1, copy->CollisionMesh);
+    EXPECT_NE(nullptr, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId));
+    EXPECT_EQ(1, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->State.InUse);
+}
+
+namespace {
+
+int32_t NewSignpostMesh()
+{
+    return (int32_t)CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", false, false, 0, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+TEST(Assembly, HidingShowingAndReleasingReachTheParticleEmitters)
+{
+    QE_Assembly* a = new QE_Assembly();
+    CParticleEmiter* emitter = a->ParticleEmitters.AddNew();
+    emitter->RunFlags[2] = emitter->RunFlags[3] = 1;
+    emitter->EmissionTimerStart = 0.5f;
+    emitter->EmissionTimer = 3.0f;
+
+    a->ShowAssembly(false, 1);                 // stop
+    EXPECT_EQ(1, emitter->StopMode);
+    EXPECT_EQ(1, emitter->RunFlags[0]);
+    a->ShowAssembly(true, 1);                  // start again: the timer restarts
+    EXPECT_EQ(1, emitter->EmissionState);
+    EXPECT_EQ(0, emitter->RunFlags[0]);
+    EXPECT_FLOAT_EQ(0.5f, emitter->EmissionTimer);
+    a->ShowAssembly(false, 2);                 // pause
+    EXPECT_EQ(0, emitter->EmissionState);
+    EXPECT_EQ(2, emitter->StopMode);
+    EXPECT_EQ(1, emitter->RunFlags[1]);
+
+    // The release empties each emitter before deleting it, so none reports what it held.
+    emitter->Patches.AddValue(0);
+    emitter->SizeCurve.AddPoint(0.0f, qeFloat2(1, 1));
+    Particle templ = {};
+    templ.Life = 1.0f;
+    emitter->SpawnParticle(templ);
+    LogCapture log;
+    AssemblyDeleter()(a);
+    EXPECT_FALSE(log.Contains("DestrCParticleEmiter")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! CGraph2 Release")) << log.Text();
+}
+
+TEST(AssemblyRayCast, SegmentThroughAMeshGivesTheCrossingNearestItsStart)
+{
+    // The signpost: its post at z = 0 (x -0.1..0.1, y 0..2), its board at z = -0.05
+    // (x -0.8..0.8, y 1.4..1.9).
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)NewSignpostMesh()));
+    ASSERT_NE(nullptr, mesh);
+    CVertexBuffer& vb = mesh->MeshVertexBuffer;
+    struct Case {
+        qeFloat3 A, B;
+        bool     Hit;
+        float    Z;
+    } const cases[] = {
+        { qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), true, -0.05f },   // board first
+        { qeFloat3(0, 1.6f, 5), qeFloat3(0, 1.6f, -5), true, 0.0f },     // post first
+        { qeFloat3(0, 0.5f, -5), qeFloat3(0, 0.5f, 5), true, 0.0f },     // post only
+        { qeFloat3(0.5f, 0.5f, -5), qeFloat3(0.5f, 0.5f, 5), false, 0 }, // beside the post
+        { qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, -1), false, 0 },      // ends before the board
+    };
+    for (const Case& c : cases) {
+        qeFloat3 p(9, 9, 9);
+        EXPECT_EQ(c.Hit, vb.GetIntersectPoint_Thorough(c.A, c.B, &p)) << c.A.x << "," << c.A.y << "," << c.A.z;
+        if (c.Hit) {
+            EXPECT_NEAR(c.Z, p.z, 1e-5f);
+        } else {
+            EXPECT_EQ(9.0f, p.x);
+        }
+    }
+    // An index equal to the vertex count stops the walk before it reads past the list. The
+    // damaged copy is a unique mesh: the shared one stays whole for the other tests.
+    QE_Mesh* bad = GetMeshById(GetMeshIdSlot(
+        CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", true, false, 0, nullptr, nullptr, nullptr)));
+    ASSERT_NE(nullptr, bad);
+    ASSERT_NE(mesh, bad);
+    bad->MeshVertexBuffer.Indices[4] = (uint32_t)bad->MeshVertexBuffer.VertexCount;
+    LogCapture log;
+    qeFloat3 p;
+    EXPECT_FALSE(bad->MeshVertexBuffer.GetIntersectPoint_Thorough(qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), &p));
+    EXPECT_EQ(1, log.Count("GetSize() < indexID!"));
+}
+
+TEST(AssemblyRayCast, TreeGivesTheNearestHitOfRootAndChild)
+{
+    AssemblyPtr root(new QE_Assembly());
+    root->CollisionMesh = NewSignpostMesh();
+    QE_Assembly* child = root->Children.AddNew();
+    child->Parent = root.get();
+    child->CollisionMesh = NewSignpostMesh();
+    child->LocalPosition = qeFloat3(0, 0, -1);
+    root->Position = qeFloat3(3, 0, 0);
+    QE_Assembly::UpdateAssembly(root.get(), 0.0f, false, nullptr);
+
+    struct Case {
+        qeFloat3 Start, End;
+        bool     Hit;
+        float    Z;
+    } const cases[] = {
+        { qeFloat3(3, 0.5f, -5), qeFloat3(3, 0.5f, 5), true, -1.0f },   // the child is nearer
+        { qeFloat3(3, 0.5f, 5), qeFloat3(3, 0.5f, -5), true, 0.0f },    // the root is nearer
+        { qeFloat3(0, 0.5f, -5), qeFloat3(0, 0.5f, 5), false, 0 },
+    };
+    for (const Case& c : cases) {
+        qeFloat3 hit = c.End;
+        EXPECT_EQ(c.Hit, QE_Assembly::RayCastAssemblyHitMesh(root.get(), c.Start, c.End, hit));
+        EXPECT_NEAR(c.Hit ? c.Z : c.End.z, hit.z, 1e-5f);
+    }
+    // A hit preset to the start accepts nothing.
+    qeFloat3 hit(3, 0.5f, -5);
+    EXPECT_FALSE(QE_Assembly::RayCastAssemblyHitMesh(root.get(), hit, qeFloat3(3, 0.5f, 5), hit));
+    // A box that misses turns the ray away before the triangles, and is counted.
+    child->AABBUse = 1;
+    child->AABB = AABB(qeFloat3(0, 10, 0), qeFloat3(0.5f, 0.5f, 0.5f));
+    const int32_t rejected = AssemblyRejectedRays;
+    hit = qeFloat3(3, 0.5f, 5);
+    EXPECT_TRUE(QE_Assembly::RayCastAssemblyHitMesh(root.get(), qeFloat3(3, 0.5f, -5), qeFloat3(3, 0.5f, 5), hit));
+    EXPECT_NEAR(0.0f, hit.z, 1e-5f);
+    EXPECT_EQ(rejected + 1, AssemblyRejectedRays);
+    root->CollisionMesh = child->CollisionMesh = -1;   // made here, given back by the mesh list
+
+    // The main meshes of the elements answer the mesh test.
+    AssemblyPtr a = Load(SignpostText, false);
+    a->Position = qeFloat3(0, 0, 10);
+    QE_Assembly::UpdateAssembly(a.get(), 0.0f, true, nullptr);
+    hit = qeFloat3(0, 1.6f, 20);
+    EXPECT_TRUE(QE_Assembly::RayCastAssemblyMesh(a.get(), qeFloat3(0, 1.6f, 0), qeFloat3(0, 1.6f, 20), hit));
+    EXPECT_NEAR(9.95f, hit.z, 1e-4f);
+}
+
+TEST(Assembly, LoadedTestShowAndDirection)
+{
+    // Loaded only with at least one mesh element whose mesh is read.
+    AssemblyPtr empty(new QE_Assembly());
+    empty->ParticleEmitters.AddNew();
+    empty->CheckIfAssemblyIsLoaded();
+    EXPECT_EQ(0, empty->AllLoaded);
+    AssemblyPtr a = Load(SignpostText, false);
+    a->CheckIfAssemblyIsLoaded();
+    EXPECT_EQ(1, a->AllLoaded);
+
+    // Hiding and showing reach the whole tree; an inner construction part stays hidden.
+    a->Meshes[0]->SortCategory = ASC_CONSTRUCTABLE_INNER;
+    struct Case {
+        bool Show;
+        int  Main;
+        int  Child;
+    } const cases[] = { { false, 0, 0 }, { true, 0, 1 } };
+    for (const Case& c : cases) {
+        a->ShowAssembly(c.Show, 1);
+        EXPECT_EQ(c.Main, GetMeshInstance((uint32_t)a->Meshes[0]->MeshId)->State.Visible);
+        EXPECT_EQ(c.Main, GetMeshInstance((uint32_t)a->Meshes[0]->LODs[1]->MeshId)->State.Visible);
+        EXPECT_EQ(c.Child, GetMeshInstance((uint32_t)a->Children[0]->Meshes[0]->MeshId)->State.Visible);
+        EXPECT_EQ(c.Show ? 1 : 0, a->Children[0]->Shown);
+    }
+
+    // A zero forward vector becomes +x, written back to the caller.
+    qeFloat3 forward(0, 0, 0);
+    a->SetDirection(forward, qeFloat3(0, 1, 0));
+    EXPECT_EQ(1.0f, forward.x);
+    const float expected[3][3] = { { 0, 0, -1 }, { 0, 1, 0 }, { 1, 0, 0 } };
+    for (int r = 0; r < 3; r++) {
+        for (int k = 0; k < 3; k++) {
+            EXPECT_NEAR(expected[r][k], a->RotationMatrix.m[r][k], 1e-6f) << r << "," << k;
+        }
+    }
+}
+
+// Drawn -----------------------------------------------------------------------------------
+
+// The child banner hangs 0.3 right of and 1.2 above the signpost's foot; the update places
+// its mesh instance by the parent and marks it in view, and the mesh draw puts the cloth
+// where the parent moved it. Camera 3 units in front, looking at height 1, as the mesh
+// draw tests have it.
+TEST(AssemblyDraw, ChildBannerIsDrawnWhereItsParentPutsIt)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int side = 256;
+    RenderDevice* d = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = side;
+    desc.Height = side;
+    desc.MipLevels = 1;
+    desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    desc.SampleDesc.Count = 1;
+    desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+    ID3D11Texture2D* target = nullptr;
+    ID3D11RenderTargetView* targetView = nullptr;
+    ID3D11Texture2D* depth = nullptr;
+    ID3D11DepthStencilView* depthView = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &target));
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(target, nullptr, &targetView));
+    desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+    desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &depth));
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(depth, nullptr, &depthView));
+    LoadMeshDrawShaders();
+    CCamera* camera = GetMainCamera();
+    camera->Position = qeFloat3(0, 1, -3);
+    MatrixLookAtLH(camera->ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+    camera->View = camera->ShaderView;
+    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
+    SetAssemblyFrameView(camera, 0);
+
+    LogCapture log;
+    AssemblyPtr a = Load(SignpostText, false);
+    QE_Assembly* child = a->GetChildAssemblyByKeyName(L"BANNER");
+    ASSERT_NE(nullptr, child);
+    ASSERT_EQ(1u, child->Meshes.ElementNum());
+    for (int i = 0; i < 10000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
+        UpdateMeshManager();
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    const uint32_t bannerId = (uint32_t)child->Meshes[0]->MeshId;
+    ASSERT_TRUE(IsMeshReady(bannerId));
+    // No clip is played: the cloth hangs in its bind pose.
+    MeshInstance* banner = GetMeshInstance(bannerId);
+    ASSERT_NE(nullptr, banner->Animation);
+    for (qeMatrix& skin : banner->Animation->Output->SkinMatrices) {
+        MakeIdentityMatrix(skin);
+    }
+
+    auto texel = [](const std::vector<uint32_t>& texels, int x, int y) { return texels[(size_t)y * 256 + (size_t)x]; };
+    // Cloth is red over the blue clear colour.
+    auto isCloth = [](uint32_t t) { return (t & 0xFF) > 60 && ((t >> 16) & 0xFF) < 40; };
+    struct Probe {
+        int  X, Y;
+        bool Cloth;
+    };
+    struct Case {
+        qeFloat3 Parent;
+        Probe    Probes[3];
+    } const cases[] = {
+        // The banner's foot at (-0.3, 0.5): centred on the line of sight.
+        { qeFloat3(-0.6f, -0.7f, 0), { { 128, 128, true }, { 113, 100, true }, { 170, 100, false } } },
+        // Half a unit to the right: the cloth leaves its old place.
+        { qeFloat3(-0.1f, -0.7f, 0), { { 170, 100, true }, { 113, 100, false }, { 115, 160, false } } },
+    };
+    const float clear[4] = { 0.0f, 0.0f, 1.0f, 1.0f };
+    for (const Case& c : cases) {
+        a->Position = c.Parent;
+        QE_Assembly::UpdateAssembly(a.get(), 0.0f, true, nullptr);
+        EXPECT_EQ(1, child->InView);
+        EXPECT_EQ(1, GetMeshInstance(bannerId)->State.InView);
+        d->Context->ClearRenderTargetView(targetView, clear);
+        d->Context->ClearDepthStencilView(depthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+        d->Context->OMSetRenderTargets(1, &targetView, depthView);
+        D3D11_VIEWPORT viewport = { 0, 0, (float)side, (float)side, 0, 1 };
+        d->Context->RSSetViewports(1, &viewport);
+        WriteCameraToRecord(GetStaticMeshList()->FrameConstants, camera);
+        DrawMesh(GetMesh(bannerId), GetStaticMeshList()->FrameConstants, 0);
+        uint32_t w = 0;
+        uint32_t h = 0;
+        const std::vector<uint32_t> texels = ReadTexels(target, &w, &h);
+        ASSERT_EQ((size_t)side * side, texels.size());
+        for (const Probe& p : c.Probes) {
+            EXPECT_EQ(p.Cloth, isCloth(texel(texels, p.X, p.Y)))
+                << c.Parent.x << " at " << p.X << ", " << p.Y << ": " << std::hex << texel(texels, p.X, p.Y);
+        }
+    }
+    // Beyond the camera's frustum the child is out of view and its mesh is not drawn.
+    a->Position = qeFloat3(0, 0, -50);
+    QE_Assembly::UpdateAssembly(a.get(), 0.0f, true, nullptr);
+    EXPECT_EQ(0, child->InView);
+    EXPECT_EQ(0, GetMeshInstance(bannerId)->State.InView);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    SetAssemblyFrameView(nullptr, 0);
+    a.reset();
+    depthView->Release();
+    depth->Release();
+    targetView->Release();
+    target->Release();
+}
+
+// Bones -----------------------------------------------------------------------------------
+
+// The banner's model has three bones; its instance's pose gives their transforms, and an
+// actor attached to one of them is placed by offset x bone x the instance's world matrix.
+TEST(AssemblyBones, AnActorAttachedToABoneFollowsTheEvaluatedPose)
+{
+    EnsureEngineRoot();
+    QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+    QEActor* pole = new QEActor();
+    pole->Assembly = new QE_Assembly();
+    ASSERT_EQ(0, QE_Assembly::LoadModelEntity(pole->Assembly, L"Data\\Models\\Banner\\Banner.asb", false, 0));
+    pole->Assembly->Position = qeFloat3(4, 0, 2);
+    QE_Assembly::UpdateAssembly(pole->Assembly, 0.0f, true, nullptr);
+    ASSERT_EQ(1u, pole->Assembly->Meshes.ElementNum());
+    MeshInstance* in = GetMeshInstance((uint32_t)pole->Assembly->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, in);
+    ASSERT_NE(nullptr, in->Animation);
+    EXPECT_EQ(4.0f, in->World.m[3][0]);
+    std::vector<qeMatrix>& bones = in->Animation->Output->BoneTransforms;
+    ASSERT_EQ(3u, bones.size());
+    for (int b = 0; b < 3; b++) {
+        MatrixTranslationFromVector(bones[(size_t)b], qeFloat3(0.5f * (float)b, 0, 0));
+    }
+
+    struct Case {
+        int32_t Bone;
+        bool    Found;
+        float   X;                             // of the attached actor
+    } const cases[] = {
+        { 2, true, 5.0f },
+        { 1, true, 4.5f },
+        { 3, false, 4.0f },                    // beyond the bones: the model's own matrix
+    };
+    qeMatrix offset;
+    MatrixTranslationFromVector(offset, qeFloat3(0, 1, 0));
+    for (const Case& c : cases) {
+        qeMatrix bone;
+        EXPECT_EQ(c.Found, GetAnimationBoneTransform(in, c.Bone, &bone)) << c.Bone;
+        if (c.Found) {
+            EXPECT_EQ(0.5f * (float)c.Bone, bone.m[3][0]);
+        }
+        QEActor rider;
+        rider.SetAttachTarget(pole, c.Bone, offset);
+        rider.AttachTo();
+        EXPECT_NEAR(c.X, rider.Position.x, 1e-5f) << c.Bone;
+        EXPECT_NEAR(1.0f, rider.Position.y, 1e-5f) << c.Bone;
+        EXPECT_NEAR(2.0f, rider.Position.z, 1e-5f) << c.Bone;
+    }
+    qeMatrix unused;
+    EXPECT_FALSE(GetAnimationBoneTransform(in, -1, &unused));
+    EXPECT_FALSE(GetAnimationBoneTransform(nullptr, 0, &unused));
+    pole->Release();
+    delete pole;
+}

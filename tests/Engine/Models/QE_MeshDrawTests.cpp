@@ -1,0 +1,367 @@
+#include "QE_AnimationSystem.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_MaterialList.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "QE_VertexList.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Mesh draw test", true), 0);
+
+const int SIDE = 256;
+const float CLEAR[4] = { 0.0f, 0.0f, 1.0f, 1.0f };   // blue: no model is blue
+
+struct Rgb {
+    int R, G, B;
+};
+
+Rgb Texel(const std::vector<uint32_t>& texels, int x, int y)
+{
+    const uint32_t t = texels[(size_t)y * SIDE + (size_t)x];
+    return { (int)(t & 0xFF), (int)((t >> 8) & 0xFF), (int)((t >> 16) & 0xFF) };
+}
+
+// The texel lies between two expected colours (a lit surface between the texture's two
+// texel colours times the material colour), with a margin for shading and filtering.
+bool Between(const Rgb& p, const Rgb& a, const Rgb& b)
+{
+    auto inside = [](int v, int x, int y) {
+        const int low = (int)(std::min(x, y) * 0.9f) - 4;
+        const int high = std::max(x, y) + 4;
+        return v >= low && v <= high;
+    };
+    return inside(p.R, a.R, b.R) && inside(p.G, a.G, b.G) && inside(p.B, a.B, b.B);
+}
+
+std::string Show(const Rgb& p)
+{
+    return "(" + std::to_string(p.R) + ", " + std::to_string(p.G) + ", " + std::to_string(p.B) + ")";
+}
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 10000; i++) {
+        if (done()) {
+            return true;
+        }
+        UpdateMeshManager();
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    return done();
+}
+
+class MeshDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        RenderDevice* d = GetRenderDevice();
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = SIDE;
+        desc.Height = SIDE;
+        desc.MipLevels = 1;
+        desc.ArraySize = 1;
+        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        desc.SampleDesc.Count = 1;
+        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Target));
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(Target, nullptr, &TargetView));
+        desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Depth));
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(Depth, nullptr, &DepthView));
+        LoadMeshDrawShaders();
+        // The camera: 3 units in front of the models, looking at their middle height.
+        Camera = GetMainCamera();
+        Camera->Position = qeFloat3(0, 1, -3);
+        MatrixLookAtLH(Camera->ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+        SetCameraProjection(Camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
+    }
+
+    void TearDown() override
+    {
+        if (DepthView) DepthView->Release();
+        if (Depth) Depth->Release();
+        if (TargetView) TargetView->Release();
+        if (Target) Target->Release();
+    }
+
+    void Begin()
+    {
+        RenderDevice* d = GetRenderDevice();
+        d->Context->ClearRenderTargetView(TargetView, CLEAR);
+        d->Context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+        d->Context->OMSetRenderTargets(1, &TargetView, DepthView);
+        D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
+        d->Context->RSSetViewports(1, &viewport);
+        WriteCameraToRecord(GetStaticMeshList()->FrameConstants, Camera);
+    }
+
+    std::vector<uint32_t> ReadBack()
+    {
+        uint32_t w = 0;
+        uint32_t h = 0;
+        std::vector<uint32_t> texels = ReadTexels(Target, &w, &h);
+        EXPECT_EQ((uint32_t)SIDE, w);
+        return texels;
+    }
+
+    uint32_t LoadQueued(const wchar_t* file, const wchar_t* material, CGrowableArray<AnimationFileName>* clips,
+                        const wchar_t* system)
+    {
+        const uint32_t id = CreateMesh(file, false, true, 0, material, clips, system);
+        EXPECT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        EXPECT_TRUE(IsMeshReady(id));
+        MeshInstance* instance = GetMeshInstance(id);
+        instance->State.InView = 1;
+        return id;
+    }
+
+    CCamera*                Camera = nullptr;
+    ID3D11Texture2D*        Target = nullptr;
+    ID3D11RenderTargetView* TargetView = nullptr;
+    ID3D11Texture2D*        Depth = nullptr;
+    ID3D11DepthStencilView* DepthView = nullptr;
+};
+
+TEST_F(MeshDraw, StaticSignpostShowsItsMaterialColoursOverTheClearColour)
+{
+    LogCapture log;
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    Begin();
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    const std::vector<uint32_t> texels = ReadBack();
+    ASSERT_EQ((size_t)SIDE * SIDE, texels.size());
+    // Board: (1, 0.95, 0.85) x its planks (176, 136, 88) or plank lines (120, 90, 56).
+    const Rgb plank = { 176, 129, 75 };
+    const Rgb line = { 120, 86, 48 };
+    // Post: (0.8, 0.7, 0.6) x the wood (128, 86, 48) or its grain (92, 60, 32).
+    const Rgb wood = { 102, 60, 29 };
+    const Rgb grain = { 74, 42, 19 };
+    struct Probe {
+        int X, Y;
+        Rgb A, B;
+        const char* What;
+    } probes[] = {
+        { 128, 79, plank, line, "board middle" },
+        { 172, 79, plank, line, "board right part" },
+        { 128, 165, wood, grain, "post below the board" },
+        { 10, 10, { 0, 0, 255 }, { 0, 0, 255 }, "sky corner" },
+        { 128, 250, { 0, 0, 255 }, { 0, 0, 255 }, "below the post's foot" },
+        { 150, 165, { 0, 0, 255 }, { 0, 0, 255 }, "beside the post" },
+    };
+    for (const Probe& p : probes) {
+        const Rgb got = Texel(texels, p.X, p.Y);
+        EXPECT_TRUE(Between(got, p.A, p.B)) << p.What << " at " << p.X << ", " << p.Y << ": " << Show(got);
+    }
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+TEST_F(MeshDraw, SkinnedBannerIsDrawnPosedByItsBones)
+{
+    CGrowableArray<AnimationFileName> clips;
+    clips.GrowTo(1);
+    clips.Size = 1;
+    wcscpy(clips.Data[0].Path, L"Data\\Models\\Banner\\Banner.ani");
+    LogCapture log;
+    const uint32_t id = LoadQueued(L"Data\\Models\\Banner\\Banner.mdl", nullptr, &clips,
+                                   L"Data\\Models\\Banner\\Banner.anisys");
+    MeshInstance* instance = GetMeshInstance(id);
+    ASSERT_NE(nullptr, instance->Animation);
+    // The banner (0..0.6 wide, 0..1 high) centred on the camera's line of sight.
+    MatrixTranslationFromVector(instance->World, qeFloat3(-0.3f, 0.5f, 0.0f));
+    // The "Still" node at its key: the bind pose.
+    UpdateAnimationSystem(&instance->Animation->Runtime, 0.0f);
+    Begin();
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    std::vector<uint32_t> texels = ReadBack();
+    // Cloth: (0.7, 0.1, 0.1) x the weave (180, 36, 36) or (150, 24, 24).
+    const Rgb light = { 126, 4, 4 };
+    const Rgb dark = { 105, 2, 2 };
+    const Rgb blue = { 0, 0, 255 };
+    EXPECT_TRUE(Between(Texel(texels, 128, 128), light, dark)) << Show(Texel(texels, 128, 128));
+    EXPECT_TRUE(Between(Texel(texels, 113, 100), light, dark)) << "upper cloth " << Show(Texel(texels, 113, 100));
+    EXPECT_TRUE(Between(Texel(texels, 170, 100), blue, blue)) << "right of the cloth " << Show(Texel(texels, 170, 100));
+    EXPECT_TRUE(Between(Texel(texels, 128, 80), blue, blue)) << "above the cloth " << Show(Texel(texels, 128, 80));
+
+    // Moving the middle and top bones half a unit to the right moves the upper cloth with
+    // them: the skin matrices reach the vertex shader.
+    AnimationOutput* output = instance->Animation->Output;
+    ASSERT_EQ(3u, output->SkinMatrices.size());
+    for (int b = 1; b < 3; b++) {
+        MatrixTranslationFromVector(output->SkinMatrices[(size_t)b], qeFloat3(0.5f, 0, 0));
+    }
+    Begin();
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    texels = ReadBack();
+    EXPECT_TRUE(Between(Texel(texels, 170, 100), light, dark)) << "moved cloth " << Show(Texel(texels, 170, 100));
+    EXPECT_TRUE(Between(Texel(texels, 113, 100), blue, blue)) << "where the cloth was " << Show(Texel(texels, 113, 100));
+    EXPECT_TRUE(Between(Texel(texels, 115, 160), light, dark)) << "the foot stays " << Show(Texel(texels, 115, 160));
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+TEST_F(MeshDraw, AllThirtyTwoBonesAreCopiedWhenAnOutputHasMore)
+{
+    QE_Mesh mesh;
+    wcscpy(mesh.FileName, L"Many.mdl");
+    mesh.AnimationLoadState = ANIMATION_LOADED;
+    MeshInstance instance;
+    InitMeshInstance(&instance);
+    AnimationSystem system(&mesh);
+    MakeAnimationSystemInstance(&system.Master, &mesh.Animations, &system);
+    system.Output = new AnimationOutput();
+    strcpy(system.Output->Name, "Wave");
+    instance.Animation = &system;
+    struct Case {
+        int Matrices;
+        int Copied;
+        bool Logged;
+    } cases[] = { { 3, 3, false }, { 32, 32, false }, { 40, 32, true } };
+    for (const Case& c : cases) {
+        system.Output->SkinMatrices.assign((size_t)c.Matrices, qeMatrix());
+        for (int i = 0; i < c.Matrices; i++) {
+            MatrixTranslationFromVector(system.Output->SkinMatrices[(size_t)i], qeFloat3((float)i + 1, 0, 0));
+        }
+        alignas(16) qeMatrix bones[MESH_MAX_BONES];
+        LogCapture log;
+        EXPECT_EQ(c.Copied, PrepareBoneMatrices(&mesh, &instance, bones));
+        for (int i = 0; i < MESH_MAX_BONES; i++) {
+            // Transposed: the translation sits in the last column.
+            const float expected = i < c.Copied ? (float)i + 1 : 0.0f;
+            EXPECT_FLOAT_EQ(expected, bones[i].m[0][3]) << c.Matrices << " matrices, bone " << i;
+            EXPECT_FLOAT_EQ(1.0f, bones[i].m[0][0]);
+        }
+        EXPECT_EQ(c.Logged, log.Contains("Error! BoneNo > 32 <Many.mdl> <Wave>"));
+    }
+    instance.Animation = nullptr;
+}
+
+TEST_F(MeshDraw, ASubsetWithAMaterialNumberBeyondTheMaterialsIsSkipped)
+{
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    QE_Mesh* mesh = GetMesh(id);
+    mesh->MeshSubset[1]->MaterialNumber = 7;   // the board's subset names no material of the mesh
+    LogCapture log;
+    Begin();
+    DrawMesh(mesh, GetStaticMeshList()->FrameConstants, 0);
+    const std::vector<uint32_t> texels = ReadBack();
+    EXPECT_TRUE(log.Contains("Error! DrawMesh <Data\\Models\\Signpost\\Signpost.mdl> Subset:1 MaterialId:7"));
+    const Rgb blue = { 0, 0, 255 };
+    EXPECT_TRUE(Between(Texel(texels, 172, 79), blue, blue)) << "no board drawn " << Show(Texel(texels, 172, 79));
+    EXPECT_TRUE(Between(Texel(texels, 128, 165), { 102, 60, 29 }, { 74, 42, 19 })) << "the post still is";
+    mesh->MeshSubset[1]->MaterialNumber = 1;
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+TEST_F(MeshDraw, DepthPrepassWritesDepthOnly)
+{
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    QE_Mesh* mesh = GetMesh(id);
+    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 1.0f;
+    RenderDevice* d = GetRenderDevice();
+    const D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
+    // The pre-pass draws with the device's viewport: the test target's size here.
+    const D3D11_VIEWPORT kept = d->Viewports[1];
+    d->Viewports[1] = viewport;
+    struct Case {
+        bool WithSignpost;
+        bool BoardShows;                       // the signpost drawn 0.3 behind shows through
+    } cases[] = { { false, true }, { true, false } };
+    for (const Case& c : cases) {
+        Begin();
+        QE_Mesh* list[] = { nullptr, c.WithSignpost ? mesh : nullptr };
+        RenderDepthPrepass(list, 2, Camera);
+        ID3D11RenderTargetView* bound = nullptr;
+        ID3D11DepthStencilView* depth = nullptr;
+        d->Context->OMGetRenderTargets(1, &bound, &depth);
+        EXPECT_EQ(nullptr, bound) << "no colour target in the pre-pass";
+        EXPECT_EQ(d->g_pDepthStencilView, depth);
+        if (bound) bound->Release();
+        if (depth) depth->Release();
+        // The same signpost a little further away, drawn over the pre-pass depth.
+        d->Context->OMSetRenderTargets(1, &TargetView, d->g_pDepthStencilView);
+        d->Context->RSSetViewports(1, &viewport);
+        MatrixTranslationFromVector(GetMeshInstance(id)->World, qeFloat3(0, 0, 0.3f));
+        DrawMesh(mesh, GetStaticMeshList()->FrameConstants, 0);
+        MakeIdentityMatrix(GetMeshInstance(id)->World);
+        const std::vector<uint32_t> texels = ReadBack();
+        const Rgb got = Texel(texels, 128, 82);
+        if (c.BoardShows) {
+            EXPECT_TRUE(Between(got, { 176, 129, 75 }, { 120, 86, 48 })) << "empty pre-pass " << Show(got);
+        } else {
+            EXPECT_TRUE(Between(got, { 0, 0, 255 }, { 0, 0, 255 })) << "hidden by the pre-pass depth " << Show(got);
+        }
+    }
+    d->Viewports[1] = kept;
+    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 0.0f;
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// The frame's mesh passes: the pre-pass writes the signpost's depth, and the scene pass
+// then draws it over that same depth (less-or-equal), so its colours still show.
+TEST_F(MeshDraw, FramePassesDrawTheSignpostOverItsPrepassDepth)
+{
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    QE_Mesh* mesh = GetMesh(id);
+    // Only meshes whose first material has a gloss-map power go through the pre-pass.
+    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 1.0f;
+    QEngine->FarPlaneDistance = 100.0f;
+    RenderDevice* d = GetRenderDevice();
+    Begin();
+    const D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
+    const D3D11_VIEWPORT kept = d->Viewports[1];
+    d->Viewports[1] = viewport;
+    LogCapture log;
+    // The pre-pass writes the device's main depth view; the scene pass draws with it.
+    RenderFrameMeshes(TargetView, d->g_pDepthStencilView, &d->Viewports[1]);
+    d->Viewports[1] = kept;
+    const std::vector<uint32_t> texels = ReadBack();
+    EXPECT_TRUE(Between(Texel(texels, 128, 79), { 176, 129, 75 }, { 120, 86, 48 })) << Show(Texel(texels, 128, 79));
+    EXPECT_TRUE(Between(Texel(texels, 128, 165), { 102, 60, 29 }, { 74, 42, 19 })) << Show(Texel(texels, 128, 165));
+    EXPECT_TRUE(Between(Texel(texels, 10, 10), { 0, 0, 255 }, { 0, 0, 255 }));
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 0.0f;
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// Compiling every data shader with its macro sets is the shader list's test; here the
+// shaders the draws ask for are entries ready for use.
+TEST_F(MeshDraw, DrawShadersAreReadyEntries)
+{
+    MeshDrawSettings* settings = GetMeshDrawSettings();
+    for (int32_t number : { settings->DepthShader, settings->CollisionShader, settings->SkinnedShadowShader }) {
+        ASSERT_GE(number, 0);
+        EXPECT_TRUE(GetShader(number)->ShaderCreatedAndReadyForUse) << GetShader(number)->Path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include "QE_AnimationSystem.h"
+#include "QE_StaticMeshList.h"
+#include "QE_RenderDevice.h"
+#include "QE_TextureList.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Mesh loading test", true), 0);
+
+const wchar_t* const SIGNPOST = L"Data\\Models\\Signpost\\Signpost.mdl";
+const wchar_t* const SIGNPOST_MTR = L"Data\\Models\\Signpost\\Signpost.mtr";
+const wchar_t* const BANNER = L"Data\\Models\\Banner\\Banner.mdl";
+
+class MeshLoading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        SetMeshWorkerLimit(0);
+    }
+};
+
+// Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
+bool PumpUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 10000; i++) {
+        if (done()) {
+            return true;
+        }
+        UpdateMeshManager();
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    return done();
+}
+
+QE_Mesh* MeshOf(uint32_t id)
+{
+    return GetMeshById(GetMeshIdSlot(id));
+}
+
+TEST_F(MeshLoading, AModelRequestedTwiceIsLoadedOnceOnItsThread)
+{
+    LogCapture log;
+    const uint32_t first = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    const uint32_t second = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    EXPECT_EQ(GetMeshIdSlot(first), GetMeshIdSlot(second));
+    EXPECT_NE(GetMeshIdInstance(first), GetMeshIdInstance(second));
+    EXPECT_FALSE(IsMeshManagerIdle());
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    EXPECT_TRUE(IsMeshManagerIdle());
+    QE_Mesh* mesh = MeshOf(first);
+    EXPECT_TRUE(IsMeshReady(first));
+    EXPECT_TRUE(IsMeshReady(second));
+    EXPECT_EQ(2u, mesh->MeshMaterials.ElementNum()) << "the material file was read once";
+    EXPECT_EQ(8, mesh->MeshVertexBuffer.VertexCount);
+    EXPECT_NE(nullptr, mesh->MeshVertexBuffer.VertexBuffer);
+    EXPECT_NE(nullptr, mesh->MeshVertexBuffer.ConstantBuffer);
+    EXPECT_NE(nullptr, mesh->MeshVertexBuffer.SecondConstantBuffer);
+    EXPECT_EQ(nullptr, mesh->MeshVertexBuffer.BoneBuffer) << "static meshes have no bone buffer";
+    EXPECT_EQ(1, mesh->CastsShadows);
+    EXPECT_EQ(nullptr, mesh->LoaderThread);
+    EXPECT_FALSE(log.Contains("Error"));
+    // A third request after the load shares the slot and its buffers at once.
+    const uint32_t third = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    EXPECT_EQ(GetMeshIdSlot(first), GetMeshIdSlot(third));
+    EXPECT_TRUE(IsMeshLoadQueueEmpty());
+    ReleaseMesh(first);
+    ReleaseMesh(second);
+    ReleaseMesh(third);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    EXPECT_FALSE(mesh->InUse);
+}
+
+TEST_F(MeshLoading, AFailedLoadIsAFailureThatCallersSee)
+{
+    ASSERT_TRUE(WriteDataFile(L"LoadFixtures\\damaged.mdl", "bin201 this is not a mesh"));
+    struct Case {
+        const wchar_t* File;
+        const wchar_t* Material;
+        bool           Asynchronous;
+        const char*    Line;
+    } cases[] = {
+        { L"LoadFixtures\\missing.mdl", nullptr, true, "Error!!!! CreateMeshFromFile: " },
+        { L"LoadFixtures\\missing2.mdl", nullptr, false, "Error! CreateMeshFromFileA <LoadFixtures\\missing2.mdl>" },
+        { SIGNPOST, L"LoadFixtures\\missing.mtr", true, "LoadMaterialFromFile<LoadFixtures\\missing.mtr>" },
+        { L"LoadFixtures\\damaged.mdl", nullptr, true, "Error" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const uint32_t id = CreateMesh(c.File, false, c.Asynchronous, 0, c.Material, nullptr, nullptr);
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+        EXPECT_TRUE(IsMeshLoadFailed(id)) << c.File;
+        EXPECT_FALSE(IsMeshReady(id)) << c.File;
+        EXPECT_FALSE(MeshOf(id)->Ready) << c.File;
+        EXPECT_TRUE(log.Contains(c.Line)) << c.File << "\n" << log.Text();
+        ReleaseMesh(id);
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    }
+}
+
+TEST_F(MeshLoading, LowerPriorityValuesStartFirstThenRequestOrder)
+{
+    SetMeshWorkerLimit(1);
+    std::vector<std::wstring> names;
+    for (int i = 0; i < 3; i++) {
+        names.push_back(L"Order" + std::to_wstring(i) + L".mdl");
+        std::wstring from = L"Data\\Models\\Signpost\\Signpost.mdl";
+        ASSERT_TRUE(CopyFileW(from.c_str(), names.back().c_str(), FALSE));
+    }
+    const uint32_t ids[3] = { CreateMesh(names[0].c_str(), false, true, 5, nullptr, nullptr, nullptr),
+                              CreateMesh(names[1].c_str(), false, true, 5, nullptr, nullptr, nullptr),
+                              CreateMesh(names[2].c_str(), false, true, 1, nullptr, nullptr, nullptr) };
+    std::vector<int> started;
+    while (started.size() < 3) {
+        UpdateMeshManager();
+        for (int i = 0; i < 3; i++) {
+            const int32_t state = MeshOf(ids[i])->LoadState;
+            const bool begun = state == MESH_LOADING || state == MESH_LOADED;
+            if (begun && std::find(started.begin(), started.end(), i) == started.end()) {
+                started.push_back(i);
+            }
+        }
+        int loading = 0;
+        for (int i = 0; i < 3; i++) {
+            loading += MeshOf(ids[i])->LoadState == MESH_LOADING ? 1 : 0;
+        }
+        ASSERT_LE(loading, 1) << "the worker limit is one";
+        Sleep(1);
+    }
+    EXPECT_EQ((std::vector<int>{ 2, 0, 1 }), started);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    for (uint32_t id : ids) {
+        EXPECT_TRUE(IsMeshReady(id));
+        ReleaseMesh(id);
+    }
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+TEST_F(MeshLoading, AQueuedMeshReleasedBeforeItsWorkerIsFreedUnread)
+{
+    const uint32_t id = CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", false, true, 0, nullptr, nullptr, nullptr);
+    QE_Mesh* mesh = MeshOf(id);
+    EXPECT_EQ(MESH_QUEUED, mesh->LoadState);
+    ReleaseMesh(id);
+    UpdateMeshManager();
+    EXPECT_FALSE(mesh->InUse);
+    EXPECT_EQ(MESH_FREE, mesh->LoadState);
+    EXPECT_EQ(0, mesh->MeshVertexBuffer.VertexCount) << "never read";
+    EXPECT_TRUE(IsMeshLoadQueueEmpty());
+}
+
+TEST_F(MeshLoading, SkinnedInstancesGetTheirOwnAnimationSystems)
+{
+    CGrowableArray<AnimationFileName> clips;
+    clips.GrowTo(1);
+    clips.Size = 1;
+    wcscpy(clips.Data[0].Path, L"Data\\Models\\Banner\\Banner.ani");
+    LogCapture log;
+    const uint32_t first = CreateMesh(BANNER, false, true, 0, nullptr, &clips, L"Data\\Models\\Banner\\Banner.anisys");
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    const uint32_t second = CreateMesh(BANNER, false, true, 0, nullptr, &clips, L"Data\\Models\\Banner\\Banner.anisys");
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    QE_Mesh* mesh = MeshOf(first);
+    ASSERT_TRUE(IsMeshReady(first));
+    EXPECT_NE(nullptr, mesh->MeshVertexBuffer.BoneBuffer);
+    EXPECT_EQ(3, mesh->Animations.GetBoneCount());
+    EXPECT_EQ(2u, mesh->Animations.Clips.ElementNum()) << "the clips were read once";
+    AnimationSystem* a = GetMeshInstance(first)->Animation;
+    AnimationSystem* b = GetMeshInstance(second)->Animation;
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a->Active && b->Active);
+    EXPECT_EQ(2u, a->Runtime.Nodes.ElementNum());
+    *static_cast<uint8_t*>(a->Runtime.GetGlobalVariable(L"Gust")) = 1;
+    for (int i = 0; i < 3; i++) {
+        UpdateAnimationSystem(&a->Runtime, 0.1f);
+        UpdateAnimationSystem(&b->Runtime, 0.1f);
+    }
+    EXPECT_STREQ(L"Flutter", a->Runtime.CurrentNode->Name);
+    EXPECT_STREQ(L"Still", b->Runtime.CurrentNode->Name);
+    ReleaseMesh(first);
+    ReleaseMesh(second);
+    EXPECT_EQ(nullptr, GetMeshInstance(first)->Animation);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeshLoading, ARequestAfterAReleaseTakesTheSlotBack)
+{
+    const uint32_t first = CreateMesh(SIGNPOST, false, false, 0, SIGNPOST_MTR, nullptr, nullptr);
+    ASSERT_TRUE(IsMeshReady(first));
+    QE_Mesh* mesh = MeshOf(first);
+    ReleaseMesh(first);
+    EXPECT_TRUE(mesh->ReleasePending);
+    const uint32_t again = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    EXPECT_EQ(GetMeshIdSlot(first), GetMeshIdSlot(again));
+    EXPECT_FALSE(mesh->ReleasePending);
+    EXPECT_TRUE(IsMeshLoadQueueEmpty()) << "the release entry is taken back";
+    UpdateMeshManager();
+    EXPECT_TRUE(mesh->InUse);
+    EXPECT_TRUE(IsMeshReady(again));
+    // Another material file is another mesh.
+    const uint32_t other = CreateMesh(SIGNPOST, false, false, 0, L"Data\\Models\\Signpost\\Other.mtr", nullptr, nullptr);
+    EXPECT_NE(GetMeshIdSlot(first), GetMeshIdSlot(other));
+    ReleaseMesh(again);
+    ReleaseMesh(other);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+// Last of the program: it empties the mesh table.
+TEST_F(MeshLoading, DeinitAllMeshDeletesTheTableOnlyWhenNoSlotIsInUse)
+{
+    const uint32_t id = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    DeinitAllMesh();                           // drains the queue itself outside the game
+    EXPECT_TRUE(IsMeshLoadQueueEmpty());
+    EXPECT_TRUE(IsMeshReady(id)) << "a slot in use keeps the table";
+    EXPECT_GT(GetStaticMeshList()->Slots.ElementNum(), 0u);
+    ReleaseMesh(id);
+    DeinitAllMesh();
+    EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum());
+    EXPECT_EQ(PATH_INDEX_NONE, PathIndexTree::Find(&GetStaticMeshList()->MeshPathIndex, SIGNPOST));
+}
+
+// The engine's own meshes of the data tree load in one piece: the debug sphere (9 rings of
+// 13 vertices) and the cube capture's cube (four vertices a face); the list the frame's
+// buckets walk is the manager's once the render list is started.
+TEST_F(MeshLoading, TheEngineMeshesOfTheDataTreeLoadWhole)
+{
+    InitMeshRenderList();
+    EXPECT_EQ(GetMeshList(GetRenderDevice()), GetStaticMeshList());
+    struct Case {
+        const wchar_t* Path;
+        int32_t        Vertices;
+        int32_t        Indices;
+    };
+    const Case cases[] = { { L"MorvaData\\Models\\Sphere\\NebulaSphere.mdl", 117, 576 },
+                           { L"Data\\Shaders\\PBR\\Cube.mdl", 24, 36 } };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const uint32_t id = CreateMesh(c.Path, false, false, 0, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(IsMeshReady(id)) << log.Text();
+        QE_Mesh* mesh = MeshOf(id);
+        EXPECT_EQ(mesh->MeshVertexBuffer.VertexCount, c.Vertices);
+        ASSERT_EQ(mesh->MeshSubset.ElementNum(), 1u);
+        EXPECT_EQ(mesh->MeshSubset[0]->EndIndex, c.Indices);
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        ReleaseMeshAndAllInstance(id);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Nature, level-object and effect records: defaults, the cut scene's own visibility, the
+// character's command caches, lairs and the game's wild-animal list deleting each animal
+// once whatever goes first, and the effect lists' reports.
+#include <gtest/gtest.h>
+#include "Morvane_NatureRecords.h"
+#include "FileTestEnvironment.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+std::map<int32_t, int> Deletions;              // by actor id
+
+class CountedAnimal : public CMVOrvaneWildAnimal {
+public:
+    ~CountedAnimal() override { Deletions[ActorId]++; }
+};
+}   // namespace
+
+TEST(NatureRecords, AUniversalFieldAndALairStartWithTheirDefaults)
+{
+    auto field = std::make_unique<CZQRUniversalField>();
+    EXPECT_EQ(3, field->GetActorType());
+    EXPECT_EQ(10.0f, field->StrenghtFactor);
+    EXPECT_EQ(1.0f, field->SpecialFieldFactor);
+    EXPECT_FLOAT_EQ(0.1f, field->EditorColor.y);
+    EXPECT_EQ(1.0f, field->EditorColor.z);
+    ASSERT_NE(nullptr, field->KeyName);
+    EXPECT_EQ(0, field->KeyName[0]);
+    EXPECT_EQ(24000u, field->FieldObjects.Capacity);
+    EXPECT_EQ(6000u, field->FieldObjects.GrowStep);
+    EXPECT_EQ(32u, field->Groups2.Capacity);
+
+    CMVOrvaneLair lair;
+    EXPECT_EQ(26, lair.GetActorType());
+    EXPECT_EQ(2.0f, lair.FloatA);
+    EXPECT_EQ(3.0f, lair.FloatB);
+    EXPECT_EQ(1, lair.ValueOne);
+    EXPECT_EQ(-1, lair.ChunkCell[1]);
+
+    struct Kind { QEActor* Actor; int Code; };
+    CMVOrvaneTree tree; CMVOrvaneStone stone; CMVOrvaneResourceInWorld pile; CMVOrvaneForestPlant plant;
+    CMVOrvaneShip ship; CMVCharacter character; CMVReflectionProbe probe; CMVInfluence influence;
+    CMVPointGroup group; CZQRUniversalFieldObject object; CMVOrvaneWildAnimal animal; CMVOrvaneSceneryAnimal scenery;
+    Kind kinds[] = { { &tree, 21 }, { &stone, 24 }, { &pile, 22 }, { &plant, 23 }, { &ship, 35 }, { &character, 12 },
+                     { &probe, 13 }, { &influence, 16 }, { &group, 15 }, { &object, 4 }, { &animal, 27 },
+                     { &scenery, 0 } };
+    for (const Kind& k : kinds) {
+        EXPECT_EQ(k.Code, k.Actor->GetActorType());
+    }
+}
+
+TEST(NatureRecords, OnlyTheBuildingCutSceneAnswersVisibilityWithItsOwnFlag)
+{
+    CMVOrvaneBuildingCutScene scene;
+    CMVOrvaneTree tree;
+    struct Case { QEActor* Actor; uint8_t Visible; uint8_t Own; uint8_t Answer; } cases[] = {
+        { &scene, 1, 0, 0 }, { &scene, 0, 1, 1 }, { &tree, 1, 0, 1 }, { &tree, 0, 1, 0 },
+    };
+    for (const Case& c : cases) {
+        c.Actor->Visible = c.Visible;
+        scene.SceneVisible = c.Own;
+        EXPECT_EQ(c.Answer, c.Actor->IsVisible());
+    }
+    EXPECT_EQ(2, scene.ValueTwo);
+    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().FlagA);
+}
+
+TEST(NatureRecords, ReleasingACharactersCachesLeavesThemEmpty)
+{
+    CMVCharacter character;
+    character.IntCommands.SetSize(3);
+    character.FloatCommands.SetSize(1);
+    character.TextCommands.SetSize(2);
+    character.BoolCommands.SetSize(5);
+    character.ReleaseCommandCaches();
+    EXPECT_EQ(0, character.IntCommands.Size + character.IntCommands.Capacity);
+    EXPECT_EQ(0, character.FloatCommands.Size + character.FloatCommands.Capacity);
+    EXPECT_EQ(0, character.TextCommands.Size + character.TextCommands.Capacity);
+    EXPECT_EQ(0, character.BoolCommands.Size + character.BoolCommands.Capacity);
+    EXPECT_EQ(nullptr, character.BoolCommands.Data);
+}
+
+TEST(NatureRecords, EachWildAnimalIsDeletedOnceWhetherTheLairOrTheGameListGoesFirst)
+{
+    for (bool lairFirst : { true, false }) {
+        Deletions.clear();
+        auto lair = std::make_unique<CMVOrvaneLair>();
+        auto list = std::make_unique<CWildAnimalList>();
+        WildAnimalRegistry = list.get();
+        std::vector<int32_t> ids;
+        for (int i = 0; i < 3; i++) {
+            CountedAnimal* animal = new CountedAnimal;
+            ids.push_back(animal->ActorId);
+            list->Add(animal);
+            if (i < 2) {
+                lair->AddWildAnimal(animal);   // the third roams free
+            }
+        }
+        if (lairFirst) {
+            lair.reset();
+            EXPECT_EQ(1u, list->ElementNum());
+            list.reset();
+        } else {
+            list.reset();
+            EXPECT_EQ(nullptr, WildAnimalRegistry);
+            EXPECT_EQ(2u, lair->WildAnimals.ElementNum());
+            lair.reset();
+        }
+        for (int32_t id : ids) {
+            EXPECT_EQ(1, Deletions[id]) << (lairFirst ? "lair first" : "list first");
+        }
+        WildAnimalRegistry = nullptr;
+    }
+}
+
+TEST(NatureRecords, EffectListsReportWhatTheirElementsStillHold)
+{
+    CMVOrvaneTree tree;
+    LogCapture log;
+    {
+        CParticleBridgeList bridges;
+        CQDL2ParticleBridge* bridge = bridges.Add(new CQDL2ParticleBridge);
+        bridge->Forces.Add(new ParticleForce);
+        bridge->Forces.Add(new ParticleForce);
+        bridges.Add(new CQDL2ParticleBridge);
+        CShockWaveList waves;
+        waves.Add(new QDL2WeaponShockWave)->ActiveGameObjects.Add(&tree);
+        CFieldSectorList sectors;
+        sectors.Add(new CZQRUniversalFieldSector)->AsteroidList.Add(new CZQRUniversalFieldObject);
+        CFiveScriptRecordList scripts;
+        scripts.Add(new FiveScriptRecord);
+    }
+    EXPECT_EQ(1, log.Count("Error! CQDL2ParticleBridge Forces.ElementNum() 2 > 0"));
+    EXPECT_EQ(0, log.Count("Forces.ElementNum() 0"));
+    EXPECT_EQ(1, log.Count("Error! QDL2WeaponShockWave ActiveGameObjects.ElementNum() 1 > 0"));
+    EXPECT_EQ(1, log.Count("Error! AsteroidList.ElementNum() 1"));
+    EXPECT_EQ(21, tree.GetActorType());        // a shock wave lets go of the objects it touched
+}

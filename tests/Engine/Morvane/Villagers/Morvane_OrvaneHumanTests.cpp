@@ -1,0 +1,74 @@
+// Villager records: defaults, the update slots handed out in turn, bounded names and
+// the remembered next state.
+#include <gtest/gtest.h>
+#include "Morvane_OrvaneHuman.h"
+#include "FileTestEnvironment.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+}
+
+TEST(VillagerRecord, ANewVillagerStartsWithItsDefaults)
+{
+    auto villager = std::make_unique<CMVOrvaneHuman>();
+    EXPECT_EQ(34, villager->GetActorType());
+    EXPECT_EQ(2, villager->SocialClass);
+    EXPECT_EQ(100, villager->Happiness);
+    EXPECT_EQ(780, villager->LifetimeAge);
+    EXPECT_GE(villager->Appearance, 0);
+    EXPECT_LE(villager->Appearance, 6);
+    EXPECT_EQ(-1, villager->WorkerToolId);
+    EXPECT_EQ(-1, villager->AdditionalToolId);
+    EXPECT_EQ(-1, villager->HumanHatId);
+    EXPECT_EQ(-1, villager->ChristmasHatId);
+    EXPECT_EQ(31, villager->StoredNextState);
+    EXPECT_EQ(31, villager->StoredState);
+    EXPECT_EQ(-1, villager->TempAiStateErrorId);
+    EXPECT_EQ(0, villager->LastAINextState);
+    EXPECT_EQ(-1000.0f, villager->PathTarget.y);
+    EXPECT_EQ(1.0f, villager->Colour.x);
+    EXPECT_EQ(-1.0f, villager->TimeInProcessing);
+    EXPECT_EQ(16u, villager->PathPointList.Capacity);
+    EXPECT_EQ(2u, villager->Children.Capacity);
+}
+
+TEST(VillagerRecord, UpdateSlotsRunFromZeroToSeventyAndStartAgain)
+{
+    HumanUpdateSlotCounter = 0;
+    std::vector<int32_t> slots;
+    for (int i = 0; i < 72; i++) {
+        CMVOrvaneHuman villager;
+        slots.push_back(villager.UpdateSlot);
+    }
+    for (int i = 0; i <= 70; i++) {
+        EXPECT_EQ(i, slots[(size_t)i]);
+    }
+    EXPECT_EQ(0, slots[71]);
+}
+
+TEST(VillagerRecord, NamesAreCutToTheirFieldAndTheNextStateIsRemembered)
+{
+    CMVOrvaneHuman villager;
+    struct Case { const wchar_t* Name; const char* Kept; bool Reported; } cases[] = {
+        { L"Aldith", "Aldith", false },
+        { L"AbcdefghijAbcdefghijAbcdefghijAbcdefghij", "AbcdefghijAbcdefghijAbcdefghijA", true },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        villager.SetName(c.Name);
+        EXPECT_EQ(c.Kept, Narrow(villager.Name));
+        EXPECT_EQ(c.Reported, log.Contains("Error, void copywchar(), Str1Source larger than destination")) << c.Kept;
+    }
+    struct Step { int32_t Next; int32_t Last; } steps[] = { { 5, 0 }, { 5, 0 }, { 9, 5 }, { 2, 9 } };
+    for (const Step& s : steps) {
+        villager.SetAINextState(s.Next);
+        EXPECT_EQ(s.Next, villager.AINextState);
+        EXPECT_EQ(s.Last, villager.LastAINextState);
+    }
+}

@@ -1,0 +1,656 @@
+// The world and its levels: a level file read, saved and read again (also away from the
+// origin), bad level files, removal of the engine's own kinds (with a delayed entry whose
+// level goes away), triggers along a camera path, emitter volumes, scenery streaming
+// distances and the editor drag with its axis locks.
+#include <gtest/gtest.h>
+#include "Morvane_World.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Sound.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestFiles.h"
+
+#include <cmath>
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+void LoadTables()
+{
+    static bool loaded = false;
+    if (!loaded) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        loaded = true;
+    }
+    QEngine->ApplicationKind = APPLICATION_GAME;
+}
+
+std::string Text(const wChar* text) { return Narrow(text ? text : L""); }
+
+const char* const FullLevel =
+    "txt:\t\n"
+    "KeyName:\tRiverside\n"
+    "Global:\t2\n"
+    "Ambient:\n{\n\tFileName:\tData\\Ambients\\Weather\\Default.amb\n}\n"
+    "Terrain:\tRiverside_Height.raw\nWater:\tRiverside_Water.raw\nMiniMap:\tMinimap.dds\n"
+    "TerrainTextures:\n{\n\tGrass.dds\n\tRock.dds\n}\n"
+    "Trees:\n{\n\tDeciduous:\n\t{\n\t\tOak\t40\n\t\tBirch\t100\n\t}\n\tPalm:\n\t{\n\t\tDatePalm\t100\n\t}\n}\n"
+    "Events:\n{\n\tOnCreate:\tData\\Scripts\\Riverside\\Create.sal\n\tOnStartSpring:\tData\\Scripts\\Riverside\\Spring.sal\n}\n"
+    "Scenery:\n{\n\tModel:\tBanner\n\tPosition:\t1.5\t2.25\t-3\n\tRotation:\t0\t1.25\t0\n\tKeyName:\tSCE_Banner\n"
+    "\tOnScan:\tData\\Scripts\\Scan.sal\n\tEvents:\n\t{\n\t\tOnEnable:\tData\\Scripts\\Show.sal\n\t}\n}\n"
+    "Scenery:\n{\n\tModel:\tWaysideCairn\n\tPosition:\t400\t10\t400\n\tKeyName:\tSCE_Cairn\n}\n"
+    "SoundEmitter:\n{\n\tType:\t0\n\tKeyName:\tSND_River\n\tSound:\tRiverRush\n\tPosition:\t10\t0\t20\n\tColor:\t0.1\t0.2\t0.3\n}\n"
+    "SoundEmitter:\n{\n\tType:\t1\n\tKeyName:\tSND_Market\n\tSound:\tMarketBustle\n\tPosition:\t50\t0\t50\n"
+    "\tChildSphere:\t50\t0\t50\t12\n\tChildSphere:\t80\t0\t60\t9.5\n}\n"
+    "Building:\n{\n\tSort:\tTownHall\n\tPosition:\t100\t5\t200\n\tRotation:\t0\t0\t0\n}\n"
+    "Trigger:\n{\n\tTriggerSort:\t3\n\tKeyName:\tTRG_Gate\n\tPosition:\t5\t6\t7\n\tRadius:\t12.5\n\tExitRadius:\t20\n\tPulseTime:\t4\n"
+    "\tEvents:\n\t{\n\t\tOnEnter:\tData\\Scripts\\In.sal\n\t\tOnExit:\tData\\Scripts\\Out.sal\n"
+    "\t\tOnCreate:\tData\\Scripts\\Made.sal\n\t\tOnPulse:\tData\\Scripts\\Tick.sal\n\t}\n}\n"
+    "Path:\n{\n\tKeyName:\tPTH_Road\n\tPoints:\n\t{\n\t\t1\t2\t3\n\t}\n}\n"
+    "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.mdl\n}\n"
+    "SceneryAnimals:\n{\n\tAnimal:\n\t{\n\t\tCutScene:\tDeerGrazing\n\t\tPosition:\t1\t2\t3\n\t}\n}\n";
+
+struct LevelFixture {
+    CMorvane_World  World;
+    CMorvane_Level* Level = nullptr;
+
+    LevelFixture(const std::wstring& file, const qeFloat3& origin)
+    {
+        TerrainNames.Clear();
+        Level = World.CreateLevel();
+        Level->LoadLevel(file.c_str(), origin);
+    }
+};
+
+void ExpectSameFloat3(const qeFloat3& a, const qeFloat3& b, const std::string& what)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
+    EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
+}
+
+// The objects of two levels agree kind by kind, in order.
+void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
+{
+    EXPECT_EQ(Text(a.KeyName), Text(b.KeyName));
+    EXPECT_EQ(a.Global, b.Global);
+    ASSERT_EQ(a.Scenery.ElementNum(), b.Scenery.ElementNum());
+    for (uint32_t i = 0; i < a.Scenery.ElementNum(); i++) {
+        const CMVScenery* x = a.Scenery[i];
+        const CMVScenery* y = b.Scenery[i];
+        EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
+        EXPECT_EQ(x->ModelId, y->ModelId);
+        ExpectSameFloat3(x->Position, y->Position, "scenery position");
+        ExpectSameFloat3(x->Rotation, y->Rotation, "scenery rotation");
+        EXPECT_EQ(Text(x->OnScan.File), Text(y->OnScan.File));
+        EXPECT_EQ(Text(x->Hooks[ACTOR_ON_ENABLE].File), Text(y->Hooks[ACTOR_ON_ENABLE].File));
+    }
+    ASSERT_EQ(a.SoundEmitters.ElementNum(), b.SoundEmitters.ElementNum());
+    for (uint32_t i = 0; i < a.SoundEmitters.ElementNum(); i++) {
+        const CMVSoundEmitter* x = a.SoundEmitters[i];
+        const CMVSoundEmitter* y = b.SoundEmitters[i];
+        EXPECT_EQ(x->Type, y->Type);
+        EXPECT_EQ(Text(x->SoundName), Text(y->SoundName));
+        ExpectSameFloat3(x->Position, y->Position, "emitter position");
+        ExpectSameFloat3(x->Color, y->Color, "emitter colour");
+        ASSERT_EQ(x->Spheres.ElementNum(), y->Spheres.ElementNum());
+        for (uint32_t k = 0; k < x->Spheres.ElementNum(); k++) {
+            ExpectSameFloat3(x->Spheres[k]->Centre, y->Spheres[k]->Centre, "sphere centre");
+            EXPECT_FLOAT_EQ(x->Spheres[k]->Radius, y->Spheres[k]->Radius);
+        }
+    }
+    ASSERT_EQ(a.Triggers.ElementNum(), b.Triggers.ElementNum());
+    for (uint32_t i = 0; i < a.Triggers.ElementNum(); i++) {
+        const CMVTrigger* x = a.Triggers[i];
+        const CMVTrigger* y = b.Triggers[i];
+        EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
+        EXPECT_EQ(x->TriggerSort, y->TriggerSort);
+        ExpectSameFloat3(x->Position, y->Position, "trigger position");
+        EXPECT_FLOAT_EQ(x->Radius, y->Radius);
+        EXPECT_FLOAT_EQ(x->ExitRadius, y->ExitRadius);
+        EXPECT_FLOAT_EQ(x->PulseTime, y->PulseTime);
+        EXPECT_EQ(Text(x->OnEnter.File), Text(y->OnEnter.File));
+        EXPECT_EQ(Text(x->OnExit.File), Text(y->OnExit.File));
+        EXPECT_EQ(Text(x->Hooks[ACTOR_ON_CREATE].File), Text(y->Hooks[ACTOR_ON_CREATE].File));
+        EXPECT_EQ(Text(x->Hooks[ACTOR_ON_PULSE].File), Text(y->Hooks[ACTOR_ON_PULSE].File));
+    }
+    for (int k = 0; k < LEVEL_TREE_KINDS; k++) {
+        ASSERT_EQ(a.TreeSorts[k].ElementNum(), b.TreeSorts[k].ElementNum());
+        for (uint32_t i = 0; i < a.TreeSorts[k].ElementNum(); i++) {
+            EXPECT_EQ(a.TreeSorts[k][i]->SortRow, b.TreeSorts[k][i]->SortRow);
+            EXPECT_EQ(a.TreeSorts[k][i]->Chance, b.TreeSorts[k][i]->Chance);
+        }
+    }
+    for (int e = 0; e < LEVEL_EVENT_COUNT; e++) {
+        EXPECT_EQ(Text(a.Events[e].File), Text(b.Events[e].File));
+    }
+    EXPECT_EQ(a.Buildings.ElementNum(), b.Buildings.ElementNum());
+    EXPECT_EQ(a.AssemblyDummies.ElementNum(), b.AssemblyDummies.ElementNum());
+    EXPECT_EQ(a.SceneryAnimals.ElementNum(), b.SceneryAnimals.ElementNum());
+    EXPECT_EQ(1u, b.KeptBlocks.ElementNum());
+    EXPECT_EQ(a.Ambient != nullptr, b.Ambient != nullptr);
+}
+
+TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"RoundTrip.lev", FullLevel));
+    const qeFloat3 origins[] = { qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(100.0f, 0.0f, -50.0f) };
+    for (const qeFloat3& origin : origins) {
+        SCOPED_TRACE(origin.x);
+        LevelFixture first(L"RoundTrip.lev", origin);
+        CMorvane_Level& level = *first.Level;
+        EXPECT_EQ("Riverside", Text(level.KeyName));
+        EXPECT_EQ(1, level.Global);
+        EXPECT_EQ("Riverside_Height.raw", Text(TerrainNames.Terrain));
+        EXPECT_EQ(2u, TerrainNames.Textures.ElementNum());
+        ASSERT_EQ(2u, level.Scenery.ElementNum());
+        ExpectSameFloat3(level.Scenery[0]->Position, qeFloat3(1.5f + origin.x, 2.25f + origin.y, -3.0f + origin.z), "origin added");
+        EXPECT_EQ(1, level.Scenery[0]->ModelId);
+        EXPECT_EQ(2u, level.SoundEmitters[1]->Spheres.ElementNum());
+        ASSERT_EQ(1u, level.Triggers.ElementNum());
+        EXPECT_EQ(level.Triggers[0], first.World.GetTriggerByKeyName(L"TRG_Gate"));
+        EXPECT_EQ(level.Scenery[1], first.World.GetSceneryByKeyName(L"SCE_Cairn"));
+        ASSERT_TRUE(SaveLevel(&level, L"RoundTrip_Saved.lev") == 0);
+
+        LevelFixture second(L"RoundTrip_Saved.lev", origin);
+        ExpectSameLevels(level, *second.Level);
+        ASSERT_TRUE(SaveLevel(second.Level, L"RoundTrip_Saved2.lev") == 0);
+        std::string saved = ReadFileBytes(L"RoundTrip_Saved.lev");
+        EXPECT_EQ(saved, ReadFileBytes(L"RoundTrip_Saved2.lev"));
+        EXPECT_NE(std::string::npos, saved.find("\tPosition:\t1.500000\t2.250000\t-3.000000\r\n")) << saved;
+        EXPECT_NE(std::string::npos, saved.find("\t\tOnCreate:\tData\\Scripts\\Made.sal\r\n"));
+        EXPECT_NE(std::string::npos, saved.find("\t\tOnPulse:\tData\\Scripts\\Tick.sal\r\n"));
+        EXPECT_NE(std::string::npos, saved.find("Path:\t\r\n{\r\n\tKeyName:\r\n\tPTH_Road\r\n\tPoints:\r\n\t{\r\n\t\t1\r\n"));
+    }
+}
+
+// Each bad file gives its "Error!" line and a level that keeps what could be read.
+TEST(LevelFileTest, BadInputIsReportedAndTheLevelKeepsWhatItCanRead)
+{
+    LoadTables();
+    std::string longName(300, 'T');
+    struct Case {
+        const char* Name;
+        std::string File;
+        const char* Line;
+        std::function<void(const CMorvane_Level&)> Check;
+    };
+    std::vector<Case> cases = {
+        { "ends inside a block", "KeyName:\tCut\nScenery:\n{\n\tModel:\tBanner\n\tKeyName:\tSCE_Last\n\tPosition:\t1\t2\t3\n",
+          "ends inside a block",
+          [](const CMorvane_Level& l) {
+              ASSERT_EQ(1u, l.Scenery.ElementNum());
+              EXPECT_EQ("SCE_Last", Text(l.Scenery[0]->GetKeyName()));
+              EXPECT_EQ("Cut", Text(l.KeyName));
+          } },
+        { "unknown tree sort", "KeyName:\tTrees\nTrees:\n{\n\tDeciduous:\n\t{\n\t\tBaobab\t30\n\t\tOak\t100\n\t}\n}\n",
+          "Error! GetFieldId(Wrong Base Link)",
+          [](const CMorvane_Level& l) {
+              ASSERT_EQ(2u, l.TreeSorts[0].ElementNum());
+              EXPECT_EQ(-1, l.TreeSorts[0][0]->SortRow);
+              EXPECT_EQ(0, l.TreeSorts[0][1]->SortRow);
+          } },
+        { "unknown model", "Scenery:\n{\n\tModel:\tNoSuchModel\n\tKeyName:\tSCE_Odd\n}\nKeyName:\tAfter\n",
+          "Error! LoadScenery: Model = -1! (NoSuchModel)",
+          [](const CMorvane_Level& l) {
+              ASSERT_EQ(1u, l.Scenery.ElementNum());
+              EXPECT_EQ("NoSuchModel", Text(l.Scenery[0]->ModelKey));
+              EXPECT_EQ("After", Text(l.KeyName));
+          } },
+        { "over-long terrain name", "Terrain:\t" + longName + "\nKeyName:\tLong\n", "value longer than 255 characters",
+          [](const CMorvane_Level& l) {
+              EXPECT_EQ("", Text(TerrainNames.Terrain));
+              EXPECT_EQ("Long", Text(l.KeyName));
+          } },
+        { "sound slot -1", "Sound:\n{\n\tRiverRush\n}\nKeyName:\tNoSlot\n", "no free sound slot",
+          [](const CMorvane_Level& l) {
+              EXPECT_EQ(0u, l.SoundNames.ElementNum());
+              EXPECT_EQ(0u, QEngine->SoundQueue.CreateCount());
+              EXPECT_EQ("NoSlot", Text(l.KeyName));
+          } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool fillSlots = std::string(c.Name) == "sound slot -1";
+        if (fillSlots) {
+            while (GetFreeSoundSlot() >= 0) {
+            }
+        }
+        QEngine->SoundQueue.ClearCreateList();
+        ASSERT_TRUE(WriteDataFile(L"Bad.lev", c.File));
+        LogCapture log;
+        LevelFixture fixture(L"Bad.lev", qeFloat3());
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        c.Check(*fixture.Level);
+        if (fillSlots) {
+            for (int32_t i = 0; i < SOUND_SLOT_COUNT; i++) {
+                GetSoundSlot(i)->State = SOUND_STATE_FREE;
+            }
+        }
+    }
+}
+
+// A sort or a model that the tables do not know is written back under its own name
+// (the file is text: lines end with CR LF).
+TEST(LevelFileTest, UnknownTableKeysAreWrittenBackAsRead)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"Unknown.lev",
+                              "Trees:\n{\n\tConifer:\n\t{\n\t\tMonkeyPuzzle\t100\n\t}\n}\nScenery:\n{\n\tModel:\tLostStatue\n}\n"));
+    LevelFixture fixture(L"Unknown.lev", qeFloat3());
+    LogCapture log;
+    SaveLevel(fixture.Level, L"Unknown_Saved.lev");
+    std::string saved = ReadFileBytes(L"Unknown_Saved.lev");
+    EXPECT_EQ(std::string::npos, saved.find("Wrong Base Link"));
+    EXPECT_NE(std::string::npos, saved.find("\t\tMonkeyPuzzle\t100\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("\tModel:\tLostStatue\r\n"));
+    EXPECT_TRUE(log.Contains("Error! SaveLevel <Unknown_Saved.lev> tree sort <MonkeyPuzzle>"));
+}
+
+// A level that cannot be read is a failed load: the loader answers 1 with the reason
+// logged, and the level holds nothing.
+TEST(LevelFileTest, ALevelThatCannotBeReadFailsToLoad)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"Binary.lev", "bin KeyName: X Scenery: { Model: Banner }"));
+    ASSERT_TRUE(WriteDataFile(L"Readable.lev", "txt KeyName: Readable"));
+    const std::wstring tooLong = L"Data\\" + std::wstring(300, L'x') + L".lev";
+    struct Case {
+        const wchar_t* File;
+        int32_t        Result;
+        const char*    Line;
+    } cases[] = {
+        { L"Readable.lev", 0, "" },
+        { L"Missing.lev", 1, "Error! ReadLevelFile <Missing.lev> could not be opened" },
+        { L"Binary.lev", 1, "Error! ReadLevelFile <Binary.lev> is a binary level, which this game does not read" },
+        { tooLong.c_str(), 1, "Error! ReadLevelFile path too long" },
+    };
+    for (const Case& c : cases) {
+        CMorvane_World world;
+        CMorvane_Level* level = world.CreateLevel();
+        LogCapture log;
+        EXPECT_EQ(c.Result, level->LoadLevel(c.File, qeFloat3())) << Narrow(c.File);
+        if (c.Result) {
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+            EXPECT_EQ("", Text(level->KeyName));
+            EXPECT_EQ(0u, level->Scenery.ElementNum());
+        } else {
+            EXPECT_EQ("Readable", Text(level->KeyName));
+            EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        }
+    }
+}
+
+// A map whose level cannot be read leaves no empty Global level behind, so a later load
+// of a good map finds exactly one; a level request that fails adds no level either.
+TEST(LevelFileTest, AFailedWorldOrRequestLoadLeavesNoLevel)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"Good.lev", "txt KeyName: Good"));
+    CMorvane_World world;
+    CContainer<CMorvane_Level> levels;
+    LogCapture log;
+    EXPECT_EQ(1, world.LoadWorld(L"Gone.lev", &levels));
+    EXPECT_TRUE(log.Contains("Error! Fatal Error! LoadWorld <Gone.lev> LoadLevel faild <Gone.lev>")) << log.Text();
+    EXPECT_EQ(0u, world.Levels.ElementNum());
+    EXPECT_EQ(0u, levels.ElementNum());
+    EXPECT_EQ(0, world.LoadWorld(L"Good.lev", &levels));
+    ASSERT_EQ(1u, world.Levels.ElementNum());
+    EXPECT_EQ(1u, levels.ElementNum());
+    EXPECT_EQ("Good", Text(world.GetGlobalLevel()->KeyName));
+
+    LevelRequest* bad = world.LevelRequests.Add(new LevelRequest);
+    copywchar(L"Gone.lev", bad->Level);
+    bad->Action = 2;
+    LevelRequest* good = world.LevelRequests.Add(new LevelRequest);
+    copywchar(L"Good.lev", good->Level);
+    good->Action = 2;
+    EXPECT_EQ(1, world.ServeLevelRequests(&levels, nullptr));
+    EXPECT_TRUE(log.Contains("Error! ServeLevelRequests LoadLevel faild <Gone.lev>"));
+    EXPECT_EQ(2u, world.Levels.ElementNum());
+    EXPECT_EQ(2u, levels.ElementNum());
+    levels.ClearPointers();
+}
+
+TEST(LevelFileTest, AWorldWithoutAFileNameKeepsItsEmptyLevelAndFails)
+{
+    CMorvane_World world;
+    CContainer<CMorvane_Level> levels;
+    LogCapture log;
+    EXPECT_EQ(1, world.LoadWorld(L"", &levels));
+    EXPECT_TRUE(log.Contains("Error! Fatal Error! LoadWorld faild <> Level file name = NULL"));
+    EXPECT_EQ(1u, world.Levels.ElementNum());
+    EXPECT_EQ(1u, levels.ElementNum());
+    EXPECT_EQ(nullptr, world.GetGlobalLevel());
+    levels.ClearPointers();
+}
+
+// Objects that count their deletions.
+int Deleted = 0;
+struct CountedScenery : CMVScenery { ~CountedScenery() override { Deleted++; } };
+struct CountedTrigger : CMVTrigger { ~CountedTrigger() override { Deleted++; } };
+struct CountedEmitter : CMVSoundEmitter { ~CountedEmitter() override { Deleted++; } };
+
+// The engine's kinds leave the world's lists at the removal and are deleted with their level,
+// once, also when they were queued with a delay before the level went.
+TEST(WorldRemovalTest, EngineKindsAreDetachedAtRemovalAndFreedOnceWithTheirLevel)
+{
+    LoadTables();
+    struct Case {
+        const char* Name;
+        float Delay;
+    };
+    const Case cases[] = { { "no delay", 0.0f }, { "delay longer than the level", 30.0f } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Deleted = 0;
+        CMorvane_World world;
+        CMorvane_Level* level = world.CreateLevel();
+        QEActor* objects[3];
+        auto* scenery = new CountedScenery;
+        level->AddScenery(scenery);
+        auto* trigger = new CountedTrigger;
+        level->AddTrigger(trigger);
+        auto* emitter = new CountedEmitter;
+        level->AddSoundEmitter(emitter);
+        objects[0] = scenery;
+        objects[1] = trigger;
+        objects[2] = emitter;
+        QEngine->RealFrameDelta = 0.5f;
+        for (QEActor* object : objects) {
+            world.RemoveObject(object, c.Delay);
+            world.RemoveObject(object, c.Delay);   // queued once
+        }
+        EXPECT_EQ(3u, world.RemoveObjectList.ElementNum());
+        world.UpdateRemoveObjectReferences(false);
+        bool detached = c.Delay == 0.0f;
+        EXPECT_EQ(detached ? 0u : 1u, world.SceneryList.ElementNum());
+        EXPECT_EQ(detached ? 0u : 1u, world.TriggerList.ElementNum());
+        EXPECT_EQ(detached ? 0u : 1u, world.SoundEmitterList.ElementNum());
+        EXPECT_EQ(0, Deleted);   // the level still owns them
+        world.RemoveLevelReferences(level);
+        EXPECT_EQ(1, world.RemoveLevelReferences(level));
+        world.ReleasePendingLevels();
+        EXPECT_EQ(3, Deleted);
+        EXPECT_EQ(0u, world.Levels.ElementNum());
+        EXPECT_EQ(0u, world.RemoveObjectList.ElementNum());
+        EXPECT_EQ(0u, world.SceneryList.ElementNum() + world.TriggerList.ElementNum() + world.SoundEmitterList.ElementNum());
+        world.UpdateRemoveObjectReferences(true);
+        EXPECT_EQ(3, Deleted);
+    }
+}
+
+TEST(WorldRemovalTest, AnEntryWaitsForItsDelayUnlessForced)
+{
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    auto* scenery = new CMVScenery;
+    level->AddScenery(scenery);
+    world.RemoveObject(scenery, 2.5f);
+    QEngine->RealFrameDelta = 1.0f;
+    const size_t expectedAfterFrame[] = { 1, 1, 0 };   // 1.5 s, 0.5 s, then -0.5 s left
+    for (size_t frame = 0; frame < 3; frame++) {
+        world.UpdateRemoveObjectReferences(false);
+        EXPECT_EQ(expectedAfterFrame[frame], world.RemoveObjectList.ElementNum()) << frame;
+    }
+    auto* other = new CMVScenery;
+    level->AddScenery(other);
+    world.RemoveObject(other, 100.0f);
+    world.UpdateRemoveObjectReferences(true);
+    EXPECT_EQ(0u, world.RemoveObjectList.ElementNum());
+    LogCapture log;
+    auto* ship = new CMVOrvaneShip;
+    world.RemoveObject(ship, 0.0f);
+    world.UpdateRemoveObjectReferences(false);
+    EXPECT_TRUE(log.Contains("remove function not implemented for 0 object<35>"));
+    delete ship;
+}
+
+TEST(WorldRemovalTest, TheEditorDeletesByIndexKeepingTheOrderAndNoReference)
+{
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    const wChar* names[] = { L"A", L"B", L"C" };
+    for (const wChar* name : names) {
+        auto* scenery = new CMVScenery;
+        scenery->SetKeyName(name);
+        level->AddScenery(scenery);
+    }
+    world.RemoveObject(level->Scenery[1], 10.0f);
+    level->DeleteSceneryAt(1);
+    ASSERT_EQ(2u, level->Scenery.ElementNum());
+    EXPECT_EQ("A", Text(level->Scenery[0]->GetKeyName()));
+    EXPECT_EQ("C", Text(level->Scenery[1]->GetKeyName()));
+    EXPECT_EQ(nullptr, world.GetSceneryByKeyName(L"B"));
+    EXPECT_EQ(0u, world.RemoveObjectList.ElementNum());
+    EXPECT_EQ(2u, world.SceneryList.ElementNum());
+}
+
+// Triggers --------------------------------------------------------------------------------
+
+TEST(TriggerTest, EnterExitAndPulseAlongAPathOfCameraPositions)
+{
+    CMVTrigger trigger;
+    trigger.Enabled = 1;
+    trigger.Radius = 10.0f;
+    trigger.ExitRadius = 20.0f;
+    trigger.PulseTime = 1.0f;
+    struct Step {
+        float Distance;
+        int Enter, Exit, Pulse;
+    };
+    // Frames of 0.4 s: a pulse on every third frame.
+    const Step steps[] = {
+        { 30, 0, 0, 0 }, { 15, 0, 0, 0 }, { 8, 1, 0, 1 },  { 5, 0, 0, 0 },  { 15, 0, 0, 0 }, { 19, 0, 0, 1 },
+        { 25, 0, 1, 0 }, { 12, 0, 0, 0 }, { 25, 0, 1, 1 }, { 9, 1, 0, 0 },  { 9, 0, 0, 0 },  { 40, 0, 1, 1 },
+    };
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); i++) {
+        trigger.UpdateTrigger(qeFloat3(steps[i].Distance, 0.0f, 0.0f), 0.4f);
+        EXPECT_EQ(steps[i].Enter, trigger.EnteredThisFrame) << "step " << i;
+        EXPECT_EQ(steps[i].Exit, trigger.ExitedThisFrame) << "step " << i;
+        EXPECT_EQ(steps[i].Pulse, trigger.PulsedThisFrame) << "step " << i;
+    }
+    trigger.Enabled = 0;
+    trigger.UpdateTrigger(qeFloat3(), 5.0f);
+    EXPECT_EQ(0, trigger.EnteredThisFrame + trigger.PulsedThisFrame);
+}
+
+// Sound emitters ---------------------------------------------------------------------------
+
+TEST(SoundEmitterTest, VolumeAgainstDistanceForBothVolumeKinds)
+{
+    CContainer<SoundEmitterSphere> spheres;
+    SoundEmitterSphere* sphere = spheres.Add(InitSoundEmitterSphere(new SoundEmitterSphere));
+    sphere->Radius = 10.0f;
+    sphere->Enabled = 1;
+    SoundEmitterSphere* flat = spheres.Add(InitSoundEmitterSphere(new SoundEmitterSphere));
+    flat->Radius = 0.0f;
+    flat->Enabled = 1;
+    flat->Centre = qeFloat3(500.0f, 0.0f, 0.0f);
+    struct Case {
+        int32_t Type;
+        float Distance;
+        bool Sounds;
+        float Volume;
+    };
+    const Case cases[] = {
+        { 0, 100.0f, true, 0.8f }, { 0, 500.0f, true, 0.4f }, { 0, 800.0f, true, 0.0f }, { 0, 801.0f, false, 0.0f },
+        { 1, 5.0f, true, 0.4f },   { 1, 0.0f, true, 0.8f },   { 1, 10.0f, false, 0.0f }, { 1, 500.0f, false, 0.0f },
+        { 2, 0.0f, false, 0.0f },
+    };
+    for (const Case& c : cases) {
+        float volume = -1.0f;
+        bool sounds = SoundEmitterVolume(c.Type, qeFloat3(), spheres, qeFloat3(c.Distance, 0.0f, 0.0f), 200.0f, 800.0f, 0.8f, &volume);
+        EXPECT_EQ(c.Sounds, sounds) << c.Type << " at " << c.Distance;
+        if (c.Sounds) {
+            EXPECT_NEAR(c.Volume, volume, 1e-5f) << c.Type << " at " << c.Distance;
+        }
+        EXPECT_FALSE(std::isnan(volume));
+    }
+}
+
+int Starts = 0;
+uint32_t StartSound(const wChar*, int32_t, float, float) { Starts++; return 1; }
+int32_t InGame() { return 1; }
+
+TEST(SoundEmitterTest, StartsSetsAndStopsItsSoundAsTheListenerMoves)
+{
+    LoadTables();
+    CreateSoundUnitOn(false);                  // the emitter's sound is loaded for real, into the null device
+    ASSERT_TRUE(WriteDataFile(L"Emitter.lev",
+                              "SoundEmitter:\n{\n\tType:\t1\n\tKeyName:\tSND_A\n\tSound:\tRiverRush\n\tPosition:\t0\t0\t0\n"
+                              "\tChildSphere:\t0.5\t0\t0\t20\n\tChildSphere:\t100\t0\t0\t10\n}\n"));
+    WorldServicesTable.PlayMusic = StartSound;
+    WorldServicesTable.GameFlowState = InGame;
+    LevelFixture fixture(L"Emitter.lev", qeFloat3());
+    CMVSoundEmitter* emitter = fixture.Level->SoundEmitters[0];
+    ASSERT_EQ(2u, emitter->Spheres.ElementNum());   // a sphere at the emitter keeps the later ones
+    ASSERT_NE(nullptr, emitter->Sound);
+    EXPECT_FLOAT_EQ(200.0f, emitter->Sound->MinDistance);
+    WorldView view;
+    view.CameraForward = qeFloat3(1.0f, 0.0f, 0.0f);   // the listener stands 15 ahead of the camera
+    struct Step {
+        float CameraX;
+        uint8_t Playing;
+        float Volume;
+        int Starts;
+    };
+    const Step steps[] = { { 85.0f, 1, 1.0f, 1 }, { 80.0f, 1, 0.5f, 1 }, { 30.0f, 0, 0.0f, 1 }, { 90.0f, 1, 0.5f, 2 } };
+    Starts = 0;
+    for (const Step& step : steps) {
+        view.CameraPosition = qeFloat3(step.CameraX, 0.0f, 0.0f);
+        emitter->UpdateEditorSoundEmitterParam(view, 1);
+        EXPECT_EQ(step.Playing, emitter->Playing) << step.CameraX;
+        EXPECT_NEAR(step.Volume, emitter->Sound->FadeTarget, 1e-5f) << step.CameraX;
+        EXPECT_EQ(step.Starts, Starts) << step.CameraX;
+    }
+    WorldServicesTable = WorldServices();
+    ReleaseSoundUnit();
+}
+
+// Scenery -----------------------------------------------------------------------------------
+
+TEST(SceneryTest, StreamsItsModelByTheDistancesOfItsTableRow)
+{
+    LoadTables();
+    struct Row {
+        const wChar* Model;
+        float Near, Load, Release;
+    };
+    const Row rows[] = { { L"Signpost", 7000.0f, 8000.0f, 9000.0f }, { L"WaysideCairn", 3000.0f, 4000.0f, 5000.0f } };
+    for (const Row& row : rows) {
+        CMVScenery scenery;
+        ASSERT_TRUE(scenery.CreateScenery(row.Model, qeFloat3(), qeFloat3(), L"SCE_Stream"));
+        EXPECT_FLOAT_EQ(row.Near, scenery.NearDistance);
+        EXPECT_FLOAT_EQ(row.Load, scenery.ActivateDistance);
+        EXPECT_FLOAT_EQ(row.Release, scenery.DeactivateDistance);
+        struct Step {
+            float Distance;
+            uint8_t Load, Release, Near;
+        };
+        const Step steps[] = {
+            { row.Release + 100.0f, 0, 0, 0 }, { row.Load - 1.0f, 1, 0, 0 },     { row.Load + 50.0f, 0, 0, 0 },
+            { row.Near - 1.0f, 0, 0, 1 },      { row.Release - 1.0f, 0, 0, 0 }, { row.Release + 1.0f, 0, 1, 0 },
+            { row.Load + 50.0f, 0, 0, 0 },     { row.Load - 1.0f, 1, 0, 0 },
+        };
+        for (const Step& step : steps) {
+            scenery.Activated = scenery.Deactivated = 0;
+            scenery.UpdateActor(qeFloat3(step.Distance, 0.0f, 0.0f));
+            EXPECT_EQ(step.Load, scenery.Activated) << step.Distance;
+            EXPECT_EQ(step.Release, scenery.Deactivated) << step.Distance;
+            EXPECT_EQ(step.Near, scenery.Near) << step.Distance;
+        }
+    }
+}
+
+TEST(SceneryTest, OnlySceneryMadeAtRunTimeIsRemovedBeyondTheRemovalDistance)
+{
+    LoadTables();
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    level->Enabled = 1;
+    auto* fromFile = new CMVScenery;
+    fromFile->LoadedFromLevel = 1;
+    auto* scripted = new CMVScenery;
+    for (CMVScenery* s : { fromFile, scripted }) {
+        s->CreateScenery(L"Signpost", qeFloat3(), qeFloat3(), L"SCE");
+        level->AddScenery(s);
+    }
+    world.View.CameraPosition = qeFloat3(10001.0f, 0.0f, 0.0f);
+    level->UpdateLevel();
+    EXPECT_EQ(0, fromFile->RemovalFlag);
+    EXPECT_EQ(1, scripted->RemovalFlag);
+}
+
+// Editor drag ------------------------------------------------------------------------------
+
+TEST(EditorDragTest, EachAxisLockConfinesTheMove)
+{
+    EditorDragInput base;
+    base.CameraPosition = qeFloat3(0.0f, 300.0f, -400.0f);
+    base.CameraForward = NormalizeFloat3(qeFloat3(0.0f, -300.0f, 400.0f));
+    MatrixLookAtLH(base.View, base.CameraPosition, qeFloat3(), qeFloat3(0.0f, 1.0f, 0.0f));
+    MatrixPerspectiveFovLH(base.Projection, 0.8f, 1024.0f / 768.0f, 1.0f, 10000.0f);
+    struct Case {
+        const char* Name;
+        uint8_t SwitchX, SwitchY, SwitchZ, KeyX, KeyY, KeyZ;
+        bool MovesX, MovesY, MovesZ;
+    };
+    const Case cases[] = {
+        { "all free", 1, 1, 1, 0, 0, 0, true, true, true },
+        { "key Y held", 1, 1, 1, 0, 1, 0, false, true, false },
+        { "key X held", 1, 1, 1, 1, 0, 0, true, false, false },
+        { "key Z held", 1, 1, 1, 0, 0, 1, false, false, true },
+        { "switch X only", 1, 0, 0, 0, 0, 0, true, false, false },
+        { "X and Y switched on", 1, 1, 0, 0, 0, 0, true, true, false },
+        { "Y and Z switched on", 0, 1, 1, 0, 0, 0, false, true, true },
+        { "all switched off", 0, 0, 0, 0, 0, 0, false, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CMVScenery scenery;
+        scenery.Position = qeFloat3(10.0f, 20.0f, 30.0f);
+        EditorDragInput input = base;
+        input.SwitchX = c.SwitchX;
+        input.SwitchY = c.SwitchY;
+        input.SwitchZ = c.SwitchZ;
+        input.KeyX = c.KeyX;
+        input.KeyY = c.KeyY;
+        input.KeyZ = c.KeyZ;
+        scenery.BeginEditorDrag(qeFloat2(500.0f, 400.0f));
+        input.Cursor = qeFloat2(560.0f, 340.0f);
+        EXPECT_FALSE(scenery.UpdateEditorDrag(input));
+        const qeFloat3& p = scenery.Position;
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_EQ(c.MovesX, std::fabs(p.x - 10.0f) > 0.01f);
+        EXPECT_EQ(c.MovesY, std::fabs(p.y - 20.0f) > 0.01f);
+        EXPECT_EQ(c.MovesZ, std::fabs(p.z - 30.0f) > 0.01f);
+    }
+}
+
+TEST(EditorDragTest, TurningNeedsAModelAndTheButtonEndsTheDrag)
+{
+    CMVScenery scenery;
+    EditorDragInput input;
+    input.Control = 1;
+    input.KeyY = 1;
+    input.FrameX = 100.0f;
+    scenery.BeginEditorDrag(qeFloat2());
+    EXPECT_FALSE(scenery.UpdateEditorDrag(input));
+    EXPECT_FLOAT_EQ(0.0f, scenery.Rotation.y);
+    input.LeftDown = 0;
+    scenery.UpdateEditorDrag(input);
+    EXPECT_EQ(0, scenery.Drag.Active);
+}
+
+}  // namespace

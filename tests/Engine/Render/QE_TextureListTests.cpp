@@ -1,0 +1,508 @@
+#include <gtest/gtest.h>
+
+#include "QE_TextureList.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_ShaderList.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FilePackage.h"
+#include "QE_ModList.h"
+#include "LogCapture.h"
+#include "PackageWriter.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <windows.h>
+#include <cstring>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Texture list test", true), 0);
+
+const uint32_t RED = 0xff0000ff;
+const uint32_t GREEN = 0xff00ff00;
+const uint32_t BLUE = 0xffff0000;
+const uint32_t WHITE = 0xffffffff;
+
+std::string Lower(std::string text)
+{
+    for (char& c : text) {
+        c = (char)tolower((unsigned char)c);
+    }
+    return text;
+}
+
+class Textures : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display"; }
+
+    static ID3D11ShaderResourceView* MissingView() { return *GetTextureView(0); }
+
+    // Draws the texture over a target of its size with point sampling and reads the
+    // target's texels back.
+    static std::vector<uint32_t> DrawTexels(int32_t id, uint32_t size)
+    {
+        const int32_t shader = CreateShaderFromFile(WriteTexturedQuadShader().c_str(), 1, 0, GetGlobalShaderMacros());
+        EXPECT_EQ(GetShader(shader)->ShaderCreatedAndReadyForUse, 1);
+        const int32_t target = GetOrCreateRenderTargetTexture(size, size, L"DrawTexelsTarget", 0);
+        RenderTargetTexture* record = GetRenderTargetTextureSt(target - TEXTURE_ID_RENDER_TARGET);
+        const float black[4] = { 0, 0, 0, 1 };
+        RENDER_LOCK();
+        BeginRenderToTargetTexture(record, black);
+        GetRenderDevice()->Context->PSSetShaderResources(0, 1, GetTextureView(id));
+        DrawTexturedQuad(shader);
+        uint32_t width = 0, height = 0;
+        std::vector<uint32_t> texels = ReadTexels(record->Texture, &width, &height);
+        RENDER_UNLOCK();
+        ReleaseRenderTargetTexture(record);
+        return texels;
+    }
+    static ID3D11ShaderResourceView* MissingCubeView() { return *GetTextureView(1); }
+
+    // Runs manager steps until the slot is ready (bounded), as the texture-and-mesh thread would.
+    static bool PumpUntilReady(int32_t id)
+    {
+        for (int i = 0; i < 2000; i++) {
+            UpdateTextureManager();
+            TextureSlot* slot = GetTexture(id);
+            if (slot && slot->State == TLS_READY) {
+                return true;
+            }
+            Sleep(1);
+        }
+        return false;
+    }
+};
+
+TEST_F(Textures, FallbacksAndLookupTableTakeTheFirstSlots)
+{
+    EXPECT_EQ(MissingTextureId, 0);
+    EXPECT_EQ(MissingCubeId, 1);
+    EXPECT_EQ(GetRenderDevice()->BrdfLookupTextureId, 2);
+    EXPECT_EQ(GetTextureSize(0).x, 64.0f);
+    EXPECT_EQ(GetTextureSize(0).y, 64.0f);
+    EXPECT_EQ(GetTextureSize(2).x, 32.0f);
+    ASSERT_NE(MissingView(), nullptr);
+    ASSERT_NE(MissingCubeView(), nullptr);
+    D3D11_SHADER_RESOURCE_VIEW_DESC desc;
+    MissingCubeView()->GetDesc(&desc);
+    EXPECT_EQ(desc.ViewDimension, D3D11_SRV_DIMENSION_TEXTURECUBE);
+    EXPECT_STREQ(GetTextureName(0), L"morvadata\\textures\\missing.dds");
+}
+
+// A 2 x 2 texture of four colours is drawn over a 2 x 2 target with point sampling:
+// each target texel must show its own texel of the file.
+TEST_F(Textures, LoadedDdsIsDrawnTexelForTexel)
+{
+    DdsFileDesc desc;
+    desc.Width = 2;
+    desc.Height = 2;
+    ASSERT_TRUE(WriteFileBytes(L"Quadrants.dds", MakeDdsFile(desc, { RED, GREEN, BLUE, WHITE })));
+    const int32_t id = LoadTexture(L"Quadrants.dds", TS_TEXTURE2D, 0);
+    ASSERT_GE(id, 3);
+    EXPECT_EQ(GetTextureSize(id).x, 2.0f);
+    ASSERT_NE(*GetTextureView(id), MissingView());
+
+    const int32_t shader = CreateShaderFromFile(WriteTexturedQuadShader().c_str(), 1, 0, GetGlobalShaderMacros());
+    ASSERT_EQ(GetShader(shader)->ShaderCreatedAndReadyForUse, 1);
+    const int32_t target = GetOrCreateRenderTargetTexture(2, 2, L"QuadrantsTarget", 0);
+    RenderTargetTexture* record = GetRenderTargetTextureSt(target - TEXTURE_ID_RENDER_TARGET);
+    const float black[4] = { 0, 0, 0, 1 };
+    RENDER_LOCK();
+    BeginRenderToTargetTexture(record, black);
+    GetRenderDevice()->Context->PSSetShaderResources(0, 1, GetTextureView(id));
+    DrawTexturedQuad(shader);
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> texels = ReadTexels(record->Texture, &width, &height);
+    RENDER_UNLOCK();
+    ASSERT_EQ(texels.size(), 4u);
+    EXPECT_EQ(texels[0], RED);
+    EXPECT_EQ(texels[1], GREEN);
+    EXPECT_EQ(texels[2], BLUE);
+    EXPECT_EQ(texels[3], WHITE);
+    ReleaseRenderTargetTexture(record);
+    ReleaseTexture(id);
+}
+
+// Bad files: each logs an "Error!" line and the slot shows the missing texture.
+TEST_F(Textures, BadDdsFilesEndWithTheMissingTexture)
+{
+    DdsFileDesc plain;
+    plain.Width = 4;
+    plain.Height = 4;
+    const std::string good = MakeDdsFile(plain, std::vector<uint32_t>(16, RED));
+
+    DdsFileDesc tooWide = plain;
+    tooWide.Width = 4096;
+    tooWide.Height = 4096;
+    DdsFileDesc widePitch = plain;
+    widePitch.Flags |= 0x8;
+    widePitch.Pitch = 1 << 20;
+    DdsFileDesc fiveFaces = plain;
+    fiveFaces.Caps2 = 0x200 | 0x7C00;           // cube with the last face missing
+    DdsFileDesc dx10 = plain;
+    dx10.FourCC = 0x30315844;
+    dx10.Dx10Format = 28;
+    DdsFileDesc manyMips = plain;
+    manyMips.MipCount = 3;                       // 4x4, 2x2, 1x1: only the first is there
+
+    struct Case {
+        const wchar_t* Name;
+        std::string    Bytes;
+    };
+    std::string badMagic = good;
+    badMagic[0] = 'X';
+    const Case cases[] = {
+        { L"Bad127.dds", good.substr(0, 127) },
+        { L"BadMagic.dds", badMagic },
+        { L"BadDx10Short.dds", MakeDdsFile(dx10, {}).substr(0, 147) },
+        { L"BadTruncatedTexels.dds", good.substr(0, good.size() - 1) },
+        { L"BadDimensions.dds", MakeDdsFile(tooWide, std::vector<uint32_t>(16, RED)) },
+        { L"BadPitch.dds", MakeDdsFile(widePitch, std::vector<uint32_t>(16, RED)) },
+        { L"BadCubeFace.dds", MakeDdsFile(fiveFaces, std::vector<uint32_t>(16 * 5, RED)) },
+        { L"BadMips.dds", MakeDdsFile(manyMips, std::vector<uint32_t>(16, RED)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.Name));
+        ASSERT_TRUE(WriteFileBytes(c.Name, c.Bytes));
+        LogCapture log;
+        const int32_t id = LoadTexture(c.Name, TS_TEXTURE2D, 0);
+        ASSERT_GE(id, 3);
+        EXPECT_EQ(*GetTextureView(id), MissingView());
+        EXPECT_EQ(GetTextureSize(id).x, 64.0f);
+        EXPECT_TRUE(log.Contains("Error!! LoadTexture textureResource <" + Lower(Narrow(c.Name)) + ">"));
+
+        LogCapture asyncLog;
+        std::wstring asyncName = std::wstring(L"Async") + c.Name;
+        ASSERT_TRUE(WriteFileBytes(asyncName, c.Bytes));
+        const int32_t asyncId = LoadTextureAsync(asyncName.c_str(), TS_TEXTURE2D);
+        ASSERT_TRUE(PumpUntilReady(asyncId));
+        EXPECT_EQ(*GetTextureView(asyncId), MissingView());
+        EXPECT_TRUE(asyncLog.Contains("Error!! TextureManagerThreadLoading textureResource"));
+        ReleaseTexture(id);
+        ReleaseTexture(asyncId);
+    }
+    UpdateTextureManager();
+    EXPECT_NE(MissingView(), nullptr);           // the fallback survives the failed slots' release
+}
+
+TEST_F(Textures, MissingFileLogsBothLinesAndShowsTheMissingTexture)
+{
+    LogCapture log;
+    const int32_t id = LoadTexture(L"NoSuchFile.dds", TS_TEXTURE2D, 0);
+    EXPECT_TRUE(log.Contains("Error! LoadTexture File not exist <nosuchfile.dds>"));
+    EXPECT_TRUE(log.Contains("Error!! LoadTexture textureResource <nosuchfile.dds> 0 Error <0x"));
+    EXPECT_EQ(*GetTextureView(id), MissingView());
+    EXPECT_EQ(LoadTextureAsync(L"NoSuchFile2.dds", TS_TEXTURE2D), -1);
+    ReleaseTexture(id);
+}
+
+TEST_F(Textures, AsyncLoadFinishesOnTheLoaderThreadAndIsReadyForTheMainThread)
+{
+    ASSERT_TRUE(WriteFileBytes(L"AsyncGreen.dds", SolidDds(8, GREEN)));
+    const int32_t id = LoadTextureAsync(L"AsyncGreen.dds", TS_TEXTURE2D);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(LoadTextureAsync(L"ASYNCGREEN.DDS", TS_TEXTURE2D), id);
+    TextureSlot* slot = GetTexture(id);
+    EXPECT_EQ(slot->State, TLS_QUEUED);
+    EXPECT_EQ(slot->UseCount, 2);
+    EXPECT_EQ(*GetTextureView(id), MissingView());   // shows the fallback until ready
+
+    UpdateTextureManager();                           // starts the loader thread
+    HANDLE thread = slot->LoaderThread;
+    ASSERT_NE(thread, nullptr);
+    EXPECT_NE(GetThreadId(thread), GetCurrentThreadId());
+    EXPECT_EQ(WaitForSingleObject(thread, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(slot->State, TLS_READY);                // set by the loader thread
+    UpdateTextureManager();                           // hands over: closes the thread handle
+    EXPECT_EQ(slot->LoaderThread, nullptr);
+    EXPECT_EQ(GetTextureSize(id).x, 8.0f);
+    ASSERT_NE(*GetTextureView(id), MissingView());
+    ID3D11Resource* resource = nullptr;
+    (*GetTextureView(id))->GetResource(&resource);
+    uint32_t width = 0, height = 0;
+    ID3D11Texture2D* texture = nullptr;
+    resource->QueryInterface(IID_PPV_ARGS(&texture));
+    RENDER_LOCK();
+    const std::vector<uint32_t> texels = ReadTexels(texture, &width, &height);
+    RENDER_UNLOCK();
+    texture->Release();
+    resource->Release();
+    ASSERT_EQ(texels.size(), 64u);
+    EXPECT_EQ(texels[63], GREEN);
+    ReleaseTexture(id);
+    ReleaseTexture(id);
+    UpdateTextureManager();
+    EXPECT_EQ(slot->InUse, 0);
+}
+
+TEST_F(Textures, SamePathInAnyCaseSharesOneSlotAndIsQueuedOnceForRelease)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Shared.dds", SolidDds(4, BLUE)));
+    const int32_t id = LoadTexture(L"Shared.dds", TS_TEXTURE2D, 0);
+    EXPECT_EQ(LoadTexture(L"SHARED.dds", TS_TEXTURE2D, 0), id);
+    EXPECT_EQ(GetTexture(id)->UseCount, 2);
+    const uint32_t queuedBefore = GetTextureList()->Queue.Count();
+    ReleaseTexture(id);
+    ReleaseTexture(id);
+    EXPECT_EQ(GetTextureList()->Queue.Count(), queuedBefore + 1);
+    EXPECT_EQ(GetTexture(id)->ReleasePending, 1);
+    const int32_t again = LoadTexture(L"Shared.dds", TS_TEXTURE2D, 0);   // before the manager step
+    EXPECT_NE(again, id);
+    UpdateTextureManager();
+    EXPECT_EQ(GetTexture(id)->InUse, 0);
+    EXPECT_EQ(GetTexture(id)->View, nullptr);
+    ReleaseTexture(again);
+    UpdateTextureManager();
+}
+
+// The path look-up follows loads, releases, reuse of a freed slot and reloads.
+TEST_F(Textures, LookUpByPathFollowsLoadReleaseAndReload)
+{
+    const wchar_t* names[] = { L"Indexed0.dds", L"Indexed1.dds", L"Indexed2.dds", L"Indexed3.dds" };
+    std::vector<int32_t> ids;
+    for (const wchar_t* name : names) {
+        ASSERT_TRUE(WriteFileBytes(name, SolidDds(4, RED)));
+        ids.push_back(LoadTexture(name, TS_TEXTURE2D, 0));
+    }
+    for (size_t i = 0; i < ids.size(); i++) {
+        EXPECT_EQ(FindTextureByPath(names[i]), ids[i]) << i;
+        EXPECT_EQ(FindTextureByPath((L"INDEXED" + std::to_wstring(i) + L".DDS").c_str()), ids[i]);   // any case
+    }
+    EXPECT_EQ(FindTextureByPath(L"Indexed9.dds"), -1);
+
+    ReleaseTexture(ids[1]);
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);   // waiting for release: no longer found
+    UpdateTextureManager();
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);
+
+    ASSERT_TRUE(WriteFileBytes(L"IndexedNew.dds", SolidDds(4, GREEN)));
+    const int32_t reused = LoadTexture(L"IndexedNew.dds", TS_TEXTURE2D, 0);
+    EXPECT_EQ(FindTextureByPath(L"IndexedNew.dds"), reused);
+    EXPECT_EQ(FindTextureByPath(names[1]), -1);
+    EXPECT_EQ(FindTextureByPath(names[2]), ids[2]);
+
+    ASSERT_TRUE(WriteFileBytes(names[3], SolidDds(4, BLUE)));
+    EXPECT_EQ(ReLoadTexture(ids[3]), ids[3]);
+    EXPECT_EQ(FindTextureByPath(names[3]), ids[3]);
+
+    for (int32_t id : { ids[0], ids[2], ids[3], reused }) {
+        ReleaseTexture(id);
+    }
+    UpdateTextureManager();
+    EXPECT_EQ(FindTextureByPath(names[0]), -1);
+    EXPECT_EQ(FindTextureByPath(L"IndexedNew.dds"), -1);
+}
+
+TEST_F(Textures, IdsOutsideTheTableAreRefusedWithAnErrorLine)
+{
+    const int32_t outside = (int32_t)GetTextureList()->Texture.ElementNum() + 50;
+    LogCapture log;
+    EXPECT_EQ(GetTextureView(outside), GetTextureView(0));
+    EXPECT_TRUE(log.Contains("Error! GetTextureView texture id " + std::to_string(outside) + " outside the table"));
+    EXPECT_EQ(GetTexture(outside), nullptr);
+    EXPECT_EQ(GetTexture(99999), nullptr);
+    EXPECT_STREQ(GetTextureName(-1), L"");
+    EXPECT_STREQ(GetTextureName(outside), L"");
+    EXPECT_EQ(ReleaseTexture(outside), 0);
+    IncreaseTextureUsageInSlot(outside);
+    EXPECT_TRUE(log.Contains("Error: IncreaseTextureUsageInSlot slotId=" + std::to_string(outside)));
+    EXPECT_EQ(GetTextureView(-1), nullptr);
+    EXPECT_EQ(GetTextureSize(99999).x, 1980.0f);
+    EXPECT_EQ(GetTextureSize(99999).y, 1088.0f);
+    EXPECT_EQ(GetTextureSize(200000 + 2).x, 32.0f);   // offset form of the lookup table's slot
+}
+
+// Six faces named after the prefix, one colour each.
+void WriteCubeFaces(const std::wstring& prefix, int skip)
+{
+    const wchar_t* names[6] = { L"RightDiff.dds", L"LeftDiff.dds", L"TopDiff.dds",
+                                L"BottomDiff.dds", L"FrontDiff.dds", L"BackDiff.dds" };
+    for (int face = 0; face < 6; face++) {
+        if (face != skip) {
+            WriteFileBytes(prefix + names[face], SolidDds(4, 0xff000000u | (uint32_t)(face * 40)));
+        }
+    }
+}
+
+TEST_F(Textures, CubeFromSixFacesIsAssembled)
+{
+    CreateDirectoryW(L"CubeA", nullptr);
+    WriteCubeFaces(L"CubeA\\", -1);
+    const int32_t id = LoadCubemapTextureFromFilesAsync(L"CubeA\\");
+    EXPECT_EQ(LoadCubemapTextureFromFilesAsync(L"cubea\\"), id);
+    EXPECT_EQ(GetTexture(id)->UseCount, 2);
+    ASSERT_TRUE(PumpUntilReady(id));
+    ASSERT_NE(*GetTextureView(id), MissingCubeView());
+    D3D11_SHADER_RESOURCE_VIEW_DESC desc;
+    (*GetTextureView(id))->GetDesc(&desc);
+    EXPECT_EQ(desc.ViewDimension, D3D11_SRV_DIMENSION_TEXTURECUBE);
+    ReleaseTexture(id);
+    ReleaseTexture(id);
+    UpdateTextureManager();
+}
+
+TEST_F(Textures, CubeWithAMissingFaceEndsOnTheMissingCube)
+{
+    CreateDirectoryW(L"CubeB", nullptr);
+    WriteCubeFaces(L"CubeB\\", 3);
+    LogCapture log;
+    const int32_t id = LoadCubemapTextureFromFilesAsync(L"CubeB\\");
+    ASSERT_TRUE(PumpUntilReady(id));
+    EXPECT_EQ(*GetTextureView(id), MissingCubeView());
+    EXPECT_TRUE(log.Contains("Error! LoadCubemapTextureFromFilesAsync face missing <CubeB\\BottomDiff.dds>"));
+    ReleaseTexture(id);
+    UpdateTextureManager();
+}
+
+TEST_F(Textures, FailedReloadKeepsTheTextureAndAGoodOneReplacesIt)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Reload.dds", SolidDds(4, RED)));
+    const int32_t id = LoadTexture(L"Reload.dds", TS_TEXTURE2D, 0);
+    ID3D11ShaderResourceView* before = *GetTextureView(id);
+    ASSERT_NE(before, MissingView());
+    ASSERT_TRUE(WriteFileBytes(L"Reload.dds", SolidDds(4, RED).substr(0, 100)));
+    LogCapture log;
+    EXPECT_EQ(ReLoadTexture(id), 0);
+    EXPECT_TRUE(log.Contains("Error! ReLoadTexture <reload.dds>"));
+    EXPECT_EQ(*GetTextureView(id), before);
+    ASSERT_TRUE(WriteFileBytes(L"Reload.dds", SolidDds(4, GREEN)));
+    EXPECT_EQ(ReLoadTexture(id), id);
+    EXPECT_NE(*GetTextureView(id), before);
+    ReleaseTexture(id);
+    UpdateTextureManager();
+}
+
+TEST_F(Textures, PaletteIsBuiltFromTheDataTree)
+{
+    RGBPaletteHolder* palette = GetRGBPalette();
+    LoadRGBPalette(palette);
+    ASSERT_EQ(palette->Loaded, 1);
+    EXPECT_STREQ(GetTextureName(palette->TextureId), L"RGBPalette.raw");
+    EXPECT_EQ(GetTextureSize(palette->TextureId).x, 400.0f);
+    EXPECT_NE(*GetTextureView(palette->TextureId), MissingView());
+    EXPECT_EQ(palette->Pixels[0], 255);          // top-left: white
+    DestroyRGBPalette();
+}
+
+TEST_F(Textures, WicLoadDecodesAPng)
+{
+    // The render target saver writes the PNG that the WIC path then reads back.
+    const int32_t target = CreateRenderTargetTexture(8, 4);
+    RenderTargetTexture* record = GetRenderTargetTextureSt(target - TEXTURE_ID_RENDER_TARGET);
+    const float blue[4] = { 0, 0, 1, 1 };
+    RENDER_LOCK();
+    BeginRenderToTargetTexture(record, blue);
+    RENDER_UNLOCK();
+    SaveRenderTargetTextureToFile(record, L"WicSource.png", RTT_FILE_PNG);
+    const int32_t id = LoadTexture(L"WicSource.png", TS_TEXTURE2D, 1);
+    EXPECT_NE(*GetTextureView(id), MissingView());
+    EXPECT_EQ(GetTextureSize(id).x, 8.0f);
+    EXPECT_EQ(GetTextureSize(id).y, 4.0f);
+    ReleaseTexture(id);
+    ReleaseRenderTargetTexture(record);
+}
+
+// Last in the program: it empties the list and starts it again.
+TEST_F(Textures, ReleaseAllLeavesNothingWaiting)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Last.dds", SolidDds(4, RED)));
+    const int32_t id = LoadTextureAsync(L"Last.dds", TS_TEXTURE2D);
+    ASSERT_GE(id, 0);
+    EXPECT_TRUE(IsAnyTexturesWaitingForReleaseOrUnloaded());
+    EXPECT_GE(CountTexturesNotReady(), 1);
+    ReleaseAllTextures();
+    EXPECT_FALSE(IsAnyTexturesWaitingForReleaseOrUnloaded());
+    int32_t inUse = 0, notReady = 0;
+    CountTextures(inUse, notReady);
+    EXPECT_EQ(inUse, 0);
+    EXPECT_EQ(notReady, 0);
+    InitTextureManager();                        // the fallbacks come back in slots 0 and 1
+    EXPECT_EQ(MissingTextureId, 0);
+    EXPECT_EQ(MissingCubeId, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Mod and package look-up switched on for one test, and put back afterwards.
+class OverriddenTextures : public Textures {
+protected:
+    void SetUp() override
+    {
+        Textures::SetUp();
+        Scratch = new ScratchFolder(L"TexturePlaces");
+        ModFolder = Scratch->Path() + L"\\Mods\\Painted";
+        MakeFolders(ModFolder + L"\\Data\\Textures");
+        MakeFolders(L"Data\\Packages");
+    }
+    void TearDown() override
+    {
+        delete[] QEngine->ActiveModList;
+        QEngine->ActiveModList = nullptr;
+        QEngine->ActiveModCount = 0;
+        QEngine->UseModOverride = 0;
+        UnmountDataPackages();
+        delete Scratch;
+    }
+    void ActivateMod()
+    {
+        ModInfo* mods = new ModInfo[1];
+        memset(mods, 0, sizeof(ModInfo));
+        wcscpy(mods[0].Name, L"Painted");
+        wcscpy(mods[0].Folder, ModFolder.c_str());
+        mods[0].Active = 1;
+        mods[0].Order = 1;
+        QEngine->ActiveModList = mods;
+        QEngine->ActiveModCount = 1;
+        QEngine->UseModOverride = 1;
+    }
+
+    ScratchFolder* Scratch = nullptr;
+    std::wstring   ModFolder;
+};
+
+}  // namespace
+
+// A texture that exists only inside a package, or only in an active mod's folder, is
+// read through the file layer by the synchronous load and by the loader thread alike.
+TEST_F(OverriddenTextures, TexturesOnlyInAPackageOrAModAreLoadedAndDrawn)
+{
+    DdsFileDesc desc;
+    desc.Width = 2;
+    desc.Height = 2;
+    const std::string dds = MakeDdsFile(desc, { BLUE, WHITE, RED, GREEN });
+    const std::vector<uint8_t> bytes(dds.begin(), dds.end());
+    PackageFolderSpec data{ L"Data", {}, { PackageFolderSpec{ L"Textures", {
+        PackageBinaryFile(L"packedsync.dds", bytes), PackageBinaryFile(L"packedasync.dds", bytes) }, {} } } };
+    ASSERT_TRUE(WriteBinaryFile(L"Data\\Packages\\textures.zrpk", BuildPackage(L".dds", { data })));
+    QEngine->UsePackages = 1;
+    MountDataPackages();
+    ASSERT_TRUE(WriteFileBytes(ModFolder + L"\\Data\\Textures\\modsync.dds", dds));
+    ASSERT_TRUE(WriteFileBytes(ModFolder + L"\\Data\\Textures\\modasync.dds", dds));
+    ActivateMod();
+
+    struct Case { const wchar_t* path; bool async; };
+    const Case cases[] = {
+        { L"Data\\Textures\\packedsync.dds", false },
+        { L"Data\\Textures\\packedasync.dds", true },
+        { L"Data\\Textures\\modsync.dds", false },
+        { L"Data\\Textures\\modasync.dds", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.path));
+        ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(c.path));   // not on disk
+        LogCapture log;
+        const int32_t id = c.async ? LoadTextureAsync(c.path, TS_TEXTURE2D) : LoadTexture(c.path, TS_TEXTURE2D, 0);
+        ASSERT_GE(id, 3);
+        if (c.async) {
+            ASSERT_TRUE(PumpUntilReady(id));
+        }
+        ASSERT_NE(*GetTextureView(id), MissingView());
+        EXPECT_FALSE(log.Contains("Error"));
+        const std::vector<uint32_t> texels = DrawTexels(id, 2);
+        EXPECT_EQ(texels, (std::vector<uint32_t>{ BLUE, WHITE, RED, GREEN }));
+        ReleaseTexture(id);
+    }
+}

@@ -1,0 +1,106 @@
+#include "QE_WaveFile.h"
+#include "FileTestEnvironment.h"
+#include "EngineRootEnvironment.h"
+#include "TestFiles.h"
+#include "WaveBytes.h"
+
+#include <gtest/gtest.h>
+
+static const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
+{
+    ScratchFolder scratch(L"WaveFileLayouts");
+    WaveLayout plain;
+    WaveLayout dataFirst;
+    dataFirst.DataFirst = true;
+    WaveLayout otherChunk;
+    otherChunk.ExtraChunk = true;
+    WaveLayout adpcm;                          // a non-PCM tag keeps its extra bytes
+    adpcm.FormatTag = 2;
+    adpcm.Bits = 8;
+    adpcm.Channels = 1;
+    adpcm.FormatExtra = LittleEndian(4, 2) + "\x01\x02\x03\x04";
+    adpcm.FormatSize = 24;
+    WaveLayout shortFormat;
+    shortFormat.FormatSize = 14;
+    WaveLayout overClaim;
+    overClaim.ClaimedDataSize = 1000000;
+    WaveLayout notWave;
+    notWave.Form = "AVI ";
+    WaveLayout extraTooBig;                    // the extra size promises more than the chunk holds
+    extraTooBig.FormatTag = 3;
+    extraTooBig.Bits = 32;
+    extraTooBig.FormatExtra = LittleEndian(200, 2);
+    extraTooBig.FormatSize = 18;
+
+    struct Case {
+        const wchar_t* File;
+        std::string    Bytes;
+        HRESULT        Result;
+        uint32_t       DataSize;
+        uint16_t       ExtraSize;
+    };
+    const Case cases[] = {
+        { L"plain.wav",       MakeWaveBytes(plain),       S_OK,   4410, 0 },
+        { L"datafirst.wav",   MakeWaveBytes(dataFirst),   S_OK,   4410, 0 },
+        { L"otherchunk.wav",  MakeWaveBytes(otherChunk),  S_OK,   4410, 0 },
+        { L"adpcm.wav",       MakeWaveBytes(adpcm),       S_OK,   2205, 4 },
+        { L"shortfmt.wav",    MakeWaveBytes(shortFormat), E_FAIL, 0,    0 },
+        { L"overclaim.wav",   MakeWaveBytes(overClaim),   E_FAIL, 0,    0 },
+        { L"notwave.wav",     MakeWaveBytes(notWave),     E_FAIL, 0,    0 },
+        { L"extratoobig.wav", MakeWaveBytes(extraTooBig), E_FAIL, 0,    0 },
+        { L"tiny.wav",        std::string("RIFF\x04\x00", 6), E_FAIL, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.File));
+        ASSERT_TRUE(WriteFileBytes(c.File, c.Bytes));
+        WaveFile wav;
+        EXPECT_EQ(c.Result, wav.Open(c.File));
+        EXPECT_EQ(c.DataSize, wav.GetSize());
+        if (c.Result == S_OK) {
+            ASSERT_NE(nullptr, wav.Format);
+            EXPECT_EQ(c.ExtraSize, wav.Format->cbSize);
+            if (c.ExtraSize) {
+                EXPECT_EQ(0, memcmp(reinterpret_cast<uint8_t*>(wav.Format) + sizeof(WAVEFORMATEX), "\x01\x02\x03\x04", 4));
+            }
+        } else {
+            EXPECT_EQ(nullptr, wav.Format);    // a failed open leaves nothing behind
+            EXPECT_EQ(nullptr, wav.Handle);
+        }
+    }
+}
+
+TEST(WaveFile, MissingFileAndNullPathAndClosedReads)
+{
+    WaveFile wav;
+    EXPECT_EQ(E_FAIL, wav.Open(L"NoSuchFolder\\NoSuchSound.wav"));
+    EXPECT_EQ(E_INVALIDARG, wav.Open(nullptr));
+    uint8_t buffer[4];
+    uint32_t count = 7;
+    EXPECT_EQ(CO_E_NOTINITIALIZED, wav.Read(buffer, 4, &count));
+}
+
+TEST(WaveFile, ReadGivesOnlyTheBytesLeftAndResetStartsAgain)
+{
+    ScratchFolder scratch(L"WaveFileRead");
+    WaveLayout layout;
+    layout.Frames = 100;                       // 200 bytes of data
+    const std::string bytes = MakeWaveBytes(layout);
+    ASSERT_TRUE(WriteFileBytes(L"read.wav", bytes));
+    WaveFile wav;
+    ASSERT_EQ(S_OK, wav.Open(L"read.wav"));
+    uint8_t buffer[300];
+    uint32_t count = 0;
+    EXPECT_EQ(S_OK, wav.Read(buffer, 150, &count));
+    EXPECT_EQ(150u, count);
+    EXPECT_EQ(S_OK, wav.Read(buffer, 150, &count));
+    EXPECT_EQ(50u, count);                     // only what was left
+    EXPECT_EQ(0, memcmp(buffer, bytes.data() + bytes.size() - 50, 50));
+    EXPECT_EQ(S_OK, wav.Read(buffer, 10, &count));
+    EXPECT_EQ(0u, count);
+    EXPECT_EQ(E_INVALIDARG, wav.Read(nullptr, 10, &count));
+    ASSERT_EQ(S_OK, wav.ResetFile());
+    EXPECT_EQ(S_OK, wav.Read(buffer, 300, &count));
+    EXPECT_EQ(200u, count);
+}
