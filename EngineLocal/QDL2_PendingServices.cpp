@@ -238,7 +238,6 @@ void ReleaseShipRecords() {}
 void ReleaseAnimalCutscenes() {}
 void ReleaseTimedBonuses() {}
 void ClearGameTexts(QDL2_GameGlobalClass*) {}
-void ReleaseFreeModels() {}
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \

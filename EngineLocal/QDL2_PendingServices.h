@@ -199,7 +199,6 @@ void ReleaseShipRecords();
 void ReleaseAnimalCutscenes();
 void ReleaseTimedBonuses();
 void ClearGameTexts(QDL2_GameGlobalClass* game);   // the six texts of a game (town, ruler, ...)
-void ReleaseFreeModels();
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
