@@ -7,12 +7,12 @@
 // back to the front end.
 void LoadNewGamePreUpdate()
 {
-    if (!GameGlobal.LoadSavedGame || !GameGlobal.LoadName[0]) {
+    if (!GameGlobal.StartSettings.LoadFromSave || !GameGlobal.StartSettings.LoadGamePath[0]) {
         return;
     }
-    GameGlobal.LoadSavedGame = 0;
+    GameGlobal.StartSettings.LoadFromSave = false;
     wChar path[SAVE_PATH_UNITS + 8];
-    FormatString(path, L"Saves\\%s.zrs", GameGlobal.LoadName);
+    FormatString(path, L"Saves\\%s.zrs", GameGlobal.StartSettings.LoadGamePath);
     GameGlobal.LoadingFlag = 1;
     LoadSavedGame(path);
     GameGlobal.LoadingFlag = 0;

@@ -3,10 +3,10 @@
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "QE_MaterialList.h"
-#include "QE_GUI_Profiler.h"
 #include "QE_GUI_TextOverlay.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
 #include "QE_FileIO.h"
@@ -20,6 +20,7 @@
 #include "QE_RenderStates.h"
 #include "QE_ShaderList.h"
 #include "QE_VertexList.h"
+#include "Dunmarrow3GamePanels.h"
 
 /*
 ================
@@ -55,8 +56,8 @@ int CoreGameInit()
     wChar panelList[MAX_PATH];
     FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(panelList);
-    // The timeline's pool of bars, for the developer console's time-log view.
-    InitProfilerPanel();
+    // Every panel's one-time set-up, the developer console's time-log view among them.
+    InitGamePanels();
     InstallGameWeatherServices();
     InstallGameWorldServices();
     // The game state: weather states, start values, alignment colours, locked lists, tile values.

@@ -22,6 +22,8 @@
 #include "QE_MaterialList.h"
 #include "QE_PadActions.h"
 #include "QE_PostEffectTable.h"
+#include "Dunmarrow3GamePanels.h"
+#include "MainMenu.h"
 #include "QE_ScriptSystem.h"
 #include "QE_String.h"
 
@@ -57,7 +59,6 @@ const int POPUP_PANEL = 51;
 const int PANEL_TOWN_CENTRE_HINT = 13;         // the minimap, shown while the town centre is placed
 const int PANEL_GRID_NOTICE = 6;
 const int PANEL_TOP_RIGHT = 8;
-const int PANEL_BUILD_MENU = 4, PANEL_TOP_BAR = 3, PANEL_GAME_SPEED = 5;
 const int PANEL_GAME_OVER = 35;
 const float VILLAGER_ROW_LENGTH = 8;
 
@@ -155,7 +156,7 @@ static void UpdateWorldInteraction()
 
 static const wChar* MapClimateName()
 {
-    const int row = GetFieldId(MAP_TABLE, GameGlobal.Saved.MapKey);
+    const int row = GetFieldId(MAP_TABLE, GameGlobal.StartSettings.LoadMapKey);
     return row >= 0 ? QueryFieldString(MAP_TABLE, row, MAP_CLIMATE_FIELD) : nullptr;
 }
 
@@ -285,7 +286,7 @@ static void ClearThreadLists()
 
 static bool TownCentreBeingPlaced()
 {
-    return (PopupPanelKind == POPUP_TOWN_CENTRE && IsPanelVisible(POPUP_PANEL)) || GameGlobal.Player.TownCentrePlacement;
+    return PopupKind == POPUP_TOWN_CENTRE || GameGlobal.Player.TownCentrePlacement;
 }
 
 static void UpdateVillagers()
@@ -743,14 +744,14 @@ static void UpdateTownCentre()
         return;
     }
     CMVPlayer& player = GameGlobal.Player;
-    if (PopupPanelKind == POPUP_TOWN_CENTRE && IsPanelVisible(POPUP_PANEL)) {
+    if (PopupKind == POPUP_TOWN_CENTRE) {
         const bool back = GetActionState(ACTION_UI_BACK, 1, nullptr);
         if (back) {
             HidePanel(POPUP_PANEL);
         }
-        if (PopupPanelResult == POPUP_CONFIRMED || back) {
-            PopupPanelKind = 0;
-            PopupPanelResult = 0;
+        if (PopupResult == POPUP_CONFIRMED || back) {
+            PopupKind = 0;
+            PopupResult = 0;
             QEngine->PostEffectWeight = 0.0f;
             SetPlayerAddingBuilding(&player, GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS ? L"RoyalHall" : L"Townhouse");
             player.TownCentrePlacement = 1;
@@ -771,9 +772,10 @@ static void UpdateTownCentre()
     HidePanel(PANEL_GRID_NOTICE);
     HidePanel(PANEL_TOWN_CENTRE_HINT);
     GameGlobal.TownCentreCameraValue = 0;
-    for (int32_t id : { PANEL_BUILD_MENU, PANEL_TOP_BAR, PANEL_GAME_SPEED, PANEL_TOP_RIGHT }) {
-        ShowPanel(id);
-    }
+    ShowBuildMenuPanel();
+    ShowTopBarPanel();
+    ShowGameSpeedPanel();
+    ShowPanel(PANEL_TOP_RIGHT);
     CancelTool(player.Tools[TOOL_BUILDING]);
     CancelBuildingPlacement();
     ShowIntroPanel();

@@ -12,7 +12,6 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     GameFileName[0] = 0;
     copywchar(L"1906.0", 32, VersionText);
     copywchar(L"1906.0", 32, VersionTextB);
-    LoadName[0] = 0;
     LoadSecondName[0] = 0;
     SaveName[0] = 0;
     MapClimate[0] = 0;

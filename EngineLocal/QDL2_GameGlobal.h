@@ -30,6 +30,7 @@
 #include "QDL2_TextTokens.h"
 #include "QDL2_SaveState.h"
 #include "QDL2_GameState.h"
+#include "GameStart.h"
 
 #include <cstdint>
 
@@ -51,6 +52,8 @@ enum EGameState : int32_t {
 enum EGPS : int32_t {
     EGPS_MAINMENU = 0,                         // no game running
     EGPS_INGAME   = 1,                         // a game runs
+    EGPS_LOADSAVEDGAME = 2,                    // a saved game is to be loaded (StartSettings)
+    EGPS_LOADNEWGAME   = 3,                    // a new game is to be started (StartSettings)
 };
 
 const int32_t GAME_STATISTICS_SIZE   = 200;
@@ -204,8 +207,7 @@ public:
     int32_t                 GameStatus = 0;    // shown by the developer console
     uint8_t                 FSGFlag = 0;
     float                   BuildingEffectFactor = 0.8f;
-    uint8_t                 LoadSavedGame = 0; // load request: set by the front end, read by the game flow
-    wChar                   LoadName[256];
+    GameStartSettings       StartSettings;     // load request: set by the front end, read by the game flow
     wChar                   LoadSecondName[256];
     CScriptPointer          ScriptPointers[GAME_SCRIPT_POINTERS];   // released at destruction
     int32_t                 CameraMode = 0;

@@ -9,6 +9,11 @@
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "QE_InputActions.h"
+#include "QE_GUI_Profiler.h"
+#include "MainMenu.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Player.h"
+#include "QE_String.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -33,9 +38,13 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
 float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
-// The music manager reads its menu track from the music list; until it does, the first
-// music row of the sound table plays, loaded on the sound thread through the queue.
-void PlayMenuMusic()
+// The music manager's channels: 0 none, 1 the game track, 2 the menu track. Until it reads
+// the music list, the first music row of the sound table is the menu track, made once and
+// played on the sound thread through the queue, and there is no game track.
+static int32_t MusicChannel = 0;
+static int32_t MenuMusicSlot = -1;
+
+static int32_t MakeMenuMusicSlot()
 {
     for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
         if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
@@ -43,11 +52,35 @@ void PlayMenuMusic()
         }
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
-        return;
+        return slot;
     }
     LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
+    return -1;
+}
+
+void PlayMenuMusic()
+{
+    if (MusicChannel == 2) {
+        return;
+    }
+    if (MenuMusicSlot < 0) {
+        MenuMusicSlot = MakeMenuMusicSlot();
+    }
+    if (MenuMusicSlot < 0) {
+        MusicChannel = 0;
+        return;
+    }
+    QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
+    MusicChannel = 2;
+}
+
+void ResumeGameMusic()
+{
+    if (MusicChannel == 2 && MenuMusicSlot >= 0) {
+        QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
+    }
+    MusicChannel = 0;                          // no game track until the music list is read
 }
 
 // No built-in tags and no script variables until the script interpreter lands.
@@ -56,11 +89,10 @@ bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
 
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
-void ToggleInGameEditor(bool on)
+void SetInGameEditorMode(bool on)
 {
-    LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
+    LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
-void ResetTextLayout(CLabel*) {}
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 int32_t GetSceneryObjectCount() { return 0; }          // no world object registry yet
@@ -147,16 +179,6 @@ void ShowGameOverPanel()
 }
 void ShowIntroPanel() {}                       // no campaign intro panel yet
 
-int32_t PopupPanelKind = 0;
-int32_t PopupPanelResult = 0;
-void ShowPopupPanel(int32_t kind)
-{
-    PopupPanelKind = kind;
-    PopupPanelResult = 0;
-    if (GetPanelById(51)) {
-        ShowPanel(51);
-    }
-}
 
 // The tools' own code chooses the template's model; the tool is started.
 void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
@@ -198,20 +220,6 @@ void HandleGameShortcuts()
     ShowMainMenuPanel(true);
 }
 
-// The main menu's own code lays the menu out; until then its background and panel.
-void ShowMainMenuPanel(bool)
-{
-    for (int32_t id : { 40, 41 }) {
-        if (GetPanelById(id)) {
-            ShowPanel(id);
-        }
-    }
-    if (QEngine) {
-        QEngine->MainMenuShown = 1;
-    }
-}
-
-void UpdateGamePanels() {}                     // the game's panel updates come with the panels
 
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 {
@@ -321,4 +329,201 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return PopupPanelKind == 10; }
+bool IsTownCentrePopupOpen() { return PopupKind == 10; }
+
+
+// Panels of later issues. A set-up or update with nothing to do is empty; a show step
+// shows the panel as its file lays it out.
+static const int KEY_UI_BACK    = 61;
+static const int ACTION_PRESSED = 1;
+
+// The front-end lists and menus return to the main menu on their back action.
+static void ShowFrontEndPanel(int32_t id, const wChar* name)
+{
+    LogMessage(L"Warning! %s: the panel's contents are not built yet", name);
+    ShowPanel(id);
+}
+
+static void ReturnToMainMenuOnBack(int32_t id)
+{
+    if (!IsPanelVisible(id) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    HidePanel(id);
+    ShowMainMenuPanel(false);
+}
+
+void ShowLoadGamePanel(bool) { ShowFrontEndPanel(43, L"ShowLoadGamePanel"); }
+void ShowSaveGamePanel(bool) { ShowFrontEndPanel(42, L"ShowSaveGamePanel"); }
+void ShowOptionsPanel() { ShowFrontEndPanel(45, L"ShowOptionsPanel"); }
+void ShowAchievementsPanel() { ShowFrontEndPanel(46, L"ShowAchievementsPanel"); }
+bool HasLoadableSave() { return false; }
+void UpdateLoadGamePanel() { ReturnToMainMenuOnBack(43); }
+void UpdateSaveGamePanel() { ReturnToMainMenuOnBack(42); }
+void UpdateOptionsPanel() { ReturnToMainMenuOnBack(45); }
+void UpdateAchievementsPanel() { ReturnToMainMenuOnBack(46); }
+void InitOptionsPanel() {}
+void UpdateScrollTextPanel() {}
+void UpdateOnScreenKeyboard() {}
+OnScreenKeyboardState OnScreenKeyboard;
+
+int32_t PopupKind = 0;
+int32_t PopupResult = 0;
+
+void ShowPopupPanel(int32_t kind)
+{
+    PopupResult = 0;
+    PopupKind = kind;
+    ShowPanel(51);
+}
+
+void UpdatePopupPanel()
+{
+    if (!IsPanelVisible(51) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    PopupResult = 1;
+    HidePanel(51);
+}
+
+void UpdatePromptPanel() {}
+void InitPromptPanel() {}
+
+void ShowBuildMenuPanel() { ShowPanel(4); }
+void ShowTopBarPanel() { ShowPanel(3); }
+void ShowGameSpeedPanel() { ShowPanel(5); }
+void ShowStockPanel() { ShowPanel(17); }
+void ShowProductionBuildingPanel() { ShowPanel(18); }
+void ShowTreePanel() { ShowPanel(22); }
+void ShowHousePanel() { ShowPanel(23); }
+void ShowResidentPanel() { ShowPanel(24); }
+void ShowRockPanel() { ShowPanel(25); }
+void ShowLairPanel() { ShowPanel(26); }
+void ShowTownOverviewPanel() { ShowPanel(31); }
+void ShowEventPanel() { ShowPanel(34); }
+void RefreshCropFieldPanel() {}
+void HideCropDropDown() {}
+void FillOrchardPanel() {}
+void CloseOrchardDropDown() {}
+void RefreshPenPanel() {}
+void HidePenDropDown() {}
+void UpdateDecreesPanel() {}
+void UpdateTownOverviewPanel() {}
+void UpdateResearchPanel() {}
+void UpdateBuildMenuPanel() {}
+void UpdateTopBarPanel() {}
+void UpdateGameSpeedPanel() {}
+void UpdateGridNoticePanel() {}
+void UpdateWindowButtonsPanel() {}
+void UpdateWindowsBarPanel() {}
+void UpdateJobBoardPanel() {}
+void UpdateStatisticsPanel() {}
+void UpdateAnnualLogPanel() {}
+void UpdateBuildingsListPanel() {}
+void UpdateStockPanel() {}
+void UpdateTradePanel() {}
+void UpdateProductionBuildingPanel() {}
+void UpdateCropFieldPanel() {}
+void UpdatePenPanel() {}
+void UpdateOrchardPanel() {}
+void UpdateHousePanel() {}
+void UpdateBuildingCataloguePanel() {}
+void UpdateCampaignMapPanel() {}
+void UpdateCampaignQuestPanel() {}
+void UpdateMinimapPanel() {}
+void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) {}
+void CloseResidentsPanel() {}
+void UpdateClearToolsPanel() {}
+void UpdateBuildSubmenuPanel() {}
+void UpdateNotifications() {}
+void UpdateCampaignIntroPanel() {}
+void UpdateStartOfferPanel() {}
+void UpdateGameOverPanel() {}
+void UpdateEventPanel() {}
+void UpdateTutorialPanel() {}
+void UpdateTooltipPanel() {}
+void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
+void ClearHUDWarningsPanel() {}
+void InitClassHintLabels() {}
+void LayoutBuildMenuButtons() {}
+void InitGameSpeedPanel() {}
+void InitWindowButtonsPanel() {}
+void InitTopBarPanel() {}
+void InitJobBoardPanel() {}
+void InitStatisticsPanel() {}
+void InitAnnualLogPanel() {}
+void InitStockGraphBars() {}
+void InitTradePanel() {}
+void InitProductionBuildingPanel() {}
+void InitCropFieldPanel() {}
+void InitPenPanel() {}
+void InitOrchardPanel() {}
+void InitTreePanel() {}
+void InitHousePanel() {}
+void InitRockPanel() {}
+void InitLairPanel() {}
+void InitMinimapPanel() {}
+void InitBuildingCataloguePanel() {}
+void InitResidentPanel() {}
+void InitBuildSubmenuPanel() {}
+void InitCampaignMapPanel() {}
+void InitWorldStatusPanel() {}
+void InitNotificationIconsPanel() {}
+void InitTownOverviewPanel() {}
+void InitResearchPanel() {}
+void InitDecreesPanel() {}
+
+QEActor*        SelectedTree = nullptr;
+CMVOrvaneHuman* SelectedResident = nullptr;
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the house panel keeps no models yet
+QuestionPanelRecord       QuestionPanelState;
+NotificationIconList      NotificationIcons;
+HUDNotificationListRecord HUDNotificationList;
+float SumResourceInList(CMVPlayer*, int32_t) { return 0.0f; }
+
+void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
+void UpdateConsolePanel() {}
+void UpdateEnvironmentPanel() {}
+void UpdateColorCorrectionPanel() {}
+void UpdateViewModePanel() {}
+void UpdateParamSliderPanel() {}
+
+void PlaceEditorPanel(CGuiPanel*, float, float) {}
+void InitEditorToolbarPanel() {}
+void InitObjectPropertiesPanel() {}
+void InitSoundEmitterPanel() {}
+void InitFoliageBrushPanel() {}
+void InitTerrainBrushPanel() {}
+void InitEditorResourceBrush() {}
+void InitEditorPathParam() {}
+void InitTriggerPanel() {}
+void UpdateObjectCataloguePanel() {}
+void UpdateEditorObjectListPanel() {}
+void UpdateEditorToolbar() {}
+void UpdateObjectPropertiesPanel() {}
+void UpdateTransformPanel() {}
+void UpdateSoundEmitterPanel() {}
+void UpdateFoliageBrushPanel() {}
+void UpdateEditorResourceBrush() {}
+void UpdateTerrainBrushPanel() {}
+void UpdateEditorNewMap() {}
+void UpdateDeletePopup() {}
+void UpdateEditorPathParam() {}
+void UpdateEditorTriggerPanel() {}
+
+void CMVOrvaneHuman::ShowSelection() {}
+void CMVOrvaneHuman::ClearSelection(int32_t) {}
+void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
+
+// Until the calendar record lands, the month and the day go to the game's calendar values.
+void InitCalendar(GameCalendarState* calendar, int32_t month)
+{
+    calendar->DayOfYear = month * 30;
+    calendar->YearsPlayed = 0;
+    GameGlobal.Saved.Month = month;
+    GameGlobal.Saved.Year = 0;
+}
+
+void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }

@@ -31,9 +31,11 @@ float GetTerrainHeight(float x, float z);
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// The menu track of the music manager, from the main menu when it is shown. Until the
-// music list file is read, the first music row of the sound table is the menu track.
+// The music manager's channel switches: the menu track when the main menu shows, the game
+// track when the menu closes over a running town. Until the music list file is read, the
+// first music row of the sound table is the menu track and there is no game track.
 void PlayMenuMusic();
+void ResumeGameMusic();
 // The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
 // and its global script variables for "[$name]" tokens (brackets included): the text
 // into value, false (and nothing written) when the name is not known.
@@ -46,12 +48,7 @@ bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
 void ShowConsolePanel();
 void CloseConsole();
 // The in-game map editor; until it exists the request is logged and nothing changes.
-void ToggleInGameEditor(bool on);
-
-// A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
-// until it exists text sprites are laid out at every draw and nothing is kept to reset.
-class CLabel;
-void ResetTextLayout(CLabel* label);
+void SetInGameEditorMode(bool on);
 
 // The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
 // table; until then the pad cursor shows whenever the game wants a cursor.
@@ -168,20 +165,12 @@ void FlushGuiQuadLists();
 void ShowQuestPanel(int32_t quest);
 void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
-// The popup panel (51): its kind (10 the town-centre placement) and the result of its
-// answer (3 confirmed); the game flow opens it, the game update reads and leaves it.
-extern int32_t PopupPanelKind;
-extern int32_t PopupPanelResult;
-void ShowPopupPanel(int32_t kind);
 // The player's tools: starts the placement of the named building template.
 void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
 // The game's shortcut actions (the back action cancels the active tool or else closes the
 // topmost open panel, and with nothing to close opens the main menu); nothing while
 // GameStatus is 1 or the console is open.
 void HandleGameShortcuts();
-void ShowMainMenuPanel(bool fromGame);
-// The game's per-frame panel step, right after the GUI's own update.
-void UpdateGamePanels();
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 void SetVillagerGridPosition(CMVOrvaneHuman* villager, int32_t x, int32_t y);
@@ -329,6 +318,207 @@ CContainer<ScriptNebula>* GetNebulaList();
 // ended. Filled by the music manager once it reads the music list; until then there is no
 // queue and nothing is started.
 void UpdateMusicQueue();
-// The popup panel open in its town-centre placement kind (PopupPanelKind 10), which holds
+// The popup panel open in its town-centre placement kind (PopupKind 10), which holds
 // back the tutorial.
 bool IsTownCentrePopupOpen();
+
+
+// Panels whose code comes with later issues: the game's panel passes call their set-up,
+// per-frame update and show steps by their real names. Each set-up and update is empty
+// until its panel lands; a show step shows the panel as its file lays it out.
+class CGuiPanel;
+class CMVOrvaneHuman;
+class CMVPlayer;
+class CSpriteHolder;
+class CLabel;
+class QEActor;
+
+// Front-end panels: the save and load lists, the options menu and the achievements show
+// their panel; their back action returns to the main menu, as each of them does.
+void ShowLoadGamePanel(bool refill);
+void ShowSaveGamePanel(bool refill);
+void ShowOptionsPanel();
+void ShowAchievementsPanel();
+bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
+void UpdateLoadGamePanel();
+void UpdateSaveGamePanel();
+void UpdateOptionsPanel();
+void UpdateAchievementsPanel();
+void InitOptionsPanel();
+void UpdateScrollTextPanel();
+void UpdateOnScreenKeyboard();
+struct OnScreenKeyboardState {
+    uint8_t Shift = 0;                         // the keyboard's Shift layout is on
+};
+extern OnScreenKeyboardState OnScreenKeyboard;
+
+// The popup panel (51): the question box of menus and play. It records the kind and
+// the answer (0 open, 1 closed, 2 cancelled, 3 accepted) for the panel that opened it.
+// Until its buttons are laid out, the back action closes the question.
+extern int32_t PopupKind;
+extern int32_t PopupResult;
+void ShowPopupPanel(int32_t kind);
+void UpdatePopupPanel();
+void UpdatePromptPanel();
+void InitPromptPanel();
+
+// HUD bars and town windows.
+void ShowBuildMenuPanel();                     // panel 4
+void ShowTopBarPanel();                        // panel 3
+void ShowGameSpeedPanel();                     // panel 5
+void ShowStockPanel();
+void ShowProductionBuildingPanel();
+void ShowTreePanel();
+void ShowHousePanel();
+void ShowResidentPanel();
+void ShowRockPanel();
+void ShowLairPanel();
+void ShowTownOverviewPanel();
+void ShowEventPanel();                         // the question and event panel (34)
+void RefreshCropFieldPanel();
+void HideCropDropDown();
+void FillOrchardPanel();
+void CloseOrchardDropDown();
+void RefreshPenPanel();
+void HidePenDropDown();
+void UpdateDecreesPanel();
+void UpdateTownOverviewPanel();
+void UpdateResearchPanel();
+void UpdateBuildMenuPanel();
+void UpdateTopBarPanel();
+void UpdateGameSpeedPanel();
+void UpdateGridNoticePanel();
+void UpdateWindowButtonsPanel();
+void UpdateWindowsBarPanel();
+void UpdateJobBoardPanel();
+void UpdateStatisticsPanel();
+void UpdateAnnualLogPanel();
+void UpdateBuildingsListPanel();
+void UpdateStockPanel();
+void UpdateTradePanel();
+void UpdateProductionBuildingPanel();
+void UpdateCropFieldPanel();
+void UpdatePenPanel();
+void UpdateOrchardPanel();
+void UpdateHousePanel();
+void UpdateBuildingCataloguePanel();
+void UpdateCampaignMapPanel();
+void UpdateCampaignQuestPanel();
+void UpdateMinimapPanel();
+void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
+void CloseResidentsPanel();
+void UpdateClearToolsPanel();
+void UpdateBuildSubmenuPanel();
+void UpdateNotifications();
+void UpdateCampaignIntroPanel();
+void UpdateStartOfferPanel();
+void UpdateGameOverPanel();
+void UpdateEventPanel();
+void UpdateTutorialPanel();
+void UpdateTooltipPanel();
+void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it
+void ClearHUDWarningsPanel();
+void InitClassHintLabels();
+void LayoutBuildMenuButtons();
+void InitGameSpeedPanel();
+void InitWindowButtonsPanel();
+void InitTopBarPanel();
+void InitJobBoardPanel();
+void InitStatisticsPanel();
+void InitAnnualLogPanel();
+void InitStockGraphBars();
+void InitTradePanel();
+void InitProductionBuildingPanel();
+void InitCropFieldPanel();
+void InitPenPanel();
+void InitOrchardPanel();
+void InitTreePanel();
+void InitHousePanel();
+void InitRockPanel();
+void InitLairPanel();
+void InitMinimapPanel();
+void InitBuildingCataloguePanel();
+void InitResidentPanel();
+void InitBuildSubmenuPanel();
+void InitCampaignMapPanel();
+void InitWorldStatusPanel();
+void InitNotificationIconsPanel();
+void InitTownOverviewPanel();
+void InitResearchPanel();
+void InitDecreesPanel();
+
+// What those panels select and remember. Each stays empty until its panel fills it.
+extern QEActor*        SelectedTree;           // panel 22
+extern CMVOrvaneHuman* SelectedResident;       // panel 24
+void  DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);   // the house panel's models of the building
+struct QuestionPanelRecord {
+    uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
+    int64_t Answers[36] = {};                  // -1 empty
+};
+extern QuestionPanelRecord QuestionPanelState;
+// The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
+// how many of each this frame used; the game update resets both counts every frame.
+#include "Morvane_RecordLists.h"
+struct NotificationIconList {
+    CRefContainer<CSpriteHolder> Icons;
+    CRefContainer<CLabel>        Labels;
+    int32_t                      UsedIcons = 0;
+    int32_t                      UsedLabels = 0;
+};
+extern NotificationIconList NotificationIcons;
+// The city's HUD notices, newest last (the city simulation adds and ages them).
+struct HUDNotification {
+    int32_t Id = 0;                            // row of the notifications table (70)
+    int32_t Value = 0;
+    int32_t Value2 = 0;
+    wChar   Text[64] = {};
+    float   Remaining = 0.0f;
+    float   Elapsed = 0.0f;
+};
+struct HUDNotificationListRecord {
+    CContainer<HUDNotification> Notices{ 150, 150 };
+};
+extern HUDNotificationListRecord HUDNotificationList;
+// The player's amount of a resource kind in the city stock; no stock until the city lands.
+float SumResourceInList(CMVPlayer* player, int32_t resourceKind);
+
+// Developer tool windows.
+void InitConsolePanel();                       // the console's profiler display among its set-up
+void UpdateConsolePanel();
+void UpdateEnvironmentPanel();
+void UpdateColorCorrectionPanel();
+void UpdateViewModePanel();
+void UpdateParamSliderPanel();
+
+// The in-game map editor's panels.
+void PlaceEditorPanel(CGuiPanel* panel, float x, float y);
+void InitEditorToolbarPanel();
+void InitObjectPropertiesPanel();
+void InitSoundEmitterPanel();
+void InitFoliageBrushPanel();
+void InitTerrainBrushPanel();
+void InitEditorResourceBrush();
+void InitEditorPathParam();
+void InitTriggerPanel();
+void UpdateObjectCataloguePanel();
+void UpdateEditorObjectListPanel();
+void UpdateEditorToolbar();
+void UpdateObjectPropertiesPanel();
+void UpdateTransformPanel();
+void UpdateSoundEmitterPanel();
+void UpdateFoliageBrushPanel();
+void UpdateEditorResourceBrush();
+void UpdateTerrainBrushPanel();
+void UpdateEditorNewMap();
+void UpdateDeletePopup();
+void UpdateEditorPathParam();
+void UpdateEditorTriggerPanel();
+
+// The city calendar: day length 20 s, the month, the day counter at month x 30, the
+// rest 0. Until the calendar record lands, the month and the day go to the game's
+// calendar values and the day length stays with the weather's service.
+struct GameCalendarState;
+void InitCalendar(GameCalendarState* calendar, int32_t month);
+// The job board's automatic worker distribution (its CHB_AUTO). Until the job board
+// lands, the switch is the value the save carries.
+void SetAutomaticWorkerDistribution(bool on);

@@ -674,7 +674,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
 {
     SavedGameValues& saved = game->Saved;
     out.Int(SaveFormatVersion);
-    out.Text(saved.MapKey, SAVE_NAME_UNITS);
+    out.Text(game->StartSettings.LoadMapKey, SAVE_NAME_UNITS);
     out.Float(saved.DayProgress);
     out.Int(saved.DayOfWeek);
     out.Int(saved.WeekOfMonth);
@@ -719,10 +719,10 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Float(saved.CameraRotation);
     out.Float(saved.CameraFocus[0]);
     out.Float(saved.CameraFocus[1]);
-    out.Int(saved.DifficultyId);
-    out.Int(saved.EventsFrequencyId);
-    out.Int(saved.DemolishRefundId);
-    out.Int(saved.Disasters);
+    out.Int(game->StartSettings.Difficulty);
+    out.Int(game->StartSettings.EventsLevel);
+    out.Int(game->StartSettings.DemolishRefund);
+    out.Int(game->StartSettings.DisastersLevel);
     out.Int(saved.MapPreset);
     out.Byte(saved.AutomaticJobs);
     out.Int(ActorIdCounter);
@@ -855,8 +855,8 @@ bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
 static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
 {
     SavedGameValues& saved = game->Saved;
-    wChar mapKey[SAVE_NAME_UNITS];
-    in.Text(mapKey, SAVE_NAME_UNITS);
+    GameStartSettings& start = game->StartSettings;   // the save's settings replace the request's
+    in.Text(start.LoadMapKey, SAVE_NAME_UNITS);
     in.Float(&saved.DayProgress);
     in.Int(&saved.DayOfWeek);
     in.Int(&saved.WeekOfMonth);
@@ -919,16 +919,16 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     in.Float(&saved.CameraFocus[0]);
     in.Float(&saved.CameraFocus[1]);
     if (version >= 59) {
-        in.Int(&saved.DifficultyId);
+        in.Int(&start.Difficulty);
     }
     if (version >= 72) {
-        in.Int(&saved.EventsFrequencyId);
+        in.Int(&start.EventsLevel);
     }
     if (version >= 73) {
-        in.Int(&saved.DemolishRefundId);
+        in.Int(&start.DemolishRefund);
     }
     if (version >= 80) {
-        in.Int(&saved.Disasters);
+        in.Int(&start.DisastersLevel);
     }
     if (version >= 83) {
         in.Int(&saved.MapPreset);
@@ -1312,10 +1312,10 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         LogMessage(L"Error! LoadGameFromFile <%s> is damaged or cut short", path);
         return false;
     }
-    LogMessage(L"GameDificultyId: %d", Saved.DifficultyId);
-    LogMessage(L"GameEventsFrequencyId: %d", Saved.EventsFrequencyId);
-    LogMessage(L"GameDemolishRefundId: %d", Saved.DemolishRefundId);
-    LogMessage(L"GameDisasters: %d", Saved.Disasters);
+    LogMessage(L"GameDificultyId: %d", StartSettings.Difficulty);
+    LogMessage(L"GameEventsFrequencyId: %d", StartSettings.EventsLevel);
+    LogMessage(L"GameDemolishRefundId: %d", StartSettings.DemolishRefund);
+    LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
     ResetLairPointersAfterLoad();
     ResetHumanPointersAfterLoad();

@@ -58,7 +58,7 @@ protected:
         }
         GameGlobal.Player.TownCentrePlacement = 0;
         GameGlobal.Player.ActiveToolType = 0;
-        PopupPanelKind = 0;
+        PopupKind = 0;
         Recorded.clear();
         OnStep = nullptr;
         GameUpdateTrace = RecordStep;
@@ -138,7 +138,7 @@ TEST_F(GameUpdateTest, StepsRunInTheirFixedOrderAndTheStatisticsAreStoredFirst)
     };
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = c.FlowState;
-        PopupPanelKind = POPUP_TOWN_CENTRE;    // a new town, so that no game over is shown
+        PopupKind = POPUP_TOWN_CENTRE;    // a new town, so that no game over is shown
         GameGlobal.Player.TownCentrePlacement = 1;
         for (auto* work : { &GlobalThreads.Assembly, &GlobalThreads.AnimalPaths, &GlobalThreads.AmbientSky }) {
             work->Work = 0;
@@ -305,10 +305,10 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         uint8_t Unlocked;
     };
     const Case cases[] = { { 24, 0, 0 }, { 25, 0, 1 }, { 40, GAME_MODE_NO_STATISTICS, 0 } };
-    copywchar(L"Thornmere", GameGlobal.Saved.MapKey);   // a "Temperate" map
+    copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);   // a "Temperate" map
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = EGPS_INGAME;
-        PopupPanelKind = POPUP_TOWN_CENTRE;
+        PopupKind = POPUP_TOWN_CENTRE;
         GameGlobal.GameCalendar.YearsPlayed = c.Years;
         GameGlobal.NewGameMode = c.Mode;
         AchievementThresholds[48].Unlocked = 0;
@@ -322,7 +322,7 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         // The year's script is asked for (no script loads until the interpreter exists).
         EXPECT_TRUE(log.Contains("<Data\\Scripts\\TimeCycle\\OnYearStart.sal>")) << log.Text();
     }
-    GameGlobal.Saved.MapKey[0] = 0;
+    GameGlobal.StartSettings.LoadMapKey[0] = 0;
 }
 
 // A campaign starts with the mine's requirement: its first quest becomes active and is
@@ -331,7 +331,7 @@ TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
 {
     GameGlobal.GameFlowState = EGPS_INGAME;
     GameGlobal.NewGameMode = 1;
-    PopupPanelKind = POPUP_TOWN_CENTRE;
+    PopupKind = POPUP_TOWN_CENTRE;
     GameGlobal.Saved.Quests.AddNew();
     GameGlobal.Saved.Quests.AddNew();
     SaveRequirement* mine = GameGlobal.Saved.Requirements.AddNew();

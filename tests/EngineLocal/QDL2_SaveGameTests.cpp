@@ -49,7 +49,7 @@ void ClearGameForLoad()
     }
     s.TownName[0] = 0;
     s.RiotActive = 0;
-    s.DifficultyId = 0;
+    GameGlobal.StartSettings = GameStartSettings{};
     s.Influence = 0.0f;
     GameGlobal.WildAnimals.DeleteAllPointers();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
@@ -91,7 +91,7 @@ protected:
         GameGlobal.Player.Weather.SelectWeatherTimeline(L"Temperate");
         GameGlobal.Player.Weather.DayTemperature[40] = -7;
         GameGlobal.Player.Weather.StormLock = 1;
-        copywchar(L"Greenvale", s.MapKey);
+        copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
         copywchar(L"Brackenford", s.TownName);
         s.Month = 4;
         s.Year = 2;
@@ -102,8 +102,8 @@ protected:
         s.Population[0] = 31;
         s.Population[1] = 8;
         s.Population[2] = 12;
-        s.DifficultyId = 2;
-        s.Disasters = 1;
+        GameGlobal.StartSettings.Difficulty = 2;
+        GameGlobal.StartSettings.DisastersLevel = 1;
         s.RiotActive = 1;
         s.RiotClass = 2;
         s.TradingList = 3;
@@ -188,6 +188,10 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
 
     const SavedGameValues& s = GameGlobal.Saved;
     EXPECT_STREQ(L"Brackenford", s.TownName);
+    // The save's map and settings replace those of the load request.
+    EXPECT_STREQ(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
+    EXPECT_EQ(2, GameGlobal.StartSettings.Difficulty);
+    EXPECT_EQ(1, GameGlobal.StartSettings.DisastersLevel);
     EXPECT_EQ(130, GameGlobal.GameCalendar.DayOfYear);
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
@@ -428,7 +432,7 @@ TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
 {
     InstallGameWorldServices();
     MakeRunningGame();
-    copywchar(L"Thornmere", GameGlobal.Saved.MapKey);
+    copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Town.zrs"));
     const std::string good = ReadAll(L"Saves\\Town.zrs");
     ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", good.substr(0, good.size() - 4)));

@@ -212,7 +212,7 @@ void ClearLoadedGame()
 std::string MakeSaveSeed()
 {
     SavedGameValues& s = GameGlobal.Saved;
-    copywchar(L"Greenvale", s.MapKey);
+    copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     copywchar(L"Brackenford", s.TownName);
     for (int32_t crop : { 3, 20 }) {
         AppendValue(s.Crops, crop);
