@@ -34,7 +34,7 @@
 // The game's objects, one group each. Both release orders below are made of these;
 // a group whose objects come with a later part of the game calls its stand-in.
 
-static void ReleaseAnnualLog()
+void ReleaseAnnualLog()
 {
     GameGlobal.Saved.Chronicle.DeleteAllPointers();
 }
@@ -47,7 +47,7 @@ static void ReleaseQuests()
     GameGlobal.Saved.Quests.DeleteAllPointers();
 }
 
-static void ReleaseCityPlazas()
+void ReleaseCityPlazas()
 {
     GameGlobal.Saved.Plazas.DeleteAllPointers();
 }
@@ -61,7 +61,7 @@ static void ReleaseShips()
 static void ReleaseBridges()
 {
     for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
-        SetBridgeNavConnection(GameGlobal.Bridges[i], false);
+        SetBridgeNavConnection(GameGlobal.Bridges[i], 0);
     }
     GameGlobal.Bridges.DeleteAllPointers();
 }
@@ -104,7 +104,7 @@ static void ReleaseLairsAndWildAnimals()
 }
 
 // Saved carriage records, the carriages themselves (with the farming code) and their queue.
-static void ReleaseCarriages()
+static void ReleaseCarriageRecords()
 {
     PathRequestQueue<CMVOrvaneCarriage>& queue = GameGlobal.CarriagePathQueue;
     LockEngineMutex(queue.ProcessingLock);
@@ -113,7 +113,7 @@ static void ReleaseCarriages()
     queue.Incoming.ClearPointers();
     UnlockEngineMutex(queue.IncomingLock);
     UnlockEngineMutex(queue.ProcessingLock);
-    ReleaseCityCarriages();
+    ReleaseCarriages();
     GameGlobal.Saved.Carriages.DeleteAllPointers();
 }
 
@@ -146,14 +146,31 @@ static void ReleaseResourcePiles()
 
 static void ReleaseDomesticAnimals()
 {
+    ReleaseCityDomesticAnimals();
     GameGlobal.AnimalPensToRemove.ClearPointers();
     GameGlobal.PenWorkList.ClearPointers();
     GameGlobal.AnimalPens.DeleteAllPointers();
 }
 
-// The tools' preview models (the town centre's among them) are hidden; the tools own them.
+// The texts of a game that its load writes again.
+static void ClearGameTexts()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    game.GameStatusText[0] = 0;
+    game.SaveName[0] = 0;
+    game.SavePicturePath[0] = 0;
+    game.MapClimate[0] = 0;
+    game.GameFileName[0] = 0;
+}
+
+// The tools' preview models (the town centre's two among them) are hidden; the tools own them.
 static void HidePreviewAssemblies(CMVPlayer* player)
 {
+    for (int i = 0; i < 2; i++) {
+        if (BuildTools.Previews[i]) {
+            BuildTools.Previews[i]->ShowAssembly(false, 2);
+        }
+    }
     for (PlacementTool& tool : player->Tools) {
         if (tool.Preview) {
             tool.Preview->ShowAssembly(false, 2);
@@ -169,6 +186,14 @@ static void ReleaseGameEmitters()
 {
     if (QEngine) {
         QEngine->ReleaseParticleEmitters();
+    }
+}
+
+// Loaded again by each game's load.
+static void ReleaseTreeFallingCurves()
+{
+    for (CGraph3& curve : GameGlobal.TreeFallingCurves) {
+        curve.ReleasePoints();
     }
 }
 
@@ -210,21 +235,21 @@ int ReleaseGame()
         ClearTextTable(&EnglishTextList);
     }
     ReleaseQuests();
-    ReleaseTornado(&GameGlobal);
+    ReleaseTornado();
     ReleaseCityPlazas();
-    GameGlobal.ReleasingGame = 1;
+    GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
-    ReleaseNavPathCache(&GameGlobal.NavMeshGraph);
+    ReleaseNavPathCache();
     ReleaseFoliage();
     ReleaseBridges();
-    ReleasePlayerCity(&GameGlobal.Player);
+    ReleasePlayerCityRecords(&GameGlobal.Player);
     ReleaseGameWorld();
     ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
-    ReleaseFreeWildAnimalHerds();
-    ReleaseCarriages();
+    ReleaseWildAnimalHerds();
+    ReleaseCarriageRecords();
     ReleaseAllVillagers();
     ReleaseCityObjects();
     ReleaseFences();
@@ -232,11 +257,11 @@ int ReleaseGame()
     ReleaseForestPlants();
     ReleaseDomesticAnimals();
     ReleaseShipRecords();
-    ReleaseAnimalCutscenes();
+    ReleaseAnimalCutScenes();
     ReleaseGameLists();
     ReleaseGameEmitters();
+    ReleaseTreeFallingCurves();
     ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
-    GameGlobal.ReleasingGame = 0;
     return 0;
 }
 
@@ -253,21 +278,21 @@ void ReleaseGameObjects()
 {
     LogMessage(L"ReleaseGameObjects");
     ReleaseAnnualLog();
-    GameGlobal.ReleasingGame = 1;
+    GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
-    ReleaseNavPathCache(&GameGlobal.NavMeshGraph);
-    ReleaseTornado(&GameGlobal);
+    ReleaseNavPathCache();
+    ReleaseTornado();
     ReleaseCityPlazas();
-    ReleasePlayerCity(&GameGlobal.Player);
+    ReleasePlayerCityRecords(&GameGlobal.Player);
     GameGlobal.WorldListA.ClearPointers();
     GameGlobal.WorldListB.ClearPointers();
     ReleaseGameWorld();
     ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
-    ReleaseFreeWildAnimalHerds();
-    ReleaseCarriages();
+    ReleaseWildAnimalHerds();
+    ReleaseCarriageRecords();
     ReleaseAllVillagers();
     ReleaseCityObjects();
     ReleaseResourcePiles();
@@ -278,13 +303,13 @@ void ReleaseGameObjects()
     ReleaseFences();
     ReleaseTimedBonuses();
     ReleaseShipRecords();
-    ReleaseAnimalCutscenes();
+    ReleaseAnimalCutScenes();
     ReleaseQuests();
     ReleaseGameLists();
     ReleaseGameEmitters();
-    ClearGameTexts(&GameGlobal);
+    ReleaseTreeFallingCurves();
+    ClearGameTexts();
     HidePreviewAssemblies(&GameGlobal.Player);
-    GameGlobal.ReleasingGame = 0;
 }
 
 // ---------------------------------------------------------------------------------

@@ -87,7 +87,7 @@ static void UpdateTimes(QE_EngineGlobalClass* engine)
 {
     StartProfileTimer(PROFILE_UPDATE_START);
     engine->PlayTime += engine->FrameDelta;
-    GameGlobal.PlayingTime += engine->FrameDelta;
+    GameGlobal.Flow.PlayingTime += engine->FrameDelta;
     if (GameGlobal.CameraMode == CAMERA_MODE_SCRIPT) {
         GameGlobal.CameraMode3Time = 0.0f;
     } else {
@@ -513,7 +513,7 @@ static void UpdateTimersAndAmbience(QE_EngineGlobalClass* engine)
     StopProfileTimer(PROFILE_UPDATE_TIMERS);
 }
 
-static void UpdateWorldLevels()
+static void UpdateWorldLevelsTimed()
 {
     StartProfileTimer(PROFILE_UPDATE_LEVELS);
     UpdateGameWorld();
@@ -594,7 +594,7 @@ static void UpdateRunningCity(QE_EngineGlobalClass* engine)
     Step("TimersAndAmbience");
     UpdateTimersAndAmbience(engine);
     Step("WorldLevels");
-    UpdateWorldLevels();
+    UpdateWorldLevelsTimed();
     Step("Effects");
     UpdateEffects(engine, true);
     Step("Fire");
@@ -612,7 +612,7 @@ static void UpdateFrontEnd(QE_EngineGlobalClass* engine)
     }
     UpdateAmbientMixer(&engine->AmbientMixer);
     UpdateEnvironmentSky();
-    UpdateWorldLevels();
+    UpdateWorldLevelsTimed();
     UpdateEffects(engine, false);
 }
 
@@ -745,9 +745,12 @@ static void UpdateTownCentre()
     }
     CMVPlayer& player = GameGlobal.Player;
     if (PopupKind == POPUP_TOWN_CENTRE) {
-        const bool back = GetActionState(ACTION_UI_BACK, 1, nullptr);
+        // The popup's own update may have taken the back action first: it then closed
+        // itself with the answer "closed".
+        const bool back = GetActionState(ACTION_UI_BACK, 1, nullptr) || PopupResult == POPUP_CLOSED;
         if (back) {
             HidePanel(POPUP_PANEL);
+            SetActionState(ACTION_UI_BACK, 1, 0.0f);   // taken here, not by the shortcuts after it
         }
         if (PopupResult == POPUP_CONFIRMED || back) {
             PopupKind = 0;

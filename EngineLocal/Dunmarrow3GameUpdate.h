@@ -15,6 +15,7 @@ const int ACTION_UI_BACK      = 61;            // KEY_UI_BACK: leaves the free c
 const int CAMERA_MODE_SCRIPT  = 3;             // the scripted camera; leaving it resynchronises the frame
 const int CAMERA_MODE_FREE    = 4;
 const int POPUP_TOWN_CENTRE   = 10;            // the popup kind of the town-centre placement
+const int POPUP_CLOSED        = 1;             // answered with the back action
 const int POPUP_CONFIRMED     = 3;
 const float TOOL_CLICK_PIXELS = 5.0f;          // a right-button release nearer than this to its press is a click
 

@@ -10,3 +10,6 @@ void UpdateGameSoundListener();                // listener from the camera, then
 void ProcessGameSoundQueue();                  // the queued sound commands, once per frame
 void UpdateGameSound();                        // both, in that order
 void PauseSoundsForFocus(uint8_t focused);     // the window's focus handler
+// The weather's volume by camera height: starts the slot's voices when it should be heard
+// and is not playing, then sets its volume at once to factor times its base volume.
+void SetSlotDistanceVolume(int32_t slot, float factor);

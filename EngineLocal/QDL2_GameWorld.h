@@ -21,6 +21,7 @@ void ReleaseAllVillagers();                    // every villager, as a game is r
 void GameObjectQueued(QEActor* object);
 void RebuildWorldView();                       // the camera and frustums of this frame
 void UpdateGameWorld();                        // the game update's world step
+void UpdateWorldLevels();                      // one update of every level of the world
 // After the frame is drawn: due removals, level releases and level requests.
 void StepWorldUpkeep();
 // The map's level file from base table 47: its folder's "Map.lev". 1 when the map is unknown

@@ -14,6 +14,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
 #include "QE_String.h"
+#include "QE_FileIO.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -52,6 +53,8 @@ static int32_t MakeMenuMusicSlot()
         }
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
+        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
+        GetSoundUnit()->CurrentMusic = slot;   // the track meant to be heard, which a game's load stops
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
         return slot;
     }
@@ -106,7 +109,6 @@ QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
-int32_t CurrentInputMethod() { return 0; }              // no pad or flight-stick input yet
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
@@ -233,19 +235,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 }
 void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
 
-void ReleaseTornado(QDL2_GameGlobalClass*) {}
-void ReleaseFreeWildAnimals() {}
-void ReleaseFreeWildAnimalHerds() {}
-void ReleaseNavPathCache(NavMeshGraph*) {}
-void ReleaseFoliage() {}
-void SetBridgeNavConnection(CMVOrvaneBridge*, bool) {}
-void ReleasePlayerCity(CMVPlayer*) {}
-void ReleaseTerrain() {}
-void ReleaseCityCarriages() {}
-void ReleaseShipRecords() {}
-void ReleaseAnimalCutscenes() {}
-void ReleaseTimedBonuses() {}
-void ClearGameTexts(QDL2_GameGlobalClass*) {}
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
@@ -329,7 +318,7 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return PopupKind == 10; }
+bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
 
 
 // Panels of later issues. A set-up or update with nothing to do is empty; a show step
@@ -527,3 +516,69 @@ void InitCalendar(GameCalendarState* calendar, int32_t month)
 }
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
+
+
+// Core initialisation: the systems and models below have no module yet, so there is
+// nothing to make; the game runs without them.
+void InitFreeModelSystem() {}
+void LoadShockwaves() {}
+void LoadMusicList() {}                        // the game's music list stays empty
+void InitBillboardSystem() {}
+void InitCascadedShadows(int32_t) {}
+void InitFlareSystem() {}
+void LoadDomesticAnimalModels() {}
+void LoadWildAnimalModels() {}
+void LoadCarriageModel() {}
+
+// The rules reader comes with the city simulation; until then the built-in rules of the
+// player record stand, and only a missing file is reported, as the reader reports it.
+void LoadGameplayConfigFile(const wChar* path)
+{
+    if (!FileExists(path)) {
+        LogMessage(L"Error! No gameplay configuration file found!");
+    }
+}
+
+void LoadHumanModels() {}
+void InitPlayerRadiusMask(CMVPlayer*) {}
+
+
+
+
+void PlaceMinimapSprite() {}                   // no minimap panel yet
+
+// No city simulation, player tools, research tree, quests or annual log yet: nothing to
+// reset, set or record.
+void ResetCityForLoad(CMVPlayer*) {}
+void ResetPlayerToolsForLoad(CMVPlayer*) {}
+void InitPlayerCity(CMVPlayer*) {}
+void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
+void InitCityPopulationAndResources(CMVPlayer*) {}
+void RecalculateInventorySpace(CMVPlayer*) {}
+void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
+int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
+void ResetResearchRecords() {}
+void CompleteResearchTreeEntry(int32_t) {}
+void InitQuestManager() {}
+void SetCitySimulationValue(int32_t) {}
+void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
+
+// No such objects exist yet, so none is left to release.
+void ReleaseFreeWildAnimals() {}
+void ReleaseNavPathCache() {}
+void ReleaseTornado() {}
+void ReleasePlayerCityRecords(CMVPlayer*) {}
+void ReleaseTerrain() {}
+void ReleaseWildAnimalHerds() {}
+void ReleaseCarriages() {}
+void ReleaseFoliage() {}
+void ReleaseCityDomesticAnimals() {}
+void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
+void ReleaseTimedBonuses() {}
+void ReleaseAnimalCutScenes() {}
+void ReleaseShipRecords() {}
+void ResetFoliageForNewGame() {}
+
+// No terrain and no ships until their modules land: the map is its levels.
+void CreateTerrain(int32_t, int32_t) {}
+void CreateCityShips(CContainer<CMVOrvaneShip>*) {}

@@ -110,7 +110,7 @@ protected:
             EXPECT_EQ(0u, list.second) << what << ": " << list.first;
         }
         EXPECT_EQ(nullptr, g.Player.SelectedStone) << what;
-        EXPECT_EQ(0, g.ReleasingGame) << what;
+        EXPECT_EQ(1, g.Flow.GameReleased) << what;
     }
 };
 

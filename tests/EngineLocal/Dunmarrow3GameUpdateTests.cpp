@@ -4,6 +4,7 @@
 // villagers, the new year's climate achievement, the campaign, the fire, game over).
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Stats.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
@@ -166,12 +167,12 @@ TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
 {
     QEngine->FrameDelta = 0.25f;
     QEngine->PlayTime = 10.0f;
-    GameGlobal.PlayingTime = 1.0f;
+    GameGlobal.Flow.PlayingTime = 1.0f;
     GameGlobal.CameraMode3Time = 5.0f;
     GameGlobal.CameraMode = CAMERA_MODE_SCRIPT;
     GameUpdate();
     EXPECT_FLOAT_EQ(10.25f, QEngine->PlayTime);
-    EXPECT_FLOAT_EQ(1.25f, GameGlobal.PlayingTime);
+    EXPECT_FLOAT_EQ(1.25f, GameGlobal.Flow.PlayingTime);
     EXPECT_FLOAT_EQ(0.0f, GameGlobal.CameraMode3Time);
     GameGlobal.CameraMode = 0;
     GameUpdate();
@@ -382,4 +383,70 @@ TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
     GameUpdate();
     EXPECT_EQ(1, log.Count("ShowGameOverPanel"));   // once
     EXPECT_EQ(1, GameGlobal.GameOverShown);
+}
+
+// The town-centre popup: confirming it, pressing back or closing it with back starts the
+// placement of the town centre (the royal hall in the mode without statistics); the first
+// click on the world once the centre stands logs the welcome, points the camera at it and
+// ends the placement.
+TEST_F(GameUpdateTest, TheTownCentrePopupStartsThePlacementAndTheFirstClickEndsIt)
+{
+    struct Case {
+        const char*    Name;
+        int32_t        Result;
+        bool           Back;
+        int32_t        Mode;
+        bool           Starts;
+        const char*    Template;
+    };
+    const Case cases[] = {
+        { "confirmed", POPUP_CONFIRMED, false, 0, true, "SetPlayerAddingBuilding <Townhouse>" },
+        { "back", 0, true, 0, true, "SetPlayerAddingBuilding <Townhouse>" },
+        { "closed by back, no statistics", POPUP_CLOSED, false, GAME_MODE_NO_STATISTICS, true,
+          "SetPlayerAddingBuilding <RoyalHall>" },
+        { "still open", 0, false, 0, false, "" },
+    };
+    Bind(ACTION_UI_BACK, KEY_ESCAPE);
+    QEngine->Options.ActionInputEnabled = 1;
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        GameGlobal.NewGameMode = c.Mode;
+        GameGlobal.Player.TownCentrePlacement = 0;
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = 0;
+        PopupKind = POPUP_TOWN_CENTRE;
+        PopupResult = c.Result;
+        QEngine->PostEffectWeight = 1.0f;
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        if (c.Back) {
+            Press(KEY_ESCAPE);
+        }
+        LogCapture log;
+        GameUpdate();
+        EXPECT_EQ(c.Starts ? 1 : 0, GameGlobal.Player.TownCentrePlacement) << c.Name;
+        EXPECT_EQ(c.Starts ? 0 : POPUP_TOWN_CENTRE, PopupKind) << c.Name;
+        EXPECT_FLOAT_EQ(c.Starts ? 0.0f : 1.0f, QEngine->PostEffectWeight) << c.Name;
+        if (c.Starts) {
+            EXPECT_TRUE(log.Contains(c.Template)) << c.Name << ": " << log.Text();
+            EXPECT_EQ(1, GameGlobal.Player.Tools[TOOL_BUILDING].Active) << c.Name;
+        }
+    }
+
+    // The centre stands: the first left click on the world ends the placement.
+    PopupKind = 0;
+    GameGlobal.Player.TownCentrePlacement = 1;
+    GameGlobal.Player.Tools[TOOL_BUILDING].Active = 1;
+    CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    hall->Position = qeFloat3(640.0f, 20.0f, 480.0f);
+    GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    GuiMouseFree = true;
+    Input.Cursor.leftReleased = 1;
+    LogCapture log;
+    GameUpdate();
+    Input.Cursor.leftReleased = 0;
+    EXPECT_EQ(0, GameGlobal.Player.TownCentrePlacement);
+    EXPECT_EQ(0, GameGlobal.Player.Tools[TOOL_BUILDING].Active);
+    EXPECT_TRUE(log.Contains("ShowWelcomePanel"));
+    EXPECT_FLOAT_EQ(640.0f, GetCameraTargetX(&QEngine->Camera));
+    EXPECT_FLOAT_EQ(480.0f, GetCameraTargetZ(&QEngine->Camera));
+    GameGlobal.Buildings.DeleteAllPointers();
 }

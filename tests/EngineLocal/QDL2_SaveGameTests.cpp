@@ -438,7 +438,9 @@ TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
     ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", good.substr(0, good.size() - 4)));
     ClearGameForLoad();
 
+    // The game flow loads the save's map before the file.
     GameGlobal.GameState = GS_LOADING;
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
     LogCapture log;
     EXPECT_FALSE(LoadSavedGame(L"Saves\\Cut.zrs"));
     EXPECT_TRUE(log.Contains("ReleaseGameObjects"));
@@ -452,7 +454,7 @@ TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
         std::function<bool()> LoadGood;
     };
     const Case cases[] = {
-        { "through the loading sequence", [] { return LoadSavedGame(L"Saves\\Town.zrs"); } },
+        { "through the loading sequence", [] { return LoadGameWorld(L"Thornmere") == 0 && LoadSavedGame(L"Saves\\Town.zrs"); } },
         { "the file over a failed file", [] {
               EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Cut.zrs"));
               return GameGlobal.LoadGameFromFile(L"Saves\\Town.zrs");
