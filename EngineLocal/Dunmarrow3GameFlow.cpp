@@ -27,6 +27,7 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_Windows.h"
+#include "MainMenu.h"
 
 #include <windows.h>
 #include <cwchar>
@@ -184,6 +185,7 @@ static void ClearBorrowed(CContainer<T>& list)
 // every game list and the world are empty afterwards.
 static void ReleaseRunningGame()
 {
+    TownLoaded = 0;                            // no town to return to until the next one stands
     ReleaseGameObjects();
 }
 
@@ -429,6 +431,7 @@ static bool BuildWorld(const wChar* loadName)
             ShowFrontEndMessage(L"LoadGameFailed");
             game.GameFlowState = EGPS_MAINMENU;
             game.GameState = GS_ENTERFRONTEND;
+            ShowMainMenuPanel(true);           // the front-end panels were left for the load
         }
         return false;
     }
@@ -444,6 +447,7 @@ static bool BuildWorld(const wChar* loadName)
     if (saved && !LoadSavedGame(savePath)) {   // the file, then the HUD panels it carries
         return false;
     }
+    TownLoaded = 0;                            // no town to return to until the next one stands
     // A new game's difficulty is the front end's choice; a saved game's is in its file.
     const int32_t chosen = game.StartSettings.Difficulty;
     const CityDifficultyValues difficulty = GetCityDifficultyValues(chosen);
@@ -497,6 +501,7 @@ static void EnterGameValues()
     game.GameStatus = 0;
     game.Flow.LoadPending = 0;
     game.Flow.GameEntered = 1;
+    TownLoaded = 1;                            // the main menu now offers the town
     QEngine->AwaitingFirstGame = 0;            // the frame sets the world up from now on
 }
 

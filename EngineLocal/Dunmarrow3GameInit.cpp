@@ -6,7 +6,6 @@
 #include "QE_GUI_TextOverlay.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_GameGlobal.h"
-#include "QDL2_PendingServices.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
 #include "QE_FileIO.h"
@@ -28,6 +27,7 @@
 #include "Dunmarrow3Threads.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_ScreenView.h"
+#include "Dunmarrow3GamePanels.h"
 
 const int32_t DEBRIS_TABLE = 4;
 

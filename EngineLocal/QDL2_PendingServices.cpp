@@ -39,10 +39,10 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
 float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
-// The music manager's channels: 0 none, 1 the game track, 2 the menu track. Until it reads
-// the music list, the first music row of the sound table is the menu track, made once and
-// played on the sound thread through the queue, and there is no game track.
-static int32_t MusicChannel = 0;
+// The music manager's channel switches. Until it reads the music list, the first music row
+// of the sound table is the menu track and there is no game track. The sound unit's
+// current music is the track meant to be heard (a game's load stops it and lets go of the
+// others), so the menu track is loaded afresh whenever it is not the current one.
 static int32_t MenuMusicSlot = -1;
 
 static int32_t MakeMenuMusicSlot()
@@ -53,8 +53,6 @@ static int32_t MakeMenuMusicSlot()
         }
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
-        GetSoundUnit()->CurrentMusic = slot;   // the track meant to be heard, which a game's load stops
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
         return slot;
     }
@@ -64,26 +62,27 @@ static int32_t MakeMenuMusicSlot()
 
 void PlayMenuMusic()
 {
-    if (MusicChannel == 2) {
-        return;
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
+        return;                                // the menu track plays already
     }
-    if (MenuMusicSlot < 0) {
-        MenuMusicSlot = MakeMenuMusicSlot();
+    if (unit->CurrentMusic != -1) {
+        QEngine->SoundQueue.AddStopMusicItem(unit->CurrentMusic, 1.0f);
     }
-    if (MenuMusicSlot < 0) {
-        MusicChannel = 0;
-        return;
+    MenuMusicSlot = MakeMenuMusicSlot();
+    unit->CurrentMusic = MenuMusicSlot;
+    if (MenuMusicSlot >= 0) {
+        QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
     }
-    QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
-    MusicChannel = 2;
 }
 
 void ResumeGameMusic()
 {
-    if (MusicChannel == 2 && MenuMusicSlot >= 0) {
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
         QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
+        unit->CurrentMusic = -1;               // no game track until the music list is read
     }
-    MusicChannel = 0;                          // no game track until the music list is read
 }
 
 // No built-in tags and no script variables until the script interpreter lands.
@@ -318,7 +317,6 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
 
 
 // Panels of later issues. A set-up or update with nothing to do is empty; a show step
@@ -517,6 +515,9 @@ void InitCalendar(GameCalendarState* calendar, int32_t month)
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
 
+// The popup opened in its town-centre placement kind and still on screen.
+bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
+
 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
@@ -541,9 +542,6 @@ void LoadGameplayConfigFile(const wChar* path)
 
 void LoadHumanModels() {}
 void InitPlayerRadiusMask(CMVPlayer*) {}
-
-
-
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 

@@ -340,7 +340,8 @@ extern OnScreenKeyboardState OnScreenKeyboard;
 // The popup panel (51): the question box of menus and play. It records the kind and
 // the answer (0 open, 1 closed, 2 cancelled, 3 accepted) for the panel that opened it.
 // Until its buttons are laid out, the back action closes the question.
-extern int32_t PopupKind;
+const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;   // the game flow's kind: placing the town centre
+extern int32_t PopupKind;                      // 0 while no popup was opened
 extern int32_t PopupResult;
 void ShowPopupPanel(int32_t kind);
 void UpdatePopupPanel();
@@ -530,7 +531,6 @@ void LoadGameplayConfigFile(const wChar* path);
 void LoadHumanModels();
 void InitPlayerRadiusMask(CMVPlayer* player);
 
-const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
 // The city and the player's tools between two games and at the start of one.

@@ -1,5 +1,6 @@
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
+#include "MainMenu.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -1389,6 +1390,7 @@ void FailSavedGameLoad(const wChar* path)
     ShowFrontEndMessage(L"LoadGameFailed");
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     GameGlobal.GameState = GS_ENTERFRONTEND;
+    ShowMainMenuPanel(true);                   // the front-end panels were left for the load
 }
 
 

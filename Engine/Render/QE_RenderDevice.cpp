@@ -833,6 +833,17 @@ static bool CreateBackBufferView(RenderDevice* device)
     return true;
 }
 
+// The game's panels are laid out for 1920 x 1080 units, which the GUI's scale factors fit
+// to the back buffer; the other programs draw their panels unscaled.
+void FitGuiScaleToBackBuffer(QE_EngineGlobalClass* root)
+{
+    if (root->ApplicationKind != APPLICATION_GAME || root->BackBufferWidth <= 0 || root->BackBufferHeight <= 0) {
+        return;
+    }
+    root->GuiScaleX = (float)root->BackBufferWidth / 1920.0f;
+    root->GuiScaleY = (float)root->BackBufferHeight / 1080.0f;
+}
+
 /*
 ================
 CreateDirectX
@@ -844,14 +855,9 @@ name. A failing state step logs its own message and the sequence goes on.
 void CreateDirectX(RenderDevice* device)
 {
     // The back buffer has the configured resolution; the GUI and the cameras work in it.
-    // The game's panels are laid out for 1920 x 1080 units, which the GUI's scale factors
-    // fit to the back buffer; the other programs draw their panels unscaled.
     QEngine->BackBufferWidth = QEngine->DisplayWidth;
     QEngine->BackBufferHeight = QEngine->DisplayHeight;
-    if (QEngine->ApplicationKind == APPLICATION_GAME && QEngine->BackBufferWidth > 0 && QEngine->BackBufferHeight > 0) {
-        QEngine->GuiScaleX = (float)QEngine->BackBufferWidth / 1920.0f;
-        QEngine->GuiScaleY = (float)QEngine->BackBufferHeight / 1080.0f;
-    }
+    FitGuiScaleToBackBuffer(QEngine);
     bool vsync = QEngine->OptionVSync != 0;
     bool fullscreen = QEngine->Windowed == 0;
     if (QEngine->OptionFlags[CHC_DXDEVICE] == 1) {

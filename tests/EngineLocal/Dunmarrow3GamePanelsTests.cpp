@@ -14,6 +14,9 @@
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
+#include "GogGalaxyScript.h"
+#include "PlatformTestSupport.h"
+#include "Dunmarrow3Gog.h"
 
 #include <gtest/gtest.h>
 
@@ -336,4 +339,68 @@ TEST_F(GamePanelsTest, ManyRequestsAreAllKeptAndServed)
     UpdatePanelVisibility();
     EXPECT_FALSE(Visible(17));
     EXPECT_EQ(0, PanelRequestQueue.Size);
+}
+
+namespace {
+
+// A running town with a signed-in player whose achievements are all still locked.
+class GamePanelAchievements : public PlatformServicesTest {
+protected:
+    void SetUp() override
+    {
+        PlatformServicesTest::SetUp();
+        PrepareGuiRoot();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        LoadPanelList(L"Data\\Panels\\Panels.pan");
+        SignInOnline(777000222ull);
+        LoadAchievementThresholds(AchievementThresholds);
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        GameGlobal.NewGameMode = 0;
+    }
+    void TearDown() override
+    {
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.NewGameMode = 0;
+        ReleaseGuiStyles();
+        PanelDrawOrder.DeleteAllPointers();
+        PlatformServicesTest::TearDown();
+    }
+    void SetPopulation(int count)
+    {
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        for (int i = 0; i < count; i++) {
+            GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+        }
+    }
+};
+
+} // namespace
+
+// Only the highest population threshold reached is tested: 500 villagers unlock 26 and
+// leave 24 and 25 locked; below 50 none; a game mode without statistics unlocks none.
+// (Each achievement unlocks once here: Galaxy then reports it unlocked.)
+TEST_F(GamePanelAchievements, OnlyTheHighestPopulationThresholdReachedUnlocks)
+{
+    struct Case {
+        int     Population;
+        int32_t Mode;
+        int     Unlocked;                      // -1 none
+    };
+    const Case cases[] = {
+        { 49, 0, -1 }, { 50, 0, 24 }, { 500, 0, 26 }, { 125, GAME_MODE_NO_STATISTICS, -1 }, { 1000, 0, 27 },
+    };
+    for (const Case& c : cases) {
+        for (int a : { 24, 25, 26, 27 }) {
+            AchievementThresholds[a].Unlocked = 0;
+        }
+        GameGlobal.NewGameMode = c.Mode;
+        SetPopulation(c.Population);
+        const int calls = galaxy::script::CallCount("SetAchievement");
+        UpdateGamePanels();
+        for (int a : { 24, 25, 26, 27 }) {
+            EXPECT_EQ(a == c.Unlocked ? 1 : 0, (int)AchievementThresholds[a].Unlocked) << c.Population << " " << a;
+        }
+        EXPECT_EQ(c.Unlocked >= 0 ? calls + 1 : calls, galaxy::script::CallCount("SetAchievement")) << c.Population;
+    }
 }
