@@ -633,7 +633,7 @@ static void UpdateClocks(QE_EngineGlobalClass* engine)
     if (InGame()) {
         engine->GameClock += engine->FrameDelta;
         engine->SecondClock += engine->FrameDelta * 0.6f;
-        GameGlobal.ScriptCameraRequests[0] = 0;
+        GameGlobal.ClockFrameValue = 0.0f;
         UpdateAnimatedTextures();
     }
     StopProfileTimer(PROFILE_UPDATE_SCRIPTS);

@@ -300,6 +300,7 @@ public:
     int32_t                 FrameCounts[3] = {};       // per-frame counts of the update; kept in PreviousFrameCounts
     int32_t                 PreviousFrameCounts[3] = {};
     float                   FrameValues[3] = {};       // per-frame values of the effects step, cleared after it
+    float                   ClockFrameValue = 0.0f;    // a per-frame value cleared with the clocks' step
     uint8_t                 TownCentreCameraValue = 0; // cleared when the town centre has been placed
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
     // Named script timers, script events and queued level load and release requests.
