@@ -17,6 +17,8 @@
 
 CameraControlState CameraControl;
 
+const float CAMERA_FOCUS_JUMP = -1000.0f;     // a focus point this low jumps to the curve at once
+
 // Keyboard scan codes of the input record used by the cheat and free-camera keys.
 const int SCAN_LCONTROL = 0x1D;
 const int SCAN_LSHIFT   = 0x2A;
@@ -410,6 +412,33 @@ static void TakeOverSteadyView(CCamera* camera)
 {
     MatrixTranspose(camera->Matrix1, camera->SteadyView);
     camera->Matrix4 = camera->Matrix1;
+}
+
+void ResetGameCamera()
+{
+    CameraControlState& state = CameraControl;
+    state.RotationDrag = 0;
+    state.PanDrag = 0;
+    state.PanRamp = 0;
+    state.EasedTargetSet = 0;
+    state.EasedTargetCounter = 0;
+    state.FreePitch = 0.0f;
+    state.FreeYaw = 0.0f;
+    if (QEngine) {
+        QEngine->Camera.FocusPoint.y = CAMERA_FOCUS_JUMP;
+        QEngine->Camera.ControlFlag = 0;
+    }
+}
+
+void SetCameraStartValues(const qeFloat3& startPosition)
+{
+    if (!QEngine) {
+        return;
+    }
+    SetCameraTarget(&QEngine->Camera, startPosition.x, startPosition.z);
+    QEngine->Camera.FocusPoint.y = CAMERA_FOCUS_JUMP;
+    CameraControl.EasedTargetSet = 0;
+    CameraControl.EasedTargetCounter = 0;
 }
 
 /*

@@ -120,3 +120,25 @@ void PauseSoundsForFocus(uint8_t focused)
         PauseUniqueSound();
     }
 }
+
+/*
+================
+SetSlotDistanceVolume
+
+A slot that should be heard and is not playing starts its voices first; the volume is
+then the factor of the slot's base volume, at once and without a fade.
+================
+*/
+void SetSlotDistanceVolume(int32_t slot, float factor)
+{
+    if (!IsSoundEnabled() || slot < 0 || slot >= SOUND_SLOT_COUNT) {
+        return;
+    }
+    SoundSlot* sound = GetSoundSlot(slot);
+    if (factor > 0.0f && !sound->Playing) {
+        StartAllVoices(sound);
+    }
+    const float volume = factor * sound->VolumeFactor;
+    SetSoundVolumeNow(sound, volume);
+    SetVoicesVolume(sound, GetEffectiveVolume(sound, volume));
+}

@@ -8,3 +8,6 @@ void LoadSoundTableSounds();                   // every row that is not music, w
 void ApplySoundVolumeOptions();                // the six category volumes, music first and forced
 void UpdateGameSound();                        // listener from the camera, fades, 3D, then the queue
 void PauseSoundsForFocus(uint8_t focused);     // the window's focus handler
+// The weather's volume by camera height: starts the slot's voices when it should be heard
+// and is not playing, then sets its volume at once to factor times its base volume.
+void SetSlotDistanceVolume(int32_t slot, float factor);

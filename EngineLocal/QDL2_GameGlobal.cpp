@@ -13,6 +13,7 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     copywchar(L"1906.0", 32, VersionText);
     copywchar(L"1906.0", 32, VersionTextB);
     LoadSecondName[0] = 0;
+    GameStatusText[0] = 0;
     SaveName[0] = 0;
     MapClimate[0] = 0;
     SavePicturePath[0] = 0;

@@ -165,7 +165,8 @@ bool SetGameplayInputMode(QDL2_GameGlobalClass* game, int32_t state)
 {
     game->GameFlowState = state;
     if (state == 1) {
-        Input.Mode = CurrentInputMethod() == 0 ? 0 : 2;
+        // The pad cursor for a pad or a flight stick, the mouse for keyboard and mouse.
+        Input.Mode = QEngine && QEngine->InputDeviceKind != 0 ? 2 : 0;
     } else if (state == 0) {
         Input.Mode = 0;
     }

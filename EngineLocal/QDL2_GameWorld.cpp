@@ -197,10 +197,22 @@ int RemoveGameObject(QEActor* object, bool force)
     }
 }
 
+// The game camera, which the frame moves; the script camera's goal record is no view.
 void RebuildWorldView()
 {
-    const CCamera& camera = CameraController.Camera;
+    if (!QEngine) {
+        return;
+    }
+    const CCamera& camera = QEngine->Camera;
     GameGlobal.World.SetView(camera.Position, camera.ViewDirection, camera.ViewProjection);
+}
+
+void UpdateWorldLevels()
+{
+    CMorvane_World& world = GameGlobal.World;
+    for (uint32_t i = 0; i < world.Levels.ElementNum(); i++) {
+        world.Levels[i]->UpdateLevel();
+    }
 }
 
 void UpdateGameWorld()
@@ -236,7 +248,9 @@ void StepWorldUpkeep()
     world.UpdateRemoveObjectReferences(false);
     world.ReleasePendingLevels();
     if (world.LevelRequests.ElementNum() > 0) {
-        world.ServeLevelRequests(&GameGlobal.LoadedLevels, &CameraController.Camera.Position, WaitForLevelLoaders);
+        // A request of kind 0 moves the game camera to its position.
+        world.ServeLevelRequests(&GameGlobal.LoadedLevels, QEngine ? &QEngine->Camera.Position : nullptr,
+                                 WaitForLevelLoaders);
     }
 }
 

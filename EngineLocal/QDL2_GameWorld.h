@@ -17,6 +17,7 @@ int  RemoveGameObject(QEActor* object, bool force);
 void GameObjectQueued(QEActor* object);
 void RebuildWorldView();                       // the camera and frustums of this frame
 void UpdateGameWorld();                        // the game update's world step
+void UpdateWorldLevels();                      // one update of every level of the world
 // After the frame is drawn: due removals, level releases and level requests.
 void StepWorldUpkeep();
 // The map's level file from base table 47: its folder's "Map.lev". 1 when the map is unknown.

@@ -10,6 +10,7 @@
 #include "QE_String.h"
 #include "QE_TextList.h"
 #include "NewGamePanels.h"
+#include "QE_FileIO.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -45,6 +46,7 @@ void PlayMenuMusic()
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
         QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
+        GetSoundUnit()->CurrentMusic = slot;   // the track meant to be heard, which a game's load stops
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
         return;
     }
@@ -75,7 +77,6 @@ QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
-int32_t CurrentInputMethod() { return 0; }              // no pad or flight-stick input yet
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
@@ -159,7 +160,86 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return false; }
+// The popup opened in its town-centre placement kind and still on screen.
+bool IsTownCentrePopupOpen() { return PopupPanelKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
+
+
+// Core initialisation: the systems and models below have no module yet, so there is
+// nothing to make; the game runs without them.
+void InitFreeModelSystem() {}
+void LoadShockwaves() {}
+void LoadMusicList() {}                        // the game's music list stays empty
+void InitBillboardSystem() {}
+void InitCascadedShadows(int32_t) {}
+void InitFlareSystem() {}
+void LoadDomesticAnimalModels() {}
+void LoadWildAnimalModels() {}
+void LoadCarriageModel() {}
+
+// The rules reader comes with the city simulation; until then the built-in rules of the
+// player record stand, and only a missing file is reported, as the reader reports it.
+void LoadGameplayConfigFile(const wChar* path)
+{
+    if (!FileExists(path)) {
+        LogMessage(L"Error! No gameplay configuration file found!");
+    }
+}
+
+void LoadHumanModels() {}
+void InitPlayerRadiusMask(CMVPlayer*) {}
+
+// Until the HUD's own show operations land, showing a HUD panel is showing its id.
+void ShowBuildMenuPanel() { ShowPanel(4); }
+void ShowTopBarPanel() { ShowPanel(3); }
+void ShowGameSpeedPanel() { ShowPanel(5); }
+
+int32_t PopupPanelKind = -1;
+
+void ShowPopupPanel(int32_t kind)
+{
+    PopupPanelKind = kind;
+    ShowPanel(51);
+}
+
+void PlaceMinimapSprite() {}                   // no minimap panel yet
+
+// No city simulation, player tools, research tree, quests or annual log yet: nothing to
+// reset, set or record.
+void ResetCityForLoad(CMVPlayer*) {}
+void ResetPlayerToolsForLoad(CMVPlayer*) {}
+void InitPlayerCity(CMVPlayer*) {}
+void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
+void InitCityPopulationAndResources(CMVPlayer*) {}
+void RecalculateInventorySpace(CMVPlayer*) {}
+void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
+int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
+void ResetResearchRecords() {}
+void CompleteResearchTreeEntry(int32_t) {}
+void InitQuestManager() {}
+void SetCitySimulationValue(int32_t) {}
+void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
+
+// No such objects exist yet, so none is left to release.
+void ReleaseAnnualLog() {}
+void ReleaseFreeWildAnimals() {}
+void ReleaseNavPathCache() {}
+void ReleaseTornado() {}
+void ReleaseCityPlazas() {}
+void ReleasePlayerCityRecords(CMVPlayer*) {}
+void ReleaseTerrain() {}
+void ReleaseWildAnimalHerds() {}
+void ReleaseCarriages() {}
+void ReleaseFoliage() {}
+void ReleaseCityDomesticAnimals() {}
+void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
+void ReleaseTimedBonuses() {}
+void ReleaseAnimalCutScenes() {}
+void ReleaseShipRecords() {}
+void ResetFoliageForNewGame() {}
+
+// No terrain and no ships until their modules land: the map is its levels.
+void CreateTerrain(int32_t, int32_t) {}
+void CreateCityShips(CContainer<CMVOrvaneShip>*) {}
 
 void ShowMainMenuPanel(bool) { ShowPanel(41); }
 

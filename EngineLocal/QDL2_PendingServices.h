@@ -78,7 +78,6 @@ class QE_FileIO;
 // and preloaded models of InitGameState, in its order; and their release.
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
-int32_t CurrentInputMethod();                  // 0 keyboard and mouse, 1 pad, 2 flight stick
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
@@ -235,3 +234,73 @@ void InitCalendar(GameCalendarState* calendar, int32_t month);
 // The job board's automatic worker distribution (its CHB_AUTO). Until the job board
 // lands, the switch is the value the save carries.
 void SetAutomaticWorkerDistribution(bool on);
+// Services that the core initialisation and the game flow call, whose subsystems are
+// still being written. Each is the least its caller needs, with the real signature.
+class CMVPlayer;
+class CMVOrvaneShip;
+class CMVOrvaneBridge;
+struct MusicListEntry;
+
+// Core initialisation, once per run.
+void InitFreeModelSystem();                    // the free models of the effects (no free model exists yet)
+void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
+void LoadMusicList();                          // "Data\Sound\MusicList.mvml" into the game's music list
+void InitBillboardSystem();                    // the 3D billboards
+void InitCascadedShadows(int32_t shadowSetting);
+void InitFlareSystem();
+void LoadDomesticAnimalModels();
+void LoadWildAnimalModels();
+void LoadCarriageModel();
+// Reads the gameplay rules file; a missing file is reported as the reader reports it.
+void LoadGameplayConfigFile(const wChar* path);
+void LoadHumanModels();
+void InitPlayerRadiusMask(CMVPlayer* player);
+
+// The HUD panels the game flow opens.
+void ShowBuildMenuPanel();                     // panel 4
+void ShowTopBarPanel();                        // panel 3
+void ShowGameSpeedPanel();                     // panel 5
+// Opens the popup panel (51) in that kind; kind 10 is the town-centre placement. The
+// kind is kept for the frame step and the game update.
+const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;
+extern int32_t PopupPanelKind;                 // -1 while no popup was opened
+void ShowPopupPanel(int32_t kind);
+void PlaceMinimapSprite();                     // the map's picture in the minimap panel
+
+// The city and the player's tools between two games and at the start of one.
+void ResetCityForLoad(CMVPlayer* player);      // the city's per-game part, before a load
+void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, before a load
+void InitPlayerCity(CMVPlayer* player);
+void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
+void InitCityPopulationAndResources(CMVPlayer* player);
+void RecalculateInventorySpace(CMVPlayer* player);
+void StartMusic(CContainer<MusicListEntry>* queue, int32_t track);
+int32_t GetRequestedMusicSlot();               // the track the music queue asks for, -1 none
+void ResetResearchRecords();
+void CompleteResearchTreeEntry(int32_t row);   // also meets the requirement of the entry's name
+void InitQuestManager();
+void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
+void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* textKey, int32_t a,
+                  int32_t b, int32_t c);
+
+// Objects of a running game whose owners come later, released in the game flow's order.
+void ReleaseAnnualLog();
+void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
+void ReleaseNavPathCache();
+void ReleaseTornado();
+void ReleaseCityPlazas();
+void ReleasePlayerCityRecords(CMVPlayer* player);
+void ReleaseTerrain();
+void ReleaseWildAnimalHerds();
+void ReleaseCarriages();
+void ReleaseFoliage();
+void ReleaseCityDomesticAnimals();             // every domestic animal and their list
+void SetBridgeNavConnection(CMVOrvaneBridge* bridge, int32_t connected);
+void ReleaseTimedBonuses();                    // under the list's own lock
+void ReleaseAnimalCutScenes();
+void ReleaseShipRecords();                     // the ships' records beside the ship objects
+void ResetFoliageForNewGame();
+
+// The map of a game.
+void CreateTerrain(int32_t columns, int32_t rows);
+void CreateCityShips(CContainer<CMVOrvaneShip>* ships);

@@ -1318,21 +1318,20 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 
 bool LoadSavedGame(const wChar* path)
 {
-    wChar mapKey[SAVE_NAME_UNITS];
-    // The world loads the save's map (its level and terrain) before the save is read.
-    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadGameWorld(mapKey) == 0 &&
-              GameGlobal.LoadGameFromFile(path);
-    if (ok) {
-        ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
-        QEngine->AwaitingFirstGame = 0;        // the frame now sets up the world
+    if (!GameGlobal.LoadGameFromFile(path)) {
+        FailSavedGameLoad(path);
+        return false;
     }
-    if (!ok) {
-        LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path);
-        ShowFrontEndMessage(L"LoadGameFailed");
-        GameGlobal.GameFlowState = EGPS_MAINMENU;
-        GameGlobal.GameState = GS_ENTERFRONTEND;
-    }
-    return ok;
+    ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
+    return true;
+}
+
+void FailSavedGameLoad(const wChar* path)
+{
+    LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path ? path : L"");
+    ShowFrontEndMessage(L"LoadGameFailed");
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    GameGlobal.GameState = GS_ENTERFRONTEND;
 }
 
 
@@ -1371,8 +1370,21 @@ void CaptureSavedPanelState()
     }
 }
 
-// Positions are pulled back so that each panel ends at least 50 units before the right
-// and bottom edges of the screen (in GUI units, so the 4K interface scale is in them).
+qeFloat2 ClampStoredPanelPosition(const qeFloat2& stored, const qeFloat2& size, const qeFloat2& screen)
+{
+    qeFloat2 position = stored;
+    if (position.x + size.x > screen.x) {
+        position.x = screen.x - size.x - STORED_PANEL_SCREEN_MARGIN;
+    }
+    if (position.y + size.y > screen.y) {
+        position.y = screen.y - size.y - STORED_PANEL_SCREEN_MARGIN;
+    }
+    if (position.y < 0.0f) {
+        position.y = 0.0f;
+    }
+    return position;
+}
+
 void ApplySavedPanelState(int32_t version)
 {
     QDL2_GameGlobalClass& game = GameGlobal;
@@ -1397,14 +1409,7 @@ void ApplySavedPanelState(int32_t version)
             continue;
         }
         const float* saved = StoredPosition(game, slot);
-        float x = saved[0];
-        float y = saved[1];
-        const float right = screen.x - panel->Size.x - 50.0f;
-        const float bottom = screen.y - panel->Size.y - 50.0f;
-        x = x > right ? right : x;
-        y = y > bottom ? bottom : y;
-        panel->Position.x = x < 0.0f ? 0.0f : x;
-        panel->Position.y = y < 0.0f ? 0.0f : y;
+        panel->Position = ClampStoredPanelPosition(qeFloat2(saved[0], saved[1]), panel->Size, screen);
         panel->UpdateControlPositions(panel->Position);
     }
 }

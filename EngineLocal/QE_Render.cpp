@@ -309,8 +309,8 @@ static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucke
     if (!device->g_pSmallDepthStencilView || SimpleDepthShader < 0) {
         return;
     }
-    ShaderEntry* shader = GetShader(SimpleDepthShader);
-    if (!shader || !shader->VertexShader) {
+    const ShaderEntry* shader = GetShaderForDraw(SimpleDepthShader, L"DrawMeshListDepthOnly");
+    if (!shader) {
         return;
     }
     context->ClearDepthStencilView(device->g_pSmallDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);

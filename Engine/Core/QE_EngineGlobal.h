@@ -167,6 +167,7 @@ public:
 
     // Cameras.
     qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
+    qeFloat3 LoadResetPoint;                   // (0, -10000, 0) from the start of every load: below any map
     float    FarPlaneDistance;                 // 2640 after engine initialisation
     CCamera  Camera;                           // the game's main camera
     float    NearPlaneDistance = 2.0f;

@@ -125,6 +125,17 @@ void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
     }
 }
 
+void ResetAmbientMixerForGame(qeAmbientMixer* mixer)
+{
+    if (!mixer) {
+        return;
+    }
+    mixer->Current = nullptr;
+    mixer->Next = nullptr;
+    mixer->TransitionInProgress = 0;
+    mixer->BlendValue = 0.0f;
+}
+
 const qeAmbient* GetCurrentAmbient(const qeAmbientMixer* mixer)
 {
     if (!mixer) {

@@ -74,6 +74,9 @@ struct qeAmbientMixer {
     qeFloat4 GetMixedLevelOutMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
 };
 
+// A new or loaded game chooses its ambients again: no transition runs and none is current.
+void ResetAmbientMixerForGame(qeAmbientMixer* mixer);
+
 // The current ambient, or the mixer's own one while none is current.
 const qeAmbient*    GetCurrentAmbient(const qeAmbientMixer* mixer);
 // Light index of the ambient; null outside its lights or without an ambient.

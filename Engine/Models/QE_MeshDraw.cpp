@@ -346,14 +346,21 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
             LogMessage(L"Error! DrawMesh <%s> ShaderId:%d", mesh->FileName, m->Shader);
             continue;
         }
+        // A shader's fault is told by the first mesh that meets it, not by every subset
+        // of every frame.
         ShaderEntry* shader = GetShader(m->Shader);
         if (!shader->ShaderCreatedAndReadyForUse) {
-            LogMessage(L"Error! DrawMesh<%s> Shader.ShaderCreatedAndReadyForUse = false Shader<%s> Id:%d", mesh->FileName,
-                       shader->Path, m->Shader);
+            if (FirstDrawFault(shader)) {
+                LogMessage(L"Error! DrawMesh<%s> Shader.ShaderCreatedAndReadyForUse = false Shader<%s> Id:%d",
+                           mesh->FileName, shader->Path, m->Shader);
+            }
             continue;
         }
         if (!shader->VertexShader) {
-            LogMessage(L"Error! DrawMesh<%s> VertexShader = NULL Shader<%s> Id:%d", mesh->FileName, shader->Path, m->Shader);
+            if (FirstDrawFault(shader)) {
+                LogMessage(L"Error! DrawMesh<%s> VertexShader = NULL Shader<%s> Id:%d", mesh->FileName, shader->Path,
+                           m->Shader);
+            }
             continue;
         }
         ID3D11GeometryShader* gs = passKind == 1 ? nullptr : shader->GeometryShader;
@@ -531,8 +538,11 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                     vb.UpdateSecondConstants(&copy);
                     vb.ConstantUpdatesOn = updates;
                     base = o.Color;
-                    if (Settings.ViewMode != 3 && Settings.ViewMode != 4 && o.ShaderId < SHADER_TABLE_SIZE) {
-                        ShaderEntry* over = GetShader(o.ShaderId);
+                    // An override shader that is not there leaves the subset's own bound.
+                    const ShaderEntry* over = Settings.ViewMode != 3 && Settings.ViewMode != 4
+                                                  ? GetShaderForDraw(o.ShaderId, L"DrawMesh override")
+                                                  : nullptr;
+                    if (over) {
                         BindVertexShader(ctx, over->VertexShader);
                         BindPixelShader(ctx, over->PixelShader);
                         overrideShaders = true;
@@ -745,9 +755,12 @@ void DrawMeshShadowSkinned(QE_Mesh* mesh, MeshInstance* instance)
     if (!ReadyForShadow(mesh) || !d || !d->Context || Settings.SkinnedShadowShader < 0) {
         return;
     }
+    const ShaderEntry* shader = GetShaderForDraw(Settings.SkinnedShadowShader, L"DrawMeshShadowSkinned");
+    if (!shader) {
+        return;
+    }
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
-    ShaderEntry* shader = GetShader(Settings.SkinnedShadowShader);
     ctx->IASetInputLayout(shader->InputLayout);
     ctx->VSSetShader(shader->VertexShader, nullptr, 0);
     SetMeshBuffers(ctx, mesh);
@@ -774,13 +787,16 @@ void DrawCollisionMesh(QE_Mesh* mesh, const qeMatrix& world, const float colour[
         || mesh->MeshInstances.ElementNum() == 0) {
         return;
     }
+    const ShaderEntry* shader = GetShaderForDraw(Settings.CollisionShader, L"DrawCollisionMesh");
+    if (!shader) {
+        return;
+    }
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
     CVertexBuffer& vb = mesh->MeshVertexBuffer;
     SetMeshBuffers(ctx, mesh);
     ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Particle, 0);
     SetSampler(ctx, 0, d->g_pSamplerLinear);
-    ShaderEntry* shader = GetShader(Settings.CollisionShader);
     ctx->IASetInputLayout(shader->InputLayout);
     ctx->VSSetShader(shader->VertexShader, nullptr, 0);
     ctx->PSSetShader(shader->PixelShader, nullptr, 0);
@@ -889,8 +905,8 @@ void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* ca
     ctx->OMSetRenderTargets(0, nullptr, d->g_pDepthStencilView);
     d->RenderTargets.DepthView = d->g_pDepthStencilView;
     d->RenderTargets.Count = 0;
-    if (Settings.DepthShader >= 0) {
-        ShaderEntry* shader = GetShader(Settings.DepthShader);
+    const ShaderEntry* shader = GetShaderForDraw(Settings.DepthShader, L"RenderDepthPrepass");
+    if (shader) {
         BindVertexShader(ctx, shader->VertexShader);
         BindPixelShader(ctx, nullptr);
         ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
