@@ -175,6 +175,12 @@ void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame)
     }
 }
 
+void ResetFrameDelta(QE_EngineGlobalClass* engine)
+{
+    engine->FrameSampleCount = 0;
+    engine->MeanFrameDelta = engine->FrameDelta;
+}
+
 // Frozen while the window is inactive, unless a window (not full screen) may run in the background.
 bool IsFrameFrozen(const QE_EngineGlobalClass* engine)
 {

@@ -26,6 +26,7 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_Windows.h"
+#include "MainMenu.h"
 
 #include <windows.h>
 #include <cwchar>
@@ -194,6 +195,7 @@ static void EmptyPathQueue(PathRequestQueue<T>& queue)
 static void ReleaseRunningGame()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
+    TownLoaded = 0;                            // no town to return to until the next one stands
     ReleaseAnnualLog();
     game.Flow.GameReleased = 1;
     game.Ships.DeleteAllPointers();
@@ -515,6 +517,7 @@ static bool BuildWorld(const wChar* loadName)
             ShowFrontEndMessage(L"LoadGameFailed");
             game.GameFlowState = EGPS_MAINMENU;
             game.GameState = GS_ENTERFRONTEND;
+            ShowMainMenuPanel(true);           // the front-end panels were left for the load
         }
         return false;
     }
@@ -530,8 +533,10 @@ static bool BuildWorld(const wChar* loadName)
     if (saved && !LoadSavedGame(savePath)) {   // the file, then the HUD panels it carries
         return false;
     }
-    // A new game's difficulty is the front end's choice; a saved game's file replaced it.
-    const CityDifficultyValues difficulty = GetCityDifficultyValues(game.StartSettings.Difficulty);
+    // A new game's difficulty is the front end's choice; a saved game's load has put the
+    // file's own into the start settings.
+    const int32_t chosen = game.StartSettings.Difficulty;
+    const CityDifficultyValues difficulty = GetCityDifficultyValues(chosen);
     SetCityDifficultyValues(&game.Player, difficulty.Values[0], difficulty.Values[1], difficulty.Values[2]);
     InitCityPopulationAndResources(&game.Player);
     AddLoadProgress(1500.0f);
@@ -582,6 +587,7 @@ static void EnterGameValues()
     game.GameStatus = 0;
     game.Flow.LoadPending = 0;
     game.Flow.GameEntered = 1;
+    TownLoaded = 1;                            // the main menu now offers the town
     QEngine->AwaitingFirstGame = 0;            // the frame sets the world up from now on
 }
 

@@ -3,7 +3,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "QE_MaterialList.h"
-#include "QE_GUI_Profiler.h"
 #include "QE_GUI_TextOverlay.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_GameGlobal.h"
@@ -27,6 +26,7 @@
 #include "Dunmarrow3Threads.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_ScreenView.h"
+#include "Dunmarrow3GamePanels.h"
 
 const int32_t DEBRIS_TABLE = 4;
 
@@ -154,7 +154,6 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit3");
     FormatString(path, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(path);
-    InitProfilerPanel();                       // the developer console's time-log bars
     CoreProgress();
 
     InitGamePanels();

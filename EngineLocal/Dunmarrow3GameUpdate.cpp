@@ -11,7 +11,7 @@
 #include "QE_PostEffectTable.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_SaveGame.h"
-#include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.

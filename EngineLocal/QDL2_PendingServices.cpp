@@ -6,10 +6,13 @@
 #include "QE_BaseTable.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_SaveGame.h"
+#include "QE_InputActions.h"
+#include "QE_GUI_Profiler.h"
+#include "MainMenu.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Player.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_String.h"
-#include "QE_TextList.h"
-#include "NewGamePanels.h"
 #include "QE_FileIO.h"
 #include <windows.h>
 
@@ -35,9 +38,13 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
 float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
-// The music manager reads its menu track from the music list; until it does, the first
-// music row of the sound table plays, loaded on the sound thread through the queue.
-void PlayMenuMusic()
+// The music manager's channel switches. Until it reads the music list, the first music row
+// of the sound table is the menu track and there is no game track. The sound unit's
+// current music is the track meant to be heard (a game's load stops it and lets go of the
+// others), so the menu track is loaded afresh whenever it is not the current one.
+static int32_t MenuMusicSlot = -1;
+
+static int32_t MakeMenuMusicSlot()
 {
     for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
         if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
@@ -45,12 +52,36 @@ void PlayMenuMusic()
         }
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
-        GetSoundUnit()->CurrentMusic = slot;   // the track meant to be heard, which a game's load stops
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
-        return;
+        return slot;
     }
     LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
+    return -1;
+}
+
+void PlayMenuMusic()
+{
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
+        return;                                // the menu track plays already
+    }
+    if (unit->CurrentMusic != -1) {
+        QEngine->SoundQueue.AddStopMusicItem(unit->CurrentMusic, 1.0f);
+    }
+    MenuMusicSlot = MakeMenuMusicSlot();
+    unit->CurrentMusic = MenuMusicSlot;
+    if (MenuMusicSlot >= 0) {
+        QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
+    }
+}
+
+void ResumeGameMusic()
+{
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
+        QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
+        unit->CurrentMusic = -1;               // no game track until the music list is read
+    }
 }
 
 // No built-in tags and no script variables until the script interpreter lands.
@@ -59,11 +90,10 @@ bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
 
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
-void ToggleInGameEditor(bool on)
+void SetInGameEditorMode(bool on)
 {
-    LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
+    LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
-void ResetTextLayout(CLabel*) {}
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 int32_t GetSceneryObjectCount() { return 0; }          // no world object registry yet
@@ -160,8 +190,206 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
+
+
+// Panels of later issues. A set-up or update with nothing to do is empty; a show step
+// shows the panel as its file lays it out.
+static const int KEY_UI_BACK    = 61;
+static const int ACTION_PRESSED = 1;
+
+// The front-end lists and menus return to the main menu on their back action.
+static void ShowFrontEndPanel(int32_t id, const wChar* name)
+{
+    LogMessage(L"Warning! %s: the panel's contents are not built yet", name);
+    ShowPanel(id);
+}
+
+static void ReturnToMainMenuOnBack(int32_t id)
+{
+    if (!IsPanelVisible(id) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    HidePanel(id);
+    ShowMainMenuPanel(false);
+}
+
+void ShowLoadGamePanel(bool) { ShowFrontEndPanel(43, L"ShowLoadGamePanel"); }
+void ShowSaveGamePanel(bool) { ShowFrontEndPanel(42, L"ShowSaveGamePanel"); }
+void ShowOptionsPanel() { ShowFrontEndPanel(45, L"ShowOptionsPanel"); }
+void ShowAchievementsPanel() { ShowFrontEndPanel(46, L"ShowAchievementsPanel"); }
+bool HasLoadableSave() { return false; }
+void UpdateLoadGamePanel() { ReturnToMainMenuOnBack(43); }
+void UpdateSaveGamePanel() { ReturnToMainMenuOnBack(42); }
+void UpdateOptionsPanel() { ReturnToMainMenuOnBack(45); }
+void UpdateAchievementsPanel() { ReturnToMainMenuOnBack(46); }
+void InitOptionsPanel() {}
+void UpdateScrollTextPanel() {}
+void UpdateOnScreenKeyboard() {}
+OnScreenKeyboardState OnScreenKeyboard;
+
+int32_t PopupKind = 0;
+int32_t PopupResult = 0;
+
+void ShowPopupPanel(int32_t kind)
+{
+    PopupResult = 0;
+    PopupKind = kind;
+    ShowPanel(51);
+}
+
+void UpdatePopupPanel()
+{
+    if (!IsPanelVisible(51) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    PopupResult = 1;
+    HidePanel(51);
+}
+
+void UpdatePromptPanel() {}
+void InitPromptPanel() {}
+
+void ShowBuildMenuPanel() { ShowPanel(4); }
+void ShowTopBarPanel() { ShowPanel(3); }
+void ShowGameSpeedPanel() { ShowPanel(5); }
+void ShowStockPanel() { ShowPanel(17); }
+void ShowProductionBuildingPanel() { ShowPanel(18); }
+void ShowTreePanel() { ShowPanel(22); }
+void ShowHousePanel() { ShowPanel(23); }
+void ShowResidentPanel() { ShowPanel(24); }
+void ShowRockPanel() { ShowPanel(25); }
+void ShowLairPanel() { ShowPanel(26); }
+void ShowTownOverviewPanel() { ShowPanel(31); }
+void ShowEventPanel() { ShowPanel(34); }
+void RefreshCropFieldPanel() {}
+void HideCropDropDown() {}
+void FillOrchardPanel() {}
+void CloseOrchardDropDown() {}
+void RefreshPenPanel() {}
+void HidePenDropDown() {}
+void UpdateDecreesPanel() {}
+void UpdateTownOverviewPanel() {}
+void UpdateResearchPanel() {}
+void UpdateBuildMenuPanel() {}
+void UpdateTopBarPanel() {}
+void UpdateGameSpeedPanel() {}
+void UpdateGridNoticePanel() {}
+void UpdateWindowButtonsPanel() {}
+void UpdateWindowsBarPanel() {}
+void UpdateJobBoardPanel() {}
+void UpdateStatisticsPanel() {}
+void UpdateAnnualLogPanel() {}
+void UpdateBuildingsListPanel() {}
+void UpdateStockPanel() {}
+void UpdateTradePanel() {}
+void UpdateProductionBuildingPanel() {}
+void UpdateCropFieldPanel() {}
+void UpdatePenPanel() {}
+void UpdateOrchardPanel() {}
+void UpdateHousePanel() {}
+void UpdateBuildingCataloguePanel() {}
+void UpdateCampaignMapPanel() {}
+void UpdateCampaignQuestPanel() {}
+void UpdateMinimapPanel() {}
+void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) {}
+void CloseResidentsPanel() {}
+void UpdateClearToolsPanel() {}
+void UpdateBuildSubmenuPanel() {}
+void UpdateNotifications() {}
+void UpdateCampaignIntroPanel() {}
+void UpdateStartOfferPanel() {}
+void UpdateGameOverPanel() {}
+void UpdateEventPanel() {}
+void UpdateTutorialPanel() {}
+void UpdateTooltipPanel() {}
+void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
+void ClearHUDWarningsPanel() {}
+void InitClassHintLabels() {}
+void LayoutBuildMenuButtons() {}
+void InitGameSpeedPanel() {}
+void InitWindowButtonsPanel() {}
+void InitTopBarPanel() {}
+void InitJobBoardPanel() {}
+void InitStatisticsPanel() {}
+void InitAnnualLogPanel() {}
+void InitStockGraphBars() {}
+void InitTradePanel() {}
+void InitProductionBuildingPanel() {}
+void InitCropFieldPanel() {}
+void InitPenPanel() {}
+void InitOrchardPanel() {}
+void InitTreePanel() {}
+void InitHousePanel() {}
+void InitRockPanel() {}
+void InitLairPanel() {}
+void InitMinimapPanel() {}
+void InitBuildingCataloguePanel() {}
+void InitResidentPanel() {}
+void InitBuildSubmenuPanel() {}
+void InitCampaignMapPanel() {}
+void InitWorldStatusPanel() {}
+void InitNotificationIconsPanel() {}
+void InitTownOverviewPanel() {}
+void InitResearchPanel() {}
+void InitDecreesPanel() {}
+
+QEActor*        SelectedTree = nullptr;
+CMVOrvaneHuman* SelectedResident = nullptr;
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the house panel keeps no models yet
+QuestionPanelRecord       QuestionPanelState;
+NotificationIconList      NotificationIcons;
+HUDNotificationListRecord HUDNotificationList;
+float SumResourceInList(CMVPlayer*, int32_t) { return 0.0f; }
+
+void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
+void UpdateConsolePanel() {}
+void UpdateEnvironmentPanel() {}
+void UpdateColorCorrectionPanel() {}
+void UpdateViewModePanel() {}
+void UpdateParamSliderPanel() {}
+
+void PlaceEditorPanel(CGuiPanel*, float, float) {}
+void InitEditorToolbarPanel() {}
+void InitObjectPropertiesPanel() {}
+void InitSoundEmitterPanel() {}
+void InitFoliageBrushPanel() {}
+void InitTerrainBrushPanel() {}
+void InitEditorResourceBrush() {}
+void InitEditorPathParam() {}
+void InitTriggerPanel() {}
+void UpdateObjectCataloguePanel() {}
+void UpdateEditorObjectListPanel() {}
+void UpdateEditorToolbar() {}
+void UpdateObjectPropertiesPanel() {}
+void UpdateTransformPanel() {}
+void UpdateSoundEmitterPanel() {}
+void UpdateFoliageBrushPanel() {}
+void UpdateEditorResourceBrush() {}
+void UpdateTerrainBrushPanel() {}
+void UpdateEditorNewMap() {}
+void UpdateDeletePopup() {}
+void UpdateEditorPathParam() {}
+void UpdateEditorTriggerPanel() {}
+
+void CMVOrvaneHuman::ShowSelection() {}
+void CMVOrvaneHuman::ClearSelection(int32_t) {}
+void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
+
+// Until the calendar record lands, the month and the day go to the game's calendar values.
+void InitCalendar(GameCalendarState* calendar, int32_t month)
+{
+    calendar->DayOfYear = month * 30;
+    calendar->YearsPlayed = 0;
+    GameGlobal.Saved.Month = month;
+    GameGlobal.Saved.Year = 0;
+}
+
+void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
+
 // The popup opened in its town-centre placement kind and still on screen.
-bool IsTownCentrePopupOpen() { return PopupPanelKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
+bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
 
 
 // Core initialisation: the systems and models below have no module yet, so there is
@@ -187,19 +415,6 @@ void LoadGameplayConfigFile(const wChar* path)
 
 void LoadHumanModels() {}
 void InitPlayerRadiusMask(CMVPlayer*) {}
-
-// Until the HUD's own show operations land, showing a HUD panel is showing its id.
-void ShowBuildMenuPanel() { ShowPanel(4); }
-void ShowTopBarPanel() { ShowPanel(3); }
-void ShowGameSpeedPanel() { ShowPanel(5); }
-
-int32_t PopupPanelKind = -1;
-
-void ShowPopupPanel(int32_t kind)
-{
-    PopupPanelKind = kind;
-    ShowPanel(51);
-}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
@@ -240,41 +455,3 @@ void ResetFoliageForNewGame() {}
 // No terrain and no ships until their modules land: the map is its levels.
 void CreateTerrain(int32_t, int32_t) {}
 void CreateCityShips(CContainer<CMVOrvaneShip>*) {}
-
-void ShowMainMenuPanel(bool) { ShowPanel(41); }
-
-wChar MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTION_UNITS] = {};
-
-void InitGamePanels()
-{
-    InitMapPresetPanel();
-    static const wChar* const keys[MAP_DESCRIPTION_KEYS] = {
-        L"CAP_Low", L"CAP_Medium", L"CAP_High", L"CAP_Low", L"CAP_Medium", L"CAP_High",
-        L"CAP_Temperate", L"CAP_Dry", L"CAP_Tropical", L"CAP_Cold", L"CAP_Mediterranean",
-    };
-    for (int i = 0; i < MAP_DESCRIPTION_KEYS; i++) {
-        copywchar(keys[i], MAP_DESCRIPTION_UNITS, MapDescriptionKeys[i]);
-    }
-    copywchar(GetTextPtrByKeyname(&MainTextList, L"DEFAULT_TOWN_NAME"), TOWN_NAME_UNITS, NewGame.TownName);
-    if (CGuiPanel* townName = GetPanelById(PANEL_TOWN_NAME)) {
-        townName->GetEditBox(L"EDB_TOWN_NAME")->AllowPaste = true;
-    }
-}
-
-void UpdateGamePanels()
-{
-    UpdateMapChoicePanel();
-    UpdateTownNamePanel();
-    UpdateGameModePanel();
-    UpdateMapPresetPanel();
-}
-
-void InitCalendar(GameCalendarState* calendar, int32_t month)
-{
-    calendar->DayOfYear = month * 30;
-    calendar->YearsPlayed = 0;
-    GameGlobal.Saved.Month = month;
-    GameGlobal.Saved.Year = 0;
-}
-
-void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }

@@ -31,9 +31,11 @@ float GetTerrainHeight(float x, float z);
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// The menu track of the music manager, from the main menu when it is shown. Until the
-// music list file is read, the first music row of the sound table is the menu track.
+// The music manager's channel switches: the menu track when the main menu shows, the game
+// track when the menu closes over a running town. Until the music list file is read, the
+// first music row of the sound table is the menu track and there is no game track.
 void PlayMenuMusic();
+void ResumeGameMusic();
 // The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
 // and its global script variables for "[$name]" tokens (brackets included): the text
 // into value, false (and nothing written) when the name is not known.
@@ -46,12 +48,7 @@ bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
 void ShowConsolePanel();
 void CloseConsole();
 // The in-game map editor; until it exists the request is logged and nothing changes.
-void ToggleInGameEditor(bool on);
-
-// A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
-// until it exists text sprites are laid out at every draw and nothing is kept to reset.
-class CLabel;
-void ResetTextLayout(CLabel* label);
+void SetInGameEditorMode(bool on);
 
 // The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
 // table; until then the pad cursor shows whenever the game wants a cursor.
@@ -213,19 +210,198 @@ void UpdateMusicQueue();
 bool IsTownCentrePopupOpen();
 
 
-// The front end's neighbours of the new-game flow.
-// The main menu (panel 41); its own module fills and lays it out. Until then its panel
-// is shown as its file lays it out. fromGame: the menu opens over a running town.
-void ShowMainMenuPanel(bool fromGame);
-// The game's panel passes. Until their module lands they run the new-game panels only:
-// the set-up stores the map description keys, the default town name and the paste
-// switch of the town name box and sets up the presets; the update runs the four
-// new-game panels in the pass's order.
-const int32_t MAP_DESCRIPTION_KEYS  = 11;      // two scales of three words, then five climates
-const int32_t MAP_DESCRIPTION_UNITS = 64;
-extern wChar MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTION_UNITS];
-void InitGamePanels();
-void UpdateGamePanels();
+// Panels whose code comes with later issues: the game's panel passes call their set-up,
+// per-frame update and show steps by their real names. Each set-up and update is empty
+// until its panel lands; a show step shows the panel as its file lays it out.
+class CGuiPanel;
+class CMVOrvaneHuman;
+class CMVPlayer;
+class CSpriteHolder;
+class CLabel;
+class QEActor;
+
+// Front-end panels: the save and load lists, the options menu and the achievements show
+// their panel; their back action returns to the main menu, as each of them does.
+void ShowLoadGamePanel(bool refill);
+void ShowSaveGamePanel(bool refill);
+void ShowOptionsPanel();
+void ShowAchievementsPanel();
+bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
+void UpdateLoadGamePanel();
+void UpdateSaveGamePanel();
+void UpdateOptionsPanel();
+void UpdateAchievementsPanel();
+void InitOptionsPanel();
+void UpdateScrollTextPanel();
+void UpdateOnScreenKeyboard();
+struct OnScreenKeyboardState {
+    uint8_t Shift = 0;                         // the keyboard's Shift layout is on
+};
+extern OnScreenKeyboardState OnScreenKeyboard;
+
+// The popup panel (51): the question box of menus and play. It records the kind and
+// the answer (0 open, 1 closed, 2 cancelled, 3 accepted) for the panel that opened it.
+// Until its buttons are laid out, the back action closes the question.
+const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;   // the game flow's kind: placing the town centre
+extern int32_t PopupKind;                      // 0 while no popup was opened
+extern int32_t PopupResult;
+void ShowPopupPanel(int32_t kind);
+void UpdatePopupPanel();
+void UpdatePromptPanel();
+void InitPromptPanel();
+
+// HUD bars and town windows.
+void ShowBuildMenuPanel();                     // panel 4
+void ShowTopBarPanel();                        // panel 3
+void ShowGameSpeedPanel();                     // panel 5
+void ShowStockPanel();
+void ShowProductionBuildingPanel();
+void ShowTreePanel();
+void ShowHousePanel();
+void ShowResidentPanel();
+void ShowRockPanel();
+void ShowLairPanel();
+void ShowTownOverviewPanel();
+void ShowEventPanel();                         // the question and event panel (34)
+void RefreshCropFieldPanel();
+void HideCropDropDown();
+void FillOrchardPanel();
+void CloseOrchardDropDown();
+void RefreshPenPanel();
+void HidePenDropDown();
+void UpdateDecreesPanel();
+void UpdateTownOverviewPanel();
+void UpdateResearchPanel();
+void UpdateBuildMenuPanel();
+void UpdateTopBarPanel();
+void UpdateGameSpeedPanel();
+void UpdateGridNoticePanel();
+void UpdateWindowButtonsPanel();
+void UpdateWindowsBarPanel();
+void UpdateJobBoardPanel();
+void UpdateStatisticsPanel();
+void UpdateAnnualLogPanel();
+void UpdateBuildingsListPanel();
+void UpdateStockPanel();
+void UpdateTradePanel();
+void UpdateProductionBuildingPanel();
+void UpdateCropFieldPanel();
+void UpdatePenPanel();
+void UpdateOrchardPanel();
+void UpdateHousePanel();
+void UpdateBuildingCataloguePanel();
+void UpdateCampaignMapPanel();
+void UpdateCampaignQuestPanel();
+void UpdateMinimapPanel();
+void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
+void CloseResidentsPanel();
+void UpdateClearToolsPanel();
+void UpdateBuildSubmenuPanel();
+void UpdateNotifications();
+void UpdateCampaignIntroPanel();
+void UpdateStartOfferPanel();
+void UpdateGameOverPanel();
+void UpdateEventPanel();
+void UpdateTutorialPanel();
+void UpdateTooltipPanel();
+void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it
+void ClearHUDWarningsPanel();
+void InitClassHintLabels();
+void LayoutBuildMenuButtons();
+void InitGameSpeedPanel();
+void InitWindowButtonsPanel();
+void InitTopBarPanel();
+void InitJobBoardPanel();
+void InitStatisticsPanel();
+void InitAnnualLogPanel();
+void InitStockGraphBars();
+void InitTradePanel();
+void InitProductionBuildingPanel();
+void InitCropFieldPanel();
+void InitPenPanel();
+void InitOrchardPanel();
+void InitTreePanel();
+void InitHousePanel();
+void InitRockPanel();
+void InitLairPanel();
+void InitMinimapPanel();
+void InitBuildingCataloguePanel();
+void InitResidentPanel();
+void InitBuildSubmenuPanel();
+void InitCampaignMapPanel();
+void InitWorldStatusPanel();
+void InitNotificationIconsPanel();
+void InitTownOverviewPanel();
+void InitResearchPanel();
+void InitDecreesPanel();
+
+// What those panels select and remember. Each stays empty until its panel fills it.
+extern QEActor*        SelectedTree;           // panel 22
+extern CMVOrvaneHuman* SelectedResident;       // panel 24
+void  DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);   // the house panel's models of the building
+struct QuestionPanelRecord {
+    uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
+    int64_t Answers[36] = {};                  // -1 empty
+};
+extern QuestionPanelRecord QuestionPanelState;
+// The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
+// how many of each this frame used; the game update resets both counts every frame.
+#include "Morvane_RecordLists.h"
+struct NotificationIconList {
+    CRefContainer<CSpriteHolder> Icons;
+    CRefContainer<CLabel>        Labels;
+    int32_t                      UsedIcons = 0;
+    int32_t                      UsedLabels = 0;
+};
+extern NotificationIconList NotificationIcons;
+// The city's HUD notices, newest last (the city simulation adds and ages them).
+struct HUDNotification {
+    int32_t Id = 0;                            // row of the notifications table (70)
+    int32_t Value = 0;
+    int32_t Value2 = 0;
+    wChar   Text[64] = {};
+    float   Remaining = 0.0f;
+    float   Elapsed = 0.0f;
+};
+struct HUDNotificationListRecord {
+    CContainer<HUDNotification> Notices{ 150, 150 };
+};
+extern HUDNotificationListRecord HUDNotificationList;
+// The player's amount of a resource kind in the city stock; no stock until the city lands.
+float SumResourceInList(CMVPlayer* player, int32_t resourceKind);
+
+// Developer tool windows.
+void InitConsolePanel();                       // the console's profiler display among its set-up
+void UpdateConsolePanel();
+void UpdateEnvironmentPanel();
+void UpdateColorCorrectionPanel();
+void UpdateViewModePanel();
+void UpdateParamSliderPanel();
+
+// The in-game map editor's panels.
+void PlaceEditorPanel(CGuiPanel* panel, float x, float y);
+void InitEditorToolbarPanel();
+void InitObjectPropertiesPanel();
+void InitSoundEmitterPanel();
+void InitFoliageBrushPanel();
+void InitTerrainBrushPanel();
+void InitEditorResourceBrush();
+void InitEditorPathParam();
+void InitTriggerPanel();
+void UpdateObjectCataloguePanel();
+void UpdateEditorObjectListPanel();
+void UpdateEditorToolbar();
+void UpdateObjectPropertiesPanel();
+void UpdateTransformPanel();
+void UpdateSoundEmitterPanel();
+void UpdateFoliageBrushPanel();
+void UpdateEditorResourceBrush();
+void UpdateTerrainBrushPanel();
+void UpdateEditorNewMap();
+void UpdateDeletePopup();
+void UpdateEditorPathParam();
+void UpdateEditorTriggerPanel();
+
 // The city calendar: day length 20 s, the month, the day counter at month x 30, the
 // rest 0. Until the calendar record lands, the month and the day go to the game's
 // calendar values and the day length stays with the weather's service.
@@ -234,6 +410,7 @@ void InitCalendar(GameCalendarState* calendar, int32_t month);
 // The job board's automatic worker distribution (its CHB_AUTO). Until the job board
 // lands, the switch is the value the save carries.
 void SetAutomaticWorkerDistribution(bool on);
+
 // Services that the core initialisation and the game flow call, whose subsystems are
 // still being written. Each is the least its caller needs, with the real signature.
 class CMVPlayer;
@@ -256,15 +433,6 @@ void LoadGameplayConfigFile(const wChar* path);
 void LoadHumanModels();
 void InitPlayerRadiusMask(CMVPlayer* player);
 
-// The HUD panels the game flow opens.
-void ShowBuildMenuPanel();                     // panel 4
-void ShowTopBarPanel();                        // panel 3
-void ShowGameSpeedPanel();                     // panel 5
-// Opens the popup panel (51) in that kind; kind 10 is the town-centre placement. The
-// kind is kept for the frame step and the game update.
-const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;
-extern int32_t PopupPanelKind;                 // -1 while no popup was opened
-void ShowPopupPanel(int32_t kind);
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
 // The city and the player's tools between two games and at the start of one.

@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "MainMenu.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -1332,6 +1333,7 @@ void FailSavedGameLoad(const wChar* path)
     ShowFrontEndMessage(L"LoadGameFailed");
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     GameGlobal.GameState = GS_ENTERFRONTEND;
+    ShowMainMenuPanel(true);                   // the front-end panels were left for the load
 }
 
 

@@ -1,4 +1,5 @@
 #include "NewGamePanels.h"
+#include "MainMenu.h"
 #include "QDL2_PendingServices.h"
 #include "QE_InputActions.h"
 #include "QE_String.h"

@@ -1,5 +1,6 @@
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_PendingServices.h"
 #include "QE_BaseTable.h"
 #include "QE_InputActions.h"

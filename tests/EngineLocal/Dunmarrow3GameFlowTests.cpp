@@ -20,6 +20,7 @@
 #include "QE_CameraController.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
+#include "MainMenu.h"
 #include "QE_Input.h"
 #include "QE_String.h"
 #include "EngineRootEnvironment.h"
@@ -110,7 +111,7 @@ void ResetGameGlobalsAfterTest()
     GameGlobal.NewGameStarted = 0;
     GameGlobal.LoadingFlag = 0;
     GameGlobal.Flow = GameFlowValues();
-    PopupPanelKind = -1;
+    PopupKind = 0;
     LoadStep = -1;
 }
 
@@ -233,6 +234,7 @@ TEST_F(GameFlowLoad, ANewGameOnTheSampleMapEntersTheGamePaused)
     EXPECT_EQ("", FirstMissingInOrder(log.Text(), NewGameLines));
     EXPECT_EQ(GS_INGAME, GameGlobal.GameState);
     EXPECT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);
+    EXPECT_EQ(1, TownLoaded);                  // the main menu offers the town from now on
     EXPECT_EQ(-1, LoadStep);
     EXPECT_EQ(0, GameGlobal.LoadingFlag);
     EXPECT_EQ(1, GameGlobal.NewGameStarted);   // the second name was given
@@ -247,7 +249,7 @@ TEST_F(GameFlowLoad, ANewGameOnTheSampleMapEntersTheGamePaused)
     EXPECT_FLOAT_EQ(0.0f, QEngine->TimeScale);
     EXPECT_FLOAT_EQ(1.0f, QEngine->PostEffectWeight);
     EXPECT_FLOAT_EQ(0.7f, GameGlobal.Flow.NewGameCameraBlend);
-    EXPECT_EQ(POPUP_TOWN_CENTRE_PLACEMENT, PopupPanelKind);
+    EXPECT_EQ(POPUP_TOWN_CENTRE_PLACEMENT, PopupKind);
     EXPECT_TRUE(IsTownCentrePopupOpen());
     EXPECT_EQ(0, GameGlobal.Flow.ResumedFromSave);
     // In the game: keyboard and mouse, the world set up by the frame, the camera at the start.
@@ -325,6 +327,12 @@ TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
         EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState) << c.Line;
         EXPECT_EQ(-1, LoadStep) << c.Line;
         EXPECT_EQ(0, GameGlobal.LoadingFlag) << c.Line;
+        // The player is back on the main menu over its background, with no town to continue.
+        EXPECT_TRUE(IsPanelVisible(41)) << c.Line;
+        EXPECT_TRUE(IsPanelVisible(40)) << c.Line;
+        EXPECT_EQ(0, TownLoaded) << c.Line;
+        HidePanel(41);
+        HidePanel(40);
     }
 }
 
@@ -397,6 +405,9 @@ protected:
 TEST_F(GameFlowMainLoop, TheFrontEndsRequestLeadsIntoTheGame)
 {
     ASSERT_TRUE(PassUntil(GS_FRONTEND, 50));
+    MSG first = {};
+    ASSERT_TRUE(RunMainLoopPass(first));       // the first front-end frame opens the main menu
+    ASSERT_TRUE(IsPanelVisible(41));
     RequestNewGame(L"Thornmere");
     ASSERT_TRUE(PassUntil(GS_INGAME, 50));
     EXPECT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);

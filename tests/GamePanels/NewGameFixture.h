@@ -8,6 +8,8 @@
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
+#include "MainMenu.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
@@ -62,6 +64,7 @@ protected:
         GameGlobal.Saved.MapPreset = 0;
         GameGlobal.Saved.TownName[0] = 0;
         InitGamePanels();
+        MainMenuRequest = 0;                   // the start-up menu is the main menu's own test
     }
     void TearDown() override
     {

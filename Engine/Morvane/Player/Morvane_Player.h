@@ -6,6 +6,8 @@
 #include "Morvane_CityRecords.h"
 #include "Morvane_Weather.h"
 
+class CMVOrvaneProductionBuilding;
+
 class CMVPlayer : public CMVOrvanePlayer {
 public:
     CWeatherManager Weather;
@@ -14,4 +16,8 @@ public:
     int32_t         MarkedObjectCount = 0;     // trees marked for cutting and stones for quarrying
     float           TimedSoundTime = 0.0f;     // seconds left of the city's timed sound; 0 none
     int32_t         TimedSoundId = -1;         // the sound stopped when that time runs out
+
+    // The building the player has selected; filled by the player tools (QDL2_PendingServices
+    // until then: there is no selection to change).
+    void SelectBuilding(CMVOrvaneProductionBuilding* building);
 };

@@ -158,6 +158,10 @@ public:
     void UpdateHumanAsinc();                       // off-thread animation and mesh update
     void SetIdle(int32_t reason);                  // stops the current action
     void ChooseIdleActivity();                     // picks what to do next
+    // The selection display of the residents panel (its path, home and workplace marks);
+    // until that panel lands nothing is shown (QDL2_PendingServices).
+    void ShowSelection();
+    void ClearSelection(int32_t mode);
 };
 
 bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when a path was found
