@@ -396,9 +396,7 @@ void StepFrame()
     memset(DeveloperCounters.Current, 0, sizeof(DeveloperCounters.Current));
     GlobalThreads.HumansPaths.Work = 1;
     TraceStep("GameUpdate");
-    GameUpdate();
-    TraceStep("UpdateGameSound");
-    UpdateGameSound();
+    GameUpdate();                              // its last steps are the sound listener and queue
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();

@@ -1,4 +1,5 @@
 #include "Dunmarrow3GameFlow.h"
+#include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Gog.h"
 #include "Dunmarrow3Threads.h"
@@ -181,101 +182,13 @@ static void ClearBorrowed(CContainer<T>& list)
     list.ClearPointers();
 }
 
-// A villager, animal or carriage still in a path queue is taken out of both of its lists
-// under the queue's locks before the objects go.
-template <typename T>
-static void EmptyPathQueue(PathRequestQueue<T>& queue)
-{
-    LockEngineMutex(queue.ProcessingLock);
-    LockEngineMutex(queue.IncomingLock);
-    queue.Processing.ClearPointers();
-    queue.Incoming.ClearPointers();
-    UnlockEngineMutex(queue.IncomingLock);
-    UnlockEngineMutex(queue.ProcessingLock);
-}
 
+// The objects of the running game, in the game flow's order (Dunmarrow3GameRelease):
+// every game list and the world are empty afterwards.
 static void ReleaseRunningGame()
 {
-    QDL2_GameGlobalClass& game = GameGlobal;
     TownLoaded = 0;                            // no town to return to until the next one stands
-    ReleaseAnnualLog();
-    game.Flow.GameReleased = 1;
-    game.Ships.DeleteAllPointers();
-    ReleaseFreeWildAnimals();
-    ReleaseNavPathCache();
-    ReleaseTornado();
-    ReleaseCityPlazas();
-    ReleasePlayerCityRecords(&game.Player);
-    // The city's buildings and structures, which the player's records named.
-    game.Fences.DeleteAllPointers();
-    ClearBorrowed(game.AssemblyRefreshBuildings);
-    game.Buildings.DeleteAllPointers();
-    // The map's levels go first: their release runs the queued removals of every kind.
-    ReleaseGameWorld();
-    GetTerrain()->ReleaseTerrain();
-    ClearBorrowed(game.TreesToRemove);
-    ClearBorrowed(game.TreesMarked);
-    ClearBorrowed(game.TreesVisible);
-    game.Trees.DeleteAllPointers();
-    ClearBorrowed(game.StonesToRemove);
-    ClearBorrowed(game.StonesMarked);
-    ClearBorrowed(game.StonesVisible);
-    game.Stones.DeleteAllPointers();
-    game.Player.SelectedStone = nullptr;
-    game.Player.SelectedLair = nullptr;
-    EmptyPathQueue(game.WildAnimalPathQueue);
-    game.Lairs.DeleteAllPointers();            // each lair takes its animals out of the wild animals first
-    game.WildAnimals.Release();
-    ReleaseWildAnimalHerds();
-    EmptyPathQueue(game.CarriagePathQueue);
-    ReleaseCarriages();
-    EmptyPathQueue(game.HumanPathQueue);
-    {
-        auto& villagers = game.Villagers;
-        ClearBorrowed(villagers.UpdateList);
-        for (auto& list : villagers.ListsB) {
-            ClearBorrowed(list);
-        }
-        ClearBorrowed(villagers.ListC);
-        ClearBorrowed(game.AsyncUpdateHumans);
-        villagers.Humans.DeleteAllPointers();
-    }
-    ClearBorrowed(game.ResourcePilesToRemove);
-    game.ResourcePiles.DeleteAllPointers();
-    ClearBorrowed(game.ForestPlantsToRemove);
-    ClearBorrowed(game.ForestPlantsVisible);
-    game.ForestPlants.DeleteAllPointers();     // their assemblies go with them
-    game.ForestPlantSpots.DeleteAllPointers(); // the empty spots of the map's side file
-    // The farm work lists borrow the fields and orchards; the fields, orchards and pens follow.
-    ClearBorrowed(game.FarmsToRemove);
-    ClearBorrowed(game.OrchardsToRemove);
-    ClearBorrowed(game.AnimalPensToRemove);
-    ClearBorrowed(game.PenWorkList);
-    game.FarmFields.DeleteAllPointers();
-    game.Orchards.DeleteAllPointers();
-    ReleaseFoliage();
-    ReleaseCityDomesticAnimals();
-    game.AnimalPens.DeleteAllPointers();
-    for (uint32_t i = 0; i < game.Bridges.ElementNum(); i++) {
-        SetBridgeNavConnection(game.Bridges[i], 0);
-    }
-    game.Bridges.DeleteAllPointers();
-    ReleaseTimedBonuses();
-    ReleaseShipRecords();
-    game.RoadTiles.DeleteAllPointers();
-    ReleaseAnimalCutScenes();
-    game.Quests.DeleteAllPointers();
-    // The texts a load writes again, and the placement previews of the last game.
-    game.GameStatusText[0] = 0;
-    game.SaveName[0] = 0;
-    game.SavePicturePath[0] = 0;
-    game.MapClimate[0] = 0;
-    game.GameFileName[0] = 0;
-    for (int i = 0; i < 2; i++) {
-        if (BuildTools.Previews[i]) {
-            BuildTools.Previews[i]->ShowAssembly(false, 2);
-        }
-    }
+    ReleaseGameObjects();
 }
 
 // Every script of the pool that a game made, from the last to the first; the permanent
@@ -387,10 +300,7 @@ void LoadSaveOrNewGame()
     if (game.ScriptTimerList) {
         game.ScriptTimerList->Release();
     }
-    if (game.TimedMarkerList) {
-        game.TimedMarkerList->Release();
-    }
-    RemoveFirstFloatingLabel(game.FloatingLabels);
+    ClearFloatingLabels(game.TimedMarkerList);
 
     // 7: the click scripts of every panel's buttons; panels of the last game close.
     CContainer<CGuiPanel>* panels = GetPanelList();
@@ -537,8 +447,8 @@ static bool BuildWorld(const wChar* loadName)
     if (saved && !LoadSavedGame(savePath)) {   // the file, then the HUD panels it carries
         return false;
     }
-    // A new game's difficulty is the front end's choice; a saved game's load has put the
-    // file's own into the start settings.
+    TownLoaded = 0;                            // no town to return to until the next one stands
+    // A new game's difficulty is the front end's choice; a saved game's is in its file.
     const int32_t chosen = game.StartSettings.Difficulty;
     const CityDifficultyValues difficulty = GetCityDifficultyValues(chosen);
     SetCityDifficultyValues(&game.Player, difficulty.Values[0], difficulty.Values[1], difficulty.Values[2]);

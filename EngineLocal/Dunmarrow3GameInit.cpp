@@ -8,7 +8,6 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
-#include "Morvane_Terrain.h"
 #include "QE_FileIO.h"
 #include "Morvane_VariableDefinitions.h"
 #include "QE_GUI_Init.h"
@@ -20,6 +19,7 @@
 #include "QE_RenderStates.h"
 #include "QE_ShaderList.h"
 #include "QE_VertexList.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_SceneLights.h"
@@ -170,31 +170,4 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
     return 0;
-}
-
-void ReleaseGame()
-{
-    LogMessage(L"ReleaseGame>>>");
-    for (CGraph3& curve : GameGlobal.TreeFallingCurves) {
-        curve.ReleasePoints();                 // loaded by each game's load
-    }
-    GetTerrain()->ReleaseTerrain();
-    ReleaseGameWorld();
-    if (QEngine) {
-        QEngine->ReleaseParticleEmitters();
-    }
-    ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
-    ReleaseRenderPeripheryGame();
-    LogMessage(L"ReleaseGame<<<");
-}
-
-void DeInitGame()
-{
-    LogMessage(L"DeInitGame>>>");
-    GameGlobal.ReleaseGameState();
-    ReleaseGuiStyles();
-    ReleaseGui();
-    TextOverlayCommand(1);
-    ReleaseSoundUnit();
-    LogMessage(L"DeInitGame<<<");
 }

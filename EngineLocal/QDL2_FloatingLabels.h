@@ -1,10 +1,10 @@
 #pragma once
 // Floating labels: short texts that hang over world objects for a limited time. Each frame
 // a label is placed at its object's point on the screen and shown through a pool of HUD
-// labels. The game keeps one list, reached through GameGlobal.FloatingLabels; the game
-// update runs UpdateFloatingLabels once per frame after emptying the pool's used count, and
-// the switch to another game removes the first record. No part of the game adds records
-// yet, so the list stays empty in play. All on the main thread.
+// labels. The game keeps one list, GameGlobal.TimedMarkerList, made by the game state's
+// initialisation; the game update runs UpdateFloatingLabels once per frame after emptying
+// the pool's used count, and the switch to another game empties the list. No part of the
+// game adds records yet, so the list stays empty in play. All on the main thread.
 
 #include "QE_Types.h"
 #include "QE_Container.h"

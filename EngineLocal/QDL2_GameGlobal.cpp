@@ -27,7 +27,6 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         NatureLists.ForestPlants = &ForestPlants;
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
     }
-    FloatingLabels = new FloatingLabelList;
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 
@@ -59,9 +58,6 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
     if (NatureLists.Lairs == &Lairs) {
         NatureLists = NatureListRegistry();
     }
-    ClearFloatingLabels(FloatingLabels);
-    delete FloatingLabels;
-    FloatingLabels = nullptr;
     for (CRefContainer<NotificationEntry>& list : NotificationLists) {
         list.ClearPointers();
     }

@@ -284,7 +284,6 @@ public:
     CGraph2                 GameCurve2;
     CGraph                  GameCurveArray[8];
     uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
-    FloatingLabelList*      FloatingLabels = nullptr;   // the floating labels over world objects (owned)
     HudLabelPool            HudLabels;         // the HUD's pool of labels; filled by the notification HUD
     GameFlowValues          Flow;              // what the game flow writes beside the named members
     uint8_t                 ScriptDebug = 0;   // scripts stay releasable (the start script is not made permanent)
@@ -296,6 +295,16 @@ public:
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
+    // Kept by the game update.
+    float                   CameraMode3Time = 0.0f;    // seconds since camera mode 3 was left; 0 while it is on
+    int32_t                 PreviousCameraMode = 0;    // the mode the free camera (mode 4) returns to
+    uint8_t                 InputModeRequest = 0;      // the next in-game update switches the input record to mode 1
+    float                   CountUpTimer = 0.0f;       // counted up by the frame delta in every in-game update
+    int32_t                 FrameCounts[3] = {};       // per-frame counts of the update; kept in PreviousFrameCounts
+    int32_t                 PreviousFrameCounts[3] = {};
+    float                   FrameValues[3] = {};       // per-frame values of the effects step, cleared after it
+    float                   ClockFrameValue = 0.0f;    // a per-frame value cleared with the clocks' step
+    uint8_t                 TownCentreCameraValue = 0; // cleared when the town centre has been placed
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
     // Named script timers, script events and queued level load and release requests.
     struct EventsManagerObject {
@@ -336,7 +345,7 @@ public:
     ID3D11ShaderResourceView* TileValueView = nullptr;   // bound to vertex-shader slot 22
     int32_t                 SavePictureTarget = -1;     // 436 x 246 render-target id
     LockedList*             ScriptTimerList = nullptr;
-    LockedList*             TimedMarkerList = nullptr;
+    FloatingLabelList*      TimedMarkerList = nullptr;   // the floating labels over world objects
 
     // Saving and loading.
     SavedGameValues         Saved;              // header, camera, trailer and inline-block values

@@ -117,7 +117,7 @@ void QDL2_GameGlobalClass::InitGameState()
     }
 
     ScriptTimerList = new LockedList;
-    TimedMarkerList = new LockedList;
+    TimedMarkerList = new FloatingLabelList;
     CreateTileValueBuffer(this);
 }
 
@@ -146,7 +146,12 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGameStateOwners(this);              // templates, prototypes, foliage, research, policies
     DeleteLockedList(ScriptTimerList);
-    DeleteLockedList(TimedMarkerList);
+    if (TimedMarkerList) {
+        ClearFloatingLabels(TimedMarkerList);
+        DestroyEngineMutex(TimedMarkerList->Lock);
+        delete TimedMarkerList;
+        TimedMarkerList = nullptr;
+    }
     if (SavePictureTarget >= 0) {
         RenderTargetTexture* target = GetRenderTargetById(SavePictureTarget);
         if (target && target->ReferenceCount > 0) {

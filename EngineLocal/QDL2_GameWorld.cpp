@@ -131,6 +131,27 @@ static int RemoveVillager(CMVOrvaneHuman* human, bool force)
     return 0;
 }
 
+void RemoveVillagerNow(CMVOrvaneHuman* villager)
+{
+    GameGlobal.World.ForgetObject(villager);
+    RemoveVillager(villager, true);
+}
+
+void ReleaseAllVillagers()
+{
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    while (humans.ElementNum() > 0) {
+        RemoveVillagerNow(humans[humans.ElementNum() - 1]);
+    }
+    PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    queue.Processing.ClearPointers();
+    queue.Incoming.ClearPointers();
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
+}
+
 int RemoveGameObject(QEActor* object, bool force)
 {
     QDL2_GameGlobalClass& g = GameGlobal;
@@ -263,6 +284,12 @@ void StepWorldUpkeep()
 
 int LoadGameWorld(const wChar* mapKey)
 {
+    // A world left by an earlier load (one that failed half way) goes first, so that the
+    // map's Global level is the only one.
+    if (GameGlobal.World.Levels.ElementNum() > 0) {
+        LogMessage(L"LoadGameWorld releases the %d levels left in the world", (int)GameGlobal.World.Levels.ElementNum());
+        ReleaseGameWorld();
+    }
     int row = GetFieldId(MAP_TABLE, mapKey);
     if (row < 0) {
         LogMessage(L"Error! LoadGameWorld unknown map <%s>", mapKey ? mapKey : L"");

@@ -6,12 +6,13 @@
 #include "QE_BaseTable.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_SaveGame.h"
+#include "QDL2_GameGlobal.h"
+#include "Dunmarrow3GameUpdate.h"
 #include "QE_InputActions.h"
 #include "QE_GUI_Profiler.h"
 #include "MainMenu.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
-#include "QDL2_GameGlobal.h"
 #include "QE_String.h"
 #include "QE_FileIO.h"
 #include <windows.h>
@@ -106,6 +107,130 @@ QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
+
+void UpdateInGameEditor() {}                   // no in-game editor yet
+void ReleaseInGameEditor() {}
+void DetectGameController() {}                 // the input method follows the keyboard and mouse
+void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
+void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
+void AdvanceCalendar(QDL2_GameGlobalClass*) {} // no calendar: the date stands
+void AddResourceHistoriesYear() {}
+void AddPlayerHistoriesYear(CMVPlayer*) {}
+void UpdatePlayer(CMVPlayer*) {}
+void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
+void UpdateVillager(CMVOrvaneHuman*) {}
+void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
+void UpdatePopulationMember(CMVOrvaneHuman*, int32_t) {}
+void FinishPopulationMember(CMVOrvaneHuman*) {}
+void UpdateTrees() {}
+void UpdateFreeWildAnimals() {}
+void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
+void UpdateDomesticAnimals() {}
+CContainer<CMVOrvaneCarriage>* GetCityCarriages()
+{
+    static CContainer<CMVOrvaneCarriage> none(1, 1);   // no farm makes a carriage yet
+    return &none;
+}
+void UpdateCarriage(CMVOrvaneCarriage*) {}
+void UpdateStonesAndForestPlants() {}
+void UpdateBridge(CMVOrvaneBridge*) {}
+void UpdateResearch() {}
+void UpdateForestPlantMonthly(CMVOrvaneForestPlant*) {}
+void UpdateLairMonthly(CMVOrvaneLair*) {}
+void UpdateForestPlant(CMVOrvaneForestPlant*) {}
+void UpdateLair(CMVOrvaneLair*) {}
+void UpdateShip(CMVOrvaneShip*) {}
+void UpdateCityResourcePiles() {}
+void UpdateEventsManager(QDL2_GameGlobalClass*) {}
+void UpdateTornado(QDL2_GameGlobalClass*) {}
+void UpdateAnimalCutscenes() {}
+void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
+void UpdateScriptTimers() {}
+void UpdateAmbientMixer(qeAmbientMixer*) {}
+void UpdateEnvironmentSky() {}
+void UpdateShockWaves() {}
+void UpdateBillboards(float) {}
+void UpdateDebris() {}
+void UpdateFreeModels() {}
+void UpdateShockWaveObjects() {}
+void UpdateBeams() {}
+void UpdateTimedBonuses() {}
+void ResetNotificationIconCounts() {}          // no notification icon panel yet
+void DrawNavigationDebug() {}                  // no developer switch asks for it yet
+void FlushGuiQuadLists() {}                    // the GUI draws its quads through its own batches
+void ShowQuestPanel(int32_t quest)
+{
+    LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
+}
+
+// The game-over panel's own code hides the blocking panels; until then the panel alone.
+void ShowGameOverPanel()
+{
+    if (GameGlobal.GameOverShown) {
+        return;
+    }
+    GameGlobal.GameOverShown = 1;
+    LogMessage(L"ShowGameOverPanel");
+    if (GetPanelById(35)) {
+        ShowPanel(35);
+    }
+}
+void ShowIntroPanel() {}                       // no campaign intro panel yet
+
+
+// The tools' own code chooses the template's model; the tool is started.
+void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
+{
+    player->Tools[TOOL_BUILDING].Active = 1;
+    LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
+}
+
+// The back action only: the active tool is cancelled, else the topmost open HUD window
+// closed, else the HUD bars hidden and the main menu opened.
+void HandleGameShortcuts()
+{
+    if (GameGlobal.GameStatus == 1 || IsPanelVisible(56) || GameGlobal.GameFlowState != EGPS_INGAME) {
+        return;
+    }
+    if (IsTownCentrePopupOpen() || !GetActionState(ACTION_UI_BACK, 1, nullptr)) {
+        return;
+    }
+    SetActionState(ACTION_UI_BACK, 1, 0.0f);
+    CMVPlayer& player = GameGlobal.Player;
+    for (PlacementTool& tool : player.Tools) {
+        if (tool.Active) {
+            CancelPlacementTools(&player);
+            return;
+        }
+    }
+    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
+        const int32_t id = *PanelDrawOrder[(uint32_t)d];
+        if (id >= 14 && id <= 28 && IsPanelVisible(id)) {
+            HidePanel(id);
+            return;
+        }
+    }
+    for (int32_t id : { 4, 3, 5, 8 }) {
+        if (IsPanelVisible(id)) {
+            HidePanel(id);
+        }
+    }
+    ShowMainMenuPanel(true);
+}
+
+
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
+{
+    if (GameGlobal.Buildings.ElementNum() == 0) {
+        return false;
+    }
+    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
+    *x = (int32_t)hall->Position.x;
+    *y = (int32_t)hall->Position.z;
+    return true;
+}
+void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
+
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
@@ -432,11 +557,9 @@ void SetCitySimulationValue(int32_t) {}
 void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
 
 // No such objects exist yet, so none is left to release.
-void ReleaseAnnualLog() {}
 void ReleaseFreeWildAnimals() {}
 void ReleaseNavPathCache() {}
 void ReleaseTornado() {}
-void ReleaseCityPlazas() {}
 void ReleasePlayerCityRecords(CMVPlayer*) {}
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}

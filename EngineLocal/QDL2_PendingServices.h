@@ -73,6 +73,102 @@ class QE_FileIO;
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 
+#include "QE_Container.h"
+// What the game update and the game's release call of subsystems still being written:
+// terrain and nature, villagers and the population, buildings, farming, the city,
+// the player's tools, the calendar, the script interpreter, the render effects, the HUD
+// and the editor. Each is the least its caller needs, with the real name and arguments;
+// the per-frame updates do nothing while their objects do not exist, and the releases
+// have nothing to free.
+class CMVPlayer;
+class CMVOrvaneHuman;
+class CMVOrvaneWildAnimal;
+class CMVOrvaneCarriage;
+class CMVOrvaneBridge;
+class CMVOrvaneShip;
+class CMVOrvaneLair;
+class CMVOrvaneForestPlant;
+class NavMeshGraph;
+struct LockedList;
+struct qeAmbientMixer;
+struct ResearchRequest;
+// The in-game map editor.
+void UpdateInGameEditor();                     // while it is active
+void ReleaseInGameEditor();
+// Input: a pad or flight stick plugged in or out switches the input method.
+void DetectGameController();
+// The developer console's edit box takes the keyboard focus in camera modes 0 and 1.
+void UpdateConsoleEditBoxFocus();
+// The save-game object's state between frames (the save and the load themselves are built).
+void UpdateSaveGameState(QDL2_GameGlobalClass* game);
+// The calendar: advances the date by the game time and raises the year, month and week
+// flags of the frame (YearStarted, MonthStarted, WeekStarted). Until the city's calendar
+// exists the date stands and no flag is raised.
+void AdvanceCalendar(QDL2_GameGlobalClass* game);
+// One more year of 12 empty monthly entries in the statistics histories: of every city
+// resource, and the seven histories of the player's city.
+void AddResourceHistoriesYear();
+void AddPlayerHistoriesYear(CMVPlayer* player);
+// Per-frame updates of the player, the villagers and the population.
+void UpdatePlayer(CMVPlayer* player);
+void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
+void UpdateVillager(CMVOrvaneHuman* villager);
+void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
+void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t mode);   // may mark the person for removal
+void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
+// Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
+void UpdateTrees();
+void UpdateFreeWildAnimals();
+void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
+void UpdateDomesticAnimals();
+CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
+void UpdateCarriage(CMVOrvaneCarriage* carriage);
+void UpdateStonesAndForestPlants();
+void UpdateBridge(CMVOrvaneBridge* bridge);
+void UpdateResearch();
+void UpdateForestPlantMonthly(CMVOrvaneForestPlant* plant);
+void UpdateLairMonthly(CMVOrvaneLair* lair);
+void UpdateForestPlant(CMVOrvaneForestPlant* plant);
+void UpdateLair(CMVOrvaneLair* lair);
+void UpdateShip(CMVOrvaneShip* ship);
+void UpdateCityResourcePiles();
+void UpdateEventsManager(QDL2_GameGlobalClass* game);
+void UpdateTornado(QDL2_GameGlobalClass* game);
+void UpdateAnimalCutscenes();
+void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
+// Script timers, the ambient mixer and the sky.
+void UpdateScriptTimers();
+void UpdateAmbientMixer(qeAmbientMixer* mixer);
+void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
+// The effects of a frame, in the order the game update runs them.
+void UpdateShockWaves();
+void UpdateBillboards(float frameTime);
+void UpdateDebris();
+void UpdateFreeModels();
+void UpdateShockWaveObjects();
+void UpdateBeams();
+void UpdateTimedBonuses();
+// The HUD's pooled notification icons and labels: their use counts start again each frame.
+void ResetNotificationIconCounts();
+// The developer view of the navigation graph (under its lock) and of every villager's
+// path (under the villager's lock), when asked for.
+void DrawNavigationDebug();
+// The two GUI quad lists of the frame into their vertex buffers (count / 4 quads each).
+void FlushGuiQuadLists();
+// HUD panels the game update opens.
+void ShowQuestPanel(int32_t quest);
+void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
+void ShowIntroPanel();                         // the campaign intro when the town centre stands
+// The player's tools: starts the placement of the named building template.
+void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+// The game's shortcut actions (the back action cancels the active tool or else closes the
+// topmost open panel, and with nothing to close opens the main menu); nothing while
+// GameStatus is 1 or the console is open.
+void HandleGameShortcuts();
+// The town centre's grid cell; false while the city has none.
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
+void SetVillagerGridPosition(CMVOrvaneHuman* villager, int32_t x, int32_t y);
+
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
 bool SaveBuildingsToSaveFileBin(QE_FileIO* file);
@@ -205,8 +301,8 @@ CContainer<ScriptNebula>* GetNebulaList();
 // ended. Filled by the music manager once it reads the music list; until then there is no
 // queue and nothing is started.
 void UpdateMusicQueue();
-// The popup panel open in its town-centre placement kind, which holds back the tutorial.
-// Filled by the popup panel; until it exists the popup is never open.
+// The popup panel open in its town-centre placement kind (PopupKind 10), which holds
+// back the tutorial.
 bool IsTownCentrePopupOpen();
 
 
@@ -452,11 +548,11 @@ void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const 
                   int32_t b, int32_t c);
 
 // Objects of a running game whose owners come later, released in the game flow's order.
-void ReleaseAnnualLog();
+void ReleaseAnnualLog();                       // the game's release (Dunmarrow3GameRelease)
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseNavPathCache();
 void ReleaseTornado();
-void ReleaseCityPlazas();
+void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
 void ReleasePlayerCityRecords(CMVPlayer* player);
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();

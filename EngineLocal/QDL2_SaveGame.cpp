@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
@@ -1178,6 +1179,58 @@ static void QueueNavigationAroundBuildings(QDL2_GameGlobalClass* game)
 
 /*
 ================
+EmptyLoadedLists
+
+What a load appends to starts empty, whatever an earlier load (a failed one too) left:
+the saved records, the wild animals and the navigation work the load queues. The quests
+and requirements are matched by position and name, so only their states go back.
+================
+*/
+static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
+{
+    SavedGameValues& s = game->Saved;
+    s.Crops.Clear();
+    s.Fruits.Clear();
+    s.TutorialHintsShown.Clear();
+    s.Animals.DeleteAllPointers();
+    s.DecreePolicies.DeleteAllPointers();
+    s.UnlockedPolicies.DeleteAllPointers();
+    s.EnactedPolicies.DeleteAllPointers();
+    s.Chronicle.DeleteAllPointers();
+    s.Notifications.DeleteAllPointers();
+    s.Carriages.DeleteAllPointers();
+    s.Plazas.DeleteAllPointers();
+    s.ScriptInts.DeleteAllPointers();
+    s.ScriptFloats.DeleteAllPointers();
+    s.ScriptBools.DeleteAllPointers();
+    s.ScriptFloat3s.DeleteAllPointers();
+    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
+        s.Quests[i]->State = 0;
+        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
+            s.Quests[i]->Objectives[j] = 0;
+        }
+    }
+    for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
+        s.Requirements[i]->Enabled = 0;
+    }
+    PathRequestQueue<CMVOrvaneWildAnimal>& queue = game->WildAnimalPathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    queue.Processing.ClearPointers();
+    queue.Incoming.ClearPointers();
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
+    game->WildAnimals.Release();
+    LockEngineMutex(game->NavMeshGraph.BatchLock);
+    game->NavMeshGraph.PendingTiles.DeleteAllPointers();
+    UnlockEngineMutex(game->NavMeshGraph.BatchLock);
+    LockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
+    game->NavMeshGraph.PendingAreaUpdates.DeleteAllPointers();
+    UnlockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
+}
+
+/*
+================
 QDL2_GameGlobalClass::LoadGameFromFile
 
 Reads a save of the Saves folder (never a mod, DLC or package copy) into the game that
@@ -1205,6 +1258,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     }
     LoadedSaveVersion = version;
     LogMessage(L"SaveVersion <%d>", version);
+    EmptyLoadedLists(this);
 
     const int32_t actorIds = ActorIdCounter;
     bool ok = ReadHeaderAndSettings(in, this, version) && ReadUnlockedContent(in, this, version);
@@ -1287,6 +1341,9 @@ bool LoadSavedGame(const wChar* path)
 void FailSavedGameLoad(const wChar* path)
 {
     LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path ? path : L"");
+    // The levels and objects the load made go before the front end returns, so that the
+    // next load starts from an empty world.
+    ReleaseGameObjects();
     ShowFrontEndMessage(L"LoadGameFailed");
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     GameGlobal.GameState = GS_ENTERFRONTEND;

@@ -95,7 +95,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "InGameDebug! DrawPreLoadScreen-1!",
         "InGameDebug! DrawPreLoadScreen-3!", "getSwapChain()->Present ok!", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
         "CoreGameInit<<<",
-        "ReleaseGame>>>", "DeInitGame>>>",
+        "ReleaseGame()", "DeInitGame>>>", "11-2", "11-8", "DeInitGame",
     };
     int at = 0;
     for (const char* line : inOrder) {
@@ -168,8 +168,8 @@ TEST(GameProcess, RunsOnWithoutAShaderFileAndTellsItOnce)
         }
         EXPECT_EQ(told, 1) << c.Line;
         EXPECT_NE(toldLine.find("is not ready, not drawn"), std::string::npos) << toldLine;
-        EXPECT_GE(FindLine(lines, "ReleaseGame<<<"), 0);
-        EXPECT_GE(FindLine(lines, "DeInitGame<<<"), 0);
+        EXPECT_GE(FindLine(lines, "ReleaseGame()"), 0);
+        EXPECT_GE(FindLine(lines, "DeInitGame"), 0);     // the last line of the game's release
     }
 }
 

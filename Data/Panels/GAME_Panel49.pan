@@ -54,10 +54,10 @@ RadioButton:	{
 	Type:	1
 	GroopIndex:	1
 	Position:	78	127
-	Size:	352	200
+	Size:	352	205
 	Button:	{
 		Position:	0	0
-		Size:	352	200
+		Size:	352	205
 		Sound:	{
 			Rollover:	main_menu_rollover
 			Click:	main_menu_click
@@ -65,19 +65,19 @@ RadioButton:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	352	0	200
+		SourceRect:	0	352	0	205
 		Scale:	1	1
 		Color:	0.20	0.15	0.10
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	352	0	200
+		SourceRect:	0	352	0	205
 		Scale:	1	1
 		Color:	0.55	0.38	0.16
 	}
 	Text:	{
 		TextKN:	CAP_MODE_CAMPAIGN
-		Trans:	0	18
+		Trans:	0	14
 		Width:	352
 		Align:	taCenter
 		Color:	0.95	0.82	0.55	1
@@ -85,11 +85,11 @@ RadioButton:	{
 }
 Label:	{
 	KeyName:	LAB_MODE_CAMPAIGN_TEXT
-	Position:	98	189
-	Size:	312	120
+	Position:	88	171
+	Size:	332	160
 	Text:	{
 		TextKN:	BTN_NEWGAMESORT_DESC_B
-		Width:	312
+		Width:	332
 		Font:	0
 		Color:	0.92	0.88	0.80	1
 	}
@@ -99,10 +99,10 @@ RadioButton:	{
 	Type:	1
 	GroopIndex:	1
 	Position:	78	372
-	Size:	352	200
+	Size:	352	205
 	Button:	{
 		Position:	0	0
-		Size:	352	200
+		Size:	352	205
 		Sound:	{
 			Rollover:	main_menu_rollover
 			Click:	main_menu_click
@@ -110,19 +110,19 @@ RadioButton:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	352	0	200
+		SourceRect:	0	352	0	205
 		Scale:	1	1
 		Color:	0.20	0.15	0.10
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	352	0	200
+		SourceRect:	0	352	0	205
 		Scale:	1	1
 		Color:	0.55	0.38	0.16
 	}
 	Text:	{
 		TextKN:	CAP_MODE_SANDBOX
-		Trans:	0	18
+		Trans:	0	14
 		Width:	352
 		Align:	taCenter
 		Color:	0.95	0.82	0.55	1
@@ -130,11 +130,11 @@ RadioButton:	{
 }
 Label:	{
 	KeyName:	LAB_MODE_SANDBOX_TEXT
-	Position:	98	434
-	Size:	312	120
+	Position:	88	416
+	Size:	332	160
 	Text:	{
 		TextKN:	BTN_NEWGAMESORT_DESC_A
-		Width:	312
+		Width:	332
 		Font:	0
 		Color:	0.92	0.88	0.80	1
 	}
@@ -144,10 +144,10 @@ RadioButton:	{
 	Type:	1
 	GroopIndex:	1
 	Position:	78	617
-	Size:	352	200
+	Size:	352	205
 	Button:	{
 		Position:	0	0
-		Size:	352	200
+		Size:	352	205
 		Sound:	{
 			Rollover:	main_menu_rollover
 			Click:	main_menu_click
@@ -155,19 +155,19 @@ RadioButton:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	352	0	200
+		SourceRect:	0	352	0	205
 		Scale:	1	1
 		Color:	0.20	0.15	0.10
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	352	0	200
+		SourceRect:	0	352	0	205
 		Scale:	1	1
 		Color:	0.55	0.38	0.16
 	}
 	Text:	{
 		TextKN:	CAP_MODE_CREATIVE
-		Trans:	0	18
+		Trans:	0	14
 		Width:	352
 		Align:	taCenter
 		Color:	0.95	0.82	0.55	1
@@ -175,11 +175,11 @@ RadioButton:	{
 }
 Label:	{
 	KeyName:	LAB_MODE_CREATIVE_TEXT
-	Position:	98	679
-	Size:	312	120
+	Position:	88	661
+	Size:	332	160
 	Text:	{
 		TextKN:	BTN_NEWGAMESORT_DESC_C
-		Width:	312
+		Width:	332
 		Font:	0
 		Color:	0.92	0.88	0.80	1
 	}

@@ -119,6 +119,7 @@ public:
     float    PlayTime;                         // seconds over all runs (profile)
     float    GameClock;                        // in-game seconds
     float    SecondClock;                      // 0.6 x in-game seconds
+    float    InGameTime = 0.0f;                // seconds with the in-game flag set
 
     // Frame clock and timing.
     double   ClockSeconds;                     // double: a float clock loses precision in long sessions

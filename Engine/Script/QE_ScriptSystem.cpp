@@ -205,6 +205,8 @@ int32_t ReleaseScriptSystem(int32_t)
     return 1;
 }
 
+void UpdateScriptSystem() {}                   // no script waits while none can be loaded
+
 int32_t GetLastScriptRequest()
 {
     return LastScriptRequest;

@@ -112,6 +112,8 @@ CScriptSystem* GetScriptSystem(int32_t id);    // null for an id that names no s
 int32_t RunScriptSystem(CScriptSystem* script, int32_t line, int32_t first, int32_t second);   // 0 ran, 1 not
 int32_t ReleaseScriptSystem(int32_t id);       // 0 released, 1 no such script
 int32_t GetLastScriptRequest();                // id of the last script asked for by GetScriptSystem, -1 none
+// The pool's per-frame step: scripts that wait go on.
+void    UpdateScriptSystem();
 
 const int32_t SCRIPT_COMMAND_FILE_BYTES = 236;   // one command block of a compiled script file
 

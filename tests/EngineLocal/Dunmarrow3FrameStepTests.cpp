@@ -359,7 +359,7 @@ namespace {
 // The steps every unfrozen frame runs before it chooses its path.
 const std::vector<std::string> FrameHead = {
     "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera",
-    "ResetDeveloperCounters", "GameUpdate", "UpdateGameSound", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
+    "ResetDeveloperCounters", "GameUpdate", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
     "CountDownCityTimedSound", "UpdateMusicQueue" };
 const std::vector<std::string> NormalTail = {
     "NormalPath", "WaitForUpdateThreads", "Render", "WorldUpkeep", "ResetGuiLayerBuffers", "PresentFrame",

@@ -5,6 +5,8 @@
 #include "QDL2_GameWeather.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_Terrain.h"
+#include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameRelease.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_String.h"
@@ -16,6 +18,7 @@
 #include "TestFiles.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -459,6 +462,53 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
     EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
     EXPECT_TRUE(log.Contains("Error! LoadSavedGame <Saves\\Bad.zrs> failed; back to the front end"));
+}
+
+// A load that fails half way (here at the end tag, after every block was read) takes
+// down the levels and objects it made, and the next load starts from empty lists: the
+// good save gives back exactly its own two animals, four crops and one Global level.
+TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
+{
+    InstallGameWorldServices();
+    MakeRunningGame();
+    copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Town.zrs"));
+    const std::string good = ReadAll(L"Saves\\Town.zrs");
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", good.substr(0, good.size() - 4)));
+    ClearGameForLoad();
+
+    // The game flow loads the save's map before the file.
+    GameGlobal.GameState = GS_LOADING;
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    LogCapture log;
+    EXPECT_FALSE(LoadSavedGame(L"Saves\\Cut.zrs"));
+    EXPECT_TRUE(log.Contains("ReleaseGameObjects"));
+    EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.WildAnimals.ElementNum());
+    EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
+
+    struct Case {
+        const char*           Name;
+        std::function<bool()> LoadGood;
+    };
+    const Case cases[] = {
+        { "through the loading sequence", [] { return LoadGameWorld(L"Thornmere") == 0 && LoadSavedGame(L"Saves\\Town.zrs"); } },
+        { "the file over a failed file", [] {
+              EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Cut.zrs"));
+              return GameGlobal.LoadGameFromFile(L"Saves\\Town.zrs");
+          } },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.LoadGood()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum()) << c.Name;
+        EXPECT_EQ(2u, GameGlobal.WildAnimals.ElementNum()) << c.Name;
+        EXPECT_EQ(4, GameGlobal.Saved.Crops.Size) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.Animals.ElementNum()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.Carriages.ElementNum()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.ScriptInts.ElementNum()) << c.Name;
+    }
+    ReleaseGameObjects();
 }
 
 TEST_F(SaveGame, SaveNamesStayInTheSavesFolder)

@@ -149,6 +149,7 @@ public:
     int32_t                 PathServedOrder = 0;   // sequence number of the last path search (diagnostics)
     int32_t                 AsyncUpdateCount = 0;  // off-thread animation updates run
     uint8_t                 InBuilding = 0;        // inside the building of its action
+    uint8_t                 LeavesPopulation = 0;  // died or left: the game update finishes it and takes it out
 
     CMVOrvaneHuman();
     ~CMVOrvaneHuman() override = default;
