@@ -280,6 +280,9 @@ void LoadSaveOrNewGame()
     game.BuildingBarRefresh = 1;
     ResetCityForLoad(&game.Player);
     ResetPlayerToolsForLoad(&game.Player);
+    // A new game must not take over the fire, riot, campaign stage or lists of the game
+    // played before it; a saved game reads its own values over these.
+    game.ResetSavedValuesForNextGame();
 
     // 4: music.
     PrepareMusicForLoad(newGame);
@@ -412,8 +415,9 @@ static bool BuildWorld(const wChar* loadName)
 {
     QDL2_GameGlobalClass& game = GameGlobal;
     const bool saved = game.StartSettings.LoadFromSave != 0;
-    wChar savePath[SAVE_PATH_UNITS + 8];
-    FormatString(savePath, L"Saves\\%s.zrs", loadName);
+    // The request names the save by its path in the Saves folder, as the lists and
+    // Continue found it; the save reader refuses any other folder.
+    const wChar* savePath = loadName;
 
     QEngine->Camera.Position = game.StartPosition;
     AddLoadProgress(100.0f);
@@ -512,6 +516,8 @@ static void FinishGameStart()
     LogMessage(L"GameplayStatus: %d", game.GameFlowState);
     game.LoadingFlag = 0;
     SetCameraStartValues(game.StartPosition);
+    // Stand-in until the interpreter: the level's start script reaches this pointer with
+    // the level's script block; today nothing loads it and running it does nothing.
     game.ScriptPointers[GAME_START_SCRIPT].RunScript(0.0f);
     AddLoadProgress(100.0f);
     ShowPanel(2);

@@ -357,6 +357,7 @@ public:
 
     bool SaveGameToFile(const wChar* path);
     bool LoadGameFromFile(const wChar* path);
+    void ResetSavedValuesForNextGame();      // the saved values of the last game go; the new game's choices stay
     void InitGameState();
     void ReleaseGameState();
 };

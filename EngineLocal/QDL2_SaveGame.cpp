@@ -1231,6 +1231,51 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
 
 /*
 ================
+QDL2_GameGlobalClass::ResetSavedValuesForNextGame
+
+Between two games every saved value goes back to a fresh game's, except what the
+new-game panels chose for the coming town before its load started: the town's name and
+banner, the start month and the automatic worker switch.
+================
+*/
+void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
+{
+    SavedGameValues& s = Saved;
+    s.DayProgress = 0.0f;
+    s.DayOfWeek = 0;
+    s.WeekOfMonth = 0;
+    s.TotalDays = 0;
+    for (int32_t& count : s.Population) {
+        count = 0;
+    }
+    s.RiotActive = 0;
+    s.RiotDays = 0;
+    s.RiotWaitDuration = 0;
+    s.DaysSinceRiot = 0;
+    s.RiotClass = 0;
+    s.RiotNeed = 0;
+    s.CameraZoom = 0.0f;
+    s.CameraRotation = 0.0f;
+    s.CameraFocus[0] = s.CameraFocus[1] = 0.0f;
+    s.TradingList = 1;
+    s.EventTimer = 0;
+    s.EventCounter = 0;
+    s.TownHallRank = 0;
+    s.Influence = 0.0f;
+    s.CampaignStage = 0;
+    for (int32_t& state : s.TutorialState) {
+        state = 0;
+    }
+    s.ConsumptionSurcharges[0] = s.ConsumptionSurcharges[1] = 0.0f;
+    s.FireActive = 0;
+    s.FireRadius = 0.0f;
+    s.FireTimeLeft = 0.0f;
+    s.FirePosition = qeFloat3();
+    EmptyLoadedLists(this);
+}
+
+/*
+================
 QDL2_GameGlobalClass::LoadGameFromFile
 
 Reads a save of the Saves folder (never a mod, DLC or package copy) into the game that

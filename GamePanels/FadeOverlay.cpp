@@ -80,7 +80,9 @@ void UpdateFadeOverlayPanel()
     }
     CSpriteHolder* indicator = panel->GetSpriteHolder(L"SPR_INDICATOR");
     indicator->SetAlpha(LoadingIndicatorAlpha(alpha));
-    AdvanceLoadingIndicator(&LoadingIndicator, QEngine->FrameDelta);
+    // The wall-clock delta: the game's frame delta is held at 0 in the front end and
+    // while paused, and the indicator turns there too.
+    AdvanceLoadingIndicator(&LoadingIndicator, QEngine->RealFrameDelta);
     const float left = INDICATOR_CELL * (float)LoadingIndicator.Column;
     const float top = INDICATOR_CELL * (float)LoadingIndicator.Row;
     indicator->SetSourceRect(qeFloat4(left, left + INDICATOR_CELL, top, top + INDICATOR_CELL));

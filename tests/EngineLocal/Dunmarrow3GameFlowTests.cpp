@@ -278,11 +278,11 @@ TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
     MakeFolders(L"Saves");
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\FlowSave.zrs"));
 
-    RequestSavedGame(L"FlowSave");
+    RequestSavedGame(L"Saves\\FlowSave.zrs");
     LogCapture log;
     LoadNewGamePreUpdate();
-    EXPECT_EQ("", FirstMissingInOrder(log.Text(), { "LoadSaveOrNewGame() 2  FSG: 0 <FlowSave>", "IMainGameLoop EGPS_LOADSAVEDGAME",
-                                                    "LoadNewGame<FlowSave>>>>>>>>>>", "SaveVersion <149>", "GameplayStatus: 1",
+    EXPECT_EQ("", FirstMissingInOrder(log.Text(), { "LoadSaveOrNewGame() 2  FSG: 0 <Saves\\FlowSave.zrs>", "IMainGameLoop EGPS_LOADSAVEDGAME",
+                                                    "LoadNewGame<Saves\\FlowSave.zrs>>>>>>>>>>", "SaveVersion <149>", "GameplayStatus: 1",
                                                     "LoadSaveOrNewGame <<<<<<<", "LoadNewGamePreUpdate<<<<<<<" }));
     EXPECT_FALSE(log.Contains("Error! LoadSavedGame"));
     EXPECT_EQ(GS_INGAME, GameGlobal.GameState);
@@ -303,13 +303,48 @@ TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
     EXPECT_FLOAT_EQ(0.25f, GameGlobal.World.MinuteAccumulator);
 }
 
+// A new game after another game starts from a fresh game's saved values: no fire, riot,
+// campaign stage or saved lists of the game before, while the town name, banner and
+// start month that the new-game panels chose before the load are kept.
+TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
+{
+    SavedGameValues& s = GameGlobal.Saved;
+    s.FireActive = 1;
+    s.FireTimeLeft = 12.0f;
+    s.RiotActive = 1;
+    s.CampaignStage = 3;
+    s.EventCounter = 7;
+    s.Animals.Add(new SaveNamedText());
+    s.Notifications.Add(new SaveNotification());
+    AppendValue(s.Crops, 2);
+
+    RequestNewGame(L"Thornmere");
+    copywchar(L"Elmstead", SAVE_NAME_UNITS, s.TownName);
+    s.MapPreset = 2;
+    s.Month = 4;
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+
+    EXPECT_EQ(0, s.FireActive);
+    EXPECT_FLOAT_EQ(0.0f, s.FireTimeLeft);
+    EXPECT_EQ(0, s.RiotActive);
+    EXPECT_EQ(0, s.CampaignStage);
+    EXPECT_EQ(0, s.EventCounter);
+    EXPECT_EQ(0u, s.Animals.ElementNum());
+    EXPECT_EQ(0u, s.Notifications.ElementNum());
+    EXPECT_EQ(0, s.Crops.Size);
+    EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
+    EXPECT_EQ(2, s.MapPreset);
+    EXPECT_EQ(4, s.Month);
+}
+
 // Loads that cannot go on: a saved game whose file is missing and a new game on a map the
 // maps table does not name. Both go back to the front end, the load ends and the game is
 // not entered.
 TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
 {
     struct Case { bool Saved; const wchar_t* Name; const char* Line; } cases[] = {
-        { true, L"Missing", "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end" },
+        { true, L"Saves\\Missing.zrs", "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end" },
         { false, L"Nowhere", "Error! LoadNewGame <FlowTown> map <Nowhere> not loaded; back to the front end" },
     };
     for (const Case& c : cases) {

@@ -35,6 +35,7 @@ protected:
         PrepareGuiRoot();
         QEngine->ApplicationKind = APPLICATION_GAME;
         QEngine->FrameDelta = 0.0f;
+        QEngine->RealFrameDelta = 0.0f;
         LoadPanelList(L"Data\\Panels\\Panels.pan");
         ASSERT_GT(PanelTable.ElementNum(), 55u);
         Panel = PanelTable[55];
@@ -151,13 +152,15 @@ TEST_F(FadeOverlayTest, TintsTheOverlayAndPlacesAndFadesTheIndicator)
     EXPECT_FLOAT_EQ(1080.0f - indicator->Size.y - 40.0f, indicator->Position.y);
 }
 
-// The indicator steps by the engine's frame delta and shows the sheet's cell; switched
-// off and on again it continues from where it stopped.
+// The indicator steps by the wall-clock frame delta (the game's delta stays 0 in the
+// front end, as here) and shows the sheet's cell; switched off and on again it
+// continues from where it stopped.
 TEST_F(FadeOverlayTest, IndicatorShowsItsCellAndContinuesAfterBeingSwitchedOff)
 {
     HoldFade(0.0f, 0.0f, 0.0f, 1.0f);
     LoadingIndicatorOn = true;
-    QEngine->FrameDelta = 0.05f;
+    QEngine->FrameDelta = 0.0f;
+    QEngine->RealFrameDelta = 0.05f;
     for (int i = 0; i < 10; i++) {
         UpdateFadeOverlayPanel();
     }
@@ -186,7 +189,7 @@ TEST_F(FadeOverlayTest, OnlyTheGameTintsTheOverlay)
     QEngine->ApplicationKind = APPLICATION_EDITOR;
     HoldFade(0.2f, 0.3f, 0.4f, 0.7f);
     LoadingIndicatorOn = true;
-    QEngine->FrameDelta = 0.05f;
+    QEngine->RealFrameDelta = 0.05f;
     const qeFloat3 before = Sprite(L"SPR_OVERLAY")->Color;
     UpdateFadeOverlayPanel();
     EXPECT_TRUE(Panel->Visible);
