@@ -176,6 +176,12 @@ void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame)
     }
 }
 
+void ResetFrameDelta(QE_EngineGlobalClass* engine)
+{
+    engine->FrameSampleCount = 0;
+    engine->MeanFrameDelta = engine->FrameDelta;
+}
+
 // Frozen while the window is inactive, unless a window (not full screen) may run in the background.
 bool IsFrameFrozen(const QE_EngineGlobalClass* engine)
 {
@@ -394,9 +400,7 @@ void StepFrame()
     memset(DeveloperCounters.Current, 0, sizeof(DeveloperCounters.Current));
     GlobalThreads.HumansPaths.Work = 1;
     TraceStep("GameUpdate");
-    GameUpdate();
-    TraceStep("UpdateGameSound");
-    UpdateGameSound();
+    GameUpdate();                              // its last steps are the sound listener and queue
 
     if (engine->LogSlowFrames) {
         LogSlowGameUpdatePhases();

@@ -22,6 +22,9 @@ const float FRAME_STEP_DELTA   = 1.0f / 60.0f; // added once by AddFrameStep
 void UpdateFrameTimer(QE_EngineGlobalClass* engine);
 void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame);
 bool IsFrameFrozen(const QE_EngineGlobalClass* engine);
+// The mean frame time starts again from the current frame delta (the first frame back in a
+// running town after the menus).
+void ResetFrameDelta(QE_EngineGlobalClass* engine);
 void StepFrame();
 
 // Receives the name of each step of a frame as it runs, while set (tests record a frame

@@ -1,6 +1,7 @@
 #include "Dunmarrow3GameCamera.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_Terrain.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Camera.h"
@@ -16,6 +17,8 @@
 #include <cstring>
 
 CameraControlState CameraControl;
+
+const float CAMERA_FOCUS_JUMP = -1000.0f;     // a focus point this low jumps to the curve at once
 
 // Keyboard scan codes of the input record used by the cheat and free-camera keys.
 const int SCAN_LCONTROL = 0x1D;
@@ -316,7 +319,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
 
     // 11. The ground under the camera sets the least zoom.
     const float height = state.TerrainHeight ? state.TerrainHeight(camera->Position.x, camera->Position.z)
-                                             : GetTerrainHeight(camera->Position.x, camera->Position.z);
+                                             : GetTerrain()->GetTerrainHeight(camera->Position.x, camera->Position.z);
     const float minimum = GetTerrainMinimumZoom(height);
     camera->MinimumZoom = minimum;
     if (height > 0.0f && camera->Zoom < minimum) {
@@ -410,6 +413,33 @@ static void TakeOverSteadyView(CCamera* camera)
 {
     MatrixTranspose(camera->Matrix1, camera->SteadyView);
     camera->Matrix4 = camera->Matrix1;
+}
+
+void ResetGameCamera()
+{
+    CameraControlState& state = CameraControl;
+    state.RotationDrag = 0;
+    state.PanDrag = 0;
+    state.PanRamp = 0;
+    state.EasedTargetSet = 0;
+    state.EasedTargetCounter = 0;
+    state.FreePitch = 0.0f;
+    state.FreeYaw = 0.0f;
+    if (QEngine) {
+        QEngine->Camera.FocusPoint.y = CAMERA_FOCUS_JUMP;
+        QEngine->Camera.ControlFlag = 0;
+    }
+}
+
+void SetCameraStartValues(const qeFloat3& startPosition)
+{
+    if (!QEngine) {
+        return;
+    }
+    SetCameraTarget(&QEngine->Camera, startPosition.x, startPosition.z);
+    QEngine->Camera.FocusPoint.y = CAMERA_FOCUS_JUMP;
+    CameraControl.EasedTargetSet = 0;
+    CameraControl.EasedTargetCounter = 0;
 }
 
 /*

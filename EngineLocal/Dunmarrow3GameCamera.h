@@ -40,6 +40,13 @@ void  SetCameraTilt(CCamera* camera, float tilt);
 
 float GetTerrainMinimumZoom(float height);     // the zoom the ground under the camera allows
 
+// A game starts: the drags end, the pan ramp and the eased target start afresh and the
+// focus point jumps to the isometric curve at the next update. The zoom and its bounds
+// are the camera's and stay.
+void ResetGameCamera();
+// After a load: the camera looks at the start position (the level's start of the town).
+void SetCameraStartValues(const qeFloat3& startPosition);
+
 // Moves the root's camera for this frame; fills frustum (when given) in the camera modes
 // that build one. Always false.
 bool UpdateGameCamera(Frustum* frustum);

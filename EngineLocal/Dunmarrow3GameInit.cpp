@@ -3,7 +3,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "QE_MaterialList.h"
-#include "QE_GUI_Profiler.h"
 #include "QE_GUI_TextOverlay.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_GameGlobal.h"
@@ -20,29 +19,114 @@
 #include "QE_RenderStates.h"
 #include "QE_ShaderList.h"
 #include "QE_VertexList.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_SceneLights.h"
+#include "QE_ScriptSystem.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_PendingServices.h"
+#include "QDL2_ScreenView.h"
+#include "Dunmarrow3GamePanels.h"
+
+const int32_t DEBRIS_TABLE = 4;
+
+// One step of the start-up's progress on the loading screen.
+static void CoreProgress()
+{
+    StartLoadingScreen(LoadingProgress + 100.0f);
+}
+
+// A hidden model per row of the debris table, in row order.
+static void InitDebrisSystem()
+{
+    const int32_t rows = GetBaseRowCount(DEBRIS_TABLE);
+    for (int32_t row = 0; row < rows; row++) {
+        QE_Assembly* assembly = GameGlobal.DebrisModels.Add(new QE_Assembly);
+        if (QE_Assembly::LoadModelEntity(assembly, QueryFieldString(DEBRIS_TABLE, row, 2), true, 0) != 0) {
+            LogMessage(L"Error: InitDebrisSystem <%d> LoadModelEntity NotExist", row);
+        }
+        assembly->ShowAssembly(false, 2);
+    }
+}
+
+// The grappler's beam and heat effect; a heat file without an emitter keeps the run
+// flags of a freshly loaded emitter.
+static void LoadGrapplerEffects()
+{
+    wChar path[MAX_PATH];
+    FormatString(path, L"%s\\SpecialEffect\\Grappler\\Grappler1.beam", QEngine->DataFolder);
+    GameGlobal.GrapplerBeam.LoadBeamFromFile(path);
+    FormatString(path, L"%s\\SpecialEffect\\Grappler\\GrapplerHeat.par", QEngine->DataFolder);
+    CParticleEmiter& heat = GameGlobal.GrapplerHeat;
+    if (!heat.LoadParticleEntityFromFile(path)) {
+        heat.RunFlags[2] = 1;
+        heat.RunFlags[3] = 1;
+        heat.RunFlags[0] = 0;
+    }
+}
+
+// The engine's fallback ambient: current until a map's level or the weather chooses one.
+static void LoadNullAmbient()
+{
+    wChar path[MAX_PATH];
+    FormatString(path, L"%s\\Ambients\\NullAmbient.amb", QEngine->DataFolder);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    if (qeAmbient* ambient = mixer.AcquireAmbient(path)) {
+        mixer.SetAmbient(ambient, false, 0);
+    }
+}
 
 /*
 ================
 CoreGameInit
 
-The sounds of the sound table with the option volumes, the ambient-occlusion kernel and
-the panel set of the GUI. Other effect systems, models and templates come with their own
-modules; the marks show in the log how far the start-up came.
+Everything a game needs once per run that does not depend on a map, in a fixed order
+with a log mark after each group, so that a start-up log shows how far it came. No
+failure stops it: what cannot be read is logged and left out.
 ================
 */
 int CoreGameInit()
 {
     LogMessage(L"CoreGameInit>>>");
+    CoreProgress();
+    InitRenderPeripheryGame();                 // particles and beams
+    InitFreeModelSystem();
+    CoreProgress();
+    CoreProgress();
+
+    GameGlobal.EmptyScript = LoadScriptSystemFromFile(L"Data\\Scripts\\Empty.sal");
     LogMessage(L"CoreGameInit0");
-    LoadSoundTableSounds();
+    InstallGameWorldServices();                // the root's World is the game's world from here on
+    InstallGameWeatherServices();
+    InstallScreenProjection(&GameGlobal.ScreenView);
+    CoreProgress();
+    CoreProgress();
+
+    LoadShockwaves();
+    CoreProgress();
+    LoadSoundTableSounds();                    // every row but music, progress on every 50th
+
+    LogMessage(L"CoreGameInit1");
+    LoadMusicList();
+    ApplySoundVolumeOptions();
+    CoreProgress();
+    InitBillboardSystem();
+    CoreProgress();
+    LoadGrapplerEffects();
+    CoreProgress();
+    InitCascadedShadows(QEngine->ShadowsEnabled);
+    InitFlareSystem();
+    CoreProgress();
+
+    InitDebrisSystem();
+    LoadNullAmbient();
     const float aspect = (float)QEngine->BackBufferWidth / (float)(QEngine->BackBufferHeight > 0 ? QEngine->BackBufferHeight : 1);
     BuildSSAOFrustumCorners(GetSSAORecord(), aspect);
     BuildSSAOOffsets(GetSSAORecord());
-    LogMessage(L"CoreGameInit1");
-    ApplySoundVolumeOptions();
-    // The frame light set gets its default sun, and the environment capture its shaders.
     if (RenderDevice* device = GetRenderDevice()) {
-        InitCubemapCaptureShaders(device);
+        RefreshSceneLightDefaults(&device->Lights);
+        InitCubemapCaptureShaders(device);     // one default light when neither list holds one
         if (device->CubemapCapture) {
             device->CubemapCapture->GeometryShader =
                 CreateShaderFromFile(L"Data\\Shaders\\Cubemap\\RenderVertexGeometry.fx", VD_XYZNTUV, 0, GetGlobalShaderMacros());
@@ -50,43 +134,40 @@ int CoreGameInit()
                 CreateShaderFromFile(L"Data\\Shaders\\Cubemap\\RenderSuns.fx", VD_XYZNTUV, 0, GetGlobalShaderMacros());
         }
     }
+    CoreProgress();
     LogMessage(L"CoreGameInit2");
-    LogMessage(L"CoreGameInit3");
-    wChar panelList[MAX_PATH];
-    FormatString(panelList, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
-    LoadPanelList(panelList);
-    // The timeline's pool of bars, for the developer console's time-log view.
-    InitProfilerPanel();
-    InstallGameWeatherServices();
-    InstallGameWorldServices();
-    // The game state: weather states, start values, alignment colours, locked lists, tile values.
+    CoreProgress();
+
+    LoadDomesticAnimalModels();
+    LogMessage(L"CoreGameInit21");
+    LoadWildAnimalModels();
+    LoadCarriageModel();
+    LogMessage(L"CoreGameInit22");
+    // The per-run records: weather states, start values, alignment colours, locked lists,
+    // tile values, the template lists and their models.
     GameGlobal.InitGameState();
-    InitRenderPeripheryGame();
+    LogMessage(L"CoreGameInit23");
+    wChar path[MAX_PATH];
+    FormatString(path, L"%s\\DefaultConfig\\Gameplay.cfg", QEngine->DataFolder);
+    LoadGameplayConfigFile(path);
+    CoreProgress();
+
+    LogMessage(L"CoreGameInit3");
+    FormatString(path, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
+    LoadPanelList(path);
+    CoreProgress();
+
+    InitGamePanels();
+    GameGlobal.GameStatusText[0] = 0;
+    CoreProgress();
+
     LogMessage(L"CoreGameInit4");
+    if (IsPanelVisible(62)) {
+        HidePanel(62);
+    }
+    LoadHumanModels();
+    InitPlayerRadiusMask(&GameGlobal.Player);
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
     return 0;
-}
-
-void ReleaseGame()
-{
-    LogMessage(L"ReleaseGame>>>");
-    ReleaseGameWorld();
-    if (QEngine) {
-        QEngine->ReleaseParticleEmitters();
-    }
-    ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
-    ReleaseRenderPeripheryGame();
-    LogMessage(L"ReleaseGame<<<");
-}
-
-void DeInitGame()
-{
-    LogMessage(L"DeInitGame>>>");
-    GameGlobal.ReleaseGameState();
-    ReleaseGuiStyles();
-    ReleaseGui();
-    TextOverlayCommand(1);
-    ReleaseSoundUnit();
-    LogMessage(L"DeInitGame<<<");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Core game initialisation once per run, and the release of a game and of the game core.
+// Core game initialisation once per run; its release is DeInitGame.
+
+#include "Dunmarrow3GameRelease.h"
 
 int  CoreGameInit();                           // 0; once, on the pass after the engine initialisation
-void ReleaseGame();                            // releases the running game
-void DeInitGame();                             // releases what CoreGameInit made

@@ -1,19 +1,105 @@
-#include "QE_GUI_Cursor.h"
+#include "QDL2_FloatingLabels.h"
+#include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3FrameUpdates.h"
+#include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3Sound.h"
+#include "Dunmarrow3Stats.h"
 #include "Dunmarrow3Threads.h"
-#include "QDL2_GameGlobal.h"
-#include "QE_MaterialList.h"
 #include "Dunmarrow3Tutorial.h"
-#include "QE_EngineGlobal.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QDL2_SaveGame.h"
+#include "QE_GUI_Cursor.h"
 #include "QE_GUI_Hint.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ForceFeedback.h"
+#include "QE_Input.h"
+#include "QE_InputActions.h"
+#include "QE_Log.h"
+#include "QE_MaterialList.h"
+#include "QE_PadActions.h"
 #include "QE_PostEffectTable.h"
-#include "QDL2_GameWorld.h"
-#include "QDL2_SaveGame.h"
+#include "Dunmarrow3GamePanels.h"
+#include "MainMenu.h"
+#include "QE_ScriptSystem.h"
+#include "QE_String.h"
 
-// Script requests for the tutorial and panels: a tutorial panel is shown; the other
-// kinds have no panel code yet and end served.
+#include <cmath>
+#include <cwchar>
+
+void (*GameUpdateTrace)(const char* step) = nullptr;
+
+static void Step(const char* name)
+{
+    if (GameUpdateTrace) {
+        GameUpdateTrace(name);
+    }
+}
+
+// Profile slots of the update's phases; the frame step reports the slow ones.
+const int PROFILE_UPDATE_START   = 30;         // time, input and the calendar
+const int PROFILE_UPDATE_CITY    = 31;         // the simulation of the running city
+const int PROFILE_UPDATE_TIMERS  = 34;         // timers, labels, ambience
+const int PROFILE_UPDATE_LEVELS  = 35;
+const int PROFILE_UPDATE_EFFECTS = 36;
+const int PROFILE_UPDATE_SCRIPTS = 40;         // the script system and the clocks
+const int PROFILE_UPDATE_GUI     = 41;         // the cursor, the panels and the sound
+
+const int MAP_TABLE              = 47;
+const int MAP_CLIMATE_FIELD      = 8;
+const int CLIMATE_YEARS          = 25;         // calendar years before a climate achievement
+const int ACHIEVEMENT_COOL_CLIMATE = 48;       // "Temperate" or "Cold"
+const int ACHIEVEMENT_WARM_CLIMATE = 49;       // "Tropical" or "Dry"
+const int TUTORIAL_CAMPAIGN_STEP = 17;
+const int QUEST_ACTIVE = 2, QUEST_SHOWN = 3, QUEST_COMPLETED = 4;
+const int POPUP_PANEL = 51;
+const int PANEL_TOWN_CENTRE_HINT = 13;         // the minimap, shown while the town centre is placed
+const int PANEL_GRID_NOTICE = 6;
+const int PANEL_TOP_RIGHT = 8;
+const int PANEL_GAME_OVER = 35;
+const float VILLAGER_ROW_LENGTH = 8;
+
+static bool InGame()
+{
+    return GameGlobal.GameFlowState == EGPS_INGAME;
+}
+
+// A calendar or fire script: loaded, run from its start and released in the same frame.
+// One that still runs when it is released is reported by the release.
+static void RunScriptOnce(const wChar* path)
+{
+    CScriptPointer script;
+    if (script.CreateScriptAct(path, nullptr, false)) {
+        script.RunScript(0.0f);
+    }
+    script.ReleaseScriptAct();
+}
+
+// ---------------------------------------------------------------------------------
+// Steps 1 to 5: every frame
+
+// The play time of the profile, the game's playing time, the time since the scripted
+// camera; the hint request moves on by one frame.
+static void UpdateTimes(QE_EngineGlobalClass* engine)
+{
+    StartProfileTimer(PROFILE_UPDATE_START);
+    engine->PlayTime += engine->FrameDelta;
+    GameGlobal.Flow.PlayingTime += engine->FrameDelta;
+    if (GameGlobal.CameraMode == CAMERA_MODE_SCRIPT) {
+        GameGlobal.CameraMode3Time = 0.0f;
+    } else {
+        GameGlobal.CameraMode3Time += engine->FrameDelta;
+    }
+    AdvanceHintRequest(engine);
+    GameGlobal.ScreenView.ResetMarkers();
+    GameGlobal.ScreenView.UpdateScreenFade(engine->FrameDelta);
+}
+
 static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
 {
     if (request.Kind == TPR_SHOW_TUTORIAL_PANEL) {
@@ -21,48 +107,102 @@ static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
     }
 }
 
-static void UpdateCalendarWeather();
-static void UpdateGameThreadsWork();
-#include "QE_PadActions.h"
-#include "QE_ForceFeedback.h"
+// Changed statistics go to the platform once per frame, at its start.
+static void StoreStatisticsAndEditor()
+{
+    StoreStatsAndAchievements();
+    if (GameGlobal.InGameEditorActive) {
+        UpdateInGameEditor();
+    }
+    ServeTutorialPanelRequests(ServeTutorialPanelRequest);
+}
+
+static void UpdateInputMode(QE_EngineGlobalClass* engine)
+{
+    if (InGame() && GameGlobal.InputModeRequest && engine->InputDeviceKind >= 0 && engine->InputDeviceKind <= 2) {
+        Input.Mode = 1;
+    }
+    if (GameGlobal.GameStatus != 1) {           // 1: the frame's input is suspended
+        DetectGameController();
+        UpdatePadActions(GetPadActionSet());
+    }
+}
+
+static bool AnyToolPlacing(const CMVPlayer& player)
+{
+    for (const PlacementTool& tool : player.Tools) {
+        if (tool.Placing) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The player may act on the world unless the free camera runs, a full window is open or
+// a tool is in its placing step.
+static void UpdateWorldInteraction()
+{
+    if (InGame()) {
+        const bool blocked = GameGlobal.CameraMode == CAMERA_MODE_FREE || IsPanelVisible(35) || IsPanelVisible(30) ||
+                             IsPanelVisible(31) || IsPanelVisible(28) || IsPanelVisible(29) || IsPanelVisible(37) ||
+                             AnyToolPlacing(GameGlobal.Player);
+        GameGlobal.WorldInteraction = blocked ? 0 : 1;
+    }
+    if (GameGlobal.CameraMode < 2) {
+        UpdateConsoleEditBoxFocus();
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Step 6: the running city
+
+static const wChar* MapClimateName()
+{
+    const int row = GetFieldId(MAP_TABLE, GameGlobal.StartSettings.LoadMapKey);
+    return row >= 0 ? QueryFieldString(MAP_TABLE, row, MAP_CLIMATE_FIELD) : nullptr;
+}
 
 /*
 ================
-GameUpdate
+StartNewYear
 
-In a running game the timed screen effects advance by the game time step, the weather
-takes its calendar steps, the world is updated, the per-frame lists of the update threads are refilled, then
-the assembly, animal-paths and ambient threads get their work; the frame step waits for
-them before it renders. The fast-idle flags are never lowered again. Animated material
-textures step on to their frame for this frame's time. In every state the hint request
-moves on by one frame and the GUI takes its per-frame update. The pad action set is
-filled and the pad rumble stepped.
+The histories get one more year; the map's climate is applied again; after 25 years a
+city of a cool climate or of a warm one earns its achievement, not in a game without
+statistics.
 ================
 */
-void GameUpdate()
+static void StartNewYear()
 {
-    GameGlobal.ScreenView.ResetMarkers();
-    GameGlobal.ScreenView.UpdateScreenFade(QEngine ? QEngine->FrameDelta : 0.0f);
-    ServeTutorialPanelRequests(ServeTutorialPanelRequest);
-    if (GameGlobal.GameFlowState == EGPS_INGAME) {
-        UpdatePostProcessingEffects(QEngine->GameDelta);
-        if (QEngine->ShowPathLines || GameGlobal.InGameEditorActive) {
-            DrawPathDebugLines();
-        }
-        UpdateCalendarWeather();
-        UpdateGameWorld();
-        UpdateGameThreadsWork();
+    AddResourceHistoriesYear();
+    AddPlayerHistoriesYear(&GameGlobal.Player);
+    const wChar* climate = MapClimateName();
+    if (climate) {
+        GameGlobal.Player.Weather.SelectWeatherTimeline(climate);
     }
-    AdvanceHintRequest(QEngine);
-    // The plain pointer until the game's tools choose their own cursors.
-    SelectCursor(0, 0.0f, 0.0f);
-    UpdateGuiPanels();
+    if (climate && GameGlobal.GameCalendar.YearsPlayed >= CLIMATE_YEARS && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+        if (wcscmp(climate, L"Temperate") == 0 || wcscmp(climate, L"Cold") == 0) {
+            UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_COOL_CLIMATE);
+        } else if (wcscmp(climate, L"Tropical") == 0 || wcscmp(climate, L"Dry") == 0) {
+            UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_WARM_CLIMATE);
+        }
+    }
+    RunScriptOnce(L"Data\\Scripts\\TimeCycle\\OnYearStart.sal");
 }
 
-// The weather's calendar steps: a new timeline each year, the day's entry each day
-// (the player update takes the daily step over when it lands).
-static void UpdateCalendarWeather()
+static void UpdateCalendar()
 {
+    AdvanceCalendar(&GameGlobal);
+    if (GameGlobal.YearStarted) {
+        StartNewYear();
+    }
+    Step("CalendarScripts");
+    if (GameGlobal.MonthStarted) {
+        RunScriptOnce(L"Data\\Scripts\\TimeCycle\\OnMonthStart.sal");
+    }
+    if (GameGlobal.WeekStarted) {
+        RunScriptOnce(L"Data\\Scripts\\TimeCycle\\OnWeekStart.sal");
+    }
+    // The weather follows the calendar's days and years.
     if (GameGlobal.GameCalendar.NewYear) {
         GameGlobal.Player.Weather.SelectWeatherTimeline(GameGlobal.MapClimate[0] ? GameGlobal.MapClimate : nullptr);
     }
@@ -71,20 +211,670 @@ static void UpdateCalendarWeather()
     }
 }
 
-static void UpdateGameThreadsWork()
+static void CancelTool(PlacementTool& tool)
+{
+    tool.Active = 0;
+    tool.Placing = 0;
+    if (tool.Preview) {
+        tool.Preview->ShowAssembly(false, 2);
+    }
+}
+
+void CancelPlacementTools(CMVPlayer* player)
+{
+    for (PlacementTool& tool : player->Tools) {
+        if (tool.Active) {
+            CancelTool(tool);
+        }
+    }
+    SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
+}
+
+/*
+================
+UpdateRightClickCancel
+
+A right click cancels an active tool; a drag of 5 pixels or more turns the camera and
+keeps it. The town centre's placement cannot be cancelled this way. The field tool keeps
+its own press position.
+================
+*/
+void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t rightPressed, uint8_t rightReleased)
+{
+    bool cancelled = false;
+    for (int t = 0; t < PLACEMENT_TOOL_COUNT; t++) {
+        PlacementTool& tool = player->Tools[t];
+        if (!tool.Active) {
+            continue;
+        }
+        qeFloat2& press = t == TOOL_FIELD ? player->FieldRightPressPosition : player->RightPressPosition;
+        if (rightPressed) {
+            press = cursor;
+        }
+        if (!rightReleased) {
+            continue;
+        }
+        const float dx = cursor.x - press.x;
+        const float dy = cursor.y - press.y;
+        const bool click = std::sqrt(dx * dx + dy * dy) < TOOL_CLICK_PIXELS;
+        if (click && !(t == TOOL_BUILDING && player->TownCentrePlacement)) {
+            CancelTool(tool);
+            cancelled = true;
+        }
+    }
+    if (cancelled) {
+        SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
+    }
+}
+
+static void ResetFrameCounters()
+{
+    for (int i = 0; i < 3; i++) {
+        GameGlobal.PreviousFrameCounts[i] = GameGlobal.FrameCounts[i];
+        GameGlobal.FrameCounts[i] = 0;
+    }
+    ResetNotificationIconCounts();
+    StopProfileTimer(PROFILE_UPDATE_START);
+    StartProfileTimer(PROFILE_UPDATE_CITY);
+}
+
+static void ClearThreadLists()
 {
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.AsyncUpdateHumans.ClearPointers();
     GlobalThreads.Assembly.FastIdle = 1;
     GlobalThreads.AmbientSky.FastIdle = 1;
-    GlobalThreads.Assembly.Work = 1;
-    GlobalThreads.AnimalPaths.Work = 1;
-    GlobalThreads.AmbientSky.Work = 1;
-    UpdateAnimatedTextures();
-    if (GameGlobal.GameStatus != 1) {         // 1: the frame's input is suspended
-        UpdatePadActions(GetPadActionSet());
+}
+
+static bool TownCentreBeingPlaced()
+{
+    return PopupKind == POPUP_TOWN_CENTRE || GameGlobal.Player.TownCentrePlacement;
+}
+
+static void UpdateVillagers()
+{
+    if (TownCentreBeingPlaced()) {
+        return;
     }
-    UpdateForceFeedback(QEngine->FrameDelta);
-    WriteSavePictureWhenReady();               // the picture of the save one frame back
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    UpdateVillagerAssignments(&humans, 0);
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        if (!humans[i]->RemovalFlag) {
+            UpdateVillager(humans[i]);
+        }
+    }
+}
+
+// Every person lives its frame, from the last; then those who died or left are finished
+// and taken out, again from the last.
+static void UpdatePopulation()
+{
+    CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;
+    for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
+        UpdatePopulationMember(people[(uint32_t)i], 1);
+    }
+    for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
+        if ((uint32_t)i < people.ElementNum() && people[(uint32_t)i]->LeavesPopulation) {
+            CMVOrvaneHuman* person = people[(uint32_t)i];
+            FinishPopulationMember(person);
+            RemoveVillagerNow(person);
+        }
+    }
+    GlobalThreads.AnimalPaths.Work = 1;
+}
+
+static void UpdateCarriages()
+{
+    CContainer<CMVOrvaneCarriage>* carriages = GetCityCarriages();
+    for (uint32_t i = 0; i < carriages->ElementNum(); i++) {
+        CMVOrvaneCarriage* carriage = (*carriages)[i];
+        if (!carriage->ParentFarmOrOrchard) {
+            LogMessage(L"Error! UpdateCarriage ParentFarmOrOrchard == NULL: %d (Max:%d) ID:%d", (int)i,
+                       (int)carriages->ElementNum(), carriage->ActorId);
+            continue;
+        }
+        UpdateCarriage(carriage);
+    }
+}
+
+static void UpdateNatureAndAnimals()
+{
+    UpdateTrees();
+    UpdateFreeWildAnimals();
+    for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
+        UpdateWildAnimal(GameGlobal.WildAnimals[i]);
+    }
+    UpdateDomesticAnimals();
+    UpdateCarriages();
+    UpdateStonesAndForestPlants();
+    for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
+        UpdateBridge(GameGlobal.Bridges[i]);
+    }
+    UpdateResearch();
+    if (GameGlobal.MonthStarted) {
+        for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
+            UpdateForestPlantMonthly(GameGlobal.ForestPlants[i]);
+        }
+        for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
+            UpdateLairMonthly(GameGlobal.Lairs[i]);
+        }
+    }
+    for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
+        UpdateForestPlant(GameGlobal.ForestPlants[i]);
+    }
+    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
+        UpdateLair(GameGlobal.Lairs[i]);
+    }
+    for (uint32_t i = 0; i < GameGlobal.Ships.ElementNum(); i++) {
+        UpdateShip(GameGlobal.Ships[i]);
+    }
+    UpdateCityResourcePiles();
+    UpdateEventsManager(&GameGlobal);
+    UpdateTornado(&GameGlobal);
+    UpdateAnimalCutscenes();
+}
+
+static bool RequirementMet(const wChar* name)
+{
+    const CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
+    for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
+        if (wcscmp(requirements[i]->Name, name) == 0) {
+            return requirements[i]->Enabled != 0;
+        }
+    }
+    return false;
+}
+
+static bool TutorialStepDone(int step)
+{
+    return step >= 0 && (uint32_t)step < GameGlobal.TutorialSteps.ElementNum() &&
+           GameGlobal.TutorialSteps[(uint32_t)step]->State == 2;
+}
+
+/*
+================
+UpdateCampaign
+
+A campaign starts once the city has a mine, or, while the tutorial runs, a quarry. In a
+started campaign the quest after the last completed one becomes active, and an active
+quest is shown when nothing covers the world.
+================
+*/
+static void UpdateCampaign()
+{
+    if (GameGlobal.NewGameMode != 1) {
+        return;
+    }
+    CContainer<SaveQuest>& quests = GameGlobal.Saved.Quests;
+    if (!GameGlobal.Saved.CampaignStage) {
+        const bool tutorial = !QEngine->TutorialOff || TutorialStepDone(TUTORIAL_CAMPAIGN_STEP);
+        if (RequirementMet(L"REQ_MINE") || (tutorial && RequirementMet(L"REQ_QUARRY"))) {
+            LogMessage(L"Start campaign!");
+            if (quests.ElementNum() > 0) {
+                quests[0]->State = QUEST_ACTIVE;
+            }
+            GameGlobal.Saved.CampaignStage = 1;
+        }
+    }
+    if (!GameGlobal.Saved.CampaignStage) {
+        return;
+    }
+    for (int32_t i = (int32_t)quests.ElementNum() - 1; i >= 0; i--) {
+        if (quests[(uint32_t)i]->State == QUEST_COMPLETED) {
+            if ((uint32_t)i + 1 < quests.ElementNum() && quests[(uint32_t)i + 1]->State == 0) {
+                quests[(uint32_t)i + 1]->State = QUEST_ACTIVE;
+            }
+            break;
+        }
+    }
+    for (uint32_t i = 0; i < quests.ElementNum(); i++) {
+        if (quests[i]->State != QUEST_ACTIVE) {
+            continue;
+        }
+        const bool covered = GameGlobal.CameraMode == CAMERA_MODE_FREE || IsPanelVisible(35) || IsPanelVisible(30) ||
+                             IsPanelVisible(31) || IsPanelVisible(28) || IsPanelVisible(29) || IsPanelVisible(34) ||
+                             AnyToolPlacing(GameGlobal.Player);
+        if (!covered) {
+            ShowQuestPanel((int32_t)i);
+            quests[i]->State = QUEST_SHOWN;
+        }
+    }
+}
+
+static void ServeResearchRequests()
+{
+    CContainer<ResearchRequest>& queue = GameGlobal.ResearchRequests;
+    for (uint32_t i = 0; i < queue.ElementNum(); i++) {
+        QueueResearchRequest(queue[i]);
+    }
+    queue.DeleteAllPointers();
+    StopProfileTimer(PROFILE_UPDATE_CITY);
+}
+
+// Entering from mode 3 raises the resynchronise request (every change from mode 3 does).
+static void SetCameraMode(int32_t mode)
+{
+    if (GameGlobal.CameraMode == CAMERA_MODE_SCRIPT && mode != CAMERA_MODE_SCRIPT) {
+        GameGlobal.ResynchroniseRequest = 1;
+    }
+    GameGlobal.CameraMode = mode;
+}
+
+/*
+================
+UpdateFreeCameraToggle
+
+The action gate of the option container is opened for the test: entering leaves it
+closed (the free camera reads its keys itself), leaving opens it, and otherwise it gets
+its value back.
+================
+*/
+bool UpdateFreeCameraToggle()
+{
+    OptionDataContainer& options = QEngine->Options;
+    const uint8_t gate = options.ActionInputEnabled;
+    options.ActionInputEnabled = 1;
+    const bool free = GameGlobal.CameraMode == CAMERA_MODE_FREE;
+    const bool pressed = GetActionState(ACTION_FREE_CAMERA, 1, nullptr) || (free && GetActionState(ACTION_UI_BACK, 1, nullptr));
+    const bool allowed = !IsPanelVisible(34) && !IsPanelVisible(36) && !IsPanelVisible(37) && InGame();
+    if (!pressed || !allowed) {
+        options.ActionInputEnabled = gate;
+        return false;
+    }
+    if (free) {
+        SetCameraMode(GameGlobal.PreviousCameraMode);
+        QEngine->ShowGui = 1;
+        QEngine->RealTimeGame = 0;
+        SetActionState(ACTION_UI_BACK, 1, 0.0f);
+        options.ActionInputEnabled = 1;
+    } else {
+        GameGlobal.PreviousCameraMode = GameGlobal.CameraMode;
+        SetCameraMode(CAMERA_MODE_FREE);
+        QEngine->ShowGui = 0;
+        QEngine->RealTimeGame = 1;
+        CancelPlacementTools(&GameGlobal.Player);
+        options.ActionInputEnabled = 0;
+    }
+    SetActionState(ACTION_FREE_CAMERA, 1, 0.0f);
+    return true;
+}
+
+static void UpdateTimersAndAmbience(QE_EngineGlobalClass* engine)
+{
+    StartProfileTimer(PROFILE_UPDATE_TIMERS);
+    GameGlobal.CountdownTimer -= engine->FrameDelta;
+    GameGlobal.CountUpTimer += engine->FrameDelta;
+    UpdateScriptTimers();
+    GameGlobal.HudLabels.Used = 0;             // the labels over world objects take the pool afresh
+    UpdateFloatingLabels(GameGlobal.TimedMarkerList);
+    UpdateAmbientMixer(&engine->AmbientMixer);
+    UpdateEnvironmentSky();
+    for (float& value : GameGlobal.FrameValues) {
+        value = 0.0f;
+    }
+    GlobalThreads.AmbientSky.Work = 1;
+    StopProfileTimer(PROFILE_UPDATE_TIMERS);
+}
+
+static void UpdateWorldLevelsTimed()
+{
+    StartProfileTimer(PROFILE_UPDATE_LEVELS);
+    UpdateGameWorld();
+    StopProfileTimer(PROFILE_UPDATE_LEVELS);
+}
+
+// The effects in their order; the front end runs them without the pad rumble.
+static void UpdateEffects(QE_EngineGlobalClass* engine, bool forceFeedback)
+{
+    StartProfileTimer(PROFILE_UPDATE_EFFECTS);
+    UpdateShockWaves();
+    UpdateBillboards(engine->FrameDelta);
+    UpdateDebris();
+    if (forceFeedback) {
+        UpdateForceFeedback(engine->FrameDelta);
+    }
+    UpdateFreeModels();
+    UpdateShockWaveObjects();
+    UpdateBeams();
+    StopProfileTimer(PROFILE_UPDATE_EFFECTS);
+}
+
+static void UpdateFire(QE_EngineGlobalClass* engine)
+{
+    SavedGameValues& saved = GameGlobal.Saved;
+    if (!saved.FireActive) {
+        return;
+    }
+    saved.FireTimeLeft -= engine->GameDelta;
+    if (saved.FireTimeLeft <= 0.0f) {
+        saved.FireActive = 0;
+        RunScriptOnce(L"Data\\Scripts\\Fire\\OnEndFire.sal");
+    }
+}
+
+// No villager left while the town centre is not being placed ends the game.
+static void UpdateBonusesAndGameOver(QE_EngineGlobalClass* engine)
+{
+    if (engine->GameDelta != 0.0f) {
+        UpdateTimedBonuses();
+    }
+    if (GameGlobal.Villagers.Humans.ElementNum() == 0 && !TownCentreBeingPlaced()) {
+        ShowGameOverPanel();
+    }
+    GameGlobal.CalendarTime += engine->FrameDelta;
+}
+
+static void UpdateRunningCity(QE_EngineGlobalClass* engine)
+{
+    Step("Calendar");
+    UpdateCalendar();
+    Step("RightClickCancel");
+    UpdateRightClickCancel(&GameGlobal.Player, Input.Cursor.renderPos, Input.Cursor.rightPressed,
+                           Input.Cursor.rightReleased);
+    Step("FrameCounters");
+    ResetFrameCounters();
+    Step("ThreadLists");
+    ClearThreadLists();
+    Step("Player");
+    UpdatePlayer(&GameGlobal.Player);
+    GlobalThreads.Assembly.Work = 1;
+    Step("Terrain");
+    GetTerrain()->UpdateTerrain();
+    Step("Villagers");
+    UpdateVillagers();
+    Step("VillagersSecondPass");
+    UpdateVillagersSecondPass(&GameGlobal.Villagers.Humans);
+    Step("Population");
+    UpdatePopulation();
+    Step("NatureAndAnimals");
+    UpdateNatureAndAnimals();
+    Step("Campaign");
+    UpdateCampaign();
+    Step("ResearchRequests");
+    ServeResearchRequests();
+    Step("FreeCamera");
+    UpdateFreeCameraToggle();
+    Step("TimersAndAmbience");
+    UpdateTimersAndAmbience(engine);
+    Step("WorldLevels");
+    UpdateWorldLevelsTimed();
+    Step("Effects");
+    UpdateEffects(engine, true);
+    Step("Fire");
+    UpdateFire(engine);
+    Step("BonusesAndGameOver");
+    UpdateBonusesAndGameOver(engine);
+}
+
+// The front end keeps the menu's scenery alive: the ambience, the levels and the effects.
+static void UpdateFrontEnd(QE_EngineGlobalClass* engine)
+{
+    StopProfileTimer(PROFILE_UPDATE_START);
+    if (GameGlobal.GameFlowState != EGPS_MAINMENU) {
+        return;
+    }
+    UpdateAmbientMixer(&engine->AmbientMixer);
+    UpdateEnvironmentSky();
+    UpdateWorldLevelsTimed();
+    UpdateEffects(engine, false);
+}
+
+// ---------------------------------------------------------------------------------
+// Steps 8 to 18: every frame
+
+static void UpdateScriptsAndCalendarFlags()
+{
+    StartProfileTimer(PROFILE_UPDATE_SCRIPTS);
+    UpdateScriptSystem();
+    GameGlobal.YearStarted = 0;
+    GameGlobal.MonthStarted = 0;
+    GameGlobal.WeekStarted = 0;
+}
+
+static void UpdateClocks(QE_EngineGlobalClass* engine)
+{
+    if (InGame()) {
+        engine->GameClock += engine->FrameDelta;
+        engine->SecondClock += engine->FrameDelta * 0.6f;
+        GameGlobal.ClockFrameValue = 0.0f;
+        UpdateAnimatedTextures();
+    }
+    StopProfileTimer(PROFILE_UPDATE_SCRIPTS);
+    if (engine->InGame) {
+        engine->InGameTime += engine->FrameDelta;
+    }
+}
+
+/*
+================
+ChooseCursorShape
+
+4 while a building or road is placed, 3 with the field tool, otherwise by the active
+tool type over the world and the plain pointer over a panel. A control that holds the
+cursor keeps its own shape where the plain pointer would be set.
+================
+*/
+int32_t ChooseCursorShape(bool inGame, bool overWorld, bool cursorHold, const CMVPlayer* player)
+{
+    static const int32_t ShapeOfTool[7] = { 0, 2, 6, 7, 8, 9, 10 };
+    if (!inGame) {
+        return 0;
+    }
+    if (player->Tools[TOOL_BUILDING].Placing || player->Tools[TOOL_ROAD].Placing) {
+        return 4;
+    }
+    if (player->Tools[TOOL_FIELD].Active) {
+        return 3;
+    }
+    if (overWorld) {
+        const int32_t type = player->ActiveToolType;
+        const int32_t shape = type >= 0 && type <= 6 ? ShapeOfTool[type] : 0;
+        return shape == 0 && cursorHold ? -1 : shape;
+    }
+    return cursorHold ? -1 : 0;
+}
+
+static void UpdateCursorAndPanels()
+{
+    StartProfileTimer(PROFILE_UPDATE_GUI);
+    const int32_t shape = ChooseCursorShape(InGame(), GuiMouseFree, Input.CursorHold != 0, &GameGlobal.Player);
+    if (shape >= 0) {
+        SelectCursor(shape, 0.0f, 0.0f);
+    }
+    Step("GuiPanels");
+    UpdateGuiPanels();
+    Step("GamePanels");
+    UpdateGamePanels();
+}
+
+void StartingVillagerCell(int32_t k, int32_t x0, int32_t y0, int32_t* x, int32_t* y)
+{
+    *x = x0 + k % (int32_t)VILLAGER_ROW_LENGTH;
+    *y = y0 - (k / (int32_t)VILLAGER_ROW_LENGTH + 6);
+}
+
+// The tutorial's panel closes a little after the town centre stands.
+static void CloseTutorialAfterTownCentre()
+{
+    CContainer<TutorialStep>& steps = GameGlobal.TutorialSteps;
+    if (GameGlobal.TutorialCurrentStep == 0 && steps.ElementNum() > 0) {
+        steps[0]->State = 2;
+        GameGlobal.TutorialStartTimer = 0.0f;
+    }
+    if (!IsPanelVisible(TUTORIAL_PANEL)) {
+        return;
+    }
+    HidePanel(TUTORIAL_PANEL);
+    const int32_t current = GameGlobal.TutorialCurrentStep;
+    if (current >= 0 && (uint32_t)current < steps.ElementNum()) {
+        steps[(uint32_t)current]->State = 2;
+        GameGlobal.TutorialCloseDelay = 1.5f;
+    }
+    GameGlobal.TutorialNextStepDelay = 2.0f;
+    GameGlobal.TutorialCurrentStep = -1;
+}
+
+// The villagers of the new town stand in rows of eight beside the town centre.
+static void PlaceStartingVillagers()
+{
+    int32_t x0 = 12, y0 = 0;
+    if (GetTownCentreGridPosition(&x0, &y0)) {
+        x0 -= 4;
+        y0 -= 4;
+    }
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t k = 0; k < humans.ElementNum(); k++) {
+        int32_t x = 0, y = 0;
+        StartingVillagerCell((int32_t)k, x0, y0, &x, &y);
+        SetVillagerGridPosition(humans[k], x, y);
+        humans[k]->FlagA = false;
+        humans[k]->ChooseIdleActivity();
+    }
+}
+
+/*
+================
+UpdateTownCentre
+
+A new town first shows the town-centre popup; its confirmation (or the back action)
+starts the placement of the town centre, and the first click on the world once it
+stands opens the HUD and places the villagers.
+================
+*/
+static void UpdateTownCentre()
+{
+    if (!InGame()) {
+        return;
+    }
+    CMVPlayer& player = GameGlobal.Player;
+    if (PopupKind == POPUP_TOWN_CENTRE) {
+        // The popup's own update may have taken the back action first: it then closed
+        // itself with the answer "closed".
+        const bool back = GetActionState(ACTION_UI_BACK, 1, nullptr) || PopupResult == POPUP_CLOSED;
+        if (back) {
+            HidePanel(POPUP_PANEL);
+            SetActionState(ACTION_UI_BACK, 1, 0.0f);   // taken here, not by the shortcuts after it
+        }
+        if (PopupResult == POPUP_CONFIRMED || back) {
+            PopupKind = 0;
+            PopupResult = 0;
+            QEngine->PostEffectWeight = 0.0f;
+            SetPlayerAddingBuilding(&player, GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS ? L"RoyalHall" : L"Townhouse");
+            player.TownCentrePlacement = 1;
+            for (int i = 0; i < 2; i++) {
+                if (BuildTools.Previews[i]) {
+                    BuildTools.Previews[i]->Rotate(qeFloat3(0.0f, 3.14159265f, 0.0f));
+                }
+            }
+            ShowPanel(PANEL_TOWN_CENTRE_HINT);
+        }
+    }
+    const bool placed = player.TownCentrePlacement && GameGlobal.Buildings.ElementNum() > 0 && GuiMouseFree &&
+                        Input.Cursor.leftReleased;
+    if (!placed) {
+        return;
+    }
+    player.TownCentrePlacement = 0;
+    HidePanel(PANEL_GRID_NOTICE);
+    HidePanel(PANEL_TOWN_CENTRE_HINT);
+    GameGlobal.TownCentreCameraValue = 0;
+    ShowBuildMenuPanel();
+    ShowTopBarPanel();
+    ShowGameSpeedPanel();
+    ShowPanel(PANEL_TOP_RIGHT);
+    CancelTool(player.Tools[TOOL_BUILDING]);
+    CancelBuildingPlacement();
+    ShowIntroPanel();
+    LogMessage(L"ShowWelcomePanel");
+    if (CGuiPanel* tutorial = GetPanelById(TUTORIAL_PANEL)) {
+        tutorial->UpdateAlignment();
+    }
+    CloseTutorialAfterTownCentre();
+    PlaceStartingVillagers();
+    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
+    SetCameraTarget(&QEngine->Camera, hall->Position.x, hall->Position.z);
+}
+
+// F9: the developer's test script of the data folder, once.
+static void RunDeveloperScript(QE_EngineGlobalClass* engine)
+{
+    if (!engine->TestScriptRequest) {
+        return;
+    }
+    engine->TestScriptRequest = 0;
+    wChar path[260];
+    FormatString(path, L"%s\\Scripts\\testScript.sal", engine->DataFolder);
+    const int32_t id = LoadScriptSystemFromFile(path);
+    CScriptSystem* script = GetScriptSystem(id);
+    if (!script) {
+        LogMessage(L"Error! GetScriptSystem ScriptId %d", id);
+        return;
+    }
+    RunScriptSystem(script, 0, 0, 0);
+}
+
+static void UpdateScreenEffectsAndDebug(QE_EngineGlobalClass* engine)
+{
+    if (InGame()) {
+        UpdatePostProcessingEffects(engine->FrameDelta);
+    }
+    if (engine->ShowPathLines || GameGlobal.InGameEditorActive) {
+        DrawPathDebugLines();
+    }
+    DrawNavigationDebug();
+}
+
+/*
+================
+GameUpdate
+
+One frame of the game, in a fixed order. The assembly, animal-paths and ambient threads
+get their work at three points of the running city's update and run beside the rest;
+the frame step waits for them before it renders. Their fast-idle flags are never
+lowered again.
+================
+*/
+void GameUpdate()
+{
+    QE_EngineGlobalClass* engine = QEngine;
+    Step("Time");
+    UpdateTimes(engine);
+    Step("Statistics");
+    StoreStatisticsAndEditor();
+    Step("InputMode");
+    UpdateInputMode(engine);
+    Step("WorldInteraction");
+    UpdateWorldInteraction();
+    Step("SaveGameState");
+    UpdateSaveGameState(&GameGlobal);
+    if (InGame()) {
+        UpdateRunningCity(engine);
+    } else {
+        Step("FrontEnd");
+        UpdateFrontEnd(engine);
+    }
+    Step("ScriptSystem");
+    UpdateScriptsAndCalendarFlags();
+    Step("Clocks");
+    UpdateClocks(engine);
+    Step("Cursor");
+    UpdateCursorAndPanels();
+    Step("TownCentre");
+    UpdateTownCentre();
+    Step("Shortcuts");
+    HandleGameShortcuts();
+    Step("DeveloperScript");
+    RunDeveloperScript(engine);
+    Step("SaveRequest");
     PerformSaveRequest();
+    Step("SavePicture");
+    WriteSavePictureWhenReady();
+    Step("ScreenEffects");
+    UpdateScreenEffectsAndDebug(engine);
+    Step("SoundListener");
+    UpdateGameSoundListener();
+    StopProfileTimer(PROFILE_UPDATE_GUI);
+    Step("SoundQueue");
+    ProcessGameSoundQueue();
+    FlushGuiQuadLists();
 }

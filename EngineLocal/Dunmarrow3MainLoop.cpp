@@ -17,6 +17,7 @@
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
 #include "QE_TextureList.h"
+#include "LoadingHint.h"
 
 #include <windows.h>
 
@@ -59,7 +60,7 @@ static void StepStart()
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
         GlobalThreads.ProgressBar.Work = 1;
-        SetRandomLoadingHint();
+        ShowLoadingHint();
     }
 }
 
@@ -114,8 +115,6 @@ void RunGameStateStep()
         break;
     case GS_ENTERFRONTEND:
         Input.Mode = 0;
-        PlayMenuMusic();
-        QEngine->MainMenuShown = 1;
         GameGlobal.GameState = GS_FRONTEND;
         break;
     case GS_LOADING:

@@ -66,33 +66,42 @@ void ApplySoundVolumeOptions()
 
 /*
 ================
-UpdateGameSound
+UpdateGameSoundListener
 
-The listener follows the game camera; its velocity is kept for completeness although
-the 3D calculation never applies it. Then the fades and positional sounds advance and
-the queued commands run, once per frame.
+The listener follows the game camera: its forward is towards the camera's target, its
+velocity the move since the last frame over the real frame time (0 for a frame too short
+to measure). The fades and positional sounds then advance by the real frame time.
 ================
 */
-void UpdateGameSound()
+void UpdateGameSoundListener()
 {
     static bool     first = true;
     static qeFloat3 previous;
-    if (const CCamera* camera = &QEngine->Camera) {   // the game camera
-        const qeFloat3 position = camera->Position;
-        qeFloat3 front = camera->TargetPoint - position;
-        const float length = LengthFloat3(front);
-        front = length > 0.0f ? front * (1.0f / length) : qeFloat3(0.0f, 0.0f, 0.0f);
-        if (first) {
-            previous = position;
-            first = false;
-        }
-        const float step = QEngine->RealFrameDelta;
-        const qeFloat3 velocity = step > 0.0001f ? (position - previous) * (1.0f / step) : qeFloat3(0.0f, 0.0f, 0.0f);
+    const CCamera* camera = &QEngine->Camera;   // the game camera
+    const qeFloat3 position = camera->Position;
+    qeFloat3 front = camera->TargetPoint - position;
+    const float length = LengthFloat3(front);
+    front = length > 0.0f ? front * (1.0f / length) : qeFloat3(0.0f, 0.0f, 0.0f);
+    if (first) {
         previous = position;
-        SetSoundListener(position, front, camera->Up, velocity);
+        first = false;
     }
+    const float step = QEngine->RealFrameDelta;
+    const qeFloat3 velocity = step > 0.0001f ? (position - previous) * (1.0f / step) : qeFloat3(0.0f, 0.0f, 0.0f);
+    previous = position;
+    SetSoundListener(position, front, camera->Up, velocity);
     UpdateSounds(QEngine->RealFrameDelta);
+}
+
+void ProcessGameSoundQueue()
+{
     QEngine->SoundQueue.UpdateSoundQueue();
+}
+
+void UpdateGameSound()
+{
+    UpdateGameSoundListener();
+    ProcessGameSoundQueue();
 }
 
 /*
@@ -119,4 +128,26 @@ void PauseSoundsForFocus(uint8_t focused)
         PauseAllSounds();
         PauseUniqueSound();
     }
+}
+
+/*
+================
+SetSlotDistanceVolume
+
+A slot that should be heard and is not playing starts its voices first; the volume is
+then the factor of the slot's base volume, at once and without a fade.
+================
+*/
+void SetSlotDistanceVolume(int32_t slot, float factor)
+{
+    if (!IsSoundEnabled() || slot < 0 || slot >= SOUND_SLOT_COUNT) {
+        return;
+    }
+    SoundSlot* sound = GetSoundSlot(slot);
+    if (factor > 0.0f && !sound->Playing) {
+        StartAllVoices(sound);
+    }
+    const float volume = factor * sound->VolumeFactor;
+    SetSoundVolumeNow(sound, volume);
+    SetVoicesVolume(sound, GetEffectiveVolume(sound, volume));
 }

@@ -10,6 +10,7 @@
 #include "QE_String.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
+#include "LoadingHint.h"
 
 CGlobalThreads GlobalThreads;
 float          LoadingProgress = 0.0f;
@@ -506,6 +507,6 @@ void StartLoadingScreen(float progress)
         return;
     }
     GlobalThreads.ProgressBar.Work = 1;
+    ShowLoadingHint();
     ShowLoadingScreenControls();
-    SetRandomLoadingHint();
 }

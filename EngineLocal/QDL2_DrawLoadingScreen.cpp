@@ -5,15 +5,12 @@
 #include "QE_RenderDevice.h"
 #include "QE_PostEffect.h"
 #include "QE_String.h"
-#include "QE_TextList.h"
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
-#include "QDL2_PendingServices.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <dxgi.h>
 
@@ -47,15 +44,6 @@ static CLabel* FindLabel(CGuiPanel* panel, const wChar* name)
     return panel->Label.ElementNum() > 0 ? panel->Label[0] : nullptr;
 }
 
-static qeFloat2 WorkingSize()
-{
-    qeFloat2 size((float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight);
-    if (QEngine->GuiScaling) {
-        size = qeFloat2(size.x / QEngine->GuiScaleX, size.y / QEngine->GuiScaleY);
-    }
-    return size;
-}
-
 void PlaceLoadingBackground(CGuiPanel* panel)
 {
     if (QEngine->GuiScaling) {
@@ -78,7 +66,7 @@ void PlaceLoadingBackground(CGuiPanel* panel)
 
 void PlaceLoadingSpinnerAndHint(CGuiPanel* panel)
 {
-    const qeFloat2 size = WorkingSize();
+    const qeFloat2 size = GetGuiScreenSize();
     if (CSpriteHolder* spinner = FindSpriteHolder(panel, L"SPR_LOADBCGR")) {
         spinner->SetPosition(qeFloat2(size.x - spinner->Size.x - 40.0f, size.y - spinner->Size.y - 40.0f));
     }
@@ -218,7 +206,7 @@ void DrawLoadingScreen()
     CGuiPanel* panel = GetLoadingPanel();
     if (CLabel* percent = FindLabel(panel, L"LAB_LOADPERCENT")) {
         percent->Visible = false;
-        ResetTextLayout(percent);
+        ResetTextLayout(&percent->TextScroll);
     }
     AdvanceLoadingSpinner(panel);
     PlaceLoadingBackground(panel);
@@ -256,27 +244,6 @@ void ShowLoadingScreenControls()
     }
     if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
         hint->Visible = true;
-        ResetTextLayout(hint);
-    }
-}
-
-/*
-================
-SetRandomLoadingHint
-
-One of the six loading texts, chosen with the C runtime's rand(), into the loading
-panel's hint label.
-================
-*/
-void SetRandomLoadingHint()
-{
-    static const wChar* const hints[6] = { L"LoadingHint_01", L"LoadingHint_02", L"LoadingHint_03",
-                                           L"LoadingHint_04", L"LoadingHint_05", L"TUT_4_NEW" };
-    CGuiPanel* panel = GetLoadingPanel();
-    if (!panel) {
-        return;
-    }
-    if (CLabel* hint = FindLabel(panel, L"LAB_LOADING_SCREEN_MESSAGE")) {
-        hint->SetText(GetTextPtrFromTextListByKeyName(hints[rand() % 6]));
+        ResetTextLayout(&hint->TextScroll);
     }
 }

@@ -6,7 +6,6 @@ void DrawPreLoadScreen();
 void DrawLoadingScreen();                      // one draw and present under the render lock
 void StopLoadingScreenDrawing();               // no loading frame is drawn after it returns
 void ShowLoadingScreenControls();              // the background and hint of the loading panel shown
-void SetRandomLoadingHint();                   // one of the six loading texts into the hint label
 
 class CGuiPanel;
 // Placement of the loading panel's controls for the back-buffer size and GUI scale of the

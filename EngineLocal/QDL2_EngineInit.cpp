@@ -380,36 +380,50 @@ int32_t EngineInit(HWND, bool)
     return 0;
 }
 
+// One of the root's shader ids: killed when made, then none.
+static void KillEngineShader(int32_t& shader)
+{
+    if (shader != -1) {
+        KillShader(shader);
+        shader = -1;
+    }
+}
+
+/*
+================
+ReleaseEngineResources
+
+What EngineInit made for the engine itself, before the game's release takes the device
+down (DeInitGame): the text overlay, the debug lines, the root's shaders, the palette,
+the root's kept objects, the input devices and the fonts. The meshes, textures, shaders
+and the device itself go in DeInitGame; the sphere mesh kept for the debug spheres goes
+with the mesh manager there.
+================
+*/
 void ReleaseEngineResources()
 {
-    StartUpShadersAsked = false;               // the shader release below drops what was not taken
+    StartUpShadersAsked = false;               // the shader release drops what was not taken
     if (!EngineInitialised) {
         return;
     }
-    ReleaseDirectInput();
-    ReleaseForceFeedback();
-    DestroyRGBPalette();
-    DeinitAllMesh();                           // meshes hold Direct3D buffers: before the device goes
-    QEngine->NebulaSphereMesh = -1;
-    QEngine->MipMapTestTexture = -1;
-    QEngine->CameraShakeCurve.ReleasePoints();
-    QEngine->IsometryCameraGraph.ReleasePoints();
-    QEngine->HudHintTranspCurve.ReleasePoints();
-    QEngine->HudWarningCurve.ReleasePoints();
-    QEngine->EngineObjects.DeleteAllPointers();
-    ReleasePostEffectResources();
+    TextOverlayCommand(1);
     ClearDebugLines();
     ReleaseDebugLineSystem();
-    ReleaseRenderPeripheryEngine();
-    ReleaseAllShaders();
+    QEngine->NebulaSphereMesh = -1;
+    KillEngineShader(QEngine->CollisionShader);
+    KillEngineShader(QEngine->WhiteShader);
+    KillEngineShader(QEngine->DiffuseShader);
+    KillEngineShader(QEngine->GreyShader);
+    KillEngineShader(QEngine->OverdrawShader);
+    KillEngineShader(QEngine->LookupCopyShader);
+    KillEngineShader(QEngine->LookupStampShader);
+    DestroyRGBPalette();
+    QEngine->MipMapTestTexture = -1;
+    QEngine->EngineObjects.DeleteAllPointers();
+    QEngine->VertexList.Clear();
+    ReleaseDirectInput();
+    ReleaseForceFeedback();
     ReleaseFonts();
-    ReleaseAllTextures();
-    if (RenderDevice* device = GetRenderDevice()) {
-        ReleaseRenderStates(device);
-        ReleaseDeviceAndSwapChain(device);
-        DestroyRenderDevice();
-    }
-    EngineInitialised = false;
 }
 
 OptionDataContainer* GetOptionContainer(QE_EngineGlobalClass* root)

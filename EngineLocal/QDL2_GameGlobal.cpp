@@ -1,4 +1,5 @@
 #include "QDL2_GameGlobal.h"
+#include "Morvane_NatureSeeding.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -12,8 +13,8 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     GameFileName[0] = 0;
     copywchar(L"1906.0", 32, VersionText);
     copywchar(L"1906.0", 32, VersionTextB);
-    LoadName[0] = 0;
     LoadSecondName[0] = 0;
+    GameStatusText[0] = 0;
     SaveName[0] = 0;
     MapClimate[0] = 0;
     SavePicturePath[0] = 0;
@@ -22,6 +23,9 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     memset(StatisticsB, 0, sizeof(StatisticsB));
     if (!WildAnimalRegistry) {                 // the game's own object is the first one made
         WildAnimalRegistry = &WildAnimals;
+        NatureLists.Lairs = &Lairs;
+        NatureLists.ForestPlants = &ForestPlants;
+        NatureLists.ForestPlantSpots = &ForestPlantSpots;
     }
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
@@ -51,6 +55,9 @@ are then destroyed in reverse order; the value arrays go last.
 */
 QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
+    if (NatureLists.Lairs == &Lairs) {
+        NatureLists = NatureListRegistry();
+    }
     for (CRefContainer<NotificationEntry>& list : NotificationLists) {
         list.ClearPointers();
     }

@@ -8,6 +8,8 @@
 #include "QE_Mutex.h"
 #include "QE_ScriptSystem.h"
 #include "QE_Graph.h"
+#include "QE_AssemblyEffects.h"
+#include "QE_Assembly.h"
 #include "QE_Math.h"
 #include "QE_ReferencedObject.h"
 #include "QE_Frustum.h"
@@ -30,6 +32,8 @@
 #include "QDL2_TextTokens.h"
 #include "QDL2_SaveState.h"
 #include "QDL2_GameState.h"
+#include "QDL2_FloatingLabels.h"
+#include "GameStart.h"
 
 #include <cstdint>
 
@@ -49,9 +53,14 @@ enum EGameState : int32_t {
 
 // Game-flow states.
 enum EGPS : int32_t {
-    EGPS_MAINMENU = 0,                         // no game running
-    EGPS_INGAME   = 1,                         // a game runs
+    EGPS_MAINMENU      = 0,                    // no game running
+    EGPS_INGAME        = 1,                    // a game runs
+    EGPS_LOADSAVEDGAME = 2,                    // the front end asks for the saved game of the load request
+    EGPS_LOADNEWGAME   = 3,                    // the front end asks for a new game
 };
+
+const int32_t GAME_STATUS_TEXT_UNITS = 256;
+const int32_t TREE_FALLING_CURVES = 4;
 
 const int32_t GAME_STATISTICS_SIZE   = 200;
 const int32_t GAME_MODE_NO_STATISTICS = 2;   // NewGameMode of a game without statistics, achievements or tutorial
@@ -66,6 +75,33 @@ struct GameCalendarState {
     int32_t YearsPlayed = 0;
     uint8_t NewDay = 0;
     uint8_t NewYear = 0;
+};
+
+// Values the game flow writes when a game starts or is loaded, beside the members named
+// on their own. Their readers (the script commands, the script camera, the HUD and the
+// city) come with those parts of the game.
+struct GameFlowValues {
+    // Written by the new-game reset, in its order.
+    uint8_t ScriptFlags[4] = { 0, 0, 0, 1 };   // the reset writes 0, 0, 0, 1
+    float   ScriptCameraValue = 0.0f;          // 0 at a new game
+    float   PlayingTime = 0.0f;                // seconds played in this game
+    int16_t PlayCounter = 0;
+    int32_t DailyCounters[8] = {};
+    uint8_t ResetFlags[2] = {};                // the reset writes 1, 0
+    int32_t ResetSelection = 0;                // the reset writes -1
+    float   ScriptCameraTime = 0.0f;           // the reset writes 10.0
+    float   ScriptCameraRange = 0.0f;          // the reset writes 30.0
+    int16_t PlayerValue = 0;
+    // Written by the load itself.
+    uint8_t MusicStartPending = 0;             // raised when a load starts; the music queue starts the game's music
+    uint8_t LevelsEnabled = 0;                 // cleared before the map's levels are enabled
+    uint8_t AllResearchDone = 0;               // a new game of the mode without statistics
+    uint8_t GameReleased = 0;                  // raised when a load releases the running game
+    uint8_t LoadPending = 0;                   // cleared when the load enters the game
+    uint8_t GameEntered = 0;                   // raised when the load enters the game
+    uint8_t ResumedFromSave = 0;               // the game entered was a saved game: the HUD comes back as it was
+    float   NewGameCameraValues[2] = {};       // cleared when a new game is entered
+    float   NewGameCameraBlend = 0.0f;         // 0.7 when a new game is entered
 };
 
 // One step of the tutorial: 0 not shown yet, 1 shown, 2 done.
@@ -133,6 +169,7 @@ public:
     CRefContainer<CMVOrvaneStone>            StonesVisible;
     uint8_t                                  StonesChanged = 1;
     CContainer<CMVOrvaneForestPlant>         ForestPlants{ 64, 16 };
+    CContainer<ForestPlantSpot>              ForestPlantSpots{ 64, 64 };   // empty spots where plants may grow again
     CRefContainer<CMVOrvaneForestPlant>      ForestPlantsToRemove;
     CRefContainer<CMVOrvaneForestPlant>      ForestPlantsVisible;
     uint8_t                                  ForestPlantsChanged = 1;
@@ -204,9 +241,9 @@ public:
     int32_t                 GameStatus = 0;    // shown by the developer console
     uint8_t                 FSGFlag = 0;
     float                   BuildingEffectFactor = 0.8f;
-    uint8_t                 LoadSavedGame = 0; // load request: set by the front end, read by the game flow
-    wChar                   LoadName[256];
-    wChar                   LoadSecondName[256];
+    // The load request: the front end fills it, then sets GameFlowState to 2 or 3.
+    GameStartSettings       StartSettings;
+    wChar                   LoadSecondName[256];   // not empty: the music stops when a new game starts
     CScriptPointer          ScriptPointers[GAME_SCRIPT_POINTERS];   // released at destruction
     int32_t                 CameraMode = 0;
     float                   CameraTargetDistance = 0.0f;
@@ -247,9 +284,27 @@ public:
     CGraph2                 GameCurve2;
     CGraph                  GameCurveArray[8];
     uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
+    HudLabelPool            HudLabels;         // the HUD's pool of labels; filled by the notification HUD
+    GameFlowValues          Flow;              // what the game flow writes beside the named members
+    uint8_t                 ScriptDebug = 0;   // scripts stay releasable (the start script is not made permanent)
+    wChar                   GameStatusText[GAME_STATUS_TEXT_UNITS];
+    CGraph3                 TreeFallingCurves[TREE_FALLING_CURVES];   // loaded at every load, released with the game
+    CContainer<QE_Assembly> DebrisModels;      // one hidden model per row of the debris table, for the whole run
+    CBeamEntity             GrapplerBeam;      // the grappler's beam and heat effect, for the whole run
+    CParticleEmiter         GrapplerHeat;
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
+    // Kept by the game update.
+    float                   CameraMode3Time = 0.0f;    // seconds since camera mode 3 was left; 0 while it is on
+    int32_t                 PreviousCameraMode = 0;    // the mode the free camera (mode 4) returns to
+    uint8_t                 InputModeRequest = 0;      // the next in-game update switches the input record to mode 1
+    float                   CountUpTimer = 0.0f;       // counted up by the frame delta in every in-game update
+    int32_t                 FrameCounts[3] = {};       // per-frame counts of the update; kept in PreviousFrameCounts
+    int32_t                 PreviousFrameCounts[3] = {};
+    float                   FrameValues[3] = {};       // per-frame values of the effects step, cleared after it
+    float                   ClockFrameValue = 0.0f;    // a per-frame value cleared with the clocks' step
+    uint8_t                 TownCentreCameraValue = 0; // cleared when the town centre has been placed
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
     // Named script timers, script events and queued level load and release requests.
     struct EventsManagerObject {
@@ -290,7 +345,7 @@ public:
     ID3D11ShaderResourceView* TileValueView = nullptr;   // bound to vertex-shader slot 22
     int32_t                 SavePictureTarget = -1;     // 436 x 246 render-target id
     LockedList*             ScriptTimerList = nullptr;
-    LockedList*             TimedMarkerList = nullptr;
+    FloatingLabelList*      TimedMarkerList = nullptr;   // the floating labels over world objects
 
     // Saving and loading.
     SavedGameValues         Saved;              // header, camera, trailer and inline-block values
@@ -302,6 +357,7 @@ public:
 
     bool SaveGameToFile(const wChar* path);
     bool LoadGameFromFile(const wChar* path);
+    void ResetSavedValuesForNextGame();      // the saved values of the last game go; the new game's choices stay
     void InitGameState();
     void ReleaseGameState();
 };

@@ -8,6 +8,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
+#include "QE_MeshDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_Ids.h"
 #include "Morvane_VariableDefinitions.h"
@@ -63,6 +64,8 @@ static void CreateTileValueBuffer(QDL2_GameGlobalClass* game)
         game->TileValueView = nullptr;
         LogMessage(L"Error! 821");
     }
+    // The mesh draw binds it at vertex register 22 for every mesh that is not terrain.
+    GetMeshDrawSettings()->TileValueView = game->TileValueView;
 }
 
 /*
@@ -114,7 +117,7 @@ void QDL2_GameGlobalClass::InitGameState()
     }
 
     ScriptTimerList = new LockedList;
-    TimedMarkerList = new LockedList;
+    TimedMarkerList = new FloatingLabelList;
     CreateTileValueBuffer(this);
 }
 
@@ -131,6 +134,7 @@ static void DeleteLockedList(LockedList*& list)
 
 void QDL2_GameGlobalClass::ReleaseGameState()
 {
+    GetMeshDrawSettings()->TileValueView = nullptr;
     if (TileValueBuffer) {
         TileValueBuffer->Release();
         TileValueBuffer = nullptr;
@@ -142,7 +146,12 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGameStateOwners(this);              // templates, prototypes, foliage, research, policies
     DeleteLockedList(ScriptTimerList);
-    DeleteLockedList(TimedMarkerList);
+    if (TimedMarkerList) {
+        ClearFloatingLabels(TimedMarkerList);
+        DestroyEngineMutex(TimedMarkerList->Lock);
+        delete TimedMarkerList;
+        TimedMarkerList = nullptr;
+    }
     if (SavePictureTarget >= 0) {
         RenderTargetTexture* target = GetRenderTargetById(SavePictureTarget);
         if (target && target->ReferenceCount > 0) {
@@ -165,7 +174,8 @@ bool SetGameplayInputMode(QDL2_GameGlobalClass* game, int32_t state)
 {
     game->GameFlowState = state;
     if (state == 1) {
-        Input.Mode = CurrentInputMethod() == 0 ? 0 : 2;
+        // The pad cursor for a pad or a flight stick, the mouse for keyboard and mouse.
+        Input.Mode = QEngine && QEngine->InputDeviceKind != 0 ? 2 : 0;
     } else if (state == 0) {
         Input.Mode = 0;
     }

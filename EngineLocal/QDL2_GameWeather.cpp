@@ -3,6 +3,7 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3Stats.h"
+#include "Dunmarrow3Sound.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
@@ -34,6 +35,7 @@ static bool SlotInUse(int32_t slot)
     return slot >= 0 && slot < SOUND_SLOT_COUNT && GetSoundSlot(slot)->State.load() != SOUND_STATE_FREE;
 }
 static void StopWeatherMusic(int32_t slot, float fade) { StopMusic(L"-", slot, -1, fade); }
+static float GameCameraHeight() { return QEngine ? QEngine->Camera.Position.y : 0.0f; }
 
 void InstallGameWeatherServices()
 {
@@ -42,7 +44,7 @@ void InstallGameWeatherServices()
     services.DayOfYear = CalendarDay;
     services.YearsPlayed = CalendarYears;
     services.FrameTime = FrameTime;
-    services.CameraHeight = nullptr;           // the game camera fills this when it lands
+    services.CameraHeight = GameCameraHeight;
     services.DayLength = nullptr;              // the city calendar's day length, with the city simulation
     services.SeasonChangesEnabled = SeasonChanges;
     services.AmbientMixer = Mixer;
@@ -59,7 +61,7 @@ void InstallGameWeatherServices()
     services.SetMusicVolume = SetWeatherMusicVolume;
     services.StopMusic = StopWeatherMusic;
     services.IsSlotInUse = SlotInUse;
-    services.SetSlotDistanceVolume = nullptr;  // the sound unit's voices and slot volumes, with the sound unit
+    services.SetSlotDistanceVolume = SetSlotDistanceVolume;
 }
 
 /*

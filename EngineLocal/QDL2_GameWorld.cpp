@@ -3,6 +3,7 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_AuxRecords.h"
 #include "Morvane_World.h"
+#include "Morvane_Terrain.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -43,6 +44,9 @@ static bool DeleteFrom(CContainer<T>& list, QEActor* object)
 static int32_t WorldGameFlowState() { return GameGlobal.GameFlowState; }
 static void WorldStartPosition(const qeFloat3& position) { GameGlobal.StartPosition = position; }
 
+// The front end's choice of a saved game stands while its load runs.
+static bool TerrainLoadingSavedGame() { return GameGlobal.StartSettings.LoadFromSave; }
+
 static void WorldLevelReleased(CMorvane_Level* level)
 {
     for (uint32_t i = 0; i < GameGlobal.LoadedLevels.ElementNum(); i++) {
@@ -61,6 +65,9 @@ void InstallGameWorldServices()
     WorldServicesTable.PlayMusic = PlayMusic;
     WorldServicesTable.GameFlowState = WorldGameFlowState;
     WorldServicesTable.SetStartPosition = WorldStartPosition;
+    TerrainServicesTable.LoadingSavedGame = TerrainLoadingSavedGame;
+    TerrainServicesTable.BuildingHighlight = GetBuildingHighlightModel;
+    TerrainServicesTable.LoadLevelBuildings = CreateLevelPlacedBuildings;
     if (QEngine) {
         QEngine->World = &GameGlobal.World;
     }
@@ -122,6 +129,27 @@ static int RemoveVillager(CMVOrvaneHuman* human, bool force)
     UnlockEngineMutex(queue.IncomingLock);
     UnlockEngineMutex(queue.ProcessingLock);
     return 0;
+}
+
+void RemoveVillagerNow(CMVOrvaneHuman* villager)
+{
+    GameGlobal.World.ForgetObject(villager);
+    RemoveVillager(villager, true);
+}
+
+void ReleaseAllVillagers()
+{
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    while (humans.ElementNum() > 0) {
+        RemoveVillagerNow(humans[humans.ElementNum() - 1]);
+    }
+    PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    queue.Processing.ClearPointers();
+    queue.Incoming.ClearPointers();
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
 }
 
 int RemoveGameObject(QEActor* object, bool force)
@@ -197,10 +225,22 @@ int RemoveGameObject(QEActor* object, bool force)
     }
 }
 
+// The game camera, which the frame moves; the script camera's goal record is no view.
 void RebuildWorldView()
 {
-    const CCamera& camera = CameraController.Camera;
+    if (!QEngine) {
+        return;
+    }
+    const CCamera& camera = QEngine->Camera;
     GameGlobal.World.SetView(camera.Position, camera.ViewDirection, camera.ViewProjection);
+}
+
+void UpdateWorldLevels()
+{
+    CMorvane_World& world = GameGlobal.World;
+    for (uint32_t i = 0; i < world.Levels.ElementNum(); i++) {
+        world.Levels[i]->UpdateLevel();
+    }
 }
 
 void UpdateGameWorld()
@@ -236,12 +276,20 @@ void StepWorldUpkeep()
     world.UpdateRemoveObjectReferences(false);
     world.ReleasePendingLevels();
     if (world.LevelRequests.ElementNum() > 0) {
-        world.ServeLevelRequests(&GameGlobal.LoadedLevels, &CameraController.Camera.Position, WaitForLevelLoaders);
+        // A request of kind 0 moves the game camera to its position.
+        world.ServeLevelRequests(&GameGlobal.LoadedLevels, QEngine ? &QEngine->Camera.Position : nullptr,
+                                 WaitForLevelLoaders);
     }
 }
 
 int LoadGameWorld(const wChar* mapKey)
 {
+    // A world left by an earlier load (one that failed half way) goes first, so that the
+    // map's Global level is the only one.
+    if (GameGlobal.World.Levels.ElementNum() > 0) {
+        LogMessage(L"LoadGameWorld releases the %d levels left in the world", (int)GameGlobal.World.Levels.ElementNum());
+        ReleaseGameWorld();
+    }
     int row = GetFieldId(MAP_TABLE, mapKey);
     if (row < 0) {
         LogMessage(L"Error! LoadGameWorld unknown map <%s>", mapKey ? mapKey : L"");

@@ -14,12 +14,18 @@ void InstallGameWorldServices();               // the world's hooks and the root
 // Detaches an object of a game kind from the game's lists and frees it: 0 done, 1 not now,
 // 2 a kind the game keeps no list of.
 int  RemoveGameObject(QEActor* object, bool force);
+// A villager taken out of the world, the path queues and every list of the game, and freed.
+class CMVOrvaneHuman;
+void RemoveVillagerNow(CMVOrvaneHuman* villager);
+void ReleaseAllVillagers();                    // every villager, as a game is released
 void GameObjectQueued(QEActor* object);
 void RebuildWorldView();                       // the camera and frustums of this frame
 void UpdateGameWorld();                        // the game update's world step
+void UpdateWorldLevels();                      // one update of every level of the world
 // After the frame is drawn: due removals, level releases and level requests.
 void StepWorldUpkeep();
-// The map's level file from base table 47: its folder's "Map.lev". 1 when the map is unknown.
+// The map's level file from base table 47: its folder's "Map.lev". 1 when the map is unknown
+// or its level could not be read. A world still holding levels is released first.
 int  LoadGameWorld(const wChar* mapKey);
 void ReleaseGameWorld();
 // A level's event script by its name without the colon ("OnStartWinter"), when the level exists.

@@ -6,6 +6,15 @@
 #include "QE_BaseTable.h"
 #include "QE_GUI_Panel.h"
 #include "QDL2_SaveGame.h"
+#include "QDL2_GameGlobal.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "QE_InputActions.h"
+#include "QE_GUI_Profiler.h"
+#include "MainMenu.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Player.h"
+#include "QE_String.h"
+#include "QE_FileIO.h"
 #include <windows.h>
 
 // Until the GUI's tutorial panel: nothing is shown.
@@ -27,12 +36,15 @@ bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
     return false;
 }
 
-float GetTerrainHeight(float, float) { return 0.0f; }
 bool IsGuiWheelFree() { return true; }
 
-// The music manager reads its menu track from the music list; until it does, the first
-// music row of the sound table plays, loaded on the sound thread through the queue.
-void PlayMenuMusic()
+// The music manager's channel switches. Until it reads the music list, the first music row
+// of the sound table is the menu track and there is no game track. The sound unit's
+// current music is the track meant to be heard (a game's load stops it and lets go of the
+// others), so the menu track is loaded afresh whenever it is not the current one.
+static int32_t MenuMusicSlot = -1;
+
+static int32_t MakeMenuMusicSlot()
 {
     for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
         if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
@@ -40,11 +52,36 @@ void PlayMenuMusic()
         }
         const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
         const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        QEngine->SoundQueue.AddPlayMusicItem(slot, 1.0f, 1.0f);
         LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
-        return;
+        return slot;
     }
     LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
+    return -1;
+}
+
+void PlayMenuMusic()
+{
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
+        return;                                // the menu track plays already
+    }
+    if (unit->CurrentMusic != -1) {
+        QEngine->SoundQueue.AddStopMusicItem(unit->CurrentMusic, 1.0f);
+    }
+    MenuMusicSlot = MakeMenuMusicSlot();
+    unit->CurrentMusic = MenuMusicSlot;
+    if (MenuMusicSlot >= 0) {
+        QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
+    }
+}
+
+void ResumeGameMusic()
+{
+    SoundUnit* unit = GetSoundUnit();
+    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
+        QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
+        unit->CurrentMusic = -1;               // no game track until the music list is read
+    }
 }
 
 // No built-in tags and no script variables until the script interpreter lands.
@@ -53,11 +90,10 @@ bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
 
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
-void ToggleInGameEditor(bool on)
+void SetInGameEditorMode(bool on)
 {
-    LogMessage(L"Error! ToggleInGameEditor %d: no in-game editor", on ? 1 : 0);
+    LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
-void ResetTextLayout(CLabel*) {}
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 int32_t GetSceneryObjectCount() { return 0; }          // no world object registry yet
@@ -71,7 +107,130 @@ QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
-int32_t CurrentInputMethod() { return 0; }              // no pad or flight-stick input yet
+
+void UpdateInGameEditor() {}                   // no in-game editor yet
+void ReleaseInGameEditor() {}
+void DetectGameController() {}                 // the input method follows the keyboard and mouse
+void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
+void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
+void AdvanceCalendar(QDL2_GameGlobalClass*) {} // no calendar: the date stands
+void AddResourceHistoriesYear() {}
+void AddPlayerHistoriesYear(CMVPlayer*) {}
+void UpdatePlayer(CMVPlayer*) {}
+void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
+void UpdateVillager(CMVOrvaneHuman*) {}
+void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
+void UpdatePopulationMember(CMVOrvaneHuman*, int32_t) {}
+void FinishPopulationMember(CMVOrvaneHuman*) {}
+void UpdateTrees() {}
+void UpdateFreeWildAnimals() {}
+void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
+void UpdateDomesticAnimals() {}
+CContainer<CMVOrvaneCarriage>* GetCityCarriages()
+{
+    static CContainer<CMVOrvaneCarriage> none(1, 1);   // no farm makes a carriage yet
+    return &none;
+}
+void UpdateCarriage(CMVOrvaneCarriage*) {}
+void UpdateStonesAndForestPlants() {}
+void UpdateBridge(CMVOrvaneBridge*) {}
+void UpdateResearch() {}
+void UpdateForestPlantMonthly(CMVOrvaneForestPlant*) {}
+void UpdateLairMonthly(CMVOrvaneLair*) {}
+void UpdateForestPlant(CMVOrvaneForestPlant*) {}
+void UpdateLair(CMVOrvaneLair*) {}
+void UpdateShip(CMVOrvaneShip*) {}
+void UpdateCityResourcePiles() {}
+void UpdateEventsManager(QDL2_GameGlobalClass*) {}
+void UpdateTornado(QDL2_GameGlobalClass*) {}
+void UpdateAnimalCutscenes() {}
+void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
+void UpdateScriptTimers() {}
+void UpdateAmbientMixer(qeAmbientMixer*) {}
+void UpdateEnvironmentSky() {}
+void UpdateShockWaves() {}
+void UpdateBillboards(float) {}
+void UpdateDebris() {}
+void UpdateFreeModels() {}
+void UpdateShockWaveObjects() {}
+void UpdateBeams() {}
+void UpdateTimedBonuses() {}
+void ResetNotificationIconCounts() {}          // no notification icon panel yet
+void DrawNavigationDebug() {}                  // no developer switch asks for it yet
+void FlushGuiQuadLists() {}                    // the GUI draws its quads through its own batches
+void ShowQuestPanel(int32_t quest)
+{
+    LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
+}
+
+// The game-over panel's own code hides the blocking panels; until then the panel alone.
+void ShowGameOverPanel()
+{
+    if (GameGlobal.GameOverShown) {
+        return;
+    }
+    GameGlobal.GameOverShown = 1;
+    LogMessage(L"ShowGameOverPanel");
+    if (GetPanelById(35)) {
+        ShowPanel(35);
+    }
+}
+void ShowIntroPanel() {}                       // no campaign intro panel yet
+
+
+// The tools' own code chooses the template's model; the tool is started.
+void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
+{
+    player->Tools[TOOL_BUILDING].Active = 1;
+    LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
+}
+
+// The back action only: the active tool is cancelled, else the topmost open HUD window
+// closed, else the HUD bars hidden and the main menu opened.
+void HandleGameShortcuts()
+{
+    if (GameGlobal.GameStatus == 1 || IsPanelVisible(56) || GameGlobal.GameFlowState != EGPS_INGAME) {
+        return;
+    }
+    if (IsTownCentrePopupOpen() || !GetActionState(ACTION_UI_BACK, 1, nullptr)) {
+        return;
+    }
+    SetActionState(ACTION_UI_BACK, 1, 0.0f);
+    CMVPlayer& player = GameGlobal.Player;
+    for (PlacementTool& tool : player.Tools) {
+        if (tool.Active) {
+            CancelPlacementTools(&player);
+            return;
+        }
+    }
+    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
+        const int32_t id = *PanelDrawOrder[(uint32_t)d];
+        if (id >= 14 && id <= 28 && IsPanelVisible(id)) {
+            HidePanel(id);
+            return;
+        }
+    }
+    for (int32_t id : { 4, 3, 5, 8 }) {
+        if (IsPanelVisible(id)) {
+            HidePanel(id);
+        }
+    }
+    ShowMainMenuPanel(true);
+}
+
+
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
+{
+    if (GameGlobal.Buildings.ElementNum() == 0) {
+        return false;
+    }
+    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
+    *x = (int32_t)hall->Position.x;
+    *y = (int32_t)hall->Position.z;
+    return true;
+}
+void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
+
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
@@ -94,12 +253,10 @@ EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"A
 EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveNavMeshToSaveFileBin, LoadNavMeshFromSaveFileBin, L"NavMsh", L"LoadNavMeshFromSaveFileBin")
 
-void GetTerrainChunkGrid(int32_t* columns, int32_t* rows)
-{
-    *columns = 0;
-    *rows = 0;
-}
-float* GetTerrainChunkHeights(int32_t, int32_t) { return nullptr; }
+// A new game's pre-placed buildings of the first level: the level reader keeps its
+// "Building:" blocks; the building list makes them once it exists.
+void CreateLevelPlacedBuildings() {}
+QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
 void ResetHumanPointersAfterLoad() {}
@@ -155,4 +312,264 @@ CContainer<ScriptNebula>* GetNebulaList()
 }
 
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
-bool IsTownCentrePopupOpen() { return false; }
+
+
+// Panels of later issues. A set-up or update with nothing to do is empty; a show step
+// shows the panel as its file lays it out.
+static const int KEY_UI_BACK    = 61;
+static const int ACTION_PRESSED = 1;
+
+// The front-end lists and menus return to the main menu on their back action.
+static void ShowFrontEndPanel(int32_t id, const wChar* name)
+{
+    LogMessage(L"Warning! %s: the panel's contents are not built yet", name);
+    ShowPanel(id);
+}
+
+static void ReturnToMainMenuOnBack(int32_t id)
+{
+    if (!IsPanelVisible(id) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    HidePanel(id);
+    ShowMainMenuPanel(false);
+}
+
+void ShowLoadGamePanel(bool) { ShowFrontEndPanel(43, L"ShowLoadGamePanel"); }
+void ShowSaveGamePanel(bool) { ShowFrontEndPanel(42, L"ShowSaveGamePanel"); }
+void ShowOptionsPanel() { ShowFrontEndPanel(45, L"ShowOptionsPanel"); }
+void ShowAchievementsPanel() { ShowFrontEndPanel(46, L"ShowAchievementsPanel"); }
+bool HasLoadableSave() { return false; }
+void UpdateLoadGamePanel() { ReturnToMainMenuOnBack(43); }
+void UpdateSaveGamePanel() { ReturnToMainMenuOnBack(42); }
+void UpdateOptionsPanel() { ReturnToMainMenuOnBack(45); }
+void UpdateAchievementsPanel() { ReturnToMainMenuOnBack(46); }
+void InitOptionsPanel() {}
+void UpdateScrollTextPanel() {}
+void UpdateOnScreenKeyboard() {}
+OnScreenKeyboardState OnScreenKeyboard;
+
+int32_t PopupKind = 0;
+int32_t PopupResult = 0;
+
+void ShowPopupPanel(int32_t kind)
+{
+    PopupResult = 0;
+    PopupKind = kind;
+    ShowPanel(51);
+}
+
+void UpdatePopupPanel()
+{
+    if (!IsPanelVisible(51) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+        return;
+    }
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    PopupResult = 1;
+    HidePanel(51);
+}
+
+void UpdatePromptPanel() {}
+void InitPromptPanel() {}
+
+void ShowBuildMenuPanel() { ShowPanel(4); }
+void ShowTopBarPanel() { ShowPanel(3); }
+void ShowGameSpeedPanel() { ShowPanel(5); }
+void ShowStockPanel() { ShowPanel(17); }
+void ShowProductionBuildingPanel() { ShowPanel(18); }
+void ShowTreePanel() { ShowPanel(22); }
+void ShowHousePanel() { ShowPanel(23); }
+void ShowResidentPanel() { ShowPanel(24); }
+void ShowRockPanel() { ShowPanel(25); }
+void ShowLairPanel() { ShowPanel(26); }
+void ShowTownOverviewPanel() { ShowPanel(31); }
+void ShowEventPanel() { ShowPanel(34); }
+void RefreshCropFieldPanel() {}
+void HideCropDropDown() {}
+void FillOrchardPanel() {}
+void CloseOrchardDropDown() {}
+void RefreshPenPanel() {}
+void HidePenDropDown() {}
+void UpdateDecreesPanel() {}
+void UpdateTownOverviewPanel() {}
+void UpdateResearchPanel() {}
+void UpdateBuildMenuPanel() {}
+void UpdateTopBarPanel() {}
+void UpdateGameSpeedPanel() {}
+void UpdateGridNoticePanel() {}
+void UpdateWindowButtonsPanel() {}
+void UpdateWindowsBarPanel() {}
+void UpdateJobBoardPanel() {}
+void UpdateStatisticsPanel() {}
+void UpdateAnnualLogPanel() {}
+void UpdateBuildingsListPanel() {}
+void UpdateStockPanel() {}
+void UpdateTradePanel() {}
+void UpdateProductionBuildingPanel() {}
+void UpdateCropFieldPanel() {}
+void UpdatePenPanel() {}
+void UpdateOrchardPanel() {}
+void UpdateHousePanel() {}
+void UpdateBuildingCataloguePanel() {}
+void UpdateCampaignMapPanel() {}
+void UpdateCampaignQuestPanel() {}
+void UpdateMinimapPanel() {}
+void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) {}
+void CloseResidentsPanel() {}
+void UpdateClearToolsPanel() {}
+void UpdateBuildSubmenuPanel() {}
+void UpdateNotifications() {}
+void UpdateCampaignIntroPanel() {}
+void UpdateStartOfferPanel() {}
+void UpdateGameOverPanel() {}
+void UpdateEventPanel() {}
+void UpdateTutorialPanel() {}
+void UpdateTooltipPanel() {}
+void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
+void ClearHUDWarningsPanel() {}
+void InitClassHintLabels() {}
+void LayoutBuildMenuButtons() {}
+void InitGameSpeedPanel() {}
+void InitWindowButtonsPanel() {}
+void InitTopBarPanel() {}
+void InitJobBoardPanel() {}
+void InitStatisticsPanel() {}
+void InitAnnualLogPanel() {}
+void InitStockGraphBars() {}
+void InitTradePanel() {}
+void InitProductionBuildingPanel() {}
+void InitCropFieldPanel() {}
+void InitPenPanel() {}
+void InitOrchardPanel() {}
+void InitTreePanel() {}
+void InitHousePanel() {}
+void InitRockPanel() {}
+void InitLairPanel() {}
+void InitMinimapPanel() {}
+void InitBuildingCataloguePanel() {}
+void InitResidentPanel() {}
+void InitBuildSubmenuPanel() {}
+void InitCampaignMapPanel() {}
+void InitWorldStatusPanel() {}
+void InitNotificationIconsPanel() {}
+void InitTownOverviewPanel() {}
+void InitResearchPanel() {}
+void InitDecreesPanel() {}
+
+QEActor*        SelectedTree = nullptr;
+CMVOrvaneHuman* SelectedResident = nullptr;
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the house panel keeps no models yet
+QuestionPanelRecord       QuestionPanelState;
+NotificationIconList      NotificationIcons;
+HUDNotificationListRecord HUDNotificationList;
+float SumResourceInList(CMVPlayer*, int32_t) { return 0.0f; }
+
+void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
+void UpdateConsolePanel() {}
+void UpdateEnvironmentPanel() {}
+void UpdateColorCorrectionPanel() {}
+void UpdateViewModePanel() {}
+void UpdateParamSliderPanel() {}
+
+void PlaceEditorPanel(CGuiPanel*, float, float) {}
+void InitEditorToolbarPanel() {}
+void InitObjectPropertiesPanel() {}
+void InitSoundEmitterPanel() {}
+void InitFoliageBrushPanel() {}
+void InitTerrainBrushPanel() {}
+void InitEditorResourceBrush() {}
+void InitEditorPathParam() {}
+void InitTriggerPanel() {}
+void UpdateObjectCataloguePanel() {}
+void UpdateEditorObjectListPanel() {}
+void UpdateEditorToolbar() {}
+void UpdateObjectPropertiesPanel() {}
+void UpdateTransformPanel() {}
+void UpdateSoundEmitterPanel() {}
+void UpdateFoliageBrushPanel() {}
+void UpdateEditorResourceBrush() {}
+void UpdateTerrainBrushPanel() {}
+void UpdateEditorNewMap() {}
+void UpdateDeletePopup() {}
+void UpdateEditorPathParam() {}
+void UpdateEditorTriggerPanel() {}
+
+void CMVOrvaneHuman::ShowSelection() {}
+void CMVOrvaneHuman::ClearSelection(int32_t) {}
+void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
+
+// Until the calendar record lands, the month and the day go to the game's calendar values.
+void InitCalendar(GameCalendarState* calendar, int32_t month)
+{
+    calendar->DayOfYear = month * 30;
+    calendar->YearsPlayed = 0;
+    GameGlobal.Saved.Month = month;
+    GameGlobal.Saved.Year = 0;
+}
+
+void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
+
+// The popup opened in its town-centre placement kind and still on screen.
+bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
+
+
+// Core initialisation: the systems and models below have no module yet, so there is
+// nothing to make; the game runs without them.
+void InitFreeModelSystem() {}
+void LoadShockwaves() {}
+void LoadMusicList() {}                        // the game's music list stays empty
+void InitBillboardSystem() {}
+void InitCascadedShadows(int32_t) {}
+void InitFlareSystem() {}
+void LoadDomesticAnimalModels() {}
+void LoadWildAnimalModels() {}
+void LoadCarriageModel() {}
+
+// The rules reader comes with the city simulation; until then the built-in rules of the
+// player record stand, and only a missing file is reported, as the reader reports it.
+void LoadGameplayConfigFile(const wChar* path)
+{
+    if (!FileExists(path)) {
+        LogMessage(L"Error! No gameplay configuration file found!");
+    }
+}
+
+void LoadHumanModels() {}
+void InitPlayerRadiusMask(CMVPlayer*) {}
+
+void PlaceMinimapSprite() {}                   // no minimap panel yet
+
+// No city simulation, player tools, research tree, quests or annual log yet: nothing to
+// reset, set or record.
+void ResetCityForLoad(CMVPlayer*) {}
+void ResetPlayerToolsForLoad(CMVPlayer*) {}
+void InitPlayerCity(CMVPlayer*) {}
+void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
+void InitCityPopulationAndResources(CMVPlayer*) {}
+void RecalculateInventorySpace(CMVPlayer*) {}
+void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
+int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
+void ResetResearchRecords() {}
+void CompleteResearchTreeEntry(int32_t) {}
+void InitQuestManager() {}
+void SetCitySimulationValue(int32_t) {}
+void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
+
+// No such objects exist yet, so none is left to release.
+void ReleaseFreeWildAnimals() {}
+void ReleaseNavPathCache() {}
+void ReleaseTornado() {}
+void ReleasePlayerCityRecords(CMVPlayer*) {}
+void ReleaseWildAnimalHerds() {}
+void ReleaseCarriages() {}
+void ReleaseFoliage() {}
+void ReleaseCityDomesticAnimals() {}
+void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
+void ReleaseTimedBonuses() {}
+void ReleaseAnimalCutScenes() {}
+void ReleaseShipRecords() {}
+void ResetFoliageForNewGame() {}
+
+// No ships until their module lands.
+void CreateCityShips(CContainer<CMVOrvaneShip>*) {}

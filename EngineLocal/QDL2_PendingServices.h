@@ -25,15 +25,14 @@ void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emi
 bool CreateScriptAct(CScriptPointer* holder, const wChar* path, bool deferred);
 bool TornadoExists();                          // the tornado's assembly is present
 
-// Height of the terrain under (x, z). Filled by the terrain; until then there is no
-// terrain, and the ground is the plane at height 0.
-float GetTerrainHeight(float x, float z);
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// The menu track of the music manager, from the main menu when it is shown. Until the
-// music list file is read, the first music row of the sound table is the menu track.
+// The music manager's channel switches: the menu track when the main menu shows, the game
+// track when the menu closes over a running town. Until the music list file is read, the
+// first music row of the sound table is the menu track and there is no game track.
 void PlayMenuMusic();
+void ResumeGameMusic();
 // The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
 // and its global script variables for "[$name]" tokens (brackets included): the text
 // into value, false (and nothing written) when the name is not known.
@@ -46,12 +45,7 @@ bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
 void ShowConsolePanel();
 void CloseConsole();
 // The in-game map editor; until it exists the request is logged and nothing changes.
-void ToggleInGameEditor(bool on);
-
-// A label's text laid out again at its next draw. Filled by the GUI's text layout cache;
-// until it exists text sprites are laid out at every draw and nothing is kept to reset.
-class CLabel;
-void ResetTextLayout(CLabel* label);
+void SetInGameEditorMode(bool on);
 
 // The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
 // table; until then the pad cursor shows whenever the game wants a cursor.
@@ -78,7 +72,102 @@ class QE_FileIO;
 // and preloaded models of InitGameState, in its order; and their release.
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
-int32_t CurrentInputMethod();                  // 0 keyboard and mouse, 1 pad, 2 flight stick
+
+#include "QE_Container.h"
+// What the game update and the game's release call of subsystems still being written:
+// terrain and nature, villagers and the population, buildings, farming, the city,
+// the player's tools, the calendar, the script interpreter, the render effects, the HUD
+// and the editor. Each is the least its caller needs, with the real name and arguments;
+// the per-frame updates do nothing while their objects do not exist, and the releases
+// have nothing to free.
+class CMVPlayer;
+class CMVOrvaneHuman;
+class CMVOrvaneWildAnimal;
+class CMVOrvaneCarriage;
+class CMVOrvaneBridge;
+class CMVOrvaneShip;
+class CMVOrvaneLair;
+class CMVOrvaneForestPlant;
+class NavMeshGraph;
+struct LockedList;
+struct qeAmbientMixer;
+struct ResearchRequest;
+// The in-game map editor.
+void UpdateInGameEditor();                     // while it is active
+void ReleaseInGameEditor();
+// Input: a pad or flight stick plugged in or out switches the input method.
+void DetectGameController();
+// The developer console's edit box takes the keyboard focus in camera modes 0 and 1.
+void UpdateConsoleEditBoxFocus();
+// The save-game object's state between frames (the save and the load themselves are built).
+void UpdateSaveGameState(QDL2_GameGlobalClass* game);
+// The calendar: advances the date by the game time and raises the year, month and week
+// flags of the frame (YearStarted, MonthStarted, WeekStarted). Until the city's calendar
+// exists the date stands and no flag is raised.
+void AdvanceCalendar(QDL2_GameGlobalClass* game);
+// One more year of 12 empty monthly entries in the statistics histories: of every city
+// resource, and the seven histories of the player's city.
+void AddResourceHistoriesYear();
+void AddPlayerHistoriesYear(CMVPlayer* player);
+// Per-frame updates of the player, the villagers and the population.
+void UpdatePlayer(CMVPlayer* player);
+void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
+void UpdateVillager(CMVOrvaneHuman* villager);
+void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
+void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t mode);   // may mark the person for removal
+void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
+// Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
+void UpdateTrees();
+void UpdateFreeWildAnimals();
+void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
+void UpdateDomesticAnimals();
+CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
+void UpdateCarriage(CMVOrvaneCarriage* carriage);
+void UpdateStonesAndForestPlants();
+void UpdateBridge(CMVOrvaneBridge* bridge);
+void UpdateResearch();
+void UpdateForestPlantMonthly(CMVOrvaneForestPlant* plant);
+void UpdateLairMonthly(CMVOrvaneLair* lair);
+void UpdateForestPlant(CMVOrvaneForestPlant* plant);
+void UpdateLair(CMVOrvaneLair* lair);
+void UpdateShip(CMVOrvaneShip* ship);
+void UpdateCityResourcePiles();
+void UpdateEventsManager(QDL2_GameGlobalClass* game);
+void UpdateTornado(QDL2_GameGlobalClass* game);
+void UpdateAnimalCutscenes();
+void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
+// Script timers, the ambient mixer and the sky.
+void UpdateScriptTimers();
+void UpdateAmbientMixer(qeAmbientMixer* mixer);
+void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
+// The effects of a frame, in the order the game update runs them.
+void UpdateShockWaves();
+void UpdateBillboards(float frameTime);
+void UpdateDebris();
+void UpdateFreeModels();
+void UpdateShockWaveObjects();
+void UpdateBeams();
+void UpdateTimedBonuses();
+// The HUD's pooled notification icons and labels: their use counts start again each frame.
+void ResetNotificationIconCounts();
+// The developer view of the navigation graph (under its lock) and of every villager's
+// path (under the villager's lock), when asked for.
+void DrawNavigationDebug();
+// The two GUI quad lists of the frame into their vertex buffers (count / 4 quads each).
+void FlushGuiQuadLists();
+// HUD panels the game update opens.
+void ShowQuestPanel(int32_t quest);
+void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
+void ShowIntroPanel();                         // the campaign intro when the town centre stands
+// The player's tools: starts the placement of the named building template.
+void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+// The game's shortcut actions (the back action cancels the active tool or else closes the
+// topmost open panel, and with nothing to close opens the main menu); nothing while
+// GameStatus is 1 or the console is open.
+void HandleGameShortcuts();
+// The town centre's grid cell; false while the city has none.
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
+void SetVillagerGridPosition(CMVOrvaneHuman* villager, int32_t x, int32_t y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
@@ -112,9 +201,12 @@ bool SaveFoliageToSaveFileBin(QE_FileIO* file);
 bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
 bool SaveNavMeshToSaveFileBin(QE_FileIO* file);
 bool LoadNavMeshFromSaveFileBin(QE_FileIO* file);
-// The terrain's chunk grid; 0 x 0 while there is no terrain.
-void GetTerrainChunkGrid(int32_t* columns, int32_t* rows);
-float* GetTerrainChunkHeights(int32_t column, int32_t row);   // 16,900 samples, or null
+// A new game's pre-placed buildings of the first level (called by the terrain's build).
+void CreateLevelPlacedBuildings();
+// The HUD's building highlight (its flag on and its model made): the model whose place
+// and yaw the terrain's mask shading follows, or null. Filled by the HUD panels; until
+// then nothing is highlighted.
+QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void ResetHumanPointersAfterLoad();
 void ResetBuildingPointersAfterLoad();
@@ -209,6 +301,268 @@ CContainer<ScriptNebula>* GetNebulaList();
 // ended. Filled by the music manager once it reads the music list; until then there is no
 // queue and nothing is started.
 void UpdateMusicQueue();
-// The popup panel open in its town-centre placement kind, which holds back the tutorial.
-// Filled by the popup panel; until it exists the popup is never open.
+// The popup panel open in its town-centre placement kind (PopupKind 10), which holds
+// back the tutorial.
 bool IsTownCentrePopupOpen();
+
+
+// Panels whose code comes with later issues: the game's panel passes call their set-up,
+// per-frame update and show steps by their real names. Each set-up and update is empty
+// until its panel lands; a show step shows the panel as its file lays it out.
+class CGuiPanel;
+class CMVOrvaneHuman;
+class CMVPlayer;
+class CSpriteHolder;
+class CLabel;
+class QEActor;
+
+// Front-end panels: the save and load lists, the options menu and the achievements show
+// their panel; their back action returns to the main menu, as each of them does.
+void ShowLoadGamePanel(bool refill);
+void ShowSaveGamePanel(bool refill);
+void ShowOptionsPanel();
+void ShowAchievementsPanel();
+bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
+void UpdateLoadGamePanel();
+void UpdateSaveGamePanel();
+void UpdateOptionsPanel();
+void UpdateAchievementsPanel();
+void InitOptionsPanel();
+void UpdateScrollTextPanel();
+void UpdateOnScreenKeyboard();
+struct OnScreenKeyboardState {
+    uint8_t Shift = 0;                         // the keyboard's Shift layout is on
+};
+extern OnScreenKeyboardState OnScreenKeyboard;
+
+// The popup panel (51): the question box of menus and play. It records the kind and
+// the answer (0 open, 1 closed, 2 cancelled, 3 accepted) for the panel that opened it.
+// Until its buttons are laid out, the back action closes the question.
+const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;   // the game flow's kind: placing the town centre
+extern int32_t PopupKind;                      // 0 while no popup was opened
+extern int32_t PopupResult;
+void ShowPopupPanel(int32_t kind);
+void UpdatePopupPanel();
+void UpdatePromptPanel();
+void InitPromptPanel();
+
+// HUD bars and town windows.
+void ShowBuildMenuPanel();                     // panel 4
+void ShowTopBarPanel();                        // panel 3
+void ShowGameSpeedPanel();                     // panel 5
+void ShowStockPanel();
+void ShowProductionBuildingPanel();
+void ShowTreePanel();
+void ShowHousePanel();
+void ShowResidentPanel();
+void ShowRockPanel();
+void ShowLairPanel();
+void ShowTownOverviewPanel();
+void ShowEventPanel();                         // the question and event panel (34)
+void RefreshCropFieldPanel();
+void HideCropDropDown();
+void FillOrchardPanel();
+void CloseOrchardDropDown();
+void RefreshPenPanel();
+void HidePenDropDown();
+void UpdateDecreesPanel();
+void UpdateTownOverviewPanel();
+void UpdateResearchPanel();
+void UpdateBuildMenuPanel();
+void UpdateTopBarPanel();
+void UpdateGameSpeedPanel();
+void UpdateGridNoticePanel();
+void UpdateWindowButtonsPanel();
+void UpdateWindowsBarPanel();
+void UpdateJobBoardPanel();
+void UpdateStatisticsPanel();
+void UpdateAnnualLogPanel();
+void UpdateBuildingsListPanel();
+void UpdateStockPanel();
+void UpdateTradePanel();
+void UpdateProductionBuildingPanel();
+void UpdateCropFieldPanel();
+void UpdatePenPanel();
+void UpdateOrchardPanel();
+void UpdateHousePanel();
+void UpdateBuildingCataloguePanel();
+void UpdateCampaignMapPanel();
+void UpdateCampaignQuestPanel();
+void UpdateMinimapPanel();
+void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
+void CloseResidentsPanel();
+void UpdateClearToolsPanel();
+void UpdateBuildSubmenuPanel();
+void UpdateNotifications();
+void UpdateCampaignIntroPanel();
+void UpdateStartOfferPanel();
+void UpdateGameOverPanel();
+void UpdateEventPanel();
+void UpdateTutorialPanel();
+void UpdateTooltipPanel();
+void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it
+void ClearHUDWarningsPanel();
+void InitClassHintLabels();
+void LayoutBuildMenuButtons();
+void InitGameSpeedPanel();
+void InitWindowButtonsPanel();
+void InitTopBarPanel();
+void InitJobBoardPanel();
+void InitStatisticsPanel();
+void InitAnnualLogPanel();
+void InitStockGraphBars();
+void InitTradePanel();
+void InitProductionBuildingPanel();
+void InitCropFieldPanel();
+void InitPenPanel();
+void InitOrchardPanel();
+void InitTreePanel();
+void InitHousePanel();
+void InitRockPanel();
+void InitLairPanel();
+void InitMinimapPanel();
+void InitBuildingCataloguePanel();
+void InitResidentPanel();
+void InitBuildSubmenuPanel();
+void InitCampaignMapPanel();
+void InitWorldStatusPanel();
+void InitNotificationIconsPanel();
+void InitTownOverviewPanel();
+void InitResearchPanel();
+void InitDecreesPanel();
+
+// What those panels select and remember. Each stays empty until its panel fills it.
+extern QEActor*        SelectedTree;           // panel 22
+extern CMVOrvaneHuman* SelectedResident;       // panel 24
+void  DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);   // the house panel's models of the building
+struct QuestionPanelRecord {
+    uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
+    int64_t Answers[36] = {};                  // -1 empty
+};
+extern QuestionPanelRecord QuestionPanelState;
+// The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
+// how many of each this frame used; the game update resets both counts every frame.
+#include "Morvane_RecordLists.h"
+struct NotificationIconList {
+    CRefContainer<CSpriteHolder> Icons;
+    CRefContainer<CLabel>        Labels;
+    int32_t                      UsedIcons = 0;
+    int32_t                      UsedLabels = 0;
+};
+extern NotificationIconList NotificationIcons;
+// The city's HUD notices, newest last (the city simulation adds and ages them).
+struct HUDNotification {
+    int32_t Id = 0;                            // row of the notifications table (70)
+    int32_t Value = 0;
+    int32_t Value2 = 0;
+    wChar   Text[64] = {};
+    float   Remaining = 0.0f;
+    float   Elapsed = 0.0f;
+};
+struct HUDNotificationListRecord {
+    CContainer<HUDNotification> Notices{ 150, 150 };
+};
+extern HUDNotificationListRecord HUDNotificationList;
+// The player's amount of a resource kind in the city stock; no stock until the city lands.
+float SumResourceInList(CMVPlayer* player, int32_t resourceKind);
+
+// Developer tool windows.
+void InitConsolePanel();                       // the console's profiler display among its set-up
+void UpdateConsolePanel();
+void UpdateEnvironmentPanel();
+void UpdateColorCorrectionPanel();
+void UpdateViewModePanel();
+void UpdateParamSliderPanel();
+
+// The in-game map editor's panels.
+void PlaceEditorPanel(CGuiPanel* panel, float x, float y);
+void InitEditorToolbarPanel();
+void InitObjectPropertiesPanel();
+void InitSoundEmitterPanel();
+void InitFoliageBrushPanel();
+void InitTerrainBrushPanel();
+void InitEditorResourceBrush();
+void InitEditorPathParam();
+void InitTriggerPanel();
+void UpdateObjectCataloguePanel();
+void UpdateEditorObjectListPanel();
+void UpdateEditorToolbar();
+void UpdateObjectPropertiesPanel();
+void UpdateTransformPanel();
+void UpdateSoundEmitterPanel();
+void UpdateFoliageBrushPanel();
+void UpdateEditorResourceBrush();
+void UpdateTerrainBrushPanel();
+void UpdateEditorNewMap();
+void UpdateDeletePopup();
+void UpdateEditorPathParam();
+void UpdateEditorTriggerPanel();
+
+// The city calendar: day length 20 s, the month, the day counter at month x 30, the
+// rest 0. Until the calendar record lands, the month and the day go to the game's
+// calendar values and the day length stays with the weather's service.
+struct GameCalendarState;
+void InitCalendar(GameCalendarState* calendar, int32_t month);
+// The job board's automatic worker distribution (its CHB_AUTO). Until the job board
+// lands, the switch is the value the save carries.
+void SetAutomaticWorkerDistribution(bool on);
+
+// Services that the core initialisation and the game flow call, whose subsystems are
+// still being written. Each is the least its caller needs, with the real signature.
+class CMVPlayer;
+class CMVOrvaneShip;
+class CMVOrvaneBridge;
+struct MusicListEntry;
+
+// Core initialisation, once per run.
+void InitFreeModelSystem();                    // the free models of the effects (no free model exists yet)
+void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
+void LoadMusicList();                          // "Data\Sound\MusicList.mvml" into the game's music list
+void InitBillboardSystem();                    // the 3D billboards
+void InitCascadedShadows(int32_t shadowSetting);
+void InitFlareSystem();
+void LoadDomesticAnimalModels();
+void LoadWildAnimalModels();
+void LoadCarriageModel();
+// Reads the gameplay rules file; a missing file is reported as the reader reports it.
+void LoadGameplayConfigFile(const wChar* path);
+void LoadHumanModels();
+void InitPlayerRadiusMask(CMVPlayer* player);
+
+void PlaceMinimapSprite();                     // the map's picture in the minimap panel
+
+// The city and the player's tools between two games and at the start of one.
+void ResetCityForLoad(CMVPlayer* player);      // the city's per-game part, before a load
+void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, before a load
+void InitPlayerCity(CMVPlayer* player);
+void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
+void InitCityPopulationAndResources(CMVPlayer* player);
+void RecalculateInventorySpace(CMVPlayer* player);
+void StartMusic(CContainer<MusicListEntry>* queue, int32_t track);
+int32_t GetRequestedMusicSlot();               // the track the music queue asks for, -1 none
+void ResetResearchRecords();
+void CompleteResearchTreeEntry(int32_t row);   // also meets the requirement of the entry's name
+void InitQuestManager();
+void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
+void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* textKey, int32_t a,
+                  int32_t b, int32_t c);
+
+// Objects of a running game whose owners come later, released in the game flow's order.
+void ReleaseAnnualLog();                       // the game's release (Dunmarrow3GameRelease)
+void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
+void ReleaseNavPathCache();
+void ReleaseTornado();
+void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
+void ReleasePlayerCityRecords(CMVPlayer* player);
+void ReleaseWildAnimalHerds();
+void ReleaseCarriages();
+void ReleaseFoliage();
+void ReleaseCityDomesticAnimals();             // every domestic animal and their list
+void SetBridgeNavConnection(CMVOrvaneBridge* bridge, int32_t connected);
+void ReleaseTimedBonuses();                    // under the list's own lock
+void ReleaseAnimalCutScenes();
+void ReleaseShipRecords();                     // the ships' records beside the ship objects
+void ResetFoliageForNewGame();
+
+// The map of a game.
+void CreateCityShips(CContainer<CMVOrvaneShip>* ships);

@@ -22,13 +22,6 @@ void InitRenderPeripheryGame()
     InitBeamSystem();
 }
 
-void ReleaseRenderPeripheryGame()
-{
-    ReleaseParticleSystem();
-    ReleaseBeamSystem();
-    ReleaseRenderTargetTextures();
-}
-
 void ResetEffectBuffers()
 {
     ResetParticleBuffers();

@@ -8,7 +8,6 @@ class CDynamicLightList;
 
 void ReleaseRenderPeripheryEngine();           // engine release
 void InitRenderPeripheryGame();                // core game initialisation: particles, beams
-void ReleaseRenderPeripheryGame();             // game release: particles, beams, render targets
 void ResetEffectBuffers();                     // frame step, before the particle update
 // The first visible lights of the list's order (at most the light block's 100) become the
 // lights the tile culling reads.

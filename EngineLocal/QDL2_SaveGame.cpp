@@ -1,7 +1,10 @@
 #include "QDL2_SaveGame.h"
+#include "Dunmarrow3GameRelease.h"
+#include "MainMenu.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_Terrain.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -286,68 +289,24 @@ static bool LoadQuestManager(SaveReader& in, QDL2_GameGlobalClass* game, int32_t
     return in.Ok;
 }
 
+// The terrain writes and reads its own block through the save file; the full-disk seam
+// of the writer holds for it as for every other block.
 static void WriteTerrainBlock(SaveWriter& out)
 {
-    int32_t columns = 0;
-    int32_t rows = 0;
-    GetTerrainChunkGrid(&columns, &rows);
-    out.Tag(L"Terrain");
-    out.Int(columns);
-    out.Int(rows);
-    out.Int(rows);
-    for (int32_t row = 0; row < rows; row++) {
-        out.Int(columns);
-        for (int32_t column = 0; column < columns; column++) {
-            const float* heights = GetTerrainChunkHeights(column, row);
-            if (!heights) {
-                out.Ok = false;
-                return;
-            }
-            out.Bytes(heights, (int64_t)TILE_VALUE_COUNT * 4);
-        }
+    CMorvane_Terrain* terrain = GetTerrain();
+    if (out.Ok && SaveWriteFaultAfterBytes >= 0 &&
+        out.File->Tell() + TerrainSaveBlockSize(terrain) > SaveWriteFaultAfterBytes) {
+        out.Ok = false;
+    }
+    if (out.Ok && !SaveTerrainDataToSaveFileBin(terrain, out.File)) {
+        out.Ok = false;
     }
 }
 
-// The saved grid must be the terrain's own: a grid of other columns or rows is refused.
 static bool LoadTerrainDataFromSaveFileBin(SaveReader& in)
 {
-    wChar tag[SAVE_TAG_UNITS + 1];
-    int32_t columns = 0;
-    int32_t rows = 0;
-    if (!in.Tag(tag, SAVE_TAG_UNITS) || !in.Int(&columns) || !in.Int(&rows)) {
-        return false;
-    }
-    LogMessage(L"LoadTerrainDataFromSaveFileBin <%s>", tag);
-    int32_t realColumns = 0;
-    int32_t realRows = 0;
-    GetTerrainChunkGrid(&realColumns, &realRows);
-    int32_t rowCount = 0;
-    if (!in.Count(&rowCount, 4, L"LoadTerrainDataFromSaveFileBin")) {
-        return false;
-    }
-    if (columns != realColumns || rows != realRows || rowCount != rows) {
-        LogMessage(L"Error! LoadTerrainDataFromSaveFileBin grid %d x %d (%d rows) for a terrain of %d x %d", columns,
-                   rows, rowCount, realColumns, realRows);
+    if (in.Ok && !LoadTerrainDataFromSaveFileBin(GetTerrain(), in.File)) {
         in.Ok = false;
-        return false;
-    }
-    for (int32_t row = 0; row < rowCount; row++) {
-        int32_t chunkCount = 0;
-        if (!in.Count(&chunkCount, (int64_t)TILE_VALUE_COUNT * 4, L"LoadTerrainDataFromSaveFileBin")) {
-            return false;
-        }
-        if (chunkCount != columns) {
-            LogMessage(L"Error! LoadTerrainDataFromSaveFileBin row %d holds %d chunks of %d", row, chunkCount, columns);
-            in.Ok = false;
-            return false;
-        }
-        for (int32_t column = 0; column < chunkCount; column++) {
-            float* heights = GetTerrainChunkHeights(column, row);
-            if (!heights || !in.Bytes(heights, (int64_t)TILE_VALUE_COUNT * 4)) {
-                in.Ok = false;
-                return false;
-            }
-        }
     }
     return in.Ok;
 }
@@ -673,7 +632,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
 {
     SavedGameValues& saved = game->Saved;
     out.Int(SaveFormatVersion);
-    out.Text(saved.MapKey, SAVE_NAME_UNITS);
+    out.Text(game->StartSettings.LoadMapKey, SAVE_NAME_UNITS);
     out.Float(saved.DayProgress);
     out.Int(saved.DayOfWeek);
     out.Int(saved.WeekOfMonth);
@@ -718,10 +677,10 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Float(saved.CameraRotation);
     out.Float(saved.CameraFocus[0]);
     out.Float(saved.CameraFocus[1]);
-    out.Int(saved.DifficultyId);
-    out.Int(saved.EventsFrequencyId);
-    out.Int(saved.DemolishRefundId);
-    out.Int(saved.Disasters);
+    out.Int(game->StartSettings.Difficulty);
+    out.Int(game->StartSettings.EventsLevel);
+    out.Int(game->StartSettings.DemolishRefund);
+    out.Int(game->StartSettings.DisastersLevel);
     out.Int(saved.MapPreset);
     out.Byte(saved.AutomaticJobs);
     out.Int(ActorIdCounter);
@@ -854,8 +813,8 @@ bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
 static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
 {
     SavedGameValues& saved = game->Saved;
-    wChar mapKey[SAVE_NAME_UNITS];
-    in.Text(mapKey, SAVE_NAME_UNITS);
+    GameStartSettings& start = game->StartSettings;   // the save's settings replace the request's
+    in.Text(start.LoadMapKey, SAVE_NAME_UNITS);
     in.Float(&saved.DayProgress);
     in.Int(&saved.DayOfWeek);
     in.Int(&saved.WeekOfMonth);
@@ -918,16 +877,16 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     in.Float(&saved.CameraFocus[0]);
     in.Float(&saved.CameraFocus[1]);
     if (version >= 59) {
-        in.Int(&saved.DifficultyId);
+        in.Int(&start.Difficulty);
     }
     if (version >= 72) {
-        in.Int(&saved.EventsFrequencyId);
+        in.Int(&start.EventsLevel);
     }
     if (version >= 73) {
-        in.Int(&saved.DemolishRefundId);
+        in.Int(&start.DemolishRefund);
     }
     if (version >= 80) {
-        in.Int(&saved.Disasters);
+        in.Int(&start.DisastersLevel);
     }
     if (version >= 83) {
         in.Int(&saved.MapPreset);
@@ -1220,6 +1179,103 @@ static void QueueNavigationAroundBuildings(QDL2_GameGlobalClass* game)
 
 /*
 ================
+EmptyLoadedLists
+
+What a load appends to starts empty, whatever an earlier load (a failed one too) left:
+the saved records, the wild animals and the navigation work the load queues. The quests
+and requirements are matched by position and name, so only their states go back.
+================
+*/
+static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
+{
+    SavedGameValues& s = game->Saved;
+    s.Crops.Clear();
+    s.Fruits.Clear();
+    s.TutorialHintsShown.Clear();
+    s.Animals.DeleteAllPointers();
+    s.DecreePolicies.DeleteAllPointers();
+    s.UnlockedPolicies.DeleteAllPointers();
+    s.EnactedPolicies.DeleteAllPointers();
+    s.Chronicle.DeleteAllPointers();
+    s.Notifications.DeleteAllPointers();
+    s.Carriages.DeleteAllPointers();
+    s.Plazas.DeleteAllPointers();
+    s.ScriptInts.DeleteAllPointers();
+    s.ScriptFloats.DeleteAllPointers();
+    s.ScriptBools.DeleteAllPointers();
+    s.ScriptFloat3s.DeleteAllPointers();
+    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
+        s.Quests[i]->State = 0;
+        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
+            s.Quests[i]->Objectives[j] = 0;
+        }
+    }
+    for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
+        s.Requirements[i]->Enabled = 0;
+    }
+    PathRequestQueue<CMVOrvaneWildAnimal>& queue = game->WildAnimalPathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    queue.Processing.ClearPointers();
+    queue.Incoming.ClearPointers();
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
+    game->WildAnimals.Release();
+    LockEngineMutex(game->NavMeshGraph.BatchLock);
+    game->NavMeshGraph.PendingTiles.DeleteAllPointers();
+    UnlockEngineMutex(game->NavMeshGraph.BatchLock);
+    LockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
+    game->NavMeshGraph.PendingAreaUpdates.DeleteAllPointers();
+    UnlockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
+}
+
+/*
+================
+QDL2_GameGlobalClass::ResetSavedValuesForNextGame
+
+Between two games every saved value goes back to a fresh game's, except what the
+new-game panels chose for the coming town before its load started: the town's name and
+banner, the start month and the automatic worker switch.
+================
+*/
+void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
+{
+    SavedGameValues& s = Saved;
+    s.DayProgress = 0.0f;
+    s.DayOfWeek = 0;
+    s.WeekOfMonth = 0;
+    s.TotalDays = 0;
+    for (int32_t& count : s.Population) {
+        count = 0;
+    }
+    s.RiotActive = 0;
+    s.RiotDays = 0;
+    s.RiotWaitDuration = 0;
+    s.DaysSinceRiot = 0;
+    s.RiotClass = 0;
+    s.RiotNeed = 0;
+    s.CameraZoom = 0.0f;
+    s.CameraRotation = 0.0f;
+    s.CameraFocus[0] = s.CameraFocus[1] = 0.0f;
+    s.TradingList = 1;
+    s.EventTimer = 0;
+    s.EventCounter = 0;
+    s.TownHallRank = 0;
+    s.Influence = 0.0f;
+    s.CampaignStage = 0;
+    for (int32_t& state : s.TutorialState) {
+        state = 0;
+    }
+    s.ConsumptionSurcharges[0] = s.ConsumptionSurcharges[1] = 0.0f;
+    s.FireActive = 0;
+    s.FireRadius = 0.0f;
+    s.FireTimeLeft = 0.0f;
+    s.FirePosition = qeFloat3();
+    EmptyLoadedLists(this);
+}
+
+/*
+================
 QDL2_GameGlobalClass::LoadGameFromFile
 
 Reads a save of the Saves folder (never a mod, DLC or package copy) into the game that
@@ -1247,6 +1303,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     }
     LoadedSaveVersion = version;
     LogMessage(L"SaveVersion <%d>", version);
+    EmptyLoadedLists(this);
 
     const int32_t actorIds = ActorIdCounter;
     bool ok = ReadHeaderAndSettings(in, this, version) && ReadUnlockedContent(in, this, version);
@@ -1258,10 +1315,10 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         LogMessage(L"Error! LoadGameFromFile <%s> is damaged or cut short", path);
         return false;
     }
-    LogMessage(L"GameDificultyId: %d", Saved.DifficultyId);
-    LogMessage(L"GameEventsFrequencyId: %d", Saved.EventsFrequencyId);
-    LogMessage(L"GameDemolishRefundId: %d", Saved.DemolishRefundId);
-    LogMessage(L"GameDisasters: %d", Saved.Disasters);
+    LogMessage(L"GameDificultyId: %d", StartSettings.Difficulty);
+    LogMessage(L"GameEventsFrequencyId: %d", StartSettings.EventsLevel);
+    LogMessage(L"GameDemolishRefundId: %d", StartSettings.DemolishRefund);
+    LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
     ResetLairPointersAfterLoad();
     ResetHumanPointersAfterLoad();
@@ -1318,21 +1375,24 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 
 bool LoadSavedGame(const wChar* path)
 {
-    wChar mapKey[SAVE_NAME_UNITS];
-    // The world loads the save's map (its level and terrain) before the save is read.
-    bool ok = ReadSaveMapKey(path, mapKey, SAVE_NAME_UNITS) && LoadGameWorld(mapKey) == 0 &&
-              GameGlobal.LoadGameFromFile(path);
-    if (ok) {
-        ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
-        QEngine->AwaitingFirstGame = 0;        // the frame now sets up the world
+    if (!GameGlobal.LoadGameFromFile(path)) {
+        FailSavedGameLoad(path);
+        return false;
     }
-    if (!ok) {
-        LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path);
-        ShowFrontEndMessage(L"LoadGameFailed");
-        GameGlobal.GameFlowState = EGPS_MAINMENU;
-        GameGlobal.GameState = GS_ENTERFRONTEND;
-    }
-    return ok;
+    ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
+    return true;
+}
+
+void FailSavedGameLoad(const wChar* path)
+{
+    LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path ? path : L"");
+    // The levels and objects the load made go before the front end returns, so that the
+    // next load starts from an empty world.
+    ReleaseGameObjects();
+    ShowFrontEndMessage(L"LoadGameFailed");
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    GameGlobal.GameState = GS_ENTERFRONTEND;
+    ShowMainMenuPanel(true);                   // the front-end panels were left for the load
 }
 
 
@@ -1371,8 +1431,21 @@ void CaptureSavedPanelState()
     }
 }
 
-// Positions are pulled back so that each panel ends at least 50 units before the right
-// and bottom edges of the screen (in GUI units, so the 4K interface scale is in them).
+qeFloat2 ClampStoredPanelPosition(const qeFloat2& stored, const qeFloat2& size, const qeFloat2& screen)
+{
+    qeFloat2 position = stored;
+    if (position.x + size.x > screen.x) {
+        position.x = screen.x - size.x - STORED_PANEL_SCREEN_MARGIN;
+    }
+    if (position.y + size.y > screen.y) {
+        position.y = screen.y - size.y - STORED_PANEL_SCREEN_MARGIN;
+    }
+    if (position.y < 0.0f) {
+        position.y = 0.0f;
+    }
+    return position;
+}
+
 void ApplySavedPanelState(int32_t version)
 {
     QDL2_GameGlobalClass& game = GameGlobal;
@@ -1397,14 +1470,7 @@ void ApplySavedPanelState(int32_t version)
             continue;
         }
         const float* saved = StoredPosition(game, slot);
-        float x = saved[0];
-        float y = saved[1];
-        const float right = screen.x - panel->Size.x - 50.0f;
-        const float bottom = screen.y - panel->Size.y - 50.0f;
-        x = x > right ? right : x;
-        y = y > bottom ? bottom : y;
-        panel->Position.x = x < 0.0f ? 0.0f : x;
-        panel->Position.y = y < 0.0f ? 0.0f : y;
+        panel->Position = ClampStoredPanelPosition(qeFloat2(saved[0], saved[1]), panel->Size, screen);
         panel->UpdateControlPositions(panel->Position);
     }
 }

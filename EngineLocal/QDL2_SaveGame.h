@@ -6,6 +6,7 @@
 // fixed text gets its terminator, so a damaged file fails in one place.
 
 #include "QE_Types.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
@@ -67,13 +68,21 @@ void RequestMonthlyAutosave();                 // the player update, when the au
 void PerformSaveRequest();                     // the game update
 void WriteSavePictureWhenReady();              // the game update, the frames after a save
 void RenderSavePicture(const float frameColour[4]);   // the frame renderer
-// The loading sequence of a saved game: the level named by the save, then the file.
-// On failure the player is told and the game goes back to the front end.
+// The saved game's part of a load, once the game flow has loaded the save's map: the
+// file, then the HUD panels it carries. On failure the player is told and the game goes
+// back to the front end (FailSavedGameLoad).
 bool LoadSavedGame(const wChar* path);
+void FailSavedGameLoad(const wChar* path);
 
 // Reads the file's map key (item 2) without loading anything; false when unreadable.
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);
 void ResetLairPointersAfterLoad();
-// The header's HUD panel positions and open states: taken at a save, given back after a load.
+// The header's HUD panel positions and open states: taken at a save, given back after a
+// load (open states from version 77, positions from version 76).
 void CaptureSavedPanelState();
 void ApplySavedPanelState(int32_t version);
+// Where a stored panel comes back on a screen of that size (GUI units): a right or bottom
+// edge that would pass the screen is put 50 units inside it; a position above the top
+// comes down to 0.
+const float STORED_PANEL_SCREEN_MARGIN = 50.0f;
+qeFloat2 ClampStoredPanelPosition(const qeFloat2& stored, const qeFloat2& size, const qeFloat2& screen);

@@ -75,8 +75,9 @@ struct ScriptGlobalFloat { wChar Name[SAVE_NAME_UNITS] = {}; float Value = 0.0f;
 struct ScriptGlobalBool  { wChar Name[SAVE_NAME_UNITS] = {}; uint8_t Value = 0; };
 struct ScriptGlobalFloat3 { wChar Name[SAVE_NAME_UNITS] = {}; qeFloat3 Value; };
 
+// The map key and the difficulty, events, refund and disaster settings are the game's
+// start settings (GameGlobal.StartSettings), which the save writes and a load replaces.
 struct SavedGameValues {
-    wChar   MapKey[SAVE_NAME_UNITS] = {};      // key name of the level (table 47 column 1)
     // The calendar beyond the two fields the game calendar holds.
     float   DayProgress = 0.0f;                // days into the month, 0 to 30
     int32_t DayOfWeek = 0;
@@ -98,11 +99,7 @@ struct SavedGameValues {
     float   CameraRotation = 0.0f;
     float   CameraFocus[2] = {};               // x, z
 
-    int32_t DifficultyId = 0;
-    int32_t EventsFrequencyId = 0;
-    int32_t DemolishRefundId = 0;
-    int32_t Disasters = 0;
-    int32_t MapPreset = 0;
+    int32_t MapPreset = 0;                     // the town's banner: a row of the banner table (72)
     uint8_t AutomaticJobs = 0;
     int32_t TradingList = 1;
     int32_t EventTimer = 0;

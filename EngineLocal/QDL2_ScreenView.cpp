@@ -2,6 +2,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Graph.h"
+#include "QE_Frustum.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
 
@@ -176,4 +177,28 @@ void SetGameStatus(int32_t status)
 {
     GameGlobal.GameStatus = status;
     GameGlobal.ScreenView.PlayerInputLock = status == 1 ? 1 : 0;
+}
+
+bool ProjectWithGameCamera(const qeFloat3& point, qeFloat2* pixel)
+{
+    if (!QEngine || !pixel) {
+        return false;
+    }
+    const CCamera& camera = QEngine->Camera;
+    // Points behind the eye would come out mirrored onto the screen.
+    const qeFloat4 eye = Vector4Transform(qeFloat4(point, 1.0f), camera.View);
+    if (!(eye.z > 0.0f)) {
+        return false;
+    }
+    const D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
+                                      0.0f, 1.0f };
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    *pixel = ProjectPointToScreen(point, viewport, camera.Projection, camera.View, identity);
+    return true;
+}
+
+void InstallScreenProjection(GameScreenView* view)
+{
+    view->Projection = ProjectWithGameCamera;
 }

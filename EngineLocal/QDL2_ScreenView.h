@@ -79,6 +79,11 @@ public:
     void    ShowAllPanels(int show);
 };
 
+// The game camera's projection of a world point to back-buffer pixels: false for a point
+// on or behind the eye plane, or without an engine root.
+bool ProjectWithGameCamera(const qeFloat3& point, qeFloat2* pixel);
+void InstallScreenProjection(GameScreenView* view);   // the markers project with the game camera
+
 // The game status that scripts set (1: player control is off) with its input lock.
 int32_t GetGameStatus();
 void    SetGameStatus(int32_t status);

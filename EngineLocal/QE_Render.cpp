@@ -309,8 +309,8 @@ static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucke
     if (!device->g_pSmallDepthStencilView || SimpleDepthShader < 0) {
         return;
     }
-    ShaderEntry* shader = GetShader(SimpleDepthShader);
-    if (!shader || !shader->VertexShader) {
+    const ShaderEntry* shader = GetShaderForDraw(SimpleDepthShader, L"DrawMeshListDepthOnly");
+    if (!shader) {
         return;
     }
     context->ClearDepthStencilView(device->g_pSmallDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
@@ -747,9 +747,11 @@ static void RenderGui(RenderDevice* device)
 ================
 Render
 
-One whole frame under the render lock: the world's passes and the post chain while a
-game or the editor has a world, then the screenshots, the render-target panel, the GUI
-and the cursor into the frame target, and the copy into the back buffer.
+One whole frame under the render lock: the world's passes and the post chain, the
+screenshots, the save picture and the render-target panel while a game or the editor has
+a world; then the GUI and the cursor into the frame target, and the copy into the back
+buffer. A front-end frame goes from its clear straight to the GUI: a render-target
+panel request waits for a frame with a world.
 ================
 */
 void Render()
@@ -787,6 +789,8 @@ void Render()
     GetBackgroundColour(background);
     if (worldDrawn && post->Targets[0].RenderTargetView) {
         RenderWorld(device, post);
+        RenderSavePicture(background);         // a requested save's picture is this frame
+        RenderTargetPanel();
     } else {
         StopProfileTimer(60);
         ClearRenderOrderLists();
@@ -797,8 +801,6 @@ void Render()
             context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
         }
     }
-    RenderSavePicture(background);             // a requested save's picture is this frame
-    RenderTargetPanel();
     RenderGui(device);
     Trace("Final copy");
     DrawToBackBuffer(nullptr);

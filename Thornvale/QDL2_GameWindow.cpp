@@ -191,7 +191,7 @@ static void HandleDeveloperKey(WPARAM key)
     switch (key) {
     case VK_F4:
         if (flags[CHC_MAPEDITOR]) {
-            ToggleInGameEditor(!GameGlobal.InGameEditorActive);
+            SetInGameEditorMode(!GameGlobal.InGameEditorActive);
         }
         break;
     case VK_F7:

@@ -64,7 +64,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "InGameDebug! DrawPreLoadScreen-1!",
         "InGameDebug! DrawPreLoadScreen-3!", "getSwapChain()->Present ok!", "CoreGameInit>>>", "CoreGameInit3", "CoreGameInit5",
         "CoreGameInit<<<",
-        "ReleaseGame>>>", "DeInitGame>>>",
+        "ReleaseGame()", "DeInitGame>>>", "11-2", "11-8", "DeInitGame",
     };
     int at = 0;
     for (const char* line : inOrder) {
@@ -88,6 +88,58 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         seeded = seeded || line.rfind("RandomSeed: ", 0) == 0;
     }
     EXPECT_TRUE(seeded);
+}
+
+// A user deletes a shader file from the data tree: the game starts, runs its frames
+// without what that shader draws, says so with one "Error!" line (not one a frame), and
+// closes cleanly.
+TEST(GameProcess, RunsOnWithoutAShaderFileAndTellsItOnce)
+{
+    struct Case {
+        const wchar_t* Folder;
+        const wchar_t* Removed;
+        const char*    Line;
+    };
+    const Case cases[] = {
+        { L"WithoutBackBufferShader", L"Data\\Shaders\\DrawToBackBuffer.fx",
+          "Error! DrawFullScreen: shader <data\\shaders\\drawtobackbuffer.fx>" },
+        { L"WithoutGuiShader", L"MorvaData\\Shaders\\GUI_effects.fx",
+          "Error! RenderGuiPanel: shader <morvadata\\shaders\\gui_effects.fx>" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.Removed));
+        const std::wstring folder = c.Folder;
+        DeleteTree(folder);
+        ASSERT_TRUE(CopyDataTreeWithout(folder, { c.Removed }));
+        for (const wchar_t* file : { L"Tessary.exe", L"discord_game_sdk.dll" }) {
+            ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\" + file).c_str(), (folder + L"\\" + file).c_str(), FALSE));
+        }
+        GameProcess game;
+        ASSERT_TRUE(game.Start(folder + L"\\Tessary.exe", folder.c_str()));
+        HWND window = WaitForProcessWindow(game.Info.dwProcessId, L"Tessary", 120000);
+        ASSERT_NE(window, nullptr);
+        const std::wstring log = folder + L"\\TessaryLog.txt";
+        EXPECT_TRUE(WaitForLogLine("CoreGameInit<<<", 120000, log)) << "the start-up did not finish";
+        // Front-end frames, each of which draws with the missing shader's path.
+        Sleep(4000);
+        EXPECT_EQ(game.WaitExit(0), -1) << "the game must still be running";
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_EQ(game.WaitExit(120000), 0);
+
+        const std::vector<std::string> lines = ReadLogLines(log);
+        int told = 0;
+        std::string toldLine;
+        for (const std::string& line : lines) {
+            if (line.rfind(c.Line, 0) == 0) {
+                told++;
+                toldLine = line;
+            }
+        }
+        EXPECT_EQ(told, 1) << c.Line;
+        EXPECT_NE(toldLine.find("is not ready, not drawn"), std::string::npos) << toldLine;
+        EXPECT_GE(FindLine(lines, "ReleaseGame()"), 0);
+        EXPECT_GE(FindLine(lines, "DeInitGame"), 0);     // the last line of the game's release
+    }
 }
 
 TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)

@@ -1,7 +1,7 @@
 #!/usr/bin/perl
 # Writes the data tree's generated textures below the folder given as the first
 # argument: the missing-texture and missing-cube fallbacks, a white and a black texture,
-# the GUI atlas, the loading spinner and the window status line, the 400 x 400 colour
+# the GUI atlas, the loading spinner, the menu background and the window status line, the 400 x 400 colour
 # palette, the BRDF lookup table of the physically based shaders, the post effects' noise
 # textures (white noise and smooth tiling noise) and the small effect textures of the
 # screen effects.
@@ -153,6 +153,89 @@ sub loading_spinner {
             }
             $texels .= pack('C4', @c);
         }
+    }
+    return $texels;
+}
+
+# The menu background, 1920 x 1080: a dusk sky over two ranges of hills and the roofs
+# and church tower of a small town on the nearer one, with a few lit windows. The
+# left third stays calm, since the main menu's plate lies there.
+sub menu_background {
+    my ($w, $h) = (1920, 1080);
+    my (@far, @near, @roof);
+    for my $x (0 .. $w - 1) {
+        $far[$x] = 600 + 40 * sin($x * 0.004) + 25 * sin($x * 0.011 + 1.0);
+        $near[$x] = 735 + 45 * sin($x * 0.003 + 2.0) + 18 * sin($x * 0.017);
+        $roof[$x] = $near[$x];
+    }
+    # Houses: a wall, then a pitched roof; the church has a tower with a spire.
+    my @houses = ([880, 60, 70], [950, 48, 55], [1004, 70, 90], [1080, 52, 60], [1136, 40, 75],
+                  [1250, 66, 85], [1322, 50, 62], [1378, 74, 95], [1460, 56, 58], [1520, 44, 70]);
+    my @lit;
+    for my $house (@houses) {
+        my ($left, $width, $height) = @$house;
+        my $base = $near[$left + int($width / 2)] + 6;
+        for my $x ($left .. $left + $width - 1) {
+            my $pitch = ($width / 2 - abs($x - $left - $width / 2)) * 0.8;
+            my $top = $base - $height - $pitch;
+            $roof[$x] = $top if $top < $roof[$x];
+        }
+        for (my $wx = $left + 8; $wx + 6 < $left + $width - 6; $wx += 18) {
+            push @lit, [$wx, $base - $height + 16] if (($wx * 7 + $height) % 3) != 0;
+        }
+    }
+    my ($tower, $towerWidth) = (1180, 44);
+    my $towerBase = $near[$tower + 22] + 6;
+    for my $x ($tower .. $tower + $towerWidth - 1) {
+        my $spire = ($towerWidth / 2 - abs($x - $tower - $towerWidth / 2)) * 4.0;
+        my $top = $towerBase - 200 - $spire;
+        $roof[$x] = $top if $top < $roof[$x];
+    }
+    push @lit, [$tower + 19, $towerBase - 150];
+    my @windowRows;                            # per row, the x of its lit texels
+    for my $light (@lit) {
+        my ($lx, $ly) = @$light;
+        for my $y (int($ly) .. int($ly) + 9) {
+            $windowRows[$y]{$_} = 1 for $lx .. $lx + 6;
+        }
+    }
+    my ($sunX, $sunY, $sunR) = (1460, 560, 150);
+    my $lamp = pack('C4', 235, 185, 95, 255);
+    my $texels = '';
+    for my $y (0 .. $h - 1) {
+        my $t = $y / 620;
+        $t = 1 if $t > 1;
+        my @sky = (30 + 170 * $t * $t, 38 + 102 * $t * $t, 64 + 26 * $t, 255);
+        my $shade = 1 - 0.5 * (($y - 620) / ($h - 620));
+        $shade = 1 if $shade > 1;
+        my $farColour = pack('C4', int(78 * $shade + 0.5), int(74 * $shade + 0.5), int(96 * $shade + 0.5), 255);
+        my $nearColour = pack('C4', int(48 * $shade + 0.5), int(54 * $shade + 0.5), int(40 * $shade + 0.5), 255);
+        my $townColour = pack('C4', 28, 26, 30, 255);
+        my $lit = $windowRows[$y];
+        my $skyColour = pack('C4', (map { int($_ + 0.5) } @sky[0 .. 2]), 255);
+        my @row;
+        for my $x (0 .. $w - 1) {
+            if ($lit && $lit->{$x}) {
+                push @row, $lamp;
+            } elsif ($y >= $near[$x]) {
+                push @row, $nearColour;
+            } elsif ($y >= $roof[$x]) {
+                push @row, $townColour;
+            } elsif ($y >= $far[$x]) {
+                push @row, $farColour;
+            } else {
+                my ($dx, $dy) = ($x - $sunX, $y - $sunY);
+                my $glow = abs($dx) < $sunR && abs($dy) < $sunR ? 1 - sqrt($dx * $dx + $dy * $dy) / $sunR : 0;
+                if ($glow > 0) {
+                    $glow = $glow > 0.55 ? 1 : $glow / 0.55 * 0.6;
+                    push @row, pack('C4', (map { int($sky[$_] + (250 - $sky[$_]) * $glow + 0.5) } 0 .. 1),
+                                    int($sky[2] + (190 - $sky[2]) * $glow + 0.5), 255);
+                } else {
+                    push @row, $skyColour;
+                }
+            }
+        }
+        $texels .= join('', @row);
     }
     return $texels;
 }
@@ -341,6 +424,96 @@ sub cursors {
     return $texels;
 }
 
+# The new-game flow's pictures. They take no numbers from next_random, so the noise
+# textures written below stay as they are.
+#
+# Smooth value noise from a hash of the cell corners: the same picture on every build.
+sub hashed_cell {
+    my ($x, $y, $salt) = @_;
+    my $h = ($x * 374761393 + $y * 668265263 + $salt * 2246822519) % 4294967296;
+    $h = (($h ^ ($h >> 13)) * 1274126177) % 4294967296;
+    return (($h ^ ($h >> 16)) & 0xFFFF) / 65536;
+}
+
+sub value_noise {
+    my ($x, $y, $cell, $salt) = @_;
+    my ($fx, $fy) = ($x / $cell, $y / $cell);
+    my ($ix, $iy) = (int($fx), int($fy));
+    my ($tx, $ty) = ($fx - $ix, $fy - $iy);
+    ($tx, $ty) = ($tx * $tx * (3 - 2 * $tx), $ty * $ty * (3 - 2 * $ty));
+    my $a = hashed_cell($ix, $iy, $salt) * (1 - $tx) + hashed_cell($ix + 1, $iy, $salt) * $tx;
+    my $b = hashed_cell($ix, $iy + 1, $salt) * (1 - $tx) + hashed_cell($ix + 1, $iy + 1, $salt) * $tx;
+    return $a * (1 - $ty) + $b * $ty;
+}
+
+# The sample map seen from above, 256 x 256: meadows, woods on the hills, a river that
+# winds from the north edge to the south edge with a ford at its middle, and a dark rim.
+sub thornmere_minimap {
+    my $pi = 4 * atan2(1, 1);
+    my $texels = '';
+    for my $y (0 .. 255) {
+        my $river = 128 + 46 * sin($y / 256 * $pi * 1.6) + 10 * sin($y / 256 * $pi * 5);
+        for my $x (0 .. 255) {
+            my $ground = 0.65 * value_noise($x, $y, 32, 1) + 0.35 * value_noise($x, $y, 8, 2);
+            my $hills = value_noise($x, $y, 64, 3);
+            my @c = (84 + int(40 * $ground), 128 + int(50 * $ground), 60 + int(20 * $ground));
+            if ($hills > 0.55) {
+                my $t = ($hills - 0.55) * 2.2;
+                @c = map { int($_ * (1 - $t) + 150 * $t) } @c;   # the hills go brown and bare
+            }
+            if ($ground + 0.25 * $hills > 0.78) {
+                @c = (40, 82, 44);                             # woods
+            }
+            my $distance = abs($x - $river);
+            if ($distance < 7) {
+                my $ford = abs($y - 128) < 6;
+                @c = $ford ? (150, 170, 150) : $distance < 5 ? (52, 96, 168) : (120, 140, 110);
+            }
+            if ($x < 3 || $y < 3 || $x > 252 || $y > 252) {
+                @c = (36, 28, 20);
+            }
+            $texels .= pack('C4', @c, 255);
+        }
+    }
+    return $texels;
+}
+
+# A town banner of 64 x 128: a cloth of its own colour hanging from a dark bar, cut into
+# a swallowtail at the bottom, with its device in the middle.
+sub town_banner {
+    my ($device, $field, $figure) = @_;
+    my $texels = '';
+    for my $y (0 .. 127) {
+        for my $x (0 .. 63) {
+            my ($dx, $dy) = ($x - 31.5, $y - 52);
+            my @c = (@$field, 255);
+            if ($y < 6) {
+                @c = (40, 30, 22, 255);                        # the bar it hangs from
+            } elsif ($y > 100 && abs($dx) < ($y - 100) * 1.2) {
+                @c = (0, 0, 0, 0);                             # the swallowtail
+            } elsif ($x < 3 || $x > 60) {
+                @c = ((map { int($_ * 0.7) } @$field), 255);   # hemmed edges
+            } else {
+                my $on = $device == 0 ? sqrt($dx * $dx + $dy * $dy) < 14
+                       : $device == 1 ? (abs($dy - (20 - abs($dx))) < 5 && abs($dx) < 22)
+                       : $device == 2 ? (abs($dx) < 5 || abs($dy) < 5) && abs($dx) < 22 && abs($dy) < 22
+                       :                abs($dx) + abs($dy) < 18;
+                @c = (@$figure, 255) if $on;
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
+write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
+my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
+               [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);
+for my $i (0 .. $#banners) {
+    write_file("Data/Textures/GUI/Banners/Banner_$i.dds",
+               dds_header(64, 128, 32, \@RGBA_MASKS, 0) . town_banner($i, @{ $banners[$i] }));
+}
+
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
@@ -368,6 +541,7 @@ write_file('Data/Textures/Effects/CameraDirt.dds', dds_header(64, 64, 32, \@RGBA
 write_file('Data/Textures/Effects/Scratches.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . specks(64, 6));
 write_file('MorvaData/Textures/GUI/GuiAtlas.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . gui_atlas());
 write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@RGBA_MASKS, 0) . loading_spinner());
+write_file('Data/Textures/GUI/MenuBackground.dds', dds_header(1920, 1080, 32, \@RGBA_MASKS, 0) . menu_background());
 write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());
 write_file('Data/Textures/Effects/PatriclesNew.dds', dds_header(64, 128, 32, \@RGBA_MASKS, 0) . particle_atlas());
 write_file('Data/Textures/Effects/Beam.dds', dds_header(16, 256, 32, \@RGBA_MASKS, 0) . beam_strip());

@@ -1,4 +1,5 @@
-/* The loading screen: background, spinner, hint line and progress label */
+/* The loading screen: background, spinner, the hint frame, the hint line on its backdrop and the
+   progress label. The backdrop takes its size from the hint that each loading screen picks. */
 KeyName:	PNL_LOADING
 Size:	1920	1080
 SpriteHolder:	{
@@ -61,13 +62,26 @@ Sprite3x3Holder:	{
 		SourceRect:	32	48	32	48
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_LOADING_SCREEN_MESSAGE_BGR
+	Position:	180	958
+	Size:	1560	52
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	1
+		Scale:	0	0
+		Color:	0.05	0.04	0.03
+		Transparent:	0.7
+	}
+}
 Label:	{
 	KeyName:	LAB_LOADING_SCREEN_MESSAGE
-	Position:	160	960
-	Size:	1400	60
+	Position:	200	972
+	Size:	1520	60
 	Text:	{
 		TextKN:	CAP_LOADING_HINT
-		Width:	1400
+		Width:	1520
+		Align:	taCenter
 		Font:	0
 	}
 }

@@ -119,6 +119,7 @@ public:
     float    PlayTime;                         // seconds over all runs (profile)
     float    GameClock;                        // in-game seconds
     float    SecondClock;                      // 0.6 x in-game seconds
+    float    InGameTime = 0.0f;                // seconds with the in-game flag set
 
     // Frame clock and timing.
     double   ClockSeconds;                     // double: a float clock loses precision in long sessions
@@ -145,6 +146,7 @@ public:
     uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option
 
     void*    World;                            // the world registry, set by the core initialisation
+    int32_t  TerrainTextureTable = 26;         // base table of the terrain textures (column 2 the file)
 
     // Render device: options it reads and what it records about the adapter and device.
     int32_t  Windowed;                         // nonzero: windowed, else full screen
@@ -167,6 +169,7 @@ public:
 
     // Cameras.
     qeFloat3 WorldOriginOffset;                // added to world positions to give render-space positions
+    qeFloat3 LoadResetPoint;                   // (0, -10000, 0) from the start of every load: below any map
     float    FarPlaneDistance;                 // 2640 after engine initialisation
     CCamera  Camera;                           // the game's main camera
     float    NearPlaneDistance = 2.0f;

@@ -13,6 +13,8 @@
 static const wChar* SubVersionText = L"0";
 static const wChar* EngineVersion  = L"3.000.0";
 
+const wChar* GetProgramSubVersion() { return SubVersionText; }
+
 static std::mutex  LogLock;                                  // serialises the buffer and the file
 static wChar       LogBuffer[LOG_MESSAGE_CAPACITY];          // shared message buffer
 static ProfileSlot ProfileSlots[PROFILE_SLOT_COUNT];

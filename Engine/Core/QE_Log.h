@@ -17,6 +17,8 @@ void LogMessageV(const wChar* format, va_list args);
 
 // Re-creates the log file and writes its header. Called once at start-up.
 void VersionConfirm();
+// The sub-version that follows the program's version in the header ("1.906" and "0").
+const wChar* GetProgramSubVersion();
 
 // The header's time line, "Time:%d.%d.%d. %d:%d" (day, month, year, hour, minute).
 void FormatLogTimeLine(const SYSTEMTIME& time, wChar* line, int size);

@@ -1,10 +1,67 @@
 #include "QE_Ambient.h"
+#include "QE_EffectRecords.h"
 #include "QE_Assembly.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
 #include <cwchar>
+
+qeAmbient::qeAmbient()
+{
+    FileName[0] = 0;
+    ResetAmbientDefaults(this);
+}
+
+void SetOrientationFromDirections(qeAmbient* ambient, const qeFloat3& forward, const qeFloat3& up)
+{
+    ambient->Forward = NormalizeFloat3(forward);
+    ambient->Up = NormalizeFloat3(up);
+    const qeFloat3 side = CrossFloat3(ambient->Up, ambient->Forward);
+    qeMatrix& m = ambient->Orientation;
+    const float rows[4][4] = {
+        { side.x, side.y, side.z, 0.0f },
+        { ambient->Up.x, ambient->Up.y, ambient->Up.z, 0.0f },
+        { ambient->Forward.x, ambient->Forward.y, ambient->Forward.z, 0.0f },
+        { 0.0f, 0.0f, 0.0f, 1.0f },
+    };
+    for (int r = 0; r < 4; r++) {
+        for (int k = 0; k < 4; k++) {
+            m.m[r][k] = rows[r][k];
+        }
+    }
+}
+
+/*
+================
+ResetAmbientDefaults
+
+The orientation is built from the default directions and then set to the identity; the
+bands, colours, mode and factors take their start values; what the file reader fills
+goes back to none.
+================
+*/
+void ResetAmbientDefaults(qeAmbient* ambient)
+{
+    SetOrientationFromDirections(ambient, qeFloat3(0.0f, 0.0f, -1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    MakeIdentityMatrix(ambient->Orientation);
+    ambient->ObjectA = nullptr;
+    ambient->ObjectB = nullptr;
+    ambient->ObjectFlags[0] = ambient->ObjectFlags[1] = 0;
+    ambient->Distances = AmbientDistances();
+    ambient->Range = 1000.0f;
+    ambient->IndexPair[0] = ambient->IndexPair[1] = -1;
+    for (AmbientColourGroup& group : ambient->ColourGroups) {
+        group = AmbientColourGroup();
+    }
+    ambient->Mode = 2;
+    ambient->FinalIndex = -1;
+    ambient->FinalFactor = 1.0f;
+    const float factors[4] = { 1.4f, 0.7f, 0.1f, 1.0f };
+    for (int i = 0; i < 4; i++) {
+        ambient->Factors[i] = factors[i];
+    }
+}
 
 qeAmbient::~qeAmbient()
 {
@@ -17,9 +74,13 @@ qeSky::qeSky() : Assembly(4, 4) {}
 
 qeSky::~qeSky()
 {
+    if (Assembly.ElementNum() > 0) {
+        LogMessage(L"Error! CQDL2Sky Assembly.ElementNum() %d > 0", (int)Assembly.ElementNum());
+    }
     for (uint32_t i = 0; i < Assembly.ElementNum(); i++) {
         if (Assembly[i]) {
             Assembly[i]->ReleaseAssemblyElements();
+            Assembly[i]->Release();
         }
     }
     Assembly.DeleteAllPointers();
@@ -28,13 +89,28 @@ qeSky::~qeSky()
 static qeSky* CurrentSky = nullptr;
 
 qeSky* GetCurrentSky() { return CurrentSky; }
-void   SetCurrentSky(qeSky* sky) { CurrentSky = sky; }
+// A change of the current sky starts the sky record of the effects again.
+void SetCurrentSky(qeSky* sky)
+{
+    if (sky != CurrentSky) {
+        GetSkyChangeRecord()->Reset();
+    }
+    CurrentSky = sky;
+}
 
 qeAmbientMixer::~qeAmbientMixer()
 {
     Current = nullptr;
     Next = nullptr;
-    Ambients.DeleteAllPointers();
+    Blended = nullptr;
+    if (Ambients.ElementNum() > 0) {
+        LogMessage(L"Error! qeAmbientMixer Ambient.ElementNum() %d > 0", (int)Ambients.ElementNum());
+    }
+    if (SunsInMixer.ElementNum() > 0) {
+        LogMessage(L"Error! qeAmbientMixer SunsInMixer.ElementNum() %d > 0", (int)SunsInMixer.ElementNum());
+    }
+    SunsInMixer.DeleteAllPointers();
+    // The mixer's own ambient and then the ambient list go with the members.
 }
 
 /*
@@ -123,6 +199,17 @@ void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
     } else {
         delete ambient;
     }
+}
+
+void ResetAmbientMixerForGame(qeAmbientMixer* mixer)
+{
+    if (!mixer) {
+        return;
+    }
+    mixer->Current = nullptr;
+    mixer->Next = nullptr;
+    mixer->TransitionInProgress = 0;
+    mixer->BlendValue = 0.0f;
 }
 
 const qeAmbient* GetCurrentAmbient(const qeAmbientMixer* mixer)

@@ -7,6 +7,7 @@
 #include "QE_Container.h"
 #include "QE_Mutex.h"
 #include "QE_Math.h"
+#include "QE_PostEffect.h"
 
 #include <cstdint>
 
@@ -14,7 +15,8 @@ const int AMBIENT_PATH_CAPACITY = 260;
 
 class QE_Assembly;
 
-// A sky: the assemblies kept around the camera; the first one follows it.
+// A sky (the sky list's record): the assemblies kept around the camera; the first one
+// follows it. Its teardown reports assemblies its owner did not release.
 struct qeSky {
     CContainer<QE_Assembly> Assembly;          // owned
 
@@ -30,16 +32,59 @@ struct AmbientLight {
     qeFloat3 Colour = qeFloat3(0.0f, 0.0f, 0.0f);
 };
 
-// One ambient, shared by everything that names its file and counted by its users.
+typedef qeSky CQDL2Sky;
+
+// The distances of an ambient's fog and detail bands.
+struct AmbientDistances {
+    float Values[4] = { 0.0f, 10.0f, 20.0f, 100.0f };
+};
+
+// A colour of an ambient with its companion value.
+struct AmbientColourGroup {
+    qeFloat3 Colour = qeFloat3(1.0f, 1.0f, 1.0f);
+    float    Companion = 0.0f;
+};
+
+// One ambient, shared by everything that names its file and counted by its users. The
+// ambient file reader fills it; until then it keeps the defaults of ResetAmbientDefaults.
 struct qeAmbient {
     wChar        FileName[AMBIENT_PATH_CAPACITY];   // the file it was acquired from
     int32_t      RefCount = 0;                      // users; destroyed by the last one below 1
     QE_Assembly* AdditionalAssembly = nullptr;      // the weather model a weather state hangs on it (may be null)
     qeSky*       Sky = nullptr;                     // given by the ambient file reader; null without one
     CContainer<AmbientLight> Lights{ 150, 150 };    // the file's "Light:" blocks, in file order
+    int32_t      SoundId = -1;                      // the ambient's looping sound, -1 none
+    uint8_t      SoundPlaying = 0;                  // cleared when the mixer releases it
+    qeFloat3     Forward;                           // orientation of the ambient's sky and sun
+    qeFloat3     Up;
+    qeMatrix     Orientation;
+    void*        ObjectA = nullptr;
+    void*        ObjectB = nullptr;
+    uint8_t      ObjectFlags[2] = {};
+    AmbientDistances Distances;
+    float        Range = 1000.0f;
+    int32_t      IndexPair[2] = { -1, -1 };
+    AmbientColourGroup ColourGroups[4];
+    int32_t      Mode = 2;
+    int32_t      FinalIndex = -1;
+    float        FinalFactor = 1.0f;
+    ColorCorrectionLevels ColourCorrection;          // the ambient's own colour correction
+    float        Factors[4] = { 1.4f, 0.7f, 0.1f, 1.0f };
 
-    qeAmbient() { FileName[0] = 0; }
+    qeAmbient();
     ~qeAmbient();
+};
+
+// The defaults the constructor and a reset of an ambient give it.
+void ResetAmbientDefaults(qeAmbient* ambient);
+// Forward and up normalised and stored, the orientation built from them and their cross
+// product (last row 0, 0, 0, 1).
+void SetOrientationFromDirections(qeAmbient* ambient, const qeFloat3& forward, const qeFloat3& up);
+
+// A sun the mixer blends between ambients.
+struct MixerSun {
+    qeFloat3 Direction = qeFloat3(0.0f, -1.0f, 0.0f);
+    qeFloat3 Colour = qeFloat3(1.0f, 1.0f, 1.0f);
 };
 
 struct qeAmbientMixer {
@@ -52,8 +97,12 @@ struct qeAmbientMixer {
     uint8_t               TransitionInProgress = 0;
     float                 BlendValue = 0.0f;   // above 0 while Current and Next are blended; weight = a third of it
     qeAmbient             OwnAmbient;          // stands in while no ambient is current
+    void*                 Blended = nullptr;   // the third pointer the teardown clears
+    CContainer<MixerSun>  SunsInMixer{ 150, 150 };
 
     qeAmbientMixer() : Ambients(16, 16) {}
+    // Reports ambients and suns the release left, then frees the suns, the mixer's own
+    // ambient and the ambient list.
     ~qeAmbientMixer();
 
     // The ambient already acquired from that path with one more user, or a new one read
@@ -73,6 +122,9 @@ struct qeAmbientMixer {
     qeFloat4 GetMixedLevelOutMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
     qeFloat4 GetMixedLevelOutMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
 };
+
+// A new or loaded game chooses its ambients again: no transition runs and none is current.
+void ResetAmbientMixerForGame(qeAmbientMixer* mixer);
 
 // The current ambient, or the mixer's own one while none is current.
 const qeAmbient*    GetCurrentAmbient(const qeAmbientMixer* mixer);

@@ -182,7 +182,8 @@ void DrawBeamVertexBuffer()
     if (buffer->ConstantBuffer) {
         context->UpdateSubresource(buffer->ConstantBuffer, 0, nullptr, block, 0, 0);
     }
-    const ShaderEntry* shader = GetShader(b.AdditiveShader > 0 ? b.AdditiveShader : ErrorShaderNumber);
+    const ShaderEntry* shader =
+        GetShaderForDraw(b.AdditiveShader > 0 ? b.AdditiveShader : ErrorShaderNumber, L"DrawBeamVertexBuffer");
     if (!shader) {
         return;
     }

@@ -123,7 +123,10 @@ int32_t RenderDebugLines(const qeMatrix& view, const qeMatrix& projection)
     LockEngineMutex(LineBuffer->Mutex);
     LineBuffer->State = 1;
     LineBuffer->FinishVertexBuffer();
-    if (tested + overlay > 0 && LineBuffer->VertexBuffer) {
+    const ShaderEntry* shader =
+        tested + overlay > 0 ? GetShaderForDraw(LineShader < 0 ? ErrorShaderNumber : LineShader, L"RenderDebugLines")
+                             : nullptr;
+    if (shader && LineBuffer->VertexBuffer) {
         qeMatrix matrices[3];
         MakeIdentityMatrix(matrices[0]);
         MatrixTranspose(matrices[1], view);
@@ -140,7 +143,6 @@ int32_t RenderDebugLines(const qeMatrix& view, const qeMatrix& projection)
         context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_LINELIST);
         const float factor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
         context->OMSetBlendState(device->g_pBlendState_NoBlend, factor, 0xffffffff);
-        const ShaderEntry* shader = GetShader(LineShader < 0 ? ErrorShaderNumber : LineShader);
         context->IASetInputLayout(shader->InputLayout);
         context->VSSetShader(shader->VertexShader, nullptr, 0);
         context->PSSetShader(shader->PixelShader, nullptr, 0);

@@ -110,7 +110,8 @@ void DrawParticleBuffer(int32_t index)
         shaderNumber = r.Shaders[PS_OVERDRAW];
         blend = device->g_pBlendState_AditivBlend;
     }
-    const ShaderEntry* shader = GetShader(shaderNumber < 0 ? ErrorShaderNumber : shaderNumber);
+    const ShaderEntry* shader =
+        GetShaderForDraw(shaderNumber < 0 ? ErrorShaderNumber : shaderNumber, L"DrawParticleBuffer");
     if (!shader) {
         return;
     }

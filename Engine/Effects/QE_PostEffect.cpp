@@ -124,16 +124,20 @@ void SetFullViewport(int32_t divisor)
     Context()->RSSetViewports(1, &viewport);
 }
 
-// The common full-screen draw: the shader's layout and stages, the quad as a strip.
+// The common full-screen draw: the shader's layout and stages, the quad as a strip. A
+// shader that is not there (its file deleted or broken) leaves the target as it is.
 void DrawFullScreen(int32_t shaderNumber, ID3D11BlendState* blend)
 {
     CPostEffectSystem* system = &PostEffectSystem;
     RenderDevice* device = GetRenderDevice();
     ID3D11DeviceContext* context = device->Context;
-    if (shaderNumber < 0 || !system->QuadVertexBuffer) {
+    if (!system->QuadVertexBuffer) {
         return;
     }
-    const ShaderEntry* shader = GetShader(shaderNumber);
+    const ShaderEntry* shader = GetShaderForDraw(shaderNumber, L"DrawFullScreen");
+    if (!shader) {
+        return;
+    }
     context->IASetInputLayout(shader->InputLayout);
     context->VSSetShader(shader->VertexShader, nullptr, 0);
     context->PSSetShader(shader->PixelShader, nullptr, 0);

@@ -44,14 +44,17 @@ struct SPostProcessingEffect {
     SPostProcessingEffect();
 };
 
-// Four level triples and a gamma triple of colour correction.
+// Four level triples and a gamma triple of colour correction: neutral until a file is
+// read (input and output ranges 0..1, gamma 1), and named after the default file.
 struct ColorCorrectionLevels {
-    float InMin[3];
-    float InMax[3];
-    float OutMin[3];
-    float OutMax[3];
-    float Gamma[3];
+    float InMin[3] = { 0.0f, 0.0f, 0.0f };
+    float InMax[3] = { 1.0f, 1.0f, 1.0f };
+    float OutMin[3] = { 0.0f, 0.0f, 0.0f };
+    float OutMax[3] = { 1.0f, 1.0f, 1.0f };
+    float Gamma[3] = { 1.0f, 1.0f, 1.0f };
     wChar Path[260];
+
+    ColorCorrectionLevels();
 };
 
 // The options the post effects read at initialisation.

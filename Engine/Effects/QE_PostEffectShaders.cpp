@@ -407,17 +407,16 @@ void ReadPostEffectOptions()
     options.Fxaa = 8;
 }
 
+ColorCorrectionLevels::ColorCorrectionLevels()
+{
+    memset(Path, 0, sizeof(Path));
+    copywchar(L"Data\\Ambients\\ColorCorrection\\Default.alv", 260, Path);
+}
+
 static void CreateColorCorrectionRecord(CPostEffectSystem* system)
 {
     delete system->ColorCorrection;
     ColorCorrectionLevels* levels = new ColorCorrectionLevels;
-    memset(levels, 0, sizeof(ColorCorrectionLevels));
-    for (int c = 0; c < 3; c++) {
-        levels->InMax[c] = 1.0f;
-        levels->OutMax[c] = 1.0f;
-        levels->Gamma[c] = 1.0f;
-    }
-    copywchar(L"Data\\Ambients\\ColorCorrection\\Default.alv", 260, levels->Path);
     system->ColorCorrection = levels;
     LogMessage(L"CC Gamma: %f %f %f", levels->Gamma[0], levels->Gamma[1], levels->Gamma[2]);
 }

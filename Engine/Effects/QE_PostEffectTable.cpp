@@ -316,15 +316,21 @@ int32_t RenderPostProcessingEffects()
     int32_t drawn = 0;
     for (uint32_t i = 0; i < system->Running.ElementNum(); i++) {
         const SPostProcessingEffect* effect = system->Running[i];
-        const int32_t source = (i % 2) == 0 ? 8 : 0;
-        const int32_t target = source == 8 ? 0 : 8;
-        ID3D11ShaderResourceView* none = nullptr;
-        context->PSSetShaderResources(0, 1, &none);
-        context->OMSetRenderTargets(1, &system->Targets[target].RenderTargetView, nullptr);
         int32_t shader = ErrorShaderNumber;
         if (effect->ShaderIndex >= 0 && (uint32_t)effect->ShaderIndex < system->EffectShaders.ElementNum()) {
             shader = *system->EffectShaders[(uint32_t)effect->ShaderIndex];
         }
+        // An effect whose shader is not there is passed over; the images alternate by
+        // the effects drawn, which is how the caller finds the result.
+        const ShaderEntry* entry = GetShaderForDraw(shader, L"RenderPostProcessingEffects");
+        if (!entry) {
+            continue;
+        }
+        const int32_t source = (drawn % 2) == 0 ? 8 : 0;
+        const int32_t target = source == 8 ? 0 : 8;
+        ID3D11ShaderResourceView* none = nullptr;
+        context->PSSetShaderResources(0, 1, &none);
+        context->OMSetRenderTargets(1, &system->Targets[target].RenderTargetView, nullptr);
         context->PSSetShaderResources(0, 1, &system->Targets[source].ShaderResourceView);
         const int32_t textures[2] = { effect->Texture1, effect->Texture2 };
         const UINT slots[2] = { 1, 5 };
@@ -340,7 +346,6 @@ int32_t RenderPostProcessingEffects()
             context->UpdateSubresource(system->EffectConstants, 0, nullptr, constants, 0, 0);
         }
         context->PSSetConstantBuffers(0, 1, &system->EffectConstants);
-        const ShaderEntry* entry = GetShader(shader);
         context->IASetInputLayout(entry->InputLayout);
         context->VSSetShader(entry->VertexShader, nullptr, 0);
         context->PSSetShader(entry->PixelShader, nullptr, 0);

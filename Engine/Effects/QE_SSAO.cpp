@@ -34,7 +34,10 @@ void DrawSSAOQuad(int32_t shaderNumber, ID3D11Buffer* constants)
 {
     RenderDevice* device = GetRenderDevice();
     ID3D11DeviceContext* context = device->Context;
-    const ShaderEntry* shader = GetShader(shaderNumber < 0 ? ErrorShaderNumber : shaderNumber);
+    const ShaderEntry* shader = GetShaderForDraw(shaderNumber < 0 ? ErrorShaderNumber : shaderNumber, L"DrawSSAOQuad");
+    if (!shader) {
+        return;                                // the occlusion map keeps its clear value
+    }
     context->IASetInputLayout(shader->InputLayout);
     context->VSSetShader(shader->VertexShader, nullptr, 0);
     context->PSSetShader(shader->PixelShader, nullptr, 0);

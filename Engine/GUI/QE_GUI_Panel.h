@@ -256,6 +256,7 @@ extern CContainer<CGuiStyle> StyleSheetTable;
 
 void                   LoadPanelList(const wChar* path);
 CGuiPanel*             GetPanelById(int32_t id);          // null for an id outside the table
+CGuiPanel*             FindPanelById(int32_t id);         // the same without a log line: the table may lack it
 CContainer<CGuiPanel>* GetPanelList();
 CGuiPanel*             GetPanel(const wChar* keyName);
 void                   ShowPanel(int32_t id);

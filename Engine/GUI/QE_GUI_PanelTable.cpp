@@ -44,6 +44,11 @@ void LoadPanelList(const wChar* path)
     }
 }
 
+CGuiPanel* FindPanelById(int32_t id)
+{
+    return IsPanelId(id) ? PanelTable[(uint32_t)id] : nullptr;
+}
+
 CGuiPanel* GetPanelById(int32_t id)
 {
     if (!IsPanelId(id)) {

@@ -119,15 +119,17 @@ static ID3D11BlendState* RunBlendState(RenderDevice* device, int32_t blendMode)
     return device->g_pBlendStateGUI_AditivBlend;
 }
 
-static void BindShader(ID3D11DeviceContext* context, int32_t number)
+// False when the shader is not there: the runs drawn with it are then passed over.
+static bool BindShader(ID3D11DeviceContext* context, int32_t number)
 {
-    if (number < 0 || number >= SHADER_TABLE_SIZE) {
-        return;
+    const ShaderEntry* shader = GetShaderForDraw(number, L"RenderGuiPanel");
+    if (!shader) {
+        return false;
     }
-    const ShaderEntry* shader = GetShader(number);
     context->IASetInputLayout(shader->InputLayout);
     context->VSSetShader(shader->VertexShader, nullptr, 0);
     context->PSSetShader(shader->PixelShader, nullptr, 0);
+    return true;
 }
 
 /*
@@ -163,6 +165,7 @@ void RenderGuiPanel(CGuiPanel* panel)
 
     const float blendFactor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
     const DrawRun* previous = nullptr;
+    bool shaderBound = false;
     for (uint32_t i = 0; i < buffer->Runs.ElementNum(); i++) {
         const DrawRun& run = *buffer->Runs[i];
         const int32_t startIndex = run.StartIndex;
@@ -186,12 +189,16 @@ void RenderGuiPanel(CGuiPanel* panel)
         }
         const bool brightness = run.BlendMode == 2;
         if (!previous || (previous->BlendMode == 2) != brightness) {
-            BindShader(context, brightness ? GuiBrightnessShader : GuiEffectsShader);
+            shaderBound = BindShader(context, brightness ? GuiBrightnessShader : GuiEffectsShader);
         }
         if (!previous) {
             context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
             context->OMSetDepthStencilState(device->g_pDepthStencilState_GUI, 0);
             context->RSSetState(device->g_pRasterizerGUI);
+        }
+        previous = &run;
+        if (!shaderBound) {
+            continue;
         }
         const UINT indexCount = (UINT)(endIndex - startIndex);
         context->DrawIndexed(indexCount, (UINT)startIndex, 0);
@@ -199,7 +206,6 @@ void RenderGuiPanel(CGuiPanel* panel)
         QEngine->DrawDiffCounter++;
         QEngine->GuiDrawCounter++;
         QEngine->GuiTriangleCount += (int32_t)indexCount / 3;
-        previous = &run;
     }
     GlobalRenderLock.Unlock();
 }

@@ -137,6 +137,7 @@ public:
     uint8_t          padDirectMapping = 0;
     int32_t          keyboardScheme = 0;       // 0 QWERTY, 1 AZERTY, 2 QWERTZ
     int32_t          Mode = 0;                 // cursor handling: 0 mouse, 1 and 2 the pad cursor modes
+    uint8_t          CursorHold = 0;           // a control holds the cursor shape: the world's plain pointer is not set
 };
 
 extern QE_Input Input;

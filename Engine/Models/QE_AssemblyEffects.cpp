@@ -47,10 +47,61 @@ void CLightEmitter::CopyLightEmitter(const CLightEmitter& source)
     DrawDistance = source.DrawDistance;
 }
 
+CLightEmitter::~CLightEmitter()
+{
+    if (RadiusGraph.GetPointNum() > 0) {
+        LogMessage(L"Error! CLightEmitter Destructor RadiusGraph.GetPointNum() == %d", RadiusGraph.GetPointNum());
+    }
+    if (PositionGraph.GetPointNum() > 0) {
+        LogMessage(L"Error! CLightEmitter Destructor PositionGraph.GetPointNum() == %d", PositionGraph.GetPointNum());
+    }
+    if (ColorGraph.GetPointNum() > 0) {
+        LogMessage(L"Error! CLightEmitter Destructor ColorGraph.GetPointNum() == %d", ColorGraph.GetPointNum());
+    }
+    ColorGraph.ReleasePoints();
+}
+
 void CLightEmitter::ReleaseLightEmitter()
 {
     ParentMatrix = nullptr;
     LightSlot = -1;
+    RadiusGraph.ReleasePoints();
+    PositionGraph.ReleasePoints();
+    ColorGraph.ReleasePoints();
+}
+
+CBeamEntity::~CBeamEntity()
+{
+    // The curve counts are point counts, although the messages call them ElementNum.
+    const struct {
+        int32_t      Count;
+        const wChar* Line;
+    } checks[] = {
+        { (int32_t)BeamList.ElementNum(), L"Error! ~CBeamEntity() BeamList.Beam.ElementNum() %d" },
+        { (int32_t)Patch.ElementNum(), L"Error! ~CBeamEntity() Patch.ElementNum() %d" },
+        { StartColor.GetPointNum(), L"Error! ~CBeamEntity() StartColor.ElementNum() %d" },
+        { EndColor.GetPointNum(), L"Error! ~CBeamEntity() EndColor.ElementNum() %d" },
+        { Size.GetPointNum(), L"Error! ~CBeamEntity() size.ElementNum() %d" },
+    };
+    for (const auto& check : checks) {
+        if (check.Count > 0) {
+            LogMessage(check.Line, check.Count);
+        }
+    }
+    BeamList.DeleteAllPointers();
+    Size.ReleasePoints();
+    EndColor.ReleasePoints();
+    StartColor.ReleasePoints();
+    Patch.DeleteAllPointers();
+}
+
+void CBeamEntity::ReleaseBeamEntity()
+{
+    BeamList.DeleteAllPointers();
+    Size.ReleasePoints();
+    EndColor.ReleasePoints();
+    StartColor.ReleasePoints();
+    Patch.DeleteAllPointers();
 }
 
 bool CBeamEntity::LoadBeamFromFile(const wChar* path)

@@ -8,6 +8,8 @@
 #include "QE_Types.h"
 #include "QE_Math.h"
 #include "QE_ParticleEmiter.h"
+#include "QE_Graph.h"
+#include "QE_Container.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,21 +23,65 @@ public:
     int32_t         LightSlot = -1;            // dynamic light in use, or -1
     uint8_t         InViewEnabled = 0;
     uint8_t         ShownEnabled = 1;
+    // The light's curves over its life, read from the light file; destroyed in the reverse
+    // order: the colour's points, the position curve, the radius curve.
+    CGraph          RadiusGraph;
+    CGraph3         PositionGraph;
+    CGraph4         ColorGraph;
+
+    CLightEmitter() = default;
+    ~CLightEmitter();                          // reports the curves' points the release left
+    CLightEmitter(const CLightEmitter&) = delete;
+    CLightEmitter& operator=(const CLightEmitter&) = delete;
 
     bool LoadLightEmitterFromFile(const wChar* path);   // true when the file exists
     void CopyLightEmitter(const CLightEmitter& source);
-    void ReleaseLightEmitter();
+    void ReleaseLightEmitter();                // the slot given back and the curves emptied
+};
+
+// One segment of a beam between its two ends.
+struct BeamSegment {
+    qeFloat3 Start;
+    qeFloat3 End;
+    float    Age = 0.0f;
+};
+
+// The beam's settings as its file gives them.
+struct BeamParameters {
+    float    Values[4] = {};
+    qeFloat4 Colour = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    qeFloat3 VectorA;
+    qeFloat3 VectorB;
+    float    MoreValues[4] = {};
+    qeFloat4 ColourA = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    qeFloat4 ColourB = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
 };
 
 class CBeamEntity {
 public:
-    wChar           BeamName[EFFECT_PATH_CAPACITY] = {};
+    CContainer<int32_t>     Patch{ 8, 4, 28 }; // beam patches of the particle buffers
+    CGraph4                 StartColor;
+    CGraph4                 EndColor;
+    CGraph                  Size;
+    BeamParameters          Parameters;
+    CContainer<BeamSegment> BeamList{ 4, 4 }; // the live beams, owned
     qeFloat3        PositionStart;
     qeFloat3        PositionEnd;
-    const qeMatrix* ParentMatrix = nullptr;
+    int32_t         BeamCount = 0;
     uint8_t         RunFlags[4] = { 0, 0, 0, 0 };
+    const qeMatrix* ParentMatrix = nullptr;
+    wChar           BeamName[EFFECT_PATH_CAPACITY] = {};
+    float           Width = 0.2f;
+
+    CBeamEntity() = default;
+    // Reports the beams, patches and curve points its release left, then frees the beams,
+    // the size curve, the end and start colours' points and the patches.
+    ~CBeamEntity();
+    CBeamEntity(const CBeamEntity&) = delete;
+    CBeamEntity& operator=(const CBeamEntity&) = delete;
 
     bool LoadBeamFromFile(const wChar* path);  // true when the file exists
+    void ReleaseBeamEntity();                  // beams, patches and curves emptied
 };
 
 // One lens flare part: 48 bytes, word 0 the sprite index, words 8..11 its atlas row.

@@ -349,6 +349,11 @@ void QE_Assembly::ReleaseAssemblyElements()
         }
     }
     LightEmitters.DeleteAllPointers();
+    for (uint32_t i = 0; i < BeamEmitters.ElementNum(); i++) {
+        if (BeamEmitters[i]) {
+            BeamEmitters[i]->ReleaseBeamEntity();
+        }
+    }
     BeamEmitters.DeleteAllPointers();
     Dummies.DeleteAllPointers();
     // Named dummies belong to the elements read with them: they go too, so a released

@@ -16,6 +16,7 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
+#include "Morvane_Terrain.h"
 
 #include <cmath>
 #include <cstring>
@@ -346,14 +347,21 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
             LogMessage(L"Error! DrawMesh <%s> ShaderId:%d", mesh->FileName, m->Shader);
             continue;
         }
+        // A shader's fault is told by the first mesh that meets it, not by every subset
+        // of every frame.
         ShaderEntry* shader = GetShader(m->Shader);
         if (!shader->ShaderCreatedAndReadyForUse) {
-            LogMessage(L"Error! DrawMesh<%s> Shader.ShaderCreatedAndReadyForUse = false Shader<%s> Id:%d", mesh->FileName,
-                       shader->Path, m->Shader);
+            if (FirstDrawFault(shader)) {
+                LogMessage(L"Error! DrawMesh<%s> Shader.ShaderCreatedAndReadyForUse = false Shader<%s> Id:%d",
+                           mesh->FileName, shader->Path, m->Shader);
+            }
             continue;
         }
         if (!shader->VertexShader) {
-            LogMessage(L"Error! DrawMesh<%s> VertexShader = NULL Shader<%s> Id:%d", mesh->FileName, shader->Path, m->Shader);
+            if (FirstDrawFault(shader)) {
+                LogMessage(L"Error! DrawMesh<%s> VertexShader = NULL Shader<%s> Id:%d", mesh->FileName, shader->Path,
+                           m->Shader);
+            }
             continue;
         }
         ID3D11GeometryShader* gs = passKind == 1 ? nullptr : shader->GeometryShader;
@@ -453,8 +461,17 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         if (tessellate) {
             ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_3_CONTROL_POINT_PATCHLIST);
         }
-        // A terrain mesh (chunk tag set) binds its chunk's view at vertex register 22 here
-        // once the terrain's chunk records exist.
+        // Vertex register 22: a terrain mesh (chunk tag set) reads its chunk's tile words, any
+        // other mesh the game's tile value grid, the register's engine-wide view.
+        EngineViews[ST_VS][TILE_VIEW_REGISTER] = Settings.TileValueView;
+        if (mesh->TerrainChunkTag != MESH_NONE16) {
+            const TerrainChunkIndex index = { mesh->TerrainChunkTag & 0xFF, mesh->TerrainChunkTag >> 8 };
+            const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk(index, 4);
+            BindView(ctx, ST_VS, TILE_VIEW_REGISTER, chunk ? chunk->TileFlagView : nullptr);
+            Cache.Borrowed[ST_VS][TILE_VIEW_REGISTER] = 1;
+        } else {
+            BindView(ctx, ST_VS, TILE_VIEW_REGISTER, Settings.TileValueView);
+        }
 
         // Shaders, constant buffers, vertex buffer.
         BindLayout(ctx, shader->InputLayout);
@@ -531,8 +548,11 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                     vb.UpdateSecondConstants(&copy);
                     vb.ConstantUpdatesOn = updates;
                     base = o.Color;
-                    if (Settings.ViewMode != 3 && Settings.ViewMode != 4 && o.ShaderId < SHADER_TABLE_SIZE) {
-                        ShaderEntry* over = GetShader(o.ShaderId);
+                    // An override shader that is not there leaves the subset's own bound.
+                    const ShaderEntry* over = Settings.ViewMode != 3 && Settings.ViewMode != 4
+                                                  ? GetShaderForDraw(o.ShaderId, L"DrawMesh override")
+                                                  : nullptr;
+                    if (over) {
                         BindVertexShader(ctx, over->VertexShader);
                         BindPixelShader(ctx, over->PixelShader);
                         overrideShaders = true;
@@ -745,9 +765,12 @@ void DrawMeshShadowSkinned(QE_Mesh* mesh, MeshInstance* instance)
     if (!ReadyForShadow(mesh) || !d || !d->Context || Settings.SkinnedShadowShader < 0) {
         return;
     }
+    const ShaderEntry* shader = GetShaderForDraw(Settings.SkinnedShadowShader, L"DrawMeshShadowSkinned");
+    if (!shader) {
+        return;
+    }
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
-    ShaderEntry* shader = GetShader(Settings.SkinnedShadowShader);
     ctx->IASetInputLayout(shader->InputLayout);
     ctx->VSSetShader(shader->VertexShader, nullptr, 0);
     SetMeshBuffers(ctx, mesh);
@@ -774,13 +797,16 @@ void DrawCollisionMesh(QE_Mesh* mesh, const qeMatrix& world, const float colour[
         || mesh->MeshInstances.ElementNum() == 0) {
         return;
     }
+    const ShaderEntry* shader = GetShaderForDraw(Settings.CollisionShader, L"DrawCollisionMesh");
+    if (!shader) {
+        return;
+    }
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
     CVertexBuffer& vb = mesh->MeshVertexBuffer;
     SetMeshBuffers(ctx, mesh);
     ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Particle, 0);
     SetSampler(ctx, 0, d->g_pSamplerLinear);
-    ShaderEntry* shader = GetShader(Settings.CollisionShader);
     ctx->IASetInputLayout(shader->InputLayout);
     ctx->VSSetShader(shader->VertexShader, nullptr, 0);
     ctx->PSSetShader(shader->PixelShader, nullptr, 0);
@@ -889,8 +915,8 @@ void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* ca
     ctx->OMSetRenderTargets(0, nullptr, d->g_pDepthStencilView);
     d->RenderTargets.DepthView = d->g_pDepthStencilView;
     d->RenderTargets.Count = 0;
-    if (Settings.DepthShader >= 0) {
-        ShaderEntry* shader = GetShader(Settings.DepthShader);
+    const ShaderEntry* shader = GetShaderForDraw(Settings.DepthShader, L"RenderDepthPrepass");
+    if (shader) {
         BindVertexShader(ctx, shader->VertexShader);
         BindPixelShader(ctx, nullptr);
         ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);

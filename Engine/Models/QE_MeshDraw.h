@@ -46,7 +46,10 @@ struct MeshDrawSettings {
     int32_t  DepthShader = -1;
     int32_t  DrawCalls = 0;                    // draw calls of this frame
     int32_t  MissingTextureWarnings = 0;       // at most ten per run
+    ID3D11ShaderResourceView* TileValueView = nullptr;   // the game's tile value grid (vertex register 22)
 };
+
+const int32_t TILE_VIEW_REGISTER = 22;         // vertex register of the tile words
 
 MeshDrawSettings* GetMeshDrawSettings();
 CCamera*          GetMainCamera();             // the camera the scene passes draw with

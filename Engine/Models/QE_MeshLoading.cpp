@@ -632,6 +632,15 @@ bool IsMeshLoadQueueEmpty()
     return empty;
 }
 
+int32_t GetMeshLoadQueueLength()
+{
+    StaticMeshList* list = GetStaticMeshList();
+    RENDER_LOCK();
+    const int32_t length = (int32_t)list->LoadQueue.ElementNum();
+    RENDER_UNLOCK();
+    return length;
+}
+
 /*
 ================
 IsMeshManagerIdle

@@ -231,6 +231,7 @@ int32_t  CreateMeshFromFileA(QE_Mesh* mesh, const wChar* fileName);   // 0 opene
 int32_t  CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller);
 bool     IsMeshManagerIdle();
 bool     IsMeshLoadQueueEmpty();
+int32_t  GetMeshLoadQueueLength();             // meshes queued or loading
 bool     IsMeshReady(uint32_t id);             // loaded, finished and not failed
 bool     IsMeshLoadFailed(uint32_t id);        // loaded, and its file or material could not be read
 void     DeinitAllMesh();

@@ -154,9 +154,10 @@ bool CanDispatch(ForwardPlusManager* m)
     return true;
 }
 
-ID3D11ComputeShader* ComputeShaderOf(int32_t number)
+// The pass's compute shader, or null when its file did not build (the pass is then not run).
+ID3D11ComputeShader* ComputeShaderOf(int32_t number, const wChar* passName)
 {
-    const ShaderEntry* entry = number >= 0 ? GetShader(number) : nullptr;
+    const ShaderEntry* entry = GetShaderForDraw(number, passName, SHADER_DRAW_COMPUTE);
     return entry ? entry->ComputeShader : nullptr;
 }
 
@@ -258,8 +259,9 @@ void InitForwardPlus(ForwardPlusManager* m, int32_t width, int32_t height)
         m->LightCullingShader = CreateComputeShaderFromFile(ForwardPlusShaderFiles[1]);
         m->ClearBuffersShader = CreateComputeShaderFromFile(ForwardPlusShaderFiles[2]);
     }
-    m->Inert = !ComputeShaderOf(m->GenerateSubfrustumsShader) || !ComputeShaderOf(m->LightCullingShader) ||
-               !ComputeShaderOf(m->ClearBuffersShader) || !m->TileFrustumsUAV || !m->GridBUAV;
+    m->Inert = !ComputeShaderOf(m->GenerateSubfrustumsShader, L"InitForwardPlus") ||
+               !ComputeShaderOf(m->LightCullingShader, L"InitForwardPlus") ||
+               !ComputeShaderOf(m->ClearBuffersShader, L"InitForwardPlus") || !m->TileFrustumsUAV || !m->GridBUAV;
     struct {
         float    Width, Height, AOWidth, AOHeight;
         uint32_t Columns, Rows, Padding[2];
@@ -347,12 +349,16 @@ void GenerateTileFrustums(ForwardPlusManager* m)
     if (!m || !CanDispatch(m)) {
         return;
     }
+    ID3D11ComputeShader* shader = ComputeShaderOf(m->GenerateSubfrustumsShader, L"GenerateTileFrustums");
+    if (!shader) {
+        return;
+    }
     ID3D11DeviceContext* context = GetRenderDevice()->Context;
     UpdateLightBlock(m);
     BindBlocks(m, context);
     const UINT initial = 0;
     context->CSSetUnorderedAccessViews(0, 1, &m->TileFrustumsUAV, &initial);
-    context->CSSetShader(ComputeShaderOf(m->GenerateSubfrustumsShader), nullptr, 0);
+    context->CSSetShader(shader, nullptr, 0);
     context->Dispatch((UINT)m->FrustumGroupsX, (UINT)m->FrustumGroupsY, 1);
     ID3D11UnorderedAccessView* none = nullptr;
     context->CSSetUnorderedAccessViews(0, 1, &none, &initial);
@@ -375,10 +381,14 @@ void CullLights(ForwardPlusManager* m)
                                               m->CounterBUAV, m->IndexListBUAV, m->GridBUAV };
     const UINT initial[6] = { 0, 0, 0, 0, 0, 0 };
     context->CSSetUnorderedAccessViews(0, 6, outputs, initial);
-    context->CSSetShader(ComputeShaderOf(m->LightCullingShader), nullptr, 0);
-    context->Dispatch((UINT)m->TileColumns, (UINT)m->TileRows, 1);
-    context->CSSetShader(ComputeShaderOf(m->ClearBuffersShader), nullptr, 0);
-    context->Dispatch(1, 1, 1);
+    if (ID3D11ComputeShader* culling = ComputeShaderOf(m->LightCullingShader, L"CullLights")) {
+        context->CSSetShader(culling, nullptr, 0);
+        context->Dispatch((UINT)m->TileColumns, (UINT)m->TileRows, 1);
+    }
+    if (ID3D11ComputeShader* clearing = ComputeShaderOf(m->ClearBuffersShader, L"CullLights")) {
+        context->CSSetShader(clearing, nullptr, 0);
+        context->Dispatch(1, 1, 1);
+    }
     ID3D11ShaderResourceView* noInputs[2] = { nullptr, nullptr };
     context->CSSetShaderResources(0, 2, noInputs);
     ID3D11UnorderedAccessView* noOutputs[6] = {};

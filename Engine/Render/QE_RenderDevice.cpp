@@ -833,6 +833,17 @@ static bool CreateBackBufferView(RenderDevice* device)
     return true;
 }
 
+// The game's panels are laid out for 1920 x 1080 units, which the GUI's scale factors fit
+// to the back buffer; the other programs draw their panels unscaled.
+void FitGuiScaleToBackBuffer(QE_EngineGlobalClass* root)
+{
+    if (root->ApplicationKind != APPLICATION_GAME || root->BackBufferWidth <= 0 || root->BackBufferHeight <= 0) {
+        return;
+    }
+    root->GuiScaleX = (float)root->BackBufferWidth / 1920.0f;
+    root->GuiScaleY = (float)root->BackBufferHeight / 1080.0f;
+}
+
 /*
 ================
 CreateDirectX
@@ -846,6 +857,7 @@ void CreateDirectX(RenderDevice* device)
     // The back buffer has the configured resolution; the GUI and the cameras work in it.
     QEngine->BackBufferWidth = QEngine->DisplayWidth;
     QEngine->BackBufferHeight = QEngine->DisplayHeight;
+    FitGuiScaleToBackBuffer(QEngine);
     bool vsync = QEngine->OptionVSync != 0;
     bool fullscreen = QEngine->Windowed == 0;
     if (QEngine->OptionFlags[CHC_DXDEVICE] == 1) {

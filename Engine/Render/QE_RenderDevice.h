@@ -186,8 +186,11 @@ DXGI_RATIONAL ChooseRefreshRate(const DXGI_MODE_DESC* modes, UINT count, int32_t
 void FillResolutionList(RenderDevice* device, const DXGI_MODE_DESC* modes, UINT count, int32_t width,
                         int32_t height);
 
-// Device creation.
+// Device creation. The back buffer takes the configured resolution, and in the game the
+// GUI's scale factors fit its 1920 x 1080 units to it (FitGuiScaleToBackBuffer).
+class QE_EngineGlobalClass;
 void CreateDirectX(RenderDevice* device);
+void FitGuiScaleToBackBuffer(QE_EngineGlobalClass* root);
 void CreateDeviceAndSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync, HWND window,
                               bool fullscreen);
 void DXSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync, HWND window, bool fullscreen);

@@ -1,7 +1,7 @@
 #pragma once
-// Small routines of the renderer that live with the engine foundation: the per-task body
-// of the multi-threaded ray pick over the terrain grid mesh, the quad appender of dynamic
-// vertex lists and the per-instance material overrides.
+// Small routines of the renderer: the per-task body of the multi-threaded ray pick over
+// the terrain grid mesh, the quad appender of dynamic vertex lists and the per-instance
+// material overrides.
 
 #include "QE_Math.h"
 #include "QE_VertexList.h"

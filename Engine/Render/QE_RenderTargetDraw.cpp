@@ -99,19 +99,24 @@ void BuildQuad(const TargetRect& d, const TargetRect& t, const float colour[4], 
     Lookup.Quad->FinishVertexBuffer();
 }
 
-// Shader, constants, input assembler and the draw of the lookup quad.
-void DrawQuad(RenderDevice* device, int32_t shaderNumber, ID3D11Buffer* constants, const void* data)
+// Shader, constants and input assembler of the lookup quad; false, with nothing bound,
+// when the shader is not there (the caller then leaves the target as it is).
+bool PrepareQuad(RenderDevice* device, int32_t shaderNumber, const wChar* drawName, ID3D11Buffer* constants,
+                 const void* data)
 {
     ID3D11DeviceContext* context = device->Context;
-    const ShaderEntry* shader = shaderNumber >= 0 ? GetShader(shaderNumber) : nullptr;
-    context->VSSetShader(shader ? shader->VertexShader : nullptr, nullptr, 0);
-    context->PSSetShader(shader ? shader->PixelShader : nullptr, nullptr, 0);
+    const ShaderEntry* shader = GetShaderForDraw(shaderNumber, drawName);
+    if (!shader) {
+        return false;
+    }
+    context->VSSetShader(shader->VertexShader, nullptr, 0);
+    context->PSSetShader(shader->PixelShader, nullptr, 0);
     if (constants) {
         context->UpdateSubresource(constants, 0, nullptr, data, 0, 0);
     }
     context->VSSetConstantBuffers(0, 1, &constants);
     context->PSSetConstantBuffers(0, 1, &constants);
-    context->IASetInputLayout(shader ? shader->InputLayout : nullptr);
+    context->IASetInputLayout(shader->InputLayout);
     const UINT stride = sizeof(VertexXYZRGBAUV);
     const UINT offset = 0;
     context->IASetVertexBuffers(0, 1, &Lookup.Quad->VertexBuffer, &stride, &offset);
@@ -121,6 +126,7 @@ void DrawQuad(RenderDevice* device, int32_t shaderNumber, ID3D11Buffer* constant
     context->IASetIndexBuffer(Lookup.Quad->IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
     device->LastIndexBuffer = Lookup.Quad->IndexBuffer;
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLESTRIP);
+    return true;
 }
 
 void CountDraw()
@@ -264,7 +270,10 @@ void DrawIntoRenderTargetTexture(RenderTargetTexture* target, uint8_t clear, int
     constants.Size[1] = (float)target->Height;
     constants.Unused[0] = constants.Unused[1] = 0.0f;
     static_assert(sizeof(constants) == LOOKUP_COPY_CONSTANTS_SIZE, "the copy constants' layout");
-    DrawQuad(device, Lookup.CopyShader, Lookup.CopyConstants, &constants);
+    if (!PrepareQuad(device, Lookup.CopyShader, L"DrawIntoRenderTargetTexture", Lookup.CopyConstants, &constants)) {
+        RENDER_UNLOCK();
+        return;
+    }
     const float factor[4] = { 1, 1, 1, 1 };
     if (blendSelector == -1) {
         context->OMSetBlendState(nullptr, nullptr, 0xffffffff);
@@ -356,12 +365,13 @@ void StampTerrainMask(int32_t brushId, const TargetRect& source, const TargetRec
     constants.Rect[2] = destination.Right / 1024.0f;
     constants.Rect[3] = destination.Bottom / 1024.0f;
     static_assert(sizeof(constants) == LOOKUP_STAMP_CONSTANTS_SIZE, "the stamp constants' layout");
-    DrawQuad(device, Lookup.StampShader, Lookup.StampConstants, &constants);
-    context->OMSetBlendState(nullptr, nullptr, 0xffffffff);
-    context->RSSetState(device->g_pRasterizerParticles);
-    context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
-    context->DrawIndexed(6, 0, 0);
-    CountDraw();
+    if (PrepareQuad(device, Lookup.StampShader, L"StampTerrainMask", Lookup.StampConstants, &constants)) {
+        context->OMSetBlendState(nullptr, nullptr, 0xffffffff);
+        context->RSSetState(device->g_pRasterizerParticles);
+        context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
+        context->DrawIndexed(6, 0, 0);
+        CountDraw();
+    }
     ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
     context->PSSetShaderResources(1, 2, none);
     RENDER_UNLOCK();
@@ -376,10 +386,13 @@ void RenderFullScreenPasses(RenderTargetChain* chain, int32_t firstLevel, int32_
         return;
     }
     ID3D11DeviceContext* context = device->Context;
-    const ShaderEntry* shader = shaderNumber >= 0 ? GetShader(shaderNumber) : nullptr;
-    context->IASetInputLayout(shader ? shader->InputLayout : nullptr);
-    context->VSSetShader(shader ? shader->VertexShader : nullptr, nullptr, 0);
-    context->PSSetShader(shader ? shader->PixelShader : nullptr, nullptr, 0);
+    const ShaderEntry* shader = GetShaderForDraw(shaderNumber, L"RenderFullScreenPasses");
+    if (!shader) {
+        return;                                // the chain keeps what it holds
+    }
+    context->IASetInputLayout(shader->InputLayout);
+    context->VSSetShader(shader->VertexShader, nullptr, 0);
+    context->PSSetShader(shader->PixelShader, nullptr, 0);
     GpuResourceRecord* level = chain->Levels[(uint32_t)firstLevel];
     context->ClearRenderTargetView(level->RenderTargetView, chain->ClearColor);
     context->OMSetRenderTargets(1, &level->RenderTargetView, nullptr);

@@ -182,6 +182,12 @@ void CreateRenderTargetTextureResources(RenderTargetTexture* record, int32_t wid
 
 RenderTargetTexture* GetRenderTargetTextureSt(int32_t index)
 {
+    // The game's release empties the registry while materials that named a target may
+    // still be released after it (a mesh's slot is freed by a later step of the mesh
+    // manager): their ids then name no record, and there is nothing left to release.
+    if (index < 0 || (uint32_t)index >= RenderTargetTextures.ElementNum() || !RenderTargetTextures[(uint32_t)index]) {
+        return nullptr;
+    }
     RenderTargetTexture* record = RenderTargetTextures[(uint32_t)index];
     if (record->ReferenceCount < 1) {
         LogMessage(L"Error! GetRenderTargetTextureSt ById %d <%s>", index, record->KeyName);

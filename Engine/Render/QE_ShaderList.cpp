@@ -970,6 +970,7 @@ void FillClaimedEntry(ShaderEntry* entry, int32_t number, const wChar* resolved,
     entry->UseCount = 1;
     entry->VertexType = vertexType;
     entry->ShaderCreatedAndReadyForUse = 0;
+    entry->DrawFaultLogged = 0;
 }
 
 // The vertex shader and its input layout, under the render lock; false after a failure
@@ -1153,6 +1154,7 @@ int32_t ReleaseAllShaders()
         ReleaseAndNull(entry->ComputeShader);
         entry->UseCount = 0;
         entry->InUse = 0;
+        entry->DrawFaultLogged = 0;
     }
     return 0;
 }
@@ -1171,6 +1173,7 @@ int32_t LoadErrorShader()
         entry->InstancedInputLayout = nullptr;
         entry->InUse = 0;
         entry->ShaderCreatedAndReadyForUse = 0;
+        entry->DrawFaultLogged = 0;
     }
     const wChar* dataFolder = (QEngine && QEngine->DataFolder[0]) ? QEngine->DataFolder : L"Data";
     wChar path[SHADER_PATH_CAPACITY];
@@ -1183,6 +1186,74 @@ int32_t LoadErrorShader()
 ShaderEntry* GetShader(int32_t number)
 {
     return &ShaderTable[number];
+}
+
+// ---------------------------------------------------------------------------------
+// Draw checks
+
+namespace {
+
+// Vertex types whose vertex shader reads through an input layout (3 and 5 have none;
+// compute entries are made with no vertex type).
+bool VertexTypeHasLayout(int32_t vertexType)
+{
+    return ChooseLayout(vertexType, false).Elements != nullptr;
+}
+
+// Whether the entry holds every object the use binds. After a failed reload a ready
+// entry can be empty, so the objects are looked at, not only the ready flag. (A depth
+// pass binds no pixel stage, but an entry with a vertex stage always has one too.)
+bool HoldsStagesFor(const ShaderEntry* entry, ShaderDrawUse use)
+{
+    if (use == SHADER_DRAW_COMPUTE) {
+        return entry->ComputeShader != nullptr;
+    }
+    return entry->VertexShader && entry->PixelShader &&
+           (entry->InputLayout || !VertexTypeHasLayout(entry->VertexType));
+}
+
+}  // namespace
+
+bool FirstDrawFault(ShaderEntry* entry)
+{
+    // Draws run on the main thread and on the loading screen's thread, both under the
+    // render lock, so the flag is written by one draw at a time.
+    if (entry->DrawFaultLogged) {
+        return false;
+    }
+    entry->DrawFaultLogged = 1;
+    return true;
+}
+
+/*
+================
+GetShaderForDraw
+
+The error fallback stays what it is: an entry that borrowed the error shader's objects
+draws with them. Only what would bind missing stages is refused.
+================
+*/
+const ShaderEntry* GetShaderForDraw(int32_t number, const wChar* drawName, ShaderDrawUse use)
+{
+    if (number < 0 || number >= SHADER_TABLE_SIZE || !ShaderTable[number].InUse) {
+        return nullptr;
+    }
+    ShaderEntry* entry = &ShaderTable[number];
+    const bool complete = HoldsStagesFor(entry, use);
+    if (entry->ShaderCreatedAndReadyForUse && complete) {
+        return entry;
+    }
+    if (complete) {
+        if (FirstDrawFault(entry)) {
+            LogMessage(L"Error! %s: shader <%s> (%d) is not ready, drawn with the error shader", drawName, entry->Path,
+                       number);
+        }
+        return entry;
+    }
+    if (FirstDrawFault(entry)) {
+        LogMessage(L"Error! %s: shader <%s> (%d) is not ready, not drawn", drawName, entry->Path, number);
+    }
+    return nullptr;
 }
 
 int32_t FindShaderByPath(const wChar* path)
@@ -1332,6 +1403,7 @@ void ReloadShader(int32_t number)
         ApplyErrorShaderFallback(entry);
     }
     entry->ShaderCreatedAndReadyForUse = ready;
+    entry->DrawFaultLogged = 0;                // a new fault of the reloaded file is told again
 }
 
 void ReloadAllShaders()

@@ -92,6 +92,7 @@ struct ShaderEntry {
     ShaderMacroSet*       MacroSet;            // not owned
     int32_t               Number;
     uint8_t               ShaderCreatedAndReadyForUse;  // every stage built
+    uint8_t               DrawFaultLogged;     // a draw has logged this entry's fault; later draws keep quiet
 };
 
 extern int32_t ErrorShaderNumber;
@@ -112,6 +113,34 @@ int32_t      FindShaderByPathPart(const wChar* text);
 ShaderEntry* FindShaderEntryByPathPart(const wChar* text);
 void         ApplyErrorShaderFallback(ShaderEntry* entry);
 void         DetachErrorShaderObjects(ShaderEntry* entry);
+
+// ---------------------------------------------------------------------------------
+// Draw checks
+//
+// Draw code never binds an entry without asking here first: a deleted or broken file
+// leaves its entry without stages (the error fallback only lends the error shader's
+// objects to entries of its own vertex type), and a draw with no vertex shader or no
+// input layout takes the driver down. A refused draw is skipped and the frame goes on.
+// Each entry's fault is logged once, by the first draw that meets it, not every frame.
+
+// What a draw binds of its entry.
+enum ShaderDrawUse {
+    SHADER_DRAW_STAGES,                        // vertex and pixel stages, with the layout of the vertex type
+    SHADER_DRAW_COMPUTE,                       // compute dispatches
+};
+
+// The entry the named draw may bind, or null. A ready entry is answered. An entry that is
+// not ready but holds the error shader's objects (the fallback applied) is answered too,
+// and the draw goes on with them; its first draw logs
+// "Error! <draw>: shader <path> (<n>) is not ready, drawn with the error shader".
+// An entry without the stages the use needs is refused; its first draw logs
+// "Error! <draw>: shader <path> (<n>) is not ready, not drawn". A number outside the
+// table (a shader never made: its maker said why) or an entry not in use is refused quietly.
+const ShaderEntry* GetShaderForDraw(int32_t number, const wChar* drawName, ShaderDrawUse use = SHADER_DRAW_STAGES);
+
+// True the first time a draw meets this entry's fault (the caller then logs its own line);
+// false afterwards, until the entry is made or reloaded again.
+bool FirstDrawFault(ShaderEntry* entry);
 
 // ---------------------------------------------------------------------------------
 // Stage scans and reload

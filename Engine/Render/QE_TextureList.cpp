@@ -644,6 +644,21 @@ void CountTextures(int32_t& inUse, int32_t& notReady)
     RENDER_UNLOCK();
 }
 
+int32_t GetLoadingTextureCount()
+{
+    int32_t loading = 0;
+    RENDER_LOCK();
+    for (uint32_t i = 0; i < Slots().ElementNum(); i++) {
+        TextureSlot* slot = LockSlot((int32_t)i);
+        if (slot->InUse && (slot->State == TLS_LOADING || slot->State == TLS_QUEUED)) {
+            loading++;
+        }
+        UnlockSlot((int32_t)i);
+    }
+    RENDER_UNLOCK();
+    return loading;
+}
+
 int32_t CountTexturesNotReady()
 {
     int32_t inUse = 0, notReady = 0;

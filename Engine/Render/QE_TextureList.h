@@ -89,6 +89,7 @@ void         FreeTextureSlot(int32_t id);
 bool    IsAnyTexturesWaitingForReleaseOrUnloaded();
 bool    IsAnyTexturesWaitingForReleaseOrUnloadedDebug();
 int32_t CountTexturesNotReady();
+int32_t GetLoadingTextureCount();              // slots queued for or inside a loader; 0 when idle
 void    CountTextures(int32_t& inUse, int32_t& notReady);
 
 // Loading.

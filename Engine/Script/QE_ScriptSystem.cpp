@@ -2,6 +2,7 @@
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_Mutex.h"
 
 #include <cstring>
 #include <cwchar>
@@ -204,6 +205,8 @@ int32_t ReleaseScriptSystem(int32_t)
     return 1;
 }
 
+void UpdateScriptSystem() {}                   // no script waits while none can be loaded
+
 int32_t GetLastScriptRequest()
 {
     return LastScriptRequest;
@@ -242,4 +245,29 @@ int32_t FindFreeScriptSlot()
         }
     }
     return -1;
+}
+
+EngineMutex& GetScriptPoolLock()
+{
+    static EngineMutex lock;
+    return lock;
+}
+
+// The parser of ".sal" files comes with the script interpreter: until then no file can be
+// loaded. The callers report the failure of a slot's load; the pool's loader reports its own.
+int32_t LoadScriptFromFile(CScriptSystem*, const wChar*)
+{
+    return 1;
+}
+
+// No slot is taken while nothing can be loaded into it; the caller keeps the id -1.
+int32_t LoadScriptSystemFromFile(const wChar* path)
+{
+    LogMessage(L"LoadScriptSystemFromFile <%s>: no script interpreter yet", path ? path : L"");
+    return -1;
+}
+
+// No script keeps state between games until the interpreter runs them.
+void ResetScriptPoolForGame()
+{
 }

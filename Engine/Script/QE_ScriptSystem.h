@@ -18,6 +18,8 @@ public:
     wChar   FileName[260] = { 0 };             // the script's name in messages
     int32_t State = 0;                         // 2 while the script runs
     uint8_t InUse = 0;                         // 0 while the pool slot is free
+    uint8_t Permanent = 0;                     // kept when a game releases its scripts
+    int32_t RunState = 0;                      // where the run stands; 0 not running
 
     virtual ~CScriptSystem() {}
     void Release();                            // frees what the script holds
@@ -110,9 +112,20 @@ CScriptSystem* GetScriptSystem(int32_t id);    // null for an id that names no s
 int32_t RunScriptSystem(CScriptSystem* script, int32_t line, int32_t first, int32_t second);   // 0 ran, 1 not
 int32_t ReleaseScriptSystem(int32_t id);       // 0 released, 1 no such script
 int32_t GetLastScriptRequest();                // id of the last script asked for by GetScriptSystem, -1 none
+// The pool's per-frame step: scripts that wait go on.
+void    UpdateScriptSystem();
 
 const int32_t SCRIPT_COMMAND_FILE_BYTES = 236;   // one command block of a compiled script file
 
-// The engine's pool of scripts; a slot is free while its script's InUse is 0.
+// The engine's pool of scripts; a slot is free while its script's InUse is 0. The pool is
+// searched and extended under its lock.
 CContainer<CScriptSystem>& GetScriptPool();
+struct EngineMutex;
+EngineMutex& GetScriptPoolLock();
 int32_t FindFreeScriptSlot();                  // first free slot, -1 when none
+// Takes a free slot of the pool and loads the script into it: its id, -1 on failure.
+int32_t LoadScriptSystemFromFile(const wChar* path);
+// Parses a ".sal" file into the script: 0 loaded, 1 on failure.
+int32_t LoadScriptFromFile(CScriptSystem* script, const wChar* path);
+// The pool's per-game state, reset before a game is loaded.
+void    ResetScriptPoolForGame();

@@ -184,3 +184,26 @@ void StopCurrentMusic(bool forget)
         unit->CurrentMusic = -1;
     }
 }
+
+void StopAmbientTrackForLoad()
+{
+    SoundUnit* unit = GetSoundUnit();
+    StopAmbient(false);
+    if (unit->AmbientMusic != -1) {
+        Queue()->AddReleaseMusicItem(unit->AmbientMusic);
+        unit->AmbientMusic = -1;
+    }
+}
+
+// The current track stays: the load decides on its own whether it stops.
+void ReleaseMusicSounds()
+{
+    SoundUnit* unit = GetSoundUnit();
+    int32_t* const slots[3] = { &unit->CombatSlot, &unit->RetiredThemeSlot, &unit->ThemeSlot };
+    for (int32_t* slot : slots) {
+        if (*slot != -1 && *slot != unit->CurrentMusic) {
+            Queue()->AddReleaseMusicItem(*slot);
+            *slot = -1;
+        }
+    }
+}

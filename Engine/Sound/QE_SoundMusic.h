@@ -13,6 +13,10 @@ void    PrepareCombatSong();
 void    PlayAmbient(const wChar* name);
 void    StopAmbient(bool resume);
 void    StopCurrentMusic(bool forget);
+// A load lets go of the music it does not carry over: the script's ambient track is
+// stopped and released, and the loaded songs other than the current track are released.
+void    StopAmbientTrackForLoad();
+void    ReleaseMusicSounds();
 void    AddExplorationSong(const wChar* name); // the scripts' "AddExploration"
 void    AddCombatSong(const wChar* name);      // the scripts' "AddCombat"
 void    DeleteAllMusic();                      // the scripts' "DeleteAllMusic"

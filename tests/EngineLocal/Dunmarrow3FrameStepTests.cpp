@@ -20,7 +20,6 @@
 #include "Morvane_Player.h"
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <algorithm>
 #include <string>
@@ -360,7 +359,7 @@ namespace {
 // The steps every unfrozen frame runs before it chooses its path.
 const std::vector<std::string> FrameHead = {
     "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera",
-    "ResetDeveloperCounters", "GameUpdate", "UpdateGameSound", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
+    "ResetDeveloperCounters", "GameUpdate", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
     "CountDownCityTimedSound", "UpdateMusicQueue" };
 const std::vector<std::string> NormalTail = {
     "NormalPath", "WaitForUpdateThreads", "Render", "WorldUpkeep", "ResetGuiLayerBuffers", "PresentFrame",
@@ -652,33 +651,6 @@ TEST_F(FrameTimer, LoadingScreenShowsItsBackgroundAndHint)
     }
     panel->SpriteHolder.DeleteAllPointers();
     panel->Label.DeleteAllPointers();
-}
-
-// A load writes one of the six loading texts into the hint label, picked by rand().
-TEST_F(FrameTimer, RandomLoadingHintIsOneOfTheSixLoadingTexts)
-{
-    const wchar_t* const keys[6] = { L"LoadingHint_01", L"LoadingHint_02", L"LoadingHint_03",
-                                     L"LoadingHint_04", L"LoadingHint_05", L"TUT_4_NEW" };
-    std::set<std::wstring> texts;
-    for (int i = 0; i < 6; i++) {
-        const std::wstring text = L"hint " + std::to_wstring(i);
-        AddTextToList(&MainTextList, keys[i], text.c_str());
-        texts.insert(text);
-    }
-    CGuiPanel* panel = GetLoadingPanel();
-    CLabel* hint = panel->Label.Add(new CLabel);
-    copywchar(L"LAB_LOADING_SCREEN_MESSAGE", hint->KeyName);
-    hint->InitDynamic(qeFloat4(1.0f, 1.0f, 1.0f, 1.0f), qeFloat2(0.0f, 0.0f), qeFloat2(400.0f, 40.0f));
-    srand(7);
-    std::set<std::wstring> seen;
-    for (int n = 0; n < 60; n++) {
-        SetRandomLoadingHint();
-        seen.insert(hint->GetText());
-    }
-    EXPECT_EQ(seen, texts);
-    hint->ReleaseTextSprite();
-    panel->Label.DeleteAllPointers();
-    ClearTextTable(&MainTextList);
 }
 
 // Each phase is logged only above its own limit: 8 of the game update above 0.00333 s,

@@ -5,6 +5,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QDL2_EngineInit.h"
+#include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
 #include "TestFiles.h"
 
@@ -29,6 +30,7 @@ protected:
         // game still initialised gives them back before the root goes, as the release does.
         GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
         ReleaseEngineResources();
+        DeInitGame();
         delete QEngine;
         QEngine = nullptr;
     }
@@ -65,10 +67,14 @@ TEST_F(MainLoopTest, ExitRequestBecomesQuitThenReleaseThenEnd)
     EXPECT_FALSE(RunMainLoopPass(message));                    // loaders idle: the loop ends
 
     std::vector<std::string> log = ReadLogLines();
-    int release = FindLine(log, "ReleaseGame>>>");
+    int release = FindLine(log, "ReleaseGame()");
     int deinit = FindLine(log, "DeInitGame>>>");
+    int device = FindLine(log, "11-8");
+    int last = FindLine(log, "DeInitGame");
     ASSERT_GE(release, 0);
     EXPECT_GT(deinit, release);
+    EXPECT_GT(device, deinit);
+    EXPECT_GT(last, device);
 }
 
 TEST_F(MainLoopTest, QuitBeforeTheEngineExistsReleasesWithoutIt)

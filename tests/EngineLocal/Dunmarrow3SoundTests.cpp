@@ -78,3 +78,32 @@ TEST_F(GameSound, AFocusLossPausesUnlessTheGameRunsInTheBackgroundWithSound)
         EXPECT_EQ(0, GetSoundUnit()->AllPaused);
     }
 }
+
+// The weather's volume by camera height: a slot that should be heard starts playing, and
+// its volume becomes the factor of its base volume at once (the music category and the
+// dim are at 1 in these tests); a factor of 0 leaves a silent slot silent.
+TEST_F(GameSound, TheWeatherSetsASlotsVolumeByDistanceAndStartsItWhenHeard)
+{
+    struct Case { float Factor; bool PlayingBefore; bool PlayingAfter; } cases[] = {
+        { 0.5f, false, true }, { 0.0f, false, false }, { 0.25f, true, true },
+    };
+    for (const Case& c : cases) {
+        const int32_t slot = CreateSound(L"T_Loop1", false, -1);
+        ASSERT_LE(0, slot);
+        SoundSlot* sound = GetSoundSlot(slot);
+        if (c.PlayingBefore) {
+            StartAllVoices(sound);
+        }
+        sound->VolumeFactor = 0.8f;
+        SetSlotDistanceVolume(slot, c.Factor);
+        EXPECT_EQ(c.PlayingAfter, sound->Playing != 0) << c.Factor;
+        EXPECT_FLOAT_EQ(0.8f * c.Factor, sound->CurrentVolume) << c.Factor;
+        float volume = -1.0f;
+        sound->Voices[0]->GetVolume(&volume);
+        EXPECT_NEAR(GetEffectiveVolume(sound, 0.8f * c.Factor), volume, 0.001f) << c.Factor;
+        ReleaseSound(sound);
+        sound->State = SOUND_STATE_FREE;
+    }
+    SetSlotDistanceVolume(-1, 1.0f);           // outside the table: nothing happens
+    SetSlotDistanceVolume(SOUND_SLOT_COUNT, 1.0f);
+}

@@ -234,4 +234,51 @@ TEST(LoadingScreenPlacement, TheSpinnerWalksAllThirtyTwoCellsInRowOrder)
     panel->ReleaseControls();
 }
 
+// The loading screen lays its labels out again: an animation frame hides the progress
+// label and clears its text layout, raising the screen clears the hint's, so a hint
+// scrolled or dragged on the previous loading screen starts from the top.
+TEST(LoadingScreenLabels, TheLabelsTextLayoutIsResetWhenTheScreenShowsThem)
+{
+    ASSERT_TRUE(HasTestDevice());
+    QEngine->GuiScaling = 0;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+    InitPostEffects();
+    if (GuiEffectsShader < 0) {
+        InitGui();
+    }
+    CGuiPanel* panel = GetLoadingPanel();
+    panel->ReleaseControls();
+    panel->Load(WriteFixture(L"LoadingFixtures", L"labels.pan",
+                             "Size: 1920 1080\n"
+                             "SpriteHolder: { KeyName: SPR_LoadingBackground Size: 16 16 Sprite: { SourceRect: 0 8 0 8 } }\n"
+                             "SpriteHolder: { KeyName: SPR_LOADBCGR Size: 16 16 Sprite: { SourceRect: 0 128 0 128 } }\n"
+                             "Label: { KeyName: LAB_LOADING_SCREEN_MESSAGE Text: { Text: Hint } }\n"
+                             "Label: { KeyName: LAB_LOADPERCENT Text: { Text: 40% } }\n")
+                    .c_str());
+    ASSERT_EQ(2u, panel->Label.ElementNum());
+    CLabel* hint = panel->Label[0];
+    CLabel* percent = panel->Label[1];
+    for (CLabel* label : { hint, percent }) {
+        label->TextScroll.Offset = 37.0f;
+        label->TextScroll.Fling = 5.0f;
+        label->TextScroll.Dragging = true;
+        label->Visible = true;
+    }
+    GlobalThreads.ProgressBar.Work = 1;
+    DrawLoadingScreen();
+    GlobalThreads.ProgressBar.Work = 0;
+    EXPECT_FALSE(percent->Visible);
+    EXPECT_FLOAT_EQ(0.0f, percent->TextScroll.Offset);
+    EXPECT_FLOAT_EQ(0.0f, percent->TextScroll.Fling);
+    EXPECT_FALSE(percent->TextScroll.Dragging);
+    EXPECT_FLOAT_EQ(37.0f, hint->TextScroll.Offset);   // the animation frame leaves the hint alone
+    hint->Visible = false;
+    ShowLoadingScreenControls();
+    EXPECT_TRUE(hint->Visible);
+    EXPECT_FLOAT_EQ(0.0f, hint->TextScroll.Offset);
+    EXPECT_FLOAT_EQ(0.0f, hint->TextScroll.Fling);
+    EXPECT_FALSE(hint->TextScroll.Dragging);
+    panel->ReleaseControls();
+}
+
 }  // namespace

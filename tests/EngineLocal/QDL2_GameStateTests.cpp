@@ -199,8 +199,8 @@ TEST_F(GameState, SaveListHeaderReaderChecksDlcsAndVersions)
     EXPECT_EQ(0u, list.saveGameData.ElementNum());
 }
 
-// The header's panel positions come back inside the screen: each panel ends at least 50
-// units before the right and bottom edges.
+// The header's panel positions come back inside the screen: a panel whose edge would pass
+// the right or bottom edge ends 50 units before it, and none starts above the top.
 TEST_F(GameState, SavedPanelPositionsAreTakenAndGivenBackInsideTheScreen)
 {
     LoadPanelList(L"Data\\Panels\\Panels.pan");
@@ -217,7 +217,7 @@ TEST_F(GameState, SavedPanelPositionsAreTakenAndGivenBackInsideTheScreen)
     struct Case { int32_t Version; float X, Y; float WantX, WantY; } cases[] = {
         { 149, 5000.0f, 5000.0f, screen.x - first->Size.x - 50.0f, screen.y - first->Size.y - 50.0f },
         { 149, 100.0f, 120.0f, 100.0f, 120.0f },
-        { 149, -20.0f, 10.0f, 0.0f, 10.0f },
+        { 149, -20.0f, -10.0f, -20.0f, 0.0f },
         { 75, 100.0f, 120.0f, 7.0f, 8.0f },    // older files carry no positions
     };
     for (const Case& c : cases) {

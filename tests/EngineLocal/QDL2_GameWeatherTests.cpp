@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
+#include "Dunmarrow3Sound.h"
 #include "QE_BaseTable.h"
 #include "QE_String.h"
 #include "EngineRootEnvironment.h"
@@ -48,4 +49,18 @@ TEST_F(GameWeatherStart, ANewGameTakesTheDaysSeasonAndLogsIt)
         EXPECT_EQ(CLIMATE_TEMPERATE, GameGlobal.Player.Weather.Climate);
     }
     GameGlobal.GameCalendar.DayOfYear = 0;
+}
+
+// The game gives the weather the game camera's height and the sound unit's volume by
+// distance: a camera that moves changes the height the weather last saw.
+TEST_F(GameWeatherStart, TheWeatherReadsTheGameCameraAndSetsSlotVolumes)
+{
+    ASSERT_NE(nullptr, GameWeatherServices.CameraHeight);
+    EXPECT_EQ(&SetSlotDistanceVolume, GameWeatherServices.SetSlotDistanceVolume);
+    const float heights[] = { 40.0f, 150.0f, 40.0f };
+    for (float height : heights) {
+        QEngine->Camera.Position = qeFloat3(10.0f, height, 20.0f);
+        GameGlobal.Player.Weather.UpdateWeather();
+        EXPECT_FLOAT_EQ(height, GameGlobal.Player.Weather.LastCameraHeight);
+    }
 }

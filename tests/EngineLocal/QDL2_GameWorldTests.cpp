@@ -7,6 +7,9 @@
 #include "Morvane_World.h"
 #include "Morvane_AuxRecords.h"
 #include "QE_BaseTable.h"
+#include "QE_CameraController.h"
+#include "QE_CameraMath.h"
+#include "QE_Frustum.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
@@ -172,7 +175,7 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_NE(nullptr, GameGlobal.World.GetTriggerByKeyName(L"TRG_FordView"));
     EXPECT_EQ(0, level->SoundEmitters[0]->Type);
     EXPECT_EQ(1, level->SoundEmitters[1]->Type);
-    EXPECT_FLOAT_EQ(2048.0f, GameGlobal.StartPosition.x);
+    EXPECT_FLOAT_EQ(-64.0f, GameGlobal.StartPosition.x);   // the town hall on the plain of the map's middle
     EXPECT_EQ(std::string("Temperate"), Narrow(GameGlobal.MapClimate));
     EXPECT_EQ(std::string::npos, log.Text().find("Error! LoadLevelData"));
     EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 1 scenery, 2 sound emitters, 1 triggers"));
@@ -200,7 +203,8 @@ TEST_F(GameWorld, LevelRequestsLoadLevelsAndMoveTheCameraForActionZero)
     const Case cases[] = { { 0, true }, { 2, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Action);
-        CameraController.Camera.Position = qeFloat3(1.0f, 2.0f, 3.0f);
+        QEngine->Camera.Position = qeFloat3(1.0f, 2.0f, 3.0f);
+        CameraController.Camera.Position = qeFloat3(7.0f, 8.0f, 9.0f);
         LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
         request->Action = c.Action;
         request->Position = qeFloat3(500.0f, 60.0f, 700.0f);
@@ -210,13 +214,35 @@ TEST_F(GameWorld, LevelRequestsLoadLevelsAndMoveTheCameraForActionZero)
         ASSERT_NE(nullptr, level);
         EXPECT_EQ(1, level->Enabled);
         EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
-        EXPECT_EQ(c.MovesCamera ? 500.0f : 1.0f, CameraController.Camera.Position.x);
+        EXPECT_EQ(c.MovesCamera ? 500.0f : 1.0f, QEngine->Camera.Position.x);   // the game camera moves
+        EXPECT_EQ(7.0f, CameraController.Camera.Position.x);                     // the script camera's goal does not
         EXPECT_EQ(level, GameGlobal.World.GetNearestLevel(qeFloat3(10.0f, 0.0f, 0.0f)));
         GameGlobal.World.ReleaseGameLevels(&GameGlobal.LoadedLevels);
         StepWorldUpkeep();
         EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
         EXPECT_EQ(nullptr, GameGlobal.World.GetNearestLevel(qeFloat3()));
     }
+}
+
+// The world measures its objects from the camera the frame moves, the game camera; the
+// script camera's goal record stays where no controller put it.
+TEST_F(GameWorld, TheWorldViewIsTheGameCamera)
+{
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, 0.785398f, 1.5f, 2.0f, 2640.0f);
+    SetCameraLookAt(&camera, qeFloat3(100.0f, 50.0f, -40.0f), qeFloat3(100.0f, 0.0f, 60.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    CameraController.Camera.Position = qeFloat3(-900.0f, 5.0f, 900.0f);
+    RebuildWorldView();
+    const WorldView& view = GameGlobal.World.View;
+    EXPECT_FLOAT_EQ(100.0f, view.CameraPosition.x);
+    EXPECT_FLOAT_EQ(50.0f, view.CameraPosition.y);
+    EXPECT_FLOAT_EQ(-40.0f, view.CameraPosition.z);
+    EXPECT_GT(view.CameraForward.z, 0.0f);
+    EXPECT_LT(view.CameraForward.y, 0.0f);
+    ASSERT_EQ(1, view.HasFrustum);
+    // A point in front of the game camera is in the world's frustum, one behind it is not.
+    EXPECT_TRUE(IsPointInFrustum(GameGlobal.World.ViewFrustums[0], qeFloat3(100.0f, 0.0f, 60.0f)));
+    EXPECT_FALSE(IsPointInFrustum(GameGlobal.World.ViewFrustums[0], qeFloat3(100.0f, 50.0f, -400.0f)));
 }
 
 // A release request names its level exactly (length and case included); a name that

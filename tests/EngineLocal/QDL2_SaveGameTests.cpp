@@ -4,6 +4,9 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_SaveGame.h"
+#include "Morvane_Terrain.h"
+#include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameRelease.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_String.h"
@@ -11,9 +14,11 @@
 #include "QE_OptionFlags.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
+#include "TerrainFixtures.h"
 #include "TestFiles.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +51,7 @@ void ClearGameForLoad()
     }
     s.TownName[0] = 0;
     s.RiotActive = 0;
-    s.DifficultyId = 0;
+    GameGlobal.StartSettings = GameStartSettings{};
     s.Influence = 0.0f;
     GameGlobal.WildAnimals.DeleteAllPointers();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
@@ -88,7 +93,7 @@ protected:
         GameGlobal.Player.Weather.SelectWeatherTimeline(L"Temperate");
         GameGlobal.Player.Weather.DayTemperature[40] = -7;
         GameGlobal.Player.Weather.StormLock = 1;
-        copywchar(L"Greenvale", s.MapKey);
+        copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
         copywchar(L"Brackenford", s.TownName);
         s.Month = 4;
         s.Year = 2;
@@ -99,8 +104,8 @@ protected:
         s.Population[0] = 31;
         s.Population[1] = 8;
         s.Population[2] = 12;
-        s.DifficultyId = 2;
-        s.Disasters = 1;
+        GameGlobal.StartSettings.Difficulty = 2;
+        GameGlobal.StartSettings.DisastersLevel = 1;
         s.RiotActive = 1;
         s.RiotClass = 2;
         s.TradingList = 3;
@@ -185,6 +190,10 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
 
     const SavedGameValues& s = GameGlobal.Saved;
     EXPECT_STREQ(L"Brackenford", s.TownName);
+    // The save's map and settings replace those of the load request.
+    EXPECT_STREQ(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
+    EXPECT_EQ(2, GameGlobal.StartSettings.Difficulty);
+    EXPECT_EQ(1, GameGlobal.StartSettings.DisastersLevel);
     EXPECT_EQ(130, GameGlobal.GameCalendar.DayOfYear);
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
@@ -205,6 +214,43 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     plain->Value = 5;
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Second.zrs"));
     EXPECT_EQ(first, ReadAll(L"Saves\\Second.zrs"));
+}
+
+// The terrain's block carries every tile word of the 8 x 8 chunks, borders included, and
+// a load gives them back to a terrain built afresh (words zero) for the map.
+TEST_F(SaveGame, TheTerrainsTileWordsGoIntoTheSaveAndComeBack)
+{
+    MakeRunningGame();
+    CMorvane_Terrain* terrain = GetTerrain();
+    struct GridRelease {
+        ~GridRelease() { GetTerrain()->ReleaseChunks(); }   // the other tests' saves have no terrain
+    } release;
+    BuildChunkGrid(terrain);
+    terrain->GetTerrainChunk({ 0, 0 }, 0)->TileFlags[0][0] = 0x4C2;
+    terrain->GetTerrainChunk({ 4, 6 }, 0)->TileFlags[77][12] = 0x13;
+    terrain->GetTerrainChunk({ 7, 7 }, 0)->TileFlags[129][129] = 0x4000;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Terrain.zrs"));
+    const std::string file = ReadAll(L"Saves\\Terrain.zrs");
+    const size_t block = file.find(Utf16Field(L"Terrain", 8));
+    const size_t next = file.find(Utf16Field(L"WldAnim", 8));
+    ASSERT_NE(std::string::npos, block);
+    EXPECT_EQ(4326460u, next - block);
+
+    ClearGameForLoad();
+    BuildChunkGrid(terrain);
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Terrain.zrs"));
+    EXPECT_EQ(0x4C2, terrain->GetTerrainChunk({ 0, 0 }, 0)->TileFlags[0][0]);
+    EXPECT_EQ(0x13, terrain->GetTerrainChunk({ 4, 6 }, 0)->TileFlags[77][12]);
+    EXPECT_EQ(0x4000, terrain->GetTerrainChunk({ 7, 7 }, 0)->TileFlags[129][129]);
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Terrain2.zrs"));
+    EXPECT_EQ(file.substr(block, 4326460), ReadAll(L"Saves\\Terrain2.zrs").substr(block, 4326460));
+
+    // A save of a terrain of another grid than the map's is refused.
+    ClearGameForLoad();
+    terrain->ReleaseChunks();
+    LogCapture log;
+    EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Terrain.zrs"));
+    EXPECT_TRUE(log.Contains("Error! LoadTerrainDataFromSaveFileBin")) << log.Text();
 }
 
 TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)
@@ -416,6 +462,53 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
     EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
     EXPECT_TRUE(log.Contains("Error! LoadSavedGame <Saves\\Bad.zrs> failed; back to the front end"));
+}
+
+// A load that fails half way (here at the end tag, after every block was read) takes
+// down the levels and objects it made, and the next load starts from empty lists: the
+// good save gives back exactly its own two animals, four crops and one Global level.
+TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
+{
+    InstallGameWorldServices();
+    MakeRunningGame();
+    copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Town.zrs"));
+    const std::string good = ReadAll(L"Saves\\Town.zrs");
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", good.substr(0, good.size() - 4)));
+    ClearGameForLoad();
+
+    // The game flow loads the save's map before the file.
+    GameGlobal.GameState = GS_LOADING;
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    LogCapture log;
+    EXPECT_FALSE(LoadSavedGame(L"Saves\\Cut.zrs"));
+    EXPECT_TRUE(log.Contains("ReleaseGameObjects"));
+    EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.WildAnimals.ElementNum());
+    EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState);
+
+    struct Case {
+        const char*           Name;
+        std::function<bool()> LoadGood;
+    };
+    const Case cases[] = {
+        { "through the loading sequence", [] { return LoadGameWorld(L"Thornmere") == 0 && LoadSavedGame(L"Saves\\Town.zrs"); } },
+        { "the file over a failed file", [] {
+              EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Cut.zrs"));
+              return GameGlobal.LoadGameFromFile(L"Saves\\Town.zrs");
+          } },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.LoadGood()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum()) << c.Name;
+        EXPECT_EQ(2u, GameGlobal.WildAnimals.ElementNum()) << c.Name;
+        EXPECT_EQ(4, GameGlobal.Saved.Crops.Size) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.Animals.ElementNum()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.Carriages.ElementNum()) << c.Name;
+        EXPECT_EQ(1u, GameGlobal.Saved.ScriptInts.ElementNum()) << c.Name;
+    }
+    ReleaseGameObjects();
 }
 
 TEST_F(SaveGame, SaveNamesStayInTheSavesFolder)

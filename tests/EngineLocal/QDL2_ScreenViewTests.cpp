@@ -6,6 +6,7 @@
 #include "QDL2_ScreenView.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
+#include "QE_CameraMath.h"
 #include "EngineRootEnvironment.h"
 
 #include <memory>
@@ -197,4 +198,40 @@ TEST_F(ScreenViewTest, TheGameStatusOneLocksThePlayersInput)
         EXPECT_EQ(c.Lock, GameGlobal.ScreenView.PlayerInputLock) << c.Status;
     }
     SetGameStatus(0);
+}
+
+// The markers project with the game camera once the game installs its projection: the
+// point the camera looks at lands in the middle of the back buffer, a point behind the
+// eye gets no marker, and a point to the right lands right of the middle.
+TEST_F(ScreenViewTest, MarkersProjectWithTheGameCamera)
+{
+    QEngine->BackBufferWidth = 1920;
+    QEngine->BackBufferHeight = 1080;
+    QEngine->GuiScaling = 0;
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, 0.785398f, 1920.0f / 1080.0f, 2.0f, 2640.0f);
+    SetCameraLookAt(&camera, qeFloat3(0.0f, 100.0f, -100.0f), qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    std::vector<std::unique_ptr<CSprite>> sprites;
+    std::vector<CSprite*> pool;
+    for (int i = 0; i < 4; i++) {
+        sprites.push_back(std::make_unique<CSprite>());
+        pool.push_back(sprites.back().get());
+    }
+    view->SetMarkerSprites(pool.data(), (int32_t)pool.size());
+    EXPECT_EQ(-1, view->AddScreenMarker(SCREEN_MARKER_TREE, qeFloat3()));   // no projection installed yet
+    InstallScreenProjection(view.get());
+
+    qeFloat2 pixel;
+    ASSERT_TRUE(ProjectWithGameCamera(qeFloat3(0.0f, 0.0f, 0.0f), &pixel));
+    EXPECT_NEAR(960.0f, pixel.x, 0.5f);
+    EXPECT_NEAR(540.0f, pixel.y, 0.5f);
+    ASSERT_TRUE(ProjectWithGameCamera(qeFloat3(30.0f, 0.0f, 0.0f), &pixel));
+    EXPECT_GT(pixel.x, 960.0f);
+    EXPECT_FALSE(ProjectWithGameCamera(qeFloat3(0.0f, 100.0f, -300.0f), &pixel));   // behind the eye
+
+    const int32_t slot = view->AddScreenMarker(SCREEN_MARKER_STONE, qeFloat3(0.0f, 0.0f, 0.0f));
+    ASSERT_EQ(0, slot);
+    EXPECT_FLOAT_EQ(960.0f, pool[0]->Trans.x);
+    EXPECT_FLOAT_EQ(540.0f, pool[0]->Trans.y);
+    EXPECT_EQ(-1, view->AddScreenMarker(SCREEN_MARKER_STONE, qeFloat3(0.0f, 100.0f, -300.0f)));
 }

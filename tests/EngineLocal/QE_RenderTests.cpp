@@ -537,8 +537,9 @@ TEST_F(FrameRender, HitMeshesAreDrawnForTheAssemblyAndEveryChild)
 }
 
 // The render-target panel's one-shot request copies the frame into the requested
-// target's corner once and is then cleared; an unknown target is reported.
-TEST_F(FrameRender, RenderTargetPanelRequestDrawsOnceIntoItsTarget)
+// target's corner once and is then cleared; an unknown target is reported. A front-end
+// frame has no world to copy: it goes from its clear to the GUI and the request waits.
+TEST_F(FrameRender, RenderTargetPanelRequestDrawsOnceIntoItsTargetInAFrameWithAWorld)
 {
     InitRenderTargetTextures();
     QEngine->CursorWanted = 0;
@@ -550,23 +551,35 @@ TEST_F(FrameRender, RenderTargetPanelRequestDrawsOnceIntoItsTarget)
     GetRenderDevice()->Context->ClearRenderTargetView(target->RenderTargetView, magenta);
     QEngine->RenderTargetPanelDrawn = 0;
     QEngine->RenderTargetPanelRequest = id;
-    const std::vector<std::string> passes = RecordFrame();
-    EXPECT_EQ(passes, (std::vector<std::string>{ "Begin", "Render-target panel", "GUI", "Final copy" })) << Joined(passes);
+    std::vector<std::string> passes = RecordFrame();
+    EXPECT_EQ(passes, (std::vector<std::string>{ "Begin", "GUI", "Final copy" })) << Joined(passes);
+    EXPECT_EQ(QEngine->RenderTargetPanelRequest, id);
+    EXPECT_EQ(QEngine->RenderTargetPanelDrawn, 0);
+    uint32_t width = 0, height = 0;
+    std::vector<uint32_t> texels = ReadTexels(target->Texture, &width, &height);
+    ASSERT_EQ(width, 512u);
+    EXPECT_EQ(texels[100 * width + 200] | 0xFF000000u, MAGENTA);
+
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    passes = RecordFrame();
+    ASSERT_GE(passes.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(passes.end() - 4, passes.end()),
+              (std::vector<std::string>{ "Post effects", "Render-target panel", "GUI", "Final copy" }))
+        << Joined(passes);
     EXPECT_EQ(QEngine->RenderTargetPanelRequest, 0);
     EXPECT_EQ(QEngine->RenderTargetPanelDrawn, 1);
-    uint32_t width = 0, height = 0;
-    const std::vector<uint32_t> texels = ReadTexels(target->Texture, &width, &height);
-    ASSERT_EQ(width, 512u);
-    // The front end's frame (its clear colour, greenish grey) in the 436 x 246 corner;
-    // the rest of the target cleared (the old magenta gone).
-    const uint32_t inside = texels[100 * width + 200] | 0xFF000000u;
-    EXPECT_NE(inside, MAGENTA);
-    EXPECT_GT((int)((inside >> 8) & 0xFF), (int)(inside & 0xFF)) << std::hex << inside;
+    texels = ReadTexels(target->Texture, &width, &height);
+    // The game's frame in the 436 x 246 corner; the rest of the target cleared (the old
+    // magenta gone).
+    EXPECT_NE(texels[100 * width + 200] | 0xFF000000u, MAGENTA);
     EXPECT_EQ(texels[100 * width + 480] | 0xFF000000u, 0xFF000000u);
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
 
     LogCapture log;
+    GameGlobal.GameFlowState = EGPS_INGAME;
     QEngine->RenderTargetPanelRequest = TEXTURE_ID_RENDER_TARGET + 999;
     Render();
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
     EXPECT_EQ(QEngine->RenderTargetPanelRequest, 0);
     EXPECT_TRUE(log.Contains("Error! Render: no render target 999")) << log.Text();
     ReleaseRenderTargetTextures();

@@ -72,6 +72,41 @@ void MakeFolders(const std::wstring& path)
     }
 }
 
+bool CopyTree(const std::wstring& from, const std::wstring& to)
+{
+    MakeFolders(to);
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((from + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    bool copied = true;
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L"..") {
+            continue;
+        }
+        const std::wstring source = from + L"\\" + name;
+        const std::wstring target = to + L"\\" + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            copied = CopyTree(source, target) && copied;
+        } else {
+            copied = CopyFileW(source.c_str(), target.c_str(), FALSE) && copied;
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return copied;
+}
+
+bool CopyDataTreeWithout(const std::wstring& folder, const std::vector<std::wstring>& removed)
+{
+    bool made = CopyTree(L"Data", folder + L"\\Data") && CopyTree(L"MorvaData", folder + L"\\MorvaData");
+    for (const std::wstring& file : removed) {
+        made = DeleteFileW((folder + L"\\" + file).c_str()) && made;
+    }
+    return made;
+}
+
 std::wstring ProgramFolder()
 {
     wchar_t path[MAX_PATH];

@@ -10,6 +10,10 @@ std::string              ReadFileBytes(const std::wstring& path);          // ""
 bool                     WriteFileBytes(const std::wstring& path, const std::string& bytes);
 void                     DeleteTree(const std::wstring& path);
 void                     MakeFolders(const std::wstring& path);            // every folder of a folder path
+bool                     CopyTree(const std::wstring& from, const std::wstring& to);   // every file below, folders made
+// A copy of the working folder's data tree (Data and MorvaData) in folder, without the
+// named files (paths below the working folder), as a user who deleted them leaves it.
+bool                     CopyDataTreeWithout(const std::wstring& folder, const std::vector<std::wstring>& removed);
 std::wstring             ProgramFolder();      // folder of the running test program (where the built programs are)
 
 // The lines of an 8-bit CR LF text file (the log), without their line ends.

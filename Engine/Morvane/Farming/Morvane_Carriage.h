@@ -12,6 +12,7 @@ public:
     int32_t PathRequestState = 0;              // 0 none, 1 requested, 2 queued, 3 done
     int32_t PathServedOrder = 0;               // sequence number of the last path search (diagnostics)
     CContainer<RecordPoint> PathPointList;     // owned; released with the carriage
+    QEActor*                ParentFarmOrOrchard = nullptr;   // the farm or orchard it serves
 
     void ComputePath();                        // path to the destination; caller holds the graph lock
 };

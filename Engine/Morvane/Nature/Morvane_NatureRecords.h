@@ -49,7 +49,20 @@ public:
 
 class CMVOrvaneForestPlant : public QEActor {
 public:
+    int32_t TemplateRow = -1;                  // row of the forest-plant table (46)
+    int32_t Age = 0;                           // months
+    int32_t NotGatherable = 0;                 // follows from the template
+    int32_t ChunkIndex[2] = { -1, -1 };        // column and row of the plant's chunk
+    void*   Chunk = nullptr;                   // the terrain chunk holding the plant
+    void*   SpotChunk = nullptr;               // handed on to the empty spot the plant leaves behind
+
     CMVOrvaneForestPlant() { Kind = KIND_FOREST_PLANT; }
+};
+
+// A place where a forest plant stood or may grow again.
+struct ForestPlantSpot {
+    qeFloat3 Position;
+    void*    Chunk = nullptr;                  // the terrain chunk, may be null
 };
 
 class CMVOrvaneShip : public QEActor {
@@ -190,6 +203,7 @@ public:
     bool     FlagC = false;
     float    FloatB = 3.0f;                    // column 4 of the lair's row
     int32_t  ValueOne = 1;
+    int32_t  SideFileAnimalCount = 1;          // the animals the level's lair file gave it, written back
 
     CMVOrvaneLair() { Kind = KIND_LAIR; }
     ~CMVOrvaneLair() override;

@@ -29,6 +29,8 @@ public:
     uint8_t  SavedFlag = 0;
     uint8_t  SavedState[48] = {};
     int32_t  LairId = -1;                      // actor id of the lair while loading, -1 none
+    uint8_t  Variant = 0;                      // 1 for the variant of kind 3
+    qeFloat3 HomePosition;                     // the lair's position once bound to a lair
 
     CMVOrvaneWildAnimal() { Kind = KIND_WILD_ANIMAL; }
     void ComputePath();                        // path to the destination; caller holds the graph lock

@@ -149,6 +149,7 @@ public:
     int32_t                 PathServedOrder = 0;   // sequence number of the last path search (diagnostics)
     int32_t                 AsyncUpdateCount = 0;  // off-thread animation updates run
     uint8_t                 InBuilding = 0;        // inside the building of its action
+    uint8_t                 LeavesPopulation = 0;  // died or left: the game update finishes it and takes it out
 
     CMVOrvaneHuman();
     ~CMVOrvaneHuman() override = default;
@@ -158,6 +159,10 @@ public:
     void UpdateHumanAsinc();                       // off-thread animation and mesh update
     void SetIdle(int32_t reason);                  // stops the current action
     void ChooseIdleActivity();                     // picks what to do next
+    // The selection display of the residents panel (its path, home and workplace marks);
+    // until that panel lands nothing is shown (QDL2_PendingServices).
+    void ShowSelection();
+    void ClearSelection(int32_t mode);
 };
 
 bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when a path was found

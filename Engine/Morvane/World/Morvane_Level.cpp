@@ -41,17 +41,21 @@ void CMorvane_Level::RunEvent(ELevelEvent event)
     RunActorScript(Events[event]);
 }
 
+// 1 when the level file could not be read (the reader logs why); the level then holds
+// nothing and runs no OnCreate script.
 int32_t CMorvane_Level::LoadLevel(const wChar* file, const qeFloat3& position)
 {
     auto start = std::chrono::steady_clock::now();
     Position = position;
-    ReadLevelFile(this, file);
-    RunEvent(LEVEL_ON_CREATE);
+    const int32_t result = ReadLevelFile(this, file);
+    if (result == 0) {
+        RunEvent(LEVEL_ON_CREATE);
+    }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (QEngine && QEngine->LogSlowFrames && seconds > 0.00333) {
         LogMessage(L"SLOW!!! LoadLevel: %0.5f <%s>", seconds, File);
     }
-    return 0;
+    return result;
 }
 
 int32_t CMorvane_Level::SetLevelEnabled(bool enabled, bool force, bool skipScripts)

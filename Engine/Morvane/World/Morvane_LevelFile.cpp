@@ -257,24 +257,29 @@ ReadLevelFile
 Paths, characters, reflection probes and foliage fields read their own blocks with the
 classes that come with the characters and the terrain; until then such a block is kept
 as tokens and reported, and a save writes it back in its place.
+A file that cannot be read (missing, a path too long, a binary level) answers 1 with
+its reason logged, so that the level's loader can report the failure.
 ================
 */
 int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
 {
     if (!level || !file) {
-        return 0;
+        LogMessage(L"Error! ReadLevelFile no level file");
+        return 1;
     }
     if (wcslen(file) >= (size_t)LEVEL_FILE_NAME) {
         LogMessage(L"Error! ReadLevelFile path too long <%s>", file);
-        return 0;
+        return 1;
     }
     wcscpy(level->File, file);
     if (StartsWithBin(file)) {
-        return 0;
+        LogMessage(L"Error! ReadLevelFile <%s> is a binary level, which this game does not read", file);
+        return 1;
     }
     QE_TokenReader reader;
     if (!reader.Open(file, L"r")) {
-        return 0;
+        LogMessage(L"Error! ReadLevelFile <%s> could not be opened", file);
+        return 1;
     }
     TerrainNameKey names[] = {
         { L"Terrain:", TerrainNames.Terrain }, { L"TerrainMask:", TerrainNames.TerrainMask },

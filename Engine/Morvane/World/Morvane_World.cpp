@@ -1,4 +1,5 @@
 #include "Morvane_World.h"
+#include "Morvane_Nebula.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -114,9 +115,11 @@ bool CMorvane_World::DisposeEngineObject(QEActor* object, int32_t)
         static_cast<CMVTrigger*>(object)->Release();
         TakeOut(TriggerList, object);
         return true;
-    case 6:
-        object->Release();
+    case KIND_NEBULA:
+        // A nebula belongs to no level: its release here ends its life.
+        ReleaseNebula(static_cast<CMVNebula*>(object));
         TakeOut(Nebulae, object);
+        delete object;
         return true;
     case KIND_PATH:
         static_cast<CMVPath*>(object)->DeleteAllPoints();
@@ -286,7 +289,19 @@ int32_t CMorvane_World::LoadWorld(const wChar* file, CContainer<CMorvane_Level>*
         return 1;
     }
     level->Global = 1;
-    level->LoadLevel(name, qeFloat3(0.0f, 0.0f, 0.0f));
+    if (level->LoadLevel(name, qeFloat3(0.0f, 0.0f, 0.0f)) != 0) {
+        // A level that could not be read leaves no empty Global level behind, so that a
+        // later load does not find two.
+        LogMessage(L"Error! Fatal Error! LoadWorld <%s> LoadLevel faild <%s>", name, level->File);
+        if (levels) {
+            const int32_t slot = SlotOf(*levels, level);
+            if (slot >= 0) {
+                levels->DeletePointerOrder((uint32_t)slot);
+            }
+        }
+        DeleteLevel(level);
+        return 1;
+    }
     level->SetLevelEnabled(true, true, false);
     return 0;
 }
@@ -420,7 +435,11 @@ int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLev
         } else if (request->Action == 0 || request->Action == 2) {
             ClearObjectsOfInterest();
             CMorvane_Level* level = CreateLevel();
-            level->LoadLevel(request->Level, qeFloat3(0.0f, 0.0f, 0.0f));
+            if (level->LoadLevel(request->Level, qeFloat3(0.0f, 0.0f, 0.0f)) != 0) {
+                LogMessage(L"Error! ServeLevelRequests LoadLevel faild <%s>", request->Level);
+                DeleteLevel(level);
+                continue;
+            }
             if (loadedLevels) {
                 loadedLevels->Add(level);
             }

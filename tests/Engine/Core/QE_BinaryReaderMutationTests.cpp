@@ -23,6 +23,12 @@
 #include "QE_String.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "TerrainFixtures.h"
 #include "TextureKit.h"
 #include "PackageWriter.h"
 #include "TestDevice.h"
@@ -212,7 +218,7 @@ void ClearLoadedGame()
 std::string MakeSaveSeed()
 {
     SavedGameValues& s = GameGlobal.Saved;
-    copywchar(L"Greenvale", s.MapKey);
+    copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     copywchar(L"Brackenford", s.TownName);
     for (int32_t crop : { 3, 20 }) {
         AppendValue(s.Crops, crop);
@@ -413,6 +419,107 @@ TEST_F(MutationHarness, PanelFiles)
         });
     });
     ReleaseGuiStyles();
+}
+
+// The terrain's files: the data map, the side files of forest plants and lairs, the
+// terrain's save block and the water mask's template picture.
+TEST_F(MutationHarness, TerrainDataMaps)
+{
+    RunMutations("data map (.mpd)", ReadFileBytes(L"Data\\Maps\\Thornmere\\MapData.mpd"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MapData.mpd", bytes, [] {
+            CMorvane_Terrain terrain;
+            terrain.ReadDataMap(L"Mutations\\MapData.mpd");
+        });
+    });
+}
+
+// The side files are read onto the chunk grid, into lists of the test's own.
+class TerrainSideFileLists {
+public:
+    TerrainSideFileLists()
+    {
+        BuildChunkGrid(GetTerrain());
+        FormatString(TerrainNames.DataMap, TERRAIN_NAME, L"Mutations\\MapData.mpd");
+        NatureLists.Lairs = &Lairs;
+        NatureLists.ForestPlants = &Plants;
+        NatureLists.ForestPlantSpots = &Spots;
+        WildAnimalRegistry = &Animals;
+    }
+    ~TerrainSideFileLists()
+    {
+        GetTerrain()->ReleaseChunks();
+        Lairs.DeleteAllPointers();
+        Animals.ClearPointers();
+        NatureLists.Lairs = &GameGlobal.Lairs;
+        NatureLists.ForestPlants = &GameGlobal.ForestPlants;
+        NatureLists.ForestPlantSpots = &GameGlobal.ForestPlantSpots;
+        WildAnimalRegistry = &GameGlobal.WildAnimals;
+        TerrainNames.Clear();
+    }
+    void Clear()
+    {
+        GetTerrain()->ReleaseChunks();
+        BuildChunkGrid(GetTerrain());
+        Lairs.DeleteAllPointers();
+        Animals.ClearPointers();
+        Plants.DeleteAllPointers();
+        Spots.DeleteAllPointers();
+    }
+    CContainer<CMVOrvaneLair>        Lairs{ 8, 8 };
+    CContainer<CMVOrvaneForestPlant> Plants{ 8, 8 };
+    CContainer<ForestPlantSpot>      Spots{ 8, 8 };
+    CContainer<CMVOrvaneWildAnimal>  Animals{ 8, 8 };
+};
+
+TEST_F(MutationHarness, TerrainSideFiles)
+{
+    TerrainSideFileLists lists;
+    RunMutations("forest plants (.fpt)", ReadFileBytes(L"Data\\Maps\\Thornmere\\ForestPlantData.fpt"),
+                 [&lists](const std::string& bytes) {
+                     ReadThroughFile(L"Mutations\\ForestPlantData.fpt", bytes, [&lists] {
+                         LoadForestPlantData(GetTerrain());
+                         lists.Clear();
+                     });
+                 });
+    RunMutations("lairs (.ldt)", ReadFileBytes(L"Data\\Maps\\Thornmere\\LairsData.ldt"), [&lists](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\LairsData.ldt", bytes, [&lists] {
+            LoadLairsData();
+            lists.Clear();
+        });
+    });
+}
+
+TEST_F(MutationHarness, TerrainSaveBlocks)
+{
+    CMorvane_Terrain terrain;
+    BuildChunkGrid(&terrain);
+    for (int32_t n = 0; n < TERRAIN_TILE_WORDS; n++) {
+        (&terrain.GetTerrainChunk({ 3, 4 }, 0)->TileFlags[0][0])[n] = n & 0x7FF;
+    }
+    QE_FileIO out;
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Terrain.bin", L"wb"));
+    ASSERT_TRUE(SaveTerrainDataToSaveFileBin(&terrain, &out));
+    out.CloseFile();
+    RunMutations("terrain save block", ReadFileBytes(L"Mutations\\Terrain.bin"), [&terrain](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedTerrain.bin", bytes, [&terrain] {
+            QE_FileIO in;
+            if (in.OpenFile(L"Mutations\\MutatedTerrain.bin", L"rb") == 0) {
+                LoadTerrainDataFromSaveFileBin(&terrain, &in);
+                in.CloseFile();
+            }
+        });
+    });
+}
+
+TEST_F(MutationHarness, BitmapTemplates)
+{
+    RunMutations("bitmap (.bmp)", ReadFileBytes(L"Data\\Maps\\Thornmere\\WaterMask.bmp"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Template.bmp", bytes, [] {
+            int32_t width = 0;
+            int32_t height = 0;
+            ReadBitmapFileSize(L"Mutations\\Template.bmp", &width, &height);
+        });
+    });
 }
 
 }   // namespace

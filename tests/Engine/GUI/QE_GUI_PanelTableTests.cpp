@@ -270,9 +270,10 @@ TEST_F(PanelTableTest, TheStartUpPanelsLoadWithTheControlsTheLoadingScreenUses)
     movie.Load(L"Data\\Panels\\MISC_LoadingMovie.pan");
     EXPECT_EQ(32.0f, cursor.Size.x);
     EXPECT_EQ(1u, cursor.SpriteHolder.ElementNum());
-    ASSERT_EQ(2u, loading.SpriteHolder.ElementNum());
+    ASSERT_EQ(3u, loading.SpriteHolder.ElementNum());
     EXPECT_STREQ(L"SPR_LoadingBackground", loading.SpriteHolder[0]->KeyName);
     EXPECT_STREQ(L"SPR_LOADBCGR", loading.SpriteHolder[1]->KeyName);
+    EXPECT_STREQ(L"SPR_LOADING_SCREEN_MESSAGE_BGR", loading.SpriteHolder[2]->KeyName);
     ASSERT_EQ(2u, loading.Label.ElementNum());
     EXPECT_STREQ(L"LAB_LOADING_SCREEN_MESSAGE", loading.Label[0]->KeyName);
     EXPECT_STREQ(L"LAB_LOADPERCENT", loading.Label[1]->KeyName);

@@ -91,6 +91,40 @@ TEST_F(Device, AdapterScanAndCreationAreLogged)
     EXPECT_NE(D->BackBufferView, nullptr);
 }
 
+// The game's GUI units are 1920 x 1080 whatever the back buffer: the scale factors are the
+// back buffer's size over that; the other programs keep theirs (1, 1).
+TEST(GuiScaleOfTheBackBuffer, TheGameFitsItsGuiUnitsToTheBackBuffer)
+{
+    struct Case {
+        int   Kind, Width, Height;
+        float ScaleX, ScaleY;
+    };
+    const Case cases[] = {
+        { APPLICATION_GAME, 1920, 1080, 1.0f, 1.0f },
+        { APPLICATION_GAME, 1280, 720, 2.0f / 3.0f, 2.0f / 3.0f },
+        { APPLICATION_GAME, 3840, 2160, 2.0f, 2.0f },
+        { APPLICATION_GAME, 2560, 1080, 4.0f / 3.0f, 1.0f },
+        { APPLICATION_GAME, 0, 0, 1.0f, 1.0f },         // no back buffer yet: left as they were
+        { APPLICATION_LAUNCHER, 1280, 720, 1.0f, 1.0f },
+        { APPLICATION_EDITOR, 3840, 2160, 1.0f, 1.0f },
+    };
+    const int kind = QEngine->ApplicationKind;
+    const int width = QEngine->BackBufferWidth, height = QEngine->BackBufferHeight;
+    for (const Case& c : cases) {
+        QEngine->ApplicationKind = c.Kind;
+        QEngine->BackBufferWidth = c.Width;
+        QEngine->BackBufferHeight = c.Height;
+        QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+        FitGuiScaleToBackBuffer(QEngine);
+        EXPECT_FLOAT_EQ(c.ScaleX, QEngine->GuiScaleX) << c.Kind << " " << c.Width;
+        EXPECT_FLOAT_EQ(c.ScaleY, QEngine->GuiScaleY) << c.Kind << " " << c.Width;
+    }
+    QEngine->ApplicationKind = kind;
+    QEngine->BackBufferWidth = width;
+    QEngine->BackBufferHeight = height;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+}
+
 TEST_F(Device, EveryNamedStateAndTargetExists)
 {
     const void* objects[] = {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QE_RenderTargetTexture.h"
+#include "QE_RenderTargetDraw.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
@@ -59,6 +60,17 @@ TEST_F(RenderTargets, SameKeySharesOneTargetAndCountsReferences)
     GetRenderTargetTextureSt(first - TEXTURE_ID_RENDER_TARGET);
     EXPECT_TRUE(stale.Contains("Error! GetRenderTargetTextureSt ById " + std::to_string(first - TEXTURE_ID_RENDER_TARGET) + " <>"));
     ReleaseRenderTargetTexture(Record(renewed));
+}
+
+// A material released after the game's release emptied the registry names a target that
+// is gone: the look-up answers none instead of reading past the registry.
+TEST_F(RenderTargets, AnIdPastTheEmptiedRegistryNamesNoRecord)
+{
+    const int32_t id = GetOrCreateRenderTargetTexture(16, 16, L"Gone", 0);
+    ASSERT_NE(nullptr, Record(id));
+    ReleaseRenderTargetTextures();
+    EXPECT_EQ(nullptr, Record(id));
+    EXPECT_EQ(nullptr, GetRenderTargetTextureSt(-1));
 }
 
 TEST(DxgiFormatNames, NamesAndCodesMatch)

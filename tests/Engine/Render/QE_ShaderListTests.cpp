@@ -126,6 +126,8 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"ColorFade.fx", { global } },
         { L"Vignette.fx", { global } },
         { L"qdl_pbr_shader.fx", { nullptr, global } },
+        { L"Terrain.fx", { global } },
+        { L"TerrainMask.fx", { global } },
         { L"qdl_debug_sphere.fx", { nullptr } },
         { L"qdl_pbr_shader_skinn.fx", { nullptr, global } },
         { L"qdl_simply_depth.fx", { nullptr } },
@@ -389,6 +391,91 @@ TEST(MacroSets, VolumetricAndTransparentPathsUseTheirOwnSets)
 
 // Last: fills the table with entries of compute files that do not exist (quick: the
 // compile fails at once and the entry stays taken).
+// A draw binds only an entry with its stages: a ready one; a broken one of the error
+// shader's vertex type, on the error shader's objects; nothing else. The first draw that
+// meets a fault logs it, later draws (frames) do not.
+TEST_F(Shaders, DrawsGetOnlyEntriesWithTheirStagesAndTellEachFaultOnce)
+{
+    const int32_t ready = Create(L"DrawReady.fx", VALID_SHADER);
+    // A ready file of the quad vertex type whose reload lost it: still flagged ready, empty.
+    WriteFileBytes(L"DrawLost.fx",
+                   "struct VS_INPUT { float3 Position : POSITION; float2 TexCoord : TEXCOORD0; };\n"
+                   "float4 VS(VS_INPUT input) : SV_POSITION { return float4(input.Position, 1.0); }\n"
+                   "float4 PS(float4 position : SV_POSITION) : SV_Target { return float4(1, 1, 1, 1); }\n");
+    const int32_t lost = CreateShaderFromFile(L"DrawLost.fx", 1, 0, GetGlobalShaderMacros());
+    ASSERT_EQ(GetShader(lost)->ShaderCreatedAndReadyForUse, 1);
+    DeleteFileW(L"DrawLost.fx");
+    ReloadShader(lost);
+    ASSERT_EQ(GetShader(lost)->ShaderCreatedAndReadyForUse, 1);
+    const int32_t missingFour = CreateShaderFromFile(L"NoSuchFour.fx", 4, 0, GetGlobalShaderMacros());
+    const int32_t missingQuad = CreateShaderFromFile(L"NoSuchQuad.fx", 1, 0, GetGlobalShaderMacros());
+    const int32_t missingCompute = CreateComputeShaderFromFile(L"NoSuchCompute.fx");
+    int32_t unusedEntry = SHADER_TABLE_SIZE - 1;
+    while (unusedEntry > 0 && GetShader(unusedEntry)->InUse) {
+        unusedEntry--;
+    }
+    ASSERT_GT(unusedEntry, 0);
+
+    enum Outcome { OWN, ERROR_SHADER, REFUSED };
+    struct Case {
+        const char*   What;
+        int32_t       Number;
+        ShaderDrawUse Use;
+        Outcome       Expected;
+        const char*   Line;                    // logged once over three draws, or null for no line
+    };
+    const Case cases[] = {
+        { "ready file", ready, SHADER_DRAW_STAGES, OWN, nullptr },
+        { "missing file, the error shader's vertex type", missingFour, SHADER_DRAW_STAGES, ERROR_SHADER,
+          "Error! TestDraw: shader <nosuchfour.fx> (%d) is not ready, drawn with the error shader" },
+        { "missing file, the quad vertex type", missingQuad, SHADER_DRAW_STAGES, REFUSED,
+          "Error! TestDraw: shader <nosuchquad.fx> (%d) is not ready, not drawn" },
+        { "missing compute file", missingCompute, SHADER_DRAW_COMPUTE, REFUSED,
+          "Error! TestDraw: shader <nosuchcompute.fx> (%d) is not ready, not drawn" },
+        { "ready flag kept by a failed reload", lost, SHADER_DRAW_STAGES, REFUSED,
+          "Error! TestDraw: shader <drawlost.fx> (%d) is not ready, not drawn" },
+        { "no shader made", -1, SHADER_DRAW_STAGES, REFUSED, nullptr },
+        { "beyond the table", SHADER_TABLE_SIZE, SHADER_DRAW_STAGES, REFUSED, nullptr },
+        { "entry not in use", unusedEntry, SHADER_DRAW_STAGES, REFUSED, nullptr },
+    };
+    const ShaderEntry* error = GetShader(ErrorShaderNumber);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        LogCapture log;
+        for (int frame = 0; frame < 3; frame++) {
+            const ShaderEntry* entry = GetShaderForDraw(c.Number, L"TestDraw", c.Use);
+            switch (c.Expected) {
+            case OWN:
+                ASSERT_EQ(entry, GetShader(c.Number));
+                EXPECT_NE(entry->VertexShader, error->VertexShader);
+                break;
+            case ERROR_SHADER:
+                ASSERT_EQ(entry, GetShader(c.Number));
+                EXPECT_EQ(entry->VertexShader, error->VertexShader);
+                EXPECT_EQ(entry->PixelShader, error->PixelShader);
+                EXPECT_EQ(entry->InputLayout, error->InputLayout);
+                break;
+            case REFUSED:
+                EXPECT_EQ(entry, nullptr);
+                break;
+            }
+        }
+        if (c.Line) {
+            char line[256];
+            snprintf(line, sizeof(line), c.Line, c.Number);
+            EXPECT_EQ(log.Count(line), 1) << log.Text();
+        } else {
+            EXPECT_FALSE(log.Contains("Error! TestDraw")) << log.Text();
+        }
+    }
+
+    // A reload gives the entry's next fault its own line.
+    LogCapture log;
+    ReloadShader(lost);
+    EXPECT_EQ(GetShaderForDraw(lost, L"TestDraw"), nullptr);
+    EXPECT_TRUE(log.Contains("Error! TestDraw: shader <drawlost.fx>")) << log.Text();
+}
+
 TEST_F(Shaders, FullTableAnswersTheErrorShaderWithAnErrorLine)
 {
     WriteFileBytes(L"Filler.fx", VALID_SHADER);

@@ -7,6 +7,7 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Sound.h"
+#include "QE_String.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -256,13 +257,69 @@ TEST(LevelFileTest, UnknownTableKeysAreWrittenBackAsRead)
     EXPECT_TRUE(log.Contains("Error! SaveLevel <Unknown_Saved.lev> tree sort <MonkeyPuzzle>"));
 }
 
-TEST(LevelFileTest, AFileThatBeginsWithBinIsNotRead)
+// A level that cannot be read is a failed load: the loader answers 1 with the reason
+// logged, and the level holds nothing.
+TEST(LevelFileTest, ALevelThatCannotBeReadFailsToLoad)
 {
     LoadTables();
     ASSERT_TRUE(WriteDataFile(L"Binary.lev", "bin KeyName: X Scenery: { Model: Banner }"));
-    LevelFixture fixture(L"Binary.lev", qeFloat3());
-    EXPECT_EQ("", Text(fixture.Level->KeyName));
-    EXPECT_EQ(0u, fixture.Level->Scenery.ElementNum());
+    ASSERT_TRUE(WriteDataFile(L"Readable.lev", "txt KeyName: Readable"));
+    const std::wstring tooLong = L"Data\\" + std::wstring(300, L'x') + L".lev";
+    struct Case {
+        const wchar_t* File;
+        int32_t        Result;
+        const char*    Line;
+    } cases[] = {
+        { L"Readable.lev", 0, "" },
+        { L"Missing.lev", 1, "Error! ReadLevelFile <Missing.lev> could not be opened" },
+        { L"Binary.lev", 1, "Error! ReadLevelFile <Binary.lev> is a binary level, which this game does not read" },
+        { tooLong.c_str(), 1, "Error! ReadLevelFile path too long" },
+    };
+    for (const Case& c : cases) {
+        CMorvane_World world;
+        CMorvane_Level* level = world.CreateLevel();
+        LogCapture log;
+        EXPECT_EQ(c.Result, level->LoadLevel(c.File, qeFloat3())) << Narrow(c.File);
+        if (c.Result) {
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+            EXPECT_EQ("", Text(level->KeyName));
+            EXPECT_EQ(0u, level->Scenery.ElementNum());
+        } else {
+            EXPECT_EQ("Readable", Text(level->KeyName));
+            EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        }
+    }
+}
+
+// A map whose level cannot be read leaves no empty Global level behind, so a later load
+// of a good map finds exactly one; a level request that fails adds no level either.
+TEST(LevelFileTest, AFailedWorldOrRequestLoadLeavesNoLevel)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"Good.lev", "txt KeyName: Good"));
+    CMorvane_World world;
+    CContainer<CMorvane_Level> levels;
+    LogCapture log;
+    EXPECT_EQ(1, world.LoadWorld(L"Gone.lev", &levels));
+    EXPECT_TRUE(log.Contains("Error! Fatal Error! LoadWorld <Gone.lev> LoadLevel faild <Gone.lev>")) << log.Text();
+    EXPECT_EQ(0u, world.Levels.ElementNum());
+    EXPECT_EQ(0u, levels.ElementNum());
+    EXPECT_EQ(0, world.LoadWorld(L"Good.lev", &levels));
+    ASSERT_EQ(1u, world.Levels.ElementNum());
+    EXPECT_EQ(1u, levels.ElementNum());
+    EXPECT_EQ("Good", Text(world.GetGlobalLevel()->KeyName));
+
+    LevelRequest* bad = world.LevelRequests.Add(new LevelRequest);
+    copywchar(L"Gone.lev", bad->Level);
+    bad->Action = 2;
+    LevelRequest* good = world.LevelRequests.Add(new LevelRequest);
+    copywchar(L"Good.lev", good->Level);
+    good->Action = 2;
+    EXPECT_EQ(1, world.ServeLevelRequests(&levels, nullptr));
+    EXPECT_TRUE(log.Contains("Error! ServeLevelRequests LoadLevel faild <Gone.lev>"));
+    EXPECT_EQ(2u, world.Levels.ElementNum());
+    EXPECT_EQ(2u, levels.ElementNum());
+    levels.ClearPointers();
 }
 
 TEST(LevelFileTest, AWorldWithoutAFileNameKeepsItsEmptyLevelAndFails)

@@ -1,0 +1,200 @@
+#pragma once
+// Records of the render effects and the environment whose construction and teardown are
+// the engine's own code: flares, thunderbolts, explosion definitions, cloud layers, free
+// models, shock waves and the environment's sky with its flares and weather effects.
+// Their owners release them in two steps: the owner's release empties their lists, then
+// the destructor logs any list still filled and frees the rest anyway. The loaders and
+// per-frame updates that fill them come with the effects system.
+
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Math.h"
+#include "QE_ReferencedObject.h"
+#include "QE_Assembly.h"
+#include "QE_ParticleEmiter.h"
+
+#include <cstdint>
+
+
+// One part of a flare: its sprite and placement along the flare's axis.
+struct CFlarePart {
+    int32_t  SpriteIndex = 0;
+    float    Offset = 0.0f;
+    float    Size = 1.0f;
+    qeFloat4 Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+};
+
+// A lens flare of the environment (the sun's, a lamp's): its parts along the flare axis.
+class CFlare {
+public:
+    int32_t  ValueA = 0;
+    int32_t  ValueB = 0;
+    int32_t  IndexA = -1;
+    int32_t  IndexB = -1;
+    float    Distance = 200.0f;
+    qeMatrix Matrix;                           // zero until placed
+    void*    Owner = nullptr;
+    void*    Source = nullptr;
+    CContainer<CFlarePart> FlarePart{ 150, 150 };
+
+    CFlare() = default;
+    ~CFlare();                                 // reports parts its release left
+    CFlare(const CFlare&) = delete;
+    CFlare& operator=(const CFlare&) = delete;
+    void Release();                            // the parts deleted
+};
+
+// A node of a thunderbolt's branching path.
+struct ThunderboltNode {
+    qeFloat3 Position;
+    int32_t  Parent = -1;
+};
+
+// A thunderbolt: its path of nodes and the particle emitters along it.
+class CThunderbolt {
+public:
+    CContainer<ThunderboltNode> ThunderboltNodes{ 16, 16 };
+    CContainer<CParticleEmiter> ParticleEntity{ 4, 4 };
+
+    CThunderbolt() = default;
+    // Reports nodes and emitters left, then tears the emitters down and frees them and the nodes.
+    ~CThunderbolt();
+    CThunderbolt(const CThunderbolt&) = delete;
+    CThunderbolt& operator=(const CThunderbolt&) = delete;
+    void Release();                            // the emitters released and freed, the nodes freed
+};
+
+// One patch parameter of an explosion (a particle patch and its share).
+struct ExplosionPatchParam {
+    int32_t Patch = 0;
+    float   Share = 1.0f;
+};
+
+// An explosion's definition from the explosion table.
+class CExplosionDefinition {
+public:
+    int32_t  Index = -1;
+    int32_t  Kind = 0;
+    qeFloat2 Size = qeFloat2(0.0f, 0.0f);
+    float    Duration = 0.0f;
+    int32_t  SoundId = 0;
+    qeFloat4 Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    CContainer<ExplosionPatchParam> PatchParam{ 8, 8 };
+
+    CExplosionDefinition() = default;
+    // Resets its six fields first, then reports patch parameters left and frees them.
+    ~CExplosionDefinition();
+    CExplosionDefinition(const CExplosionDefinition&) = delete;
+    CExplosionDefinition& operator=(const CExplosionDefinition&) = delete;
+};
+
+// A mixer of the cloud layer: the blend of two cloud sets.
+struct CloudMixer {
+    int32_t From = -1;
+    int32_t To = -1;
+    float   Blend = 0.0f;
+};
+
+// The cloud layer of the environment.
+class EnvironmentClouds {
+public:
+    CContainer<CloudMixer> CloudMixers{ 8, 8 };
+
+    EnvironmentClouds() = default;
+    ~EnvironmentClouds();                      // reports mixers left, then frees them
+    EnvironmentClouds(const EnvironmentClouds&) = delete;
+    EnvironmentClouds& operator=(const EnvironmentClouds&) = delete;
+};
+
+// A model placed for a time by an effect or a script, following an object it refers to.
+struct FreeModelEntry {
+    int32_t                Kind = 0;
+    QE_Assembly            Assembly;
+    qeFloat3               Scale = qeFloat3(1.0f, 1.0f, 1.0f);
+    CReferencePointerValid Follow;             // object null, not valid
+    CReferencePointerValid Target;
+    qeFloat3               Position;
+    qeFloat3               Direction = qeFloat3(0.0f, 0.0f, 1.0f);
+    qeMatrix               Matrix;             // zero until placed
+    uint8_t                Flags[4] = {};
+    float                  Time = 0.0f;
+    float                  Lifetime = 0.0f;
+};
+
+// Releases one entry: its two references, its assembly, then the entry itself.
+void FreeModelRelease(FreeModelEntry* entry);
+
+// The free models of the game; the list's teardown releases every entry.
+class CFreeModelSystem {
+public:
+    CContainer<FreeModelEntry> Models{ 32, 32 };
+
+    CFreeModelSystem() = default;
+    ~CFreeModelSystem();
+    CFreeModelSystem(const CFreeModelSystem&) = delete;
+    CFreeModelSystem& operator=(const CFreeModelSystem&) = delete;
+    void Release();                            // every entry released, the list empty
+};
+
+CFreeModelSystem* GetFreeModelSystem();
+// Every free model released (the game's engine release).
+void ReleaseFreeModels();
+
+// A shock wave: a ring of displaced screen space spreading from a point.
+struct ShockWaveRecord {
+    qeFloat3 Position;
+    qeFloat3 Scale = qeFloat3(1.0f, 1.0f, 1.0f);
+    qeFloat3 Velocity;
+    qeFloat4 Colour = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    uint8_t  State[56] = {};
+    float    Strength = 1.0f;
+    float    Age = 0.0f;
+    qeMatrix Matrices[6];                      // zero until the wave is placed
+};
+
+// The record the effects reset whenever the current sky changes.
+struct SkyChangeRecord {
+    int64_t                 Serial = 1;
+    int32_t                 Kind = 8;
+    qeFloat4                Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    void*                   SkyA = nullptr;
+    void*                   SkyB = nullptr;
+    CContainer<QE_Assembly> Borrowed{ 4, 4 };  // the sky's assemblies, borrowed
+
+    void Reset();                              // the defaults again, the list emptied (slots nulled)
+};
+SkyChangeRecord* GetSkyChangeRecord();
+
+// A weather effect of the sky (rain, snow, fog banks): its model.
+struct WeatherEffectRecord {
+    QE_Assembly* Assembly = nullptr;          // owned
+};
+
+// The sky of the environment as the game loads it with an ambient: an id, two textures,
+// its assemblies, flares and weather objects.
+struct EnvironmentSky {
+    uint8_t  Loaded = 0;
+    int32_t  SkyId = -1;
+    int32_t  Textures[2] = { -1, -1 };
+    CContainer<QE_Assembly>         Assemblies{ 4, 4 };
+    CContainer<CFlare>              Flares{ 8, 8 };
+    CContainer<QE_Assembly>         ListA{ 4, 4 };   // the sky's two further model lists
+    CContainer<QE_Assembly>         ListB{ 4, 4 };
+    CContainer<QE_Assembly>         WeatherObjects{ 4, 4 };
+    uint8_t  Flags[3] = {};
+    CContainer<WeatherEffectRecord> WeatherEffects{ 8, 8 };
+
+    EnvironmentSky() = default;
+    ~EnvironmentSky();
+    EnvironmentSky(const EnvironmentSky&) = delete;
+    EnvironmentSky& operator=(const EnvironmentSky&) = delete;
+};
+
+EnvironmentSky* GetEnvironmentSky();           // the engine's one sky record
+// Releases the loaded sky: its id cleared, its textures released, its assemblies,
+// flares, lists and weather objects deleted, its flags cleared, its weather effects
+// released and the list emptied. Nothing while it is not loaded.
+void ReleaseEnvironmentSky(EnvironmentSky* sky);
+
+// Releases an owned assembly of a list and deletes it.
+void ReleaseAssemblyList(CContainer<QE_Assembly>& list);

@@ -1,0 +1,171 @@
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Terrain.h"
+#include "QE_BaseTable.h"
+#include "QE_Log.h"
+
+NatureListRegistry NatureLists;
+
+// A stand-in says once per run that its objects are not made yet.
+static void NoteStandIn(bool& said, const wChar* what)
+{
+    if (!said) {
+        said = true;
+        LogMessage(L"Warning! %s: not built yet, nothing is made", what);
+    }
+}
+
+// Trees ------------------------------------------------------------------------------------
+
+CMVOrvaneTree* CreateCityTree(int32_t, const qeFloat3&, const qeFloat3&, int32_t, TerrainChunk*, bool, bool, int32_t)
+{
+    static bool said = false;
+    NoteStandIn(said, L"CreateCityTree");
+    return nullptr;
+}
+
+void LoadTreesData(const wChar* path)
+{
+    static bool said = false;
+    NoteStandIn(said, L"LoadTreesData");
+    (void)path;
+}
+
+// Stones -----------------------------------------------------------------------------------
+
+CMVOrvaneStone* CreateCityStone(int32_t, const qeFloat3&, const qeFloat3&)
+{
+    static bool said = false;
+    NoteStandIn(said, L"CreateCityStone");
+    return nullptr;
+}
+
+// Lairs ------------------------------------------------------------------------------------
+
+CMVOrvaneLair* CreateLair(int32_t kind, const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
+                          bool)
+{
+    if (!NatureLists.Lairs) {
+        return nullptr;
+    }
+    CMVOrvaneLair* lair = NatureLists.Lairs->Add(new CMVOrvaneLair);
+    CreateCityLair(lair, kind, position, rotation);
+    if (!lair->Chunk && chunk) {               // a position just off the grid keeps the caller's chunk
+        lair->Chunk = chunk;
+        lair->ChunkCell[0] = chunk->Column;
+        lair->ChunkCell[1] = chunk->Row;
+        chunk->Lairs.Add(lair);
+    }
+    return lair;
+}
+
+void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position, const qeFloat3& rotation)
+{
+    lair->LairIndex = kind;
+    lair->Position = position;
+    lair->Rotation = rotation;
+    // The lair's chunk is the one under its position.
+    if (CMorvane_Terrain* terrain = GetTerrain()) {
+        const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);
+        TerrainChunk* chunk = index.Column >= 0 ? terrain->GetTerrainChunk(index, 161) : nullptr;
+        if (chunk) {
+            lair->Chunk = chunk;
+            lair->ChunkCell[0] = chunk->Column;
+            lair->ChunkCell[1] = chunk->Row;
+            chunk->Lairs.Add(lair);
+        }
+    }
+}
+
+// Wild animals -----------------------------------------------------------------------------
+
+CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
+                                      uint8_t variant)
+{
+    CMVOrvaneWildAnimal* animal = new CMVOrvaneWildAnimal;
+    if (WildAnimalRegistry) {
+        WildAnimalRegistry->Add(animal);
+    }
+    CreateCityWildAnimal(animal, kind, position, rotation, variant);
+    return animal;
+}
+
+void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
+                          const qeFloat3& rotation, uint8_t variant)
+{
+    animal->AnimalKind = kind;
+    animal->Variant = variant;
+    animal->Position = position;
+    animal->Rotation = rotation;
+    animal->QEActor::Position = position;
+    animal->QEActor::Rotation = rotation;
+}
+
+void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair)
+{
+    if (!animal || !lair) {
+        return;
+    }
+    animal->HomePosition = lair->Position;
+    lair->AddWildAnimal(animal);
+}
+
+// Forest plants ----------------------------------------------------------------------------
+
+bool IsForestPlantTemplateGatherable(int32_t row)
+{
+    if (row < 0 || row >= GetBaseRowCount(FOREST_PLANT_TABLE)) {
+        return true;
+    }
+    return QueryFieldInt(FOREST_PLANT_TABLE, row, 8) != 0;
+}
+
+void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFloat3& position,
+                           const qeFloat3& rotation, int32_t age)
+{
+    plant->TemplateRow = row;
+    plant->Position = position;
+    plant->Rotation = rotation;
+    plant->Age = age;
+    plant->NotGatherable = IsForestPlantTemplateGatherable(row) ? 0 : 1;
+}
+
+void BindForestPlantToChunk(CMVOrvaneForestPlant* plant, TerrainChunk* chunk)
+{
+    plant->Chunk = chunk;
+    plant->SpotChunk = chunk;
+    plant->ChunkIndex[0] = chunk ? chunk->Column : -1;
+    plant->ChunkIndex[1] = chunk ? chunk->Row : -1;
+    if (chunk) {
+        chunk->ForestPlants.Add(plant);
+    }
+}
+
+void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk)
+{
+    if (!NatureLists.ForestPlantSpots) {
+        return;
+    }
+    ForestPlantSpot* spot = NatureLists.ForestPlantSpots->Add(new ForestPlantSpot);
+    spot->Position = position;
+    spot->Chunk = chunk;
+}
+
+bool SpawnSeasonalForestPlant(const qeFloat3&, const qeFloat3&, TerrainChunk*, bool)
+{
+    static bool said = false;
+    NoteStandIn(said, L"SpawnSeasonalForestPlant");
+    return false;
+}
+
+// Foliage ----------------------------------------------------------------------------------
+
+void CreateFoliageChunks() {}
+
+bool LoadFoliageFromDefinitionFileBin()
+{
+    return false;
+}
+
+void BuildFoliageInstances() {}

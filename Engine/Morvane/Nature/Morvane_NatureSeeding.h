@@ -1,0 +1,78 @@
+#pragma once
+// Creation of the nature objects that the terrain seeds for a new game and that the
+// map's side files bring: trees, stones, lairs with their wild animals and forest
+// plants, and the foliage of the map. The lists belong to the game; it points the
+// registry below at them at start-up.
+//
+// The objects' own set-up (models, templates, spacing tests, seasonal sorts) belongs to
+// the nature modules that follow the terrain. Until they land, the operations marked
+// "stand-in" below do the least their callers rely on and say so; none of them reports
+// an object it did not make.
+
+#include "QE_Math.h"
+#include "QE_Container.h"
+
+#include <cstdint>
+
+class TerrainChunk;
+class CMVOrvaneTree;
+class CMVOrvaneStone;
+class CMVOrvaneLair;
+class CMVOrvaneWildAnimal;
+class CMVOrvaneForestPlant;
+struct ForestPlantSpot;
+
+const int32_t FOREST_PLANT_TABLE = 46;
+const int32_t LAIR_TABLE         = 45;
+
+// The game's lists, set by the game-global object.
+struct NatureListRegistry {
+    CContainer<CMVOrvaneLair>*        Lairs = nullptr;
+    CContainer<CMVOrvaneForestPlant>* ForestPlants = nullptr;
+    CContainer<ForestPlantSpot>*      ForestPlantSpots = nullptr;
+};
+extern NatureListRegistry NatureLists;
+
+// Trees: null when no tree was made. Stand-in until the trees exist: no tree is made.
+CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,
+                              TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maximumAge);
+// The map's tree file ("TreesData.trd"). Stand-in until the trees exist: nothing is read.
+void LoadTreesData(const wChar* path);
+
+// Stones: null when no stone was made. Stand-in until the stones exist: no stone is made.
+CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation);
+
+// Lairs: constructs a lair, appends it to the lair list and fills it (CreateCityLair).
+// The spacing test comes with the lair templates; until then no lair is refused.
+CMVOrvaneLair* CreateLair(int32_t kind, const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
+                          bool checkSpacing);
+// Fills a freshly constructed lair: kind, place and chunk. Stand-in for the template's
+// model, capacity and waypoints.
+void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position, const qeFloat3& rotation);
+
+// Wild animals: constructs an animal, appends it to the game's animal list and fills it
+// (CreateCityWildAnimal); BindWildAnimalToLair makes the lair its home.
+CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
+                                      uint8_t variant);
+// Fills the animal's kind, variant and place. Stand-in for its tables, model and start.
+void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
+                          const qeFloat3& rotation, uint8_t variant);
+void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair);
+
+// Forest plants. A template row is gatherable unless column 8 of its row is 0.
+bool IsForestPlantTemplateGatherable(int32_t row);
+// Fills a freshly constructed plant: template row, place and age. Stand-in for its model.
+void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFloat3& position,
+                           const qeFloat3& rotation, int32_t age);
+// Files the plant under its chunk (the chunk's forest-plant list and the plant's chunk).
+void BindForestPlantToChunk(CMVOrvaneForestPlant* plant, TerrainChunk* chunk);
+void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk);
+// A plant of a random gatherable template that grows this month, age 1: false when none
+// qualifies. Stand-in until the templates and their seasons exist: none qualifies.
+bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
+                              bool checkSpacing);
+
+// Foliage of a new map. Stand-in until the foliage exists: no chunk and no instance is made.
+void CreateFoliageChunks();
+bool LoadFoliageFromDefinitionFileBin();
+void BuildFoliageInstances();

@@ -1,0 +1,63 @@
+#pragma once
+// Nebulae: world objects of kind 6 that the world keeps in its nebula list and that
+// scripts look up by key name. Nothing in the game makes one yet (no loader, tool or
+// command gives an object kind 6); the world's removal step still ends a nebula's life
+// through ReleaseNebula, which frees everything the object holds in a fixed order.
+
+#include "QE_Actor.h"
+#include "QE_Container.h"
+#include "QE_ScriptSystem.h"
+#include "QE_VertexBuffer.h"
+
+#include <cstdint>
+
+class QE_Assembly;
+struct qeAmbient;
+
+const uint8_t KIND_NEBULA = 6;
+
+struct NebulaRecord {                          // plain 16-byte records of the two record lists
+    float Values[4] = {};
+};
+struct NebulaItem {                            // a plain 76-byte item of a group
+    float Values[19] = {};
+};
+struct NebulaGroup {
+    CContainer<NebulaItem> Items{ 8, 8 };
+};
+struct NebulaLayer {
+    CContainer<NebulaGroup> Groups{ 8, 8 };
+};
+// A part owns its own model; parts are deleted through their virtual destructor.
+class NebulaPart {
+public:
+    virtual ~NebulaPart();
+    QE_Assembly* Assembly = nullptr;
+};
+struct NebulaObject {                          // plain objects of the four object lists
+    float Values[4] = {};
+};
+
+class CMVNebula : public QEActor {
+public:
+    CMVNebula() { Kind = KIND_NEBULA; }
+    ~CMVNebula() override = default;
+
+    CVertexBuffer            VertexBuffer;     // the nebula's own geometry
+    CContainer<NebulaRecord> FirstRecords{ 8, 8 };
+    CContainer<NebulaLayer>  Layers{ 4, 4 };
+    CContainer<NebulaPart>   Parts{ 4, 4 };
+    CContainer<NebulaObject> ObjectLists[4];
+    CContainer<NebulaRecord> SecondRecords{ 8, 8 };
+    int32_t                  TextureId = -1;   // texture slot, -1 none
+    qeAmbient*               Ambient = nullptr;   // shared with the ambient mixer
+    CScriptPointer           Scripts[2];
+};
+
+// Releases everything the nebula holds: the actor's own parts, the record, part, object
+// and layer lists, the vertex buffer, the texture, its hold on the ambient (destroying it
+// when nothing else holds it) and its two scripts.
+void ReleaseNebula(CMVNebula* nebula);
+
+CONTAINER_ELEMENT_STRUCT(NebulaGroup);
+CONTAINER_ELEMENT_STRUCT(NebulaLayer);

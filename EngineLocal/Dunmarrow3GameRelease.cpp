@@ -1,0 +1,461 @@
+#include "Morvane_Terrain.h"
+#include "Dunmarrow3GameRelease.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QDL2_RenderPeriphery.h"
+#include "QE_GUI_TextOverlay.h"
+#include "Dunmarrow3Sound.h"
+#include "QDL2_EngineInit.h"
+#include "QE_Assembly.h"
+#include "QE_BeamSystem.h"
+#include "QE_DynamicLightList.h"
+#include "QE_EffectRecords.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_MaterialList.h"
+#include "QE_ParticleRender.h"
+#include "QE_PostEffect.h"
+#include "QE_PostEffectTable.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderStates.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_ScriptSystem.h"
+#include "QE_ShaderList.h"
+#include "QE_Sound.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextList.h"
+#include "QE_TextureList.h"
+#include "QE_VertexList.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+
+// ---------------------------------------------------------------------------------
+// The game's objects, one group each. Both release orders below are made of these;
+// a group whose objects come with a later part of the game calls its stand-in.
+
+void ReleaseAnnualLog()
+{
+    GameGlobal.Saved.Chronicle.DeleteAllPointers();
+}
+
+// The quest manager's entries and the saved states matched to them by position; the
+// quest manager is set up again for the next game.
+static void ReleaseQuests()
+{
+    GameGlobal.Quests.DeleteAllPointers();
+    GameGlobal.Saved.Quests.DeleteAllPointers();
+}
+
+void ReleaseCityPlazas()
+{
+    GameGlobal.Saved.Plazas.DeleteAllPointers();
+}
+
+static void ReleaseShips()
+{
+    GameGlobal.Ships.DeleteAllPointers();
+}
+
+// Each bridge is cut from the navigation graph before the list goes.
+static void ReleaseBridges()
+{
+    for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
+        SetBridgeNavConnection(GameGlobal.Bridges[i], 0);
+    }
+    GameGlobal.Bridges.DeleteAllPointers();
+}
+
+// The removal, marked and visible lists only borrow their trees and stones.
+static void ReleaseTreesAndStones()
+{
+    GameGlobal.TreesToRemove.ClearPointers();
+    GameGlobal.TreesMarked.ClearPointers();
+    GameGlobal.TreesVisible.ClearPointers();
+    GameGlobal.Trees.DeleteAllPointers();
+    GameGlobal.StonesToRemove.ClearPointers();
+    GameGlobal.StonesMarked.ClearPointers();
+    GameGlobal.StonesVisible.ClearPointers();
+    GameGlobal.Stones.DeleteAllPointers();
+    GameGlobal.Player.SelectedStone = nullptr;
+}
+
+static void ReleaseForestPlants()
+{
+    GameGlobal.ForestPlantsToRemove.ClearPointers();
+    GameGlobal.ForestPlantsVisible.ClearPointers();
+    GameGlobal.ForestPlants.DeleteAllPointers();
+    GameGlobal.ForestPlantSpots.DeleteAllPointers();   // the empty spots of the map's side file
+}
+
+// The lairs delete their own animals and take them out of the game's list first; the
+// free animals go with the list.
+static void ReleaseLairsAndWildAnimals()
+{
+    PathRequestQueue<CMVOrvaneWildAnimal>& queue = GameGlobal.WildAnimalPathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    queue.Processing.ClearPointers();
+    queue.Incoming.ClearPointers();
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
+    GameGlobal.Player.SelectedLair = nullptr;
+    GameGlobal.Lairs.DeleteAllPointers();
+    GameGlobal.WildAnimals.Release();
+}
+
+// Saved carriage records, the carriages themselves (with the farming code) and their queue.
+static void ReleaseCarriageRecords()
+{
+    PathRequestQueue<CMVOrvaneCarriage>& queue = GameGlobal.CarriagePathQueue;
+    LockEngineMutex(queue.ProcessingLock);
+    LockEngineMutex(queue.IncomingLock);
+    queue.Processing.ClearPointers();
+    queue.Incoming.ClearPointers();
+    UnlockEngineMutex(queue.IncomingLock);
+    UnlockEngineMutex(queue.ProcessingLock);
+    ReleaseCarriages();
+    GameGlobal.Saved.Carriages.DeleteAllPointers();
+}
+
+// Buildings, farm fields, orchards and pens with the lists that borrow them; the pens
+// delete their animals with themselves.
+static void ReleaseCityObjects()
+{
+    GameGlobal.AssemblyRefreshBuildings.ClearPointers();
+    GameGlobal.BuildingBarEntries.ClearPointers();
+    SelectedBuilding = nullptr;
+    GameGlobal.Buildings.DeleteAllPointers();
+    GameGlobal.FarmsToRemove.ClearPointers();
+    GameGlobal.FarmFields.DeleteAllPointers();
+    GameGlobal.OrchardsToRemove.ClearPointers();
+    GameGlobal.Orchards.DeleteAllPointers();
+    GameGlobal.SavedFields.DeleteAllPointers();
+}
+
+static void ReleaseFences()
+{
+    GameGlobal.Fences.DeleteAllPointers();
+    GameGlobal.RoadTiles.DeleteAllPointers();
+}
+
+static void ReleaseResourcePiles()
+{
+    GameGlobal.ResourcePilesToRemove.ClearPointers();
+    GameGlobal.ResourcePiles.DeleteAllPointers();
+}
+
+static void ReleaseDomesticAnimals()
+{
+    ReleaseCityDomesticAnimals();
+    GameGlobal.AnimalPensToRemove.ClearPointers();
+    GameGlobal.PenWorkList.ClearPointers();
+    GameGlobal.AnimalPens.DeleteAllPointers();
+}
+
+// The texts of a game that its load writes again.
+static void ClearGameTexts()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    game.GameStatusText[0] = 0;
+    game.SaveName[0] = 0;
+    game.SavePicturePath[0] = 0;
+    game.MapClimate[0] = 0;
+    game.GameFileName[0] = 0;
+}
+
+// The tools' preview models (the town centre's two among them) are hidden; the tools own them.
+static void HidePreviewAssemblies(CMVPlayer* player)
+{
+    for (int i = 0; i < 2; i++) {
+        if (BuildTools.Previews[i]) {
+            BuildTools.Previews[i]->ShowAssembly(false, 2);
+        }
+    }
+    for (PlacementTool& tool : player->Tools) {
+        if (tool.Preview) {
+            tool.Preview->ShowAssembly(false, 2);
+        }
+        tool.Active = 0;
+        tool.Placing = 0;
+    }
+    player->TownCentrePlacement = 0;
+}
+
+// Emitters the engine keeps for effects of no assembly: the game's effects used them.
+static void ReleaseGameEmitters()
+{
+    if (QEngine) {
+        QEngine->ReleaseParticleEmitters();
+    }
+}
+
+// Loaded again by each game's load.
+static void ReleaseTreeFallingCurves()
+{
+    for (CGraph3& curve : GameGlobal.TreeFallingCurves) {
+        curve.ReleasePoints();
+    }
+}
+
+// Lists of the game whose entries a game fills: the borrowed ones let go, the others
+// delete theirs.
+static void ReleaseGameLists()
+{
+    GameGlobal.AsyncUpdateHumans.ClearPointers();
+    GameGlobal.WorldListA.ClearPointers();
+    GameGlobal.WorldListB.ClearPointers();
+    GameGlobal.ObjectListsA.ClearPointers();
+    for (CContainer<QEActor>& list : GameGlobal.ObjectListsB) {
+        list.ClearPointers();
+    }
+    GameGlobal.LevelObjects.DeleteAllPointers();
+    for (CRefContainer<NotificationEntry>& list : GameGlobal.NotificationLists) {
+        list.ClearPointers();
+    }
+    GameGlobal.ResearchListA.DeleteAllPointers();
+    GameGlobal.ResearchRequests.DeleteAllPointers();
+}
+
+/*
+================
+ReleaseGame
+
+The end of the program: the objects of the running game in a fixed order, the tutorial
+steps, the annual log and the texts. The world's levels go in the middle of the order,
+after everything that may still point into them has let go.
+================
+*/
+int ReleaseGame()
+{
+    LogMessage(L"ReleaseGame()");
+    GameGlobal.TutorialSteps.DeleteAllPointers();
+    ReleaseAnnualLog();
+    ClearTextTable(&MainTextList);
+    if (EnglishTextListLoaded) {
+        ClearTextTable(&EnglishTextList);
+    }
+    ReleaseQuests();
+    ReleaseTornado();
+    ReleaseCityPlazas();
+    GameGlobal.Flow.GameReleased = 1;
+    ReleaseShips();
+    ReleaseFreeWildAnimals();
+    ReleaseNavPathCache();
+    ReleaseFoliage();
+    ReleaseBridges();
+    ReleasePlayerCityRecords(&GameGlobal.Player);
+    ReleaseGameWorld();
+    GetTerrain()->ReleaseTerrain();
+    ReleaseTreesAndStones();
+    ReleaseLairsAndWildAnimals();
+    ReleaseWildAnimalHerds();
+    ReleaseCarriageRecords();
+    ReleaseAllVillagers();
+    ReleaseCityObjects();
+    ReleaseFences();
+    ReleaseResourcePiles();
+    ReleaseForestPlants();
+    ReleaseDomesticAnimals();
+    ReleaseShipRecords();
+    ReleaseAnimalCutScenes();
+    ReleaseGameLists();
+    ReleaseGameEmitters();
+    ReleaseTreeFallingCurves();
+    ClearAnimatedTextures();                   // the entries belong to materials released with their meshes
+    return 0;
+}
+
+/*
+================
+ReleaseGameObjects
+
+Between two games, and after a load that failed: the game flow's order, which keeps
+the tutorial steps and the texts for the next game. Afterwards every game list is
+empty, so that the next load starts from nothing.
+================
+*/
+void ReleaseGameObjects()
+{
+    LogMessage(L"ReleaseGameObjects");
+    ReleaseAnnualLog();
+    GameGlobal.Flow.GameReleased = 1;
+    ReleaseShips();
+    ReleaseFreeWildAnimals();
+    ReleaseNavPathCache();
+    ReleaseTornado();
+    ReleaseCityPlazas();
+    ReleasePlayerCityRecords(&GameGlobal.Player);
+    GameGlobal.WorldListA.ClearPointers();
+    GameGlobal.WorldListB.ClearPointers();
+    ReleaseGameWorld();
+    GetTerrain()->ReleaseTerrain();
+    ReleaseTreesAndStones();
+    ReleaseLairsAndWildAnimals();
+    ReleaseWildAnimalHerds();
+    ReleaseCarriageRecords();
+    ReleaseAllVillagers();
+    ReleaseCityObjects();
+    ReleaseResourcePiles();
+    ReleaseForestPlants();
+    ReleaseFoliage();
+    ReleaseDomesticAnimals();
+    ReleaseBridges();
+    ReleaseFences();
+    ReleaseTimedBonuses();
+    ReleaseShipRecords();
+    ReleaseAnimalCutScenes();
+    ReleaseQuests();
+    ReleaseGameLists();
+    ReleaseGameEmitters();
+    ReleaseTreeFallingCurves();
+    ClearGameTexts();
+    HidePreviewAssemblies(&GameGlobal.Player);
+}
+
+// ---------------------------------------------------------------------------------
+// DeInitGame
+
+// Assemblies the core initialisation kept for the whole run.
+static void ReleaseKeptAssemblies()
+{
+    CContainer<AssemblySlot>& kept = GameGlobal.ReleasedAssemblies;
+    for (uint32_t i = 0; i < kept.ElementNum(); i++) {
+        if (kept[i] && kept[i]->Assembly) {
+            kept[i]->Assembly->Release();
+            delete kept[i]->Assembly;
+            kept[i]->Assembly = nullptr;
+        }
+    }
+    kept.DeleteAllPointers();
+}
+
+static void ReleaseStartScript()
+{
+    if (GameGlobal.EmptyScript >= 0) {
+        ReleaseScriptSystem(GameGlobal.EmptyScript);
+        GameGlobal.EmptyScript = -1;
+    }
+}
+
+// A mesh still in the load queue after the wait is named and deleted all the same.
+static void ReleaseMeshManager()
+{
+    DeinitAllMesh();
+    ReleaseRenderTargetTextures();
+}
+
+/*
+================
+DeInitGame
+
+The last release of the program, in a fixed order; the numbered log lines show how far
+it came. The texture-and-mesh thread still runs: the mesh manager's queue is given its
+last second (DeinitAllMesh) before the meshes go. A quit before the engine existed
+skips what was never made.
+================
+*/
+void DeInitGame()
+{
+    LogMessage(L"DeInitGame>>>");
+    // 1: the start script and the kept assemblies.
+    ReleaseStartScript();
+    ReleaseKeptAssemblies();
+    // 2: the GUI's styles and separate panels with their shaders, the effect systems and
+    // the in-game editor.
+    ReleaseGuiStyles();
+    ReleaseGui();
+    ReleaseParticleSystem();
+    ReleaseBeamSystem();
+    ReleaseInGameEditor();
+    // 3: the cursor and preview assemblies, the per-run records and the environment.
+    HidePreviewAssemblies(&GameGlobal.Player);
+    GameGlobal.ReleaseGameState();
+    ReleaseGameEnvironment();
+    const bool device = EngineInitialised;     // a quit before the first pass made none of it
+    // 4: the engine's render objects and the post-effect resources.
+    if (device) {
+        ReleaseRenderPeripheryEngine();
+        ReleasePostEffectResources();
+    }
+    ReleasePostProcessingEffects();
+    // 5: the particle emitters, the effect curves, the script pool and the free models.
+    if (QEngine) {
+        QEngine->ReleaseParticleEmitters();
+        QEngine->CameraShakeCurve.ReleasePoints();
+        QEngine->IsometryCameraGraph.ReleasePoints();
+        QEngine->HudHintTranspCurve.ReleasePoints();
+        QEngine->HudWarningCurve.ReleasePoints();
+    }
+    ReleaseFreeModels();
+    // 6: the renderer's remaining shaders.
+    if (device) {
+        ReleaseAllShaders();
+    }
+    LogMessage(L"11-2");
+    // 7: the mesh manager and the render targets.
+    if (device) {
+        ReleaseMeshManager();
+    }
+    // 8: the texture loads, the swap chain's views, the vertex buffers, the state objects,
+    // the texture manager and the sound unit.
+    LogMessage(L"11-3");
+    LogMessage(L"11-4");
+    LogMessage(L"11-5");
+    if (device) {
+        ReleaseAllVertexBuffers();
+    }
+    LogMessage(L"11-6");
+    LogMessage(L"11-7");
+    if (device) {
+        ReleaseAllTextures();
+    }
+    LogMessage(L"11-8");
+    ReleaseSoundUnit();
+    // 9: the render states, then the context and the device.
+    RenderDevice* renderDevice = GetRenderDevice();
+    if (device && renderDevice) {
+        ReleaseRenderStates(renderDevice);
+        ReleaseDeviceAndSwapChain(renderDevice);
+        DestroyRenderDevice();
+    }
+    EngineInitialised = false;
+    LogMessage(L"DeInitGame");
+}
+
+/*
+================
+ReleaseGameEnvironment
+
+An ambient that still plays its sound at the end is reported, then released from the
+mixer; the sky's parts, its flares and weather objects go with it.
+================
+*/
+void ReleaseGameEnvironment()
+{
+    if (QEngine) {
+        qeAmbientMixer& mixer = QEngine->AmbientMixer;
+        for (int32_t i = (int32_t)mixer.Ambients.ElementNum() - 1; i >= 0; i--) {
+            qeAmbient* ambient = mixer.Ambients[(uint32_t)i];
+            if (ambient && ambient->SoundPlaying) {
+                LogMessage(L"Error! ReleaseGame Ambient:%d %d", i, ambient->SoundId);
+                ambient->SoundPlaying = 0;
+                ReleseAmbient(&mixer, ambient);
+            }
+        }
+        mixer.Current = nullptr;
+        mixer.Next = nullptr;
+        mixer.TransitionInProgress = 0;
+        EngineMutexGuard guard(mixer.AmbientLock);
+        mixer.Ambients.DeleteAllPointers();
+    }
+    ReleaseEnvironmentSky(GetEnvironmentSky());
+    SetCurrentSky(nullptr);
+    CDynamicLightList* lights = GetDynamicLightList();
+    for (int32_t i = 0; i < DYNAMIC_LIGHT_COUNT; i++) {
+        if (lights->Lights[i].IsInUse()) {
+            lights->RemoveLight(i);
+        }
+    }
+}

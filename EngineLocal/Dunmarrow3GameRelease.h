@@ -1,0 +1,17 @@
+#pragma once
+// Taking a game and the engine down: the objects of a running game (at the end of the
+// program, and between games when the game flow starts another one), and at the end of
+// the program the game's engine resources, the sound unit, the render states and the
+// Direct3D device.
+
+// The objects of a running game, at the end of the program; answers 0.
+int  ReleaseGame();
+// The objects of a running game before the game flow loads another game, and after a
+// load that failed, in the game flow's order. The game's lists are empty afterwards and
+// the per-run records (templates, the game's engine resources) stay.
+void ReleaseGameObjects();
+// The game's engine resources, the sound unit, the render states and the device; the
+// last release of the program, after the engine's own resources.
+void DeInitGame();
+// The ambient sounds, the sky, the flares and the weather objects; part of DeInitGame.
+void ReleaseGameEnvironment();

@@ -1,0 +1,54 @@
+#pragma once
+// Floating labels: short texts that hang over world objects for a limited time. Each frame
+// a label is placed at its object's point on the screen and shown through a pool of HUD
+// labels. The game keeps one list, GameGlobal.TimedMarkerList, made by the game state's
+// initialisation; the game update runs UpdateFloatingLabels once per frame after emptying
+// the pool's used count, and the switch to another game empties the list. No part of the
+// game adds records yet, so the list stays empty in play. All on the main thread.
+
+#include "QE_Types.h"
+#include "QE_Container.h"
+#include "QE_Mutex.h"
+#include "Morvane_RecordLists.h"
+
+#include <cstdint>
+
+class QEActor;
+#include "QE_GUI_Controls.h"
+
+const int32_t FLOATING_LABEL_TEXT    = 68;     // characters, terminator included
+const float   FLOATING_LABEL_SCREEN_W = 1920.0f;
+const float   FLOATING_LABEL_SCREEN_H = 1080.0f;
+
+struct FloatingLabelRecord {
+    float    TimeLeft = 0.0f;                  // seconds the label still lives
+    wChar    Text[FLOATING_LABEL_TEXT] = {};
+    QEActor* Object = nullptr;                 // the object it hangs over, or none
+};
+static_assert(sizeof(FloatingLabelRecord) == 152, "a record is 152 bytes");
+
+class FloatingLabelList {
+public:
+    uint8_t     Busy = 0;                      // set while the list is changed under the lock
+    EngineMutex Lock;
+    CContainer<FloatingLabelRecord> Records{ 16, 16 };   // owned
+};
+
+// The HUD's pool of labels (clones of "LAB_TEXT" named "LAB_%d", made hidden by the
+// notification HUD) with the count used this frame; the HUD hides the rest after its update.
+struct HudLabelPool {
+    CRefContainer<CLabel> Labels{ 32, 32 };
+    int32_t               Used = 0;
+};
+
+// From the last record to the first: time runs down; a record whose time is up or whose
+// object was removed goes (order kept); one over an object on the screen takes the next
+// free pool label, placed 100 left and 60 above the object's point.
+void UpdateFloatingLabels(FloatingLabelList* list);
+void ClearFloatingLabels(FloatingLabelList* list);
+// The first record goes and the last takes its place.
+void RemoveFirstFloatingLabel(FloatingLabelList* list);
+// Adds a record under the list's lock (nothing in the game calls it yet).
+void AddFloatingLabel(FloatingLabelList* list, float seconds, const wChar* text, QEActor* object);
+
+CONTAINER_ELEMENT_STRUCT(FloatingLabelRecord);

@@ -1,0 +1,3 @@
+#include "GameStart.h"
+
+NewGameChoices NewGame;

@@ -1,0 +1,188 @@
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderTargetTexture.h"
+#include "LogCapture.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Terrain data map test", true), 0);
+
+uint32_t U32(const std::string& b, size_t at)
+{
+    uint32_t v = 0;
+    memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+uint16_t U16(const std::string& b, size_t at)
+{
+    uint16_t v = 0;
+    memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+// A 24-bit bottom-up bitmap file of a size, grey.
+std::string Template(int32_t width, int32_t height)
+{
+    const int32_t row = ((width * 24 + 31) / 32) * 4;
+    std::string b = "BM";
+    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
+    put32(54 + row * height);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32((uint32_t)width);
+    put32((uint32_t)height);
+    put16(1);
+    put16(24);
+    for (int i = 0; i < 6; i++) {
+        put32(0);
+    }
+    b.append((size_t)(row * height), '\x40');
+    return b;
+}
+
+class TerrainDataMap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+            Terrain.DataMap[i] = 1092;
+        }
+    }
+    CMorvane_Terrain Terrain;
+};
+
+TEST_F(TerrainDataMap, TheDataMapFileIsAVersionWordAndEveryWord)
+{
+    ScratchFolder folder(L"DataMapFile");
+    ASSERT_TRUE(SaveDataMapFile(&Terrain, L"MapData.mpd"));
+    const std::string level = ReadFileBytes(L"MapData.mpd");
+    ASSERT_EQ(4194308u, level.size());
+    EXPECT_EQ(1u, U32(level, 0));
+    EXPECT_EQ(1092u, U32(level, 4));
+    EXPECT_EQ(1092u, U32(level, 4194304));
+    // Words come back as they were written, the high bits included.
+    for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+        Terrain.DataMap[i] = (int32_t)(0x9A000000u | (uint32_t)(i * 7 % 5000));
+    }
+    ASSERT_TRUE(SaveDataMapFile(&Terrain, L"Pattern.mpd"));
+    CMorvane_Terrain back;
+    ASSERT_TRUE(back.ReadDataMap(L"Pattern.mpd"));
+    EXPECT_EQ(0, memcmp(back.DataMap, Terrain.DataMap, sizeof(int32_t) * TERRAIN_MAP_WORDS));
+}
+
+TEST_F(TerrainDataMap, TheBlendTargetsAreSavedBesideTheDataMap)
+{
+    ASSERT_TRUE(HasTestDevice());
+    ScratchFolder folder(L"BlendTargets");
+    const int32_t id = GetOrCreateRenderTargetTexture(64, 64, L"Blend_0", RENDER_TARGET_DEFAULT_FORMAT);
+    ASSERT_GE(id, 100000);
+    wcscpy(TerrainNames.LookupTexture0, L"Lookup0.dds");
+    ASSERT_TRUE(SaveDataMapFile(&Terrain, L"MapData.mpd"));
+    const std::string dds = ReadFileBytes(L"Lookup0.dds");
+    ASSERT_GT(dds.size(), 128u);
+    EXPECT_EQ("DDS ", dds.substr(0, 4));
+    EXPECT_EQ(64u, U32(dds, 12));              // height
+    ReleaseRenderTargetTexture(GetRenderTargetTextureSt(id - 100000));
+    TerrainNames.Clear();
+}
+
+TEST_F(TerrainDataMap, TheWaterMaskIsWhiteWhereTheGroundLiesBelowHalfATenth)
+{
+    ScratchFolder folder(L"WaterMask");
+    WriteFileBytes(L"HeightMap.bmp", Template(1024, 1024));
+    Terrain.DataMap[5] = 1086;                 // map row 0: about -0.052, water
+    Terrain.DataMap[6] = 1091;                 // about -0.0087: dry
+    Terrain.DataMap[1023 * 1024 + 1023] = 0;   // the deepest ground, at the last row
+    ASSERT_TRUE(SaveWaterMaskBitmap(&Terrain, L"WaterMask.bmp"));
+    const std::string b = ReadFileBytes(L"WaterMask.bmp");
+    ASSERT_GE(b.size(), 54u);
+    EXPECT_EQ(0x4D42, U16(b, 0));
+    const uint16_t bits = U16(b, 28);
+    const uint32_t rowSize = ((1024u * bits + 31) / 32) * 4;
+    EXPECT_EQ(54u + rowSize * 1024u, U32(b, 2));
+    EXPECT_EQ(b.size(), (size_t)U32(b, 2));
+    EXPECT_EQ(54u, U32(b, 10));
+    EXPECT_EQ(40u, U32(b, 14));
+    EXPECT_EQ(1024u, U32(b, 18));
+    EXPECT_EQ((uint32_t)-1024, U32(b, 22));    // top-down rows
+    EXPECT_EQ(1, U16(b, 26));
+    EXPECT_EQ(0u, U32(b, 30));
+    EXPECT_EQ(0u, U32(b, 34));
+    EXPECT_EQ(256u, U32(b, 46));
+    ASSERT_EQ(24, bits);                       // the virtual screen's depth
+    auto pixel = [&](int x, int y) {
+        const size_t at = 54 + (size_t)y * rowSize + (size_t)x * 3;
+        return (uint32_t)(uint8_t)b[at] | ((uint32_t)(uint8_t)b[at + 1] << 8) | ((uint32_t)(uint8_t)b[at + 2] << 16);
+    };
+    EXPECT_EQ(0xFFFFFFu, pixel(5, 0));         // the top row is map row 0
+    EXPECT_EQ(0u, pixel(6, 0));
+    EXPECT_EQ(0u, pixel(4, 0));
+    EXPECT_EQ(0xFFFFFFu, pixel(1023, 1023));
+    size_t white = 0;
+    for (int y = 0; y < 1024; y++) {
+        for (int x = 0; x < 1024; x++) {
+            white += pixel(x, y) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(2u, white);
+}
+
+TEST_F(TerrainDataMap, AWaterMaskWithoutAFittingTemplateIsNotWritten)
+{
+    ScratchFolder folder(L"WaterMaskTemplates");
+    std::string damaged = Template(1024, 1024);
+    damaged.resize(2000);
+    struct Case {
+        std::string Template;
+        const char* Line;
+    } cases[] = {
+        { std::string(), "Error! SaveWaterMaskBitmap <WaterMask.bmp>: no template <HeightMap.bmp>" },
+        { Template(512, 1024), "Error! SaveWaterMaskBitmap: the template <HeightMap.bmp> is 512 x 1024, not 1024 x 1024" },
+        { damaged, "Error! Bitmap <HeightMap.bmp> is damaged" },
+        { "MB" + Template(1024, 1024).substr(2), "Error! Bitmap <HeightMap.bmp> is damaged" },
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(L"HeightMap.bmp");
+        DeleteFileW(L"WaterMask.bmp");
+        if (!c.Template.empty()) {
+            WriteFileBytes(L"HeightMap.bmp", c.Template);
+        }
+        LogCapture log;
+        EXPECT_FALSE(SaveWaterMaskBitmap(&Terrain, L"WaterMask.bmp")) << c.Line;
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        EXPECT_EQ("", ReadFileBytes(L"WaterMask.bmp"));
+    }
+}
+
+TEST_F(TerrainDataMap, ABitmapOfAnyPictureIsWrittenWithTheStatedHeaders)
+{
+    ScratchFolder folder(L"AnyBitmap");
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 7, 3);
+    ReleaseDC(nullptr, screen);
+    ASSERT_NE(nullptr, bitmap);
+    EXPECT_TRUE(SaveBitmapToFile(bitmap, L"Small.bmp"));
+    DeleteObject(bitmap);
+    const std::string b = ReadFileBytes(L"Small.bmp");
+    ASSERT_GE(b.size(), 54u);
+    const uint32_t rowSize = ((7u * U16(b, 28) + 31) / 32) * 4;
+    EXPECT_EQ(54u + rowSize * 3u, b.size());
+    EXPECT_EQ(7u, U32(b, 18));
+    EXPECT_EQ((uint32_t)-3, U32(b, 22));
+    EXPECT_FALSE(SaveBitmapToFile(nullptr, L"None.bmp"));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_Frustum.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "LogCapture.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Terrain draw test", true), 0);
+
+const int SIDE = 256;
+const float SKY[4] = { 1.0f, 0.0f, 1.0f, 1.0f };   // magenta: no ground is magenta
+
+struct Rgb {
+    int R, G, B;
+};
+
+Rgb Texel(const std::vector<uint32_t>& texels, int x, int y)
+{
+    const uint32_t t = texels[(size_t)y * SIDE + (size_t)x];
+    return { (int)(t & 0xFF), (int)((t >> 8) & 0xFF), (int)((t >> 16) & 0xFF) };
+}
+
+bool IsSky(const Rgb& c)
+{
+    return c.R == 255 && c.G == 0 && c.B == 255;
+}
+
+std::string Show(const Rgb& c)
+{
+    return "(" + std::to_string(c.R) + ", " + std::to_string(c.G) + ", " + std::to_string(c.B) + ")";
+}
+
+bool TerrainDrawn = false;
+
+// The sample map's own terrain, drawn by the scene's mesh pass into a small target.
+class TerrainDraw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice()) {
+            return;
+        }
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        InitRenderTargetTextures();
+        LoadMeshDrawShaders();
+        UseSampleMap();
+        LogCapture log;
+        GetTerrain()->CreateTerrain(8, 8);
+        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
+            UpdateTextureManager();
+            Sleep(1);
+        }
+        BuildLog = log.Text();
+        TerrainDrawn = true;
+    }
+    static void TearDownTestSuite() { GetTerrain()->ReleaseTerrain(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(TerrainDrawn) << "no Direct3D device under this display";
+        RenderDevice* d = GetRenderDevice();
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = SIDE;
+        desc.Height = SIDE;
+        desc.MipLevels = 1;
+        desc.ArraySize = 1;
+        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        desc.SampleDesc.Count = 1;
+        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Target));
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(Target, nullptr, &TargetView));
+        desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Depth));
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(Depth, nullptr, &DepthView));
+    }
+    void TearDown() override
+    {
+        if (DepthView) DepthView->Release();
+        if (Depth) Depth->Release();
+        if (TargetView) TargetView->Release();
+        if (Target) Target->Release();
+    }
+
+    // The scene's meshes seen from the eye towards the point, as texels.
+    std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)
+    {
+        CCamera* camera = GetMainCamera();
+        camera->Position = eye;
+        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
+        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
+        RenderDevice* d = GetRenderDevice();
+        d->Context->ClearRenderTargetView(TargetView, SKY);
+        d->Context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+        d->Context->OMSetRenderTargets(1, &TargetView, DepthView);
+        D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
+        d->Context->RSSetViewports(1, &viewport);
+        GetTerrain()->UpdateTerrain();
+        DrawSceneMeshes();
+        uint32_t w = 0, h = 0;
+        return ReadTexels(Target, &w, &h);
+    }
+
+    ID3D11Texture2D*        Target = nullptr;
+    ID3D11RenderTargetView* TargetView = nullptr;
+    ID3D11Texture2D*        Depth = nullptr;
+    ID3D11DepthStencilView* DepthView = nullptr;
+    static std::string      BuildLog;
+};
+std::string TerrainDraw::BuildLog;
+
+TEST_F(TerrainDraw, TheSampleMapBuildsWithoutErrors)
+{
+    EXPECT_EQ(std::string::npos, BuildLog.find("Error")) << BuildLog;
+    EXPECT_NE(nullptr, GetTerrain()->WaterModel);
+    // The plain of the town is level ground, the hills rise, the river bed answers 0.
+    CMorvane_Terrain* t = GetTerrain();
+    EXPECT_NEAR(0.0f, t->GetTerrainHeight(-64, -64), 1e-3f);
+    EXPECT_GT(t->GetTerrainHeight(-420, 300), 25.0f);
+    EXPECT_EQ(0.0f, t->GetTerrainHeight(190, 0));
+    EXPECT_EQ(0x40, t->GetTileFlagsAtGridPoint(190, 0) & 0xC0);
+    EXPECT_EQ(0, t->GetTileFlagsAtGridPoint(-64, -64) & 0xD7);   // buildable
+}
+
+TEST_F(TerrainDraw, TheGroundIsDrawnWhereTheCameraLooksAndTheRiverShowsWater)
+{
+    // Over the town's plain towards the north: grass and meadow below the horizon.
+    const std::vector<uint32_t> plain = DrawFrom(qeFloat3(-64, 60, -260), qeFloat3(-64, 0, -64));
+    int ground = 0;
+    for (int y = 0; y < SIDE; y++) {
+        for (int x = 0; x < SIDE; x++) {
+            ground += IsSky(Texel(plain, x, y)) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(ground, SIDE * SIDE / 2) << "the ground covers the lower part of the view";
+    const Rgb middle = Texel(plain, SIDE / 2, SIDE * 3 / 4);
+    EXPECT_FALSE(IsSky(middle));
+    EXPECT_GT(middle.G, middle.R) << "grass " << Show(middle);
+    EXPECT_GT(middle.G, middle.B) << "grass " << Show(middle);
+
+    // Straight down onto the river: water over the river bed in the middle.
+    const std::vector<uint32_t> river = DrawFrom(qeFloat3(190 + 45 * sinf(0.0f), 40, -0.1f), qeFloat3(190, 0, 0));
+    const Rgb water = Texel(river, SIDE / 2, SIDE / 2);
+    EXPECT_GT(water.B, water.R) << "water " << Show(water);
+    EXPECT_FALSE(IsSky(water));
+    // Two places of the map give two different pictures.
+    int different = 0;
+    for (size_t i = 0; i < plain.size(); i++) {
+        different += plain[i] != river[i] ? 1 : 0;
+    }
+    EXPECT_GT(different, SIDE * SIDE / 2);
+}
+
+TEST_F(TerrainDraw, ChunksOutsideTheFrustumAreNotDrawn)
+{
+    // From the map's west edge looking out west: nothing of the ground lies in front.
+    CCamera* camera = GetMainCamera();
+    camera->Position = qeFloat3(-600, 30, -64);
+    qeMatrix view, projection, both;
+    MatrixLookAtLH(view, qeFloat3(-600, 30, -64), qeFloat3(-900, 0, -64), qeFloat3(0, 1, 0));
+    MatrixPerspectiveFovLH(projection, 1.0f, 1.0f, 1.0f, 3000.0f);
+    MatrixMultiply(both, view, projection);
+    Frustum frustum;
+    BuildFrustumFromMatrix(&frustum, both);
+    AssemblyFrame.CameraFrustum = &frustum;
+    const std::vector<uint32_t> away = DrawFrom(qeFloat3(-600, 30, -64), qeFloat3(-900, 0, -64));
+    AssemblyFrame.CameraFrustum = nullptr;
+    for (int32_t k = 0; k < 64; k++) {
+        EXPECT_EQ(0, GetChunkMeshInstance(GetTerrain()->TerrainModel, k)->State.Visible) << k;
+    }
+    const Rgb centre = Texel(away, SIDE / 2, SIDE - 10);
+    EXPECT_TRUE(IsSky(centre)) << Show(centre);
+    GetTerrain()->UpdateTerrain();             // every chunk in again for the other tests
+}
+
+TEST_F(TerrainDraw, TerrainMeshesGiveVertexRegister22BackToTheGamesTileGrid)
+{
+    // A stand-in for the game's tile value grid: after the terrain's chunk views, the
+    // register holds it again.
+    RenderDevice* d = GetRenderDevice();
+    const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk({ 3, 3 }, 0);
+    ASSERT_NE(nullptr, chunk->TileFlagView);
+    ID3D11ShaderResourceView* grid = GetTerrain()->GetTerrainChunk({ 0, 0 }, 0)->TileFlagView;
+    GetMeshDrawSettings()->TileValueView = grid;
+    DrawFrom(qeFloat3(-64, 60, -260), qeFloat3(-64, 0, -64));
+    ID3D11ShaderResourceView* bound = nullptr;
+    d->Context->VSGetShaderResources(TILE_VIEW_REGISTER, 1, &bound);
+    EXPECT_EQ(grid, bound);
+    if (bound) {
+        bound->Release();
+    }
+    GetMeshDrawSettings()->TileValueView = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,544 @@
+#include "Morvane_Terrain.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_World.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Frustum.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "QE_VertexList.h"
+#include "LogCapture.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Terrain test", true), 0);
+
+// Look-ups on the bare chunk grid -----------------------------------------------------------
+
+class TerrainGrid : public ::testing::Test {
+protected:
+    void SetUp() override { BuildChunkGrid(&Terrain); }
+    CMorvane_Terrain Terrain;
+};
+
+TEST_F(TerrainGrid, ChunkBoundsFollowTheMapsLayout)
+{
+    struct Case {
+        int32_t Column, Row;
+        float   X0, Z0, X1, Z1;
+    } cases[] = {
+        { 0, 0, -576, 320, -448, 448 },
+        { 7, 0, 320, 320, 448, 448 },
+        { 0, 7, -576, -576, -448, -448 },
+        { 3, 4, -192, -192, -64, -64 },
+    };
+    for (const Case& c : cases) {
+        const TerrainChunk* chunk = Terrain.GetTerrainChunk({ c.Column, c.Row }, 0);
+        ASSERT_NE(nullptr, chunk);
+        EXPECT_EQ(c.X0, chunk->X0);
+        EXPECT_EQ(c.Z0, chunk->Z0);
+        EXPECT_EQ(c.X1, chunk->X1);
+        EXPECT_EQ(c.Z1, chunk->Z1);
+        EXPECT_EQ(chunk->Centre.y + 9.0f, chunk->ObjectBox.Centre.y);
+        EXPECT_EQ(66.0f, chunk->GroundBox.HalfSize.x);
+        EXPECT_EQ(9.0f, chunk->ObjectBox.HalfSize.y);
+    }
+}
+
+TEST_F(TerrainGrid, ChunkByIndexRefusesIndicesOffTheGridWithTheCallersCode)
+{
+    struct Case {
+        int32_t     Column, Row;
+        const char* Line;
+    } cases[] = {
+        { -1, 0, "Error! GetTerrainChunk -1 0 Err:77" },
+        { 2, -3, "Error! GetTerrainChunk 2 -3 Err:77" },
+        { 0, 8, "Error! GetTerrainChunk TerrainChunkArray 0 8 Err:77" },
+        { 8, 0, "Error! GetTerrainChunk TerrainChunk 8 0 Err:77" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(nullptr, Terrain.GetTerrainChunk({ c.Column, c.Row }, 77)) << c.Line;
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+    }
+}
+
+TEST_F(TerrainGrid, ChunkAtPositionTakesTheFirstContainingChunkElseTheNearestCorner)
+{
+    struct Case {
+        float       X, Z;
+        int32_t     Column, Row;
+        const char* What;
+    } cases[] = {
+        { -500, 400, 0, 0, "inside the first chunk" },
+        { -64, -64, 3, 3, "the map's centre lies on four chunks: the first in row order" },
+        { -448, 400, 0, 0, "on a column seam: the chunk of the smaller column" },
+        { -500, 320, 0, 0, "on a row seam: the chunk of the earlier row" },
+        { 448, 448, 7, 0, "the map's far corner" },
+        { 600, 600, 7, 0, "beyond the far corner: nearest (x1, 0, z1)" },
+        { -700, -700, 0, 7, "beyond the near corner" },
+        { 200000, 0, -1, -1, "no corner within 100000" },
+    };
+    for (const Case& c : cases) {
+        const TerrainChunkIndex index = Terrain.GetChunkAtPosition(qeFloat3(c.X, 0, c.Z));
+        EXPECT_EQ(c.Column, index.Column) << c.What;
+        EXPECT_EQ(c.Row, index.Row) << c.What;
+    }
+}
+
+TEST_F(TerrainGrid, GridPointsOnSeamsBelongToTheChunkOfSmallerCoordinates)
+{
+    TerrainChunk* first = Terrain.GetTerrainChunk({ 0, 0 }, 0);
+    TerrainChunk* second = Terrain.GetTerrainChunk({ 1, 0 }, 0);
+    TerrainChunk* below = Terrain.GetTerrainChunk({ 0, 1 }, 0);
+    first->TileFlags[100][128] = 0x11;
+    second->TileFlags[100][0] = 0x22;
+    below->TileFlags[128][5] = 0x33;
+    first->TileFlags[0][5] = 0x44;
+    // x = -448 is column 0's last grid column and column 1's first.
+    EXPECT_EQ(0x11, Terrain.GetTileFlagsAtGridPoint(-448, 420));
+    EXPECT_EQ(&first->TileFlags[100][128], Terrain.GetTileFlagsPointer(-448, 420));
+    // z = 320 is row 0's first grid row and row 1's last: row 1 (smaller z) answers.
+    EXPECT_EQ(0x33, Terrain.GetTileFlagsAtGridPoint(-571, 320));
+    // Off the map: no chunk holds the point.
+    EXPECT_EQ(0, Terrain.GetTileFlagsAtGridPoint(-576, 400));
+    EXPECT_EQ(nullptr, Terrain.GetTileFlagsPointer(449, 0));
+    EXPECT_EQ(0, Terrain.GetTileFlagsAtGridPoint(0, -576));
+}
+
+TEST_F(TerrainGrid, DataMapWordsOfVerticesClampAtTheMapsFarEdges)
+{
+    for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+        Terrain.DataMap[i] = i;                // word = row x 1024 + column
+    }
+    struct Case {
+        int32_t Column, Row, I, J;
+        int32_t MapColumn, MapRow;
+    } cases[] = {
+        { 0, 0, 0, 0, 0, 127 },
+        { 0, 0, 127, 5, 5, 0 },
+        { 0, 0, 128, 5, 5, 0 },               // row 0's far line reads map row 0 again
+        { 7, 3, 10, 128, 1023, 128 * 3 + 117 },   // column 7's far line reads map column 1023
+        { 2, 5, 128, 128, 384, 128 * 5 - 1 }, // inside the map: the neighbour's first word
+        { 7, 0, 128, 128, 1023, 0 },
+    };
+    for (const Case& c : cases) {
+        const TerrainChunk* chunk = Terrain.GetTerrainChunk({ c.Column, c.Row }, 0);
+        EXPECT_EQ(c.MapRow * 1024 + c.MapColumn, Terrain.GetDataMapWordAtVertex(chunk, c.I, c.J))
+            << c.Column << "," << c.Row << " vertex " << c.I << "," << c.J;
+    }
+    EXPECT_EQ(&Terrain.DataMap[5 * 1024 + 7], Terrain.GetDataMapWord(7, 5));
+}
+
+TEST_F(TerrainGrid, ReleasingEmptiesTheObjectListsWithoutDeletingTheObjects)
+{
+    CMVOrvaneLair lair;
+    CMVOrvaneForestPlant plant;
+    TerrainChunk* chunk = Terrain.GetTerrainChunk({ 1, 1 }, 0);
+    chunk->Lairs.Add(&lair);
+    chunk->ForestPlants.Add(&plant);
+    Terrain.ReleaseTerrain();
+    EXPECT_EQ(0u, Terrain.Rows.ElementNum());
+    EXPECT_EQ(nullptr, Terrain.TerrainModel);
+    EXPECT_EQ(KIND_LAIR, lair.Kind);           // still alive: the lists only borrowed them
+}
+
+// A whole terrain built from a data map -----------------------------------------------------
+
+const float K = 0.25f / TERRAIN_HEIGHT_DIVISOR;   // height of one step of the height code
+
+// The fixture map: a tilted plane (code 1092 + column + 2 x row) with a few marked words.
+uint32_t PlaneWord(int32_t column, int32_t row)
+{
+    return (uint32_t)(1092 + column + 2 * row);
+}
+
+const int32_t FERTILE_COLUMN = 300, FERTILE_ROW = 400;
+const int32_t LAIR_COLUMN = 600, LAIR_ROW = 600;
+const int32_t RAISED_LAIR_COLUMN = 610;
+const int32_t LOW_COLUMN = 700, LOW_ROW = 101;
+
+uint32_t FixtureWord(int32_t column, int32_t row)
+{
+    if (column == FERTILE_COLUMN && row == FERTILE_ROW) {
+        return PlaneWord(column, row) | (9u << 28) | (5u << 24);   // high fertility, middle level
+    }
+    if (column == FERTILE_COLUMN + 1 && row == FERTILE_ROW) {
+        return PlaneWord(column, row) | (2u << 28) | (12u << 24);  // low fertility, high level
+    }
+    if (column == LAIR_COLUMN && row == LAIR_ROW) {
+        return 1092u | (1u << 21) | (1u << 23);   // level ground: lairs of kinds 0 and 2
+    }
+    if (column == RAISED_LAIR_COLUMN && row == LAIR_ROW) {
+        return PlaneWord(column, row) | (1u << 22);   // raised ground: no lair
+    }
+    if (column == LOW_COLUMN && row == LOW_ROW) {
+        return 1000u;                          // below the level
+    }
+    return PlaneWord(column, row);
+}
+
+float PlaneHeight(float x, float z)
+{
+    return ((1092.0f + (x + 576.0f) + 2.0f * (447.0f - z)) / TERRAIN_HEIGHT_DIVISOR - 38.0f) * 0.25f;
+}
+
+bool PlaneBuilt = false;
+
+class TerrainBuild : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice()) {
+            return;
+        }
+        InitRenderTargetTextures();
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        MakeFolders(L"PlaneMap");
+        WriteFileBytes(L"PlaneMap\\MapData.mpd", MakeDataMapBytes(FixtureWord));
+        NatureLists.Lairs = &Lairs;
+        WildAnimalRegistry = &Animals;
+        UseFixtureMap(L"PlaneMap\\MapData.mpd");
+        LogCapture log;
+        GetTerrain()->CreateTerrain(8, 8);
+        BuildLog = log.Text();
+        PlaneBuilt = true;
+    }
+    static void TearDownTestSuite()
+    {
+        GetTerrain()->ReleaseTerrain();
+        Lairs.DeleteAllPointers();
+        Animals.ClearPointers();
+        NatureLists = NatureListRegistry();
+        WildAnimalRegistry = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(PlaneBuilt) << "no Direct3D device under this display"; }
+
+    static VertexXYZNTUV* Vertices(QE_Assembly* model, int32_t column, int32_t row, int32_t count)
+    {
+        return GetChunkVertices(GetChunkMesh(model, row * 8 + column), count);
+    }
+
+    static CContainer<CMVOrvaneLair>       Lairs;
+    static CContainer<CMVOrvaneWildAnimal> Animals;
+    static std::string                     BuildLog;
+};
+CContainer<CMVOrvaneLair>       TerrainBuild::Lairs{ 8, 8 };
+CContainer<CMVOrvaneWildAnimal> TerrainBuild::Animals{ 8, 8 };
+std::string                     TerrainBuild::BuildLog;
+
+TEST_F(TerrainBuild, BuildsEightByEightChunksFromTheModelsInstances)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    EXPECT_EQ(8, t->ChunksPerRow);
+    EXPECT_EQ(8, t->RowCount);
+    ASSERT_EQ(8u, t->Rows.ElementNum());
+    EXPECT_TRUE(BuildLog.find("Create terrain: <PlaneMap\\MapData.mpd>") != std::string::npos) << BuildLog;
+    EXPECT_EQ(std::string::npos, BuildLog.find("Error")) << BuildLog;
+    for (int32_t row = 0; row < 8; row++) {
+        ASSERT_EQ(8u, t->Rows[(uint32_t)row]->ElementNum());
+        for (int32_t column = 0; column < 8; column++) {
+            const TerrainChunk* chunk = t->GetTerrainChunk({ column, row }, 0);
+            EXPECT_EQ(column, chunk->Column);
+            EXPECT_EQ(-576.0f + 128.0f * column, chunk->X0);
+            EXPECT_EQ(320.0f - 128.0f * row, chunk->Z0);
+            const int32_t k = row * 8 + column;
+            EXPECT_EQ(column + 256 * row, GetChunkMesh(t->TerrainModel, k)->TerrainChunkTag);
+            EXPECT_EQ(column + 256 * row, GetChunkMesh(t->MaskModel, k)->TerrainChunkTag);
+            EXPECT_EQ(column + 256 * row, GetChunkMeshInstance(t->TerrainModel, k)->ShaderInt);
+            EXPECT_EQ(column + 256 * row, GetChunkMeshInstance(t->MaskModel, k)->ShaderInt);
+            EXPECT_NE(nullptr, chunk->TileFlagView);
+        }
+    }
+    EXPECT_EQ(nullptr, t->WaterModel);         // the fixture names no water
+    EXPECT_EQ(1, t->TerrainModel->Shown);
+    EXPECT_EQ(0, t->MaskModel->Shown);
+    EXPECT_EQ(0.05f, t->MaskModel->Position.y);
+}
+
+TEST_F(TerrainBuild, VertexHeightsComeFromTheDataMapWithTheFarEdgesClamped)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    struct Case {
+        int32_t Column, Row, I, J;
+        int32_t MapColumn, MapRow;
+    } cases[] = {
+        { 0, 0, 0, 0, 0, 127 },
+        { 3, 2, 64, 17, 3 * 128 + 17, 2 * 128 + 63 },
+        { 7, 5, 40, 128, 1023, 5 * 128 + 87 },     // x = 448: map column 1023
+        { 4, 0, 128, 10, 4 * 128 + 10, 0 },        // z = 448: map row 0
+        { 2, 2, 128, 0, 2 * 128, 2 * 128 - 1 },    // the first word of the chunk before
+    };
+    for (const Case& c : cases) {
+        const VertexXYZNTUV* v = Vertices(t->TerrainModel, c.Column, c.Row, 129 * 129);
+        ASSERT_NE(nullptr, v);
+        const float expected = TerrainHeightOfWord((int32_t)FixtureWord(c.MapColumn, c.MapRow));
+        EXPECT_FLOAT_EQ(expected, v[c.I * 129 + c.J].Position[1]) << c.Column << "," << c.Row << " " << c.I << "," << c.J;
+    }
+    // The mask takes the same height at every corner that meets the grid point.
+    const VertexXYZNTUV* ground = Vertices(t->TerrainModel, 3, 2, 129 * 129);
+    const VertexXYZNTUV* mask = Vertices(t->MaskModel, 3, 2, 65536);
+    ASSERT_NE(nullptr, mask);
+    const int32_t i = 40, j = 70;
+    const float h = ground[i * 129 + j].Position[1];
+    EXPECT_EQ(h, mask[(i - 1) * 512 + 256 + 2 * (j - 1) + 1].Position[1]);
+    EXPECT_EQ(h, mask[(i - 1) * 512 + 256 + 2 * j].Position[1]);
+    EXPECT_EQ(h, mask[i * 512 + 2 * (j - 1) + 1].Position[1]);
+    EXPECT_EQ(h, mask[i * 512 + 2 * j].Position[1]);
+}
+
+// The plane's normal (-K, 1, 2K) everywhere inside, on the seams too; the map's outer
+// edges keep the model's upward normal.
+TEST_F(TerrainBuild, NormalsAreThePlanesInsideAndAcrossTheSeams)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    const qeFloat3 plane = NormalizeFloat3(qeFloat3(-K, 1.0f, 2.0f * K));
+    const qeFloat3 tangent = NormalizeFloat3(qeFloat3(1.0f, K, 0.0f));
+    struct Case {
+        int32_t  Column, Row, I, J;
+        qeFloat3 Normal;
+        const char* What;
+    } cases[] = {
+        { 3, 3, 50, 60, plane, "inside" },
+        { 3, 3, 90, 0, plane, "column seam, right chunk" },
+        { 2, 3, 90, 128, plane, "column seam, left chunk" },
+        { 5, 2, 0, 33, plane, "row seam, upper chunk" },
+        { 5, 3, 128, 33, plane, "row seam, lower chunk" },
+        { 0, 4, 60, 0, qeFloat3(0, 1, 0), "the map's west edge" },
+        { 6, 0, 128, 70, qeFloat3(0, 1, 0), "the map's north edge" },
+    };
+    for (const Case& c : cases) {
+        const VertexXYZNTUV& v = Vertices(t->TerrainModel, c.Column, c.Row, 129 * 129)[c.I * 129 + c.J];
+        EXPECT_NEAR(c.Normal.x, v.Normal[0], 1e-5f) << c.What;
+        EXPECT_NEAR(c.Normal.y, v.Normal[1], 1e-5f) << c.What;
+        EXPECT_NEAR(c.Normal.z, v.Normal[2], 1e-5f) << c.What;
+    }
+    const VertexXYZNTUV& inside = Vertices(t->TerrainModel, 1, 6, 129 * 129)[20 * 129 + 20];
+    EXPECT_NEAR(tangent.x, inside.Tangent[0], 1e-5f);
+    EXPECT_NEAR(tangent.y, inside.Tangent[1], 1e-5f);
+}
+
+TEST_F(TerrainBuild, HeightUnderAPointFollowsTheGroundAndIsZeroOffItAndBelowTheLevel)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    struct Case {
+        float       X, Z, Height;
+        const char* What;
+    } cases[] = {
+        { -200, 100, PlaneHeight(-200, 100), "a cell corner" },
+        { -200.5f, 100.25f, PlaneHeight(-200.5f, 100.25f), "inside a cell" },
+        { -192, 63.5f, PlaneHeight(-192, 63.5f), "on a chunk seam" },
+        // Beside the east edge: the last triangles span x 446 to 448, whose vertices both
+        // read map column 1023 (x 447), so the ground rises half as fast there.
+        { 447.75f, 0, PlaneHeight(446, 0) + 0.875f * K, "beside the map's east edge" },
+        { 600, 600, 0.0f, "outside the map" },
+        { 200000, 0, 0.0f, "far outside the map" },
+        { LOW_COLUMN - 576.0f, 447.0f - LOW_ROW, 0.0f, "a point below the level" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.Height, t->GetTerrainHeight(c.X, c.Z), 5e-4f) << c.What;
+    }
+}
+
+TEST_F(TerrainBuild, TileWordsCarryTheGroundOfTheirDataMapWords)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    struct Case {
+        int32_t Column, Row;
+        int32_t Flags;
+    } cases[] = {
+        { FERTILE_COLUMN, FERTILE_ROW, 0x400 | 0x1000 | 0x80 },
+        { FERTILE_COLUMN + 1, FERTILE_ROW, 0x100 | 0x2000 | 0x80 },
+        { LAIR_COLUMN, LAIR_ROW, 0 },                   // level ground: neither above nor below
+        { LOW_COLUMN, LOW_ROW, 0x40 },
+        { 10, 10, 0x80 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Flags, t->GetTileFlagsAtGridPoint(c.Column - 576, 447 - c.Row)) << c.Column << "," << c.Row;
+    }
+    // Row 129 and column 129 stay empty; row 0 and column 0 repeat the neighbours' edge.
+    const TerrainChunk* chunk = t->GetTerrainChunk({ 2, 3 }, 0);
+    const TerrainChunk* left = t->GetTerrainChunk({ 1, 3 }, 0);
+    EXPECT_EQ(0, chunk->TileFlags[129][40]);
+    EXPECT_EQ(0, chunk->TileFlags[40][129]);
+    EXPECT_EQ(left->TileFlags[40][128], chunk->TileFlags[40][0]);
+}
+
+TEST_F(TerrainBuild, TileBuffersHoldTheTileWords)
+{
+    RenderDevice* d = GetRenderDevice();
+    const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk({ 2, 3 }, 0);
+    D3D11_BUFFER_DESC desc = {};
+    chunk->TileFlagBuffer->GetDesc(&desc);
+    EXPECT_EQ(67600u, desc.ByteWidth);
+    EXPECT_EQ(4u, desc.StructureByteStride);
+    EXPECT_EQ((UINT)D3D11_RESOURCE_MISC_BUFFER_STRUCTURED, desc.MiscFlags);
+    D3D11_SHADER_RESOURCE_VIEW_DESC view = {};
+    chunk->TileFlagView->GetDesc(&view);
+    EXPECT_EQ(16900u, view.BufferEx.NumElements);
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.MiscFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Buffer* staging = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateBuffer(&desc, nullptr, &staging));
+    d->Context->CopyResource(staging, chunk->TileFlagBuffer);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    ASSERT_HRESULT_SUCCEEDED(d->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped));
+    EXPECT_EQ(0, memcmp(mapped.pData, chunk->TileFlags, 67600));
+    d->Context->Unmap(staging, 0);
+    staging->Release();
+}
+
+TEST_F(TerrainBuild, LairSeedsOnLevelGroundMakeALairWithItsAnimalWhenTheMapHasNoLairFile)
+{
+    ASSERT_EQ(2u, Lairs.ElementNum());        // kinds 0 and 2 on level ground; the raised seed made none
+    const qeFloat3 p(LAIR_COLUMN - 576.0f, TerrainHeightOfWord(1092), 447.0f - LAIR_ROW);
+    const int32_t kinds[2] = { 0, 2 };
+    for (uint32_t i = 0; i < 2; i++) {
+        const CMVOrvaneLair* lair = Lairs[i];
+        EXPECT_EQ(kinds[i], lair->LairIndex);
+        EXPECT_NEAR(p.x, lair->Position.x, 1e-4f);
+        EXPECT_NEAR(p.z, lair->Position.z, 1e-4f);
+        EXPECT_EQ(4, lair->ChunkCell[0]);
+        EXPECT_EQ(4, lair->ChunkCell[1]);
+        ASSERT_EQ(1u, lair->WildAnimals.ElementNum());
+        EXPECT_EQ(kinds[i], lair->WildAnimals[0]->AnimalKind);
+        EXPECT_EQ(lair, lair->WildAnimals[0]->Lair);
+    }
+    EXPECT_EQ(2u, GetTerrain()->GetTerrainChunk({ 4, 4 }, 0)->Lairs.ElementNum());
+}
+
+TEST_F(TerrainBuild, BlendTargetsHoldTheLookupTexturesAndGoToTheTerrainShading)
+{
+    RenderTargetTexture* blend = GetRenderTargetTextureStKN(L"Blend_0");
+    ASSERT_NE(nullptr, blend);
+    EXPECT_EQ(1024, blend->Width);
+    EXPECT_EQ(blend->RenderTargetView, GetTerrainPaintTargets()->Views[0]);
+    EXPECT_EQ(1024.0f, GetTerrainPaintTargets()->Size[0]);
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> texels = ReadTexels(blend->Texture, &w, &h);
+    const std::string file = ReadFileBytes(L"Data\\Maps\\Thornmere\\LookupTexture0.dds");
+    ASSERT_EQ(128u + 1024u * 1024u * 4u, file.size());
+    for (const int32_t at : { 0, 512 * 1024 + 700, 300 * 1024 + 766, 1024 * 1024 - 1 }) {
+        uint32_t expected = 0;
+        memcpy(&expected, file.data() + 128 + (size_t)at * 4, 4);
+        for (int channel = 0; channel < 4; channel++) {
+            EXPECT_NEAR((int)((expected >> (8 * channel)) & 0xFF), (int)((texels[(size_t)at] >> (8 * channel)) & 0xFF), 2)
+                << "texel " << at << " channel " << channel;
+        }
+    }
+    EXPECT_EQ(6, GetTerrain()->TerrainTextureCount);
+    EXPECT_EQ(1, GetTerrain()->TerrainTexturesLoaded);
+}
+
+TEST_F(TerrainBuild, UpdateShowsTheChunksInTheCameraFrustumOnly)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    // Above chunk (2, 5), looking straight down with a narrow view.
+    const TerrainChunk* target = t->GetTerrainChunk({ 2, 5 }, 0);
+    qeMatrix view, projection, both;
+    MatrixLookAtLH(view, target->Centre + qeFloat3(0, 300, 0), target->Centre, qeFloat3(0, 0, 1));
+    MatrixPerspectiveFovLH(projection, 0.3f, 1.0f, 1.0f, 1000.0f);
+    MatrixMultiply(both, view, projection);
+    Frustum frustum;
+    BuildFrustumFromMatrix(&frustum, both);
+    AssemblyFrame.CameraFrustum = &frustum;
+    t->UpdateTerrain();
+    AssemblyFrame.CameraFrustum = nullptr;
+    EXPECT_EQ(1, GetChunkMeshInstance(t->TerrainModel, 5 * 8 + 2)->State.Visible);
+    EXPECT_EQ(1, t->GetTerrainChunk({ 2, 5 }, 0)->Visible);
+    EXPECT_EQ(0, GetChunkMeshInstance(t->TerrainModel, 0)->State.Visible);
+    EXPECT_EQ(0, t->GetTerrainChunk({ 7, 7 }, 0)->Visible);
+    // The hidden mask stays hidden.
+    EXPECT_EQ(0, GetChunkMeshInstance(t->MaskModel, 5 * 8 + 2)->State.Visible);
+    // Without a camera frustum every chunk counts as seen.
+    t->UpdateTerrain();
+    EXPECT_EQ(1, GetChunkMeshInstance(t->TerrainModel, 0)->State.Visible);
+}
+
+// A saved game being loaded ----------------------------------------------------------------
+
+bool LoadingSaved() { return true; }
+
+TEST(TerrainSavedGameBuild, BuildsOnlyTheGroundAndLeavesTheTileWordsToTheSave)
+{
+    ASSERT_TRUE(HasTestDevice());
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    NatureLists.Lairs = &lairs;
+    MakeFolders(L"PlaneMap");
+    WriteFileBytes(L"PlaneMap\\MapData.mpd", MakeDataMapBytes(FixtureWord));
+    UseFixtureMap(L"PlaneMap\\MapData.mpd", false);
+    TerrainServicesTable.LoadingSavedGame = LoadingSaved;
+    CMorvane_Terrain* t = GetTerrain();
+    t->CreateTerrain(8, 8);
+    TerrainServicesTable.LoadingSavedGame = nullptr;
+    for (int32_t row = 0; row < 8; row++) {
+        for (int32_t column = 0; column < 8; column++) {
+            const TerrainChunk* chunk = t->GetTerrainChunk({ column, row }, 0);
+            for (int32_t i = 0; i < TERRAIN_TILE_SIDE; i++) {
+                for (int32_t j = 0; j < TERRAIN_TILE_SIDE; j++) {
+                    ASSERT_EQ(0, chunk->TileFlags[i][j]) << column << "," << row;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(0u, lairs.ElementNum());
+    // The ground itself is built.
+    EXPECT_NEAR(PlaneHeight(-100, -100), t->GetTerrainHeight(-100, -100), 2e-3f);
+    t->ReleaseTerrain();
+    NatureLists = NatureListRegistry();
+    EXPECT_EQ(nullptr, t->TerrainModel);
+    EXPECT_EQ(0u, t->Rows.ElementNum());
+    EXPECT_EQ(1, t->TerrainTexturesLoaded);    // the texture ids outlive the terrain
+}
+
+TEST(TerrainSavedGameBuild, ADamagedDataMapLeavesAFlatMapAndSaysSo)
+{
+    CMorvane_Terrain terrain;
+    MakeFolders(L"BadMaps");
+    struct Case {
+        const wchar_t* Path;
+        std::string    Bytes;
+    } cases[] = {
+        { L"BadMaps\\Short.mpd", std::string(4 + 1000, '\x7') },
+        { L"BadMaps\\Long.mpd", std::string(4 + (size_t)TERRAIN_MAP_WORDS * 4 + 4, '\x7') },
+        { L"BadMaps\\Missing.mpd", std::string() },
+    };
+    for (const Case& c : cases) {
+        if (!c.Bytes.empty()) {
+            WriteFileBytes(c.Path, c.Bytes);
+        }
+        terrain.DataMap[5] = 1234;
+        LogCapture log;
+        EXPECT_FALSE(terrain.ReadDataMap(c.Path));
+        EXPECT_TRUE(log.Contains("Error! Data map <")) << log.Text();
+        EXPECT_EQ(0, terrain.DataMap[5]);
+        EXPECT_EQ(0, terrain.DataMap[TERRAIN_MAP_WORDS - 1]);
+    }
+    WriteFileBytes(L"BadMaps\\Good.mpd", MakeDataMapBytes(PlaneWord));
+    EXPECT_TRUE(terrain.ReadDataMap(L"BadMaps\\Good.mpd"));
+    EXPECT_EQ((int32_t)PlaneWord(5, 0), terrain.DataMap[5]);
+}
+
+} // namespace

@@ -1,0 +1,463 @@
+// The game flow: the city's difficulty values and the stored-panel rule as tables; the
+// resumable load answering once per load; a new game on the shipped map and a saved game
+// both entering the game through LoadNewGamePreUpdate, with their log lines in order and
+// the map's level loaded; loads that cannot go on going back to the front end; and the
+// whole road from the main loop's first pass through the front end into the game.
+#include <gtest/gtest.h>
+#include "Dunmarrow3GameFlow.h"
+#include "Dunmarrow3GameInit.h"
+#include "Dunmarrow3Main.h"
+#include "Dunmarrow3Threads.h"
+#include "Dunmarrow3Tutorial.h"
+#include "QDL2_EngineInit.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWeather.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QDL2_SaveGame.h"
+#include "Morvane_World.h"
+#include "QE_BaseTable.h"
+#include "QE_CameraController.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Panel.h"
+#include "MainMenu.h"
+#include "QE_Input.h"
+#include "QE_String.h"
+#include "EngineRootEnvironment.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The position in text after the last of the parts, each found after the one before;
+// std::string::npos names the first part missing.
+std::string FirstMissingInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    size_t at = 0;
+    for (const std::string& part : parts) {
+        const size_t found = text.find(part, at);
+        if (found == std::string::npos) {
+            return part;
+        }
+        at = found + part.size();
+    }
+    return "";
+}
+
+// The lines of a load, in the order the game writes them.
+const std::vector<std::string> NewGameLines = {
+    "LoadSaveOrNewGame() 3  FSG: 0 <FlowTown>",
+    "IMainGameLoop EGPS_LOADNEWGAME",
+    "ReleaseAllScripts",
+    "LoadNewGame<FlowTown>>>>>>>>>>",
+    "LoadNewGame0",
+    "LoadNewGame1",
+    "LoadNewGame2",
+    "LoadNewGame3",
+    "LoadTimer_1_",
+    "LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>",
+    "LoadTimer_2_",
+    "LoadTimer_3_",
+    "LoadTimer_4_",
+    "LoadNewGameFirstTime: UpdateWorldFirstTime:",
+    "LoadTimer_5_",
+    "LoadNewGameFirstTime: MM>>>TM",
+    "LoadTimer_5A_",
+    "LoadTimer_5B_",
+    "GameplayStatus: 1",
+    "RunWeatherEntryFirstTimeInYear Day:0 ",
+    "LoadSaveOrNewGame <<<<<<<",
+    "LoadTimer_6_",
+    "LoadSaveOrNewGame-LoadNewGame:",
+    "LoadNewGamePreUpdate<<<<<<<",
+};
+
+void RequestNewGame(const wchar_t* mapKey)
+{
+    GameStartSettings& request = GameGlobal.StartSettings;
+    request = GameStartSettings();
+    copywchar(L"FlowTown", START_PATH_UNITS, request.LoadGamePath);
+    copywchar(mapKey, START_MAP_KEY_UNITS, request.LoadMapKey);
+    GameGlobal.GameFlowState = EGPS_LOADNEWGAME;
+}
+
+void RequestSavedGame(const wchar_t* name)
+{
+    GameStartSettings& request = GameGlobal.StartSettings;
+    request = GameStartSettings();
+    request.LoadFromSave = true;
+    copywchar(name, START_PATH_UNITS, request.LoadGamePath);
+    GameGlobal.GameFlowState = EGPS_LOADSAVEDGAME;
+}
+
+// The game globals a test leaves behind, back as a fresh run has them.
+void ResetGameGlobalsAfterTest()
+{
+    ReleaseGameWorld();
+    GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
+    GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
+    GameGlobal.TutorialSteps.DeleteAllPointers();
+    for (CGraph3& curve : GameGlobal.TreeFallingCurves) {
+        curve.ReleasePoints();
+    }
+    GameGlobal.StartSettings = GameStartSettings();
+    GameGlobal.LoadSecondName[0] = 0;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    GameGlobal.GameState = GS_START;
+    GameGlobal.NewGameStarted = 0;
+    GameGlobal.LoadingFlag = 0;
+    GameGlobal.Flow = GameFlowValues();
+    PopupKind = 0;
+    LoadStep = -1;
+}
+
+}   // namespace
+
+// ---------------------------------------------------------------------------------
+// Rules
+
+TEST(GameFlowRules, CityDifficultyValuesByTheGamesDifficulty)
+{
+    struct Case { int32_t Difficulty; int32_t Want[3]; } cases[] = {
+        { 0, { 7, 3, 2 } }, { 1, { 9, 5, 2 } }, { 2, { 10, 6, 3 } }, { 3, { 12, 7, 4 } },
+        { -1, { 7, 3, 2 } }, { 4, { 7, 3, 2 } }, { 1000, { 7, 3, 2 } },   // any other value counts as 0
+    };
+    for (const Case& c : cases) {
+        const CityDifficultyValues values = GetCityDifficultyValues(c.Difficulty);
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(c.Want[i], values.Values[i]) << c.Difficulty << " value " << i;
+        }
+    }
+}
+
+// A panel of 300 x 200 on a screen of 1920 x 1080: an edge that would pass the screen
+// lands 50 units inside it; an edge at or inside the screen stays; only a negative
+// vertical position is raised to 0.
+TEST(GameFlowRules, StoredPanelsComeBackInsideTheScreen)
+{
+    const qeFloat2 screen(1920.0f, 1080.0f);
+    struct Case { float X, Y, W, H; float WantX, WantY; } cases[] = {
+        { 100.0f, 120.0f, 300.0f, 200.0f, 100.0f, 120.0f },
+        { 1700.0f, 100.0f, 300.0f, 200.0f, 1570.0f, 100.0f },     // past the right edge
+        { 1620.0f, 100.0f, 300.0f, 200.0f, 1620.0f, 100.0f },     // right edge on the screen's edge
+        { 1600.0f, 100.0f, 300.0f, 200.0f, 1600.0f, 100.0f },     // 20 inside: stays
+        { 100.0f, 900.0f, 300.0f, 200.0f, 100.0f, 830.0f },       // past the bottom
+        { 5000.0f, 5000.0f, 300.0f, 200.0f, 1570.0f, 830.0f },
+        { 100.0f, -30.0f, 300.0f, 200.0f, 100.0f, 0.0f },
+        { -40.0f, 100.0f, 300.0f, 200.0f, -40.0f, 100.0f },       // left of the screen: kept
+        { 10.0f, 10.0f, 300.0f, 1200.0f, 10.0f, 0.0f },           // taller than the screen: top at 0
+    };
+    for (const Case& c : cases) {
+        const qeFloat2 position = ClampStoredPanelPosition(qeFloat2(c.X, c.Y), qeFloat2(c.W, c.H), screen);
+        EXPECT_FLOAT_EQ(c.WantX, position.x) << c.X << ", " << c.Y;
+        EXPECT_FLOAT_EQ(c.WantY, position.y) << c.X << ", " << c.Y;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// Loads on the shipped data, without a device
+
+class GameFlowLoad : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        InstallGameWorldServices();
+        InstallGameWeatherServices();
+        GameGlobal.Player.Weather.InitWeatherVisualManager();
+        LoadPanelList(L"Data\\Panels\\Panels.pan");
+        GameGlobal.GameState = GS_FRONTEND;
+        GameGlobal.GameCalendar.DayOfYear = 0;
+    }
+    void TearDown() override
+    {
+        GlobalThreads.HoldTextureAndMeshThread();   // a load lets the loader thread work on this root
+        ResetGameGlobalsAfterTest();
+        ReleaseGuiStyles();
+        ReleaseBase();
+        FreshEngineRootTest::TearDown();
+    }
+};
+
+// With no mesh and no texture pending the two waits end in the calls that start them:
+// the call at step 10 leaves the load at 12 and the one at 12 at 14. The answer is 1 once,
+// after the last step, and the next load starts again at step 0.
+TEST_F(GameFlowLoad, LoadStepAnswersOneOnceAndTheNextLoadStartsAtZero)
+{
+    RequestNewGame(L"Thornmere");
+    LogCapture log;
+    EXPECT_EQ(-1, LoadStep);
+    std::vector<int32_t> stepsBefore;
+    std::vector<int32_t> stepsAfter;
+    int32_t answer = 0;
+    for (int call = 0; call < 100 && answer == 0; call++) {
+        stepsBefore.push_back(LoadStep);
+        answer = LoadNewGameFirstTime(L"FlowTown");
+        stepsAfter.push_back(LoadStep);
+    }
+    ASSERT_EQ(1, answer);
+    const std::vector<int32_t> wantBefore = { -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 17 };
+    EXPECT_EQ(wantBefore, stepsBefore);
+    EXPECT_EQ(-1, stepsAfter.back());
+    EXPECT_EQ(0, GameGlobal.LoadingFlag);
+    EXPECT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);
+    EXPECT_EQ(std::string("FlowTown"), Narrow(GameGlobal.GameFileName));
+    EXPECT_EQ(1, log.Count("LoadNewGame<FlowTown>>>>>>>>>>"));
+
+    EXPECT_EQ(0, LoadNewGameFirstTime(L"FlowTown"));   // a second load begins at step 0
+    EXPECT_EQ(1, LoadStep);
+    EXPECT_EQ(2, log.Count("LoadNewGame<FlowTown>>>>>>>>>>"));
+    EXPECT_EQ(1, GameGlobal.LoadingFlag);
+}
+
+// The road the frame step takes: the request of a new game on the shipped map is loaded
+// inside LoadNewGamePreUpdate, the map's level is loaded and enabled, and the game is
+// entered paused with the town-centre placement open. The script camera and the weather
+// start afresh.
+TEST_F(GameFlowLoad, ANewGameOnTheSampleMapEntersTheGamePaused)
+{
+    CCamera scriptCamera;
+    CameraController.attachCamera(&scriptCamera);
+    CameraController.PositionMode = 2;
+    GameGlobal.Player.Weather.CurrentWeather = 5;
+    Input.Mode = 1;
+    RequestNewGame(L"Thornmere");
+    copywchar(L"Second", 256, GameGlobal.LoadSecondName);
+    LogCapture log;
+    LoadNewGamePreUpdate();
+
+    EXPECT_EQ("", FirstMissingInOrder(log.Text(), NewGameLines));
+    EXPECT_EQ(GS_INGAME, GameGlobal.GameState);
+    EXPECT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);
+    EXPECT_EQ(1, TownLoaded);                  // the main menu offers the town from now on
+    EXPECT_EQ(-1, LoadStep);
+    EXPECT_EQ(0, GameGlobal.LoadingFlag);
+    EXPECT_EQ(1, GameGlobal.NewGameStarted);   // the second name was given
+    // The map's level, loaded and enabled, is the world's one level.
+    CMorvane_Level* level = GameGlobal.World.GetLevelByKeyName(L"MAP");
+    ASSERT_NE(nullptr, level);
+    EXPECT_EQ(1, level->Enabled);
+    EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_EQ(&GameGlobal.World, QEngine->World);
+    // Paused, with the town-centre placement open.
+    EXPECT_FLOAT_EQ(0.0f, QEngine->TimeScale);
+    EXPECT_FLOAT_EQ(1.0f, QEngine->PostEffectWeight);
+    EXPECT_FLOAT_EQ(0.7f, GameGlobal.Flow.NewGameCameraBlend);
+    EXPECT_EQ(POPUP_TOWN_CENTRE_PLACEMENT, PopupKind);
+    EXPECT_TRUE(IsTownCentrePopupOpen());
+    EXPECT_EQ(0, GameGlobal.Flow.ResumedFromSave);
+    // In the game: keyboard and mouse, the world set up by the frame, the camera at the start.
+    EXPECT_EQ(0, Input.Mode);
+    EXPECT_EQ(1, QEngine->InGame);
+    EXPECT_EQ(0, QEngine->AwaitingFirstGame);
+    EXPECT_EQ(0, GameGlobal.CameraMode);
+    EXPECT_FLOAT_EQ(-64.0f, GameGlobal.StartPosition.x);   // the town hall on the map's plain
+    EXPECT_EQ(1, QEngine->RunGameCounter);
+    // The script camera was reset and the day's weather entry ran.
+    EXPECT_EQ(nullptr, CameraController.Controlled);
+    EXPECT_EQ(0, CameraController.PositionMode);
+    EXPECT_NE(5, GameGlobal.Player.Weather.CurrentWeather);
+    EXPECT_EQ(SaveFormatVersion, GameGlobal.SaveVersion);
+    EXPECT_FLOAT_EQ(50.0f, GameGlobal.CameraDistance);
+}
+
+// A saved game ends in the game as a new game does: the game state and the flow state
+// are in the game, the last game's level went first (one level, not two), and the HUD
+// comes back; the frame's game update then moves the loaded world on.
+TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
+{
+    RequestNewGame(L"Thornmere");
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+    MakeFolders(L"Saves");
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\FlowSave.zrs"));
+
+    RequestSavedGame(L"Saves\\FlowSave.zrs");
+    LogCapture log;
+    LoadNewGamePreUpdate();
+    EXPECT_EQ("", FirstMissingInOrder(log.Text(), { "LoadSaveOrNewGame() 2  FSG: 0 <Saves\\FlowSave.zrs>", "IMainGameLoop EGPS_LOADSAVEDGAME",
+                                                    "LoadNewGame<Saves\\FlowSave.zrs>>>>>>>>>>", "SaveVersion <149>", "GameplayStatus: 1",
+                                                    "LoadSaveOrNewGame <<<<<<<", "LoadNewGamePreUpdate<<<<<<<" }));
+    EXPECT_FALSE(log.Contains("Error! LoadSavedGame"));
+    EXPECT_EQ(GS_INGAME, GameGlobal.GameState);
+    EXPECT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);
+    EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+    EXPECT_NE(nullptr, GameGlobal.World.GetLevelByKeyName(L"MAP"));
+    EXPECT_EQ(std::string("Thornmere"), Narrow(GameGlobal.StartSettings.LoadMapKey));   // from the file
+    EXPECT_EQ(1, GameGlobal.Flow.ResumedFromSave);
+    for (int32_t panel : { 3, 4, 5, 8 }) {
+        EXPECT_TRUE(IsPanelVisible(panel)) << panel;
+    }
+    EXPECT_FLOAT_EQ(1.0f, QEngine->TimeScale);  // a saved game is not paused
+
+    GameGlobal.World.MinuteAccumulator = 0.0f;
+    QEngine->RealFrameDelta = 0.25f;
+    UpdateGameWorld();
+    EXPECT_FLOAT_EQ(0.25f, GameGlobal.World.MinuteAccumulator);
+}
+
+// A new game after another game starts from a fresh game's saved values: no fire, riot,
+// campaign stage or saved lists of the game before, while the town name, banner and
+// start month that the new-game panels chose before the load are kept.
+TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
+{
+    SavedGameValues& s = GameGlobal.Saved;
+    s.FireActive = 1;
+    s.FireTimeLeft = 12.0f;
+    s.RiotActive = 1;
+    s.CampaignStage = 3;
+    s.EventCounter = 7;
+    s.Animals.Add(new SaveNamedText());
+    s.Notifications.Add(new SaveNotification());
+    AppendValue(s.Crops, 2);
+
+    RequestNewGame(L"Thornmere");
+    copywchar(L"Elmstead", SAVE_NAME_UNITS, s.TownName);
+    s.MapPreset = 2;
+    s.Month = 4;
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+
+    EXPECT_EQ(0, s.FireActive);
+    EXPECT_FLOAT_EQ(0.0f, s.FireTimeLeft);
+    EXPECT_EQ(0, s.RiotActive);
+    EXPECT_EQ(0, s.CampaignStage);
+    EXPECT_EQ(0, s.EventCounter);
+    EXPECT_EQ(0u, s.Animals.ElementNum());
+    EXPECT_EQ(0u, s.Notifications.ElementNum());
+    EXPECT_EQ(0, s.Crops.Size);
+    EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
+    EXPECT_EQ(2, s.MapPreset);
+    EXPECT_EQ(4, s.Month);
+}
+
+// Loads that cannot go on: a saved game whose file is missing and a new game on a map the
+// maps table does not name. Both go back to the front end, the load ends and the game is
+// not entered.
+TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
+{
+    struct Case { bool Saved; const wchar_t* Name; const char* Line; } cases[] = {
+        { true, L"Saves\\Missing.zrs", "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end" },
+        { false, L"Nowhere", "Error! LoadNewGame <FlowTown> map <Nowhere> not loaded; back to the front end" },
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(L"Saves\\Missing.zrs");
+        if (c.Saved) {
+            RequestSavedGame(c.Name);
+        } else {
+            RequestNewGame(c.Name);
+        }
+        LogCapture log;
+        LoadNewGamePreUpdate();
+        EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+        EXPECT_FALSE(log.Contains("GameplayStatus:")) << c.Line;
+        EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState) << c.Line;
+        EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState) << c.Line;
+        EXPECT_EQ(-1, LoadStep) << c.Line;
+        EXPECT_EQ(0, GameGlobal.LoadingFlag) << c.Line;
+        // The player is back on the main menu over its background, with no town to continue.
+        EXPECT_TRUE(IsPanelVisible(41)) << c.Line;
+        EXPECT_TRUE(IsPanelVisible(40)) << c.Line;
+        EXPECT_EQ(0, TownLoaded) << c.Line;
+        HidePanel(41);
+        HidePanel(40);
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The whole road, from the main loop's first pass
+
+namespace {
+
+// The worker threads run for the whole program, as in the game: the in-game frames hand
+// them work and wait for it, and the load waits for the mesh and texture loader.
+class FlowThreadsEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QEngine = new QE_EngineGlobalClass();
+        ASSERT_TRUE(GlobalThreads.StartThreads());
+        GlobalThreads.SoundManager.Work = 0;   // it reads the root object, which the test remakes
+        GlobalThreads.HoldTextureAndMeshThread();
+        delete QEngine;
+        QEngine = nullptr;
+    }
+    void TearDown() override
+    {
+        GlobalThreads.RaiseStopFlags();
+        GlobalThreads.StopSoundManagerThread();
+        GlobalThreads.Dispatcher.WaitForThreads();
+    }
+};
+::testing::Environment* const Threads = AddFileTestEnvironment(new FlowThreadsEnvironment);
+
+class GameFlowMainLoop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QEngine = new QE_EngineGlobalClass();
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        QEngine->WindowFocused = 1;
+        DeleteFileW(L"TessaryLog.txt");
+        GameGlobal.GameState = GS_START;
+        ExitRequest = 0;
+        MSG drained;
+        while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+    void TearDown() override
+    {
+        GlobalThreads.HoldTextureAndMeshThread();
+        ResetGameGlobalsAfterTest();
+        ReleaseEngineResources();
+        delete QEngine;
+        QEngine = nullptr;
+    }
+    // Passes until the game state is reached or the passes run out.
+    bool PassUntil(int32_t state, int passes)
+    {
+        MSG message = {};
+        for (int i = 0; i < passes && GameGlobal.GameState != state; i++) {
+            if (!RunMainLoopPass(message)) {
+                return false;
+            }
+        }
+        return GameGlobal.GameState == state;
+    }
+};
+
+}   // namespace
+
+// The front end's request is all it takes: the frame step's game-flow check runs the
+// load, the game state comes to the game, and the next frames update the world.
+TEST_F(GameFlowMainLoop, TheFrontEndsRequestLeadsIntoTheGame)
+{
+    ASSERT_TRUE(PassUntil(GS_FRONTEND, 50));
+    MSG first = {};
+    ASSERT_TRUE(RunMainLoopPass(first));       // the first front-end frame opens the main menu
+    ASSERT_TRUE(IsPanelVisible(41));
+    RequestNewGame(L"Thornmere");
+    ASSERT_TRUE(PassUntil(GS_INGAME, 50));
+    EXPECT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);
+    const std::string log = ReadLogText();
+    EXPECT_EQ("", FirstMissingInOrder(log, { "CoreGameInit5" })) << "the core initialisation ran to its end";
+    EXPECT_EQ("", FirstMissingInOrder(log, NewGameLines));
+    ASSERT_NE(nullptr, GameGlobal.World.GetLevelByKeyName(L"MAP"));
+
+    const int frames = QEngine->FrameCounter;
+    GameGlobal.World.MinuteAccumulator = 0.0f;
+    MSG message = {};
+    for (int pass = 0; pass < 20 && QEngine->FrameCounter < frames + 3; pass++) {
+        ASSERT_TRUE(RunMainLoopPass(message));
+    }
+    EXPECT_GE(QEngine->FrameCounter, frames + 3);
+    EXPECT_EQ(GS_INGAME, GameGlobal.GameState);
+    EXPECT_GT(GameGlobal.World.MinuteAccumulator, 0.0f);   // the world moved on in the game's frames
+}

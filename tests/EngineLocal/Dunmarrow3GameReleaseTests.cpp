@@ -1,0 +1,222 @@
+// Releasing a game: both release orders leave every game list and the world empty, free
+// every object once and write no leak line; the end-of-program release also empties the
+// tutorial steps and the texts, and the game's engine release walks its numbered steps.
+#include <gtest/gtest.h>
+#include "Dunmarrow3GameRelease.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QE_Ambient.h"
+#include "QE_BaseTable.h"
+#include "QE_DynamicLightList.h"
+#include "QE_EffectRecords.h"
+#include "QE_TextList.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Deleted = 0;
+template <typename T>
+struct Counted : T {
+    ~Counted() override { Deleted++; }
+};
+
+class GameRelease : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        InstallGameWorldServices();
+        Deleted = 0;
+    }
+    void TearDown() override
+    {
+        ReleaseGameObjects();
+        ReleaseBase();
+        FreshEngineRootTest::TearDown();
+    }
+
+    // A running game: the map's world, and one object of every kind the game lists, some
+    // also in the lists that borrow them (a villager waiting in the path queue).
+    int MakeRunningGame()
+    {
+        QDL2_GameGlobalClass& g = GameGlobal;
+        EXPECT_EQ(0, LoadGameWorld(L"Thornmere"));
+        auto* tree = g.Trees.Add(new Counted<CMVOrvaneTree>);
+        g.TreesVisible.Add(tree);
+        g.TreesMarked.Add(tree);
+        auto* stone = g.Stones.Add(new Counted<CMVOrvaneStone>);
+        g.StonesVisible.Add(stone);
+        g.Player.SelectedStone = stone;
+        g.ForestPlantsVisible.Add(g.ForestPlants.Add(new Counted<CMVOrvaneForestPlant>));
+        CMVOrvaneLair* lair = g.Lairs.Add(new Counted<CMVOrvaneLair>);
+        auto* lairAnimal = new Counted<CMVOrvaneWildAnimal>;
+        lair->AddWildAnimal(lairAnimal);
+        g.WildAnimals.Add(lairAnimal);
+        auto* freeAnimal = g.WildAnimals.Add(new Counted<CMVOrvaneWildAnimal>);
+        g.WildAnimalPathQueue.Incoming.Add(freeAnimal);
+        g.ResourcePilesToRemove.Add(g.ResourcePiles.Add(new Counted<CMVOrvaneResourceInWorld>));
+        g.AssemblyRefreshBuildings.Add(g.Buildings.Add(new Counted<CMVOrvaneProductionBuilding>));
+        g.FarmsToRemove.Add(g.FarmFields.Add(new Counted<CMVOrvaneFarm>));
+        g.Orchards.Add(new Counted<CMVOrvaneOrchard>);
+        g.PenWorkList.Add(g.AnimalPens.Add(new Counted<CMVOrvaneAnimalPen>));
+        g.Fences.Add(new Counted<CMVOrvaneFence>);
+        g.Bridges.Add(new Counted<CMVOrvaneBridge>);
+        g.Ships.Add(new Counted<CMVOrvaneShip>);
+        auto* villager = g.Villagers.Humans.Add(new Counted<CMVOrvaneHuman>);
+        g.Villagers.UpdateList.Add(villager);
+        g.AsyncUpdateHumans.Add(villager);
+        villager->PathRequestState = PATH_QUEUED;
+        g.HumanPathQueue.Incoming.Add(villager);
+        g.World.RemoveObject(stone, 30.0f);    // queued for a later frame that never comes
+        g.Saved.Chronicle.AddNew();
+        g.Saved.Plazas.AddNew();
+        g.Saved.Carriages.AddNew();
+        g.Saved.Quests.AddNew();
+        g.ResearchRequests.AddNew();
+        g.TutorialSteps.AddNew();
+        return 15;                             // the counted objects above
+    }
+
+    static void ExpectEmpty(const char* what)
+    {
+        QDL2_GameGlobalClass& g = GameGlobal;
+        const std::vector<std::pair<const char*, uint32_t>> lists = {
+            { "levels", g.World.Levels.ElementNum() }, { "loaded levels", g.LoadedLevels.ElementNum() },
+            { "scenery", g.World.SceneryList.ElementNum() }, { "triggers", g.World.TriggerList.ElementNum() },
+            { "sound emitters", g.World.SoundEmitterList.ElementNum() },
+            { "removals", g.World.RemoveObjectList.ElementNum() }, { "trees", g.Trees.ElementNum() },
+            { "visible trees", g.TreesVisible.ElementNum() }, { "stones", g.Stones.ElementNum() },
+            { "forest plants", g.ForestPlants.ElementNum() }, { "lairs", g.Lairs.ElementNum() },
+            { "wild animals", g.WildAnimals.ElementNum() }, { "animal paths", g.WildAnimalPathQueue.Incoming.ElementNum() },
+            { "piles", g.ResourcePiles.ElementNum() }, { "buildings", g.Buildings.ElementNum() },
+            { "refreshed buildings", g.AssemblyRefreshBuildings.ElementNum() }, { "farms", g.FarmFields.ElementNum() },
+            { "orchards", g.Orchards.ElementNum() }, { "pens", g.AnimalPens.ElementNum() },
+            { "fences", g.Fences.ElementNum() }, { "bridges", g.Bridges.ElementNum() }, { "ships", g.Ships.ElementNum() },
+            { "villagers", g.Villagers.Humans.ElementNum() }, { "updated villagers", g.Villagers.UpdateList.ElementNum() },
+            { "async villagers", g.AsyncUpdateHumans.ElementNum() },
+            { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.Saved.Chronicle.ElementNum() },
+            { "plazas", g.Saved.Plazas.ElementNum() }, { "carriages", g.Saved.Carriages.ElementNum() },
+            { "quests", g.Saved.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
+        };
+        for (const auto& list : lists) {
+            EXPECT_EQ(0u, list.second) << what << ": " << list.first;
+        }
+        EXPECT_EQ(nullptr, g.Player.SelectedStone) << what;
+        EXPECT_EQ(1, g.Flow.GameReleased) << what;
+    }
+};
+
+}   // namespace
+
+// Both orders take every object of the game and the world down, each object once, with no
+// leak line; the end of the program also drops the tutorial steps and the texts, while
+// the release between games keeps the tutorial steps for the next game.
+TEST_F(GameRelease, BothReleasesEmptyEveryListAndFreeEachObjectOnceWithoutALeakLine)
+{
+    struct Case {
+        const char*           Name;
+        std::function<void()> Release;
+        const char*           Line;
+        bool                  TutorialKept;
+    };
+    const Case cases[] = {
+        { "between games", [] { ReleaseGameObjects(); }, "ReleaseGameObjects", true },
+        { "end of the program", [] { EXPECT_EQ(0, ReleaseGame()); }, "ReleaseGame()", false },
+    };
+    for (const Case& c : cases) {
+        Deleted = 0;
+        const int made = MakeRunningGame();
+        LogCapture log;
+        c.Release();
+        ExpectEmpty(c.Name);
+        EXPECT_EQ(made, Deleted) << c.Name;
+        EXPECT_TRUE(log.Contains(c.Line)) << c.Name;
+        EXPECT_FALSE(log.Contains("Error")) << c.Name << ": " << log.Text();
+        EXPECT_EQ(c.TutorialKept ? 1u : 0u, GameGlobal.TutorialSteps.ElementNum()) << c.Name;
+        GameGlobal.TutorialSteps.DeleteAllPointers();
+    }
+}
+
+// A second game after a release finds an empty world: its map is the only Global level.
+TEST_F(GameRelease, ASecondGameAfterTheReleaseHasOneGlobalLevel)
+{
+    MakeRunningGame();
+    ReleaseGameObjects();
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+    // A load that finds a world left behind releases it first.
+    LogCapture log;
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    EXPECT_TRUE(log.Contains("LoadGameWorld releases the 1 levels left in the world"));
+    EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum());
+    EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
+}
+
+// The environment at the end: an ambient still playing its sound is reported and
+// released, the loaded sky loses its parts, flares and weather effects, and the lights
+// go out.
+TEST_F(GameRelease, TheEnvironmentReleaseReportsPlayingAmbientsAndEmptiesTheSky)
+{
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* quiet = mixer.Ambients.Add(new qeAmbient);
+    qeAmbient* playing = mixer.Ambients.Add(new qeAmbient);
+    quiet->RefCount = playing->RefCount = 1;
+    playing->SoundId = 17;
+    playing->SoundPlaying = 1;
+    mixer.Current = playing;
+    EnvironmentSky* sky = GetEnvironmentSky();
+    sky->Loaded = 1;
+    sky->SkyId = 4;
+    CFlare* flare = sky->Flares.Add(new CFlare);
+    flare->FlarePart.AddNew();
+    sky->WeatherEffects.AddNew();
+    sky->Flags[1] = 1;
+    CDynamicLightList* lights = GetDynamicLightList();
+    lights->Init();
+    DynamicLight light;
+    const int32_t slot = lights->AddLight(light);
+    ASSERT_GE(slot, 0);
+
+    LogCapture log;
+    ReleaseGameEnvironment();
+    EXPECT_EQ(1, log.Count("Error! ReleaseGame Ambient"));
+    EXPECT_TRUE(log.Contains("Error! ReleaseGame Ambient:1 17"));
+    EXPECT_FALSE(log.Contains("Error! CFlare"));   // the flare's release empties it first
+    EXPECT_EQ(0u, mixer.Ambients.ElementNum());
+    EXPECT_EQ(nullptr, mixer.Current);
+    EXPECT_EQ(0, sky->Loaded);
+    EXPECT_EQ(-1, sky->SkyId);
+    EXPECT_EQ(0u, sky->Flares.ElementNum());
+    EXPECT_EQ(0u, sky->WeatherEffects.ElementNum());
+    EXPECT_EQ(0, sky->Flags[1]);
+    EXPECT_FALSE(lights->Lights[slot].IsInUse());
+}
+
+// Without an engine (a quit before the first pass) the game's release still writes its
+// numbered lines in order and touches no device.
+TEST_F(GameRelease, TheGamesEngineReleaseWritesItsStepsInOrder)
+{
+    LogCapture log;
+    DeInitGame();
+    std::vector<std::string> lines;
+    for (const char* line : { "DeInitGame>>>", "11-2", "11-3", "11-4", "11-5", "11-6", "11-7", "11-8", "DeInitGame" }) {
+        lines.push_back(line);
+    }
+    const std::string text = log.Text();
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = text.find(line + "\r\n", at);
+        ASSERT_NE(std::string::npos, found) << line << " missing or out of order";
+        at = found + line.size();
+    }
+    EXPECT_FALSE(log.Contains("Error")) << text;
+}

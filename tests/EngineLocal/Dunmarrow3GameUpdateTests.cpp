@@ -1,0 +1,452 @@
+// The game update: its fixed order of steps in a game and in the front end, the
+// statistics stored at its start, the work it hands to the update threads, and the rules
+// of its steps (right-click cancel, free camera, cursor shapes, the town's first
+// villagers, the new year's climate achievement, the campaign, the fire, game over).
+#include <gtest/gtest.h>
+#include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3Stats.h"
+#include "Dunmarrow3Threads.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "QDL2_PendingServices.h"
+#include "QE_BaseTable.h"
+#include "QE_Input.h"
+#include "QE_Options.h"
+#include "QE_String.h"
+#include "QE_GUI_Panel.h"
+#include "Morvane_Player.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Recorded;
+std::function<void(const char*)> OnStep;
+
+void RecordStep(const char* step)
+{
+    Recorded.push_back(step);
+    if (OnStep) {
+        OnStep(step);
+    }
+}
+
+const int KEY_F = 0x21;                        // DirectInput code of F
+const int KEY_ESCAPE = 0x01;
+
+class GameUpdateTest : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+        InstallGameWorldServices();
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.CameraMode = 0;
+        GameGlobal.ResynchroniseRequest = 0;
+        GameGlobal.GameOverShown = 0;
+        GameGlobal.NewGameMode = 0;
+        for (PlacementTool& tool : GameGlobal.Player.Tools) {
+            tool = PlacementTool();
+        }
+        GameGlobal.Player.TownCentrePlacement = 0;
+        GameGlobal.Player.ActiveToolType = 0;
+        PopupKind = 0;
+        Recorded.clear();
+        OnStep = nullptr;
+        GameUpdateTrace = RecordStep;
+    }
+    void TearDown() override
+    {
+        GameUpdateTrace = nullptr;
+        OnStep = nullptr;
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        GameGlobal.CameraMode = 0;
+        GameGlobal.ResynchroniseRequest = 0;
+        GameGlobal.GameOverShown = 0;
+        GameGlobal.Saved.FireActive = 0;
+        GameGlobal.Saved.Quests.DeleteAllPointers();
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        GameGlobal.Saved.CampaignStage = 0;
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        for (auto* work : { &GlobalThreads.Assembly, &GlobalThreads.AnimalPaths, &GlobalThreads.AmbientSky }) {
+            work->Work = 0;
+            work->FastIdle = 0;
+        }
+        ReleaseGameWorld();
+        ReleaseBase();
+        FreshEngineRootTest::TearDown();
+    }
+    // A keyboard binding of the action, as the configuration makes it.
+    static void Bind(int action, int key)
+    {
+        OptionKeyBind* binding = QEngine->Options.m_keyBindOptions.AddNew();
+        wcscpy(binding->m_keyName, L"KEY_TEST");
+        binding->m_actionId = action;
+        binding->m_keyBinding[0] = key;
+    }
+    static void Press(int key)
+    {
+        Input.keyStates[key].pressed = 1;
+        Input.keyStates[key].down = 1;
+    }
+};
+
+const std::vector<std::string> Head = { "Time", "Statistics", "InputMode", "WorldInteraction", "SaveGameState" };
+const std::vector<std::string> City = {
+    "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Terrain",
+    "Villagers", "VillagersSecondPass", "Population", "NatureAndAnimals", "Campaign", "ResearchRequests",
+    "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver" };
+const std::vector<std::string> Tail = {
+    "ScriptSystem", "Clocks", "Cursor", "GuiPanels", "GamePanels", "TownCentre", "Shortcuts", "DeveloperScript",
+    "SaveRequest", "SavePicture", "ScreenEffects", "SoundListener", "SoundQueue" };
+
+std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+}   // namespace
+
+// The update runs its steps in one fixed order; a running city adds its simulation in the
+// middle and hands the assembly, animal-paths and ambient threads their work, the front
+// end does neither. The statistics are stored in the update's second step, before any
+// step that could count something new.
+TEST_F(GameUpdateTest, StepsRunInTheirFixedOrderAndTheStatisticsAreStoredFirst)
+{
+    struct Case {
+        const char*              Name;
+        int32_t                  FlowState;
+        std::vector<std::string> Steps;
+        uint8_t                  ThreadsWork;
+    };
+    const Case cases[] = {
+        { "in game", EGPS_INGAME, Joined({ Head, City, Tail }), 1 },
+        { "front end", EGPS_MAINMENU, Joined({ Head, { "FrontEnd" }, Tail }), 0 },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = c.FlowState;
+        PopupKind = POPUP_TOWN_CENTRE;    // a new town, so that no game over is shown
+        GameGlobal.Player.TownCentrePlacement = 1;
+        for (auto* work : { &GlobalThreads.Assembly, &GlobalThreads.AnimalPaths, &GlobalThreads.AmbientSky }) {
+            work->Work = 0;
+            work->FastIdle = 0;
+        }
+        StatsDirty = 1;
+        std::vector<int> dirtyAt;
+        OnStep = [&](const char*) { dirtyAt.push_back(StatsDirty); };
+        Recorded.clear();
+        GameUpdate();
+        EXPECT_EQ(c.Steps, Recorded) << c.Name;
+        ASSERT_GE(dirtyAt.size(), 3u);
+        EXPECT_EQ(1, dirtyAt[1]) << c.Name;    // still dirty when the statistics step begins
+        EXPECT_EQ(0, dirtyAt[2]) << c.Name;    // stored by the next step
+        EXPECT_EQ(c.ThreadsWork, GlobalThreads.Assembly.Work) << c.Name;
+        EXPECT_EQ(c.ThreadsWork, GlobalThreads.AnimalPaths.Work) << c.Name;
+        EXPECT_EQ(c.ThreadsWork, GlobalThreads.AmbientSky.Work) << c.Name;
+        EXPECT_EQ(c.ThreadsWork, GlobalThreads.Assembly.FastIdle) << c.Name;
+    }
+}
+
+// The play time grows in every frame, the game's playing time too; the time since the
+// scripted camera starts again while mode 3 is on.
+TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
+{
+    QEngine->FrameDelta = 0.25f;
+    QEngine->PlayTime = 10.0f;
+    GameGlobal.Flow.PlayingTime = 1.0f;
+    GameGlobal.CameraMode3Time = 5.0f;
+    GameGlobal.CameraMode = CAMERA_MODE_SCRIPT;
+    GameUpdate();
+    EXPECT_FLOAT_EQ(10.25f, QEngine->PlayTime);
+    EXPECT_FLOAT_EQ(1.25f, GameGlobal.Flow.PlayingTime);
+    EXPECT_FLOAT_EQ(0.0f, GameGlobal.CameraMode3Time);
+    GameGlobal.CameraMode = 0;
+    GameUpdate();
+    EXPECT_FLOAT_EQ(0.25f, GameGlobal.CameraMode3Time);
+}
+
+// A right-button release less than 5 pixels from its press cancels the active tool; a
+// drag of 5 pixels or more keeps it; the town centre's placement is never cancelled so.
+TEST_F(GameUpdateTest, ARightClickCancelsTheToolAndADragKeepsIt)
+{
+    struct Case {
+        const char* Name;
+        int         Tool;
+        float       Distance;
+        bool        TownCentre;
+        bool        Cancelled;
+    };
+    const Case cases[] = {
+        { "road, 4.9 pixels", TOOL_ROAD, 4.9f, false, true },
+        { "road, 5.0 pixels", TOOL_ROAD, 5.0f, false, false },
+        { "field (own press), 3 pixels", TOOL_FIELD, 3.0f, false, true },
+        { "building, 1 pixel", TOOL_BUILDING, 1.0f, false, true },
+        { "town centre, 1 pixel", TOOL_BUILDING, 1.0f, true, false },
+    };
+    for (const Case& c : cases) {
+        CMVPlayer player;
+        player.Tools[c.Tool].Active = 1;
+        player.Tools[c.Tool].Placing = 1;
+        player.TownCentrePlacement = c.TownCentre ? 1 : 0;
+        UpdateRightClickCancel(&player, qeFloat2(100.0f, 200.0f), 1, 0);
+        UpdateRightClickCancel(&player, qeFloat2(100.0f + c.Distance * 0.6f, 200.0f + c.Distance * 0.8f), 0, 1);
+        EXPECT_EQ(c.Cancelled ? 0 : 1, player.Tools[c.Tool].Active) << c.Name;
+        EXPECT_EQ(c.Cancelled ? 0 : 1, player.Tools[c.Tool].Placing) << c.Name;
+    }
+}
+
+// Pressing the free-camera action twice returns to the previous mode; entering from the
+// scripted camera (mode 3) raises the resynchronise request, leaving mode 4 does not. The
+// interface hides and game time follows real time while the free camera is on.
+TEST_F(GameUpdateTest, TheFreeCameraActionEntersAndLeavesMode4)
+{
+    Bind(ACTION_FREE_CAMERA, KEY_F);
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.CameraMode = CAMERA_MODE_SCRIPT;
+    GameGlobal.Player.Tools[TOOL_ROAD].Active = 1;
+    QEngine->Options.ActionInputEnabled = 1;
+    Press(KEY_F);
+    EXPECT_TRUE(UpdateFreeCameraToggle());
+    EXPECT_EQ(CAMERA_MODE_FREE, GameGlobal.CameraMode);
+    EXPECT_EQ(1, GameGlobal.ResynchroniseRequest);
+    EXPECT_EQ(0, QEngine->ShowGui);
+    EXPECT_EQ(1, QEngine->RealTimeGame);
+    EXPECT_EQ(0, GameGlobal.Player.Tools[TOOL_ROAD].Active);
+    EXPECT_EQ(0, QEngine->Options.ActionInputEnabled);
+    EXPECT_EQ(0, Input.keyStates[KEY_F].pressed);          // consumed
+
+    GameGlobal.ResynchroniseRequest = 0;
+    EXPECT_FALSE(UpdateFreeCameraToggle());                // nothing pressed: the gate gets its value back
+    EXPECT_EQ(0, QEngine->Options.ActionInputEnabled);
+    Press(KEY_F);
+    EXPECT_TRUE(UpdateFreeCameraToggle());
+    EXPECT_EQ(CAMERA_MODE_SCRIPT, GameGlobal.CameraMode);
+    EXPECT_EQ(0, GameGlobal.ResynchroniseRequest);
+    EXPECT_EQ(1, QEngine->ShowGui);
+    EXPECT_EQ(0, QEngine->RealTimeGame);
+    EXPECT_EQ(1, QEngine->Options.ActionInputEnabled);
+
+    GameGlobal.GameFlowState = EGPS_MAINMENU;             // only while a game runs
+    Press(KEY_F);
+    EXPECT_FALSE(UpdateFreeCameraToggle());
+    EXPECT_EQ(CAMERA_MODE_SCRIPT, GameGlobal.CameraMode);
+}
+
+// The cursor shape by the tools and what lies under the cursor; a held cursor keeps its
+// shape where the plain pointer would be set (-1: no shape set).
+TEST_F(GameUpdateTest, TheCursorShapeFollowsTheToolsAndThePanelsUnderIt)
+{
+    struct Case {
+        const char* Name;
+        bool        InGame, OverWorld, Hold;
+        int         PlacingTool, ActiveTool, ToolType;
+        int32_t     Shape;
+    };
+    const Case cases[] = {
+        { "front end", false, true, false, TOOL_BUILDING, -1, 3, 0 },
+        { "building placing", true, false, false, TOOL_BUILDING, -1, 0, 4 },
+        { "road placing", true, true, true, TOOL_ROAD, -1, 0, 4 },
+        { "field tool", true, true, false, -1, TOOL_FIELD, 2, 3 },
+        { "type 1 over the world", true, true, false, -1, -1, 1, 2 },
+        { "type 6 over the world", true, true, false, -1, -1, 6, 10 },
+        { "type 7 over the world", true, true, false, -1, -1, 7, 0 },
+        { "type 0 held", true, true, true, -1, -1, 0, -1 },
+        { "type 2 held", true, true, true, -1, -1, 2, 6 },
+        { "over a panel", true, false, false, -1, -1, 3, 0 },
+        { "over a panel held", true, false, true, -1, -1, 3, -1 },
+    };
+    for (const Case& c : cases) {
+        CMVPlayer player;
+        if (c.PlacingTool >= 0) {
+            player.Tools[c.PlacingTool].Active = player.Tools[c.PlacingTool].Placing = 1;
+        }
+        if (c.ActiveTool >= 0) {
+            player.Tools[c.ActiveTool].Active = 1;
+        }
+        player.ActiveToolType = c.ToolType;
+        EXPECT_EQ(c.Shape, ChooseCursorShape(c.InGame, c.OverWorld, c.Hold, &player)) << c.Name;
+    }
+}
+
+// The first villagers stand in rows of eight, from six rows below the town centre's
+// corner (its grid cell minus 4).
+TEST_F(GameUpdateTest, TheFirstVillagersStandInRowsOfEight)
+{
+    struct Case { int32_t K, X, Y; };
+    const Case cases[] = { { 0, 8, -6 }, { 7, 15, -6 }, { 8, 8, -7 }, { 17, 9, -8 } };
+    for (const Case& c : cases) {
+        int32_t x = 0, y = 0;
+        StartingVillagerCell(c.K, 8, 0, &x, &y);
+        EXPECT_EQ(c.X, x) << c.K;
+        EXPECT_EQ(c.Y, y) << c.K;
+    }
+}
+
+// A new year of a city on a cool map unlocks its climate achievement from the 25th year
+// on, unless already unlocked or in a game without statistics.
+TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
+{
+    struct Case {
+        int32_t Years;
+        int32_t Mode;
+        uint8_t Unlocked;
+    };
+    const Case cases[] = { { 24, 0, 0 }, { 25, 0, 1 }, { 40, GAME_MODE_NO_STATISTICS, 0 } };
+    copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);   // a "Temperate" map
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        PopupKind = POPUP_TOWN_CENTRE;
+        GameGlobal.GameCalendar.YearsPlayed = c.Years;
+        GameGlobal.NewGameMode = c.Mode;
+        AchievementThresholds[48].Unlocked = 0;
+        AchievementThresholds[49].Unlocked = 0;
+        GameGlobal.YearStarted = 1;
+        LogCapture log;
+        GameUpdate();
+        EXPECT_EQ(c.Unlocked, AchievementThresholds[48].Unlocked) << c.Years;
+        EXPECT_EQ(0, AchievementThresholds[49].Unlocked) << c.Years;
+        EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update
+        // The year's script is asked for (no script loads until the interpreter exists).
+        EXPECT_TRUE(log.Contains("<Data\\Scripts\\TimeCycle\\OnYearStart.sal>")) << log.Text();
+    }
+    GameGlobal.StartSettings.LoadMapKey[0] = 0;
+}
+
+// A campaign starts with the mine's requirement: its first quest becomes active and is
+// shown at once, since nothing covers the world.
+TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.NewGameMode = 1;
+    PopupKind = POPUP_TOWN_CENTRE;
+    GameGlobal.Saved.Quests.AddNew();
+    GameGlobal.Saved.Quests.AddNew();
+    SaveRequirement* mine = GameGlobal.Saved.Requirements.AddNew();
+    copywchar(L"REQ_MINE", mine->Name);
+    LogCapture log;
+    GameUpdate();
+    EXPECT_FALSE(log.Contains("Start campaign!"));
+    mine->Enabled = 1;
+    GameUpdate();
+    EXPECT_TRUE(log.Contains("Start campaign!"));
+    EXPECT_TRUE(log.Contains("ShowQuestPanel 0"));
+    EXPECT_EQ(3, GameGlobal.Saved.Quests[0]->State);
+    EXPECT_EQ(0, GameGlobal.Saved.Quests[1]->State);
+    GameGlobal.Saved.Quests[0]->State = 4;     // completed: the next quest becomes active and is shown
+    GameUpdate();
+    EXPECT_EQ(3, GameGlobal.Saved.Quests[1]->State);
+    EXPECT_EQ(1, log.Count("Start campaign!"));
+}
+
+// A fire burns down by the game time; at its end its script runs once. A carriage without
+// its farm is reported and skipped. A city without villagers that is not placing its
+// town centre is over.
+TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.Saved.FireActive = 1;
+    GameGlobal.Saved.FireTimeLeft = 1.5f;
+    QEngine->GameDelta = 1.0f;
+    CMVOrvaneCarriage* carriage = GetCityCarriages()->Add(new CMVOrvaneCarriage);
+    carriage->ActorId = 77;
+    GameGlobal.Player.TownCentrePlacement = 1;
+    LogCapture log;
+    GameUpdate();
+    EXPECT_EQ(1, GameGlobal.Saved.FireActive);
+    EXPECT_TRUE(log.Contains("Error! UpdateCarriage ParentFarmOrOrchard == NULL: 0 (Max:1) ID:77"));
+    EXPECT_FALSE(log.Contains("ShowGameOverPanel"));
+    GameUpdate();
+    EXPECT_EQ(0, GameGlobal.Saved.FireActive);
+    EXPECT_EQ(1, log.Count("<Data\\Scripts\\Fire\\OnEndFire.sal>"));
+    GetCityCarriages()->DeleteAllPointers();
+
+    GameGlobal.Player.TownCentrePlacement = 0;
+    GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    GameUpdate();
+    EXPECT_FALSE(log.Contains("ShowGameOverPanel"));
+    GameGlobal.Villagers.Humans.DeleteAllPointers();
+    GameUpdate();
+    GameUpdate();
+    EXPECT_EQ(1, log.Count("ShowGameOverPanel"));   // once
+    EXPECT_EQ(1, GameGlobal.GameOverShown);
+}
+
+// The town-centre popup: confirming it, pressing back or closing it with back starts the
+// placement of the town centre (the royal hall in the mode without statistics); the first
+// click on the world once the centre stands logs the welcome, points the camera at it and
+// ends the placement.
+TEST_F(GameUpdateTest, TheTownCentrePopupStartsThePlacementAndTheFirstClickEndsIt)
+{
+    struct Case {
+        const char*    Name;
+        int32_t        Result;
+        bool           Back;
+        int32_t        Mode;
+        bool           Starts;
+        const char*    Template;
+    };
+    const Case cases[] = {
+        { "confirmed", POPUP_CONFIRMED, false, 0, true, "SetPlayerAddingBuilding <Townhouse>" },
+        { "back", 0, true, 0, true, "SetPlayerAddingBuilding <Townhouse>" },
+        { "closed by back, no statistics", POPUP_CLOSED, false, GAME_MODE_NO_STATISTICS, true,
+          "SetPlayerAddingBuilding <RoyalHall>" },
+        { "still open", 0, false, 0, false, "" },
+    };
+    Bind(ACTION_UI_BACK, KEY_ESCAPE);
+    QEngine->Options.ActionInputEnabled = 1;
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        GameGlobal.NewGameMode = c.Mode;
+        GameGlobal.Player.TownCentrePlacement = 0;
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = 0;
+        PopupKind = POPUP_TOWN_CENTRE;
+        PopupResult = c.Result;
+        QEngine->PostEffectWeight = 1.0f;
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        if (c.Back) {
+            Press(KEY_ESCAPE);
+        }
+        LogCapture log;
+        GameUpdate();
+        EXPECT_EQ(c.Starts ? 1 : 0, GameGlobal.Player.TownCentrePlacement) << c.Name;
+        EXPECT_EQ(c.Starts ? 0 : POPUP_TOWN_CENTRE, PopupKind) << c.Name;
+        EXPECT_FLOAT_EQ(c.Starts ? 0.0f : 1.0f, QEngine->PostEffectWeight) << c.Name;
+        if (c.Starts) {
+            EXPECT_TRUE(log.Contains(c.Template)) << c.Name << ": " << log.Text();
+            EXPECT_EQ(1, GameGlobal.Player.Tools[TOOL_BUILDING].Active) << c.Name;
+        }
+    }
+
+    // The centre stands: the first left click on the world ends the placement.
+    PopupKind = 0;
+    GameGlobal.Player.TownCentrePlacement = 1;
+    GameGlobal.Player.Tools[TOOL_BUILDING].Active = 1;
+    CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    hall->Position = qeFloat3(640.0f, 20.0f, 480.0f);
+    GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    GuiMouseFree = true;
+    Input.Cursor.leftReleased = 1;
+    LogCapture log;
+    GameUpdate();
+    Input.Cursor.leftReleased = 0;
+    EXPECT_EQ(0, GameGlobal.Player.TownCentrePlacement);
+    EXPECT_EQ(0, GameGlobal.Player.Tools[TOOL_BUILDING].Active);
+    EXPECT_TRUE(log.Contains("ShowWelcomePanel"));
+    EXPECT_FLOAT_EQ(640.0f, GetCameraTargetX(&QEngine->Camera));
+    EXPECT_FLOAT_EQ(480.0f, GetCameraTargetZ(&QEngine->Camera));
+    GameGlobal.Buildings.DeleteAllPointers();
+}
