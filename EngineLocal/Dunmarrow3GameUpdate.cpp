@@ -12,6 +12,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GamePanels.h"
+#include "QDL2_PendingServices.h"
 
 // Script requests for the tutorial and panels: a tutorial panel is shown; the other
 // kinds have no panel code yet and end served.
@@ -36,7 +37,8 @@ takes its calendar steps, the world is updated, the per-frame lists of the updat
 the assembly, animal-paths and ambient threads get their work; the frame step waits for
 them before it renders. The fast-idle flags are never lowered again. Animated material
 textures step on to their frame for this frame's time. In every state the hint request
-moves on by one frame and the GUI takes its per-frame update. The pad action set is
+moves on by one frame, the GUI takes its per-frame update and the panel passes run, then
+the hot keys, which see what the panels left of the frame's input. The pad action set is
 filled and the pad rumble stepped.
 ================
 */
@@ -59,6 +61,7 @@ void GameUpdate()
     SelectCursor(0, 0.0f, 0.0f);
     UpdateGuiPanels();
     UpdateGamePanels();
+    HandleGameShortcuts();
 }
 
 // The weather's calendar steps: a new timeline each year, the day's entry each day

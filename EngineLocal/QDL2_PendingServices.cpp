@@ -9,6 +9,7 @@
 #include "QE_InputActions.h"
 #include "QE_GUI_Profiler.h"
 #include "MainMenu.h"
+#include "PopupPanel.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
 #include "QDL2_GameGlobal.h"
@@ -228,28 +229,54 @@ void UpdateScrollTextPanel() {}
 void UpdateOnScreenKeyboard() {}
 OnScreenKeyboardState OnScreenKeyboard;
 
-int32_t PopupKind = 0;
-int32_t PopupResult = 0;
-
-void ShowPopupPanel(int32_t kind)
-{
-    PopupResult = 0;
-    PopupKind = kind;
-    ShowPanel(51);
-}
-
-void UpdatePopupPanel()
-{
-    if (!IsPanelVisible(51) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
-        return;
-    }
-    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
-    PopupResult = 1;
-    HidePanel(51);
-}
-
 void UpdatePromptPanel() {}
 void InitPromptPanel() {}
+
+// Panels that end the hot keys of a frame, and the windows that the back key closes
+// before it reaches the popup.
+static const int32_t HOT_KEY_CONSOLE = 56;
+static const int32_t HOT_KEY_WORLD_MAP = 30;
+static const int32_t HOT_KEY_BLOCKERS[] = { 34, 37, 36 };   // question, start offer, introduction
+static const int32_t BACK_KEY_AHEAD_OF_POPUP[] = { 10, 11, 32, 31 };   // build sub-menus, decrees, town overview
+
+static void RaisePopupBackRequest()
+{
+    PopupBackRequest = 1;
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+}
+
+void HandleGameShortcuts()
+{
+    if (GameGlobal.GameStatus == 1 || GameGlobal.GameOverShown || IsPanelVisible(HOT_KEY_CONSOLE)) {
+        return;
+    }
+    const bool back = GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr);
+    if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
+        if (back && IsPanelVisible(POPUP_PANEL_ID)) {
+            RaisePopupBackRequest();
+        }
+        return;
+    }
+    if (IsPanelVisible(HOT_KEY_WORLD_MAP) || IsTownCentrePopupOpen()) {
+        return;
+    }
+    for (int32_t id : HOT_KEY_BLOCKERS) {
+        if (IsPanelVisible(id)) {
+            return;
+        }
+    }
+    if (IsEditBoxFocused(nullptr) || !back) {
+        return;
+    }
+    for (int32_t id : BACK_KEY_AHEAD_OF_POPUP) {
+        if (IsPanelVisible(id)) {
+            return;                            // the back key's own cases, when they land
+        }
+    }
+    if (IsPanelVisible(POPUP_PANEL_ID)) {
+        RaisePopupBackRequest();
+    }
+}
 
 void ShowBuildMenuPanel() { ShowPanel(4); }
 void ShowTopBarPanel() { ShowPanel(3); }
@@ -387,9 +414,6 @@ void InitCalendar(GameCalendarState* calendar, int32_t month)
 }
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
-
-// The popup opened in its town-centre placement kind and still on screen.
-bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
 
 
 // Core initialisation: the systems and models below have no module yet, so there is
