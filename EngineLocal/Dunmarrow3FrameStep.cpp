@@ -23,6 +23,7 @@
 #include "QDL2_RenderPeriphery.h"
 #include "QE_Assembly.h"
 #include "QDL2_PendingServices.h"
+#include "PopupPanel.h"
 #include "QE_GUI_Layers.h"
 #include "QE_Sound.h"
 #include "Morvane_Player.h"

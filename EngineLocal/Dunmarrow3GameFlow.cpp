@@ -30,6 +30,7 @@
 #include "QE_TextureList.h"
 #include "QE_Windows.h"
 #include "MainMenu.h"
+#include "PopupPanel.h"
 
 #include <windows.h>
 #include <cwchar>

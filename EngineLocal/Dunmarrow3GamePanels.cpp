@@ -17,6 +17,7 @@
 #include "MainMenu.h"
 #include "MenuBackground.h"
 #include "NewGamePanels.h"
+#include "PopupPanel.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;

@@ -93,13 +93,7 @@ static void ReleaseForestPlants()
 // free animals go with the list.
 static void ReleaseLairsAndWildAnimals()
 {
-    PathRequestQueue<CMVOrvaneWildAnimal>& queue = GameGlobal.WildAnimalPathQueue;
-    LockEngineMutex(queue.ProcessingLock);
-    LockEngineMutex(queue.IncomingLock);
-    queue.Processing.ClearPointers();
-    queue.Incoming.ClearPointers();
-    UnlockEngineMutex(queue.IncomingLock);
-    UnlockEngineMutex(queue.ProcessingLock);
+    GameGlobal.WildAnimalPathQueue.Forget();
     GameGlobal.Player.SelectedLair = nullptr;
     GameGlobal.Lairs.DeleteAllPointers();
     GameGlobal.WildAnimals.Release();
@@ -108,13 +102,7 @@ static void ReleaseLairsAndWildAnimals()
 // Saved carriage records, the carriages themselves (with the farming code) and their queue.
 static void ReleaseCarriageRecords()
 {
-    PathRequestQueue<CMVOrvaneCarriage>& queue = GameGlobal.CarriagePathQueue;
-    LockEngineMutex(queue.ProcessingLock);
-    LockEngineMutex(queue.IncomingLock);
-    queue.Processing.ClearPointers();
-    queue.Incoming.ClearPointers();
-    UnlockEngineMutex(queue.IncomingLock);
-    UnlockEngineMutex(queue.ProcessingLock);
+    GameGlobal.CarriagePathQueue.Forget();
     ReleaseCarriages();
     GameGlobal.Saved.Carriages.DeleteAllPointers();
 }

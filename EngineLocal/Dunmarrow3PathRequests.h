@@ -27,6 +27,18 @@ struct PathRequestQueue {
         Processing.ClearPointers();
         Incoming.ClearPointers();
     }
+
+    // Forgets every request when the actors go (a game released or loaded): under both
+    // locks, so that no pass is between its two lists meanwhile.
+    void Forget()
+    {
+        LockEngineMutex(ProcessingLock);
+        LockEngineMutex(IncomingLock);
+        Processing.ClearPointers();
+        Incoming.ClearPointers();
+        UnlockEngineMutex(IncomingLock);
+        UnlockEngineMutex(ProcessingLock);
+    }
 };
 
 // The slot bytes of the villagers' path workers: byte i is 1 once worker i has finished.

@@ -143,13 +143,7 @@ void ReleaseAllVillagers()
     while (humans.ElementNum() > 0) {
         RemoveVillagerNow(humans[humans.ElementNum() - 1]);
     }
-    PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
-    LockEngineMutex(queue.ProcessingLock);
-    LockEngineMutex(queue.IncomingLock);
-    queue.Processing.ClearPointers();
-    queue.Incoming.ClearPointers();
-    UnlockEngineMutex(queue.IncomingLock);
-    UnlockEngineMutex(queue.ProcessingLock);
+    GameGlobal.HumanPathQueue.Forget();
 }
 
 int RemoveGameObject(QEActor* object, bool force)

@@ -11,6 +11,7 @@
 #include "QE_InputActions.h"
 #include "QE_GUI_Profiler.h"
 #include "MainMenu.h"
+#include "PopupPanel.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
 #include "QE_String.h"
@@ -187,38 +188,6 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
 
 // The back action only: the active tool is cancelled, else the topmost open HUD window
 // closed, else the HUD bars hidden and the main menu opened.
-void HandleGameShortcuts()
-{
-    if (GameGlobal.GameStatus == 1 || IsPanelVisible(56) || GameGlobal.GameFlowState != EGPS_INGAME) {
-        return;
-    }
-    if (IsTownCentrePopupOpen() || !GetActionState(ACTION_UI_BACK, 1, nullptr)) {
-        return;
-    }
-    SetActionState(ACTION_UI_BACK, 1, 0.0f);
-    CMVPlayer& player = GameGlobal.Player;
-    for (PlacementTool& tool : player.Tools) {
-        if (tool.Active) {
-            CancelPlacementTools(&player);
-            return;
-        }
-    }
-    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
-        const int32_t id = *PanelDrawOrder[(uint32_t)d];
-        if (id >= 14 && id <= 28 && IsPanelVisible(id)) {
-            HidePanel(id);
-            return;
-        }
-    }
-    for (int32_t id : { 4, 3, 5, 8 }) {
-        if (IsPanelVisible(id)) {
-            HidePanel(id);
-        }
-    }
-    ShowMainMenuPanel(true);
-}
-
-
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 {
     if (GameGlobal.Buildings.ElementNum() == 0) {
@@ -350,28 +319,82 @@ void UpdateScrollTextPanel() {}
 void UpdateOnScreenKeyboard() {}
 OnScreenKeyboardState OnScreenKeyboard;
 
-int32_t PopupKind = 0;
-int32_t PopupResult = 0;
+void UpdatePromptPanel() {}
+void InitPromptPanel() {}
 
-void ShowPopupPanel(int32_t kind)
+// Panels that end the hot keys of a frame, and the windows that the back key closes
+// before it reaches the popup.
+static const int32_t HOT_KEY_CONSOLE = 56;
+static const int32_t HOT_KEY_WORLD_MAP = 30;
+static const int32_t HOT_KEY_BLOCKERS[] = { 34, 37, 36 };   // question, start offer, introduction
+static const int32_t BACK_KEY_AHEAD_OF_POPUP[] = { 10, 11, 32, 31 };   // build sub-menus, decrees, town overview
+
+static void RaisePopupBackRequest()
 {
-    PopupResult = 0;
-    PopupKind = kind;
-    ShowPanel(51);
+    PopupBackRequest = 1;
+    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
 }
 
-void UpdatePopupPanel()
+// The back key's part of the hot keys until they come whole: in the front end it answers
+// an open popup; in play it goes, in this order, to the popup, then to an active tool,
+// then to the top window (14 to 28), and with nothing else open it returns to the menu.
+void HandleGameShortcuts()
 {
-    if (!IsPanelVisible(51) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
+    if (GameGlobal.GameStatus == 1 || GameGlobal.GameOverShown || IsPanelVisible(HOT_KEY_CONSOLE)) {
+        return;
+    }
+    const bool back = GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr);
+    if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
+        if (back && IsPanelVisible(POPUP_PANEL_ID)) {
+            RaisePopupBackRequest();
+        }
+        return;
+    }
+    if (GameGlobal.GameFlowState != EGPS_INGAME) {
+        return;
+    }
+    if (IsPanelVisible(HOT_KEY_WORLD_MAP) || IsTownCentrePopupOpen()) {
+        return;
+    }
+    for (int32_t id : HOT_KEY_BLOCKERS) {
+        if (IsPanelVisible(id)) {
+            return;
+        }
+    }
+    if (IsEditBoxFocused(nullptr) || !back) {
+        return;
+    }
+    for (int32_t id : BACK_KEY_AHEAD_OF_POPUP) {
+        if (IsPanelVisible(id)) {
+            return;                            // the back key's own cases, when they land
+        }
+    }
+    if (IsPanelVisible(POPUP_PANEL_ID)) {
+        RaisePopupBackRequest();
         return;
     }
     SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
-    PopupResult = 1;
-    HidePanel(51);
+    CMVPlayer& player = GameGlobal.Player;
+    for (PlacementTool& tool : player.Tools) {
+        if (tool.Active) {
+            CancelPlacementTools(&player);
+            return;
+        }
+    }
+    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
+        const int32_t id = *PanelDrawOrder[(uint32_t)d];
+        if (id >= 14 && id <= 28 && IsPanelVisible(id)) {
+            HidePanel(id);
+            return;
+        }
+    }
+    for (int32_t id : { 4, 3, 5, 8 }) {
+        if (IsPanelVisible(id)) {
+            HidePanel(id);
+        }
+    }
+    ShowMainMenuPanel(true);
 }
-
-void UpdatePromptPanel() {}
-void InitPromptPanel() {}
 
 void ShowBuildMenuPanel() { ShowPanel(4); }
 void ShowTopBarPanel() { ShowPanel(3); }
@@ -509,9 +532,6 @@ void InitCalendar(GameCalendarState* calendar, int32_t month)
 }
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
-
-// The popup opened in its town-centre placement kind and still on screen.
-bool IsTownCentrePopupOpen() { return PopupKind == POPUP_TOWN_CENTRE_PLACEMENT && IsPanelVisible(51); }
 
 
 // Core initialisation: the systems and models below have no module yet, so there is

@@ -301,9 +301,6 @@ CContainer<ScriptNebula>* GetNebulaList();
 // ended. Filled by the music manager once it reads the music list; until then there is no
 // queue and nothing is started.
 void UpdateMusicQueue();
-// The popup panel open in its town-centre placement kind (PopupKind 10), which holds
-// back the tutorial.
-bool IsTownCentrePopupOpen();
 
 
 // Panels whose code comes with later issues: the game's panel passes call their set-up,
@@ -335,16 +332,15 @@ struct OnScreenKeyboardState {
 };
 extern OnScreenKeyboardState OnScreenKeyboard;
 
-// The popup panel (51): the question box of menus and play. It records the kind and
-// the answer (0 open, 1 closed, 2 cancelled, 3 accepted) for the panel that opened it.
-// Until its buttons are laid out, the back action closes the question.
-const int32_t POPUP_TOWN_CENTRE_PLACEMENT = 10;   // the game flow's kind: placing the town centre
-extern int32_t PopupKind;                      // 0 while no popup was opened
-extern int32_t PopupResult;
-void ShowPopupPanel(int32_t kind);
-void UpdatePopupPanel();
 void UpdatePromptPanel();
 void InitPromptPanel();
+// The hot-key handler, run by the game update after the panel passes. Until the window
+// keys, the camera keys, the game speed and the back key's tool and window cases land,
+// it serves only the popup: the back key raises the popup's back request in the front
+// end, and in play when no window ahead of the popup takes the key, never over the
+// town-centre question (the game update takes the key there) nor while a text box has
+// the keyboard focus.
+void HandleGameShortcuts();
 
 // HUD bars and town windows.
 void ShowBuildMenuPanel();                     // panel 4

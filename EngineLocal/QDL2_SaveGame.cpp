@@ -1213,13 +1213,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
         s.Requirements[i]->Enabled = 0;
     }
-    PathRequestQueue<CMVOrvaneWildAnimal>& queue = game->WildAnimalPathQueue;
-    LockEngineMutex(queue.ProcessingLock);
-    LockEngineMutex(queue.IncomingLock);
-    queue.Processing.ClearPointers();
-    queue.Incoming.ClearPointers();
-    UnlockEngineMutex(queue.IncomingLock);
-    UnlockEngineMutex(queue.ProcessingLock);
+    game->WildAnimalPathQueue.Forget();
     game->WildAnimals.Release();
     LockEngineMutex(game->NavMeshGraph.BatchLock);
     game->NavMeshGraph.PendingTiles.DeleteAllPointers();

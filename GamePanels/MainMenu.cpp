@@ -35,11 +35,6 @@ static const int32_t MAP_FOLDER_COLUMN = 2;
 static const int32_t CONTINUE_MONTH    = 3;   // the save loader puts the saved month back
 static const int32_t SAVE_LIST_CAPACITY = 150;
 
-// Answers of the popup panel.
-static const int32_t POPUP_CLOSED    = 1;
-static const int32_t POPUP_CANCELLED = 2;
-static const int32_t POPUP_ACCEPTED  = 3;
-
 // Where ShowMainMenuPanel puts the buttons; the rest of the layout is the panel file's.
 struct MenuButtonPlace {
     const wChar* Key;
@@ -264,9 +259,9 @@ static void ServeQuitAnswer()
     if (PopupKind != QUIT_QUESTION_KIND) {
         return;
     }
-    if (PopupResult == POPUP_ACCEPTED) {
+    if (PopupResult == POPUP_RESULT_ACCEPTED) {
         ExitRequest = 1;
-    } else if (PopupResult == POPUP_CLOSED || PopupResult == POPUP_CANCELLED) {
+    } else if (PopupResult == POPUP_RESULT_CLOSED || PopupResult == POPUP_RESULT_CANCELLED) {
         ShowMainMenuPanel(false);
         PopupResult = 0;
         PopupKind = 0;

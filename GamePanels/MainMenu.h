@@ -10,6 +10,7 @@
 // and the after-game-over flag (the game-over panel sets it when it sends the player
 // here, so that the menu brings its background and music back).
 
+#include "PopupPanel.h"
 #include "QE_Types.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 const int32_t MAIN_MENU_PANEL       = 41;
 const int32_t MENU_BACKGROUND_ID    = 40;
 const int32_t NEWEST_SAVE_UNITS     = 256;     // a save's name with its terminator
-const int32_t QUIT_QUESTION_KIND    = 6;       // the popup's quit question
+const int32_t QUIT_QUESTION_KIND    = POPUP_QUIT_GAME;
 
 extern wChar   NewestSaveName[NEWEST_SAVE_UNITS];   // newest loadable save; empty when none or a town is loaded
 extern bool    MainMenuFirstShow;             // the next show also brings the background and menu music

@@ -1,10 +1,10 @@
 #!/usr/bin/perl
 # Writes the data tree's generated textures below the folder given as the first
 # argument: the missing-texture and missing-cube fallbacks, a white and a black texture,
-# the GUI atlas, the loading spinner, the menu background and the window status line, the 400 x 400 colour
-# palette, the BRDF lookup table of the physically based shaders, the post effects' noise
-# textures (white noise and smooth tiling noise) and the small effect textures of the
-# screen effects.
+# the GUI atlas, the loading spinner, the menu background, the window status line, the
+# popup's sheet, the 400 x 400 colour palette, the BRDF lookup table of the physically
+# based shaders, the post effects' noise textures (white noise and smooth tiling noise)
+# and the small effect textures of the screen effects.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;
@@ -506,6 +506,34 @@ sub town_banner {
     return $texels;
 }
 
+# The popup's sheet, 576 x 256: the question box's picture in rows 0 to 199 (dark wood
+# with a light grain, lighter at the top), the three pieces of its title bar at
+# (0, 200)-(48, 236), each 16 x 36, with a light rim, and its nine-part gold frame at
+# (48, 200)-(96, 248), 16-texel pieces whose centre is clear. The rest is clear.
+sub popup_sheet {
+    my $texels = '';
+    for my $y (0 .. 255) {
+        for my $x (0 .. 575) {
+            my @c = (0, 0, 0, 0);
+            if ($y < 200) {
+                my $t = $y / 199;
+                my $grain = value_noise($x, $y * 8, 40, 7) - 0.5;
+                @c = ((map { int($_ + 16 * $grain + 0.5) } (66 - 22 * $t, 52 - 18 * $t, 36 - 12 * $t)), 255);
+            } elsif ($x < 48 && $y < 236) {
+                my $t = ($y - 200) / 35;
+                my $rim = $y < 202 || $y > 233 || $x < 2 || $x > 45;
+                @c = $rim ? (210, 170, 96, 255) : (int(132 - 48 * $t), int(96 - 38 * $t), int(50 - 22 * $t), 255);
+            } elsif ($x >= 48 && $x < 96 && $y < 248) {
+                my ($fx, $fy) = ($x - 48, $y - 200);
+                my $d = (sort { $a <=> $b } ($fx, 47 - $fx, $fy, 47 - $fy))[0];
+                @c = $d < 3 ? (196, 150, 72, 255) : $d == 5 ? (120, 90, 44, 255) : (0, 0, 0, 0);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+
 write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
 my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
                [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);
@@ -546,3 +574,4 @@ write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RG
 write_file('Data/Textures/Effects/PatriclesNew.dds', dds_header(64, 128, 32, \@RGBA_MASKS, 0) . particle_atlas());
 write_file('Data/Textures/Effects/Beam.dds', dds_header(16, 256, 32, \@RGBA_MASKS, 0) . beam_strip());
 write_file('Data/Textures/GUI/Cursors.dds', dds_header(64, 32, 32, \@RGBA_MASKS, 0) . cursors());
+write_file('Data/Textures/GUI/Popup.dds', dds_header(576, 256, 32, \@RGBA_MASKS, 0) . popup_sheet());

@@ -139,18 +139,23 @@ CSpriteHolder::SetSize
 
 Without simulated boxes only the sprites' sizes change, so the holder's hover rectangle
 stays as read. A horizontal strip keeps the scales of its ends and uses their scaled
-widths; a vertical one resets its first end.
+widths; a vertical one resets its first end. A holder without sprites (the stand-by
+that a missed look-up answers with) takes the size alone.
 =================
 */
 int32_t CSpriteHolder::SetSize(const qeFloat2& size)
 {
     if (!SimulateSpriteBoxes) {
         for (int32_t i = 0; i < SpriteCount; i++) {
-            GetSprite(Sprites[i])->Size = size;
+            if (CSprite* sprite = GetSprite(Sprites[i])) {
+                sprite->Size = size;
+            }
         }
         return 0;
     }
-    GetSprite(MainSprite)->Size = size;
+    if (CSprite* main = GetSprite(MainSprite)) {
+        main->Size = size;
+    }
     Size = size;
     const qeFloat2 P = Position;
     if (SpriteCount == 9) {

@@ -21,6 +21,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "MainMenu.h"
+#include "PopupPanel.h"
 #include "QE_Input.h"
 #include "QE_String.h"
 #include "EngineRootEnvironment.h"

@@ -10,6 +10,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "PopupPanel.h"
 #include "QE_BaseTable.h"
 #include "QE_Input.h"
 #include "QE_Options.h"

@@ -406,18 +406,27 @@ TEST_F(MainMenuTest, TheQuitQuestionsAnswerIsReadWhileTheMenuIsHidden)
     EXPECT_FALSE(Menu->Visible);
 }
 
-// The popup of this build closes the question on the back key: the menu comes back.
+// The back key over the question: the hot keys ask the popup to close, the popup closes
+// in the next frame, and the menu reads the answer in the frame after.
 TEST_F(MainMenuTest, TheBackKeyClosesTheQuitQuestion)
 {
     ShowMainMenuPanel(false);
     Click(L"BTN_EXITGAME");
     ASSERT_TRUE(PanelTable[51]->Visible);
     Input.keyStates[ESCAPE].pressed = 1;
-    UpdatePopupPanel();
     UpdateMainMenuPanel();
+    UpdatePopupPanel();
+    HandleGameShortcuts();
     Input.keyStates[ESCAPE].pressed = 0;
+    EXPECT_TRUE(PanelTable[51]->Visible) << "the request is served in the next frame";
+    for (int frame = 0; frame < 2; frame++) {
+        UpdateMainMenuPanel();
+        UpdatePopupPanel();
+        HandleGameShortcuts();
+    }
     EXPECT_FALSE(PanelTable[51]->Visible);
     EXPECT_TRUE(Menu->Visible);
+    EXPECT_EQ(0, PopupKind);
     EXPECT_EQ(0, ExitRequest);
 }
 

@@ -328,8 +328,8 @@ void CMorvane_Terrain::SetChunkMeshTags()
 CMorvane_Terrain::ReadDataMap
 
 "MapData.mpd": a version word (ignored) and the 1,048,576 words. A file that cannot be
-read whole leaves a flat map (every word cleared) and an error line, so that a damaged
-map never gives half a landscape.
+read whole leaves a flat map of bare ground at height 0 and an error line, so that a
+damaged map never gives half a landscape nor one drowned below the water.
 ================
 */
 bool CMorvane_Terrain::ReadDataMap(const wChar* path)
@@ -348,7 +348,9 @@ bool CMorvane_Terrain::ReadDataMap(const wChar* path)
     file.CloseFile();
     if (!ok) {
         LogMessage(L"Error! Data map <%s> cannot be read: the map is flat", path);
-        memset(DataMap, 0, sizeof(int32_t) * (size_t)TERRAIN_MAP_WORDS);
+        for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+            DataMap[i] = TERRAIN_FLAT_GROUND_WORD;
+        }
     }
     return ok;
 }

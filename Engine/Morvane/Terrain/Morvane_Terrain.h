@@ -23,6 +23,10 @@
 // lock. GPU buffers are made and filled under the render lock.
 
 #include "QE_Types.h"
+
+// The word of level, bare ground at height about 0: what a map whose data map cannot be
+// read is made of (a word of 0 would lie 9.5 units below the water, where nothing stands).
+constexpr int32_t TERRAIN_FLAT_GROUND_WORD = 1092;
 #include "QE_Container.h"
 #include "QE_Math.h"
 #include "Morvane_RecordLists.h"

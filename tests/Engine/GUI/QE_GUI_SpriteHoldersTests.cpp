@@ -304,6 +304,22 @@ TEST_F(SpriteHolders, SurplusAndMissingSpriteBlocks)
     EXPECT_EQ(inUseBefore, countInUse());
 }
 
+// The stand-by holder of a missed look-up has no sprites: a size changes the holder
+// alone, with or without simulated boxes, and nothing of the panel.
+TEST_F(SpriteHolders, AHolderWithoutSpritesTakesASizeAlone)
+{
+    CGuiPanel* panel = LoadPanel("SpriteHolder: { KeyName: SPR_Real Sprite: { SourceRect: 0 8 0 8 } }\n");
+    LogCapture log;
+    for (bool boxes : { true, false }) {
+        CSpriteHolder* missing = panel->GetSpriteHolder(L"SPR_Missing");
+        missing->SimulateSpriteBoxes = boxes;
+        missing->SetSize(qeFloat2(600.0f, 200.0f));
+        EXPECT_FLOAT_EQ(boxes ? 600.0f : 0.0f, missing->Size.x) << boxes;
+    }
+    EXPECT_TRUE(log.Contains("SPR_Missing"));
+    EXPECT_NE(600.0f, GetSprite(panel->SpriteHolder[0]->MainSprite)->Size.x);
+}
+
 TEST_F(SpriteHolders, SpriteLineMembers)
 {
     CGuiPanel* panel = LoadPanel("SpriteLine: { Position: 5 5 Sprite: { SourceRect: 0 8 0 8 Trans2: 10 0 } }\n");

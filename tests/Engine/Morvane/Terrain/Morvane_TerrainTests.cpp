@@ -513,6 +513,8 @@ TEST(TerrainSavedGameBuild, BuildsOnlyTheGroundAndLeavesTheTileWordsToTheSave)
     EXPECT_EQ(1, t->TerrainTexturesLoaded);    // the texture ids outlive the terrain
 }
 
+// A data map that cannot be read whole leaves level ground at height 0 (about 0 by the
+// height rule: 1092 / 28.736841 - 38 = 0.0000), never a map drowned at code 0.
 TEST(TerrainSavedGameBuild, ADamagedDataMapLeavesAFlatMapAndSaysSo)
 {
     CMorvane_Terrain terrain;
@@ -533,8 +535,8 @@ TEST(TerrainSavedGameBuild, ADamagedDataMapLeavesAFlatMapAndSaysSo)
         LogCapture log;
         EXPECT_FALSE(terrain.ReadDataMap(c.Path));
         EXPECT_TRUE(log.Contains("Error! Data map <")) << log.Text();
-        EXPECT_EQ(0, terrain.DataMap[5]);
-        EXPECT_EQ(0, terrain.DataMap[TERRAIN_MAP_WORDS - 1]);
+        EXPECT_EQ(TERRAIN_FLAT_GROUND_WORD, terrain.DataMap[5]);
+        EXPECT_EQ(TERRAIN_FLAT_GROUND_WORD, terrain.DataMap[TERRAIN_MAP_WORDS - 1]);
     }
     WriteFileBytes(L"BadMaps\\Good.mpd", MakeDataMapBytes(PlaneWord));
     EXPECT_TRUE(terrain.ReadDataMap(L"BadMaps\\Good.mpd"));
