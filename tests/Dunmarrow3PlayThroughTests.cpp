@@ -7,8 +7,6 @@
 #include "TestFiles.h"
 
 #include <windows.h>
-#include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -52,28 +50,6 @@ std::string VisiblePanels(const GameStateDump& dump)
         text += std::to_string(panel.Id) + " ";
     }
     return text.empty() ? "none" : text;
-}
-
-// Whether the data tree's panel of the id has a control of that name: the panel list
-// "Data\Panels\Panels.pan" names one file per id, in id order. The files are read as
-// bytes with the zero bytes dropped, so that 8-bit and UTF-16 files read alike.
-bool PanelFileHasControl(int id, const std::string& control)
-{
-    auto plain = [](std::string bytes) {
-        bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
-        return bytes;
-    };
-    const std::string list = plain(ReadFileBytes(L"Data\\Panels\\Panels.pan"));
-    size_t at = 0;
-    for (int i = 0; i <= id; i++) {
-        at = list.find("Data\\", i == 0 ? 0 : at + 1);
-        if (at == std::string::npos) {
-            return false;
-        }
-    }
-    const size_t end = list.find_first_of(" \t\r\n", at);
-    const std::string path = list.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    return plain(ReadFileBytes(std::wstring(path.begin(), path.end()))).find(control) != std::string::npos;
 }
 
 // Empties the town-name box as a player does: a click just inside its right end puts
@@ -263,9 +239,6 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
 // tree does not explain and no leak at release.
 TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
 {
-    if (!PanelFileHasControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) {
-        GTEST_SKIP() << "the main menu (panel 41) has no BTN_NEWGAME in the data tree yet; the play-through starts with it";
-    }
     PlayThrough play;
     ASSERT_TRUE(play.Start()) << play.LastFailure();
     ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
@@ -289,18 +262,9 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
-    // Quit: the exit button, then the quit question's accept button. While the question
-    // is a panel without buttons (the popup of a later issue), the player can only close
-    // the window, which quits as well; the test says which way it went.
+    // Quit: the exit button, then the quit question's accept button.
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_EXITGAME")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_POPUP); }, 30000, &dump))
-        << "the quit question did not open: " << play.LastFailure();
-    if (dump.FindControl(PANEL_POPUP, "BTN_ACCEPT")) {
-        ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
-    } else {
-        std::cout << "[ NOTE     ] the quit question has no BTN_ACCEPT yet: the window is closed with Alt+F4\n";
-        ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
-    }
+    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << "no quit question to accept: " << play.LastFailure();
     EXPECT_EQ(play.WaitExit(ExitMs), 0);
 
     const std::vector<std::string> log = play.Log();

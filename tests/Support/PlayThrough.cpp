@@ -508,20 +508,22 @@ bool PlayThrough::MovePointerTo(float x, float y)
 
 // Down, held for frames of the game, then up and frames again: the game polls the
 // device state once a frame and would miss a press that starts and ends between two.
+// An input that ends the game (the quit question's accept, Alt+F4) has done its work
+// when the game is gone, whenever that happens.
 bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
 {
     if (!RunUnixCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
         return false;
     }
     const bool held = WaitFrames(HoldFrames);
-    const bool exited = !held && HasExited();  // a key that ends the game
-    if (!RunUnixCommand("xdotool " + up, CommandMs, nullptr, &Failure) && !exited) {
-        return false;
-    }
-    if (exited) {
+    const bool released = RunUnixCommand("xdotool " + up, CommandMs, nullptr, &Failure);
+    if (HasExited()) {
         return true;
     }
-    return held && WaitFrames(HoldFrames);
+    if (!held || !released) {
+        return false;
+    }
+    return WaitFrames(HoldFrames) || HasExited();
 }
 
 bool PlayThrough::Click(float x, float y)
