@@ -375,15 +375,6 @@ static void ReleasePreviewAssemblies(CMVPlayer* player)
     player->TownCentrePlacement = 0;
 }
 
-// The debug spheres' mesh, the one mesh the engine keeps for itself.
-static void ReleaseEngineSphereMesh()
-{
-    if (QEngine && QEngine->NebulaSphereMesh >= 0) {
-        ReleaseMesh(MakeMeshId(0, (uint32_t)QEngine->NebulaSphereMesh));
-        QEngine->NebulaSphereMesh = -1;
-    }
-}
-
 // What the renderer keeps beside its lists: the BRDF lookup texture and the mip-map
 // shader's number (the shader itself goes with all shaders).
 static void ReleaseRendererResources()
@@ -437,14 +428,14 @@ void DeInitGame()
     qeSky* sky = GetCurrentSky();
     ReleaseGameEnvironment();
     const bool device = EngineInitialised;     // a quit before the first pass made none of it
-    // 4: the engine's render objects, the flares, the debug spheres' mesh and the
+    // 4: the engine's render objects, the flares, the game's one engine mesh and the
     // post-effect resources.
     if (device) {
         ReleaseRenderPeripheryEngine();
     }
     ReleaseFlareSystem();
     if (device) {
-        ReleaseEngineSphereMesh();
+        ReleaseGameEngineMesh();
         ReleasePostEffectResources();
     }
     ReleasePostProcessingEffects();

@@ -596,6 +596,7 @@ void ReleaseGameAssemblyAndList() {}
 void DeleteHintBoxes() {}                      // no tooltip hint box is made yet
 void ReleaseCursorAssembly() {}                // no cursor model yet
 void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet
+void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
 // No ships until their module lands.
 void CreateCityShips(CContainer<CMVOrvaneShip>*) {}

@@ -568,6 +568,7 @@ void ReleaseGameAssemblyAndList();             // one model and one more list, a
 void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; none are made yet
 void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
 void ReleaseFlareSystem();                     // counterpart of InitFlareSystem
+void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one engine mesh; none is made yet
 
 // The map of a game.
 void CreateCityShips(CContainer<CMVOrvaneShip>* ships);
