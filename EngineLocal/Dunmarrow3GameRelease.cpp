@@ -8,6 +8,8 @@
 #include "Dunmarrow3Sound.h"
 #include "QDL2_EngineInit.h"
 #include "QE_Assembly.h"
+#include "QE_Ambient.h"
+#include "Dunmarrow3GameFlow.h"
 #include "QE_BeamSystem.h"
 #include "QE_DynamicLightList.h"
 #include "QE_EffectRecords.h"
@@ -238,11 +240,14 @@ int ReleaseGame()
     GetTerrain()->ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
+    ReleaseGameAssemblyLists();
     ReleaseWildAnimalHerds();
     ReleaseCarriageRecords();
+    ReleaseCarriageAssembly();
     ReleaseAllVillagers();
     ReleaseCityObjects();
     ReleaseFences();
+    ReleaseGameAssemblyAndList();
     ReleaseResourcePiles();
     ReleaseForestPlants();
     ReleaseDomesticAnimals();
@@ -319,12 +324,57 @@ static void ReleaseKeptAssemblies()
     kept.DeleteAllPointers();
 }
 
+// The game's start script; the empty script's slot goes with the script pool.
 static void ReleaseStartScript()
 {
-    if (GameGlobal.EmptyScript >= 0) {
-        ReleaseScriptSystem(GameGlobal.EmptyScript);
-        GameGlobal.EmptyScript = -1;
+    GameGlobal.ScriptPointers[GAME_START_SCRIPT].ReleaseScriptAct();
+}
+
+// The preview models of the build tools and of the player's placement tools, made for the
+// whole run, are released and deleted with the cursor model.
+static void ReleasePreviewAssemblies(CMVPlayer* player)
+{
+    // A tool may show one of the build tools' previews: each model goes once.
+    QE_Assembly* released[16] = {};
+    int count = 0;
+    auto release = [&](QE_Assembly*& assembly) {
+        for (int i = 0; assembly && i < count; i++) {
+            if (released[i] == assembly) {
+                assembly = nullptr;
+            }
+        }
+        if (assembly) {
+            assembly->Release();
+            delete assembly;
+            if (count < 16) {
+                released[count++] = assembly;
+            }
+            assembly = nullptr;
+        }
+    };
+    for (QE_Assembly*& preview : BuildTools.Previews) {
+        release(preview);
     }
+    for (PlacementTool& tool : player->Tools) {
+        release(tool.Preview);
+        tool.Active = 0;
+        tool.Placing = 0;
+    }
+    player->TownCentrePlacement = 0;
+}
+
+// What the renderer keeps beside its lists: the BRDF lookup texture and the mip-map
+// shader's number (the shader itself goes with all shaders).
+static void ReleaseRendererResources()
+{
+    if (RenderDevice* device = GetRenderDevice()) {
+        if (device->BrdfLookupTextureId >= 0) {
+            ReleaseTexture(device->BrdfLookupTextureId);
+            device->BrdfLookupTextureId = -1;
+        }
+        device->MipGenShader = -1;
+    }
+    ReleaseAllShaders();
 }
 
 // A mesh still in the load queue after the wait is named and deleted all the same.
@@ -350,25 +400,36 @@ void DeInitGame()
     // 1: the start script and the kept assemblies.
     ReleaseStartScript();
     ReleaseKeptAssemblies();
-    // 2: the GUI's styles and separate panels with their shaders, the effect systems and
-    // the in-game editor.
+    // 2: the hint boxes, the GUI's styles and separate panels with their shaders, the
+    // effect systems and the in-game editor.
+    DeleteHintBoxes();
     ReleaseGuiStyles();
     ReleaseGui();
     ReleaseParticleSystem();
     ReleaseBeamSystem();
     ReleaseInGameEditor();
-    // 3: the cursor and preview assemblies, the per-run records and the environment.
-    HidePreviewAssemblies(&GameGlobal.Player);
+    // 3: the cursor and preview assemblies, the per-run records and the environment. The
+    // sky the ambients drew with is kept for step 5.
+    ReleaseCursorAssembly();
+    ReleasePreviewAssemblies(&GameGlobal.Player);
     GameGlobal.ReleaseGameState();
+    qeSky* sky = GetCurrentSky();
     ReleaseGameEnvironment();
     const bool device = EngineInitialised;     // a quit before the first pass made none of it
-    // 4: the engine's render objects and the post-effect resources.
+    // 4: the engine's render objects, the flares, the game's one engine mesh and the
+    // post-effect resources.
     if (device) {
         ReleaseRenderPeripheryEngine();
+    }
+    ReleaseFlareSystem();
+    if (device) {
+        ReleaseGameEngineMesh();
         ReleasePostEffectResources();
     }
     ReleasePostProcessingEffects();
-    // 5: the particle emitters, the effect curves, the script pool and the free models.
+    // 5: the sky's assemblies, the particle emitters, the effect curves, the script pool
+    // and the free models.
+    ReleaseSky(sky);
     if (QEngine) {
         QEngine->ReleaseParticleEmitters();
         QEngine->CameraShakeCurve.ReleasePoints();
@@ -376,13 +437,19 @@ void DeInitGame()
         QEngine->HudHintTranspCurve.ReleasePoints();
         QEngine->HudWarningCurve.ReleasePoints();
     }
+    if (GameGlobal.EmptyScript >= 0) {
+        ReleaseScriptSystem(GameGlobal.EmptyScript);
+        GameGlobal.EmptyScript = -1;
+    }
+    ReleaseScriptPool();
     ReleaseFreeModels();
-    // 6: the renderer's remaining shaders.
+    // 6: the renderer's remaining textures and shaders.
     if (device) {
-        ReleaseAllShaders();
+        ReleaseRendererResources();
     }
     LogMessage(L"11-2");
-    // 7: the mesh manager and the render targets.
+    // 7: the mesh manager (it deletes every mesh, its own buffer and shaders) and the
+    // render targets.
     if (device) {
         ReleaseMeshManager();
     }

@@ -395,9 +395,9 @@ ReleaseEngineResources
 
 What EngineInit made for the engine itself, before the game's release takes the device
 down (DeInitGame): the text overlay, the debug lines, the root's shaders, the palette,
-the root's kept objects, the input devices and the fonts. The meshes, textures, shaders
-and the device itself go in DeInitGame; the sphere mesh kept for the debug spheres goes
-with the mesh manager there.
+the root's kept objects, the input devices and the fonts, and the sphere mesh of the
+debug spheres with all its instances. The other meshes, textures, shaders and the device
+itself go in DeInitGame.
 ================
 */
 void ReleaseEngineResources()
@@ -409,6 +409,10 @@ void ReleaseEngineResources()
     TextOverlayCommand(1);
     ClearDebugLines();
     ReleaseDebugLineSystem();
+    const int32_t sphere = QEngine->NebulaSphereMesh;   // the one mesh the engine keeps for the whole run
+    if (sphere >= 0 && (uint32_t)sphere < GetStaticMeshList()->Slots.ElementNum()) {
+        ReleaseMeshAndAllInstance(MakeMeshId(0, (uint32_t)sphere));
+    }
     QEngine->NebulaSphereMesh = -1;
     KillEngineShader(QEngine->CollisionShader);
     KillEngineShader(QEngine->WhiteShader);

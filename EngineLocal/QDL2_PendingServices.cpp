@@ -590,6 +590,13 @@ void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
 void ResetFoliageForNewGame() {}
+void ReleaseGameAssemblyLists() {}             // no model list of the world is filled yet
+void ReleaseCarriageAssembly() {}
+void ReleaseGameAssemblyAndList() {}
+void DeleteHintBoxes() {}                      // no tooltip hint box is made yet
+void ReleaseCursorAssembly() {}                // no cursor model yet
+void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet
+void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
 // No ships until their module lands.
 void CreateCityShips(CContainer<CMVOrvaneShip>*) {}

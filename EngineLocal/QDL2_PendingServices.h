@@ -559,6 +559,16 @@ void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
 void ResetFoliageForNewGame();
+// The model lists that the world's objects fill during a game: each releases and deletes
+// its assemblies, then the list itself goes. None of them is filled yet.
+void ReleaseGameAssemblyLists();               // the two lists after the wild animals
+void ReleaseCarriageAssembly();                // the carriages' shared model
+void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
+// The engine's release at the end of the program, for parts whose modules come later.
+void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; none are made yet
+void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
+void ReleaseFlareSystem();                     // counterpart of InitFlareSystem
+void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one engine mesh; none is made yet
 
 // The map of a game.
 void CreateCityShips(CContainer<CMVOrvaneShip>* ships);

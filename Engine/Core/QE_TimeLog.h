@@ -15,7 +15,7 @@ const int TIMELOG_NAME_CAPACITY = 128;
 
 class QE_TimeLog {
 public:
-    static const int64_t OPEN_END = INT64_MAX;
+    static constexpr int64_t OPEN_END = INT64_MAX;
 
     struct ScopeEntry {
         int32_t  Row;
@@ -35,6 +35,9 @@ public:
         qeFloat4 Color;
         int32_t  Id;                           // also its frame
     };
+    // An accumulated duration. While it times (opened by OpenAccumulation) it is also in
+    // the list of open entries; closing it, or destroying it still open, writes its end,
+    // takes it out of that list and marks it closed.
     struct AccumulationEntry {
         int32_t  Row;
         char     Name[TIMELOG_NAME_CAPACITY];
@@ -46,6 +49,20 @@ public:
         double   DurationFraction;
         qeFloat4 Color;
         int32_t  Frame;
+        uint8_t  Closed = 1;                   // 0 while it is in the list of open entries
+
+        AccumulationEntry() = default;
+        ~AccumulationEntry() { Close(); }
+        AccumulationEntry(const AccumulationEntry&) = delete;
+        AccumulationEntry& operator=(const AccumulationEntry&) = delete;
+        void Close();
+    };
+    // The entries still timing; borrowed from Accumulations, emptied before it goes.
+    struct OpenAccumulationList {
+        CContainer<AccumulationEntry> Entries;
+        EngineMutex                   Mutex;
+        OpenAccumulationList() : Entries(16, 16) {}
+        ~OpenAccumulationList() { Entries.ClearPointers(); }
     };
     struct ThreadEntry {
         int32_t  ThreadRow;
@@ -80,10 +97,13 @@ public:
         }
     };
 
+    static OpenAccumulationList          OpenAccumulations;   // before Accumulations: it outlives it
     static RecordList<ScopeEntry>        Scopes;
     static RecordList<MarkerEntry>       Markers;
     static RecordList<AccumulationEntry> Accumulations;
     static RecordList<ThreadEntry>       Threads;
 
     static void Clear();                       // every record of the four lists, each under its lock
+    // A new accumulation record of the row and frame, started now and open until closed.
+    static AccumulationEntry* OpenAccumulation(const char* name, int32_t row, int32_t frame);
 };

@@ -70,6 +70,29 @@ qeAmbient::~qeAmbient()
     AdditionalAssembly = nullptr;
 }
 
+static void ReleaseSkyAssemblies(qeSky* sky)
+{
+    for (uint32_t i = 0; i < sky->Assembly.ElementNum(); i++) {
+        if (sky->Assembly[i]) {
+            sky->Assembly[i]->ReleaseAssemblyElements();
+            sky->Assembly[i]->Release();
+        }
+    }
+    sky->Assembly.DeleteAllPointers();
+}
+
+void ReleaseSky(qeSky* sky)
+{
+    if (!sky) {
+        return;
+    }
+    if (sky->Assembly.ElementNum() <= 0) {
+        LogMessage(L"Error! ReleaseSky psky->Assembly.ElementNum() <= 0");
+        return;
+    }
+    ReleaseSkyAssemblies(sky);
+}
+
 qeSky::qeSky() : Assembly(4, 4) {}
 
 qeSky::~qeSky()
@@ -77,13 +100,7 @@ qeSky::~qeSky()
     if (Assembly.ElementNum() > 0) {
         LogMessage(L"Error! CQDL2Sky Assembly.ElementNum() %d > 0", (int)Assembly.ElementNum());
     }
-    for (uint32_t i = 0; i < Assembly.ElementNum(); i++) {
-        if (Assembly[i]) {
-            Assembly[i]->ReleaseAssemblyElements();
-            Assembly[i]->Release();
-        }
-    }
-    Assembly.DeleteAllPointers();
+    ReleaseSkyAssemblies(this);
 }
 
 static qeSky* CurrentSky = nullptr;

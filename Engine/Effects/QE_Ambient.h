@@ -139,3 +139,6 @@ void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);
 // The sky list's current sky (cleared when a game is left); null when none is set.
 qeSky* GetCurrentSky();
 void   SetCurrentSky(qeSky* sky);
+// The end of the program: the sky's assemblies released and deleted. A sky without any
+// is logged ("Error! ReleaseSky ...") and left as it is.
+void   ReleaseSky(qeSky* sky);

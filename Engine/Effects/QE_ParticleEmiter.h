@@ -24,12 +24,14 @@ struct Particle {
     float    Life;                             // seconds
     uint16_t State;                            // PARTICLE_STATE_DEAD marks a dead particle
     qeFloat3 Acceleration;
-    float    ForceParameter;                   // handed to the forces
-    float    ForceValues[2];
+    // A new particle carries the electron's charge and mass here (bit patterns 0xA03CE508
+    // and 0x0D93CD4E), as the spawn gives every particle again.
+    float    ForceParameter = -1.6e-19f;       // handed to the forces
+    float    ForceValues[2] = { 9.109e-31f, 0.0f };
     int32_t  SpawnInt;
     qeFloat3 SpawnVector;
     float    Softness;
-    float    Glow;
+    float    Glow = 1.0f;                      // the one value of a new particle that is not zero
     int32_t  PatchIndex;                       // in the particle patch table
     uint8_t  TemplateByte;
     float    Age;                              // seconds

@@ -687,6 +687,10 @@ bool IsMeshReady(uint32_t id)
     return mesh && mesh->InUse && mesh->LoadState == MESH_LOADED && mesh->Ready && !mesh->LoadFailed;
 }
 
+// Stand-in: the mesh manager has no vertex buffer or shaders of its own yet (each mesh
+// holds its buffers and the renderer its shaders); when it gets them they are released here.
+static void ReleaseMeshManagerResources() {}
+
 void DeinitAllMesh()
 {
     StaticMeshList* list = GetStaticMeshList();
@@ -709,21 +713,24 @@ void DeinitAllMesh()
             break;
         }
     }
+    // Every mesh goes, in use or not: nothing draws after this. A mesh that a loader thread
+    // is still reading stays allocated (the thread writes into it until it ends) and only
+    // leaves the table.
     RENDER_LOCK();
-    bool inUse = false;
     for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
-        inUse = inUse || list->Slots[i]->InUse;
-    }
-    if (!inUse) {
-        for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
-            QE_Mesh* mesh = list->Slots[i];
-            if (mesh->LoadState == MESH_LOADED) {
-                mesh->ResetGeometry();
-            }
+        QE_Mesh* mesh = list->Slots[i];
+        if (!mesh || mesh->LoadState == MESH_LOADING) {
+            continue;
         }
-        list->Slots.DeleteAllPointers();
-        list->MeshPathIndex.children.DeleteAllPointers();
-        list->MeshPathIndex.leaves.DeleteAllPointers();
+        if (mesh->LoadState == MESH_LOADED) {
+            mesh->ResetGeometry();
+        }
+        delete mesh;
     }
+    list->Slots.ClearPointers();
+    list->LoadQueue.DeleteAllPointers();
+    list->MeshPathIndex.children.DeleteAllPointers();
+    list->MeshPathIndex.leaves.DeleteAllPointers();
+    ReleaseMeshManagerResources();
     RENDER_UNLOCK();
 }

@@ -271,3 +271,16 @@ int32_t LoadScriptSystemFromFile(const wChar* path)
 void ResetScriptPoolForGame()
 {
 }
+
+void ReleaseScriptPool()
+{
+    EngineMutexGuard guard(GetScriptPoolLock());
+    CContainer<CScriptSystem>& pool = GetScriptPool();
+    for (uint32_t i = 0; i < pool.ElementNum(); i++) {
+        if (pool[i]) {
+            pool[i]->Release();
+            pool[i]->InUse = 0;
+        }
+    }
+    pool.DeleteAllPointers();
+}

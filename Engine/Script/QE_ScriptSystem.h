@@ -129,3 +129,5 @@ int32_t LoadScriptSystemFromFile(const wChar* path);
 int32_t LoadScriptFromFile(CScriptSystem* script, const wChar* path);
 // The pool's per-game state, reset before a game is loaded.
 void    ResetScriptPoolForGame();
+// The end of the program: every script of the pool released and deleted.
+void    ReleaseScriptPool();

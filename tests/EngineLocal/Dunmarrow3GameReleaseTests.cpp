@@ -7,6 +7,9 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QE_Ambient.h"
+#include "QE_Assembly.h"
+#include "QE_ScriptSystem.h"
+#include "Dunmarrow3GameFlow.h"
 #include "QE_BaseTable.h"
 #include "QE_DynamicLightList.h"
 #include "QE_EffectRecords.h"
@@ -219,4 +222,40 @@ TEST_F(GameRelease, TheGamesEngineReleaseWritesItsStepsInOrder)
         at = found + line.size();
     }
     EXPECT_FALSE(log.Contains("Error")) << text;
+}
+
+// What the game kept for the whole run goes with the engine: the start script, the preview
+// models (a tool showing a build tool's preview frees it once), the sky's models and the
+// script pool. A current sky without models is reported and the release goes on.
+TEST_F(GameRelease, TheEngineReleaseFreesTheStartScriptPreviewsSkyAndScriptPool)
+{
+    struct Case {
+        int skyModels;
+        bool errorLine;
+    };
+    for (const Case c : { Case{ 2, false }, Case{ 0, true } }) {
+        GameGlobal.ScriptPointers[GAME_START_SCRIPT].Script = new CScriptSystem;
+        auto* shared = new QE_Assembly;         // a second delete of it would break the heap
+        auto* own = new QE_Assembly;
+        BuildTools.Previews[0] = shared;
+        GameGlobal.Player.Tools[0].Preview = shared;
+        GameGlobal.Player.Tools[1].Preview = own;
+        qeSky sky;
+        for (int i = 0; i < c.skyModels; i++) {
+            sky.Assembly.Add(new QE_Assembly);
+        }
+        SetCurrentSky(&sky);
+        GetScriptPool().Add(new CScriptSystem);
+
+        LogCapture log;
+        DeInitGame();
+        EXPECT_EQ(nullptr, GameGlobal.ScriptPointers[GAME_START_SCRIPT].Script);
+        EXPECT_EQ(nullptr, BuildTools.Previews[0]);
+        EXPECT_EQ(nullptr, GameGlobal.Player.Tools[0].Preview);
+        EXPECT_EQ(nullptr, GameGlobal.Player.Tools[1].Preview);
+        EXPECT_EQ(0u, sky.Assembly.ElementNum());
+        EXPECT_EQ(c.errorLine, log.Contains("Error! ReleaseSky psky->Assembly.ElementNum() <= 0")) << log.Text();
+        EXPECT_EQ(0u, GetScriptPool().ElementNum());
+        EXPECT_TRUE(log.Contains("DeInitGame\r\n"));
+    }
 }

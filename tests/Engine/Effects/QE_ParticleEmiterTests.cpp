@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -171,6 +172,33 @@ TEST_F(ParticleUpdate, SpawnReusesThePool)
     EXPECT_TRUE(p->SpawnVector.IsZero());
     EXPECT_FLOAT_EQ(-1.6e-19f, p->ForceParameter);
     EXPECT_FLOAT_EQ(9.109e-31f, p->ForceValues[0]);
+}
+
+// A particle the pool has to make is all zeros but for its glow of 1 and the two force
+// values, as their bit patterns show.
+TEST_F(ParticleUpdate, ANewPooledParticleIsZeroButItsGlowAndForceValues)
+{
+    Particle* fresh = new Particle();
+    uint32_t bits[3];
+    memcpy(&bits[0], &fresh->ForceParameter, 4);
+    memcpy(&bits[1], &fresh->ForceValues[0], 4);
+    memcpy(&bits[2], &fresh->ForceValues[1], 4);
+    EXPECT_EQ(0xA03CE508u, bits[0]);
+    EXPECT_EQ(0x0D93CD4Eu, bits[1]);
+    EXPECT_EQ(0u, bits[2]);
+    EXPECT_FLOAT_EQ(1.0f, fresh->Glow);
+    EXPECT_EQ(0.0f, fresh->Life);
+    EXPECT_EQ(0.0f, fresh->Age);
+    EXPECT_EQ(0, fresh->State);
+    EXPECT_EQ(0, fresh->PatchIndex);
+    EXPECT_TRUE(fresh->Position.IsZero());
+    delete fresh;
+    // The pool is empty: the spawn makes a particle of its own with the same values.
+    ParticleSystemData* system = GetParticleSystemData();
+    system->Pool.DeleteAllPointers();
+    Particle* p = Emitter.SpawnParticle(Template(1.0f, qeFloat4(1, 1, 1, 1)));
+    EXPECT_FLOAT_EQ(1.0f, p->Glow);
+    EXPECT_FLOAT_EQ(-1.6e-19f, p->ForceParameter);
 }
 
 // Fading by half each update hides an opaque particle from the ninth update on

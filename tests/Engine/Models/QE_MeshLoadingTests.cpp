@@ -222,18 +222,23 @@ TEST_F(MeshLoading, ARequestAfterAReleaseTakesTheSlotBack)
     ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
 }
 
-// Last of the program: it empties the mesh table.
-TEST_F(MeshLoading, DeinitAllMeshDeletesTheTableOnlyWhenNoSlotIsInUse)
+// Last of the program: every mesh goes, the ones still in use too, and the table and its
+// name index are empty afterwards; a request made after it starts from nothing.
+TEST_F(MeshLoading, DeinitAllMeshDeletesEveryMeshEvenInUse)
 {
     const uint32_t id = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    const uint32_t other = CreateMesh(BANNER, false, true, 0, nullptr, nullptr, nullptr);
     DeinitAllMesh();                           // drains the queue itself outside the game
     EXPECT_TRUE(IsMeshLoadQueueEmpty());
-    EXPECT_TRUE(IsMeshReady(id)) << "a slot in use keeps the table";
-    EXPECT_GT(GetStaticMeshList()->Slots.ElementNum(), 0u);
-    ReleaseMesh(id);
+    EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum()) << "meshes in use are deleted all the same";
+    EXPECT_FALSE(IsMeshReady(id));
+    EXPECT_FALSE(IsMeshReady(other));
+    EXPECT_EQ(PATH_INDEX_NONE, PathIndexTree::Find(&GetStaticMeshList()->MeshPathIndex, SIGNPOST));
+    const uint32_t again = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([again] { return IsMeshReady(again); }));
+    ReleaseMesh(again);
     DeinitAllMesh();
     EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum());
-    EXPECT_EQ(PATH_INDEX_NONE, PathIndexTree::Find(&GetStaticMeshList()->MeshPathIndex, SIGNPOST));
 }
 
 // The engine's own meshes of the data tree load in one piece: the debug sphere (9 rings of

@@ -294,3 +294,27 @@ TEST(VertexBuffer, BuffersWithoutAListResetAndReleaseQuietly)
     second.Release();
     EXPECT_EQ(0, log.Count("Error! GetVertexList"));
 }
+
+// A new buffer is a coloured, textured quad buffer (XYZRGBAUV) with its constant updates
+// and drawing switches on: given a list of that type and nothing else, it reserves that
+// list and releases it back to its pool.
+TEST(VertexBuffer, ANewBufferIsAQuadBufferWithItsSwitchesOn)
+{
+    CVertexBuffer buffer;
+    EXPECT_EQ(VD_XYZRGBAUV, buffer.VertexType);
+    EXPECT_EQ(-1, buffer.ListIndex);
+    const uint8_t flags[6] = { buffer.ConstantUpdatesOn, buffer.BonesDirty, buffer.Switches[0],
+                               buffer.Switches[1], buffer.Switches[2], buffer.Switches[3] };
+    const uint8_t expected[6] = { 1, 0, 1, 1, 1, 1 };
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(expected[i], flags[i]) << i;
+    }
+    buffer.ListIndex = AddVertexListXYZRGBAUV();
+    buffer.Reset();
+    buffer.Reserve();
+    CVertexListXYZRGBAUV* list = GetVertexListXYZRGBAUV(buffer.ListIndex);
+    ASSERT_NE(nullptr, list);
+    EXPECT_GE(list->Vertices.Capacity, RESERVED_VERTEX_COUNT);
+    buffer.Release();
+    EXPECT_EQ(0, list->InUse);
+}
