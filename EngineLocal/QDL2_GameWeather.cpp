@@ -7,6 +7,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
+#include "QE_ScriptSystem.h"
 
 #include <cstdlib>
 
@@ -27,7 +28,7 @@ static void WinterEnded()
     }
 }
 
-static bool LoadScript(CScriptPointer* holder, const wChar* path) { return CreateScriptAct(holder, path, false); }
+static bool LoadScript(CScriptPointer* holder, const wChar* path) { return holder->CreateScriptAct(path, nullptr, false); }
 static void PlayWeatherMusic(int32_t slot, float volume) { PlayMusic(L"-", slot, volume, 0.0f); }
 static void SetWeatherMusicVolume(int32_t slot, float volume, float fade) { SetMusicVolume(L"-", slot, volume, fade); }
 static bool SlotInUse(int32_t slot)

@@ -31,12 +31,6 @@ void HideWinterAssemblies() {}
 void SetTreeEmittersOfSort(int, bool) {}
 bool TornadoExists() { return false; }
 
-bool CreateScriptAct(CScriptPointer*, const wChar* path, bool)
-{
-    LogMessage(L"Error! CreateScriptAct <%s> no script interpreter", path);
-    return false;
-}
-
 bool IsGuiWheelFree() { return true; }
 
 // The music manager's channel switches. Until it reads the music list, the first music row
@@ -257,7 +251,7 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
 void RunOneShotScript(const wChar* path)
 {
     CScriptPointer holder;
-    CreateScriptAct(&holder, path, false);     // reports that no interpreter can run it yet
+    holder.CreateScriptAct(path, nullptr, false);   // reports that no interpreter can run it yet
 }
 
 BuildToolState BuildTools;

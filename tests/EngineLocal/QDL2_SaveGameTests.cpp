@@ -185,7 +185,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
     EXPECT_TRUE(log.Contains("GameDificultyId: 2"));
     // A riot that was running starts its opening script again.
-    EXPECT_TRUE(log.Contains("CreateScriptAct <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
+    EXPECT_TRUE(log.Contains("LoadScriptSystemFromFile NNN <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
     EXPECT_EQ(149, GameGlobal.LoadedSaveVersion);
 
     const SavedGameValues& s = GameGlobal.Saved;
