@@ -186,7 +186,7 @@ bool ReadBitmapFileSize(const wChar* path, int32_t* width, int32_t* height);
 
 // Forest-plant and lair side files in the folder of the level's data map (TerrainSideFiles.cpp).
 bool LoadForestPlantData(CMorvane_Terrain* terrain);
-void LoadLairsData();
+bool LoadLairsData();                           // false (logged) when the file cannot be read or is damaged
 bool SaveForestPlantData();
 bool SaveLairsData();
 // The folder of the level's "DataMap:" file and a side file's path in it.

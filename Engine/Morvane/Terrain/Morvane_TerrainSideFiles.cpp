@@ -14,6 +14,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "QE_ByteCursor.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 
@@ -46,37 +47,33 @@ struct LairRecord {
     int32_t  Animals;
 };
 
-// A little-endian cursor over a whole file that fails once and stays failed.
-class SideFileCursor {
-public:
-    explicit SideFileCursor(const std::vector<uint8_t>& bytes) : Bytes(bytes) {}
-    bool Int(int32_t* value) { return Take(value, 4); }
-    bool Float(float* value) { return Take(value, 4) && std::isfinite(*value); }
-    bool Vector(qeFloat3* v) { return Float(&v->x) && Float(&v->y) && Float(&v->z); }
-    // A count of records that the bytes left can hold.
-    bool Count(int32_t* count, int32_t recordBytes)
-    {
-        if (!Int(count) || *count < 0 || (int64_t)*count * recordBytes > (int64_t)(Bytes.size() - At)) {
-            Ok = false;
-        }
-        return Ok;
-    }
-    bool   Ok = true;
-    size_t At = 0;
+// The side files are read through the engine's bounded cursor: a count is checked
+// against the bytes left before anything is allocated, and a damaged float (NaN or
+// infinite) is a damaged record.
+bool ReadInt(QE_ByteCursor& in, int32_t* value, bool& ok)
+{
+    ok = ok && in.Value(value);
+    return ok;
+}
 
-private:
-    bool Take(void* to, size_t n)
-    {
-        if (!Ok || At + n > Bytes.size()) {
-            Ok = false;
-            return false;
-        }
-        memcpy(to, Bytes.data() + At, n);
-        At += n;
-        return true;
-    }
-    const std::vector<uint8_t>& Bytes;
-};
+bool ReadVector(QE_ByteCursor& in, qeFloat3* v, bool& ok)
+{
+    ok = ok && in.Value(&v->x) && in.Value(&v->y) && in.Value(&v->z) && std::isfinite(v->x) &&
+         std::isfinite(v->y) && std::isfinite(v->z);
+    return ok;
+}
+
+bool ReadCount(QE_ByteCursor& in, int32_t* count, int32_t recordBytes, bool& ok)
+{
+    ok = ok && in.Count(count, recordBytes);
+    return ok;
+}
+
+// Opens a side file for reading; false (the file object has said why) when it cannot.
+bool OpenForReading(QE_FileIO& file, const wChar* path)
+{
+    return file.OpenFile(path, L"rb") == 0;
+}
 
 float RandomTurn()
 {
@@ -132,31 +129,35 @@ bool LoadForestPlantData(CMorvane_Terrain* terrain)
     if (!FileExists(path)) {
         return false;
     }
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, 64 * 1024 * 1024)) {
+    QE_FileIO file;
+    if (!OpenForReading(file, path)) {
         return false;
     }
-    SideFileCursor in(bytes);
+    QE_ByteCursor in(&file);
+    const int64_t size = in.BytesLeft();
+    bool ok = true;
     int32_t header = 0;
     int32_t count = 0;
     std::vector<PlantRecord> plants;
     std::vector<SpotRecord> spots;
-    if (in.Int(&header) && in.Count(&count, PLANT_RECORD_BYTES)) {
+    if (ReadInt(in, &header, ok) && ReadCount(in, &count, PLANT_RECORD_BYTES, ok)) {
         plants.resize((size_t)count);
         for (PlantRecord& p : plants) {
-            (void)(in.Int(&p.Row) && in.Vector(&p.Position) && in.Int(&p.Chunk[0]) && in.Int(&p.Chunk[1]) &&
-                   in.Int(&p.NotGatherable));
+            (void)(ReadInt(in, &p.Row, ok) && ReadVector(in, &p.Position, ok) && ReadInt(in, &p.Chunk[0], ok) &&
+                ReadInt(in, &p.Chunk[1], ok) && ReadInt(in, &p.NotGatherable, ok));
         }
     }
-    if (in.Ok && in.Count(&count, SPOT_RECORD_BYTES)) {
+    if (ReadCount(in, &count, SPOT_RECORD_BYTES, ok)) {
         spots.resize((size_t)count);
         for (SpotRecord& s : spots) {
-            (void)(in.Vector(&s.Position) && in.Int(&s.Chunk[0]) && in.Int(&s.Chunk[1]));
+            (void)(ReadVector(in, &s.Position, ok) && ReadInt(in, &s.Chunk[0], ok) && ReadInt(in, &s.Chunk[1], ok));
         }
     }
-    if (!in.Ok || in.At != bytes.size()) {
-        LogMessage(L"Error! LoadForestPlantData <%s>: damaged at byte %d of %d; no plant is made", path, (int)in.At,
-                   (int)bytes.size());
+    const int64_t at = size - in.BytesLeft();
+    file.CloseFile();
+    if (!ok || at != size) {
+        LogMessage(L"Error! LoadForestPlantData <%s>: damaged at byte %d of %d; no plant is made", path, (int)at,
+                   (int)size);
         return false;
     }
     for (const PlantRecord& p : plants) {
@@ -190,38 +191,41 @@ animals share a ring and each ring is turned a little against the one inside it.
 animals of a lair of kind 3 alternate with the kind's variant.
 ================
 */
-void LoadLairsData()
+bool LoadLairsData()
 {
     wChar path[MAX_PATH];
     GetDataMapSideFile(L"LairsData.ldt", path, MAX_PATH);
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, 64 * 1024 * 1024)) {
-        return;
+    QE_FileIO file;
+    if (!OpenForReading(file, path)) {
+        return false;
     }
-    SideFileCursor in(bytes);
+    QE_ByteCursor in(&file);
+    const int64_t size = in.BytesLeft();
+    bool ok = true;
     int32_t header = 0;
     int32_t count = 0;
     std::vector<LairRecord> lairs;
-    if (in.Int(&header) && in.Count(&count, LAIR_RECORD_BYTES)) {
+    if (ReadInt(in, &header, ok) && ReadCount(in, &count, LAIR_RECORD_BYTES, ok)) {
         lairs.resize((size_t)count);
         for (LairRecord& l : lairs) {
-            (void)(in.Int(&l.Kind) && in.Vector(&l.Position) && in.Int(&l.Chunk[0]) && in.Int(&l.Chunk[1]) &&
-                   in.Int(&l.Animals));
-            if (in.Ok && (l.Animals < 0 || l.Animals > LAIR_ANIMAL_LIMIT || l.Kind < 0)) {
-                in.Ok = false;
+            (void)(ReadInt(in, &l.Kind, ok) && ReadVector(in, &l.Position, ok) && ReadInt(in, &l.Chunk[0], ok) &&
+                ReadInt(in, &l.Chunk[1], ok) && ReadInt(in, &l.Animals, ok));
+            if (ok && (l.Animals < 0 || l.Animals > LAIR_ANIMAL_LIMIT || l.Kind < 0)) {
+                ok = false;
             }
         }
     }
-    if (!in.Ok || in.At != bytes.size()) {
-        LogMessage(L"Error! LoadLairsData <%s>: damaged at byte %d of %d; no lair is made", path, (int)in.At,
-                   (int)bytes.size());
-        return;
+    const int64_t at = size - in.BytesLeft();
+    file.CloseFile();
+    if (!ok || at != size) {
+        LogMessage(L"Error! LoadLairsData <%s>: damaged at byte %d of %d; no lair is made", path, (int)at, (int)size);
+        return false;
     }
     CMorvane_Terrain* terrain = GetTerrain();
     for (const LairRecord& l : lairs) {
         ChunkOfRecord(terrain, l.Chunk, 122);
         if (!NatureLists.Lairs) {
-            return;
+            return true;
         }
         CMVOrvaneLair* lair = NatureLists.Lairs->Add(new CMVOrvaneLair);
         CreateCityLair(lair, l.Kind, l.Position, qeFloat3(0, 0, 0));
@@ -236,6 +240,7 @@ void LoadLairsData()
             BindWildAnimalToLair(animal, lair);
         }
     }
+    return true;
 }
 
 bool SaveForestPlantData()

@@ -41,14 +41,12 @@ Footprint MakeFootprint(CMorvane_Terrain* terrain, const qeFloat3& centre, int32
     return f;
 }
 
+// A neighbour of the home chunk. Every chunk look-up goes through GetTerrainChunk, so a
+// neighbour beyond the map's edge (a negative index as well as one past the last row or
+// column) is logged with the caller's code and answered by null, which the caller skips.
 TerrainChunk* Neighbour(CMorvane_Terrain* terrain, const TerrainChunk* home, int32_t dColumn, int32_t dRow, int32_t code)
 {
-    const int32_t column = home->Column + dColumn;
-    const int32_t row = home->Row + dRow;
-    if (column < 0 || row < 0) {
-        return nullptr;                        // no chunk lies there: nothing to write
-    }
-    return terrain->GetTerrainChunk({ column, row }, code);
+    return terrain->GetTerrainChunk({ home->Column + dColumn, home->Row + dRow }, code);
 }
 
 void WriteBit(int32_t& word, uint32_t mask, int32_t value)
@@ -241,8 +239,13 @@ void SetTerrainTileFlags(CMorvane_Terrain* terrain, const qeFloat3& centre, int3
 ================
 CheckTerrainAreaTiles
 
-Each cell counts with its own word; a cell on its chunk's edge also with the border word
-beside it, as an extra sample weighted by the number of fertility bits it carries.
+Each cell counts with its own word, read from the chunk that holds it; a cell on its
+chunk's edge also with the border word beside it, as an extra sample weighted by the
+number of fertility bits it carries. The neighbours are the six of SetTerrainTileFlags,
+looked up under the same conditions: the chunks that hold cells beyond the home chunk's
++x edge (code 37), beyond its +z edge (41) and beyond both (42), and the chunks whose
+facing border copies an edge the footprint touched (low z: 38, +x: 39, high z: 40),
+whose border words are sampled the same way.
 ================
 */
 float CheckTerrainAreaTiles(CMorvane_Terrain* terrain, const qeFloat3& centre, int32_t w, int32_t h)
@@ -254,59 +257,116 @@ float CheckTerrainAreaTiles(CMorvane_Terrain* terrain, const qeFloat3& centre, i
     if (!f.Home) {
         return 0.0f;
     }
-    TerrainChunk* plusX = nullptr;
-    TerrainChunk* plusZ = nullptr;
-    TerrainChunk* diagonal = nullptr;
-    bool lookedX = false, lookedZ = false, lookedDiagonal = false;
     float sum = 0.0f;
     int32_t extra = 0;
     auto sample = [&](const TerrainChunk* chunk, int32_t row, int32_t column) {
-        const int32_t word = chunk->TileFlags[row][column];
-        sum += Fertility(word);
-        extra += FertilityBits(word);
+        if (row >= 0 && row < TERRAIN_TILE_SIDE && column >= 0 && column < TERRAIN_TILE_SIDE) {
+            const int32_t word = chunk->TileFlags[row][column];
+            sum += Fertility(word);
+            extra += FertilityBits(word);
+        }
     };
+    // One cell of a chunk at local (lx, lz), 0 to 127: its word and its edge samples.
+    auto cell = [&](const TerrainChunk* chunk, int32_t lx, int32_t lz) {
+        sum += Fertility(chunk->TileFlags[lz + 1][lx + 1]);
+        if (lx == 0) sample(chunk, lz + 1, 0);
+        if (lx == 127) sample(chunk, lz + 1, 129);
+        if (lz == 0) sample(chunk, 0, lx + 1);
+        if (lz == 127) sample(chunk, 129, lx + 1);
+    };
+
+    // Home pass.
+    bool beyondX = false, beyondZ = false, beyondBoth = false;
+    bool plusXEdge = false, lowZEdge = false, highZEdge = false;
     for (int32_t k = 0; k < h; k++) {
         for (int32_t i = 0; i < w; i++) {
-            int32_t lx = f.Lx0 + i;
-            int32_t lz = f.Lz0 + k;
+            const int32_t lx = f.Lx0 + i;
+            const int32_t lz = f.Lz0 + k;
             if (lx < 0 || lz < 0) {
                 continue;
             }
-            TerrainChunk* chunk = f.Home;
-            if (lx >= 128 && lz >= 128) {
-                if (!lookedDiagonal) {
-                    diagonal = Neighbour(terrain, f.Home, 1, -1, 39);
-                    lookedDiagonal = true;
-                }
-                chunk = diagonal;
-                lx -= 128;
-                lz -= 128;
-            } else if (lx >= 128) {
-                if (!lookedX) {
-                    plusX = Neighbour(terrain, f.Home, 1, 0, 37);
-                    lookedX = true;
-                }
-                chunk = plusX;
-                if (lx == 128) {
-                    sample(f.Home, lz + 1, 129);
-                }
-                lx -= 128;
-            } else if (lz >= 128) {
-                if (!lookedZ) {
-                    plusZ = Neighbour(terrain, f.Home, 0, -1, 38);
-                    lookedZ = true;
-                }
-                chunk = plusZ;
-                lz -= 128;
+            if (lx < 128 && lz < 128) {
+                cell(f.Home, lx, lz);
+                plusXEdge = plusXEdge || lx == 127;
+                lowZEdge = lowZEdge || lz == 0;
+                highZEdge = highZEdge || lz == 127;
+            } else if (lx == 128 && lz < 128) {
+                sample(f.Home, lz + 1, 129);
             }
-            if (!chunk || lx > 127 || lz > 127) {
-                continue;
+            beyondX = beyondX || (lx >= 128 && lz < 128);
+            beyondZ = beyondZ || (lz >= 128 && lx < 128);
+            beyondBoth = beyondBoth || (lx >= 128 && lz >= 128);
+        }
+    }
+    // The neighbours add the cells they hold, and the facing borders their copies.
+    if (beyondX) {
+        if (const TerrainChunk* n = Neighbour(terrain, f.Home, 1, 0, 37)) {
+            const int32_t nz0 = (int32_t)((float)f.C - n->Z0);
+            for (int32_t k = 0; k < h; k++) {
+                for (int32_t i = 0; i < w; i++) {
+                    const int32_t nx = f.Lx0 + i - 128;
+                    const int32_t nz = nz0 + k;
+                    if (nx >= 0 && nx < 128 && nz >= 0 && nz < 128) {
+                        cell(n, nx, nz);
+                    }
+                }
             }
-            sum += Fertility(chunk->TileFlags[lz + 1][lx + 1]);
-            if (lx == 0) sample(chunk, lz + 1, 0);
-            if (lx == 127) sample(chunk, lz + 1, 129);
-            if (lz == 0) sample(chunk, 0, lx + 1);
-            if (lz == 127) sample(chunk, 129, lx + 1);
+        }
+    }
+    if (lowZEdge) {
+        if (const TerrainChunk* n = Neighbour(terrain, f.Home, 0, 1, 38)) {
+            for (int32_t i = 0; i < w; i++) {
+                const int32_t lx = f.Lx0 + i;
+                if (lx >= 0 && lx < 128) {
+                    sample(n, 129, lx + 1);
+                }
+            }
+        }
+    }
+    if (plusXEdge) {
+        if (const TerrainChunk* n = Neighbour(terrain, f.Home, 1, 0, 39)) {
+            for (int32_t k = 0; k < h; k++) {
+                const int32_t lz = f.Lz0 + k;
+                if (lz >= 0 && lz < 128) {
+                    sample(n, lz + 1, 0);
+                }
+            }
+        }
+    }
+    if (highZEdge) {
+        if (const TerrainChunk* n = Neighbour(terrain, f.Home, 0, -1, 40)) {
+            for (int32_t i = 0; i < w; i++) {
+                const int32_t lx = f.Lx0 + i;
+                if (lx >= 0 && lx < 128) {
+                    sample(n, 0, lx + 1);
+                }
+            }
+        }
+    }
+    if (beyondZ) {
+        if (const TerrainChunk* n = Neighbour(terrain, f.Home, 0, -1, 41)) {
+            for (int32_t k = 0; k < h; k++) {
+                for (int32_t i = 0; i < w; i++) {
+                    const int32_t lx = f.Lx0 + i;
+                    const int32_t nz = f.Lz0 + k - 128;
+                    if (lx >= 0 && lx < 128 && nz >= 0 && nz < 128) {
+                        cell(n, lx, nz);
+                    }
+                }
+            }
+        }
+    }
+    if (beyondBoth) {
+        if (const TerrainChunk* n = Neighbour(terrain, f.Home, 1, -1, 42)) {
+            for (int32_t k = 0; k < h; k++) {
+                for (int32_t i = 0; i < w; i++) {
+                    const int32_t nx = f.Lx0 + i - 128;
+                    const int32_t nz = f.Lz0 + k - 128;
+                    if (nx >= 0 && nx < 128 && nz >= 0 && nz < 128) {
+                        cell(n, nx, nz);
+                    }
+                }
+            }
         }
     }
     const float result = sum / (float)(w * h + extra);

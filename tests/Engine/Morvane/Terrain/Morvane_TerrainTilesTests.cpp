@@ -1,6 +1,7 @@
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
 #include "TerrainFixtures.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,51 @@ TEST_F(TerrainTiles, FertilityIsTheAverageOfTheCellsWithTheirBorderSamples)
     Chunk(3, 4)->TileFlags[1][21] = TILE_FERTILITY_HIGH;
     Chunk(3, 4)->TileFlags[0][21] = TILE_FERTILITY_LOW;
     EXPECT_NEAR((1.0f + 0.3333f) / 2.0f, CheckTerrainAreaTiles(&Terrain, qeFloat3(-171.5f, 0, -191.5f), 1, 1), 1e-5f);
+}
+
+TEST_F(TerrainTiles, FertilityReadsTheCellsOfTheNeighbourChunksThatHoldThem)
+{
+    // Cells x -65..-64, z -65..-64: (127, 127) of chunk (3, 4), then one cell each in its
+    // +x, +z and diagonal neighbours. Only the diagonal chunk (4, 3) is fertile: its cell
+    // counts once and, sitting on that chunk's first column and row, both its border
+    // words count as extra samples.
+    for (auto& row : Chunk(4, 3)->TileFlags) {
+        for (int32_t& w : row) {
+            w = TILE_FERTILITY_HIGH;
+        }
+    }
+    EXPECT_FLOAT_EQ(3.0f / 6.0f, CheckTerrainAreaTiles(&Terrain, qeFloat3(-64, 0, -64), 2, 2));
+}
+
+TEST_F(TerrainTiles, FertilityLooksUpTheNeighboursOfTileEditsAndLogsThoseBeyondTheMap)
+{
+    struct Case {
+        float       X, Z;
+        const char* Lines[3];
+        const char* What;
+    } cases[] = {
+        { 448.0f, -575.0f,
+          { "Error! GetTerrainChunk TerrainChunk 8 7 Err:37", "Error! GetTerrainChunk TerrainChunkArray 7 8 Err:38",
+            "Error! GetTerrainChunk TerrainChunk 8 7 Err:39" },
+          "over the +x and low-z edges of chunk (7, 7)" },
+        { -448.0f, 448.0f,
+          { "Error! GetTerrainChunk 0 -1 Err:40", "Error! GetTerrainChunk 0 -1 Err:41",
+            "Error! GetTerrainChunk 1 -1 Err:42" },
+          "over the high-z edge of chunk (0, 0) and its +x neighbour" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(0.0f, CheckTerrainAreaTiles(&Terrain, qeFloat3(c.X, 0, c.Z), 2, 2)) << c.What;
+        for (const char* line : c.Lines) {
+            EXPECT_TRUE(log.Contains(line)) << c.What << ": " << line << "\n" << log.Text();
+        }
+    }
+    // SetTerrainTileFlags follows the same rule: a neighbour beyond the map is logged and skipped.
+    LogCapture log;
+    SetTerrainTileFlags(&Terrain, qeFloat3(-448.0f, 0, 448.0f), 2, 2, 0, 1);
+    EXPECT_TRUE(log.Contains("Error! GetTerrainChunk 0 -1 Err:31")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! GetTerrainChunk 1 -1 Err:33")) << log.Text();
+    EXPECT_EQ(TILE_BUILDING, Chunk(1, 0)->TileFlags[128][1]);   // the +x neighbour that exists took its cell
 }
 
 TEST_F(TerrainTiles, PlacementRefusesOccupiedAndOutOfMapFootprintsAndChecksTheRectangles)
