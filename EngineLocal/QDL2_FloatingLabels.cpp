@@ -15,7 +15,13 @@ void UpdateFloatingLabels(FloatingLabelList* list)
     HudLabelPool& pool = GameGlobal.HudLabels;
     const float frameTime = QEngine->FrameDelta;
     const CCamera& camera = QEngine->Camera;
-    const D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
+    // The labels are HUD controls: their positions are in the GUI's space, which is 1920 x
+    // 1080 units scaled to the back buffer when the GUI scales, and the back buffer's own
+    // pixels when it does not. The object is projected straight into that space, so that
+    // the fixed screen bounds below are the GUI screen's.
+    const D3D11_VIEWPORT viewport = { 0.0f, 0.0f,
+                                      QEngine->GuiScaling ? FLOATING_LABEL_SCREEN_W : (float)QEngine->BackBufferWidth,
+                                      QEngine->GuiScaling ? FLOATING_LABEL_SCREEN_H : (float)QEngine->BackBufferHeight,
                                       0.0f, 1.0f };
     qeMatrix identity;
     MakeIdentityMatrix(identity);

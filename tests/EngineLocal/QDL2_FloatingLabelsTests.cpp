@@ -16,11 +16,12 @@ namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Floating labels test", true), 0);
 
-// A view that puts world (x, y) at screen pixel (x, y) exactly: a viewport of 2048 x 4096,
-// whose halves are powers of two.
+// A view that puts world (x, y) at screen pixel (x, y) exactly: an unscaled GUI on a back
+// buffer of 2048 x 4096, whose halves are powers of two.
 void UsePixelView()
 {
     PrepareGuiRoot();
+    QEngine->GuiScaling = 0;
     QEngine->BackBufferWidth = 2048;
     QEngine->BackBufferHeight = 4096;
     MakeIdentityMatrix(QEngine->Camera.Projection);
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override
     {
+        QEngine->GuiScaling = 1;
         ClearFloatingLabels(&List);
         GameGlobal.HudLabels.Labels.ClearPointers();
         for (auto& label : Owned) {
@@ -79,6 +81,42 @@ TEST_F(FloatingLabels, ARecordOverAnObjectOnTheScreenTakesAPoolLabel)
     EXPECT_STREQ(L"+5 Wood", Label(0)->GetText());
     EXPECT_FALSE(Label(1)->Visible);
     EXPECT_EQ(1.75f, List.Records[0]->TimeLeft);
+}
+
+TEST_F(FloatingLabels, AScalingGuiPlacesTheLabelInItsOwn1920By1080Space)
+{
+    // Identity view and projection: world (x, y) is the clip point. On a 3840 x 2160 back
+    // buffer the GUI scales by 2, so the centre of the screen is GUI point (960, 540), and
+    // clip (0.5, 0.5) is (1440, 270), whatever the back buffer's size.
+    QEngine->GuiScaling = 1;
+    QEngine->BackBufferWidth = 3840;
+    QEngine->BackBufferHeight = 2160;
+    MakeIdentityMatrix(QEngine->Camera.View);
+    struct Case {
+        float X, Y;
+        float LabelX, LabelY;
+    } cases[] = {
+        { 0.0f, 0.0f, 860.0f, 480.0f },
+        { 0.5f, 0.5f, 1340.0f, 210.0f },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.HudLabels.Used = 0;
+        AddFloatingLabel(&List, 5.0f, L"centre", Actor(c.X, c.Y));
+        UpdateFloatingLabels(&List);
+        ASSERT_EQ(1, GameGlobal.HudLabels.Used) << c.X;
+        EXPECT_EQ(c.LabelX, Label(0)->Position.x) << c.X;
+        EXPECT_EQ(c.LabelY, Label(0)->Position.y) << c.X;
+        ClearFloatingLabels(&List);
+    }
+    // The right edge of the screen: GUI x 1920 less the shift is shown, beyond it is not,
+    // though the back buffer is twice as wide.
+    GameGlobal.HudLabels.Used = 0;
+    AddFloatingLabel(&List, 5.0f, L"edge", Actor(1.0f, 0.0f));   // GUI x 1920: 1820 after the shift
+    AddFloatingLabel(&List, 5.0f, L"beyond", Actor(1.25f, 0.0f));   // GUI x 2160
+    UpdateFloatingLabels(&List);
+    ASSERT_EQ(1, GameGlobal.HudLabels.Used);
+    EXPECT_STREQ(L"edge", Label(0)->GetText());
+    EXPECT_EQ(1820.0f, Label(0)->Position.x);
 }
 
 TEST_F(FloatingLabels, RecordsGoWhenTheirTimeIsUpOrTheirObjectWasRemoved)
