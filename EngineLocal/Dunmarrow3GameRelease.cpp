@@ -283,6 +283,9 @@ void ReleaseGameObjects()
     GameGlobal.WorldListA.ClearPointers();
     GameGlobal.WorldListB.ClearPointers();
     ReleaseGameWorld();
+    // The foliage's chunks point into the terrain's chunks: it goes first, as in the
+    // release of the game, so that nothing reaches a freed chunk.
+    ReleaseFoliage();
     GetTerrain()->ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
@@ -292,7 +295,6 @@ void ReleaseGameObjects()
     ReleaseCityObjects();
     ReleaseResourcePiles();
     ReleaseForestPlants();
-    ReleaseFoliage();
     ReleaseDomesticAnimals();
     ReleaseBridges();
     ReleaseFences();
