@@ -180,8 +180,6 @@ bool SaveForestPlantsToSaveFileBin(QE_FileIO* file);
 bool LoadForestPlantsFromSaveFileBin(QE_FileIO* file);
 bool SaveStonesToSaveFileBin(QE_FileIO* file);
 bool LoadStonesFromSaveFileBin(QE_FileIO* file);
-bool SaveLairsToSaveFileBin(QE_FileIO* file);
-bool LoadLairsFromSaveFileBin(QE_FileIO* file);
 bool SaveHumansToSaveFileBin(QE_FileIO* file);
 bool LoadHumansFromSaveFileBin(QE_FileIO* file);
 bool SaveFarmToSaveFileBin(QE_FileIO* file);

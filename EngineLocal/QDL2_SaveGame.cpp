@@ -5,6 +5,9 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -19,6 +22,8 @@
 #include <windows.h>
 #include <cstring>
 #include <cwchar>
+#include <cmath>
+#include <vector>
 
 int64_t SaveWriteFaultAfterBytes = -1;
 
@@ -309,6 +314,142 @@ static bool LoadTerrainDataFromSaveFileBin(SaveReader& in)
         in.Ok = false;
     }
     return in.Ok;
+}
+
+// ---------------------------------------------------------------------------------
+// Lairs ("Lair"): per lair its position, rotation, kind, chunk column and row, capacity,
+// disturbed byte, id, its waypoints (count, points) and the ids of its animals (count,
+// ids). The animals come back in their own block; the fix-up after all blocks gives each
+// lair the animals its ids name.
+
+static const int64_t LAIR_SAVE_RECORD_LEAST = 12 + 12 + 4 + 8 + 4 + 1 + 4 + 4 + 4;
+static const int32_t LAIR_SAVE_CHUNK_CHECK = 162;   // call-site code of the chunk range check
+
+bool SaveLairsToSaveFileBin(QE_FileIO* file)
+{
+    SaveWriter out(file);
+    const CContainer<CMVOrvaneLair>& lairs = GameGlobal.Lairs;
+    out.Tag(L"Lair");
+    out.Int((int32_t)lairs.ElementNum());
+    for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
+        const CMVOrvaneLair* lair = lairs[i];
+        out.Bytes(&lair->Position, 12);
+        out.Bytes(&lair->Rotation, 12);
+        out.Int(lair->LairIndex);
+        out.Int(lair->ChunkCell[0]);
+        out.Int(lair->ChunkCell[1]);
+        out.Int(lair->AnimalLimit);
+        out.Byte(lair->Disturbed ? 1 : 0);
+        out.Int(lair->ActorId);
+        out.Int((int32_t)lair->Waypoints.ElementNum());
+        for (uint32_t w = 0; w < lair->Waypoints.ElementNum(); w++) {
+            out.Bytes(&lair->Waypoints[w]->Position, 12);
+        }
+        out.Int((int32_t)lair->WildAnimals.ElementNum());
+        for (uint32_t a = 0; a < lair->WildAnimals.ElementNum(); a++) {
+            const CMVOrvaneWildAnimal* animal = lair->WildAnimals[a];
+            out.Int(animal ? animal->ActorId : -1);
+        }
+    }
+    return out.Ok;
+}
+
+namespace {
+struct SavedLair {
+    qeFloat3             Position;
+    qeFloat3             Rotation;
+    int32_t              Kind = 0;
+    int32_t              Chunk[2] = { -1, -1 };
+    int32_t              Capacity = 0;
+    uint8_t              Disturbed = 0;
+    int32_t              Id = -1;
+    std::vector<qeFloat3> Waypoints;
+    std::vector<int32_t>  AnimalIds;
+};
+
+bool IsFinite(const qeFloat3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+} // namespace
+
+/*
+================
+LoadLairsFromSaveFileBin
+
+The whole block is read and checked before any lair is made, so that a damaged block
+leaves the lair list as it was. Each lair is then made on the map as the side file's
+lairs are, and the stored capacity, disturbed byte, id and waypoints go over the values
+just set; the animal ids wait for the fix-up.
+================
+*/
+bool LoadLairsFromSaveFileBin(QE_FileIO* file)
+{
+    SaveReader in(file);
+    wChar tag[SAVE_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
+        LogMessage(L"Error! LoadLairsFromSaveFileBin block cut short");
+        return false;
+    }
+    LogMessage(L"LoadLairsFromSaveFileBin <%s>", tag);
+    int32_t count = 0;
+    if (!in.Count(&count, LAIR_SAVE_RECORD_LEAST, L"LoadLairsFromSaveFileBin")) {
+        return false;
+    }
+    std::vector<SavedLair> saved((size_t)count);
+    for (int32_t i = 0; i < count && in.Ok; i++) {
+        SavedLair& l = saved[(size_t)i];
+        in.Bytes(&l.Position, 12);
+        in.Bytes(&l.Rotation, 12);
+        in.Int(&l.Kind);
+        in.Int(&l.Chunk[0]);
+        in.Int(&l.Chunk[1]);
+        in.Int(&l.Capacity);
+        in.Byte(&l.Disturbed);
+        in.Int(&l.Id);
+        int32_t n = 0;
+        if (in.Ok && in.Count(&n, 12, L"LoadLairsFromSaveFileBin")) {
+            l.Waypoints.resize((size_t)n);
+            for (qeFloat3& point : l.Waypoints) {
+                in.Bytes(&point, 12);
+                in.Ok = in.Ok && IsFinite(point);
+            }
+        }
+        if (in.Ok && in.Count(&n, 4, L"LoadLairsFromSaveFileBin")) {
+            l.AnimalIds.resize((size_t)n);
+            for (int32_t& id : l.AnimalIds) {
+                in.Int(&id);
+            }
+        }
+        if (in.Ok && (l.Kind < 0 || !IsFinite(l.Position) || !IsFinite(l.Rotation))) {
+            in.Ok = false;
+        }
+        if (!in.Ok) {
+            LogMessage(L"Error! LoadLairsFromSaveFileBin lair %d of %d is damaged; no lair is made", i, count);
+            return false;
+        }
+    }
+    if (!in.Ok) {
+        return false;
+    }
+    CMorvane_Terrain* terrain = GetTerrain();
+    for (const SavedLair& l : saved) {
+        if (terrain) {
+            terrain->GetTerrainChunk({ l.Chunk[0], l.Chunk[1] }, LAIR_SAVE_CHUNK_CHECK);
+        }
+        CMVOrvaneLair* lair = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+        CreateCityLair(lair, l.Kind, l.Position, l.Rotation);
+        lair->AnimalLimit = l.Capacity;
+        lair->Disturbed = l.Disturbed != 0;
+        lair->ActorId = l.Id;
+        for (const qeFloat3& point : l.Waypoints) {
+            lair->Waypoints.Add(new RecordPoint{ point });
+        }
+        for (int32_t id : l.AnimalIds) {
+            lair->SavedAnimalIds.AddValue(id);
+        }
+    }
+    return true;
 }
 
 static void WriteWildAnimalsBlock(SaveWriter& out, QDL2_GameGlobalClass* game)
@@ -1120,19 +1261,59 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
     return true;
 }
 
+/*
+================
+ResetLairPointersAfterLoad
+
+After the wild animals are read: each lair takes the first animal with each of its saved
+ids (an id without an animal is skipped) and becomes its owner, so every animal belongs
+to at most one lair, the one that lists it. An animal whose own block names a lair that
+does not list it stays without one.
+================
+*/
 void ResetLairPointersAfterLoad()
 {
-    for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
-        CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals[i];
-        animal->Lair = nullptr;
-        for (uint32_t j = 0; animal->LairId >= 0 && j < GameGlobal.Lairs.ElementNum(); j++) {
-            if (GameGlobal.Lairs[j]->ActorId == animal->LairId) {
-                animal->Lair = GameGlobal.Lairs[j];
+    CContainer<CMVOrvaneWildAnimal>& animals = GameGlobal.WildAnimals;
+    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
+        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
+        for (uint32_t k = 0; k < lair->SavedAnimalIds.ElementNum(); k++) {
+            const int32_t id = *lair->SavedAnimalIds[k];
+            CMVOrvaneWildAnimal* animal = nullptr;
+            for (uint32_t j = 0; j < animals.ElementNum() && !animal; j++) {
+                if (animals[j]->ActorId == id) {
+                    animal = animals[j];
+                }
+            }
+            if (!animal) {
+                continue;
+            }
+            if (animal->Lair && animal->Lair != lair) {
+                LogMessage(L"Warning! ResetLairPointersAfterLoad animal %d is listed by lairs %d and %d", id,
+                           animal->Lair->ActorId, lair->ActorId);
+                continue;
+            }
+            if (!animal->Lair) {
+                BindWildAnimalToLair(animal, lair);
             }
         }
+        lair->SavedAnimalIds.DeleteAllPointers();
+        // Stand-in until the lairs' own module builds waypoints (BuildLairWaypoints): a
+        // save older than version 58 keeps the waypoints it has, and a lair without any is
+        // kept rather than removed, since nothing could give it new ones.
+        lair->FlagC = lair->Waypoints.ElementNum() > 0;
+        // Stand-in until the wild animals' module: their herd offsets from their places
+        // in the lair's list are set there (BindWildAnimalToLair's offset rule).
+    }
+    for (uint32_t i = 0; i < animals.ElementNum(); i++) {
+        CMVOrvaneWildAnimal* animal = animals[i];
         if (animal->LairId >= 0 && !animal->Lair) {
-            LogMessage(L"Error! ResetLairPointersAfterLoad lair %d of animal %d not found", animal->LairId,
-                       animal->ActorId);
+            bool named = false;
+            for (uint32_t j = 0; j < GameGlobal.Lairs.ElementNum() && !named; j++) {
+                named = GameGlobal.Lairs[j]->ActorId == animal->LairId;
+            }
+            LogMessage(named ? L"Warning! ResetLairPointersAfterLoad lair %d does not list animal %d"
+                             : L"Error! ResetLairPointersAfterLoad lair %d of animal %d not found",
+                       animal->LairId, animal->ActorId);
         }
         animal->LairId = -1;
     }

@@ -7,6 +7,9 @@
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3GameRelease.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_String.h"
@@ -53,6 +56,7 @@ void ClearGameForLoad()
     s.RiotActive = 0;
     GameGlobal.StartSettings = GameStartSettings{};
     s.Influence = 0.0f;
+    GameGlobal.Lairs.DeleteAllPointers();      // each lair takes its own animals out of the list
     GameGlobal.WildAnimals.DeleteAllPointers();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
     GameGlobal.Player.Weather.StormLock = 0;
@@ -251,6 +255,74 @@ TEST_F(SaveGame, TheTerrainsTileWordsGoIntoTheSaveAndComeBack)
     LogCapture log;
     EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Terrain.zrs"));
     EXPECT_TRUE(log.Contains("Error! LoadTerrainDataFromSaveFileBin")) << log.Text();
+}
+
+// A lair keeps its place, kind, capacity, disturbed state, id, waypoints and animals
+// through a save: the animals come back in their own block and the fix-up gives them to
+// the lair that lists them.
+TEST_F(SaveGame, LairsComeBackWithTheirWaypointsAndTheirAnimals)
+{
+    MakeRunningGame();
+    CMVOrvaneLair* lair = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+    CreateCityLair(lair, 2, qeFloat3(-30.5f, 0.25f, 41.0f), qeFloat3(0, 1.5f, 0));
+    lair->AnimalLimit = 5;
+    lair->Disturbed = true;
+    lair->Waypoints.Add(new RecordPoint{ qeFloat3(-10, 0, 40) });
+    lair->Waypoints.Add(new RecordPoint{ qeFloat3(-45, 0.5f, 60) });
+    BindWildAnimalToLair(GameGlobal.WildAnimals[1], lair);
+    CMVOrvaneLair* empty = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+    CreateCityLair(empty, 0, qeFloat3(100, 0, 100), qeFloat3(0, 0, 0));
+    const int32_t lairId = lair->ActorId;
+    const int32_t animalId = GameGlobal.WildAnimals[1]->ActorId;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Lairs.zrs"));
+    const std::string first = ReadAll(L"Saves\\Lairs.zrs");
+
+    ClearGameForLoad();
+    LogCapture log;
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Lairs.zrs"));
+    EXPECT_TRUE(log.Contains("LoadLairsFromSaveFileBin <Lair>")) << log.Text();
+    ASSERT_EQ(2u, GameGlobal.Lairs.ElementNum());
+    const CMVOrvaneLair* back = GameGlobal.Lairs[0];
+    EXPECT_EQ(2, back->LairIndex);
+    EXPECT_EQ(-30.5f, back->Position.x);
+    EXPECT_EQ(41.0f, back->Position.z);
+    EXPECT_EQ(1.5f, back->Rotation.y);
+    EXPECT_EQ(5, back->AnimalLimit);
+    EXPECT_TRUE(back->Disturbed);
+    EXPECT_EQ(lairId, back->ActorId);
+    ASSERT_EQ(2u, back->Waypoints.ElementNum());
+    EXPECT_EQ(60.0f, back->Waypoints[1]->Position.z);
+    EXPECT_EQ(0u, back->SavedAnimalIds.ElementNum());
+    ASSERT_EQ(1u, back->WildAnimals.ElementNum());
+    EXPECT_EQ(animalId, back->WildAnimals[0]->ActorId);
+    EXPECT_EQ(back, back->WildAnimals[0]->Lair);
+    EXPECT_EQ(nullptr, GameGlobal.WildAnimals[0]->Lair);   // the animal of no lair stays so
+    EXPECT_EQ(0u, GameGlobal.Lairs[1]->WildAnimals.ElementNum());
+    // Saved again, the lair block is the same byte for byte.
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Lairs2.zrs"));
+    const std::string second = ReadAll(L"Saves\\Lairs2.zrs");
+    auto lairBlock = [](const std::string& file) {
+        const size_t from = file.find(Utf16Field(L"Lair", 8));
+        const size_t to = file.find(Utf16Field(L"Terrain", 8));
+        return from == std::string::npos || to == std::string::npos ? std::string() : file.substr(from, to - from);
+    };
+    EXPECT_FALSE(lairBlock(first).empty());
+    EXPECT_TRUE(lairBlock(first) == lairBlock(second));
+}
+
+TEST_F(SaveGame, ADamagedLairBlockIsRefusedAndMakesNoLair)
+{
+    MakeRunningGame();
+    CMVOrvaneLair* lair = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+    CreateCityLair(lair, 1, qeFloat3(5, 0, 5), qeFloat3(0, 0, 0));
+    lair->LairIndex = -3;                      // no lair kind: the block is damaged
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\BadLair.zrs"));
+    ClearGameForLoad();
+    LogCapture log;
+    EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\BadLair.zrs"));
+    EXPECT_TRUE(log.Contains("Error! LoadLairsFromSaveFileBin lair 0 of 1 is damaged")) << log.Text();
+    EXPECT_EQ(0u, GameGlobal.Lairs.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.WildAnimals.ElementNum());
 }
 
 TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)

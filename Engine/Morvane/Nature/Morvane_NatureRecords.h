@@ -189,18 +189,18 @@ class CMVOrvaneLair : public QEActor {
 public:
     int32_t  LairIndex = 0;                    // row of the lair templates and of base table 45
     int32_t  ChunkCell[2] = { -1, -1 };
-    int32_t  AnimalLimit = 0;                  // column 6 of the lair's row
-    bool     FlagA = false;
-    CContainer<RecordPoint>         ListA;
-    CContainer<int32_t>             ListB;
+    int32_t  AnimalLimit = 0;                  // capacity: column 6 of the lair's row
+    bool     Disturbed = false;                // a building came near; never cleared
+    CContainer<RecordPoint>         Waypoints;        // where its animals roam, stored in saves
+    CContainer<int32_t>             SavedAnimalIds;   // animal ids read from a save, emptied after the load
     CContainer<CMVOrvaneWildAnimal> WildAnimals;
     bool     LairFlag = false;                 // set by the creator
     CContainer<RecordPoint>         SpawnPoints;
     float    FloatA = 2.0f;                    // from the lair template
     void*    Chunk = nullptr;                  // the terrain chunk holding the lair
     bool     FlagB = false;
-    CContainer<RecordPoint>         Waypoints;
-    bool     FlagC = false;
+    CContainer<RecordPoint>         WaypointCandidates;   // scratch list while the waypoints are built
+    bool     FlagC = false;                    // the waypoints are built
     float    FloatB = 3.0f;                    // column 4 of the lair's row
     int32_t  ValueOne = 1;
     int32_t  SideFileAnimalCount = 1;          // the animals the level's lair file gave it, written back
