@@ -1367,6 +1367,19 @@ the saved records, the wild animals and the navigation work the load queues. The
 and requirements are matched by position and name, so only their states go back.
 ================
 */
+// The lairs a load made, out of their chunks' lists and deleted with their animals.
+static void EmptyLoadedLairs(QDL2_GameGlobalClass* game)
+{
+    for (uint32_t i = 0; i < game->Lairs.ElementNum(); i++) {
+        CMVOrvaneLair* lair = game->Lairs[i];
+        if (TerrainChunk* chunk = static_cast<TerrainChunk*>(lair->Chunk)) {
+            chunk->Lairs.FindAndDeleteElement(lair);
+        }
+    }
+    game->Player.SelectedLair = nullptr;
+    game->Lairs.DeleteAllPointers();
+}
+
 static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
 {
     SavedGameValues& s = game->Saved;
@@ -1395,6 +1408,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
         s.Requirements[i]->Enabled = 0;
     }
     game->WildAnimalPathQueue.Forget();
+    EmptyLoadedLairs(game);
     game->WildAnimals.Release();
     LockEngineMutex(game->NavMeshGraph.BatchLock);
     game->NavMeshGraph.PendingTiles.DeleteAllPointers();
@@ -1488,6 +1502,10 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     ActorIdCounter = ok ? savedActorIds : (actorIds > ActorIdCounter.load() ? actorIds : ActorIdCounter.load());
     if (!ok) {
         LogMessage(L"Error! LoadGameFromFile <%s> is damaged or cut short", path);
+        // A refused file leaves no half game: the lists its blocks filled are emptied
+        // again, the weather timeline it began among them.
+        EmptyLoadedLists(this);
+        Player.Weather.Timeline.DeleteAllPointers();
         return false;
     }
     LogMessage(L"GameDificultyId: %d", StartSettings.Difficulty);

@@ -298,11 +298,20 @@ bool CGraphCurve<Point, Value>::LoadBinaryBlock(QE_FileIO* file)
         LogMessage(L"Error! %s::LoadBinary block header cut short <%s>", ClassName, file->GetPath());
         return false;
     }
-    memcpy(&currentNode, state, 4);
-    memcpy(&nextNode, state + 4, 4);
-    memcpy(&blendFactor, state + 8, 4);
-    stateFlag = state[12];
-    if (count <= 0) {
+    // The state is taken only from a block that reads whole: a refused block leaves the
+    // curve as it was.
+    auto takeState = [&] {
+        memcpy(&currentNode, state, 4);
+        memcpy(&nextNode, state + 4, 4);
+        memcpy(&blendFactor, state + 8, 4);
+        stateFlag = state[12];
+    };
+    if (count < 0) {
+        LogMessage(L"Error! %s::LoadBinary point count %d <%s>", ClassName, count, file->GetPath());
+        return false;
+    }
+    if (count == 0) {
+        takeState();
         return true;
     }
     const int64_t needed = (int64_t)count * (int64_t)sizeof(Point);
@@ -321,14 +330,12 @@ bool CGraphCurve<Point, Value>::LoadBinaryBlock(QE_FileIO* file)
         LogMessage(L"Error! %s::LoadBinary points could not be read <%s>", ClassName, file->GetPath());
     }
     for (int32_t i = 0; ok && i < count; i++) {
-        Point* point = new (std::nothrow) Point(records[i]);
-        if (!point) {
-            ok = false;
-            break;
-        }
-        Nodes.Add(point);
+        Nodes.Add(new Point(records[i]));
     }
     delete[] records;
+    if (ok) {
+        takeState();
+    }
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include "QE_TokenReader.h"
 
 #include <cstring>
+#include <vector>
 #include <cwchar>
 
 SkeletonBone::SkeletonBone() : ParentId(0)
@@ -143,7 +144,8 @@ bool LoadAnimationFromFileBin(AnimationSet* set, const wChar* path)
                    ANIMATION_MAX_BONES);
         return false;
     }
-    if (set->GetBoneCount() > 0) {
+    const bool takesBones = set->GetBoneCount() == 0;
+    if (!takesBones) {
         // The first file fixed the skeleton; this file's bones are passed over, but its
         // clips still carry one track per bone of this file.
         good = in.Skip((int64_t)bones * (int64_t)sizeof(SkeletonBone));
@@ -156,6 +158,7 @@ bool LoadAnimationFromFileBin(AnimationSet* set, const wChar* path)
     const int64_t trackBytes = 256 + 4;
     int32_t clips = 0;
     good = good && in.Count(&clips, 256 + (int64_t)bones * trackBytes);
+    std::vector<AnimationClip*> read;
     for (int32_t c = 0; good && c < clips; c++) {
         AnimationClip* clip = new AnimationClip();
         good = in.Read(clip->Name, 256);
@@ -168,14 +171,30 @@ bool LoadAnimationFromFileBin(AnimationSet* set, const wChar* path)
             good = good && SizeTo(track->Keys, keys);
             good = good && in.Read(track->Keys.Data, (int64_t)keys * (int64_t)sizeof(AnimationKey));
         }
-        if (!good || !set->AddAnimationIfUnique(clip)) {
+        if (good) {
+            read.push_back(clip);
+        } else {
             delete clip;
         }
     }
+    // A damaged file gives the set nothing: its clips and, when it brought the skeleton,
+    // its bones go again.
     if (!good) {
+        for (AnimationClip* clip : read) {
+            delete clip;
+        }
+        if (takesBones) {
+            set->ClearBones();
+        }
         LogMessage(L"Error! LoadAnimationFromFileBin <%s>: a count is larger than the file", path);
+        return false;
     }
-    return good;
+    for (AnimationClip* clip : read) {
+        if (!set->AddAnimationIfUnique(clip)) {
+            delete clip;
+        }
+    }
+    return true;
 }
 
 // Text files --------------------------------------------------------------------------------

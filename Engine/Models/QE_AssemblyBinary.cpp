@@ -211,7 +211,14 @@ bool QE_Assembly::LoadFromFileBin(QE_FileIO* file, int depth)
         return false;
     }
     QE_ByteCursor cursor(file);
-    return LoadBodyFromBin(cursor, depth);
+    if (LoadBodyFromBin(cursor, depth)) {
+        return true;
+    }
+    // A refused file leaves no part of itself: the elements read before the damage go
+    // again, so the assembly is as empty as it was.
+    LogMessage(L"Error! LoadFromFileBin <%s>: the file is damaged; nothing of it is kept", FileName[0] ? FileName : L"?");
+    ReleaseAssemblyElements();
+    return false;
 }
 
 bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)

@@ -610,6 +610,7 @@ bool ReadMeshFile(QE_Mesh* mesh, const wChar* path)
     if (!read) {
         QE_TokenReader reader;
         if (!reader.Open(path, L"r,ccs=UNICODE")) {
+            LogMessage(L"Error! ReadMeshFile <%s> is a mesh file of no known form", path);
             return false;
         }
         good = CreateMeshFromFile(mesh, &reader, path);
@@ -617,5 +618,12 @@ bool ReadMeshFile(QE_Mesh* mesh, const wChar* path)
     if (mesh->MaterialFileName[0]) {
         good = mesh->LoadMaterialFromFile(mesh->MaterialFileName) && good;
     }
-    return good && mesh->MeshVertexBuffer.VertexCount > 0;
+    if (good && mesh->MeshVertexBuffer.VertexCount <= 0) {
+        LogMessage(L"Error! ReadMeshFile <%s> holds no vertices", path);
+        good = false;
+    }
+    if (!good) {
+        EmptyMesh(mesh);                       // a refused file leaves none of its records
+    }
+    return good;
 }

@@ -179,6 +179,7 @@ HRESULT WaveFile::Open(const wChar* path)
     }
     Close();
     if (!LoadBytes(path)) {
+        LogMessage(L"Error! WaveFile::Open <%s>: no file or resource of that name can be read", path);
         Close();
         return E_FAIL;
     }
@@ -193,6 +194,7 @@ HRESULT WaveFile::Open(const wChar* path)
         return E_FAIL;
     }
     if (FAILED(ReadHeader()) || FAILED(ResetFile())) {
+        LogMessage(L"Error! WaveFile::Open <%s>: no wave file, or its chunks are damaged", path);
         Close();
         return E_FAIL;
     }

@@ -143,7 +143,7 @@ public:
 
     // Steps of CreateTerrain, callable on their own (tests, the editor).
     TerrainChunk* AddChunk(int32_t column, int32_t row, const qeFloat3& centre);   // into row 'row' (made when missing)
-    bool ReadDataMap(const wChar* path);       // false (all words cleared, logged) when short or unreadable
+    bool ReadDataMap(const wChar* path);       // false (logged, every word flat ground) when short or unreadable
     void ComputeChunkGround(TerrainChunk* chunk, bool seedObjects, bool treesFileExists, bool lairsFileExists);
     void ComputeChunkNormals(TerrainChunk* chunk);
     void JoinChunkSeams();

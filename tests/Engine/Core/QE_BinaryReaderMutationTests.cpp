@@ -1,33 +1,43 @@
-// Mutation harness over the engine's binary readers (and three text readers): each reader gets a sound file of
-// its format and then many damaged copies of it (bit flips, cuts, inflated counts,
-// removed terminators, spliced bytes). Every input must come back as a result: no
-// crash, no hang. Readers that take memory read from a block that ends at a guard page,
-// so a read past the end faults at once.
+// Mutation harness over the engine's file readers: each reader of the table below gets a
+// sound file of its format and then many damaged copies of it (bit flips, cuts, counts
+// and sizes inflated at any byte, removed terminators, spliced and removed bytes). For
+// every input the reader must come back within the watchdog's time and either refuse
+// the input, with its "Error!" line and its target left as it was (or in the state the
+// reader promises for a refused file), or read it as a valid file, which each reader
+// defines: most write what they read back and read it again, byte for byte.
 //
 // Inputs per reader: 80 by default (a few seconds in the normal run); the environment
 // setting TESSARY_MUTATIONS or the argument --mutations=N sets another count for long
 // runs, --mutation-start=N the first input's number, and --gtest_filter picks readers.
-// Each reader prints its figures.
+// Each reader prints its figures: inputs refused and read.
+//
+// A new reader is one row of the table (and, where it needs them, its seed and target
+// helpers) and one TEST_F line that runs it.
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
 #include "QE_GUI_Panel.h"
 #include "QE_CompoundFile.h"
 #include "QE_FileIO.h"
 #include "QE_FilePackage.h"
+#include "QE_Log.h"
 #include "QE_Graph.h"
 #include "QE_MeshFiles.h"
 #include "QE_StaticMeshList.h"
 #include "QE_SafeFileData.h"
 #include "QE_String.h"
+#include "QE_WaveFile.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
+#include "Dunmarrow3GameRelease.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
+#include "LogCapture.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
 #include "PackageWriter.h"
@@ -36,13 +46,16 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -101,12 +114,13 @@ std::string Mutate(const std::string& seed, uint32_t number)
         case 1:                                // cut short
             bytes.resize(at);
             break;
-        case 2: {                              // an inflated or negative count at an aligned place
-            static const uint32_t values[] = { 0x7fffffffu, 0xffffffffu, 0x10000000u, 0x00ffffffu, 65536u, 0x80000000u };
-            const uint32_t place = at & ~3u;
-            const uint32_t value = values[random.Below(6)];
-            if (place + 4 <= bytes.size()) {
-                memcpy(&bytes[place], &value, 4);
+        case 2: {                              // an inflated or negative count or size at any byte
+            static const uint32_t values[] = { 0x7fffffffu, 0xffffffffu, 0x10000000u, 0x00ffffffu, 65536u, 0x80000000u,
+                                               0x0000ffffu, 1000u };
+            const uint32_t value = values[random.Below(8)];
+            const uint32_t width = random.Below(4) == 0 ? 2u : 4u;   // a 16-bit field now and then
+            if (at + width <= bytes.size()) {
+                memcpy(&bytes[at], &value, width);
             }
             break;
         }
@@ -129,6 +143,52 @@ std::string Mutate(const std::string& seed, uint32_t number)
     }
     return bytes;
 }
+
+// Every input of every reader is watched: one that has not come back after this long is
+// a hang, and the run ends there with the reader's name and the input's number, since a
+// hung read cannot be taken back.
+const int WatchdogSeconds = 60;
+
+class Watchdog {
+public:
+    static Watchdog& Get()
+    {
+        static Watchdog* dog = new Watchdog;   // lives to the process's end with its thread
+        return *dog;
+    }
+    void Arm(const std::string& what)
+    {
+        std::lock_guard<std::mutex> lock(Mutex);
+        What = what;
+        Since = std::chrono::steady_clock::now();
+        Armed = true;
+    }
+    void Disarm()
+    {
+        std::lock_guard<std::mutex> lock(Mutex);
+        Armed = false;
+    }
+
+private:
+    Watchdog()
+    {
+        std::thread([this] {
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                std::lock_guard<std::mutex> lock(Mutex);
+                if (Armed && std::chrono::steady_clock::now() - Since > std::chrono::seconds(WatchdogSeconds)) {
+                    printf("[ watchdog ] %s did not come back within %d s: a hang\n", What.c_str(), WatchdogSeconds);
+                    fflush(stdout);
+                    TerminateProcess(GetCurrentProcess(), 3);
+                }
+            }
+        }).detach();
+    }
+    std::mutex                            Mutex;
+    std::string                           What;
+    std::chrono::steady_clock::time_point Since;
+    bool                                  Armed = false;
+};
 
 // Memory whose end touches a page that may not be read.
 class GuardedBlock {
@@ -154,33 +214,119 @@ private:
     uint8_t* Base;
 };
 
-// Feeds the seed and its mutations to the reader and prints the figures.
-void RunMutations(const char* name, const std::string& seed, const std::function<void(const std::string&)>& read)
+// One reader of the table.
+//   Seed     the sound file of its format (read first: it must be read as valid)
+//   Reset    sets its target up as it stands before each input (may be empty)
+//   Read     gives it the bytes; true when it read them as a file, false when it refused
+//   State    what a refused input must leave as it was (empty: nothing is kept)
+//   Refused  instead of State, the state a refusal promises (the data map's flat ground)
+//   Valid    what a read input must satisfy; it may read and write again
+//   Finish   after the last input
+struct MutationReader {
+    const char*                                        Name;
+    std::function<std::string()>                       Seed;
+    std::function<void()>                              Reset;
+    std::function<bool(const std::string&)>            Read;
+    std::function<std::string()>                       State;
+    std::function<::testing::AssertionResult()>        Refused;
+    std::function<::testing::AssertionResult(const std::string&)> Valid;
+    std::function<void()>                              Finish;
+};
+
+const std::vector<MutationReader>& Readers();
+
+// Feeds the seed and its mutations to the reader, checks each outcome and prints the figures.
+void RunReader(const char* name)
 {
+    const MutationReader* found = nullptr;
+    for (const MutationReader& r : Readers()) {
+        if (strcmp(r.Name, name) == 0) {
+            found = &r;
+        }
+    }
+    ASSERT_NE(nullptr, found) << name << " is not in the table";
+    const MutationReader& reader = *found;
+    const std::string seed = reader.Seed();
     ASSERT_FALSE(seed.empty()) << name << ": no seed";
     const int count = MutationCount();
     const uint32_t first = MutationStart();
-    read(seed);
+    int refused = 0, failures = 0;
+    auto one = [&](const std::string& bytes, const std::string& what, bool mustRead) {
+        if (reader.Reset) {
+            reader.Reset();
+        }
+        const std::string before = reader.State ? reader.State() : std::string();
+        LogCapture log;
+        Watchdog::Get().Arm(std::string(name) + " " + what);
+        const bool read = reader.Read(bytes);
+        Watchdog::Get().Disarm();
+        if (!read) {
+            refused++;
+            const bool said = log.Contains("Error!");
+            const ::testing::AssertionResult left = reader.Refused ? reader.Refused()
+                                                   : reader.State && reader.State() != before
+                                                       ? ::testing::AssertionFailure() << "the target changed: " << before
+                                                                                        << " -> " << reader.State()
+                                                       : ::testing::AssertionSuccess();
+            if (mustRead || !said || !left) {
+                failures++;
+                ADD_FAILURE() << name << " " << what << ": refused" << (mustRead ? " the sound file" : "")
+                              << (said ? "" : " without an \"Error!\" line") << (left ? "" : "; ") << left.message();
+            }
+        } else if (reader.Valid) {
+            const ::testing::AssertionResult valid = reader.Valid(bytes);
+            if (!valid) {
+                failures++;
+                ADD_FAILURE() << name << " " << what << ": read, but not as a valid file: " << valid.message();
+            }
+        }
+    };
+    one(seed, "seed", true);
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; i++) {
-        read(Mutate(seed, first + (uint32_t)i));
+    for (int i = 0; i < count && failures < 10; i++) {
+        one(Mutate(seed, first + (uint32_t)i), "input " + std::to_string(first + (uint32_t)i), false);
         if ((i + 1) % 5000 == 0) {             // long runs show how far they came
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             printf("[ progress ] %s: %d inputs in %.0f s\n", name, i + 1, elapsed);
             fflush(stdout);
         }
     }
+    if (reader.Finish) {
+        reader.Finish();
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second (seed %u bytes)\n", name, first,
-           first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, (unsigned)seed.size());
+    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read (seed %u bytes)\n",
+           name, first, first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, refused - 0,
+           count + 1 - refused, (unsigned)seed.size());
     fflush(stdout);
 }
 
 // The readers that take a path read a scratch file.
-void ReadThroughFile(const wchar_t* path, const std::string& bytes, const std::function<void()>& read)
+bool WriteInput(const wchar_t* path, const std::string& bytes)
 {
-    ASSERT_TRUE(WriteFileBytes(path, bytes));
-    read();
+    return WriteFileBytes(path, bytes);
+}
+
+std::string Counts(std::initializer_list<size_t> counts)
+{
+    std::string text;
+    for (size_t n : counts) {
+        text += std::to_string(n) + " ";
+    }
+    return text;
+}
+
+::testing::AssertionResult Same(const std::string& a, const std::string& b, const char* what)
+{
+    if (a == b) {
+        return ::testing::AssertionSuccess();
+    }
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        at++;
+    }
+    return ::testing::AssertionFailure() << what << " differ at byte " << at << " (" << a.size() << " and " << b.size()
+                                         << " bytes)";
 }
 
 class MutationHarness : public ::testing::Test {
@@ -211,226 +357,9 @@ void ClearLoadedGame()
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
+    GameGlobal.Lairs.DeleteAllPointers();      // each lair takes its own animals out of the list
     GameGlobal.WildAnimals.DeleteAllPointers();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
-}
-
-std::string MakeSaveSeed()
-{
-    SavedGameValues& s = GameGlobal.Saved;
-    copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
-    copywchar(L"Brackenford", s.TownName);
-    for (int32_t crop : { 3, 20 }) {
-        AppendValue(s.Crops, crop);
-    }
-    copywchar(L"Goat", s.Animals.AddNew()->Text);
-    s.Chronicle.AddNew()->Year = 1;
-    s.Notifications.AddNew()->NotificationId = 2;
-    copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
-    s.EnactedPolicies.AddNew()->Counter = 3;
-    s.Carriages.AddNew()->ActorId = 9;
-    AppendValue(s.TutorialHintsShown, 1);
-    s.Plazas.AddNew()->ValueA = 4;
-    copywchar(L"$Gold", s.ScriptInts.AddNew()->Name);
-    copywchar(L"$Flag", s.ScriptBools.AddNew()->Name);
-    GameGlobal.WildAnimals.AddNew()->AnimalKind = 2;
-    WeatherTimelineEntry* entry = GameGlobal.Player.Weather.Timeline.AddNew();
-    copywchar(L"Sunny", entry->Ambient);
-    if (!GameGlobal.SaveGameToFile(L"Saves\\Seed.zrs")) {
-        return "";
-    }
-    return ReadFileBytes(L"Saves\\Seed.zrs");
-}
-
-TEST_F(MutationHarness, SaveGames)
-{
-    const std::string seed = MakeSaveSeed();
-    RunMutations("save game", seed, [](const std::string& bytes) {
-        ReadThroughFile(L"Saves\\Mutated.zrs", bytes, [] {
-            ClearLoadedGame();
-            GameGlobal.LoadGameFromFile(L"Saves\\Mutated.zrs");
-        });
-    });
-    ClearLoadedGame();
-}
-
-TEST_F(MutationHarness, SaveHeaders)
-{
-    const std::string seed = MakeSaveSeed();
-    ClearLoadedGame();
-    QE_SafeFileData list;
-    RunMutations("save header", seed, [&list](const std::string& bytes) {
-        ReadThroughFile(L"Saves\\Header.zrs", bytes, [&list] {
-            list.ReadSaveHeader(L"Saves\\Header.zrs");
-            list.ReleaseSaveGameData();
-        });
-    });
-}
-
-TEST_F(MutationHarness, DataPackages)
-{
-    PackageFolderSpec root;
-    root.Name = L"<|Null|>";
-    root.Files.push_back(PackageTextFile(L"Table.txt", L"Key: value\nOther: 2\n"));
-    root.Files.push_back(PackageBinaryFile(L"Raw.txt", { 1, 2, 3, 4, 5 }));
-    PackageFolderSpec sub;
-    sub.Name = L"Models";
-    sub.Files.push_back(PackageTextFile(L"Note.txt", L"a note"));
-    root.Folders.push_back(sub);
-    const std::vector<uint8_t> built = BuildPackage(L".txt", { root });
-    RunMutations("data package", std::string(built.begin(), built.end()), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.zrpk", bytes, [] {
-            QE_FilePackage package;
-            LoadPackageFile(L"Mutations\\Mutated.zrpk", &package);
-        });
-    });
-}
-
-TEST_F(MutationHarness, CurveBlocks)
-{
-    std::string seed;
-    auto put = [&seed](const void* p, size_t n) { seed.append((const char*)p, n); };
-    const int32_t head[3] = { 1, 2, 3 };
-    const float blend = 0.5f;
-    const uint8_t flag = 7;
-    const int32_t count = 3;
-    put(head, 12);
-    put(&blend, 4);
-    put(&flag, 1);
-    put(&count, 4);
-    for (int i = 0; i < count; i++) {
-        const float point[2] = { (float)i, (float)(i * i) };
-        put(point, 8);
-    }
-    RunMutations("curve block", seed, [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Curve.bin", bytes, [] {
-            QE_FileIO file;
-            if (file.OpenFile(L"Mutations\\Curve.bin", L"rb") == 0) {
-                CGraph graph;
-                graph.LoadBinary(&file);
-                file.CloseFile();
-            }
-        });
-    });
-}
-
-void RunMeshMutations(const char* name, const std::string& seed)
-{
-    RunMutations(name, seed, [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.mdl", bytes, [] {
-            auto mesh = std::make_unique<QE_Mesh>();
-            ReadMeshFile(mesh.get(), L"Mutations\\Mutated.mdl");
-        });
-    });
-}
-
-TEST_F(MutationHarness, CurrentBinaryMeshes)
-{
-    RunMeshMutations("mesh (bin201)", ReadFileBytes(L"Data\\Models\\Signpost\\Signpost_bin.mdl"));
-}
-
-// A legacy header before the body of a current file: the legacy reader then meets
-// structure it does not expect at every step.
-TEST_F(MutationHarness, LegacyBinaryMeshes)
-{
-    const std::string current = ReadFileBytes(L"Data\\Models\\Banner\\Banner_bin.mdl");
-    ASSERT_GT(current.size(), 12u);
-    RunMeshMutations("mesh (legacy)", std::string("bin105", 6) + current.substr(12));
-}
-
-TEST_F(MutationHarness, AnimationClips)
-{
-    RunMutations("clip (.ani)", ReadFileBytes(L"Data\\Models\\Banner\\Banner_bin.ani"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.ani", bytes, [] {
-            AnimationSet set;
-            LoadAnimationFromFileBin(&set, L"Mutations\\Mutated.ani");
-        });
-    });
-}
-
-TEST_F(MutationHarness, DdsTextures)
-{
-    RunMutations("DDS", ReadFileBytes(L"Data\\Models\\Signpost\\SignpostWood.dds"), [](const std::string& bytes) {
-        GuardedBlock block(bytes);
-        const DdsHeader* header = nullptr;
-        const uint8_t* pixels = nullptr;
-        size_t pixelSize = 0;
-        DdsLayout layout;
-        if (SUCCEEDED(ParseDdsData(block.Data, block.Size, &header, &pixels, &pixelSize, &layout))) {
-            // What the checks passed must lie inside the block.
-            ASSERT_GE(pixels, block.Data);
-            ASSERT_LE(pixels + pixelSize, block.Data + block.Size);
-            ASSERT_LE(layout.DataSize, pixelSize);
-        }
-    });
-}
-
-TEST_F(MutationHarness, CompoundFiles)
-{
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IStorage* storage = nullptr;
-    ASSERT_EQ(S_OK, StgCreateDocfile(L"Mutations\\Seed.cfb", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
-                                     &storage));
-    const std::string big(5000, 'x');
-    for (int i = 0; i < 3; i++) {
-        IStream* stream = nullptr;
-        ASSERT_EQ(S_OK, storage->CreateStream((L"File" + std::to_wstring(i)).c_str(),
-                                              STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &stream));
-        ULONG written = 0;
-        stream->Write(big.data(), i == 1 ? 300 : (ULONG)big.size(), &written);
-        stream->Release();
-    }
-    storage->Commit(STGC_DEFAULT);
-    storage->Release();
-    RunMutations("compound file", ReadFileBytes(L"Mutations\\Seed.cfb"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.cfb", bytes, [] { CheckCompoundFilePath(L"Mutations\\Mutated.cfb"); });
-    });
-}
-
-// The text readers take the same damage: the field database, text tables and panels.
-TEST_F(MutationHarness, FieldDatabaseTables)
-{
-    RunMutations("field database table", ReadFileBytes(L"Data\\Base\\Achievements.mvds"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.mvds", bytes, [] {
-            LoadBase(L"Mutations\\Mutated.mvds");
-            ReleaseBase();
-        });
-    });
-}
-
-TEST_F(MutationHarness, TextTables)
-{
-    RunMutations("text table", ReadFileBytes(L"Data\\Texts\\english\\misc.txt"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.txt", bytes, [] {
-            CTextList list;
-            LoadTextTable(&list, L"Mutations\\Mutated.txt");
-            ClearTextTable(&list);
-        });
-    });
-}
-
-TEST_F(MutationHarness, PanelFiles)
-{
-    RunMutations("panel (.pan)", ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Mutated.pan", bytes, [] {
-            auto panel = std::make_unique<CGuiPanel>();
-            panel->Load(L"Mutations\\Mutated.pan");
-            panel->ReleaseControls();
-        });
-    });
-    ReleaseGuiStyles();
-}
-
-// The terrain's files: the data map, the side files of forest plants and lairs, the
-// terrain's save block and the water mask's template picture.
-TEST_F(MutationHarness, TerrainDataMaps)
-{
-    RunMutations("data map (.mpd)", ReadFileBytes(L"Data\\Maps\\Thornmere\\MapData.mpd"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\MapData.mpd", bytes, [] {
-            CMorvane_Terrain terrain;
-            terrain.ReadDataMap(L"Mutations\\MapData.mpd");
-        });
-    });
 }
 
 // The side files are read onto the chunk grid, into lists of the test's own.
@@ -471,25 +400,240 @@ public:
     CContainer<CMVOrvaneWildAnimal>  Animals{ 8, 8 };
 };
 
-TEST_F(MutationHarness, TerrainSideFiles)
+// ---------------------------------------------------------------------------------
+// The readers' targets and seeds
+
+std::string MakeSaveSeed()
 {
-    TerrainSideFileLists lists;
-    RunMutations("forest plants (.fpt)", ReadFileBytes(L"Data\\Maps\\Thornmere\\ForestPlantData.fpt"),
-                 [&lists](const std::string& bytes) {
-                     ReadThroughFile(L"Mutations\\ForestPlantData.fpt", bytes, [&lists] {
-                         LoadForestPlantData(GetTerrain());
-                         lists.Clear();
-                     });
-                 });
-    RunMutations("lairs (.ldt)", ReadFileBytes(L"Data\\Maps\\Thornmere\\LairsData.ldt"), [&lists](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\LairsData.ldt", bytes, [&lists] {
-            LoadLairsData();
-            lists.Clear();
-        });
-    });
+    SavedGameValues& s = GameGlobal.Saved;
+    copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
+    copywchar(L"Brackenford", s.TownName);
+    for (int32_t crop : { 3, 20 }) {
+        AppendValue(s.Crops, crop);
+    }
+    copywchar(L"Goat", s.Animals.AddNew()->Text);
+    s.Chronicle.AddNew()->Year = 1;
+    s.Notifications.AddNew()->NotificationId = 2;
+    copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
+    s.EnactedPolicies.AddNew()->Counter = 3;
+    s.Carriages.AddNew()->ActorId = 9;
+    AppendValue(s.TutorialHintsShown, 1);
+    s.Plazas.AddNew()->ValueA = 4;
+    copywchar(L"$Gold", s.ScriptInts.AddNew()->Name);
+    copywchar(L"$Flag", s.ScriptBools.AddNew()->Name);
+    CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
+    animal->AnimalKind = 2;
+    CMVOrvaneLair* lair = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+    CreateCityLair(lair, 2, qeFloat3(12, 0, -40), qeFloat3(0, 0.5f, 0));
+    lair->Waypoints.Add(new RecordPoint{ qeFloat3(20, 0, -35) });
+    BindWildAnimalToLair(animal, lair);
+    WeatherTimelineEntry* entry = GameGlobal.Player.Weather.Timeline.AddNew();
+    copywchar(L"Sunny", entry->Ambient);
+    const bool saved = GameGlobal.SaveGameToFile(L"Saves\\Seed.zrs");
+    ClearLoadedGame();
+    return saved ? ReadFileBytes(L"Saves\\Seed.zrs") : "";
 }
 
-TEST_F(MutationHarness, TerrainSaveBlocks)
+// What a load appends to, counted: a refused load leaves all of it as it was. (The
+// header's plain values, the town's name among them, are set again when the next game
+// starts.)
+std::string GameState()
+{
+    const SavedGameValues& s = GameGlobal.Saved;
+    return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), (size_t)s.Crops.Size,
+                    (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
+                    s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), s.Chronicle.ElementNum(),
+                    s.Notifications.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
+                    s.Plazas.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
+                    s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
+                    GameGlobal.Player.Weather.Timeline.ElementNum() });
+}
+
+// A read save is a game that saves again and comes back the same, byte for byte.
+::testing::AssertionResult SavesAgainTheSame()
+{
+    if (!GameGlobal.SaveGameToFile(L"Saves\\Again.zrs")) {
+        return ::testing::AssertionFailure() << "the game it gave cannot be saved";
+    }
+    const std::string again = ReadFileBytes(L"Saves\\Again.zrs");
+    ClearLoadedGame();
+    if (!GameGlobal.LoadGameFromFile(L"Saves\\Again.zrs")) {
+        return ::testing::AssertionFailure() << "its own save is refused";
+    }
+    if (!GameGlobal.SaveGameToFile(L"Saves\\Again2.zrs")) {
+        return ::testing::AssertionFailure() << "the second save failed";
+    }
+    return Same(again, ReadFileBytes(L"Saves\\Again2.zrs"), "its two saves");
+}
+
+QE_SafeFileData HeaderList;
+
+::testing::AssertionResult OneTerminatedHeader()
+{
+    if (HeaderList.saveGameData.ElementNum() != 1) {
+        return ::testing::AssertionFailure() << HeaderList.saveGameData.ElementNum() << " entries for one file";
+    }
+    const SaveHeaderInfo* info = HeaderList.saveGameData[0];
+    if (wcsnlen(info->TownName, 64) >= 64 || wcsnlen(info->Name, 100) >= 100 || wcsnlen(info->PicturePath, 260) >= 260) {
+        return ::testing::AssertionFailure() << "a text of the entry has no terminator";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::unique_ptr<QE_FilePackage> Package;
+
+int64_t PackagedBytes(const QE_FilePackage::Folder* folder)
+{
+    int64_t total = 0;
+    for (uint32_t i = 0; i < folder->Files.ElementNum(); i++) {
+        total += folder->Files[i]->Size;
+    }
+    for (uint32_t i = 0; i < folder->SubFolders.ElementNum(); i++) {
+        total += PackagedBytes(folder->SubFolders[i]);
+    }
+    return total;
+}
+
+std::string PackageSeed()
+{
+    PackageFolderSpec root;
+    root.Name = L"<|Null|>";
+    root.Files.push_back(PackageTextFile(L"Table.txt", L"Key: value\nOther: 2\n"));
+    root.Files.push_back(PackageBinaryFile(L"Raw.txt", { 1, 2, 3, 4, 5 }));
+    PackageFolderSpec sub;
+    sub.Name = L"Models";
+    sub.Files.push_back(PackageTextFile(L"Note.txt", L"a note"));
+    root.Folders.push_back(sub);
+    const std::vector<uint8_t> built = BuildPackage(L".txt", { root });
+    return std::string(built.begin(), built.end());
+}
+
+std::unique_ptr<CGraph> Curve;
+
+std::string CurveSeed()
+{
+    std::string seed;
+    auto put = [&seed](const void* p, size_t n) { seed.append((const char*)p, n); };
+    const int32_t head[3] = { 1, 2, 3 };
+    const float blend = 0.5f;
+    const uint8_t flag = 7;
+    const int32_t count = 3;
+    put(head, 12);
+    put(&blend, 4);
+    put(&flag, 1);
+    put(&count, 4);
+    for (int i = 0; i < count; i++) {
+        const float point[2] = { (float)i, (float)(i * i) };
+        put(point, 8);
+    }
+    return seed;
+}
+
+std::unique_ptr<QE_Mesh> Mesh;
+
+// A legacy mesh file of version 105: one material with one texture, three vertices of
+// position only, one triangle in one subset.
+std::string LegacyMeshSeed()
+{
+    std::string b("bin105");
+    auto u16 = [&b](uint16_t v) { b.append((const char*)&v, 2); };
+    auto i32 = [&b](int32_t v) { b.append((const char*)&v, 4); };
+    auto f32 = [&b](float v) { b.append((const char*)&v, 4); };
+    auto str = [&](const std::wstring& text) {
+        u16((uint16_t)text.size());
+        b.append((const char*)text.data(), text.size() * 2);
+    };
+    u16(1);                                    // one material
+    b.append(228, '\0');
+    u16(5);                                    // its shader code
+    u16(0);
+    str(L"");
+    u16(1);                                    // one texture
+    str(L"Data\\Models\\Signpost\\SignpostWood.dds");
+    for (float v : { 0.0f, 1.0f, 0.0f, 1.0f, 2.0f, 2.0f, 0.2f, 0.0f }) {
+        f32(v);
+    }
+    i32(0);
+    i32(3);                                    // shader slot and texture type
+    i32(8);
+    u16(1);                                    // one frame
+    u16(0);                                    // vertex format code: position
+    i32(3);
+    for (int k = 0; k < 9; k++) {
+        f32((float)k);
+    }
+    for (int32_t v : { 3, 0, 1, 2, 0, 0, 3 }) { // indices, the unused word, the subset's range
+        i32(v);
+    }
+    return b;
+}
+
+std::string MeshState()
+{
+    return Mesh ? Counts({ Mesh->MeshInstances.ElementNum(), Mesh->MeshMaterials.ElementNum(), (size_t)Mesh->SubsetsNo,
+                           Mesh->MeshSubset.ElementNum() })
+                : "";
+}
+
+std::unique_ptr<AnimationSet> Clips;
+
+std::string ClipState()
+{
+    std::string state = Counts({ (size_t)Clips->Bones.Size, Clips->Clips.ElementNum() });
+    for (uint32_t i = 0; i < Clips->Clips.ElementNum(); i++) {
+        state += Counts({ Clips->Clips[i]->Tracks.ElementNum() });
+    }
+    return state;
+}
+
+size_t LineCount(const std::string& bytes)
+{
+    size_t lines = 1;
+    for (char c : bytes) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines;
+}
+
+std::unique_ptr<CTextList> Texts;
+std::unique_ptr<CGuiPanel> Panel;
+
+size_t PanelControls()
+{
+    return Panel->Button.ElementNum() + Panel->Label.ElementNum() + Panel->CheckBox.ElementNum() +
+           Panel->EditBox.ElementNum() + Panel->ProgressBar.ElementNum() + Panel->ScrollBar.ElementNum() +
+           Panel->SpriteHolder.ElementNum();
+}
+
+std::unique_ptr<CMorvane_Terrain> DataMapTerrain;
+
+std::unique_ptr<TerrainSideFileLists> SideLists;
+
+// The side files' lair records as they came, with the chunk index left out: the lairs
+// take their chunk from their position, so a record's stored chunk is not kept.
+std::string LairRecordsWithoutChunks(const std::string& bytes)
+{
+    std::string out = bytes.substr(0, 8);
+    for (size_t at = 8; at + 28 <= bytes.size(); at += 28) {
+        out += bytes.substr(at, 16) + bytes.substr(at + 24, 4);
+    }
+    return out;
+}
+
+std::unique_ptr<CMorvane_Terrain> BlockTerrain;
+
+std::string TileWords(const CMorvane_Terrain* terrain)
+{
+    std::string words;
+    for (uint32_t c = 0; c < terrain->Rows.ElementNum(); c++) {
+        for (uint32_t e = 0; e < terrain->Rows[c]->ElementNum(); e++) {
+            words.append((const char*)&(*terrain->Rows[c])[e]->TileFlags[0][0], sizeof(int32_t) * TERRAIN_TILE_WORDS);
+        }
+    }
+    return words;
+}
+
+std::string TerrainBlockSeed()
 {
     CMorvane_Terrain terrain;
     BuildChunkGrid(&terrain);
@@ -497,29 +641,514 @@ TEST_F(MutationHarness, TerrainSaveBlocks)
         (&terrain.GetTerrainChunk({ 3, 4 }, 0)->TileFlags[0][0])[n] = n & 0x7FF;
     }
     QE_FileIO out;
-    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Terrain.bin", L"wb"));
-    ASSERT_TRUE(SaveTerrainDataToSaveFileBin(&terrain, &out));
+    if (out.OpenFile(L"Mutations\\Terrain.bin", L"wb") != 0 || !SaveTerrainDataToSaveFileBin(&terrain, &out)) {
+        return "";
+    }
     out.CloseFile();
-    RunMutations("terrain save block", ReadFileBytes(L"Mutations\\Terrain.bin"), [&terrain](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\MutatedTerrain.bin", bytes, [&terrain] {
-            QE_FileIO in;
-            if (in.OpenFile(L"Mutations\\MutatedTerrain.bin", L"rb") == 0) {
-                LoadTerrainDataFromSaveFileBin(&terrain, &in);
-                in.CloseFile();
-            }
-        });
-    });
+    terrain.ReleaseChunks();
+    return ReadFileBytes(L"Mutations\\Terrain.bin");
 }
 
-TEST_F(MutationHarness, BitmapTemplates)
+// A read block is the terrain's own block again: written back, it gives the same bytes
+// after the tag (which the reader only logs).
+::testing::AssertionResult BlockWritesBackTheSame(const std::string& bytes)
 {
-    RunMutations("bitmap (.bmp)", ReadFileBytes(L"Data\\Maps\\Thornmere\\WaterMask.bmp"), [](const std::string& bytes) {
-        ReadThroughFile(L"Mutations\\Template.bmp", bytes, [] {
-            int32_t width = 0;
-            int32_t height = 0;
-            ReadBitmapFileSize(L"Mutations\\Template.bmp", &width, &height);
-        });
-    });
+    QE_FileIO out;
+    if (out.OpenFile(L"Mutations\\Again.bin", L"wb") != 0 || !SaveTerrainDataToSaveFileBin(BlockTerrain.get(), &out)) {
+        return ::testing::AssertionFailure() << "the block cannot be written back";
+    }
+    out.CloseFile();
+    const std::string again = ReadFileBytes(L"Mutations\\Again.bin");
+    return Same(again.substr(16), bytes.substr(16, again.size() - 16), "the block and its copy");
+}
+
+bool ReadTerrainBlock(const wchar_t* path)
+{
+    QE_FileIO in;
+    if (in.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const bool read = LoadTerrainDataFromSaveFileBin(BlockTerrain.get(), &in);
+    in.CloseFile();
+    return read;
+}
+
+std::unique_ptr<QE_Assembly> Assembly;
+
+std::string AssemblyState(const QE_Assembly* a)
+{
+    std::string state = Counts({ a->Meshes.ElementNum(), a->Children.ElementNum(), a->ParticleEmitters.ElementNum(),
+                                 a->LightEmitters.ElementNum(), a->BeamEmitters.ElementNum(), a->Dummies.ElementNum(),
+                                 a->NamedDummies.ElementNum(), a->CollisionMeshes.ElementNum(),
+                                 a->ConvexCollisionMeshes.ElementNum(), a->Flares.ElementNum() });
+    for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+        state += "(" + AssemblyState(a->Children[i]) + ")";
+    }
+    return state;
+}
+
+// The body of a binary assembly file, after its "bin" tag: the tag itself only tells the
+// loader which form to read, and a damaged tag makes it a text file.
+const std::string AssemblyTag("bin\0", 4);
+
+bool ReadAssemblyBody(const std::string& body)
+{
+    if (!WriteInput(L"Mutations\\Mutated.asb", AssemblyTag + body)) {
+        return false;
+    }
+    QE_FileIO file;
+    if (file.OpenFile(L"Mutations\\Mutated.asb", L"rb") != 0 || !IsBinaryModelFile(&file)) {
+        return false;
+    }
+    copywchar(L"Mutations\\Mutated.asb", ASSEMBLY_PATH_CAPACITY, Assembly->FileName);
+    const bool read = Assembly->LoadFromFileBin(&file, 0);
+    file.CloseFile();
+    return read;
+}
+
+std::unique_ptr<WaveFile> Wave;
+
+std::string WaveSeed()
+{
+    std::string data;
+    for (int i = 0; i < 400; i++) {
+        const int16_t sample = (int16_t)(i * 97 % 2000 - 1000);
+        data.append((const char*)&sample, 2);
+    }
+    std::string fmt;
+    auto put16 = [&fmt](uint16_t v) { fmt.append((const char*)&v, 2); };
+    auto put32 = [&fmt](uint32_t v) { fmt.append((const char*)&v, 4); };
+    put16(1);                                  // PCM
+    put16(1);                                  // mono
+    put32(22050);
+    put32(44100);
+    put16(2);
+    put16(16);
+    auto chunk = [](const char* id, const std::string& body) {
+        const uint32_t size = (uint32_t)body.size();
+        return std::string(id, 4) + std::string((const char*)&size, 4) + body;
+    };
+    const std::string riffBody = "WAVE" + chunk("fmt ", fmt) + chunk("LIST", "INFOpad!") + chunk("data", data);
+    return chunk("RIFF", riffBody);
+}
+
+::testing::AssertionResult WaveReadsItsData()
+{
+    if (!Wave->Format || Wave->DataSize > Wave->ByteCount) {
+        return ::testing::AssertionFailure() << "no format, or a data chunk larger than the file";
+    }
+    std::vector<uint8_t> buffer(Wave->DataSize + 16);
+    uint32_t got = 0;
+    if (FAILED(Wave->ResetFile()) || FAILED(Wave->Read(buffer.data(), (uint32_t)buffer.size(), &got)) ||
+        got != Wave->DataSize) {
+        return ::testing::AssertionFailure() << "read " << got << " of " << Wave->DataSize << " data bytes";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The terrain's save block read from inside a data package: the package stream is the
+// reader's other source, with its own bounds.
+bool ReadPackagedTerrainBlock(const std::string& bytes)
+{
+    PackageFolderSpec folder;
+    folder.Name = L"Packed";
+    folder.Files.push_back(PackageBinaryFile(L"Block.tsb", std::vector<uint8_t>(bytes.begin(), bytes.end())));
+    const std::vector<uint8_t> built = BuildPackage(L".tsb", { folder });
+    if (!WriteFileBytes(L"Mutations\\Packed.zrpk", std::string(built.begin(), built.end()))) {
+        return false;
+    }
+    QE_FilePackage package;
+    if (!LoadPackageFile(L"Mutations\\Packed.zrpk", &package)) {
+        return false;
+    }
+    MountPackage(GetFilePackageList(), &package);
+    QE_FileIO in;
+    bool read = false;
+    if (in.OpenFile(L"Packed\\Block.tsb", L"rb") == 0) {
+        read = in.IsPackaged() && LoadTerrainDataFromSaveFileBin(BlockTerrain.get(), &in);
+        in.CloseFile();
+    }
+    UnmountDataPackages();
+    return read;
+}
+
+// ---------------------------------------------------------------------------------
+// The table
+
+const std::vector<MutationReader>& Readers()
+{
+    static const std::vector<MutationReader> readers = {
+        { "save game", MakeSaveSeed, ClearLoadedGame,
+          [](const std::string& b) {
+              WriteInput(L"Saves\\Mutated.zrs", b);
+              if (GameGlobal.LoadGameFromFile(L"Saves\\Mutated.zrs")) {
+                  return true;
+              }
+              ReleaseGameObjects();            // what the game does after a refused load
+              return false;
+          },
+          GameState, nullptr, [](const std::string&) { return SavesAgainTheSame(); }, ClearLoadedGame },
+        // The save list reads what it can of each header and never refuses a file: a field
+        // it cannot read keeps its start value. Each file gives one entry, its texts ended.
+        { "save header", MakeSaveSeed, [] { HeaderList.ReleaseSaveGameData(); },
+          [](const std::string& b) {
+              WriteInput(L"Saves\\Header.zrs", b);
+              HeaderList.ReadSaveHeader(L"Saves\\Header.zrs");
+              return true;
+          },
+          nullptr, nullptr, [](const std::string&) { return OneTerminatedHeader(); },
+          [] { HeaderList.ReleaseSaveGameData(); } },
+        // A read package holds no more file bytes than the package file has.
+        { "data package", PackageSeed, [] { Package = std::make_unique<QE_FilePackage>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.zrpk", b);
+              return LoadPackageFile(L"Mutations\\Mutated.zrpk", Package.get());
+          },
+          [] { return Counts({ Package->Roots.ElementNum() }); }, nullptr,
+          [](const std::string& b) {
+              int64_t total = 0;
+              for (uint32_t i = 0; i < Package->Roots.ElementNum(); i++) {
+                  total += PackagedBytes(Package->Roots[i]);
+              }
+              return total <= (int64_t)b.size() ? ::testing::AssertionSuccess()
+                                                 : ::testing::AssertionFailure() << total << " file bytes in " << b.size();
+          },
+          [] { Package.reset(); } },
+        // A read curve holds the points its count names.
+        { "curve block", CurveSeed, [] { Curve = std::make_unique<CGraph>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Curve.bin", b);
+              QE_FileIO file;
+              if (file.OpenFile(L"Mutations\\Curve.bin", L"rb") != 0) {
+                  return false;
+              }
+              const bool read = Curve->LoadBinary(&file);
+              file.CloseFile();
+              return read;
+          },
+          [] { return Counts({ (size_t)Curve->GetPointNum() }); }, nullptr,
+          [](const std::string& b) {
+              int32_t count = -1;
+              memcpy(&count, b.data() + 17, 4);
+              return Curve->GetPointNum() == count ? ::testing::AssertionSuccess()
+                                                   : ::testing::AssertionFailure() << Curve->GetPointNum() << " points for " << count;
+          },
+          [] { Curve.reset(); } },
+        // A read mesh passes the records' own cross-checks.
+        { "mesh (bin201)", [] { return ReadFileBytes(L"Data\\Models\\Signpost\\Signpost_bin.mdl"); },
+          [] { Mesh = std::make_unique<QE_Mesh>(); },
+          [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.mdl", b) && ReadMeshFile(Mesh.get(), L"Mutations\\Mutated.mdl"); },
+          MeshState, nullptr,
+          [](const std::string&) {
+              return ValidateMeshRecords(Mesh.get(), L"Mutations\\Mutated.mdl", false) ? ::testing::AssertionSuccess()
+                                                                                       : ::testing::AssertionFailure() << "its records disagree";
+          },
+          [] { Mesh.reset(); } },
+        { "mesh (legacy)", LegacyMeshSeed,
+          [] { Mesh = std::make_unique<QE_Mesh>(); },
+          [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.mdl", b) && ReadMeshFile(Mesh.get(), L"Mutations\\Mutated.mdl"); },
+          MeshState, nullptr,
+          [](const std::string&) {
+              return ValidateMeshRecords(Mesh.get(), L"Mutations\\Mutated.mdl", false) ? ::testing::AssertionSuccess()
+                                                                                       : ::testing::AssertionFailure() << "its records disagree";
+          },
+          [] { Mesh.reset(); } },
+        // A read clip set is read the same way twice: nothing depends on an earlier read.
+        { "clip (.ani)", [] { return ReadFileBytes(L"Data\\Models\\Banner\\Banner_bin.ani"); },
+          [] { Clips = std::make_unique<AnimationSet>(); },
+          [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.ani", b) && LoadAnimationFromFileBin(Clips.get(), L"Mutations\\Mutated.ani"); },
+          ClipState, nullptr,
+          [](const std::string&) {
+              const std::string first = ClipState();
+              Clips = std::make_unique<AnimationSet>();
+              if (!LoadAnimationFromFileBin(Clips.get(), L"Mutations\\Mutated.ani")) {
+                  return ::testing::AssertionFailure() << "a second read refused it";
+              }
+              return Same(first, ClipState(), "the two reads");
+          },
+          [] { Clips.reset(); } },
+        // The DDS parser answers with its result code alone, as the texture library does; its
+        // callers write the lines. What it passes lies inside the block it was given.
+        { "DDS", [] { return ReadFileBytes(L"Data\\Models\\Signpost\\SignpostWood.dds"); }, nullptr,
+          [](const std::string& b) {
+              GuardedBlock block(b);
+              const DdsHeader* header = nullptr;
+              const uint8_t* pixels = nullptr;
+              size_t pixelSize = 0;
+              DdsLayout layout;
+              if (FAILED(ParseDdsData(block.Data, block.Size, &header, &pixels, &pixelSize, &layout))) {
+                  LogMessage(L"Error! ParseDdsData refused the block");   // the caller's line
+                  return false;
+              }
+              EXPECT_GE(pixels, block.Data);
+              EXPECT_LE(pixels + pixelSize, block.Data + block.Size);
+              EXPECT_LE(layout.DataSize, pixelSize);
+              return true;
+          },
+          nullptr, nullptr, nullptr, nullptr },
+        // A compound file the check accepts is one the system's own storage functions open.
+        { "compound file",
+          [] {
+              CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+              IStorage* storage = nullptr;
+              if (StgCreateDocfile(L"Mutations\\Seed.cfb", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0,
+                                   &storage) != S_OK) {
+                  return std::string();
+              }
+              const std::string big(5000, 'x');
+              for (int i = 0; i < 3; i++) {
+                  IStream* stream = nullptr;
+                  if (storage->CreateStream((L"File" + std::to_wstring(i)).c_str(),
+                                            STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &stream) == S_OK) {
+                      ULONG written = 0;
+                      stream->Write(big.data(), i == 1 ? 300 : (ULONG)big.size(), &written);
+                      stream->Release();
+                  }
+              }
+              storage->Commit(STGC_DEFAULT);
+              storage->Release();
+              return ReadFileBytes(L"Mutations\\Seed.cfb");
+          },
+          nullptr,
+          [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.cfb", b) && CheckCompoundFilePath(L"Mutations\\Mutated.cfb"); },
+          nullptr, nullptr,
+          [](const std::string&) {
+              IStorage* storage = nullptr;
+              const HRESULT opened = StgOpenStorage(L"Mutations\\Mutated.cfb", nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE,
+                                                    nullptr, 0, &storage);
+              if (storage) {
+                  storage->Release();
+              }
+              return SUCCEEDED(opened) ? ::testing::AssertionSuccess()
+                                       : ::testing::AssertionFailure() << "the storage functions refuse it: " << std::hex << opened;
+          },
+          nullptr },
+        // The text readers take every line that parses and never refuse a file; what they
+        // keep can be no more than the lines the text has.
+        { "field database table", [] { return ReadFileBytes(L"Data\\Base\\Achievements.mvds"); }, ReleaseBase,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.mvds", b);
+              LoadBase(L"Mutations\\Mutated.mvds");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const size_t rows = (size_t)std::max(0, GetBaseRowCount(0));
+              return rows <= LineCount(b) ? ::testing::AssertionSuccess()
+                                          : ::testing::AssertionFailure() << rows << " rows from " << LineCount(b) << " lines";
+          },
+          ReleaseBase },
+        { "text table", [] { return ReadFileBytes(L"Data\\Texts\\english\\misc.txt"); },
+          [] { Texts = std::make_unique<CTextList>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.txt", b);
+              LoadTextTable(Texts.get(), L"Mutations\\Mutated.txt");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const size_t entries = Texts->LoadOrder.ElementNum();
+              ClearTextTable(Texts.get());
+              return entries <= LineCount(b) ? ::testing::AssertionSuccess()
+                                             : ::testing::AssertionFailure() << entries << " texts from " << LineCount(b) << " lines";
+          },
+          [] { Texts.reset(); } },
+        { "panel (.pan)", [] { return ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan"); },
+          [] { Panel = std::make_unique<CGuiPanel>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.pan", b);
+              Panel->Load(L"Mutations\\Mutated.pan");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const size_t controls = PanelControls();
+              Panel->ReleaseControls();
+              return controls <= LineCount(b) ? ::testing::AssertionSuccess()
+                                              : ::testing::AssertionFailure() << controls << " controls from " << LineCount(b) << " lines";
+          },
+          [] {
+              Panel.reset();
+              ReleaseGuiStyles();
+          } },
+        // A refused data map leaves the terrain flat (every word flat ground), as the map's
+        // start promises; a read one holds the file's words exactly.
+        { "data map (.mpd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\MapData.mpd"); },
+          [] { DataMapTerrain = std::make_unique<CMorvane_Terrain>(); },
+          [](const std::string& b) { return WriteInput(L"Mutations\\MapData.mpd", b) && DataMapTerrain->ReadDataMap(L"Mutations\\MapData.mpd"); },
+          nullptr,
+          [] {
+              for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+                  if (DataMapTerrain->DataMap[i] != TERRAIN_FLAT_GROUND_WORD) {
+                      return ::testing::AssertionFailure() << "word " << i << " is not flat ground";
+                  }
+              }
+              return ::testing::AssertionSuccess();
+          },
+          [](const std::string& b) {
+              const std::string words((const char*)DataMapTerrain->DataMap, (size_t)TERRAIN_MAP_WORDS * 4);
+              return b.size() == 4 + words.size() ? Same(words, b.substr(4), "the words and the file")
+                                                  : ::testing::AssertionFailure() << "a file of " << b.size() << " bytes";
+          },
+          [] { DataMapTerrain.reset(); } },
+        // Forest plants: a read file makes at most one plant or spot per record.
+        { "forest plants (.fpt)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\ForestPlantData.fpt"); },
+          [] {
+              if (!SideLists) {
+                  SideLists = std::make_unique<TerrainSideFileLists>();
+              }
+              SideLists->Clear();
+          },
+          [](const std::string& b) { return WriteInput(L"Mutations\\ForestPlantData.fpt", b) && LoadForestPlantData(GetTerrain()); },
+          [] { return Counts({ SideLists->Plants.ElementNum(), SideLists->Spots.ElementNum() }); }, nullptr,
+          [](const std::string& b) {
+              int32_t plants = 0, spots = 0;
+              memcpy(&plants, b.data() + 4, 4);
+              memcpy(&spots, b.data() + 8 + (size_t)plants * 28, 4);
+              const size_t made = SideLists->Plants.ElementNum() + SideLists->Spots.ElementNum();
+              return made <= (size_t)plants + (size_t)spots ? ::testing::AssertionSuccess()
+                                                            : ::testing::AssertionFailure() << made << " from " << plants << " + " << spots;
+          },
+          [] { SideLists.reset(); } },
+        // Lairs: a read file is written back with the same records (the chunk index comes
+        // from the lair's position, so it is left out of the comparison).
+        { "lairs (.ldt)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\LairsData.ldt"); },
+          [] {
+              if (!SideLists) {
+                  SideLists = std::make_unique<TerrainSideFileLists>();
+              }
+              SideLists->Clear();
+          },
+          [](const std::string& b) { return WriteInput(L"Mutations\\LairsData.ldt", b) && LoadLairsData(); },
+          [] { return Counts({ SideLists->Lairs.ElementNum(), SideLists->Animals.ElementNum() }); }, nullptr,
+          [](const std::string& b) {
+              if (!SaveLairsData()) {
+                  return ::testing::AssertionFailure() << "cannot be written back";
+              }
+              return Same(LairRecordsWithoutChunks(ReadFileBytes(L"Mutations\\LairsData.ldt")).substr(4),
+                          LairRecordsWithoutChunks(b).substr(4), "the records and their copy");
+          },
+          [] { SideLists.reset(); } },
+        { "terrain save block", TerrainBlockSeed,
+          [] {
+              if (!BlockTerrain) {
+                  BlockTerrain = std::make_unique<CMorvane_Terrain>();
+                  BuildChunkGrid(BlockTerrain.get());
+              }
+          },
+          [](const std::string& b) { return WriteInput(L"Mutations\\MutatedTerrain.bin", b) && ReadTerrainBlock(L"Mutations\\MutatedTerrain.bin"); },
+          [] { return TileWords(BlockTerrain.get()); }, nullptr, BlockWritesBackTheSame,
+          [] {
+              BlockTerrain->ReleaseChunks();
+              BlockTerrain.reset();
+          } },
+        { "terrain save block in a package", TerrainBlockSeed,
+          [] {
+              if (!BlockTerrain) {
+                  BlockTerrain = std::make_unique<CMorvane_Terrain>();
+                  BuildChunkGrid(BlockTerrain.get());
+              }
+          },
+          ReadPackagedTerrainBlock, [] { return TileWords(BlockTerrain.get()); }, nullptr, BlockWritesBackTheSame,
+          [] {
+              BlockTerrain->ReleaseChunks();
+              BlockTerrain.reset();
+          } },
+        // The water mask's template: only its size is read; a read size is a picture's.
+        { "bitmap (.bmp)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\WaterMask.bmp"); }, nullptr,
+          [](const std::string& b) {
+              static int32_t width, height;
+              width = height = -7;
+              WriteInput(L"Mutations\\Template.bmp", b);
+              const bool read = ReadBitmapFileSize(L"Mutations\\Template.bmp", &width, &height);
+              if (!read && (width != -7 || height != -7)) {
+                  ADD_FAILURE() << "a refused bitmap changed the size to " << width << " x " << height;
+              }
+              if (read && (width <= 0 || height <= 0)) {
+                  ADD_FAILURE() << "a read bitmap of " << width << " x " << height;
+              }
+              return read;
+          },
+          nullptr, nullptr, nullptr, nullptr },
+        // A read binary assembly is read the same way again into a fresh assembly.
+        { "assembly (binary .asb)",
+          [] {
+              const std::string file = ReadFileBytes(L"Data\\Models\\Signpost\\Signpost_bin.asb");
+              return file.size() > 4 && file.compare(0, 4, AssemblyTag) == 0 ? file.substr(4) : std::string();
+          },
+          [] {
+              if (Assembly) {
+                  Assembly->Release();
+              }
+              Assembly = std::make_unique<QE_Assembly>();
+          },
+          ReadAssemblyBody, [] { return AssemblyState(Assembly.get()); }, nullptr,
+          [](const std::string& b) {
+              const std::string first = AssemblyState(Assembly.get());
+              Assembly->Release();
+              Assembly = std::make_unique<QE_Assembly>();
+              if (!ReadAssemblyBody(b)) {
+                  return ::testing::AssertionFailure() << "a second read refused it";
+              }
+              return Same(first, AssemblyState(Assembly.get()), "the two reads");
+          },
+          [] {
+              Assembly->Release();
+              Assembly.reset();
+          } },
+        // A read wave file gives all the data bytes its data chunk names.
+        { "wave (.wav)", WaveSeed,
+          [] {
+              Wave.reset();
+              Wave = std::make_unique<WaveFile>();
+          },
+          [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.wav", b) && SUCCEEDED(Wave->Open(L"Mutations\\Mutated.wav")); },
+          [] { return Counts({ Wave->Format ? 1u : 0u, Wave->Bytes ? 1u : 0u, (size_t)Wave->DataSize }); }, nullptr,
+          [](const std::string&) { return WaveReadsItsData(); }, [] { Wave.reset(); } },
+    };
+    return readers;
+}
+
+TEST_F(MutationHarness, SaveGames) { RunReader("save game"); }
+TEST_F(MutationHarness, SaveHeaders) { RunReader("save header"); }
+TEST_F(MutationHarness, DataPackages) { RunReader("data package"); }
+TEST_F(MutationHarness, CurveBlocks) { RunReader("curve block"); }
+TEST_F(MutationHarness, CurrentBinaryMeshes) { RunReader("mesh (bin201)"); }
+TEST_F(MutationHarness, LegacyBinaryMeshes) { RunReader("mesh (legacy)"); }
+TEST_F(MutationHarness, AnimationClips) { RunReader("clip (.ani)"); }
+TEST_F(MutationHarness, DdsTextures) { RunReader("DDS"); }
+TEST_F(MutationHarness, CompoundFiles) { RunReader("compound file"); }
+TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table"); }
+TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
+TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
+TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }
+TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
+TEST_F(MutationHarness, LairFiles) { RunReader("lairs (.ldt)"); }
+TEST_F(MutationHarness, TerrainSaveBlocks) { RunReader("terrain save block"); }
+TEST_F(MutationHarness, PackagedTerrainSaveBlocks) { RunReader("terrain save block in a package"); }
+TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
+TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
+TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
+
+// The damage itself: counts land at every byte, not only at aligned ones, and every kind
+// of damage comes up within the first inputs.
+TEST_F(MutationHarness, DamageReachesUnalignedBytes)
+{
+    const std::string seed(64, '\0');
+    bool unaligned = false;
+    for (uint32_t n = 0; n < 400 && !unaligned; n++) {
+        const std::string damaged = Mutate(seed, n);
+        if (damaged.size() != seed.size()) {
+            continue;
+        }
+        for (size_t at = 0; at < damaged.size(); at++) {
+            if (damaged[at] != 0 && at % 4 != 0 && damaged.compare(at & ~(size_t)3, 4, std::string(4, '\0')) != 0 &&
+                (at & 3) == 1 && damaged[at - 1] == 0) {
+                unaligned = true;              // a value that begins off a four-byte boundary
+            }
+        }
+    }
+    EXPECT_TRUE(unaligned);
 }
 
 }   // namespace

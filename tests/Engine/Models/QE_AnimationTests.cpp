@@ -166,20 +166,18 @@ TEST(Animation, DamagedBinaryFilesAreRefused)
         const wchar_t* Name;
         std::string    Bytes;
         const char*    Line;
-        int32_t        Bones;
-        uint32_t       Clips;
     } cases[] = {
-        { L"129-bones.ani", manyBones.Data, "129 bones, at most 128 fit the pose", 0, 0 },
-        { L"huge-bone-count.ani", Bytes().Raw("bin").I32(1000000).Data, "damaged header or bone count", 0, 0 },
+        { L"129-bones.ani", manyBones.Data, "129 bones, at most 128 fit the pose" },
+        { L"huge-bone-count.ani", Bytes().Raw("bin").I32(1000000).Data, "damaged header or bone count" },
         { L"huge-key-count.ani",
           Bytes().Raw("bin").I32(1).Bone(L"A", -1).I32(1).Wide(L"Walk", 128).Wide(L"A", 128).I32(50000000).Key(0, 0).Data,
-          "a count is larger than the file", 1, 0 },
+          "a count is larger than the file" },
         { L"huge-clip-count.ani", Bytes().Raw("bin").I32(1).Bone(L"A", -1).I32(70000).Data,
-          "a count is larger than the file", 1, 0 },
+          "a count is larger than the file" },
         { L"ends-in-clip.ani",
           Bytes().Raw("bin").I32(2).Bone(L"A", -1).Bone(L"B", 0).I32(2).Wide(L"One", 128).Wide(L"A", 128).I32(0)
               .Wide(L"B", 128).I32(0).Wide(L"Two", 128).Wide(L"A", 128).I32(0).Data,
-          "a count is larger than the file", 2, 0 },
+          "a count is larger than the file" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.Name);
@@ -188,8 +186,10 @@ TEST(Animation, DamagedBinaryFilesAreRefused)
         EXPECT_FALSE(LoadAnimationFromFileBin(&set, WriteFixture(c.Name, c.Bytes).c_str()));
         EXPECT_TRUE(log.Contains("Error! LoadAnimationFromFileBin")) << log.Text();
         EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
-        EXPECT_EQ(c.Bones, set.GetBoneCount());
-        EXPECT_GE(1u, set.Clips.ElementNum());
+        // A refused file gives the set nothing: neither its bones nor the clips read
+        // before the damage.
+        EXPECT_EQ(0, set.GetBoneCount());
+        EXPECT_EQ(0u, set.Clips.ElementNum());
     }
 }
 
