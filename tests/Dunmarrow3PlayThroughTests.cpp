@@ -4,6 +4,7 @@
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
+#include "PlayThroughTerrainChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -156,6 +157,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
+    if (picture == L"InGame1.png") CheckTerrainInGame(play);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is
@@ -208,6 +210,13 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2), 1.0f / 8.0f);
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2, 60), 0.0f);
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 2, 2), 0.0f);
+
+    // A comment line in the header, as the converter writes one, is passed over.
+    std::string commented = ppm;
+    commented.insert(3, "#xwdump\n");
+    ScreenImage withComment;
+    ASSERT_TRUE(withComment.Parse(commented));
+    EXPECT_EQ(withComment.Rgb, image.Rgb);
 
     // Damaged or foreign pictures are refused.
     for (const std::string& bad : { std::string("P3\n4 2\n255\n"), ppm.substr(0, ppm.size() - 1),
