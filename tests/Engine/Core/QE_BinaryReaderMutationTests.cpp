@@ -22,7 +22,6 @@
 #include "QE_CompoundFile.h"
 #include "QE_FileIO.h"
 #include "QE_FilePackage.h"
-#include "QE_Log.h"
 #include "QE_Graph.h"
 #include "QE_MeshFiles.h"
 #include "QE_StaticMeshList.h"
@@ -222,6 +221,7 @@ private:
 //   Refused  instead of State, the state a refusal promises (the data map's flat ground)
 //   Valid    what a read input must satisfy; it may read and write again
 //   Finish   after the last input
+//   Quiet    the reader answers with a result code alone and its callers write the line
 struct MutationReader {
     const char*                                        Name;
     std::function<std::string()>                       Seed;
@@ -231,6 +231,7 @@ struct MutationReader {
     std::function<::testing::AssertionResult()>        Refused;
     std::function<::testing::AssertionResult(const std::string&)> Valid;
     std::function<void()>                              Finish;
+    bool                                               Quiet = false;
 };
 
 const std::vector<MutationReader>& Readers();
@@ -262,7 +263,7 @@ void RunReader(const char* name)
         Watchdog::Get().Disarm();
         if (!read) {
             refused++;
-            const bool said = log.Contains("Error!");
+            const bool said = reader.Quiet || log.Contains("Error!");
             const ::testing::AssertionResult left = reader.Refused ? reader.Refused()
                                                    : reader.State && reader.State() != before
                                                        ? ::testing::AssertionFailure() << "the target changed: " << before
@@ -296,7 +297,7 @@ void RunReader(const char* name)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read (seed %u bytes)\n",
-           name, first, first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, refused - 0,
+           name, first, first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, refused,
            count + 1 - refused, (unsigned)seed.size());
     fflush(stdout);
 }
@@ -877,7 +878,6 @@ const std::vector<MutationReader>& Readers()
               size_t pixelSize = 0;
               DdsLayout layout;
               if (FAILED(ParseDdsData(block.Data, block.Size, &header, &pixels, &pixelSize, &layout))) {
-                  LogMessage(L"Error! ParseDdsData refused the block");   // the caller's line
                   return false;
               }
               EXPECT_GE(pixels, block.Data);
@@ -885,7 +885,7 @@ const std::vector<MutationReader>& Readers()
               EXPECT_LE(layout.DataSize, pixelSize);
               return true;
           },
-          nullptr, nullptr, nullptr, nullptr },
+          nullptr, nullptr, nullptr, nullptr, true },
         // A compound file the check accepts is one the system's own storage functions open.
         { "compound file",
           [] {
