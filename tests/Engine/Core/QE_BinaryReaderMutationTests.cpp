@@ -1130,25 +1130,24 @@ TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
 
-// The damage itself: counts land at every byte, not only at aligned ones, and every kind
-// of damage comes up within the first inputs.
-TEST_F(MutationHarness, DamageReachesUnalignedBytes)
+// The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
+// On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or
+// taken out, so nothing written moved), only the count damage writes 0x7fffffff: a bit
+// flip sets one bit of a byte. Finding it off a boundary shows the unaligned kind.
+TEST_F(MutationHarness, InflatedCountsLandAtUnalignedBytes)
 {
     const std::string seed(64, '\0');
-    bool unaligned = false;
-    for (uint32_t n = 0; n < 400 && !unaligned; n++) {
+    const uint32_t value = 0x7fffffffu;
+    int unaligned = 0;
+    for (uint32_t n = 0; n < 2000; n++) {
         const std::string damaged = Mutate(seed, n);
-        if (damaged.size() != seed.size()) {
-            continue;
-        }
-        for (size_t at = 0; at < damaged.size(); at++) {
-            if (damaged[at] != 0 && at % 4 != 0 && damaged.compare(at & ~(size_t)3, 4, std::string(4, '\0')) != 0 &&
-                (at & 3) == 1 && damaged[at - 1] == 0) {
-                unaligned = true;              // a value that begins off a four-byte boundary
+        for (size_t at = 0; damaged.size() == seed.size() && at + 4 <= damaged.size(); at++) {
+            if (at % 4 != 0 && memcmp(damaged.data() + at, &value, 4) == 0) {
+                unaligned++;
             }
         }
     }
-    EXPECT_TRUE(unaligned);
+    EXPECT_GT(unaligned, 0);
 }
 
 }   // namespace
