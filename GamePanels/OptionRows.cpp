@@ -464,10 +464,9 @@ void OptionSliderRow::HandleInput()
     } else if (v < Option->m_minValue) {
         v = Option->m_minValue;
     }
-    if (v != Option->m_value) {
-        Option->m_value = v;
-        Option->m_changed = true;
-    }
+    // A selected slider counts as changed every frame, input or none.
+    Option->m_value = v;
+    Option->m_changed = true;
     Refresh = true;
 }
 
@@ -682,6 +681,31 @@ OptionRowManager::~OptionRowManager()
     KeybindRows.DeleteAllPointers();
     SliderRows.DeleteAllPointers();
     TitleRows.DeleteAllPointers();
+}
+
+void OptionRowManager::CreatePooledRows(int32_t sliders, int32_t choices, int32_t checks, int32_t keybinds)
+{
+    const OptionRowLine none;
+    for (int32_t i = 0; i < sliders; i++) {
+        OptionSliderRow* row = new OptionSliderRow(i);
+        SliderRows.Add(row);
+        row->Bind(Panel, nullptr, none, L"");
+    }
+    for (int32_t i = 0; i < choices; i++) {
+        OptionChoiceRow* row = new OptionChoiceRow(i);
+        ChoiceRows.Add(row);
+        row->Bind(Panel, nullptr, none, L"");
+    }
+    for (int32_t i = 0; i < checks; i++) {
+        OptionCheckRow* row = new OptionCheckRow(i);
+        CheckRows.Add(row);
+        row->Bind(Panel, nullptr, none, L"");
+    }
+    for (int32_t i = 0; i < keybinds; i++) {
+        OptionKeybindRow* row = new OptionKeybindRow(i);
+        KeybindRows.Add(row);
+        row->Bind(Panel, nullptr, nullptr, InputMethod, none, L"");
+    }
 }
 
 template <typename Row> static void HideAndDelete(CContainer<Row>& rows)

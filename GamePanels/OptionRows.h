@@ -157,6 +157,9 @@ public:
     OptionRowManager(const OptionRowManager&) = delete;
     OptionRowManager& operator=(const OptionRowManager&) = delete;
 
+    // Rows bound to the control sets 0..n-1 of each kind, with no option and no line: so
+    // that the first emptying hides every numbered control of the panel.
+    void CreatePooledRows(int32_t sliders, int32_t choices, int32_t checks, int32_t keybinds);
     void HideAndDeleteRows();                  // the list emptied and scrolled to its top, every row's controls hidden, every row deleted
     int32_t AddLine(bool selectable, bool title);   // the next line of the list; its index, -1 without a list
     void SelectFirstLine();                    // the first selectable line, -1 when there is none

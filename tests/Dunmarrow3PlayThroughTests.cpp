@@ -4,6 +4,7 @@
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
+#include "PlayThroughOptionsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -248,6 +249,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     EXPECT_TRUE(play.Screenshot(L"MainMenu.png")) << play.LastFailure();
 
     int logFrom = 0;
+    ASSERT_NO_FATAL_FAILURE(OptionsChecks::CheckOptionsMenu(play));
     WalkNewGame(play, "Ashford");
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
