@@ -22,10 +22,11 @@ sub holder {
 }
 
 sub label {
-    my ($key, $x, $y, $w, $h, $extra) = @_;
+    my ($key, $x, $y, $w, $h, $extra, $alpha) = @_;
     $extra //= '';
+    $alpha //= 1;
     return "Label:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tText:\t{\n$extra\t\tWidth:\t$w\n"
-         . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+         . "\t\tColor:\t1\t0.95\t0.85\t$alpha\n\t}\n}\n";
 }
 
 sub button {
@@ -72,7 +73,8 @@ for my $layout (@layouts) {
     $out .= "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t400\t14\n\t\t\tWidth:\t300\n\t\t\tColor:\t1\t0.85\t0.55\t1\n\t\t}\n";
 }
 $out .= "\t}\n}\n";
-$out .= label('LAB_TESTLABEL', 52, 600, 360, 24);
+# The measuring label: the caption column's width and font, its text never seen.
+$out .= label('LAB_TESTLABEL', 52, 620, 360, 24, '', 0);
 $out .= button('BTN_APPLY', 40, 560, 240, 44, 'BTN_APPLY', 12);
 $out .= button('BTN_DEFAULT', 320, 560, 240, 44, 'BTN_DEFAULT', 12);
 $out .= button('BTN_CANCEL', 600, 560, 240, 44, 'BTN_CANCEL', 12);

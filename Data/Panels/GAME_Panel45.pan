@@ -221,11 +221,11 @@ SmoothScrollListBox:	{
 }
 Label:	{
 	KeyName:	LAB_TESTLABEL
-	Position:	52	600
+	Position:	52	620
 	Size:	360	24
 	Text:	{
 		Width:	360
-		Color:	1	0.95	0.85	1
+		Color:	1	0.95	0.85	0
 	}
 }
 Button:	{
