@@ -61,6 +61,11 @@ public:
     CButton*      RightButton;                 // BTN_CHOICE_R
     CLabel*       ValueLabel;                  // LAB_CHOICE
     CLabel*       CaptionLabel;                // LAB_CHOICE_OPT
+    CSpriteHolder* Background;                 // SPR_CHOICE: behind the value, between the arrows
+    CSpriteHolder* LeftArrow;                  // SPR_LEFT_BTN_ARROW, SPR_LEFT_BTN_LINE: hover marks of the
+    CSpriteHolder* LeftLine;                   // left button; a click on the line presses it
+    CSpriteHolder* RightArrow;                 // SPR_RIGHT_BTN_ARROW, SPR_RIGHT_BTN_LINE: the same on the right
+    CSpriteHolder* RightLine;
 };
 
 class OptionCheckRow {
@@ -172,7 +177,7 @@ public:
     CSmoothScrollListBox*        ListBox;
     int32_t                      Category;
     int32_t                      InputMethod;
-    CContainer<OptionChoiceRow>  ChoiceRows;
+    CContainer<OptionChoiceRow>  ChoiceRows;  // the lists hold 150 rows before they grow
     CContainer<OptionCheckRow>   CheckRows;
     CContainer<OptionKeybindRow> KeybindRows;
     CContainer<OptionSliderRow>  SliderRows;

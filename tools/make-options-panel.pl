@@ -90,6 +90,13 @@ for my $i (0 .. 19) {
     $out .= label("LAB_SLIDEROPT$i", 0, 0, 300, 24);
 }
 for my $i (0 .. 39) {
+    # behind the value, then the hover marks of the arrows: a bar over the button and a
+    # faint strip beside it that takes the click too
+    $out .= holder("SPR_CHOICE$i", 0, 0, 200, 24, '0.22	0.19	0.14');
+    $out .= holder("SPR_LEFT_BTN_ARROW$i", 0, 0, 24, 3, '0.85	0.62	0.22');
+    $out .= holder("SPR_LEFT_BTN_LINE$i", 0, 0, 100, 24, '0.30	0.24	0.14');
+    $out .= holder("SPR_RIGHT_BTN_ARROW$i", 0, 0, 24, 3, '0.85	0.62	0.22');
+    $out .= holder("SPR_RIGHT_BTN_LINE$i", 0, 0, 100, 24, '0.30	0.24	0.14');
     $out .= button("BTN_CHOICE_L$i", 0, 0, 24, 24, '<', 3);
     $out .= button("BTN_CHOICE_R$i", 0, 0, 24, 24, '>', 3);
     $out .= label("LAB_CHOICE$i", 0, 0, 265, 24, "\t\tAlign:\ttaCenter\n");

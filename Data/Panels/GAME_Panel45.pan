@@ -1351,6 +1351,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE0
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW0
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE0
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW0
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE0
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L0
 	Sound:	{
@@ -1422,6 +1477,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE1
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW1
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE1
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW1
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE1
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -1497,6 +1607,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE2
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW2
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE2
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW2
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE2
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L2
 	Sound:	{
@@ -1568,6 +1733,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE3
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW3
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE3
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW3
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE3
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -1643,6 +1863,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE4
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW4
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE4
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW4
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE4
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L4
 	Sound:	{
@@ -1714,6 +1989,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE5
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW5
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE5
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW5
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE5
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -1789,6 +2119,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE6
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW6
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE6
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW6
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE6
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L6
 	Sound:	{
@@ -1860,6 +2245,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE7
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW7
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE7
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW7
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE7
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -1935,6 +2375,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE8
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW8
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE8
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW8
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE8
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L8
 	Sound:	{
@@ -2006,6 +2501,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE9
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW9
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE9
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW9
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE9
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2081,6 +2631,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE10
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW10
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE10
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW10
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE10
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L10
 	Sound:	{
@@ -2152,6 +2757,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE11
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW11
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE11
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW11
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE11
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2227,6 +2887,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE12
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW12
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE12
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW12
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE12
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L12
 	Sound:	{
@@ -2298,6 +3013,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE13
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW13
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE13
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW13
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE13
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2373,6 +3143,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE14
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW14
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE14
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW14
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE14
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L14
 	Sound:	{
@@ -2444,6 +3269,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE15
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW15
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE15
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW15
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE15
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2519,6 +3399,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE16
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW16
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE16
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW16
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE16
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L16
 	Sound:	{
@@ -2590,6 +3525,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE17
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW17
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE17
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW17
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE17
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2665,6 +3655,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE18
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW18
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE18
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW18
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE18
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L18
 	Sound:	{
@@ -2736,6 +3781,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE19
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW19
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE19
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW19
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE19
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2811,6 +3911,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE20
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW20
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE20
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW20
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE20
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L20
 	Sound:	{
@@ -2882,6 +4037,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE21
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW21
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE21
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW21
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE21
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -2957,6 +4167,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE22
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW22
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE22
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW22
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE22
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L22
 	Sound:	{
@@ -3028,6 +4293,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE23
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW23
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE23
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW23
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE23
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3103,6 +4423,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE24
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW24
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE24
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW24
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE24
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L24
 	Sound:	{
@@ -3174,6 +4549,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE25
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW25
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE25
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW25
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE25
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3249,6 +4679,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE26
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW26
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE26
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW26
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE26
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L26
 	Sound:	{
@@ -3320,6 +4805,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE27
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW27
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE27
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW27
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE27
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3395,6 +4935,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE28
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW28
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE28
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW28
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE28
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L28
 	Sound:	{
@@ -3466,6 +5061,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE29
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW29
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE29
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW29
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE29
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3541,6 +5191,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE30
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW30
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE30
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW30
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE30
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L30
 	Sound:	{
@@ -3612,6 +5317,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE31
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW31
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE31
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW31
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE31
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3687,6 +5447,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE32
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW32
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE32
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW32
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE32
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L32
 	Sound:	{
@@ -3758,6 +5573,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE33
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW33
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE33
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW33
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE33
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3833,6 +5703,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE34
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW34
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE34
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW34
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE34
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L34
 	Sound:	{
@@ -3904,6 +5829,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE35
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW35
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE35
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW35
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE35
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -3979,6 +5959,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE36
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW36
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE36
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW36
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE36
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L36
 	Sound:	{
@@ -4050,6 +6085,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE37
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW37
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE37
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW37
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE37
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -4125,6 +6215,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE38
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW38
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE38
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW38
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE38
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L38
 	Sound:	{
@@ -4196,6 +6341,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE39
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW39
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE39
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW39
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE39
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{

@@ -312,6 +312,33 @@ TEST_F(OptionsMenuTest, TheChoiceWrapsAtBothEnds)
     const wchar_t* entry = window->Option->m_keyNames[1]->Text;
     const std::wstring shown = GetTextPtrByKeyname(&MainTextList, entry);
     EXPECT_EQ(shown == L"ERROR" ? std::wstring(entry) : shown, LabelText(L"LAB_CHOICE0"));
+
+    // The hover marks: hidden until the pointer is strictly inside the line beside the
+    // arrow; then a click on the line steps like the arrow. The background sits centred
+    // between the arrows.
+    Update();
+    EXPECT_FALSE(window->LeftLine->Visible);
+    EXPECT_FALSE(window->LeftArrow->Visible);
+    const CSpriteHolder* line = window->LeftLine;
+    EXPECT_FLOAT_EQ(window->LeftButton->Position.x + window->LeftButton->Size.x, line->Position.x);
+    EXPECT_FLOAT_EQ(window->RightButton->Position.x - window->RightLine->Size.x, window->RightLine->Position.x);
+    EXPECT_FLOAT_EQ((window->LeftButton->Position.x + window->RightButton->Position.x) * 0.5f,
+                    window->Background->Position.x + window->Background->Size.x * 0.5f);
+    Input.Cursor.renderPos = line->ScreenPosition + qeFloat2(1.0f, 1.0f);
+    Update();
+    EXPECT_TRUE(window->LeftLine->Visible);
+    EXPECT_TRUE(window->LeftArrow->Visible);
+    EXPECT_FALSE(window->RightArrow->Visible);
+    window->Option->m_selectedIndex = 1;
+    window->LeftLine->Clicked = true;
+    Update();
+    window->LeftLine->Clicked = false;
+    window->LeftButton->Clicked = false;       // the button's own update clears it next frame
+    EXPECT_EQ(0, window->Option->m_selectedIndex);
+    Input.Cursor.renderPos = line->ScreenPosition;   // on the edge: not inside
+    Update();
+    EXPECT_FALSE(window->LeftLine->Visible);
+    Input.Cursor = MouseCursor{};
 }
 
 // A click on a binding's line waits for a key: the mouse's own buttons are passed over,
