@@ -17,6 +17,7 @@
 #include "MainMenu.h"
 #include "MenuBackground.h"
 #include "NewGamePanels.h"
+#include "OptionsMenu.h"
 #include "PopupPanel.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;

@@ -32,6 +32,7 @@
 #include "QE_VertexList.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
+#include "OptionsMenu.h"
 
 // ---------------------------------------------------------------------------------
 // The game's objects, one group each. Both release orders below are made of these;
@@ -406,6 +407,7 @@ void DeInitGame()
     // effect systems and the in-game editor.
     DeleteHintBoxes();
     ReleaseGuiStyles();
+    ReleaseOptionsPanel();                     // the option rows refer to panel 45's controls
     ReleaseGui();
     ReleaseParticleSystem();
     ReleaseBeamSystem();

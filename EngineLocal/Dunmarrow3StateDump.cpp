@@ -4,6 +4,12 @@
 #include "Morvane_Terrain.h"
 #include "QE_Render.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_SmoothList.h"
+#include "QE_BaseTable.h"
+#include "QE_Options.h"
+#include "QE_PostEffect.h"
+#include "OptionRows.h"
+#include "OptionsMenu.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Input.h"
@@ -171,6 +177,46 @@ static void AddPanels(std::string& out)
     }
 }
 
+// The options the menus change and where they arrive: every slider's and binding's value,
+// the post chain's brightness and the sound categories' volumes; while the options menu is
+// open, each line of its list with its screen rectangle and value text.
+static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
+{
+    if (!engine) {
+        return;
+    }
+    const OptionDataContainer& options = engine->Options;
+    for (uint32_t i = 0; i < options.m_sliderOptions.ElementNum(); i++) {
+        const OptionSlider* slider = options.m_sliderOptions[i];
+        AddLine(out, "Slider:\t%s\t%0.3f", FieldText(slider->m_keyName).c_str(), slider->m_value);
+    }
+    for (uint32_t i = 0; i < options.m_keyBindOptions.ElementNum(); i++) {
+        const OptionKeyBind* binding = options.m_keyBindOptions[i];
+        AddLine(out, "Keybind:\t%s\t%d", FieldText(binding->m_keyName).c_str(), binding->GetKeybind(engine->InputDeviceKind));
+    }
+    AddLine(out, "PostBrightness:\t%0.4f", GetPostEffectSystem()->Options.Brightness);
+    const float* volumes = engine->Settings.Volumes;
+    AddLine(out, "Volumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", volumes[0], volumes[1], volumes[2], volumes[3],
+            volumes[4], volumes[5]);
+    const CGuiPanel* panel = GetPanelById(OPTIONS_PANEL);
+    const CSmoothScrollListBox* list = OptionRows ? OptionRows->ListBox : nullptr;
+    if (!panel || !panel->Visible || !list) {
+        return;
+    }
+    const qeFloat2 origin = list->ScreenPosition - list->Position;
+    for (int32_t i = 0; i < list->RowCount(); i++) {
+        const ListRow* row = list->Rows[(uint32_t)i];
+        if (row->Visibility <= 0.0f || row->Cells.ElementNum() < 2) {
+            continue;
+        }
+        const float height = (float)(list->RowPitch < 1 ? 1 : list->RowPitch);
+        AppendFormat(out, "OptionLine:\t%s\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t",
+                     FieldText(QueryFieldString(OPTIONS_LAYOUT_TABLE, row->UserValue, 1)).c_str(),
+                     origin.x + row->Position.x, origin.y + row->Position.y, list->Size.x, height);
+        out += FieldText(row->Cells[1]->Text) + "\n";
+    }
+}
+
 static void AddWorld(std::string& out)
 {
     const CMorvane_World& world = GameGlobal.World;
@@ -231,6 +277,7 @@ std::string ComposeStateDump(const std::string& request)
     AddLine(out, "Buttons:\t%d\t%d\t%d", Input.Cursor.leftDown, Input.Cursor.rightDown, Input.Cursor.middleDown);
     AddKeysDown(out);
     AddPanels(out);
+    AddOptions(out, engine);
     AddWorld(out);
     AddCamera(out, engine);
     out += "End\n";

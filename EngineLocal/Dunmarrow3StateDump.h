@@ -28,6 +28,12 @@
 //                   (visible named controls of visible panels, draw order; state is
 //                   enabled or disabled for buttons, checked or unchecked for check boxes
 //                   and radio buttons, else "-"; text is a label's or edit box's text)
+//   Slider:         key-name value            (every slider option, its pending value)
+//   Keybind:        key-name code             (every key binding, its code for the input method)
+//   PostBrightness: the post chain's brightness (0..1)
+//   Volumes:        music effects voices interface ambience cutscenes (0..1)
+//   OptionLine:     option-key x y width height value-text
+//                   (while the options menu shows: each list line with something visible)
 //   Levels:         count
 //   Level:          key-name enabled global scenery triggers sound-emitters
 //   Objects:        scenery triggers sound-emitters paths characters (the world's lists)

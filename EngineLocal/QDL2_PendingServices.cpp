@@ -300,14 +300,11 @@ static void ReturnToMainMenuOnBack(int32_t id)
 
 void ShowLoadGamePanel(bool) { ShowFrontEndPanel(43, L"ShowLoadGamePanel"); }
 void ShowSaveGamePanel(bool) { ShowFrontEndPanel(42, L"ShowSaveGamePanel"); }
-void ShowOptionsPanel() { ShowFrontEndPanel(45, L"ShowOptionsPanel"); }
 void ShowAchievementsPanel() { ShowFrontEndPanel(46, L"ShowAchievementsPanel"); }
 bool HasLoadableSave() { return false; }
 void UpdateLoadGamePanel() { ReturnToMainMenuOnBack(43); }
 void UpdateSaveGamePanel() { ReturnToMainMenuOnBack(42); }
-void UpdateOptionsPanel() { ReturnToMainMenuOnBack(45); }
 void UpdateAchievementsPanel() { ReturnToMainMenuOnBack(46); }
-void InitOptionsPanel() {}
 void UpdateScrollTextPanel() {}
 void UpdateOnScreenKeyboard() {}
 OnScreenKeyboardState OnScreenKeyboard;

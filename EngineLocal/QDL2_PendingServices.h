@@ -310,18 +310,15 @@ class CSpriteHolder;
 class CLabel;
 class QEActor;
 
-// Front-end panels: the save and load lists, the options menu and the achievements show
+// Front-end panels: the save and load lists and the achievements show
 // their panel; their back action returns to the main menu, as each of them does.
 void ShowLoadGamePanel(bool refill);
 void ShowSaveGamePanel(bool refill);
-void ShowOptionsPanel();
 void ShowAchievementsPanel();
 bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
 void UpdateLoadGamePanel();
 void UpdateSaveGamePanel();
-void UpdateOptionsPanel();
 void UpdateAchievementsPanel();
-void InitOptionsPanel();
 void UpdateScrollTextPanel();
 void UpdateOnScreenKeyboard();
 struct OnScreenKeyboardState {

@@ -15,6 +15,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "NewGamePanels.h"
+#include "OptionsMenu.h"
 
 #include <windows.h>
 

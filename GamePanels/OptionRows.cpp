@@ -159,7 +159,8 @@ static void FadeHolder(CSpriteHolder* holder, float alpha)
 
 OptionChoiceRow::OptionChoiceRow(int32_t number)
     : Number(number), Option(nullptr), Refresh(false), LeftButton(nullptr), RightButton(nullptr), ValueLabel(nullptr),
-      CaptionLabel(nullptr)
+      CaptionLabel(nullptr), Background(nullptr), LeftArrow(nullptr), LeftLine(nullptr), RightArrow(nullptr),
+      RightLine(nullptr)
 {
 }
 
@@ -174,6 +175,11 @@ void OptionChoiceRow::Bind(CGuiPanel* panel, OptionChoice* option, const OptionR
     RightButton = SetButton(panel, L"BTN_CHOICE_R", Number);
     ValueLabel = SetLabel(panel, L"LAB_CHOICE", Number);
     CaptionLabel = SetLabel(panel, L"LAB_CHOICE_OPT", Number);
+    Background = SetHolder(panel, L"SPR_CHOICE", Number);
+    LeftArrow = SetHolder(panel, L"SPR_LEFT_BTN_ARROW", Number);
+    LeftLine = SetHolder(panel, L"SPR_LEFT_BTN_LINE", Number);
+    RightArrow = SetHolder(panel, L"SPR_RIGHT_BTN_ARROW", Number);
+    RightLine = SetHolder(panel, L"SPR_RIGHT_BTN_LINE", Number);
     SetLabelText(CaptionLabel, caption);
     wChar value[OPTION_ROW_TEXT_CAPACITY];
     ValueText(value);
@@ -187,6 +193,11 @@ void OptionChoiceRow::Show(bool show)
     ShowButton(RightButton, show);
     ShowLabel(ValueLabel, show);
     ShowLabel(CaptionLabel, show);
+    ShowHolder(Background, show);
+    ShowHolder(LeftArrow, show);
+    ShowHolder(LeftLine, show);
+    ShowHolder(RightArrow, show);
+    ShowHolder(RightLine, show);
 }
 
 void OptionChoiceRow::ApplyFade(float alpha)
@@ -199,6 +210,34 @@ void OptionChoiceRow::ApplyFade(float alpha)
     }
     FadeLabel(ValueLabel, alpha);
     FadeLabel(CaptionLabel, alpha);
+    FadeHolder(Background, alpha);
+    FadeHolder(LeftArrow, alpha);
+    FadeHolder(LeftLine, alpha);
+    FadeHolder(RightArrow, alpha);
+    FadeHolder(RightLine, alpha);
+}
+
+// Strictly inside the holder's screen rectangle.
+static bool PointerInside(const CSpriteHolder* holder)
+{
+    if (!holder) {
+        return false;
+    }
+    const qeFloat2 p = GetGuiMousePosition();
+    const qeFloat2& at = holder->ScreenPosition;
+    return p.x > at.x && p.y > at.y && p.x < at.x + holder->Size.x && p.y < at.y + holder->Size.y;
+}
+
+// The hover marks of one arrow button: shown while the pointer is over the button or its
+// line; a click on the line presses the button.
+static void UpdateArrowHover(CButton* button, CSpriteHolder* arrow, CSpriteHolder* line, bool shown)
+{
+    const bool hover = shown && (button->Hovered || PointerInside(line));
+    ShowHolder(arrow, hover);
+    ShowHolder(line, hover);
+    if (hover && line && line->Clicked) {
+        button->Click();
+    }
 }
 
 /*
@@ -239,6 +278,24 @@ void OptionChoiceRow::Update()
     LeftButton->SetPosition(at + qeFloat2(376.0f, 11.0f));
     RightButton->SetPosition(at + qeFloat2(641.0f, 11.0f));
     PlaceLabel(ValueLabel, LeftButton->Position);
+    const qeFloat2 left = LeftButton->Position;
+    const qeFloat2 right = RightButton->Position;
+    if (Background) {
+        // Centred between the two arrows.
+        Background->SetPosition(qeFloat2(left.x + (right.x - left.x) * 0.5f - Background->Size.x * 0.5f, left.y));
+    }
+    if (LeftArrow) {
+        LeftArrow->SetPosition(left);
+    }
+    if (LeftLine) {
+        LeftLine->SetPosition(left + qeFloat2(LeftButton->Size.x, 0.0f));
+    }
+    if (RightArrow) {
+        RightArrow->SetPosition(right + qeFloat2(-3.0f, 0.0f));
+    }
+    if (RightLine) {
+        RightLine->SetPosition(right - qeFloat2(RightLine->Size.x, 0.0f));
+    }
     FollowFade(*this);
     if (Line.Selected()) {
         if (Pressed(KEY_UI_LEFT) || Pressed(KEY_UI_AXIS_LEFT)) {
@@ -248,6 +305,8 @@ void OptionChoiceRow::Update()
             RightButton->Click();
         }
     }
+    UpdateArrowHover(LeftButton, LeftArrow, LeftLine, Shown);
+    UpdateArrowHover(RightButton, RightArrow, RightLine, Shown);
     const int count = (int)Option->m_keyNames.ElementNum();
     int step = 0;
     if (LeftButton->Clicked) {
@@ -464,10 +523,9 @@ void OptionSliderRow::HandleInput()
     } else if (v < Option->m_minValue) {
         v = Option->m_minValue;
     }
-    if (v != Option->m_value) {
-        Option->m_value = v;
-        Option->m_changed = true;
-    }
+    // A selected slider counts as changed every frame, input or none.
+    Option->m_value = v;
+    Option->m_changed = true;
     Refresh = true;
 }
 
@@ -670,8 +728,8 @@ void OptionTitleRow::Update()
 // ---------------------------------------------------------------------------------
 
 OptionRowManager::OptionRowManager(CGuiPanel* panel, CSmoothScrollListBox* listBox)
-    : Panel(panel), ListBox(listBox), Category(0), InputMethod(0), ChoiceRows(16, 16), CheckRows(16, 16),
-      KeybindRows(16, 16), SliderRows(16, 16), TitleRows(16, 16)
+    : Panel(panel), ListBox(listBox), Category(0), InputMethod(0), ChoiceRows(150, 150), CheckRows(150, 150),
+      KeybindRows(150, 150), SliderRows(150, 150), TitleRows(150, 150)
 {
 }
 
@@ -682,6 +740,31 @@ OptionRowManager::~OptionRowManager()
     KeybindRows.DeleteAllPointers();
     SliderRows.DeleteAllPointers();
     TitleRows.DeleteAllPointers();
+}
+
+void OptionRowManager::CreatePooledRows(int32_t sliders, int32_t choices, int32_t checks, int32_t keybinds)
+{
+    const OptionRowLine none;
+    for (int32_t i = 0; i < sliders; i++) {
+        OptionSliderRow* row = new OptionSliderRow(i);
+        SliderRows.Add(row);
+        row->Bind(Panel, nullptr, none, L"");
+    }
+    for (int32_t i = 0; i < choices; i++) {
+        OptionChoiceRow* row = new OptionChoiceRow(i);
+        ChoiceRows.Add(row);
+        row->Bind(Panel, nullptr, none, L"");
+    }
+    for (int32_t i = 0; i < checks; i++) {
+        OptionCheckRow* row = new OptionCheckRow(i);
+        CheckRows.Add(row);
+        row->Bind(Panel, nullptr, none, L"");
+    }
+    for (int32_t i = 0; i < keybinds; i++) {
+        OptionKeybindRow* row = new OptionKeybindRow(i);
+        KeybindRows.Add(row);
+        row->Bind(Panel, nullptr, nullptr, InputMethod, none, L"");
+    }
 }
 
 template <typename Row> static void HideAndDelete(CContainer<Row>& rows)

@@ -61,6 +61,11 @@ public:
     CButton*      RightButton;                 // BTN_CHOICE_R
     CLabel*       ValueLabel;                  // LAB_CHOICE
     CLabel*       CaptionLabel;                // LAB_CHOICE_OPT
+    CSpriteHolder* Background;                 // SPR_CHOICE: behind the value, between the arrows
+    CSpriteHolder* LeftArrow;                  // SPR_LEFT_BTN_ARROW, SPR_LEFT_BTN_LINE: hover marks of the
+    CSpriteHolder* LeftLine;                   // left button; a click on the line presses it
+    CSpriteHolder* RightArrow;                 // SPR_RIGHT_BTN_ARROW, SPR_RIGHT_BTN_LINE: the same on the right
+    CSpriteHolder* RightLine;
 };
 
 class OptionCheckRow {
@@ -157,6 +162,9 @@ public:
     OptionRowManager(const OptionRowManager&) = delete;
     OptionRowManager& operator=(const OptionRowManager&) = delete;
 
+    // Rows bound to the control sets 0..n-1 of each kind, with no option and no line: so
+    // that the first emptying hides every numbered control of the panel.
+    void CreatePooledRows(int32_t sliders, int32_t choices, int32_t checks, int32_t keybinds);
     void HideAndDeleteRows();                  // the list emptied and scrolled to its top, every row's controls hidden, every row deleted
     int32_t AddLine(bool selectable, bool title);   // the next line of the list; its index, -1 without a list
     void SelectFirstLine();                    // the first selectable line, -1 when there is none
@@ -169,7 +177,7 @@ public:
     CSmoothScrollListBox*        ListBox;
     int32_t                      Category;
     int32_t                      InputMethod;
-    CContainer<OptionChoiceRow>  ChoiceRows;
+    CContainer<OptionChoiceRow>  ChoiceRows;  // the lists hold 150 rows before they grow
     CContainer<OptionCheckRow>   CheckRows;
     CContainer<OptionKeybindRow> KeybindRows;
     CContainer<OptionSliderRow>  SliderRows;

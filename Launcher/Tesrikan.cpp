@@ -3,6 +3,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include "QE_ModList.h"
 #include "QE_String.h"
 #include "QE_TokenReader.h"
 
@@ -403,8 +404,8 @@ Tesrikan::IsSafeStoredPath
 
 A stored path comes from the archive's author: it is written below the unpack folder
 only when it is relative plain ASCII, its parts are separated by single backslashes,
-and no part is empty, "." or ".." nor holds a slash, a colon (drive or alternate data
-stream) or a character Windows refuses in a name.
+and no part is empty, "." or "..", a device name, nor holds a slash, a colon (drive or
+alternate data stream) or a character Windows refuses in a name.
 ================
 */
 bool Tesrikan::IsSafeStoredPath(const wChar* path)
@@ -421,6 +422,10 @@ bool Tesrikan::IsSafeStoredPath(const wChar* path)
             }
             // Windows drops a trailing point or blank, which would make "..." or ". " a way up.
             if (part[length - 1] == L'.' || part[length - 1] == L' ') {
+                return false;
+            }
+            // A device name ("NUL", "CON.txt", "COM1") opens the device, not a file.
+            if (IsReservedDeviceName(part)) {
                 return false;
             }
             if (*c == 0) {
@@ -827,6 +832,21 @@ int Tesrikan::Load_mods_list()
         }
     }
     list.insert(list.end(), archives.begin(), archives.end());
+
+    // The game refuses a mod whose name could leave the "Mods" folder ("..\\..\\Data",
+    // a device name): such an entry is dropped here, so it is never written back as active.
+    for (size_t i = 0; i < list.size();) {
+        wChar name[TESRIKAN_NAME_BYTES];
+        if (MultiByteToWideChar(CP_ACP, 0, list[i].Name, -1, name, TESRIKAN_NAME_BYTES) <= 0) {
+            name[0] = 0;
+        }
+        if (IsSafeModName(name)) {
+            i++;
+            continue;
+        }
+        LogMessage(L"Error! mod name <%s> is not a folder of Mods: left out of the mod list", name);
+        list.erase(list.begin() + (ptrdiff_t)i);
+    }
 
     for (ModListEntry& entry : list) {
         for (const ModListEntry& old : previous) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
 #include "PlayThroughTerrainChecks.h"
+#include "PlayThroughOptionsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -295,6 +296,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     EXPECT_TRUE(play.Screenshot(L"MainMenu.png")) << play.LastFailure();
 
     int logFrom = 0;
+    ASSERT_NO_FATAL_FAILURE(OptionsChecks::CheckOptionsMenu(play));
     WalkNewGame(play, "Ashford");
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");

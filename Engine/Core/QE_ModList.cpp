@@ -34,11 +34,12 @@ characters, a device name such as "CON" or "LPT1.txt", a trailing point that Win
 drops) is refused.
 ================
 */
-static bool IsReservedDeviceName(const wChar* name)
+bool IsReservedDeviceName(const wChar* name)
 {
-    // The part before the first point, blanks before that point ignored.
+    // The part before the first point (or the end of the path part), blanks before that
+    // point ignored.
     size_t length = 0;
-    while (name[length] && name[length] != L'.') {
+    while (name[length] && name[length] != L'.' && name[length] != L'\\') {
         length++;
     }
     while (length > 0 && name[length - 1] == L' ') {

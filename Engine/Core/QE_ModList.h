@@ -38,3 +38,7 @@ bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name);
 // separator, drive colon, ".." or other character that would leave the folder.
 bool IsSafeModName(const wChar* name);
 
+// True when the name (up to its first point, or one part of a path up to its backslash)
+// is a Windows device name: CON, PRN, AUX, NUL, COM1..9, LPT1..9, in any case.
+bool IsReservedDeviceName(const wChar* name);
+

@@ -4,6 +4,8 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_ApplySettings.h"
+#include "QE_Options.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
 #include "QE_String.h"
@@ -65,6 +67,13 @@ int32_t ChoiceOptionValue(const wChar* key, int32_t standard)
 {
     const OptionChoice* choice = QEngine->Options.FindChoiceOption(key);
     return choice && choice->m_selectedIndex >= 0 ? choice->m_selectedIndex : standard;
+}
+
+// The slider's value times scale (the brightness slider's 0..100 is 0..1 here).
+float SliderOptionValue(const wChar* key, float scale, float standard)
+{
+    const OptionSlider* slider = QEngine->Options.FindSliderOption(key);
+    return slider ? slider->m_value * scale : standard;
 }
 
 float ClampRange(float value, float low, float high)
@@ -400,10 +409,19 @@ void ReadPostEffectOptions()
     options.Fog = CheckOptionValue(L"CHC_FOG", options.Fog != 0);
     options.Ssao = CheckOptionValue(L"CHC_SSAO", options.Ssao != 0);
     options.SkyNebulae = CheckOptionValue(L"CHC_SKYBOYNEBULAE_RENDER", options.SkyNebulae != 0);
-    options.FogShadowSamples = ChoiceOptionValue(L"CHO_VOLUMETRIC_FOG_SHADOW_SAMP", options.FogShadowSamples);
-    // The option system always sets FXAA to 8. The sliders (brightness, shadow and sun
-    // strengths, stars, nebula, ambient occlusion) keep their standard values until the
-    // option records carry slider values.
+    options.FogShadowSamples = VolumetricFogShadowSampleCount(
+        QEngine->Options.FindChoiceOption(L"CHO_VOLUMETRIC_FOG_SHADOW_SAMP"), options.FogShadowSamples);
+    // The sliders the options hold; one the options lack keeps its standard value.
+    options.Brightness = SliderOptionValue(L"SLD_BRIGHTNES", 0.01f, options.Brightness);
+    options.SsaoDepthFarPlane = SliderOptionValue(L"SLD_SSAO_DEPTH_FAR_PLANE", 1.0f, options.SsaoDepthFarPlane);
+    options.SunBrightness = SliderOptionValue(L"SLD_SUN_BRIGHTNESS", 1.0f, options.SunBrightness);
+    options.ShadowStrength = SliderOptionValue(L"SLD_SHADOW_STRENGTH", 1.0f, options.ShadowStrength);
+    options.ShadowStrengthPollux = SliderOptionValue(L"SLD_SHADOW_STRENGTH_POLLUX", 1.0f, options.ShadowStrengthPollux);
+    options.ShadowStrengthCastor = SliderOptionValue(L"SLD_SHADOW_STRENGTH_CASTOR", 1.0f, options.ShadowStrengthCastor);
+    options.StarsDensity = SliderOptionValue(L"SLD_STARS_DENSITY", 1.0f, options.StarsDensity);
+    options.StarsSize = SliderOptionValue(L"SLD_STARS_SIZE", 1.0f, options.StarsSize);
+    options.NebulaDensity = SliderOptionValue(L"SLD_NEBULA_DENSITY", 1.0f, options.NebulaDensity);
+    // The option system always sets FXAA to 8.
     options.Fxaa = 8;
 }
 

@@ -11,6 +11,7 @@
 #include "QE_String.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
+#include "QE_PostEffectShaders.h"
 
 uint32_t LastAppliedLanguage = 15;
 
@@ -89,6 +90,10 @@ int ChoiceValue(const wChar* keyName, const OptionChoice* choice, const NamedVal
 {
     return ChoiceValue(keyName, choice, rows, N, fallback, found);
 }
+
+// The entries of "CHO_VOLUMETRIC_FOG_SHADOW_SAMP" stand for sample counts, not indices.
+const NamedValue FogShadowSampleRows[] = { { L"OPT_V_FOG_SHADOW_SAMPLE0", 0 }, { L"OPT_V_FOG_SHADOW_SAMPLE32", 32 },
+                                           { L"OPT_V_FOG_SHADOW_SAMPLE48", 48 }, { L"OPT_V_FOG_SHADOW_SAMPLE64", 64 } };
 
 // The language's texts are loaded again only when the language changed.
 void ApplyLanguage(const OptionChoice* choice)
@@ -200,9 +205,7 @@ bool ApplyChoice(OptionDataContainer* options, const wChar* key, OptionChoice* c
     } else if (CompareWchar(key, L"CHO_FRAMERATE")) {
         ApplyFrameRate(key, choice);
     } else if (CompareWchar(key, L"CHO_VOLUMETRIC_FOG_SHADOW_SAMP")) {
-        static const NamedValue rows[] = { { L"OPT_V_FOG_SHADOW_SAMPLE0", 0 }, { L"OPT_V_FOG_SHADOW_SAMPLE32", 32 },
-                                           { L"OPT_V_FOG_SHADOW_SAMPLE48", 48 }, { L"OPT_V_FOG_SHADOW_SAMPLE64", 64 } };
-        settings.VolumetricFogShadowSamples = ChoiceValue(key, choice, rows, 0);
+        settings.VolumetricFogShadowSamples = ChoiceValue(key, choice, FogShadowSampleRows, 0);
     } else if (CompareWchar(key, L"CHO_DIFFICULTY")) {
         if (choice->m_selectedIndex >= 0 && choice->m_selectedIndex <= 3) {
             settings.Difficulty = choice->m_selectedIndex;
@@ -341,6 +344,14 @@ void WarnRestart(const OptionBaseClass* option)
 
 }   // namespace
 
+int VolumetricFogShadowSampleCount(const OptionChoice* choice, int standard)
+{
+    if (!choice || !choice->GetSelectedName()) {
+        return standard;
+    }
+    return ChoiceValue(choice->m_keyName, choice, FogShadowSampleRows, standard);
+}
+
 void SetDisplayResolutionList(const int (*sizes)[2], int count)
 {
     DisplayResolutions = sizes;
@@ -370,6 +381,10 @@ void OptionDataContainer::ApplySettings(bool keyBindingsOnly)
             slider->m_oldValue = slider->m_value;
             SettingLogic(slider->m_keyName, slider);
             slider->m_changed = false;
+        }
+        // The post chain keeps its copy of the values it draws with: it takes them at once.
+        if (this == &QEngine->Options) {
+            ReadPostEffectOptions();
         }
     }
     for (uint32_t i = 0; i < m_keyBindOptions.ElementNum(); i++) {

@@ -5,3 +5,10 @@
 
 // sizes[i] = { width, height }; the list must outlive its use. Null empties it.
 void SetDisplayResolutionList(const int (*sizes)[2], int count);
+
+class OptionChoice;
+
+// The sample count (0, 32, 48 or 64) that the volumetric fog-shadow choice's current entry
+// stands for; standard when the choice is missing or has no current entry (an unknown
+// entry is logged and gives standard too).
+int VolumetricFogShadowSampleCount(const OptionChoice* choice, int standard);

@@ -139,7 +139,7 @@ void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
                 }
                 slider->m_value = slider->m_oldValue = (float)wcstod(reader.Token(), nullptr);
             } else if (OptionKeyBind* binding = FindKeybind(key)) {
-                if (!binding->Load(reader, m_otherOptions.m_inputDevicesAmount)) {
+                if (!binding->Load(reader, m_otherOptions.m_inputDevicesAmount, this)) {
                     break;
                 }
             }

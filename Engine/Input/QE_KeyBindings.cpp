@@ -221,11 +221,29 @@ slot in the order of kinds 0..8, a slot read once per line. The count of flight-
 names is the input devices amount minus two.
 ================
 */
-bool OptionKeyBind::Load(QE_TokenReader& reader, int inputDevicesAmount)
+bool OptionKeyBind::Load(QE_TokenReader& reader, int inputDevicesAmount, const OptionDataContainer* options)
 {
-    for (int slot = 0; slot < 2; slot++) {
+    // A line ends where the next option's key name stands: a line with fewer names than
+    // slots keeps the slots it does not name, and never takes the next line's names.
+    int named = 0;
+    auto nextName = [&]() -> int {
         if (!reader.NextInBlock()) {
-            return false;
+            return 0;
+        }
+        const wChar* token = reader.Token();
+        if (options && (options->FindKeybind(token) || options->FindChoiceOption(token) ||
+                        options->FindCheckOption(token) || options->FindSliderOption(token))) {
+            reader.Unread();
+            LogMessage(L"Error! OptionKeyBind::Load <%s>: the line ends after %d key names", m_keyName, named);
+            return -1;
+        }
+        named++;
+        return 1;
+    };
+    for (int slot = 0; slot < 2; slot++) {
+        const int read = nextName();
+        if (read <= 0) {
+            return read < 0;
         }
         m_keyBinding[slot] = m_oldKeyBinding[slot] = GetKeyCodeFromName(reader.Token(), KEY_DEVICE_FIRST_CONNECTED);
     }
@@ -236,8 +254,9 @@ bool OptionKeyBind::Load(QE_TokenReader& reader, int inputDevicesAmount)
         if (read[slot]) {
             continue;
         }
-        if (!reader.NextInBlock()) {
-            return false;
+        const int got = nextName();
+        if (got <= 0) {
+            return got < 0;
         }
         read[slot] = true;
         m_keyBinding[slot] = m_oldKeyBinding[slot] = GetKeyCodeFromName(reader.Token(), kind);

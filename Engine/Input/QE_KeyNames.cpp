@@ -130,7 +130,7 @@ struct AxisNames {
     const wChar* Aliases[4];                   // after the first name, before the generic one
     const wChar* Display;                      // null: the display name is the first name
 };
-const unsigned KindsXYRz = 0x1F7;              // kinds 0, 1, 2, 4, 5, 6, 7
+const unsigned KindsXYRz = 0xF7;               // kinds 0, 1, 2, 4, 5, 6, 7; kind 8 takes the generic names
 const AxisNames AxisTable[] = {
     { 446, L"HIDAXIS_XPlus", KindsXYRz, nullptr, 0, { L"HIDAXIS_XPlus" }, L"Right" },
     { 447, L"HIDAXIS_XMinus", KindsXYRz, nullptr, 0, { L"HIDAXIS_XMinus" }, L"Left" },

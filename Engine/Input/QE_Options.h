@@ -85,6 +85,7 @@ public:
 };
 
 class OptionKeyBind;
+class OptionDataContainer;
 
 // Conditions of a binding: the input methods they hold for, the bindings they name and
 // the flight-stick kinds on which they are waived.
@@ -134,8 +135,10 @@ public:
     CContainer<PrerequisiteName>& GetPrerequisiteActions() { return m_prerequisiteActions; }
     void ClearPrerequisiteActions();
 
-    // One binding line of the configuration file: the names of the slots' codes.
-    bool Load(QE_TokenReader& reader, int inputDevicesAmount);   // false when the block ended inside the line
+    // One binding line of the configuration file: the names of the slots' codes. A key
+    // name of one of the container's options ends the line early (logged; the slots it
+    // does not name keep their codes). False when the block ended inside the line.
+    bool Load(QE_TokenReader& reader, int inputDevicesAmount, const OptionDataContainer* options = nullptr);
     void Save(QE_FileIO& file) const;
 };
 

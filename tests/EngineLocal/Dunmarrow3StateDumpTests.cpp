@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include "QE_PostEffect.h"
 #include <windows.h>
 
 #include <cwchar>
@@ -110,6 +111,10 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     level->Enabled = 1;
     level->Global = 1;
     GameGlobal.World.Levels.Add(level);
+    // The options' values where they arrive: the post chain's brightness and the volumes.
+    const float brightness = GetPostEffectSystem()->Options.Brightness;
+    GetPostEffectSystem()->Options.Brightness = 0.8f;
+    QEngine->Settings.Volumes[VOLUME_MUSIC] = 0.7f;
 
     const std::vector<std::string> expected = {
         "StateDump:\t1",
@@ -133,6 +138,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Control:\t1\tLabel\tLAB_TITLE\t300.0\t60.0\t100.0\t20.0\t-\tHello",
         "Control:\t1\tRadioButton\tRBT_ON\t300.0\t90.0\t16.0\t16.0\tchecked\t",
         "Control:\t1\tEditBox\tEDB_NAME\t300.0\t130.0\t100.0\t16.0\t-\tAsh ford",
+        "PostBrightness:\t0.8000",
+        "Volumes:\t0.7000\t1.0000\t1.0000\t1.0000\t1.0000\t1.0000",
         "Levels:\t1",
         "Level:\tThornmere\t1\t1\t0\t0\t0",
         "Objects:\t0\t0\t0\t0\t0",
@@ -141,6 +148,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "End",
     };
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
+    GetPostEffectSystem()->Options.Brightness = brightness;
+    QEngine->Settings.Volumes[VOLUME_MUSIC] = 1.0f;
 
     // A long text stays whole: a map's description runs to hundreds of characters.
     const std::wstring longText(700, L'w');

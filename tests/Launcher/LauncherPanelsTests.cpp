@@ -294,6 +294,58 @@ TEST_F(LauncherListTest, EveryTabRowAndBoxOfTheShippedPanelsTakesTheMouse)
     EXPECT_FALSE(log.Contains("has no Button")) << log.Text();
 }
 
+// Every row of the shipped mods panel shows its mod's name, checked or not: entry 0 of a
+// row (shown only while it is checked) is the selection strip, the name comes after it.
+// Each check box draws a box and, while its mod is active, a mark; Up and Down have
+// captions.
+TEST_F(LauncherListTest, TheModsPanelShowsEveryRowItsBoxesAndItsMoveCaptions)
+{
+    LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
+    CGuiPanel* mods = GetPanelById(2);
+    ASSERT_NE(nullptr, mods);
+    auto sprite = [](const CContainer<int32_t>& list, uint32_t i) -> const CSprite* {
+        return i < list.ElementNum() ? GetSprite(*list[i]) : nullptr;
+    };
+    MakeMods(3, 2);
+    ModsPanelState = { 0, 0, -1, true };
+    RefreshLAUNCHERModsPanel(0);
+    for (int row = 0; row < 3; row++) {
+        CRadioButton* radio = mods->RadioButton[(uint32_t)row];
+        radio->UpdateVisuals();
+        const CSprite* strip = sprite(radio->Sprites, 0);
+        const CSprite* name = sprite(radio->Sprites, 1);
+        ASSERT_TRUE(strip && name) << row;
+        EXPECT_EQ(strip->Kind, SpriteKindImage) << row;
+        EXPECT_EQ(strip->Visible, radio->Checked) << row;
+        EXPECT_EQ(name->Kind, SpriteKindText) << row;
+        EXPECT_TRUE(name->Visible) << row;
+
+        CCheckBox* box = nullptr;
+        for (uint32_t i = 0; i < mods->CheckBox.ElementNum(); i++) {
+            if (std::wstring(mods->CheckBox[i]->KeyName) == L"CHB_OPTION" + std::to_wstring(row)) {
+                box = mods->CheckBox[i];
+            }
+        }
+        ASSERT_NE(nullptr, box) << row;
+        box->ApplyButtonState(false);
+        const CSprite* frame = sprite(box->Button.SpriteIds, 0);
+        const CSprite* mark = sprite(box->Sprites, 0);
+        ASSERT_TRUE(frame && mark) << row;
+        EXPECT_EQ(frame->Kind, SpriteKindImage) << row;
+        EXPECT_EQ(mark->Visible, row < 2) << row;   // the first two mods are active
+    }
+    for (const wChar* name : { L"BTN_MOVE_UP", L"BTN_MOVE_DOWN" }) {
+        CButton* button = FindLauncherButton(mods, name);
+        ASSERT_NE(nullptr, button);
+        bool captioned = false;
+        for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+            const CSprite* text = GetSprite(*button->SpriteIds[i]);
+            captioned = captioned || (text && text->Kind == SpriteKindText);
+        }
+        EXPECT_TRUE(captioned) << Narrow(name);
+    }
+}
+
 TEST_F(LauncherListTest, SelectingARowPressesItUnlessItIsDisabled)
 {
     LoadPanelList(L"MorvaData\\Panels\\Launcher\\Panels.pan");
@@ -1292,3 +1344,23 @@ TEST_F(LauncherCaptionsTest, RefreshTextsRereadsKeyedCaptionsInTheNewLanguage)
 }
 
 }   // namespace
+
+TEST(LauncherControlLookup, AMissingControlIsLoggedOncePerPanelFile)
+{
+    // A panel file without its controls (or a panel left empty because its file is
+    // missing) is looked up every frame: the log names each missing control once.
+    CGuiPanel empty;
+    copywchar(L"MorvaData\\Panels\\Launcher\\Gone.pan", GUI_PANEL_PATH_CAPACITY, empty.PanelFileName);
+    CGuiPanel other;
+    copywchar(L"MorvaData\\Panels\\Launcher\\Other.pan", GUI_PANEL_PATH_CAPACITY, other.PanelFileName);
+    LogCapture log;
+    for (int frame = 0; frame < 60; frame++) {
+        EXPECT_EQ(FindLauncherButton(&empty, L"BTN_PLAY"), nullptr);
+        EXPECT_EQ(FindLauncherLabel(&empty, L"LAB_VERSION"), nullptr);
+        FindLauncherButton(&other, L"BTN_PLAY");
+    }
+    EXPECT_EQ(log.Count("Error!!! GetButton S <BTN_PLAY> in panel <MorvaData\\Panels\\Launcher\\Gone.pan>"), 1);
+    EXPECT_EQ(log.Count("Error!!! GetLabelId <LAB_VERSION> <MorvaData\\Panels\\Launcher\\Gone.pan>"), 1);
+    EXPECT_EQ(log.Count("Error!!! GetButton S <BTN_PLAY> in panel <MorvaData\\Panels\\Launcher\\Other.pan>"), 1);
+    EXPECT_EQ(log.Count("Error!!!"), 3);
+}

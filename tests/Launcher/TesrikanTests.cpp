@@ -229,6 +229,14 @@ TEST_F(LauncherModTest, UnpackingWritesBelowTheArchiveFolderOnly)
         { L"Deep\\Readme.txt:hidden", L"Mods\\Deep\\Readme.txt:hidden" },
         { L"Deep\\...\\Escaped.txt", L"Escaped.txt" },
         { L"Deep\\\\Escaped.txt", L"\\Escaped.txt" },
+        // Device names, alone, with an extension or as a folder: never opened.
+        { L"NUL", nullptr },
+        { L"CON", nullptr },
+        { L"Deep\\COM1", nullptr },
+        { L"AUX", nullptr },
+        { L"CON.txt", nullptr },
+        { L"Deep\\lpt9.dat", nullptr },
+        { L"Deep\\PRN\\Escaped.txt", nullptr },
     };
     for (const Hostile& h : hostile) {
         ASSERT_TRUE(MakeArchive(L"Mods\\Bad.zrwma", { { h.Stored, "bad" } }));
@@ -237,8 +245,17 @@ TEST_F(LauncherModTest, UnpackingWritesBelowTheArchiveFolderOnly)
         EXPECT_TRUE(log.Contains("Error reading file path stored in archive! Function : Tesrikan::Unpack_file"))
             << log.Text();
         EXPECT_TRUE(log.Contains("Error unpacking mod archive : Mods\\Bad.zrwma")) << log.Text();
-        EXPECT_EQ(ReadFileBytes(h.Outside), "") << Narrow(h.Stored);
+        if (h.Outside) {
+            EXPECT_EQ(ReadFileBytes(h.Outside), "") << Narrow(h.Stored);
+        }
     }
+    // Names that only begin like a device are ordinary files.
+    ASSERT_TRUE(MakeArchive(L"Mods\\Near.zrwma", { { L"Deep\\CONSOLE.txt", "c" }, { L"Deep\\COMMA", "z" },
+                                                   { L"Deep\\NULL\\a.txt", "n" } }));
+    ASSERT_EQ(Tesrikan::Unpack_mod(L"Mods\\Near.zrwma"), 0);
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\CONSOLE.txt"), "c");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\COMMA"), "z");
+    EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\NULL\\a.txt"), "n");
     EXPECT_EQ(ReadFileBytes(L"Mods\\Deep\\Readme.txt"), "second");
 
     // Streams cut inside their path, paths without an end, and a path so long that the
@@ -384,6 +401,34 @@ TEST_F(LauncherModTest, LoadMergesDiskAndPreviousListAndRewritesTheFile)
     // Read back: the same list again.
     ASSERT_EQ(Tesrikan::Load_mods_list(), 0);
     EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"), expected);
+}
+
+TEST_F(LauncherModTest, AModNamedOutsideTheModsFolderIsLeftOutOfTheList)
+{
+    ScratchFolder scratch(L"ModListUnsafe");
+    MakeFolders(L"Mods\\Evil");
+    MakeFolders(L"Mods\\Good");
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Evil\\a.dat", "a"));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Good\\a.dat", "a"));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Evil.zrwm", NarrowDescription("..\\..\\Data")));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Good.zrwm", NarrowDescription("Good")));
+    ASSERT_TRUE(MakeArchive(L"Mods\\Device.zrwma", { { L"Device.zrwm", NarrowDescription("NUL") } }));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\ModList.mdb",
+                               "ModCount:\t2\r\n"
+                               "Mod:\r\n{\r\n\tName:\t..\\..\\Data\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tUpdateTime:\t0\r\n"
+                               "\tSteamID:\t0\r\n}\r\n"
+                               "Mod:\r\n{\r\n\tName:\tGood\r\n\tActive:\t1\r\n\tOrder:\t2\r\n\tUpdateTime:\t0\r\n"
+                               "\tSteamID:\t0\r\n}\r\n"));
+    LogCapture log;
+    ASSERT_EQ(Tesrikan::Load_mods_list(), 0);
+    ASSERT_EQ(Tesrikan::ModCount, 1);
+    EXPECT_STREQ(Tesrikan::ModList[0].Name, "Good");
+    EXPECT_EQ(Tesrikan::ModList[0].Active, 1u);
+    EXPECT_TRUE(log.Contains("Error! mod name <..\\..\\Data> is not a folder of Mods")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! mod name <NUL> is not a folder of Mods")) << log.Text();
+    const std::string written = ReadFileBytes(L"Mods\\ModList.mdb");
+    EXPECT_EQ(written.find("Data"), std::string::npos) << written;
+    EXPECT_NE(written.find("ModCount:\t1\r\n"), std::string::npos) << written;
 }
 
 TEST_F(LauncherModTest, BadListsAndFoldersFailTheLoad)

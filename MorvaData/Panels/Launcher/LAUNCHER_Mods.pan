@@ -45,6 +45,13 @@ RadioButton:	{
 		Position:	0	0
 		Size:	500	36
 	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -61,6 +68,13 @@ RadioButton:	{
 		}
 		Position:	0	0
 		Size:	500	36
+	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Trans:	10	9
@@ -79,6 +93,13 @@ RadioButton:	{
 		Position:	0	0
 		Size:	500	36
 	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -95,6 +116,13 @@ RadioButton:	{
 		}
 		Position:	0	0
 		Size:	500	36
+	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Trans:	10	9
@@ -113,6 +141,13 @@ RadioButton:	{
 		Position:	0	0
 		Size:	500	36
 	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -129,6 +164,13 @@ RadioButton:	{
 		}
 		Position:	0	0
 		Size:	500	36
+	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Trans:	10	9
@@ -147,6 +189,13 @@ RadioButton:	{
 		Position:	0	0
 		Size:	500	36
 	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -163,6 +212,13 @@ RadioButton:	{
 		}
 		Position:	0	0
 		Size:	500	36
+	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Trans:	10	9
@@ -181,6 +237,13 @@ RadioButton:	{
 		Position:	0	0
 		Size:	500	36
 	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -197,6 +260,13 @@ RadioButton:	{
 		}
 		Position:	0	0
 		Size:	500	36
+	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Trans:	10	9
@@ -215,6 +285,13 @@ RadioButton:	{
 		Position:	0	0
 		Size:	500	36
 	}
+	/* the selected row's strip; the mod's name after it shows in every state */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	15.625	1.125
+		Color:	0.55	0.40	0.18
+	}
 	Text:	{
 		Trans:	10	9
 		Width:	450
@@ -231,6 +308,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -243,6 +333,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -255,6 +358,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -267,6 +383,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -279,6 +408,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -291,6 +433,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -303,6 +458,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -315,6 +483,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -327,6 +508,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -339,6 +533,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 CheckBox:	{
@@ -351,6 +558,19 @@ CheckBox:	{
 		}
 		Position:	0	0
 		Size:	28	28
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.875	0.875
+			Color:	0.30	0.26	0.20
+		}
+	}
+	/* shown while the mod is active */
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.875	0.875
+		Color:	0.85	0.62	0.22
 	}
 }
 Label:	{
@@ -381,6 +601,13 @@ Button:	{
 	}
 	Position:	620	200
 	Size:	150	40
+	Text:	{
+		TextKN:	LAUNCHER_MOVE_UP
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_MOVE_1
@@ -400,6 +627,13 @@ Button:	{
 	}
 	Position:	620	250
 	Size:	150	40
+	Text:	{
+		TextKN:	LAUNCHER_MOVE_DOWN
+		Trans:	0	10
+		Width:	150
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_CMD_0

@@ -177,6 +177,61 @@ SmoothScrollListBox:	{
 	}
 }
 /* The option rows' control sets: eleven of each kind; the n-th row of a kind in a category drives set n */
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE0
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW0
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE0
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW0
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE0
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L0
 	Sound:	{
@@ -366,6 +421,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE1
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW1
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE1
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW1
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE1
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -559,6 +669,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE2
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW2
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE2
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW2
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE2
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L2
 	Sound:	{
@@ -748,6 +913,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE3
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW3
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE3
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW3
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE3
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -941,6 +1161,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE4
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW4
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE4
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW4
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE4
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L4
 	Sound:	{
@@ -1130,6 +1405,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE5
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW5
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE5
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW5
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE5
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -1323,6 +1653,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE6
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW6
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE6
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW6
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE6
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L6
 	Sound:	{
@@ -1512,6 +1897,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE7
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW7
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE7
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW7
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE7
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{
@@ -1705,6 +2145,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE8
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW8
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE8
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW8
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE8
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L8
 	Sound:	{
@@ -1896,6 +2391,61 @@ Label:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE9
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW9
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE9
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW9
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE9
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
 Button:	{
 	KeyName:	BTN_CHOICE_L9
 	Sound:	{
@@ -2085,6 +2635,61 @@ Label:	{
 	Text:	{
 		Width:	340
 		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CHOICE10
+	Position:	0	0
+	Size:	200	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	6.25	0.75
+		Color:	0.22	0.19	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_ARROW10
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_LEFT_BTN_LINE10
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_ARROW10
+	Position:	0	0
+	Size:	24	3
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	0.75	0.09375
+		Color:	0.85	0.62	0.22
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_RIGHT_BTN_LINE10
+	Position:	0	0
+	Size:	100	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	32	0	32
+		Scale:	3.125	0.75
+		Color:	0.30	0.24	0.14
 	}
 }
 Button:	{

@@ -4,6 +4,8 @@
 #include "QE_PostEffect.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ShaderList.h"
+#include "QE_Options.h"
+#include "LogCapture.h"
 #include "TestDevice.h"
 
 #include <cstring>
@@ -201,3 +203,83 @@ TEST(PostShaderBuilders, RecompileOnlyOnAChange)
 }
 
 } // namespace
+
+// The post chain draws with the values of the option container: the brightness slider
+// (0..100) as 0..1, the ambient-occlusion far plane, the sun, shadow and star strengths
+// as they stand, and the fog-shadow choice as the sample count its entry names (not the
+// entry's index). An option the container lacks keeps the chain's standard value.
+TEST(PostEffectOptionsFromContainer, SlidersAndFogSamplesComeFromTheOptions)
+{
+    OptionDataContainer& options = QEngine->Options;
+    auto slider = [&](const wchar_t* key, float value) {
+        OptionSlider* option = new OptionSlider;
+        wcscpy(option->m_keyName, key);
+        option->m_minValue = 0.0f;
+        option->m_maxValue = 1000.0f;
+        option->m_value = value;
+        options.m_sliderOptions.Add(option);
+    };
+    PostEffectOptions& post = GetPostEffectSystem()->Options;
+    const PostEffectOptions saved = post;
+    post.Brightness = 0.5f;
+    post.StarsSize = 0.25f;
+    post.FogShadowSamples = 16;
+    ReadPostEffectOptions();
+    EXPECT_FLOAT_EQ(post.Brightness, 0.5f);    // no options yet: the standards stay
+    EXPECT_EQ(post.FogShadowSamples, 16);
+
+    slider(L"SLD_BRIGHTNES", 80.0f);
+    slider(L"SLD_SSAO_DEPTH_FAR_PLANE", 320.0f);
+    slider(L"SLD_SUN_BRIGHTNESS", 0.7f);
+    slider(L"SLD_SHADOW_STRENGTH", 0.3f);
+    slider(L"SLD_SHADOW_STRENGTH_POLLUX", 0.4f);
+    slider(L"SLD_SHADOW_STRENGTH_CASTOR", 0.45f);
+    slider(L"SLD_STARS_DENSITY", 0.9f);
+    slider(L"SLD_NEBULA_DENSITY", 0.6f);
+    OptionChoice* samples = new OptionChoice;
+    wcscpy(samples->m_keyName, L"CHO_VOLUMETRIC_FOG_SHADOW_SAMP");
+    for (const wchar_t* entry : { L"OPT_V_FOG_SHADOW_SAMPLE0", L"OPT_V_FOG_SHADOW_SAMPLE32", L"OPT_V_FOG_SHADOW_SAMPLE48",
+                                  L"OPT_V_FOG_SHADOW_SAMPLE64" }) {
+        OptionName* name = new OptionName;
+        wcscpy(name->Text, entry);
+        samples->m_keyNames.Add(name);
+    }
+    options.m_choiceOptions.Add(samples);
+
+    const struct {
+        int Index;
+        int Samples;
+    } choices[] = { { 0, 0 }, { 1, 32 }, { 2, 48 }, { 3, 64 } };
+    for (const auto& c : choices) {
+        samples->m_selectedIndex = c.Index;
+        ReadPostEffectOptions();
+        EXPECT_EQ(post.FogShadowSamples, c.Samples) << c.Index;
+    }
+    EXPECT_FLOAT_EQ(post.Brightness, 0.8f);
+    EXPECT_FLOAT_EQ(post.SsaoDepthFarPlane, 320.0f);
+    EXPECT_FLOAT_EQ(post.SunBrightness, 0.7f);
+    EXPECT_FLOAT_EQ(post.ShadowStrength, 0.3f);
+    EXPECT_FLOAT_EQ(post.ShadowStrengthPollux, 0.4f);
+    EXPECT_FLOAT_EQ(post.ShadowStrengthCastor, 0.45f);
+    EXPECT_FLOAT_EQ(post.StarsDensity, 0.9f);
+    EXPECT_FLOAT_EQ(post.NebulaDensity, 0.6f);
+    EXPECT_FLOAT_EQ(post.StarsSize, 0.25f);     // not among the options: kept
+
+    // Applying the options hands the new values to the chain at once.
+    options.FindSliderOption(L"SLD_BRIGHTNES")->m_value = 35.0f;
+    options.ApplySettings(false);
+    EXPECT_FLOAT_EQ(post.Brightness, 0.35f);
+
+    // An entry that names no sample count is reported and keeps the count the chain had.
+    wcscpy(samples->m_keyNames[3]->Text, L"OPT_V_FOG_SHADOW_SAMPLE99");
+    samples->m_selectedIndex = 3;
+    {
+        LogCapture log;
+        ReadPostEffectOptions();
+        EXPECT_TRUE(log.Contains("OPT_V_FOG_SHADOW_SAMPLE99")) << log.Text();
+    }
+    EXPECT_EQ(post.FogShadowSamples, 64);
+
+    options.ReleaseOptions();
+    post = saved;
+}

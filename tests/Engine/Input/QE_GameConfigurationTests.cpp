@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "QE_Options.h"
 #include "QE_GameConfiguration.h"
+#include "QE_KeyNames.h"
 #include "QE_Input.h"
 #include "QE_EngineGlobal.h"
 #include "EngineRootEnvironment.h"
@@ -90,6 +91,32 @@ TEST_F(ConfigurationTest, RoundTripKeepsTheValuesAndASecondSaveAddsNothing)
     for (int slot = 0; slot < KEYBIND_SLOTS; slot++) {
         EXPECT_EQ(saved->m_keyBinding[slot], live->m_keyBinding[slot]) << slot;
     }
+}
+
+TEST_F(ConfigurationTest, ABindingLineEndsAtTheNextOptionsKeyName)
+{
+    // The quick-save line names one key only: the next line is its own binding, not the
+    // rest of this one.
+    WriteDataFile(L"GameConfiguration.cfg",
+                  "Options:\r\n{\r\n\tKEY_QUICKSAVE\tF9\r\n"
+                  "\tKEY_UI_BACK\tBACK\tJOYSTICKBUTTON3\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n"
+                  "\tCHC_VSYNC\t0\r\n}\r\n");
+    OptionDataContainer defaults;
+    defaults.LoadGameConfigurationDefault(false);
+    LogCapture log;
+    OptionDataContainer options;
+    options.LoadGameConfigurationDefault(false);
+    options.LoadGameConfiguration();
+    const OptionKeyBind* quickSave = options.FindKeybind(L"KEY_QUICKSAVE");
+    const OptionKeyBind* back = options.FindKeybind(L"KEY_UI_BACK");
+    EXPECT_EQ(quickSave->m_keyBinding[0], GetKeyCodeFromName(L"F9", KEY_DEVICE_FIRST_CONNECTED));
+    for (int slot = 1; slot < KEYBIND_SLOTS; slot++) {
+        EXPECT_EQ(quickSave->m_keyBinding[slot], defaults.FindKeybind(L"KEY_QUICKSAVE")->m_keyBinding[slot]) << slot;
+    }
+    EXPECT_EQ(back->m_keyBinding[0], GetKeyCodeFromName(L"BACK", KEY_DEVICE_FIRST_CONNECTED));
+    EXPECT_EQ(back->m_keyBinding[1], GetKeyCodeFromName(L"JOYSTICKBUTTON3", KEY_DEVICE_FIRST_CONNECTED));
+    EXPECT_FALSE(options.FindCheckOption(L"CHC_VSYNC")->GetValue());   // the lines after it still read
+    EXPECT_TRUE(log.Contains("Error! OptionKeyBind::Load <KEY_QUICKSAVE>: the line ends after 1 key names"));
 }
 
 TEST_F(ConfigurationTest, ValuesOutOfRangeAreReportedAndReplaced)

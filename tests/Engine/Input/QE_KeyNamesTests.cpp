@@ -78,6 +78,13 @@ TEST_F(KeyNamesTest, NamesOfCodes)
         { 458, 0, 3, false, L"Plu", L"Slider_R" },
         { 460, 0, 4, false, L"H2_THR_Dial_Plus", L"Slider_R" },
         { 450, 0, 8, false, L"HIDAXIS_03_Plus", L"Throttle_Backward" },
+        // The X, Y and twist axes have names of their own on kinds 0..2 and 4..7 only.
+        { 446, 0, 7, false, L"HIDAXIS_XPlus", L"Right" },
+        { 446, 0, 8, false, L"HIDAXIS_01_Plus", L"Right" },
+        { 449, 0, 8, false, L"HIDAXIS_02_Minus", L"Down" },
+        { 452, 0, 8, false, L"HIDAXIS_04_Plus", L"Twist_Right" },
+        { 453, 0, 3, false, L"HIDAXIS_04_Minus", L"Twist_Left" },
+        { 453, 0, 0, false, L"HIDAXIS_RzMinus", L"Twist_Left" },
         { 479, 0, -1, false, L"HIDAXIS_17_Plus", L"HIDAXIS_17_Plus" },
         { 478, 0, -1, false, L"UNBOUND", L"UNBOUND" },
     };
