@@ -507,6 +507,7 @@ static void EnterGameValues()
     game.Flow.LoadPending = 0;
     game.Flow.GameEntered = 1;
     TownLoaded = 1;                            // the main menu now offers the town
+    game.AutosaveAllowed = 1;                  // until a script says otherwise
     QEngine->AwaitingFirstGame = 0;            // the frame sets the world up from now on
 }
 

@@ -18,6 +18,10 @@
 #include "MenuBackground.h"
 #include "NewGamePanels.h"
 #include "PopupPanel.h"
+#include "OnScreenKeyboard.h"
+#include "AchievementsPanel.h"
+#include "SaveGameLists.h"
+#include "ScrollTextPanel.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -665,8 +669,9 @@ void InitGamePanels()
     }
     TraceStep("InitPromptPanel");
     InitPromptPanel();                         // 52
+    InitOnScreenKeyboard();
     if (CGuiPanel* keyboard = FindPanelById(PANEL_KEYBOARD)) {
-        keyboard->GetSpriteHolder(L"SPR_SHIFT")->Visible = OnScreenKeyboard.Shift != 0;
+        keyboard->GetSpriteHolder(L"SPR_SHIFT")->Visible = OnScreenKeyboard.Shift;
     }
     RUN_STEPS(TownPanelSetUps);
     TraceStep("QuestionAnswers");

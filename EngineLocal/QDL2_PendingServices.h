@@ -312,24 +312,12 @@ class CSpriteHolder;
 class CLabel;
 class QEActor;
 
-// Front-end panels: the save and load lists, the options menu and the achievements show
-// their panel; their back action returns to the main menu, as each of them does.
-void ShowLoadGamePanel(bool refill);
-void ShowSaveGamePanel(bool refill);
+// Front-end panels: the options menu shows its panel; its back action returns to the main
+// menu. The save and load lists, the achievements, the scroll text and the on-screen
+// keyboard are in GamePanels.
 void ShowOptionsPanel();
-void ShowAchievementsPanel();
-bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
-void UpdateLoadGamePanel();
-void UpdateSaveGamePanel();
 void UpdateOptionsPanel();
-void UpdateAchievementsPanel();
 void InitOptionsPanel();
-void UpdateScrollTextPanel();
-void UpdateOnScreenKeyboard();
-struct OnScreenKeyboardState {
-    uint8_t Shift = 0;                         // the keyboard's Shift layout is on
-};
-extern OnScreenKeyboardState OnScreenKeyboard;
 
 void UpdatePromptPanel();
 void InitPromptPanel();
@@ -366,6 +354,9 @@ void UpdateResearchPanel();
 void UpdateBuildMenuPanel();
 void UpdateTopBarPanel();
 void UpdateGameSpeedPanel();
+// The game-speed panel's warning line (the saving line of a quick save); shown once the
+// panel lands, until then nothing is shown.
+void SetSpeedPanelWarning(int32_t kind, const wChar* hintKey);
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();

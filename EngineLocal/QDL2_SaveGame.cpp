@@ -12,6 +12,7 @@
 #include "QE_Log.h"
 #include "QE_ModList.h"
 #include "QE_OptionFlags.h"
+#include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_String.h"
 #include "QE_GUI_Panel.h"
@@ -155,8 +156,10 @@ static bool IsDeviceName(const wChar* name)
             return true;
         }
     }
-    return n == 4 && (wcsncmp(base, L"COM", 3) == 0 || wcsncmp(base, L"LPT", 3) == 0) && base[3] >= L'0' &&
-           base[3] <= L'9';
+    // COM and LPT with a digit, the superscript digits included: Windows opens those as
+    // devices too.
+    return n == 4 && (wcsncmp(base, L"COM", 3) == 0 || wcsncmp(base, L"LPT", 3) == 0) &&
+           ((base[3] >= L'0' && base[3] <= L'9') || base[3] == 0xB9 || base[3] == 0xB2 || base[3] == 0xB3);
 }
 
 bool SanitiseSaveName(const wChar* typed, wChar* result, int size)
@@ -172,17 +175,15 @@ bool SanitiseSaveName(const wChar* typed, wChar* result, int size)
     int n = 0;
     for (int i = 0; typed[i] && n < SAVE_PATH_UNITS - 2; i++) {
         wChar c = typed[i];
-        if (c == L' ') {
-            c = L'_';
-        } else if (c < 32 || wcschr(L"\\/:*?\"<>|", c)) {
+        if (c < 32 || wcschr(L"\\/:*?\"<>|", c)) {
             c = L'_';
         }
         name[n++] = c;
     }
     name[n] = 0;
     int start = 0;
-    while (name[start] == L'.' || (name[start] == L'_' && name[start + 1] == L'.')) {
-        start++;                               // no ".." or hidden leading dots
+    while (name[start] == L'.' || name[start] == L' ' || (name[start] == L'_' && name[start + 1] == L'.')) {
+        start++;                               // no ".." or hidden leading dots, no leading spaces
     }
     int end = (int)wcslen(name);
     while (end > start && (name[end - 1] == L'.' || name[end - 1] == L' ')) {
@@ -210,10 +211,18 @@ bool IsSaveFolderPath(const wChar* path)
     if (!path || _wcsnicmp(path, L"Saves\\", 6) != 0) {
         return false;
     }
-    wChar name[SAVE_PATH_UNITS];
+    // Only the two files a save is made of: the name, then exactly ".zrs" or ".bmp" (no
+    // stream suffix, no trailing dot, no other kind of file).
+    const wChar* file = path + 6;
+    const size_t length = wcslen(file);
+    if (length <= 4 || length >= SAVE_PATH_UNITS ||
+        (_wcsicmp(file + length - 4, L".zrs") != 0 && _wcsicmp(file + length - 4, L".bmp") != 0)) {
+        return false;
+    }
+    wChar name[SAVE_PATH_UNITS] = {};
     wChar clean[SAVE_PATH_UNITS];
-    GetFileNameWithoutExtension(path + 6, name);
-    if (wcschr(path + 6, L'\\') || wcschr(path + 6, L'/') || !SanitiseSaveName(name, clean, SAVE_PATH_UNITS)) {
+    wcsncpy(name, file, length - 4);
+    if (wcschr(name, L'\\') || wcschr(name, L'/') || !SanitiseSaveName(name, clean, SAVE_PATH_UNITS)) {
         return false;
     }
     return wcscmp(name, clean) == 0;
@@ -1479,6 +1488,30 @@ void RequestSave(const wChar* name)
     GameGlobal.SavePictureFlag = 1;
 }
 
+void RequestQuickSave()
+{
+    RequestSave(L"QuickSave");
+    SetSpeedPanelWarning(0, L"HINT_Saving");
+}
+
+void RequestScriptAutosave()
+{
+    if (!GameGlobal.AutosaveAllowed) {
+        LogMessage(L"Autosave rejected!");
+        return;
+    }
+    RequestSave(L"Autosave");
+}
+
+void RequestLevelJumpAutosave()
+{
+    if (!GameGlobal.AutosaveAllowed) {
+        LogMessage(L"Save AutosaveOnJump rejected!");
+        return;
+    }
+    RequestSave(L"AutosaveOnJump");
+}
+
 // The monthly autosave keeps the previous one as "Autosave1" first.
 void RequestMonthlyAutosave()
 {
@@ -1511,11 +1544,21 @@ void PerformSaveRequest()
         FormatString(path, L"Saves\\%s.zrs", name);
         FormatString(game.SavePicturePath, L"Saves\\%s.bmp", name);
     }
-    game.SaveGameToFile(path);
-    copywchar(path, game.LastSavedGame);
+    const bool saved = game.SaveGameToFile(path);
     game.SaveRequest = 0;
-    game.SavePictureReady = 0;
     LogMessage(L"SaveGame <%s>", name);
+    if (!saved) {
+        // The previous save of that name is still whole: its picture stays with it, and
+        // the player learns that this save did not happen.
+        game.SavePictureFlag = 0;
+        game.SavePictureReady = -1;
+        game.SavePicturePath[0] = 0;
+        LogMessage(L"Error! SaveGame <%s> failed; the previous save is kept", name);
+        ShowFrontEndMessage(L"SaveGameFailed");
+        return;
+    }
+    copywchar(path, game.LastSavedGame);
+    game.SavePictureReady = 0;
 }
 
 void RenderSavePicture(const float frameColour[4])
@@ -1526,7 +1569,12 @@ void RenderSavePicture(const float frameColour[4])
     }
     RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);
     if (target) {
-        BeginRenderToTargetTexture(target, frameColour);   // the frame as it stands: its cleared scene
+        // The scene this frame rendered, scaled into the 436 x 246 picture.
+        BeginRenderToTargetTexture(target, frameColour);
+        const TargetRect scene = { 0.0f, 1.0f, 0.0f, 1.0f };
+        const TargetRect picture = { 0.0f, target->Viewport.Width, 0.0f, target->Viewport.Height };
+        const float white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+        DrawIntoRenderTargetTexture(target, 0, -1, -1, scene, picture, 0.0f, 0.0f, 0.0f, white);
     }
     game.SavePictureFlag = 0;
     if (game.SavePictureReady == 0) {

@@ -53,10 +53,11 @@ bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name);   // a non-empty li
 // full disk does.
 extern int64_t SaveWriteFaultAfterBytes;
 
-// A typed save name made safe for "Saves\%s.zrs": spaces become "_", separators,
-// drive colons and other characters a file name cannot hold become "_", leading and
-// trailing dots and spaces go, and a device name ("CON", "COM1", ...) gets a "_" in
-// front. False when nothing usable remains.
+// A save name made safe for "Saves\%s.zrs": separators, drive colons and other
+// characters a file name cannot hold become "_", leading and trailing dots and spaces go,
+// and a device name ("CON", "COM1", ...) gets a "_" in front; a name that is already safe
+// (inner spaces included) stays exactly as it is, so that overwriting a listed save hits
+// that save. False when nothing usable remains.
 bool SanitiseSaveName(const wChar* typed, wChar* result, int size);
 // "Saves\<name>.zrs" (or .bmp) whose name SanitiseSaveName leaves as it is.
 bool IsSaveFolderPath(const wChar* path);
@@ -65,6 +66,11 @@ bool IsSaveFolderPath(const wChar* path);
 // update performs the save and the next frames take and write its picture.
 void RequestSave(const wChar* name);
 void RequestMonthlyAutosave();                 // the player update, when the autosave option is on
+void RequestQuickSave();                       // the quick-save key: "QuickSave", and the saving line
+// The script command for an autosave and a level jump's autosave ("AutosaveOnJump"):
+// each only while the game's autosave-allowed flag is set, else logged as rejected.
+void RequestScriptAutosave();
+void RequestLevelJumpAutosave();
 void PerformSaveRequest();                     // the game update
 void WriteSavePictureWhenReady();              // the game update, the frames after a save
 void RenderSavePicture(const float frameColour[4]);   // the frame renderer
