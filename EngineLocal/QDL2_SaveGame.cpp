@@ -1559,6 +1559,11 @@ void PerformSaveRequest()
     }
     copywchar(path, game.LastSavedGame);
     game.SavePictureReady = 0;
+    // A save asked for from the save list lands while the main menu is up: its Continue
+    // and Load buttons learn of the new save now, not at the menu's next showing.
+    if (IsPanelVisible(MAIN_MENU_PANEL)) {
+        ShowMainMenuPanel(false);
+    }
 }
 
 void RenderSavePicture(const float frameColour[4])

@@ -61,6 +61,8 @@ protected:
     void TearDown() override
     {
         GameGlobal.World.Levels.DeleteAllPointers();
+        GameGlobal.GameCalendar.DayOfYear = GameGlobal.GameCalendar.YearsPlayed = 0;
+        GameGlobal.Saved.Month = GameGlobal.Saved.Year = 0;
         ReleaseGuiStyles();
         PanelDrawOrder.DeleteAllPointers();
         DeleteFileW(STATE_DUMP_REQUEST);
@@ -110,6 +112,10 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     level->Enabled = 1;
     level->Global = 1;
     GameGlobal.World.Levels.Add(level);
+    GameGlobal.GameCalendar.DayOfYear = 45;   // day, years played, month, year
+    GameGlobal.GameCalendar.YearsPlayed = 2;
+    GameGlobal.Saved.Month = 1;
+    GameGlobal.Saved.Year = 2;
 
     const std::vector<std::string> expected = {
         "StateDump:\t1",
@@ -136,6 +142,9 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Levels:\t1",
         "Level:\tThornmere\t1\t1\t0\t0\t0",
         "Objects:\t0\t0\t0\t0\t0",
+        "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",
+        "Ground:\t0.000\t0.000",
+        "Calendar:\t45\t2\t1\t2",
         "End",
     };
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
