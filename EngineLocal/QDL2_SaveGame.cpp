@@ -2,6 +2,8 @@
 #include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
 #include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameCamera.h"
+#include "QE_Camera.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_Terrain.h"
@@ -577,6 +579,7 @@ static bool LoadCityPlazasFromSaveFileBin(SaveReader& in, SavedGameValues& saved
 // (its display time starts again), else one is added.
 static void AddHUDNotification(SavedGameValues& saved, int32_t id)
 {
+    EngineMutexGuard notices(saved.NotificationsLock);
     for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
         if (saved.Notifications[i]->NotificationId == id) {
             saved.Notifications[i]->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
@@ -728,8 +731,12 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
              SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Tag(L"Annual");
     WriteRecordList(out, saved.Chronicle);
-    out.Tag(L"Notice");
-    WriteRecordList(out, saved.Notifications);
+    {
+        // The city adds and ages notices from its own passes: the list is written whole.
+        EngineMutexGuard notices(saved.NotificationsLock);
+        out.Tag(L"Notice");
+        WriteRecordList(out, saved.Notifications);
+    }
     out.Ok = out.Ok && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
     out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
@@ -1057,11 +1064,13 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         if (!ReadTaggedHead(in, L"LoadBinLogsList") || !ReadRecordList(in, saved.Chronicle, L"LoadBinLogsList")) {
             return false;
         }
+        EngineMutexGuard notices(saved.NotificationsLock);
         const bool ok = ReadTaggedHead(in, L"LoadBinHUDNotificationList") &&
                         ReadRecordList(in, saved.Notifications, L"LoadBinHUDNotificationList");
         for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
             saved.Notifications[i]->Text[SAVE_NAME_UNITS - 1] = 0;
         }
+        notices.Release();
         if (!ok) {
             return false;
         }
@@ -1520,6 +1529,32 @@ void RequestMonthlyAutosave()
     RequestSave(L"Autosave");
 }
 
+void CaptureSavedCamera()
+{
+    if (!QEngine) {
+        return;
+    }
+    const CCamera& camera = QEngine->Camera;
+    SavedGameValues& saved = GameGlobal.Saved;
+    saved.CameraZoom = camera.Zoom;
+    saved.CameraRotation = camera.Yaw;
+    saved.CameraFocus[0] = GetCameraTargetX(&camera);
+    saved.CameraFocus[1] = GetCameraTargetZ(&camera);
+}
+
+void ApplySavedCamera()
+{
+    const SavedGameValues& saved = GameGlobal.Saved;
+    if (!QEngine || saved.CameraZoom <= 0.0f) {
+        return;                                // a file without a camera keeps the start view
+    }
+    CCamera& camera = QEngine->Camera;
+    SetCameraTarget(&camera, saved.CameraFocus[0], saved.CameraFocus[1]);
+    camera.Zoom = saved.CameraZoom;
+    camera.ZoomGoal = saved.CameraZoom;
+    camera.Yaw = saved.CameraRotation;
+}
+
 void PerformSaveRequest()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
@@ -1527,6 +1562,7 @@ void PerformSaveRequest()
         return;
     }
     CaptureSavedPanelState();
+    CaptureSavedCamera();
     wChar name[SAVE_PATH_UNITS];
     wChar path[SAVE_PATH_UNITS + 8];
     if (!SanitiseSaveName(game.SaveName, name, SAVE_PATH_UNITS)) {

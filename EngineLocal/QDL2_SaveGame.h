@@ -86,6 +86,10 @@ void ResetLairPointersAfterLoad();
 // The header's HUD panel positions and open states: taken at a save, given back after a
 // load (open states from version 77, positions from version 76).
 void CaptureSavedPanelState();
+// The game camera's zoom, yaw and target: taken at a save, given back after the load's
+// start view (a file without them keeps the start view).
+void CaptureSavedCamera();
+void ApplySavedCamera();
 void ApplySavedPanelState(int32_t version);
 // Where a stored panel comes back on a screen of that size (GUI units): a right or bottom
 // edge that would pass the screen is put 50 units inside it; a position above the top

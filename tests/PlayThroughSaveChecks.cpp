@@ -165,15 +165,14 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_NE(rows[0][3].find(':'), std::string::npos) << "no time: " << rows[0][3];
     const DumpedControl* name = dump.FindControl(PANEL_LOAD_LIST, "LAB_GAMESAVE_NAME");
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->Text, SavedName);
+    EXPECT_TRUE(name->Text == SavedName || name->Text == TypedName) << name->Text;   // labels draw '_' as a space
     const DumpedControl* date = dump.FindControl(PANEL_LOAD_LIST, "LAB_GAMESAVE_DATE");
     ASSERT_NE(date, nullptr);
     EXPECT_NE(date->Text.find(rows[0][2]), std::string::npos) << date->Text;
     const DumpedControl* picture = dump.FindControl(PANEL_LOAD_LIST, "LoadGameGamePicture");
     ASSERT_NE(picture, nullptr);
     EXPECT_NE(Lower(picture->Text).find("saves\\ashford_keep.bmp"), std::string::npos) << picture->Text;
-    ScreenImage screen;
-    EXPECT_TRUE(play.ScreenshotImage(L"LoadList.png", &screen)) << play.LastFailure();
+    EXPECT_TRUE(play.Screenshot(L"LoadList.png")) << play.LastFailure();
 
     // Load it: the game runs on with the saved calendar and camera.
     ASSERT_TRUE(play.ClickControl(PANEL_LOAD_LIST, "BTN_LOADSAVE")) << play.LastFailure();
@@ -194,7 +193,13 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_NEAR(running.TargetZ, saved.TargetZ, 0.5f);
     EXPECT_NEAR(running.Zoom, saved.Zoom, 0.05f);
 
-    // Quick save, on its key.
+    // Quick save, on its key; a town saved before its centre stood asks for the centre
+    // again, and the back key first closes that question.
+    if (running.IsPanelVisible(PANEL_POPUP)) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs))
+            << play.LastFailure();
+    }
     ASSERT_TRUE(play.PressKey("F5")) << play.LastFailure();
     const int quick = play.WaitForLogLine("SaveGame <QuickSave>", StepMs, *logFrom);
     ASSERT_GE(quick, 0) << "the quick-save key saved nothing: " << play.LastFailure();

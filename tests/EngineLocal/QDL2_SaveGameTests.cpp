@@ -10,6 +10,7 @@
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_Mutex.h"
 #include "QE_String.h"
 #include "QE_SafeFileData.h"
 #include "QE_OptionFlags.h"
@@ -18,7 +19,10 @@
 #include "TerrainFixtures.h"
 #include "TestFiles.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -698,4 +702,27 @@ TEST_F(SaveGame, QuickSaveScriptAutosaveAndLevelJumpRequestTheirSaves)
     ReleaseGameObjects();
     GameGlobal.SaveRequest = 0;
     GameGlobal.SavePictureFlag = 0;
+}
+
+// The notices are written under their list's lock: a save waits while another thread
+// holds the list, and the lock shows busy meanwhile.
+TEST_F(SaveGame, TheNoticesAreWrittenUnderTheirListsLock)
+{
+    MakeRunningGame();
+    std::atomic<bool> held{ false };
+    std::atomic<bool> released{ false };
+    std::thread city([&] {
+        EngineMutexGuard guard(GameGlobal.Saved.NotificationsLock);
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+    });
+    while (!held) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(GameGlobal.Saved.NotificationsLock.Locked);
+    EXPECT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Locked.zrs"));
+    EXPECT_TRUE(released) << "the save wrote the notices while another thread held their list";
+    city.join();
+    EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
 }

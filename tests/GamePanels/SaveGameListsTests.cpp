@@ -420,3 +420,26 @@ TEST_F(SaveListsTest, TheSaveRequestTakesTheTypedOrTheListedName)
         }
     }
 }
+
+// The quick-save key in a running town saves "QuickSave"; over the popup it does not.
+TEST_F(SaveListsTest, TheQuickSaveKeyAsksForTheQuickSave)
+{
+    const int F5 = 63;                         // the key the shipped bindings give KEY_QUICKSAVE
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.GameStatus = 0;
+    for (bool popup : { true, false }) {
+        GameGlobal.SaveRequest = 0;
+        GameGlobal.SaveName[0] = 0;
+        if (popup) {
+            ShowPanel(POPUP_PANEL_ID);
+        } else {
+            HidePanel(POPUP_PANEL_ID);
+        }
+        Input.keyStates[F5].pressed = 1;
+        HandleGameShortcuts();
+        Input.keyStates[F5].pressed = 0;
+        EXPECT_EQ(popup ? 0 : 1, GameGlobal.SaveRequest) << popup;
+        EXPECT_STREQ(popup ? L"" : L"QuickSave", GameGlobal.SaveName) << popup;
+    }
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+}
