@@ -42,14 +42,17 @@ SmoothScrollListBox:	{
 		Text:	{
 			Text:	-
 			Trans:	10	7
+			Width:	225
 		}
 		Text:	{
 			Text:	-
-			Trans:	270	7
+			Trans:	240	7
+			Width:	140
 		}
 		Text:	{
 			Text:	-
-			Trans:	390	7
+			Trans:	395	7
+			Width:	70
 		}
 		Sort:	ROLLOVER
 		Size:	470	34
@@ -62,14 +65,17 @@ SmoothScrollListBox:	{
 		Text:	{
 			Text:	-
 			Trans:	10	7
+			Width:	225
 		}
 		Text:	{
 			Text:	-
-			Trans:	270	7
+			Trans:	240	7
+			Width:	140
 		}
 		Text:	{
 			Text:	-
-			Trans:	390	7
+			Trans:	395	7
+			Width:	70
 		}
 		Sort:	SELECT
 		Size:	470	34
@@ -82,14 +88,17 @@ SmoothScrollListBox:	{
 		Text:	{
 			Text:	-
 			Trans:	10	7
+			Width:	225
 		}
 		Text:	{
 			Text:	-
-			Trans:	270	7
+			Trans:	240	7
+			Width:	140
 		}
 		Text:	{
 			Text:	-
-			Trans:	390	7
+			Trans:	395	7
+			Width:	70
 		}
 	}
 }

@@ -6,6 +6,8 @@
 #include "QDL2_SaveGame.h"
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameCamera.h"
+#include "QE_Camera.h"
 #include "Dunmarrow3GameRelease.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
@@ -725,4 +727,32 @@ TEST_F(SaveGame, TheNoticesAreWrittenUnderTheirListsLock)
     EXPECT_TRUE(released) << "the save wrote the notices while another thread held their list";
     city.join();
     EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
+}
+
+// The camera goes into the save as it stands and comes back after the load's start view;
+// a file without a camera (zoom 0) keeps the start view.
+TEST_F(SaveGame, TheCameraComesBackAsItWasSaved)
+{
+    MakeRunningGame();
+    CCamera& camera = QEngine->Camera;
+    SetCameraTarget(&camera, 120.5f, -33.25f);
+    camera.Zoom = 0.75f;
+    camera.Yaw = 42.0f;
+    RequestSave(L"View");
+    PerformSaveRequest();
+    SetCameraTarget(&camera, -64.0f, -64.0f);  // the start view of the load
+    camera.Zoom = camera.ZoomGoal = 0.3f;
+    camera.Yaw = 0.0f;
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\View.zrs"));
+    ApplySavedCamera();
+    EXPECT_FLOAT_EQ(120.5f, GetCameraTargetX(&camera));
+    EXPECT_FLOAT_EQ(-33.25f, GetCameraTargetZ(&camera));
+    EXPECT_FLOAT_EQ(0.75f, camera.Zoom);
+    EXPECT_FLOAT_EQ(0.75f, camera.ZoomGoal);
+    EXPECT_FLOAT_EQ(42.0f, camera.Yaw);
+
+    GameGlobal.Saved.CameraZoom = 0.0f;
+    SetCameraTarget(&camera, -64.0f, -64.0f);
+    ApplySavedCamera();
+    EXPECT_FLOAT_EQ(-64.0f, GetCameraTargetX(&camera));
 }
