@@ -507,6 +507,7 @@ static void EnterGameValues()
     game.Flow.LoadPending = 0;
     game.Flow.GameEntered = 1;
     TownLoaded = 1;                            // the main menu now offers the town
+    game.AutosaveAllowed = 1;                  // until a script says otherwise
     QEngine->AwaitingFirstGame = 0;            // the frame sets the world up from now on
 }
 
@@ -517,6 +518,9 @@ static void FinishGameStart()
     LogMessage(L"GameplayStatus: %d", game.GameFlowState);
     game.LoadingFlag = 0;
     SetCameraStartValues(game.StartPosition);
+    if (!newGame) {
+        ApplySavedCamera();                    // the saved town is seen as it was saved
+    }
     // Stand-in until the interpreter: the level's start script reaches this pointer with
     // the level's script block; today nothing loads it and running it does nothing.
     game.ScriptPointers[GAME_START_SCRIPT].RunScript(0.0f);
@@ -776,7 +780,14 @@ void LoadNewGamePreUpdate()
         return;
     }
     game.GameState = GS_INGAME;
-    if (game.StartSettings.LoadFromSave) {
+    if (game.StartSettings.LoadFromSave && game.Buildings.ElementNum() == 0) {
+        // A town saved before its centre stood goes on where it was: the question of the
+        // town centre, not a game over for want of villagers.
+        game.Flow.ResumedFromSave = 1;
+        ShowPopupPanel(POPUP_TOWN_CENTRE_PLACEMENT);
+        QEngine->TimeScale = 0.0f;
+        QEngine->PostEffectWeight = 1.0f;
+    } else if (game.StartSettings.LoadFromSave) {
         game.Flow.ResumedFromSave = 1;
         ShowBuildMenuPanel();
         ShowTopBarPanel();

@@ -19,6 +19,10 @@
 #include "NewGamePanels.h"
 #include "OptionsMenu.h"
 #include "PopupPanel.h"
+#include "OnScreenKeyboard.h"
+#include "AchievementsPanel.h"
+#include "SaveGameLists.h"
+#include "ScrollTextPanel.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -666,8 +670,9 @@ void InitGamePanels()
     }
     TraceStep("InitPromptPanel");
     InitPromptPanel();                         // 52
+    InitOnScreenKeyboard();
     if (CGuiPanel* keyboard = FindPanelById(PANEL_KEYBOARD)) {
-        keyboard->GetSpriteHolder(L"SPR_SHIFT")->Visible = OnScreenKeyboard.Shift != 0;
+        keyboard->GetSpriteHolder(L"SPR_SHIFT")->Visible = OnScreenKeyboard.Shift;
     }
     RUN_STEPS(TownPanelSetUps);
     TraceStep("QuestionAnswers");

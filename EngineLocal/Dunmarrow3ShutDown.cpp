@@ -5,6 +5,7 @@
 #include "QE_EngineGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3Profile.h"
+#include "SaveGameLists.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -21,6 +22,7 @@ bounded wait) before the root object it reads is destroyed.
 void ShutDownGame(int exitCode)
 {
     SaveGameProfile();
+    ReleaseSaveListHeaders();                  // the load and save lists' header records
     StoreStatsAndAchievements();
     DeleteGogListeners();
     ShutdownGogInstance();

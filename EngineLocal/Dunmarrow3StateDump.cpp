@@ -10,6 +10,8 @@
 #include "QE_PostEffect.h"
 #include "OptionRows.h"
 #include "OptionsMenu.h"
+#include "QE_Sprite.h"
+#include "QE_TextureList.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Input.h"
@@ -128,6 +130,17 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
             *text = FieldText(panel->EditBox[index]->EditText);
         }
         break;
+    case DLK_SpriteHolder:                     // the texture the holder shows
+        if (index < panel->SpriteHolder.ElementNum()) {
+            const CSprite* sprite = GetSprite(panel->SpriteHolder[index]->MainSprite);
+            *text = sprite ? FieldText(GetTextureName(sprite->TextureId)) : "";
+        }
+        break;
+    case DLK_SmoothScrollListBox:              // the selected row
+        if (index < panel->SmoothScrollListBox.ElementNum()) {
+            *state = std::to_string(panel->SmoothScrollListBox[index]->SelectedIndex);
+        }
+        break;
     default:
         break;
     }
@@ -233,6 +246,31 @@ static void AddWorld(std::string& out)
             world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
 }
 
+// The rows of the visible smooth-scroll lists, one line a row with its first four cells,
+// and the game calendar: what the save and load lists show and what a load restores.
+static void AddListRowsAndCalendar(std::string& out)
+{
+    for (uint32_t id = 0; id < PanelTable.ElementNum(); id++) {
+        CGuiPanel* panel = PanelTable[id];
+        if (!panel || !panel->Visible) {
+            continue;
+        }
+        for (uint32_t l = 0; l < panel->SmoothScrollListBox.ElementNum(); l++) {
+            const CSmoothScrollListBox* list = panel->SmoothScrollListBox[l];
+            for (int32_t r = 0; list && r < list->RowCount(); r++) {
+                const ListRow* row = list->Rows[(uint32_t)r];
+                AppendFormat(out, "ListRow:\t%u\t%s\t%d\t%d", id, FieldText(list->KeyName).c_str(), r, row->UserValue);
+                for (uint32_t c = 0; c < 4; c++) {
+                    out += "\t" + (c < row->Cells.ElementNum() ? FieldText(row->Cells[c]->Text) : std::string());
+                }
+                out += "\n";
+            }
+        }
+    }
+    AddLine(out, "Calendar:\t%d\t%d\t%d\t%d", GameGlobal.GameCalendar.DayOfYear, GameGlobal.GameCalendar.YearsPlayed,
+            GameGlobal.Saved.Month, GameGlobal.Saved.Year);
+}
+
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
 {
     if (!engine) {
@@ -280,6 +318,7 @@ std::string ComposeStateDump(const std::string& request)
     AddOptions(out, engine);
     AddWorld(out);
     AddCamera(out, engine);
+    AddListRowsAndCalendar(out);
     out += "End\n";
     return out;
 }

@@ -293,6 +293,7 @@ public:
     CBeamEntity             GrapplerBeam;      // the grappler's beam and heat effect, for the whole run
     CParticleEmiter         GrapplerHeat;
     uint8_t                 SaveRequest = 0;   // carried out by the game update
+    uint8_t                 AutosaveAllowed = 0;   // set when a game starts; scripts may clear it
     wChar                   SaveName[256];
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
     // Kept by the game update.

@@ -1,6 +1,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_SaveGame.h"
 #include "Morvane_AuxRecords.h"
 #include "Morvane_World.h"
 #include "Morvane_Terrain.h"
@@ -65,6 +66,7 @@ void InstallGameWorldServices()
     WorldServicesTable.PlayMusic = PlayMusic;
     WorldServicesTable.GameFlowState = WorldGameFlowState;
     WorldServicesTable.SetStartPosition = WorldStartPosition;
+    WorldServicesTable.LevelJumpAutosave = RequestLevelJumpAutosave;
     TerrainServicesTable.LoadingSavedGame = TerrainLoadingSavedGame;
     TerrainServicesTable.BuildingHighlight = GetBuildingHighlightModel;
     TerrainServicesTable.LoadLevelBuildings = CreateLevelPlacedBuildings;

@@ -278,36 +278,9 @@ void UpdateMusicQueue() {}                     // no music list read, so no queu
 
 // Panels of later issues. A set-up or update with nothing to do is empty; a show step
 // shows the panel as its file lays it out.
+static const int KEY_QUICKSAVE  = 59;
 static const int KEY_UI_BACK    = 61;
 static const int ACTION_PRESSED = 1;
-
-// The front-end lists and menus return to the main menu on their back action.
-static void ShowFrontEndPanel(int32_t id, const wChar* name)
-{
-    LogMessage(L"Warning! %s: the panel's contents are not built yet", name);
-    ShowPanel(id);
-}
-
-static void ReturnToMainMenuOnBack(int32_t id)
-{
-    if (!IsPanelVisible(id) || !GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr)) {
-        return;
-    }
-    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
-    HidePanel(id);
-    ShowMainMenuPanel(false);
-}
-
-void ShowLoadGamePanel(bool) { ShowFrontEndPanel(43, L"ShowLoadGamePanel"); }
-void ShowSaveGamePanel(bool) { ShowFrontEndPanel(42, L"ShowSaveGamePanel"); }
-void ShowAchievementsPanel() { ShowFrontEndPanel(46, L"ShowAchievementsPanel"); }
-bool HasLoadableSave() { return false; }
-void UpdateLoadGamePanel() { ReturnToMainMenuOnBack(43); }
-void UpdateSaveGamePanel() { ReturnToMainMenuOnBack(42); }
-void UpdateAchievementsPanel() { ReturnToMainMenuOnBack(46); }
-void UpdateScrollTextPanel() {}
-void UpdateOnScreenKeyboard() {}
-OnScreenKeyboardState OnScreenKeyboard;
 
 void UpdatePromptPanel() {}
 void InitPromptPanel() {}
@@ -325,9 +298,10 @@ static void RaisePopupBackRequest()
     SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
 }
 
-// The back key's part of the hot keys until they come whole: in the front end it answers
-// an open popup; in play it goes, in this order, to the popup, then to an active tool,
-// then to the top window (14 to 28), and with nothing else open it returns to the menu.
+// The back key's and the quick save's part of the hot keys until they come whole: in the
+// front end the back key answers an open popup; in play it goes, in this order, to the
+// popup, then to an active tool, then to the top window (14 to 28), and with nothing else
+// open it returns to the menu. The quick-save key saves "QuickSave" unless the popup is open.
 void HandleGameShortcuts()
 {
     if (GameGlobal.GameStatus == 1 || GameGlobal.GameOverShown || IsPanelVisible(HOT_KEY_CONSOLE)) {
@@ -351,7 +325,13 @@ void HandleGameShortcuts()
             return;
         }
     }
-    if (IsEditBoxFocused(nullptr) || !back) {
+    if (IsEditBoxFocused(nullptr)) {
+        return;
+    }
+    if (!back) {
+        if (!IsPanelVisible(POPUP_PANEL_ID) && GetActionState(KEY_QUICKSAVE, ACTION_PRESSED, nullptr)) {
+            RequestQuickSave();
+        }
         return;
     }
     for (int32_t id : BACK_KEY_AHEAD_OF_POPUP) {
@@ -410,6 +390,7 @@ void UpdateResearchPanel() {}
 void UpdateBuildMenuPanel() {}
 void UpdateTopBarPanel() {}
 void UpdateGameSpeedPanel() {}
+void SetSpeedPanelWarning(int32_t, const wChar*) {}
 void UpdateGridNoticePanel() {}
 void UpdateWindowButtonsPanel() {}
 void UpdateWindowsBarPanel() {}

@@ -310,21 +310,6 @@ class CSpriteHolder;
 class CLabel;
 class QEActor;
 
-// Front-end panels: the save and load lists and the achievements show
-// their panel; their back action returns to the main menu, as each of them does.
-void ShowLoadGamePanel(bool refill);
-void ShowSaveGamePanel(bool refill);
-void ShowAchievementsPanel();
-bool HasLoadableSave();                        // the load list reads the Saves folder; until then none
-void UpdateLoadGamePanel();
-void UpdateSaveGamePanel();
-void UpdateAchievementsPanel();
-void UpdateScrollTextPanel();
-void UpdateOnScreenKeyboard();
-struct OnScreenKeyboardState {
-    uint8_t Shift = 0;                         // the keyboard's Shift layout is on
-};
-extern OnScreenKeyboardState OnScreenKeyboard;
 
 void UpdatePromptPanel();
 void InitPromptPanel();
@@ -361,6 +346,9 @@ void UpdateResearchPanel();
 void UpdateBuildMenuPanel();
 void UpdateTopBarPanel();
 void UpdateGameSpeedPanel();
+// The game-speed panel's warning line (the saving line of a quick save); shown once the
+// panel lands, until then nothing is shown.
+void SetSpeedPanelWarning(int32_t kind, const wChar* hintKey);
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();

@@ -2,6 +2,8 @@
 #include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
 #include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameCamera.h"
+#include "QE_Camera.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_Terrain.h"
@@ -15,6 +17,7 @@
 #include "QE_Log.h"
 #include "QE_ModList.h"
 #include "QE_OptionFlags.h"
+#include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_String.h"
 #include "QE_GUI_Panel.h"
@@ -160,8 +163,10 @@ static bool IsDeviceName(const wChar* name)
             return true;
         }
     }
-    return n == 4 && (wcsncmp(base, L"COM", 3) == 0 || wcsncmp(base, L"LPT", 3) == 0) && base[3] >= L'0' &&
-           base[3] <= L'9';
+    // COM and LPT with a digit, the superscript digits included: Windows opens those as
+    // devices too.
+    return n == 4 && (wcsncmp(base, L"COM", 3) == 0 || wcsncmp(base, L"LPT", 3) == 0) &&
+           ((base[3] >= L'0' && base[3] <= L'9') || base[3] == 0xB9 || base[3] == 0xB2 || base[3] == 0xB3);
 }
 
 bool SanitiseSaveName(const wChar* typed, wChar* result, int size)
@@ -177,17 +182,15 @@ bool SanitiseSaveName(const wChar* typed, wChar* result, int size)
     int n = 0;
     for (int i = 0; typed[i] && n < SAVE_PATH_UNITS - 2; i++) {
         wChar c = typed[i];
-        if (c == L' ') {
-            c = L'_';
-        } else if (c < 32 || wcschr(L"\\/:*?\"<>|", c)) {
+        if (c < 32 || wcschr(L"\\/:*?\"<>|", c)) {
             c = L'_';
         }
         name[n++] = c;
     }
     name[n] = 0;
     int start = 0;
-    while (name[start] == L'.' || (name[start] == L'_' && name[start + 1] == L'.')) {
-        start++;                               // no ".." or hidden leading dots
+    while (name[start] == L'.' || name[start] == L' ' || (name[start] == L'_' && name[start + 1] == L'.')) {
+        start++;                               // no ".." or hidden leading dots, no leading spaces
     }
     int end = (int)wcslen(name);
     while (end > start && (name[end - 1] == L'.' || name[end - 1] == L' ')) {
@@ -215,10 +218,18 @@ bool IsSaveFolderPath(const wChar* path)
     if (!path || _wcsnicmp(path, L"Saves\\", 6) != 0) {
         return false;
     }
-    wChar name[SAVE_PATH_UNITS];
+    // Only the two files a save is made of: the name, then exactly ".zrs" or ".bmp" (no
+    // stream suffix, no trailing dot, no other kind of file).
+    const wChar* file = path + 6;
+    const size_t length = wcslen(file);
+    if (length <= 4 || length >= SAVE_PATH_UNITS ||
+        (_wcsicmp(file + length - 4, L".zrs") != 0 && _wcsicmp(file + length - 4, L".bmp") != 0)) {
+        return false;
+    }
+    wChar name[SAVE_PATH_UNITS] = {};
     wChar clean[SAVE_PATH_UNITS];
-    GetFileNameWithoutExtension(path + 6, name);
-    if (wcschr(path + 6, L'\\') || wcschr(path + 6, L'/') || !SanitiseSaveName(name, clean, SAVE_PATH_UNITS)) {
+    wcsncpy(name, file, length - 4);
+    if (wcschr(name, L'\\') || wcschr(name, L'/') || !SanitiseSaveName(name, clean, SAVE_PATH_UNITS)) {
         return false;
     }
     return wcscmp(name, clean) == 0;
@@ -709,6 +720,7 @@ static bool LoadCityPlazasFromSaveFileBin(SaveReader& in, SavedGameValues& saved
 // (its display time starts again), else one is added.
 static void AddHUDNotification(SavedGameValues& saved, int32_t id)
 {
+    EngineMutexGuard notices(saved.NotificationsLock);
     for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
         if (saved.Notifications[i]->NotificationId == id) {
             saved.Notifications[i]->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
@@ -860,8 +872,12 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
              SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Tag(L"Annual");
     WriteRecordList(out, saved.Chronicle);
-    out.Tag(L"Notice");
-    WriteRecordList(out, saved.Notifications);
+    {
+        // The city adds and ages notices from its own passes: the list is written whole.
+        EngineMutexGuard notices(saved.NotificationsLock);
+        out.Tag(L"Notice");
+        WriteRecordList(out, saved.Notifications);
+    }
     out.Ok = out.Ok && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
     out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
@@ -1189,11 +1205,13 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         if (!ReadTaggedHead(in, L"LoadBinLogsList") || !ReadRecordList(in, saved.Chronicle, L"LoadBinLogsList")) {
             return false;
         }
+        EngineMutexGuard notices(saved.NotificationsLock);
         const bool ok = ReadTaggedHead(in, L"LoadBinHUDNotificationList") &&
                         ReadRecordList(in, saved.Notifications, L"LoadBinHUDNotificationList");
         for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
             saved.Notifications[i]->Text[SAVE_NAME_UNITS - 1] = 0;
         }
+        notices.Release();
         if (!ok) {
             return false;
         }
@@ -1678,12 +1696,62 @@ void RequestSave(const wChar* name)
     GameGlobal.SavePictureFlag = 1;
 }
 
+void RequestQuickSave()
+{
+    RequestSave(L"QuickSave");
+    SetSpeedPanelWarning(0, L"HINT_Saving");
+}
+
+void RequestScriptAutosave()
+{
+    if (!GameGlobal.AutosaveAllowed) {
+        LogMessage(L"Autosave rejected!");
+        return;
+    }
+    RequestSave(L"Autosave");
+}
+
+void RequestLevelJumpAutosave()
+{
+    if (!GameGlobal.AutosaveAllowed) {
+        LogMessage(L"Save AutosaveOnJump rejected!");
+        return;
+    }
+    RequestSave(L"AutosaveOnJump");
+}
+
 // The monthly autosave keeps the previous one as "Autosave1" first.
 void RequestMonthlyAutosave()
 {
     CopyDataFile(L"Saves\\Autosave.zrs", L"Saves\\Autosave1.zrs");
     CopyDataFile(L"Saves\\Autosave.bmp", L"Saves\\Autosave1.bmp");
     RequestSave(L"Autosave");
+}
+
+void CaptureSavedCamera()
+{
+    if (!QEngine) {
+        return;
+    }
+    const CCamera& camera = QEngine->Camera;
+    SavedGameValues& saved = GameGlobal.Saved;
+    saved.CameraZoom = camera.Zoom;
+    saved.CameraRotation = camera.Yaw;
+    saved.CameraFocus[0] = GetCameraTargetX(&camera);
+    saved.CameraFocus[1] = GetCameraTargetZ(&camera);
+}
+
+void ApplySavedCamera()
+{
+    const SavedGameValues& saved = GameGlobal.Saved;
+    if (!QEngine || saved.CameraZoom <= 0.0f) {
+        return;                                // a file without a camera keeps the start view
+    }
+    CCamera& camera = QEngine->Camera;
+    SetCameraTarget(&camera, saved.CameraFocus[0], saved.CameraFocus[1]);
+    camera.Zoom = saved.CameraZoom;
+    camera.ZoomGoal = saved.CameraZoom;
+    camera.Yaw = saved.CameraRotation;
 }
 
 void PerformSaveRequest()
@@ -1693,6 +1761,7 @@ void PerformSaveRequest()
         return;
     }
     CaptureSavedPanelState();
+    CaptureSavedCamera();
     wChar name[SAVE_PATH_UNITS];
     wChar path[SAVE_PATH_UNITS + 8];
     if (!SanitiseSaveName(game.SaveName, name, SAVE_PATH_UNITS)) {
@@ -1710,11 +1779,26 @@ void PerformSaveRequest()
         FormatString(path, L"Saves\\%s.zrs", name);
         FormatString(game.SavePicturePath, L"Saves\\%s.bmp", name);
     }
-    game.SaveGameToFile(path);
-    copywchar(path, game.LastSavedGame);
+    const bool saved = game.SaveGameToFile(path);
     game.SaveRequest = 0;
-    game.SavePictureReady = 0;
     LogMessage(L"SaveGame <%s>", name);
+    if (!saved) {
+        // The previous save of that name is still whole: its picture stays with it, and
+        // the player learns that this save did not happen.
+        game.SavePictureFlag = 0;
+        game.SavePictureReady = -1;
+        game.SavePicturePath[0] = 0;
+        LogMessage(L"Error! SaveGame <%s> failed; the previous save is kept", name);
+        ShowFrontEndMessage(L"SaveGameFailed");
+        return;
+    }
+    copywchar(path, game.LastSavedGame);
+    game.SavePictureReady = 0;
+    // A save asked for from the save list lands while the main menu is up: its Continue
+    // and Load buttons learn of the new save now, not at the menu's next showing.
+    if (IsPanelVisible(MAIN_MENU_PANEL)) {
+        ShowMainMenuPanel(false);
+    }
 }
 
 void RenderSavePicture(const float frameColour[4])
@@ -1725,7 +1809,12 @@ void RenderSavePicture(const float frameColour[4])
     }
     RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);
     if (target) {
-        BeginRenderToTargetTexture(target, frameColour);   // the frame as it stands: its cleared scene
+        // The scene this frame rendered, scaled into the 436 x 246 picture.
+        BeginRenderToTargetTexture(target, frameColour);
+        const TargetRect scene = { 0.0f, 1.0f, 0.0f, 1.0f };
+        const TargetRect picture = { 0.0f, target->Viewport.Width, 0.0f, target->Viewport.Height };
+        const float white[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+        DrawIntoRenderTargetTexture(target, 0, -1, -1, scene, picture, 0.0f, 0.0f, 0.0f, white);
     }
     game.SavePictureFlag = 0;
     if (game.SavePictureReady == 0) {

@@ -53,10 +53,11 @@ bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name);   // a non-empty li
 // full disk does.
 extern int64_t SaveWriteFaultAfterBytes;
 
-// A typed save name made safe for "Saves\%s.zrs": spaces become "_", separators,
-// drive colons and other characters a file name cannot hold become "_", leading and
-// trailing dots and spaces go, and a device name ("CON", "COM1", ...) gets a "_" in
-// front. False when nothing usable remains.
+// A save name made safe for "Saves\%s.zrs": separators, drive colons and other
+// characters a file name cannot hold become "_", leading and trailing dots and spaces go,
+// and a device name ("CON", "COM1", ...) gets a "_" in front; a name that is already safe
+// (inner spaces included) stays exactly as it is, so that overwriting a listed save hits
+// that save. False when nothing usable remains.
 bool SanitiseSaveName(const wChar* typed, wChar* result, int size);
 // "Saves\<name>.zrs" (or .bmp) whose name SanitiseSaveName leaves as it is.
 bool IsSaveFolderPath(const wChar* path);
@@ -65,6 +66,11 @@ bool IsSaveFolderPath(const wChar* path);
 // update performs the save and the next frames take and write its picture.
 void RequestSave(const wChar* name);
 void RequestMonthlyAutosave();                 // the player update, when the autosave option is on
+void RequestQuickSave();                       // the quick-save key: "QuickSave", and the saving line
+// The script command for an autosave and a level jump's autosave ("AutosaveOnJump"):
+// each only while the game's autosave-allowed flag is set, else logged as rejected.
+void RequestScriptAutosave();
+void RequestLevelJumpAutosave();
 void PerformSaveRequest();                     // the game update
 void WriteSavePictureWhenReady();              // the game update, the frames after a save
 void RenderSavePicture(const float frameColour[4]);   // the frame renderer
@@ -83,6 +89,10 @@ void ResetLairPointersAfterLoad();
 // The header's HUD panel positions and open states: taken at a save, given back after a
 // load (open states from version 77, positions from version 76).
 void CaptureSavedPanelState();
+// The game camera's zoom, yaw and target: taken at a save, given back after the load's
+// start view (a file without them keeps the start view).
+void CaptureSavedCamera();
+void ApplySavedCamera();
 void ApplySavedPanelState(int32_t version);
 // Where a stored panel comes back on a screen of that size (GUI units): a right or bottom
 // edge that would pass the screen is put 50 units inside it; a position above the top

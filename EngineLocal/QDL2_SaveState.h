@@ -4,6 +4,7 @@
 // and the inline blocks whose owners come later. The save writer writes them and the
 // loader reads them back in place; an owner that lands takes its part over.
 
+#include "QE_Mutex.h"
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
@@ -117,6 +118,7 @@ struct SavedGameValues {
 
     CContainer<SaveChronicleEntry> Chronicle{ 64, 64 };
     CContainer<SaveNotification>   Notifications{ 16, 16 };
+    EngineMutex                    NotificationsLock;   // held, busy flag set, while the list is written or read
     CContainer<SaveNamedText>      DecreePolicies{ 16, 16 };   // wchar[32] each
     CContainer<SavePolicy>         EnactedPolicies{ 16, 16 };
     CContainer<SaveNamedText>      UnlockedPolicies{ 16, 16 }; // wchar[32] each

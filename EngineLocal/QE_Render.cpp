@@ -1,4 +1,5 @@
 #include "QE_Render.h"
+#include "MainMenu.h"
 #include "QE_MeshDraw.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_TextOverlay.h"
@@ -784,7 +785,11 @@ void Render()
     post->GameFlowState = GameGlobal.GameFlowState;
 
     // Only a running game or the editor has a world; the front end draws its GUI alone.
-    const bool worldDrawn = QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU;
+    // A save asked for from the menu over a running town draws that town once more for its
+    // picture; the menu's background covers it on screen.
+    const bool savePicture = GameGlobal.SavePictureFlag && TownLoaded;
+    const bool worldDrawn =
+        QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU || savePicture;
     float background[4];
     GetBackgroundColour(background);
     if (worldDrawn && post->Targets[0].RenderTargetView) {

@@ -16,6 +16,8 @@
 #include "QDL2_PendingServices.h"
 #include "NewGamePanels.h"
 #include "OptionsMenu.h"
+#include "AchievementsPanel.h"
+#include "SaveGameLists.h"
 
 #include <windows.h>
 
@@ -27,7 +29,6 @@ uint8_t AfterGameOver = 0;
 static const int KEY_UI_BACK    = 61;
 static const int ACTION_PRESSED = 1;
 
-static const int32_t LOAD_LIST_PANEL   = 43;
 static const int32_t BUILD_MENU_PANEL  = 4;
 static const int32_t TOP_BAR_PANEL     = 3;
 static const int32_t GAME_SPEED_PANEL  = 5;
@@ -192,24 +193,24 @@ void ShowMainMenuPanel(bool withBackground)
 
 /*
 ================
-LoadNewestSave
+StartLoadingSave
 
-Continue from the start-up menu: the newest save's map key is read from its header and
-the game flow is asked to load it on its next pass. The settings that a save does not
-keep start at the values of a plain game; the loader replaces the others with the saved
-ones. A save that cannot be opened any more leaves the menu as it was.
+Continue from the start-up menu and the load list: the save's map key is read from its
+header and the game flow is asked to load it on its next pass. The settings that a save
+does not keep start at the values of a plain game; the loader replaces the others with
+the saved ones. A save that cannot be opened any more leaves the menu as it was.
 ================
 */
-static void LoadNewestSave()
+bool StartLoadingSave(const wChar* name)
 {
     GameStartSettings& start = GameGlobal.StartSettings;
     HidePanel(LOAD_LIST_PANEL);
-    FormatString(start.LoadGamePath, START_PATH_UNITS, L"Saves\\%s.zrs", NewestSaveName);
+    FormatString(start.LoadGamePath, START_PATH_UNITS, L"Saves\\%s.zrs", name);
     {
         FileLookupScope diskOnly(false, false);
         QE_FileIO file;
         if (file.OpenFile(start.LoadGamePath, L"rb") != 0) {
-            return;
+            return false;
         }
         int32_t version = 0;
         wChar mapKey[START_MAP_KEY_UNITS] = {};
@@ -233,6 +234,7 @@ static void LoadNewestSave()
     HidePanel(MENU_BACKGROUND_ID);
     SetCameraMode(0);
     HidePanel(MAIN_MENU_PANEL);
+    return true;
 }
 
 // Back to the running town with its HUD bars, game time and game music.
@@ -286,7 +288,7 @@ void UpdateMainMenuPanel()
         const bool clicked = resume->Clicked;
         if (!resume->Disabled && (clicked || GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr))) {
             if (clicked && !TownLoaded && NewestSaveName[0]) {
-                LoadNewestSave();
+                StartLoadingSave(NewestSaveName);
             } else if (TownLoaded) {
                 ReturnToTown();
             }

@@ -36,5 +36,8 @@ void UpdateMainMenuPanel();
 // "Saves\*.zrs" into name; false, with name empty, when none is loadable. Saves of the
 // same minute keep no fixed order among themselves.
 bool FindNewestLoadableSave(wChar* name, int size);
+// Asks the game flow to load "Saves\<name>.zrs" on its next pass and leaves the front
+// end; false, with the menus as they were, when the file cannot be opened.
+bool StartLoadingSave(const wChar* name);
 // The minute count by which saves are ranked: seconds are left out.
 int32_t SaveTimeKey(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute);

@@ -6,6 +6,7 @@
 #include "PlayThrough.h"
 #include "PlayThroughTerrainChecks.h"
 #include "PlayThroughOptionsChecks.h"
+#include "PlayThroughSaveChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -38,6 +39,7 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error!: in UpdateAmbientSky(), GetCurrentSky() == NULL!!!",               // no ambient of the data tree has a sky
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
+    "Error! ResetLairPointersAfterLoad lair ",   // a loaded save's lairs come from the level until the lairs' save block lands
 };
 
 bool IsPng(const std::wstring& file)
@@ -301,6 +303,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
+    CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 

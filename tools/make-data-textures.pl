@@ -548,6 +548,48 @@ write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0)
 write_file('Data/Textures/GUI/black.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 0, 0, 0, 255));
 # The mip-map test view's texture: 64 x 64 with its whole chain, each level one colour, so
 # that the level the sampler takes shows at a glance.
+# The picture a save without its own picture shows, 436 x 246 like a save's picture: a
+# dark parchment with a lighter frame and a large question mark made of two strokes and
+# a dot. Texels as RGBA rows from the top.
+sub missing_save_texels {
+    my @rows;
+    for my $y (0 .. 245) {
+        my $row = '';
+        for my $x (0 .. 435) {
+            my @c = (58, 46, 34);
+            if ($x < 8 || $x > 427 || $y < 8 || $y > 237) {
+                @c = (168, 122, 56);
+            } else {
+                my ($dx, $dy) = ($x - 218, $y - 96);
+                my $r = sqrt($dx * $dx + $dy * $dy);
+                my $arc = $r > 34 && $r < 52 && ($dy < 0 || $dx > 0);
+                my $stem = abs($x - 218) < 9 && $y >= 140 && $y < 176;
+                my $dot = (($x - 218) ** 2 + ($y - 200) ** 2) < 121;
+                @c = (242, 209, 140) if $arc || $stem || $dot;
+            }
+            $row .= pack('C4', @c, 255);
+        }
+        push @rows, $row;
+    }
+    return @rows;
+}
+
+# The same picture as a 24-bit bottom-up BMP, the form a save's own picture has.
+sub missing_save_bitmap {
+    my @rows = missing_save_texels();
+    my $pixels = '';
+    for my $row (reverse @rows) {
+        my $line = '';
+        for my $x (0 .. 435) {
+            my ($r, $g, $b) = unpack('C3', substr($row, $x * 4, 3));
+            $line .= pack('C3', $b, $g, $r);
+        }
+        $pixels .= $line;                      # 436 x 3 bytes is a multiple of 4
+    }
+    return 'BM' . pack('V v v V', 54 + length($pixels), 0, 0, 54)
+        . pack('V l< l< v v V V l< l< V V', 40, 436, 246, 1, 24, 0, length($pixels), 2835, 2835, 0, 0) . $pixels;
+}
+
 sub mip_test {
     my @colours = ([255, 0, 0], [0, 255, 0], [0, 0, 255], [255, 255, 0], [0, 255, 255], [255, 0, 255], [255, 255, 255]);
     my $header = dds_header(64, 64, 32, \@RGBA_MASKS, 0);
@@ -575,3 +617,5 @@ write_file('Data/Textures/Effects/PatriclesNew.dds', dds_header(64, 128, 32, \@R
 write_file('Data/Textures/Effects/Beam.dds', dds_header(16, 256, 32, \@RGBA_MASKS, 0) . beam_strip());
 write_file('Data/Textures/GUI/Cursors.dds', dds_header(64, 32, 32, \@RGBA_MASKS, 0) . cursors());
 write_file('Data/Textures/GUI/Popup.dds', dds_header(576, 256, 32, \@RGBA_MASKS, 0) . popup_sheet());
+write_file('Data/Textures/GUI/MissingSave.dds', dds_header(436, 246, 32, \@RGBA_MASKS, 0) . join('', missing_save_texels()));
+write_file('Data/Textures/GUI/MissingSave.bmp', missing_save_bitmap());

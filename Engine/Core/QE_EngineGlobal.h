@@ -178,6 +178,7 @@ public:
     float    LeftButtonHeldTime = 0.0f;        // seconds the left button has been held (camera modes 1..4)
     uint8_t  TestScriptRequest = 0;            // F9: the in-game update runs the test script
     uint8_t  MainMenuShown = 0;                // the main menu has been shown once
+    uint8_t  AutosaveOnLevelJump = 0;          // the next Global level loaded asks for an autosave
     int32_t  ScreenshotRequest = 0;            // 1 asks the frame for a screenshot pair
     uint8_t  CursorWanted = 1;                 // cutscenes and the script camera clear it
     uint8_t  CursorShown = 0;                  // the software cursor is drawn this frame

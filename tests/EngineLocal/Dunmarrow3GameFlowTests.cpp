@@ -293,10 +293,13 @@ TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
     EXPECT_NE(nullptr, GameGlobal.World.GetLevelByKeyName(L"MAP"));
     EXPECT_EQ(std::string("Thornmere"), Narrow(GameGlobal.StartSettings.LoadMapKey));   // from the file
     EXPECT_EQ(1, GameGlobal.Flow.ResumedFromSave);
-    for (int32_t panel : { 3, 4, 5, 8 }) {
-        EXPECT_TRUE(IsPanelVisible(panel)) << panel;
-    }
-    EXPECT_FLOAT_EQ(1.0f, QEngine->TimeScale);  // a saved game is not paused
+    // This town was saved before its centre stood (no buildings in it): it goes on with
+    // the question of the town centre, as a new town does, and not with a game over for
+    // want of villagers. A town whose buildings stand gets its HUD back instead.
+    EXPECT_EQ(POPUP_TOWN_CENTRE_PLACEMENT, PopupKind);
+    EXPECT_TRUE(IsPanelVisible(POPUP_PANEL_ID));
+    EXPECT_FALSE(IsPanelVisible(4));
+    EXPECT_FLOAT_EQ(0.0f, QEngine->TimeScale);
 
     GameGlobal.World.MinuteAccumulator = 0.0f;
     QEngine->RealFrameDelta = 0.25f;

@@ -62,6 +62,8 @@ protected:
     void TearDown() override
     {
         GameGlobal.World.Levels.DeleteAllPointers();
+        GameGlobal.GameCalendar.DayOfYear = GameGlobal.GameCalendar.YearsPlayed = 0;
+        GameGlobal.Saved.Month = GameGlobal.Saved.Year = 0;
         ReleaseGuiStyles();
         PanelDrawOrder.DeleteAllPointers();
         DeleteFileW(STATE_DUMP_REQUEST);
@@ -115,6 +117,10 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     const float brightness = GetPostEffectSystem()->Options.Brightness;
     GetPostEffectSystem()->Options.Brightness = 0.8f;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 0.7f;
+    GameGlobal.GameCalendar.DayOfYear = 45;   // day, years played, month, year
+    GameGlobal.GameCalendar.YearsPlayed = 2;
+    GameGlobal.Saved.Month = 1;
+    GameGlobal.Saved.Year = 2;
 
     const std::vector<std::string> expected = {
         "StateDump:\t1",
@@ -145,6 +151,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Objects:\t0\t0\t0\t0\t0",
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
+        "Calendar:\t45\t2\t1\t2",
         "End",
     };
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);

@@ -173,8 +173,15 @@ TEST_F(GameState, SaveListHeaderReaderChecksDlcsAndVersions)
         { "missing dlc", header(149, { 3 }), 68, 5, false },
         { "old", header(68, {}), 68, 5, false },
         { "before town names", header(30, {}), 30, 0, true },
-        { "inflated dlc count", header(149, {}).substr(0, 164) + std::string("\xff\xff\xff\x0f", 4), 149, 0, true },
+        // A DLC list that cannot be read whole proves nothing: not loadable.
+        { "inflated dlc count", header(149, {}).substr(0, 164) + std::string("\xff\xff\xff\x0f", 4), 68, 0, true },
+        { "impossible dlc count", header(149, {}).substr(0, 164) + std::string("\xff\xff\xff\x7f", 4), 68, 0, true },
+        { "negative dlc count", header(149, {}).substr(0, 164) + std::string("\xfe\xff\xff\xff", 4), 68, 0, true },
+        { "dlc list cut short", header(149, {}).substr(0, 164) + std::string("\x02\0\0\0\x01\0\0\0", 8), 68, 0, true },
         { "three bytes", std::string(3, '\x95'), 0, 0, true },
+        // Cut inside the town name, and inside the population: damaged, not loadable.
+        { "cut in the town name", header(149, { 1 }).substr(0, 340), 68, 0, true },
+        { "cut in the population", header(149, { 1 }).substr(0, header(149, { 1 }).size() - 2), 68, 0, false },
     };
     QE_SafeFileData list;
     for (const Case& c : cases) {

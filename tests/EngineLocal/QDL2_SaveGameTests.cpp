@@ -6,12 +6,16 @@
 #include "QDL2_SaveGame.h"
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameCamera.h"
+#include "QE_Camera.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Mutex.h"
 #include "QE_String.h"
 #include "QE_SafeFileData.h"
 #include "QE_OptionFlags.h"
@@ -20,7 +24,10 @@
 #include "TerrainFixtures.h"
 #include "TestFiles.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -500,6 +507,35 @@ TEST_F(SaveGame, AFailedSaveKeepsThePreviousFile)
     EXPECT_NE(before, ReadAll(L"Saves\\Keep.zrs"));
 }
 
+// A requested save that fails on a full disk: the previous save and its picture stay,
+// the game is not told it saved, the player is told it did not.
+TEST_F(SaveGame, AFailedRequestedSaveKeepsThePreviousSaveAndItsPictureAndTellsThePlayer)
+{
+    MakeRunningGame();
+    RequestSave(L"Keep");
+    PerformSaveRequest();
+    ASSERT_STREQ(L"Saves\\Keep.zrs", GameGlobal.LastSavedGame);
+    WriteFileBytes(L"Saves\\Keep.bmp", "old picture");
+    const std::string before = ReadAll(L"Saves\\Keep.zrs");
+    copywchar(L"", GameGlobal.LastSavedGame);
+    copywchar(L"Changed", GameGlobal.Saved.TownName);
+
+    SaveWriteFaultAfterBytes = 500;
+    RequestSave(L"Keep");
+    LogCapture log;
+    PerformSaveRequest();
+    SaveWriteFaultAfterBytes = -1;
+    EXPECT_EQ(0, GameGlobal.SaveRequest);
+    EXPECT_EQ(0, GameGlobal.SavePictureFlag) << "no picture is taken for a save that did not happen";
+    EXPECT_EQ(-1, GameGlobal.SavePictureReady);
+    EXPECT_STREQ(L"", GameGlobal.LastSavedGame);
+    EXPECT_TRUE(log.Contains("Error! SaveGame <Keep> failed; the previous save is kept"));
+    EXPECT_TRUE(log.Contains("FrontEndMessage <SaveGameFailed>"));
+    WriteSavePictureWhenReady();
+    EXPECT_EQ(before, ReadAll(L"Saves\\Keep.zrs"));
+    EXPECT_EQ("old picture", ReadAll(L"Saves\\Keep.bmp"));
+}
+
 TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
 {
     MakeRunningGame();
@@ -586,12 +622,19 @@ TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
 TEST_F(SaveGame, SaveNamesStayInTheSavesFolder)
 {
     struct Case { const wchar_t* Typed; const wchar_t* Want; } cases[] = {
-        { L"My Town", L"My_Town" },
+        { L"My Town", L"My Town" },
+        { L"  padded name  ", L"padded name" },
         { L"..\\..\\Windows\\x", L"_Windows_x" },
         { L"C:evil", L"C_evil" },
         { L"a/b", L"a_b" },
         { L"CON", L"_CON" },
         { L"com1.txt", L"_com1.txt" },
+        { L"CON.txt", L"_CON.txt" },
+        { L"aux", L"_aux" },
+        { L"LPT\u00b2", L"_LPT\u00b2" },
+        { L"NUL.tar.gz", L"_NUL.tar.gz" },
+        { L".hidden", L"hidden" },
+        { L"a\\b:c*d?e", L"a_b_c_d_e" },
         { L"Console", L"Console" },
         { L"name.", L"name" },
         { L"...", nullptr },
@@ -605,11 +648,17 @@ TEST_F(SaveGame, SaveNamesStayInTheSavesFolder)
             EXPECT_STREQ(c.Want, out);
         }
     }
-    for (const wchar_t* path : { L"Saves\\..\\x.zrs", L"x.zrs", L"C:\\Saves\\x.zrs", L"Saves\\a\\b.zrs", L"Saves\\CON.zrs" }) {
+    for (const wchar_t* path : { L"Saves\\..\\x.zrs", L"x.zrs", L"C:\\Saves\\x.zrs", L"Saves\\a\\b.zrs", L"Saves\\CON.zrs",
+                                 L"Saves\\x.exe", L"Saves\\x.zrs:stream", L"Saves\\x.zrs.", L"Saves\\x", L"Saves\\.zrs",
+                                 L"Saves\\nul.txt.zrs", L"Saves\\COM\u00b9.zrs", L"Saves\\x.dll" }) {
         LogCapture log;
         EXPECT_FALSE(GameGlobal.SaveGameToFile(path));
         EXPECT_FALSE(GameGlobal.LoadGameFromFile(path));
         EXPECT_TRUE(log.Contains("Error! SaveGameToFile refuses the path"));
+        EXPECT_FALSE(IsSaveFolderPath(path));
+    }
+    for (const wchar_t* path : { L"Saves\\My_Town.zrs", L"Saves\\My Town.bmp", L"saves\\x.ZRS", L"Saves\\My.City.zrs" }) {
+        EXPECT_TRUE(IsSaveFolderPath(path));
     }
 }
 
@@ -617,7 +666,7 @@ TEST_F(SaveGame, ARequestedSaveIsWrittenInTheNextUpdateWithItsName)
 {
     MakeRunningGame();
     struct Case { const wchar_t* Name; bool Cheats; const wchar_t* File; const wchar_t* Picture; } cases[] = {
-        { L"My Town", false, L"Saves\\My_Town.zrs", L"Saves\\My_Town.bmp" },
+        { L"My Town", false, L"Saves\\My Town.zrs", L"Saves\\My Town.bmp" },
         { L"Autosave", true, L"Saves\\Autosave_2_4.zrs", L"Saves\\Autosave_2_4.bmp" },
         { L"Autosave", false, L"Saves\\Autosave.zrs", L"Saves\\Autosave.bmp" },
     };
@@ -671,3 +720,111 @@ TEST_F(SaveGame, TheHeaderReaderListsWhatTheGameSaved)
 }
 
 }   // namespace
+
+// The requesters that name their own save: the quick-save key always, the script command
+// and a level jump only while the game allows autosaves.
+TEST_F(SaveGame, QuickSaveScriptAutosaveAndLevelJumpRequestTheirSaves)
+{
+    struct Case {
+        const char* Name;
+        void (*Request)();
+        uint8_t     Allowed;
+        const wchar_t* Saved;                  // null: refused
+        const char* Refusal;
+    } cases[] = {
+        { "quick save", RequestQuickSave, 0, L"QuickSave", nullptr },
+        { "script autosave", RequestScriptAutosave, 1, L"Autosave", nullptr },
+        { "script autosave refused", RequestScriptAutosave, 0, nullptr, "Autosave rejected!" },
+        { "level jump", RequestLevelJumpAutosave, 1, L"AutosaveOnJump", nullptr },
+        { "level jump refused", RequestLevelJumpAutosave, 0, nullptr, "Save AutosaveOnJump rejected!" },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.SaveRequest = 0;
+        GameGlobal.SavePictureFlag = 0;
+        copywchar(L"", GameGlobal.SaveName);
+        GameGlobal.AutosaveAllowed = c.Allowed;
+        LogCapture log;
+        c.Request();
+        if (c.Saved) {
+            EXPECT_EQ(1, GameGlobal.SaveRequest) << c.Name;
+            EXPECT_EQ(1, GameGlobal.SavePictureFlag) << c.Name;
+            EXPECT_STREQ(c.Saved, GameGlobal.SaveName) << c.Name;
+        } else {
+            EXPECT_EQ(0, GameGlobal.SaveRequest) << c.Name;
+            EXPECT_TRUE(log.Contains(c.Refusal)) << c.Name;
+        }
+    }
+    // A quick save writes Saves\QuickSave.zrs over the last one.
+    MakeRunningGame();
+    for (int round = 0; round < 2; round++) {
+        RequestQuickSave();
+        PerformSaveRequest();
+        EXPECT_NE("", ReadAll(L"Saves\\QuickSave.zrs"));
+        EXPECT_STREQ(L"Saves\\QuickSave.zrs", GameGlobal.LastSavedGame);
+    }
+
+    // The Global level loaded after a jump asks for its save once.
+    InstallGameWorldServices();
+    GameGlobal.SaveRequest = 0;
+    GameGlobal.AutosaveAllowed = 1;
+    QEngine->AutosaveOnLevelJump = 1;
+    GameGlobal.GameState = GS_LOADING;
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    EXPECT_EQ(0, QEngine->AutosaveOnLevelJump);
+    EXPECT_EQ(1, GameGlobal.SaveRequest);
+    EXPECT_STREQ(L"AutosaveOnJump", GameGlobal.SaveName);
+    ReleaseGameObjects();
+    GameGlobal.SaveRequest = 0;
+    GameGlobal.SavePictureFlag = 0;
+}
+
+// The notices are written under their list's lock: a save waits while another thread
+// holds the list, and the lock shows busy meanwhile.
+TEST_F(SaveGame, TheNoticesAreWrittenUnderTheirListsLock)
+{
+    MakeRunningGame();
+    std::atomic<bool> held{ false };
+    std::atomic<bool> released{ false };
+    std::thread city([&] {
+        EngineMutexGuard guard(GameGlobal.Saved.NotificationsLock);
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+    });
+    while (!held) {
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(GameGlobal.Saved.NotificationsLock.Locked);
+    EXPECT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Locked.zrs"));
+    EXPECT_TRUE(released) << "the save wrote the notices while another thread held their list";
+    city.join();
+    EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
+}
+
+// The camera goes into the save as it stands and comes back after the load's start view;
+// a file without a camera (zoom 0) keeps the start view.
+TEST_F(SaveGame, TheCameraComesBackAsItWasSaved)
+{
+    MakeRunningGame();
+    CCamera& camera = QEngine->Camera;
+    SetCameraTarget(&camera, 120.5f, -33.25f);
+    camera.Zoom = 0.75f;
+    camera.Yaw = 42.0f;
+    RequestSave(L"View");
+    PerformSaveRequest();
+    SetCameraTarget(&camera, -64.0f, -64.0f);  // the start view of the load
+    camera.Zoom = camera.ZoomGoal = 0.3f;
+    camera.Yaw = 0.0f;
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\View.zrs"));
+    ApplySavedCamera();
+    EXPECT_FLOAT_EQ(120.5f, GetCameraTargetX(&camera));
+    EXPECT_FLOAT_EQ(-33.25f, GetCameraTargetZ(&camera));
+    EXPECT_FLOAT_EQ(0.75f, camera.Zoom);
+    EXPECT_FLOAT_EQ(0.75f, camera.ZoomGoal);
+    EXPECT_FLOAT_EQ(42.0f, camera.Yaw);
+
+    GameGlobal.Saved.CameraZoom = 0.0f;
+    SetCameraTarget(&camera, -64.0f, -64.0f);
+    ApplySavedCamera();
+    EXPECT_FLOAT_EQ(-64.0f, GetCameraTargetX(&camera));
+}

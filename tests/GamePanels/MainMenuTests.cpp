@@ -46,8 +46,9 @@ const auto* const Release = AddFileTestEnvironment(new MenuRelease);
 
 const int ESCAPE = 1;                          // the key the shipped bindings give KEY_UI_BACK
 
-// The front of a save header: version, map key, three values, month and year, three
-// values, then the DLC ids the save needs (from version 84 on).
+// A save header: version, map key, three values, month and year, three values, the DLC
+// ids the save needs (from version 84 on), then the rest of the header up to the
+// population, so that the list's reader finds it whole.
 std::string SaveHeader(int32_t version, const wchar_t* mapKey, std::vector<int32_t> dlcs = {})
 {
     std::string bytes;
@@ -64,6 +65,10 @@ std::string SaveHeader(int32_t version, const wchar_t* mapKey, std::vector<int32
         put(id);
     }
     put(0);                                    // no mods
+    put(0);                                    // the calendar time
+    bytes.append(128 + 8 + 4, '\0');            // HUD panel positions and open states
+    bytes.append(128, '\0');                    // town name
+    bytes.append(12, '\0');                     // population
     return bytes;
 }
 

@@ -51,6 +51,14 @@ int32_t CMorvane_Level::LoadLevel(const wChar* file, const qeFloat3& position)
     if (result == 0) {
         RunEvent(LEVEL_ON_CREATE);
     }
+    // A jump to another level saves the game first when the jump asked for it; the game
+    // decides whether its scripts allow the save.
+    if (Global && QEngine && QEngine->AutosaveOnLevelJump) {
+        QEngine->AutosaveOnLevelJump = 0;
+        if (WorldServicesTable.LevelJumpAutosave) {
+            WorldServicesTable.LevelJumpAutosave();
+        }
+    }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (QEngine && QEngine->LogSlowFrames && seconds > 0.00333) {
         LogMessage(L"SLOW!!! LoadLevel: %0.5f <%s>", seconds, File);

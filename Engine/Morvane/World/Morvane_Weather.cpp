@@ -593,6 +593,9 @@ bool CWeatherManager::LoadWeatherFromBinSaveFile(QE_FileIO* file, int32_t loaded
             LogMessage(L"Error! LoadWeatherFromBinSaveFile block cut short");
             return false;
         }
+        // The name is a fixed field of the record: a file that fills it to the end must
+        // not make every later reader run on into the record's numbers.
+        entry->Ambient[WEATHER_AMBIENT_NAME - 1] = 0;
     }
     uint8_t state[WEATHER_STATE_RECORD_SIZE];
     uint8_t stormLock = StormLock;

@@ -53,6 +53,9 @@ struct WorldServices {
     uint32_t (*PlayMusic)(const wChar* name, int32_t slot, float volume, float minimumInterval) = nullptr;
     int32_t (*GameFlowState)() = nullptr;
     void (*SetStartPosition)(const qeFloat3& position) = nullptr;
+    // A level jump's autosave: run once when a Global level has loaded while the engine
+    // root's AutosaveOnLevelJump flag was set (the flag is cleared first).
+    void (*LevelJumpAutosave)() = nullptr;
 };
 extern WorldServices WorldServicesTable;
 

@@ -50,8 +50,9 @@ QE_SafeFileData::ReadSaveHeader
 
 Reads the header items up to the population counts. Saves come from the disk only,
 never from a mod, DLC or package copy. A field that cannot be read keeps its start
-value; a DLC or mod count larger than the bytes left stops the reading there. Fixed
-texts always end in a terminator.
+value; a DLC or mod count larger than the bytes left stops the reading there, and a DLC
+list that cannot be read whole, or a header cut short anywhere, marks the save as not
+loadable. Fixed texts always end in a terminator.
 ================
 */
 void QE_SafeFileData::ReadSaveHeader(const wChar* path)
@@ -101,7 +102,9 @@ void QE_SafeFileData::ReadSaveHeader(const wChar* path)
                     }
                 }
             }
-            if (ok && remaining > 0) {
+            // A list that cannot be read whole (a count beyond the file, a negative count,
+            // a cut id) proves nothing about the DLCs: such a save is not loadable either.
+            if (!ok || remaining > 0) {
                 info->Version = SAVE_LOADABLE_VERSION_ABOVE;
             }
         }
@@ -124,16 +127,22 @@ void QE_SafeFileData::ReadSaveHeader(const wChar* path)
         }
         if (ok && version >= 31) {
             wChar town[64];
-            if (file.ReadWCharArray(town, 64)) {
+            ok = file.ReadWCharArray(town, 64);
+            if (ok) {
                 town[63] = 0;
                 copywchar(town, info->TownName);
                 int32_t population[3];
-                if (file.ReadInt32Array(population, 3)) {
+                ok = file.ReadInt32Array(population, 3);
+                if (ok) {
                     info->Adults = population[0];
                     info->Young = population[1];
                     info->Children = population[2];
                 }
             }
+        }
+        // A header cut short is a damaged save: it is listed nowhere, so nobody loads it.
+        if (!ok && info->Version > SAVE_LOADABLE_VERSION_ABOVE) {
+            info->Version = SAVE_LOADABLE_VERSION_ABOVE;
         }
         file.CloseFile();
     }

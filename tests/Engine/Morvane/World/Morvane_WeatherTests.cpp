@@ -411,6 +411,27 @@ TEST_F(WeatherTest, TheSaveBlockComesBackWholeAndADamagedBlockChangesNothing)
         EXPECT_EQ(5u, weather.Timeline.ElementNum());
         EXPECT_EQ(-9, weather.DayTemperature[17]);
     }
+
+    // An entry whose name fills its whole field, with no terminator: the name read back
+    // ends inside the field and the numbers after it stay numbers.
+    std::string unterminated = bytes;
+    const size_t nameAt = 1600 + 16;
+    for (size_t unit = 0; unit < (size_t)WEATHER_AMBIENT_NAME; unit++) {
+        unterminated[nameAt + unit * 2] = 'Q';
+        unterminated[nameAt + unit * 2 + 1] = 0;
+    }
+    WriteFileBytes(L"Unterminated.bin", unterminated);
+    {
+        CWeatherManager loaded;
+        loaded.Services = &services;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"Unterminated.bin", L"rb"));
+        ASSERT_TRUE(loaded.LoadWeatherFromBinSaveFile(&file, 149));
+        file.CloseFile();
+        ASSERT_EQ(5u, loaded.Timeline.ElementNum());
+        EXPECT_EQ(std::string((size_t)WEATHER_AMBIENT_NAME - 1, 'Q'), Text(loaded.Timeline[0]->Ambient));
+        EXPECT_EQ(weather.Timeline[0]->SnowParam, loaded.Timeline[0]->SnowParam);
+    }
 }
 
 TEST_F(WeatherTest, BadInputIsLoggedAndTheWeatherKeepsItsLastValidState)

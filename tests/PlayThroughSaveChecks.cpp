@@ -1,0 +1,210 @@
+#include "PlayThroughSaveChecks.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const DWORD StepMs = 60000;
+const DWORD LoadMs = 300000;
+const int EGPS_INGAME = 1;
+const int PANEL_MAIN_MENU = 41;
+const int PANEL_SAVE_LIST = 42;
+const int PANEL_LOAD_LIST = 43;
+const int PANEL_POPUP = 51;
+const char* const TypedName = "Ashford Keep";
+const char* const SavedName = "Ashford_Keep";      // the save list makes the spaces '_'
+
+// Calendar: day of year, years played, month, year.
+std::vector<std::string> Calendar(const GameStateDump& dump)
+{
+    std::vector<std::string> fields = dump.Fields("Calendar:");
+    if (!fields.empty()) {
+        fields.erase(fields.begin());
+    }
+    return fields;
+}
+
+// The rows of a panel's list as "ListRow:" lines give them: user value, then four cells.
+std::vector<std::vector<std::string>> ListRows(const GameStateDump& dump, int panel)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& line : dump.Lines) {
+        std::vector<std::string> fields;
+        size_t start = 0;
+        while (true) {
+            const size_t tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        if (fields.size() >= 9 && fields[0] == "ListRow:" && atoi(fields[1].c_str()) == panel) {
+            rows.push_back(std::vector<std::string>(fields.begin() + 4, fields.end()));
+        }
+    }
+    return rows;
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text) {
+        c = (char)tolower((unsigned char)c);
+    }
+    return text;
+}
+
+// A 24-bit BMP of the save picture's size whose pixels are not one flat fill: the
+// rendered scene, not a cleared target.
+void ExpectSceneBitmap(const std::wstring& path)
+{
+    const std::string bmp = ReadFileBytes(path);
+    ASSERT_GT(bmp.size(), 54u) << "no picture beside the save";
+    ASSERT_EQ(bmp.substr(0, 2), "BM");
+    int32_t width = 0, height = 0;
+    uint16_t bits = 0;
+    uint32_t offset = 0;
+    memcpy(&offset, bmp.data() + 10, 4);
+    memcpy(&width, bmp.data() + 18, 4);
+    memcpy(&height, bmp.data() + 22, 4);
+    memcpy(&bits, bmp.data() + 28, 2);
+    EXPECT_EQ(width, 436);
+    EXPECT_EQ(std::abs(height), 246);
+    ASSERT_TRUE(bits == 24 || bits == 32) << bits;
+    std::set<uint32_t> colours;
+    const size_t step = bits / 8;
+    for (size_t at = offset; at + step <= bmp.size(); at += step * 7) {
+        const uint8_t* p = (const uint8_t*)bmp.data() + at;
+        colours.insert(((p[2] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[0] >> 3));
+    }
+    EXPECT_GT(colours.size(), 8u) << "the save picture is a flat fill, not the scene";
+}
+
+// Escape until the main menu shows: it first closes what the town has open.
+void BackToMainMenu(PlayThrough& play)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    for (int attempt = 0; attempt < 8 && !dump.IsPanelVisible(PANEL_MAIN_MENU); attempt++) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    }
+    ASSERT_TRUE(dump.IsPanelVisible(PANEL_MAIN_MENU)) << "the main menu did not come back";
+}
+
+} // namespace
+
+void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
+{
+    DeleteTree(L"Saves");
+
+    // Out of the town into the main menu: the town as it stands is what is saved.
+    BackToMainMenu(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    GameStateDump saved;
+    ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
+    ASSERT_TRUE(saved.HasCamera);
+    const std::vector<std::string> calendar = Calendar(saved);
+    ASSERT_EQ(calendar.size(), 4u) << "no calendar in the state dump";
+
+    // The save list: the new-save row is selected; Save asks for a name.
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_SAVEGAME")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_SAVE_LIST); }, StepMs, &dump))
+        << play.LastFailure();
+    const std::vector<std::vector<std::string>> newRows = ListRows(dump, PANEL_SAVE_LIST);
+    ASSERT_FALSE(newRows.empty()) << "the save list has no new-save row";
+    EXPECT_EQ(newRows[0][0], "-1");
+    ASSERT_TRUE(play.ClickControl(PANEL_SAVE_LIST, "BTN_SAVEGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "EDB_TEXTBOX") != nullptr; },
+                                  StepMs, &dump))
+        << "no name question: " << play.LastFailure();
+
+    // The name: the box's default text out, the player's name in.
+    const DumpedControl box = *dump.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
+    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(TypedName)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* text = d.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
+            return text && text->Text == TypedName;
+        },
+        StepMs, &dump))
+        << "the save name was not typed: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
+    const int savedAt = play.WaitForLogLine(std::string("SaveGame <") + SavedName + ">", StepMs, *logFrom);
+    ASSERT_GE(savedAt, 0) << "the save was not written: " << play.LastFailure();
+    *logFrom = savedAt + 1;
+    const std::wstring file = L"Saves\\Ashford_Keep.zrs";
+    EXPECT_NE(ReadFileBytes(file), "");
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+    ExpectSceneBitmap(L"Saves\\Ashford_Keep.bmp");
+
+    // The load list: the save with its name, date and picture, newest first.
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_LOADGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_LOAD_LIST); }, StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    const std::vector<std::vector<std::string>> rows = ListRows(dump, PANEL_LOAD_LIST);
+    ASSERT_EQ(rows.size(), 1u) << "the load list should hold the one save";
+    EXPECT_EQ(rows[0][1], SavedName);
+    EXPECT_NE(rows[0][2].find('/'), std::string::npos) << "no date: " << rows[0][2];
+    EXPECT_NE(rows[0][3].find(':'), std::string::npos) << "no time: " << rows[0][3];
+    const DumpedControl* name = dump.FindControl(PANEL_LOAD_LIST, "LAB_GAMESAVE_NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->Text == SavedName || name->Text == TypedName) << name->Text;   // labels draw '_' as a space
+    const DumpedControl* date = dump.FindControl(PANEL_LOAD_LIST, "LAB_GAMESAVE_DATE");
+    ASSERT_NE(date, nullptr);
+    EXPECT_NE(date->Text.find(rows[0][2]), std::string::npos) << date->Text;
+    const DumpedControl* picture = dump.FindControl(PANEL_LOAD_LIST, "LoadGameGamePicture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(Lower(picture->Text).find("saves\\ashford_keep.bmp"), std::string::npos) << picture->Text;
+    EXPECT_TRUE(play.Screenshot(L"LoadList.png")) << play.LastFailure();
+
+    // Load it: the game runs on with the saved calendar and camera.
+    ASSERT_TRUE(play.ClickControl(PANEL_LOAD_LIST, "BTN_LOADSAVE")) << play.LastFailure();
+    const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
+    ASSERT_GE(started, 0) << play.LastFailure();
+    const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
+    ASSERT_GE(loaded, 0) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
+    *logFrom = loaded + 1;
+    GameStateDump running;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &running))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(30, StepMs, &running)) << play.LastFailure();
+    EXPECT_EQ(running.GameFlowState, EGPS_INGAME);
+    EXPECT_EQ(Calendar(running), calendar) << "the calendar is not the saved one";
+    ASSERT_TRUE(running.HasCamera);
+    EXPECT_NEAR(running.TargetX, saved.TargetX, 0.5f);
+    EXPECT_NEAR(running.TargetZ, saved.TargetZ, 0.5f);
+    EXPECT_NEAR(running.Zoom, saved.Zoom, 0.05f);
+
+    // Quick save, on its key; a town saved before its centre stood asks for the centre
+    // again, and the back key first closes that question.
+    if (running.IsPanelVisible(PANEL_POPUP)) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs))
+            << play.LastFailure();
+    }
+    ASSERT_TRUE(play.PressKey("F5")) << play.LastFailure();
+    const int quick = play.WaitForLogLine("SaveGame <QuickSave>", StepMs, *logFrom);
+    ASSERT_GE(quick, 0) << "the quick-save key saved nothing: " << play.LastFailure();
+    *logFrom = quick + 1;
+    EXPECT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "");
+
+    BackToMainMenu(play);
+}

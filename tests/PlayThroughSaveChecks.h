@@ -1,0 +1,11 @@
+#pragma once
+// The play-through's part on saving and loading, run in the first game of the whole-road
+// test: from the running town to the main menu, a save through the save list under a
+// typed name, the load list showing it with its name, date and picture, the load, the
+// game running on with the saved camera and calendar, a quick save, and back to the
+// main menu. The game is the one the test started; the check starts no game of its own.
+
+#include "PlayThrough.h"
+
+// logFrom: the first log line not yet read; moved past what the check waited for.
+void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom);
