@@ -39,7 +39,6 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error!: in UpdateAmbientSky(), GetCurrentSky() == NULL!!!",               // no ambient of the data tree has a sky
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
-    "Error! ResetLairPointersAfterLoad lair ",   // a loaded save's lairs come from the level until the lairs' save block lands
 };
 
 bool IsPng(const std::wstring& file)
