@@ -4,6 +4,7 @@
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
+#include "PlayThroughModelChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -290,6 +291,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
+    CheckModelsInTheWorld(play);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
