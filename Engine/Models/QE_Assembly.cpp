@@ -7,6 +7,7 @@
 #include "QE_AnimationSystem.h"
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
+#include "QE_MaterialList.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -166,6 +167,21 @@ QE_Mesh* MeshOf(int32_t id, const char* function)
     return id == -1 ? nullptr : GetMeshChecked((uint32_t)id, __FILE__, __LINE__, function);
 }
 
+void RestartMaterialTextureFrames(QE_Mesh* mesh)
+{
+    for (uint32_t m = 0; m < mesh->MeshMaterials.ElementNum(); m++) {
+        CMaterial* material = GetMaterial(*mesh->MeshMaterials[m]);
+        if (!material) {
+            continue;
+        }
+        for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
+            if (material->Textures[t]) {
+                material->Textures[t]->FrameTime = 0.0f;
+            }
+        }
+    }
+}
+
 void StepBlends(MeshInstance* in, QE_Mesh* mesh, float dt)
 {
     MeshInstanceState& s = in->State;
@@ -185,8 +201,10 @@ void StepBlends(MeshInstance* in, QE_Mesh* mesh, float dt)
             b.Active = 0;
             const uint8_t wasHidden = !s.Visible;
             s.Visible = fabsf(b.Target[0]) >= 1e-7f ? 1 : 0;
-            (void)wasHidden;
-            (void)mesh;                         // texture frame times restart with the material animation step
+            // A model that appears starts its animated textures from their first frame.
+            if (wasHidden && s.Visible && mesh && mesh->Ready && mesh->MeshMaterials.ElementNum() > 0) {
+                RestartMaterialTextureFrames(mesh);
+            }
             continue;
         }
         if (i == 6) {

@@ -331,6 +331,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
     // has nothing more to refill than what every draw writes.
     mesh->UploadPending = 0;
     PutFloats(record, 592, Settings.Tuning, 3);
+    Put(record, 256, QEngine ? (float)QEngine->ClockSeconds : 0.0f);   // the scene time the shaders animate by
     RENDER_LOCK();
     ID3D11DeviceContext* ctx = d->Context;
     ForgetMeshDrawBindings();

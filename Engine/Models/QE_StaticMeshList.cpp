@@ -201,14 +201,14 @@ void QE_Mesh::ResetGeometry()
     MeshVertexBuffer.ListIndex = -1;           // the list went back to its pool
 }
 
+// The hit record is the crossing point nearest to from (a qeFloat3); it is left as it
+// was when nothing is crossed or the mesh is not ready.
 bool QE_Mesh::IntersectRay(void* hit, const qeFloat3& from, const qeFloat3& to)
 {
-    // The triangle test of vertex buffers comes with the picking code; until then a mesh
-    // reports no hit rather than a false one.
-    (void)hit;
-    (void)from;
-    (void)to;
-    return false;
+    if (!hit || !InUse || LoadState != MESH_LOADED || !Ready || LoadFailed) {
+        return false;
+    }
+    return MeshVertexBuffer.GetIntersectPoint_Thorough(from, to, static_cast<qeFloat3*>(hit));
 }
 
 /*

@@ -9,6 +9,7 @@
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_FileIO.h"
+#include "QE_MaterialList.h"
 #include "QE_DynamicLightList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
@@ -908,6 +909,43 @@ TEST(AssemblyBones, AChildOnAnAnimatedParentsBoneFollowsTheEvaluatedPose)
     }
     EXPECT_GT(DistanceFloat3(places[0], places[1]), 0.3f) << "the tassel did not move with the bone";
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// A visibility switch that shows a hidden instance restarts the animated textures of its
+// mesh's materials; one that keeps it shown leaves them running.
+TEST(Assembly, AShownInstanceRestartsItsMaterialsTextureFrames)
+{
+    EnsureEngineRoot();
+    AssemblyPtr a = Load(SignpostText, false);
+    ASSERT_GE(a->Meshes.ElementNum(), 1u);
+    const uint32_t id = (uint32_t)a->Meshes[0]->MeshId;
+    MeshInstance* in = GetMeshInstance(id);
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot(id));
+    ASSERT_NE(nullptr, in);
+    ASSERT_TRUE(mesh && mesh->Ready);
+    ASSERT_GT(mesh->MeshMaterials.ElementNum(), 0u);
+    CMaterial* material = GetMaterial(*mesh->MeshMaterials[0]);
+    ASSERT_NE(nullptr, material);
+    ASSERT_GT(material->Textures.ElementNum(), 0u);
+    a->SetFlagTree(0);
+    a->InView = 1;
+    a->LodDistance = 0.0f;
+    struct Case {
+        uint8_t VisibleBefore;
+        float   FrameTimeAfter;
+    } const cases[] = { { 0, 0.0f }, { 1, 0.7f } };
+    for (const Case& c : cases) {
+        material->Textures[0]->FrameTime = 0.7f;
+        in->State.Visible = c.VisibleBefore;
+        in->StartVisibilitySwitch(0.0f, 1.0f, 1.0f);
+        QE_Assembly::UpdateAssemblyElement(a.get(), 0.1f);
+        EXPECT_EQ(1, in->State.Visible);
+        EXPECT_EQ(c.FrameTimeAfter, material->Textures[0]->FrameTime) << (int)c.VisibleBefore;
+    }
 }
 
 }  // namespace

@@ -401,7 +401,11 @@ TEST_F(MeshDraw, ABorrowedEngineRegisterHoldsTheFramesViewAfterTheDraw)
 
     Begin();
     SetEnginePixelView(5, engineView);
+    QEngine->ClockSeconds = 12.5;
     DrawMesh(mesh, GetStaticMeshList()->FrameConstants, 0);
+    float sceneTime = 0.0f;
+    memcpy(&sceneTime, GetStaticMeshList()->FrameConstants + 256, 4);
+    EXPECT_EQ(12.5f, sceneTime) << "the record carries the scene time";
     ID3D11ShaderResourceView* bound = nullptr;
     d->Context->PSGetShaderResources(5, 1, &bound);
     EXPECT_EQ(engineView, bound) << "the frame's view was not given back";

@@ -332,3 +332,32 @@ TEST_F(MeshLoading, CreatorsOnSeveralThreadsNeverShareOrDuplicateASlot)
 }
 
 }  // namespace
+
+namespace {
+
+// A ray through the signpost crosses its triangles nearest its start; one beside it and a
+// mesh still waiting in the queue give no hit and leave the hit record as it was.
+TEST_F(MeshLoading, ARayHitsALoadedMeshNearestItsStart)
+{
+    const uint32_t id = CreateMesh(SIGNPOST, false, false, 0, SIGNPOST_MTR, nullptr, nullptr);
+    ASSERT_TRUE(IsMeshReady(id));
+    QE_Mesh* mesh = MeshOf(id);
+    qeFloat3 front(99.0f, 99.0f, 99.0f), back(99.0f, 99.0f, 99.0f);
+    ASSERT_TRUE(mesh->IntersectRay(&front, qeFloat3(0.0f, 1.0f, -5.0f), qeFloat3(0.0f, 1.0f, 5.0f)));
+    ASSERT_TRUE(mesh->IntersectRay(&back, qeFloat3(0.0f, 1.0f, 5.0f), qeFloat3(0.0f, 1.0f, -5.0f)));
+    EXPECT_NEAR(1.0f, front.y, 1e-4f);
+    EXPECT_LT(front.z, back.z) << "each ray gives the crossing nearest its own start";
+    EXPECT_GT(front.z, -1.0f);
+    EXPECT_LT(back.z, 1.0f);
+    qeFloat3 untouched(7.0f, 7.0f, 7.0f);
+    EXPECT_FALSE(mesh->IntersectRay(&untouched, qeFloat3(50.0f, 1.0f, -5.0f), qeFloat3(50.0f, 1.0f, 5.0f)));
+    EXPECT_EQ(7.0f, untouched.x);
+    const uint32_t queued = CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", true, true, 0, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(MeshOf(queued)->IntersectRay(&untouched, qeFloat3(0.0f, 1.0f, -5.0f), qeFloat3(0.0f, 1.0f, 5.0f)));
+    EXPECT_EQ(7.0f, untouched.x);
+    ReleaseMesh(id);
+    ReleaseMesh(queued);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+}  // namespace
