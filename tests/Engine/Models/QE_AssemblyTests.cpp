@@ -9,6 +9,7 @@
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_FileIO.h"
+#include "QE_Frustum.h"
 #include "QE_MaterialList.h"
 #include "QE_DynamicLightList.h"
 #include "LogCapture.h"
@@ -946,6 +947,63 @@ TEST(Assembly, AShownInstanceRestartsItsMaterialsTextureFrames)
         EXPECT_EQ(1, in->State.Visible);
         EXPECT_EQ(c.FrameTimeAfter, material->Textures[0]->FrameTime) << (int)c.VisibleBefore;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The placed-model path of world objects: a model in front of the camera is marked in
+// view with its whole tree and stepped (the engine counts the update); one behind is
+// marked out and stepped once more so that its instances leave the draw, then no more.
+TEST(Assembly, APlacedModelIsMarkedAndSteppedByTheFramesFrustum)
+{
+    EnsureEngineRoot();
+    qeMatrix view, projection, viewProjection;
+    MatrixLookAtLH(view, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0));
+    MatrixPerspectiveFovLH(projection, 1.0f, 1.0f, 0.5f, 500.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    Frustum frustum;
+    ASSERT_TRUE(BuildFrustumFromMatrix(&frustum, viewProjection));
+
+    AssemblyPtr a(new QE_Assembly());
+    QE_Assembly* child = new QE_Assembly();
+    QE_Assembly* grandchild = new QE_Assembly();
+    child->Parent = a.get();
+    grandchild->Parent = child;
+    child->Children.Add(grandchild);
+    a->Children.Add(child);
+    a->FrustumRadius = 1.0f;
+    a->SetFlagTree(0);
+    child->SetFlagTree(0);
+    a->AABBUse = 1;
+    a->AABB.Centre = qeFloat3(0, 0, 0);
+    a->AABB.HalfSize = qeFloat3(1, 1, 1);
+    a->AABB.UpdateCorners();
+
+    struct Step {
+        qeFloat3 Centre;
+        bool     InView;
+        int32_t  Updates;                      // counted assembly updates of the step
+    } const steps[] = {
+        { qeFloat3(0, 0, 20), true, 1 },
+        { qeFloat3(0, 0, 40), true, 1 },
+        { qeFloat3(0, 0, -20), false, 1 },     // just left the view: one more step
+        { qeFloat3(0, 0, -30), false, 0 },
+        { qeFloat3(300, 0, 20), false, 0 },    // beside the frustum
+        { qeFloat3(0, 0, 20), true, 1 },
+    };
+    for (const Step& s : steps) {
+        a->Position = s.Centre;
+        QEngine->UpdatedAssemblies = 0;
+        EXPECT_EQ(s.InView, UpdatePlacedAssembly(a.get(), &frustum, s.Centre, 0.0f, "PlacedModelTest")) << s.Centre.z;
+        EXPECT_EQ(s.InView ? 1 : 0, a->InView);
+        EXPECT_EQ(a->InView, child->InView);
+        EXPECT_EQ(a->InView, grandchild->InView);
+        EXPECT_EQ(s.Updates, QEngine->UpdatedAssemblies) << s.Centre.x << " " << s.Centre.z;
+    }
+    // Without a frustum everything counts as in view.
+    EXPECT_TRUE(IsPlacedAssemblyInView(a.get(), nullptr, qeFloat3(0, 0, -100)));
 }
 
 }  // namespace
