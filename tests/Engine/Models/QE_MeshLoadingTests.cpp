@@ -343,12 +343,12 @@ TEST_F(MeshLoading, ARayHitsALoadedMeshNearestItsStart)
     ASSERT_TRUE(IsMeshReady(id));
     QE_Mesh* mesh = MeshOf(id);
     qeFloat3 front(99.0f, 99.0f, 99.0f), back(99.0f, 99.0f, 99.0f);
-    ASSERT_TRUE(mesh->IntersectRay(&front, qeFloat3(0.0f, 1.0f, -5.0f), qeFloat3(0.0f, 1.0f, 5.0f)));
-    ASSERT_TRUE(mesh->IntersectRay(&back, qeFloat3(0.0f, 1.0f, 5.0f), qeFloat3(0.0f, 1.0f, -5.0f)));
-    EXPECT_NEAR(1.0f, front.y, 1e-4f);
-    EXPECT_LT(front.z, back.z) << "each ray gives the crossing nearest its own start";
-    EXPECT_GT(front.z, -1.0f);
-    EXPECT_LT(back.z, 1.0f);
+    // At the board's height the ray crosses the board (z -0.05) and the post (z 0) behind it.
+    ASSERT_TRUE(mesh->IntersectRay(&front, qeFloat3(0.0f, 1.6f, -5.0f), qeFloat3(0.0f, 1.6f, 5.0f)));
+    ASSERT_TRUE(mesh->IntersectRay(&back, qeFloat3(0.0f, 1.6f, 5.0f), qeFloat3(0.0f, 1.6f, -5.0f)));
+    EXPECT_NEAR(1.6f, front.y, 1e-4f);
+    EXPECT_NEAR(-0.05f, front.z, 1e-4f) << "the board, nearest the start in front";
+    EXPECT_NEAR(0.0f, back.z, 1e-4f) << "the post, nearest the start behind";
     qeFloat3 untouched(7.0f, 7.0f, 7.0f);
     EXPECT_FALSE(mesh->IntersectRay(&untouched, qeFloat3(50.0f, 1.0f, -5.0f), qeFloat3(50.0f, 1.0f, 5.0f)));
     EXPECT_EQ(7.0f, untouched.x);

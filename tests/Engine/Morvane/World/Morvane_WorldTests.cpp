@@ -4,6 +4,7 @@
 // distances and the editor drag with its axis locks.
 #include <gtest/gtest.h>
 #include "Morvane_World.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Sound.h"
@@ -606,6 +607,36 @@ TEST(SceneryTest, StreamsItsModelByTheDistancesOfItsTableRow)
             EXPECT_EQ(step.Near, scenery.Near) << step.Distance;
         }
     }
+}
+
+// The engine's scenery rendering switch: off, a model marked in view is marked out, given
+// the camera and stepped once (and counted); after that nothing is stepped. On again, a
+// visible, near object is marked in view (no frustum: everything is) and stepped.
+TEST(SceneryTest, TheRenderingSwitchKeepsModelsOutOfView)
+{
+    LoadTables();
+    CMVScenery scenery;
+    ASSERT_TRUE(scenery.CreateScenery(L"Signpost", qeFloat3(30.0f, 0.0f, 40.0f), qeFloat3(), L"SCE_Switch"));
+    scenery.Assembly = new QE_Assembly();
+    scenery.Assembly->SetFlagTree(0);
+    scenery.Assembly->InView = 1;
+    WorldView view;
+    view.CameraPosition = qeFloat3(0.0f, 0.0f, 0.0f);
+    struct Step {
+        uint8_t Switch;
+        uint8_t InView;
+        int32_t Updates;
+    } const steps[] = { { 0, 0, 1 }, { 0, 0, 0 }, { 1, 1, 1 }, { 1, 1, 1 }, { 0, 0, 1 } };
+    for (const Step& s : steps) {
+        QEngine->RenderScenery = s.Switch;
+        QEngine->UpdatedAssemblies = 0;
+        scenery.UpdateScenery(view, nullptr);
+        EXPECT_EQ(s.InView, scenery.Assembly->InView) << (int)s.Switch;
+        EXPECT_EQ(s.Updates, QEngine->UpdatedAssemblies) << (int)s.Switch;
+    }
+    EXPECT_FLOAT_EQ(50.0f, scenery.Assembly->DistanceToEye) << "the model was given the camera's distance";
+    QEngine->RenderScenery = 1;
+    scenery.Release();
 }
 
 TEST(SceneryTest, OnlySceneryMadeAtRunTimeIsRemovedBeyondTheRemovalDistance)
