@@ -7,6 +7,7 @@
 #include "PlayThroughTerrainChecks.h"
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughModelChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -302,6 +303,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
+    CheckModelsInTheWorld(play);
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());

@@ -201,14 +201,14 @@ void QE_Mesh::ResetGeometry()
     MeshVertexBuffer.ListIndex = -1;           // the list went back to its pool
 }
 
+// The hit record is the crossing point nearest to from (a qeFloat3); it is left as it
+// was when nothing is crossed or the mesh is not ready.
 bool QE_Mesh::IntersectRay(void* hit, const qeFloat3& from, const qeFloat3& to)
 {
-    // The triangle test of vertex buffers comes with the picking code; until then a mesh
-    // reports no hit rather than a false one.
-    (void)hit;
-    (void)from;
-    (void)to;
-    return false;
+    if (!hit || !InUse || LoadState != MESH_LOADED || !Ready || LoadFailed) {
+        return false;
+    }
+    return MeshVertexBuffer.GetIntersectPoint_Thorough(from, to, static_cast<qeFloat3*>(hit));
 }
 
 /*
@@ -628,6 +628,30 @@ void CopyMeshInstanceStateAndLod(MeshInstance* target, const MeshInstance* sourc
     if (target && source) {
         target->LodFade = source->LodFade;
     }
+}
+
+void CopyMeshInstanceParameters(MeshInstance* target, const MeshInstance* source)
+{
+    if (!target || !source || target == source) {
+        return;
+    }
+    target->World = source->World;
+    target->Local = source->Local;
+    const MeshBlendSlot light = target->State.Blends[MESH_BLEND_SLOTS - 1];
+    target->State = source->State;
+    target->State.Blends[MESH_BLEND_SLOTS - 1] = light;
+    target->MeshId = source->MeshId;
+    target->LodFade = source->LodFade;
+    MeshMaterialOverride& to = target->Override;
+    const MeshMaterialOverride& from = source->Override;
+    to.ShaderId = from.ShaderId;
+    memcpy(to.Values, from.Values, sizeof(to.Values));
+    memcpy(to.Color, from.Color, sizeof(to.Color));
+    to.Reserved = 1;
+    memset(to.Flags, 1, sizeof(to.Flags));
+    target->OverrideAfter = source->OverrideAfter;
+    target->AfterHighlight = source->AfterHighlight;
+    target->TrailingByte = source->TrailingByte;
 }
 
 // Statistics ---------------------------------------------------------------------------------

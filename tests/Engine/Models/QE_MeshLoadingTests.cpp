@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -266,6 +268,96 @@ TEST_F(MeshLoading, TheEngineMeshesOfTheDataTreeLoadWhole)
         EXPECT_FALSE(log.Contains("Error!")) << log.Text();
         ReleaseMeshAndAllInstance(id);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Several threads ask for meshes at once: each distinct file gets a slot of its own (no
+// two creators take one slot, also when the table has to grow), and requests for a mesh
+// that is being read on its loader thread meanwhile find its slot by file and material.
+TEST_F(MeshLoading, CreatorsOnSeveralThreadsNeverShareOrDuplicateASlot)
+{
+    const int threads = 6;
+    const int perThread = 40;
+    const uint32_t shared = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    std::vector<std::vector<uint32_t>> own(threads), again(threads);
+    std::atomic<bool> loaded{ false };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; t++) {
+        workers.emplace_back([t, &own, &again, &loaded] {
+            for (int i = 0; i < perThread; i++) {
+                const std::wstring name = L"Concurrent\\T" + std::to_wstring(t) + L"_" + std::to_wstring(i) + L".mdl";
+                own[t].push_back(CreateMesh(name.c_str(), false, true, 0, nullptr, nullptr, nullptr));
+            }
+            // While the shared mesh is read, its material name must still be found.
+            while (!loaded) {
+                again[t].push_back(CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr));
+                Sleep(1);
+            }
+        });
+    }
+    ASSERT_TRUE(PumpUntil([shared] { return IsMeshReady(shared); }));
+    loaded = true;
+    for (std::thread& w : workers) {
+        w.join();
+    }
+    std::vector<uint16_t> slots;
+    for (const std::vector<uint32_t>& ids : own) {
+        for (uint32_t id : ids) {
+            ASSERT_NE(0xFFFFFFFFu, id);
+            slots.push_back(GetMeshIdSlot(id));
+        }
+    }
+    std::sort(slots.begin(), slots.end());
+    EXPECT_EQ(slots.end(), std::adjacent_find(slots.begin(), slots.end())) << "two files were given one slot";
+    EXPECT_EQ(slots.end(), std::find(slots.begin(), slots.end(), GetMeshIdSlot(shared)));
+    size_t requests = 0;
+    for (const std::vector<uint32_t>& ids : again) {
+        for (uint32_t id : ids) {
+            EXPECT_EQ(GetMeshIdSlot(shared), GetMeshIdSlot(id)) << "a second slot was made for the same mesh";
+            ReleaseMesh(id);
+            requests++;
+        }
+    }
+    EXPECT_GT(requests, 0u);
+    for (const std::vector<uint32_t>& ids : own) {
+        for (uint32_t id : ids) {
+            ReleaseMesh(id);
+        }
+    }
+    ReleaseMesh(shared);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// A ray through the signpost crosses its triangles nearest its start; one beside it and a
+// mesh still waiting in the queue give no hit and leave the hit record as it was.
+TEST_F(MeshLoading, ARayHitsALoadedMeshNearestItsStart)
+{
+    const uint32_t id = CreateMesh(SIGNPOST, false, false, 0, SIGNPOST_MTR, nullptr, nullptr);
+    ASSERT_TRUE(IsMeshReady(id));
+    QE_Mesh* mesh = MeshOf(id);
+    qeFloat3 front(99.0f, 99.0f, 99.0f), back(99.0f, 99.0f, 99.0f);
+    // At the board's height the ray crosses the board (z -0.05) and the post (z 0) behind it.
+    ASSERT_TRUE(mesh->IntersectRay(&front, qeFloat3(0.0f, 1.6f, -5.0f), qeFloat3(0.0f, 1.6f, 5.0f)));
+    ASSERT_TRUE(mesh->IntersectRay(&back, qeFloat3(0.0f, 1.6f, 5.0f), qeFloat3(0.0f, 1.6f, -5.0f)));
+    EXPECT_NEAR(1.6f, front.y, 1e-4f);
+    EXPECT_NEAR(-0.05f, front.z, 1e-4f) << "the board, nearest the start in front";
+    EXPECT_NEAR(0.0f, back.z, 1e-4f) << "the post, nearest the start behind";
+    qeFloat3 untouched(7.0f, 7.0f, 7.0f);
+    EXPECT_FALSE(mesh->IntersectRay(&untouched, qeFloat3(50.0f, 1.0f, -5.0f), qeFloat3(50.0f, 1.0f, 5.0f)));
+    EXPECT_EQ(7.0f, untouched.x);
+    const uint32_t queued = CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", true, true, 0, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(MeshOf(queued)->IntersectRay(&untouched, qeFloat3(0.0f, 1.0f, -5.0f), qeFloat3(0.0f, 1.0f, 5.0f)));
+    EXPECT_EQ(7.0f, untouched.x);
+    ReleaseMesh(id);
+    ReleaseMesh(queued);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
 }
 
 }  // namespace
