@@ -140,7 +140,6 @@ void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
-void UpdateScriptTimers() {}
 void UpdateAmbientMixer(qeAmbientMixer*) {}
 void UpdateEnvironmentSky() {}
 void UpdateShockWaves() {}
@@ -251,7 +250,9 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
 void RunOneShotScript(const wChar* path)
 {
     CScriptPointer holder;
-    holder.CreateScriptAct(path, nullptr, false);   // reports that no interpreter can run it yet
+    if (holder.CreateScriptAct(path, nullptr)) {
+        holder.RunScript();
+    }
 }
 
 BuildToolState BuildTools;

@@ -135,8 +135,7 @@ void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
-// Script timers, the ambient mixer and the sky.
-void UpdateScriptTimers();
+// The ambient mixer and the sky.
 void UpdateAmbientMixer(qeAmbientMixer* mixer);
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The effects of a frame, in the order the game update runs them.

@@ -227,7 +227,8 @@ public:
     uint8_t  EffectsFrozen = 0;                // developer toggle: debug lines, particles and elements stop ageing
 
     // Developer display switches (console check boxes and the in-game editor).
-    uint8_t  ShowFrameStats = 0;               // the frame statistics line of the panel update
+    uint8_t  ShowFrameStats = 0;
+    uint8_t  ScriptDebugMessages = 0;          // the debug forms of the scripts' print commands write               // the frame statistics line of the panel update
     uint8_t  DrawPhysics = 0;                  // "CHB_DRAW_PHYSICS": the debug spheres stand still
     uint8_t  ShowEditorObjects = 0;            // set and cleared with the in-game editor
     uint8_t  ShowTriggers = 0;                 // "CHB_TRIGGER": trigger spheres are placed
