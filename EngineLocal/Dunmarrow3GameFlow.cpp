@@ -1,3 +1,4 @@
+#include "QDL2_ScriptTextTags.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3GameCamera.h"
@@ -121,6 +122,14 @@ int32_t ResetGameValues()
     values.ScriptCameraTime = 10.0f;
     values.ScriptCameraRange = 30.0f;
 
+    // The first new game of a run starts from empty global script variables and number
+    // tables; later games keep what the scripts of the earlier ones left.
+    static bool firstNewGame = true;
+    if (firstNewGame) {
+        firstNewGame = false;
+        ClearGlobalScriptVariables();
+        ClearScriptGlobalTables();
+    }
     // The start script: loaded into the pool, run once and released. Under the script
     // debug switch it is not kept when a game releases its scripts.
     const int32_t slot = LoadScriptSystemFromFile(START_SCRIPT_FILE);

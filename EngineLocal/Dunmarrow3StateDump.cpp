@@ -7,6 +7,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_ScriptSystem.h"
 
 #include <windows.h>
 
@@ -185,6 +186,19 @@ static void AddWorld(std::string& out)
             world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
 }
 
+// The global script variables of kind int, as name=value pairs.
+static void AddScriptGlobals(std::string& out)
+{
+    const CScriptVariableStack<int32_t>& ints = GetScriptRegistry().GlobalStacks.Int;
+    out += "ScriptGlobals:";
+    for (int32_t i = 0; i < ints.HighWater && i < ints.Capacity; i++) {
+        if (ints.Entries[i].Used) {
+            AppendFormat(out, "\t%s=%d", FieldText(ints.Entries[i].Name).c_str(), ints.Entries[i].Value);
+        }
+    }
+    out += "\n";
+}
+
 /*
 ================
 ComposeStateDump
@@ -216,6 +230,7 @@ std::string ComposeStateDump(const std::string& request)
     AddKeysDown(out);
     AddPanels(out);
     AddWorld(out);
+    AddScriptGlobals(out);
     out += "End\n";
     return out;
 }

@@ -31,6 +31,7 @@
 //   Levels:         count
 //   Level:          key-name enabled global scenery triggers sound-emitters
 //   Objects:        scenery triggers sound-emitters paths characters (the world's lists)
+//   ScriptGlobals:  name=value of every global script variable of kind int
 //   End
 #include "QE_Types.h"
 

@@ -79,9 +79,6 @@ void ResumeGameMusic()
     }
 }
 
-// No built-in tags and no script variables until the script interpreter lands.
-bool ResolveBuiltInTextTag(const wChar*, wChar*, int) { return false; }
-bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
 
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}

@@ -32,11 +32,6 @@ bool IsGuiWheelFree();
 // first music row of the sound table is the menu track and there is no game track.
 void PlayMenuMusic();
 void ResumeGameMusic();
-// The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
-// and its global script variables for "[$name]" tokens (brackets included): the text
-// into value, false (and nothing written) when the name is not known.
-bool ResolveBuiltInTextTag(const wChar* token, wChar* value, int size);
-bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
 
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the

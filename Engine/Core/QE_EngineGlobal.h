@@ -217,6 +217,11 @@ public:
     uint8_t  CutsceneHidesGui = 0;             // hides the panels marked AffectedByCSFoverride
     float    GuiBrightness = 0.5f;             // option "SLD_BRIGHTNES" x 0.01
     HintRequestRecord HintRequest = {};
+    // The values the hint tags of texts show ("[HINT_VAL]", "[HINT_STR]", "[HINT_STRCOL]").
+    int32_t  HintValues[2] = {};
+    wChar    HintString[128] = {};
+    wChar    HintColouredString[128] = {};
+    int32_t  HintColourKind = 0;
 
     // Frame statistics raised by the drawing code.
     int32_t  SpriteDrawCounter = 0;            // sprites built into panel batches

@@ -151,6 +151,13 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
         }
         wChar copy[SCRIPT_PATH_SIZE];
         copywchar(path, copy);
+        // A click script the button held before is given back, so that a map that sets
+        // its buttons at every start does not fill the pool.
+        CContainer<CScriptSystem>& pool = GetScriptPool();
+        if (*clickScript >= 0 && *clickScript < (int32_t)pool.ElementNum() && pool[(uint32_t)*clickScript]->Created &&
+            pool[(uint32_t)*clickScript]->RunState == 0) {
+            ReleaseScriptSystem(*clickScript);
+        }
         *clickScript = LoadScriptSystemFromFile(copy);
         return line;
     }
