@@ -372,7 +372,7 @@ TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
     EXPECT_FALSE(log.Contains("ShowGameOverPanel"));
     GameUpdate();
     EXPECT_EQ(0, GameGlobal.Saved.FireActive);
-    EXPECT_EQ(1, log.Count("<Data\\Scripts\\Fire\\OnEndFire.sal>"));
+    EXPECT_EQ(1, log.Count("LoadScriptSystemFromFile NNN <Data\\Scripts\\Fire\\OnEndFire.sal>"));   // the script was asked for once
     GetCityCarriages()->DeleteAllPointers();
 
     GameGlobal.Player.TownCentrePlacement = 0;
