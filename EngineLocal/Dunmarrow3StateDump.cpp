@@ -200,6 +200,8 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const CMorvane_Terrain* terrain = GetTerrain();
     AddLine(out, "Ground:\t%0.3f\t%0.3f", terrain ? terrain->GetTerrainHeight(camera.Position.x, camera.Position.z) : 0.0f,
             terrain ? terrain->GetTerrainHeight(targetX, targetZ) : 0.0f);
+}
+
 // The global script variables of kind int, as name=value pairs.
 static void AddScriptGlobals(std::string& out)
 {
