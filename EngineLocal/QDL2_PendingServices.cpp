@@ -244,13 +244,6 @@ bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template mo
 void LoadModelForProductionBuildingTemplate(int) {}
 void UpdateNavMeshWeights() {}
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
-void RunOneShotScript(const wChar* path)
-{
-    CScriptPointer holder;
-    if (holder.CreateScriptAct(path, nullptr)) {
-        holder.RunScript();
-    }
-}
 
 BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}

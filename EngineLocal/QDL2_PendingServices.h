@@ -222,7 +222,6 @@ bool ProductionBuildingTemplateLoaded(int row);          // the template's model
 void LoadModelForProductionBuildingTemplate(int row);
 void UpdateNavMeshWeights();                   // the navigation graph's weights after a load
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
-void RunOneShotScript(const wChar* path);      // loads, runs once and releases a script
 
 
 // State and services of the build menus, the in-game editor, the developer console and the

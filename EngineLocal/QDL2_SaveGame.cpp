@@ -4,6 +4,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_ScriptSystem.h"
 #include "Morvane_Terrain.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"

@@ -1108,3 +1108,11 @@ bool CScriptPointer::ReCreateScriptAct(const wChar* path, void* parent)
     ReleaseScriptAct();
     return CreateScriptAct(path, parent);
 }
+
+void RunOneShotScript(const wChar* path)
+{
+    CScriptPointer holder;
+    if (holder.CreateScriptAct(path, nullptr)) {
+        holder.RunScript();
+    }
+}

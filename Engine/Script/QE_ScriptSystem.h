@@ -329,6 +329,8 @@ int32_t StopAndReleaseAllScript();
 void    ClearGlobalScriptVariables();
 int32_t ReleaseScriptsOfFreeModel(void* model);
 void    ResumeCutscenePausedScript(CScriptSystem* script);
+// Loads a script into a holder of its own, runs it once from the start and releases it.
+void    RunOneShotScript(const wChar* path);
 // A run started by a holder or the tick: timed in profiling slot 81, logged when slow.
 void    RunScriptTimed(CScriptSystem* script, int32_t startLine);
 
