@@ -21,6 +21,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_SafeFileData.h"
 #include "QE_String.h"
+#include "QE_ScriptSystem.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_NatureRecords.h"
@@ -405,6 +406,18 @@ TEST_F(MutationHarness, TextTables)
             CTextList list;
             LoadTextTable(&list, L"Mutations\\Mutated.txt");
             ClearTextTable(&list);
+        });
+    });
+}
+
+// A script text: parsed whole, whatever the mutation made of its statements.
+TEST_F(MutationHarness, ScriptFiles)
+{
+    RunMutations("script (.sal)", ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\Mutated.sal", bytes, [] {
+            auto script = std::make_unique<CScriptSystem>();
+            script->LoadScriptFromFile(L"Mutations\\Mutated.sal");
+            script->ClearScriptSystem();
         });
     });
 }
