@@ -464,7 +464,8 @@ void CMorvane_World::UpdateWorld(float frameTime)
     for (uint32_t i = 0; i < Levels.ElementNum(); i++) {
         Levels[i]->UpdateLevel();
     }
-    TickScriptTimers(frameTime);
+    // Script timers count game time: they stand while the game is paused.
+    TickScriptTimers(QEngine ? QEngine->GameDelta : frameTime);
     MinuteAccumulator += frameTime;
     if (MinuteAccumulator > 60.0f) {
         RunTimedScript(WorldScripts[3]);

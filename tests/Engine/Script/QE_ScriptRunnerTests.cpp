@@ -286,7 +286,14 @@ TEST_F(ScriptRuns, TimersFireOnGameTime)
     EXPECT_TRUE(Logged("Error! AddTimer Already created: <T1> <End.sal> <N/A> 1.00 EN:2"));
     EXPECT_EQ(2u, world.ScriptTimers.ElementNum());
     ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
-    for (int frame = 0; frame < 5; frame++) {
+    // The world's update counts game time: a paused game's timers stand.
+    QEngine->GameDelta = 0.0f;
+    world.UpdateWorld(5.0f);
+    EXPECT_FLOAT_EQ(3.0f, world.GetTimerTime(L"T1"));
+    QEngine->GameDelta = 0.5f;
+    world.UpdateWorld(0.5f);
+    EXPECT_FLOAT_EQ(2.5f, world.GetTimerTime(L"T1"));
+    for (int frame = 0; frame < 4; frame++) {
         world.TickScriptTimers(0.5f);
     }
     EXPECT_LT(g.Int.FindUsed(L"$Ended"), 0);
