@@ -1,3 +1,4 @@
+#include "QDL2_ScriptTextTags.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3GameCamera.h"
@@ -87,43 +88,6 @@ CityDifficultyValues GetCityDifficultyValues(int32_t difficulty)
 // ---------------------------------------------------------------------------------
 // The new-game reset
 
-static void StopAllScripts()
-{
-    CContainer<CScriptSystem>& pool = GetScriptPool();
-    const int32_t count = (int32_t)pool.ElementNum();
-    for (int32_t i = count - 1; i >= 0; i--) {
-        CScriptSystem* script = pool[(uint32_t)i];
-        if (!script || !script->InUse) {
-            continue;
-        }
-        if (i >= (int32_t)pool.ElementNum()) {
-            LogMessage(L"Error! StopAllScripts ScriptId %d (%d)", i, (int32_t)pool.ElementNum());
-            return;
-        }
-        if (script->State == SCRIPT_STATE_RUNNING) {
-            LogMessage(L"Warning! StopAllScripts Script not finished ScriptId %d <%s>", i, script->FileName);
-        }
-        script->RunState = 0;
-        script->State = 0;
-    }
-    // The interpreter's second pool (the scripts of objects) comes with the interpreter;
-    // its slots get the same two values cleared here.
-}
-
-// A free slot of the pool, or a new one at its end, marked used; under the pool's lock.
-static int32_t TakeScriptSlot()
-{
-    EngineMutexGuard guard(GetScriptPoolLock());
-    int32_t slot = FindFreeScriptSlot();
-    CContainer<CScriptSystem>& pool = GetScriptPool();
-    if (slot < 0) {
-        pool.Add(new CScriptSystem);
-        slot = (int32_t)pool.ElementNum() - 1;
-    }
-    pool[(uint32_t)slot]->InUse = 1;
-    return slot;
-}
-
 int32_t ResetGameValues()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
@@ -158,16 +122,23 @@ int32_t ResetGameValues()
     values.ScriptCameraTime = 10.0f;
     values.ScriptCameraRange = 30.0f;
 
-    const int32_t slot = TakeScriptSlot();
-    CScriptSystem* script = GetScriptPool()[(uint32_t)slot];
+    // The first new game of a run starts from empty global script variables and number
+    // tables; later games keep what the scripts of the earlier ones left.
+    static bool firstNewGame = true;
+    if (firstNewGame) {
+        firstNewGame = false;
+        ClearGlobalScriptVariables();
+        ClearScriptGlobalTables();
+    }
+    // The start script: loaded into the pool, run once and released. Under the script
+    // debug switch it is not kept when a game releases its scripts.
+    const int32_t slot = LoadScriptSystemFromFile(START_SCRIPT_FILE);
     int32_t result = 1;
-    if (LoadScriptFromFile(script, START_SCRIPT_FILE) != 0) {
-        script->InUse = 0;
-        LogMessage(L"Error!!! LoadScriptSystemFromFile AAB <%s>", START_SCRIPT_FILE);
-    } else {
-        script->Permanent = game.ScriptDebug ? 0 : 1;
-        RunScriptSystem(script, 0, 0, 0);
-        result = ReleaseScriptSystem(slot);
+    if (slot >= 0) {
+        CScriptSystem* script = GetScriptPool()[(uint32_t)slot];
+        script->Persistent = game.ScriptDebug ? false : true;
+        RunScriptSystem(script, 0, false);
+        result = script->Created ? ReleaseScriptSystem(slot) : 0;
     }
     // The start script may have moved the camera's target distance.
     game.CameraDistance = game.CameraTargetDistance;
@@ -190,23 +161,6 @@ static void ReleaseRunningGame()
 {
     TownLoaded = 0;                            // no town to return to until the next one stands
     ReleaseGameObjects();
-}
-
-// Every script of the pool that a game made, from the last to the first; the permanent
-// ones stay.
-static void ReleaseAllScripts()
-{
-    LogMessage(L"ReleaseAllScripts");
-    CContainer<CScriptSystem>& pool = GetScriptPool();
-    for (int32_t i = (int32_t)pool.ElementNum() - 1; i >= 0; i--) {
-        CScriptSystem* script = pool[(uint32_t)i];
-        if (!script || !script->InUse || script->Permanent) {
-            continue;
-        }
-        if (ReleaseScriptSystem(i) == 1) {
-            LogMessage(L"Error! StopAndReleaseAllScript ReleaseScriptSystem(i)");
-        }
-    }
 }
 
 // The music of the front end or the last game makes way for the game's: the script's
@@ -521,9 +475,9 @@ static void FinishGameStart()
     if (!newGame) {
         ApplySavedCamera();                    // the saved town is seen as it was saved
     }
-    // Stand-in until the interpreter: the level's start script reaches this pointer with
-    // the level's script block; today nothing loads it and running it does nothing.
-    game.ScriptPointers[GAME_START_SCRIPT].RunScript(0.0f);
+    // The game's start script, when its holder was given one (the map's own scripts run
+    // as the level's events when the level is created).
+    game.ScriptPointers[GAME_START_SCRIPT].RunScript();
     AddLoadProgress(100.0f);
     ShowPanel(2);
     ShowPanel(0);
@@ -648,7 +602,6 @@ int32_t LoadNewGameFirstTime(const wChar* loadName)
         LogMessage(L"LoadNewGame1");
         AddLoadProgress(100.0f);
         ResetGameValues();
-        ResetScriptPoolForGame();
         LoadStep++;
         break;
     case 4:

@@ -27,6 +27,7 @@
 #include "Dunmarrow3Threads.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_ScreenView.h"
+#include "QDL2_ScriptTextTags.h"
 #include "Dunmarrow3GamePanels.h"
 
 const int32_t DEBRIS_TABLE = 4;
@@ -95,6 +96,7 @@ int CoreGameInit()
     CoreProgress();
     CoreProgress();
 
+    InstallScriptGameHooks();
     GameGlobal.EmptyScript = LoadScriptSystemFromFile(L"Data\\Scripts\\Empty.sal");
     LogMessage(L"CoreGameInit0");
     InstallGameWorldServices();                // the root's World is the game's world from here on

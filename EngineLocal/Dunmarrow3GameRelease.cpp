@@ -445,7 +445,7 @@ void DeInitGame()
         ReleaseScriptSystem(GameGlobal.EmptyScript);
         GameGlobal.EmptyScript = -1;
     }
-    ReleaseScriptPool();
+    StopAndReleaseAllScript();
     ReleaseFreeModels();
     // 6: the renderer's remaining textures and shaders.
     if (device) {

@@ -75,8 +75,8 @@ static bool InGame()
 static void RunScriptOnce(const wChar* path)
 {
     CScriptPointer script;
-    if (script.CreateScriptAct(path, nullptr, false)) {
-        script.RunScript(0.0f);
+    if (script.CreateScriptAct(path, nullptr)) {
+        script.RunScript();
     }
     script.ReleaseScriptAct();
 }
@@ -505,7 +505,7 @@ static void UpdateTimersAndAmbience(QE_EngineGlobalClass* engine)
     StartProfileTimer(PROFILE_UPDATE_TIMERS);
     GameGlobal.CountdownTimer -= engine->FrameDelta;
     GameGlobal.CountUpTimer += engine->FrameDelta;
-    UpdateScriptTimers();
+    // The script timers count down in the world's own update.
     GameGlobal.HudLabels.Used = 0;             // the labels over world objects take the pool afresh
     UpdateFloatingLabels(GameGlobal.TimedMarkerList);
     UpdateAmbientMixer(&engine->AmbientMixer);
@@ -628,7 +628,7 @@ static void UpdateFrontEnd(QE_EngineGlobalClass* engine)
 static void UpdateScriptsAndCalendarFlags()
 {
     StartProfileTimer(PROFILE_UPDATE_SCRIPTS);
-    UpdateScriptSystem();
+    UpdateWaitingScripts();
     GameGlobal.YearStarted = 0;
     GameGlobal.MonthStarted = 0;
     GameGlobal.WeekStarted = 0;
@@ -813,7 +813,7 @@ static void RunDeveloperScript(QE_EngineGlobalClass* engine)
         LogMessage(L"Error! GetScriptSystem ScriptId %d", id);
         return;
     }
-    RunScriptSystem(script, 0, 0, 0);
+    RunScriptSystem(script, 0, false);
 }
 
 static void UpdateScreenEffectsAndDebug(QE_EngineGlobalClass* engine)

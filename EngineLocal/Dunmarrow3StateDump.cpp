@@ -20,6 +20,7 @@
 #include "QE_Assembly.h"
 #include "QE_StaticMeshList.h"
 #include "QE_AnimationSystem.h"
+#include "QE_ScriptSystem.h"
 
 #include <windows.h>
 
@@ -351,6 +352,19 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
             terrain ? terrain->GetTerrainHeight(targetX, targetZ) : 0.0f);
 }
 
+// The global script variables of kind int, as name=value pairs.
+static void AddScriptGlobals(std::string& out)
+{
+    const CScriptVariableStack<int32_t>& ints = GetScriptRegistry().GlobalStacks.Int;
+    out += "ScriptGlobals:";
+    for (int32_t i = 0; i < ints.HighWater && i < ints.Capacity; i++) {
+        if (ints.Entries[i].Used) {
+            AppendFormat(out, "\t%s=%d", FieldText(ints.Entries[i].Name).c_str(), ints.Entries[i].Value);
+        }
+    }
+    out += "\n";
+}
+
 /*
 ================
 ComposeStateDump
@@ -385,6 +399,7 @@ std::string ComposeStateDump(const std::string& request)
     AddWorld(out);
     AddCamera(out, engine);
     AddListRowsAndCalendar(out);
+    AddScriptGlobals(out);
     out += "End\n";
     return out;
 }

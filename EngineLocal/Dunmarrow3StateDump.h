@@ -44,6 +44,7 @@
 //   Camera:         mode eye-x eye-y eye-z target-x target-z zoom least-zoom
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)
+//   ScriptGlobals:  name=value of every global script variable of kind int
 //   End
 #include "QE_Types.h"
 

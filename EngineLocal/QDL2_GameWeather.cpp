@@ -28,7 +28,8 @@ static void WinterEnded()
     }
 }
 
-static bool LoadScript(CScriptPointer* holder, const wChar* path) { return holder->CreateScriptAct(path, nullptr, false); }
+static bool LoadScript(CScriptPointer* holder, const wChar* path) { return holder->CreateScriptAct(path, nullptr); }
+static void RunScript(CScriptPointer* holder) { holder->RunScript(); }
 static void PlayWeatherMusic(int32_t slot, float volume) { PlayMusic(L"-", slot, volume, 0.0f); }
 static void SetWeatherMusicVolume(int32_t slot, float volume, float fade) { SetMusicVolume(L"-", slot, volume, fade); }
 static bool SlotInUse(int32_t slot)
@@ -55,7 +56,7 @@ void InstallGameWeatherServices()
     services.SetTreeEmitters = SetTreeEmittersOfSort;
     services.WinterEndedAchievement = WinterEnded;
     services.LoadScript = LoadScript;
-    services.RunScript = nullptr;              // the script interpreter runs OnStart scripts when it lands
+    services.RunScript = RunScript;
     services.LoadAdditionalAssembly = nullptr; // the assembly loader, with the models
     services.FindSoundByKeyName = FindSoundByKeyName;
     services.PlayMusic = PlayWeatherMusic;

@@ -79,9 +79,6 @@ void ResumeGameMusic()
     }
 }
 
-// No built-in tags and no script variables until the script interpreter lands.
-bool ResolveBuiltInTextTag(const wChar*, wChar*, int) { return false; }
-bool ResolveScriptVariableTag(const wChar*, wChar*, int) { return false; }
 
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
@@ -140,7 +137,6 @@ void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
-void UpdateScriptTimers() {}
 void UpdateAmbientMixer(qeAmbientMixer*) {}
 void UpdateEnvironmentSky() {}
 void UpdateShockWaves() {}
@@ -247,11 +243,6 @@ bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template mo
 void LoadModelForProductionBuildingTemplate(int) {}
 void UpdateNavMeshWeights() {}
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
-void RunOneShotScript(const wChar* path)
-{
-    CScriptPointer holder;
-    holder.CreateScriptAct(path, nullptr, false);   // reports that no interpreter can run it yet
-}
 
 BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}

@@ -32,11 +32,6 @@ bool IsGuiWheelFree();
 // first music row of the sound table is the menu track and there is no game track.
 void PlayMenuMusic();
 void ResumeGameMusic();
-// The script interpreter's built-in text tags ("[HIGHLIGHTCOLOR]", "[SHORTCUT_Pause]", ...)
-// and its global script variables for "[$name]" tokens (brackets included): the text
-// into value, false (and nothing written) when the name is not known.
-bool ResolveBuiltInTextTag(const wChar* token, wChar* value, int size);
-bool ResolveScriptVariableTag(const wChar* token, wChar* value, int size);
 
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the
@@ -135,8 +130,7 @@ void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
-// Script timers, the ambient mixer and the sky.
-void UpdateScriptTimers();
+// The ambient mixer and the sky.
 void UpdateAmbientMixer(qeAmbientMixer* mixer);
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The effects of a frame, in the order the game update runs them.
@@ -226,7 +220,6 @@ bool ProductionBuildingTemplateLoaded(int row);          // the template's model
 void LoadModelForProductionBuildingTemplate(int row);
 void UpdateNavMeshWeights();                   // the navigation graph's weights after a load
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
-void RunOneShotScript(const wChar* path);      // loads, runs once and releases a script
 
 
 // State and services of the build menus, the in-game editor, the developer console and the

@@ -6,6 +6,7 @@
 #include "QE_Camera.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_ScriptSystem.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"

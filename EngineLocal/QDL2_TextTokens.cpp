@@ -1,6 +1,7 @@
 #include "QDL2_TextTokens.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_ScriptTextTags.h"
 #include "QE_String.h"
 #include "QE_Log.h"
 
@@ -52,12 +53,12 @@ void ResolveToken(const wChar* token, wChar* value, int capacity)
         }
         return;
     }
-    if (ResolveBuiltInTextTag(token, value, capacity)) {
+    if (ExpandTagToken(token, value, capacity)) {
         return;
     }
     const size_t length = wcslen(token);
     if (length >= 3 && token[1] == L'$') {
-        if (!ResolveScriptVariableTag(token, value, capacity)) {
+        if (!ExpandScriptVariableToken(token, value, capacity)) {
             value[0] = 0;   // an unknown variable expands to nothing, never to an earlier value
         }
         return;

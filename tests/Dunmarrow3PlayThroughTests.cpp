@@ -8,6 +8,7 @@
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
 #include "PlayThroughModelChecks.h"
+#include "PlayThroughScriptChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -36,7 +37,6 @@ const int PANEL_WINDOWS_BAR = 7;
 // Log lines with "Error" that the data tree explains, each with what it lacks.
 const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
-    "Error!!! LoadScriptSystemFromFile AAB <Data\\Scripts\\InitGlobalVar.sal>",  // no scripts in the data tree yet
     "Error!: in UpdateAmbientSky(), GetCurrentSky() == NULL!!!",               // no ambient of the data tree has a sky
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
@@ -304,6 +304,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
     CheckModelsInTheWorld(play);
+    CheckScriptsInGame(play, 0);
+    ASSERT_FALSE(HasFatalFailure());
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());

@@ -224,6 +224,11 @@ public:
     uint8_t  CutsceneHidesGui = 0;             // hides the panels marked AffectedByCSFoverride
     float    GuiBrightness = 0.5f;             // option "SLD_BRIGHTNES" x 0.01
     HintRequestRecord HintRequest = {};
+    // The values the hint tags of texts show ("[HINT_VAL]", "[HINT_STR]", "[HINT_STRCOL]").
+    int32_t  HintValues[2] = {};
+    wChar    HintString[128] = {};
+    wChar    HintColouredString[128] = {};
+    int32_t  HintColourKind = 0;
 
     // Frame statistics raised by the drawing code.
     int32_t  SpriteDrawCounter = 0;            // sprites built into panel batches
@@ -234,7 +239,8 @@ public:
     uint8_t  EffectsFrozen = 0;                // developer toggle: debug lines, particles and elements stop ageing
 
     // Developer display switches (console check boxes and the in-game editor).
-    uint8_t  ShowFrameStats = 0;               // the frame statistics line of the panel update
+    uint8_t  ShowFrameStats = 0;
+    uint8_t  ScriptDebugMessages = 0;          // the debug forms of the scripts' print commands write               // the frame statistics line of the panel update
     uint8_t  DrawPhysics = 0;                  // "CHB_DRAW_PHYSICS": the debug spheres stand still
     uint8_t  ShowEditorObjects = 0;            // set and cleared with the in-game editor
     uint8_t  ShowTriggers = 0;                 // "CHB_TRIGGER": trigger spheres are placed

@@ -209,7 +209,7 @@ void CButton::PlayClickSound() { PlayButtonSound(SfxClick); }
 
 void CButton::RunClickScript()
 {
-    RunScriptSystem(GetScriptSystem(OnButtonClickScriptId), 0, 0, 0);
+    RunScriptSystem(GetScriptSystem(OnButtonClickScriptId), 0, false);
 }
 
 bool CButton::Click()

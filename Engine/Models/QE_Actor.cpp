@@ -30,7 +30,7 @@ void SetActorScript(ActorScript& script, const wChar* file, void* owner)
     }
     script.File = new wChar[ACTOR_SCRIPT_FILE];
     copywchar(file, ACTOR_SCRIPT_FILE, script.File);
-    script.Pointer.CreateScriptAct(file, owner, false);
+    script.Pointer.CreateScriptAct(file, owner);
 }
 
 void ReplaceActorScript(ActorScript& script, const wChar* file, void* owner)
@@ -48,7 +48,7 @@ void ReleaseActorScript(ActorScript& script)
 
 void RunActorScript(ActorScript& script)
 {
-    script.Pointer.RunScript(0.0f);
+    script.Pointer.RunScript();
 }
 
 namespace {

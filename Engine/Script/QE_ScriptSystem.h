@@ -1,31 +1,56 @@
 #pragma once
-// The script interpreter's shared members: the typed variable stacks of a script, the
-// handle that holds a script, and the initial state of a parsed command.
+// The script interpreter: a parsed ".sal" script with its typed variable stacks, the
+// statement runner, the script pool addressed by id, the holders that own one script
+// each, and the per-frame tick that resumes paused scripts.
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Math.h"
 
 class QE_FileIO;
+struct EngineMutex;
 
+#include <cstddef>
 #include <cstdint>
 
-const int32_t SCRIPT_VARIABLE_NAME_SIZE = 32;   // wide characters of a variable name, terminator included
-const int32_t SCRIPT_STATE_RUNNING      = 2;
-
-// A loaded script, as far as the handles and stacks need it.
-class CScriptSystem {
-public:
-    wChar   FileName[260] = { 0 };             // the script's name in messages
-    int32_t State = 0;                         // 2 while the script runs
-    uint8_t InUse = 0;                         // 0 while the pool slot is free
-    uint8_t Permanent = 0;                     // kept when a game releases its scripts
-    int32_t RunState = 0;                      // where the run stands; 0 not running
-
-    virtual ~CScriptSystem() {}
-    void Release();                            // frees what the script holds
+// Value types of operands and variables; the numbers are stored in command records.
+enum EScriptValueType : uint8_t {
+    ESVT_INT    = 0,
+    ESVT_FLOAT  = 1,
+    ESVT_FLOAT3 = 2,
+    ESVT_STR    = 3,
+    ESVT_BOOL   = 4,
+    ESVT_NONE   = 255,
 };
 
-// One variable of a typed stack.
+const int32_t SCRIPT_VARIABLE_NAME_SIZE = 32;   // wide characters of a variable name, terminator included
+const int32_t SCRIPT_STRING_SIZE        = 256;  // wide characters of a string value, terminator included
+const int32_t SCRIPT_PATH_SIZE          = 256;
+const int32_t SCRIPT_OPERANDS           = 16;
+const int32_t SCRIPT_IF_LEVELS          = 8;
+const int32_t SCRIPT_FOR_LEVELS         = 4;
+const int32_t SCRIPT_FREE_MODELS        = 64;
+const int32_t SCRIPT_VAR_INT_SLOTS      = 128;
+const int32_t SCRIPT_VAR_FLOAT_SLOTS    = 16;
+const int32_t SCRIPT_VAR_STR_SLOTS      = 2;
+
+// Run states of a script (ScriptStatus).
+const int32_t SCRIPT_STATUS_IDLE      = 0;
+const int32_t SCRIPT_STATUS_RUNNING   = 1;
+const int32_t SCRIPT_STATUS_PAUSED    = 2;
+const int32_t SCRIPT_STATUS_FINISHED  = 3;
+const int32_t SCRIPT_STATUS_WAITING   = 4;
+const int32_t SCRIPT_STATUS_CLONED    = 65535;
+
+// Clauses of the comparison statements.
+const int16_t SCRIPT_CLAUSE_IF  = 827;
+const int16_t SCRIPT_CLAUSE_AND = 828;
+const int16_t SCRIPT_CLAUSE_OR  = 829;
+
+class CScriptSystem;
+
+// One variable of a numeric stack. Layouts are those of the compiled scripts: 66 bytes
+// for booleans, 72 for integers and floats, 80 for three floats.
 template <typename T>
 struct CScriptVariable {
     wChar   Name[SCRIPT_VARIABLE_NAME_SIZE];
@@ -33,27 +58,52 @@ struct CScriptVariable {
     uint8_t Used;                              // 1 live, 0 free
 };
 
-// A script's variables of one value type (uint8_t for booleans, int32_t for integers).
+// One variable of the string stack: 578 bytes (name, value, a spare byte, Used last).
+struct CScriptStringVariable {
+    wChar   Name[SCRIPT_VARIABLE_NAME_SIZE];
+    wChar   Value[SCRIPT_STRING_SIZE];
+    uint8_t Spare;
+    uint8_t Used;
+};
+
+static_assert(sizeof(CScriptVariable<uint8_t>) == 66, "bool entry layout");
+static_assert(sizeof(CScriptVariable<int32_t>) == 72, "int entry layout");
+static_assert(sizeof(CScriptVariable<float>) == 72, "float entry layout");
+static_assert(sizeof(CScriptVariable<qeFloat3>) == 80, "float3 entry layout");
+static_assert(sizeof(CScriptStringVariable) == 578, "string entry layout");
+
+// The owner's path for messages, "NULL" without an owner.
+const wChar* ScriptOwnerPath(const CScriptSystem* owner);
+
+// A script's variables of one numeric value type (uint8_t booleans, int32_t, float,
+// qeFloat3). Indices stay valid when the stack grows; entry addresses do not.
 template <typename T>
 class CScriptVariableStack {
 public:
     CScriptVariable<T>* Entries = nullptr;     // one block, owned
-    int32_t             HighWaterMark = 0;     // one past the highest index set
+    int32_t             HighWater = 0;         // one past the highest index set since the last clear
     int32_t             Capacity = 0;
     int32_t             GrowStep = 4;
-    CScriptSystem*      Owner = nullptr;       // its name goes into the index checks' messages
+    CScriptSystem*      Owner = nullptr;       // its path goes into the messages
     const wChar*        TypeName = L"";        // the stack's value type in messages
 
-    CScriptVariableStack() = default;
+    CScriptVariableStack();
     ~CScriptVariableStack() { delete[] Entries; }
     CScriptVariableStack(const CScriptVariableStack&) = delete;
     CScriptVariableStack& operator=(const CScriptVariableStack&) = delete;
 
+    // n new entries, HighWater and Capacity n (n 0: two entries); entries left zeroed for
+    // the caller to fill.
     CScriptVariable<T>* Init(int32_t n);
-    void    FreeVariable(int32_t index);
-    int32_t SetVariableByName(const wChar* name, T value);
+    T       Get_variable(int32_t index) const;
     int32_t Set_variable(int32_t index, T value);
+    CScriptVariable<T>* Get_variable_name(int32_t index) const;
     int32_t Set_variable_name(const wChar* name, T value);
+    int32_t SetVariableByName(const wChar* name, T value);   // any entry of that name, else a new one
+    int32_t FindUsed(const wChar* name) const;                // a used entry below HighWater, -1 none
+    void    FreeVariable(int32_t index);
+    void    CopyFrom(const CScriptVariableStack& other);
+    void    Clear();                                           // every entry emptied, HighWater 0
 
 private:
     void Grow();
@@ -61,73 +111,258 @@ private:
 
 extern template class CScriptVariableStack<uint8_t>;
 extern template class CScriptVariableStack<int32_t>;
+extern template class CScriptVariableStack<float>;
+extern template class CScriptVariableStack<qeFloat3>;
 
-// Holds one script; releasing it deletes the script.
-class CScriptPointer {
+// The string stack.
+class CScriptStringStack {
 public:
-    CScriptSystem* Script = nullptr;
-    int32_t        Value = 0;
+    CScriptStringVariable* Entries = nullptr;
+    int32_t                HighWater = 0;
+    int32_t                Capacity = 0;
+    int32_t                GrowStep = 1;
+    CScriptSystem*         Owner = nullptr;
 
-    CScriptPointer() = default;
-    ~CScriptPointer();
-    CScriptPointer(const CScriptPointer&) = delete;
-    CScriptPointer& operator=(const CScriptPointer&) = delete;
+    CScriptStringStack() = default;
+    ~CScriptStringStack() { delete[] Entries; }
+    CScriptStringStack(const CScriptStringStack&) = delete;
+    CScriptStringStack& operator=(const CScriptStringStack&) = delete;
 
-    void ReleaseScriptAct();                   // warns when the script still runs; leaves the pointer null
-    // Loads a script from its ".sal" file into the holder; nothing for an empty name,
-    // "N/A" or a holder that already holds one. false when no script was made.
-    bool CreateScriptAct(const wChar* file, void* owner, bool deferred);
-    void RunScript(float timeStep);            // once; nothing when the holder is empty
+    CScriptStringVariable* Init(int32_t n);    // entries emptied
+    const wChar* Get_variable_wChar(int32_t index) const;   // null out of range
+    int32_t      Set_variable(int32_t index, const wChar* value);
+    CScriptStringVariable* Get_variable_name(int32_t index) const;
+    int32_t      Set_variable_name(const wChar* name, const wChar* value);
+    // The used entry of that name below HighWater; else a constant named and valued name.
+    int32_t      Get_variable_index(const wChar* name, bool log);
+    int32_t      FindUsed(const wChar* name) const;
+    const wChar* FindStringValue(const wChar* name) const;
+    int32_t      SetStringByName(const wChar* name, const wChar* value);
+    int32_t      GetFreeIndex();
+    void         FreeVariable(int32_t index);
+    void         CopyFrom(const CScriptStringStack& other);
+    void         Clear();
+
+private:
+    void Grow();
 };
 
-// A named countdown of the script system; the world ticks it every frame.
-struct ScriptTimer {
-    wChar          Name[32] = {};
-    uint8_t        Active = 0;
-    uint8_t        MarkedForRemoval = 0;
-    float          TimeLeft = 0.0f;            // seconds
-    uint8_t        Shown = 0;                  // publishes its countdown
-    uint8_t        Fired = 0;
-    CScriptPointer TimerScript;
-    CScriptPointer SecondScript;
-};
+// One statement: 240 bytes, the first 236 of them stored raw in compiled scripts.
+#pragma pack(push, 4)
+struct ScriptCommand {
+    uint16_t Code;
+    uint16_t SubCode;
+    uint16_t FunctionId;
+    int16_t  Clause;
+    int32_t  ValueCount;
+    float    Literal[3];
+    int32_t  Reserved;
+    wChar    Text[64];
+    uint8_t  OperandType[SCRIPT_OPERANDS];
+    int32_t  OperandIndex[SCRIPT_OPERANDS];
+    uint8_t  OperandCount;
+    uint8_t  Padding[3];
 
-// One parsed command of a script.
-struct CScriptCommand {
-    int32_t Kind;
-    uint8_t Data[152];
-    int64_t Links[10];
-    uint8_t Flags;
-
-    CScriptCommand();
+    ScriptCommand();
 
     // Copies the next compiled command block of the file into the leading part of the
     // record as it stands. False, with the record unchanged, for a missing or closed
     // file object or when the file ends before the whole block.
     bool ReadScriptCommand(QE_FileIO* file);
 };
-
-// The script pool: scripts addressed by id (buttons keep their click script's id).
-CScriptSystem* GetScriptSystem(int32_t id);    // null for an id that names no script
-int32_t RunScriptSystem(CScriptSystem* script, int32_t line, int32_t first, int32_t second);   // 0 ran, 1 not
-int32_t ReleaseScriptSystem(int32_t id);       // 0 released, 1 no such script
-int32_t GetLastScriptRequest();                // id of the last script asked for by GetScriptSystem, -1 none
-// The pool's per-frame step: scripts that wait go on.
-void    UpdateScriptSystem();
+#pragma pack(pop)
 
 const int32_t SCRIPT_COMMAND_FILE_BYTES = 236;   // one command block of a compiled script file
+static_assert(sizeof(ScriptCommand) == 240, "command record layout");
+static_assert(offsetof(ScriptCommand, Text) == 28, "command record layout");
+static_assert(offsetof(ScriptCommand, OperandType) == 156, "command record layout");
+static_assert(offsetof(ScriptCommand, OperandIndex) == 172, "command record layout");
+static_assert(offsetof(ScriptCommand, OperandCount) == 236, "command record layout");
 
-// The engine's pool of scripts; a slot is free while its script's InUse is 0. The pool is
-// searched and extended under its lock.
+// A named array of the array commands (the array executor fills them); elements owned.
+template <typename T>
+struct CScriptArray {
+    wChar             Name[SCRIPT_VARIABLE_NAME_SIZE] = {};
+    CGrowableArray<T> Elements;
+};
+struct ScriptArrayString {
+    wChar Value[SCRIPT_STRING_SIZE];
+};
+typedef CScriptArray<int32_t>           CArray_Int;
+typedef CScriptArray<float>             CArray_Float;
+typedef CScriptArray<qeFloat3>          CArray_Float3;
+typedef CScriptArray<ScriptArrayString> CArray_String;
+
+// One parsed ".sal" script.
+class CScriptSystem {
+public:
+    CContainer<ScriptCommand>            Commands{ 32, 32 };
+    CScriptVariableStack<uint8_t>        BoolStack;
+    CScriptVariableStack<int32_t>        IntStack;
+    CScriptVariableStack<float>          FloatStack;
+    CScriptVariableStack<qeFloat3>       Float3Stack;
+    CScriptStringStack                   StringStack;
+    CContainer<CArray_Int>               IntArrays{ 2, 4 };       // the array commands' named arrays
+    CContainer<CArray_Float>             FloatArrays{ 2, 4 };
+    CContainer<CArray_Float3>            Float3Arrays{ 1, 4 };
+    CContainer<CArray_String>            StringArrays{ 1, 4 };
+    int32_t  IfCounter[SCRIPT_IF_LEVELS] = {};
+    uint8_t  IfSkip[SCRIPT_IF_LEVELS] = {};
+    int32_t  IfDepth = 0;
+    uint8_t  ForActive[SCRIPT_FOR_LEVELS] = {};
+    uint8_t  ForSkip[SCRIPT_FOR_LEVELS] = {};
+    int32_t  Carried[8] = {};                  // carried along by cloning only
+    int32_t  ForStartLine[SCRIPT_FOR_LEVELS] = {};
+    int32_t  ForDepth = -1;
+    bool     Created = false;                  // holds a loaded script (pool slot taken)
+    wChar    ScriptPath[SCRIPT_PATH_SIZE] = {};
+    bool     Persistent = false;               // kept by ReleaseAllScripts
+    qeFloat3 Position;                         // handed down to sub-scripts
+    int32_t  ScriptVarInt[SCRIPT_VAR_INT_SLOTS] = {};
+    float    ScriptVarFloat[SCRIPT_VAR_FLOAT_SLOTS] = {};
+    wChar    ScriptVarStr[SCRIPT_VAR_STR_SLOTS][SCRIPT_STRING_SIZE] = {};
+    void*    ScriptParent = nullptr;           // the object the script acts for (not owned)
+    void*    ActionObject = nullptr;
+    void*    CreatedFreeModel[SCRIPT_FREE_MODELS] = {};
+    int32_t  FreeModelNo = 0;
+    int32_t  ScriptStatus = SCRIPT_STATUS_IDLE;
+    float    PauseTime = 0.0f;
+    bool     ResumeRequest = false;
+    int32_t  ResumeLine = 0;
+    bool     ReleaseAfterRun = false;
+    bool     StopRun = false;
+    int32_t  RunState = 0;                     // 0 not in a run, 1 executing, 2 suspended by a pause
+    bool     HeldByPointer = false;
+    bool     CanRelease = false;
+
+    CScriptSystem();
+    virtual ~CScriptSystem();
+    CScriptSystem(const CScriptSystem&) = delete;
+    CScriptSystem& operator=(const CScriptSystem&) = delete;
+
+    void    ClearScriptSystem();               // commands, stack entries and arrays emptied
+    void    ResetForLoad();
+    int32_t CloneScriptFromScript(const CScriptSystem* source);
+    int32_t ClearScriptParent();
+    int32_t SetScriptParent(void* object);
+    int32_t LoadScriptSystem(const wChar* path);   // 0 loaded, 1 failed
+    int32_t LoadScriptFromFile(const wChar* path);   // the parser: 0 read, 1 not opened
+
+    // Operand binding of the parser.
+    int32_t GetScriptVariable(ScriptCommand* command, int32_t line, const wChar* name, int32_t slot, bool log);
+    int32_t GetScriptStringVariable(ScriptCommand* command, int32_t line, const wChar* name, int32_t slot);
+
+    // The engine command executor: the statement index after which the run continues.
+    int32_t UpdateScriptSystemEngine(ScriptCommand* command, int32_t line, bool noPause);
+
+    // Operand reading shared by the executors: true when the operand has a usable type.
+    bool ReadInt(const ScriptCommand* command, int slot, int32_t* value) const;      // int, float truncated
+    bool ReadFloat(const ScriptCommand* command, int slot, float* value) const;      // float, int converted
+    bool ReadFloat3(const ScriptCommand* command, int slot, qeFloat3* value) const;
+    bool ReadBool(const ScriptCommand* command, int slot, uint8_t* value) const;    // bool, int not 0
+    const wChar* ReadString(const ScriptCommand* command, int slot) const;          // null unless a string
+    void WriteInt(const ScriptCommand* command, int slot, int32_t value);           // int or float operand
+    void WriteFloat(const ScriptCommand* command, int slot, float value);
+    void WriteString(const ScriptCommand* command, int slot, const wChar* value);
+
+    // Class executors (the script object bindings); each returns the line.
+    int32_t UpdateScriptSystemEngine_ESC_Math(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Game(ScriptCommand* command, int32_t line, bool noPause);
+    int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
+
+private:
+    void DeleteArrays();
+};
+
+// Holds one script; releasing it deletes the script.
+class CScriptPointer {
+public:
+    CScriptSystem* Script = nullptr;
+    bool           Flag = false;               // set false by owners when they build the holder
+
+    CScriptPointer() = default;
+    ~CScriptPointer();
+    CScriptPointer(const CScriptPointer&) = delete;
+    CScriptPointer& operator=(const CScriptPointer&) = delete;
+
+    // Loads the script of a ".sal" file into the holder; nothing for an empty name, "N/A"
+    // or a holder that already holds one. True when the holder holds a script afterwards.
+    bool CreateScriptAct(const wChar* path, void* parent);
+    void CloneScriptFromScriptAct(const CScriptPointer* source, void* parent);
+    void RunScript();                          // from the start; nothing when empty
+    void ReleaseScriptAct();
+    bool ReCreateScriptAct(const wChar* path, void* parent);
+};
+
+// The script registry: pool, suspended held scripts, global variables.
+struct ScriptGlobalStacks {
+    CScriptVariableStack<uint8_t>  Bool;
+    CScriptVariableStack<int32_t>  Int;
+    CScriptVariableStack<float>    Float;
+    CScriptVariableStack<qeFloat3> Float3;
+    CScriptStringStack             String;
+    void Clear();
+};
+
+struct ScriptRegistry {
+    CContainer<CScriptSystem> ScriptPool{ 16, 16 };
+    CContainer<CScriptSystem> ScriptSystemsList{ 16, 16 };   // borrowed: suspended held scripts
+    ScriptGlobalStacks        GlobalStacks;
+    ScriptRegistry();
+    ~ScriptRegistry();
+};
+ScriptRegistry& GetScriptRegistry();
+
+// The pool.
 CContainer<CScriptSystem>& GetScriptPool();
-struct EngineMutex;
 EngineMutex& GetScriptPoolLock();
 int32_t FindFreeScriptSlot();                  // first free slot, -1 when none
-// Takes a free slot of the pool and loads the script into it: its id, -1 on failure.
-int32_t LoadScriptSystemFromFile(const wChar* path);
-// Parses a ".sal" file into the script: 0 loaded, 1 on failure.
-int32_t LoadScriptFromFile(CScriptSystem* script, const wChar* path);
-// The pool's per-game state, reset before a game is loaded.
-void    ResetScriptPoolForGame();
-// The end of the program: every script of the pool released and deleted.
-void    ReleaseScriptPool();
+int32_t LoadScriptSystemFromFile(const wChar* path);   // id, -1 on failure
+int32_t ReleaseScriptSystem(int32_t id);       // 0 freed, 1 error
+CScriptSystem* GetScriptSystem(int32_t id);    // null (logged) for an id outside the pool
+// Runs a script from startLine (0 a fresh start); 1 when the script is null.
+int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause);
+void    UpdateWaitingScripts();                // the per-frame tick
+int32_t StopAllScripts();
+int32_t ReleaseAllScripts();
+int32_t StopAndReleaseAllScript();
+void    ClearGlobalScriptVariables();
+int32_t ReleaseScriptsOfFreeModel(void* model);
+void    ResumeCutscenePausedScript(CScriptSystem* script);
+// Loads a script into a holder of its own, runs it once from the start and releases it.
+void    RunOneShotScript(const wChar* path);
+// A run started by a holder or the tick: timed in profiling slot 81, logged when slow.
+void    RunScriptTimed(CScriptSystem* script, int32_t startLine);
+
+// Where the engine command executor sends what belongs to the game program: set by the
+// game (tests set their own). Each may be null; a missing one leaves the command without
+// effect.
+struct ScriptGameHooks {
+    // The pending tutorial page request of "tutorial" and its switch.
+    void (*ShowTutorialPanel)(int32_t page, float delay) = nullptr;
+    void (*ShowScreenLine)(int32_t id, float delay) = nullptr;
+    void (*ShowScreenText)(int32_t id, float delay, float time) = nullptr;
+    // A button of a panel by name (index -1) or by index: its click-script id, null none.
+    int32_t* (*FindButtonClickScript)(const wChar* panel, const wChar* button, int32_t index) = nullptr;
+    // The global number tables of "globalStack" (200 each).
+    int32_t* GlobalStackInts = nullptr;
+    float*   GlobalStackFloats = nullptr;
+    uint8_t* TutorialEnabled = nullptr;
+};
+ScriptGameHooks& GetScriptGameHooks();
+const int32_t SCRIPT_GLOBAL_STACK_SIZE = 200;
+
+// A named countdown of the scripts; the world registry keeps the list and counts it down.
+struct ScriptTimer {
+    wChar          Name[64] = {};
+    bool           Active = false;
+    bool           Finished = false;            // expired, cancelled or deleted; removed by the next update
+    float          TotalTime = 0.0f;            // seconds
+    float          TimeLeft = 0.0f;
+    bool           Show = false;                // the HUD shows TimeLeft
+    CScriptPointer OnEndScript;
+    CScriptPointer OnCancelScript;
+};
+
+// The force-feedback statement handed to the force-feedback object (operands from slot 1).
+void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line);

@@ -3,6 +3,7 @@
 // of its steps (right-click cancel, free camera, cursor shapes, the town's first
 // villagers, the new year's climate achievement, the campaign, the fire, game over).
 #include <gtest/gtest.h>
+#include "QE_ScriptSystem.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Stats.h"
@@ -308,6 +309,11 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
     };
     const Case cases[] = { { 24, 0, 0 }, { 25, 0, 1 }, { 40, GAME_MODE_NO_STATISTICS, 0 } };
     copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);   // a "Temperate" map
+    // The year's script of the data tree counts the new years in a global variable that
+    // the new game's start script makes.
+    CScriptVariableStack<int32_t>& globals = GetScriptRegistry().GlobalStacks.Int;
+    globals.Set_variable_name(L"$YearStarts", 0);
+    int32_t years = 0;
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = EGPS_INGAME;
         PopupKind = POPUP_TOWN_CENTRE;
@@ -321,8 +327,8 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         EXPECT_EQ(c.Unlocked, AchievementThresholds[48].Unlocked) << c.Years;
         EXPECT_EQ(0, AchievementThresholds[49].Unlocked) << c.Years;
         EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update
-        // The year's script is asked for (no script loads until the interpreter exists).
-        EXPECT_TRUE(log.Contains("<Data\\Scripts\\TimeCycle\\OnYearStart.sal>")) << log.Text();
+        // The year's script ran once.
+        EXPECT_EQ(++years, globals.Entries[globals.FindUsed(L"$YearStarts")].Value) << log.Text();
     }
     GameGlobal.StartSettings.LoadMapKey[0] = 0;
 }
@@ -372,7 +378,7 @@ TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
     EXPECT_FALSE(log.Contains("ShowGameOverPanel"));
     GameUpdate();
     EXPECT_EQ(0, GameGlobal.Saved.FireActive);
-    EXPECT_EQ(1, log.Count("<Data\\Scripts\\Fire\\OnEndFire.sal>"));
+    EXPECT_EQ(1, log.Count("LoadScriptSystemFromFile NNN <Data\\Scripts\\Fire\\OnEndFire.sal>"));   // the script was asked for once
     GetCityCarriages()->DeleteAllPointers();
 
     GameGlobal.Player.TownCentrePlacement = 0;

@@ -6,6 +6,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
+#include "QE_ScriptSystem.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
@@ -152,11 +153,16 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
         "Calendar:\t45\t2\t1\t2",
+        "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "End",
     };
+    ClearGlobalScriptVariables();
+    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Gold", 250);
+    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Runs", 1);
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
     GetPostEffectSystem()->Options.Brightness = brightness;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 1.0f;
+    ClearGlobalScriptVariables();
 
     // A long text stays whole: a map's description runs to hundreds of characters.
     const std::wstring longText(700, L'w');

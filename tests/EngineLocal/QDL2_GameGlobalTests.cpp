@@ -135,8 +135,8 @@ TEST_F(GameGlobalObject, HeldScriptsAreReleasedAtDestruction)
 {
     QDL2_GameGlobalClass* object = new QDL2_GameGlobalClass;
     object->ScriptPointers[4].Script = new CScriptSystem;
-    wcscpy(object->ScriptPointers[4].Script->FileName, L"Calendar.sal");
-    object->ScriptPointers[4].Script->State = SCRIPT_STATE_RUNNING;
+    wcscpy(object->ScriptPointers[4].Script->ScriptPath, L"Calendar.sal");
+    object->ScriptPointers[4].Script->RunState = 1;
     std::vector<std::string> lines = LinesOfDestruction(object);
     ASSERT_EQ(1u, lines.size());
     EXPECT_EQ("Error! Release script still executing <Calendar.sal>", lines[0]);

@@ -316,40 +316,43 @@ void CMorvane_World::SetView(const qeFloat3& cameraPosition, const qeFloat3& cam
 
 static void RunTimedScript(CScriptPointer& script)
 {
-    if (!script.Script) {
-        return;
-    }
-    StartProfileTimer(81);
-    script.RunScript(0.0f);
-    StopProfileTimer(81);
-    double time = GetProfileTime(81);
-    if (time > SLOW_SCRIPT_SECONDS) {
-        LogMessage(L"RunScript<%s> t:%0.5f", script.Script ? script.Script->FileName : L"", time);
-    }
+    script.RunScript();                        // timed and logged when slow by the holder
 }
 
+/*
+================
+CMorvane_World::TickScriptTimers
+
+From the last timer to the first: an active one counts down and, at 0, ends and runs its
+end script; a finished one (expired, cancelled or deleted) goes with its scripts. With no
+timer active the shown countdown is 0.
+================
+*/
 void CMorvane_World::TickScriptTimers(float frameTime)
 {
     bool anyActive = false;
     for (int32_t i = (int32_t)ScriptTimers.ElementNum() - 1; i >= 0; i--) {
-        ScriptTimer* timer = ScriptTimers[i];
-        if (timer->Active && !timer->Fired) {
+        if (i >= (int32_t)ScriptTimers.ElementNum()) {
+            continue;                          // an end script removed timers
+        }
+        ScriptTimer* timer = ScriptTimers[(uint32_t)i];
+        if (timer->Active && !timer->Finished) {
             anyActive = true;
             timer->TimeLeft -= frameTime;
             if (timer->TimeLeft <= 0.0f) {
-                timer->Active = 0;
-                timer->MarkedForRemoval = 1;
-                timer->Fired = 1;
+                timer->Active = false;
+                timer->Finished = true;
                 timer->TimeLeft = 0.0f;
                 PublishedCountdown = 0.0f;
-                timer->TimerScript.RunScript(0.0f);
-            } else if (timer->Shown) {
+                timer->OnEndScript.RunScript();
+            }
+            if (timer->Show) {
                 PublishedCountdown = timer->TimeLeft;
             }
         }
-        if (timer->MarkedForRemoval) {
-            timer->TimerScript.ReleaseScriptAct();
-            timer->SecondScript.ReleaseScriptAct();
+        if (timer->Finished) {
+            timer->OnEndScript.ReleaseScriptAct();
+            timer->OnCancelScript.ReleaseScriptAct();
             ScriptTimers.DeletePointer(i);
         }
     }
@@ -358,12 +361,111 @@ void CMorvane_World::TickScriptTimers(float frameTime)
     }
 }
 
+ScriptTimer* CMorvane_World::FindTimer(const wChar* name)
+{
+    for (uint32_t i = 0; i < ScriptTimers.ElementNum(); i++) {
+        if (name && wcscmp(ScriptTimers[i]->Name, name) == 0) {
+            return ScriptTimers[i];
+        }
+    }
+    return nullptr;
+}
+
+void CMorvane_World::AddTimer(const wChar* name, float seconds, const wChar* endScript, const wChar* cancelScript)
+{
+    if (FindTimer(name)) {
+        LogMessage(L"Error! AddTimer Already created: <%s> <%s> <%s> %0.2f EN:%d", name, endScript ? endScript : L"",
+                   cancelScript ? cancelScript : L"", (double)seconds, (int)ScriptTimers.ElementNum());
+        return;
+    }
+    ScriptTimer* timer = ScriptTimers.Add(new ScriptTimer);
+    timer->Active = true;
+    timer->Finished = false;
+    timer->Show = true;
+    copywchar(name ? name : L"", timer->Name);
+    timer->OnEndScript.CreateScriptAct(endScript, nullptr);
+    timer->OnCancelScript.CreateScriptAct(cancelScript, nullptr);
+    timer->TotalTime = seconds;
+    timer->TimeLeft = seconds;
+}
+
+void CMorvane_World::SetTimerTime(const wChar* name, float seconds)
+{
+    ScriptTimer* timer = FindTimer(name);
+    if (!timer) {
+        LogMessage(L"Error! SetTimerTime TimerNotExist <%s>", name ? name : L"");
+        return;
+    }
+    timer->TotalTime = seconds;
+    timer->TimeLeft = seconds;
+}
+
+float CMorvane_World::GetTimerTime(const wChar* name)
+{
+    ScriptTimer* timer = FindTimer(name);
+    if (!timer) {
+        LogMessage(L"Error! GetTimerTime TimerNotExist <%s>", name ? name : L"");
+        return 0.0f;
+    }
+    return timer->TimeLeft;
+}
+
+bool CMorvane_World::GetTimerExist(const wChar* name)
+{
+    return FindTimer(name) != nullptr;
+}
+
+void CMorvane_World::ShowTimer(const wChar* name, bool show)
+{
+    ScriptTimer* timer = FindTimer(name);
+    if (!timer) {
+        LogMessage(L"Error! ShowTimer TimerNotExist <%s>", name ? name : L"");
+        return;
+    }
+    if (timer->Active) {
+        timer->Show = show;
+    }
+}
+
+void CMorvane_World::CancelTimer(const wChar* name)
+{
+    ScriptTimer* timer = FindTimer(name);
+    if (!timer || !timer->Active) {
+        return;
+    }
+    timer->Active = false;
+    timer->Finished = true;
+    timer->OnCancelScript.RunScript();
+    PublishedCountdown = 0.0f;
+}
+
+void CMorvane_World::DeleteTimer(const wChar* name)
+{
+    ScriptTimer* timer = FindTimer(name);
+    if (!timer) {
+        return;
+    }
+    timer->Active = false;
+    timer->Finished = true;
+    PublishedCountdown = 0.0f;
+}
+
+void CMorvane_World::AddLevelRequest(const wChar* level, int32_t kind, const qeFloat3& position, const wChar* extra)
+{
+    LevelRequest* request = LevelRequests.Add(new LevelRequest);
+    copywchar(level ? level : L"", request->Level);
+    copywchar(extra ? extra : L"", request->Script);
+    request->Action = kind;
+    request->Position = position;
+}
+
 void CMorvane_World::UpdateWorld(float frameTime)
 {
     for (uint32_t i = 0; i < Levels.ElementNum(); i++) {
         Levels[i]->UpdateLevel();
     }
-    TickScriptTimers(frameTime);
+    // Script timers count game time: they stand while the game is paused.
+    TickScriptTimers(QEngine ? QEngine->GameDelta : frameTime);
     MinuteAccumulator += frameTime;
     if (MinuteAccumulator > 60.0f) {
         RunTimedScript(WorldScripts[3]);
@@ -387,7 +489,7 @@ void CMorvane_World::UpdateWorld(float frameTime)
 void CMorvane_World::ReleaseWorld()
 {
     Sector.Assembly = nullptr;
-    WorldScripts[2].RunScript(0.0f);
+    WorldScripts[2].RunScript();
     for (uint32_t i = 0; i < Levels.ElementNum(); i++) {
         Levels[i]->ReleaseLevel();
     }
@@ -399,8 +501,8 @@ void CMorvane_World::ReleaseWorld()
     Sector.AreasA.ClearPointers();
     Sector.AreasB.ClearPointers();
     for (uint32_t i = 0; i < ScriptTimers.ElementNum(); i++) {
-        ScriptTimers[i]->TimerScript.ReleaseScriptAct();
-        ScriptTimers[i]->SecondScript.ReleaseScriptAct();
+        ScriptTimers[i]->OnEndScript.ReleaseScriptAct();
+        ScriptTimers[i]->OnCancelScript.ReleaseScriptAct();
     }
     ScriptTimers.DeleteAllPointers();
     for (CScriptPointer& script : WorldScripts) {
@@ -459,8 +561,8 @@ int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLev
         LevelRequest* request = LevelRequests[i];
         if (request->Action == 0 && request->Script[0]) {
             CScriptPointer script;
-            script.CreateScriptAct(request->Script, nullptr, false);
-            script.RunScript(0.0f);
+            script.CreateScriptAct(request->Script, nullptr);
+            script.RunScript();
         }
     }
     LevelRequests.DeleteAllPointers();

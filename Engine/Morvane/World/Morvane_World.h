@@ -293,7 +293,19 @@ public:
 
 private:
     bool DisposeEngineObject(QEActor* object, int32_t entry);
+public:
     void TickScriptTimers(float frameTime);
+
+    // Script timers by name (the first of a name wins) and level requests.
+    void  AddTimer(const wChar* name, float seconds, const wChar* endScript, const wChar* cancelScript);
+    void  SetTimerTime(const wChar* name, float seconds);
+    float GetTimerTime(const wChar* name);
+    bool  GetTimerExist(const wChar* name);
+    void  ShowTimer(const wChar* name, bool show);
+    void  CancelTimer(const wChar* name);
+    void  DeleteTimer(const wChar* name);
+    ScriptTimer* FindTimer(const wChar* name);
+    void  AddLevelRequest(const wChar* level, int32_t kind, const qeFloat3& position, const wChar* extra);
 };
 
 CONTAINER_ELEMENT_STRUCT(TerrainNameBlock);

@@ -28,6 +28,7 @@
 #include "QE_SafeFileData.h"
 #include "QE_String.h"
 #include "QE_WaveFile.h"
+#include "QE_ScriptSystem.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
@@ -598,6 +599,7 @@ size_t LineCount(const std::string& bytes)
 
 std::unique_ptr<CTextList> Texts;
 std::unique_ptr<CGuiPanel> Panel;
+std::unique_ptr<CScriptSystem> Script;
 
 size_t PanelControls()
 {
@@ -973,6 +975,22 @@ const std::vector<MutationReader>& Readers()
           } },
         // A refused data map leaves the terrain flat (every word flat ground), as the map's
         // start promises; a read one holds the file's words exactly.
+        // A script text is parsed whole: a damaged statement is logged and left out, so
+        // a read script holds no more statements than its text has lines.
+        { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
+          [] { Script = std::make_unique<CScriptSystem>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.sal", b);
+              return Script->LoadScriptFromFile(L"Mutations\\Mutated.sal") == 0;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const size_t statements = Script->Commands.ElementNum();
+              Script->ClearScriptSystem();
+              return statements <= LineCount(b) ? ::testing::AssertionSuccess()
+                                                : ::testing::AssertionFailure() << statements << " statements from " << LineCount(b) << " lines";
+          },
+          [] { Script.reset(); } },
         { "data map (.mpd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\MapData.mpd"); },
           [] { DataMapTerrain = std::make_unique<CMorvane_Terrain>(); },
           [](const std::string& b) { return WriteInput(L"Mutations\\MapData.mpd", b) && DataMapTerrain->ReadDataMap(L"Mutations\\MapData.mpd"); },
@@ -1121,6 +1139,7 @@ TEST_F(MutationHarness, CompoundFiles) { RunReader("compound file"); }
 TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table"); }
 TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
 TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
+TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }
 TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
 TEST_F(MutationHarness, LairFiles) { RunReader("lairs (.ldt)"); }

@@ -9,6 +9,7 @@
 #include "QE_ScriptSystem.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -88,20 +89,27 @@ TEST_F(GuiButtons, ClickMachineOverScriptedMouseFrames)
         { "edge of the box is outside", false,
           { { 100, 110, true, true, false, false, false, false, false, false } } },
     };
-    int32_t scriptId = 40;
+    // The click script counts its runs in a script slot that nothing else writes.
+    ASSERT_TRUE(WriteFileBytes(L"ButtonClick.sal", "int n = 0 ;\nscriptvar GetValue int 5 n ;\nmath n = n + 1 ;\n"
+                                                   "scriptvar SetValue int 5 n ;\n"));
+    const int32_t scriptId = LoadScriptSystemFromFile(L"ButtonClick.sal");
+    ASSERT_GE(scriptId, 0);
+    CScriptSystem* clickScript = GetScriptSystem(scriptId);
     for (const Scenario& s : scenarios) {
         button->ResetState();
         button->Disabled = s.Disabled;
-        button->OnButtonClickScriptId = ++scriptId;
+        button->OnButtonClickScriptId = scriptId;
         for (size_t i = 0; i < s.Frames.size(); i++) {
             const Frame& f = s.Frames[i];
+            const int32_t runs = clickScript->ScriptVarInt[5];
             Step(button, f);
             EXPECT_EQ(f.Pressed, button->Pressed) << s.What << ", frame " << i;
             EXPECT_EQ(f.ReleasedOver, button->ReleasedOver) << s.What << ", frame " << i;
             EXPECT_EQ(f.Clicked, button->Clicked) << s.What << ", frame " << i;
             EXPECT_EQ(f.Armed, button->Armed) << s.What << ", frame " << i;
             EXPECT_EQ(f.Hovered, button->Hovered) << s.What << ", frame " << i;
-            EXPECT_EQ(f.Clicked, GetLastScriptRequest() == scriptId) << s.What << ": the click script, frame " << i;
+            EXPECT_EQ(f.Clicked ? runs + 1 : runs, clickScript->ScriptVarInt[5])
+                << s.What << ": the click script, frame " << i;
         }
     }
     button->Disabled = true;

@@ -36,10 +36,10 @@ TEST_F(ScriptStacks, InitSizesTheBlock)
         EXPECT_NE(nullptr, integers.Init(c.N));
         booleans.Init(c.N);
         EXPECT_EQ(c.Capacity, integers.Capacity) << c.N;
-        EXPECT_EQ(c.Mark, integers.HighWaterMark) << c.N;
+        EXPECT_EQ(c.Mark, integers.HighWater) << c.N;
         EXPECT_EQ(4, integers.GrowStep);
         EXPECT_EQ(c.Capacity, booleans.Capacity) << c.N;
-        EXPECT_EQ(c.Mark, booleans.HighWaterMark) << c.N;
+        EXPECT_EQ(c.Mark, booleans.HighWater) << c.N;
     }
 }
 
@@ -54,7 +54,7 @@ TEST_F(ScriptStacks, SetByNameSetsInPlaceAndAPrefixIsAnotherName)
     EXPECT_EQ(20, stack.Entries[1].Value);
     EXPECT_EQ(2, stack.SetVariableByName(L"Gol", 5));   // a prefix: a new variable, after growing
     EXPECT_EQ(6, stack.Capacity);
-    EXPECT_EQ(3, stack.HighWaterMark);
+    EXPECT_EQ(3, stack.HighWater);
     EXPECT_STREQ(L"Gol", stack.Entries[2].Name);
 }
 
@@ -72,38 +72,36 @@ TEST_F(ScriptStacks, FreedVariableIsFoundNoMore)
     stack.Init(0);
     stack.SetVariableByName(L"A", 1);
     stack.SetVariableByName(L"B", 2);
-    ASSERT_EQ(2, stack.HighWaterMark);
+    ASSERT_EQ(2, stack.HighWater);
     stack.FreeVariable(0);
     EXPECT_EQ(0, stack.Entries[0].Used);
     EXPECT_STREQ(L"", stack.Entries[0].Name);
     EXPECT_EQ(0, stack.Entries[0].Value);
-    EXPECT_EQ(2, stack.HighWaterMark);        // only the index at the mark itself lowers it
+    EXPECT_EQ(2, stack.HighWater);        // only the top entry lowers the mark
     EXPECT_EQ(0, stack.SetVariableByName(L"C", 3));   // takes the freed slot as a new variable
     EXPECT_EQ(2, stack.Entries[1].Value);
 
     stack.FreeVariable(-1);
     stack.FreeVariable(99);
-    EXPECT_EQ(2, stack.HighWaterMark);
+    EXPECT_EQ(2, stack.HighWater);
 }
 
-TEST_F(ScriptStacks, FreeAtTheMarkLowersIt)
+TEST_F(ScriptStacks, FreeingTheTopEntryLowersTheMark)
 {
     CScriptVariableStack<int32_t> stack;
     stack.Init(4);
+    stack.FreeVariable(1);
+    EXPECT_EQ(4, stack.HighWater);
     stack.FreeVariable(3);
-    EXPECT_EQ(4, stack.HighWaterMark);
-    stack.HighWaterMark = 3;
-    stack.FreeVariable(3);
-    EXPECT_EQ(2, stack.HighWaterMark);
+    EXPECT_EQ(3, stack.HighWater);
 }
 
 TEST_F(ScriptStacks, SetByIndexChecksTheRangeAndFreeEntries)
 {
     CScriptSystem script;
-    wcscpy(script.FileName, L"Data\\Scripts\\Calendar.sal");
+    wcscpy(script.ScriptPath, L"Data\\Scripts\\Calendar.sal");
     CScriptVariableStack<int32_t> stack;
     stack.Owner = &script;
-    stack.TypeName = L"int";
     stack.Init(0);
     EXPECT_EQ(-1, stack.Set_variable(2, 7));
     EXPECT_TRUE(Logged("Error! Variable index outside stack range (Set_variable) (int)!"));
@@ -111,7 +109,7 @@ TEST_F(ScriptStacks, SetByIndexChecksTheRangeAndFreeEntries)
     EXPECT_EQ(1, stack.Set_variable(1, 7));
     EXPECT_TRUE(Logged("Error! Accessing free variable A! 1 <Data\\Scripts\\Calendar.sal>"));
     EXPECT_EQ(1, stack.Entries[1].Used);
-    EXPECT_EQ(2, stack.HighWaterMark);
+    EXPECT_EQ(2, stack.HighWater);
 }
 
 TEST_F(ScriptStacks, ScriptPointerReleasesItsScript)
@@ -119,12 +117,12 @@ TEST_F(ScriptStacks, ScriptPointerReleasesItsScript)
     {
         CScriptPointer empty;
         EXPECT_EQ(nullptr, empty.Script);
-        EXPECT_EQ(0, empty.Value);
+        EXPECT_FALSE(empty.Flag);
     }
     CScriptPointer pointer;
     pointer.Script = new CScriptSystem;
-    wcscpy(pointer.Script->FileName, L"Running.sal");
-    pointer.Script->State = SCRIPT_STATE_RUNNING;
+    wcscpy(pointer.Script->ScriptPath, L"Running.sal");
+    pointer.Script->RunState = 1;
     pointer.ReleaseScriptAct();
     EXPECT_EQ(nullptr, pointer.Script);
     EXPECT_TRUE(Logged("Error! Release script still executing <Running.sal>"));
@@ -132,15 +130,16 @@ TEST_F(ScriptStacks, ScriptPointerReleasesItsScript)
 
 TEST(ScriptCommands, StartCleared)
 {
-    CScriptCommand command;
-    EXPECT_EQ(0, command.Kind);
-    for (uint8_t byte : command.Data) {
-        EXPECT_EQ(0, byte);
+    ScriptCommand command;
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&command);
+    for (int i = 0; i < 156; i++) {
+        ASSERT_EQ(0, bytes[i]) << i;
     }
-    for (int64_t link : command.Links) {
-        EXPECT_EQ(-1, link);
+    for (int k = 0; k < SCRIPT_OPERANDS; k++) {
+        EXPECT_EQ(ESVT_NONE, command.OperandType[k]);
+        EXPECT_EQ(-1, command.OperandIndex[k]);
     }
-    EXPECT_EQ(16, command.Flags);
+    EXPECT_EQ(16, command.OperandCount);
 }
 
 namespace {
@@ -150,7 +149,7 @@ protected:
     void SetUp() override { EnsureEngineRoot(); }
 
     // A command record filled with a recognisable pattern, to see what a read changed.
-    static void Fill(CScriptCommand& command, uint8_t value) { memset(static_cast<void*>(&command), value, sizeof(command)); }
+    static void Fill(ScriptCommand& command, uint8_t value) { memset(static_cast<void*>(&command), value, sizeof(command)); }
 };
 
 }   // namespace
@@ -179,7 +178,7 @@ TEST_F(ScriptCommandFile, ReadCopiesOneBlockOrNothing)
         ASSERT_TRUE(WriteFileBytes(c.Name, twoBlocks.substr(0, c.Bytes)));
         QE_FileIO file;
         ASSERT_EQ(0, file.OpenFile(c.Name, L"rb"));
-        CScriptCommand command;
+        ScriptCommand command;
         bool answer = false;
         for (int i = 0; i < c.Reads; i++) {
             Fill(command, 0xEE);
@@ -201,7 +200,7 @@ TEST_F(ScriptCommandFile, ReadCopiesOneBlockOrNothing)
 TEST_F(ScriptCommandFile, ClosedOrMissingFileLeavesTheCommand)
 {
     QE_FileIO closed;
-    CScriptCommand command;
+    ScriptCommand command;
     Fill(command, 0x5A);
     EXPECT_FALSE(command.ReadScriptCommand(&closed));
     EXPECT_FALSE(command.ReadScriptCommand(nullptr));
@@ -229,7 +228,7 @@ TEST_F(ScriptCommandFile, FirstFreeScriptSlot)
         pool.DeleteAllPointers();
         for (uint8_t used : c.InUse) {
             CScriptSystem* script = new CScriptSystem();
-            script->InUse = used;
+            script->Created = used != 0;
             pool.Add(script);
         }
         EXPECT_EQ(c.Slot, FindFreeScriptSlot()) << c.InUse.size();

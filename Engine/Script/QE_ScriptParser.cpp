@@ -1,0 +1,650 @@
+// The ".sal" text parser: a stream of whitespace-separated tokens, one command record per
+// statement, every operand bound to a stack index here so that a run never looks a name up.
+// The object classes' own section parsers come with the script bindings; until then their
+// statements are read in the common object form (function name, operands to ";").
+
+#include "QE_ScriptSystem.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+const int TOKEN_SIZE = 256;
+const uint16_t UNKNOWN_FUNCTION = 0xFFFF;
+
+struct KeywordCode {
+    const wChar* Keyword;
+    uint16_t     Code;
+};
+
+// Object statements read in the common form: function name, operands into slots 1, 2, ...
+const KeywordCode ObjectKeywords[] = {
+    { L"level", 80 },        { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
+    { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
+    { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },    { L"encounter", 71 },
+    { L"aiboT", 79 },        { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
+    { L"gameplayVariable", 98 }, { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
+    { L"video", 76 },        { L"structure", 21 },    { L"globalobject", 33 },  { L"planet", 22 },
+    { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
+    { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
+    { L"props", 70 },        { L"anomaly", 28 },      { L"trigger", 29 },       { L"randomQuest", 88 },
+    { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 }, { L"camera", 36 },
+    { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
+    { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
+    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 }, { L"globalVar", 63 },
+};
+
+// Statements whose operands all run from slot 0 to ";".
+const KeywordCode RunFromZeroKeywords[] = {
+    { L"soundFromFile", 54 }, { L"sound", 53 },   { L"music", 55 },     { L"sound3d", 51 },   { L"real3dSound", 52 },
+    { L"dialogue", 48 },      { L"string", 69 },  { L"scriptparent", 66 }, { L"explosion", 37 }, { L"shockwave", 38 },
+    { L"debris", 41 },        { L"RocketDebris", 42 }, { L"3dbillboard", 77 }, { L"freelanceMissions", 68 },
+};
+
+// The shared function names that the interpreter's own commands use.
+const KeywordCode SharedFunctions[] = {
+    { L"GetPosition", 200 }, { L"GetRadius", 204 }, { L"GetValue", 211 }, { L"SetValue", 212 }, { L"Delete", 213 },
+    { L"CreateGlobal", 223 }, { L"CreateLocal", 224 }, { L"CreateLocalEx", 225 }, { L"CreateLocalLinked", 226 },
+    { L"GetMesh", 227 }, { L"GetParticle", 228 }, { L"GetDefault", 232 }, { L"SetDefault", 233 }, { L"SetTarget", 235 },
+    { L"GetSort", 238 }, { L"GetDirection", 239 }, { L"MoveTo", 240 }, { L"Show", 248 }, { L"Cancel", 249 },
+    { L"GetGlobalPosFromLocal", 265 }, { L"RotateTo", 311 }, { L"GetKeyName", 324 }, { L"GetModel", 325 },
+    { L"GetFloat", 327 }, { L"SetFloat", 328 }, { L"GetInt", 329 }, { L"SetInt", 330 }, { L"SetHPRelativ", 332 },
+    { L"SetTargetObject", 355 }, { L"SetGroup", 356 }, { L"ShowLine", 890 }, { L"ShowText", 891 },
+    { L"ShowNotification", 892 },
+};
+
+// The Game object's functions that exist so far (the timers, the button click scripts).
+const KeywordCode GameFunctions[] = {
+    { L"AddTimer", 613 }, { L"DeleteTimer", 213 }, { L"CancelTimer", 249 }, { L"ShowTimer", 248 },
+    { L"GetTimerExist", 622 }, { L"GetTimerTime", 623 }, { L"SetTimerTime", 624 }, { L"SetButtonClick", 629 },
+    { L"ButtonClick", 649 }, { L"LoadLevel", 656 }, { L"ReleaseLevel", 655 },
+};
+
+uint16_t Lookup(const KeywordCode* table, size_t count, const wChar* name)
+{
+    for (size_t i = 0; i < count; i++) {
+        if (wcscmp(table[i].Keyword, name) == 0) {
+            return table[i].Code;
+        }
+    }
+    return UNKNOWN_FUNCTION;
+}
+template <size_t N> uint16_t Lookup(const KeywordCode (&table)[N], const wChar* name) { return Lookup(table, N, name); }
+
+class Parser {
+public:
+    Parser(CScriptSystem* script, QE_FileIO* file) : S(script), File(file) {}
+
+    void Run()
+    {
+        while (!File->IsEndOfFile()) {
+            if (!Read()) {
+                break;
+            }
+            if (!Token[0] || wcscmp(Token, L"End") == 0) {
+                continue;
+            }
+            if (wcscmp(Token, L";") == 0) {
+                LogMessage(L"Error! ScriptError <%s> only ; in line %d! (or previous line should not end in semicolon ; )",
+                           S->ScriptPath, (int32_t)S->Commands.ElementNum() - 1);
+                continue;
+            }
+            if (wcscmp(Token, L"/*") == 0) {
+                while (Read() && wcscmp(Token, L"*/") != 0) {
+                }
+                continue;
+            }
+            C = S->Commands.Add(new ScriptCommand);
+            Line = (int32_t)S->Commands.ElementNum() - 1;
+            Statement();
+        }
+        if (IfCounter > 0) {
+            LogMessage(L"Error! ScriptError: ifCounter <%s> %d!", S->ScriptPath, IfCounter);
+        }
+    }
+
+private:
+    CScriptSystem*  S;
+    QE_FileIO*      File;
+    ScriptCommand*  C = nullptr;
+    int32_t         Line = 0;
+    int32_t         IfCounter = 0;
+    wChar           Token[TOKEN_SIZE] = {};
+
+    // One token into Token; the empty token at the end of the file.
+    bool Read()
+    {
+        Token[0] = 0;
+        if (File->IsEndOfFile()) {
+            return false;
+        }
+        wChar buffer[4096];
+        buffer[0] = 0;
+        if (!File->ioScanFile(L"%s", buffer)) {
+            return false;
+        }
+        copywchar(buffer, TOKEN_SIZE, Token);
+        return true;
+    }
+    bool Is(const wChar* text) const { return wcscmp(Token, text) == 0; }
+    void Bind(int slot) { S->GetScriptVariable(C, Line, Token, slot, false); }
+    void BindString(int slot) { S->GetScriptStringVariable(C, Line, Token, slot); }
+    void SetText(const wChar* text) { copywchar(text, 64, C->Text); }
+
+    // Tokens up to ";" into slots from first on; the number bound.
+    int RunFrom(int first)
+    {
+        int slot = first;
+        while (Read() && !Is(L";")) {
+            if (slot < SCRIPT_OPERANDS) {
+                Bind(slot);
+            }
+            slot++;
+        }
+        return slot - first;
+    }
+
+    void ExpectSemicolon(const wChar* message)
+    {
+        Read();
+        if (!Is(L";")) {
+            LogMessage(message, Line, S->ScriptPath);
+        }
+    }
+
+    void Statement()
+    {
+        const wChar* keyword = Token;
+        uint16_t code = UNKNOWN_FUNCTION;
+        if (Is(L"int") || Is(L"float") || Is(L"bool") || Is(L"float3") || Is(L"str")) {
+            Declaration();
+        } else if (Is(L"if") || Is(L"&&")) {
+            Condition(Is(L"if"));
+        } else if (Is(L"else")) {
+            C->Code = 8;
+            C->ValueCount = 0;
+        } else if (Is(L"endif")) {
+            C->Code = 9;
+            C->ValueCount = 0;
+            IfCounter--;
+        } else if (Is(L"for")) {
+            For();
+        } else if (Is(L"endfor")) {
+            C->Code = 11;
+            C->ValueCount = 0;
+        } else if (Is(L"math")) {
+            Math();
+        } else if (Is(L"pause") || Is(L"cutScenePause")) {
+            C->Code = Is(L"pause") ? 17 : 89;
+            Read();
+            Bind(0);
+            ExpectSemicolon(L"Error! ScriptError: pause Missing ; in line %d! <%s>");
+        } else if (Is(L"script")) {
+            C->Code = 18;
+            Read();
+            BindString(0);
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError: script Missing ; in line %d! (%s) <%s>", Line, Token, S->ScriptPath);
+            }
+        } else if (Is(L"scriptCanRelease")) {
+            C->Code = 100;
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError: scriptCanRelease Missing ; in line %d! (%s) <%s>", Line, Token, S->ScriptPath);
+            }
+        } else if (Is(L"exit")) {
+            C->Code = 65;
+            Read();
+            Bind(0);
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError: exit Missing ; in line %d! (%s) <%s>", Line, Token, S->ScriptPath);
+            }
+        } else if (Is(L"PrintMessage") || Is(L"PrintDebug")) {
+            const bool debug = Is(L"PrintDebug");
+            C->Code = 13;
+            C->SubCode = debug ? 1 : 0;
+            Read();
+            wChar text[64];
+            FormatString(text, L"%s%s", debug ? L"Debug_" : L"", Token);
+            SetText(text);
+            Read();
+            if (!Is(L";")) {
+                LogMessage(debug ? L"Error! ScriptError: PrintDebug Missing ; in line %d <%s>!"
+                                 : L"Error! ScriptError: PrintMessage Missing ; in line %d <%s>!",
+                           Line, S->ScriptPath);
+            }
+        } else if (Is(L"PrintMessageVar") || Is(L"PrintVarDebug") || Is(L"PrintErrorMessageVar")) {
+            PrintTriples();
+        } else if (Is(L"PrintMessageGlobalVar")) {
+            C->Code = 15;
+            Read();
+            SetText(Token);
+            Read();
+            BindString(0);
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError: PrintMessageGlobalVar Missing ; in line %d  <%s>!", Line, S->ScriptPath);
+            }
+        } else if (Is(L"actionObject")) {
+            C->Code = 101;
+            Read();
+            Bind(0);
+            Read();
+            BindString(1);
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError <%s> actionObject Missing ; in line %d!", S->ScriptPath, Line);
+            }
+        } else if (Is(L"tutorial")) {
+            Read();
+            C->Code = 49;
+            if (Is(L"Enable")) {
+                C->Code = 50;
+                Read();
+            }
+            Bind(0);
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError: tutorial Missing ; in line %d!", Line);
+            }
+        } else if (Is(L"scriptvar") || Is(L"globalStack") || Is(L"modingvar")) {
+            C->Code = Is(L"scriptvar") ? 60 : (Is(L"globalStack") ? 62 : 61);
+            if (C->Code == 62) {
+                C->OperandCount = 2;
+            }
+            Read();
+            C->FunctionId = Lookup(SharedFunctions, Token);
+            if (C->Code == 60) {
+                Read();
+                BindString(0);
+                RunFrom(1);
+            } else {
+                RunFrom(0);
+            }
+        } else if (Is(L"globalevent")) {
+            C->Code = 59;
+            Read();
+            SetText(Token);
+            RunFrom(0);
+        } else if (Is(L"screen")) {
+            C->Code = 57;
+            Read();
+            C->FunctionId = Lookup(SharedFunctions, Token);
+            RunFrom(0);
+        } else if (Is(L"parent")) {
+            C->Code = 44;
+            Read();
+            C->FunctionId = Lookup(SharedFunctions, Token);
+            C->ValueCount = 1 + RunFrom(1);
+        } else if (Is(L"freeassembly") || Is(L"asteroid")) {
+            C->Code = Is(L"freeassembly") ? 72 : 32;
+            Read();
+            Bind(0);
+            Read();
+            C->FunctionId = Lookup(SharedFunctions, Token);
+            C->ValueCount = 1 + RunFrom(1);
+        } else if (Is(L"game")) {
+            Game();
+        } else if (Is(L"guard") || Is(L"fish")) {
+            // kept as an empty record; the words after it are read as statements
+        } else if (Is(L"factdialogue")) {
+            LogMessage(L"Error! ScriptError: factdialogue obsolate function <%s>!", S->ScriptPath);
+        } else if (Is(L"mainquest")) {
+            LogMessage(L"Error Script mainquest: <%s>", S->ScriptPath);
+        } else if (Is(L"sidequest")) {
+            LogMessage(L"Error Script sidequest: <%s>", S->ScriptPath);
+        } else if ((code = Lookup(RunFromZeroKeywords, keyword)) != UNKNOWN_FUNCTION) {
+            C->Code = code;
+            C->ValueCount = RunFrom(0);
+        } else if ((code = Lookup(ObjectKeywords, keyword)) != UNKNOWN_FUNCTION) {
+            C->Code = code;
+            Read();
+            C->FunctionId = UNKNOWN_FUNCTION;
+            SetText(Token);
+            C->ValueCount = 1 + RunFrom(1);
+        } else {
+            Assignment();
+        }
+    }
+
+    void Declaration()
+    {
+        uint8_t type = ESVT_INT;
+        const wChar* fallback = L"0";
+        const wChar* word = L"int";
+        if (Is(L"float")) {
+            type = ESVT_FLOAT, fallback = L"0.0", word = L"float";
+        } else if (Is(L"bool")) {
+            type = ESVT_BOOL, fallback = L"false", word = L"bool";
+        } else if (Is(L"float3")) {
+            type = ESVT_FLOAT3, fallback = L"0.0", word = L"float3";
+        } else if (Is(L"str")) {
+            type = ESVT_STR, fallback = L"NONE", word = L"str";
+        }
+        C->Code = 0;
+        C->OperandCount = 5;
+        C->OperandType[0] = type;
+        Read();
+        wChar name[TOKEN_SIZE];
+        copywchar(Token, name);
+        SetText(name);
+        Read();
+        const bool assign = Is(L"=");
+        if (!assign && !Is(L";")) {
+            LogMessage(L"Error! ScriptError <%s> Missing ; in line %d!", S->ScriptPath, Line);
+            return;
+        }
+        switch (type) {
+        case ESVT_INT: C->OperandIndex[0] = S->IntStack.Set_variable_name(name, 0); break;
+        case ESVT_FLOAT: C->OperandIndex[0] = S->FloatStack.Set_variable_name(name, 0.0f); break;
+        case ESVT_BOOL: C->OperandIndex[0] = S->BoolStack.Set_variable_name(name, 0); break;
+        case ESVT_FLOAT3: C->OperandIndex[0] = S->Float3Stack.Set_variable_name(name, qeFloat3(0.0f, 0.0f, 0.0f)); break;
+        default: C->OperandIndex[0] = S->StringStack.Set_variable_name(name, assign ? L"NONE" : L"NA"); break;
+        }
+        auto constant = [&](int slot, const wChar* text) {
+            C->OperandIndex[slot] = S->StringStack.FindUsed(text) >= 0 ? S->StringStack.FindUsed(text)
+                                                                      : S->StringStack.Set_variable_name(text, text);
+        };
+        if (!assign) {
+            if (type == ESVT_FLOAT3) {
+                constant(1, fallback);
+                constant(2, fallback);
+                constant(3, fallback);
+                C->ValueCount = 4;
+            } else {
+                constant(1, fallback);
+            }
+            return;
+        }
+        if (type == ESVT_FLOAT3) {
+            C->ValueCount = 1;
+            while (Read() && !Is(L";")) {
+                if (C->ValueCount == 4) {
+                    LogMessage(L"Error! ScriptError float3 <%s> Missing ;  (after = X) in line %d!", S->ScriptPath, Line);
+                }
+                if (C->ValueCount < SCRIPT_OPERANDS) {
+                    constant(C->ValueCount, Token);
+                }
+                C->ValueCount++;
+            }
+            return;
+        }
+        Read();
+        constant(1, Token);
+        Read();
+        if (!Is(L";")) {
+            wChar message[128];
+            FormatString(message, L"Error! ScriptError %s <%%s> Missing ;  (after = X) in line %%d!", word);
+            LogMessage(message, S->ScriptPath, Line);
+        }
+    }
+
+    void Assignment()
+    {
+        wChar name[TOKEN_SIZE];
+        copywchar(Token, name);
+        S->GetScriptVariable(C, Line, name, 0, true);
+        const uint8_t type = C->OperandType[0];
+        if (type == ESVT_FLOAT3) {
+            SetText(name);
+            Read();
+            if (!Is(L"=")) {
+                LogMessage(L"Error! F3 (2) ScriptError:<%s> varijable set Missing = in line %d!", S->ScriptPath, Line);
+                return;
+            }
+            C->Code = 1;
+            for (float& v : C->Literal) {
+                Read();
+                v = wcstof(Token, nullptr);
+            }
+            const int32_t index = S->Float3Stack.Set_variable_name(name, qeFloat3(C->Literal[0], C->Literal[1], C->Literal[2]));
+            C->OperandType[1] = ESVT_FLOAT3;
+            C->OperandIndex[1] = index;
+            Read();
+            if (!Is(L";")) {
+                LogMessage(L"Error! ScriptError (F3) :<%s> varijable set Missing ; in line %d!", S->ScriptPath, Line);
+            }
+            return;
+        }
+        if (C->OperandIndex[0] < 0) {
+            return;
+        }
+        SetText(name);
+        C->Code = 1;
+        Read();
+        const bool text = type == ESVT_STR;
+        if (!Is(L"=")) {
+            if (text) {
+                LogMessage(L"Error! (2) ScriptError:<%s> varijable set str Missing = in line %d <%s>!", S->ScriptPath, Line, Token);
+            } else {
+                LogMessage(L"Error! (2) ScriptError:<%s> varijable set Missing = in line %d!", S->ScriptPath, Line);
+            }
+            return;
+        }
+        Read();
+        if (Token[0] == L'$') {
+            LogMessage(text ? L"Error! ScriptError:<%s> varijable set str set global in line %d!"
+                            : L"Error! ScriptError:<%s> varijable set var set global in line %d!",
+                       S->ScriptPath, Line);
+        }
+        if (text) {
+            BindString(1);
+        } else {
+            Bind(1);
+        }
+        Read();
+        if (!Is(L";")) {
+            LogMessage(text ? L"Error! ScriptError:<%s> varijable set str Missing ; in line %d!"
+                            : L"Error! ScriptError:<%s> varijable set Missing ; in line %d!",
+                       S->ScriptPath, Line);
+        }
+    }
+
+    void Condition(bool opens)
+    {
+        C->OperandCount = 2;
+        C->Clause = opens ? SCRIPT_CLAUSE_IF : SCRIPT_CLAUSE_AND;
+        if (opens) {
+            IfCounter++;
+        }
+        Read();
+        wChar left[TOKEN_SIZE];
+        copywchar(Token, left);
+        Read();
+        wChar op[TOKEN_SIZE];
+        copywchar(Token, op);
+        if (wcscmp(op, L"$==") == 0) {
+            S->GetScriptStringVariable(C, Line, left, 0);
+        } else {
+            S->GetScriptVariable(C, Line, left, 0, false);
+        }
+        static const KeywordCode Operators[] = { { L">", 2 }, { L"<", 3 }, { L"==", 4 }, { L">=", 5 },
+                                                 { L"<=", 6 }, { L"!=", 7 }, { L"=", 4 }, { L"$==", 4 } };
+        const uint16_t code = Lookup(Operators, op);
+        if (code == UNKNOWN_FUNCTION) {
+            LogMessage(L"Error! ScriptError: if wrong operator <%s> in line %d! <%s>", op, Line, S->ScriptPath);
+            return;
+        }
+        C->Code = code;
+        Read();
+        if (wcscmp(op, L"$==") == 0) {
+            BindString(1);
+        } else {
+            Bind(1);
+        }
+        if (wcscmp(op, L"=") == 0) {
+            LogMessage(L"Error! ScriptError: if a = b in line %d! <%s>", Line, S->ScriptPath);
+        }
+    }
+
+    void For()
+    {
+        C->Code = 10;
+        C->OperandCount = 4;
+        Read();
+        Bind(0);
+        Read();
+        if (!Is(L"=")) {
+            LogMessage(L"Error! ScriptError: for Missing = in line %d!", Line);
+            return;
+        }
+        Read();
+        Bind(1);
+        Read();
+        SetText(Token);
+        if (!(Is(L"!=") || Is(L">") || Is(L"<") || Is(L">=") || Is(L"<="))) {
+            LogMessage(L"Error! ScriptError: for Wrong condition (%s) in line %d!", Token, Line);
+        }
+        Read();
+        Bind(2);
+        Read();
+        if (Is(L"step")) {
+            Read();
+            Bind(3);
+        } else {
+            LogMessage(L"Error! ScriptError: for Missing step in line %d!", Line);
+        }
+    }
+
+    // "math" R = A op B ;  and  R ++ ;  (the other math functions come with the Math class).
+    void Math()
+    {
+        C->Code = 12;
+        C->OperandCount = 4;
+        Read();
+        Bind(0);
+        Read();
+        if (Is(L"++") || Is(L"--")) {
+            SetText(Token);
+            C->FunctionId = 120;
+        } else if (Is(L"=")) {
+            Read();
+            C->FunctionId = 120;
+            Bind(1);
+            Read();
+            SetText(Token);
+            if (!(Is(L"+") || Is(L"-") || Is(L"*") || Is(L"/") || Is(L"x") || Is(L"mod") || Is(L"div"))) {
+                LogMessage(L"Error! ScriptError <%s> math operand (%s) in line %d!", S->ScriptPath, Token, Line);
+            }
+            Read();
+            Bind(2);
+        } else {
+            LogMessage(L"Error! (1) ScriptError <%s> math Missing = in line %d!", S->ScriptPath, Line);
+        }
+        Read();
+        if (!Is(L";")) {
+            LogMessage(L"Error! ScriptError <%s> math Missing ; in line %d!", S->ScriptPath, Line);
+        }
+    }
+
+    void PrintTriples()
+    {
+        const wChar* name = Is(L"PrintMessageVar") ? L"PrintMessageVar" : (Is(L"PrintVarDebug") ? L"PrintVarDebug" : L"PrintErrorMessageVar");
+        C->Code = Is(L"PrintErrorMessageVar") ? 16 : 14;
+        C->SubCode = Is(L"PrintVarDebug") ? 1 : 0;
+        SetText(C->SubCode ? L"Debug_" : L"");
+        wChar messageA[160], messageB[160];
+        FormatString(messageA, L"Error! ScriptError: %s Missing var in line %%d! A <%%s>", name);
+        FormatString(messageB, L"Error! ScriptError: %s Missing var in line %%d! B <%%s>", name);
+        int n = 0;
+        Read();
+        while (!Is(L";") && !File->IsEndOfFile()) {
+            const int base = 3 * n;
+            if (base < SCRIPT_OPERANDS) {
+                Bind(base);
+            }
+            Read();
+            if (Is(L";")) {
+                LogMessage(messageA, Line, S->ScriptPath);
+            }
+            if (base + 1 < SCRIPT_OPERANDS) {
+                Bind(base + 1);
+            }
+            Read();
+            if (base + 2 < SCRIPT_OPERANDS) {
+                Bind(base + 2);
+            }
+            Read();
+            n++;
+        }
+        C->ValueCount = 3 * n;
+        if (n == 0) {
+            LogMessage(messageB, Line, S->ScriptPath);
+        }
+    }
+
+    void Game()
+    {
+        C->Code = 46;
+        Read();
+        C->FunctionId = Lookup(GameFunctions, Token);
+        if (C->FunctionId == UNKNOWN_FUNCTION) {
+            LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectGameFunction <%s> in line %d in script <%s>!", Token,
+                       Line, S->ScriptPath);
+        }
+        int count = 0;
+        Read();
+        if (C->FunctionId == 613) {
+            for (int k = 0; k < 3 && !Is(L";"); k++) {
+                BindString(count++);
+                Read();
+            }
+        } else if (C->FunctionId == 248 || C->FunctionId == 249 || C->FunctionId == 622 || C->FunctionId == 623) {
+            BindString(count++);
+            Read();
+        }
+        while (!Is(L";") && Token[0]) {
+            if (count < SCRIPT_OPERANDS) {
+                Bind(count);
+            }
+            count++;
+            Read();
+        }
+        C->ValueCount = count;
+    }
+};
+
+}   // namespace
+
+/*
+================
+CScriptSystem::LoadScriptFromFile
+
+0 when the file was read (errors in it are logged and the script keeps what was read), 1
+when it could not be opened.
+================
+*/
+int32_t CScriptSystem::LoadScriptFromFile(const wChar* path)
+{
+    ResetForLoad();
+    BoolStack.Owner = IntStack.Owner = FloatStack.Owner = Float3Stack.Owner = this;
+    StringStack.Owner = this;
+    copywchar(path ? path : L"", ScriptPath);
+    QE_FileIO file;
+    if (!path || !path[0] || file.OpenFile(path, L"rb") != 0) {
+        LogMessage(L"Error! LoadScriptFromFile <%s>", path ? path : L"");
+        return 1;
+    }
+    uint8_t head[3] = {};
+    const bool compiled = file.ReadBytes(head, 3) && head[0] == 'b' && head[1] == 'i' && head[2] == 'n';
+    file.CloseFile();
+    if (compiled) {
+        // Stand-in: the compiled form's reader comes with the compiled-script writer.
+        LogMessage(L"Error! LoadScriptFromFile <%s> compiled scripts are not read yet", ScriptPath);
+        return 0;
+    }
+    if (file.OpenFile(path, L"r") != 0) {
+        LogMessage(L"Error! LoadScriptFromFile <%s>", path);
+        return 1;
+    }
+    Parser parser(this, &file);
+    parser.Run();
+    file.CloseFile();
+    return 0;
+}

@@ -1,0 +1,219 @@
+// The script module's text tags: the fixed tags of shown texts ("[TOWN_HALL]",
+// "[SHORTCUT_Pause]", the colour tags, ...), key-binding names as tags, and "[$name]" for
+// the global script variables. Also the game's side of the script commands: the hooks
+// through which the engine's script executor reaches panels, buttons and the tutorial.
+
+#include "QDL2_ScriptTextTags.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ScriptSystem.h"
+#include "QE_BaseTable.h"
+#include "QE_TextList.h"
+#include "QE_KeyNames.h"
+#include "QE_Options.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_Controls.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+#include <cwchar>
+
+namespace {
+
+const wChar* const HIGHLIGHT_COLOUR = L"Cec8d17ff";
+const int          RESULT_SIZE      = 128;
+wChar              NoteName[64]     = {};
+
+void BuildingText(const wChar* key, wChar* value, int size)
+{
+    wChar text[64];
+    if (GetTextFromTextListByKeyName(text, 64, key) != 0) {
+        LogMessage(L"Error! GetTextFromTextListByKeyName GetTextByKeyname base:%d KN <%s>", 0, key);
+    }
+    FormatString(value, size, L"%s", text);
+}
+
+void Shortcut(int action, wChar* value, int size)
+{
+    wChar key[KEY_NAME_CAPACITY] = {};
+    GetKeyName(key, QEngine ? QEngine->Options.GetKeybindByAction(action) : -1);
+    FormatString(value, size, L"<%s>[%s]<C>", HIGHLIGHT_COLOUR, key);
+}
+
+void IconCharacter(int table, int column, int row, wChar* value, int size)
+{
+    FormatString(value, size, L"%c", (wChar)GetFieldInt(table, column, row));
+}
+
+}   // namespace
+
+void SetNoteName(const wChar* name)
+{
+    copywchar(name ? name : L"", NoteName);
+}
+
+bool ExpandTagToken(const wChar* token, wChar* value, int size)
+{
+    if (size > RESULT_SIZE) {
+        size = RESULT_SIZE;
+    }
+    const size_t length = wcslen(token);
+    // Key bindings by name: the key the binding holds for the keyboard and mouse.
+    if (length >= 3 && length - 2 <= 63 && token[0] == L'[' && token[length - 1] == L']' && QEngine) {
+        wChar name[64];
+        CopyWideSubstring(token, name, 1, (int)length - 2);
+        if (OptionKeyBind* binding = QEngine->Options.FindKeybind(name)) {
+            wChar key[KEY_NAME_CAPACITY] = {};
+            GetKeyName(key, QEngine->Options.GetKeybindByAction(binding->m_actionId));
+            FormatString(value, size, L"<%s>[%s]<C>", HIGHLIGHT_COLOUR, key);
+            return true;
+        }
+    }
+    const CMVPlayer& player = GameGlobal.Player;
+    auto is = [&](const wChar* tag) { return wcscmp(token, tag) == 0; };
+    if (is(L"[RESOURCESCOLOR]") || is(L"[HIGHLIGHTCOLOR]")) {
+        FormatString(value, size, L"<%s>", HIGHLIGHT_COLOUR);
+    } else if (is(L"[ENDCOLOR]")) {
+        FormatString(value, size, L"<C>");
+    } else if (is(L"[WORKER]")) {
+        FormatString(value, size, L"%c", (wChar)0x0970);
+    } else if (is(L"[PERCENT]")) {
+        FormatString(value, size, L"%%");
+    } else if (is(L"[NOTE_NAME]")) {
+        FormatString(value, size, L"%s", NoteName);
+    } else if (is(L"[TOWN_HALL]")) {
+        static const wChar* const halls[] = { L"BU_Townhouse", L"BU_GatheringHall", L"BU_Townhall", L"BU_CouncilHall" };
+        const int level = player.TownHallLevel;
+        BuildingText(level >= 0 && level <= 3 ? halls[level] : L"BU_RoyalHall", value, size < 64 ? size : 64);
+    } else if (is(L"[NEXT_TOWN_HALL]")) {
+        static const wChar* const halls[] = { L"BU_GatheringHall", L"BU_Townhall", L"BU_CouncilHall" };
+        const int level = player.TownHallLevel;
+        BuildingText(level >= 0 && level <= 2 ? halls[level] : L"BU_RoyalHall", value, size < 64 ? size : 64);
+    } else if (is(L"[PC_Name]")) {
+        // recognised; it shows nothing of its own
+    } else if (is(L"[HINT_VAL]") || is(L"[X]")) {
+        FormatString(value, size, L"%d", QEngine ? QEngine->HintValues[0] : 0);
+    } else if (is(L"[HINT_VAL2]") || is(L"[Y]")) {
+        FormatString(value, size, L"%d", QEngine ? QEngine->HintValues[1] : 0);
+    } else if (is(L"[HINT_STR]") || is(L"[TOKEN_TRADE_DEAL]") || is(L"[OrchardPenalty]")) {
+        FormatString(value, size, L"%s", QEngine ? QEngine->HintString : L"");
+    } else if (is(L"[HINT_STRCOL]")) {
+        const int kind = QEngine ? QEngine->HintColourKind : 0;
+        const wChar* colour = kind == 1 ? L"CFFFFA3FF" : (kind == 2 ? L"CFF0000FF" : L"CFF3333FF");
+        FormatString(value, size, L"<%s>%s<C>", colour, QEngine ? QEngine->HintColouredString : L"");
+    } else if (is(L"[ICO_COIN]")) {
+        IconCharacter(34, 6, 0, value, size);
+    } else if (is(L"[SHORTCUT_JobsBoard]")) {
+        Shortcut(63, value, size);
+    } else if (is(L"[SHORTCUT_Research]")) {
+        Shortcut(27, value, size);
+    } else if (is(L"[SHORTCUT_Pause]")) {
+        Shortcut(26, value, size);
+    } else if (is(L"[SHORTCUT_SetSpeed1]") || is(L"[SHORTCUT_SetSpeed2]") || is(L"[SHORTCUT_SetSpeed3]") ||
+               is(L"[SHORTCUT_SetSpeed4]")) {
+        Shortcut(50 + (token[18] - L'1'), value, size);
+    } else if (is(L"[SHORTCUT_GridCycle]")) {
+        Shortcut(60, value, size);
+    } else if (is(L"[TownName]")) {
+        FormatString(value, size, L"%s", player.TownName);
+    } else if (is(L"[BULLET]")) {
+        FormatString(value, size, L"%c", (wChar)0x0982);
+    } else {
+        static const wChar* const indicators[] = { L"[SI_Health]",   L"[SI_Safety]",     L"[SI_Immigration]", L"[SI_Loyalty]",
+                                                   L"[SI_Religion]", L"[SI_Education]",  L"[SI_BasicGoods]",  L"[SI_Luxury]",
+                                                   L"[SI_LuxuryGoods]", L"[SI_Taxes]",   L"[SI_Housing]",     L"[SI_Happiness]" };
+        static const int rows[] = { 0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 9, 10 };
+        for (int i = 0; i < 12; i++) {
+            if (is(indicators[i])) {
+                IconCharacter(49, 4, rows[i], value, size);
+                return true;
+            }
+        }
+        return false;
+    }
+    return true;
+}
+
+bool ExpandScriptVariableToken(const wChar* token, wChar* value, int size)
+{
+    const size_t length = wcslen(token);
+    if (length < 3 || token[0] != L'[' || token[length - 1] != L']') {
+        return false;
+    }
+    wChar name[256];
+    CopyWideSubstring(token, name, 1, (int)(length - 2 < 255 ? length - 2 : 255));
+    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    int32_t i;
+    if ((i = globals.Int.FindUsed(name)) >= 0) {
+        FormatString(value, size, L"%d", globals.Int.Entries[i].Value);
+    } else if ((i = globals.Float.FindUsed(name)) >= 0) {
+        FormatString(value, size, L"%0.2f", (double)globals.Float.Entries[i].Value);
+    } else if ((i = globals.String.FindUsed(name)) >= 0) {
+        FormatString(value, size, L"%s", globals.String.Entries[i].Value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int ExpandToken(const wChar* token, wChar* value, int size)
+{
+    if (ExpandTagToken(token, value, size)) {
+        return 0;
+    }
+    const size_t length = wcslen(token);
+    if (length >= 3 && token[0] == L'[' && token[1] == L'$' && token[length - 1] == L']') {
+        ExpandScriptVariableToken(token, value, size);
+        return 0;
+    }
+    copywchar(token, size, value);
+    return 100;
+}
+
+// The game's side of the script commands ------------------------------------------------------
+
+namespace {
+
+int32_t GlobalStackInts[SCRIPT_GLOBAL_STACK_SIZE];
+float   GlobalStackFloats[SCRIPT_GLOBAL_STACK_SIZE];
+uint8_t TutorialSwitch = 1;
+
+int32_t* FindButtonClickScript(const wChar* panelName, const wChar* buttonName, int32_t index)
+{
+    CGuiPanel* panel = GetPanel(panelName);
+    if (!panel) {
+        LogMessage(L"Error! Panel <%s> not exist", panelName);
+        return nullptr;
+    }
+    CButton* button = buttonName ? panel->GetButton(buttonName) : panel->GetButton(index);
+    return button ? &button->OnButtonClickScriptId : nullptr;
+}
+
+void ScriptTutorialPanel(int32_t page, float)
+{
+    if (TutorialSwitch) {
+        ShowTutorialPanel(page);
+    }
+}
+
+}   // namespace
+
+void InstallScriptGameHooks()
+{
+    ScriptGameHooks& hooks = GetScriptGameHooks();
+    hooks.ShowTutorialPanel = ScriptTutorialPanel;
+    hooks.FindButtonClickScript = FindButtonClickScript;
+    hooks.GlobalStackInts = GlobalStackInts;
+    hooks.GlobalStackFloats = GlobalStackFloats;
+    hooks.TutorialEnabled = &TutorialSwitch;
+    // The screen lines and texts come with their HUD panels; until then "screen" shows nothing.
+}
+
+void ClearScriptGlobalTables()
+{
+    for (int i = 0; i < SCRIPT_GLOBAL_STACK_SIZE; i++) {
+        GlobalStackInts[i] = 0;
+        GlobalStackFloats[i] = 0.0f;
+    }
+}

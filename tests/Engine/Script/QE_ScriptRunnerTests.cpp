@@ -1,0 +1,325 @@
+#include "QE_ScriptSystem.h"
+#include "QE_EngineGlobal.h"
+#include "Morvane_World.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScriptRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+        StopAndReleaseAllScript();
+        QEngine->GameDelta = 0.0f;
+        QEngine->RealFrameDelta = 0.0f;
+    }
+    void TearDown() override { StopAndReleaseAllScript(); }
+
+    // Writes the script text to a file of its own and loads it into the pool.
+    static CScriptSystem* Load(const std::string& text, const wchar_t* name = L"Test.sal")
+    {
+        EXPECT_TRUE(WriteFileBytes(name, text));
+        const int32_t id = LoadScriptSystemFromFile(name);
+        EXPECT_GE(id, 0);
+        return id >= 0 ? GetScriptPool()[(uint32_t)id] : nullptr;
+    }
+    static CScriptSystem* Run(const std::string& text)
+    {
+        CScriptSystem* s = Load(text);
+        if (s) {
+            RunScriptSystem(s, 0, false);
+        }
+        return s;
+    }
+    static int32_t Int(CScriptSystem* s, const wchar_t* name)
+    {
+        const int32_t i = s->IntStack.FindUsed(name);
+        EXPECT_GE(i, 0) << "no int variable";
+        return i >= 0 ? s->IntStack.Entries[i].Value : -999999;
+    }
+    static float Float(CScriptSystem* s, const wchar_t* name)
+    {
+        const int32_t i = s->FloatStack.FindUsed(name);
+        EXPECT_GE(i, 0) << "no float variable";
+        return i >= 0 ? s->FloatStack.Entries[i].Value : -999999.0f;
+    }
+    static std::wstring Str(CScriptSystem* s, const wchar_t* name)
+    {
+        const int32_t i = s->StringStack.FindUsed(name);
+        EXPECT_GE(i, 0) << "no string variable";
+        return i >= 0 ? s->StringStack.Entries[i].Value : L"?";
+    }
+    static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
+};
+
+}   // namespace
+
+// Small scripts and what they leave in the int variable r: conditions with their if, &&
+// and else forms and nesting, loops, arithmetic, and the conversions of the comparisons.
+TEST_F(ScriptRuns, SmallScriptsLeaveTheirResult)
+{
+    struct Case {
+        const char* What;
+        const char* Text;
+        int32_t     R;
+    };
+    const Case cases[] = {
+        { "assignment", "int r = 0 ;\nr = 5 ;", 5 },
+        { "if true", "int r = 0 ;\nif 3 > 2\n r = 1 ;\nendif", 1 },
+        { "if false", "int r = 0 ;\nif 3 < 2\n r = 1 ;\nendif", 0 },
+        { "float operand 1 truncated", "int r = 0 ;\nint a = 3 ;\nif a > 2.9\n r = 1 ;\nendif", 1 },
+        { "if and, both true", "int r = 0 ;\nif 1 == 1\n&& 2 == 2\n r = 1 ;\nelse\n r = 2 ;\nendif", 1 },
+        { "if and, second false", "int r = 0 ;\nif 1 == 1\n&& 2 == 3\n r = 1 ;\nelse\n r = 2 ;\nendif", 2 },
+        { "if and, first false", "int r = 0 ;\nif 1 == 0\n&& 2 == 2\n r = 1 ;\nelse\n r = 2 ;\nendif", 2 },
+        { "nested, inner passed over", "int r = 0 ;\nif 1 == 2\n if 1 == 1\n  r = 5 ;\n endif\n r = 6 ;\nelse\n r = 7 ;\nendif", 7 },
+        { "nested both", "int r = 0 ;\nif 1 == 1\n if 2 >= 2\n  r = 5 ;\n else\n  r = 6 ;\n endif\nendif", 5 },
+        { "not equal", "int r = 0 ;\nif 4 != 5\n r = 1 ;\nendif", 1 },
+        { "less or equal", "int r = 0 ;\nif 5 <= 5\n r = 1 ;\nendif", 1 },
+        { "for sums 0..4", "int r = 0 ;\nint i = 0 ;\nfor i = 0 < 5 step 1\n math r = r + i ;\nendfor", 10 },
+        { "nested for", "int r = 0 ;\nint i = 0 ;\nint j = 0 ;\nfor i = 0 < 3 step 1\n for j = 0 < 4 step 1\n  math r ++ ;\n endfor\nendfor", 12 },
+        { "for passed over", "int r = 0 ;\nint i = 0 ;\nfor i = 5 < 3 step 1\n r = 9 ;\nendfor", 0 },
+        { "math", "int r = 0 ;\nint a = 7 ;\nmath r = a * 6 ;\nmath r = r - 2 ;\nmath r = r / 4 ;", 10 },
+        { "modulo", "int r = 0 ;\nmath r = 17 mod 5 ;", 2 },
+        { "bool", "int r = 0 ;\nbool b = true ;\nif b == 1\n r = 3 ;\nendif", 3 },
+        { "string compare", "int r = 0 ;\nstr a = abc ;\nstr b = abc ;\nif a == b\n r = 1 ;\nendif", 1 },
+        { "string length", "int r = 0 ;\nstr a = hello ;\nstring r length a ;", 5 },
+        { "string contain", "int r = 0 ;\nstr a = hello ;\nstr b = ell ;\nstring r contain a b ;", 1 },
+        { "exit ends the run", "int r = 1 ;\nexit 0 ;\nr = 2 ;", 1 },
+        { "else then endif", "int r = 0 ;\nif 1 == 2\n r = 1 ;\nelse\n r = 2 ;\nendif\nr = r ;", 2 },
+    };
+    for (const Case& c : cases) {
+        CScriptSystem* s = Run(c.Text);
+        ASSERT_NE(nullptr, s) << c.What;
+        EXPECT_EQ(c.R, Int(s, L"r")) << c.What;
+        EXPECT_EQ(SCRIPT_STATUS_FINISHED, s->ScriptStatus) << c.What;
+        EXPECT_EQ(0, s->RunState) << c.What;
+        StopAndReleaseAllScript();
+    }
+}
+
+TEST_F(ScriptRuns, VariablesOnEachStack)
+{
+    CScriptSystem* s = Run("int i = -4 ;\nfloat f = 2.5 ;\nfloat3 v = 1 2 3 ;\nstr t = word ;\nbool b = false ;\n"
+                           "float g = 0.0 ;\nfor g = 0.0 < 1.0 step 0.25\nendfor\n"
+                           "str j ;\nstring j append 7 ;\nstring j append 1.5 ;\nstr k = abcdef ;\n"
+                           "str m ;\nstring m right k 3 ;\nstr n ;\nstring n middle k 2 3 ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(-4, Int(s, L"i"));
+    EXPECT_FLOAT_EQ(2.5f, Float(s, L"f"));
+    const int32_t v = s->Float3Stack.FindUsed(L"v");
+    ASSERT_GE(v, 0);
+    EXPECT_FLOAT_EQ(2.0f, s->Float3Stack.Entries[v].Value.y);
+    EXPECT_EQ(L"word", Str(s, L"t"));
+    EXPECT_EQ(0, s->BoolStack.Entries[s->BoolStack.FindUsed(L"b")].Value);
+    EXPECT_FLOAT_EQ(1.0f, Float(s, L"g"));
+    EXPECT_EQ(L"NONE71.50", Str(s, L"j"));   // a str declared without a value holds NONE
+    EXPECT_EQ(L"def", Str(s, L"m"));
+    EXPECT_EQ(L"cde", Str(s, L"n"));
+}
+
+// "$" declarations go to the global variables that every script and the text tags share.
+TEST_F(ScriptRuns, GlobalVariablesAreShared)
+{
+    Run("int $Gold = 250 ;\nfloat $Rate = 2.5 ;\n");
+    CScriptSystem* reader = Load("int g = $Gold ;\nfloat h = $Rate ;\nint k = $Nothing ;\n", L"Reader.sal");
+    RunScriptSystem(reader, 0, false);
+    EXPECT_EQ(250, Int(reader, L"g"));
+    EXPECT_FLOAT_EQ(2.5f, Float(reader, L"h"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_InitVar ESVT_INT var4 wrong type or not init (2) (Reader.sal) <$Nothing>"));
+}
+
+TEST_F(ScriptRuns, ScriptSlotsGoToSubScripts)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Child.sal", "int v = 0 ;\nscriptvar GetValue int 3 v ;\nmath v = v * 2 ;\n"
+                                             "scriptvar SetValue int 4 v ;\n"));
+    CScriptSystem* s = Run("int x = 21 ;\nscriptvar SetValue int 3 x ;\nscript Child.sal ;\nint y = 0 ;\nscriptvar SetValue int 128 x ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(21, s->ScriptVarInt[3]);
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_ScriptVar set int Slot:128"));
+    // The child ran with the parent's slots, finished and gave its pool slot back.
+    ASSERT_EQ(2u, GetScriptPool().ElementNum());
+    EXPECT_EQ(1, FindFreeScriptSlot());
+    EXPECT_EQ(42, GetScriptPool()[1]->ScriptVarInt[4]);
+}
+
+// A pause suspends the run; the per-frame tick counts game time (or, while the game time
+// stands, the real frame time) and goes on from the next statement.
+TEST_F(ScriptRuns, PauseResumesOnTheTick)
+{
+    CScriptSystem* s = Run("int r = 1 ;\npause 1 ;\nr = 2 ;\npause 0.5 ;\nr = 3 ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(SCRIPT_STATUS_PAUSED, s->ScriptStatus);
+    EXPECT_EQ(2, s->ResumeLine);
+    EXPECT_EQ(1, Int(s, L"r"));
+    QEngine->GameDelta = 0.25f;
+    for (int tick = 1; tick <= 3; tick++) {
+        UpdateWaitingScripts();
+        EXPECT_EQ(1, Int(s, L"r")) << tick;
+    }
+    UpdateWaitingScripts();                    // the fourth quarter second
+    EXPECT_EQ(2, Int(s, L"r"));
+    QEngine->GameDelta = 0.0f;
+    QEngine->RealFrameDelta = 0.5f;            // paused game: real time counts
+    UpdateWaitingScripts();
+    EXPECT_EQ(3, Int(s, L"r"));
+    EXPECT_EQ(SCRIPT_STATUS_FINISHED, s->ScriptStatus);
+
+    CScriptSystem* again = Run("int r = 1 ;\npause 1 ;\nr = 2 ;\n");
+    RunScriptSystem(again, 0, false);          // a paused script is not started again
+    EXPECT_TRUE(Logged("Warning! RunScriptSystem <Test.sal> ScriptStatus <2> Paused script start again! Line:0"));
+}
+
+TEST_F(ScriptRuns, HeldScriptsPauseInTheListAndResume)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Held.sal", "int r = 1 ;\npause 0.5 ;\nr = 2 ;\n"));
+    CScriptPointer holder;
+    ASSERT_TRUE(holder.CreateScriptAct(L"Held.sal", nullptr));
+    EXPECT_TRUE(holder.Script->HeldByPointer);
+    holder.RunScript();
+    ASSERT_EQ(1u, GetScriptRegistry().ScriptSystemsList.ElementNum());
+    QEngine->GameDelta = 0.5f;
+    UpdateWaitingScripts();
+    EXPECT_EQ(0u, GetScriptRegistry().ScriptSystemsList.ElementNum());
+    EXPECT_EQ(2, Int(holder.Script, L"r"));
+
+    CScriptPointer none;
+    EXPECT_FALSE(none.CreateScriptAct(L"N/A", nullptr));
+    EXPECT_FALSE(none.CreateScriptAct(L"", nullptr));
+    EXPECT_FALSE(none.CreateScriptAct(L"Missing.sal", nullptr));
+    EXPECT_EQ(nullptr, none.Script);
+    EXPECT_TRUE(Logged("Error!!! LoadScriptSystemFromFile NNN <Missing.sal>"));
+}
+
+TEST_F(ScriptRuns, PoolSlotsAreReused)
+{
+    ASSERT_TRUE(WriteFileBytes(L"A.sal", "int a = 1 ;\n"));
+    EXPECT_EQ(0, LoadScriptSystemFromFile(L"A.sal"));
+    EXPECT_EQ(1, LoadScriptSystemFromFile(L"A.sal"));
+    EXPECT_EQ(2, LoadScriptSystemFromFile(L"A.sal"));
+    EXPECT_EQ(0, ReleaseScriptSystem(1));
+    EXPECT_EQ(1, LoadScriptSystemFromFile(L"A.sal"));
+    EXPECT_EQ(-1, LoadScriptSystemFromFile(L"Missing.sal"));
+    EXPECT_EQ(3, LoadScriptSystemFromFile(L"A.sal"));   // the failed load left its slot free
+    EXPECT_EQ(1, ReleaseScriptSystem(4));
+    EXPECT_TRUE(Logged("Error! ReleaseScriptSystem ScriptId 4 (4)"));
+    EXPECT_EQ(0, ReleaseScriptSystem(3));
+    EXPECT_EQ(1, ReleaseScriptSystem(3));
+    EXPECT_TRUE(Logged("Error!! ReleaseScriptSystem, Script: 3 <A.sal> not created"));
+    // An exit with a value frees the pool slot at the end of its run.
+    CScriptSystem* s = Run("int r = 1 ;\nexit 1 ;\n");
+    EXPECT_FALSE(s->Created);
+}
+
+// Bad input: a logged "Error!" line with the script and the line, the script stopped or
+// the statement skipped, and the caller going on.
+TEST_F(ScriptRuns, BadScriptsAreReportedAndStopped)
+{
+    Run("int r = 0 ;\nfrobnicate 3 ;\nr = 1 ;\n");
+    EXPECT_TRUE(Logged("Error! ScriptError: Get_variable_index (frobnicate) <Test.sal>"));
+    EXPECT_TRUE(Logged("Error! (2) ScriptError:<Test.sal> varijable set str Missing = in line 1 <3>!"));
+
+    CScriptSystem* unclosed = Run("int r = 0 ;\nif r == 0\n r = 1 ;\n");
+    EXPECT_TRUE(Logged("Error! ScriptError: ifCounter <Test.sal> 1!"));
+    EXPECT_EQ(1, Int(unclosed, L"r"));
+
+    CScriptSystem* runaway = Run("int r = 0 ;\nint i = 0 ;\nfor i = 0 != 1 step 0\n math r ++ ;\nendfor\nr = -1 ;\n");
+    EXPECT_EQ(SCRIPT_STATUS_FINISHED, runaway->ScriptStatus);
+    EXPECT_NE(-1, Int(runaway, L"r"));
+    EXPECT_TRUE(Logged("Error! RunScriptSystem <Test.sal> Line:2 runaway: more than 10000000 statements in one run, script stopped") ||
+                Logged("Error! RunScriptSystem <Test.sal> Line:3 runaway: more than 10000000 statements in one run, script stopped"));
+
+    ASSERT_TRUE(WriteFileBytes(L"Self.sal", "script Self.sal ;\n"));
+    const int32_t self = LoadScriptSystemFromFile(L"Self.sal");
+    ASSERT_GE(self, 0);
+    RunScriptSystem(GetScriptSystem(self), 0, false);
+    EXPECT_TRUE(Logged("Error! ESC_Script <Self.sal> L:0 sub-scripts nested deeper than 32, <Self.sal> not started"));
+
+    Run("int r = 0 ;\nmodingvar GetValue r ;\nr = 1 ;\n");
+    EXPECT_TRUE(Logged("Error! Comand (61) not exist! 1 <Test.sal>!"));
+    Run("int r = 0 ;\nif r > abc\nendif\n");
+    EXPECT_TRUE(Logged("Error! ScriptError: IfBigg Wrong type 1 in script ESVT_INT! (Line:1) (Test.sal)"));
+}
+
+TEST_F(ScriptRuns, EightNestedLevelsAreReported)
+{
+    std::string text = "int r = 0 ;\n";
+    for (int i = 0; i < 8; i++) {
+        text += "if 1 == 1\n";
+    }
+    text += "r = 1 ;\n";
+    for (int i = 0; i < 8; i++) {
+        text += "endif\n";
+    }
+    Run(text);
+    EXPECT_TRUE(Logged("Error! RunScriptSysteme A IfDepth: 8  <Test.sal>"));
+}
+
+TEST_F(ScriptRuns, PrintCommandsWriteTheLog)
+{
+    QEngine->ScriptDebugMessages = 0;
+    Run("PrintMessage Hello_from_a_script ;\nPrintDebug hidden ;\nint n = 12 ;\nPrintMessageVar Count x n ;\n"
+        "int $Shown = 3 ;\nPrintMessageGlobalVar Global $Shown ;\n");
+    EXPECT_TRUE(Logged("Hello_from_a_script"));
+    EXPECT_FALSE(Logged("Debug_hidden"));
+    EXPECT_TRUE(Logged("Count<12>"));
+    EXPECT_TRUE(Logged("Global<3>"));
+}
+
+// Timers count down on the world's update and run their end script once; cancelling runs
+// the cancel script; deleting runs none.
+TEST_F(ScriptRuns, TimersFireOnGameTime)
+{
+    CMorvane_World world;
+    void* previous = QEngine->World;
+    QEngine->World = &world;
+    ASSERT_TRUE(WriteFileBytes(L"End.sal", "int $Ended = 0 ;\nint e = $Ended ;\nmath e ++ ;\nint $Ended = e ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"Cancel.sal", "int $Cancelled = 1 ;\n"));
+    Run("game AddTimer T1 End.sal N/A 3.0 ;\ngame AddTimer T2 N/A Cancel.sal 9 ;\ngame AddTimer T1 End.sal N/A 1.0 ;\n");
+    EXPECT_TRUE(Logged("Error! AddTimer Already created: <T1> <End.sal> <N/A> 1.00 EN:2"));
+    EXPECT_EQ(2u, world.ScriptTimers.ElementNum());
+    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    // The world's update counts game time: a paused game's timers stand.
+    QEngine->GameDelta = 0.0f;
+    world.UpdateWorld(5.0f);
+    EXPECT_FLOAT_EQ(3.0f, world.GetTimerTime(L"T1"));
+    QEngine->GameDelta = 0.5f;
+    world.UpdateWorld(0.5f);
+    EXPECT_FLOAT_EQ(2.5f, world.GetTimerTime(L"T1"));
+    for (int frame = 0; frame < 4; frame++) {
+        world.TickScriptTimers(0.5f);
+    }
+    EXPECT_LT(g.Int.FindUsed(L"$Ended"), 0);
+    world.TickScriptTimers(0.5f);              // three seconds
+    ASSERT_GE(g.Int.FindUsed(L"$Ended"), 0);
+    EXPECT_EQ(1, g.Int.Entries[g.Int.FindUsed(L"$Ended")].Value);
+    EXPECT_FALSE(world.GetTimerExist(L"T1"));
+    EXPECT_TRUE(world.GetTimerExist(L"T2"));
+    world.TickScriptTimers(0.5f);
+    EXPECT_FLOAT_EQ(5.5f, world.GetTimerTime(L"T2"));
+    EXPECT_FLOAT_EQ(5.5f, world.PublishedCountdown);
+    Run("game CancelTimer T2 0 ;\n");
+    EXPECT_GE(g.Int.FindUsed(L"$Cancelled"), 0);
+    EXPECT_EQ(0.0f, world.PublishedCountdown);
+    world.TickScriptTimers(0.5f);
+    EXPECT_EQ(0u, world.ScriptTimers.ElementNum());
+    world.GetTimerTime(L"T2");
+    EXPECT_TRUE(Logged("Error! GetTimerTime TimerNotExist <T2>"));
+
+    Run("float3 p = 1 2 3 ;\ngame LoadLevel Hills p Extra.sal ;\ngame ReleaseLevel Hills ;\n");
+    ASSERT_EQ(2u, world.LevelRequests.ElementNum());
+    EXPECT_STREQ(L"Hills", world.LevelRequests[0]->Level);
+    EXPECT_STREQ(L"Extra.sal", world.LevelRequests[0]->Script);
+    EXPECT_EQ(0, world.LevelRequests[0]->Action);
+    EXPECT_FLOAT_EQ(3.0f, world.LevelRequests[0]->Position.z);
+    EXPECT_EQ(1, world.LevelRequests[1]->Action);
+    world.LevelRequests.DeleteAllPointers();
+    QEngine->World = previous;
+}

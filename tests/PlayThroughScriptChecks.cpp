@@ -1,0 +1,54 @@
+#include "PlayThroughScriptChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const int   PANEL_MAIN_MENU = 41;
+const DWORD WaitMs          = 60000;
+
+// The value of an int global script variable in the dump's "ScriptGlobals:" line; -1 when
+// it is not there.
+int ScriptGlobal(const GameStateDump& dump, const std::string& name)
+{
+    for (const std::string& field : dump.Fields("ScriptGlobals:")) {
+        if (field.rfind(name + "=", 0) == 0) {
+            return std::stoi(field.substr(name.size() + 1));
+        }
+    }
+    return -1;
+}
+
+}   // namespace
+
+void CheckScriptsInGame(PlayThrough& play, int logFrom)
+{
+    // The start script of a new game and the map's OnCreate script ran, in this order.
+    const int init = play.WaitForLogLine("InitGlobalVar_done", WaitMs, logFrom);
+    ASSERT_GE(init, 0) << "the new game's start script did not run: " << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Thornmere_level_script_runs", WaitMs, init), 0)
+        << "the map's level script did not run after the start script: " << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    EXPECT_EQ(ScriptGlobal(dump, "$MapScriptRuns"), 1) << "the level script's count of its runs";
+    EXPECT_EQ(ScriptGlobal(dump, "$MapChecksum"), 55) << "the level script's loop and condition";
+    EXPECT_EQ(ScriptGlobal(dump, "$ContinueClicks"), 0);
+
+    // To the main menu with the back key (it first closes what is open), then the continue
+    // button, whose click script the level script set.
+    for (int attempt = 0; attempt < 8 && !dump.IsPanelVisible(PANEL_MAIN_MENU); attempt++) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    }
+    ASSERT_TRUE(dump.IsPanelVisible(PANEL_MAIN_MENU)) << "the back key did not open the main menu";
+    const int before = (int)play.Log().size();
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_CONTINUE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("ContinueClicked<1>", WaitMs, before), 0)
+        << "the continue button's click script did not run: " << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_MAIN_MENU); }, WaitMs, &dump))
+        << "the continue button did not return to the town: " << play.LastFailure();
+    EXPECT_EQ(ScriptGlobal(dump, "$ContinueClicks"), 1);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Play-through checks of the script interpreter, called once in the first game.
+
+class PlayThrough;
+
+// The map's level script ran on the game start (its log line, and the global variables it
+// set in the state dump); then, in the main menu, the continue button's click script that
+// the level script gave it runs at a player's click, and the game goes on in the town.
+void CheckScriptsInGame(PlayThrough& play, int logFrom);
