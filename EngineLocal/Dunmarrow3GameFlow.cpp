@@ -486,13 +486,9 @@ static void StartNewCity()
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayProgress, 2, L"LOG_TownFounded", 0, 0, 0);
     if (const CMVPath* path = game.World.GetPathByKeyName(L"NavMesh")) {
         ::NavMeshGraph& graph = game.NavMeshGraph;
-        EngineMutexGuard guard(graph.BatchLock);
         for (uint32_t i = 0; i < path->Points.ElementNum(); i++) {
             const qeFloat3 point = path->Position + *path->Points[i];
-            NavTileEntry* tile = graph.PendingTiles.AddNew();
-            tile->X = (int32_t)point.x;
-            tile->Y = (int32_t)point.z;
-            tile->Weight = 1.0f;
+            graph.QueueNavPoint((int32_t)point.x, (int32_t)point.z, 1.0f);
         }
     }
     InitCityPlazas();

@@ -232,7 +232,7 @@ int ReleaseGame()
     GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
-    ReleaseNavPathCache();
+    GameGlobal.NavMeshGraph.Release();
     ReleaseFoliage();
     ReleaseBridges();
     ReleasePlayerCityRecords(&GameGlobal.Player);
@@ -276,7 +276,7 @@ void ReleaseGameObjects()
     GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
-    ReleaseNavPathCache();
+    GameGlobal.NavMeshGraph.Release();
     ReleaseTornado();
     ReleaseCityPlazas();
     ReleasePlayerCityRecords(&GameGlobal.Player);

@@ -27,6 +27,7 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         NatureLists.ForestPlants = &ForestPlants;
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
     }
+    NavMeshGraph.Bridges = &Bridges;
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 

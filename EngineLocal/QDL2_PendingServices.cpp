@@ -214,7 +214,6 @@ EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin,
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveNavMeshToSaveFileBin, LoadNavMeshFromSaveFileBin, L"NavMsh", L"LoadNavMeshFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -246,7 +245,6 @@ void ShowFrontEndMessage(const wChar* text)
 
 bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template models are loaded yet
 void LoadModelForProductionBuildingTemplate(int) {}
-void UpdateNavMeshWeights() {}
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
 void RunOneShotScript(const wChar* path)
 {
@@ -572,7 +570,6 @@ void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
-void ReleaseNavPathCache() {}
 void ReleaseTornado() {}
 void ReleasePlayerCityRecords(CMVPlayer*) {}
 void ReleaseWildAnimalHerds() {}

@@ -198,8 +198,6 @@ bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
 bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
 bool SaveFoliageToSaveFileBin(QE_FileIO* file);
 bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
-bool SaveNavMeshToSaveFileBin(QE_FileIO* file);
-bool LoadNavMeshFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -226,7 +224,6 @@ void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
 void LoadModelForProductionBuildingTemplate(int row);
-void UpdateNavMeshWeights();                   // the navigation graph's weights after a load
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 void RunOneShotScript(const wChar* path);      // loads, runs once and releases a script
 
@@ -545,7 +542,6 @@ void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const 
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseAnnualLog();                       // the game's release (Dunmarrow3GameRelease)
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
-void ReleaseNavPathCache();
 void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
 void ReleasePlayerCityRecords(CMVPlayer* player);

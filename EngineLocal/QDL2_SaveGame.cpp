@@ -728,7 +728,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Tag(L"Tutor");
     WriteIntList(out, saved.TutorialHintsShown);
     out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
-    out.Ok = out.Ok && SaveNavMeshToSaveFileBin(file);
+    out.Ok = out.Ok && game->NavMeshGraph.WriteSaveBlock(file);
     WriteTornadoBlock(out);
     WritePlazaBlock(out, saved);
 
@@ -1080,7 +1080,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
             return false;
         }
     }
-    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(file)) || (version >= 103 && !LoadTornadoFromSaveFileBin(in))) {
+    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(&game->NavMeshGraph, file, version)) || (version >= 103 && !LoadTornadoFromSaveFileBin(in))) {
         return false;
     }
     InitCityPlazas();
@@ -1154,26 +1154,10 @@ static void QueueNavigationAroundBuildings(QDL2_GameGlobalClass* game)
             { (int32_t)(x + w / 2), (int32_t)(z + d / 2) },
             { (int32_t)(x - w / 2) - 1, (int32_t)(z + d / 2) },
         };
-        LockEngineMutex(graph.BatchLock);
         for (const auto& corner : corners) {
-            NavTileEntry* tile = graph.PendingTiles.AddNew();
-            tile->X = corner[0];
-            tile->Y = corner[1];
-            tile->Weight = 1.0f;
+            graph.QueueNavPoint(corner[0], corner[1], 1.0f);
         }
-        UnlockEngineMutex(graph.BatchLock);
-        LockEngineMutex(graph.AreaUpdateLock);
-        NavAreaUpdate* update = graph.PendingAreaUpdates.AddNew();
-        update->Position[0] = x;
-        update->Position[1] = building->Position.y;
-        update->Position[2] = z;
-        update->Extent[0] = w;
-        update->Extent[1] = d;
-        update->Zero = 0;
-        update->Flags[0] = 0;
-        update->Flags[1] = 1;
-        update->Flags[2] = 1;
-        UnlockEngineMutex(graph.AreaUpdateLock);
+        graph.QueueAreaUpdate(building->Position, building->FootprintX, building->FootprintZ, 0, 1, 1);
     }
 }
 
@@ -1215,12 +1199,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     }
     game->WildAnimalPathQueue.Forget();
     game->WildAnimals.Release();
-    LockEngineMutex(game->NavMeshGraph.BatchLock);
-    game->NavMeshGraph.PendingTiles.DeleteAllPointers();
-    UnlockEngineMutex(game->NavMeshGraph.BatchLock);
-    LockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
-    game->NavMeshGraph.PendingAreaUpdates.DeleteAllPointers();
-    UnlockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
+    game->NavMeshGraph.Release();
 }
 
 /*
@@ -1323,7 +1302,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     AddNewResourceInWorld();
     RebuildFoliageAfterLoad();
     if (version >= 48) {
-        UpdateNavMeshWeights();
+        NavMeshGraph.FixAfterLoad(version);
     }
     if (version >= 5) {
         ResetFarmsAfterLoad();

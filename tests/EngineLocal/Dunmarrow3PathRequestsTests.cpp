@@ -4,12 +4,14 @@
 #include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// A small hand-made graph: a road of three linked points (0,0)-(1,0)-(2,0) and a point
-// (10,10) that nothing reaches.
+// A small hand-made graph on open ground: a road of three linked points (0,0)-(2,0)-(4,0)
+// and a point (300,300) beyond the link distance that nothing reaches.
 class PathRequests : public ::testing::Test {
 protected:
     ThreadControlBlock Block;
@@ -20,10 +22,13 @@ protected:
         if (!QEngine) {
             QEngine = new QE_EngineGlobalClass();
         }
+        SavedTileFlags = NavMeshGraph::TileFlagsAt;
+        NavMeshGraph::TileFlagsAt = [](int32_t, int32_t) { return 0; };
         AddPoint(0, 0);
-        AddPoint(1, 0);
         AddPoint(2, 0);
-        AddPoint(10, 10);
+        AddPoint(4, 0);
+        AddPoint(300, 300);
+        Graph.BuildKDTreeMap();
         Graph.KDTreeBuildCount = 0;
     }
 
@@ -35,13 +40,17 @@ protected:
         GameGlobal.WildAnimalPathQueue.Incoming.ClearPointers();
         GameGlobal.CarriagePathQueue.Processing.ClearPointers();
         GameGlobal.CarriagePathQueue.Incoming.ClearPointers();
-        Graph.Points.DeleteAllPointers();
+        Graph.Release();
+        NavMeshGraph::TileFlagsAt = SavedTileFlags;
     }
+
+    int32_t (*SavedTileFlags)(int32_t, int32_t) = nullptr;
 
     void AddPoint(int32_t x, int32_t y)
     {
-        NavPoint* point = new NavPoint(x, y, 1.0f);
-        Graph.Points.Add(point);
+        qeNavPoint* point = Graph.Points.AddNew();
+        point->X = x;
+        point->Z = y;
         Graph.ConnectNavPoint(point, -1, false);
     }
 
@@ -66,25 +75,22 @@ protected:
         RunHumansPathsPass(&Block, &pool);
     }
 
-    void QueueTile(int32_t x, int32_t y)
-    {
-        Graph.PendingTiles.Add(new NavTileEntry{ x, y, 1.0f });
-    }
+    void QueueTile(int32_t x, int32_t y) { Graph.QueueNavPoint(x, y, 1.0f); }
 
-    void QueueBatch(std::initializer_list<NavTileEntry> tiles)
+    void QueueBatch(std::initializer_list<std::pair<int32_t, int32_t>> tiles)
     {
-        CContainer<NavTileEntry>* batch = new CContainer<NavTileEntry>(150, 150);
-        for (const NavTileEntry& tile : tiles) {
-            batch->Add(new NavTileEntry(tile));
+        std::vector<std::array<int32_t, 2>> list;
+        for (const auto& tile : tiles) {
+            list.push_back({ tile.first, tile.second });
         }
-        Graph.PendingBatches.Add(batch);
+        Graph.QueueNavPointBatch(reinterpret_cast<const int32_t(*)[2]>(list.data()), (int32_t)list.size());
     }
 
     bool IsLinkedTo(int32_t index, int32_t x, int32_t y)
     {
-        NavPoint* point = Graph.Points[(uint32_t)index];
-        for (int32_t l = 0; l < point->Links.Size; l++) {
-            if (point->Links[l]->X == x && point->Links[l]->Y == y) {
+        const qeNavPoint* point = Graph.Points[(uint32_t)index];
+        for (uint32_t l = 0; l < point->Links.ElementNum(); l++) {
+            if (point->Links[l]->To->X == x && point->Links[l]->To->Z == y) {
                 return true;
             }
         }
@@ -222,16 +228,16 @@ TEST_F(PathRequests, VillagersThenWildAnimalsThenCarriagesAreServed)
     EXPECT_LT(animal.PathServedOrder, carriage.PathServedOrder);
 }
 
-// With the graph lock held elsewhere, the pass is found holding the animals' processing
-// lock and waiting: the processing lock is taken first, the graph lock second.
-TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheGraphLock)
+// With the graph's structure lock held elsewhere, the pass is found holding the animals'
+// processing lock and waiting: the processing lock is taken first, the structure lock second.
+TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheStructureLock)
 {
     CMVOrvaneWildAnimal animal;
     Request(animal, GameGlobal.WildAnimalPathQueue);
     Pass(1);
     ASSERT_EQ(PATH_QUEUED, animal.PathRequestState);
 
-    LockEngineMutex(Graph.GraphLock);
+    LockEngineMutex(Graph.StructureLock);
     std::thread pass([this] { Pass(1); });
     bool heldByPass = false;
     for (int i = 0; i < 2000 && !heldByPass; i++) {
@@ -244,8 +250,8 @@ TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheGraphLock)
     }
     Sleep(10);
     EXPECT_TRUE(heldByPass);
-    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // waiting for the graph lock
-    UnlockEngineMutex(Graph.GraphLock);
+    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // waiting for the structure lock
+    UnlockEngineMutex(Graph.StructureLock);
     pass.join();
     EXPECT_EQ(PATH_DONE, animal.PathRequestState);
 }
@@ -278,67 +284,48 @@ TEST_F(PathRequests, ServedOnTheHumansPathsThread)
     EXPECT_EQ(3, villager.PathPoints.Size);
 }
 
-TEST_F(PathRequests, TilesOnConnectedPointsAddNothingAndDoNotRebuild)
+TEST_F(PathRequests, SingleTileOnAConnectedPointAddsNothingAndDoesNotRebuild)
 {
-    QueueBatch({ { 0, 0, 1.0f }, { 1, 0, 1.0f } });
-    QueueTile(2, 0);
+    QueueTile(4, 0);
     Pass(1);
     EXPECT_EQ(4u, Graph.Points.ElementNum());
     EXPECT_EQ(0, Graph.KDTreeBuildCount);
-    EXPECT_EQ(0u, Graph.PendingBatches.ElementNum());
-    EXPECT_EQ(0u, Graph.PendingTiles.ElementNum());
+    EXPECT_EQ(0u, Graph.PendingPoints.ElementNum());
 }
 
-TEST_F(PathRequests, GroupJoinedToTheGraphIsNotSearchedAgain)
+TEST_F(PathRequests, BatchJoinedToTheGraphIsNotConnectedAgainWithoutLimit)
 {
-    QueueBatch({ { 3, 0, 1.0f }, { 4, 0, 1.0f } });   // (3,0) lies beside (2,0)
+    QueueBatch({ { 6, 0 }, { 8, 0 } });   // (6,0) lies beside (4,0)
     Pass(1);
     ASSERT_EQ(6u, Graph.Points.ElementNum());
-    EXPECT_TRUE(IsLinkedTo(4, 2, 0));
-    EXPECT_FALSE(IsLinkedTo(5, 10, 10));   // a full search would have reached for the far point
+    EXPECT_TRUE(IsLinkedTo(4, 4, 0));
+    EXPECT_FALSE(IsLinkedTo(5, 300, 300));   // the unlimited connection would have reached the far point
     EXPECT_EQ(1, Graph.KDTreeBuildCount);
+    EXPECT_EQ(0u, Graph.PendingBatches.ElementNum());
 }
 
-TEST_F(PathRequests, IsolatedGroupIsConnectedWithTheFullSearch)
+TEST_F(PathRequests, IsolatedBatchIsConnectedWithoutTheDistanceLimit)
 {
-    QueueBatch({ { 20, 20, 1.0f }, { 21, 20, 1.0f } });
+    QueueBatch({ { 700, 700 }, { 701, 700 } });
     Pass(1);
     ASSERT_EQ(6u, Graph.Points.ElementNum());
-    // Both new points reach out to the nearest older point, (10,10).
-    EXPECT_TRUE(IsLinkedTo(4, 10, 10));
     EXPECT_EQ(1, Graph.KDTreeBuildCount);
     CGrowableArray<int32_t> path;
-    EXPECT_TRUE(Graph.FindPath(5, 3, path));
+    float cost = 0.0f;
+    EXPECT_TRUE(Graph.GetShortestPath(5, 0, path, cost));
 }
 
-TEST_F(PathRequests, SingleTilesAreBroughtInAndAreaUpdatesMayAskForARebuild)
+TEST_F(PathRequests, SingleTilesAndAreaEditsRebuildTheTable)
 {
     QueueTile(5, 5);
     Pass(1);
     EXPECT_EQ(5u, Graph.Points.ElementNum());
     EXPECT_EQ(1, Graph.KDTreeBuildCount);
 
-    // An area update that keeps the weights asks for nothing; one that closes points does.
-    Graph.PendingAreaUpdates.Add(new NavAreaUpdate{ { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f }, 0, { 1, 0, 0 } });
-    Pass(1);
-    EXPECT_EQ(1, Graph.KDTreeBuildCount);
-    Graph.PendingAreaUpdates.Add(new NavAreaUpdate{ { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f }, 0, { 0, 0, 0 } });
+    // An area over (2,0), which carries no road, takes the point out.
+    Graph.QueueAreaUpdate(qeFloat3(2.0f, 0.0f, 0.0f), 1, 1, 0, 0, 0);
     Pass(1);
     EXPECT_EQ(2, Graph.KDTreeBuildCount);
-    EXPECT_EQ(0.0f, Graph.Points[1]->Weight);
-    EXPECT_EQ(0u, Graph.PendingAreaUpdates.ElementNum());
-}
-
-TEST(PathGeometry, WithinOneUnitIsStrictlyLessThanOne)
-{
-    struct Case {
-        int32_t X, Y;
-        bool    Expected;
-    };
-    const Case cases[] = { { 0, 0, true }, { 1, 0, false }, { 0, -1, false }, { 1, 1, false } };
-    NavPoint origin(0, 0, 1.0f);
-    for (const Case& c : cases) {
-        NavPoint other(c.X, c.Y, 1.0f);
-        EXPECT_EQ(c.Expected, IsWithinOneUnit(&origin, &other)) << c.X << "," << c.Y;
-    }
+    EXPECT_EQ(-1, Graph.FindPointAt(2, 0));
+    EXPECT_EQ(0u, Graph.AreaRequests.ElementNum());
 }

@@ -57,23 +57,34 @@ void CMVOrvaneHuman::UpdateHumanAsinc()
 ================
 ProcessingHumanPath
 
-Runs on a path worker thread: searches the graph under its graph lock and keeps the
-found points on the villager.
+Runs on a path worker thread: asks the graph for the shortest path under its structure
+lock (the search takes the cache and graph locks itself) and keeps the found points on
+the villager, from its start to its target.
 ================
 */
 bool ProcessingHumanPath(CMVOrvaneHuman* villager)
 {
     NavMeshGraph* graph = NavMeshGraph::Instance;
     villager->PathServedOrder = NextPathServedOrder();
+    villager->PathPoints.Size = 0;
     if (!graph) {
         return false;
     }
-    EngineMutexGuard guard(graph->GraphLock);
-    bool found = graph->FindPath(villager->PathStartPoint, villager->PathTargetPoint, villager->PathPoints);
-    if (found && villager->PathPoints.Size == 0) {
-        LogMessage(L"Error! Human in ProcessingHumanPath doesn't have any path points.");
+    EngineMutexGuard structureGuard(graph->StructureLock);
+    CGrowableArray<int32_t> reversed;
+    float cost = 0.0f;
+    if (!graph->GetShortestPath(villager->PathStartPoint, villager->PathTargetPoint, reversed, cost)) {
+        return false;
     }
-    return found;
+    if (reversed.Size == 0) {
+        LogMessage(L"Error! Human in ProcessingHumanPath doesn't have any path points.");
+        return true;
+    }
+    villager->PathPoints.SetSize(reversed.Size);
+    for (int32_t i = 0; i < reversed.Size; i++) {
+        villager->PathPoints[i] = reversed[reversed.Size - 1 - i];
+    }
+    return true;
 }
 
 // The villagers' AI comes with the villagers; until then going idle forgets the action

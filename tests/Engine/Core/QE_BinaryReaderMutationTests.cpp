@@ -27,6 +27,7 @@
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_NavMeshGraph.h"
 #include "Morvane_World.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
@@ -505,6 +506,42 @@ TEST_F(MutationHarness, TerrainSaveBlocks)
             QE_FileIO in;
             if (in.OpenFile(L"Mutations\\MutatedTerrain.bin", L"rb") == 0) {
                 LoadTerrainDataFromSaveFileBin(&terrain, &in);
+                in.CloseFile();
+            }
+        });
+    });
+}
+
+TEST_F(MutationHarness, NavMeshSaveBlocks)
+{
+    NavMeshGraph graph;
+    for (int32_t i = 0; i < 6; i++) {
+        qeNavPoint* point = graph.Points.AddNew();
+        point->X = i * 2;
+        point->Z = i % 2;
+        graph.ConnectNavPoint(point, -1, false);
+    }
+    graph.BridgeLinks.Add(new NavBridgeLink{ { 0, 0, 2, 1 } });
+    graph.BuildKDTreeMap();
+    CGrowableArray<int32_t> path;
+    float cost = 0.0f;
+    graph.GetShortestPath(0, 5, path, cost);
+    graph.GetShortestPath(4, 1, path, cost);
+    QE_FileIO out;
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\NavMesh.bin", L"wb"));
+    ASSERT_TRUE(graph.WriteSaveBlock(&out));
+    out.CloseFile();
+    RunMutations("navigation save block", ReadFileBytes(L"Mutations\\NavMesh.bin"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedNavMesh.bin", bytes, [] {
+            QE_FileIO in;
+            if (in.OpenFile(L"Mutations\\MutatedNavMesh.bin", L"rb") == 0) {
+                NavMeshGraph loaded;
+                if (LoadNavMeshFromSaveFileBin(&loaded, &in, SaveFormatVersion)) {
+                    loaded.FixAfterLoad(SaveFormatVersion);
+                    CGrowableArray<int32_t> found;
+                    float length = 0.0f;
+                    loaded.GetShortestPath(0, (int32_t)loaded.Points.ElementNum() - 1, found, length);
+                }
                 in.CloseFile();
             }
         });
