@@ -726,8 +726,8 @@ static void PlaceStartingVillagers()
     for (uint32_t k = 0; k < humans.ElementNum(); k++) {
         int32_t x = 0, y = 0;
         StartingVillagerCell((int32_t)k, x0, y0, &x, &y);
-        SetVillagerGridPosition(humans[k], x, y);
-        humans[k]->FlagA = false;
+        humans[k]->SetGridPosition(x, y);
+        humans[k]->OnErrand = 0;
         humans[k]->ChooseIdleActivity();
     }
 }

@@ -1,6 +1,7 @@
 #include "Dunmarrow3PathRequests.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
+#include "QE_Log.h"
 
 #include <cmath>
 #include <cstring>
@@ -32,8 +33,8 @@ static void RunPathWorker(uint8_t* slot, CMVOrvaneHuman* villager)
 {
     bool found = ProcessingHumanPath(villager);
     {
-        EngineMutexGuard guard(villager->PathLock);
-        villager->PathRequestState = found ? PATH_DONE : PATH_NOT_FOUND;
+        EngineMutexGuard guard(villager->PathStatusLock);
+        villager->MovementPathStatus = found ? PATH_DONE : PATH_NOT_FOUND;
     }
     EngineMutexGuard guard(PathWorkerSlotLock);
     *slot = 1;
@@ -116,12 +117,12 @@ static void ServeVillagerPaths(ThreadControlBlock* block, PathWorkerPool* pool)
         processed = i + 1;
         CMVOrvaneHuman* villager = queue.Processing[i];
         {
-            EngineMutexGuard pathGuard(villager->PathLock);
+            EngineMutexGuard pathGuard(villager->PathStatusLock);
             if (villager->RemovalFlag) {
-                villager->PathRequestState = PATH_NO_REQUEST;
+                villager->MovementPathStatus = PATH_NO_REQUEST;
                 continue;
             }
-            if (villager->PathRequestState != PATH_QUEUED) {
+            if (villager->MovementPathStatus != PATH_QUEUED) {
                 continue;
             }
         }
@@ -143,6 +144,17 @@ static void ServeVillagerPaths(ThreadControlBlock* block, PathWorkerPool* pool)
         JoinPathWorker(workers[i]);
     }
     workers.DeleteAllPointers();
+    int32_t served = 0;
+    int32_t noLink = 0;
+    for (uint32_t i = 0; i < processed; i++) {
+        CMVOrvaneHuman* villager = queue.Processing[i];
+        EngineMutexGuard pathGuard(villager->PathStatusLock);
+        served += villager->MovementPathStatus == PATH_DONE || villager->MovementPathStatus == PATH_NOT_FOUND ? 1 : 0;
+        noLink += villager->MovementPathStatus == PATH_NOT_FOUND ? 1 : 0;
+    }
+    if (served > 0) {
+        LogMessage(L"HumanPaths: %d path requests served, %d without a link", served, noLink);
+    }
 
     if (processed == queue.Processing.ElementNum()) {
         queue.Processing.ClearPointers();
@@ -151,6 +163,22 @@ static void ServeVillagerPaths(ThreadControlBlock* block, PathWorkerPool* pool)
             queue.Processing.DeletePointerOrder(0);
         }
     }
+}
+
+/*
+================
+PostHumanPathRequest
+
+The main thread's half of a villager's path request: the status and the pending list
+change together under the pending list's lock.
+================
+*/
+void PostHumanPathRequest(CMVOrvaneHuman* villager)
+{
+    PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
+    EngineMutexGuard incomingGuard(queue.IncomingLock);
+    villager->MovementPathStatus = PATH_REQUESTED;
+    queue.Incoming.Add(villager);
 }
 
 template <typename T>
@@ -181,10 +209,10 @@ static void QueueIncomingVillagers()
         if (villager->RemovalFlag || IsInList(queue.Processing, villager)) {
             continue;
         }
-        EngineMutexGuard pathGuard(villager->PathLock);
-        if (villager->PathRequestState == PATH_REQUESTED) {
+        EngineMutexGuard pathGuard(villager->PathStatusLock);
+        if (villager->MovementPathStatus == PATH_REQUESTED) {
             queue.Processing.Add(villager);
-            villager->PathRequestState = PATH_QUEUED;
+            villager->MovementPathStatus = PATH_QUEUED;
         }
     }
     PendingPathRequestCount = (int32_t)queue.Processing.ElementNum();

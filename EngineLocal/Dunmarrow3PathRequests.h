@@ -56,3 +56,4 @@ extern EngineMutex PathWorkerSlotLock;         // guards every PathWorkerSlot by
 extern int32_t     PendingPathRequestCount;    // villagers' processing list after the last pass
 
 void RunHumansPathsPass(ThreadControlBlock* block, PathWorkerPool* pool);
+void PostHumanPathRequest(CMVOrvaneHuman* villager);   // RequestHumanPath's queue step

@@ -1,4 +1,5 @@
 #include "QDL2_GameGlobal.h"
+#include "Dunmarrow3PathRequests.h"
 #include "Morvane_NatureSeeding.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -28,6 +29,8 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
     }
     NavMeshGraph.Bridges = &Bridges;
+    HumanPathServices.Buildings = &Buildings;
+    HumanPathServices.PostPathRequest = PostHumanPathRequest;
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 

@@ -192,7 +192,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     *y = (int32_t)hall->Position.z;
     return true;
 }
-void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
 
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \

@@ -166,7 +166,6 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
 void HandleGameShortcuts();
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
-void SetVillagerGridPosition(CMVOrvaneHuman* villager, int32_t x, int32_t y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).

@@ -19,22 +19,29 @@ TEST(VillagerRecord, ANewVillagerStartsWithItsDefaults)
     auto villager = std::make_unique<CMVOrvaneHuman>();
     EXPECT_EQ(34, villager->GetActorType());
     EXPECT_EQ(2, villager->SocialClass);
-    EXPECT_EQ(100, villager->Happiness);
+    EXPECT_EQ(100, villager->HAPPINESS);
     EXPECT_EQ(780, villager->LifetimeAge);
-    EXPECT_GE(villager->Appearance, 0);
-    EXPECT_LE(villager->Appearance, 6);
+    EXPECT_GE(villager->WeekDay, 0);
+    EXPECT_LE(villager->WeekDay, 6);
+    EXPECT_EQ(-1, villager->AppearanceRow);
+    EXPECT_EQ(100.0f, villager->ReservedFloat);
+    EXPECT_EQ(-1, villager->PlantSort);
     EXPECT_EQ(-1, villager->WorkerToolId);
     EXPECT_EQ(-1, villager->AdditionalToolId);
-    EXPECT_EQ(-1, villager->HumanHatId);
+    EXPECT_EQ(-1, villager->HatId);
     EXPECT_EQ(-1, villager->ChristmasHatId);
-    EXPECT_EQ(31, villager->StoredNextState);
-    EXPECT_EQ(31, villager->StoredState);
-    EXPECT_EQ(-1, villager->TempAiStateErrorId);
-    EXPECT_EQ(0, villager->LastAINextState);
+    EXPECT_EQ(31, villager->ResumeState);
+    EXPECT_EQ(31, villager->TimedOutState);
+    EXPECT_EQ(-1, villager->LastStateCallerCode);
+    EXPECT_EQ(0, villager->SavedNextState);
+    EXPECT_EQ(-1, villager->CutsceneShownApplied);
+    EXPECT_EQ(1.0f, villager->WalkSpeed);
+    EXPECT_EQ(1.0f, villager->DangerSpeedFactor);
+    EXPECT_EQ(1.0f, villager->RoadSpeedFactor);
     EXPECT_EQ(-1000.0f, villager->PathTarget.y);
-    EXPECT_EQ(1.0f, villager->Colour.x);
+    EXPECT_EQ(1.0f, villager->ToolScale.x);
     EXPECT_EQ(-1.0f, villager->TimeInProcessing);
-    EXPECT_EQ(16u, villager->PathPointList.Capacity);
+    EXPECT_EQ(16u, villager->PathPoints.Capacity);
     EXPECT_EQ(2u, villager->Children.Capacity);
 }
 
@@ -44,7 +51,7 @@ TEST(VillagerRecord, UpdateSlotsRunFromZeroToSeventyAndStartAgain)
     std::vector<int32_t> slots;
     for (int i = 0; i < 72; i++) {
         CMVOrvaneHuman villager;
-        slots.push_back(villager.UpdateSlot);
+        slots.push_back(villager.FrameSlot);
     }
     for (int i = 0; i <= 70; i++) {
         EXPECT_EQ(i, slots[(size_t)i]);
@@ -69,6 +76,6 @@ TEST(VillagerRecord, NamesAreCutToTheirFieldAndTheNextStateIsRemembered)
     for (const Step& s : steps) {
         villager.SetAINextState(s.Next);
         EXPECT_EQ(s.Next, villager.AINextState);
-        EXPECT_EQ(s.Last, villager.LastAINextState);
+        EXPECT_EQ(s.Last, villager.SavedNextState);
     }
 }
