@@ -634,8 +634,9 @@ void CMVOrvaneHuman::AdvancePathWait(float frameTime)
                 NoPathConnection = 1;
             }
         }
-        startedWaiting = waiting && !waited;
-        stoppedWaiting = !waiting && waited;
+        const bool stillWaiting = MovementPathStatus == PATH_REQUESTED || MovementPathStatus == PATH_QUEUED;
+        startedWaiting = stillWaiting && !waited;
+        stoppedWaiting = !stillWaiting && waited;
     }
     if (startedWaiting) {
         copywchar(AnimationName, HUMAN_NAME_LENGTH, SavedAnimation);
