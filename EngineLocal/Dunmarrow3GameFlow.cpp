@@ -1,6 +1,7 @@
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3Gog.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
@@ -492,6 +493,7 @@ static void StartNewCity()
         }
     }
     InitCityPlazas();
+    CreateStartingVillagers();
 }
 
 static void EnterGameValues()

@@ -1,6 +1,7 @@
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Sound.h"
@@ -310,9 +311,11 @@ static void UpdateVillagers()
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;
+    BeginVillagerLoop();
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         UpdatePopulationMember(people[(uint32_t)i], 1);
     }
+    EndVillagerLoop();
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         if ((uint32_t)i < people.ElementNum() && people[(uint32_t)i]->LeavesPopulation) {
             CMVOrvaneHuman* person = people[(uint32_t)i];

@@ -113,9 +113,7 @@ void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
 void UpdatePlayer(CMVPlayer*) {}
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
-void UpdateVillager(CMVOrvaneHuman*) {}
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
-void UpdatePopulationMember(CMVOrvaneHuman*, int32_t) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
 void UpdateTrees() {}
 void UpdateFreeWildAnimals() {}
@@ -204,7 +202,6 @@ EMPTY_SAVE_BLOCK(SaveTreeToSaveFileBin, LoadTreeFromSaveFileBin, L"Tree", L"Load
 EMPTY_SAVE_BLOCK(SaveForestPlantsToSaveFileBin, LoadForestPlantsFromSaveFileBin, L"ForPl", L"LoadForestPlantsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveStonesToSaveFileBin, LoadStonesFromSaveFileBin, L"Stone", L"LoadStonesFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveLairsToSaveFileBin, LoadLairsFromSaveFileBin, L"Lair", L"LoadLairsFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveHumansToSaveFileBin, LoadHumansFromSaveFileBin, L"Human", L"LoadHumansFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
@@ -220,7 +217,6 @@ void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
-void ResetHumanPointersAfterLoad() {}
 void ResetBuildingPointersAfterLoad() {}
 void ResetTreePointersAfterLoad() {}
 void ResetStonePointersAfterLoad() {}

@@ -111,9 +111,7 @@ void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population.
 void UpdatePlayer(CMVPlayer* player);
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
-void UpdateVillager(CMVOrvaneHuman* villager);
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
-void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t mode);   // may mark the person for removal
 void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
 // Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
 void UpdateTrees();
@@ -181,8 +179,6 @@ bool SaveStonesToSaveFileBin(QE_FileIO* file);
 bool LoadStonesFromSaveFileBin(QE_FileIO* file);
 bool SaveLairsToSaveFileBin(QE_FileIO* file);
 bool LoadLairsFromSaveFileBin(QE_FileIO* file);
-bool SaveHumansToSaveFileBin(QE_FileIO* file);
-bool LoadHumansFromSaveFileBin(QE_FileIO* file);
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
@@ -204,7 +200,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void ResetHumanPointersAfterLoad();
 void ResetBuildingPointersAfterLoad();
 void ResetTreePointersAfterLoad();
 void ResetStonePointersAfterLoad();

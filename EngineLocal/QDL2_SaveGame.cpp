@@ -5,6 +5,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -713,7 +714,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
              SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
-    out.Ok = out.Ok && SaveHumansToSaveFileBin(file);
+    out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
     out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
              SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
@@ -1033,7 +1034,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(file) ||
         !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(file) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
-        !LoadHumansFromSaveFileBin(file)) {
+        !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
         return false;
     }
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
@@ -1118,6 +1119,47 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
     }
     LogMessage(L"LoadGameFromFile <%s>", tag);
     return true;
+}
+
+// The world objects a loaded villager names by id.
+static QEActor* FindHumanLink(int32_t group, int32_t id)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    auto inList = [id](auto& list) -> QEActor* {
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            if (list[i]->ActorId == id) {
+                return list[i];
+            }
+        }
+        return nullptr;
+    };
+    QEActor* found = nullptr;
+    switch (group) {
+    case HUMAN_LINK_BUILDING:
+        return inList(g.Buildings);
+    case HUMAN_LINK_FIELD_WORK:
+        found = inList(g.AnimalPens);
+        found = found ? found : inList(g.Orchards);
+        return found ? found : inList(g.FarmFields);
+    case HUMAN_LINK_NATURE_OR_PILE:
+        found = inList(g.Trees);
+        found = found ? found : inList(g.Stones);
+        found = found ? found : inList(g.ForestPlants);
+        return found ? found : inList(g.ResourcePiles);
+    case HUMAN_LINK_PILE:
+        return inList(g.ResourcePiles);
+    default:
+        return nullptr;
+    }
+}
+
+void ResetHumanPointersAfterLoad(int32_t version)
+{
+    HumanLoadLookup lookup;
+    lookup.Version = version;
+    lookup.Find = FindHumanLink;
+    // The house's loaded-inhabitant marker comes with the houses.
+    FixHumansAfterLoad(&GameGlobal.Villagers.Humans, lookup);
 }
 
 void ResetLairPointersAfterLoad()
@@ -1294,7 +1336,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
     ResetLairPointersAfterLoad();
-    ResetHumanPointersAfterLoad();
+    ResetHumanPointersAfterLoad(version);
     ResetBuildingPointersAfterLoad();
     ResetTreePointersAfterLoad();
     ResetStonePointersAfterLoad();

@@ -77,6 +77,7 @@ void FailSavedGameLoad(const wChar* path);
 // Reads the file's map key (item 2) without loading anything; false when unreadable.
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);
 void ResetLairPointersAfterLoad();
+void ResetHumanPointersAfterLoad(int32_t version);   // the villagers' references by id
 // The header's HUD panel positions and open states: taken at a save, given back after a
 // load (open states from version 77, positions from version 76).
 void CaptureSavedPanelState();

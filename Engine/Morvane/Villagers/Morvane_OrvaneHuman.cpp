@@ -84,8 +84,14 @@ void CMVOrvaneHuman::SetIdle(int32_t)
     OnErrand = 0;
 }
 
+// The idle choice between home, a building of the villager's class and a walk comes with
+// the job state machine; until then an idle villager steps out and waits to walk about.
 void CMVOrvaneHuman::ChooseIdleActivity()
 {
+    InsideBuilding = 0;
+    AIState = EHMN_AIS_Wait;
+    AITimer = 0.0f;
+    AIDuration = 1.0f + (float)(rand() % 4);
 }
 
 // ---- paths ------------------------------------------------------------------------------

@@ -259,3 +259,39 @@ void RequestHumanPath(CMVOrvaneHuman* villager);
 
 // Numbers path searches of every actor kind in the order they run (diagnostics).
 int32_t NextPathServedOrder();
+
+// ---- creation and initialisation ---------------------------------------------------------
+
+const int32_t TABLE_MALE_NAMES   = 37;
+const int32_t TABLE_FEMALE_NAMES = 38;
+
+// The city's class-availability counts (Laborer, Merchant, Gentry) the initialisation
+// compares with 0; the city simulation keeps them.
+extern int32_t HumanClassAvailability[3];
+extern uint8_t HumanPopulationChanged;         // set when a villager is made
+
+// Draws the person of a constructed villager: life span, patience, class, name,
+// position, satisfaction, week day and health factor.
+void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z);
+// Constructs, lists and initialises a villager.
+CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
+void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
+
+// ---- save block "Human" -------------------------------------------------------------------
+
+// The world objects a loaded villager refers to, found by unique id through the game.
+enum EHumanLinkGroup : int32_t {
+    HUMAN_LINK_BUILDING = 0,                   // production buildings
+    HUMAN_LINK_FIELD_WORK,                     // animal pens, orchards, farms
+    HUMAN_LINK_NATURE_OR_PILE,                 // trees, stones, forest plants, resource piles
+    HUMAN_LINK_PILE,                           // resource piles
+};
+struct HumanLoadLookup {
+    int32_t  Version = 0;                      // of the save being read
+    QEActor* (*Find)(int32_t group, int32_t id) = nullptr;
+    void     (*MarkLoadedInhabitant)(QEActor* house) = nullptr;
+};
+
+bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file);
+bool LoadHumansFromSaveFileBin(CContainer<CMVOrvaneHuman>* list, QE_FileIO* file, int32_t version);
+void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup& lookup);

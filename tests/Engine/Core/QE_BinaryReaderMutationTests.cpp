@@ -28,6 +28,7 @@
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NavMeshGraph.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_World.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
@@ -541,6 +542,38 @@ TEST_F(MutationHarness, NavMeshSaveBlocks)
                     CGrowableArray<int32_t> found;
                     float length = 0.0f;
                     loaded.GetShortestPath(0, (int32_t)loaded.Points.ElementNum() - 1, found, length);
+                }
+                in.CloseFile();
+            }
+        });
+    });
+}
+
+TEST_F(MutationHarness, HumanSaveBlocks)
+{
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    for (int32_t i = 0; i < 3; i++) {
+        CMVOrvaneHuman* villager = CreateCityHuman(&saved, 100 + 90 * i, i % 2, 4.0f * i, 7.0f);
+        villager->ActorId = 700 + i;
+        villager->PathTarget = qeFloat3(20.0f, 0.0f, 7.0f);
+        villager->PathPoints.AddNew()->Position = qeFloat3(8.5f, 0.0f, 7.5f);
+        villager->ChildrenIds.AddValue(701);
+    }
+    saved[0]->Children.Add(saved[2]);
+    saved[0]->Spouse = saved[1];
+    QE_FileIO out;
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Human.bin", L"wb"));
+    ASSERT_TRUE(WriteHumanSaveBlock(saved, &out));
+    out.CloseFile();
+    RunMutations("villager save block", ReadFileBytes(L"Mutations\\Human.bin"), [](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedHuman.bin", bytes, [] {
+            QE_FileIO in;
+            if (in.OpenFile(L"Mutations\\MutatedHuman.bin", L"rb") == 0) {
+                CContainer<CMVOrvaneHuman> loaded(8, 8);
+                if (LoadHumansFromSaveFileBin(&loaded, &in, SaveFormatVersion)) {
+                    HumanLoadLookup lookup;
+                    lookup.Version = SaveFormatVersion;
+                    FixHumansAfterLoad(&loaded, lookup);
                 }
                 in.CloseFile();
             }
