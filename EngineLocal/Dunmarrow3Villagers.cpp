@@ -68,8 +68,15 @@ void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t)
     } else if (++person->FramesWithoutHome > 60) {
         VillagerCounts.LongHomeless++;
     }
-    // The villager's own update (health, satisfaction, death and leaving) comes with the
-    // villager update; its walk runs in UpdateVillager.
+    // The villager's weekly step on its own day of the week: religion, education, housing
+    // and happiness. The rest of the villager's own update (health, death and leaving)
+    // comes with the villager update; its walk runs in UpdateVillager.
+    if (GameGlobal.GameCalendar.NewDay && GameGlobal.GameCalendar.DayOfYear % 7 == person->WeekDay) {
+        UpdateReligion(person);
+        UpdateEducation(person);
+        UpdateHousingSatisfaction(person);
+        UpdateHumanHappiness(person);
+    }
     if (!person->InsideBuilding) {
         VillagerCounts.Visible++;
         VillagerCounts.Hidden += person->ForceHide ? 1 : 0;
@@ -82,8 +89,25 @@ void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t)
     person->AdvancePathWait(QEngine ? QEngine->FrameDelta : 0.0f);
 }
 
+// What the weekly satisfaction rules read of the game and the city's rules, refreshed
+// before each loop.
+static void RefreshHumanCityValues()
+{
+    const GameplayRules& rules = GameGlobal.Player.Rules;
+    HumanCity.GameMode = GameGlobal.NewGameMode;
+    HumanCity.DaysSinceStart = GameGlobal.GameCalendar.YearsPlayed * 360 + GameGlobal.GameCalendar.DayOfYear;
+    HumanCity.Difficulty = GameGlobal.StartSettings.Difficulty;
+    HumanCity.EducationNotUseDays = rules.EducationNotUseDays;
+    HumanCity.ReligionNotUseDays = rules.ReligionNotUseDays;
+    for (int32_t i = 0; i < 4; i++) {
+        HumanCity.EducationYearDown[i] = rules.EducationYearDown[i];
+        HumanCity.ReligionYearDown[i] = rules.ReligionYearDown[i];
+    }
+}
+
 void BeginVillagerLoop()
 {
+    RefreshHumanCityValues();
     VillagerCounts.LongHomeless = 0;
     VillagerCounts.Visible = 0;
     VillagerCounts.Children = 0;

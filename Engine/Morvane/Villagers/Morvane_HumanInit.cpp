@@ -48,15 +48,6 @@ static int32_t DrawSocialClass(int32_t age)
     return 2;
 }
 
-void UpdateHumanHappiness(CMVOrvaneHuman* villager)
-{
-    float sum = 0.0f;
-    for (float value : villager->SatisfactionIndex) {
-        sum += value;
-    }
-    villager->HAPPINESS = (int32_t)(sum / (float)HUMAN_SATISFACTION_COUNT);
-}
-
 /*
 ================
 InitCityHuman

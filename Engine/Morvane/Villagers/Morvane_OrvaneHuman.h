@@ -295,3 +295,34 @@ struct HumanLoadLookup {
 bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file);
 bool LoadHumansFromSaveFileBin(CContainer<CMVOrvaneHuman>* list, QE_FileIO* file, int32_t version);
 void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup& lookup);
+
+// ---- satisfaction -------------------------------------------------------------------------
+
+const float HUMAN_RATE_FACTOR = 0.8f;          // on every needs decline
+const int32_t TABLE_SOCIAL_CLASSES = 53;
+
+// What the weekly satisfaction rules read of the city and the game; the game fills it.
+struct HumanCityValues {
+    int32_t GameMode = 0;                      // 2 switches the weekly declines off
+    int32_t DaysSinceStart = 0;
+    int32_t Difficulty = 1;                    // 0..3
+    int32_t EducationNotUseDays = 120;
+    int32_t ReligionNotUseDays = 120;
+    float   EducationYearDown[4] = { -6.0f, -6.0f, -10.0f, -10.0f };   // Peasant .. Gentry, signed
+    float   ReligionYearDown[4] = { -10.0f, -10.0f, -6.0f, -6.0f };
+    int32_t EducationCount = 0;
+    int32_t ReligionCount = 0;
+    int32_t SecondReligionCount = 0;
+    bool    StoneHouseFulfilled = false;       // the requirement "REQ_STONE_HOUSE"
+    int32_t (*HouseLevel)(const CMVOrvaneProductionBuilding* home) = nullptr;
+    void    (*MarkHomeForRecompute)(CMVOrvaneProductionBuilding* home) = nullptr;
+};
+extern HumanCityValues HumanCity;
+float HumanDeclineMultiplier();                // {0.5, 1.0, 1.2, 1.4} by difficulty
+float HumanTaxModifier();                      // {1.5, 1.0, 0.9, 0.7} by difficulty
+
+void UpdateHousingSatisfaction(CMVOrvaneHuman* villager);
+void UpdateEducation(CMVOrvaneHuman* villager);
+void UpdateReligion(CMVOrvaneHuman* villager);
+float GetHumanSocialIssueAverage(const CContainer<CMVOrvaneHuman>& list, int32_t issue, int32_t socialClass);
+void AddHumanSocialIssue(CContainer<CMVOrvaneHuman>& list, int32_t issue, int32_t socialClass, float delta);
