@@ -2,6 +2,7 @@
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3Gog.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
@@ -440,16 +441,13 @@ static void StartNewCity()
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayProgress, 2, L"LOG_TownFounded", 0, 0, 0);
     if (const CMVPath* path = game.World.GetPathByKeyName(L"NavMesh")) {
         ::NavMeshGraph& graph = game.NavMeshGraph;
-        EngineMutexGuard guard(graph.BatchLock);
         for (uint32_t i = 0; i < path->Points.ElementNum(); i++) {
             const qeFloat3 point = path->Position + *path->Points[i];
-            NavTileEntry* tile = graph.PendingTiles.AddNew();
-            tile->X = (int32_t)point.x;
-            tile->Y = (int32_t)point.z;
-            tile->Weight = 1.0f;
+            graph.QueueNavPoint((int32_t)point.x, (int32_t)point.z, 1.0f);
         }
     }
     InitCityPlazas();
+    CreateStartingVillagers();
 }
 
 static void EnterGameValues()

@@ -233,7 +233,7 @@ int ReleaseGame()
     GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
-    ReleaseNavPathCache();
+    GameGlobal.NavMeshGraph.Release();
     ReleaseFoliage();
     ReleaseBridges();
     ReleasePlayerCityRecords(&GameGlobal.Player);
@@ -277,7 +277,7 @@ void ReleaseGameObjects()
     GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
-    ReleaseNavPathCache();
+    GameGlobal.NavMeshGraph.Release();
     ReleaseTornado();
     ReleaseCityPlazas();
     ReleasePlayerCityRecords(&GameGlobal.Player);

@@ -2,6 +2,7 @@
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Sound.h"
@@ -311,9 +312,11 @@ static void UpdateVillagers()
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;
+    BeginVillagerLoop();
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         UpdatePopulationMember(people[(uint32_t)i], 1);
     }
+    EndVillagerLoop();
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         if ((uint32_t)i < people.ElementNum() && people[(uint32_t)i]->LeavesPopulation) {
             CMVOrvaneHuman* person = people[(uint32_t)i];
@@ -729,8 +732,8 @@ static void PlaceStartingVillagers()
     for (uint32_t k = 0; k < humans.ElementNum(); k++) {
         int32_t x = 0, y = 0;
         StartingVillagerCell((int32_t)k, x0, y0, &x, &y);
-        SetVillagerGridPosition(humans[k], x, y);
-        humans[k]->FlagA = false;
+        humans[k]->SetGridPosition(x, y);
+        humans[k]->OnErrand = 0;
         humans[k]->ChooseIdleActivity();
     }
 }

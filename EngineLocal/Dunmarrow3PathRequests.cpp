@@ -1,6 +1,7 @@
 #include "Dunmarrow3PathRequests.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
+#include "QE_Log.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,13 +21,6 @@ PathWorkerPool::~PathWorkerPool()
     delete[] PathWorkerSlot;
 }
 
-bool IsWithinOneUnit(const NavPoint* linkTarget, const NavPoint* newPoint)
-{
-    float dx = (float)(linkTarget->X - newPoint->X);
-    float dy = (float)(linkTarget->Y - newPoint->Y);
-    return sqrtf(dx * dx + dy * dy) < 1.0f;
-}
-
 /*
 ================
 RunPathWorker
@@ -39,8 +33,8 @@ static void RunPathWorker(uint8_t* slot, CMVOrvaneHuman* villager)
 {
     bool found = ProcessingHumanPath(villager);
     {
-        EngineMutexGuard guard(villager->PathLock);
-        villager->PathRequestState = found ? PATH_DONE : PATH_NOT_FOUND;
+        EngineMutexGuard guard(villager->PathStatusLock);
+        villager->MovementPathStatus = found ? PATH_DONE : PATH_NOT_FOUND;
     }
     EngineMutexGuard guard(PathWorkerSlotLock);
     *slot = 1;
@@ -123,12 +117,12 @@ static void ServeVillagerPaths(ThreadControlBlock* block, PathWorkerPool* pool)
         processed = i + 1;
         CMVOrvaneHuman* villager = queue.Processing[i];
         {
-            EngineMutexGuard pathGuard(villager->PathLock);
+            EngineMutexGuard pathGuard(villager->PathStatusLock);
             if (villager->RemovalFlag) {
-                villager->PathRequestState = PATH_NO_REQUEST;
+                villager->MovementPathStatus = PATH_NO_REQUEST;
                 continue;
             }
-            if (villager->PathRequestState != PATH_QUEUED) {
+            if (villager->MovementPathStatus != PATH_QUEUED) {
                 continue;
             }
         }
@@ -150,6 +144,17 @@ static void ServeVillagerPaths(ThreadControlBlock* block, PathWorkerPool* pool)
         JoinPathWorker(workers[i]);
     }
     workers.DeleteAllPointers();
+    int32_t served = 0;
+    int32_t noLink = 0;
+    for (uint32_t i = 0; i < processed; i++) {
+        CMVOrvaneHuman* villager = queue.Processing[i];
+        EngineMutexGuard pathGuard(villager->PathStatusLock);
+        served += villager->MovementPathStatus == PATH_DONE || villager->MovementPathStatus == PATH_NOT_FOUND ? 1 : 0;
+        noLink += villager->MovementPathStatus == PATH_NOT_FOUND ? 1 : 0;
+    }
+    if (served > 0) {
+        LogMessage(L"HumanPaths: %d path requests served, %d without a link", served, noLink);
+    }
 
     if (processed == queue.Processing.ElementNum()) {
         queue.Processing.ClearPointers();
@@ -158,6 +163,22 @@ static void ServeVillagerPaths(ThreadControlBlock* block, PathWorkerPool* pool)
             queue.Processing.DeletePointerOrder(0);
         }
     }
+}
+
+/*
+================
+PostHumanPathRequest
+
+The main thread's half of a villager's path request: the status and the pending list
+change together under the pending list's lock.
+================
+*/
+void PostHumanPathRequest(CMVOrvaneHuman* villager)
+{
+    PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
+    EngineMutexGuard incomingGuard(queue.IncomingLock);
+    villager->MovementPathStatus = PATH_REQUESTED;
+    queue.Incoming.Add(villager);
 }
 
 template <typename T>
@@ -188,10 +209,10 @@ static void QueueIncomingVillagers()
         if (villager->RemovalFlag || IsInList(queue.Processing, villager)) {
             continue;
         }
-        EngineMutexGuard pathGuard(villager->PathLock);
-        if (villager->PathRequestState == PATH_REQUESTED) {
+        EngineMutexGuard pathGuard(villager->PathStatusLock);
+        if (villager->MovementPathStatus == PATH_REQUESTED) {
             queue.Processing.Add(villager);
-            villager->PathRequestState = PATH_QUEUED;
+            villager->MovementPathStatus = PATH_QUEUED;
         }
     }
     PendingPathRequestCount = (int32_t)queue.Processing.ElementNum();
@@ -202,7 +223,8 @@ static void QueueIncomingVillagers()
 ================
 ServeActorPaths
 
-Wild animals and carriages: searched on this thread under the graph lock. The processing
+Wild animals and carriages: searched on this thread under the graph's structure lock
+(the search takes the graph lock itself). The processing
 list is emptied also after a stop; the incoming requests are queued for the next pass.
 ================
 */
@@ -211,7 +233,7 @@ static void ServeActorPaths(ThreadControlBlock* block, PathRequestQueue<T>& queu
 {
     {
         EngineMutexGuard processingGuard(queue.ProcessingLock);
-        EngineMutexGuard graphGuard(GameGlobal.NavMeshGraph.GraphLock);
+        EngineMutexGuard structureGuard(GameGlobal.NavMeshGraph.StructureLock);
         for (uint32_t i = 0; i < queue.Processing.ElementNum(); i++) {
             if (block->Stop == 1) {
                 break;
@@ -238,154 +260,6 @@ static void ServeActorPaths(ThreadControlBlock* block, PathRequestQueue<T>& queu
     queue.Incoming.ClearPointers();
 }
 
-// True when a nav point with at least one link stands on the tile.
-static bool IsOnConnectedNavPoint(const NavMeshGraph& graph, const NavTileEntry* tile)
-{
-    for (uint32_t i = 0; i < graph.Points.ElementNum(); i++) {
-        const NavPoint* point = graph.Points[i];
-        if (point->X == tile->X && point->Y == tile->Y && point->Links.Size > 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Under the batch lock: every batch's tiles not yet on a connected point become one new group.
-static void CollectNewPointGroups(NavMeshGraph& graph)
-{
-    EngineMutexGuard batchGuard(graph.BatchLock);
-    for (uint32_t b = 0; b < graph.PendingBatches.ElementNum(); b++) {
-        CContainer<NavTileEntry>* batch = graph.PendingBatches[b];
-        CContainer<NavTileEntry>* group = nullptr;
-        for (uint32_t t = 0; t < batch->ElementNum(); t++) {
-            if (IsOnConnectedNavPoint(graph, (*batch)[t])) {
-                continue;
-            }
-            if (!group) {
-                group = new CContainer<NavTileEntry>(150, 150);
-            }
-            group->Add(new NavTileEntry(*(*batch)[t]));
-        }
-        if (group) {
-            graph.NewPointGroups.Add(group);
-        }
-        batch->DeleteAllPointers();
-    }
-    graph.PendingBatches.DeleteAllPointers();
-}
-
-static NavPoint* AddNavPoint(NavMeshGraph& graph, const NavTileEntry* tile)
-{
-    NavPoint* point = new NavPoint(tile->X, tile->Y, tile->Weight);
-    graph.Points.Add(point);
-    graph.ConnectNavPoint(point, -1, false);
-    return point;
-}
-
-/*
-================
-AddNewPointGroups
-
-Under the structure lock. A group whose links all stay inside the group was not joined to
-the older graph by the plain connection, so its points are connected once more with the
-full search.
-================
-*/
-static void AddNewPointGroups(NavMeshGraph& graph)
-{
-    for (uint32_t g = 0; g < graph.NewPointGroups.ElementNum(); g++) {
-        CContainer<NavTileEntry>* group = graph.NewPointGroups[g];
-        uint32_t first = graph.Points.ElementNum();
-        for (uint32_t t = 0; t < group->ElementNum(); t++) {
-            AddNavPoint(graph, (*group)[t]);
-        }
-        uint32_t end = graph.Points.ElementNum();
-        bool isolated = true;
-        for (uint32_t p = first; p < end && isolated; p++) {
-            const NavPoint* point = graph.Points[p];
-            for (int32_t l = 0; l < point->Links.Size && isolated; l++) {
-                bool inGroup = false;
-                for (uint32_t q = first; q < end && !inGroup; q++) {
-                    inGroup = IsWithinOneUnit(point->Links[l], graph.Points[q]);
-                }
-                isolated = inGroup;
-            }
-        }
-        if (isolated) {
-            for (uint32_t p = first; p < end; p++) {
-                graph.ConnectNavPoint(graph.Points[p], (int32_t)p, true);
-            }
-        }
-        group->DeleteAllPointers();
-    }
-    graph.NewPointGroups.DeleteAllPointers();
-}
-
-// Single tiles: copied out under the batch lock, added outside it. True when any was added.
-static bool AddPendingSingleTiles(NavMeshGraph& graph)
-{
-    {
-        EngineMutexGuard batchGuard(graph.BatchLock);
-        for (uint32_t t = 0; t < graph.PendingTiles.ElementNum(); t++) {
-            if (!IsOnConnectedNavPoint(graph, graph.PendingTiles[t])) {
-                graph.TilesToAdd.Add(new NavTileEntry(*graph.PendingTiles[t]));
-            }
-        }
-        graph.PendingTiles.DeleteAllPointers();
-    }
-    bool added = graph.TilesToAdd.ElementNum() > 0;
-    for (uint32_t t = 0; t < graph.TilesToAdd.ElementNum(); t++) {
-        AddNavPoint(graph, graph.TilesToAdd[t]);
-    }
-    graph.TilesToAdd.DeleteAllPointers();
-    return added;
-}
-
-static void ApplyPendingAreaUpdates(NavMeshGraph& graph)
-{
-    {
-        EngineMutexGuard areaGuard(graph.AreaUpdateLock);
-        for (uint32_t i = 0; i < graph.PendingAreaUpdates.ElementNum(); i++) {
-            graph.AreaUpdatesToApply.Add(new NavAreaUpdate(*graph.PendingAreaUpdates[i]));
-        }
-        graph.PendingAreaUpdates.DeleteAllPointers();
-    }
-    EngineMutexGuard graphGuard(graph.GraphLock);
-    for (uint32_t i = 0; i < graph.AreaUpdatesToApply.ElementNum(); i++) {
-        const NavAreaUpdate* update = graph.AreaUpdatesToApply[i];
-        graph.ApplyAreaUpdate(update->Position, update->Extent, update->Flags);
-    }
-    graph.AreaUpdatesToApply.DeleteAllPointers();
-}
-
-/*
-================
-UpdateNavigationGraph
-
-Applies what the game queued since the last pass. The search tree is rebuilt at most
-once, and only when points came or a rebuild was asked for.
-================
-*/
-static void UpdateNavigationGraph(NavMeshGraph& graph)
-{
-    CollectNewPointGroups(graph);
-    bool changed = graph.NewPointGroups.ElementNum() > 0;
-    {
-        EngineMutexGuard structureGuard(graph.StructureLock);
-        AddNewPointGroups(graph);
-        changed = AddPendingSingleTiles(graph) || changed;
-        ApplyPendingAreaUpdates(graph);
-        if (graph.RebuildRequest == 1) {
-            changed = true;
-            graph.RebuildRequest = 0;
-        }
-    }
-    if (changed) {
-        EngineMutexGuard graphGuard(graph.GraphLock);
-        graph.BuildKDTreeMap();
-    }
-}
-
 /*
 ================
 RunHumansPathsPass
@@ -404,5 +278,5 @@ void RunHumansPathsPass(ThreadControlBlock* block, PathWorkerPool* pool)
     QueueIncomingVillagers();
     ServeActorPaths(block, GameGlobal.WildAnimalPathQueue);
     ServeActorPaths(block, GameGlobal.CarriagePathQueue);
-    UpdateNavigationGraph(GameGlobal.NavMeshGraph);
+    GameGlobal.NavMeshGraph.ProcessQueues();
 }

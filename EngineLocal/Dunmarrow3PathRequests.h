@@ -9,7 +9,6 @@
 
 class CMVOrvaneHuman;
 class NavMeshGraph;
-class NavPoint;
 struct ThreadControlBlock;
 
 // One queue per actor kind. Actors append themselves to Incoming under IncomingLock;
@@ -57,4 +56,4 @@ extern EngineMutex PathWorkerSlotLock;         // guards every PathWorkerSlot by
 extern int32_t     PendingPathRequestCount;    // villagers' processing list after the last pass
 
 void RunHumansPathsPass(ThreadControlBlock* block, PathWorkerPool* pool);
-bool IsWithinOneUnit(const NavPoint* linkTarget, const NavPoint* newPoint);
+void PostHumanPathRequest(CMVOrvaneHuman* villager);   // RequestHumanPath's queue step

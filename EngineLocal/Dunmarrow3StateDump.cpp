@@ -1,6 +1,8 @@
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3Villagers.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "QE_Render.h"
 #include "QE_GUI_Panel.h"
@@ -365,6 +367,19 @@ static void AddScriptGlobals(std::string& out)
     out += "\n";
 }
 
+// The villagers: count, visible, waiting for a path, the path requests the humans-paths
+// thread has served; then one line per villager (up to 16): position, AI state, path status.
+static void AddVillagers(std::string& out)
+{
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    AddLine(out, "Villagers:\t%u\t%d\t%d", humans.ElementNum(), VillagerCounts.Visible, VillagerCounts.WaitingForPath);
+    for (uint32_t i = 0; i < humans.ElementNum() && i < 16; i++) {
+        const CMVOrvaneHuman* v = humans[i];
+        AddLine(out, "Villager:\t%u\t%0.2f\t%0.2f\t%d\t%d\t%d", i, v->Position.x, v->Position.z, v->AIState,
+                v->MovementPathStatus, v->InsideBuilding);
+    }
+}
+
 /*
 ================
 ComposeStateDump
@@ -400,6 +415,7 @@ std::string ComposeStateDump(const std::string& request)
     AddCamera(out, engine);
     AddListRowsAndCalendar(out);
     AddScriptGlobals(out);
+    AddVillagers(out);
     out += "End\n";
     return out;
 }

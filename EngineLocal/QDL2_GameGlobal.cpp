@@ -1,4 +1,5 @@
 #include "QDL2_GameGlobal.h"
+#include "Dunmarrow3PathRequests.h"
 #include "Morvane_NatureSeeding.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -27,6 +28,9 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         NatureLists.ForestPlants = &ForestPlants;
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
     }
+    NavMeshGraph.Bridges = &Bridges;
+    HumanPathServices.Buildings = &Buildings;
+    HumanPathServices.PostPathRequest = PostHumanPathRequest;
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 

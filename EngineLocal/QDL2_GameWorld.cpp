@@ -88,10 +88,10 @@ void GameObjectQueued(QEActor* object)
             continue;
         }
         LogMessage(L"Error! RemoveObjectReferences (%d) attached on human (AIState: %d) InBuilding:%d", object->Kind,
-                   human->AIState, human->InBuilding ? 1 : 0);
+                   human->AIState, human->InsideBuilding ? 1 : 0);
         human->AIActionObject = nullptr;
         human->SetIdle(42);
-        human->InBuilding = 0;
+        human->InsideBuilding = 0;
         human->ChooseIdleActivity();
     }
 }
@@ -107,9 +107,9 @@ lists of the path queue under the queue's locks and frees it.
 */
 static int RemoveVillager(CMVOrvaneHuman* human, bool force)
 {
-    LockEngineMutex(human->PathLock);
-    int32_t state = human->PathRequestState;
-    UnlockEngineMutex(human->PathLock);
+    LockEngineMutex(human->PathStatusLock);
+    int32_t state = human->MovementPathStatus;
+    UnlockEngineMutex(human->PathStatusLock);
     bool pending = state == PATH_REQUESTED || state == PATH_QUEUED;
     if (pending && !force) {
         return 1;

@@ -110,9 +110,7 @@ void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
 void UpdatePlayer(CMVPlayer*) {}
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
-void UpdateVillager(CMVOrvaneHuman*) {}
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
-void UpdatePopulationMember(CMVOrvaneHuman*, int32_t) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
 void UpdateTrees() {}
 void UpdateFreeWildAnimals() {}
@@ -188,7 +186,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     *y = (int32_t)hall->Position.z;
     return true;
 }
-void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
 
 
 #define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
@@ -200,7 +197,6 @@ EMPTY_SAVE_BLOCK(SaveResourcesToSaveFileBin, LoadResourcesFromSaveFileBin, L"Res
 EMPTY_SAVE_BLOCK(SaveTreeToSaveFileBin, LoadTreeFromSaveFileBin, L"Tree", L"LoadTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveForestPlantsToSaveFileBin, LoadForestPlantsFromSaveFileBin, L"ForPl", L"LoadForestPlantsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveStonesToSaveFileBin, LoadStonesFromSaveFileBin, L"Stone", L"LoadStonesFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveHumansToSaveFileBin, LoadHumansFromSaveFileBin, L"Human", L"LoadHumansFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
@@ -209,7 +205,6 @@ EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin,
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveNavMeshToSaveFileBin, LoadNavMeshFromSaveFileBin, L"NavMsh", L"LoadNavMeshFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -217,7 +212,6 @@ void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
-void ResetHumanPointersAfterLoad() {}
 void ResetBuildingPointersAfterLoad() {}
 void ResetTreePointersAfterLoad() {}
 void ResetStonePointersAfterLoad() {}
@@ -241,7 +235,6 @@ void ShowFrontEndMessage(const wChar* text)
 
 bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template models are loaded yet
 void LoadModelForProductionBuildingTemplate(int) {}
-void UpdateNavMeshWeights() {}
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
 
 BuildToolState BuildTools;
@@ -540,7 +533,6 @@ void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
-void ReleaseNavPathCache() {}
 void ReleaseTornado() {}
 void ReleasePlayerCityRecords(CMVPlayer*) {}
 void ReleaseWildAnimalHerds() {}

@@ -106,9 +106,7 @@ void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population.
 void UpdatePlayer(CMVPlayer* player);
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
-void UpdateVillager(CMVOrvaneHuman* villager);
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
-void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t mode);   // may mark the person for removal
 void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
 // Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
 void UpdateTrees();
@@ -160,7 +158,6 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
 void HandleGameShortcuts();
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
-void SetVillagerGridPosition(CMVOrvaneHuman* villager, int32_t x, int32_t y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
@@ -174,8 +171,6 @@ bool SaveForestPlantsToSaveFileBin(QE_FileIO* file);
 bool LoadForestPlantsFromSaveFileBin(QE_FileIO* file);
 bool SaveStonesToSaveFileBin(QE_FileIO* file);
 bool LoadStonesFromSaveFileBin(QE_FileIO* file);
-bool SaveHumansToSaveFileBin(QE_FileIO* file);
-bool LoadHumansFromSaveFileBin(QE_FileIO* file);
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
@@ -190,8 +185,6 @@ bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
 bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
 bool SaveFoliageToSaveFileBin(QE_FileIO* file);
 bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
-bool SaveNavMeshToSaveFileBin(QE_FileIO* file);
-bool LoadNavMeshFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -199,7 +192,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void ResetHumanPointersAfterLoad();
 void ResetBuildingPointersAfterLoad();
 void ResetTreePointersAfterLoad();
 void ResetStonePointersAfterLoad();
@@ -218,7 +210,6 @@ void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
 void LoadModelForProductionBuildingTemplate(int row);
-void UpdateNavMeshWeights();                   // the navigation graph's weights after a load
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 
@@ -521,7 +512,6 @@ void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const 
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseAnnualLog();                       // the game's release (Dunmarrow3GameRelease)
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
-void ReleaseNavPathCache();
 void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
 void ReleasePlayerCityRecords(CMVPlayer* player);

@@ -11,6 +11,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -867,7 +868,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
              SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
-    out.Ok = out.Ok && SaveHumansToSaveFileBin(file);
+    out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
     out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
              SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
@@ -886,7 +887,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Tag(L"Tutor");
     WriteIntList(out, saved.TutorialHintsShown);
     out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
-    out.Ok = out.Ok && SaveNavMeshToSaveFileBin(file);
+    out.Ok = out.Ok && game->NavMeshGraph.WriteSaveBlock(file);
     WriteTornadoBlock(out);
     WritePlazaBlock(out, saved);
 
@@ -1191,7 +1192,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(file) ||
         !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(file) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
-        !LoadHumansFromSaveFileBin(file)) {
+        !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
         return false;
     }
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
@@ -1240,7 +1241,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
             return false;
         }
     }
-    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(file)) || (version >= 103 && !LoadTornadoFromSaveFileBin(in))) {
+    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(&game->NavMeshGraph, file, version)) || (version >= 103 && !LoadTornadoFromSaveFileBin(in))) {
         return false;
     }
     InitCityPlazas();
@@ -1280,8 +1281,6 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
     return true;
 }
 
-/*
-================
 ResetLairPointersAfterLoad
 
 After the wild animals are read: each lair takes the first animal with each of its saved
@@ -1290,7 +1289,50 @@ to at most one lair, the one that lists it. An animal whose own block names a la
 does not list it stays without one.
 ================
 */
-void ResetLairPointersAfterLoad()
+=======
+// The world objects a loaded villager names by id.
+static QEActor* FindHumanLink(int32_t group, int32_t id)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    auto inList = [id](auto& list) -> QEActor* {
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            if (list[i]->ActorId == id) {
+                return list[i];
+            }
+        }
+        return nullptr;
+    };
+    QEActor* found = nullptr;
+    switch (group) {
+    case HUMAN_LINK_BUILDING:
+        return inList(g.Buildings);
+    case HUMAN_LINK_FIELD_WORK:
+        found = inList(g.AnimalPens);
+        found = found ? found : inList(g.Orchards);
+        return found ? found : inList(g.FarmFields);
+    case HUMAN_LINK_NATURE_OR_PILE:
+        found = inList(g.Trees);
+        found = found ? found : inList(g.Stones);
+        found = found ? found : inList(g.ForestPlants);
+        return found ? found : inList(g.ResourcePiles);
+    case HUMAN_LINK_PILE:
+        return inList(g.ResourcePiles);
+    default:
+        return nullptr;
+    }
+}
+
+void ResetHumanPointersAfterLoad(int32_t version)
+{
+    HumanLoadLookup lookup;
+    lookup.Version = version;
+    lookup.Find = FindHumanLink;
+    // The house's loaded-inhabitant marker comes with the houses.
+    FixHumansAfterLoad(&GameGlobal.Villagers.Humans, lookup);
+}
+
+/*
+=========void ResetLairPointersAfterLoad()
 {
     CContainer<CMVOrvaneWildAnimal>& animals = GameGlobal.WildAnimals;
     for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
@@ -1354,26 +1396,10 @@ static void QueueNavigationAroundBuildings(QDL2_GameGlobalClass* game)
             { (int32_t)(x + w / 2), (int32_t)(z + d / 2) },
             { (int32_t)(x - w / 2) - 1, (int32_t)(z + d / 2) },
         };
-        LockEngineMutex(graph.BatchLock);
         for (const auto& corner : corners) {
-            NavTileEntry* tile = graph.PendingTiles.AddNew();
-            tile->X = corner[0];
-            tile->Y = corner[1];
-            tile->Weight = 1.0f;
+            graph.QueueNavPoint(corner[0], corner[1], 1.0f);
         }
-        UnlockEngineMutex(graph.BatchLock);
-        LockEngineMutex(graph.AreaUpdateLock);
-        NavAreaUpdate* update = graph.PendingAreaUpdates.AddNew();
-        update->Position[0] = x;
-        update->Position[1] = building->Position.y;
-        update->Position[2] = z;
-        update->Extent[0] = w;
-        update->Extent[1] = d;
-        update->Zero = 0;
-        update->Flags[0] = 0;
-        update->Flags[1] = 1;
-        update->Flags[2] = 1;
-        UnlockEngineMutex(graph.AreaUpdateLock);
+        graph.QueueAreaUpdate(building->Position, building->FootprintX, building->FootprintZ, 0, 1, 1);
     }
 }
 
@@ -1429,12 +1455,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     game->WildAnimalPathQueue.Forget();
     EmptyLoadedLairs(game);
     game->WildAnimals.Release();
-    LockEngineMutex(game->NavMeshGraph.BatchLock);
-    game->NavMeshGraph.PendingTiles.DeleteAllPointers();
-    UnlockEngineMutex(game->NavMeshGraph.BatchLock);
-    LockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
-    game->NavMeshGraph.PendingAreaUpdates.DeleteAllPointers();
-    UnlockEngineMutex(game->NavMeshGraph.AreaUpdateLock);
+    game->NavMeshGraph.Release();
 }
 
 /*
@@ -1533,7 +1554,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
     ResetLairPointersAfterLoad();
-    ResetHumanPointersAfterLoad();
+    ResetHumanPointersAfterLoad(version);
     ResetBuildingPointersAfterLoad();
     ResetTreePointersAfterLoad();
     ResetStonePointersAfterLoad();
@@ -1541,7 +1562,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     AddNewResourceInWorld();
     RebuildFoliageAfterLoad();
     if (version >= 48) {
-        UpdateNavMeshWeights();
+        NavMeshGraph.FixAfterLoad(version);
     }
     if (version >= 5) {
         ResetFarmsAfterLoad();

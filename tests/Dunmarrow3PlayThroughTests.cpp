@@ -9,6 +9,7 @@
 #include "PlayThroughSaveChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
+#include "PlayThroughVillagersChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -161,6 +162,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_GE(later.Levels, 1);
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
     if (picture == L"InGame1.png") CheckTerrainInGame(play);
+    CheckVillagersInNewGame(play);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is

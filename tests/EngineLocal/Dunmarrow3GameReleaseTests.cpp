@@ -76,7 +76,7 @@ protected:
         auto* villager = g.Villagers.Humans.Add(new Counted<CMVOrvaneHuman>);
         g.Villagers.UpdateList.Add(villager);
         g.AsyncUpdateHumans.Add(villager);
-        villager->PathRequestState = PATH_QUEUED;
+        villager->MovementPathStatus = PATH_QUEUED;
         g.HumanPathQueue.Incoming.Add(villager);
         g.World.RemoveObject(stone, 30.0f);    // queued for a later frame that never comes
         g.Saved.Chronicle.AddNew();

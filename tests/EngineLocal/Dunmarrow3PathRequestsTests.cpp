@@ -4,26 +4,38 @@
 #include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// A small hand-made graph: a road of three linked points (0,0)-(1,0)-(2,0) and a point
-// (10,10) that nothing reaches.
+// A small hand-made graph: a river along x = 10 that a bridge crosses from (5,0) to
+// (15,0), the points (0,0) and (5,0) on one bank, (15,0) and (20,0) on the other, and the
+// pair (300,300)-(302,300) that nothing on the river's banks reaches. A villager at (0,0)
+// cannot walk straight over the river.
 class PathRequests : public ::testing::Test {
 protected:
     ThreadControlBlock Block;
     NavMeshGraph&      Graph = GameGlobal.NavMeshGraph;
+
+    static int32_t RiverFlags(int32_t x, int32_t z) { return x == 10 && z >= -400 && z <= 400 ? 0x80 : 0; }
 
     void SetUp() override
     {
         if (!QEngine) {
             QEngine = new QE_EngineGlobalClass();
         }
+        SavedTileFlags = NavMeshGraph::TileFlagsAt;
+        NavMeshGraph::TileFlagsAt = RiverFlags;
+        Graph.BridgeLinks.Add(new NavBridgeLink{ { 5, 0, 15, 0 } });
         AddPoint(0, 0);
-        AddPoint(1, 0);
-        AddPoint(2, 0);
-        AddPoint(10, 10);
+        AddPoint(5, 0);
+        AddPoint(15, 0);
+        AddPoint(20, 0);
+        AddPoint(300, 300);
+        AddPoint(302, 300);
+        Graph.BuildKDTreeMap();
         Graph.KDTreeBuildCount = 0;
     }
 
@@ -35,21 +47,27 @@ protected:
         GameGlobal.WildAnimalPathQueue.Incoming.ClearPointers();
         GameGlobal.CarriagePathQueue.Processing.ClearPointers();
         GameGlobal.CarriagePathQueue.Incoming.ClearPointers();
-        Graph.Points.DeleteAllPointers();
+        Graph.Release();
+        NavMeshGraph::TileFlagsAt = SavedTileFlags;
     }
+
+    int32_t (*SavedTileFlags)(int32_t, int32_t) = nullptr;
 
     void AddPoint(int32_t x, int32_t y)
     {
-        NavPoint* point = new NavPoint(x, y, 1.0f);
-        Graph.Points.Add(point);
+        qeNavPoint* point = Graph.Points.AddNew();
+        point->X = x;
+        point->Z = y;
         Graph.ConnectNavPoint(point, -1, false);
     }
 
-    static void Request(CMVOrvaneHuman& villager, int32_t from, int32_t to)
+    // A villager standing at (0,0) that wants to reach the tile (x, z).
+    static void Request(CMVOrvaneHuman& villager, int32_t x, int32_t z)
     {
-        villager.PathStartPoint = from;
-        villager.PathTargetPoint = to;
-        villager.PathRequestState = PATH_REQUESTED;
+        villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+        villager.PathTarget = qeFloat3((float)x + 0.5f, 0.0f, (float)z + 0.5f);
+        villager.AIDestination = villager.PathTarget;
+        villager.MovementPathStatus = PATH_REQUESTED;
         GameGlobal.HumanPathQueue.Incoming.Add(&villager);
     }
 
@@ -66,25 +84,22 @@ protected:
         RunHumansPathsPass(&Block, &pool);
     }
 
-    void QueueTile(int32_t x, int32_t y)
-    {
-        Graph.PendingTiles.Add(new NavTileEntry{ x, y, 1.0f });
-    }
+    void QueueTile(int32_t x, int32_t y) { Graph.QueueNavPoint(x, y, 1.0f); }
 
-    void QueueBatch(std::initializer_list<NavTileEntry> tiles)
+    void QueueBatch(std::initializer_list<std::pair<int32_t, int32_t>> tiles)
     {
-        CContainer<NavTileEntry>* batch = new CContainer<NavTileEntry>(150, 150);
-        for (const NavTileEntry& tile : tiles) {
-            batch->Add(new NavTileEntry(tile));
+        std::vector<std::array<int32_t, 2>> list;
+        for (const auto& tile : tiles) {
+            list.push_back({ tile.first, tile.second });
         }
-        Graph.PendingBatches.Add(batch);
+        Graph.QueueNavPointBatch(reinterpret_cast<const int32_t(*)[2]>(list.data()), (int32_t)list.size());
     }
 
     bool IsLinkedTo(int32_t index, int32_t x, int32_t y)
     {
-        NavPoint* point = Graph.Points[(uint32_t)index];
-        for (int32_t l = 0; l < point->Links.Size; l++) {
-            if (point->Links[l]->X == x && point->Links[l]->Y == y) {
+        const qeNavPoint* point = Graph.Points[(uint32_t)index];
+        for (uint32_t l = 0; l < point->Links.ElementNum(); l++) {
+            if (point->Links[l]->To->X == x && point->Links[l]->To->Z == y) {
                 return true;
             }
         }
@@ -98,23 +113,26 @@ TEST_F(PathRequests, VillagerRequestIsQueuedInOnePassAndSearchedInTheNext)
 {
     CMVOrvaneHuman reachable;
     CMVOrvaneHuman unreachable;
-    Request(reachable, 0, 2);
-    Request(unreachable, 0, 3);
+    Request(reachable, 20, 0);
+    Request(unreachable, 301, 300);
 
     Pass(2);
-    EXPECT_EQ(PATH_QUEUED, reachable.PathRequestState);
-    EXPECT_EQ(PATH_QUEUED, unreachable.PathRequestState);
+    EXPECT_EQ(PATH_QUEUED, reachable.MovementPathStatus);
+    EXPECT_EQ(PATH_QUEUED, unreachable.MovementPathStatus);
     EXPECT_EQ(2u, GameGlobal.HumanPathQueue.Processing.ElementNum());
     EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Incoming.ElementNum());
     EXPECT_EQ(2, PendingPathRequestCount);
 
     Pass(2);
-    EXPECT_EQ(PATH_DONE, reachable.PathRequestState);
-    ASSERT_EQ(3, reachable.PathPoints.Size);
-    EXPECT_EQ(0, reachable.PathPoints[0]);
-    EXPECT_EQ(1, reachable.PathPoints[1]);
-    EXPECT_EQ(2, reachable.PathPoints[2]);
-    EXPECT_EQ(PATH_NOT_FOUND, unreachable.PathRequestState);
+    EXPECT_EQ(PATH_DONE, reachable.MovementPathStatus);
+    // Over the bridge: (0,0), (5,0), (15,0), (20,0), from the start.
+    ASSERT_EQ(4u, reachable.PathPoints.ElementNum());
+    const float xs[4] = { 0.5f, 5.5f, 15.5f, 20.5f };
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_FLOAT_EQ(xs[i], reachable.PathPoints[i]->Position.x) << i;
+        EXPECT_EQ(Graph.Points[i], reachable.PathPoints[i]->NavPoint) << i;
+    }
+    EXPECT_EQ(PATH_NOT_FOUND, unreachable.MovementPathStatus);
     EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Processing.ElementNum());
 }
 
@@ -124,12 +142,12 @@ TEST_F(PathRequests, EveryVillagerIsServedWhateverThePoolSize)
     for (int32_t workers : poolSizes) {
         CMVOrvaneHuman villagers[7];
         for (CMVOrvaneHuman& villager : villagers) {
-            Request(villager, 0, 2);
+            Request(villager, 20, 0);
         }
         Pass(workers);
         Pass(workers);
         for (CMVOrvaneHuman& villager : villagers) {
-            EXPECT_EQ(PATH_DONE, villager.PathRequestState) << workers << " workers";
+            EXPECT_EQ(PATH_DONE, villager.MovementPathStatus) << workers << " workers";
         }
     }
 }
@@ -146,22 +164,22 @@ TEST_F(PathRequests, IncomingVillagersAreQueuedOnceAndOnlyWhileStillRequested)
     CMVOrvaneHuman twice;
     CMVOrvaneHuman withdrawn;
     CMVOrvaneHuman removed;
-    Request(twice, 0, 1);
+    Request(twice, 20, 0);
     GameGlobal.HumanPathQueue.Incoming.Add(&twice);
-    Request(withdrawn, 0, 1);
-    withdrawn.PathRequestState = PATH_NO_REQUEST;
-    Request(removed, 0, 1);
+    Request(withdrawn, 20, 0);
+    withdrawn.MovementPathStatus = PATH_NO_REQUEST;
+    Request(removed, 20, 0);
     removed.RemovalFlag = 1;
 
     Pass(1);
     ASSERT_EQ(1u, GameGlobal.HumanPathQueue.Processing.ElementNum());
     EXPECT_EQ(&twice, GameGlobal.HumanPathQueue.Processing[0]);
-    EXPECT_EQ(PATH_NO_REQUEST, withdrawn.PathRequestState);
-    EXPECT_EQ(PATH_REQUESTED, removed.PathRequestState);   // dropped without a change
+    EXPECT_EQ(PATH_NO_REQUEST, withdrawn.MovementPathStatus);
+    EXPECT_EQ(PATH_REQUESTED, removed.MovementPathStatus);   // dropped without a change
 
     // Already queued: a new request of the same villager is not appended again.
     GameGlobal.HumanPathQueue.Incoming.Add(&twice);
-    twice.PathRequestState = PATH_QUEUED;
+    twice.MovementPathStatus = PATH_QUEUED;
     Block.Stop = 1;   // the stop skips the searches, so only the incoming step acts
     Pass(1);
     EXPECT_EQ(1u, GameGlobal.HumanPathQueue.Processing.ElementNum());
@@ -170,11 +188,11 @@ TEST_F(PathRequests, IncomingVillagersAreQueuedOnceAndOnlyWhileStillRequested)
 TEST_F(PathRequests, RemovedVillagerInTheProcessingListIsDropped)
 {
     CMVOrvaneHuman villager;
-    Request(villager, 0, 2);
+    Request(villager, 20, 0);
     Pass(1);
     villager.RemovalFlag = 1;
     Pass(1);
-    EXPECT_EQ(PATH_NO_REQUEST, villager.PathRequestState);
+    EXPECT_EQ(PATH_NO_REQUEST, villager.MovementPathStatus);
     EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Processing.ElementNum());
 }
 
@@ -183,7 +201,7 @@ TEST_F(PathRequests, StopKeepsVillagersQueuedButEmptiesTheAnimalAndCarriageLists
     CMVOrvaneHuman villager;
     CMVOrvaneWildAnimal animal;
     CMVOrvaneCarriage carriage;
-    Request(villager, 0, 2);
+    Request(villager, 20, 0);
     Request(animal, GameGlobal.WildAnimalPathQueue);
     Request(carriage, GameGlobal.CarriagePathQueue);
     Pass(1);
@@ -191,7 +209,7 @@ TEST_F(PathRequests, StopKeepsVillagersQueuedButEmptiesTheAnimalAndCarriageLists
 
     Block.Stop = 1;
     Pass(1);
-    EXPECT_EQ(PATH_QUEUED, villager.PathRequestState);
+    EXPECT_EQ(PATH_QUEUED, villager.MovementPathStatus);
     EXPECT_EQ(1u, GameGlobal.HumanPathQueue.Processing.ElementNum());
     EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // not searched
     EXPECT_EQ(0u, GameGlobal.WildAnimalPathQueue.Processing.ElementNum());
@@ -208,12 +226,12 @@ TEST_F(PathRequests, VillagersThenWildAnimalsThenCarriagesAreServed)
     Request(carriage, GameGlobal.CarriagePathQueue);
     Request(animal, GameGlobal.WildAnimalPathQueue);
     Request(removedAnimal, GameGlobal.WildAnimalPathQueue);
-    Request(villager, 0, 1);
+    Request(villager, 20, 0);
     Pass(1);
     removedAnimal.RemovalFlag = 1;
     Pass(1);
 
-    EXPECT_EQ(PATH_DONE, villager.PathRequestState);
+    EXPECT_EQ(PATH_DONE, villager.MovementPathStatus);
     EXPECT_EQ(PATH_DONE, animal.PathRequestState);
     EXPECT_EQ(PATH_DONE, carriage.PathRequestState);
     EXPECT_EQ(PATH_NO_REQUEST, removedAnimal.PathRequestState);
@@ -222,16 +240,16 @@ TEST_F(PathRequests, VillagersThenWildAnimalsThenCarriagesAreServed)
     EXPECT_LT(animal.PathServedOrder, carriage.PathServedOrder);
 }
 
-// With the graph lock held elsewhere, the pass is found holding the animals' processing
-// lock and waiting: the processing lock is taken first, the graph lock second.
-TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheGraphLock)
+// With the graph's structure lock held elsewhere, the pass is found holding the animals'
+// processing lock and waiting: the processing lock is taken first, the structure lock second.
+TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheStructureLock)
 {
     CMVOrvaneWildAnimal animal;
     Request(animal, GameGlobal.WildAnimalPathQueue);
     Pass(1);
     ASSERT_EQ(PATH_QUEUED, animal.PathRequestState);
 
-    LockEngineMutex(Graph.GraphLock);
+    LockEngineMutex(Graph.StructureLock);
     std::thread pass([this] { Pass(1); });
     bool heldByPass = false;
     for (int i = 0; i < 2000 && !heldByPass; i++) {
@@ -244,8 +262,8 @@ TEST_F(PathRequests, AnimalsTakeTheProcessingLockBeforeTheGraphLock)
     }
     Sleep(10);
     EXPECT_TRUE(heldByPass);
-    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // waiting for the graph lock
-    UnlockEngineMutex(Graph.GraphLock);
+    EXPECT_EQ(PATH_QUEUED, animal.PathRequestState);   // waiting for the structure lock
+    UnlockEngineMutex(Graph.StructureLock);
     pass.join();
     EXPECT_EQ(PATH_DONE, animal.PathRequestState);
 }
@@ -258,13 +276,13 @@ TEST_F(PathRequests, ServedOnTheHumansPathsThread)
     CMVOrvaneHuman villager;
     {
         EngineMutexGuard guard(GameGlobal.HumanPathQueue.IncomingLock);
-        Request(villager, 2, 0);
+        Request(villager, 20, 0);
     }
     // Work is handed over every frame: one pass takes the request in, a later one searches.
     for (int i = 0; i < 2000; i++) {
         {
-            EngineMutexGuard guard(villager.PathLock);
-            if (villager.PathRequestState == PATH_DONE) {
+            EngineMutexGuard guard(villager.PathStatusLock);
+            if (villager.MovementPathStatus == PATH_DONE) {
                 break;
             }
         }
@@ -274,71 +292,53 @@ TEST_F(PathRequests, ServedOnTheHumansPathsThread)
     threads->RaiseStopFlags();
     threads->StopSoundManagerThread();
     delete threads;
-    EXPECT_EQ(PATH_DONE, villager.PathRequestState);
-    EXPECT_EQ(3, villager.PathPoints.Size);
+    EXPECT_EQ(PATH_DONE, villager.MovementPathStatus);
+    EXPECT_EQ(4u, villager.PathPoints.ElementNum());
 }
 
-TEST_F(PathRequests, TilesOnConnectedPointsAddNothingAndDoNotRebuild)
+TEST_F(PathRequests, SingleTileOnAConnectedPointAddsNothingAndDoesNotRebuild)
 {
-    QueueBatch({ { 0, 0, 1.0f }, { 1, 0, 1.0f } });
-    QueueTile(2, 0);
+    QueueTile(20, 0);
     Pass(1);
-    EXPECT_EQ(4u, Graph.Points.ElementNum());
+    EXPECT_EQ(6u, Graph.Points.ElementNum());
     EXPECT_EQ(0, Graph.KDTreeBuildCount);
-    EXPECT_EQ(0u, Graph.PendingBatches.ElementNum());
-    EXPECT_EQ(0u, Graph.PendingTiles.ElementNum());
+    EXPECT_EQ(0u, Graph.PendingPoints.ElementNum());
 }
 
-TEST_F(PathRequests, GroupJoinedToTheGraphIsNotSearchedAgain)
+TEST_F(PathRequests, BatchJoinedToTheGraphIsNotConnectedAgainWithoutLimit)
 {
-    QueueBatch({ { 3, 0, 1.0f }, { 4, 0, 1.0f } });   // (3,0) lies beside (2,0)
+    QueueBatch({ { 22, 0 }, { 24, 0 } });   // (22,0) lies beside (20,0)
     Pass(1);
-    ASSERT_EQ(6u, Graph.Points.ElementNum());
-    EXPECT_TRUE(IsLinkedTo(4, 2, 0));
-    EXPECT_FALSE(IsLinkedTo(5, 10, 10));   // a full search would have reached for the far point
+    ASSERT_EQ(8u, Graph.Points.ElementNum());
+    EXPECT_TRUE(IsLinkedTo(6, 20, 0));
+    EXPECT_FALSE(IsLinkedTo(7, 300, 300));   // the unlimited connection would have reached the far pair
     EXPECT_EQ(1, Graph.KDTreeBuildCount);
+    EXPECT_EQ(0u, Graph.PendingBatches.ElementNum());
 }
 
-TEST_F(PathRequests, IsolatedGroupIsConnectedWithTheFullSearch)
+TEST_F(PathRequests, IsolatedBatchIsConnectedWithoutTheDistanceLimit)
 {
-    QueueBatch({ { 20, 20, 1.0f }, { 21, 20, 1.0f } });
+    QueueBatch({ { 700, 700 }, { 701, 700 } });
     Pass(1);
-    ASSERT_EQ(6u, Graph.Points.ElementNum());
-    // Both new points reach out to the nearest older point, (10,10).
-    EXPECT_TRUE(IsLinkedTo(4, 10, 10));
+    ASSERT_EQ(8u, Graph.Points.ElementNum());
     EXPECT_EQ(1, Graph.KDTreeBuildCount);
     CGrowableArray<int32_t> path;
-    EXPECT_TRUE(Graph.FindPath(5, 3, path));
+    float cost = 0.0f;
+    EXPECT_TRUE(Graph.GetShortestPath(7, 4, path, cost));
 }
 
-TEST_F(PathRequests, SingleTilesAreBroughtInAndAreaUpdatesMayAskForARebuild)
+TEST_F(PathRequests, SingleTilesAndAreaEditsRebuildTheTable)
 {
-    QueueTile(5, 5);
+    QueueTile(0, 3);
     Pass(1);
-    EXPECT_EQ(5u, Graph.Points.ElementNum());
+    EXPECT_EQ(7u, Graph.Points.ElementNum());
     EXPECT_EQ(1, Graph.KDTreeBuildCount);
 
-    // An area update that keeps the weights asks for nothing; one that closes points does.
-    Graph.PendingAreaUpdates.Add(new NavAreaUpdate{ { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f }, 0, { 1, 0, 0 } });
-    Pass(1);
-    EXPECT_EQ(1, Graph.KDTreeBuildCount);
-    Graph.PendingAreaUpdates.Add(new NavAreaUpdate{ { 1.0f, 0.0f, 0.0f }, { 0.5f, 0.5f }, 0, { 0, 0, 0 } });
+    // An area over (5,0), which carries no road, takes the point out: without bridge
+    // handling a bridge end goes too.
+    Graph.QueueAreaUpdate(qeFloat3(5.0f, 0.0f, 0.0f), 1, 1, 0, 0, 0);
     Pass(1);
     EXPECT_EQ(2, Graph.KDTreeBuildCount);
-    EXPECT_EQ(0.0f, Graph.Points[1]->Weight);
-    EXPECT_EQ(0u, Graph.PendingAreaUpdates.ElementNum());
-}
-
-TEST(PathGeometry, WithinOneUnitIsStrictlyLessThanOne)
-{
-    struct Case {
-        int32_t X, Y;
-        bool    Expected;
-    };
-    const Case cases[] = { { 0, 0, true }, { 1, 0, false }, { 0, -1, false }, { 1, 1, false } };
-    NavPoint origin(0, 0, 1.0f);
-    for (const Case& c : cases) {
-        NavPoint other(c.X, c.Y, 1.0f);
-        EXPECT_EQ(c.Expected, IsWithinOneUnit(&origin, &other)) << c.X << "," << c.Y;
-    }
+    EXPECT_EQ(-1, Graph.FindPointAt(5, 0));
+    EXPECT_EQ(0u, Graph.AreaRequests.ElementNum());
 }

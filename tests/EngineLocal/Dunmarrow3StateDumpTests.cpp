@@ -154,6 +154,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Ground:\t0.000\t0.000",
         "Calendar:\t45\t2\t1\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
+        "Villagers:\t0\t0\t0",
         "End",
     };
     ClearGlobalScriptVariables();

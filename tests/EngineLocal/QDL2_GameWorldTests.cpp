@@ -134,7 +134,7 @@ TEST_F(GameWorld, AVillagerWhosePathIsInTheWorksWaitsUnlessTheWorldIsReleased)
     QDL2_GameGlobalClass& g = GameGlobal;
     auto* human = g.Villagers.Humans.Add(new Counted<CMVOrvaneHuman>);
     auto* worker = g.Villagers.Humans.Add(new CMVOrvaneHuman);
-    human->PathRequestState = PATH_QUEUED;
+    human->MovementPathStatus = PATH_QUEUED;
     g.HumanPathQueue.Processing.Add(human);
     auto* building = g.Buildings.Add(new CMVOrvaneProductionBuilding);
     auto* stone = g.Stones.Add(new CMVOrvaneStone);

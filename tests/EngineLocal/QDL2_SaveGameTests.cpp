@@ -68,8 +68,7 @@ void ClearGameForLoad()
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
     GameGlobal.Player.Weather.StormLock = 0;
     GameGlobal.Buildings.DeleteAllPointers();
-    GameGlobal.NavMeshGraph.PendingTiles.DeleteAllPointers();
-    GameGlobal.NavMeshGraph.PendingAreaUpdates.DeleteAllPointers();
+    GameGlobal.NavMeshGraph.Release();
 }
 
 class SaveGame : public FreshEngineRootTest {
@@ -420,7 +419,7 @@ struct FixtureSave {
         if (v >= 23) EmptyBlock(L"AnimPen");
         if (v >= 8) EmptyBlock(L"Foliage");
         if (v >= 38) { EmptyBlock(L"Tutor"); Zeros(v >= 41 ? 20 : 16); }
-        if (v >= 48) EmptyBlock(L"NavMsh");
+        if (v >= 48) { Tag(L"NavMsh"); Int(0); Int(0); if (v >= 49) Int(0); if (v >= 50) Int(0); if (v >= 111) Int(0); }
         if (v >= 103) { Tag(L"Tornado"); Zeros(24 + 8); Int(0); }
         if (v >= 136) EmptyBlock(L"CityPlaza");
         if (v >= 97) Zeros(8);
@@ -470,7 +469,7 @@ TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
         EXPECT_EQ(c.WantCrops, crops) << c.Version;
         EXPECT_EQ(c.WantFruits, fruits) << c.Version;
         EXPECT_EQ(c.WantStormLock, GameGlobal.Player.Weather.StormLock) << c.Version;
-        EXPECT_EQ(c.WantAreaUpdates, GameGlobal.NavMeshGraph.PendingAreaUpdates.ElementNum()) << c.Version;
+        EXPECT_EQ(c.WantAreaUpdates, GameGlobal.NavMeshGraph.AreaRequests.ElementNum()) << c.Version;
         EXPECT_EQ(5000, ActorIdCounter) << c.Version;
     }
     // The building at (40, 60) of footprint 4 x 2: its four corner tiles and one area update.
@@ -481,19 +480,22 @@ TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
     building->FootprintZ = 2;
     ASSERT_TRUE(WriteFileBytes(L"Saves\\Old.zrs", FixtureSave{ 47 }.Make()));
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Old.zrs"));
-    const CContainer<NavTileEntry>& tiles = GameGlobal.NavMeshGraph.PendingTiles;
+    const CContainer<NavPendingPoint>& tiles = GameGlobal.NavMeshGraph.PendingPoints;
     ASSERT_EQ(4u, tiles.ElementNum());
     const int32_t want[4][2] = { { 37, 58 }, { 42, 58 }, { 42, 61 }, { 37, 61 } };
     for (int i = 0; i < 4; i++) {
         EXPECT_EQ(want[i][0], tiles[(uint32_t)i]->X);
-        EXPECT_EQ(want[i][1], tiles[(uint32_t)i]->Y);
+        EXPECT_EQ(want[i][1], tiles[(uint32_t)i]->Z);
         EXPECT_FLOAT_EQ(1.0f, tiles[(uint32_t)i]->Weight);
     }
-    const NavAreaUpdate* update = GameGlobal.NavMeshGraph.PendingAreaUpdates[0];
-    EXPECT_FLOAT_EQ(1.0f, update->Position[1]);
-    EXPECT_EQ(0, update->Flags[0]);
-    EXPECT_EQ(1, update->Flags[1]);
-    EXPECT_EQ(1, update->Flags[2]);
+    const NavAreaRequest* update = GameGlobal.NavMeshGraph.AreaRequests[0];
+    EXPECT_FLOAT_EQ(1.0f, update->Centre.y);
+    EXPECT_EQ(4, update->Size[0]);
+    EXPECT_EQ(2, update->Size[1]);
+    EXPECT_EQ(0, update->SkipRemoval);
+    EXPECT_EQ(0, update->BridgeHandling);
+    EXPECT_EQ(1, update->KeepWeights);
+    EXPECT_EQ(1, update->Shrink);
 }
 
 TEST_F(SaveGame, AFailedSaveKeepsThePreviousFile)

@@ -1,7 +1,8 @@
 #pragma once
-// Villagers: age, family, needs and satisfaction, the AI state, the objects a villager
-// works with (each beside the unique id that save games store), the attached models
-// and the path request with its locks.
+// Villagers: who a villager is (age, family, class, profession), how it feels (the ten
+// satisfaction indices, happiness, hunger, cold and homelessness), what it does (the AI
+// state, the object it works on, its destination) and how it moves (the path to its
+// destination with its status and the three locks the path threads share).
 
 #include "QE_Actor.h"
 #include "QE_Container.h"
@@ -15,42 +16,96 @@
 class CMVOrvaneResourceInWorld;
 class CMVOrvaneProductionBuilding;
 class QE_Assembly;
+class QE_FileIO;
+class qeNavPoint;
 struct CurveTrail;
 
 const uint8_t KIND_HUMAN                = 34;
 const int32_t HUMAN_NAME_LENGTH         = 32;
-const int32_t HUMAN_SATISFACTION_COUNT  = 10;   // health .. housing (HousingSI)
+const int32_t HUMAN_SATISFACTION_COUNT  = 10;
 const int32_t HUMAN_UPDATE_SLOT_LAST    = 70;
 const int32_t AI_STATE_EMPTY            = 31;
+const int32_t HUMAN_PERSON_IMAGE_BYTES  = 292;  // Age .. ColdDuration as saved
 
-// Request states of an actor's path (villagers also use PATH_NOT_FOUND).
-enum EPathRequestState : int32_t {
-    PATH_NO_REQUEST = 0,
-    PATH_REQUESTED  = 1,                       // in its queue's incoming list
-    PATH_QUEUED     = 2,                       // in its queue's processing list
-    PATH_DONE       = 3,
-    PATH_NOT_FOUND  = 4,
+// The satisfaction indices, in their order.
+enum ESatisfactionIndex : int32_t {
+    HEALTH, SAFETY, IMMIGRATION, LOYALTY, RELIGION, EDUCATION, BASIC_GOODS, LUXURY_GOODS, TAXES, HOUSING,
 };
 
-// The slot counter that hands each new villager its update slot, 0..70 in turn.
+// The AI states of the job state machine.
+enum EHMN_AIS : int32_t {
+    EHMN_AIS_None = 0,
+    EHMN_AIS_Wait,
+    EHMN_AIS_GoHome,
+    EHMN_AIS_GoToWork,
+    EHMN_AIS_TreeCutting,
+    EHMN_AIS_Quarry,
+    EHMN_AIS_Builiding,
+    EHMN_AIS_Hunting,
+    EHMN_AIS_Gathering,
+    EHMN_AIS_GoAround,
+    EHMN_AIS_TakeResource,
+    EHMN_AIS_DeliverResourceToStock,
+    EHMN_AIS_TakeResourceFromStock,
+    EHMN_AIS_DeliverResourceToConstructionSize,
+    EHMN_AIS_EnterInWorkPlace,
+    EHMN_AIS_DeliverResourceToWorkPlace,
+    EHMN_AIS_TakeResourceFromWorkPlace,
+    EHMN_AIS_RestFromWork,
+    EHMN_AIS_EnterHouse,
+    EHMN_AIS_WaitInside,
+    EHMN_AIS_TakeResourceFromStockForWorkPlace,
+    EHMN_AIS_ForesterTreeCutting,
+    EHMN_AIS_PlantTree,
+    EHMN_AIS_FarmCultivation,
+    EHMN_AIS_FarmHarvest,
+    EHMN_AIS_OrhcardCultivation,
+    EHMN_AIS_OrchardHarvest,
+    EHMN_AIS_WaitForTimer,
+    EHMN_AIS_GoToRest,
+    EHMN_AIS_FenceBuilding,
+    EHMN_AIS_DeliverResourceToCarriage,
+    EHMN_AIS_SAFENULL,
+};
+
+// The status of a villager's path (MovementPathStatus); wild animals and carriages use
+// the first four values for their own requests.
+enum EPathRequestState : int32_t {
+    PATH_NO_REQUEST = 0,                       // "None"
+    PATH_REQUESTED  = 1,                       // "WaitForProcessing": in the pending list
+    PATH_QUEUED     = 2,                       // "Processing": in the processing list
+    PATH_DONE       = 3,                       // "Ready"
+    PATH_NOT_FOUND  = 4,                       // "NoLink"
+};
+const wChar* GetPathStatusName(int32_t status);   // the developer console's names
+
+// One point of a villager's path: a tile centre and the nav point it was made from.
+struct HumanPathPoint {
+    qeFloat3    Position;
+    qeNavPoint* NavPoint = nullptr;
+    int32_t     SavedNavId = -1;               // while a save game is resolved
+};
+
+// The slot counter that hands each new villager its frame slot, 0..70 in turn.
 extern int32_t HumanUpdateSlotCounter;
 
 class CMVOrvaneHuman : public QEActor {
 public:
-    int32_t  Age = 0;                          // months; above 143 an adult for work
-    int32_t  Gender = 0;                       // 0 man
+    // Saved as one image (Age .. ColdDuration), see the save block.
+    int32_t  Age = 0;                          // months; 72 and 144 are the borders of young and adult
+    int32_t  Gender = 0;                       // 0 male, 1 female
     int32_t  Profession = 0;
     int32_t  SocialClass = 2;
-    int32_t  ModelVariant = -1;                // -1 not chosen yet
-    float    FloatA = 100.0f;
-    int32_t  ValueA = 0;
+    int32_t  AppearanceRow = -1;
+    float    ReservedFloat = 100.0f;
+    int32_t  NameIndex = 0;
     wChar    Name[HUMAN_NAME_LENGTH] = {};
-    int32_t  ValueB = 0;
+    int32_t  BirthCountdown = 0;
     int32_t  Malnutrition = 0;
-    int32_t  MonotonousDiet = 0;               // set by the villager code
-    int32_t  Happiness = 100;
-    int32_t  ValueC = 0;
-    float    Satisfaction[HUMAN_SATISFACTION_COUNT] = {};   // set by the villager code
+    int32_t  MonotonousDiet = 0;
+    int32_t  HAPPINESS = 100;
+    float    TaxesPerDay = 0.0f;
+    float    SatisfactionIndex[HUMAN_SATISFACTION_COUNT] = {};
     wChar    AnimationName[HUMAN_NAME_LENGTH] = {};
     int32_t  WorkerToolId = -1;
     int32_t  AIState = 0;
@@ -60,112 +115,214 @@ public:
     float    AIDuration = 0.0f;
     qeFloat3 AIDestination;
     int32_t  AICounter = 0;
-    int32_t  CarriedResourceKind = 0;
-    int32_t  CarriedAmount = 0;
-    int32_t  ValueD = -1;
-    bool     FlagA = false;
-    int32_t  ValueE = 0;
-    bool     FlagB = false;
+    int32_t  CarrySort = 0;
+    int32_t  CarryQuantity = 0;
+    int32_t  PlantSort = -1;
+    uint8_t  OnErrand = 0;
+    float    TimeInside = 0.0f;
+    uint8_t  InsideBuilding = 0;
     int32_t  HomelessDuration = 0;
     int32_t  HungerDuration = 0;
     int32_t  ColdDuration = 0;
-    int64_t  State64A = 0;
-    int32_t  Appearance = 0;                   // random 0..6
-    int32_t  LifetimeAge = 780;                // months; older villagers die of age
-    wChar    SavedText[HUMAN_NAME_LENGTH] = {};
-    int32_t  ValueF = 0;
+
+    float    ClassProgress = 0.0f;
+    float    LuxuryBalance = 0.0f;
+    int32_t  WeekDay = 0;                      // random 0..6
+    int32_t  LifetimeAge = 780;                // months
+    uint8_t  ProfessionMonths[64] = {};
+    int32_t  HeatingShortfall = 0;
     int32_t  AdditionalToolId = -1;
     CMVOrvaneHuman*                 Spouse = nullptr;
-    int32_t                         SpouseId = 0;
+    int32_t                         SpouseId = -1;
     CRefContainer<CMVOrvaneHuman>   Children{ 2, 2 };
-    ActorIdList                     ChildrenIds{ 2, 2 };
+    ActorIdList                     ChildrenIds{ 2, 2 };   // load scratch
     QEActor*                        AIActionObject = nullptr;
     int32_t                         AIActionObjectId = -1;
-    CMVOrvaneResourceInWorld*       CarriedPile = nullptr;
-    int32_t                         CarriedPileId = -1;
-    CMVOrvaneProductionBuilding*    House = nullptr;
-    int32_t                         HouseId = -1;
-    int32_t                         ValueG = 0;
-    QEActor*                        Workplace = nullptr;
-    int32_t                         WorkplaceId = -1;
-    CMVOrvaneResourceInWorld*       JobPile = nullptr;
-    int32_t                         JobPileId = -1;
-    int32_t                         ValueH = 0;
-    CMVOrvaneProductionBuilding*    FootprintBuilding = nullptr;
-    int32_t                         FootprintBuildingId = 0;
-    bool     FlagC = false;
-    int32_t  ValueI = 0;
-    int32_t  HumanHatId = -1;
-    bool     FlagD = false;
+    CMVOrvaneResourceInWorld*       AIAttachedObject = nullptr;
+    int32_t                         AIAttachedObjectId = -1;
+    CMVOrvaneProductionBuilding*    Home = nullptr;
+    int32_t                         HomeId = -1;
+    int32_t                         FramesWithoutHome = 0;
+    QEActor*                        WorkBuilding = nullptr;
+    int32_t                         WorkBuildingId = -1;
+    CMVOrvaneResourceInWorld*       ReservedForCarring = nullptr;
+    int32_t                         ReservedForCarringId = -1;
+    float    HealthFactor = 0.0f;
+    float    WaitTimerDuration = 0.0f;
+    CMVOrvaneProductionBuilding*    TargetBuilding = nullptr;
+    int32_t                         TargetBuildingId = -1;
+    uint8_t  MoveOutPending = 0;
+    int32_t  EducationCount = 0;
+    uint8_t  EducatedThisPass = 0;
+    uint8_t  EducationFlag = 0;
+    uint8_t  VisitFlag = 0;
+    int32_t  HatId = -1;
+    uint8_t  ColoursApplied = 0;
     QE_Assembly* WorkerTool = nullptr;
     QE_Assembly* AdditionalTool = nullptr;
     QE_Assembly* HumanHat = nullptr;
-    qeFloat3 Colour{ 1.0f, 1.0f, 1.0f };
-    bool     FlagE = false;
-    int32_t  ValueJ = 0;
-    CContainer<int32_t> ListA;
-    float    FloatB = 1.0f;
-    int32_t  HomelessWaitForLeave = 0;         // set by the villager code
-    int32_t  MovementPathStatus = 0;
-    qeFloat3 PathTarget{ 0.0f, -1000.0f, 0.0f };   // y = -1000 none
-    CContainer<RecordPoint> PathPointList{ 16, 16 };   // the points being walked, under PathPointsLock
-    qeFloat3 PathPoint;
-    bool     CountedMark = false;              // the city statistics' family count
-    int64_t  State64B = 0;
-    bool     FlagF = false;
-    int32_t  ValueK = 0;
-    int32_t  ValueL = -1;
-    int32_t  UpdateSlot = 0;                   // from HumanUpdateSlotCounter
-    float    WorkFactorA = 1.0f;
-    float    WorkFactorB = 1.0f;
-    bool     FlagG = false;
-    RecordLock PathPointsLock;
-    bool     ForcePathDisabled = false;
-    int16_t  ValueM = 0;
-    int32_t  ValueN = 0;
+    qeFloat3 ToolScale{ 1.0f, 1.0f, 1.0f };
+    uint8_t  AnimationMissing = 0;
+    float    FirewoodDaily = 0.0f;
+    CContainer<int32_t> FoodChoices{ 2, 4 };
+    float    WalkSpeed = 1.0f;
+    int32_t  HomelessWaitForLeave = 0;
+    int32_t  MovementPathStatus = PATH_NO_REQUEST;   // under PathStatusLock
+    qeFloat3 PathTarget{ 0.0f, -1000.0f, 0.0f };    // a negative height means none
+    CContainer<HumanPathPoint> PathPoints{ 16, 16 }; // under PathPointsLock
+    qeFloat3 WalkEnd;
+    float    SoundTimer = 0.0f;
+    float    SoundInterval = 0.0f;
+    uint8_t  CutsceneVillager = 0;
+    int32_t  CutsceneShown = 0;
+    int32_t  CutsceneShownApplied = -1;
+    float    BestWellEffect = 0.0f;
+    int32_t  FrameSlot = 0;                    // 0..70
+    float    DangerSpeedFactor = 1.0f;
+    float    RoadSpeedFactor = 1.0f;
+    int32_t  ModelRow = 0;
+    uint8_t  ModelFlag = 0;
+    EngineMutex PathPointsLock;
+    uint8_t  ForcePathDisabled = 0;
+    wChar    SavedAnimation[HUMAN_NAME_LENGTH] = {};
+    int32_t  PreviousPathStatus = 0;           // under PathStatusLock
     float    TimeInProcessing = -1.0f;
-    bool     ForceHide = false;
-    bool     FlagH = false;
-    bool     RefreshedSinceLoad = false;
-    int32_t  ValueO = 0;
-    int32_t  StoredNextState = AI_STATE_EMPTY;
-    int32_t  StoredState = AI_STATE_EMPTY;
-    RecordLock PathStatusLock;                 // taken before PathLock when both are needed
-    uint8_t  PathLockHeld = 0;
-    EngineMutex PathLock;                      // the path request and destination against the path thread
-    int32_t  TempAiStateErrorId = -1;
-    int32_t  LastAINextState = 0;
-    CurveTrail* SelectionMarkA = nullptr;
-    CurveTrail* SelectionMarkB = nullptr;
-    int64_t  State64C = 0;
+    uint8_t  ForceHide = 0;                    // ForceHide .. TimedOutState under ForceFlagsLock
+    uint8_t  NoPathConnection = 0;
+    uint8_t  RefreshedSinceLoad = 0;
+    int32_t  StateAtLoad = 0;
+    int32_t  ResumeState = AI_STATE_EMPTY;
+    int32_t  TimedOutState = AI_STATE_EMPTY;
+    EngineMutex PathStatusLock;                // taken before ForceFlagsLock when both are needed
+    EngineMutex ForceFlagsLock;
+    int32_t  LastStateCallerCode = -1;
+    int32_t  SavedNextState = 0;
+    CurveTrail* HomeTrail = nullptr;
+    CurveTrail* WorkTrail = nullptr;
+    float    HomeTrailTimer = 0.0f;
+    float    WorkTrailTimer = 0.0f;
     int32_t  ChristmasHatId = -1;
     QE_Assembly* ChristmasHat = nullptr;
 
-    // The path request as the path threads serve it (under PathLock).
-    int32_t                 PathRequestState = PATH_NO_REQUEST;
-    int32_t                 PathStartPoint = -1;   // nav point the path starts from
-    int32_t                 PathTargetPoint = -1;  // nav point the villager wants to reach
-    CGrowableArray<int32_t> PathPoints;            // nav point indices of the found path
-    int32_t                 PathServedOrder = 0;   // sequence number of the last path search (diagnostics)
-    int32_t                 AsyncUpdateCount = 0;  // off-thread animation updates run
-    uint8_t                 InBuilding = 0;        // inside the building of its action
-    uint8_t                 LeavesPopulation = 0;  // died or left: the game update finishes it and takes it out
+    // Diagnostics and the game's bookkeeping.
+    int32_t  PathServedOrder = 0;              // sequence number of the last path search
+    int32_t  AsyncUpdateCount = 0;             // off-thread animation updates run
+    uint8_t  LeavesPopulation = 0;             // died or left: the game update finishes it and takes it out
 
     CMVOrvaneHuman();
-    ~CMVOrvaneHuman() override = default;
+    ~CMVOrvaneHuman() override;
 
     void SetName(const wChar* name);               // cut to 31 characters, reported
-    void SetAINextState(int32_t state);            // keeps the old one in LastAINextState
+    void SetAINextState(int32_t state);            // keeps the old one in SavedNextState
     void UpdateHumanAsinc();                       // off-thread animation and mesh update
     void SetIdle(int32_t reason);                  // stops the current action
     void ChooseIdleActivity();                     // picks what to do next
+    void SetGridPosition(int32_t x, int32_t z);    // the centre of the tile
     // The selection display of the residents panel (its path, home and workplace marks);
     // until that panel lands nothing is shown (QDL2_PendingServices).
     void ShowSelection();
     void ClearSelection(int32_t mode);
+
+    // Paths.
+    void ClearPath();
+    bool WalkStraight(int32_t startX, int32_t startZ, const qeFloat3& target, qeFloat3& output,
+                      const CMVOrvaneProductionBuilding* startBuilding);
+    bool IsStraightLineBlocked(int32_t fromX, int32_t fromZ, int32_t toX, int32_t toZ);
+    CMVOrvaneProductionBuilding* GetBuildingAtPosition() const;
+    bool MayEnterDestinationBuilding() const;
+    void AdvancePathWait(float frameTime);
+
+    // Movement.
+    void TurnTowards(const qeFloat3& direction);
+    bool MoveTowards(const qeFloat3& target, float arriveDistance, float speed);
+    int32_t MoveAlongPath(const qeFloat3& target, float arriveDistance, float speed, bool usePath);
+
+private:
+    float Turn(const qeFloat3& wanted);            // the speed factor of the turn table
+    void  WalkStep(const qeFloat3& target, float arriveDistance, float speed, bool alongPath);
 };
 
-bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when a path was found
+bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when the villager may go on
+
+// The world the path code reads: the production buildings (footprints of start and
+// destination buildings) and the orchards' footprints. The game sets them; tests may.
+struct HumanPathWorld {
+    CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;
+    // Posts the villager on the path request list (the game's pending list).
+    void (*PostPathRequest)(CMVOrvaneHuman* villager) = nullptr;
+};
+extern HumanPathWorld HumanPathServices;
+bool IsInBuildingFootprint(float x, float z, const QEActor* building);
+
+// Main thread: puts the villager on the path request list unless it waits already.
+void RequestHumanPath(CMVOrvaneHuman* villager);
 
 // Numbers path searches of every actor kind in the order they run (diagnostics).
 int32_t NextPathServedOrder();
+
+// ---- creation and initialisation ---------------------------------------------------------
+
+const int32_t TABLE_MALE_NAMES   = 37;
+const int32_t TABLE_FEMALE_NAMES = 38;
+
+// The city's class-availability counts (Laborer, Merchant, Gentry) the initialisation
+// compares with 0; the city simulation keeps them.
+extern int32_t HumanClassAvailability[3];
+extern uint8_t HumanPopulationChanged;         // set when a villager is made
+
+// Draws the person of a constructed villager: life span, patience, class, name,
+// position, satisfaction, week day and health factor.
+void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z);
+// Constructs, lists and initialises a villager.
+CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
+void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
+
+// ---- save block "Human" -------------------------------------------------------------------
+
+// The world objects a loaded villager refers to, found by unique id through the game.
+enum EHumanLinkGroup : int32_t {
+    HUMAN_LINK_BUILDING = 0,                   // production buildings
+    HUMAN_LINK_FIELD_WORK,                     // animal pens, orchards, farms
+    HUMAN_LINK_NATURE_OR_PILE,                 // trees, stones, forest plants, resource piles
+    HUMAN_LINK_PILE,                           // resource piles
+};
+struct HumanLoadLookup {
+    int32_t  Version = 0;                      // of the save being read
+    QEActor* (*Find)(int32_t group, int32_t id) = nullptr;
+    void     (*MarkLoadedInhabitant)(QEActor* house) = nullptr;
+};
+
+bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file);
+bool LoadHumansFromSaveFileBin(CContainer<CMVOrvaneHuman>* list, QE_FileIO* file, int32_t version);
+void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup& lookup);
+
+// ---- satisfaction -------------------------------------------------------------------------
+
+const float HUMAN_RATE_FACTOR = 0.8f;          // on every needs decline
+const int32_t TABLE_SOCIAL_CLASSES = 53;
+
+// What the weekly satisfaction rules read of the city and the game; the game fills it.
+struct HumanCityValues {
+    int32_t GameMode = 0;                      // 2 switches the weekly declines off
+    int32_t DaysSinceStart = 0;
+    int32_t Difficulty = 1;                    // 0..3
+    int32_t EducationNotUseDays = 120;
+    int32_t ReligionNotUseDays = 120;
+    float   EducationYearDown[4] = { -6.0f, -6.0f, -10.0f, -10.0f };   // Peasant .. Gentry, signed
+    float   ReligionYearDown[4] = { -10.0f, -10.0f, -6.0f, -6.0f };
+    int32_t EducationCount = 0;
+    int32_t ReligionCount = 0;
+    int32_t SecondReligionCount = 0;
+    bool    StoneHouseFulfilled = false;       // the requirement "REQ_STONE_HOUSE"
+    int32_t (*HouseLevel)(const CMVOrvaneProductionBuilding* home) = nullptr;
+    void    (*MarkHomeForRecompute)(CMVOrvaneProductionBuilding* home) = nullptr;
+};
+extern HumanCityValues HumanCity;
+float HumanDeclineMultiplier();                // {0.5, 1.0, 1.2, 1.4} by difficulty
+float HumanTaxModifier();                      // {1.5, 1.0, 0.9, 0.7} by difficulty
+
+void UpdateHousingSatisfaction(CMVOrvaneHuman* villager);
+void UpdateEducation(CMVOrvaneHuman* villager);
+void UpdateReligion(CMVOrvaneHuman* villager);
+float GetHumanSocialIssueAverage(const CContainer<CMVOrvaneHuman>& list, int32_t issue, int32_t socialClass);
+void AddHumanSocialIssue(CContainer<CMVOrvaneHuman>& list, int32_t issue, int32_t socialClass, float delta);

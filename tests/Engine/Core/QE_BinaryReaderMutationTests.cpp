@@ -36,6 +36,8 @@
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_World.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
@@ -778,6 +780,119 @@ bool ReadPackagedTerrainBlock(const std::string& bytes)
 // ---------------------------------------------------------------------------------
 // The table
 
+// The navigation graph's and the villagers' save blocks. A read block is valid when what
+// it reads writes back the same bytes a second time (write, read, write again): the
+// loaders may mend what they read, but what they keep is a block of their own format.
+std::unique_ptr<NavMeshGraph> NavGraph;
+std::unique_ptr<CContainer<CMVOrvaneHuman>> Villagers;
+
+std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)
+{
+    QE_FileIO out;
+    if (out.OpenFile(path, L"wb") != 0) {
+        return "";
+    }
+    const bool written = write(&out);
+    out.CloseFile();
+    return written ? ReadFileBytes(path) : std::string();
+}
+
+bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read)
+{
+    if (!WriteInput(path, bytes)) {
+        return false;
+    }
+    QE_FileIO in;
+    if (in.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const bool ok = read(&in);
+    in.CloseFile();
+    return ok;
+}
+
+std::string NavMeshSeed()
+{
+    NavMeshGraph graph;
+    for (int32_t i = 0; i < 6; i++) {
+        qeNavPoint* point = graph.Points.AddNew();
+        point->X = i * 2;
+        point->Z = i % 2;
+        graph.ConnectNavPoint(point, -1, false);
+    }
+    graph.BridgeLinks.Add(new NavBridgeLink{ { 0, 0, 2, 1 } });
+    graph.BuildKDTreeMap();
+    CGrowableArray<int32_t> path;
+    float cost = 0.0f;
+    graph.GetShortestPath(0, 5, path, cost);
+    graph.GetShortestPath(4, 1, path, cost);
+    return FileBytesOf(L"Mutations\\NavMesh.bin", [&graph](QE_FileIO* f) { return graph.WriteSaveBlock(f); });
+}
+
+bool ReadNavMeshBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedNavMesh.bin", bytes, [](QE_FileIO* f) {
+        if (!LoadNavMeshFromSaveFileBin(NavGraph.get(), f, SaveFormatVersion)) {
+            return false;
+        }
+        NavGraph->FixAfterLoad(SaveFormatVersion);
+        CGrowableArray<int32_t> found;
+        float length = 0.0f;
+        NavGraph->GetShortestPath(0, (int32_t)NavGraph->Points.ElementNum() - 1, found, length);
+        return true;
+    });
+}
+
+::testing::AssertionResult NavMeshWritesBackTheSame(const std::string&)
+{
+    const std::string first = FileBytesOf(L"Mutations\\NavMeshBack.bin", [](QE_FileIO* f) { return NavGraph->WriteSaveBlock(f); });
+    NavGraph = std::make_unique<NavMeshGraph>();
+    if (first.empty() || !ReadNavMeshBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    const std::string second = FileBytesOf(L"Mutations\\NavMeshBack.bin", [](QE_FileIO* f) { return NavGraph->WriteSaveBlock(f); });
+    return second == first ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a second write differs";
+}
+
+std::string HumanSeed()
+{
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    for (int32_t i = 0; i < 3; i++) {
+        CMVOrvaneHuman* villager = CreateCityHuman(&saved, 100 + 90 * i, i % 2, 4.0f * i, 7.0f);
+        villager->ActorId = 700 + i;
+        villager->PathTarget = qeFloat3(20.0f, 0.0f, 7.0f);
+        villager->PathPoints.AddNew()->Position = qeFloat3(8.5f, 0.0f, 7.5f);
+        villager->ChildrenIds.AddValue(701);
+    }
+    saved[0]->Children.Add(saved[2]);
+    saved[0]->Spouse = saved[1];
+    return FileBytesOf(L"Mutations\\Human.bin", [&saved](QE_FileIO* f) { return WriteHumanSaveBlock(saved, f); });
+}
+
+bool ReadHumanBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedHuman.bin", bytes, [](QE_FileIO* f) {
+        if (!LoadHumansFromSaveFileBin(Villagers.get(), f, SaveFormatVersion)) {
+            return false;
+        }
+        HumanLoadLookup lookup;
+        lookup.Version = SaveFormatVersion;
+        FixHumansAfterLoad(Villagers.get(), lookup);
+        return true;
+    });
+}
+
+::testing::AssertionResult HumansWriteBackTheSame(const std::string&)
+{
+    const std::string first = FileBytesOf(L"Mutations\\HumanBack.bin", [](QE_FileIO* f) { return WriteHumanSaveBlock(*Villagers, f); });
+    Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8);
+    if (first.empty() || !ReadHumanBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    const std::string second = FileBytesOf(L"Mutations\\HumanBack.bin", [](QE_FileIO* f) { return WriteHumanSaveBlock(*Villagers, f); });
+    return second == first ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a second write differs";
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
@@ -1072,6 +1187,12 @@ const std::vector<MutationReader>& Readers()
               BlockTerrain->ReleaseChunks();
               BlockTerrain.reset();
           } },
+        { "navigation save block", NavMeshSeed, [] { NavGraph = std::make_unique<NavMeshGraph>(); }, ReadNavMeshBlock,
+          [] { return std::to_string(NavGraph->Points.ElementNum()); }, nullptr, NavMeshWritesBackTheSame,
+          [] { NavGraph.reset(); } },
+        { "villager save block", HumanSeed, [] { Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8); },
+          ReadHumanBlock, [] { return std::to_string(Villagers->ElementNum()); }, nullptr, HumansWriteBackTheSame,
+          [] { Villagers.reset(); } },
         // The water mask's template: only its size is read; a read size is a picture's.
         { "bitmap (.bmp)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\WaterMask.bmp"); }, nullptr,
           [](const std::string& b) {
@@ -1145,6 +1266,8 @@ TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
 TEST_F(MutationHarness, LairFiles) { RunReader("lairs (.ldt)"); }
 TEST_F(MutationHarness, TerrainSaveBlocks) { RunReader("terrain save block"); }
 TEST_F(MutationHarness, PackagedTerrainSaveBlocks) { RunReader("terrain save block in a package"); }
+TEST_F(MutationHarness, NavMeshSaveBlocks) { RunReader("navigation save block"); }
+TEST_F(MutationHarness, HumanSaveBlocks) { RunReader("villager save block"); }
 TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }

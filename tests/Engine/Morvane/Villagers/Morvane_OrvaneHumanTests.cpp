@@ -19,22 +19,29 @@ TEST(VillagerRecord, ANewVillagerStartsWithItsDefaults)
     auto villager = std::make_unique<CMVOrvaneHuman>();
     EXPECT_EQ(34, villager->GetActorType());
     EXPECT_EQ(2, villager->SocialClass);
-    EXPECT_EQ(100, villager->Happiness);
+    EXPECT_EQ(100, villager->HAPPINESS);
     EXPECT_EQ(780, villager->LifetimeAge);
-    EXPECT_GE(villager->Appearance, 0);
-    EXPECT_LE(villager->Appearance, 6);
+    EXPECT_GE(villager->WeekDay, 0);
+    EXPECT_LE(villager->WeekDay, 6);
+    EXPECT_EQ(-1, villager->AppearanceRow);
+    EXPECT_EQ(100.0f, villager->ReservedFloat);
+    EXPECT_EQ(-1, villager->PlantSort);
     EXPECT_EQ(-1, villager->WorkerToolId);
     EXPECT_EQ(-1, villager->AdditionalToolId);
-    EXPECT_EQ(-1, villager->HumanHatId);
+    EXPECT_EQ(-1, villager->HatId);
     EXPECT_EQ(-1, villager->ChristmasHatId);
-    EXPECT_EQ(31, villager->StoredNextState);
-    EXPECT_EQ(31, villager->StoredState);
-    EXPECT_EQ(-1, villager->TempAiStateErrorId);
-    EXPECT_EQ(0, villager->LastAINextState);
+    EXPECT_EQ(31, villager->ResumeState);
+    EXPECT_EQ(31, villager->TimedOutState);
+    EXPECT_EQ(-1, villager->LastStateCallerCode);
+    EXPECT_EQ(0, villager->SavedNextState);
+    EXPECT_EQ(-1, villager->CutsceneShownApplied);
+    EXPECT_EQ(1.0f, villager->WalkSpeed);
+    EXPECT_EQ(1.0f, villager->DangerSpeedFactor);
+    EXPECT_EQ(1.0f, villager->RoadSpeedFactor);
     EXPECT_EQ(-1000.0f, villager->PathTarget.y);
-    EXPECT_EQ(1.0f, villager->Colour.x);
+    EXPECT_EQ(1.0f, villager->ToolScale.x);
     EXPECT_EQ(-1.0f, villager->TimeInProcessing);
-    EXPECT_EQ(16u, villager->PathPointList.Capacity);
+    EXPECT_EQ(16u, villager->PathPoints.Capacity);
     EXPECT_EQ(2u, villager->Children.Capacity);
 }
 
@@ -44,7 +51,7 @@ TEST(VillagerRecord, UpdateSlotsRunFromZeroToSeventyAndStartAgain)
     std::vector<int32_t> slots;
     for (int i = 0; i < 72; i++) {
         CMVOrvaneHuman villager;
-        slots.push_back(villager.UpdateSlot);
+        slots.push_back(villager.FrameSlot);
     }
     for (int i = 0; i <= 70; i++) {
         EXPECT_EQ(i, slots[(size_t)i]);
@@ -69,6 +76,253 @@ TEST(VillagerRecord, NamesAreCutToTheirFieldAndTheNextStateIsRemembered)
     for (const Step& s : steps) {
         villager.SetAINextState(s.Next);
         EXPECT_EQ(s.Next, villager.AINextState);
-        EXPECT_EQ(s.Last, villager.LastAINextState);
+        EXPECT_EQ(s.Last, villager.SavedNextState);
     }
+}
+
+// ---- paths and movement -----------------------------------------------------------------
+
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_EngineGlobal.h"
+#include "QE_String.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+
+std::map<std::pair<int32_t, int32_t>, int32_t> Flags;
+int32_t TestFlags(int32_t x, int32_t z)
+{
+    auto found = Flags.find({ x, z });
+    return found == Flags.end() ? 0 : found->second;
+}
+
+std::vector<CMVOrvaneHuman*> Posted;
+void PostForTest(CMVOrvaneHuman* villager)
+{
+    villager->MovementPathStatus = PATH_REQUESTED;
+    Posted.push_back(villager);
+}
+
+class VillagerPaths : public ::testing::Test {
+protected:
+    int32_t (*SavedReader)(int32_t, int32_t) = nullptr;
+    float SavedScale = 1.0f;
+    float SavedDelta = 0.0f;
+    void SetUp() override
+    {
+        Flags.clear();
+        Posted.clear();
+        SavedReader = NavMeshGraph::TileFlagsAt;
+        NavMeshGraph::TileFlagsAt = TestFlags;
+        HumanPathServices.PostPathRequest = PostForTest;
+        SavedScale = QEngine->TimeScale;
+        SavedDelta = QEngine->GameDelta;
+        QEngine->TimeScale = 1.0f;
+        QEngine->GameDelta = 0.1f;
+    }
+    void TearDown() override
+    {
+        NavMeshGraph::TileFlagsAt = SavedReader;
+        HumanPathServices = HumanPathWorld{};
+        QEngine->TimeScale = SavedScale;
+        QEngine->GameDelta = SavedDelta;
+    }
+};
+
+} // namespace
+
+TEST_F(VillagerPaths, NearTargetsAndOpenGroundNeedNoPathPoints)
+{
+    CMVOrvaneHuman villager;
+    villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+    struct Case {
+        qeFloat3 Target;
+        bool     Wall;
+    } cases[] = {
+        { qeFloat3(10.5f, 0.0f, 0.5f), true },     // 10 away: straight, whatever lies between
+        { qeFloat3(40.5f, 0.0f, 0.5f), false },    // open ground: the straight walk reaches it
+        { qeFloat3(40.5f, 0.0f, 0.5f), true },     // a wall, but no graph edges: straight all the same
+    };
+    for (const Case& c : cases) {
+        Flags.clear();
+        if (c.Wall) {
+            for (int32_t z = -5; z <= 5; z++) {
+                Flags[{ 5, z }] = 0x01;
+            }
+        }
+        villager.PathTarget = c.Target;
+        villager.AIDestination = c.Target;
+        EXPECT_TRUE(ProcessingHumanPath(&villager)) << c.Target.x;
+        EXPECT_EQ(0u, villager.PathPoints.ElementNum()) << c.Target.x;
+    }
+}
+
+TEST_F(VillagerPaths, AVillagerInsideABuildingStartsFromTheFirstFreeTileOfTheEight)
+{
+    CMVOrvaneHuman villager;
+    villager.Position = qeFloat3(3.5f, 0.0f, 3.5f);
+    villager.PathTarget = qeFloat3(40.5f, 0.0f, 3.5f);
+    villager.AIDestination = villager.PathTarget;
+    Flags[{ 3, 3 }] = 0x01;
+    Flags[{ 3, 4 }] = 0x01;                    // (x, z+1) is built over too
+    EXPECT_TRUE(ProcessingHumanPath(&villager));
+    ASSERT_EQ(1u, villager.PathPoints.ElementNum());
+    EXPECT_FLOAT_EQ(3.0f, villager.PathPoints[0]->Position.x);   // (x, z-1): its corner, no nav point
+    EXPECT_FLOAT_EQ(2.0f, villager.PathPoints[0]->Position.z);
+    EXPECT_EQ(nullptr, villager.PathPoints[0]->NavPoint);
+}
+
+TEST_F(VillagerPaths, StraightWalkStopsAtTheFirstClosedTileAfterOpenGround)
+{
+    Flags[{ 6, 0 }] = 0x80;
+    Flags[{ 0, 9 }] = 0x01;
+    CMVOrvaneHuman villager;
+    struct Case {
+        int32_t  X, Z;
+        qeFloat3 Target;
+        float    WantX, WantZ;
+        bool     Blocked;
+    } cases[] = {
+        { 0, 0, qeFloat3(12.5f, 0.0f, 0.5f), 6.5f, 0.5f, true },
+        { 0, 0, qeFloat3(1.5f, 0.0f, 0.5f), 1.5f, 0.5f, false },   // shorter than 2: never tested
+        { 0, 0, qeFloat3(0.5f, 0.0f, 12.5f), 0.5f, 9.5f, true },
+        { 0, 1, qeFloat3(5.5f, 0.0f, 1.5f), 5.5f, 1.5f, false },
+    };
+    for (const Case& c : cases) {
+        qeFloat3 end;
+        villager.WalkStraight(c.X, c.Z, c.Target, end, nullptr);
+        EXPECT_FLOAT_EQ(c.WantX, end.x) << c.Target.x << "," << c.Target.z;
+        EXPECT_FLOAT_EQ(c.WantZ, end.z) << c.Target.x << "," << c.Target.z;
+        EXPECT_EQ(c.Blocked, villager.IsStraightLineBlocked(c.X, c.Z, (int32_t)c.Target.x, (int32_t)c.Target.z))
+            << c.Target.x << "," << c.Target.z;
+    }
+}
+
+TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
+{
+    struct Case {
+        int32_t State;
+        float   Limit;
+    } cases[] = { { EHMN_AIS_GoToWork, 5.0f }, { EHMN_AIS_GoHome, 3.0f }, { EHMN_AIS_Wait, -1.0f } };
+    for (const Case& c : cases) {
+        CMVOrvaneHuman villager;
+        villager.AIState = c.State;
+        copywchar(L"Walk", HUMAN_NAME_LENGTH, villager.AnimationName);
+        villager.MovementPathStatus = PATH_REQUESTED;
+        villager.AdvancePathWait(0.5f);           // starts waiting: the idle animation plays
+        EXPECT_EQ("Idle1", Narrow(villager.AnimationName));
+        EXPECT_EQ("Walk", Narrow(villager.SavedAnimation));
+        float waited = 0.0f;
+        for (int i = 0; i < 30 && !villager.ForceHide; i++) {
+            villager.AdvancePathWait(0.5f);
+            waited += 0.5f;
+        }
+        if (c.Limit < 0.0f) {
+            EXPECT_EQ(0, villager.ForceHide);
+            EXPECT_EQ(PATH_REQUESTED, villager.MovementPathStatus);
+            continue;
+        }
+        EXPECT_NEAR(c.Limit, waited, 0.51f) << c.State;
+        EXPECT_EQ(1, villager.ForceHide);
+        EXPECT_EQ(1, villager.ForcePathDisabled);
+        EXPECT_EQ(1, villager.NoPathConnection);
+        EXPECT_EQ(c.State, villager.TimedOutState);
+        EXPECT_EQ(PATH_DONE, villager.MovementPathStatus);
+        EXPECT_EQ("Walk", Narrow(villager.AnimationName));   // no longer waiting: it comes back
+        villager.ClearPath();
+        EXPECT_EQ(0, villager.ForceHide);
+        EXPECT_EQ(31, villager.TimedOutState);
+        EXPECT_EQ(-1000.0f, villager.PathTarget.y);
+    }
+}
+
+TEST_F(VillagerPaths, TurningFollowsTheGameSpeed)
+{
+    struct Case {
+        float Speed;
+        float WantZ;                           // of the forward vector after one turn toward +x
+    } cases[] = { { 0.0f, 1.0f }, { 6.0f, 0.0f } };
+    for (const Case& c : cases) {
+        QEngine->TimeScale = c.Speed;
+        CMVOrvaneHuman villager;
+        villager.ForwardVector = qeFloat3(0.0f, 0.0f, 1.0f);
+        villager.TurnTowards(qeFloat3(1.0f, 0.0f, 0.0f));
+        EXPECT_NEAR(c.WantZ, villager.ForwardVector.z, 1e-5f) << c.Speed;
+    }
+    // Facing exactly away, a turn rotates by 0.08 radians.
+    QEngine->TimeScale = 1.0f;
+    CMVOrvaneHuman villager;
+    villager.ForwardVector = qeFloat3(0.0f, 0.0f, 1.0f);
+    villager.TurnTowards(qeFloat3(0.0f, 0.0f, -1.0f));
+    EXPECT_NEAR(0.08f, fabsf(atan2f(villager.ForwardVector.x, villager.ForwardVector.z)), 1e-4f);
+}
+
+TEST_F(VillagerPaths, WalkingSlowsNearTheGoalAndLandsOnAnOvershotPoint)
+{
+    struct Case {
+        bool  AlongPath;
+        float Start;                           // distance to the goal on +x, facing it
+        float Want;                            // speed factor
+    } cases[] = {
+        { false, 0.55f, 0.4f }, { true, 0.55f, 0.6f }, { false, 0.7f, 0.6f }, { false, 0.9f, 0.8f }, { false, 5.0f, 1.0f },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneHuman villager;
+        villager.ForwardVector = qeFloat3(1.0f, 0.0f, 0.0f);
+        const qeFloat3 goal(c.Start, 0.0f, 0.0f);
+        if (c.AlongPath) {
+            villager.MovementPathStatus = PATH_DONE;
+            villager.PathTarget = goal;
+            EXPECT_EQ(1, villager.MoveAlongPath(goal, 0.5f, 1.0f, true));
+        } else {
+            EXPECT_FALSE(villager.MoveTowards(goal, 0.5f, 1.0f));
+        }
+        EXPECT_NEAR(c.Want, villager.CurrentSpeed, 1e-5f) << c.Start << (c.AlongPath ? " path" : "");
+    }
+    // A step past the path point that stays within 1.6 of it lands exactly on it.
+    CMVOrvaneHuman walker;
+    walker.ForwardVector = qeFloat3(1.0f, 0.0f, 0.0f);
+    walker.MovementPathStatus = PATH_DONE;
+    walker.PathTarget = qeFloat3(30.0f, 0.0f, 0.0f);
+    walker.PathPoints.AddNew()->Position = qeFloat3(0.9f, 0.0f, 0.0f);
+    QEngine->GameDelta = 2.3f;                 // to 2.3: 1.4 past the point
+    EXPECT_EQ(1, walker.MoveAlongPath(walker.PathTarget, 0.5f, 1.0f, true));
+    EXPECT_FLOAT_EQ(0.9f, walker.Position.x);
+    EXPECT_EQ(1, walker.MoveAlongPath(walker.PathTarget, 0.5f, 1.0f, true));   // reached: the point goes
+    EXPECT_EQ(0u, walker.PathPoints.ElementNum());
+}
+
+TEST_F(VillagerPaths, AMovedTargetAsksForANewPathUnlessOneIsReady)
+{
+    CMVOrvaneHuman villager;
+    villager.ForwardVector = qeFloat3(1.0f, 0.0f, 0.0f);
+    struct Step {
+        qeFloat3 Target;
+        int32_t  Result;
+        int32_t  Status;
+        size_t   Posted;
+    } steps[] = {
+        { qeFloat3(50.0f, 0.0f, 0.0f), 0, PATH_REQUESTED, 1 },   // far from no target: a request
+        { qeFloat3(52.0f, 0.0f, 0.0f), 0, PATH_REQUESTED, 1 },   // within 5 while waiting: wait
+        { qeFloat3(80.0f, 0.0f, 0.0f), 0, PATH_REQUESTED, 1 },   // far, but already waiting
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(s.Result, villager.MoveAlongPath(s.Target, 0.5f, 1.0f, true)) << s.Target.x;
+        EXPECT_EQ(s.Status, villager.MovementPathStatus) << s.Target.x;
+        EXPECT_EQ(s.Posted, Posted.size()) << s.Target.x;
+    }
+    villager.MovementPathStatus = PATH_DONE;   // the path thread answered
+    EXPECT_EQ(1, villager.MoveAlongPath(qeFloat3(120.0f, 0.0f, 0.0f), 0.5f, 1.0f, true));   // Ready: walks on
+    EXPECT_FLOAT_EQ(120.0f, villager.PathTarget.x);
+    EXPECT_EQ(1u, Posted.size());
+    villager.MovementPathStatus = PATH_NOT_FOUND;
+    EXPECT_EQ(2, villager.MoveAlongPath(qeFloat3(120.0f, 0.0f, 0.0f), 0.5f, 1.0f, true));
+    villager.Position = qeFloat3(120.0f, 0.0f, 0.2f);
+    EXPECT_EQ(3, villager.MoveAlongPath(qeFloat3(120.0f, 0.0f, 0.0f), 0.5f, 1.0f, true));
+    EXPECT_EQ(PATH_NO_REQUEST, villager.MovementPathStatus);
+    EXPECT_EQ(-1000.0f, villager.PathTarget.y);
 }

@@ -1,0 +1,257 @@
+// The villagers' save block: round trips with references and paths, the villagers left
+// out, the repairs of damaged values, an older layout and cut blocks.
+#include <gtest/gtest.h>
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_NavMeshGraph.h"
+#include "QE_FileIO.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+std::string WriteBlock(const CContainer<CMVOrvaneHuman>& list, const wchar_t* path)
+{
+    QE_FileIO file;
+    EXPECT_EQ(0, file.OpenFile(path, L"wb"));
+    EXPECT_TRUE(WriteHumanSaveBlock(list, &file));
+    file.CloseFile();
+    return ReadFileBytes(path);
+}
+
+bool ReadBlock(CContainer<CMVOrvaneHuman>* list, const wchar_t* path, int32_t version)
+{
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const bool ok = LoadHumansFromSaveFileBin(list, &file, version);
+    file.CloseFile();
+    return ok;
+}
+
+CMVOrvaneHuman* Villager(CContainer<CMVOrvaneHuman>& list, int32_t age, int32_t gender, int32_t id)
+{
+    CMVOrvaneHuman* v = CreateCityHuman(&list, age, gender, 10.0f, 20.0f);
+    v->ActorId = id;
+    return v;
+}
+
+class HumanSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MakeFolders(L"HumanBlocks");
+        SavedGraph = NavMeshGraph::Instance;
+        NavMeshGraph::Instance = &Graph;       // the path points' nav points are looked up here
+    }
+    void TearDown() override { NavMeshGraph::Instance = SavedGraph; }
+    NavMeshGraph  Graph;
+    NavMeshGraph* SavedGraph = nullptr;
+};
+
+struct Bytes {
+    std::string Data;
+    void Put(const void* p, size_t n) { Data.append((const char*)p, n); }
+    void Int(int32_t v) { Put(&v, 4); }
+    void Float(float v) { Put(&v, 4); }
+};
+
+} // namespace
+
+TEST_F(HumanSave, RoundTripKeepsThePersonTheFamilyAndThePath)
+{
+    for (int32_t x : { 0, 2, 4 }) {
+        qeNavPoint* point = Graph.Points.AddNew();
+        point->X = x;
+    }
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    CMVOrvaneHuman* father = Villager(saved, 300, 0, 501);
+    CMVOrvaneHuman* mother = Villager(saved, 280, 1, 502);
+    CMVOrvaneHuman* child = Villager(saved, 40, 0, 503);
+    father->Spouse = mother;
+    mother->Spouse = father;
+    father->Children.Add(child);
+    mother->Children.Add(child);
+    father->SetName(L"Aldric");
+    father->AIState = EHMN_AIS_GoAround;
+    father->AINextState = EHMN_AIS_Wait;
+    father->AIDestination = qeFloat3(30.5f, 0.0f, 40.5f);
+    father->SatisfactionIndex[TAXES] = 61.0f;
+    father->ProfessionMonths[5] = 17;
+    father->OnErrand = 1;
+    father->InsideBuilding = 1;
+    father->HatId = 3;
+    father->ResumeState = 9;
+    father->TimedOutState = 2;
+    father->Position = qeFloat3(12.25f, 0.0f, 21.75f);
+    father->PathTarget = qeFloat3(30.5f, 0.0f, 40.5f);
+    father->MovementPathStatus = PATH_DONE;
+    for (uint32_t i = 0; i < 3; i++) {
+        HumanPathPoint* point = father->PathPoints.AddNew();
+        point->Position = qeFloat3((float)(i * 2) + 0.5f, 0.0f, 0.5f);
+        point->NavPoint = i < 2 ? Graph.Points[i] : nullptr;
+    }
+    copywchar(L"Walk", HUMAN_NAME_LENGTH, father->SavedAnimation);
+    const std::string block = WriteBlock(saved, L"HumanBlocks\\Family.bin");
+
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    LogCapture log;
+    ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\\Family.bin", 149));
+    HumanLoadLookup lookup;
+    lookup.Version = 149;
+    FixHumansAfterLoad(&loaded, lookup);
+    EXPECT_TRUE(log.Contains("LoadHumansFromSaveFileBin <Human>"));
+    ASSERT_EQ(3u, loaded.ElementNum());
+    const CMVOrvaneHuman* f = loaded[0];
+    EXPECT_EQ(501, f->ActorId);
+    EXPECT_EQ("Aldric", Narrow(f->Name));
+    EXPECT_EQ(300, f->Age);
+    EXPECT_EQ(EHMN_AIS_GoAround, f->AIState);
+    EXPECT_EQ(EHMN_AIS_GoAround, f->StateAtLoad);
+    EXPECT_FLOAT_EQ(40.5f, f->AIDestination.z);
+    EXPECT_FLOAT_EQ(61.0f, f->SatisfactionIndex[TAXES]);
+    EXPECT_EQ(17, f->ProfessionMonths[5]);
+    EXPECT_EQ(1, f->OnErrand);
+    EXPECT_EQ(father->LifetimeAge, f->LifetimeAge);
+    EXPECT_EQ(father->WeekDay, f->WeekDay);
+    EXPECT_FLOAT_EQ(father->HealthFactor, f->HealthFactor);
+    EXPECT_FLOAT_EQ(21.75f, f->Position.z);
+    EXPECT_EQ(3, f->HatId);
+    EXPECT_EQ(9, f->ResumeState);
+    EXPECT_EQ(2, f->TimedOutState);
+    EXPECT_EQ(loaded[1], f->Spouse);
+    EXPECT_EQ(loaded[0], loaded[1]->Spouse);
+    ASSERT_EQ(1u, f->Children.ElementNum());
+    EXPECT_EQ(loaded[2], f->Children[0]);
+    EXPECT_EQ(PATH_DONE, f->MovementPathStatus);
+    ASSERT_EQ(3u, f->PathPoints.ElementNum());
+    EXPECT_EQ(Graph.Points[0], f->PathPoints[0]->NavPoint);
+    EXPECT_EQ(Graph.Points[1], f->PathPoints[1]->NavPoint);
+    EXPECT_EQ(nullptr, f->PathPoints[2]->NavPoint);
+    EXPECT_FLOAT_EQ(4.5f, f->PathPoints[2]->Position.x);
+    EXPECT_EQ("Walk", Narrow(f->SavedAnimation));
+    EXPECT_EQ(PATH_NO_REQUEST, loaded[1]->MovementPathStatus);   // no target: no path
+    // The loaded villagers write the same bytes.
+    EXPECT_EQ(block, WriteBlock(loaded, L"HumanBlocks\\Again.bin"));
+}
+
+TEST_F(HumanSave, DeadAndRemovedVillagersAreNotWritten)
+{
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    Villager(saved, 300, 0, 1);
+    CMVOrvaneHuman* dead = Villager(saved, 300, 0, 2);
+    dead->Age = dead->LifetimeAge + 1;
+    Villager(saved, 300, 1, 3)->RemovalFlag = 1;
+    Villager(saved, 300, 1, 4);
+    WriteBlock(saved, L"HumanBlocks\\Alive.bin");
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\\Alive.bin", 149));
+    ASSERT_EQ(2u, loaded.ElementNum());
+    EXPECT_EQ(1, loaded[0]->ActorId);
+    EXPECT_EQ(4, loaded[1]->ActorId);
+}
+
+TEST_F(HumanSave, DamagedValuesAreRepaired)
+{
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    CMVOrvaneHuman* v = Villager(saved, 300, 0, 1);
+    v->SatisfactionIndex[0] = 120.0f;
+    v->SatisfactionIndex[1] = 100.0f;
+    v->SatisfactionIndex[2] = -3.0f;
+    v->Profession = -1;
+    v->AIDestination = qeFloat3(NAN, 0.0f, 1.0f);
+    v->AIState = EHMN_AIS_Gathering;           // without an action object after the load
+    v->PathTarget = qeFloat3(5.0f, -2.0f, 5.0f);
+    v->PathPoints.AddNew();
+    WriteBlock(saved, L"HumanBlocks\\Damaged.bin");
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    LogCapture log;
+    ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\\Damaged.bin", 149));
+    HumanLoadLookup lookup;
+    lookup.Version = 149;
+    FixHumansAfterLoad(&loaded, lookup);
+    const CMVOrvaneHuman* l = loaded[0];
+    EXPECT_FLOAT_EQ(75.0f, l->SatisfactionIndex[0]);
+    EXPECT_FLOAT_EQ(100.0f, l->SatisfactionIndex[1]);
+    EXPECT_FLOAT_EQ(75.0f, l->SatisfactionIndex[2]);
+    EXPECT_EQ(0, l->Profession);
+    EXPECT_TRUE(log.Contains("Error! Bad destination!"));
+    EXPECT_FLOAT_EQ(0.0f, l->AIDestination.x);
+    EXPECT_TRUE(log.Contains("Error! EHMN_AIS_Gathering AIActionObject == NULL"));
+    EXPECT_EQ(PATH_NO_REQUEST, l->MovementPathStatus);
+    EXPECT_EQ(0u, l->PathPoints.ElementNum());
+    EXPECT_EQ(-1000.0f, l->PathTarget.y);
+}
+
+TEST_F(HumanSave, Version10ReadsTheShortImageAndKeepsTheDrawnLifeSpan)
+{
+    Bytes b;
+    const wchar_t tag[8] = { L'H', L'u', L'm', L'a', L'n', 0, 0, 0 };
+    for (wchar_t c : tag) {
+        const uint16_t unit = (uint16_t)c;
+        b.Put(&unit, 2);
+    }
+    b.Int(1);
+    const float place[6] = { 3.5f, 0.0f, 4.5f, 0.0f, 1.0f, 0.0f };
+    b.Put(place, 24);
+    const float identity[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
+    b.Put(identity, 64);
+    b.Int(500);                                // Age
+    b.Int(1);                                  // Gender
+    uint8_t image[269] = {};
+    const int32_t profession = 4;
+    memcpy(image, &profession, 4);             // offset 8 of the image
+    const wchar_t name[] = L"Maud";
+    memcpy(image + 20, name, sizeof(name));    // offset 28
+    const int32_t state = EHMN_AIS_Wait;
+    memcpy(image + 212, &state, 4);            // offset 220
+    b.Put(image, sizeof(image));
+    b.Int(77);                                 // unique id
+    b.Int(0);                                  // children
+    for (int i = 0; i < 6; i++) {
+        b.Int(-1);
+    }
+    ASSERT_TRUE(WriteFileBytes(L"HumanBlocks\\V10.bin", b.Data));
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\\V10.bin", 10));
+    ASSERT_EQ(1u, loaded.ElementNum());
+    const CMVOrvaneHuman* l = loaded[0];
+    EXPECT_EQ(500, l->Age);
+    EXPECT_EQ(1, l->Gender);
+    EXPECT_EQ(4, l->Profession);
+    EXPECT_EQ("Maud", Narrow(l->Name));
+    EXPECT_EQ(EHMN_AIS_Wait, l->AIState);
+    EXPECT_EQ(77, l->ActorId);
+    EXPECT_GE(l->LifetimeAge, 502);            // drawn by the initialisation for an age of 500
+    EXPECT_FLOAT_EQ(1.0f, l->Rotation.y);
+    EXPECT_FLOAT_EQ(4.5f, l->Position.z);
+}
+
+TEST_F(HumanSave, EveryCutOfTheBlockIsRefusedWithNoVillagerLeft)
+{
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    for (int32_t i = 0; i < 3; i++) {
+        CMVOrvaneHuman* v = Villager(saved, 200 + i, i % 2, 10 + i);
+        v->PathTarget = qeFloat3(1.0f, 0.0f, 1.0f);
+        v->PathPoints.AddNew();
+    }
+    const std::string block = WriteBlock(saved, L"HumanBlocks\\Whole.bin");
+    for (size_t cut = 0; cut < block.size(); cut += 7) {
+        ASSERT_TRUE(WriteFileBytes(L"HumanBlocks\\Cut.bin", block.substr(0, cut)));
+        CContainer<CMVOrvaneHuman> loaded(8, 8);
+        Villager(loaded, 300, 0, 99);          // a villager from before stays
+        LogCapture log;
+        EXPECT_FALSE(ReadBlock(&loaded, L"HumanBlocks\\Cut.bin", 149)) << cut;
+        ASSERT_EQ(1u, loaded.ElementNum()) << cut;
+        EXPECT_EQ(99, loaded[0]->ActorId);
+    }
+}
