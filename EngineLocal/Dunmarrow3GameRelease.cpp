@@ -1,3 +1,6 @@
+#include "Morvane_Foliage.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
@@ -75,11 +78,11 @@ static void ReleaseTreesAndStones()
     GameGlobal.TreesToRemove.ClearPointers();
     GameGlobal.TreesMarked.ClearPointers();
     GameGlobal.TreesVisible.ClearPointers();
-    GameGlobal.Trees.DeleteAllPointers();
+    ReleaseCityTrees(&CityTrees);
     GameGlobal.StonesToRemove.ClearPointers();
     GameGlobal.StonesMarked.ClearPointers();
     GameGlobal.StonesVisible.ClearPointers();
-    GameGlobal.Stones.DeleteAllPointers();
+    ReleaseCityStones(&CityStones);
     GameGlobal.Player.SelectedStone = nullptr;
 }
 
@@ -233,7 +236,7 @@ int ReleaseGame()
     ReleaseShips();
     ReleaseFreeWildAnimals();
     ReleaseNavPathCache();
-    ReleaseFoliage();
+    GetFoliage()->ResetFoliage();
     ReleaseBridges();
     ReleasePlayerCityRecords(&GameGlobal.Player);
     ReleaseGameWorld();
@@ -292,7 +295,7 @@ void ReleaseGameObjects()
     ReleaseCityObjects();
     ReleaseResourcePiles();
     ReleaseForestPlants();
-    ReleaseFoliage();
+    GetFoliage()->ResetFoliage();
     ReleaseDomesticAnimals();
     ReleaseBridges();
     ReleaseFences();

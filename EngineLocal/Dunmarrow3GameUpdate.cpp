@@ -1,4 +1,6 @@
 #include "QDL2_FloatingLabels.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3FrameUpdates.h"
@@ -339,14 +341,15 @@ static void UpdateCarriages()
 
 static void UpdateNatureAndAnimals()
 {
-    UpdateTrees();
+    UpdateCityTrees(&CityTrees);
     UpdateFreeWildAnimals();
     for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
         UpdateWildAnimal(GameGlobal.WildAnimals[i]);
     }
     UpdateDomesticAnimals();
     UpdateCarriages();
-    UpdateStonesAndForestPlants();
+    UpdateStone(&CityStones);
+    UpdateForestPlants();
     for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
         UpdateBridge(GameGlobal.Bridges[i]);
     }

@@ -1,6 +1,7 @@
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
+#include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
 #include "QE_Render.h"
 #include "QE_GUI_Panel.h"
@@ -201,6 +202,13 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
             terrain ? terrain->GetTerrainHeight(targetX, targetZ) : 0.0f);
 }
 
+// The map's nature: the foliage's instances and what its last draw drew.
+static void AddNature(std::string& out)
+{
+    const qeFoliage* foliage = GetFoliage();
+    AddLine(out, "Foliage:\t%d\t%d\t%d", foliage->Total, foliage->SortsDrawn, foliage->InstancesDrawn);
+}
+
 /*
 ================
 ComposeStateDump
@@ -233,6 +241,7 @@ std::string ComposeStateDump(const std::string& request)
     AddPanels(out);
     AddWorld(out);
     AddCamera(out, engine);
+    AddNature(out);
     out += "End\n";
     return out;
 }

@@ -1,4 +1,6 @@
 #include "QDL2_GameGlobal.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
 #include "Morvane_NatureSeeding.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -26,6 +28,11 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         NatureLists.Lairs = &Lairs;
         NatureLists.ForestPlants = &ForestPlants;
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
+        CityTrees.Trees = &Trees;
+        CityTrees.Templates = &TreeTemplates;
+        CityTrees.FallCurves = TreeFallingCurves;
+        CityStones.Stones = &Stones;
+        CityStones.Templates = &StoneTemplates;
     }
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
@@ -57,6 +64,17 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
     if (NatureLists.Lairs == &Lairs) {
         NatureLists = NatureListRegistry();
+    }
+    if (CityTrees.Trees == &Trees) {
+        ReleaseCityTrees(&CityTrees);
+        CityTrees.Trees = nullptr;
+        CityTrees.Templates = nullptr;
+        CityTrees.FallCurves = nullptr;
+    }
+    if (CityStones.Stones == &Stones) {
+        ReleaseCityStones(&CityStones);
+        CityStones.Stones = nullptr;
+        CityStones.Templates = nullptr;
     }
     for (CRefContainer<NotificationEntry>& list : NotificationLists) {
         list.ClearPointers();

@@ -3,6 +3,8 @@
 // each is a typed slot so that the list, its order and its capacity stand now; the
 // reader or creator of its kind fills the type in.
 
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
 #include "QE_Types.h"
 
 #include <cstdint>
@@ -13,7 +15,6 @@ struct AnimalPenTemplate {};
 struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
-struct TreeTemplate {};
 struct LairTemplate {};
 struct ForestPlantTemplate {};
 struct FenceTemplate {};

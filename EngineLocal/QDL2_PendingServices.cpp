@@ -117,7 +117,6 @@ void UpdateVillager(CMVOrvaneHuman*) {}
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
 void UpdatePopulationMember(CMVOrvaneHuman*, int32_t) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
-void UpdateTrees() {}
 void UpdateFreeWildAnimals() {}
 void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
 void UpdateDomesticAnimals() {}
@@ -127,7 +126,7 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
     return &none;
 }
 void UpdateCarriage(CMVOrvaneCarriage*) {}
-void UpdateStonesAndForestPlants() {}
+void UpdateForestPlants() {}                   // the forest plants' per-frame pass comes with them
 void UpdateBridge(CMVOrvaneBridge*) {}
 void UpdateResearch() {}
 void UpdateForestPlantMonthly(CMVOrvaneForestPlant*) {}
@@ -201,9 +200,7 @@ void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
 
 EMPTY_SAVE_BLOCK(SaveBuildingsToSaveFileBin, LoadBuildingsFromSaveFileBin, L"Buildg", L"LoadBuildingsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResourcesToSaveFileBin, LoadResourcesFromSaveFileBin, L"Resour", L"LoadResourcesFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveTreeToSaveFileBin, LoadTreeFromSaveFileBin, L"Tree", L"LoadTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveForestPlantsToSaveFileBin, LoadForestPlantsFromSaveFileBin, L"ForPl", L"LoadForestPlantsFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveStonesToSaveFileBin, LoadStonesFromSaveFileBin, L"Stone", L"LoadStonesFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveLairsToSaveFileBin, LoadLairsFromSaveFileBin, L"Lair", L"LoadLairsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveHumansToSaveFileBin, LoadHumansFromSaveFileBin, L"Human", L"LoadHumansFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
@@ -213,7 +210,6 @@ EMPTY_SAVE_BLOCK(SaveBridgeToSaveFileBin, LoadBridgeFromSaveFileBin, L"Bridge", 
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveNavMeshToSaveFileBin, LoadNavMeshFromSaveFileBin, L"NavMsh", L"LoadNavMeshFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
@@ -224,11 +220,8 @@ QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 // Nothing to re-link until these objects exist.
 void ResetHumanPointersAfterLoad() {}
 void ResetBuildingPointersAfterLoad() {}
-void ResetTreePointersAfterLoad() {}
-void ResetStonePointersAfterLoad() {}
 void ResetForestPlantPointersAfterLoad() {}
 void AddNewResourceInWorld() {}
-void RebuildFoliageAfterLoad() {}
 void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
@@ -577,13 +570,11 @@ void ReleaseTornado() {}
 void ReleasePlayerCityRecords(CMVPlayer*) {}
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
-void ReleaseFoliage() {}
 void ReleaseCityDomesticAnimals() {}
 void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
-void ResetFoliageForNewGame() {}
 void ReleaseGameAssemblyLists() {}             // no model list of the world is filled yet
 void ReleaseCarriageAssembly() {}
 void ReleaseGameAssemblyAndList() {}

@@ -116,13 +116,12 @@ void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
 void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t mode);   // may mark the person for removal
 void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
 // Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
-void UpdateTrees();
 void UpdateFreeWildAnimals();
 void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
 void UpdateDomesticAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
-void UpdateStonesAndForestPlants();
+void UpdateForestPlants();
 void UpdateBridge(CMVOrvaneBridge* bridge);
 void UpdateResearch();
 void UpdateForestPlantMonthly(CMVOrvaneForestPlant* plant);
@@ -174,12 +173,8 @@ bool SaveBuildingsToSaveFileBin(QE_FileIO* file);
 bool LoadBuildingsFromSaveFileBin(QE_FileIO* file);
 bool SaveResourcesToSaveFileBin(QE_FileIO* file);
 bool LoadResourcesFromSaveFileBin(QE_FileIO* file);
-bool SaveTreeToSaveFileBin(QE_FileIO* file);
-bool LoadTreeFromSaveFileBin(QE_FileIO* file);
 bool SaveForestPlantsToSaveFileBin(QE_FileIO* file);
 bool LoadForestPlantsFromSaveFileBin(QE_FileIO* file);
-bool SaveStonesToSaveFileBin(QE_FileIO* file);
-bool LoadStonesFromSaveFileBin(QE_FileIO* file);
 bool SaveLairsToSaveFileBin(QE_FileIO* file);
 bool LoadLairsFromSaveFileBin(QE_FileIO* file);
 bool SaveHumansToSaveFileBin(QE_FileIO* file);
@@ -196,8 +191,6 @@ bool SaveOrchardToSaveFileBin(QE_FileIO* file);
 bool LoadOrchardFromSaveFileBin(QE_FileIO* file);
 bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
 bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
-bool SaveFoliageToSaveFileBin(QE_FileIO* file);
-bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
 bool SaveNavMeshToSaveFileBin(QE_FileIO* file);
 bool LoadNavMeshFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
@@ -209,11 +202,8 @@ QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void ResetHumanPointersAfterLoad();
 void ResetBuildingPointersAfterLoad();
-void ResetTreePointersAfterLoad();
-void ResetStonePointersAfterLoad();
 void ResetForestPlantPointersAfterLoad();
 void AddNewResourceInWorld();
-void RebuildFoliageAfterLoad();
 void ResetFarmsAfterLoad();
 void ResetOrchardsAfterLoad();
 void ResetAnimalPensAfterLoad();
@@ -551,13 +541,11 @@ void ReleaseCityPlazas();                      // the game's release (Dunmarrow3
 void ReleasePlayerCityRecords(CMVPlayer* player);
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
-void ReleaseFoliage();
 void ReleaseCityDomesticAnimals();             // every domestic animal and their list
 void SetBridgeNavConnection(CMVOrvaneBridge* bridge, int32_t connected);
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
-void ResetFoliageForNewGame();
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyLists();               // the two lists after the wild animals

@@ -1,4 +1,8 @@
 #include "QDL2_SaveGame.h"
+#include "QDL2_NatureServices.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
 #include "QDL2_GameWorld.h"
@@ -709,8 +713,8 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     if (!out.Ok) {
         return false;
     }
-    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreeToSaveFileBin(file) &&
-             SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(file) && SaveLairsToSaveFileBin(file);
+    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
+             SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
     out.Ok = out.Ok && SaveHumansToSaveFileBin(file);
@@ -724,7 +728,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Ok = out.Ok && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
     out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
-             SaveFoliageToSaveFileBin(file);
+             GetFoliage()->SaveFoliageToSaveFileBin(file);
     out.Tag(L"Tutor");
     WriteIntList(out, saved.TutorialHintsShown);
     out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
@@ -1030,8 +1034,8 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 141 && !LoadQuestManager(in, game, version)) {
         return false;
     }
-    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(file) ||
-        !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(file) || !LoadLairsFromSaveFileBin(file) ||
+    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
+        !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
         !LoadHumansFromSaveFileBin(file)) {
         return false;
@@ -1070,7 +1074,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         return false;
     }
     CleanCarriageAfterLoadFarm();
-    if ((version >= 23 && !LoadAnimalPensFromSaveFileBin(file)) || (version >= 8 && !LoadFoliageFromSaveFileBin(file))) {
+    if ((version >= 23 && !LoadAnimalPensFromSaveFileBin(file)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
         return false;
     }
     if (version >= 38) {
@@ -1317,11 +1321,11 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     ResetLairPointersAfterLoad();
     ResetHumanPointersAfterLoad();
     ResetBuildingPointersAfterLoad();
-    ResetTreePointersAfterLoad();
-    ResetStonePointersAfterLoad();
+    ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
+    ResetStonePointersAfterLoad(&CityStones, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResetForestPlantPointersAfterLoad();
     AddNewResourceInWorld();
-    RebuildFoliageAfterLoad();
+    GetFoliage()->BuildFoliageInstances();
     if (version >= 48) {
         UpdateNavMeshWeights();
     }

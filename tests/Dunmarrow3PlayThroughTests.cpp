@@ -4,6 +4,7 @@
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
+#include "PlayThroughNatureChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -156,6 +157,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
+    CheckNatureInGame(play);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is

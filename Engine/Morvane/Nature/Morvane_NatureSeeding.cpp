@@ -1,4 +1,7 @@
 #include "Morvane_NatureSeeding.h"
+#include "Morvane_Foliage.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
@@ -18,27 +21,22 @@ static void NoteStandIn(bool& said, const wChar* what)
 
 // Trees ------------------------------------------------------------------------------------
 
-CMVOrvaneTree* CreateCityTree(int32_t, const qeFloat3&, const qeFloat3&, int32_t, TerrainChunk*, bool, bool, int32_t)
+CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,
+                              TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maximumAge)
 {
-    static bool said = false;
-    NoteStandIn(said, L"CreateCityTree");
-    return nullptr;
+    return CreateCityTree(&CityTrees, sort, position, rotation, age, chunk, checkSpace, planted, maximumAge);
 }
 
 void LoadTreesData(const wChar* path)
 {
-    static bool said = false;
-    NoteStandIn(said, L"LoadTreesData");
-    (void)path;
+    LoadTreesData(&CityTrees, path);
 }
 
 // Stones -----------------------------------------------------------------------------------
 
-CMVOrvaneStone* CreateCityStone(int32_t, const qeFloat3&, const qeFloat3&)
+CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation)
 {
-    static bool said = false;
-    NoteStandIn(said, L"CreateCityStone");
-    return nullptr;
+    return CreateCityStone(&CityStones, kind, position, rotation);
 }
 
 // Lairs ------------------------------------------------------------------------------------
@@ -161,11 +159,17 @@ bool SpawnSeasonalForestPlant(const qeFloat3&, const qeFloat3&, TerrainChunk*, b
 
 // Foliage ----------------------------------------------------------------------------------
 
-void CreateFoliageChunks() {}
+void CreateFoliageChunks()
+{
+    GetFoliage()->CreateFoliageChunks();
+}
 
 bool LoadFoliageFromDefinitionFileBin()
 {
-    return false;
+    return GetFoliage()->LoadFoliageFromDefinitionFileBin();
 }
 
-void BuildFoliageInstances() {}
+void BuildFoliageInstances()
+{
+    GetFoliage()->BuildFoliageInstances();
+}

@@ -33,13 +33,13 @@ struct NatureListRegistry {
 };
 extern NatureListRegistry NatureLists;
 
-// Trees: null when no tree was made. Stand-in until the trees exist: no tree is made.
+// Trees of the game's tree list (Morvane_Trees.h): null when the spacing refused the spot.
 CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,
                               TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maximumAge);
-// The map's tree file ("TreesData.trd"). Stand-in until the trees exist: nothing is read.
+// The map's tree file ("TreesData.trd") into the game's tree list.
 void LoadTreesData(const wChar* path);
 
-// Stones: null when no stone was made. Stand-in until the stones exist: no stone is made.
+// Stones of the game's stone list (Morvane_Stones.h).
 CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation);
 
 // Lairs: constructs a lair, appends it to the lair list and fills it (CreateCityLair).
@@ -72,7 +72,7 @@ void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk);
 bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
                               bool checkSpacing);
 
-// Foliage of a new map. Stand-in until the foliage exists: no chunk and no instance is made.
+// Foliage of a new map: the game's foliage object makes its chunks, reads the map's file and builds the instances.
 void CreateFoliageChunks();
 bool LoadFoliageFromDefinitionFileBin();
 void BuildFoliageInstances();

@@ -23,6 +23,9 @@
 #include "QE_String.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
+#include "Morvane_Foliage.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
@@ -509,6 +512,111 @@ TEST_F(MutationHarness, TerrainSaveBlocks)
             }
         });
     });
+}
+
+// The map's foliage file is read into the 64 chunk records of a six-sort level; the
+// save block into a foliage of its own, which it creates.
+TEST_F(MutationHarness, FoliageFiles)
+{
+    BuildChunkGrid(GetTerrain());
+    qeFoliage foliage;
+    auto level = [&foliage] {
+        foliage.ResetFoliage();
+        for (const wChar* name : { L"Grass", L"TallGrass", L"Fern", L"Wildflowers", L"Reeds", L"Heather" }) {
+            foliage.AddLevelSort(name);
+        }
+        foliage.CreateFoliageChunks();
+    };
+    RunMutations("foliage (.fol)", ReadFileBytes(L"Data\\Maps\\Thornmere\\FoliageData.fol"),
+                 [&](const std::string& bytes) {
+                     ReadThroughFile(L"Mutations\\FoliageData.fol", bytes, [&] {
+                         level();
+                         foliage.LoadFoliageFromDefinitionFile(L"Mutations\\FoliageData.fol");
+                     });
+                 });
+    level();
+    foliage.LoadFoliageFromDefinitionFile(L"Data\\Maps\\Thornmere\\FoliageData.fol");
+    QE_FileIO out;
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Foliage.bin", L"wb"));
+    ASSERT_TRUE(foliage.SaveFoliageToSaveFileBin(&out));
+    out.CloseFile();
+    RunMutations("foliage save block", ReadFileBytes(L"Mutations\\Foliage.bin"), [&](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedFoliage.bin", bytes, [&] {
+            foliage.ResetFoliage();
+            QE_FileIO in;
+            if (in.OpenFile(L"Mutations\\MutatedFoliage.bin", L"rb") == 0) {
+                foliage.LoadFoliageFromSaveFileBin(&in);
+                in.CloseFile();
+            }
+        });
+    });
+    foliage.ResetFoliage();
+    GetTerrain()->ReleaseChunks();
+}
+
+// The map's tree file and the "Tree" and "Stone" save blocks, each read into lists of
+// the test's own on the chunk grid (no templates: the trees and stones have no models).
+TEST_F(MutationHarness, TreeAndStoneFiles)
+{
+    BuildChunkGrid(GetTerrain());
+    CContainer<CMVOrvaneTree> trees{ 64, 64 };
+    CityTreeList treeList;
+    treeList.Trees = &trees;
+    CContainer<CMVOrvaneStone> stones{ 64, 64 };
+    CityStoneList stoneList;
+    stoneList.Stones = &stones;
+    for (int i = 0; i < 6; i++) {
+        CMVOrvaneTree* tree = CreateCityTree(&treeList, i % 3, qeFloat3(-300.0f + 90.0f * i, 0, -100.0f + 40.0f * i),
+                                             qeFloat3(0, 0.5f * i, 0), 10 * i, nullptr, false, i == 2, 200);
+        tree->Run.Lumber = 3 * i;
+        if (i == 4) {
+            treeList.FallingTrees.Add(tree);
+        }
+        CMVOrvaneStone* stone = CreateCityStone(&stoneList, i % 2, qeFloat3(200.0f - 60.0f * i, 0, 50.0f * i),
+                                                qeFloat3(0, 0, 0));
+        if (i == 1) {
+            stoneList.FinishedStones.Add(stone);
+        }
+    }
+    ASSERT_TRUE(SaveTreesData(&treeList, L"Mutations\\TreesData.trd"));
+    QE_FileIO out;
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Trees.bin", L"wb"));
+    ASSERT_TRUE(SaveTreesToSaveFileBin(&treeList, &out));
+    out.CloseFile();
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Stones.bin", L"wb"));
+    ASSERT_TRUE(SaveStonesToSaveFileBin(&stoneList, &out));
+    out.CloseFile();
+    ReleaseCityTrees(&treeList);
+    ReleaseCityStones(&stoneList);
+    RunMutations("trees (.trd)", ReadFileBytes(L"Mutations\\TreesData.trd"), [&](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedTrees.trd", bytes, [&] {
+            LoadTreesData(&treeList, L"Mutations\\MutatedTrees.trd");
+            ReleaseCityTrees(&treeList);
+        });
+    });
+    for (int32_t version : { 42, 149 }) {
+        RunMutations("tree save block", ReadFileBytes(L"Mutations\\Trees.bin"), [&](const std::string& bytes) {
+            ReadThroughFile(L"Mutations\\MutatedTrees.bin", bytes, [&] {
+                QE_FileIO in;
+                if (in.OpenFile(L"Mutations\\MutatedTrees.bin", L"rb") == 0) {
+                    LoadTreeFromSaveFileBin(&treeList, &in, version);
+                    in.CloseFile();
+                }
+                ReleaseCityTrees(&treeList);
+            });
+        });
+    }
+    RunMutations("stone save block", ReadFileBytes(L"Mutations\\Stones.bin"), [&](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedStones.bin", bytes, [&] {
+            QE_FileIO in;
+            if (in.OpenFile(L"Mutations\\MutatedStones.bin", L"rb") == 0) {
+                LoadStonesFromSaveFileBin(&stoneList, &in, 149);
+                in.CloseFile();
+            }
+            ReleaseCityStones(&stoneList);
+        });
+    });
+    GetTerrain()->ReleaseChunks();
 }
 
 TEST_F(MutationHarness, BitmapTemplates)

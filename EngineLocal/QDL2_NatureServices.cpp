@@ -1,0 +1,91 @@
+#include "QDL2_NatureServices.h"
+#include "QDL2_GameGlobal.h"
+#include "Dunmarrow3Stats.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+
+namespace {
+
+float TreeGrowthRule()
+{
+    return GameGlobal.Player.Rules.TreeGrowth;
+}
+
+float ForesterFastAgedTreeRule()
+{
+    return GameGlobal.Player.Rules.ForesterFastAgedTree;
+}
+
+bool MonthStarted()
+{
+    return GameGlobal.MonthStarted != 0;
+}
+
+float GameFrameTime()
+{
+    return QEngine ? QEngine->FrameDelta : 0.0f;
+}
+
+void RemoveFromWorld(QEActor* object)
+{
+    GameGlobal.World.RemoveObject(object, 0.0f);
+}
+
+void IncrementFelledTrees()
+{
+    if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+        IncrementStat(GameGlobal.StatisticsA, 2);
+    }
+}
+
+void SetWorkerIdle(CMVOrvaneHuman* worker, int32_t reason)
+{
+    worker->SetIdle(reason);
+}
+
+// Stand-in until the resource piles exist: the lumber of a felled tree is counted in
+// the log, and no pile is made.
+void DeliverLumber(CMVOrvaneTree* tree)
+{
+    LogMessage(L"DeliverLumber %d (destination %d)", tree->Run.Lumber,
+               tree->Destination ? tree->Destination->ActorId : -1);
+}
+
+// The same stand-in for a finished stone's yield.
+void DeliverStone(CMVOrvaneStone* stone)
+{
+    LogMessage(L"DeliverStone %d of resource %d (destination %d)", stone->Run.Amount, stone->Resource,
+               stone->Destination ? stone->Destination->ActorId : -1);
+}
+
+} // namespace
+
+void InstallNatureServices()
+{
+    NatureServicesTable.TreeGrowth = TreeGrowthRule;
+    NatureServicesTable.ForesterFastAgedTree = ForesterFastAgedTreeRule;
+    NatureServicesTable.MonthStarted = MonthStarted;
+    NatureServicesTable.FrameTime = GameFrameTime;
+    NatureServicesTable.RemoveObject = RemoveFromWorld;
+    NatureServicesTable.IncrementFelledStat = IncrementFelledTrees;
+    NatureServicesTable.SetWorkerIdle = SetWorkerIdle;
+    NatureServicesTable.DeliverLumber = DeliverLumber;
+    NatureServicesTable.DeliverStone = DeliverStone;
+}
+
+QEActor* FindTreeDestinationById(int32_t id)
+{
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        if (GameGlobal.Buildings[i]->ActorId == id) {
+            return GameGlobal.Buildings[i];
+        }
+    }
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        if (GameGlobal.AnimalPens[i]->ActorId == id) {
+            return GameGlobal.AnimalPens[i];
+        }
+    }
+    return nullptr;
+}

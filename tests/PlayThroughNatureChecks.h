@@ -1,0 +1,7 @@
+#pragma once
+// In-game checks of the map's nature, run inside the play-through's first game.
+class PlayThrough;
+
+// The sample map's foliage is loaded from its file and drawn in view: the state dump's
+// "Foliage:" line (instances in the world, sorts and instances drawn in the last frame).
+void CheckNatureInGame(PlayThrough& play);
