@@ -1,6 +1,7 @@
 #include "Morvane_Foliage.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
@@ -90,8 +91,7 @@ static void ReleaseForestPlants()
 {
     GameGlobal.ForestPlantsToRemove.ClearPointers();
     GameGlobal.ForestPlantsVisible.ClearPointers();
-    GameGlobal.ForestPlants.DeleteAllPointers();
-    GameGlobal.ForestPlantSpots.DeleteAllPointers();   // the empty spots of the map's side file
+    ReleaseForestPlants(&CityForestPlants);   // the plants, their models and the empty spots
 }
 
 // The lairs delete their own animals and take them out of the game's list first; the

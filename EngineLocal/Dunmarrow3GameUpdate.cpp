@@ -1,6 +1,7 @@
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3FrameUpdates.h"
@@ -349,21 +350,15 @@ static void UpdateNatureAndAnimals()
     UpdateDomesticAnimals();
     UpdateCarriages();
     UpdateStone(&CityStones);
-    UpdateForestPlants();
+    UpdateForestPlants(&CityForestPlants);
     for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
         UpdateBridge(GameGlobal.Bridges[i]);
     }
     UpdateResearch();
     if (GameGlobal.MonthStarted) {
-        for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
-            UpdateForestPlantMonthly(GameGlobal.ForestPlants[i]);
-        }
         for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
             UpdateLairMonthly(GameGlobal.Lairs[i]);
         }
-    }
-    for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
-        UpdateForestPlant(GameGlobal.ForestPlants[i]);
     }
     for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
         UpdateLair(GameGlobal.Lairs[i]);

@@ -207,6 +207,13 @@ static void AddNature(std::string& out)
 {
     const qeFoliage* foliage = GetFoliage();
     AddLine(out, "Foliage:\t%d\t%d\t%d", foliage->Total, foliage->SortsDrawn, foliage->InstancesDrawn);
+    // Trees (count and the sum of their ages in months), stones, forest plants and empty spots.
+    double ages = 0.0;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        ages += GameGlobal.Trees[i]->Age;
+    }
+    AddLine(out, "Nature:\t%u\t%0.0f\t%u\t%u\t%u", GameGlobal.Trees.ElementNum(), ages, GameGlobal.Stones.ElementNum(),
+            GameGlobal.ForestPlants.ElementNum(), GameGlobal.ForestPlantSpots.ElementNum());
 }
 
 /*

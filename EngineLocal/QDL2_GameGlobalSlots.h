@@ -5,6 +5,7 @@
 
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "QE_Types.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@ struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
 struct LairTemplate {};
-struct ForestPlantTemplate {};
 struct FenceTemplate {};
 struct BridgeTemplate {};
 struct PlazaTemplate {};

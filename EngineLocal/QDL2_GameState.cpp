@@ -2,6 +2,7 @@
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Foliage.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -85,10 +86,11 @@ void QDL2_GameGlobalClass::InitGameState()
 {
     ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
     InitGameStateOwners(this);                 // research, policies, prototypes, templates, preloads
+    InstallNatureServices();
     GetFoliage()->CreateFoliageAssemblies();
     CreateTreeTemplateList(&TreeTemplates);
     CreateStoneTemplateList(&StoneTemplates);
-    InstallNatureServices();
+    CreateForestPlantTemplateList(&ForestPlantTemplates);
 
     Player.Weather.StormLock = 0;
     Player.Weather.InitWeatherVisualManager();
@@ -156,6 +158,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     GetFoliage()->ReleaseFoliage();
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);
+    ReleaseForestPlantTemplates(&ForestPlantTemplates);
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {
         ClearFloatingLabels(TimedMarkerList);

@@ -3,6 +3,7 @@
 #include "Dunmarrow3Stats.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 
@@ -60,10 +61,40 @@ void DeliverStone(CMVOrvaneStone* stone)
                stone->Destination ? stone->Destination->ActorId : -1);
 }
 
+// Stand-ins until the calendar keeps its tenth-of-a-day and day flags and its month: no
+// tick and no new day are raised, and the month is the first.
+bool TenthOfDayStarted() { return false; }
+bool DayStarted() { return false; }
+int32_t MonthIndex() { return 0; }
+
+float CameraZoom()
+{
+    return QEngine ? QEngine->Camera.Zoom : 0.0f;
+}
+
+int32_t ResourceKinds()
+{
+    return GameGlobal.ResourceCount > 0 ? GameGlobal.ResourceCount : 1 << 30;
+}
+
 } // namespace
+
+void ConnectNatureLists()
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    CityTrees.Trees = &g.Trees;
+    CityTrees.Templates = &g.TreeTemplates;
+    CityTrees.FallCurves = g.TreeFallingCurves;
+    CityStones.Stones = &g.Stones;
+    CityStones.Templates = &g.StoneTemplates;
+    CityForestPlants.Plants = &g.ForestPlants;
+    CityForestPlants.Spots = &g.ForestPlantSpots;
+    CityForestPlants.Templates = &g.ForestPlantTemplates;
+}
 
 void InstallNatureServices()
 {
+    ConnectNatureLists();
     NatureServicesTable.TreeGrowth = TreeGrowthRule;
     NatureServicesTable.ForesterFastAgedTree = ForesterFastAgedTreeRule;
     NatureServicesTable.MonthStarted = MonthStarted;
@@ -73,6 +104,11 @@ void InstallNatureServices()
     NatureServicesTable.SetWorkerIdle = SetWorkerIdle;
     NatureServicesTable.DeliverLumber = DeliverLumber;
     NatureServicesTable.DeliverStone = DeliverStone;
+    ForestPlantServicesTable.TenthOfDayStarted = TenthOfDayStarted;
+    ForestPlantServicesTable.DayStarted = DayStarted;
+    ForestPlantServicesTable.MonthIndex = MonthIndex;
+    ForestPlantServicesTable.CameraZoom = CameraZoom;
+    ForestPlantServicesTable.ResourceKinds = ResourceKinds;
 }
 
 QEActor* FindTreeDestinationById(int32_t id)

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The engine's tree, stone and forest-plant lists pointed at the game's; the game's
+// start-up calls it (again) once every static object of the program exists.
+void     ConnectNatureLists();
 void     InstallNatureServices();
 // The production building, else the animal pen, with the id: a felled tree's destination.
 QEActor* FindTreeDestinationById(int32_t id);

@@ -126,12 +126,9 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
     return &none;
 }
 void UpdateCarriage(CMVOrvaneCarriage*) {}
-void UpdateForestPlants() {}                   // the forest plants' per-frame pass comes with them
 void UpdateBridge(CMVOrvaneBridge*) {}
 void UpdateResearch() {}
-void UpdateForestPlantMonthly(CMVOrvaneForestPlant*) {}
 void UpdateLairMonthly(CMVOrvaneLair*) {}
-void UpdateForestPlant(CMVOrvaneForestPlant*) {}
 void UpdateLair(CMVOrvaneLair*) {}
 void UpdateShip(CMVOrvaneShip*) {}
 void UpdateCityResourcePiles() {}
@@ -200,7 +197,6 @@ void SetVillagerGridPosition(CMVOrvaneHuman*, int32_t, int32_t) {}
 
 EMPTY_SAVE_BLOCK(SaveBuildingsToSaveFileBin, LoadBuildingsFromSaveFileBin, L"Buildg", L"LoadBuildingsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResourcesToSaveFileBin, LoadResourcesFromSaveFileBin, L"Resour", L"LoadResourcesFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveForestPlantsToSaveFileBin, LoadForestPlantsFromSaveFileBin, L"ForPl", L"LoadForestPlantsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveLairsToSaveFileBin, LoadLairsFromSaveFileBin, L"Lair", L"LoadLairsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveHumansToSaveFileBin, LoadHumansFromSaveFileBin, L"Human", L"LoadHumansFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
@@ -220,7 +216,6 @@ QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 // Nothing to re-link until these objects exist.
 void ResetHumanPointersAfterLoad() {}
 void ResetBuildingPointersAfterLoad() {}
-void ResetForestPlantPointersAfterLoad() {}
 void AddNewResourceInWorld() {}
 void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}

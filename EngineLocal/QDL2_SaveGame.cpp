@@ -2,6 +2,7 @@
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
@@ -714,7 +715,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
         return false;
     }
     out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
-             SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
+             WriteForestPlantsSaveBlock(&CityForestPlants, file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
     out.Ok = out.Ok && SaveHumansToSaveFileBin(file);
@@ -1035,7 +1036,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         return false;
     }
     if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
-        !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
+        !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
         !LoadHumansFromSaveFileBin(file)) {
         return false;
@@ -1323,7 +1324,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     ResetBuildingPointersAfterLoad();
     ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResetStonePointersAfterLoad(&CityStones, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
-    ResetForestPlantPointersAfterLoad();
+    ResolveForestPlantReservations(&CityForestPlants, &GameGlobal.Villagers.Humans);
     AddNewResourceInWorld();
     GetFoliage()->BuildFoliageInstances();
     if (version >= 48) {

@@ -40,4 +40,11 @@ void CheckNatureInGame(PlayThrough& play)
     EXPECT_GT(foliage[0], 10000) << "the map's FoliageData.fol was not read";
     EXPECT_GE(foliage[1], 1) << "no foliage sort was drawn in view of the town";
     EXPECT_GT(foliage[2], 0) << "no foliage instance was drawn";
+
+    int nature[5] = {};                        // trees, their ages, stones, forest plants, empty spots
+    ASSERT_TRUE(DumpNumbers(dump, "Nature:", nature, 5)) << "the state dump has no Nature line";
+    EXPECT_GT(nature[0], 100) << "the data map seeded no forest";
+    EXPECT_GT(nature[1], 0) << "the trees have no age";
+    EXPECT_GT(nature[2], 0) << "the data map seeded no stones";
+    EXPECT_GT(nature[3], 0) << "the map's forest plant file gave no plants";
 }

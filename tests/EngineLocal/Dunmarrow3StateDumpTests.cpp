@@ -139,6 +139,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",
         "Ground:\t0.000\t0.000",
         "Foliage:\t0\t0\t0",
+        "Nature:\t0\t0\t0\t0\t0",
         "End",
     };
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);

@@ -318,7 +318,7 @@ struct FixtureSave {
         if (v >= 141) { Tag(L"Quest"); Int(0); Int(0); if (v >= 142) Int(0); }
         for (const wchar_t* t : { L"Buildg", L"Resour" }) EmptyBlock(t);
         Tag(L"Tree"); Int(0); Int(0);          // no trees, none falling
-        EmptyBlock(L"ForPl");
+        Tag(L"ForPl"); Int(0); Int(0);         // no plants, no empty spots
         Tag(L"Stone"); Int(0); Int(0);         // no stones, none finished
         EmptyBlock(L"Lair");
         Tag(L"Terrain"); Int(0); Int(0); Int(0);

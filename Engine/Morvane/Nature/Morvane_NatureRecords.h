@@ -118,6 +118,12 @@ public:
     int32_t ChunkIndex[2] = { -1, -1 };        // column and row of the plant's chunk
     void*   Chunk = nullptr;                   // the terrain chunk holding the plant
     void*   SpotChunk = nullptr;               // handed on to the empty spot the plant leaves behind
+    CMVOrvaneHuman* ReservedBy = nullptr;      // the gatherer that reserved it
+    int32_t ReservedById = -1;                 // as read from a save game
+    int32_t ResourceSort = 27;                 // the template's resource kind
+    float   Radius = 2.0f;
+    qeFloat3 CreationPosition;
+    uint8_t Listed = 0;                        // put into this frame's visibility list
 
     CMVOrvaneForestPlant() { Kind = KIND_FOREST_PLANT; }
 };

@@ -61,14 +61,14 @@ void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair);
 
 // Forest plants. A template row is gatherable unless column 8 of its row is 0.
 bool IsForestPlantTemplateGatherable(int32_t row);
-// Fills a freshly constructed plant: template row, place and age. Stand-in for its model.
+// Fills a freshly constructed plant: template row, model, place, age and chunk (Morvane_ForestPlants.cpp).
 void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFloat3& position,
                            const qeFloat3& rotation, int32_t age);
-// Files the plant under its chunk (the chunk's forest-plant list and the plant's chunk).
+// The chunk the plant's empty spot goes to; a plant off the grid is filed under it as well.
 void BindForestPlantToChunk(CMVOrvaneForestPlant* plant, TerrainChunk* chunk);
 void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk);
 // A plant of a random gatherable template that grows this month, age 1: false when none
-// qualifies. Stand-in until the templates and their seasons exist: none qualifies.
+// qualifies or the spot is refused.
 bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
                               bool checkSpacing);
 

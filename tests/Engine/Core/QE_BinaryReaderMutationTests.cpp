@@ -24,6 +24,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NatureRecords.h"
@@ -606,6 +607,33 @@ TEST_F(MutationHarness, TreeAndStoneFiles)
             });
         });
     }
+    // The forest plants' block, read into the game's plant manager pointed at lists of the test's own.
+    CContainer<CMVOrvaneForestPlant> plants{ 16, 16 };
+    CContainer<ForestPlantSpot> spots{ 16, 16 };
+    CContainer<CMVOrvaneForestPlant>* gamePlants = CityForestPlants.Plants;
+    CContainer<ForestPlantSpot>* gameSpots = CityForestPlants.Spots;
+    CityForestPlants.Plants = &plants;
+    CityForestPlants.Spots = &spots;
+    for (int i = 0; i < 4; i++) {
+        PlaceForestPlant(&CityForestPlants, i % 2 ? 1 : -1, qeFloat3(-100.0f + 30.0f * i, 0, 20.0f * i),
+                         qeFloat3(0, 0, 0), i, nullptr, false);
+    }
+    ASSERT_EQ(0, out.OpenFile(L"Mutations\\Plants.bin", L"wb"));
+    ASSERT_TRUE(WriteForestPlantsSaveBlock(&CityForestPlants, &out));
+    out.CloseFile();
+    ReleaseForestPlants(&CityForestPlants);
+    RunMutations("forest plant save block", ReadFileBytes(L"Mutations\\Plants.bin"), [&](const std::string& bytes) {
+        ReadThroughFile(L"Mutations\\MutatedPlants.bin", bytes, [&] {
+            QE_FileIO in;
+            if (in.OpenFile(L"Mutations\\MutatedPlants.bin", L"rb") == 0) {
+                LoadForestPlantsFromSaveFileBin(&CityForestPlants, &in);
+                in.CloseFile();
+            }
+            ReleaseForestPlants(&CityForestPlants);
+        });
+    });
+    CityForestPlants.Plants = gamePlants;
+    CityForestPlants.Spots = gameSpots;
     RunMutations("stone save block", ReadFileBytes(L"Mutations\\Stones.bin"), [&](const std::string& bytes) {
         ReadThroughFile(L"Mutations\\MutatedStones.bin", bytes, [&] {
             QE_FileIO in;
