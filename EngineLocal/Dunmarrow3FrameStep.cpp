@@ -149,8 +149,23 @@ The damping per speed level makes the damped delta 1, 1.32, 2.5 and 3.3 times th
 delta at levels 0 to 3 with the standard scales; level 4 runs at frame speed.
 ================
 */
+static float AnimationDeltaOf(const QE_EngineGlobalClass* engine)
+{
+    const int level = engine->GameSpeed;
+    if (level < 0 || level >= 4) {
+        return engine->FrameDelta;             // as the damped game delta: the top level runs at frame speed
+    }
+    const float speed = level >= 0 && level < GAME_SPEED_LEVELS ? engine->GameSpeedScales[level] : 1.0f;
+    if (speed < 0.001f) {
+        return 0.0f;
+    }
+    static const float Damping[4] = { 1.0f, 0.66f, 0.5f, 0.33f };
+    return engine->FrameDelta * speed * Damping[level];
+}
+
 void UpdateGameTime(QE_EngineGlobalClass* engine, bool inGame)
 {
+    engine->AnimationDelta = inGame ? AnimationDeltaOf(engine) : 0.0f;
     if (!inGame) {
         engine->GameDelta = 0.0f;
         engine->DampedGameDelta = 0.0f;
@@ -399,6 +414,7 @@ void StepFrame()
     SetAssemblyFrameView(&engine->Camera, engine->EffectsFrozen);
     TraceStep("ResetDeveloperCounters");
     memset(DeveloperCounters.Current, 0, sizeof(DeveloperCounters.Current));
+    engine->UpdatedAssemblies = 0;
     GlobalThreads.HumansPaths.Work = 1;
     TraceStep("GameUpdate");
     GameUpdate();                              // its last steps are the sound listener and queue

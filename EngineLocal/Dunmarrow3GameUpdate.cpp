@@ -1,3 +1,4 @@
+#include "Morvane_ReflectionProbe.h"
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -506,6 +507,7 @@ static void UpdateTimersAndAmbience(QE_EngineGlobalClass* engine)
     GameGlobal.HudLabels.Used = 0;             // the labels over world objects take the pool afresh
     UpdateFloatingLabels(GameGlobal.TimedMarkerList);
     UpdateAmbientMixer(&engine->AmbientMixer);
+    UpdateReflectionBlend(GetReflectionBlendRecord(), &engine->AmbientMixer);
     UpdateEnvironmentSky();
     for (float& value : GameGlobal.FrameValues) {
         value = 0.0f;
@@ -612,6 +614,7 @@ static void UpdateFrontEnd(QE_EngineGlobalClass* engine)
         return;
     }
     UpdateAmbientMixer(&engine->AmbientMixer);
+    UpdateReflectionBlend(GetReflectionBlendRecord(), &engine->AmbientMixer);
     UpdateEnvironmentSky();
     UpdateWorldLevelsTimed();
     UpdateEffects(engine, false);

@@ -10,6 +10,9 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_Assembly.h"
+#include "QE_StaticMeshList.h"
+#include "QE_AnimationSystem.h"
 
 #include <windows.h>
 
@@ -172,6 +175,68 @@ static void AddPanels(std::string& out)
     }
 }
 
+// Where a world point falls on the back buffer (pixels from the top left); false behind
+// the camera.
+static bool ProjectToBackBuffer(const qeFloat3& point, float* x, float* y)
+{
+    const QE_EngineGlobalClass* engine = QEngine;
+    if (!engine) {
+        return false;
+    }
+    const qeFloat4 clip = TransformFloat4(qeFloat4(point.x, point.y, point.z, 1.0f), engine->Camera.ViewProjection);
+    if (clip.w <= 0.0001f) {
+        return false;
+    }
+    *x = (clip.x / clip.w + 1.0f) * 0.5f * (float)engine->BackBufferWidth;
+    *y = (1.0f - clip.y / clip.w) * 0.5f * (float)engine->BackBufferHeight;
+    return true;
+}
+
+// The clock of the first running animation system of a model tree, -1 without one.
+static float FirstAnimationClock(const QE_Assembly* a)
+{
+    if (!a) {
+        return -1.0f;
+    }
+    for (uint32_t i = 0; i < a->Meshes.ElementNum(); i++) {
+        const int32_t id = a->Meshes[i] ? a->Meshes[i]->MeshId : -1;
+        const QE_Mesh* mesh = id >= 0 ? GetMeshById(GetMeshIdSlot((uint32_t)id)) : nullptr;
+        MeshInstance* instance = mesh && mesh->InUse ? const_cast<QE_Mesh*>(mesh)->GetInstance(GetMeshIdInstance((uint32_t)id)) : nullptr;
+        if (instance && instance->Animation && instance->Animation->Active) {
+            return instance->Animation->Runtime.GetClock();
+        }
+    }
+    for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+        const float clock = FirstAnimationClock(a->Children[i]);
+        if (clock >= 0.0f) {
+            return clock;
+        }
+    }
+    return -1.0f;
+}
+
+// One line per scenery object of the world: whether its model is loaded and in view, its
+// camera distance, where the middle of its model sphere falls on the back buffer with the
+// sphere's radius there, and its animation clock.
+static void AddSceneryLines(std::string& out, const CMorvane_World& world)
+{
+    for (uint32_t i = 0; i < world.SceneryList.ElementNum(); i++) {
+        const CMVScenery* scenery = world.SceneryList[i];
+        if (!scenery) {
+            continue;
+        }
+        const QE_Assembly* model = scenery->Assembly;
+        const float radius = model ? model->FrustumRadius : scenery->BoundingRadius;
+        const qeFloat3 middle = scenery->Position + qeFloat3(0.0f, radius * 0.5f, 0.0f);
+        float x = -1.0f, y = -1.0f, topX = -1.0f, topY = -1.0f;
+        const bool shown = ProjectToBackBuffer(middle, &x, &y) &&
+                           ProjectToBackBuffer(middle + qeFloat3(0.0f, radius * 0.5f, 0.0f), &topX, &topY);
+        AddLine(out, "Scenery:\t%s\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.3f", FieldText(scenery->GetKeyName()).c_str(),
+                model ? 1 : 0, model ? model->InView : 0, scenery->DistanceToEye, shown ? x : -1.0f, shown ? y : -1.0f,
+                shown ? fabsf(topY - y) : 0.0f, FirstAnimationClock(model));
+    }
+}
+
 static void AddWorld(std::string& out)
 {
     const CMorvane_World& world = GameGlobal.World;
@@ -186,6 +251,7 @@ static void AddWorld(std::string& out)
     }
     AddLine(out, "Objects:\t%u\t%u\t%u\t%u\t%u", world.SceneryList.ElementNum(), world.TriggerList.ElementNum(),
             world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
+    AddSceneryLines(out, world);
 }
 
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)

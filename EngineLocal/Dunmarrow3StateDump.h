@@ -31,6 +31,10 @@
 //   Levels:         count
 //   Level:          key-name enabled global scenery triggers sound-emitters
 //   Objects:        scenery triggers sound-emitters paths characters (the world's lists)
+//   Scenery:        key-name model-loaded in-view camera-distance screen-x screen-y
+//                   screen-radius animation-clock (one line per scenery object of the
+//                   world; screen values in back-buffer pixels, -1 behind the camera;
+//                   the clock -1 without a running animation)
 //   Camera:         mode eye-x eye-y eye-z target-x target-z zoom least-zoom
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)

@@ -230,9 +230,10 @@ static void BindTexture(ID3D11DeviceContext* context, UINT slot, int32_t texture
     if (textureId < 0) {
         return;
     }
+    (void)context;
     ID3D11ShaderResourceView** view = GetTextureView(textureId);
     if (view && *view) {
-        context->PSSetShaderResources(slot, 1, view);
+        SetEnginePixelView((int32_t)slot, *view);   // given back after a subset borrows it
     }
 }
 
@@ -534,10 +535,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     BindTexture(context, 3, device->BrdfLookupTextureId);
     BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
     if (shadows->ShadowMapView) {
-        context->PSSetShaderResources(5, 1, &shadows->ShadowMapView);
+        SetEnginePixelView(5, shadows->ShadowMapView);
     }
     if (device->AOTargetA.ShaderResourceView) {
-        context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
+        SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
     }
     // The mesh list's pass constants: render view, projection and world position.
     WriteCameraToRecord(GetStaticMeshList()->FrameConstants, &camera);
@@ -575,16 +576,16 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
         BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
         if (shadows->ShadowMapView) {
-            context->PSSetShaderResources(5, 1, &shadows->ShadowMapView);
+            SetEnginePixelView(5, shadows->ShadowMapView);
         }
         if (device->AOTargetA.ShaderResourceView) {
-            context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
+            SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
         }
         if (post->Targets[16].ShaderResourceView) {
-            context->PSSetShaderResources(7, 1, &post->Targets[16].ShaderResourceView);
+            SetEnginePixelView(7, post->Targets[16].ShaderResourceView);
         }
         if (device->FrameDepthTarget.ShaderResourceView) {
-            context->PSSetShaderResources(8, 1, &device->FrameDepthTarget.ShaderResourceView);
+            SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
         context->PSSetShaderResources(20, 2, lightLists);
@@ -623,7 +624,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     context->OMSetRenderTargets(1, &particleTarget, device->g_pDepthStencilView);
     context->PSSetConstantBuffers(4, 1, &device->ConstantBuffers[0]);   // the scene's frame block
     if (device->FrameDepthTarget.ShaderResourceView) {
-        context->PSSetShaderResources(8, 1, &device->FrameDepthTarget.ShaderResourceView);
+        SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
     }
     context->PSSetConstantBuffers(7, 1, &device->ConstantBuffers[2]);
     DrawEffectPasses(sceneTargets, device->g_pDepthStencilView);
@@ -655,9 +656,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     for (UINT slot : { 0u, 3u, 4u, 5u, 7u }) {
         context->PSSetConstantBuffers(slot, 1, noBuffers);
     }
-    ID3D11ShaderResourceView* noViews[10] = {};
-    context->PSSetShaderResources(1, 10, noViews);
-    context->PSSetShaderResources(15, 1, noViews);
+    for (int32_t reg = 1; reg <= 10; reg++) {
+        SetEnginePixelView(reg, nullptr);
+    }
+    SetEnginePixelView(15, nullptr);
     ID3D11RenderTargetView* threeTargets[3];
     GetSceneTargets3(threeTargets);
     context->OMSetRenderTargets(3, threeTargets, device->g_pDepthStencilView);

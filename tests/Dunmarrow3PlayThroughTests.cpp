@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
 #include "PlayThroughNatureChecks.h"
+#include "PlayThroughModelChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -292,6 +293,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
+    CheckModelsInTheWorld(play);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 

@@ -544,6 +544,10 @@ for my $i (0 .. $#banners) {
 
 write_file('MorvaData/Textures/Missing.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . checker_face(64));
 write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1) . (checker_face(16) x 6));
+# The sample map's reflection probe: a cubemap of sky above and meadow below.
+write_file('Data/Maps/Thornmere/Probes/PRB_Town.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1)
+           . solid(16, 150, 180, 210, 255) x 2 . solid(16, 170, 200, 235, 255) . solid(16, 70, 96, 52, 255)
+           . solid(16, 150, 180, 210, 255) x 2);
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
 write_file('Data/Textures/GUI/black.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 0, 0, 0, 255));
 # The mip-map test view's texture: 64 x 64 with its whole chain, each level one colour, so

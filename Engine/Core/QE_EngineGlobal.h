@@ -137,6 +137,10 @@ public:
     int      FrameCounter;
     float    GameDelta;
     float    DampedGameDelta;
+    // Model animations of a game in play: the frame delta by the speed level's scale and
+    // the level's damping; 0 outside a game in play. A paused game keeps its speed level,
+    // so its world still moves.
+    float    AnimationDelta = 0.0f;
     float    TimeScale;                        // 0 while paused
     int      GameSpeed;                        // speed level 0..4
     float    GameSpeedScales[GAME_SPEED_LEVELS];
@@ -146,6 +150,8 @@ public:
     uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option
 
     void*    World;                            // the world registry, set by the core initialisation
+    uint8_t  RenderScenery = 1;                // 0: scenery models are kept out of view (developer console)
+    int32_t  UpdatedAssemblies = 0;            // assembly updates of this frame (reset by the frame step)
     int32_t  TerrainTextureTable = 26;         // base table of the terrain textures (column 2 the file)
 
     // Render device: options it reads and what it records about the adapter and device.

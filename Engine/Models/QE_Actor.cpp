@@ -616,7 +616,7 @@ bool QEActor::LoadAnimationGraphs(QE_TokenReader& reader, const qeFloat3& origin
     return ok;
 }
 
-void QEActor::SaveAnimationGraphs(QE_FileIO& file)
+void QEActor::SaveAnimationGraphs(QE_FileIO& file) const
 {
     if (file.IsPackaged()) {
         return;

@@ -198,7 +198,7 @@ public:
 
     // The text blocks that the derived classes' object files embed.
     bool LoadAnimationGraphs(QE_TokenReader& reader, const qeFloat3& origin);
-    void SaveAnimationGraphs(QE_FileIO& file);
+    void SaveAnimationGraphs(QE_FileIO& file) const;
     // A hook keyword and its file; false (nothing read) for any other token.
     bool LoadEventScripts(QE_TokenReader& reader);
     void SaveEventScripts(QE_FileIO& file, int indent) const;

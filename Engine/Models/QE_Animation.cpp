@@ -358,6 +358,7 @@ bool LoadAnimModel(AnimationSet* set, const wChar* path, AnimationFileExtras* ex
     TextBones* bones = new TextBones();
     bool namesRead = false;
     bool good = true;
+    bool clipsRead = false;                    // the "Animations:" block was read to its end
     while (in.Next() && !in.Is(L"}")) {
         if (in.Is(L"Bones:")) {
             LoadBonesText(&in, bones);
@@ -380,6 +381,7 @@ bool LoadAnimModel(AnimationSet* set, const wChar* path, AnimationFileExtras* ex
                     clips.Add(clip);
                 }
             }
+            clipsRead = good && !in.IsEnd();
             if (set->GetBoneCount() == 0) {
                 BuildBonesFromLists(set, *bones, path);
             }
@@ -402,6 +404,12 @@ bool LoadAnimModel(AnimationSet* set, const wChar* path, AnimationFileExtras* ex
         }
     }
     delete bones;
+    // A file cut anywhere before the end of its clips (an empty file too) is a failure,
+    // never a set that merely has no clips.
+    if (good && !clipsRead) {
+        LogMessage(L"Error! LoadAnimModel <%s>: the file ends before its clips are read", path);
+        good = false;
+    }
     return good;
 }
 

@@ -326,12 +326,34 @@ void Condition::ExecuteOnConditionEvent()
     }
 }
 
+// An event writes its value with the width of its own type, so its variable must be of
+// that type: an int written into a bool variable would run past the bool's record.
+template <class T>
+static bool StackHolds(CContainer<T>& stack, const void* value)
+{
+    return stack.template FindIndex<const void*>(value, [](const void* v, T* e) { return (const void*)&e->Value == v; }) >= 0;
+}
+
+static bool EventTargetHasType(AnimationSystemGlobalConstants* system, const void* target, bool boolEvent,
+                               const wChar* keyName)
+{
+    const bool ok = boolEvent ? StackHolds(system->Bools, target) : StackHolds(system->Ints, target);
+    if (!ok) {
+        LogMessage(L"Error! CreateOnConditionEvent <%s>: the variable is not of the event's type (%s)",
+                   keyName ? keyName : L"", boolEvent ? L"bool" : L"int");
+    }
+    return ok;
+}
+
 void Condition::CreateOnConditionEvent(AnimationSystemGlobalConstants* system, const wChar* keyName, bool value)
 {
     void* target = system ? system->GetGlobalVariable(keyName) : nullptr;
     if (!target) {
         LogMessage(L"Error, void Condition::CreateOnConditionEvent(AnimationSystem * animationSystem, wChar * variableName, const bool & value), variable with keyname <%s> could not be found in anisys",
                    keyName ? keyName : L"");
+        return;
+    }
+    if (!EventTargetHasType(system, target, true, keyName)) {
         return;
     }
     DropEventValue();
@@ -358,6 +380,9 @@ void Condition::CreateIntEvent(AnimationSystemGlobalConstants* system, const wCh
     if (!target) {
         LogMessage(L"Error, void Condition::CreateOnConditionEvent(AnimationSystem * animationSystem, wChar * variableName, const int & value), variable with keyname <%s> could not be found in anisys",
                    keyName ? keyName : L"");
+        return;
+    }
+    if (!EventTargetHasType(system, target, false, keyName)) {
         return;
     }
     DropEventValue();

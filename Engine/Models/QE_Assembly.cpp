@@ -6,6 +6,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_AnimationSystem.h"
 #include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -450,6 +451,7 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
     for (uint32_t i = 0; i < a->LightEmitters.ElementNum(); i++) {
         if (CLightEmitter* light = a->LightEmitters[i]) {
             light->InViewEnabled = a->InView;
+            light->UpdateLightSlot();
         }
     }
     // 6. Mesh elements.
@@ -598,4 +600,98 @@ void QE_Assembly::SetDirection(qeFloat3& f, const qeFloat3& up)
     const qeFloat3 r0 = NormalizeFloat3(CrossFloat3(n, f));
     const qeFloat3 r1 = NormalizeFloat3(CrossFloat3(f, r0));
     RotationMatrix = qeMatrix(r0.x, r0.y, r0.z, 0, r1.x, r1.y, r1.z, 0, f.x, f.y, f.z, 0, 0, 0, 0, 1);
+}
+
+// The placed-model path ------------------------------------------------------------------
+
+bool IsPlacedAssemblyInView(const QE_Assembly* a, const Frustum* frustum, const qeFloat3& centre)
+{
+    if (!a) {
+        return false;
+    }
+    if (!frustum) {
+        return true;
+    }
+    if (!IsSphereInFrustum(*frustum, centre, a->FrustumRadius)) {
+        return false;
+    }
+    return !a->AABBUse || IsBoxInFrustum(*frustum, centre, a->AABB);
+}
+
+void MarkAssemblyTreeInView(QE_Assembly* a, uint8_t value)
+{
+    if (!a) {
+        return;
+    }
+    a->InView = value;
+    for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+        MarkAssemblyTreeInView(a->Children[i], value);
+    }
+}
+
+// A mesh still streaming in is reported by the mesh manager and passed over; its
+// instance is stepped once it exists.
+static void StepElementAnimation(int32_t id, float dt, const char* caller)
+{
+    if (id < 0) {
+        return;
+    }
+    GetMeshChecked((uint32_t)id, __FILE__, __LINE__, caller);
+    MeshInstance* instance = GetMeshInstance((uint32_t)id);
+    if (!instance || !instance->Animation || !instance->Animation->Active) {
+        return;
+    }
+    UpdateAnimationSystem(&instance->Animation->Runtime, dt);
+}
+
+// Children are stepped after their parent, so a child on a parent's bone reads the pose
+// of this frame.
+void UpdateAssemblyAnimations(QE_Assembly* a, float dt, const char* caller)
+{
+    if (!a) {
+        return;
+    }
+    for (uint32_t i = 0; i < a->Meshes.ElementNum(); i++) {
+        if (a->Meshes[i]) {
+            StepElementAnimation(a->Meshes[i]->MeshId, dt, caller);
+        }
+    }
+    for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+        UpdateAssemblyAnimations(a->Children[i], dt, caller);
+    }
+}
+
+void StepPlacedAssembly(QE_Assembly* a, float dt, const char* caller)
+{
+    if (!a) {
+        return;
+    }
+    UpdateAssemblyAnimations(a, dt, caller);
+    QE_Assembly::UpdateAssembly(a, dt, true, nullptr);
+    if (QEngine) {
+        QEngine->UpdatedAssemblies++;
+    }
+}
+
+bool UpdatePlacedAssembly(QE_Assembly* a, const Frustum* frustum, const qeFloat3& centre, float dt, const char* caller)
+{
+    if (!a) {
+        return false;
+    }
+    const uint8_t was = a->InView;
+    const uint8_t now = IsPlacedAssemblyInView(a, frustum, centre) ? 1 : 0;
+    MarkAssemblyTreeInView(a, now);
+    if (was || now) {
+        StepPlacedAssembly(a, dt, caller);
+    }
+    return now != 0;
+}
+
+int LoadWorldModel(QE_Assembly* assembly, const wChar* path)
+{
+    const RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device) {
+        return 1;
+    }
+    return QE_Assembly::LoadModelEntity(assembly, path, true, 0);
 }

@@ -228,3 +228,28 @@ extern int32_t AssemblyRejectedRays;           // rays the bounding-box test tur
 // The level-of-detail step of one element (exposed for its table tests): levels are the
 // main mesh and each LOD; the drawn one gets its instance's in-view byte.
 void ChooseAssemblyLevel(QE_Assembly* assembly, QE_AssemblyMesh* element);
+
+// The model path of every placed world object (scenery, trees, stones, animals), one
+// frame of it:
+//   IsPlacedAssemblyInView  the sphere around centre with the assembly's FrustumRadius
+//                           against the frustum, then (when the assembly uses its box)
+//                           the box around centre; a null frustum counts as in view;
+//   UpdateAssemblyAnimations the mesh animation step: every animated instance of the tree
+//                           whose system runs advances by dt (clock, transitions, pose);
+//   StepPlacedAssembly      the animation step, then UpdateAssembly with dt, counted in the
+//                           engine's per-frame count of updated assemblies;
+//   UpdatePlacedAssembly    all three: marks the tree in or out of view and, while it is in
+//                           view now or was the frame before, steps it. Answers the mark.
+// Owners clear AutoFrustumTest on the tree (SetFlagTree(0)) when they load the model, so
+// that its transforms are rebuilt only while it is marked in view.
+bool IsPlacedAssemblyInView(const QE_Assembly* assembly, const Frustum* frustum, const qeFloat3& centre);
+void UpdateAssemblyAnimations(QE_Assembly* assembly, float dt, const char* caller);
+void StepPlacedAssembly(QE_Assembly* assembly, float dt, const char* caller);
+bool UpdatePlacedAssembly(QE_Assembly* assembly, const Frustum* frustum, const qeFloat3& centre, float dt,
+                          const char* caller);
+void MarkAssemblyTreeInView(QE_Assembly* assembly, uint8_t value);
+// A placed world model (scenery, level dummies): its meshes stream in on the mesh
+// manager's threads. Without a render device (a program or run that draws nothing) the
+// model stays empty: nothing could finish or draw its meshes and their textures, which
+// would stay in the load queues for ever. 1 when nothing was loaded.
+int LoadWorldModel(QE_Assembly* assembly, const wChar* path);

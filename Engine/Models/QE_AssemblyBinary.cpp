@@ -198,8 +198,11 @@ bool QE_AssemblyMesh::LoadAssemblyMeshFromFileBin(QE_ByteCursor& c, const wChar*
         lod->DrawDistance = distances[0];
         lod->StreamDistance = distances[1];
     }
+    // An element whose main mesh has no instance is consumed whole (logged above): the
+    // caller drops it and the rest of the assembly still loads.
     if (!in) {
-        return false;
+        MeshId = -1;
+        return true;
     }
     ForAllMeshInstanceLODs(SetSortCategory, &SortCategory);
     return true;
@@ -266,8 +269,18 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
         return false;
     }
     for (int32_t i = 0; i < n; i++) {
-        if (!Meshes.AddNew()->LoadAssemblyMeshFromFileBin(c, name)) {
+        QE_AssemblyMesh* element = Meshes.AddNew();
+        if (!element->LoadAssemblyMeshFromFileBin(c, name)) {
             return false;
+        }
+        if (element->MeshId == -1) {
+            for (uint32_t l = 0; l < element->LODs.ElementNum(); l++) {
+                if (element->LODs[l]->MeshId != -1) {
+                    ReleaseMesh((uint32_t)element->LODs[l]->MeshId);
+                }
+            }
+            element->LODs.DeleteAllPointers();
+            Meshes.DeletePointer((int32_t)Meshes.ElementNum() - 1);
         }
     }
     if (!ReadCount(c, 104, &n, L"named dummies", name)) {

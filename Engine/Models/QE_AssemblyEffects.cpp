@@ -1,5 +1,6 @@
 #include "QE_AssemblyEffects.h"
 #include "QE_FileIO.h"
+#include "QE_DynamicLightList.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -61,9 +62,28 @@ CLightEmitter::~CLightEmitter()
     ColorGraph.ReleasePoints();
 }
 
+void CLightEmitter::UpdateLightSlot()
+{
+    CDynamicLightList* list = GetDynamicLightList();
+    const bool on = ShownEnabled == 1 && SwitchedOn == 1 && InViewEnabled == 1 && InRange == 1;
+    if (!on) {
+        if (LightSlot >= 0 && LightSlot < DYNAMIC_LIGHT_COUNT && list) {
+            list->RemoveLight(LightSlot);
+        }
+        LightSlot = -1;
+        return;
+    }
+    if (LightSlot == -1 && list) {
+        LightSlot = list->AddLight(DynamicLight());
+    }
+}
+
 void CLightEmitter::ReleaseLightEmitter()
 {
     ParentMatrix = nullptr;
+    if (LightSlot >= 0 && LightSlot < DYNAMIC_LIGHT_COUNT && GetDynamicLightList()) {
+        GetDynamicLightList()->RemoveLight(LightSlot);
+    }
     LightSlot = -1;
     RadiusGraph.ReleasePoints();
     PositionGraph.ReleasePoints();

@@ -23,6 +23,8 @@ public:
     int32_t         LightSlot = -1;            // dynamic light in use, or -1
     uint8_t         InViewEnabled = 0;
     uint8_t         ShownEnabled = 1;
+    uint8_t         SwitchedOn = 1;            // the light's own switch (scripts, occupied looks)
+    uint8_t         InRange = 1;               // within its visible distance of the camera
     // The light's curves over its life, read from the light file; destroyed in the reverse
     // order: the colour's points, the position curve, the radius curve.
     CGraph          RadiusGraph;
@@ -37,6 +39,9 @@ public:
     bool LoadLightEmitterFromFile(const wChar* path);   // true when the file exists
     void CopyLightEmitter(const CLightEmitter& source);
     void ReleaseLightEmitter();                // the slot given back and the curves emptied
+    // Takes a light of the dynamic light list while all four switches are on and gives
+    // it back as soon as one is off.
+    void UpdateLightSlot();
 };
 
 // One segment of a beam between its two ends.

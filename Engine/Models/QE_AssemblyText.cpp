@@ -804,6 +804,19 @@ bool QE_Assembly::LoadFromFileTxt(QE_TokenReader& reader, bool stream, int prior
     return result;
 }
 
+// Assembly text is 8-bit, as the writer writes it; a file that starts with the UTF-16
+// byte-order mark (older tools wrote those) is read as UTF-16.
+static const wChar* AssemblyTextMode(const wChar* path)
+{
+    QE_FileIO probe;
+    uint8_t head[2] = {};
+    bool utf16 = probe.OpenFile(path, L"rb") == 0 && probe.IsOpen() && probe.ReadBytes(head, 2) && head[0] == 0xFF &&
+                 head[1] == 0xFE;
+    probe.CloseFile();
+    return utf16 ? L"r,ccs=UNICODE" : L"r";
+}
+
+
 // Loading either form -------------------------------------------------------------------------------
 
 int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priority, int depth)
@@ -838,7 +851,7 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
         QE_TokenReader reader;
         CopyText(a->FileName, path, ASSEMBLY_PATH_CAPACITY);
         FolderOfPath(a->FileName, a->Folder);
-        if (!reader.Open(path)) {
+        if (!reader.Open(path, AssemblyTextMode(path))) {
             result = 1;
         } else if (!a->LoadFromFileTxt(reader, false, priority, depth)) {
             LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);
@@ -859,7 +872,7 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
             QE_TokenReader reader;
             CopyText(a->FileName, path, ASSEMBLY_PATH_CAPACITY);
             FolderOfPath(a->FileName, a->Folder);
-            if (!reader.Open(path)) {
+            if (!reader.Open(path, AssemblyTextMode(path))) {
                 result = 1;
             } else if (!a->LoadFromFileTxt(reader, true, priority, depth)) {
                 LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);
@@ -901,7 +914,7 @@ float GetFrustumSphereFromAssembly(const wChar* path)
     }
     file.CloseFile();
     QE_TokenReader reader;
-    if (reader.Open(path)) {
+    if (reader.Open(path, AssemblyTextMode(path))) {
         while (reader.Next()) {
             if (reader.Is(L"FrustumRadius:")) {
                 reader.ReadFloat(&radius);
@@ -965,7 +978,7 @@ const QE_Mesh* MeshRecord(int32_t id)
 int QE_Assembly::SaveAssembly(QE_Assembly* a, const wChar* path)
 {
     QE_FileIO f;
-    if (!a || !path || f.OpenFile(path, L"wt,ccs=UNICODE") != 0 || !f.IsOpen()) {
+    if (!a || !path || f.OpenFile(path, L"w") != 0 || !f.IsOpen()) {
         return 0;
     }
     Line(f, 0, L"txt:", L"");

@@ -28,12 +28,9 @@ int32_t CopyInstanceOf(int32_t sourceId)
     MeshInstance* target = GetMeshInstance(id);
     const MeshInstance* source = GetMeshInstance((uint32_t)sourceId);
     if (target && source) {
-        CopyMeshInstanceState(target, source);
-        target->State.FixedMatrix = source->State.FixedMatrix;
-        target->State.Visible = source->State.Visible;
-        target->State.Hidden = source->State.Hidden;
-        target->SortCategory = source->SortCategory;
-        target->Highlight = source->Highlight;
+        // The new instance keeps its own number: the copy's element refers to it by that.
+        CopyMeshInstanceParameters(target, source);
+        target->MeshId = (int32_t)id;
     }
     return (int32_t)id;
 }
@@ -88,6 +85,7 @@ void QE_Assembly::ShowAssembly(bool show, int mode)
     for (uint32_t i = 0; i < LightEmitters.ElementNum(); i++) {
         if (LightEmitters[i]) {
             LightEmitters[i]->ShownEnabled = show ? 1 : 0;
+            LightEmitters[i]->UpdateLightSlot();
         }
     }
     Shown = show ? 1 : 0;

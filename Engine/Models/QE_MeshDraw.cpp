@@ -215,6 +215,25 @@ CCamera* GetMainCamera()
     return MainCamera;
 }
 
+void SetEnginePixelView(int32_t reg, ID3D11ShaderResourceView* view)
+{
+    if (reg < 0 || reg >= 32) {
+        return;
+    }
+    EngineViews[ST_PS][reg] = view;
+    RenderDevice* device = GetRenderDevice();
+    if (device && device->Context) {
+        // Bound directly: the draw cache may remember another view for the register.
+        Cache.Views[ST_PS][reg] = view;
+        device->Context->PSSetShaderResources((UINT)reg, 1, &view);
+    }
+}
+
+ID3D11ShaderResourceView* GetEnginePixelView(int32_t reg)
+{
+    return reg >= 0 && reg < 32 ? EngineViews[ST_PS][reg] : nullptr;
+}
+
 void ForgetMeshDrawBindings()
 {
     memset(&Cache, 0, sizeof(Cache));

@@ -84,3 +84,9 @@ void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* d
 
 // Forgets every binding the draws remember (shaders, views, buffers, targets).
 void ForgetMeshDrawBindings();
+
+// An engine-wide pixel-shader view of the frame (environment, shadow map, ambient
+// occlusion, BRDF table, ...): bound at once and remembered, so that a subset that
+// borrows the register for a texture of its material gives this view back afterwards.
+void SetEnginePixelView(int32_t reg, ID3D11ShaderResourceView* view);
+ID3D11ShaderResourceView* GetEnginePixelView(int32_t reg);

@@ -587,7 +587,7 @@ bool CreateMeshFromCompressedData_OldLegacy(QE_Mesh* mesh, QE_FileIO* file, cons
 
 // Any form -----------------------------------------------------------------------------------------
 
-bool ReadMeshFile(QE_Mesh* mesh, const wChar* path)
+bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial)
 {
     bool read = false;
     bool good = true;
@@ -614,7 +614,7 @@ bool ReadMeshFile(QE_Mesh* mesh, const wChar* path)
         }
         good = CreateMeshFromFile(mesh, &reader, path);
     }
-    if (mesh->MaterialFileName[0]) {
+    if (withMaterial && mesh->MaterialFileName[0]) {
         good = mesh->LoadMaterialFromFile(mesh->MaterialFileName) && good;
     }
     return good && mesh->MeshVertexBuffer.VertexCount > 0;

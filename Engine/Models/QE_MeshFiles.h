@@ -34,7 +34,7 @@ bool CreateMeshFromCompressedData_OldLegacy(QE_Mesh* mesh, QE_FileIO* file, cons
 // Reads a mesh file in whichever form it is (current binary, legacy binary, then text),
 // with the mesh's material file when it names one. false when the file cannot be opened
 // or its records are damaged (the mesh is then empty).
-bool ReadMeshFile(QE_Mesh* mesh, const wChar* path);
+bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial = true);
 
 // The checks every reader ends with; logs and empties the mesh when they fail.
 bool ValidateMeshRecords(QE_Mesh* mesh, const wChar* fileName, bool checkMaterials);

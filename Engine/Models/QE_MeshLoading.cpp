@@ -168,13 +168,11 @@ int32_t CreateMeshFromFileA(QE_Mesh* mesh, const wChar* fileName)
         }
         probe.CloseFile();
     }
-    const wChar* material = mesh->MaterialFileName;
-    wChar kept[MESH_NAME_CAPACITY];
-    copywchar(material, kept);
     // The material file is the pipeline's own step; the reader reads the geometry only.
-    mesh->MaterialFileName[0] = 0;
-    ReadMeshFile(mesh, fileName);
-    copywchar(kept, mesh->MaterialFileName);
+    // The slot's material name stays as it is meanwhile: other creators compare it
+    // (under the render lock) to find the slot again, and a blank one would make them
+    // take a second slot for the same mesh.
+    ReadMeshFile(mesh, fileName, false);
     return 0;
 }
 
@@ -311,26 +309,28 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
             return id;
         }
     }
+    // The lock is held from the search for a free slot (or the new slot at the end) until
+    // the slot is marked taken and named, so two creators never take one slot and a
+    // creator that looks the file up meanwhile finds it with its material.
     uint16_t slot = FindFreeMeshSlot();
     if (slot == MESH_NONE16) {
-        RENDER_UNLOCK();
-        const int32_t added = AddMeshSlot();
+        const int32_t added = AddMeshSlot();   // the lock is recursive
         if (added < 0) {
+            RENDER_UNLOCK();
             return 0xFFFFFFFFu;
         }
-        RENDER_LOCK();
         slot = (uint16_t)added;
     }
     QE_Mesh* mesh = list->Slots[slot];
-    mesh->InUse = 1;                           // taken before the lock goes: no other creator takes it
+    mesh->InUse = 1;
+    copywchar(fileName, mesh->FileName);
+    copywchar(namesMaterial ? materialFile : L"", mesh->MaterialFileName);
     if (!unique) {
         PathIndexTree::Insert(&list->MeshPathIndex, fileName, slot);
     }
     mesh->CreatedSynchronously = 0;
     RENDER_UNLOCK();
 
-    copywchar(fileName, mesh->FileName);
-    copywchar(namesMaterial ? materialFile : L"", mesh->MaterialFileName);
     mesh->Unique = unique ? 1 : 0;
     mesh->RenderClass = MESH_CLASS_DEFAULT;
     mesh->CastsShadows = 0;

@@ -630,6 +630,30 @@ void CopyMeshInstanceStateAndLod(MeshInstance* target, const MeshInstance* sourc
     }
 }
 
+void CopyMeshInstanceParameters(MeshInstance* target, const MeshInstance* source)
+{
+    if (!target || !source || target == source) {
+        return;
+    }
+    target->World = source->World;
+    target->Local = source->Local;
+    const MeshBlendSlot light = target->State.Blends[MESH_BLEND_SLOTS - 1];
+    target->State = source->State;
+    target->State.Blends[MESH_BLEND_SLOTS - 1] = light;
+    target->MeshId = source->MeshId;
+    target->LodFade = source->LodFade;
+    MeshMaterialOverride& to = target->Override;
+    const MeshMaterialOverride& from = source->Override;
+    to.ShaderId = from.ShaderId;
+    memcpy(to.Values, from.Values, sizeof(to.Values));
+    memcpy(to.Color, from.Color, sizeof(to.Color));
+    to.Reserved = 1;
+    memset(to.Flags, 1, sizeof(to.Flags));
+    target->OverrideAfter = source->OverrideAfter;
+    target->AfterHighlight = source->AfterHighlight;
+    target->TrailingByte = source->TrailingByte;
+}
+
 // Statistics ---------------------------------------------------------------------------------
 
 void GetMeshListStatistics(int32_t* slots, int32_t* inUse, int32_t* loading, int32_t* instances)

@@ -212,6 +212,13 @@ void     SetMeshDrawGroup(QE_Mesh* mesh, uint8_t group);
 bool ReadMeshInstanceState(MeshInstance* instance, QE_FileIO* file);
 void CopyMeshInstanceState(MeshInstance* target, const MeshInstance* source);
 void CopyMeshInstanceStateAndLod(MeshInstance* target, const MeshInstance* source);
+// What a copied model's instance takes over from the template's: the world and local
+// matrices, the state block (all blend slots but the light one, slot 6), the mesh number,
+// the level-of-detail fade, the material override's shader, values and colour (every
+// value flagged to replace the material's; the override's enabled byte stays), and the
+// words after the override, after the highlight and the trailing byte. The sort
+// category, the shader bits, the highlight and the animation system stay the target's.
+void CopyMeshInstanceParameters(MeshInstance* target, const MeshInstance* source);
 
 void    GetMeshListStatistics(int32_t* slots, int32_t* inUse, int32_t* loading, int32_t* instances);
 int32_t GetMeshTriangleCount();

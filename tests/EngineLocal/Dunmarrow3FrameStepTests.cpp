@@ -203,16 +203,17 @@ TEST_F(FrameTimer, GameTimeFollowsTheSpeedLevel)
         int32_t Speed;
         float   GameDelta;                 // multiples of FrameDelta = 0.01
         float   Damped;
+        float   Animation;                 // the speed level's scale and damping, paused or not
     };
     const Case cases[] = {
-        { false, 0, 1.0f,  0, 0.0f,   0.0f },     // no game: game time stands
-        { true,  0, 1.0f,  0, 0.01f,  0.01f },
-        { true,  0, 2.0f,  1, 0.02f,  0.0132f },
-        { true,  0, 5.0f,  2, 0.05f,  0.025f },
-        { true,  0, 10.0f, 3, 0.1f,   0.033f },
-        { true,  0, 50.0f, 4, 0.5f,   0.01f },
-        { true,  0, 0.0f,  2, 0.0f,   0.0f },     // paused
-        { true,  1, 5.0f,  2, 0.01f,  0.01f },    // real-time game
+        { false, 0, 1.0f,  0, 0.0f,   0.0f,    0.0f },     // no game: game time stands
+        { true,  0, 1.0f,  0, 0.01f,  0.01f,   0.01f },
+        { true,  0, 2.0f,  1, 0.02f,  0.0132f, 0.0132f },
+        { true,  0, 5.0f,  2, 0.05f,  0.025f,  0.025f },
+        { true,  0, 10.0f, 3, 0.1f,   0.033f,  0.033f },
+        { true,  0, 50.0f, 4, 0.5f,   0.01f,   0.01f },
+        { true,  0, 0.0f,  2, 0.0f,   0.0f,    0.025f },   // paused: models still move
+        { true,  1, 5.0f,  2, 0.01f,  0.01f,   0.025f },   // real-time game
     };
     for (const Case& c : cases) {
         Engine->FrameDelta = 0.01f;
@@ -222,6 +223,7 @@ TEST_F(FrameTimer, GameTimeFollowsTheSpeedLevel)
         UpdateGameTime(Engine, c.InGame);
         EXPECT_NEAR(c.GameDelta, Engine->GameDelta, 1e-6f) << c.Speed << " " << c.TimeScale;
         EXPECT_NEAR(c.Damped, Engine->DampedGameDelta, 1e-6f) << c.Speed << " " << c.TimeScale;
+        EXPECT_NEAR(c.Animation, Engine->AnimationDelta, 1e-6f) << c.Speed << " " << c.TimeScale;
     }
     // Paused in a real-time game: the game delta keeps its last value.
     Engine->RealTimeGame = 1;

@@ -150,7 +150,9 @@ protected:
         plain->Value = 5;
         for (int i = 0; i < 2; i++) {
             CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
-            animal->Position = qeFloat3(10.0f + i, 0.0f, 20.0f);
+            // Placed through the actor, whose own position and rotation the save carries.
+            animal->SetPosition(qeFloat3(10.0f + i, 0.0f, 20.0f));
+            animal->SetRotation(qeFloat3(0.0f, 0.5f * (float)i, 0.0f));
             animal->AnimalKind = i + 1;
             animal->SavedState[47] = (uint8_t)(i + 40);
         }
@@ -198,6 +200,12 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
     EXPECT_EQ(animalIds[1], GameGlobal.WildAnimals[1]->ActorId);
+    {
+        const QEActor& actor = *GameGlobal.WildAnimals[1];
+        EXPECT_EQ(11.0f, actor.Position.x);
+        EXPECT_EQ(20.0f, actor.Position.z);
+        EXPECT_EQ(0.5f, actor.Rotation.y);
+    }
     EXPECT_EQ(41, GameGlobal.WildAnimals[1]->SavedState[47]);
     EXPECT_EQ(1, GameGlobal.Player.Weather.StormLock);
     EXPECT_EQ(-7, GameGlobal.Player.Weather.DayTemperature[40]);
@@ -393,7 +401,7 @@ TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
     // The building at (40, 60) of footprint 4 x 2: its four corner tiles and one area update.
     ClearGameForLoad();
     CMVOrvaneProductionBuilding* building = GameGlobal.Buildings.AddNew();
-    building->Position = qeFloat3(40.0f, 1.0f, 60.0f);
+    building->SetPosition(qeFloat3(40.0f, 1.0f, 60.0f));   // the actor's own position
     building->FootprintX = 4;
     building->FootprintZ = 2;
     ASSERT_TRUE(WriteFileBytes(L"Saves\\Old.zrs", FixtureSave{ 47 }.Make()));

@@ -116,7 +116,7 @@ public:
     int64_t  State64B[2] = {};
     CProductionBuildingTemplate* Template = nullptr;
     float    AreaRadius = 0.0f;                // set by the creator from the building base table
-    qeFloat3 Position;                         // centre on the ground, set by the creator
+    // The centre on the ground is the actor's own Position, set by the creator.
     int32_t  FootprintX = 1;
     int32_t  FootprintZ = 1;
     void*    PointerA = nullptr;

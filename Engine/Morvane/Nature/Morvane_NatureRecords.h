@@ -5,6 +5,7 @@
 // probes, influences, point groups), with the effect lists that report what their
 // elements still hold when they are deleted.
 
+#include "Morvane_ReflectionProbe.h"
 #include "QE_Actor.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
@@ -144,11 +145,6 @@ class CMVOrvaneSceneryAnimal : public QEActor {};
 class CZQRUniversalFieldObject : public QEActor {
 public:
     CZQRUniversalFieldObject() { Kind = KIND_UNIVERSAL_FIELD_OBJECT; }
-};
-
-class CMVReflectionProbe : public QEActor {
-public:
-    CMVReflectionProbe() { Kind = KIND_REFLECTION_PROBE; }
 };
 
 class CMVInfluence : public QEActor {

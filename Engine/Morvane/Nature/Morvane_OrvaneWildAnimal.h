@@ -22,9 +22,8 @@ public:
     CMVOrvaneLair* Lair = nullptr;             // the owning lair, null for an animal of no lair
     CContainer<RecordPoint>    PathPointList;  // owned
     std::map<int32_t, int32_t> KeyedValues;    // released after the list
-    // Carried through save games ("WldAnim"): placement, kind and the animal's state.
-    qeFloat3 Position;
-    qeFloat3 Rotation;
+    // Carried through save games ("WldAnim"): placement (the actor's own Position and
+    // Rotation), kind and the animal's state.
     int32_t  AnimalKind = 0;
     uint8_t  SavedFlag = 0;
     uint8_t  SavedState[48] = {};

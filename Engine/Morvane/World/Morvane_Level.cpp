@@ -1,5 +1,6 @@
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
+#include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -20,8 +21,23 @@ static void DeleteLevelObjects(CContainer<T>& list, CMorvane_World* world)
     list.DeleteAllPointers();
 }
 
+void CMorvane_Level::ReleaseAssemblyDummies()
+{
+    for (uint32_t i = 0; i < AssemblyDummies.ElementNum(); i++) {
+        QE_AssemblyDummy* dummy = AssemblyDummies[i];
+        if (dummy->Assembly) {
+            dummy->Assembly->ReleaseAssemblyElements();
+            dummy->Assembly->Release();
+            delete dummy->Assembly;
+            dummy->Assembly = nullptr;
+        }
+    }
+    AssemblyDummies.DeleteAllPointers();
+}
+
 CMorvane_Level::~CMorvane_Level()
 {
+    ReleaseAssemblyDummies();
     DeleteLevelObjects(UniversalFields, Owner);
     DeleteLevelObjects(Paths, Owner);
     DeleteLevelObjects(ReflectionProbes, Owner);
@@ -137,6 +153,7 @@ int32_t CMorvane_Level::UpdateLevel()
     }
     for (uint32_t i = 0; i < ReflectionProbes.ElementNum(); i++) {
         ReflectionProbes[i]->UpdateActor(view.CameraPosition);
+        ReflectionProbes[i]->CubemapChanged = 0;
     }
     return 0;
 }
@@ -172,7 +189,7 @@ int32_t CMorvane_Level::ReleaseLevel()
         HandToRemoval(PointGroups, Owner);
         HandToRemoval(Influences, Owner);
     }
-    AssemblyDummies.DeleteAllPointers();
+    ReleaseAssemblyDummies();
     if (Ambient && QEngine) {
         qeAmbient* ambient = Ambient;
         ReleseAmbient(&QEngine->AmbientMixer, ambient);

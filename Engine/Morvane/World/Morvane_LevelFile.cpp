@@ -3,6 +3,8 @@
 #include "Morvane_Foliage.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
+#include "QE_Assembly.h"
+#include "Morvane_ReflectionProbe.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -139,6 +141,10 @@ static void ReadAmbient(QE_TokenReader& reader, CMorvane_Level* level)
                     ReleseAmbient(&QEngine->AmbientMixer, level->Ambient);
                 }
                 level->Ambient = ambient;
+                // The ambient's placed element stands where the level stands.
+                if (ambient->Lights.ElementNum() > 0) {
+                    ambient->Lights[0]->Position = ambient->Lights[0]->Position + level->Position;
+                }
             }
         }
     }
@@ -378,11 +384,19 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
                     reader.ReadPath(dummy.Model, LEVEL_FILE_NAME);
                 }
             }
-            level->AssemblyDummies.AddValue(dummy);
+            QE_AssemblyDummy* made = level->AssemblyDummies.AddValue(dummy);
+            made->Assembly = new QE_Assembly;
+            LoadWorldModel(made->Assembly, made->Model);
+        } else if (reader.Is(L"ReflectionProbe:")) {
+            CMVReflectionProbe* probe = level->ReflectionProbes.Add(new CMVReflectionProbe);
+            probe->Initialize();
+            if (world) {
+                world->RegisterReflectionProbe(probe);
+            }
+            probe->LoadReflectionProbe(reader);
         } else if (reader.Is(L"SceneryAnimals:")) {
             ReadSceneryAnimals(reader, level);
-        } else if (reader.Is(L"Path:") || reader.Is(L"Character:") || reader.Is(L"ReflectionProbe:") ||
-                   reader.Is(L"FoliageField:")) {
+        } else if (reader.Is(L"Path:") || reader.Is(L"Character:") || reader.Is(L"FoliageField:")) {
             KeepBlock(reader, level);
         }
     }
@@ -507,7 +521,9 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     }
     SaveKeptBlocks(out, level, L"Path:");
     SaveKeptBlocks(out, level, L"Character:");
-    SaveKeptBlocks(out, level, L"ReflectionProbe:");
+    for (uint32_t i = 0; i < level->ReflectionProbes.ElementNum(); i++) {
+        level->ReflectionProbes[i]->SaveReflectionProbe(out);
+    }
     for (uint32_t i = 0; i < level->Scenery.ElementNum(); i++) {
         level->Scenery[i]->SaveScenery(out, origin);
     }

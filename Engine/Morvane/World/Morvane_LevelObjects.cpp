@@ -4,6 +4,7 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_Assembly.h"
 #include "QE_Frustum.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -15,12 +16,12 @@
 #include <cmath>
 #include <cwchar>
 
-// Scenery models are made and stepped by the scenery model loading that comes with the
-// object tables' model files (the actor frees them); until then no model is made and a
-// model's sphere is empty.
-static QE_Assembly* LoadAssemblyFromModel(const wChar*) { return nullptr; }
-static float GetFrustumSphereFromAssembly(const wChar*) { return 0.0f; }
-static void UpdateAssembly(QE_Assembly*) {}
+static const char* const SCENERY_STEP_CALLER = "CMVScenery::UpdateSceneryAsinc";
+
+static float AnimationStep()
+{
+    return QEngine ? QEngine->AnimationDelta : 0.0f;
+}
 
 static void ClearCameraObjectReference(QEActor* actor)
 {
@@ -241,14 +242,18 @@ void CMVScenery::LoadScenery(QE_TokenReader& reader, const qeFloat3& origin, CMo
                 }
             }
         } else if (reader.Is(L"AnimationGraphs:")) {
-            // Graph playlists come with the animation graphs; the block is passed over.
-            reader.SkipBlock();
+            // The actor reads its own block; a "Graph:" that fails is logged there and the
+            // rest of the scenery block still follows.
+            LoadAnimationGraphs(reader, origin);
         }
     }
     if (!Visible) {
         Visible = 1;
         Shown = 1;
         OnEnablePending = 1;
+        if (Assembly) {
+            Assembly->ShowAssembly(true, 2);
+        }
     }
     if (!SetParamAfterCreate()) {
         LogMessage(L"Error! LoadScenery SetParamAfterCreate wrong!");
@@ -298,6 +303,9 @@ void CMVScenery::SaveScenery(QE_FileIO& file, const qeFloat3& origin) const
     if (FollowedPath) {
         file.SaveTagString(L"LinkToPath:", 1, FollowedPath->GetKeyName());
     }
+    if (GraphPlaylist.ElementNum() > 0) {
+        SaveAnimationGraphs(file);
+    }
     file.Print(L"}\t\n");
 }
 
@@ -339,11 +347,25 @@ void CMVScenery::LoadSceneryAssembly()
         LogMessage(L"Error! LoadSceneryAssembly asemblyLoaded = true");
         return;
     }
-    Assembly = LoadAssemblyFromModel(ModelFile);
-    if (!Assembly) {
+    if (!ModelFile[0]) {
         return;
     }
-    PendingOrientationSet = 0;
+    Assembly = new QE_Assembly;
+    LoadWorldModel(Assembly, ModelFile);
+    Assembly->SetRotation(Rotation);
+    Assembly->Angles = Rotation;
+    BoundingRadius = 0.5f * Assembly->FrustumRadius;
+    Assembly->Position = Position;
+    if (PendingOrientationSet) {
+        Assembly->SetRotation(PendingAngles);
+        OrthonormalizeMatrix(Assembly->RotationMatrix, PendingOrientation);
+        PendingOrientationSet = 0;
+    }
+    // Scenery decides its own view each frame: its transforms are rebuilt only in view.
+    Assembly->SetFlagTree(0);
+    if (!Shown) {
+        Assembly->ShowAssembly(false, 2);
+    }
     uint8_t visible = Visible;
     Visible = 1;
     UpdateSceneryAsinc();
@@ -363,10 +385,25 @@ int32_t CMVScenery::UpdateScenery(const WorldView& view, CMorvane_World* world)
         ReleaseAssembly();
         Deactivated = 0;
     }
-    if (Visible && Near && !RemovalFlag) {
+    if (QEngine && !QEngine->RenderScenery) {
+        if (Assembly && Assembly->InView) {
+            MarkAssemblyTreeInView(Assembly, 0);
+            InView = 0;
+            Assembly->EyePosition = view.CameraPosition;
+            Assembly->DistanceToEye = DistanceFloat3(view.CameraPosition, Position);
+            QEngine->UpdatedAssemblies++;
+            QE_Assembly::UpdateAssembly(Assembly, AnimationStep(), true, nullptr);
+            return 0;
+        }
+    } else if (Visible && Near && !RemovalFlag) {
         uint8_t wasInView = InView;
         InView = 1;
-        if (world && view.HasFrustum) {
+        if (Assembly) {
+            wasInView = Assembly->InView;
+            InView = IsPlacedAssemblyInView(Assembly, world && view.HasFrustum ? &world->ViewFrustums[0] : nullptr,
+                                            Position) ? 1 : 0;
+            MarkAssemblyTreeInView(Assembly, InView);
+        } else if (world && view.HasFrustum) {
             InView = IsSphereInFrustum(world->ViewFrustums[0], Position, BoundingRadius) ? 1 : 0;
         }
         if (wasInView || InView) {
@@ -383,13 +420,14 @@ int32_t CMVScenery::UpdateScenery(const WorldView& view, CMorvane_World* world)
     return 0;
 }
 
-// The mesh animation step runs on the assembly; without one there is nothing to step.
 void CMVScenery::UpdateSceneryAsinc()
 {
     if (!Visible || !Assembly) {
         return;
     }
-    UpdateAssembly(Assembly);
+    Assembly->EyePosition = EyePositionGlobal;
+    Assembly->Position = Position;
+    StepPlacedAssembly(Assembly, AnimationStep(), SCENERY_STEP_CALLER);
 }
 
 void CMVScenery::SetVisible(bool visible)
@@ -402,6 +440,9 @@ void CMVScenery::SetVisible(bool visible)
         OnEnablePending = 1;
     }
     Shown = Visible;
+    if (Assembly) {
+        Assembly->ShowAssembly(visible, 2);
+    }
 }
 
 void CMVScenery::Release()
@@ -433,7 +474,11 @@ bool CMVScenery::UpdateEditorDrag(const EditorDragInput& input)
         } else if (input.KeyZ) {
             Rotation.z += turn;
         }
-        return before.x != Rotation.x || before.y != Rotation.y || before.z != Rotation.z;
+        bool turned = before.x != Rotation.x || before.y != Rotation.y || before.z != Rotation.z;
+        if (turned) {
+            SetRotation(Rotation);
+        }
+        return turned;
     }
     Drag.Move(*this, input);
     return false;

@@ -160,6 +160,7 @@ public:
     int32_t LoadLevel(const wChar* file, const qeFloat3& position);
     int32_t SetLevelEnabled(bool enabled, bool force, bool skipScripts);
     int32_t UpdateLevel();
+    void ReleaseAssemblyDummies();             // the dummies with their assemblies
     int32_t ReleaseLevel();
     int32_t UpdateUniversalFields();
     void    RunEvent(ELevelEvent event);

@@ -184,3 +184,46 @@ TEST(AnimationConditions, UnknownNamesAndTypesBindNothing)
     EXPECT_EQ(std::wstring(CONDITION_TEXT - 1, L't'), operand.TextValue);
     EXPECT_TRUE(operand.IsOwned());
 }
+
+// An event writes with the width of its own type: one that names a variable of another
+// type binds nothing, so an int event never writes past a bool variable's record.
+TEST(AnimationConditions, EventsBindOnlyVariablesOfTheirType)
+{
+    struct Case {
+        const wChar* Variable;
+        bool         BoolEvent;
+        bool         Binds;
+    };
+    const Case cases[] = {
+        { L"Gust", false, false },   // int event, bool variable
+        { L"Gust", true, true },
+        { L"Count", true, false },   // bool event, int variable
+        { L"Count", false, true },
+        { L"Speed", false, false },  // int event, float variable
+    };
+    for (const Case& c : cases) {
+        AnimationSystemGlobalConstants system;
+        uint8_t* gust = system.AddBool(L"Gust", 0);
+        system.AddInt(L"Count", 0);
+        system.AddFloat(L"Speed", 0.0f);
+        // The bool's record is followed by another one, whose bytes must stay untouched.
+        GlobalVariableBool* record = system.Bools[0];
+        const std::vector<uint8_t> before((uint8_t*)record, (uint8_t*)record + sizeof(GlobalVariableBool));
+        LogCapture log;
+        Condition event;
+        if (c.BoolEvent) {
+            event.CreateOnConditionEvent(&system, c.Variable, true);
+        } else {
+            event.CreateOnConditionEvent(&system, c.Variable, (int32_t)0x01010101);
+        }
+        EXPECT_EQ(c.Binds, event.EventTarget != nullptr) << c.BoolEvent;
+        EXPECT_EQ(!c.Binds, log.Contains("the variable is not of the event's type"));
+        event.ExecuteOnConditionEvent();
+        if (!c.Binds || !c.BoolEvent || wcscmp(c.Variable, L"Gust") != 0) {
+            EXPECT_EQ(0, *gust);
+            EXPECT_EQ(0, memcmp(before.data(), record, sizeof(GlobalVariableBool)));
+        } else {
+            EXPECT_EQ(1, *gust);
+        }
+    }
+}

@@ -262,3 +262,48 @@ TEST(Animation, MeshAnimationsLoadOncePerMesh)
     EXPECT_EQ(0, mesh->Animations.GetBoneCount());
     EXPECT_EQ(ANIMATION_NOT_LOADED, mesh->AnimationLoadState);
 }
+
+namespace {
+
+// A text clip file cut anywhere before the end of its clips is a failure with its
+// reason logged, never a set without clips read as a success; the whole text reads.
+TEST(Animation, ATextFileCutBeforeItsClipsIsAFailure)
+{
+    const std::wstring whole =
+        L"txt Bones: { Bone: { Name: Root ParentId: -1 } Bone: { Name: Top ParentId: 0 } } "
+        L"Animations: { TransformationSort: 1 Animation: Sway { Bone: { Name: Root Keyframe: { Time: 0 } } } }";
+    struct Case {
+        const wchar_t* Name;
+        size_t         Length;                 // characters kept
+    };
+    const size_t bonesEnd = whole.find(L"Animations:");
+    const Case cases[] = {
+        { L"empty.ani", 0 },
+        { L"tag.ani", 3 },
+        { L"inbones.ani", whole.find(L"Bone: { Name: Top") },
+        { L"afterbones.ani", bonesEnd },
+        { L"animkey.ani", bonesEnd + 11 },
+        { L"sort.ani", whole.find(L"Animation: Sway") },
+        { L"open.ani", whole.rfind(L"}") },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        AnimationSet set;
+        const std::wstring path = WriteTextFixture(c.Name, whole.substr(0, c.Length));
+        EXPECT_FALSE(LoadAnimModel(&set, path.c_str(), nullptr)) << c.Length;
+        EXPECT_TRUE(log.Contains("Error! LoadAnimModel")) << c.Length << "\n" << log.Text();
+    }
+    {
+        LogCapture log;
+        AnimationSet set;
+        EXPECT_FALSE(LoadAnimModel(&set, WriteFixture(L"zero.ani", "").c_str(), nullptr)) << "a 0-byte file";
+        EXPECT_TRUE(log.Contains("the file ends before its clips are read")) << log.Text();
+    }
+    LogCapture log;
+    AnimationSet set;
+    EXPECT_TRUE(LoadAnimModel(&set, WriteTextFixture(L"whole.ani", whole).c_str(), nullptr));
+    EXPECT_NE(nullptr, set.GetAnimation(L"Sway"));
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+}
+
+}  // namespace

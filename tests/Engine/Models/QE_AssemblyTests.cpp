@@ -9,12 +9,15 @@
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_FileIO.h"
+#include "QE_DynamicLightList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <windows.h>
 
 #include <cmath>
@@ -180,6 +183,13 @@ TEST(Assembly, TextFileSavedAndReadAgainAndItsBinaryTwinGiveTheSameTree)
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
 
     ASSERT_EQ(0, QE_Assembly::SaveAssembly(text.get(), L"AssemblyFixtures\\Saved.asb"));
+    {
+        // The text form is 8-bit: no byte-order mark and no zero bytes.
+        std::ifstream saved("AssemblyFixtures\\Saved.asb", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(0u, bytes.rfind("txt:", 0));
+        EXPECT_EQ(std::string::npos, bytes.find('\0'));
+    }
     AssemblyPtr again = Load(L"AssemblyFixtures\\Saved.asb", false);
     EXPECT_EQ(tree, Describe(again.get()));
 
@@ -758,3 +768,146 @@ TEST(AssemblyBones, AnActorAttachedToABoneFollowsTheEvaluatedPose)
     pole->Release();
     delete pole;
 }
+
+namespace {
+
+Bytes& MeshElement(Bytes& b, const std::wstring& file)
+{
+    b.I32(1).F32(100.0f).F32(200.0f).I32(0).I32(0).I32(0);
+    b.Wide(file, 256).Wide(L"", 256).I32(0).Wide(L"", 256);
+    b.I32(1).Zeros(MESH_STATE_BYTES);
+    return b.I32(0);                           // no levels of detail
+}
+
+// A main mesh element whose mesh cannot be made is read whole and left out; the elements,
+// dummies and children after it still load.
+TEST(Assembly, AMainElementWithoutAnInstanceIsConsumedAndTheRestLoads)
+{
+    Bytes b = Body(L"E");
+    b.I32(2);
+    MeshElement(b, L"");
+    MeshElement(b, L"Data\\Models\\Signpost\\Signpost_bin.mdl");
+    b.I32(0);                                  // named dummies
+    b.I32(1).F32(1.0f).F32(2.0f).F32(3.0f);    // one dummy
+    b.I32(0).I32(0).U8(0).I32(0).I32(0).I32(0).I32(0).I32(0);   // collision lists, hit mesh, effects, children, lights
+    LogCapture log;
+    int result = -1;
+    AssemblyPtr a = Load(WriteFixture(L"ElementNoInstance.asb", "bin" + std::string(1, '\0') + b.Data).c_str(), true,
+                         &result);
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(log.Contains("has no instance")) << log.Text();
+    ASSERT_EQ(1u, a->Meshes.ElementNum());
+    const QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)a->Meshes[0]->MeshId));
+    ASSERT_NE(nullptr, mesh);
+    EXPECT_STREQ(L"Data\\Models\\Signpost\\Signpost_bin.mdl", mesh->FileName);
+    ASSERT_EQ(1u, a->Dummies.ElementNum());
+    EXPECT_EQ(2.0f, a->Dummies[0]->y);
+    EXPECT_FALSE(log.Contains("LoadFromFileBin() == false")) << log.Text();
+}
+
+}  // namespace
+
+namespace {
+
+// An assembly's light takes a dynamic light while it is shown, switched on, in view and
+// in range, and gives it back when any of the four goes off; showing and the element
+// update drive it.
+TEST(Assembly, LightEmittersTakeAndGiveBackTheirDynamicLight)
+{
+    CDynamicLightList* list = GetDynamicLightList();
+    list->Init();
+    CLightEmitter light;
+    light.InViewEnabled = 1;
+    light.UpdateLightSlot();
+    ASSERT_GE(light.LightSlot, 0);
+    EXPECT_TRUE(list->Lights[light.LightSlot].IsInUse());
+    const int32_t slot = light.LightSlot;
+    uint8_t* const switches[] = { &light.ShownEnabled, &light.SwitchedOn, &light.InViewEnabled, &light.InRange };
+    for (uint8_t* flag : switches) {
+        *flag = 0;
+        light.UpdateLightSlot();
+        EXPECT_EQ(-1, light.LightSlot);
+        EXPECT_FALSE(list->Lights[slot].IsInUse());
+        *flag = 1;
+        light.UpdateLightSlot();
+        EXPECT_GE(light.LightSlot, 0);
+    }
+    light.ReleaseLightEmitter();
+    EXPECT_EQ(-1, light.LightSlot);
+
+    AssemblyPtr a(new QE_Assembly());
+    CLightEmitter* held = new CLightEmitter;
+    a->LightEmitters.Add(held);
+    a->AutoFrustumTest = 0;                    // its owner decides the view
+    a->InView = 1;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
+    ASSERT_GE(held->LightSlot, 0) << "an assembly in view lights its emitters";
+    a->ShowAssembly(false, 2);
+    EXPECT_EQ(-1, held->LightSlot) << "a hidden assembly gives its lights back";
+    a->ShowAssembly(true, 2);
+    EXPECT_GE(held->LightSlot, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The flagpole's pennant sways by its clip; the tassel assembly hangs on the pennant's
+// "Top" bone. Stepped by the model's animation step (no bone set by hand), the tassel
+// stands where the evaluated pose puts the bone, offset by its own offset, and moves with
+// it as the clip runs.
+TEST(AssemblyBones, AChildOnAnAnimatedParentsBoneFollowsTheEvaluatedPose)
+{
+    EnsureEngineRoot();
+    QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+    LogCapture log;
+    AssemblyPtr a = Load(L"Data\\Models\\Banner\\Flagpole.asb", false);
+    ASSERT_EQ(1u, a->Meshes.ElementNum());
+    ASSERT_EQ(1u, a->Children.ElementNum());
+    QE_Assembly* tassel = a->Children[0];
+    ASSERT_EQ(1, tassel->AttachToBoneEnabled);
+    MeshInstance* in = GetMeshInstance((uint32_t)a->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, in);
+    ASSERT_NE(nullptr, in->Animation);
+    ASSERT_EQ(1, in->Animation->Active);
+    AnimationSet* set = in->Animation->GetSet();
+    ASSERT_NE(nullptr, set);
+    int32_t top = -1;
+    for (int32_t b = 0; b < set->GetBoneCount(); b++) {
+        if (wcscmp(set->Bones[b].Name, L"Top") == 0) {
+            top = b;
+        }
+    }
+    ASSERT_GE(top, 0);
+    a->Position = qeFloat3(3, 0, -2);
+    a->SetFlagTree(0);
+    MarkAssemblyTreeInView(a.get(), 1);
+
+    // The clip's keys of "Top": (0.4, 1, 0.2) at 0.5 s, back at (0, 1, 0) at 1 s.
+    struct Step {
+        float    By;
+        qeFloat3 Key;
+    } const steps[] = { { 0.5f, qeFloat3(0.4f, 1.0f, 0.2f) }, { 0.5f, qeFloat3(0.0f, 1.0f, 0.0f) } };
+    std::vector<qeFloat3> places;
+    for (const Step& s : steps) {
+        UpdateAssemblyAnimations(a.get(), s.By, "AChildOnAnAnimatedParentsBone");
+        QE_Assembly::UpdateAssembly(a.get(), 0.0f, true, nullptr);
+        qeMatrix bone;
+        ASSERT_TRUE(GetAnimationBoneTransform(in, top, &bone));
+        EXPECT_NEAR(s.Key.x, bone.m[3][0], 1e-4f);
+        EXPECT_NEAR(s.Key.y, bone.m[3][1], 1e-4f);
+        EXPECT_NEAR(s.Key.z, bone.m[3][2], 1e-4f);
+        qeMatrix offset, local, expected;
+        MatrixTranslationFromVector(offset, tassel->Offset);
+        MatrixMultiply(local, bone, offset);
+        MatrixMultiply(expected, local, a->RelativeWorldMatrix);
+        EXPECT_NEAR(expected.m[3][0], tassel->Position.x, 1e-4f);
+        EXPECT_NEAR(expected.m[3][1], tassel->Position.y, 1e-4f);
+        EXPECT_NEAR(expected.m[3][2], tassel->Position.z, 1e-4f);
+        places.push_back(tassel->Position);
+    }
+    EXPECT_GT(DistanceFloat3(places[0], places[1]), 0.3f) << "the tassel did not move with the bone";
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+}
+
+}  // namespace

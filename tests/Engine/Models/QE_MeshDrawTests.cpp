@@ -365,3 +365,59 @@ TEST_F(MeshDraw, DrawShadersAreReadyEntries)
 }
 
 }  // namespace
+
+namespace {
+
+// A subset whose material puts a texture into a register the frame fills with an
+// engine-wide view (here the shadow map's register 5) gives the frame's view back after
+// its draw, so every later mesh of the pass still sees it.
+TEST_F(MeshDraw, ABorrowedEngineRegisterHoldsTheFramesViewAfterTheDraw)
+{
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    QE_Mesh* mesh = GetMesh(id);
+    CMaterial* post = GetMaterial(*mesh->MeshMaterials[0]);
+    ASSERT_NE(nullptr, post);
+    ASSERT_GE(post->Textures.ElementNum(), 2u);
+    CMaterialTexture* normal = post->Textures[1];
+    const int32_t slot = normal->Slot;
+    normal->Slot = 5;
+
+    RenderDevice* d = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = 1;
+    desc.Height = 1;
+    desc.MipLevels = 1;
+    desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    desc.SampleDesc.Count = 1;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    const uint32_t white = 0xFFFFFFFFu;
+    D3D11_SUBRESOURCE_DATA data = { &white, 4, 4 };
+    ID3D11Texture2D* texture = nullptr;
+    ID3D11ShaderResourceView* engineView = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, &data, &texture));
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateShaderResourceView(texture, nullptr, &engineView));
+
+    Begin();
+    SetEnginePixelView(5, engineView);
+    DrawMesh(mesh, GetStaticMeshList()->FrameConstants, 0);
+    ID3D11ShaderResourceView* bound = nullptr;
+    d->Context->PSGetShaderResources(5, 1, &bound);
+    EXPECT_EQ(engineView, bound) << "the frame's view was not given back";
+    if (bound) {
+        bound->Release();
+    }
+    // The model itself was drawn with its borrowed texture.
+    const std::vector<uint32_t> texels = ReadBack();
+    EXPECT_FALSE(Between(Texel(texels, 128, 165), { 0, 0, 255 }, { 0, 0, 255 })) << "the post is drawn";
+
+    SetEnginePixelView(5, nullptr);
+    normal->Slot = slot;
+    engineView->Release();
+    texture->Release();
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+}  // namespace

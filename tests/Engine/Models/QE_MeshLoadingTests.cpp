@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -266,6 +268,67 @@ TEST_F(MeshLoading, TheEngineMeshesOfTheDataTreeLoadWhole)
         EXPECT_FALSE(log.Contains("Error!")) << log.Text();
         ReleaseMeshAndAllInstance(id);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Several threads ask for meshes at once: each distinct file gets a slot of its own (no
+// two creators take one slot, also when the table has to grow), and requests for a mesh
+// that is being read on its loader thread meanwhile find its slot by file and material.
+TEST_F(MeshLoading, CreatorsOnSeveralThreadsNeverShareOrDuplicateASlot)
+{
+    const int threads = 6;
+    const int perThread = 40;
+    const uint32_t shared = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    std::vector<std::vector<uint32_t>> own(threads), again(threads);
+    std::atomic<bool> loaded{ false };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; t++) {
+        workers.emplace_back([t, &own, &again, &loaded] {
+            for (int i = 0; i < perThread; i++) {
+                const std::wstring name = L"Concurrent\\T" + std::to_wstring(t) + L"_" + std::to_wstring(i) + L".mdl";
+                own[t].push_back(CreateMesh(name.c_str(), false, true, 0, nullptr, nullptr, nullptr));
+            }
+            // While the shared mesh is read, its material name must still be found.
+            while (!loaded) {
+                again[t].push_back(CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr));
+                Sleep(1);
+            }
+        });
+    }
+    ASSERT_TRUE(PumpUntil([shared] { return IsMeshReady(shared); }));
+    loaded = true;
+    for (std::thread& w : workers) {
+        w.join();
+    }
+    std::vector<uint16_t> slots;
+    for (const std::vector<uint32_t>& ids : own) {
+        for (uint32_t id : ids) {
+            ASSERT_NE(0xFFFFFFFFu, id);
+            slots.push_back(GetMeshIdSlot(id));
+        }
+    }
+    std::sort(slots.begin(), slots.end());
+    EXPECT_EQ(slots.end(), std::adjacent_find(slots.begin(), slots.end())) << "two files were given one slot";
+    EXPECT_EQ(slots.end(), std::find(slots.begin(), slots.end(), GetMeshIdSlot(shared)));
+    size_t requests = 0;
+    for (const std::vector<uint32_t>& ids : again) {
+        for (uint32_t id : ids) {
+            EXPECT_EQ(GetMeshIdSlot(shared), GetMeshIdSlot(id)) << "a second slot was made for the same mesh";
+            ReleaseMesh(id);
+            requests++;
+        }
+    }
+    EXPECT_GT(requests, 0u);
+    for (const std::vector<uint32_t>& ids : own) {
+        for (uint32_t id : ids) {
+            ReleaseMesh(id);
+        }
+    }
+    ReleaseMesh(shared);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "QE_StaticMeshList.h"
+#include "QE_Assembly.h"
 #include "QE_FileIO.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
@@ -231,3 +232,76 @@ TEST(StaticMeshList, NewAndResetInstancesHoldTheirDefaults)
     EXPECT_EQ(0, instance.Override.Enabled);
     EXPECT_EQ(1, instance.TrailingByte);
 }
+
+namespace {
+
+// A copied model's instance takes the template instance's placement, blends, material
+// override, number and fade, and keeps its own highlight, sort category, shader bits,
+// animation system, override switch and light blend.
+TEST(StaticMeshList, CopiedInstanceParametersKeepTheTargetsOwnMarks)
+{
+    MeshInstance source, target;
+    InitMeshInstance(&source);
+    InitMeshInstance(&target);
+    ResetMeshMaterialOverride(&source.Override);
+    ResetMeshMaterialOverride(&target.Override);
+    MatrixTranslationFromVector(source.World, qeFloat3(10.0f, 20.0f, 30.0f));
+    MatrixTranslationFromVector(source.Local, qeFloat3(1.0f, 2.0f, 3.0f));
+    MatrixTranslationFromVector(source.Third, qeFloat3(7.0f, 7.0f, 7.0f));
+    source.State.WorldPosition[0] = 10.0f;
+    source.State.PositionOffset[1] = 4.0f;
+    source.State.Blends[0].Active = 1;
+    source.State.Blends[0].Target[2] = 0.5f;
+    source.State.Blends[3].Duration = 2.0f;
+    source.State.Blends[MESH_BLEND_SLOTS - 1].Active = 1;
+    source.MeshId = (int32_t)MakeMeshId(3, 12);
+    source.LodFade = 0.4f;
+    source.Override.Enabled = 1;
+    source.Override.ShaderId = 17;
+    source.Override.Values[0] = 2.5f;
+    source.Override.Color[3] = 0.25f;
+    source.OverrideAfter = 5;
+    source.AfterHighlight = 6;
+    source.TrailingByte = 1;
+    source.SortCategory = ASC_LEAVES;
+    source.Highlight = 1;
+    source.ShaderBits = 3;
+    AnimationSystem* const ownAnimation = reinterpret_cast<AnimationSystem*>(&target);   // a mark, never used
+    target.Animation = ownAnimation;
+    target.SortCategory = ASC_ROOF_DECAL;
+    target.Highlight = 0;
+    target.ShaderBits = 1;
+    target.State.Blends[MESH_BLEND_SLOTS - 1].Duration = 9.0f;
+
+    CopyMeshInstanceParameters(&target, &source);
+
+    EXPECT_EQ(0, memcmp(&target.World, &source.World, sizeof(qeMatrix)));
+    EXPECT_EQ(0, memcmp(&target.Local, &source.Local, sizeof(qeMatrix)));
+    EXPECT_NE(0, memcmp(&target.Third, &source.Third, sizeof(qeMatrix))) << "the third matrix is the target's";
+    EXPECT_EQ(10.0f, target.State.WorldPosition[0]);
+    EXPECT_EQ(4.0f, target.State.PositionOffset[1]);
+    EXPECT_EQ(1, target.State.Blends[0].Active);
+    EXPECT_EQ(0.5f, target.State.Blends[0].Target[2]);
+    EXPECT_EQ(2.0f, target.State.Blends[3].Duration);
+    EXPECT_EQ(0, target.State.Blends[MESH_BLEND_SLOTS - 1].Active) << "the light blend is the target's";
+    EXPECT_EQ(9.0f, target.State.Blends[MESH_BLEND_SLOTS - 1].Duration);
+    EXPECT_EQ(source.MeshId, target.MeshId);
+    EXPECT_EQ(0.4f, target.LodFade);
+    EXPECT_EQ(17, target.Override.ShaderId);
+    EXPECT_EQ(2.5f, target.Override.Values[0]);
+    EXPECT_EQ(0.25f, target.Override.Color[3]);
+    EXPECT_EQ(0, target.Override.Enabled) << "the override's switch is the target's";
+    for (int i = 0; i < MOV_Count; i++) {
+        EXPECT_EQ(1, target.Override.Flags[i]) << i;
+    }
+    EXPECT_EQ(1, target.Override.Reserved);
+    EXPECT_EQ(5, target.OverrideAfter);
+    EXPECT_EQ(6, target.AfterHighlight);
+    EXPECT_EQ(1, target.TrailingByte);
+    EXPECT_EQ(ASC_ROOF_DECAL, target.SortCategory);
+    EXPECT_EQ(0, target.Highlight);
+    EXPECT_EQ(1, target.ShaderBits);
+    EXPECT_EQ(ownAnimation, target.Animation);
+}
+
+}  // namespace

@@ -46,7 +46,11 @@ const char* const FullLevel =
     "Trees:\n{\n\tDeciduous:\n\t{\n\t\tOak\t40\n\t\tBirch\t100\n\t}\n\tPalm:\n\t{\n\t\tDatePalm\t100\n\t}\n}\n"
     "Events:\n{\n\tOnCreate:\tData\\Scripts\\Riverside\\Create.sal\n\tOnStartSpring:\tData\\Scripts\\Riverside\\Spring.sal\n}\n"
     "Scenery:\n{\n\tModel:\tBanner\n\tPosition:\t1.5\t2.25\t-3\n\tRotation:\t0\t1.25\t0\n\tKeyName:\tSCE_Banner\n"
-    "\tOnScan:\tData\\Scripts\\Scan.sal\n\tEvents:\n\t{\n\t\tOnEnable:\tData\\Scripts\\Show.sal\n\t}\n}\n"
+    "\tOnScan:\tData\\Scripts\\Scan.sal\n\tEvents:\n\t{\n\t\tOnEnable:\tData\\Scripts\\Show.sal\n\t}\n"
+    "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t\t{\n\t\t\tName:\tBob\n\t\t\tProperty:\tPosition\n\t\t\tLoop:\t1\n"
+    "\t\t\tKey:\t0\t0\t0\t0\n\t\t\tKey:\t2\t0\t1\t0\n\t\t}\n\t}\n}\n"
+    "ReflectionProbe:\n{\n\tKeyName:\tPRB_Town\n\tPosition:\t4\t5\t6\n\tSphereSize:\t30\n"
+    "\tReflectionCubemapPath:\tData\\Maps\\Thornmere\\Probes\n\tReflectionSpaceType:\tIndoorBox\n}\n"
     "Scenery:\n{\n\tModel:\tWaysideCairn\n\tPosition:\t400\t10\t400\n\tKeyName:\tSCE_Cairn\n}\n"
     "SoundEmitter:\n{\n\tType:\t0\n\tKeyName:\tSND_River\n\tSound:\tRiverRush\n\tPosition:\t10\t0\t20\n\tColor:\t0.1\t0.2\t0.3\n}\n"
     "SoundEmitter:\n{\n\tType:\t1\n\tKeyName:\tSND_Market\n\tSound:\tMarketBustle\n\tPosition:\t50\t0\t50\n"
@@ -56,7 +60,7 @@ const char* const FullLevel =
     "\tEvents:\n\t{\n\t\tOnEnter:\tData\\Scripts\\In.sal\n\t\tOnExit:\tData\\Scripts\\Out.sal\n"
     "\t\tOnCreate:\tData\\Scripts\\Made.sal\n\t\tOnPulse:\tData\\Scripts\\Tick.sal\n\t}\n}\n"
     "Path:\n{\n\tKeyName:\tPTH_Road\n\tPoints:\n\t{\n\t\t1\t2\t3\n\t}\n}\n"
-    "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.mdl\n}\n"
+    "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.asb\n}\n"
     "SceneryAnimals:\n{\n\tAnimal:\n\t{\n\t\tCutScene:\tDeerGrazing\n\t\tPosition:\t1\t2\t3\n\t}\n}\n";
 
 struct LevelFixture {
@@ -134,7 +138,29 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
         EXPECT_EQ(Text(a.Events[e].File), Text(b.Events[e].File));
     }
     EXPECT_EQ(a.Buildings.ElementNum(), b.Buildings.ElementNum());
-    EXPECT_EQ(a.AssemblyDummies.ElementNum(), b.AssemblyDummies.ElementNum());
+    ASSERT_EQ(a.AssemblyDummies.ElementNum(), b.AssemblyDummies.ElementNum());
+    for (uint32_t i = 0; i < a.AssemblyDummies.ElementNum(); i++) {
+        EXPECT_EQ(Text(a.AssemblyDummies[i]->Model), Text(b.AssemblyDummies[i]->Model));
+        EXPECT_NE(nullptr, b.AssemblyDummies[i]->Assembly) << "a dummy makes its assembly";
+    }
+    ASSERT_EQ(a.ReflectionProbes.ElementNum(), b.ReflectionProbes.ElementNum());
+    for (uint32_t i = 0; i < a.ReflectionProbes.ElementNum(); i++) {
+        const CMVReflectionProbe* x = a.ReflectionProbes[i];
+        const CMVReflectionProbe* y = b.ReflectionProbes[i];
+        EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
+        ExpectSameFloat3(x->Position, y->Position, "probe position");
+        EXPECT_FLOAT_EQ(x->SphereSize, y->SphereSize);
+        EXPECT_EQ(Text(x->CubemapPath), Text(y->CubemapPath));
+        EXPECT_EQ(x->SpaceType, y->SpaceType);
+        EXPECT_NE(-1, y->CubemapTexture);
+    }
+    for (uint32_t i = 0; i < a.Scenery.ElementNum(); i++) {
+        ASSERT_EQ(a.Scenery[i]->GraphPlaylist.ElementNum(), b.Scenery[i]->GraphPlaylist.ElementNum());
+        for (uint32_t g = 0; g < a.Scenery[i]->GraphPlaylist.ElementNum(); g++) {
+            EXPECT_EQ(Text(a.Scenery[i]->GraphPlaylist[g]->Name), Text(b.Scenery[i]->GraphPlaylist[g]->Name));
+            EXPECT_EQ(a.Scenery[i]->GraphPlaylist[g]->Curve.size(), b.Scenery[i]->GraphPlaylist[g]->Curve.size());
+        }
+    }
     EXPECT_EQ(a.SceneryAnimals.ElementNum(), b.SceneryAnimals.ElementNum());
     EXPECT_EQ(1u, b.KeptBlocks.ElementNum());
     EXPECT_EQ(a.Ambient != nullptr, b.Ambient != nullptr);
@@ -153,7 +179,16 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_EQ(1, level.Global);
         EXPECT_EQ("Riverside_Height.raw", Text(TerrainNames.Terrain));
         EXPECT_EQ(2u, TerrainNames.Textures.ElementNum());
+        // The graph block of the first scenery is read by the actor: the second scenery and
+        // the probe after it are still objects of their own.
         ASSERT_EQ(2u, level.Scenery.ElementNum());
+        ASSERT_EQ(1u, level.Scenery[0]->GraphPlaylist.ElementNum());
+        EXPECT_EQ(2u, level.Scenery[0]->GraphPlaylist[0]->Curve.size());
+        ASSERT_EQ(1u, level.ReflectionProbes.ElementNum());
+        EXPECT_EQ(REFLECTION_INDOOR_BOX, level.ReflectionProbes[0]->SpaceType);
+        EXPECT_EQ(1u, first.World.ReflectionProbeList.ElementNum());
+        ASSERT_EQ(1u, level.AssemblyDummies.ElementNum());
+        EXPECT_NE(nullptr, level.AssemblyDummies[0]->Assembly);
         ExpectSameFloat3(level.Scenery[0]->Position, qeFloat3(1.5f + origin.x, 2.25f + origin.y, -3.0f + origin.z), "origin added");
         EXPECT_EQ(1, level.Scenery[0]->ModelId);
         EXPECT_EQ(2u, level.SoundEmitters[1]->Spheres.ElementNum());
