@@ -77,6 +77,11 @@ int32_t ResourceKinds()
     return GameGlobal.ResourceCount > 0 ? GameGlobal.ResourceCount : 1 << 30;
 }
 
+void AddScreenMarker(int32_t kind, const qeFloat3& position)
+{
+    GameGlobal.ScreenView.AddScreenMarker(kind, position);
+}
+
 } // namespace
 
 void ConnectNatureLists()
@@ -104,6 +109,7 @@ void InstallNatureServices()
     NatureServicesTable.SetWorkerIdle = SetWorkerIdle;
     NatureServicesTable.DeliverLumber = DeliverLumber;
     NatureServicesTable.DeliverStone = DeliverStone;
+    NatureServicesTable.AddScreenMarker = AddScreenMarker;
     ForestPlantServicesTable.TenthOfDayStarted = TenthOfDayStarted;
     ForestPlantServicesTable.DayStarted = DayStarted;
     ForestPlantServicesTable.MonthIndex = MonthIndex;

@@ -387,9 +387,16 @@ void UpdateForestPlants(ForestPlantManager* manager)
         for (uint32_t i = 0; i < filled.ElementNum(); i++) {
             CMVOrvaneForestPlant* plant = filled[i];
             if (plant->Assembly) {
-                plant->Assembly->ShowAssembly(true, 2);
-                QE_Assembly::UpdateAssembly(plant->Assembly, FrameTime(), true, nullptr);
-                manager->DrawnCount++;
+                const bool wasShown = plant->Assembly->IsShown() && plant->Assembly->InView;
+                if (!plant->Assembly->IsShown()) {
+                    plant->Assembly->ShowAssembly(true, 2);
+                }
+                if (UpdatePlacedAssembly(plant->Assembly, AssemblyFrame.CameraFrustum, plant->Position, FrameTime(),
+                                         "UpdateForestPlantVisibility")) {
+                    manager->DrawnCount++;
+                } else if (wasShown) {
+                    manager->HiddenCount++;
+                }
             }
             plant->Listed = 1;
         }

@@ -268,9 +268,19 @@ void UpdateStoneDisplay(CityStoneList* list, CMVOrvaneStone* stone)
         return;
     }
     list->TestedCount++;
-    stone->Assembly->ShowAssembly(true, 2);
-    QE_Assembly::UpdateAssembly(stone->Assembly, FrameTime(), true, nullptr);
-    list->UpdatedCount++;
+    QE_Assembly* assembly = stone->Assembly;
+    const bool wasShown = assembly->IsShown() && assembly->InView;
+    if (!assembly->IsShown()) {
+        assembly->ShowAssembly(true, 2);
+    }
+    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, stone->Position, FrameTime(),
+                                             "UpdateStoneDisplay");
+    if (inView || wasShown) {
+        list->UpdatedCount++;
+    }
+    if (inView && stone->Run.MarkedForQuarrying && NatureServicesTable.AddScreenMarker) {
+        NatureServicesTable.AddScreenMarker(0, assembly->Position);
+    }
     stone->DrawnThisFrame = 1;
 }
 

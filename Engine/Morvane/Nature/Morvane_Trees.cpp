@@ -800,9 +800,19 @@ void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree)
     } else if (tree->FallProgress > 0.0f) {
         assembly->SetPosition(tree->BasePosition + qeFloat3(0, lift, 0));
     }
-    assembly->ShowAssembly(true, 2);
-    QE_Assembly::UpdateAssembly(assembly, FrameTime(), true, nullptr);
-    list->UpdatedCount++;
+    // The placed-model path: marked in or out of the camera's view and stepped while in it.
+    const bool wasShown = assembly->IsShown() && assembly->InView;
+    if (!assembly->IsShown()) {
+        assembly->ShowAssembly(true, 2);
+    }
+    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, assembly->Position, FrameTime(),
+                                             "UpdateTreeDisplay");
+    if (inView || wasShown) {
+        list->UpdatedCount++;
+    }
+    if (inView && tree->Run.MarkedForCutting && NatureServicesTable.AddScreenMarker) {
+        NatureServicesTable.AddScreenMarker(1, assembly->Position);
+    }
     tree->Run.DrawnThisFrame = 1;
 }
 

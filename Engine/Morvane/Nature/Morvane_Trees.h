@@ -50,6 +50,8 @@ struct NatureServices {
     void  (*IncrementFelledStat)() = nullptr;   // game statistic 2
     void  (*RemoveObject)(QEActor* object) = nullptr;   // the world's delayed removal
     void  (*SetWorkerIdle)(CMVOrvaneHuman* worker, int32_t reason) = nullptr;
+    // A screen marker over a marked tree (kind 1) or stone (kind 0) in view this frame.
+    void  (*AddScreenMarker)(int32_t kind, const qeFloat3& position) = nullptr;
 };
 extern NatureServices NatureServicesTable;
 
