@@ -206,6 +206,11 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     image.MeanColour(-5, -5, 7, 7, mean);                 // clipped to the two left pixels of row 0-1
     EXPECT_FLOAT_EQ(mean[1], 10.0f);
 
+    // The converter carries the screen dump's name over as a comment in the header.
+    ScreenImage commented;
+    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n4 2\n255\n" + ppm.substr(11)));
+    EXPECT_EQ(commented.Rgb, image.Rgb);
+
     ScreenImage other = image;
     other.Rgb[3 * 3 + 1] = 150;                           // pixel (3, 0): green 200 -> 150
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2), 1.0f / 8.0f);
