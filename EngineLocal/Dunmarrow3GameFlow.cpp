@@ -1,5 +1,7 @@
 #include "QDL2_ScriptTextTags.h"
 #include "Dunmarrow3GameFlow.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Villagers.h"
@@ -94,7 +96,7 @@ int32_t ResetGameValues()
     QDL2_GameGlobalClass& game = GameGlobal;
     game.ResearchRequests.DeleteAllPointers();
     SetCitySimulationValue(11);
-    ResetFoliageForNewGame();
+    GetFoliage()->ResetFoliage();
     StopAllScripts();
 
     GameFlowValues& values = game.Flow;
@@ -306,12 +308,8 @@ void LoadSaveOrNewGame()
 
     // 12: the tree-falling curves and the quests.
     StartProfileTimer(PROFILE_LOAD_WHOLE);
-    for (int i = 0; i < TREE_FALLING_CURVES; i++) {
-        wChar path[MAX_PATH];
-        FormatString(path, L"Data\\Graphs\\TreeFalling_%d.gra", i);
-        game.TreeFallingCurves[i].ReleasePoints();
-        game.TreeFallingCurves[i].Load(path);
-    }
+    LoadTreeFallCurves(&CityTrees);
+    MarkedForClearingCount = 0;
     InitQuestManager();
 
     // 13: the load, step by step.

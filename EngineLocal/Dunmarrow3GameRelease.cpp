@@ -1,3 +1,7 @@
+#include "Morvane_Foliage.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
@@ -76,11 +80,11 @@ static void ReleaseTreesAndStones()
     GameGlobal.TreesToRemove.ClearPointers();
     GameGlobal.TreesMarked.ClearPointers();
     GameGlobal.TreesVisible.ClearPointers();
-    GameGlobal.Trees.DeleteAllPointers();
+    ReleaseCityTrees(&CityTrees);
     GameGlobal.StonesToRemove.ClearPointers();
     GameGlobal.StonesMarked.ClearPointers();
     GameGlobal.StonesVisible.ClearPointers();
-    GameGlobal.Stones.DeleteAllPointers();
+    ReleaseCityStones(&CityStones);
     GameGlobal.Player.SelectedStone = nullptr;
 }
 
@@ -88,8 +92,7 @@ static void ReleaseForestPlants()
 {
     GameGlobal.ForestPlantsToRemove.ClearPointers();
     GameGlobal.ForestPlantsVisible.ClearPointers();
-    GameGlobal.ForestPlants.DeleteAllPointers();
-    GameGlobal.ForestPlantSpots.DeleteAllPointers();   // the empty spots of the map's side file
+    ReleaseForestPlants(&CityForestPlants);   // the plants, their models and the empty spots
 }
 
 // The lairs delete their own animals and take them out of the game's list first; the
@@ -234,7 +237,7 @@ int ReleaseGame()
     ReleaseShips();
     ReleaseFreeWildAnimals();
     GameGlobal.NavMeshGraph.Release();
-    ReleaseFoliage();
+    GetFoliage()->ResetFoliage();
     ReleaseBridges();
     ReleasePlayerCityRecords(&GameGlobal.Player);
     ReleaseGameWorld();
@@ -286,7 +289,7 @@ void ReleaseGameObjects()
     ReleaseGameWorld();
     // The foliage's chunks point into the terrain's chunks: it goes first, as in the
     // release of the game, so that nothing reaches a freed chunk.
-    ReleaseFoliage();
+    GetFoliage()->ResetFoliage();
     GetTerrain()->ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();

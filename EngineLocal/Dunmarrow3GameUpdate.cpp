@@ -1,5 +1,8 @@
 #include "Morvane_ReflectionProbe.h"
 #include "QDL2_FloatingLabels.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3Villagers.h"
@@ -343,28 +346,23 @@ static void UpdateCarriages()
 
 static void UpdateNatureAndAnimals()
 {
-    UpdateTrees();
+    UpdateCityTrees(&CityTrees);
     UpdateFreeWildAnimals();
     for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
         UpdateWildAnimal(GameGlobal.WildAnimals[i]);
     }
     UpdateDomesticAnimals();
     UpdateCarriages();
-    UpdateStonesAndForestPlants();
+    UpdateStone(&CityStones);
+    UpdateForestPlants(&CityForestPlants);
     for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
         UpdateBridge(GameGlobal.Bridges[i]);
     }
     UpdateResearch();
     if (GameGlobal.MonthStarted) {
-        for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
-            UpdateForestPlantMonthly(GameGlobal.ForestPlants[i]);
-        }
         for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
             UpdateLairMonthly(GameGlobal.Lairs[i]);
         }
-    }
-    for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
-        UpdateForestPlant(GameGlobal.ForestPlants[i]);
     }
     for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
         UpdateLair(GameGlobal.Lairs[i]);

@@ -3,6 +3,7 @@
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
 #include "QE_Render.h"
 #include "QE_GUI_Panel.h"
@@ -380,6 +381,20 @@ static void AddVillagers(std::string& out)
     }
 }
 
+// The map's nature: the foliage's instances and what its last draw drew.
+static void AddNature(std::string& out)
+{
+    const qeFoliage* foliage = GetFoliage();
+    AddLine(out, "Foliage:\t%d\t%d\t%d", foliage->Total, foliage->SortsDrawn, foliage->InstancesDrawn);
+    // Trees (count and the sum of their ages in months), stones, forest plants and empty spots.
+    double ages = 0.0;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        ages += GameGlobal.Trees[i]->Age;
+    }
+    AddLine(out, "Nature:\t%u\t%0.0f\t%u\t%u\t%u", GameGlobal.Trees.ElementNum(), ages, GameGlobal.Stones.ElementNum(),
+            GameGlobal.ForestPlants.ElementNum(), GameGlobal.ForestPlantSpots.ElementNum());
+}
+
 /*
 ================
 ComposeStateDump
@@ -416,6 +431,7 @@ std::string ComposeStateDump(const std::string& request)
     AddListRowsAndCalendar(out);
     AddScriptGlobals(out);
     AddVillagers(out);
+    AddNature(out);
     out += "End\n";
     return out;
 }

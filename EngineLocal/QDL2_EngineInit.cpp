@@ -62,7 +62,7 @@ void EnginePreInit()
     engine->Settings.FrameLimit = 120.0f;
     engine->Settings.NebulaDensity = 0.4f;
     const int switchedOn[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
-                               CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
+                               CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC, CHC_DRAWFOLIAGE };
     for (int flag : switchedOn) {
         engine->OptionFlags[flag] = 1;
     }

@@ -1,5 +1,8 @@
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3PathRequests.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_NatureSeeding.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -27,6 +30,14 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         NatureLists.Lairs = &Lairs;
         NatureLists.ForestPlants = &ForestPlants;
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
+        CityTrees.Trees = &Trees;
+        CityTrees.Templates = &TreeTemplates;
+        CityTrees.FallCurves = TreeFallingCurves;
+        CityStones.Stones = &Stones;
+        CityStones.Templates = &StoneTemplates;
+        CityForestPlants.Plants = &ForestPlants;
+        CityForestPlants.Spots = &ForestPlantSpots;
+        CityForestPlants.Templates = &ForestPlantTemplates;
     }
     NavMeshGraph.Bridges = &Bridges;
     HumanPathServices.Buildings = &Buildings;
@@ -61,6 +72,31 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
     if (NatureLists.Lairs == &Lairs) {
         NatureLists = NatureListRegistry();
+    }
+    // The nature lists borrow the game's objects: they let go before the objects go.
+    if (CityTrees.Trees == &Trees) {
+        CityTrees.DrawListA.ClearPointers();
+        CityTrees.DrawListB.ClearPointers();
+        CityTrees.FallingTrees.ClearPointers();
+        CityTrees.HoveredTree = nullptr;
+        CityTrees.Trees = nullptr;
+        CityTrees.Templates = nullptr;
+        CityTrees.FallCurves = nullptr;
+    }
+    if (CityStones.Stones == &Stones) {
+        CityStones.DrawListA.ClearPointers();
+        CityStones.DrawListB.ClearPointers();
+        CityStones.FinishedStones.ClearPointers();
+        CityStones.HoveredStone = nullptr;
+        CityStones.Stones = nullptr;
+        CityStones.Templates = nullptr;
+    }
+    if (CityForestPlants.Plants == &ForestPlants) {
+        CityForestPlants.VisibleA.ClearPointers();
+        CityForestPlants.VisibleB.ClearPointers();
+        CityForestPlants.Plants = nullptr;
+        CityForestPlants.Spots = nullptr;
+        CityForestPlants.Templates = nullptr;
     }
     for (CRefContainer<NotificationEntry>& list : NotificationLists) {
         list.ClearPointers();

@@ -145,6 +145,7 @@ public:
     CContainer<OrchardPlantTemplate> OrchardPlantTemplates;
     CContainer<PenAnimalTemplate>    PenAnimalTemplates;
     CContainer<TreeTemplate>         TreeTemplates;
+    StoneTemplateLists               StoneTemplates;   // the two stone kinds
     CContainer<LairTemplate>         LairTemplates;
     CContainer<FenceTemplate>        FenceTemplates;
     CContainer<BridgeTemplate>       BridgeTemplates;

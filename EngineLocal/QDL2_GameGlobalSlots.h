@@ -3,6 +3,9 @@
 // each is a typed slot so that the list, its order and its capacity stand now; the
 // reader or creator of its kind fills the type in.
 
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "QE_Types.h"
 
 #include <cstdint>
@@ -13,9 +16,7 @@ struct AnimalPenTemplate {};
 struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
-struct TreeTemplate {};
 struct LairTemplate {};
-struct ForestPlantTemplate {};
 struct FenceTemplate {};
 struct BridgeTemplate {};
 struct PlazaTemplate {};

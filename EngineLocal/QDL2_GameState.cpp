@@ -1,4 +1,9 @@
 #include "QDL2_GameState.h"
+#include "QDL2_NatureServices.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_Foliage.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QE_Actor.h"
@@ -80,7 +85,12 @@ policies are made by their own modules as they land (InitGameStateOwners).
 void QDL2_GameGlobalClass::InitGameState()
 {
     ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
-    InitGameStateOwners(this);                 // research, policies, foliage, prototypes, templates, preloads
+    InitGameStateOwners(this);                 // research, policies, prototypes, templates, preloads
+    InstallNatureServices();
+    GetFoliage()->CreateFoliageAssemblies();
+    CreateTreeTemplateList(&TreeTemplates);
+    CreateStoneTemplateList(&StoneTemplates);
+    CreateForestPlantTemplateList(&ForestPlantTemplates);
 
     Player.Weather.StormLock = 0;
     Player.Weather.InitWeatherVisualManager();
@@ -144,7 +154,11 @@ void QDL2_GameGlobalClass::ReleaseGameState()
         TileValueView = nullptr;
     }
     Player.Weather.ReleaseWeatherVisualStates();
-    ReleaseGameStateOwners(this);              // templates, prototypes, foliage, research, policies
+    ReleaseGameStateOwners(this);              // templates, prototypes, research, policies
+    GetFoliage()->ReleaseFoliage();
+    ReleaseTreeTemplateList(&TreeTemplates);
+    ReleaseStoneTemplateList(&StoneTemplates);
+    ReleaseForestPlantTemplates(&ForestPlantTemplates);
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {
         ClearFloatingLabels(TimedMarkerList);

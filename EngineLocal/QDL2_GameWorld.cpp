@@ -1,4 +1,7 @@
 #include "QDL2_GameWorld.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -153,12 +156,14 @@ int RemoveGameObject(QEActor* object, bool force)
     QDL2_GameGlobalClass& g = GameGlobal;
     switch (object->Kind) {
     case KIND_TREE:
+        ReleaseCityTree(&CityTrees, static_cast<CMVOrvaneTree*>(object));   // out of its chunk and lists
         TakeOutOf(g.TreesToRemove, object);
         TakeOutOf(g.TreesMarked, object);
         TakeOutOf(g.TreesVisible, object);
         DeleteFrom(g.Trees, object);
         return 0;
     case KIND_FOREST_PLANT:
+        ReleaseForestPlant(&CityForestPlants, static_cast<CMVOrvaneForestPlant*>(object));
         TakeOutOf(g.ForestPlantsToRemove, object);
         TakeOutOf(g.ForestPlantsVisible, object);
         DeleteFrom(g.ForestPlants, object);
@@ -167,6 +172,7 @@ int RemoveGameObject(QEActor* object, bool force)
         if (g.Player.SelectedStone == object) {
             g.Player.SelectedStone = nullptr;
         }
+        ReleaseCityStone(&CityStones, static_cast<CMVOrvaneStone*>(object));
         TakeOutOf(g.StonesToRemove, object);
         TakeOutOf(g.StonesMarked, object);
         TakeOutOf(g.StonesVisible, object);

@@ -112,7 +112,6 @@ void UpdatePlayer(CMVPlayer*) {}
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
-void UpdateTrees() {}
 void UpdateFreeWildAnimals() {}
 void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
 void UpdateDomesticAnimals() {}
@@ -122,12 +121,9 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
     return &none;
 }
 void UpdateCarriage(CMVOrvaneCarriage*) {}
-void UpdateStonesAndForestPlants() {}
 void UpdateBridge(CMVOrvaneBridge*) {}
 void UpdateResearch() {}
-void UpdateForestPlantMonthly(CMVOrvaneForestPlant*) {}
 void UpdateLairMonthly(CMVOrvaneLair*) {}
-void UpdateForestPlant(CMVOrvaneForestPlant*) {}
 void UpdateLair(CMVOrvaneLair*) {}
 void UpdateShip(CMVOrvaneShip*) {}
 void UpdateCityResourcePiles() {}
@@ -194,9 +190,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 
 EMPTY_SAVE_BLOCK(SaveBuildingsToSaveFileBin, LoadBuildingsFromSaveFileBin, L"Buildg", L"LoadBuildingsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResourcesToSaveFileBin, LoadResourcesFromSaveFileBin, L"Resour", L"LoadResourcesFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveTreeToSaveFileBin, LoadTreeFromSaveFileBin, L"Tree", L"LoadTreeFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveForestPlantsToSaveFileBin, LoadForestPlantsFromSaveFileBin, L"ForPl", L"LoadForestPlantsFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveStonesToSaveFileBin, LoadStonesFromSaveFileBin, L"Stone", L"LoadStonesFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
@@ -204,7 +197,6 @@ EMPTY_SAVE_BLOCK(SaveBridgeToSaveFileBin, LoadBridgeFromSaveFileBin, L"Bridge", 
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveFoliageToSaveFileBin, LoadFoliageFromSaveFileBin, L"Foliage", L"LoadFarmFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -213,11 +205,7 @@ QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
 void ResetBuildingPointersAfterLoad() {}
-void ResetTreePointersAfterLoad() {}
-void ResetStonePointersAfterLoad() {}
-void ResetForestPlantPointersAfterLoad() {}
 void AddNewResourceInWorld() {}
-void RebuildFoliageAfterLoad() {}
 void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
@@ -537,13 +525,11 @@ void ReleaseTornado() {}
 void ReleasePlayerCityRecords(CMVPlayer*) {}
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
-void ReleaseFoliage() {}
 void ReleaseCityDomesticAnimals() {}
 void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
-void ResetFoliageForNewGame() {}
 void ReleaseGameAssemblyLists() {}             // no model list of the world is filled yet
 void ReleaseCarriageAssembly() {}
 void ReleaseGameAssemblyAndList() {}

@@ -109,18 +109,14 @@ void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mo
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
 void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
 // Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
-void UpdateTrees();
 void UpdateFreeWildAnimals();
 void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
 void UpdateDomesticAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
-void UpdateStonesAndForestPlants();
 void UpdateBridge(CMVOrvaneBridge* bridge);
 void UpdateResearch();
-void UpdateForestPlantMonthly(CMVOrvaneForestPlant* plant);
 void UpdateLairMonthly(CMVOrvaneLair* lair);
-void UpdateForestPlant(CMVOrvaneForestPlant* plant);
 void UpdateLair(CMVOrvaneLair* lair);
 void UpdateShip(CMVOrvaneShip* ship);
 void UpdateCityResourcePiles();
@@ -165,12 +161,6 @@ bool SaveBuildingsToSaveFileBin(QE_FileIO* file);
 bool LoadBuildingsFromSaveFileBin(QE_FileIO* file);
 bool SaveResourcesToSaveFileBin(QE_FileIO* file);
 bool LoadResourcesFromSaveFileBin(QE_FileIO* file);
-bool SaveTreeToSaveFileBin(QE_FileIO* file);
-bool LoadTreeFromSaveFileBin(QE_FileIO* file);
-bool SaveForestPlantsToSaveFileBin(QE_FileIO* file);
-bool LoadForestPlantsFromSaveFileBin(QE_FileIO* file);
-bool SaveStonesToSaveFileBin(QE_FileIO* file);
-bool LoadStonesFromSaveFileBin(QE_FileIO* file);
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
@@ -183,8 +173,6 @@ bool SaveOrchardToSaveFileBin(QE_FileIO* file);
 bool LoadOrchardFromSaveFileBin(QE_FileIO* file);
 bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
 bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
-bool SaveFoliageToSaveFileBin(QE_FileIO* file);
-bool LoadFoliageFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -193,11 +181,7 @@ void CreateLevelPlacedBuildings();
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void ResetBuildingPointersAfterLoad();
-void ResetTreePointersAfterLoad();
-void ResetStonePointersAfterLoad();
-void ResetForestPlantPointersAfterLoad();
 void AddNewResourceInWorld();
-void RebuildFoliageAfterLoad();
 void ResetFarmsAfterLoad();
 void ResetOrchardsAfterLoad();
 void ResetAnimalPensAfterLoad();
@@ -517,13 +501,11 @@ void ReleaseCityPlazas();                      // the game's release (Dunmarrow3
 void ReleasePlayerCityRecords(CMVPlayer* player);
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
-void ReleaseFoliage();
 void ReleaseCityDomesticAnimals();             // every domestic animal and their list
 void SetBridgeNavConnection(CMVOrvaneBridge* bridge, int32_t connected);
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
-void ResetFoliageForNewGame();
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyLists();               // the two lists after the wild animals

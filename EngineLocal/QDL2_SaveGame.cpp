@@ -1,4 +1,9 @@
 #include "QDL2_SaveGame.h"
+#include "QDL2_NatureServices.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
 #include "QDL2_GameWorld.h"
@@ -864,8 +869,8 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     if (!out.Ok) {
         return false;
     }
-    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreeToSaveFileBin(file) &&
-             SaveForestPlantsToSaveFileBin(file) && SaveStonesToSaveFileBin(file) && SaveLairsToSaveFileBin(file);
+    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
+             WriteForestPlantsSaveBlock(&CityForestPlants, file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
@@ -883,7 +888,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Ok = out.Ok && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
     out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
-             SaveFoliageToSaveFileBin(file);
+             GetFoliage()->SaveFoliageToSaveFileBin(file);
     out.Tag(L"Tutor");
     WriteIntList(out, saved.TutorialHintsShown);
     out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
@@ -1189,8 +1194,8 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 141 && !LoadQuestManager(in, game, version)) {
         return false;
     }
-    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(file) ||
-        !LoadForestPlantsFromSaveFileBin(file) || !LoadStonesFromSaveFileBin(file) || !LoadLairsFromSaveFileBin(file) ||
+    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
+        !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
         !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
         return false;
@@ -1231,7 +1236,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         return false;
     }
     CleanCarriageAfterLoadFarm();
-    if ((version >= 23 && !LoadAnimalPensFromSaveFileBin(file)) || (version >= 8 && !LoadFoliageFromSaveFileBin(file))) {
+    if ((version >= 23 && !LoadAnimalPensFromSaveFileBin(file)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
         return false;
     }
     if (version >= 38) {
@@ -1556,11 +1561,11 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     ResetLairPointersAfterLoad();
     ResetHumanPointersAfterLoad(version);
     ResetBuildingPointersAfterLoad();
-    ResetTreePointersAfterLoad();
-    ResetStonePointersAfterLoad();
-    ResetForestPlantPointersAfterLoad();
+    ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
+    ResetStonePointersAfterLoad(&CityStones, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
+    ResolveForestPlantReservations(&CityForestPlants, &GameGlobal.Villagers.Humans);
     AddNewResourceInWorld();
-    RebuildFoliageAfterLoad();
+    GetFoliage()->BuildFoliageInstances();
     if (version >= 48) {
         NavMeshGraph.FixAfterLoad(version);
     }

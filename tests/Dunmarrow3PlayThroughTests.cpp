@@ -7,6 +7,7 @@
 #include "PlayThroughTerrainChecks.h"
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughNatureChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
@@ -163,6 +164,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
     if (picture == L"InGame1.png") CheckTerrainInGame(play);
     CheckVillagersInNewGame(play);
+    CheckNatureInGame(play);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is
@@ -209,6 +211,11 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     EXPECT_FLOAT_EQ(mean[0], (200.0f + 0.0f + 0.0f + 250.0f) / 4.0f);
     image.MeanColour(-5, -5, 7, 7, mean);                 // clipped to the two left pixels of row 0-1
     EXPECT_FLOAT_EQ(mean[1], 10.0f);
+
+    // The converter carries the screen dump's name over as a comment in the header.
+    ScreenImage commented;
+    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n4 2\n255\n" + ppm.substr(11)));
+    EXPECT_EQ(commented.Rgb, image.Rgb);
 
     ScreenImage other = image;
     other.Rgb[3 * 3 + 1] = 150;                           // pixel (3, 0): green 200 -> 150

@@ -10,6 +10,7 @@
 #   Data/Maps/Thornmere/LookupTexture0.dds, LookupTexture1.dds   the material blend maps
 #   Data/Maps/Thornmere/WaterMask.bmp       white where the ground lies below -0.05
 #   Data/Maps/Thornmere/ForestPlantData.fpt, LairsData.ldt        the map's side files
+#   Data/Maps/Thornmere/FoliageData.fol     the foliage positions of the six sorts
 #   Data/Textures/Terrain/*.dds             the six terrain textures
 #   HeightMap.bmp                           the water mask's template, in the programs' folder
 #
@@ -328,3 +329,46 @@ for my $l (@lairs) {
     $ldt .= pack('l< f< f< f< l< l< l<', $kind, ground($x, $z), chunk_of($x, $z), $animals);
 }
 write_file("$map/LairsData.ldt", $ldt);
+
+# Foliage ("FoliageData.fol"): the positions of the map's six foliage sorts, in the order
+# of the level's "Foliage:" block (Grass, TallGrass, Fern, Wildflowers, Reeds, Heather),
+# one chunk entry per chunk, row-major. Each sort takes the ground it grows on: short grass
+# and flowers on the plain, tall grass on the meadows along the river, reeds on its banks,
+# ferns in the wooded hills and heather on the high ground; the town's square stays bare.
+sub foliage_sort_at {
+    my ($x, $z, $h, $n) = @_;
+    return -1 if $h < -0.05;
+    my $across = abs(river_offset($x, $z));
+    my ($dx, $dz) = ($x + 64, $z + 64);
+    return -1 if $dx * $dx + $dz * $dz < 24 * 24;
+    return 4 if $across < 17 && $n < 0.30;
+    return 5 if $h > 8 && $h < 22 && $n < 0.10;
+    return 2 if $h > 3 && $h <= 8 && $n < 0.10;
+    return 1 if $across < 60 && $h <= 3 && $n < 0.08;
+    return 3 if $h <= 3 && $n < 0.025;
+    return 0 if $h <= 3 && $n < 0.13;
+    return -1;
+}
+
+my $fol = pack('l<', 64);
+for my $row (0 .. 7) {
+    for my $column (0 .. 7) {
+        my ($x0, $z0) = (-576 + 128 * $column, 320 - 128 * $row);
+        my @sets = map { [] } 0 .. 5;
+        for my $i (0 .. 42) {
+            for my $k (0 .. 42) {
+                my $x = $x0 + 3 * $i + 0.5 + 2 * hash01($i + 128 * $column, $k + 128 * $row, 21);
+                my $z = $z0 + 3 * $k + 0.5 + 2 * hash01($i + 128 * $column, $k + 128 * $row, 22);
+                my $h = height_at($x, $z);
+                my $sort = foliage_sort_at($x, $z, $h, hash01($i + 128 * $column, $k + 128 * $row, 23));
+                push @{ $sets[$sort] }, [ $x, $h, $z ] if $sort >= 0;
+            }
+        }
+        $fol .= pack('l< l< l<', $column, $row, scalar @sets);
+        for my $sort (0 .. 5) {
+            $fol .= pack('l< l<', $sort, scalar @{ $sets[$sort] });
+            $fol .= pack('f< f< f<', @$_) for @{ $sets[$sort] };
+        }
+    }
+}
+write_file("$map/FoliageData.fol", $fol);

@@ -83,7 +83,7 @@ TEST_F(EngineInitDefaults, PreInitSetsTheStartUpValues)
     QEngine->Settings.EnvironmentParams[1] = 25;
     EnginePreInit();
     const int on[] = { CHC_SWITCHTOBESTADAPTER, CHC_PAN_CAMERA_ON_EDGE, CHC_USE_LOD_DITHERING,
-                       CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC };
+                       CHC_SPACEDUSTWIND, CHC_COLOR_CORRECTION, CHC_WORKSHOPSYNC, CHC_DRAWFOLIAGE };
     for (int flag : on) {
         EXPECT_EQ(QEngine->OptionFlags[flag], 1) << flag;
     }

@@ -350,8 +350,8 @@ TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)
     EXPECT_EQ(149, version);
     EXPECT_EQ(Utf16Field(L"Greenvale", 64), bytes.substr(4, 128));
     EXPECT_EQ(Utf16Field(L"EndOfSave", 10), bytes.substr(bytes.size() - 20));
-    // "Tree" takes 16 bytes and an empty list is one int 0.
-    const std::string tree = Utf16Field(L"Tree", 8) + std::string(4, '\0') + Utf16Field(L"ForPl", 8);
+    // "Tree" takes 16 bytes; no trees and no falling trees are two ints 0.
+    const std::string tree = Utf16Field(L"Tree", 8) + std::string(8, '\0') + Utf16Field(L"ForPl", 8);
     EXPECT_NE(std::string::npos, bytes.find(tree));
     // "Camera" follows the riot state directly.
     const size_t camera = bytes.find(Utf16Field(L"Camera", 8));
@@ -402,7 +402,11 @@ struct FixtureSave {
         if (v >= 18) IntList(Fruits);
         if (v >= 22) Int(0);
         if (v >= 141) { Tag(L"Quest"); Int(0); Int(0); if (v >= 142) Int(0); }
-        for (const wchar_t* t : { L"Buildg", L"Resour", L"Tree", L"ForPl", L"Stone", L"Lair" }) EmptyBlock(t);
+        for (const wchar_t* t : { L"Buildg", L"Resour" }) EmptyBlock(t);
+        Tag(L"Tree"); Int(0); Int(0);          // no trees, none falling
+        Tag(L"ForPl"); Int(0); Int(0);         // no plants, no empty spots
+        Tag(L"Stone"); Int(0); Int(0);         // no stones, none finished
+        EmptyBlock(L"Lair");
         Tag(L"Terrain"); Int(0); Int(0); Int(0);
         EmptyBlock(L"WldAnim");
         EmptyBlock(L"Human");
@@ -417,7 +421,7 @@ struct FixtureSave {
         if (v >= 16) { EmptyBlock(L"SocPol"); Int(0); if (v >= 39) Int(0); }
         if (v >= 19) EmptyBlock(L"Orch");
         if (v >= 23) EmptyBlock(L"AnimPen");
-        if (v >= 8) EmptyBlock(L"Foliage");
+        if (v >= 8) { Tag(L"Foliage"); Int(0); Int(0); }   // no sort names, no chunks
         if (v >= 38) { EmptyBlock(L"Tutor"); Zeros(v >= 41 ? 20 : 16); }
         if (v >= 48) { Tag(L"NavMsh"); Int(0); Int(0); if (v >= 49) Int(0); if (v >= 50) Int(0); if (v >= 111) Int(0); }
         if (v >= 103) { Tag(L"Tornado"); Zeros(24 + 8); Int(0); }

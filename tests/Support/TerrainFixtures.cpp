@@ -1,4 +1,5 @@
 #include "TerrainFixtures.h"
+#include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
 #include "QE_String.h"
@@ -42,6 +43,16 @@ static void SetName(wChar* name, const std::wstring& value)
     FormatString(name, TERRAIN_NAME, L"%s", value.c_str());
 }
 
+// The level's foliage sorts, which the sample map's "FoliageData.fol" (beside the chunk
+// models both maps use) is written for.
+static void UseSampleMapFoliageSorts()
+{
+    GetFoliage()->ResetFoliage();
+    for (const wchar_t* sort : { L"Grass", L"TallGrass", L"Fern", L"Wildflowers", L"Reeds", L"Heather" }) {
+        GetFoliage()->AddLevelSort(sort);
+    }
+}
+
 void UseFixtureMap(const std::wstring& dataMapPath, bool withMask)
 {
     TerrainNames.Clear();
@@ -50,6 +61,7 @@ void UseFixtureMap(const std::wstring& dataMapPath, bool withMask)
     SetName(TerrainNames.DataMap, dataMapPath);
     SetName(TerrainNames.LookupTexture0, L"Data\\Maps\\Thornmere\\LookupTexture0.dds");
     SetName(TerrainNames.LookupTexture1, L"Data\\Maps\\Thornmere\\LookupTexture1.dds");
+    UseSampleMapFoliageSorts();
 }
 
 void UseSampleMap()
@@ -61,4 +73,5 @@ void UseSampleMap()
     SetName(TerrainNames.DataMap, L"Data\\Maps\\Thornmere\\MapData.mpd");
     SetName(TerrainNames.LookupTexture0, L"Data\\Maps\\Thornmere\\LookupTexture0.dds");
     SetName(TerrainNames.LookupTexture1, L"Data\\Maps\\Thornmere\\LookupTexture1.dds");
+    UseSampleMapFoliageSorts();
 }

@@ -134,6 +134,7 @@ struct GameplayRules {
     float   HealthDownFoodMalnutrition = 2.0f;
     float   HealthDownFoodMonotonous = 1.0f;
     float   HealthDownInfluenza = 1.0f;
+    float   ForesterFastAgedTree = 1.0f;      // growth of planted trees, times their own factor
 };
 
 // One entry of a stock record's entry lists.

@@ -18,6 +18,7 @@
 
 class QE_Assembly;
 class CParticleEmiter;
+class CMVOrvaneHuman;
 
 const uint8_t KIND_UNIVERSAL_FIELD        = 3;
 const uint8_t KIND_UNIVERSAL_FIELD_OBJECT = 4;
@@ -33,13 +34,75 @@ const uint8_t KIND_LAIR                   = 26;
 const uint8_t KIND_SHIP                   = 35;
 const int32_t ACTOR_KEY_NAME_LENGTH       = 64;
 
+// A tree (trees: Morvane_Trees.h). Its references are pointers while the game runs and
+// UniqueIDs (ActorId) in a save game, -1 for none.
 class CMVOrvaneTree : public QEActor {
 public:
-    CMVOrvaneTree() { Kind = KIND_TREE; }
+    int32_t  Sort = 0;                         // row of its template (base table 43)
+    float    Age = 0.0f;                       // months
+    int32_t  ChunkIndex[2] = { -1, -1 };       // column and row of the chunk holding the tree
+    // The run saved as one piece (reserved .. sink time), 44 bytes with its padding.
+    struct SavedRun {
+        int32_t  Reserved = 0;                 // carried through files; nothing reads it
+        int32_t  Lumber = 0;
+        int32_t  MarkedForCutting = 0;
+        uint8_t  MarkedByBuilding = 0;         // the player's unmark tool leaves it marked
+        uint8_t  Padding1[3] = {};
+        float    ChopTime = 0.0f;
+        uint8_t  Falling = 0;
+        uint8_t  DrawnThisFrame = 0;
+        uint8_t  Padding2[2] = {};
+        float    FallTime = 0.0f;
+        qeFloat3 FallRotation;
+        float    SinkTime = 0.0f;
+    } Run;
+    CMVOrvaneHuman* Worker = nullptr;          // the villager who took it for felling
+    int32_t  WorkerId = -1;                    // only while a save loads
+    QEActor* Destination = nullptr;            // the building that ordered the clearing
+    int32_t  DestinationId = -1;
+    CMVOrvaneHuman* WaitingVillager = nullptr; // felled it and waits for its lumber
+    int32_t  WaitingVillagerId = -1;
+    uint8_t  Planted = 0;                      // planted by a forester: grows at the forester rate
+    float    GrowthFactor = 1.0f;
+    int32_t  PathFailures = 0;
+    float    Radius = 1.5f;                    // spacing radius
+    int32_t  TileX = 0, TileZ = 0;
+    qeFloat3 BasePosition;                     // where it stood when made
+    int32_t  MaxAge = 96;                      // lifespan in months
+    int32_t  DiedOfAge = 0;
+    float    FallProgress = 0.0f;              // 0..1 along its fall curve
+    int32_t  FallCurve = 0;                    // 0..3
+    uint8_t  SlamPlayed = 0;
+
+    CMVOrvaneTree();
 };
 
+// A stone deposit (stones: Morvane_Stones.h). References as for trees.
 class CMVOrvaneStone : public QEActor {
 public:
+    int32_t  StoneKind = 0;                    // 0: of template list 0, else of list 1
+    int32_t  ChunkIndex[2] = { -1, -1 };
+    // The run saved as one piece (amount .. tile z), 28 bytes with its padding.
+    struct SavedRun {
+        int32_t  Amount = 0;                   // units of the resource it yields
+        int32_t  MarkedForQuarrying = 0;
+        uint8_t  MarkedByBuilding = 0;
+        uint8_t  Padding1[3] = {};
+        float    WorkTime = 0.0f;              // seconds of quarrying
+        uint8_t  Finished = 0;                 // in the finished list
+        uint8_t  Padding2[3] = {};
+        int32_t  TileX = 0;
+        int32_t  TileZ = 0;
+    } Run;
+    CMVOrvaneHuman* Worker = nullptr;
+    int32_t  WorkerId = -1;
+    QEActor* Destination = nullptr;
+    int32_t  DestinationId = -1;
+    CMVOrvaneHuman* WaitingVillager = nullptr;
+    int32_t  WaitingVillagerId = -1;
+    int32_t  Resource = 0;                     // row of the resource table
+    uint8_t  DrawnThisFrame = 0;
+
     CMVOrvaneStone() { Kind = KIND_STONE; }
 };
 
@@ -56,6 +119,12 @@ public:
     int32_t ChunkIndex[2] = { -1, -1 };        // column and row of the plant's chunk
     void*   Chunk = nullptr;                   // the terrain chunk holding the plant
     void*   SpotChunk = nullptr;               // handed on to the empty spot the plant leaves behind
+    CMVOrvaneHuman* ReservedBy = nullptr;      // the gatherer that reserved it
+    int32_t ReservedById = -1;                 // as read from a save game
+    int32_t ResourceSort = 27;                 // the template's resource kind
+    float   Radius = 2.0f;
+    qeFloat3 CreationPosition;
+    uint8_t Listed = 0;                        // put into this frame's visibility list
 
     CMVOrvaneForestPlant() { Kind = KIND_FOREST_PLANT; }
 };

@@ -1,4 +1,8 @@
 #include "Morvane_NatureSeeding.h"
+#include "Morvane_Foliage.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
@@ -18,27 +22,22 @@ static void NoteStandIn(bool& said, const wChar* what)
 
 // Trees ------------------------------------------------------------------------------------
 
-CMVOrvaneTree* CreateCityTree(int32_t, const qeFloat3&, const qeFloat3&, int32_t, TerrainChunk*, bool, bool, int32_t)
+CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,
+                              TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maximumAge)
 {
-    static bool said = false;
-    NoteStandIn(said, L"CreateCityTree");
-    return nullptr;
+    return CreateCityTree(&CityTrees, sort, position, rotation, age, chunk, checkSpace, planted, maximumAge);
 }
 
 void LoadTreesData(const wChar* path)
 {
-    static bool said = false;
-    NoteStandIn(said, L"LoadTreesData");
-    (void)path;
+    LoadTreesData(&CityTrees, path);
 }
 
 // Stones -----------------------------------------------------------------------------------
 
-CMVOrvaneStone* CreateCityStone(int32_t, const qeFloat3&, const qeFloat3&)
+CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation)
 {
-    static bool said = false;
-    NoteStandIn(said, L"CreateCityStone");
-    return nullptr;
+    return CreateCityStone(&CityStones, kind, position, rotation);
 }
 
 // Lairs ------------------------------------------------------------------------------------
@@ -121,23 +120,13 @@ bool IsForestPlantTemplateGatherable(int32_t row)
     return QueryFieldInt(FOREST_PLANT_TABLE, row, 8) != 0;
 }
 
-void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFloat3& position,
-                           const qeFloat3& rotation, int32_t age)
-{
-    plant->TemplateRow = row;
-    plant->Position = position;
-    plant->Rotation = rotation;
-    plant->Age = age;
-    plant->NotGatherable = IsForestPlantTemplateGatherable(row) ? 0 : 1;
-}
-
 void BindForestPlantToChunk(CMVOrvaneForestPlant* plant, TerrainChunk* chunk)
 {
-    plant->Chunk = chunk;
     plant->SpotChunk = chunk;
-    plant->ChunkIndex[0] = chunk ? chunk->Column : -1;
-    plant->ChunkIndex[1] = chunk ? chunk->Row : -1;
-    if (chunk) {
+    if (!plant->Chunk && chunk) {              // a position off the grid keeps the caller's chunk
+        plant->Chunk = chunk;
+        plant->ChunkIndex[0] = chunk->Column;
+        plant->ChunkIndex[1] = chunk->Row;
         chunk->ForestPlants.Add(plant);
     }
 }
@@ -152,20 +141,25 @@ void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk)
     spot->Chunk = chunk;
 }
 
-bool SpawnSeasonalForestPlant(const qeFloat3&, const qeFloat3&, TerrainChunk*, bool)
+bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
+                              bool checkSpacing)
 {
-    static bool said = false;
-    NoteStandIn(said, L"SpawnSeasonalForestPlant");
-    return false;
+    return SpawnSeasonalForestPlant(&CityForestPlants, position, rotation, chunk, checkSpacing);
 }
 
 // Foliage ----------------------------------------------------------------------------------
 
-void CreateFoliageChunks() {}
+void CreateFoliageChunks()
+{
+    GetFoliage()->CreateFoliageChunks();
+}
 
 bool LoadFoliageFromDefinitionFileBin()
 {
-    return false;
+    return GetFoliage()->LoadFoliageFromDefinitionFileBin();
 }
 
-void BuildFoliageInstances() {}
+void BuildFoliageInstances()
+{
+    GetFoliage()->BuildFoliageInstances();
+}

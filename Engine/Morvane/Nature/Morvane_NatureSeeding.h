@@ -33,13 +33,13 @@ struct NatureListRegistry {
 };
 extern NatureListRegistry NatureLists;
 
-// Trees: null when no tree was made. Stand-in until the trees exist: no tree is made.
+// Trees of the game's tree list (Morvane_Trees.h): null when the spacing refused the spot.
 CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,
                               TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maximumAge);
-// The map's tree file ("TreesData.trd"). Stand-in until the trees exist: nothing is read.
+// The map's tree file ("TreesData.trd") into the game's tree list.
 void LoadTreesData(const wChar* path);
 
-// Stones: null when no stone was made. Stand-in until the stones exist: no stone is made.
+// Stones of the game's stone list (Morvane_Stones.h).
 CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation);
 
 // Lairs: constructs a lair, appends it to the lair list and fills it (CreateCityLair).
@@ -61,18 +61,18 @@ void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair);
 
 // Forest plants. A template row is gatherable unless column 8 of its row is 0.
 bool IsForestPlantTemplateGatherable(int32_t row);
-// Fills a freshly constructed plant: template row, place and age. Stand-in for its model.
+// Fills a freshly constructed plant: template row, model, place, age and chunk (Morvane_ForestPlants.cpp).
 void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFloat3& position,
                            const qeFloat3& rotation, int32_t age);
-// Files the plant under its chunk (the chunk's forest-plant list and the plant's chunk).
+// The chunk the plant's empty spot goes to; a plant off the grid is filed under it as well.
 void BindForestPlantToChunk(CMVOrvaneForestPlant* plant, TerrainChunk* chunk);
 void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk);
 // A plant of a random gatherable template that grows this month, age 1: false when none
-// qualifies. Stand-in until the templates and their seasons exist: none qualifies.
+// qualifies or the spot is refused.
 bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
                               bool checkSpacing);
 
-// Foliage of a new map. Stand-in until the foliage exists: no chunk and no instance is made.
+// Foliage of a new map: the game's foliage object makes its chunks, reads the map's file and builds the instances.
 void CreateFoliageChunks();
 bool LoadFoliageFromDefinitionFileBin();
 void BuildFoliageInstances();

@@ -1,5 +1,6 @@
 // The level file "Map.lev": 8-bit text of "Key:" tokens, values and "{" "}" blocks. The
 // reader fills a freshly created level; the writer gives back what the reader takes.
+#include "Morvane_Foliage.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
@@ -318,7 +319,8 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             uint32_t first = TerrainNames.Foliage.ElementNum();
             ReadNameList(reader, level, L"Foliage:", TerrainNames.Foliage, LEVEL_KEY_NAME);
             for (uint32_t i = first; i < TerrainNames.Foliage.ElementNum(); i++) {
-                int32_t sort = GetFieldId(FOLIAGE_TABLE, TerrainNames.Foliage[i]->Name);
+                GetFoliage()->AddLevelSort(TerrainNames.Foliage[i]->Name);
+                int32_t sort = GetFieldIdByColumn(FOLIAGE_TABLE, 1, TerrainNames.Foliage[i]->Name);
                 if (sort >= 0) {
                     TerrainNames.FoliageSorts.AddValue(sort);
                 }

@@ -95,7 +95,10 @@ TEST_F(TerrainSideFiles, PlantRecordsMakeDecorativePlantsAndSpotsOnTheirChunks)
     EXPECT_EQ(1, Plants[0]->Age);
     EXPECT_EQ(GetTerrain()->GetTerrainChunk({ 0, 0 }, 0), Plants[0]->Chunk);
     EXPECT_EQ(1u, GetTerrain()->GetTerrainChunk({ 0, 0 }, 0)->ForestPlants.ElementNum());
-    EXPECT_EQ(nullptr, Plants[1]->Chunk);      // chunk (-1, -1) names none
+    // Chunk (-1, -1) names none: the plant stands on the chunk of its position, and the
+    // spot it leaves behind has no chunk.
+    EXPECT_EQ(nullptr, Plants[1]->SpotChunk);
+    EXPECT_EQ(GetTerrain()->GetTerrainChunk(GetTerrain()->GetChunkAtPosition(Plants[1]->Position), 0), Plants[1]->Chunk);
     EXPECT_TRUE(log.Contains("Error! GetTerrainChunk -1 -1 Err:199")) << log.Text();
     ASSERT_EQ(2u, Spots.ElementNum());
     EXPECT_EQ(-100.5f, Spots[0]->Position.z);

@@ -1,0 +1,267 @@
+// Drawing the foliage: one indexed, instanced draw per (sort, visible chunk), the sort's
+// mesh from its level model assembly and the transforms from the set's instance stream.
+// The shadow matrices of the chunks drawn are kept current on the way.
+#include "Morvane_Foliage.h"
+#include "Morvane_Terrain.h"
+#include "QE_Assembly.h"
+#include "QE_Camera.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_MaterialList.h"
+#include "QE_MeshDraw.h"
+#include "QE_Mutex.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderHelpers.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_SceneLights.h"
+#include "QE_ShaderList.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+
+#include <cstring>
+
+namespace {
+
+bool Drawable(const FoliageChunk* chunk, const FoliageSortSet* set, int32_t sort)
+{
+    return chunk->Terrain && chunk->Terrain->Visible && set->SortId == sort && set->InstanceBuffer && set->ShadowView &&
+           set->InstanceCount > 0;
+}
+
+bool SortHasDrawableSet(const CContainer<FoliageChunk>& chunks, int32_t sort)
+{
+    for (uint32_t c = 0; c < chunks.ElementNum(); c++) {
+        for (uint32_t s = 0; s < chunks[c]->Sets.ElementNum(); s++) {
+            if (Drawable(chunks[c], chunks[c]->Sets[s], sort)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ID3D11ShaderResourceView* MaterialTextureView(const CMaterialTexture* entry)
+{
+    const int32_t id = entry->TextureId;
+    if (id < 0) {
+        return nullptr;
+    }
+    ID3D11ShaderResourceView** view = nullptr;
+    if (id < 100000) {
+        view = GetTextureView(id);
+    } else if (id < 200000) {
+        view = GetRenderTargetTexture(id - 100000);
+    } else if (id < 300000) {
+        view = GetTextureView(id - 200000);
+    } else {
+        view = GetRenderTargetTexture(id - 300000);
+    }
+    return view ? *view : nullptr;
+}
+
+ID3D11RasterizerState* RasterizerForCullMode(RenderDevice* d, int32_t mode)
+{
+    switch (mode) {
+    case 0: return d->g_pRasterizerFrontSide;
+    case 1: return d->g_pRasterizerBothSide;
+    default: return d->g_pRasterizerBackSide;
+    }
+}
+
+template <typename T>
+void Put(uint8_t* record, int offset, const T& value)
+{
+    memcpy(record + offset, &value, sizeof(T));
+}
+
+void PutTransposed(uint8_t* record, int offset, const qeMatrix& m)
+{
+    qeMatrix t;
+    MatrixTranspose(t, m);
+    memcpy(record + offset, &t, sizeof(qeMatrix));
+}
+
+// The sort's mesh: the first mesh entry of its level model assembly, ready for drawing.
+QE_Mesh* SortMesh(QE_Assembly* model)
+{
+    if (!model || model->Meshes.ElementNum() == 0 || !model->Meshes[0]) {
+        return nullptr;
+    }
+    QE_Mesh* mesh = GetMesh((uint32_t)model->Meshes[0]->MeshId);
+    if (!mesh || mesh->LoadFailed || !mesh->MeshVertexBuffer.VertexBuffer) {
+        return nullptr;                        // never drawn from a mesh that is not there
+    }
+    return mesh;
+}
+
+} // namespace
+
+/*
+================
+qeFoliage::DrawFoliage
+
+Refreshes the shadow matrices of the dirty visible chunks, then per sort binds the mesh's
+material once and draws each visible chunk's set in one instanced call.
+================
+*/
+void qeFoliage::DrawFoliage()
+{
+    InstancesDrawn = 0;
+    SortsDrawn = 0;
+    if (!QEngine || !QEngine->OptionFlags[CHC_DRAWFOLIAGE]) {
+        return;
+    }
+    RenderDevice* d = GetRenderDevice();
+    if (!d || !d->Context) {
+        return;
+    }
+    if (LightViewChanged) {
+        for (uint32_t c = 0; c < Chunks.ElementNum(); c++) {
+            Chunks[c]->Dirty = 1;
+        }
+        LightViewChanged = 0;
+    }
+    for (uint32_t c = 0; c < Chunks.ElementNum(); c++) {
+        FoliageChunk* chunk = Chunks[c];
+        if (!chunk->Dirty || !chunk->Terrain || !chunk->Terrain->Visible) {
+            continue;                          // a chunk out of view stays dirty until it is seen
+        }
+        for (uint32_t s = 0; s < chunk->Sets.ElementNum(); s++) {
+            FoliageSortSet* set = chunk->Sets[s];
+            if (set->InstanceArray.Size == 0 || !set->ShadowBuffer) {
+                continue;
+            }
+            RebuildShadowArray(set);
+            RENDER_LOCK();
+            D3D11_MAPPED_SUBRESOURCE mapped = {};
+            if (SUCCEEDED(d->Context->Map(set->ShadowBuffer, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
+                memcpy(mapped.pData, set->ShadowArray.Data, (size_t)set->ShadowArray.Size * FOLIAGE_INSTANCE_BYTES);
+                d->Context->Unmap(set->ShadowBuffer, 0);
+            }
+            RENDER_UNLOCK();
+        }
+        chunk->Dirty = 0;
+    }
+
+    ID3D11DeviceContext* ctx = d->Context;
+    alignas(16) uint8_t record[MESH_RECORD_BYTES] = {};
+    FillLightConstants(&d->Lights, record, MESH_RECORD_BYTES);
+    ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Mesh, 0);
+    ID3D11SamplerState* samplers[3] = { d->g_pSamplerLinear, d->g_pSamplerCube, d->m_pSamShadowPCF };
+    ctx->PSSetSamplers(0, 3, samplers);
+    ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    const CCamera* camera = GetMainCamera();
+    ID3D11ShaderResourceView* boundShadowView = nullptr;
+    bool shadowSlotTaken = false;
+
+    for (uint32_t sort = 0; sort < LevelSortModels.ElementNum(); sort++) {
+        if (!SortHasDrawableSet(Chunks, (int32_t)sort)) {
+            continue;
+        }
+        SortsDrawn++;
+        QE_Mesh* mesh = SortMesh(LevelSortModels[sort]);
+        if (!mesh || mesh->MeshSubset.ElementNum() == 0) {
+            continue;
+        }
+        const MeshSubsetRecord* subset = mesh->MeshSubset[0];
+        if (subset->MaterialNumber < 0 || subset->MaterialNumber >= (int32_t)mesh->MeshMaterials.ElementNum()) {
+            continue;
+        }
+        CMaterial* material = GetMaterial(*mesh->MeshMaterials[(uint32_t)subset->MaterialNumber]);
+        if (!material) {
+            continue;
+        }
+        // The instance stream needs the material's instanced shader and its instanced layout.
+        const ShaderEntry* shader = material->ShaderInstanced >= 0 ? GetShader(material->ShaderInstanced) : nullptr;
+        if (!shader || !shader->ShaderCreatedAndReadyForUse || !shader->VertexShader || !shader->PixelShader ||
+            !shader->InstancedInputLayout) {
+            continue;
+        }
+        CVertexBuffer& vb = mesh->MeshVertexBuffer;
+
+        // Object constants: identity world, the camera's view and projection, the material's colour.
+        qeMatrix identity;
+        MakeIdentityMatrix(identity);
+        PutTransposed(record, 0, identity);
+        if (camera) {
+            WriteCameraToRecord(record, camera);
+            PutTransposed(record, 192, camera->ViewProjection);
+        }
+        memcpy(record + 288, material->DiffuseColor, 16);
+        const float tile[2] = { material->Textures.ElementNum() ? material->Textures[0]->Tile[0] : 1.0f,
+                                material->Textures.ElementNum() ? material->Textures[0]->Tile[1] : 1.0f };
+        memcpy(record + 304, tile, 8);
+        Put(record, 468, material->ShadowAccept ? 1.0f : 0.0f);
+        const uint8_t updates = vb.ConstantUpdatesOn;
+        vb.ConstantUpdatesOn = 1;
+        vb.UpdateConstants(record);
+        CBMaterialPBR pbr;
+        FillMaterialPBR(material, &pbr);
+        vb.UpdateSecondConstants(&pbr);
+        vb.ConstantUpdatesOn = updates;
+
+        for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
+            const CMaterialTexture* entry = material->Textures[t];
+            if (entry->Slot < 0 || entry->Slot >= 32) {
+                continue;
+            }
+            ID3D11ShaderResourceView* view = MaterialTextureView(entry);
+            ctx->PSSetShaderResources((UINT)entry->Slot, 1, &view);
+        }
+        if (ID3D11RasterizerState* rasterizer = RasterizerForCullMode(d, material->RasterizerMode)) {
+            ctx->RSSetState(rasterizer);
+        }
+        const float blendFactor[4] = { 1, 1, 1, 1 };
+        ctx->OMSetBlendState(material->BlendMode == 2 ? d->g_pBlendState_AditivBlend : d->g_pBlendState_AlphaBlend,
+                             blendFactor, 0xffffffff);
+        ctx->IASetInputLayout(shader->InstancedInputLayout);
+        ctx->VSSetShader(shader->VertexShader, nullptr, 0);
+        ctx->PSSetShader(shader->PixelShader, nullptr, 0);
+        ctx->GSSetShader(nullptr, nullptr, 0);
+        ctx->HSSetShader(nullptr, nullptr, 0);
+        ctx->DSSetShader(nullptr, nullptr, 0);
+        ctx->VSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
+        ctx->PSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
+        ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+        ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+        if (material->DepthMode == 1 || material->DepthMode == 2) {
+            ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Particle, 0);
+            ID3D11SamplerState* sampler = material->DepthMode == 1 ? d->g_pSamplerLinearClamp : d->g_pSamplerLinear;
+            ctx->PSSetSamplers(0, 1, &sampler);
+        } else {
+            ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Mesh, 0);
+        }
+        if (!vb.IndexBuffer) {
+            continue;
+        }
+        ctx->IASetIndexBuffer(vb.IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
+        const UINT indexCount = (UINT)(subset->EndIndex - subset->FirstIndex);
+
+        for (uint32_t c = 0; c < Chunks.ElementNum(); c++) {
+            FoliageChunk* chunk = Chunks[c];
+            for (uint32_t s = 0; s < chunk->Sets.ElementNum(); s++) {
+                FoliageSortSet* set = chunk->Sets[s];
+                if (!Drawable(chunk, set, (int32_t)sort)) {
+                    continue;
+                }
+                ID3D11Buffer* buffers[2] = { vb.VertexBuffer, set->InstanceBuffer };
+                const UINT strides[2] = { (UINT)vb.Stride, (UINT)FOLIAGE_INSTANCE_BYTES };
+                const UINT offsets[2] = { 0, 0 };
+                ctx->IASetVertexBuffers(0, 2, buffers, strides, offsets);
+                if (set->ShadowView != boundShadowView) {
+                    ctx->VSSetShaderResources(FOLIAGE_SHADOW_SLOT, 1, &set->ShadowView);
+                    boundShadowView = set->ShadowView;
+                    shadowSlotTaken = true;
+                }
+                ctx->DrawIndexedInstanced(indexCount, (UINT)set->InstanceCount, (UINT)subset->FirstIndex, 0, 0);
+                InstancesDrawn += set->InstanceCount;
+            }
+        }
+    }
+    if (shadowSlotTaken) {
+        // Vertex slot 22 belongs to the meshes' tile words: give it back.
+        ID3D11ShaderResourceView* tiles = GetMeshDrawSettings()->TileValueView;
+        ctx->VSSetShaderResources(FOLIAGE_SHADOW_SLOT, 1, &tiles);
+    }
+    ForgetMeshDrawBindings();
+}

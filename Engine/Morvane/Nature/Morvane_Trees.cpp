@@ -1,0 +1,1072 @@
+#include "Morvane_Trees.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_ByteCursor.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_Sound.h"
+#include "QE_Sound3D.h"
+#include "QE_StaticMeshList.h"
+#include "QE_String.h"
+#include "QE_TokenReader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+static_assert(sizeof(CMVOrvaneTree::SavedRun) == 44, "the saved run of a tree is 44 bytes");
+
+NatureServices NatureServicesTable;
+CityTreeList CityTrees;
+int32_t      MarkedForClearingCount = 0;
+
+CMVOrvaneTree::CMVOrvaneTree()
+{
+    Kind = KIND_TREE;
+    FallCurve = rand() % 4;
+}
+
+TreeTemplate::~TreeTemplate()
+{
+    for (uint32_t i = 0; i < NormalModels.ElementNum(); i++) {
+        NormalModels[i]->ReleaseAssemblyElements();
+    }
+    NormalModels.DeleteAllPointers();
+    for (QE_Assembly** model : { &SmallModel, &OldModel }) {
+        if (*model) {
+            (*model)->ReleaseAssemblyElements();
+            delete *model;
+            *model = nullptr;
+        }
+    }
+}
+
+const TreeTemplate* CityTreeList::TemplateOf(int32_t sort) const
+{
+    if (!Templates || sort < 0 || (uint32_t)sort >= Templates->ElementNum()) {
+        return nullptr;
+    }
+    return (*Templates)[(uint32_t)sort];
+}
+
+namespace {
+
+float Distance(const qeFloat3& a, const qeFloat3& b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return sqrtf(dx * dx + dy * dy + dz * dz);
+}
+
+// Rounded away from zero: the ceiling for values of 0 and above, the floor below.
+int32_t AwayFromZero(float v)
+{
+    return v >= 0.0f ? (int32_t)ceilf(v) : (int32_t)floorf(v);
+}
+
+float FrameTime()
+{
+    return NatureServicesTable.FrameTime ? NatureServicesTable.FrameTime() : 0.0f;
+}
+
+QE_Assembly* LoadHiddenModel(const wChar* path)
+{
+    QE_Assembly* model = new QE_Assembly;
+    QE_Assembly::LoadModelEntity(model, path, false, 0);
+    model->ShowAssembly(false, 2);
+    return model;
+}
+
+// The normal model a tree of this template gets: one at random when there are several.
+QE_Assembly* RandomNormalModel(const TreeTemplate* t)
+{
+    if (!t || t->NormalModels.ElementNum() == 0) {
+        return nullptr;
+    }
+    const uint32_t count = t->NormalModels.ElementNum();
+    uint32_t index = count == 1 ? 0 : (uint32_t)(rand() % (int)count);
+    if (index > count - 1) {
+        index = count - 1;
+    }
+    return t->NormalModels[index];
+}
+
+// A sort without the model of its age band falls back to the models it has, so that no
+// tree stands without a model while its template has any.
+QE_Assembly* ModelForAge(const TreeTemplate* t, float age, int32_t maxAge)
+{
+    if (!t) {
+        return nullptr;
+    }
+    QE_Assembly* model = nullptr;
+    if (age >= (float)(maxAge - 12)) {
+        model = t->OldModel;
+    } else if (age <= 24.0f) {
+        model = t->SmallModel;
+    } else {
+        model = RandomNormalModel(t);
+    }
+    if (!model) {
+        model = RandomNormalModel(t);
+    }
+    if (!model) {
+        model = t->SmallModel ? t->SmallModel : t->OldModel;
+    }
+    return model;
+}
+
+void SetRotationFromAngles(QE_Assembly* assembly, const qeFloat3& angles)
+{
+    qeMatrix rotation;
+    qeMatrix normal;
+    MatrixRotationRollPitchYaw(rotation, angles.x, angles.y, angles.z);
+    OrthonormalizeMatrix(normal, rotation);
+    assembly->SetRotationMatrix(normal);
+}
+
+void ClearAlwaysUpdate(QE_Assembly* assembly)
+{
+    assembly->SetFlagTree(0);
+    for (uint32_t i = 0; i < assembly->Children.ElementNum(); i++) {
+        assembly->Children[i]->SetFlagTree(0);
+    }
+}
+
+// The model copied into the tree's assembly, placed, turned, shown once and left for the
+// display pass to show when its chunk is drawn.
+void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale)
+{
+    if (!tree->Assembly) {
+        tree->Assembly = new QE_Assembly;
+    }
+    QE_Assembly* assembly = tree->Assembly;
+    if (model) {
+        QE_Assembly::CopyAssembly(assembly, model);
+    }
+    assembly->SetPosition(tree->Position);
+    SetRotationFromAngles(assembly, tree->Rotation);
+    SetAssemblyScale(assembly, qeFloat3(scale, scale, scale));
+    assembly->ShowAssembly(true, 2);
+    assembly->EyePosition = qeFloat3(1000.0f, 10000.0f, 1000.0f);
+    assembly->DistanceToEye = 10000.0f;
+    QE_Assembly::UpdateAssembly(assembly, 0.0f, true, nullptr);
+    ClearAlwaysUpdate(assembly);
+    assembly->ShowAssembly(false, 2);
+}
+
+void HideModel(QE_Assembly* assembly)
+{
+    if (!assembly || !assembly->IsShown()) {
+        return;
+    }
+    assembly->ShowAssembly(false, 2);
+    QE_Assembly::UpdateAssembly(assembly, FrameTime(), true, nullptr);
+}
+
+int32_t DrawLifespan(int32_t shortLow, int32_t shortSpread, int32_t shortHigh)
+{
+    const int32_t r = rand() % 101;
+    if (r >= 20) {
+        return ClampInt(240 + rand() % 61, 240, 300);
+    }
+    return ClampInt(shortLow + rand() % shortSpread, shortLow, shortHigh);
+}
+
+TerrainChunk* ChunkAt(int32_t column, int32_t row, int32_t code)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    return terrain ? terrain->GetTerrainChunk({ column, row }, code) : nullptr;
+}
+
+// The chunk at (column, row) when the terrain has it; no log line for a missing one.
+TerrainChunk* ExistingChunk(int32_t column, int32_t row)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    if (!terrain || row < 0 || column < 0 || (uint32_t)row >= terrain->Rows.ElementNum() ||
+        (uint32_t)column >= terrain->Rows[(uint32_t)row]->ElementNum()) {
+        return nullptr;
+    }
+    return (*terrain->Rows[(uint32_t)row])[(uint32_t)column];
+}
+
+// The neighbours across the edges that a position lies within 10 units of: low x, high x,
+// low z, high z (row numbers grow towards lower z).
+int32_t EdgeNeighbours(const TerrainChunk* chunk, const qeFloat3& p, TerrainChunk* out[4], int32_t firstCode)
+{
+    int32_t n = 0;
+    struct Edge {
+        bool    Near;
+        int32_t Column, Row;
+    };
+    const Edge edges[4] = { { p.x < chunk->X0 + 10, chunk->Column - 1, chunk->Row },
+                            { p.x > chunk->X1 - 10, chunk->Column + 1, chunk->Row },
+                            { p.z < chunk->Z0 + 10, chunk->Column, chunk->Row + 1 },
+                            { p.z > chunk->Z1 - 10, chunk->Column, chunk->Row - 1 } };
+    for (int32_t e = 0; e < 4; e++) {
+        if (!edges[e].Near || edges[e].Column < 0 || edges[e].Column > 7 || edges[e].Row < 0 || edges[e].Row > 7) {
+            continue;
+        }
+        if (TerrainChunk* neighbour = ChunkAt(edges[e].Column, edges[e].Row, firstCode + e)) {
+            out[n++] = neighbour;
+        }
+    }
+    return n;
+}
+
+bool Removed(const QEActor* actor)
+{
+    return !actor || actor->RemovalFlag;
+}
+
+} // namespace
+
+// Templates ------------------------------------------------------------------------------------
+
+void CreateTreeTemplateList(CContainer<TreeTemplate>* templates)
+{
+    const int32_t rows = GetBaseRowCount(TREE_SORT_TABLE);
+    for (int32_t row = 0; row < rows; row++) {
+        TreeTemplate* t = templates->AddNew();
+        t->Radius = QueryFieldFloat(TREE_SORT_TABLE, row, 4);
+        const wChar* file = QueryFieldString(TREE_SORT_TABLE, row, 5);
+        QE_TokenReader reader;
+        if (!file || !reader.Open(file, L"r")) {
+            LogMessage(L"Error! CreateTreeTemplateList Can't open file <%s>", file ? file : L"");
+            continue;
+        }
+        wChar path[MAX_PATH];
+        while (reader.Next()) {
+            if (reader.Is(L"Small:") && reader.ReadPath(path, MAX_PATH)) {
+                t->SmallModel = LoadHiddenModel(path);
+            } else if (reader.Is(L"Normal:") && reader.ReadPath(path, MAX_PATH)) {
+                t->NormalModels.Add(LoadHiddenModel(path));
+            } else if (reader.Is(L"Old:") && reader.ReadPath(path, MAX_PATH)) {
+                t->OldModel = LoadHiddenModel(path);
+            }
+        }
+        reader.Close();
+    }
+}
+
+void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates)
+{
+    templates->DeleteAllPointers();
+}
+
+void LoadTreeFallCurves(CityTreeList* list)
+{
+    if (!list->FallCurves) {
+        return;
+    }
+    for (int32_t i = 0; i < TREE_FALL_CURVES; i++) {
+        wChar path[MAX_PATH];
+        FormatString(path, MAX_PATH, L"Data\\Graphs\\TreeFalling_%d.gra", i);
+        list->FallCurves[i].ReleasePoints();
+        list->FallCurves[i].Load(path);
+    }
+}
+
+// Trees ------------------------------------------------------------------------------------------
+
+int32_t TreeLumberForAge(int32_t sort, float age)
+{
+    if (age < 24.0f) {
+        return 1;
+    }
+    const int32_t full = QueryFieldInt(TREE_SORT_TABLE, sort, 6);
+    if (age < 36.0f) {
+        return (int32_t)((float)full * 0.25f);
+    }
+    if (age < 48.0f) {
+        return (int32_t)((float)full * 0.5f);
+    }
+    if (age < 60.0f) {
+        return (int32_t)((float)full * 0.8f);
+    }
+    return full;
+}
+
+float TreeScaleForAge(float age)
+{
+    if (age <= 24.0f) {
+        return (age + 1.0f) / 25.0f;
+    }
+    if (age <= 60.0f) {
+        return Lerp(0.5f, 1.0f, (age - 24.0f) / 36.0f);
+    }
+    return 1.0f;
+}
+
+/*
+================
+CreateCityTree
+
+With the spacing test, a spot closer than the sum of the two radii to a tree of the chunk,
+or to an edge tree of a neighbour across a near edge, is refused; exactly the sum is fine.
+================
+*/
+CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& position, const qeFloat3& rotation,
+                              int32_t age, TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maxAge)
+{
+    if (!list->Trees) {
+        return nullptr;
+    }
+    if (checkSpace) {
+        const TreeTemplate* t = list->TemplateOf(sort);
+        const float r = t ? t->Radius : 1.0f;
+        auto crowds = [&](const CRefContainer<CMVOrvaneTree>& trees) {
+            for (uint32_t i = 0; i < trees.ElementNum(); i++) {
+                if (trees[i] && Distance(trees[i]->Position, position) < r + trees[i]->Radius) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (chunk) {
+            if (crowds(chunk->Trees)) {
+                return nullptr;
+            }
+            TerrainChunk* neighbours[4];
+            const int32_t n = EdgeNeighbours(chunk, position, neighbours, 77);
+            for (int32_t i = 0; i < n; i++) {
+                if (crowds(neighbours[i]->EdgeTrees)) {
+                    return nullptr;
+                }
+            }
+        } else {
+            for (uint32_t i = 0; i < list->Trees->ElementNum(); i++) {
+                const CMVOrvaneTree* other = (*list->Trees)[i];
+                if (Distance(other->Position, position) < r + other->Radius) {
+                    return nullptr;
+                }
+            }
+        }
+    }
+    CMVOrvaneTree* tree = list->Trees->Add(new CMVOrvaneTree);
+    InitCityTree(list, tree, sort, position, rotation, age, planted, maxAge);
+    return tree;
+}
+
+void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const qeFloat3& position,
+                  const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge)
+{
+    tree->Sort = sort;
+    tree->Position = position;
+    tree->Age = (float)age;
+    tree->MaxAge = maxAge;
+    tree->Rotation = rotation;
+    tree->BasePosition = position;
+    tree->TileX = AwayFromZero(position.x);
+    tree->TileZ = AwayFromZero(position.z);
+    const TreeTemplate* t = list->TemplateOf(sort);
+    const float scale = tree->Age >= (float)(maxAge - 12) ? 1.0f : TreeScaleForAge(tree->Age);
+    if (t) {
+        PutModel(tree, ModelForAge(t, tree->Age, maxAge), scale);
+        ShowTreeLook(list, tree, false, false);
+        tree->Radius = t->Radius;
+    }
+    if (CMorvane_Terrain* terrain = GetTerrain()) {
+        const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);
+        tree->ChunkIndex[0] = index.Column;
+        tree->ChunkIndex[1] = index.Row;
+        if (TerrainChunk* chunk = index.Column >= 0 ? terrain->GetTerrainChunk(index, 76) : nullptr) {
+            chunk->Trees.Add(tree);
+            if (position.x < chunk->X0 + 10 || position.x > chunk->X1 - 10 || position.z < chunk->Z0 + 10 ||
+                position.z > chunk->Z1 - 10) {
+                chunk->EdgeTrees.Add(tree);
+            }
+        }
+    }
+    tree->Run.Lumber = TreeLumberForAge(sort, tree->Age);
+    if (!list->FullLook) {
+        ShowTreeLook(list, tree, false, false);
+    }
+    tree->Planted = planted ? 1 : 0;
+}
+
+void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    if (list->HoveredTree == tree) {
+        if (tree->Assembly) {
+            tree->Assembly->SetHighlight(0);
+        }
+        list->HoveredTree = nullptr;
+    }
+    if (tree->Worker && !Removed(tree->Worker) && tree->Worker->AIActionObject == tree) {
+        LogMessage(L"Error! ReleaseCityTree Tree attached on human (AIState: %d)", tree->Worker->AIState);
+    }
+    // The chunk lists and the frame's lists only borrow the tree. A released terrain has
+    // no chunks left to hold it.
+    if (TerrainChunk* chunk = ExistingChunk(tree->ChunkIndex[0], tree->ChunkIndex[1])) {
+        chunk->Trees.FindAndDeleteElement(tree);
+        chunk->EdgeTrees.FindAndDeleteElement(tree);
+    }
+    list->DrawListA.FindAndDeleteElement(tree);
+    list->DrawListB.FindAndDeleteElement(tree);
+    list->FallingTrees.FindAndDeleteElement(tree);
+    if (tree->Assembly) {
+        tree->Assembly->ReleaseAssemblyElements();
+    }
+    tree->Destination = nullptr;
+}
+
+void ReleaseCityTrees(CityTreeList* list)
+{
+    if (list->Trees) {
+        for (uint32_t i = 0; i < list->Trees->ElementNum(); i++) {
+            ReleaseCityTree(list, (*list->Trees)[i]);
+        }
+        list->Trees->DeleteAllPointers();
+    }
+    list->DrawListA.ClearPointers();
+    list->DrawListB.ClearPointers();
+    list->FallingTrees.ClearPointers();
+    list->HoveredTree = nullptr;
+    if (list->FallCurves) {
+        for (int32_t i = 0; i < TREE_FALL_CURVES; i++) {
+            list->FallCurves[i].ReleasePoints();
+        }
+    }
+}
+
+void SetTreeMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding)
+{
+    if (mark) {
+        if (!tree->Run.MarkedForCutting) {
+            MarkedForClearingCount++;
+            tree->PathFailures = 0;
+        }
+        tree->Run.MarkedByBuilding = byBuilding;
+        tree->Run.MarkedForCutting = 1;
+        return;
+    }
+    if (tree->Run.MarkedForCutting) {
+        MarkedForClearingCount--;
+    }
+    tree->Run.MarkedForCutting = 0;
+    tree->Run.MarkedByBuilding = byBuilding;
+    if (tree->Worker && !Removed(tree->Worker)) {
+        tree->Worker->AIActionObject = nullptr;
+        if (NatureServicesTable.SetWorkerIdle) {
+            NatureServicesTable.SetWorkerIdle(tree->Worker, 41);
+        }
+        tree->Worker = nullptr;
+    }
+}
+
+void SetTreeMarkedByBuilding(CMVOrvaneTree* tree)
+{
+    tree->Run.MarkedByBuilding = 1;
+}
+
+CMVOrvaneTree* FindNearestFellableTree(CityTreeList* list, const qeFloat3& position, float maxDistance, float minAge)
+{
+    CMVOrvaneTree* best = nullptr;
+    float nearest = 10000.0f;
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        CMVOrvaneTree* tree = (*list->Trees)[i];
+        if (tree->RemovalFlag || (tree->Worker && !Removed(tree->Worker)) || tree->Run.Falling || tree->Age < minAge) {
+            continue;
+        }
+        const float d = Distance(tree->Position, position);
+        if (d <= maxDistance && d < nearest) {
+            nearest = d;
+            best = tree;
+        }
+    }
+    return best;
+}
+
+int32_t CountTreesInRadius(CityTreeList* list, const qeFloat3& position, float radius)
+{
+    int32_t n = 0;
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        n += Distance((*list->Trees)[i]->Position, position) <= radius ? 1 : 0;
+    }
+    return n;
+}
+
+/*
+================
+FindTreePlantingSort
+
+The sort of the nearest tree within 128 (0 when none), or -1 when the spot is too close
+to a tree: in the own chunk down to 0.9 x the two radii, elsewhere down to the two radii.
+================
+*/
+int32_t FindTreePlantingSort(CityTreeList* list, const qeFloat3& position, TerrainChunk* chunk)
+{
+    const TreeTemplate* first = list->TemplateOf(0);
+    const float r0 = first ? first->Radius : 1.0f;
+    int32_t best = -1;
+    float nearest = 128.0f;
+    auto consider = [&](const CMVOrvaneTree* t, float factor) {
+        const float d = Distance(t->Position, position);
+        if ((r0 + t->Radius) * factor > d) {
+            return false;
+        }
+        if (d < nearest) {
+            nearest = d;
+            best = t->Sort;
+        }
+        return true;
+    };
+    if (chunk) {
+        for (uint32_t i = 0; i < chunk->Trees.ElementNum(); i++) {
+            if (chunk->Trees[i] && !consider(chunk->Trees[i], 0.9f)) {
+                return -1;
+            }
+        }
+        TerrainChunk* neighbours[4];
+        const int32_t n = EdgeNeighbours(chunk, position, neighbours, 81);
+        for (int32_t k = 0; k < n; k++) {
+            for (uint32_t i = 0; i < neighbours[k]->EdgeTrees.ElementNum(); i++) {
+                if (neighbours[k]->EdgeTrees[i] && !consider(neighbours[k]->EdgeTrees[i], 1.0f)) {
+                    return -1;
+                }
+            }
+        }
+    } else {
+        for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+            if (!consider((*list->Trees)[i], 1.0f)) {
+                return -1;
+            }
+        }
+    }
+    return best < 0 ? 0 : best;
+}
+
+CMVOrvaneTree* FindTreeById(CityTreeList* list, int32_t id)
+{
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        if ((*list->Trees)[i]->ActorId == id) {
+            return (*list->Trees)[i];
+        }
+    }
+    return nullptr;
+}
+
+// Full look: every model entity but the last; the other look: the last entity alone.
+void ShowTreeLook(CityTreeList* list, CMVOrvaneTree* tree, bool override, bool value)
+{
+    QE_Assembly* assembly = tree->Assembly;
+    if (!assembly) {
+        return;
+    }
+    const bool full = override ? value : list->FullLook != 0;
+    const uint32_t count = assembly->Meshes.ElementNum();
+    for (uint32_t i = 0; i < count; i++) {
+        const bool enabled = full ? i != count - 1 || count == 1 : i == count - 1;
+        struct Switch {
+            bool On;
+        } on{ enabled };
+        assembly->Meshes[i]->ForAllMeshInstanceLODs(
+            [](QE_AssemblyMesh*, int32_t, QE_Mesh*, MeshInstance* instance, void* user) {
+                if (instance) {
+                    instance->State.Hidden = static_cast<Switch*>(user)->On ? 0 : 1;
+                }
+            },
+            &on);
+    }
+}
+
+void ToggleTreeLook(CityTreeList* list)
+{
+    list->FullLook = list->FullLook ? 0 : 1;
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        ShowTreeLook(list, (*list->Trees)[i], true, list->FullLook != 0);
+    }
+}
+
+// Growth and falls -------------------------------------------------------------------------------
+
+void StartTreeFall(CMVOrvaneTree* tree)
+{
+    tree->Run.Falling = 1;
+    tree->Run.SinkTime = 0.0f;
+    static const wChar* const sounds[3] = { L"TreeFall_01", L"TreeFall_02", L"TreeFall_03" };
+    static int32_t ids[3] = { -2, -2, -2 };
+    const int32_t k = rand() % 3;
+    if (ids[k] == -2) {
+        ids[k] = GetSoundByKeyName(sounds[k], false);
+    }
+    if (ids[k] >= 0) {
+        PlaySound3DReal(tree->Position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
+    }
+}
+
+void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    const float growth = NatureServicesTable.TreeGrowth ? NatureServicesTable.TreeGrowth() : 1.0f;
+    const float fast = NatureServicesTable.ForesterFastAgedTree ? NatureServicesTable.ForesterFastAgedTree() : 1.0f;
+    const float old = tree->Age;
+    tree->Age += tree->Planted ? fast * tree->GrowthFactor * growth : growth;
+    tree->Run.Lumber = TreeLumberForAge(tree->Sort, tree->Age);
+    const float oldAgeLine = (float)(tree->MaxAge - 12);
+    const TreeTemplate* t = list->TemplateOf(tree->Sort);
+    if (t && tree->Age >= oldAgeLine && old < oldAgeLine && t->OldModel) {
+        if (tree->Assembly) {
+            tree->Assembly->ReleaseAssemblyElements();
+        }
+        PutModel(tree, t->OldModel, 1.0f);
+    } else if (t && tree->Age > 24.0f && old <= 24.0f) {
+        if (QE_Assembly* model = RandomNormalModel(t)) {
+            if (tree->Assembly) {
+                tree->Assembly->ReleaseAssemblyElements();
+            }
+            PutModel(tree, model, (tree->Age + 1.0f) / 25.0f);
+        }
+    }
+    if (tree->Assembly) {
+        const float scale = TreeScaleForAge(tree->Age);
+        SetAssemblyScale(tree->Assembly, qeFloat3(scale, scale, scale));
+    }
+    if (tree->Age >= (float)tree->MaxAge && !tree->Worker && !tree->Run.Falling) {
+        tree->DiedOfAge = 1;
+        list->FallingTrees.Add(tree);
+        StartTreeFall(tree);
+    }
+}
+
+void EvaluateTreeFall(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    tree->FallProgress = Clamp(tree->Run.FallTime, 0.0f, 7.0f) / 7.0f;
+    if (list->FallCurves && tree->FallCurve >= 0 && tree->FallCurve < TREE_FALL_CURVES &&
+        list->FallCurves[tree->FallCurve].GetPointNum() > 0) {
+        tree->Run.FallRotation = list->FallCurves[tree->FallCurve].GetValue(tree->FallProgress);
+    }
+}
+
+namespace {
+
+void PlaySlam(CMVOrvaneTree* tree)
+{
+    static const wChar* const sounds[3] = { L"TreeSlam_01", L"TreeSlam_02", L"TreeSlam_03" };
+    static int32_t ids[3] = { -2, -2, -2 };
+    const int32_t k = rand() % 3;
+    if (ids[k] == -2) {
+        ids[k] = GetSoundByKeyName(sounds[k], false);
+    }
+    if (ids[k] >= 0) {
+        PlaySound3DReal(tree->Position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
+    }
+}
+
+// The fall is over: a tree that died of age is replaced by a young one of its sort, a
+// felled one hands its lumber on; then the tree leaves the world.
+void FinishFall(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    if (!tree->DiedOfAge && NatureServicesTable.IncrementFelledStat) {
+        NatureServicesTable.IncrementFelledStat();
+    }
+    if (tree->DiedOfAge) {
+        const qeFloat3 rotation(0.0f, 6.2f * (float)(rand() % 1000) / 1000.0f, 0.0f);
+        const int32_t age = 4 + rand() % 5;
+        CMorvane_Terrain* terrain = GetTerrain();
+        TerrainChunk* chunk = nullptr;
+        if (terrain) {
+            const TerrainChunkIndex index = terrain->GetChunkAtPosition(tree->Position);
+            chunk = index.Column >= 0 ? terrain->GetTerrainChunk(index, 501) : nullptr;
+        }
+        const int32_t maxAge = DrawLifespan(156, 25, 180);
+        CreateCityTree(list, tree->Sort, tree->Position, rotation, age, chunk, false, false, maxAge);
+    } else if (NatureServicesTable.DeliverLumber) {
+        NatureServicesTable.DeliverLumber(tree);
+    }
+    tree->RemovalFlag = 1;
+    if (NatureServicesTable.RemoveObject) {
+        NatureServicesTable.RemoveObject(tree);
+    }
+}
+
+void HideTreeNow(CMVOrvaneTree* tree)
+{
+    HideModel(tree->Assembly);
+}
+
+} // namespace
+
+/*
+================
+UpdateCityTrees
+
+Month start: every tree grows. Then every falling tree follows its timeline: 7 seconds
+along its curve, the slam after 5.5, sinking 4.5 units from 8 to 10.5, then the end.
+Last the trees of the visible chunks are drawn.
+================
+*/
+void UpdateCityTrees(CityTreeList* list)
+{
+    if (!list->Trees) {
+        return;
+    }
+    if (NatureServicesTable.MonthStarted && NatureServicesTable.MonthStarted()) {
+        for (uint32_t i = 0; i < list->Trees->ElementNum(); i++) {
+            UpdateTreeGrowth(list, (*list->Trees)[i]);
+        }
+    }
+    const float dt = FrameTime();
+    for (int32_t i = (int32_t)list->FallingTrees.ElementNum() - 1; i >= 0; i--) {
+        CMVOrvaneTree* tree = list->FallingTrees[(uint32_t)i];
+        if (!tree) {
+            list->FallingTrees.DeleteElement(i);
+            continue;
+        }
+        tree->Run.FallTime += dt;
+        if (!tree->SlamPlayed && tree->Run.FallTime > 5.5f) {
+            tree->SlamPlayed = 1;
+            PlaySlam(tree);
+        }
+        if (tree->Run.FallTime <= 8.0f) {
+            EvaluateTreeFall(list, tree);
+        } else if (tree->Run.FallTime <= 10.5f) {
+            if (tree->Run.MarkedForCutting) {
+                MarkedForClearingCount--;
+            }
+            tree->Run.MarkedForCutting = 0;
+            tree->Run.SinkTime += dt;
+        } else {
+            list->FallingTrees.DeleteElement(i);
+            FinishFall(list, tree);
+        }
+    }
+    if (!list->DrawTrees) {
+        return;
+    }
+    // The display pass: the trees of the visible chunks into this frame's list.
+    CRefContainer<CMVOrvaneTree>& current = list->DrawToggle ? list->DrawListA : list->DrawListB;
+    CRefContainer<CMVOrvaneTree>& previous = list->DrawToggle ? list->DrawListB : list->DrawListA;
+    if (CMorvane_Terrain* terrain = GetTerrain()) {
+        for (uint32_t r = 0; r < terrain->Rows.ElementNum(); r++) {
+            for (uint32_t c = 0; c < terrain->Rows[r]->ElementNum(); c++) {
+                TerrainChunk* chunk = (*terrain->Rows[r])[c];
+                if (!chunk->Visible) {
+                    continue;
+                }
+                for (uint32_t t = 0; t < chunk->Trees.ElementNum(); t++) {
+                    if (CMVOrvaneTree* tree = chunk->Trees[t]) {
+                        ShowTreeLook(list, tree, list->FullLook != 0, list->FullLook != 0);
+                        current.Add(tree);
+                    }
+                }
+            }
+        }
+    }
+    for (uint32_t i = 0; i < previous.ElementNum(); i++) {
+        if (previous[i]) {
+            previous[i]->Run.DrawnThisFrame = 0;
+        }
+    }
+    for (uint32_t i = 0; i < current.ElementNum(); i++) {
+        CMVOrvaneTree* tree = current[i];
+        UpdateTreeDisplay(list, tree);
+        if (tree->Worker && !Removed(tree->Worker) && tree->Worker->AIActionObject != tree) {
+            LogMessage(list->DrawToggle ? L"Error! UpdateTreeA:%d wrongworker attached Worker<%s> state:%d %d prof:%d"
+                                        : L"Error! UpdateTreeB:%d wrongworker attached Worker<%s> state:%d %d prof:%d",
+                       (int)i, tree->Worker->Name, tree->Worker->AIState, tree->Worker->AINextState,
+                       tree->Worker->Profession);
+            if (tree->Worker->AIActionObject) {
+                LogMessage(L"Error! AIActionObjectType:%d", (int)tree->Worker->AIActionObject->GetActorType());
+            }
+            tree->Worker = nullptr;
+        }
+    }
+    for (uint32_t i = 0; i < previous.ElementNum(); i++) {
+        CMVOrvaneTree* tree = previous[i];
+        if (!tree || tree->Run.DrawnThisFrame) {
+            continue;
+        }
+        HideTreeNow(tree);
+    }
+    list->DrawToggle = list->DrawToggle ? 0 : 1;
+    previous.ClearPointers();
+}
+
+void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    QE_Assembly* assembly = tree->Assembly;
+    if (!assembly) {
+        return;
+    }
+    list->TestedCount++;
+    qeFloat3 angles = tree->Rotation + tree->Run.FallRotation;
+    SetRotationFromAngles(assembly, angles);
+    const float lift = Lerp(0.0f, 0.7f * assembly->Scale.x, Clamp(tree->FallProgress - 0.2f, 0.0f, 0.6f));
+    if (tree->Run.SinkTime > 0.0f) {
+        assembly->SetPosition(tree->BasePosition + qeFloat3(0, lift, 0) +
+                              qeFloat3(0, -4.5f, 0) * (Clamp(tree->Run.SinkTime, 0.0f, 2.5f) / 2.5f));
+    } else if (tree->FallProgress > 0.0f) {
+        assembly->SetPosition(tree->BasePosition + qeFloat3(0, lift, 0));
+    }
+    // The placed-model path: marked in or out of the camera's view and stepped while in it.
+    const bool wasShown = assembly->IsShown() && assembly->InView;
+    if (!assembly->IsShown()) {
+        assembly->ShowAssembly(true, 2);
+    }
+    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, assembly->Position, FrameTime(),
+                                             "UpdateTreeDisplay");
+    if (inView || wasShown) {
+        list->UpdatedCount++;
+    }
+    if (inView && tree->Run.MarkedForCutting && NatureServicesTable.AddScreenMarker) {
+        NatureServicesTable.AddScreenMarker(1, assembly->Position);
+    }
+    tree->Run.DrawnThisFrame = 1;
+}
+
+// The map's tree file ------------------------------------------------------------------------------
+
+namespace {
+
+#pragma pack(push, 1)
+struct TreeFileRecord {
+    qeFloat3 Position;
+    qeFloat3 Rotation;
+    int32_t  Sort;
+    float    Age;
+    int32_t  Column, Row;
+    int32_t  Reserved;
+    int32_t  Lumber;
+};
+#pragma pack(pop)
+static_assert(sizeof(TreeFileRecord) == TREE_FILE_RECORD, "a record of the tree file is 48 bytes");
+
+} // namespace
+
+/*
+================
+LoadTreesData
+
+Creates the trees the map's file lists, each with a lifespan drawn anew. A count larger
+than the records the file holds is a damaged file: "Error!" and the trees before it stay.
+================
+*/
+bool LoadTreesData(CityTreeList* list, const wChar* path)
+{
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    QE_ByteCursor cursor(&file);
+    int32_t version = 0;
+    int32_t count = 0;
+    if (!cursor.Value(&version) || !cursor.Value(&count) || count < 0) {
+        LogMessage(L"Error! LoadTreesData <%s>: no header", path);
+        file.CloseFile();
+        return false;
+    }
+    bool ok = true;
+    for (int32_t i = 0; i < count; i++) {
+        const int32_t maxAge = DrawLifespan(156, 37, 192);
+        TreeFileRecord record;
+        if (!cursor.Read(&record, sizeof(record))) {
+            LogMessage(L"Error! LoadTreesData <%s>: %d trees listed, the file ends after %d", path, count, i);
+            ok = false;
+            break;
+        }
+        TerrainChunk* chunk = ChunkAt(record.Column, record.Row, 85);
+        CMVOrvaneTree* tree = CreateCityTree(list, record.Sort, record.Position, record.Rotation, (int32_t)record.Age,
+                                             chunk, false, false, maxAge);
+        if (tree) {
+            tree->Run.Reserved = record.Reserved;
+            tree->Run.Lumber = record.Lumber;
+        }
+    }
+    file.CloseFile();
+    return ok;
+}
+
+bool SaveTreesData(CityTreeList* list, const wChar* path)
+{
+    QE_FileIO file;
+    if (file.OpenFile(path, L"wb") != 0) {
+        return false;
+    }
+    const int32_t count = list->Trees ? (int32_t)list->Trees->ElementNum() : 0;
+    bool ok = file.WriteInt32(1) && file.WriteInt32(count);
+    for (int32_t i = 0; ok && i < count; i++) {
+        const CMVOrvaneTree* tree = (*list->Trees)[(uint32_t)i];
+        const TreeFileRecord record = { tree->Position, tree->Rotation, tree->Sort, tree->Age, tree->ChunkIndex[0],
+                                        tree->ChunkIndex[1], tree->Run.Reserved, tree->Run.Lumber };
+        ok = file.WriteBytes(&record, sizeof(record));
+    }
+    file.CloseFile();
+    return ok;
+}
+
+// The save block -----------------------------------------------------------------------------------
+
+bool SaveTreesToSaveFileBin(CityTreeList* list, QE_FileIO* file)
+{
+    if (!file || file->IsPackaged()) {
+        return true;
+    }
+    const wChar tag[8] = { L'T', L'r', L'e', L'e', 0, 0, 0, 0 };
+    const int32_t count = list->Trees ? (int32_t)list->Trees->ElementNum() : 0;
+    bool ok = file->WriteWCharArray(tag, 8) && file->WriteInt32(count);
+    for (int32_t i = 0; ok && i < count; i++) {
+        const CMVOrvaneTree* tree = (*list->Trees)[(uint32_t)i];
+        const int32_t ids[4] = { tree->ActorId, tree->Worker ? tree->Worker->ActorId : -1,
+                                 tree->Destination ? tree->Destination->ActorId : -1,
+                                 tree->WaitingVillager ? tree->WaitingVillager->ActorId : -1 };
+        ok = file->WriteBytes(&tree->Position, 12) && file->WriteBytes(&tree->Rotation, 12) &&
+             file->WriteInt32(tree->MaxAge) && file->WriteInt32(tree->DiedOfAge) && file->WriteInt32(tree->Sort) &&
+             file->WriteBytes(&tree->Age, 4) && file->WriteInt32Array(tree->ChunkIndex, 2) &&
+             file->WriteBytes(&tree->Run, (int)sizeof(tree->Run)) && file->WriteByte(tree->Planted) &&
+             file->WriteBytes(&tree->GrowthFactor, 4) && file->WriteInt32Array(ids, 4);
+    }
+    ok = ok && file->WriteInt32((int32_t)list->FallingTrees.ElementNum());
+    for (uint32_t i = 0; ok && i < list->FallingTrees.ElementNum(); i++) {
+        ok = file->WriteInt32(list->FallingTrees[i] ? list->FallingTrees[i]->ActorId : -1);
+    }
+    if (!ok) {
+        LogMessage(L"Error! SaveTreesToSaveFileBin: a write failed");
+    }
+    return ok;
+}
+
+namespace {
+
+// Bytes of one record in a save of version v.
+int64_t TreeRecordBytes(int32_t v)
+{
+    int64_t bytes = TREE_SAVE_RECORD;
+    bytes -= v < 60 ? 4 : 0;                   // maxAge
+    bytes -= v < 131 ? 4 : 0;                  // diedOfAge
+    bytes -= v < 47 ? 1 : 0;                   // planted
+    bytes -= v < 55 ? 4 : 0;                   // growthFactor
+    bytes -= v < 43 ? 4 : 0;                   // waiting villager
+    return bytes;
+}
+
+} // namespace
+
+/*
+================
+LoadTreeFromSaveFileBin
+
+Fields added by later save versions are read only from saves that have them. A count of
+trees or falling ids beyond the bytes left is a damaged block: "Error!", the trees read
+so far stay, the load is refused.
+================
+*/
+bool LoadTreeFromSaveFileBin(CityTreeList* list, QE_FileIO* file, int32_t v)
+{
+    QE_ByteCursor cursor(file);
+    wChar tag[9] = {};
+    if (!cursor.Read(tag, 16)) {
+        LogMessage(L"Error! LoadTreeFromSaveFileBin: the block is cut short");
+        return false;
+    }
+    LogMessage(L"LoadTreeFromSaveFileBin <%s>", tag);
+    int32_t count = 0;
+    if (!cursor.Count(&count, TreeRecordBytes(v))) {
+        LogMessage(L"Error! LoadTreeFromSaveFileBin: %d trees for %d bytes left", count, (int)cursor.BytesLeft());
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        qeFloat3 position, rotation;
+        int32_t maxAge = 0, diedOfAge = 0, sort = 0, chunkIndex[2] = {};
+        float age = 0.0f;
+        bool ok = cursor.Read(&position, 12) && cursor.Read(&rotation, 12);
+        if (v >= 60) {
+            ok = ok && cursor.Value(&maxAge);
+        } else {
+            maxAge = DrawLifespan(156, 25, 180);
+        }
+        if (v >= 131) {
+            ok = ok && cursor.Value(&diedOfAge);
+        }
+        ok = ok && cursor.Value(&sort) && cursor.Value(&age) && cursor.Read(chunkIndex, 8);
+        if (!ok) {
+            LogMessage(L"Error! LoadTreeFromSaveFileBin: tree %d is cut short", i);
+            return false;
+        }
+        if (v < 60 && age > (float)maxAge) {
+            maxAge = (int32_t)ceilf(age) + ClampInt(rand() % 4 + 1, 1, 4);
+        }
+        TerrainChunk* chunk = ChunkAt(chunkIndex[0], chunkIndex[1], 85);
+        CMVOrvaneTree* tree = CreateCityTree(list, sort, position, rotation, (int32_t)age, chunk, false, false, maxAge);
+        CMVOrvaneTree scratch;                 // the fields of a tree that could not be made
+        CMVOrvaneTree* into = tree ? tree : &scratch;
+        ok = cursor.Read(&into->Run, (int64_t)sizeof(into->Run));
+        if (v >= 47) {
+            ok = ok && cursor.Value(&into->Planted);
+        }
+        if (v >= 55) {
+            ok = ok && cursor.Value(&into->GrowthFactor);
+        }
+        int32_t id = -1;
+        ok = ok && cursor.Value(&id) && cursor.Value(&into->WorkerId) && cursor.Value(&into->DestinationId);
+        if (v >= 43) {
+            ok = ok && cursor.Value(&into->WaitingVillagerId);
+        }
+        if (v >= 131) {
+            into->DiedOfAge = diedOfAge;
+        }
+        if (tree) {
+            tree->ActorId = id;
+        }
+        if (!ok) {
+            LogMessage(L"Error! LoadTreeFromSaveFileBin: tree %d is cut short", i);
+            return false;
+        }
+    }
+    int32_t falling = 0;
+    if (!cursor.Count(&falling, 4)) {
+        LogMessage(L"Error! LoadTreeFromSaveFileBin: %d falling trees for %d bytes left", falling,
+                   (int)cursor.BytesLeft());
+        return false;
+    }
+    for (int32_t i = 0; i < falling; i++) {
+        int32_t id = -1;
+        if (!cursor.Value(&id)) {
+            return false;
+        }
+        if (CMVOrvaneTree* tree = FindTreeById(list, id)) {
+            list->FallingTrees.Add(tree);
+            if (v < 131 && tree->Age >= (float)tree->MaxAge) {
+                tree->DiedOfAge = 1;
+            }
+        }
+    }
+    return true;
+}
+
+void ResetTreePointersAfterLoad(CityTreeList* list, CContainer<CMVOrvaneHuman>* villagers,
+                                QEActor* (*findBuilding)(int32_t id))
+{
+    auto villager = [villagers](int32_t id, int32_t* index) -> CMVOrvaneHuman* {
+        for (uint32_t i = 0; villagers && id != -1 && i < villagers->ElementNum(); i++) {
+            CMVOrvaneHuman* h = (*villagers)[i];
+            if (h && !h->RemovalFlag && h->ActorId == id) {
+                if (index) {
+                    *index = (int32_t)i;
+                }
+                return h;
+            }
+        }
+        return nullptr;
+    };
+    const int32_t TREE_CUTTING = 4;
+    const int32_t GO_TO_WORK = 3;
+    for (uint32_t t = 0; list->Trees && t < list->Trees->ElementNum(); t++) {
+        CMVOrvaneTree* tree = (*list->Trees)[t];
+        tree->Worker = nullptr;
+        int32_t index = -1;
+        if (CMVOrvaneHuman* worker = villager(tree->WorkerId, &index)) {
+            const bool onThis = worker->AIActionObject == tree;
+            if (onThis && (worker->AIState == TREE_CUTTING ||
+                           (worker->AIState == GO_TO_WORK && worker->AINextState == TREE_CUTTING))) {
+                tree->Worker = worker;
+            } else {
+                LogMessage(L"Warning! ResetTreePointersAfterLoad Tree:%d Worker<%s>%d AttachedOnThisHuman:%d state:%d %d",
+                           (int)t, worker->Name, index, onThis ? 1 : 0, worker->AIState, worker->AINextState);
+            }
+        }
+        tree->Destination = tree->DestinationId != -1 && findBuilding ? findBuilding(tree->DestinationId) : nullptr;
+        tree->WaitingVillager = villager(tree->WaitingVillagerId, nullptr);
+    }
+}

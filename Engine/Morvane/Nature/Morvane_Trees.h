@@ -1,0 +1,116 @@
+#pragma once
+// Trees: the templates of the tree sorts (base table 43 and their template files), the
+// game's tree list, creation and release, marking for felling, the queries villagers and
+// buildings ask, monthly growth, the fall along one of four curves, the display of the
+// trees of the visible chunks, the map's "TreesData.trd" and the save block "Tree".
+//
+// The lists belong to the game; it points CityTrees at them when it starts.
+
+#include "Morvane_NatureRecords.h"
+#include "QE_Container.h"
+#include "QE_Graph.h"
+#include "QE_Math.h"
+
+#include <cstdint>
+
+class QE_Assembly;
+class QE_FileIO;
+class TerrainChunk;
+
+const int32_t TREE_FALL_CURVES     = 4;
+const int32_t TREE_MARKED_LIMIT    = 450;   // the player's marking tool stops here
+const int32_t TREE_SAVE_RECORD     = 113;   // bytes of a record in the current save version
+const int32_t TREE_FILE_RECORD     = 48;    // bytes of a record of "TreesData.trd"
+
+struct TreeTemplate {
+    TreeTemplate() = default;
+    TreeTemplate(const TreeTemplate&) = delete;
+    TreeTemplate& operator=(const TreeTemplate&) = delete;
+    ~TreeTemplate();
+
+    QE_Assembly*            SmallModel = nullptr;   // "Small:"
+    CContainer<QE_Assembly> NormalModels{ 4, 4 };   // "Normal:", in file order
+    QE_Assembly*            OldModel = nullptr;     // "Old:"
+    float                   Radius = 1.0f;          // column 4
+};
+
+class CMVOrvaneStone;
+
+// What the trees and stones need of the game, installed at its start (all may stay null
+// in tests).
+struct NatureServices {
+    float (*TreeGrowth)() = nullptr;            // gameplay value "TreeGrowth:" (1.0)
+    float (*ForesterFastAgedTree)() = nullptr;  // gameplay value "ForesterFastAgedTree:" (1.0)
+    bool  (*MonthStarted)() = nullptr;          // the calendar's month-start flag of this frame
+    float (*FrameTime)() = nullptr;             // the game frame time
+    // The felled tree's lumber delivered to its destination or left in piles for the
+    // villager who felled it; stand-in of the resource piles until they exist.
+    void  (*DeliverLumber)(CMVOrvaneTree* tree) = nullptr;
+    void  (*DeliverStone)(CMVOrvaneStone* stone) = nullptr;   // the same for a finished stone
+    void  (*IncrementFelledStat)() = nullptr;   // game statistic 2
+    void  (*RemoveObject)(QEActor* object) = nullptr;   // the world's delayed removal
+    void  (*SetWorkerIdle)(CMVOrvaneHuman* worker, int32_t reason) = nullptr;
+    // A screen marker over a marked tree (kind 1) or stone (kind 0) in view this frame.
+    void  (*AddScreenMarker)(int32_t kind, const qeFloat3& position) = nullptr;
+};
+extern NatureServices NatureServicesTable;
+
+class CityTreeList {
+public:
+    CContainer<CMVOrvaneTree>* Trees = nullptr;       // owned by the game, in creation order
+    CContainer<TreeTemplate>*  Templates = nullptr;   // one per row of base table 43
+    CGraph3*                   FallCurves = nullptr;  // four curves of the game
+    CRefContainer<CMVOrvaneTree> DrawListA;
+    CRefContainer<CMVOrvaneTree> DrawListB;
+    CRefContainer<CMVOrvaneTree> FallingTrees;
+    uint8_t  DrawToggle = 0;
+    int32_t  UpdatedCount = 0;
+    int32_t  TestedCount = 0;
+    uint8_t  FullLook = 1;
+    uint8_t  DrawTrees = 1;                    // the developer switch "CHB_REND_TREES"
+    CMVOrvaneTree* HoveredTree = nullptr;
+
+    const TreeTemplate* TemplateOf(int32_t sort) const;
+};
+extern CityTreeList CityTrees;
+extern int32_t      MarkedForClearingCount;    // trees and stones marked for felling or quarrying
+
+// Templates.
+void CreateTreeTemplateList(CContainer<TreeTemplate>* templates);
+void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates);
+void LoadTreeFallCurves(CityTreeList* list);
+
+// Trees.
+int32_t        TreeLumberForAge(int32_t sort, float age);
+float          TreeScaleForAge(float age);
+CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& position, const qeFloat3& rotation,
+                              int32_t age, TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maxAge);
+void           InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const qeFloat3& position,
+                            const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge);
+void           ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree);
+void           ReleaseCityTrees(CityTreeList* list);
+void           SetTreeMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding);
+void           SetTreeMarkedByBuilding(CMVOrvaneTree* tree);
+CMVOrvaneTree* FindNearestFellableTree(CityTreeList* list, const qeFloat3& position, float maxDistance, float minAge);
+int32_t        CountTreesInRadius(CityTreeList* list, const qeFloat3& position, float radius);
+int32_t        FindTreePlantingSort(CityTreeList* list, const qeFloat3& position, TerrainChunk* chunk);
+CMVOrvaneTree* FindTreeById(CityTreeList* list, int32_t id);
+void           ShowTreeLook(CityTreeList* list, CMVOrvaneTree* tree, bool override, bool value);
+void           ToggleTreeLook(CityTreeList* list);
+
+// Growth, falls and display (once per frame).
+void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree);
+void StartTreeFall(CMVOrvaneTree* tree);
+void EvaluateTreeFall(CityTreeList* list, CMVOrvaneTree* tree);
+void UpdateCityTrees(CityTreeList* list);
+void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree);
+
+// The map's tree file and the save block.
+bool LoadTreesData(CityTreeList* list, const wChar* path);
+bool SaveTreesData(CityTreeList* list, const wChar* path);
+bool SaveTreesToSaveFileBin(CityTreeList* list, QE_FileIO* file);
+bool LoadTreeFromSaveFileBin(CityTreeList* list, QE_FileIO* file, int32_t version);
+// Worker, destination and waiting villager from their ids: the villagers, the production
+// buildings and the animal pens, as the game lists them.
+void ResetTreePointersAfterLoad(CityTreeList* list, CContainer<CMVOrvaneHuman>* villagers,
+                                QEActor* (*findBuilding)(int32_t id));

@@ -1,0 +1,133 @@
+#include "QDL2_NatureServices.h"
+#include "QDL2_GameGlobal.h"
+#include "Dunmarrow3Stats.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+
+namespace {
+
+float TreeGrowthRule()
+{
+    return GameGlobal.Player.Rules.TreeGrowth;
+}
+
+float ForesterFastAgedTreeRule()
+{
+    return GameGlobal.Player.Rules.ForesterFastAgedTree;
+}
+
+bool MonthStarted()
+{
+    return GameGlobal.MonthStarted != 0;
+}
+
+float GameFrameTime()
+{
+    return QEngine ? QEngine->FrameDelta : 0.0f;
+}
+
+void RemoveFromWorld(QEActor* object)
+{
+    GameGlobal.World.RemoveObject(object, 0.0f);
+}
+
+void IncrementFelledTrees()
+{
+    if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+        IncrementStat(GameGlobal.StatisticsA, 2);
+    }
+}
+
+void SetWorkerIdle(CMVOrvaneHuman* worker, int32_t reason)
+{
+    worker->SetIdle(reason);
+}
+
+// Stand-in until the resource piles exist: the lumber of a felled tree is counted in
+// the log, and no pile is made.
+void DeliverLumber(CMVOrvaneTree* tree)
+{
+    LogMessage(L"DeliverLumber %d (destination %d)", tree->Run.Lumber,
+               tree->Destination ? tree->Destination->ActorId : -1);
+}
+
+// The same stand-in for a finished stone's yield.
+void DeliverStone(CMVOrvaneStone* stone)
+{
+    LogMessage(L"DeliverStone %d of resource %d (destination %d)", stone->Run.Amount, stone->Resource,
+               stone->Destination ? stone->Destination->ActorId : -1);
+}
+
+// Stand-ins until the calendar keeps its tenth-of-a-day and day flags and its month: no
+// tick and no new day are raised, and the month is the first.
+bool TenthOfDayStarted() { return false; }
+bool DayStarted() { return false; }
+int32_t MonthIndex() { return 0; }
+
+float CameraZoom()
+{
+    return QEngine ? QEngine->Camera.Zoom : 0.0f;
+}
+
+int32_t ResourceKinds()
+{
+    return GameGlobal.ResourceCount > 0 ? GameGlobal.ResourceCount : 1 << 30;
+}
+
+void AddScreenMarker(int32_t kind, const qeFloat3& position)
+{
+    GameGlobal.ScreenView.AddScreenMarker(kind, position);
+}
+
+} // namespace
+
+void ConnectNatureLists()
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    CityTrees.Trees = &g.Trees;
+    CityTrees.Templates = &g.TreeTemplates;
+    CityTrees.FallCurves = g.TreeFallingCurves;
+    CityStones.Stones = &g.Stones;
+    CityStones.Templates = &g.StoneTemplates;
+    CityForestPlants.Plants = &g.ForestPlants;
+    CityForestPlants.Spots = &g.ForestPlantSpots;
+    CityForestPlants.Templates = &g.ForestPlantTemplates;
+}
+
+void InstallNatureServices()
+{
+    ConnectNatureLists();
+    NatureServicesTable.TreeGrowth = TreeGrowthRule;
+    NatureServicesTable.ForesterFastAgedTree = ForesterFastAgedTreeRule;
+    NatureServicesTable.MonthStarted = MonthStarted;
+    NatureServicesTable.FrameTime = GameFrameTime;
+    NatureServicesTable.RemoveObject = RemoveFromWorld;
+    NatureServicesTable.IncrementFelledStat = IncrementFelledTrees;
+    NatureServicesTable.SetWorkerIdle = SetWorkerIdle;
+    NatureServicesTable.DeliverLumber = DeliverLumber;
+    NatureServicesTable.DeliverStone = DeliverStone;
+    NatureServicesTable.AddScreenMarker = AddScreenMarker;
+    ForestPlantServicesTable.TenthOfDayStarted = TenthOfDayStarted;
+    ForestPlantServicesTable.DayStarted = DayStarted;
+    ForestPlantServicesTable.MonthIndex = MonthIndex;
+    ForestPlantServicesTable.CameraZoom = CameraZoom;
+    ForestPlantServicesTable.ResourceKinds = ResourceKinds;
+}
+
+QEActor* FindTreeDestinationById(int32_t id)
+{
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        if (GameGlobal.Buildings[i]->ActorId == id) {
+            return GameGlobal.Buildings[i];
+        }
+    }
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        if (GameGlobal.AnimalPens[i]->ActorId == id) {
+            return GameGlobal.AnimalPens[i];
+        }
+    }
+    return nullptr;
+}

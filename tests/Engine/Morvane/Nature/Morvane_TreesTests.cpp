@@ -1,0 +1,512 @@
+// Trees: the data tree's templates, lumber and scale by age, spacing, marking, the
+// queries of villagers and buildings, monthly growth, the fall timeline with replanting,
+// the map's "TreesData.trd" and the save block "Tree" in its versions.
+#include "Morvane_Trees.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_FileIO.h"
+#include "LogCapture.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Trees test", true), 0);
+
+float StepTime = 0.0f;
+bool  MonthFlag = false;
+int   Removed = 0;
+int   Felled = 0;
+std::vector<int32_t> Delivered;
+
+class Trees : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        Templates = new CContainer<TreeTemplate>(8, 8);
+        LogCapture log;
+        CreateTreeTemplateList(Templates);
+        TemplateLog = log.Text();
+    }
+    static void TearDownTestSuite()
+    {
+        ReleaseTreeTemplateList(Templates);
+        delete Templates;
+        Templates = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice());
+        BuildChunkGrid(GetTerrain());
+        List.Trees = &Owned;
+        List.Templates = Templates;
+        List.FallCurves = Curves;
+        LoadTreeFallCurves(&List);
+        MarkedForClearingCount = 0;
+        StepTime = 0.0f;
+        MonthFlag = false;
+        Removed = Felled = 0;
+        Delivered.clear();
+        NatureServicesTable = NatureServices();
+        NatureServicesTable.FrameTime = [] { return StepTime; };
+        NatureServicesTable.MonthStarted = [] { return MonthFlag; };
+        NatureServicesTable.RemoveObject = [](QEActor*) { Removed++; };
+        NatureServicesTable.IncrementFelledStat = [] { Felled++; };
+        NatureServicesTable.DeliverLumber = [](CMVOrvaneTree* t) { Delivered.push_back(t->Run.Lumber); };
+        MakeFolders(L"Trees");
+    }
+    void TearDown() override
+    {
+        ReleaseCityTrees(&List);
+        NatureServicesTable = NatureServices();
+        GetTerrain()->ReleaseChunks();
+    }
+
+    TerrainChunk* ChunkOf(const qeFloat3& p)
+    {
+        return GetTerrain()->GetTerrainChunk(GetTerrain()->GetChunkAtPosition(p), 0);
+    }
+    CMVOrvaneTree* Plant(int32_t sort, const qeFloat3& p, int32_t age = 30, bool check = false, int32_t maxAge = 240)
+    {
+        return CreateCityTree(&List, sort, p, qeFloat3(0, 0, 0), age, ChunkOf(p), check, false, maxAge);
+    }
+    std::string SaveBlock()
+    {
+        QE_FileIO file;
+        EXPECT_EQ(0, file.OpenFile(L"Trees\\Block.bin", L"wb"));
+        EXPECT_TRUE(SaveTreesToSaveFileBin(&List, &file));
+        file.CloseFile();
+        return ReadFileBytes(L"Trees\\Block.bin");
+    }
+    bool LoadBlock(CityTreeList* into, const std::string& bytes, int32_t version)
+    {
+        EXPECT_TRUE(WriteFileBytes(L"Trees\\Read.bin", bytes));
+        QE_FileIO file;
+        EXPECT_EQ(0, file.OpenFile(L"Trees\\Read.bin", L"rb"));
+        const bool ok = LoadTreeFromSaveFileBin(into, &file, version);
+        file.CloseFile();
+        return ok;
+    }
+
+    static CContainer<TreeTemplate>* Templates;
+    static std::string               TemplateLog;
+    CContainer<CMVOrvaneTree>        Owned{ 64, 64 };
+    CGraph3                          Curves[TREE_FALL_CURVES];
+    CityTreeList                     List;
+};
+CContainer<TreeTemplate>* Trees::Templates = nullptr;
+std::string               Trees::TemplateLog;
+
+TEST_F(Trees, EverySortOfTheDataTreeHasItsThreeModelsAndRadius)
+{
+    EXPECT_EQ(std::string::npos, TemplateLog.find("Error")) << TemplateLog;
+    ASSERT_EQ((uint32_t)GetBaseRowCount(TREE_SORT_TABLE), Templates->ElementNum());
+    ASSERT_GE(Templates->ElementNum(), 7u);
+    for (uint32_t i = 0; i < Templates->ElementNum(); i++) {
+        const TreeTemplate* t = (*Templates)[i];
+        EXPECT_NE(nullptr, t->SmallModel) << i;
+        EXPECT_EQ(1u, t->NormalModels.ElementNum()) << i;
+        EXPECT_NE(nullptr, t->OldModel) << i;
+    }
+    EXPECT_EQ(4.0f, (*Templates)[0]->Radius);
+    EXPECT_EQ(3.0f, (*Templates)[1]->Radius);
+}
+
+TEST_F(Trees, LumberAndScaleFollowTheAgeBands)
+{
+    struct Case {
+        float   Age;
+        int32_t Lumber;                        // of the oak, full yield 100
+        float   Scale;
+    };
+    const Case cases[] = {
+        { 0, 1, 1.0f / 25 },       { 23.9f, 1, 24.9f / 25 },  { 24, 25, 1.0f },          { 25, 25, 0.5f + 0.5f / 36 },
+        { 35.9f, 25, 0.5f + 0.5f * 11.9f / 36 }, { 36, 50, 0.5f + 0.5f * 12 / 36 }, { 48, 80, 0.5f + 0.5f * 24 / 36 },
+        { 60, 100, 1.0f },         { 200, 100, 1.0f },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Lumber, TreeLumberForAge(0, c.Age)) << c.Age;
+        EXPECT_NEAR(c.Scale, TreeScaleForAge(c.Age), 1e-5f) << c.Age;
+    }
+}
+
+TEST_F(Trees, ANewTreeTakesTheModelOfItsAgeBandAndItsChunk)
+{
+    CMVOrvaneTree* young = Plant(0, qeFloat3(-10.2f, 0, -100.7f), 24);
+    ASSERT_NE(nullptr, young);
+    EXPECT_EQ(-11, young->TileX);              // rounded away from zero
+    EXPECT_EQ(-101, young->TileZ);
+    EXPECT_EQ(4, young->ChunkIndex[0]);
+    EXPECT_EQ(4, young->ChunkIndex[1]);
+    ASSERT_NE(nullptr, young->Assembly);
+    EXPECT_NEAR(1.0f, young->Assembly->Scale.x, 1e-5f);   // the small model at 25 / 25
+    EXPECT_EQ(4.0f, young->Radius);
+    EXPECT_EQ(25, young->Run.Lumber);        // 24 months: a quarter of the full yield
+    EXPECT_EQ(1u, ChunkOf(young->Position)->Trees.ElementNum());
+    EXPECT_EQ(0u, ChunkOf(young->Position)->EdgeTrees.ElementNum());
+
+    CMVOrvaneTree* old = Plant(1, qeFloat3(-60, 0, -100), 10, false, 20);   // 10 >= 20 - 12: the old model
+    ASSERT_NE(nullptr, old);
+    EXPECT_NEAR(1.0f, old->Assembly->Scale.x, 1e-5f);
+    EXPECT_EQ(1u, ChunkOf(old->Position)->EdgeTrees.ElementNum());   // 4 from the chunk's west edge
+}
+
+TEST_F(Trees, TheSpacingTestRefusesOnlyStrictlyCloserSpotsAlsoAcrossAChunkEdge)
+{
+    ASSERT_NE(nullptr, Plant(0, qeFloat3(10, 0, -100), 30, true));
+    EXPECT_EQ(nullptr, Plant(0, qeFloat3(17.99f, 0, -100), 30, true));   // 4 + 4 = 8 apart is needed
+    EXPECT_NE(nullptr, Plant(0, qeFloat3(18, 0, -100), 30, true));
+    // An edge tree of chunk (4, 4) near x = 64 keeps a spot of chunk (5, 4) free.
+    ASSERT_NE(nullptr, Plant(1, qeFloat3(62, 0, -150), 30, true));
+    EXPECT_EQ(nullptr, Plant(1, qeFloat3(66, 0, -150), 30, true));
+    EXPECT_NE(nullptr, Plant(1, qeFloat3(68, 0, -150), 30, true));
+    EXPECT_EQ(4u, Owned.ElementNum());
+}
+
+TEST_F(Trees, MarkingCountsEachTreeOnceAndUnmarkingLetsItsWorkerGo)
+{
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100));
+    tree->PathFailures = 7;
+    SetTreeMarkedForCutting(tree, true, 0);
+    SetTreeMarkedForCutting(tree, true, 1);
+    EXPECT_EQ(1, MarkedForClearingCount);
+    EXPECT_EQ(0, tree->PathFailures);
+    EXPECT_EQ(1, tree->Run.MarkedByBuilding);
+    CMVOrvaneHuman worker;
+    worker.AIActionObject = tree;
+    tree->Worker = &worker;
+    SetTreeMarkedForCutting(tree, false, 0);
+    EXPECT_EQ(0, MarkedForClearingCount);
+    EXPECT_EQ(0, tree->Run.MarkedForCutting);
+    EXPECT_EQ(nullptr, tree->Worker);
+    EXPECT_EQ(nullptr, worker.AIActionObject);
+    SetTreeMarkedForCutting(tree, false, 0);
+    EXPECT_EQ(0, MarkedForClearingCount);
+}
+
+TEST_F(Trees, TheNearestFellableTreeSkipsTakenFallingAndYoungTrees)
+{
+    CMVOrvaneTree* nearTaken = Plant(0, qeFloat3(1, 0, -100), 70);
+    CMVOrvaneTree* nearFalling = Plant(0, qeFloat3(2, 0, -100), 70);
+    CMVOrvaneTree* nearYoung = Plant(0, qeFloat3(3, 0, -100), 40);
+    CMVOrvaneTree* farOld = Plant(0, qeFloat3(20, 0, -100), 70);
+    CMVOrvaneHuman worker;
+    nearTaken->Worker = &worker;
+    nearFalling->Run.Falling = 1;
+    const qeFloat3 from(0, 0, -100);
+    EXPECT_EQ(farOld, FindNearestFellableTree(&List, from, 50, 60));
+    EXPECT_EQ(nearYoung, FindNearestFellableTree(&List, from, 50, 36));
+    EXPECT_EQ(nullptr, FindNearestFellableTree(&List, from, 10, 60));
+    worker.RemovalFlag = 1;                    // a removed worker frees the tree
+    EXPECT_EQ(nearTaken, FindNearestFellableTree(&List, from, 50, 60));
+    EXPECT_EQ(4, CountTreesInRadius(&List, from, 20));
+    EXPECT_EQ(3, CountTreesInRadius(&List, from, 3));
+    EXPECT_EQ(farOld, FindTreeById(&List, farOld->ActorId));
+}
+
+TEST_F(Trees, APlantingSpotTakesTheNearestSortAndKeepsItsDistance)
+{
+    EXPECT_EQ(0, FindTreePlantingSort(&List, qeFloat3(0, 0, -100), ChunkOf(qeFloat3(0, 0, -100))));
+    Plant(2, qeFloat3(0, 0, -100));            // pine, radius 3; template 0 has radius 4
+    Plant(1, qeFloat3(30, 0, -100));
+    const qeFloat3 close(6.4f, 0, -100);       // 0.9 x 7 = 6.3 in the own chunk: fine
+    EXPECT_EQ(2, FindTreePlantingSort(&List, close, ChunkOf(close)));
+    EXPECT_EQ(-1, FindTreePlantingSort(&List, qeFloat3(6.2f, 0, -100), ChunkOf(close)));
+    EXPECT_EQ(-1, FindTreePlantingSort(&List, close, nullptr));   // without a chunk the full 7
+    // An edge tree of the neighbour needs the full distance too.
+    Plant(1, qeFloat3(62, 0, -150));
+    EXPECT_EQ(-1, FindTreePlantingSort(&List, qeFloat3(68.5f, 0, -150), ChunkOf(qeFloat3(68.5f, 0, -150))));
+    EXPECT_EQ(1, FindTreePlantingSort(&List, qeFloat3(69.5f, 0, -150), ChunkOf(qeFloat3(69.5f, 0, -150))));
+}
+
+TEST_F(Trees, MonthsGrowTreesAndATreeAtItsLifespanFallsAndIsReplanted)
+{
+    CMVOrvaneTree* wild = Plant(0, qeFloat3(0, 0, -100), 0, false, 30);
+    CMVOrvaneTree* planted = Plant(0, qeFloat3(40, 0, -100), 0, false, 300);
+    planted->Planted = 1;
+    planted->GrowthFactor = 2.0f;
+    NatureServicesTable.ForesterFastAgedTree = [] { return 1.5f; };
+    MonthFlag = true;
+    for (int month = 0; month < 24; month++) {
+        UpdateCityTrees(&List);
+    }
+    MonthFlag = false;
+    EXPECT_EQ(24.0f, wild->Age);
+    EXPECT_EQ(72.0f, planted->Age);
+    EXPECT_EQ(100, planted->Run.Lumber);
+    EXPECT_EQ(0, wild->Run.Falling);
+    MonthFlag = true;
+    for (int month = 0; month < 6; month++) {
+        UpdateCityTrees(&List);
+    }
+    MonthFlag = false;
+    EXPECT_EQ(30.0f, wild->Age);
+    EXPECT_EQ(1, wild->Run.Falling);
+    EXPECT_EQ(1, wild->DiedOfAge);
+    ASSERT_EQ(1u, List.FallingTrees.ElementNum());
+
+    // The fall: half way along the curve after 3.5 seconds, sinking from 8, gone after 10.5.
+    StepTime = 0.5f;
+    for (int i = 0; i < 7; i++) {
+        UpdateCityTrees(&List);
+    }
+    EXPECT_NEAR(0.5f, wild->FallProgress, 1e-5f);
+    EXPECT_NE(0.0f, wild->Run.FallRotation.x + wild->Run.FallRotation.z);
+    for (int i = 0; i < 10; i++) {
+        UpdateCityTrees(&List);
+    }
+    EXPECT_EQ(1.0f, wild->FallProgress);
+    EXPECT_GT(wild->Run.SinkTime, 0.0f);
+    EXPECT_EQ(0, Removed);
+    for (int i = 0; i < 5; i++) {
+        UpdateCityTrees(&List);
+    }
+    EXPECT_EQ(1, Removed);
+    EXPECT_EQ(0, Felled);                      // died of age: no statistic, no lumber
+    EXPECT_TRUE(Delivered.empty());
+    ASSERT_EQ(3u, Owned.ElementNum());         // the young tree that replaces it
+    const CMVOrvaneTree* young = Owned[2];
+    EXPECT_EQ(0, young->Sort);
+    EXPECT_GE(young->Age, 4.0f);
+    EXPECT_LE(young->Age, 8.0f);
+    EXPECT_TRUE((young->MaxAge >= 156 && young->MaxAge <= 180) || (young->MaxAge >= 240 && young->MaxAge <= 300));
+}
+
+TEST_F(Trees, AFelledTreeHandsOnItsLumberAndClearsItsMark)
+{
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 50);
+    SetTreeMarkedForCutting(tree, true, 0);
+    List.FallingTrees.Add(tree);
+    StartTreeFall(tree);
+    StepTime = 1.0f;
+    for (int i = 0; i < 11; i++) {
+        UpdateCityTrees(&List);
+    }
+    EXPECT_EQ(0, MarkedForClearingCount);
+    EXPECT_EQ(1, Removed);
+    EXPECT_EQ(1, Felled);
+    ASSERT_EQ(1u, Delivered.size());
+    EXPECT_EQ(80, Delivered[0]);
+}
+
+TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
+{
+    CMVOrvaneTree* a = Plant(3, qeFloat3(-100, 1, 200), 30);
+    a->Age = 30.7f;
+    a->Run.Lumber = 7;
+    a->Run.Reserved = 5;
+    Plant(1, qeFloat3(100, 2, -300), 12);
+    ASSERT_TRUE(SaveTreesData(&List, L"Trees\\TreesData.trd"));
+    const std::string bytes = ReadFileBytes(L"Trees\\TreesData.trd");
+    EXPECT_EQ(8u + 2u * TREE_FILE_RECORD, bytes.size());
+
+    CContainer<CMVOrvaneTree> owned{ 8, 8 };
+    CityTreeList loaded;
+    loaded.Trees = &owned;
+    loaded.Templates = Templates;
+    ASSERT_TRUE(LoadTreesData(&loaded, L"Trees\\TreesData.trd"));
+    ASSERT_EQ(2u, owned.ElementNum());
+    EXPECT_EQ(30.0f, owned[0]->Age);           // the age as a whole month
+    EXPECT_EQ(7, owned[0]->Run.Lumber);        // the record's lumber, not the age band's
+    EXPECT_EQ(5, owned[0]->Run.Reserved);
+    EXPECT_EQ(3, owned[0]->Sort);
+    EXPECT_EQ(2.0f, owned[1]->Position.y);
+    for (uint32_t i = 0; i < 2; i++) {
+        const int32_t m = owned[i]->MaxAge;
+        EXPECT_TRUE((m >= 156 && m <= 192) || (m >= 240 && m <= 300)) << m;
+    }
+
+    // A count beyond the records: the trees before the end stay.
+    std::string cut = bytes.substr(0, 8 + TREE_FILE_RECORD + 10);
+    const int32_t many = 1000000;
+    memcpy(&cut[4], &many, 4);
+    ASSERT_TRUE(WriteFileBytes(L"Trees\\Cut.trd", cut));
+    LogCapture log;
+    EXPECT_FALSE(LoadTreesData(&loaded, L"Trees\\Cut.trd"));
+    EXPECT_TRUE(log.Contains("Error! LoadTreesData"));
+    EXPECT_EQ(3u, owned.ElementNum());
+    ReleaseCityTrees(&loaded);
+}
+
+TEST_F(Trees, TheSaveBlockRoundTripsByteForByteWithItsFallingTrees)
+{
+    CMVOrvaneTree* a = Plant(0, qeFloat3(0, 0, -100), 50);
+    CMVOrvaneTree* b = Plant(2, qeFloat3(30, 0, -100), 70, false, 250);
+    SetTreeMarkedForCutting(b, true, 1);
+    b->Run.ChopTime = 2.5f;
+    b->Run.Falling = 1;
+    b->Run.FallTime = 6.0f;
+    b->Run.SinkTime = 0.0f;
+    b->Planted = 1;
+    b->GrowthFactor = 1.25f;
+    b->DiedOfAge = 0;
+    a->Run.Reserved = 3;
+    List.FallingTrees.Add(b);
+    const std::string saved = SaveBlock();
+    EXPECT_EQ(16u + 4u + 2u * TREE_SAVE_RECORD + 4u + 4u, saved.size());
+    EXPECT_EQ(0, memcmp(saved.data(), "T\0r\0e\0e\0\0\0\0\0\0\0\0\0", 16));
+
+    CContainer<CMVOrvaneTree> owned{ 8, 8 };
+    CityTreeList loaded;
+    loaded.Trees = &owned;
+    loaded.Templates = Templates;
+    ASSERT_TRUE(LoadBlock(&loaded, saved, 149));
+    ASSERT_EQ(2u, owned.ElementNum());
+    EXPECT_EQ(b->ActorId, owned[1]->ActorId);
+    EXPECT_EQ(250, owned[1]->MaxAge);
+    EXPECT_EQ(6.0f, owned[1]->Run.FallTime);
+    EXPECT_EQ(1.25f, owned[1]->GrowthFactor);
+    ASSERT_EQ(1u, loaded.FallingTrees.ElementNum());
+    EXPECT_EQ(owned[1], loaded.FallingTrees[0]);
+
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Trees\\Again.bin", L"wb"));
+    ASSERT_TRUE(SaveTreesToSaveFileBin(&loaded, &file));
+    file.CloseFile();
+    EXPECT_EQ(saved, ReadFileBytes(L"Trees\\Again.bin"));
+    ReleaseCityTrees(&loaded);
+}
+
+// A block written in the layout of an older save version: the fields it lacks take their
+// defaults, the others come back.
+std::string OldBlock(int32_t v, float age, int32_t maxAge, int32_t id)
+{
+    auto bytes = [](const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); };
+    std::string s("T\0r\0e\0e\0\0\0\0\0\0\0\0\0", 16);
+    const int32_t one = 1;
+    s += bytes(&one, 4);
+    const float position[3] = { 5, 0, -120 }, rotation[3] = { 0, 1, 0 };
+    s += bytes(position, 12) + bytes(rotation, 12);
+    if (v >= 60) s += bytes(&maxAge, 4);
+    const int32_t died = 0, sort = 1, chunk[2] = { 4, 4 };
+    if (v >= 131) s += bytes(&died, 4);
+    s += bytes(&sort, 4) + bytes(&age, 4) + bytes(chunk, 8);
+    CMVOrvaneTree::SavedRun run;
+    run.Lumber = 33;
+    run.Falling = 1;
+    run.FallTime = 2.0f;
+    s += bytes(&run, sizeof(run));
+    const uint8_t planted = 1;
+    const float growth = 1.5f;
+    if (v >= 47) s += bytes(&planted, 1);
+    if (v >= 55) s += bytes(&growth, 4);
+    const int32_t ids[4] = { id, -1, -1, 77 };
+    s += bytes(ids, v >= 43 ? 16 : 12);
+    s += bytes(&one, 4) + bytes(&id, 4);       // one falling tree: this one
+    return s;
+}
+
+TEST_F(Trees, OlderSaveVersionsReadTheFieldsTheyHave)
+{
+    struct Case {
+        int32_t Version;
+        float   Age;
+        bool    HasMaxAge, HasPlanted, HasGrowth, HasWaiting, DiedByAge;
+    };
+    const Case cases[] = {
+        { 42, 20.4f, false, false, false, false, false }, { 43, 20, false, false, false, true, false },
+        { 47, 20, false, true, false, true, false },      { 55, 20, false, true, true, true, false },
+        { 59, 400.2f, false, true, true, true, false },    { 60, 20, true, true, true, true, false },
+        { 130, 300, true, true, true, true, true },       { 131, 300, true, true, true, true, false },
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneTree> owned{ 8, 8 };
+        CityTreeList loaded;
+        loaded.Trees = &owned;
+        loaded.Templates = Templates;
+        ASSERT_TRUE(LoadBlock(&loaded, OldBlock(c.Version, c.Age, 250, 4242), c.Version)) << c.Version;
+        ASSERT_EQ(1u, owned.ElementNum()) << c.Version;
+        const CMVOrvaneTree* t = owned[0];
+        EXPECT_EQ((float)(int32_t)c.Age, t->Age) << c.Version;
+        EXPECT_EQ(33, t->Run.Lumber) << c.Version;
+        EXPECT_EQ(4242, t->ActorId) << c.Version;
+        EXPECT_EQ(c.HasPlanted ? 1 : 0, t->Planted) << c.Version;
+        EXPECT_EQ(c.HasGrowth ? 1.5f : 1.0f, t->GrowthFactor) << c.Version;
+        EXPECT_EQ(c.HasWaiting ? 77 : -1, t->WaitingVillagerId) << c.Version;
+        if (c.HasMaxAge) {
+            EXPECT_EQ(250, t->MaxAge) << c.Version;
+        } else if (c.Age > 180) {
+            EXPECT_GE(t->MaxAge, 401) << c.Version;    // older than any drawn lifespan: its age + 1..4
+            EXPECT_LE(t->MaxAge, 405) << c.Version;
+        } else {
+            EXPECT_TRUE((t->MaxAge >= 156 && t->MaxAge <= 180) || (t->MaxAge >= 240 && t->MaxAge <= 300)) << c.Version;
+        }
+        EXPECT_EQ(c.DiedByAge ? 1 : 0, t->DiedOfAge) << c.Version;
+        ASSERT_EQ(1u, loaded.FallingTrees.ElementNum()) << c.Version;
+        ReleaseCityTrees(&loaded);
+    }
+}
+
+TEST_F(Trees, ADamagedBlockIsRefusedWithAnErrorAndKeepsTheTreesBeforeIt)
+{
+    Plant(0, qeFloat3(0, 0, -100), 50);
+    Plant(0, qeFloat3(30, 0, -100), 50);
+    const std::string saved = SaveBlock();
+    struct Case {
+        const char* Name;
+        std::string Bytes;
+        uint32_t    Kept;
+    };
+    std::string tooMany = saved;
+    const int32_t huge = 5000000;
+    memcpy(&tooMany[16], &huge, 4);
+    std::string fallingBeyond = saved;
+    memcpy(&fallingBeyond[16 + 4 + 2 * TREE_SAVE_RECORD], &huge, 4);
+    const Case cases[] = {
+        { "cut in the tag", saved.substr(0, 10), 0 },
+        { "trees beyond the bytes left", tooMany, 0 },
+        { "cut in the second tree", saved.substr(0, 16 + 4 + TREE_SAVE_RECORD + 50), 0 },
+        { "falling ids beyond the bytes left", fallingBeyond, 2 },
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneTree> owned{ 8, 8 };
+        CityTreeList loaded;
+        loaded.Trees = &owned;
+        LogCapture log;
+        EXPECT_FALSE(LoadBlock(&loaded, c.Bytes, 149)) << c.Name;
+        EXPECT_TRUE(log.Contains("Error! LoadTreeFromSaveFileBin")) << c.Name;
+        EXPECT_EQ(c.Kept, owned.ElementNum()) << c.Name;
+        ReleaseCityTrees(&loaded);
+    }
+}
+
+TEST_F(Trees, AfterALoadTheWorkerComesBackOnlyWhenStillChoppingThisTree)
+{
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 50);
+    CContainer<CMVOrvaneHuman> villagers{ 4, 4 };
+    CMVOrvaneHuman* chopping = villagers.AddNew();
+    CMVOrvaneHuman* elsewhere = villagers.AddNew();
+    chopping->AIActionObject = tree;
+    chopping->AIState = 4;
+    elsewhere->AIState = 4;
+    tree->WorkerId = chopping->ActorId;
+    tree->WaitingVillagerId = elsewhere->ActorId;
+    tree->DestinationId = 99;
+    ResetTreePointersAfterLoad(&List, &villagers, [](int32_t) -> QEActor* { return nullptr; });
+    EXPECT_EQ(chopping, tree->Worker);
+    EXPECT_EQ(elsewhere, tree->WaitingVillager);
+    EXPECT_EQ(nullptr, tree->Destination);
+
+    tree->WorkerId = elsewhere->ActorId;       // not on this tree: a warning, no worker
+    LogCapture log;
+    ResetTreePointersAfterLoad(&List, &villagers, nullptr);
+    EXPECT_EQ(nullptr, tree->Worker);
+    EXPECT_TRUE(log.Contains("Warning! ResetTreePointersAfterLoad Tree:0"));
+    chopping->AIActionObject = nullptr;
+    villagers.DeleteAllPointers();
+}
+
+}   // namespace
