@@ -115,7 +115,7 @@ int CoreGameInit()
     CoreProgress();
     LoadGrapplerEffects();
     CoreProgress();
-    InitCascadedShadows(QEngine->ShadowsEnabled);
+    QEngine->CascadedShadows.Init(QEngine->CascadeLevels);
     InitFlareSystem();
     CoreProgress();
 

@@ -471,13 +471,14 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (QEngine->ShadowsEnabled && shadows->CascadeCount > 0) {
         MarkPass("RenderShadowsForAllCascades()");
         const float extent = camera.Zoom > 0.7f ? 400.0f : 200.0f;
-        shadows->RangeMin = qeFloat3(-extent, -extent, -extent);
-        shadows->RangeMax = qeFloat3(extent, extent, extent);
-        shadows->SetSceneMin(eye + shadows->RangeMin);
-        shadows->SetSceneMax(eye + shadows->RangeMax);
-        shadows->PrepareCascades();
+        shadows->BoxMinOffset = qeFloat3(-extent, -extent, -extent);
+        shadows->BoxMaxOffset = qeFloat3(extent, extent, extent);
+        shadows->SetSceneAABBMin(eye + shadows->BoxMinOffset);
+        shadows->SetSceneAABBMax(eye + shadows->BoxMaxOffset);
+        shadows->UpdateCascadeProjections();
         context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
         context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
+        shadows->AutumnFactor = GameGlobal.Player.Weather.GetAutumnFactor();
         shadows->RenderShadowsForAllCascades();
         shadowsDrawn = true;
     } else if (shadowsDrawn) {
@@ -485,6 +486,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         shadows->ClearShadowMap();
         shadowsDrawn = false;
     }
+    // The receivers read the block every frame: with shadows off its cascade count is the
+    // manager's, over a cleared map.
+    shadows->FillShadowConstants();
     StopProfileTimer(64);
     StartProfileTimer(65);
 
@@ -509,6 +513,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     ForwardPlusManager* forward = GetForwardPlusManager();
     ID3D11ShaderResourceView* lightLists[2] = { forward->IndexListBSRV, forward->GridBSRV };
     context->PSSetShaderResources(20, 2, lightLists);
+    shadows->BindForReceivers(context);
     SetProfileTime(19, 0.0);
     if (device->g_pDepthStencilView) {
         context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
@@ -533,9 +538,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     BindTexture(context, 3, device->BrdfLookupTextureId);
     BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
-    if (shadows->ShadowMapView) {
-        context->PSSetShaderResources(5, 1, &shadows->ShadowMapView);
-    }
+    shadows->BindForReceivers(context);
     if (device->AOTargetA.ShaderResourceView) {
         context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
     }
@@ -574,9 +577,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         ID3D11RenderTargetView* transparentTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
         context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
         BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
-        if (shadows->ShadowMapView) {
-            context->PSSetShaderResources(5, 1, &shadows->ShadowMapView);
-        }
+        shadows->BindForReceivers(context);
         if (device->AOTargetA.ShaderResourceView) {
             context->PSSetShaderResources(6, 1, &device->AOTargetA.ShaderResourceView);
         }

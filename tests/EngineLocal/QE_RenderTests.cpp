@@ -315,9 +315,9 @@ TEST_F(FrameRender, ShadowAndOcclusionPassesFollowTheirSwitches)
         ASSERT_NE(clears, passes.end());
         EXPECT_EQ(*(clears + 1), c.Expected ? c.Expected : "ClearBeforeRendering") << Joined(passes);
         if (c.On) {
-            EXPECT_FLOAT_EQ(shadows->RangeMax.x, c.Extent);
-            EXPECT_FLOAT_EQ(shadows->SceneMin.y, 20.0f - c.Extent);
-            EXPECT_FLOAT_EQ(shadows->SceneMax.z, 30.0f + c.Extent);
+            EXPECT_FLOAT_EQ(shadows->BoxMaxOffset.x, c.Extent);
+            EXPECT_FLOAT_EQ(shadows->SceneAABBMin.y, 20.0f - c.Extent);
+            EXPECT_FLOAT_EQ(shadows->SceneAABBMax.z, 30.0f + c.Extent);
         }
     }
     shadows->CascadeCount = 0;
