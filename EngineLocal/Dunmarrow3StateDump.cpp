@@ -1,5 +1,7 @@
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_GameGlobal.h"
+#include "Dunmarrow3GameCamera.h"
+#include "Morvane_Terrain.h"
 #include "QE_Render.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
@@ -185,6 +187,20 @@ static void AddWorld(std::string& out)
             world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
 }
 
+static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
+{
+    if (!engine) {
+        return;
+    }
+    const CCamera& camera = engine->Camera;
+    const float targetX = GetCameraTargetX(&camera), targetZ = GetCameraTargetZ(&camera);
+    AddLine(out, "Camera:\t%d\t%0.3f\t%0.3f\t%0.3f\t%0.3f\t%0.3f\t%0.4f\t%0.4f", GameGlobal.CameraMode,
+            camera.Position.x, camera.Position.y, camera.Position.z, targetX, targetZ, camera.Zoom, camera.MinimumZoom);
+    const CMorvane_Terrain* terrain = GetTerrain();
+    AddLine(out, "Ground:\t%0.3f\t%0.3f", terrain ? terrain->GetTerrainHeight(camera.Position.x, camera.Position.z) : 0.0f,
+            terrain ? terrain->GetTerrainHeight(targetX, targetZ) : 0.0f);
+}
+
 /*
 ================
 ComposeStateDump
@@ -216,6 +232,7 @@ std::string ComposeStateDump(const std::string& request)
     AddKeysDown(out);
     AddPanels(out);
     AddWorld(out);
+    AddCamera(out, engine);
     out += "End\n";
     return out;
 }

@@ -31,6 +31,9 @@
 //   Levels:         count
 //   Level:          key-name enabled global scenery triggers sound-emitters
 //   Objects:        scenery triggers sound-emitters paths characters (the world's lists)
+//   Camera:         mode eye-x eye-y eye-z target-x target-z zoom least-zoom
+//                   (the root's camera; the target is on the ground plane)
+//   Ground:         terrain height under the eye, under the target (0 without terrain)
 //   End
 #include "QE_Types.h"
 

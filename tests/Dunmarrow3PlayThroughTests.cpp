@@ -178,6 +178,44 @@ void ReturnToMainMenu(PlayThrough& play)
 
 }  // namespace
 
+// The fixture's reading of screen pictures, on a small picture made here: a 4 x 2 image
+// with a flat left half and a varied right half, and a copy with one pixel changed.
+TEST(PlayThroughFixture, ReadsScreenPictures)
+{
+    std::string ppm = "P6\n4 2\n255\n";
+    const uint8_t pixels[8][3] = { { 10, 10, 10 }, { 10, 10, 10 }, { 200, 0, 0 }, { 0, 200, 0 },
+                                   { 10, 10, 10 }, { 10, 10, 10 }, { 0, 0, 200 }, { 250, 250, 250 } };
+    for (const auto& p : pixels) {
+        ppm.append((const char*)p, 3);
+    }
+    ScreenImage image;
+    ASSERT_TRUE(image.Parse(ppm));
+    EXPECT_EQ(image.Width, 4);
+    EXPECT_EQ(image.Height, 2);
+    EXPECT_EQ(image.Pixel(3, 0), 0x00C800u);
+    EXPECT_EQ(image.Pixel(2, 1), 0x0000C8u);
+    EXPECT_EQ(image.Pixel(4, 0), 0u);
+    EXPECT_EQ(image.DistinctColours(0, 0, 2, 2), 1);
+    EXPECT_EQ(image.DistinctColours(0, 0, 4, 2), 5);
+    float mean[3];
+    image.MeanColour(2, 0, 2, 2, mean);
+    EXPECT_FLOAT_EQ(mean[0], (200.0f + 0.0f + 0.0f + 250.0f) / 4.0f);
+    image.MeanColour(-5, -5, 7, 7, mean);                 // clipped to the two left pixels of row 0-1
+    EXPECT_FLOAT_EQ(mean[1], 10.0f);
+
+    ScreenImage other = image;
+    other.Rgb[3 * 3 + 1] = 150;                           // pixel (3, 0): green 200 -> 150
+    EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2), 1.0f / 8.0f);
+    EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2, 60), 0.0f);
+    EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 2, 2), 0.0f);
+
+    // Damaged or foreign pictures are refused.
+    for (const std::string& bad : { std::string("P3\n4 2\n255\n"), ppm.substr(0, ppm.size() - 1),
+                                    std::string("P6\n4 2\n65535\n") + std::string(48, 'x'), std::string() }) {
+        EXPECT_FALSE(ScreenImage().Parse(bad)) << bad.substr(0, 12);
+    }
+}
+
 // The fixture on what runs today: the game started as a player starts it, its front end
 // found in the log and the state dump, the pointer moved onto chosen points, a key and
 // the left button seen held by the game's input, a picture of the screen, and the window

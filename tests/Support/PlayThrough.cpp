@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -159,6 +160,19 @@ bool GameStateDump::Parse(const std::string& text)
             for (size_t i = 1; i < f.size(); i++) {
                 Objects.push_back(ToInt(f, i));
             }
+        } else if (key == "Camera:" && f.size() >= 9) {
+            HasCamera = true;
+            CameraMode = ToInt(f, 1);
+            EyeX = ToFloat(f, 2);
+            EyeY = ToFloat(f, 3);
+            EyeZ = ToFloat(f, 4);
+            TargetX = ToFloat(f, 5);
+            TargetZ = ToFloat(f, 6);
+            Zoom = ToFloat(f, 7);
+            LeastZoom = ToFloat(f, 8);
+        } else if (key == "Ground:" && f.size() >= 3) {
+            GroundUnderEye = ToFloat(f, 1);
+            GroundUnderTarget = ToFloat(f, 2);
         } else if (key == "Panel:" && f.size() >= 9) {
             Panels.push_back({ ToInt(f, 1), f[2], ToFloat(f, 3), ToInt(f, 4), ToFloat(f, 5), ToFloat(f, 6), ToFloat(f, 7),
                                ToFloat(f, 8) });
@@ -598,4 +612,120 @@ bool PlayThrough::Screenshot(const std::wstring& file)
         return Fail("a screenshot needs a plain file name of the working folder");
     }
     return RunUnixCommand("xwd -root -silent | convert xwd:- " + name, CommandMs, nullptr, &Failure);
+}
+
+bool PlayThrough::ScreenshotImage(const std::wstring& file, ScreenImage* image)
+{
+    const std::string name = Narrow(file);
+    if (name.empty() || name.find_first_of(" '\"\\/") != std::string::npos) {
+        return Fail("a screenshot needs a plain file name of the working folder");
+    }
+    const std::string pixels = name + ".ppm";
+    DeleteFileW((file + L".ppm").c_str());
+    if (!RunUnixCommand("xwd -root -silent | convert xwd:- -write " + name + " -depth 8 ppm:" + pixels, CommandMs,
+                        nullptr, &Failure)) {
+        return false;
+    }
+    const bool parsed = image->Parse(ReadFileBytes(file + L".ppm"));
+    DeleteFileW((file + L".ppm").c_str());
+    return parsed ? true : Fail("the screenshot's pixels could not be read");
+}
+
+// ---------------------------------------------------------------------------------
+// Screen images
+// ---------------------------------------------------------------------------------
+
+bool ScreenImage::Parse(const std::string& ppm)
+{
+    *this = ScreenImage();
+    // Header: "P6", width, height, maximum, each separated by white space (comments
+    // are not written by the converter), then one white-space byte and the pixels.
+    size_t at = 0;
+    std::string fields[4];
+    for (std::string& field : fields) {
+        while (at < ppm.size() && isspace((unsigned char)ppm[at])) {
+            at++;
+        }
+        while (at < ppm.size() && !isspace((unsigned char)ppm[at])) {
+            field += ppm[at++];
+        }
+    }
+    if (fields[0] != "P6" || fields[3] != "255" || at >= ppm.size()) {
+        return false;
+    }
+    const int width = atoi(fields[1].c_str()), height = atoi(fields[2].c_str());
+    at++;
+    const size_t bytes = (size_t)width * (size_t)height * 3;
+    if (width <= 0 || height <= 0 || ppm.size() - at < bytes) {
+        return false;
+    }
+    Width = width;
+    Height = height;
+    Rgb.assign(ppm.begin() + (std::ptrdiff_t)at, ppm.begin() + (std::ptrdiff_t)(at + bytes));
+    return true;
+}
+
+uint32_t ScreenImage::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width || y >= Height) {
+        return 0;
+    }
+    const uint8_t* p = &Rgb[((size_t)y * (size_t)Width + (size_t)x) * 3];
+    return ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2];
+}
+
+void ScreenImage::MeanColour(int x, int y, int width, int height, float rgb[3]) const
+{
+    double sum[3] = {};
+    size_t count = 0;
+    for (int j = std::max(y, 0); j < std::min(y + height, Height); j++) {
+        for (int i = std::max(x, 0); i < std::min(x + width, Width); i++) {
+            const uint8_t* p = &Rgb[((size_t)j * (size_t)Width + (size_t)i) * 3];
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+            count++;
+        }
+    }
+    for (int c = 0; c < 3; c++) {
+        rgb[c] = count ? (float)(sum[c] / (double)count) : 0.0f;
+    }
+}
+
+int ScreenImage::DistinctColours(int x, int y, int width, int height) const
+{
+    std::vector<bool> seen(1u << 15, false);
+    int distinct = 0;
+    for (int j = std::max(y, 0); j < std::min(y + height, Height); j++) {
+        for (int i = std::max(x, 0); i < std::min(x + width, Width); i++) {
+            const uint8_t* p = &Rgb[((size_t)j * (size_t)Width + (size_t)i) * 3];
+            const uint32_t key = ((uint32_t)(p[0] >> 3) << 10) | ((uint32_t)(p[1] >> 3) << 5) | (uint32_t)(p[2] >> 3);
+            if (!seen[key]) {
+                seen[key] = true;
+                distinct++;
+            }
+        }
+    }
+    return distinct;
+}
+
+float ScreenImage::ChangedShare(const ScreenImage& other, int x, int y, int width, int height, int tolerance) const
+{
+    if (other.Width != Width || other.Height != Height) {
+        return 1.0f;
+    }
+    size_t changed = 0, count = 0;
+    for (int j = std::max(y, 0); j < std::min(y + height, Height); j++) {
+        for (int i = std::max(x, 0); i < std::min(x + width, Width); i++) {
+            const size_t at = ((size_t)j * (size_t)Width + (size_t)i) * 3;
+            for (int c = 0; c < 3; c++) {
+                if (abs((int)Rgb[at + c] - (int)other.Rgb[at + c]) > tolerance) {
+                    changed++;
+                    break;
+                }
+            }
+            count++;
+        }
+    }
+    return count ? (float)changed / (float)count : 0.0f;
 }

@@ -23,6 +23,7 @@
 // state dump and the files the game wrote, take a screenshot where a picture says more.
 #include "ProcessTestSupport.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,23 @@ struct DumpedControl {
     float CentreY() const { return Y + Height * 0.5f; }
 };
 
+// A picture of the screen as pixels, top row first.
+struct ScreenImage {
+    int                  Width = 0, Height = 0;
+    std::vector<uint8_t> Rgb;                  // 3 bytes a pixel
+
+    bool     Parse(const std::string& ppm);    // a binary PPM (P6, 8 bits a channel)
+    uint32_t Pixel(int x, int y) const;        // 0xRRGGBB; 0 outside
+    // The mean of each channel over a rectangle (clipped to the picture), 0..255.
+    void     MeanColour(int x, int y, int width, int height, float rgb[3]) const;
+    // How many distinct colours the rectangle holds, quantised to 5 bits a channel:
+    // a drawn surface has many, a cleared one or a flat fill very few.
+    int      DistinctColours(int x, int y, int width, int height) const;
+    // The share (0..1) of the rectangle's pixels whose colour differs from the other
+    // picture's by more than the tolerance in any channel; 1 when the sizes differ.
+    float    ChangedShare(const ScreenImage& other, int x, int y, int width, int height, int tolerance = 24) const;
+};
+
 // One answer of the game to a state-dump request.
 struct GameStateDump {
     std::vector<std::string>              Lines;   // the whole dump, for checks beyond the fields below
@@ -67,6 +85,13 @@ struct GameStateDump {
     std::vector<int>                      Objects;   // scenery, triggers, sound emitters, paths, characters
     std::vector<DumpedPanel>              Panels;
     std::vector<DumpedControl>            Controls;
+    // The game camera and the ground ("Camera:", "Ground:"); HasCamera is false without them.
+    bool                                  HasCamera = false;
+    int                                   CameraMode = -1;
+    float                                 EyeX = 0.0f, EyeY = 0.0f, EyeZ = 0.0f;
+    float                                 TargetX = 0.0f, TargetZ = 0.0f;
+    float                                 Zoom = 0.0f, LeastZoom = 0.0f;
+    float                                 GroundUnderEye = 0.0f, GroundUnderTarget = 0.0f;
 
     bool                 Parse(const std::string& text);   // false unless the text is a whole dump
     bool                 IsPanelVisible(int id) const;
@@ -125,6 +150,8 @@ public:
 
     // A picture of the whole virtual screen as a PNG file in the working folder.
     bool Screenshot(const std::wstring& file);
+    // The same, with its pixels given back as well.
+    bool ScreenshotImage(const std::wstring& file, ScreenImage* image);
 
     // Why the last call that failed failed, for the test's message.
     const std::string& LastFailure() const { return Failure; }
