@@ -34,6 +34,8 @@
 //   Camera:         mode eye-x eye-y eye-z target-x target-z zoom least-zoom
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)
+//   Light:          shadows-on cascades casters-drawn sky-current sky-shown sun-x sun-y sun-z
+//                   (casters: instance draws into the shadow map in the last shadow pass)
 //   End
 #include "QE_Types.h"
 

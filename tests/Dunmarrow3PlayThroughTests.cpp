@@ -4,6 +4,7 @@
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
+#include "PlayThroughLightChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -33,7 +34,6 @@ const int PANEL_WINDOWS_BAR = 7;
 const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
     "Error!!! LoadScriptSystemFromFile AAB <Data\\Scripts\\InitGlobalVar.sal>",  // no scripts in the data tree yet
-    "Error!: in UpdateAmbientSky(), GetCurrentSky() == NULL!!!",               // no ambient of the data tree has a sky
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
 };
@@ -156,6 +156,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
+    CheckWorldLight(play, L"Light" + picture);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is

@@ -1,6 +1,6 @@
 // The sun's shadow for lit shaders: the cascades' texture-space offsets and scales and the
 // light view (filled by the cascaded shadow pass each frame), the shadow map with all
-// cascades side by side, and a 3 x 3 comparison filter. Without a shadow pass the block
+// cascades side by side, and a 3 x 3 filter of depth comparisons. Without a shadow pass the block
 // reads as zero and every point is lit.
 
 cbuffer ShadowConstants : register(b8)
@@ -18,37 +18,63 @@ cbuffer ShadowConstants : register(b8)
     float  ShadowPad1;
 };
 
-cbuffer ShadowLightView : register(b9)
+cbuffer ShadowLightViewBlock : register(b9)
 {
     float4x4 ShadowLightView;
 };
 
-Texture2D              ShadowMap     : register(t5);
-SamplerComparisonState ShadowCompare : register(s2);
+Texture2D    ShadowMap    : register(t5);
+SamplerState ShadowSample : register(s4);   // linear, clamped
 
-// 1 lit, 0 in shadow, for a point in render space.
+// 1 where the stored depth lies beyond the point (nothing between it and the sun).
+float ShadowTap(float2 uv, float depth)
+{
+    return depth < ShadowMap.SampleLevel(ShadowSample, uv, 0.0).r ? 1.0 : 0.0;
+}
+
+bool InsideCascade(float3 uvz)
+{
+    return uvz.x > 0.002 && uvz.x < 0.998 && uvz.y > 0.002 && uvz.y < 0.998 && uvz.z > 0.0 && uvz.z < 1.0;
+}
+
+// A 3 x 3 filter of depth comparisons around the point in cascade k (written out: the shader
+// compilers in use do not unroll loops around a conditional return).
+float CascadeShadow(float3 uvz, float k, float count, float bias)
+{
+    float2 texel = float2(1.0 / (ShadowMapSize * count), 1.0 / ShadowMapSize);
+    float2 uv = float2((uvz.x + k) / count, uvz.y);
+    float depth = uvz.z - bias;
+    float lit = ShadowTap(uv, depth);
+    lit += ShadowTap(uv + float2(-texel.x, -texel.y), depth);
+    lit += ShadowTap(uv + float2(0.0, -texel.y), depth);
+    lit += ShadowTap(uv + float2(texel.x, -texel.y), depth);
+    lit += ShadowTap(uv + float2(-texel.x, 0.0), depth);
+    lit += ShadowTap(uv + float2(texel.x, 0.0), depth);
+    lit += ShadowTap(uv + float2(-texel.x, texel.y), depth);
+    lit += ShadowTap(uv + float2(0.0, texel.y), depth);
+    lit += ShadowTap(uv + float2(texel.x, texel.y), depth);
+    return lit / 9.0;
+}
+
+// 1 lit, 0 in shadow, for a point in render space: the nearest cascade that holds it.
 float SunShadow(float3 position)
 {
     int count = min(ShadowCascadeCount, 3);
     if (count <= 0)
         return 1.0;
+    float n = (float)count;
     float3 light = mul(float4(position, 1.0), ShadowLightView).xyz;
-    [loop] for (int k = 0; k < count; k++)
-    {
-        float3 uvz = light * CascadeScale[k].xyz + CascadeOffset[k].xyz;
-        if (uvz.x > 0.002 && uvz.x < 0.998 && uvz.y > 0.002 && uvz.y < 0.998 && uvz.z > 0.0 && uvz.z < 1.0)
-        {
-            float2 texel = float2(1.0 / (ShadowMapSize * count), 1.0 / ShadowMapSize);
-            float2 uv = float2((uvz.x + k) / count, uvz.y);
-            float depth = uvz.z - ShadowBias[min(k, 2)];
-            float lit = 0.0;
-            [unroll] for (int y = -1; y <= 1; y++)
-                [unroll] for (int x = -1; x <= 1; x++)
-                    lit += ShadowMap.SampleCmpLevelZero(ShadowCompare, uv + float2(x, y) * texel, depth);
-            return lit / 9.0;
-        }
-    }
-    return 1.0;
+    float3 uvz0 = light * CascadeScale[0].xyz + CascadeOffset[0].xyz;
+    float3 uvz1 = light * CascadeScale[1].xyz + CascadeOffset[1].xyz;
+    float3 uvz2 = light * CascadeScale[2].xyz + CascadeOffset[2].xyz;
+    float shadow = 1.0;
+    if (InsideCascade(uvz0))
+        shadow = CascadeShadow(uvz0, 0.0, n, ShadowBias.x);
+    else if (count > 1 && InsideCascade(uvz1))
+        shadow = CascadeShadow(uvz1, 1.0, n, ShadowBias.y);
+    else if (count > 2 && InsideCascade(uvz2))
+        shadow = CascadeShadow(uvz2, 2.0, n, ShadowBias.z);
+    return shadow;
 }
 
 // Direction towards the sun from the frame's first light (its first vector points from the

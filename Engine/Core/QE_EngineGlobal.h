@@ -187,7 +187,7 @@ public:
 
     // What the frame renderer reads beside the camera (options and the console set them).
     uint8_t  AwaitingFirstGame = 1;            // cleared when the first new or saved game is loaded
-    uint8_t  ShadowsEnabled = 0;               // "CHC_SHADOWS", console "CHB_DRAW_SHADOWS"
+    uint8_t  ShadowsEnabled = 1;               // "CHC_SHADOWS" (on by default), console "CHB_DRAW_SHADOWS"
     uint8_t  IsometricCameraOn = 0;            // developer isometric view: no software cursor
     int32_t  RenderTargetPanelRequest = 0;     // one-shot: the render target texture id to draw into
     uint8_t  RenderTargetPanelDrawn = 0;       // set after the first such drawing

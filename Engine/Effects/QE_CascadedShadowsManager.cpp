@@ -326,8 +326,9 @@ void CascadedShadowsManager::ClipSceneDepthRange(float& nearPlane, float& farPla
                 const float t = along != 0.0f ? (plane - Axis(from, axis)) / along : 0.0f;
                 return from + t * d;
             };
-            const int listed = count;
-            for (int i = 0; i < listed && i < count; i++) {
+            // Triangles moved to the end by a split are clipped in their turn; the one
+            // inserted by a split is already inside this plane and is stepped over.
+            for (int i = 0; i < count; i++) {
                 ClipTriangle& tri = list[i];
                 if (tri.Culled) {
                     continue;
@@ -394,10 +395,15 @@ change their size. Depth comes from the scene box, clipped to those bounds.
 void CascadedShadowsManager::UpdateCascadeProjections()
 {
     RenderDevice* device = GetRenderDevice();
-    qeFloat3 direction(0.0f, -1.0f, 0.0f);
+    // The frame's sun record points from the sun to the ground; the light sits on the
+    // other side, towards the sun, and looks back at the origin.
+    qeFloat3 direction(0.0f, 1.0f, 0.0f);
     if (device && device->Lights.Suns.ElementNum() > 0) {
         const GpuLightRecord* sun = GetSceneSun(&device->Lights, 0);
-        direction = qeFloat3(sun->FirstVector[0], sun->FirstVector[1], sun->FirstVector[2]);
+        const qeFloat3 travel(sun->FirstVector[0], sun->FirstVector[1], sun->FirstVector[2]);
+        if (LengthSqFloat3(travel) > 1e-12f) {
+            direction = qeFloat3(0.0f, 0.0f, 0.0f) - travel;
+        }
     }
     direction = NormalizeFloat3(direction);
     const qeFloat3 position = 10.0f * direction;
@@ -468,6 +474,7 @@ void CascadedShadowsManager::DrawInstance(QE_Mesh* mesh, const qeMatrix& world, 
     MatrixMultiply(full, worldView, CascadeProjections[cascade]);
     MatrixTranspose(transposed, full);
     ID3D11DeviceContext* context = device->Context;
+    CastersDrawn++;
     if (leaf) {
         alignas(16) uint8_t block[80] = {};
         memcpy(block, &transposed, 64);
@@ -499,6 +506,7 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
         return 0;
     }
     ID3D11DeviceContext* context = device->Context;
+    CastersDrawn = 0;
     ResetDeviceStateCache(device);
     context->ClearState();
     context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH, 1.0f, 0);
@@ -727,6 +735,9 @@ HRESULT CascadedShadowsManager::Release()
     drop(ShadowMapView);
     drop(DepthView);
     drop(DepthTexture);
+    if (ShaderNumbers[1] >= 0 && GetMeshDrawSettings()->SkinnedShadowShader == ShaderNumbers[1]) {
+        GetMeshDrawSettings()->SkinnedShadowShader = -1;
+    }
     for (int32_t& number : ShaderNumbers) {
         if (number != -1) {
             KillShader(number);

@@ -57,6 +57,8 @@ public:
     ID3D11Buffer*             g_pCBShadows = nullptr;
     ID3D11Buffer*             LightViewConstants = nullptr;   // the light view for the receivers, 64 bytes
 
+    int32_t  CastersDrawn = 0;                 // instance draws of the last shadow pass, all cascades
+
     // The leaf fade's inputs, set by the frame from the season before the shadow pass.
     float    AutumnFactor = 0.0f;
     float    AutumnOverride = 0.0f;
