@@ -201,6 +201,61 @@ void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixe
     }
 }
 
+/*
+================
+FillPostFrameValues
+
+What the post chain reads of this frame: the camera, the current ambient's fog and colour
+grading, and the sun seen from far along the frame's sun direction (the world's sun
+actors add their own once they exist).
+================
+*/
+void FillPostFrameValues(CPostEffectSystem* post, const CCamera& camera, const qeAmbientMixer& mixer)
+{
+    if (!post) {
+        return;
+    }
+    post->Camera.Position = camera.Position + QEngine->WorldOriginOffset;
+    qeMatrix inverseView;
+    InvertMatrix(inverseView, camera.ShaderView);
+    post->Camera.Direction = NormalizeFloat3(TransformNormalFloat3(qeFloat3(0.0f, 0.0f, 1.0f), inverseView));
+    MatrixMultiply(post->Camera.ViewProjection, camera.ShaderView, camera.Projection);
+    post->Camera.NearPlane = camera.NearPlane;
+    post->Camera.FarPlane = camera.FarPlane;
+
+    const qeAmbient* ambient = GetCurrentAmbient(&mixer);
+    post->HasAmbient = mixer.Current ? 1 : 0;
+    if (ambient) {
+        PostFog& fog = post->Fog;
+        const float on = ambient->FogEnabled ? 1.0f : 0.0f;
+        fog.Colour[0] = ambient->FogColour.x;
+        fog.Colour[1] = ambient->FogColour.y;
+        fog.Colour[2] = ambient->FogColour.z;
+        fog.Density = ambient->FogDensity * on;
+        fog.Power = ambient->FogPower;
+        fog.StartDistance = ambient->FogStartDistance;
+        fog.EndDistance = ambient->FogEndDistance;
+        post->Ambient.Saturation = ambient->Saturation;
+        memcpy(post->Ambient.Contrast, &ambient->Contrast, sizeof(post->Ambient.Contrast));
+        memcpy(post->Ambient.Brightness, &ambient->Brightness, sizeof(post->Ambient.Brightness));
+        post->Ambient.CameraDirtStrength = ambient->CameraDirtStrength;
+        post->Ambient.CameraDirtPower = ambient->CameraDirtPower;
+        post->Ambient.CameraDirtTexture = ambient->CameraDirtRow;
+    }
+    if (post->Suns.ElementNum() == 0) {
+        post->Suns.AddNew();
+    }
+    PostSun* sun = post->Suns[0];
+    const qeFloat3 towardsGround(mixer.SunDirection[0], mixer.SunDirection[1], mixer.SunDirection[2]);
+    const AmbientLight* light = GetAmbientLight(ambient, 0);
+    sun->Position = post->Camera.Position - 10000.0f * NormalizeFloat3(towardsGround);
+    sun->Size = 1.0f;
+    sun->GlowColour[0] = light ? light->Colour.x : 1.0f;
+    sun->GlowColour[1] = light ? light->Colour.y : 1.0f;
+    sun->GlowColour[2] = light ? light->Colour.z : 1.0f;
+    sun->Visible = light && towardsGround.y < 0.0f ? 1 : 0;
+}
+
 static void SetMainViewport(ID3D11DeviceContext* context)
 {
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f,
@@ -391,6 +446,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         for (int t = 0; t < 5; t++) {
             memcpy(targets[t], &levels[t], sizeof(float) * 4);
         }
+        FillPostFrameValues(post, camera, mixer);
     } else {
         ClearRenderOrderLists();
         buckets->Clear();

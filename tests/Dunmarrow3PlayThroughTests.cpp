@@ -191,6 +191,10 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     }
     ScreenImage image;
     ASSERT_TRUE(image.Parse(ppm));
+    // The converter names its source in a comment line of the header.
+    ScreenImage commented;
+    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n" + ppm.substr(3)));
+    EXPECT_EQ(commented.Pixel(3, 0), 0x00C800u);
     EXPECT_EQ(image.Width, 4);
     EXPECT_EQ(image.Height, 2);
     EXPECT_EQ(image.Pixel(3, 0), 0x00C800u);

@@ -638,13 +638,20 @@ bool PlayThrough::ScreenshotImage(const std::wstring& file, ScreenImage* image)
 bool ScreenImage::Parse(const std::string& ppm)
 {
     *this = ScreenImage();
-    // Header: "P6", width, height, maximum, each separated by white space (comments
-    // are not written by the converter), then one white-space byte and the pixels.
+    // Header: "P6", width, height, maximum, each separated by white space or comment
+    // lines, then one white-space byte and the pixels.
     size_t at = 0;
     std::string fields[4];
     for (std::string& field : fields) {
-        while (at < ppm.size() && isspace((unsigned char)ppm[at])) {
-            at++;
+        // White space and comment lines ("#..."; the converter names its source in one).
+        while (at < ppm.size() && (isspace((unsigned char)ppm[at]) || ppm[at] == '#')) {
+            if (ppm[at] == '#') {
+                while (at < ppm.size() && ppm[at] != '\n') {
+                    at++;
+                }
+            } else {
+                at++;
+            }
         }
         while (at < ppm.size() && !isspace((unsigned char)ppm[at])) {
             field += ppm[at++];
