@@ -235,9 +235,15 @@ void FillPostFrameValues(CPostEffectSystem* post, const CCamera& camera, const q
         fog.Power = ambient->FogPower;
         fog.StartDistance = ambient->FogStartDistance;
         fog.EndDistance = ambient->FogEndDistance;
-        post->Ambient.Saturation = ambient->Saturation;
-        memcpy(post->Ambient.Contrast, &ambient->Contrast, sizeof(post->Ambient.Contrast));
-        memcpy(post->Ambient.Brightness, &ambient->Brightness, sizeof(post->Ambient.Brightness));
+        // An ambient's grading is an offset from neutral (0 leaves the picture as it is);
+        // the composite multiplies by factors (1 neutral).
+        post->Ambient.Saturation = 1.0f + ambient->Saturation;
+        const float contrast[3] = { ambient->Contrast.x, ambient->Contrast.y, ambient->Contrast.z };
+        const float brightness[3] = { ambient->Brightness.x, ambient->Brightness.y, ambient->Brightness.z };
+        for (int c = 0; c < 3; c++) {
+            post->Ambient.Contrast[c] = 1.0f + contrast[c];
+            post->Ambient.Brightness[c] = 1.0f + brightness[c];
+        }
         post->Ambient.CameraDirtStrength = ambient->CameraDirtStrength;
         post->Ambient.CameraDirtPower = ambient->CameraDirtPower;
         post->Ambient.CameraDirtTexture = ambient->CameraDirtRow;
