@@ -123,7 +123,8 @@ qeSky* LoadSky(const wChar* skyFileName)
     sky->Assembly.Add(assembly);
     copywchar(skyFileName ? skyFileName : L"", 256, sky->Name);
 
-    const int result = QE_Assembly::LoadModelEntity(assembly, skyFileName, true, 100000);
+    // Loaded at once: the sky is small and shown as soon as its ambient is.
+    const int result = QE_Assembly::LoadModelEntity(assembly, skyFileName, false, 100000);
     if (result != 0) {
         LogMessage(L"Error! LoadSky Can't open file %d <%s>", result, sky->Name);
     }
