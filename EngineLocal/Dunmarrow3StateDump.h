@@ -45,6 +45,8 @@
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)
 //   ScriptGlobals:  name=value of every global script variable of kind int
+//   Light:          shadows-on cascades casters-drawn sky-current sky-shown sun-x sun-y sun-z
+//                   (casters: instance draws into the shadow map in the last shadow pass)
 //   End
 #include "QE_Types.h"
 

@@ -11,6 +11,7 @@
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
+#include "PlayThroughLightChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -39,7 +40,6 @@ const int PANEL_WINDOWS_BAR = 7;
 // Log lines with "Error" that the data tree explains, each with what it lacks.
 const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
-    "Error!: in UpdateAmbientSky(), GetCurrentSky() == NULL!!!",               // no ambient of the data tree has a sky
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
 };
@@ -165,6 +165,7 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     if (picture == L"InGame1.png") CheckTerrainInGame(play);
     CheckVillagersInNewGame(play);
     CheckNatureInGame(play);
+    CheckWorldLight(play, L"Light" + picture);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is
@@ -199,6 +200,10 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     }
     ScreenImage image;
     ASSERT_TRUE(image.Parse(ppm));
+    // The converter names its source in a comment line of the header.
+    ScreenImage commented;
+    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n" + ppm.substr(3)));
+    EXPECT_EQ(commented.Pixel(3, 0), 0x00C800u);
     EXPECT_EQ(image.Width, 4);
     EXPECT_EQ(image.Height, 2);
     EXPECT_EQ(image.Pixel(3, 0), 0x00C800u);

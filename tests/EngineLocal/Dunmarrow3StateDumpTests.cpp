@@ -157,6 +157,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Villagers:\t0\t0\t0",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
+        "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
         "End",
     };
     ClearGlobalScriptVariables();
