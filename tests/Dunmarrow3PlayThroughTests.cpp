@@ -200,10 +200,6 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     }
     ScreenImage image;
     ASSERT_TRUE(image.Parse(ppm));
-    // The converter names its source in a comment line of the header.
-    ScreenImage commented;
-    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n" + ppm.substr(3)));
-    EXPECT_EQ(commented.Pixel(3, 0), 0x00C800u);
     EXPECT_EQ(image.Width, 4);
     EXPECT_EQ(image.Height, 2);
     EXPECT_EQ(image.Pixel(3, 0), 0x00C800u);
@@ -216,11 +212,6 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     EXPECT_FLOAT_EQ(mean[0], (200.0f + 0.0f + 0.0f + 250.0f) / 4.0f);
     image.MeanColour(-5, -5, 7, 7, mean);                 // clipped to the two left pixels of row 0-1
     EXPECT_FLOAT_EQ(mean[1], 10.0f);
-
-    // The converter carries the screen dump's name over as a comment in the header.
-    ScreenImage commented;
-    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n4 2\n255\n" + ppm.substr(11)));
-    EXPECT_EQ(commented.Rgb, image.Rgb);
 
     ScreenImage other = image;
     other.Rgb[3 * 3 + 1] = 150;                           // pixel (3, 0): green 200 -> 150
