@@ -216,6 +216,7 @@ static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
         AddLine(out, "Keybind:\t%s\t%d", FieldText(binding->m_keyName).c_str(), binding->GetKeybind(engine->InputDeviceKind));
     }
     AddLine(out, "PostBrightness:\t%0.4f", GetPostEffectSystem()->Options.Brightness);
+    AddLine(out, "OptionsNotices:\t%d", OptionsNoticeCount);
     const float* volumes = engine->Settings.Volumes;
     AddLine(out, "Volumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", volumes[0], volumes[1], volumes[2], volumes[3],
             volumes[4], volumes[5]);

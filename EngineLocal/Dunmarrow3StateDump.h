@@ -31,6 +31,8 @@
 //   Slider:         key-name value            (every slider option, its pending value)
 //   Keybind:        key-name code             (every key binding, its code for the input method)
 //   PostBrightness: the post chain's brightness (0..1)
+//   OptionsNotices: the notices the options menu has shown since start-up (a notice
+//                   shows for two seconds only: a slow test could miss it on screen)
 //   Volumes:        music effects voices interface ambience cutscenes (0..1)
 //   OptionLine:     option-key x y width height value-text
 //                   (while the options menu shows: each list line with something visible)

@@ -146,6 +146,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Control:\t1\tRadioButton\tRBT_ON\t300.0\t90.0\t16.0\t16.0\tchecked\t",
         "Control:\t1\tEditBox\tEDB_NAME\t300.0\t130.0\t100.0\t16.0\t-\tAsh ford",
         "PostBrightness:\t0.8000",
+        "OptionsNotices:\t0",
         "Volumes:\t0.7000\t1.0000\t1.0000\t1.0000\t1.0000\t1.0000",
         "Levels:\t1",
         "Level:\tThornmere\t1\t1\t0\t0\t0",
