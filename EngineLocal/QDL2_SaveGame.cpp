@@ -1253,6 +1253,39 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     return version < 135 || LoadCityPlazasFromSaveFileBin(in, saved, version);
 }
 
+static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
+{
+    SavedGameValues& saved = game->Saved;
+    if (version >= 97) {
+        in.Bytes(saved.ConsumptionSurcharges, 8);
+    }
+    if (version >= 81) {
+        in.Byte(&saved.FireActive);
+        in.Float(&saved.FireRadius);
+        in.Float(&saved.FireTimeLeft);
+        in.Bytes(&saved.FirePosition, 12);
+        if (in.Ok && saved.FireActive) {
+            static int32_t fireRow = -2;
+            if (fireRow == -2) {
+                fireRow = GetFieldIdByColumn(TABLE_NOTIFICATIONS, 1, L"fire");
+            }
+            if (fireRow >= 0) {
+                AddHUDNotification(saved, fireRow);
+            }
+        }
+        if (!in.Ok || !ReadScriptList(in, saved.ScriptInts, 4) || !ReadScriptList(in, saved.ScriptFloats, 4) ||
+            !ReadScriptList(in, saved.ScriptBools, 1) || !ReadScriptList(in, saved.ScriptFloat3s, 12)) {
+            return false;
+        }
+    }
+    wChar tag[SAVE_LONG_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_LONG_TAG_UNITS)) {
+        return false;
+    }
+    LogMessage(L"LoadGameFromFile <%s>", tag);
+    return true;
+}
+
 // The world objects a loaded villager names by id.
 static QEActor* FindHumanLink(int32_t group, int32_t id)
 {
