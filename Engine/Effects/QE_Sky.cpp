@@ -5,6 +5,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_StaticMeshList.h"
 #include "QE_ParticleEmiter.h"
+#include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_Mutex.h"
 #include "QE_String.h"
@@ -126,9 +127,12 @@ qeSky* LoadSky(const wChar* skyFileName)
 
     // Loaded at once: the sky is small and shown as soon as its ambient is. Without a
     // render device (a tool or a test without one) the sky keeps its record but no model,
-    // as every world model does: there is nothing to make its buffers on.
+    // as every world model does: there is nothing to make its buffers on. A missing file
+    // is reported either way.
     const RenderDevice* device = GetRenderDevice();
-    const int result = device && device->Device ? QE_Assembly::LoadModelEntity(assembly, skyFileName, false, 100000) : 0;
+    const bool drawable = device && device->Device;
+    const int result = drawable ? QE_Assembly::LoadModelEntity(assembly, skyFileName, false, 100000)
+                                : (skyFileName && FileExists(skyFileName) ? 0 : 1);
     if (result != 0) {
         LogMessage(L"Error! LoadSky Can't open file %d <%s>", result, sky->Name);
     }
@@ -136,7 +140,9 @@ qeSky* LoadSky(const wChar* skyFileName)
     assembly->LocalPosition = qeFloat3(0.0f, 0.0f, 0.0f);
     SetAssemblyScale(assembly, qeFloat3(2000.0f, 2000.0f, 2000.0f));
 
-    if (assembly->Meshes.ElementNum() > 0) {
+    if (!drawable) {
+        // No model to mark.
+    } else if (assembly->Meshes.ElementNum() > 0) {
         const QE_AssemblyMesh* first = assembly->Meshes[0];
         QE_Mesh* mesh = first && first->MeshId >= 0
                             ? GetMeshChecked((uint32_t)first->MeshId, "Engine\\QE_Sky", 82, "LoadSky")
