@@ -237,6 +237,8 @@ bool LoadNavMeshFromSaveFileBin(NavMeshGraph* graph, QE_FileIO* file, int32_t ve
         ok = ReadNavMeshBlock(graph, file, version);
     }
     if (!ok) {
+        // A count or a record cut by the end of the block fails without a line of its own.
+        LogMessage(L"Error! LoadNavMeshFromSaveFileBin the block is damaged or cut; no graph is kept");
         graph->Release();                      // nothing half-read stays behind
     }
     return ok;
