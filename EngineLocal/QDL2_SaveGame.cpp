@@ -1286,15 +1286,6 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
     return true;
 }
 
-ResetLairPointersAfterLoad
-
-After the wild animals are read: each lair takes the first animal with each of its saved
-ids (an id without an animal is skipped) and becomes its owner, so every animal belongs
-to at most one lair, the one that lists it. An animal whose own block names a lair that
-does not list it stays without one.
-================
-*/
-=======
 // The world objects a loaded villager names by id.
 static QEActor* FindHumanLink(int32_t group, int32_t id)
 {
@@ -1337,7 +1328,16 @@ void ResetHumanPointersAfterLoad(int32_t version)
 }
 
 /*
-=========void ResetLairPointersAfterLoad()
+================
+ResetLairPointersAfterLoad
+
+After the wild animals are read: each lair takes the first animal with each of its saved
+ids (an id without an animal is skipped) and becomes its owner, so every animal belongs
+to at most one lair, the one that lists it. An animal whose own block names a lair that
+does not list it stays without one.
+================
+*/
+void ResetLairPointersAfterLoad()
 {
     CContainer<CMVOrvaneWildAnimal>& animals = GameGlobal.WildAnimals;
     for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
