@@ -117,7 +117,7 @@ int CoreGameInit()
     CoreProgress();
     LoadGrapplerEffects();
     CoreProgress();
-    InitCascadedShadows(QEngine->ShadowsEnabled);
+    QEngine->CascadedShadows.Init(QEngine->CascadeLevels);
     InitFlareSystem();
     CoreProgress();
 

@@ -380,6 +380,9 @@ static void ReleaseRendererResources()
         }
         device->MipGenShader = -1;
     }
+    if (QEngine) {
+        QEngine->CascadedShadows.Release();
+    }
     ReleaseAllShaders();
 }
 
@@ -436,7 +439,10 @@ void DeInitGame()
     ReleasePostProcessingEffects();
     // 5: the sky's assemblies, the particle emitters, the effect curves, the script pool
     // and the free models.
-    ReleaseSky(sky);
+    if (sky && !IsSkyListed(sky)) {
+        ReleaseSkyModels(sky);
+    }
+    ReleaseAllSkies();
     if (QEngine) {
         QEngine->ReleaseParticleEmitters();
         QEngine->CameraShakeCurve.ReleasePoints();
@@ -478,6 +484,11 @@ void DeInitGame()
     // 9: the render states, then the context and the device.
     RenderDevice* renderDevice = GetRenderDevice();
     if (device && renderDevice) {
+        // The shadow block outlives the shadow resources' release; it goes with the device.
+        if (QEngine && QEngine->CascadedShadows.g_pCBShadows) {
+            QEngine->CascadedShadows.g_pCBShadows->Release();
+            QEngine->CascadedShadows.g_pCBShadows = nullptr;
+        }
         ReleaseRenderStates(renderDevice);
         ReleaseDeviceAndSwapChain(renderDevice);
         DestroyRenderDevice();

@@ -16,6 +16,7 @@
 #include "QE_Sprite.h"
 #include "QE_TextureList.h"
 #include "QE_EngineGlobal.h"
+#include "QE_Assembly.h"
 #include "QE_FileIO.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
@@ -215,6 +216,7 @@ static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
         AddLine(out, "Keybind:\t%s\t%d", FieldText(binding->m_keyName).c_str(), binding->GetKeybind(engine->InputDeviceKind));
     }
     AddLine(out, "PostBrightness:\t%0.4f", GetPostEffectSystem()->Options.Brightness);
+    AddLine(out, "OptionsNotices:\t%d", OptionsNoticeCount);
     const float* volumes = engine->Settings.Volumes;
     AddLine(out, "Volumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", volumes[0], volumes[1], volumes[2], volumes[3],
             volumes[4], volumes[5]);
@@ -353,6 +355,15 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const CMorvane_Terrain* terrain = GetTerrain();
     AddLine(out, "Ground:\t%0.3f\t%0.3f", terrain ? terrain->GetTerrainHeight(camera.Position.x, camera.Position.z) : 0.0f,
             terrain ? terrain->GetTerrainHeight(targetX, targetZ) : 0.0f);
+    // The light of the world: the shadow switch, cascades, the casters drawn into the
+    // shadow map in the last frame, whether a sky is current and shown, and the sun's
+    // direction (from the sun towards the ground).
+    const CascadedShadowsManager& shadows = engine->CascadedShadows;
+    const qeSky* sky = GetCurrentSky();
+    const bool skyShown = sky && sky->Assembly.ElementNum() > 0 && sky->Assembly[0] && sky->Assembly[0]->Shown;
+    const float* sun = engine->AmbientMixer.SunDirection;
+    AddLine(out, "Light:\t%d\t%d\t%d\t%d\t%d\t%0.3f\t%0.3f\t%0.3f", engine->ShadowsEnabled, shadows.CascadeCount,
+            shadows.CastersDrawn, sky ? 1 : 0, skyShown ? 1 : 0, sun[0], sun[1], sun[2]);
 }
 
 // The global script variables of kind int, as name=value pairs.

@@ -31,6 +31,8 @@
 //   Slider:         key-name value            (every slider option, its pending value)
 //   Keybind:        key-name code             (every key binding, its code for the input method)
 //   PostBrightness: the post chain's brightness (0..1)
+//   OptionsNotices: the notices the options menu has shown since start-up (a notice
+//                   shows for two seconds only: a slow test could miss it on screen)
 //   Volumes:        music effects voices interface ambience cutscenes (0..1)
 //   OptionLine:     option-key x y width height value-text
 //                   (while the options menu shows: each list line with something visible)
@@ -45,6 +47,8 @@
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)
 //   ScriptGlobals:  name=value of every global script variable of kind int
+//   Light:          shadows-on cascades casters-drawn sky-current sky-shown sun-x sun-y sun-z
+//                   (casters: instance draws into the shadow map in the last shadow pass)
 //   End
 #include "QE_Types.h"
 

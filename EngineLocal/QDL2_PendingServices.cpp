@@ -483,7 +483,6 @@ void InitFreeModelSystem() {}
 void LoadShockwaves() {}
 void LoadMusicList() {}                        // the game's music list stays empty
 void InitBillboardSystem() {}
-void InitCascadedShadows(int32_t) {}
 void InitFlareSystem() {}
 void LoadDomesticAnimalModels() {}
 void LoadWildAnimalModels() {}

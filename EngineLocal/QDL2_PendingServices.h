@@ -465,7 +465,6 @@ void InitFreeModelSystem();                    // the free models of the effects
 void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
 void LoadMusicList();                          // "Data\Sound\MusicList.mvml" into the game's music list
 void InitBillboardSystem();                    // the 3D billboards
-void InitCascadedShadows(int32_t shadowSetting);
 void InitFlareSystem();
 void LoadDomesticAnimalModels();
 void LoadWildAnimalModels();

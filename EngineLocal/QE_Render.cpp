@@ -202,6 +202,67 @@ void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixe
     }
 }
 
+/*
+================
+FillPostFrameValues
+
+What the post chain reads of this frame: the camera, the current ambient's fog and colour
+grading, and the sun seen from far along the frame's sun direction (the world's sun
+actors add their own once they exist).
+================
+*/
+void FillPostFrameValues(CPostEffectSystem* post, const CCamera& camera, const qeAmbientMixer& mixer)
+{
+    if (!post) {
+        return;
+    }
+    post->Camera.Position = camera.Position + QEngine->WorldOriginOffset;
+    qeMatrix inverseView;
+    InvertMatrix(inverseView, camera.ShaderView);
+    post->Camera.Direction = NormalizeFloat3(TransformNormalFloat3(qeFloat3(0.0f, 0.0f, 1.0f), inverseView));
+    MatrixMultiply(post->Camera.ViewProjection, camera.ShaderView, camera.Projection);
+    post->Camera.NearPlane = camera.NearPlane;
+    post->Camera.FarPlane = camera.FarPlane;
+
+    const qeAmbient* ambient = GetCurrentAmbient(&mixer);
+    post->HasAmbient = mixer.Current ? 1 : 0;
+    if (ambient) {
+        PostFog& fog = post->Fog;
+        const float on = ambient->FogEnabled ? 1.0f : 0.0f;
+        fog.Colour[0] = ambient->FogColour.x;
+        fog.Colour[1] = ambient->FogColour.y;
+        fog.Colour[2] = ambient->FogColour.z;
+        fog.Density = ambient->FogDensity * on;
+        fog.Power = ambient->FogPower;
+        fog.StartDistance = ambient->FogStartDistance;
+        fog.EndDistance = ambient->FogEndDistance;
+        // An ambient's grading is an offset from neutral (0 leaves the picture as it is);
+        // the composite multiplies by factors (1 neutral).
+        post->Ambient.Saturation = 1.0f + ambient->Saturation;
+        const float contrast[3] = { ambient->Contrast.x, ambient->Contrast.y, ambient->Contrast.z };
+        const float brightness[3] = { ambient->Brightness.x, ambient->Brightness.y, ambient->Brightness.z };
+        for (int c = 0; c < 3; c++) {
+            post->Ambient.Contrast[c] = 1.0f + contrast[c];
+            post->Ambient.Brightness[c] = 1.0f + brightness[c];
+        }
+        post->Ambient.CameraDirtStrength = ambient->CameraDirtStrength;
+        post->Ambient.CameraDirtPower = ambient->CameraDirtPower;
+        post->Ambient.CameraDirtTexture = ambient->CameraDirtRow;
+    }
+    if (post->Suns.ElementNum() == 0) {
+        post->Suns.AddNew();
+    }
+    PostSun* sun = post->Suns[0];
+    const qeFloat3 towardsGround(mixer.SunDirection[0], mixer.SunDirection[1], mixer.SunDirection[2]);
+    const AmbientLight* light = GetAmbientLight(ambient, 0);
+    sun->Position = post->Camera.Position - 10000.0f * NormalizeFloat3(towardsGround);
+    sun->Size = 1.0f;
+    sun->GlowColour[0] = light ? light->Colour.x : 1.0f;
+    sun->GlowColour[1] = light ? light->Colour.y : 1.0f;
+    sun->GlowColour[2] = light ? light->Colour.z : 1.0f;
+    sun->Visible = light && towardsGround.y < 0.0f ? 1 : 0;
+}
+
 static void SetMainViewport(ID3D11DeviceContext* context)
 {
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f,
@@ -393,6 +454,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         for (int t = 0; t < 5; t++) {
             memcpy(targets[t], &levels[t], sizeof(float) * 4);
         }
+        FillPostFrameValues(post, camera, mixer);
     } else {
         ClearRenderOrderLists();
         buckets->Clear();
@@ -473,13 +535,14 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (QEngine->ShadowsEnabled && shadows->CascadeCount > 0) {
         MarkPass("RenderShadowsForAllCascades()");
         const float extent = camera.Zoom > 0.7f ? 400.0f : 200.0f;
-        shadows->RangeMin = qeFloat3(-extent, -extent, -extent);
-        shadows->RangeMax = qeFloat3(extent, extent, extent);
-        shadows->SetSceneMin(eye + shadows->RangeMin);
-        shadows->SetSceneMax(eye + shadows->RangeMax);
-        shadows->PrepareCascades();
+        shadows->BoxMinOffset = qeFloat3(-extent, -extent, -extent);
+        shadows->BoxMaxOffset = qeFloat3(extent, extent, extent);
+        shadows->SetSceneAABBMin(eye + shadows->BoxMinOffset);
+        shadows->SetSceneAABBMax(eye + shadows->BoxMaxOffset);
+        shadows->UpdateCascadeProjections();
         context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
         context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
+        shadows->AutumnFactor = GameGlobal.Player.Weather.GetAutumnFactor();
         shadows->RenderShadowsForAllCascades();
         shadowsDrawn = true;
     } else if (shadowsDrawn) {
@@ -487,6 +550,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         shadows->ClearShadowMap();
         shadowsDrawn = false;
     }
+    // The receivers read the block every frame: with shadows off its cascade count is the
+    // manager's, over a cleared map.
+    shadows->FillShadowConstants();
     StopProfileTimer(64);
     StartProfileTimer(65);
 
@@ -511,6 +577,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     ForwardPlusManager* forward = GetForwardPlusManager();
     ID3D11ShaderResourceView* lightLists[2] = { forward->IndexListBSRV, forward->GridBSRV };
     context->PSSetShaderResources(20, 2, lightLists);
+    shadows->BindForReceivers(context);
     SetProfileTime(19, 0.0);
     if (device->g_pDepthStencilView) {
         context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
@@ -535,8 +602,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     BindTexture(context, 3, device->BrdfLookupTextureId);
     BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+    shadows->BindForReceivers(context);
+    // Recorded as an engine view too, so that a subset that borrows the register gives it back.
     if (shadows->ShadowMapView) {
-        SetEnginePixelView(5, shadows->ShadowMapView);
+        SetEnginePixelView(SHADOW_MAP_VIEW_REGISTER, shadows->ShadowMapView);
     }
     if (device->AOTargetA.ShaderResourceView) {
         SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
@@ -576,8 +645,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         ID3D11RenderTargetView* transparentTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
         context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
         BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+        shadows->BindForReceivers(context);
+        // Recorded as an engine view too, so that a subset that borrows the register gives it back.
         if (shadows->ShadowMapView) {
-            SetEnginePixelView(5, shadows->ShadowMapView);
+            SetEnginePixelView(SHADOW_MAP_VIEW_REGISTER, shadows->ShadowMapView);
         }
         if (device->AOTargetA.ShaderResourceView) {
             SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);

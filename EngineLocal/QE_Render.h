@@ -22,6 +22,8 @@ void MarkMeshesForUpload(RenderDevice* device);
 // Scene lights 0..3 from the current ambient: the sun along the mix's sun direction in the
 // first light's colour, then the ambient's further lights; nothing without a first light.
 void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer);
+// The post chain's camera, fog, colour grading and sun from this frame's camera and ambient.
+void FillPostFrameValues(class CPostEffectSystem* post, const class CCamera& camera, const qeAmbientMixer& mixer);
 void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
 // A named point of the frame (the state-cache resets and the big passes).
 void MarkRenderEvent(RenderDevice* device, const char* label);

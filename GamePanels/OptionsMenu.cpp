@@ -34,6 +34,7 @@ static const int32_t POOLED_CHECKS = 40;
 static const int32_t POOLED_KEYBINDS = 80;
 
 float             OptionsNoticeTimer = 0.0f;
+int32_t           OptionsNoticeCount = 0;
 bool              KeybindCaptureActive = false;
 int32_t           KeybindCaptureRow = -1;
 OptionRowManager* OptionRows = nullptr;
@@ -134,6 +135,7 @@ void ShowNotice(CGuiPanel* panel, const wChar* key)
     label->SetPosition(qeFloat2(240.0f, 680.0f));
     label->SetText(GetTextPtrByKeyname(&MainTextList, key));
     OptionsNoticeTimer = NOTICE_SECONDS;
+    OptionsNoticeCount++;
 }
 
 // The key was refused: the notice names the binding that already holds it.
@@ -160,6 +162,7 @@ void ShowConflictNotice(CGuiPanel* panel, const OptionKeyBind* holder)
     ExpandTextTokens(notice, NOTICE_TEXT_CAPACITY);
     label->SetText(notice);
     OptionsNoticeTimer = NOTICE_SECONDS;
+    OptionsNoticeCount++;
 }
 
 void FinishCapture(ListRow* row, const OptionKeyBind* binding)

@@ -17,6 +17,7 @@ const int     OPTIONS_LAYOUT_TABLE = 5;
 
 // Menu state, one of each.
 extern float             OptionsNoticeTimer;   // seconds the notice under the list still shows
+extern int32_t           OptionsNoticeCount;   // notices shown since start-up (the state dump reads it)
 extern bool              KeybindCaptureActive; // a key is awaited for a binding
 extern int32_t           KeybindCaptureRow;    // the line whose binding is captured, -1 none
 extern OptionRowManager* OptionRows;           // the row widgets of panel 45, from InitOptionsPanel to shutdown

@@ -1,15 +1,22 @@
-// Start-up and front-end benchmark. One program, two kinds of run:
-//   TessaryBench game FRAMES        the game's own start-up and main loop, run from the
-//                                   program folder (it reads Data/ like the game)
-//   TessaryBench bare FRAMES VSYNC  a bare program: a window, a Direct3D 11 device and
-//                                   swap chain, clear and present
-// Each prints one line: milliseconds from process start to the first front-end frame
-// (bare: the first present), the mean frame time in ms over FRAMES frames after it, and
-// the CPU the process used over those frames, in cores (process time / wall time) and in
-// ms per frame (the fairer figure when the two programs run at different frame rates).
-// tools/bench.sh runs both in pairs under Wine and prints the ratios.
+// Start-up, front-end and in-game benchmark. One program, three kinds of run:
+//   TessaryBench game FRAMES [uncapped]    the game's own start-up and main loop to its front
+//                                          end, run from the program folder (it reads Data/)
+//   TessaryBench ingame FRAMES [uncapped]  the same, then a new game on the first map of the
+//                                          map table, measured once the map is being played
+//   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS
+//                                          a bare program: a window of that client size, a
+//                                          Direct3D 11 swap chain of that back-buffer size,
+//                                          clear and present, capped as the game caps
+// Each prints one line: milliseconds from process start to the first measured frame
+// (bare: the first present), the mean frame time in ms over FRAMES frames after it, the
+// CPU the process used over those frames, in cores (process time / wall time) and in ms
+// per frame, and what the frame was drawn into: the window's client size, the back
+// buffer and the frame cap (0 uncapped). A game run with "uncapped" sets its cap to 0.
+// tools/bench.sh runs the game and a bare run of the game's own sizes and cap in pairs
+// under Wine, capped and uncapped, and prints the ratios.
 
 #include "Dunmarrow3Main.h"
+#include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
 
@@ -60,17 +67,35 @@ struct FrameWindow {
     double StartMs = NowMs();
     double StartCpuMs = ProcessCpuMs();
 
-    void Print(const char* kind, double firstFrameMs, int frames, int vsync) const
+    void Print(const char* kind, double firstFrameMs, int frames, int vsync, const int client[2], const int back[2],
+               double capMs) const
     {
         const double wall = NowMs() - StartMs;
         const double cpu = ProcessCpuMs() - StartCpuMs;
-        printf("%s first_frame_ms=%.1f frame_ms=%.3f cpu_cores=%.3f cpu_ms_per_frame=%.3f frames=%d vsync=%d\n", kind,
-               firstFrameMs, wall / frames, wall > 0 ? cpu / wall : 0.0, cpu / frames, frames, vsync);
+        printf("%s first_frame_ms=%.1f frame_ms=%.3f cpu_cores=%.3f cpu_ms_per_frame=%.3f frames=%d vsync=%d "
+               "window=%dx%d backbuffer=%dx%d cap_ms=%.3f\n",
+               kind, firstFrameMs, wall / frames, wall > 0 ? cpu / wall : 0.0, cpu / frames, frames, vsync, client[0],
+               client[1], back[0], back[1], capMs);
         fflush(stdout);
     }
 };
 
-int RunGame(int frames)
+// The frame cap of the game's frame timer: sleep while less than a tenth of the shortest
+// frame has passed, then spin.
+void WaitForCap(double frameStartMs, double capMs)
+{
+    for (;;) {
+        const double passed = NowMs() - frameStartMs;
+        if (passed >= capMs) {
+            return;
+        }
+        if (passed + 0.9 * capMs < capMs) {
+            Sleep(1);
+        }
+    }
+}
+
+int RunGame(int frames, bool inGame, bool uncapped)
 {
     // As the game's entry point does.
     QEngine = new QE_EngineGlobalClass();
@@ -93,15 +118,39 @@ int RunGame(int frames)
             frontEndFrames = QEngine->FrameCounter;
         }
     }
+    if (inGame) {
+        // A new game on the first map, as the new-game panels start it; measured from the
+        // tenth frame of play, when the load's first frames are behind.
+        StartNewGame();
+        int playFrames = -1;
+        while (playFrames < 0 || QEngine->FrameCounter < playFrames + 10) {
+            if (!RunMainLoopPass(message)) {
+                fprintf(stderr, "bench: Error! the main loop ended before the map was played\n");
+                return 1;
+            }
+            if (playFrames < 0 && GameGlobal.GameFlowState == EGPS_INGAME && QEngine->InGame) {
+                playFrames = QEngine->FrameCounter;
+            }
+        }
+    }
+    if (uncapped) {
+        QEngine->MinFrameTime = 0.0f;
+    }
     const double firstFrameMs = MsSinceProcessStart();
     FrameWindow window;
     const int endFrame = QEngine->FrameCounter + frames;
-    while (QEngine->FrameCounter < endFrame && GameGlobal.GameState == GS_FRONTEND) {
+    const int state = GameGlobal.GameState;
+    while (QEngine->FrameCounter < endFrame && GameGlobal.GameState == state) {
         if (!RunMainLoopPass(message)) {
             break;
         }
     }
-    window.Print("game", firstFrameMs, frames, QEngine->VSyncState);
+    RECT client = {};
+    GetClientRect(QEngine->WindowHandle, &client);
+    const int clientSize[2] = { (int)(client.right - client.left), (int)(client.bottom - client.top) };
+    const int backSize[2] = { QEngine->BackBufferWidth, QEngine->BackBufferHeight };
+    window.Print(inGame ? "ingame" : "game", firstFrameMs, frames, QEngine->VSyncState, clientSize, backSize,
+                 QEngine->MinFrameTime * 1000.0);
     PostQuitMessage(0);
     while (RunMainLoopPass(message)) {
     }
@@ -114,21 +163,27 @@ LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-int RunBare(int frames, int vsync)
+int RunBare(int frames, int vsync, int width, int height, int backWidth, int backHeight, double capMs)
 {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = BareWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"TessaryBenchBare";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                                  0, 0, 1280, 720, nullptr, nullptr, windowClass.hInstance, nullptr);
+    // The window is sized so that its client area is the game's.
+    RECT outer = { 0, 0, width, height };
+    AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                                  windowClass.hInstance, nullptr);
     if (!window) {
         fprintf(stderr, "bench: Error! no window\n");
         return 1;
     }
     DXGI_SWAP_CHAIN_DESC desc = {};
     desc.BufferCount = 2;
+    desc.BufferDesc.Width = (UINT)backWidth;
+    desc.BufferDesc.Height = (UINT)backHeight;
     desc.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
     desc.BufferUsage = DXGI_USAGE_RENDER_TARGET_OUTPUT;
     desc.OutputWindow = window;
@@ -151,7 +206,12 @@ int RunBare(int frames, int vsync)
     backBuffer->Release();
 
     const float colour[4] = { 0.1f, 0.2f, 0.3f, 1.0f };
+    double frameStart = NowMs();
     auto frame = [&] {
+        if (capMs > 0.0) {
+            WaitForCap(frameStart, capMs);
+        }
+        frameStart = NowMs();
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
@@ -167,7 +227,11 @@ int RunBare(int frames, int vsync)
     for (int i = 0; i < frames; i++) {
         frame();
     }
-    measured.Print("bare", firstFrameMs, frames, vsync);
+    RECT client = {};
+    GetClientRect(window, &client);
+    const int clientSize[2] = { (int)(client.right - client.left), (int)(client.bottom - client.top) };
+    const int backSize[2] = { backWidth, backHeight };
+    measured.Print("bare", firstFrameMs, frames, vsync, clientSize, backSize, capMs);
     target->Release();
     swapChain->Release();
     context->Release();
@@ -180,12 +244,20 @@ int RunBare(int frames, int vsync)
 
 int main(int argc, char** argv)
 {
+    const int frames = argc >= 3 && atoi(argv[2]) > 0 ? atoi(argv[2]) : 1;
+    const bool uncapped = argc >= 4 && strcmp(argv[3], "uncapped") == 0;
     if (argc >= 3 && strcmp(argv[1], "game") == 0) {
-        return RunGame(atoi(argv[2]) > 0 ? atoi(argv[2]) : 1);
+        return RunGame(frames, false, uncapped);
+    }
+    if (argc >= 3 && strcmp(argv[1], "ingame") == 0) {
+        return RunGame(frames, true, uncapped);
     }
     if (argc >= 3 && strcmp(argv[1], "bare") == 0) {
-        return RunBare(atoi(argv[2]) > 0 ? atoi(argv[2]) : 1, argc >= 4 ? atoi(argv[3]) : 0);
+        auto arg = [&](int i, int fallback) { return argc > i ? atoi(argv[i]) : fallback; };
+        return RunBare(frames, arg(3, 0), arg(4, 1280), arg(5, 720), arg(6, 1280), arg(7, 720),
+                       argc > 8 ? atof(argv[8]) : 0.0);
     }
-    fprintf(stderr, "usage: TessaryBench game FRAMES | TessaryBench bare FRAMES [VSYNC]\n");
+    fprintf(stderr, "usage: TessaryBench game|ingame FRAMES [uncapped] | "
+                    "TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS\n");
     return 2;
 }

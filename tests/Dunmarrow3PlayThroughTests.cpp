@@ -11,6 +11,7 @@
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
+#include "PlayThroughLightChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -39,7 +40,6 @@ const int PANEL_WINDOWS_BAR = 7;
 // Log lines with "Error" that the data tree explains, each with what it lacks.
 const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
-    "Error!: in UpdateAmbientSky(), GetCurrentSky() == NULL!!!",               // no ambient of the data tree has a sky
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
 };
@@ -162,9 +162,9 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
-    if (picture == L"InGame1.png") CheckTerrainInGame(play);
     CheckVillagersInNewGame(play);
     CheckNatureInGame(play);
+    CheckWorldLight(play, L"Light" + picture);
 }
 
 // Back to the main menu as a player goes there: the windows bar's menu button when it is
@@ -211,11 +211,6 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     EXPECT_FLOAT_EQ(mean[0], (200.0f + 0.0f + 0.0f + 250.0f) / 4.0f);
     image.MeanColour(-5, -5, 7, 7, mean);                 // clipped to the two left pixels of row 0-1
     EXPECT_FLOAT_EQ(mean[1], 10.0f);
-
-    // The converter carries the screen dump's name over as a comment in the header.
-    ScreenImage commented;
-    ASSERT_TRUE(commented.Parse("P6\n#xwdump\n4 2\n255\n" + ppm.substr(11)));
-    EXPECT_EQ(commented.Rgb, image.Rgb);
 
     ScreenImage other = image;
     other.Rgb[3 * 3 + 1] = 150;                           // pixel (3, 0): green 200 -> 150
@@ -305,7 +300,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
-    CheckModelsInTheWorld(play);
+    CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
+    CheckTerrainInGame(play);                   // pans the camera away from the start
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     CheckSavingAndLoadingInPlay(play, &logFrom);

@@ -58,7 +58,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
         "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
         "LoadConfigFile>>", "LoadOptions>>", "LoadOptions<<", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
-        "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "ShadowsOn: NO", "Multisampling:", "Additional:",
+        "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "ShadowsOn: YES", "Multisampling:", "Additional:",
         "InitTextureShaderVertexBuffer",
         "InitShadersVertexBuffer", "InitMeshRenderList", "InitDirectInput", "No Joystick", "InitDebugLineSystem", "EngineInit<<<",
         "InGameDebug! DrawPreLoadScreen-1!",

@@ -179,6 +179,7 @@ inline void CheckOptionsMenu(PlayThrough& play)
     EXPECT_NEAR(Number(dump.Fields("Volumes:"), 1), defaultMusic * 0.01f, 0.001f);
     EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), opened);
 
+    const float noticesBefore = Number(dump.Fields("OptionsNotices:"), 1);
     ASSERT_TRUE(play.ClickControl(PANEL_OPTIONS, "BTN_APPLY")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) { return std::fabs(Number(d.Fields("PostBrightness:"), 1) - brightness * 0.01f) < 0.001f; },
@@ -192,9 +193,7 @@ inline void CheckOptionsMenu(PlayThrough& play)
     EXPECT_NEAR(atof(applied[0].substr(applied[0].find('\t') + 1).c_str()), brightness, 0.001f);
     EXPECT_EQ(applied[1].rfind("SLD_MUSICVOLUME\t", 0), 0u) << Joined(applied);
     EXPECT_EQ(applied[2].rfind("KEY_MOVEMENT_LEFT\tJ\t", 0), 0u) << Joined(applied);
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_OPTIONS, "LAB_HINT_SAVED"); },
-                                  StepMs))
-        << "no notice after Apply: " << play.LastFailure();
+    EXPECT_GT(Number(dump.Fields("OptionsNotices:"), 1), noticesBefore) << "no notice after Apply";
 
     // Default: the key goes back to A and the file keeps the two sliders only.
     ASSERT_TRUE(play.ClickControl(PANEL_OPTIONS, "BTN_DEFAULT")) << play.LastFailure();

@@ -1,36 +1,52 @@
 #!/usr/bin/env bash
 # Inside a Wine session: the benchmark runs of tools/bench.sh, from the program folder.
+# Each game run (front end, then a new game on the sample map) is followed by a bare run
+# drawn into the same window size and back buffer under the same frame cap; every pair
+# runs capped (the game's configured cap) and uncapped.
 set -euo pipefail
 build=${TESSARY_BUILD_DIR:-build}
 rounds=${1:-3}
 frames=${2:-300}
 cd "$build/bin"
 out=$(mktemp)
+field() { echo "$1" | sed -n "s/.*$2=\([0-9.x]*\).*/\1/p"; }
 for round in $(seq "$rounds"); do
-    game=$(wine64 TessaryBench.exe game "$frames" | tr -d '\r' | grep '^game ')
-    echo "$game" | tee -a "$out"
-    vsync=$(echo "$game" | sed -n 's/.*vsync=\([0-9]*\).*/\1/p')
-    wine64 TessaryBench.exe bare "$frames" "${vsync:-0}" | tr -d '\r' | grep '^bare ' | tee -a "$out"
+    for kind in game ingame; do
+        for cap in capped uncapped; do
+            line=$(wine64 TessaryBench.exe "$kind" "$frames" "$cap" | tr -d '\r' | grep "^$kind ")
+            echo "$cap $line" | tee -a "$out"
+            window=$(field "$line" window); back=$(field "$line" backbuffer)
+            bare=$(wine64 TessaryBench.exe bare "$frames" "$(field "$line" vsync)" "${window%x*}" "${window#*x}" \
+                   "${back%x*}" "${back#*x}" "$(field "$line" cap_ms)" | tr -d '\r' | grep '^bare ')
+            echo "$cap ${bare/bare/bare-$kind}" | tee -a "$out"
+        done
+    done
 done
-# Medians of each figure per kind, then game / bare.
+# Medians of each figure per cap and kind, then game / bare of the same sizes and cap.
 awk '
 function median(list, n,   i, j, t) {
     for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (list[j] < list[i]) { t = list[i]; list[i] = list[j]; list[j] = t }
     return n % 2 ? list[(n + 1) / 2] : (list[n / 2] + list[n / 2 + 1]) / 2
 }
 {
-    kind = $1
-    for (f = 2; f <= 5; f++) { split($f, kv, "="); n = ++count[kind, kv[1]]; value[kind, kv[1], n] = kv[2] }
+    key = $1 " " $2
+    for (f = 3; f <= 6; f++) { split($f, kv, "="); n = ++count[key, kv[1]]; value[key, kv[1], n] = kv[2] }
 }
 END {
     split("first_frame_ms frame_ms cpu_cores cpu_ms_per_frame", names, " ")
-    for (k = 1; k <= 4; k++) {
-        name = names[k]
-        ng = count["game", name]; nb = count["bare", name]
-        for (i = 1; i <= ng; i++) g[i] = value["game", name, i]
-        for (i = 1; i <= nb; i++) b[i] = value["bare", name, i]
-        mg = median(g, ng); mb = median(b, nb)
-        printf "%-16s game %10.3f  bare %10.3f  ratio %8.2f\n", name, mg, mb, (mb > 0 ? mg / mb : 0)
+    split("capped uncapped", caps, " ")
+    split("game ingame", kinds, " ")
+    for (c = 1; c <= 2; c++) for (k = 1; k <= 2; k++) {
+        kg = caps[c] " " kinds[k]; kb = caps[c] " bare-" kinds[k]
+        printf "%s %s (against bare-%s):\n", caps[c], kinds[k], kinds[k]
+        for (m = 1; m <= 4; m++) {
+            name = names[m]
+            ng = count[kg, name]; nb = count[kb, name]
+            for (i = 1; i <= ng; i++) g[i] = value[kg, name, i]
+            for (i = 1; i <= nb; i++) b[i] = value[kb, name, i]
+            mg = median(g, ng); mb = median(b, nb)
+            printf "  %-16s game %10.3f  bare %10.3f  ratio %8.2f\n", name, mg, mb, (mb > 0 ? mg / mb : 0)
+        }
     }
 }' "$out"
 rm -f "$out"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the programs and runs the start-up and front-end benchmark under Wine: the game
-# (to its front end, then FRAMES front-end frames) and a bare Direct3D 11 program, in
-# ROUNDS pairs, and prints each run and the medians' ratios game / bare.
+# Builds the programs and runs the start-up, front-end and in-game benchmark under Wine:
+# the game (FRAMES front-end frames; FRAMES frames of a new game on the sample map) and a
+# bare Direct3D 11 program drawn into the game's window size, back buffer and frame cap,
+# capped and uncapped, in ROUNDS rounds, and prints each run and the medians' ratios.
 # Usage: tools/bench.sh [ROUNDS [FRAMES]]   (defaults 3 and 300)
 set -euo pipefail
 cd "$(dirname "$0")/.."

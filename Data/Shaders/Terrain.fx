@@ -1,9 +1,10 @@
 // The terrain chunks (vertex type XYZNTUV): six ground textures blended by the weights of
 // the two blend maps "Blend_0" (grass, meadow, sand, rock) and "Blend_1" (dirt, moss),
 // which cover the whole map (u from x = -576 to 448, v from z = 448 down to -576), lit by
-// a soft sun from the south-east. The chunk's tile words sit at vertex register 22 for
+// the frame's sun with its cascaded shadow. The chunk's tile words sit at vertex register 22 for
 // shaders that read them; this one does not.
 #include "qdl_mesh_constants.fxh"
+#include "qdl_shadow_receive.fxh"
 
 Texture2D    Grass        : register(t0);
 Texture2D    Meadow       : register(t1);
@@ -56,8 +57,9 @@ float4 PS(PS_INPUT input) : SV_Target
     // Without blend weights (a map whose lookup textures are missing) the ground is grass.
     albedo = total > 0.01 ? albedo / total : Grass.Sample(LinearSample, uv).rgb;
     float3 normal = normalize(input.Normal);
-    float3 sun = normalize(float3(0.45, 0.8, -0.4));
-    float light = 0.45 + 0.55 * saturate(dot(normal, sun));
+    float3 sun = SunTowards(FirstLight[0]);
+    float shadow = SunShadow(input.WorldPosition);
+    float light = 0.4 + 0.6 * saturate(dot(normal, sun)) * shadow;
     float3 colour = albedo * ObjectColour.rgb * light;
     colour = lerp(colour, float3(1.0, 1.0, 1.0), saturate(Highlight) * 0.25);
     return float4(colour, 1.0);

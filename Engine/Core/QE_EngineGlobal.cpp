@@ -97,6 +97,7 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     memset(PendingSettingPairs, 0, sizeof(PendingSettingPairs));
     memset(OptionFlags, 0, sizeof(OptionFlags));
     OptionFlags[CHC_SWITCHTOBESTADAPTER] = 1;
+    OptionFlags[CHC_SHADOWS] = 1;              // the sun casts shadows unless the options say otherwise
     AdapterDescription[0] = 0;
     WorkingDirectory[0] = 0;
     copywchar(L"Data", 32, DataFolder);

@@ -6,6 +6,7 @@
 #include "QE_Container.h"
 #include "QE_Mutex.h"
 #include "QE_Ambient.h"
+#include "QE_CascadedShadowsManager.h"
 #include "QE_OptionFlags.h"
 #include "QE_Options.h"
 #include "QE_Settings.h"
@@ -70,6 +71,8 @@ public:
     qeMatrix ViewMatrix;                       // all zero until a view is set
     CGrowableArray<qeFloat3> VertexList;       // empty; cleared with the root
     qeAmbientMixer AmbientMixer;
+    CascadedShadowsManager CascadedShadows;    // the sun's shadow maps; initialised by the core game start
+    float    ShadowDistance = 450.0f;          // nothing farther from the viewer casts a shadow
     qeMatrix SecondViewMatrix;                 // the identity
     // The curves are destroyed in the reverse of this order: the 3-wide one first, the
     // shake curve last.
@@ -191,7 +194,7 @@ public:
 
     // What the frame renderer reads beside the camera (options and the console set them).
     uint8_t  AwaitingFirstGame = 1;            // cleared when the first new or saved game is loaded
-    uint8_t  ShadowsEnabled = 0;               // "CHC_SHADOWS", console "CHB_DRAW_SHADOWS"
+    uint8_t  ShadowsEnabled = 1;               // "CHC_SHADOWS" (on by default), console "CHB_DRAW_SHADOWS"
     uint8_t  IsometricCameraOn = 0;            // developer isometric view: no software cursor
     int32_t  RenderTargetPanelRequest = 0;     // one-shot: the render target texture id to draw into
     uint8_t  RenderTargetPanelDrawn = 0;       // set after the first such drawing

@@ -4,6 +4,12 @@
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_TokenReader.h"
+#include "QE_EngineGlobal.h"
+#include "QE_BaseTable.h"
+#include "QE_TextureList.h"
+
+#include <cstring>
 
 #include <cwchar>
 
@@ -70,51 +76,6 @@ qeAmbient::~qeAmbient()
     AdditionalAssembly = nullptr;
 }
 
-static void ReleaseSkyAssemblies(qeSky* sky)
-{
-    for (uint32_t i = 0; i < sky->Assembly.ElementNum(); i++) {
-        if (sky->Assembly[i]) {
-            sky->Assembly[i]->ReleaseAssemblyElements();
-            sky->Assembly[i]->Release();
-        }
-    }
-    sky->Assembly.DeleteAllPointers();
-}
-
-void ReleaseSky(qeSky* sky)
-{
-    if (!sky) {
-        return;
-    }
-    if (sky->Assembly.ElementNum() <= 0) {
-        LogMessage(L"Error! ReleaseSky psky->Assembly.ElementNum() <= 0");
-        return;
-    }
-    ReleaseSkyAssemblies(sky);
-}
-
-qeSky::qeSky() : Assembly(4, 4) {}
-
-qeSky::~qeSky()
-{
-    if (Assembly.ElementNum() > 0) {
-        LogMessage(L"Error! CQDL2Sky Assembly.ElementNum() %d > 0", (int)Assembly.ElementNum());
-    }
-    ReleaseSkyAssemblies(this);
-}
-
-static qeSky* CurrentSky = nullptr;
-
-qeSky* GetCurrentSky() { return CurrentSky; }
-// A change of the current sky starts the sky record of the effects again.
-void SetCurrentSky(qeSky* sky)
-{
-    if (sky != CurrentSky) {
-        GetSkyChangeRecord()->Reset();
-    }
-    CurrentSky = sky;
-}
-
 qeAmbientMixer::~qeAmbientMixer()
 {
     Current = nullptr;
@@ -145,23 +106,49 @@ qeAmbient* qeAmbientMixer::AcquireAmbient(const wChar* path)
         LogMessage(L"Error! AcquireAmbient no file name");
         return nullptr;
     }
-    EngineMutexGuard guard(AmbientLock);
-    for (uint32_t i = 0; i < Ambients.ElementNum(); i++) {
-        qeAmbient* known = Ambients[i];
-        if (known && wcscmp(known->FileName, path) == 0) {
-            known->RefCount++;
-            return known;
+    qeAmbient* ambient = nullptr;
+    {
+        EngineMutexGuard guard(AmbientLock);
+        for (uint32_t i = 0; i < Ambients.ElementNum(); i++) {
+            qeAmbient* known = Ambients[i];
+            if (known && wcscmp(known->FileName, path) == 0) {
+                known->RefCount++;
+                if (known->Loaded) {
+                    return known;
+                }
+                ambient = known;               // its sky went with a game's release: read again
+                break;
+            }
         }
+        if (!ambient) {
+            if (!FileExists(path)) {
+                LogMessage(L"Error! AcquireAmbient file not found <%s>", path);
+                return nullptr;
+            }
+            ambient = new qeAmbient;
+            copywchar(path, AMBIENT_PATH_CAPACITY, ambient->FileName);
+            ambient->RefCount = 1;
+            Ambients.Add(ambient);
+        }
+        ambient->Loaded = 1;
     }
-    if (!FileExists(path)) {
-        LogMessage(L"Error! AcquireAmbient file not found <%s>", path);
-        return nullptr;
-    }
-    qeAmbient* ambient = new qeAmbient;
-    copywchar(path, AMBIENT_PATH_CAPACITY, ambient->FileName);
-    ambient->RefCount = 1;
-    Ambients.Add(ambient);
+    // The file is read outside the lock: a sky model may take a while.
+    LoadAmbientFromFile(ambient, path);
     return ambient;
+}
+
+// The sun of the frame lies along the first light of the ambient, shining from its
+// position towards the origin; an ambient without a light keeps the last direction.
+static void TakeSunFromAmbient(qeAmbientMixer* mixer, const qeAmbient* ambient)
+{
+    const AmbientLight* sun = GetAmbientLight(ambient, 0);
+    if (!sun || LengthSqFloat3(sun->Position) < 1e-12f) {
+        return;
+    }
+    const qeFloat3 direction = NormalizeFloat3(qeFloat3(0.0f, 0.0f, 0.0f) - sun->Position);
+    mixer->SunDirection[0] = direction.x;
+    mixer->SunDirection[1] = direction.y;
+    mixer->SunDirection[2] = direction.z;
 }
 
 void qeAmbientMixer::SetAmbient(qeAmbient* ambient, bool transition, int errorCode)
@@ -178,7 +165,20 @@ void qeAmbientMixer::SetAmbient(qeAmbient* ambient, bool transition, int errorCo
         Next = nullptr;
         TransitionInProgress = 0;
     }
+    if (Current && Current != ambient) {
+        ShowAmbient(Current, false, 1.0f);
+    }
     Current = ambient;
+    TakeSunFromAmbient(this, ambient);
+    if (!ambient->Sky) {
+        LogMessage(L"Error! SetAmmbient E1 %d <%s>", (int)Ambients.ElementNum(), ambient->FileName);
+        return;
+    }
+    SetCurrentSky(ambient->Sky);
+    SetDepthOfField(ambient->DofEnabled != 0, ambient->DofNearStrength, ambient->DofDistances[0],
+                    ambient->DofDistances[1], ambient->DofDistances[2], ambient->DofDistances[3],
+                    ambient->DofFarStrength);
+    ShowAmbient(ambient, true, 1.0f);
 }
 
 void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
@@ -188,6 +188,22 @@ void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
     }
     ambient->RefCount--;
     if (ambient->RefCount < 1) {
+        // The last user: the sky and the cube maps go, and the slot reads its file again
+        // when it is next acquired.
+        if (ambient->Sky) {
+            ReleaseSky(ambient->Sky);
+            ambient->Sky = nullptr;
+        }
+        for (int32_t* texture : { &ambient->AdditionalCubemap, &ambient->ReflectionCubemap }) {
+            if (*texture >= 0) {
+                ReleaseTexture(*texture);
+                *texture = -1;
+            }
+        }
+        ambient->Lights.DeleteAllPointers();
+        ambient->Winds.DeleteAllPointers();
+        ambient->SkyParticleCount = 0;
+        ambient->Loaded = 0;
         if (mixer->Current == ambient) {
             mixer->Current = nullptr;
         }
@@ -249,4 +265,456 @@ int32_t qeAmbientMixer::GetLightCount() const
 {
     const qeAmbient* ambient = GetCurrentAmbient(this);
     return ambient ? (int32_t)ambient->Lights.ElementNum() : 0;
+}
+
+void ResetAmbientDepthOfFieldAndFog(qeAmbient* ambient)
+{
+    ambient->DofEnabled = 0;
+    ambient->DofNearStrength = 0.0f;
+    ambient->DofFarStrength = 0.0f;
+    const float distances[4] = { 0.0f, 10.0f, 20.0f, 100.0f };
+    memcpy(ambient->DofDistances, distances, sizeof(distances));
+    ambient->FogEnabled = 0;
+    ambient->FogDensity = 0.0f;
+    ambient->FogPower = 1.0f;
+    ambient->FogColour = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+uint8_t GetAmbientDepthOfField(const qeAmbient* ambient, float* nearStrength, float* farStrength, float distances[4])
+{
+    if (!ambient) {
+        return 0;
+    }
+    if (nearStrength) {
+        *nearStrength = ambient->DofNearStrength;
+    }
+    if (farStrength) {
+        *farStrength = ambient->DofFarStrength;
+    }
+    if (distances) {
+        memcpy(distances, ambient->DofDistances, sizeof(ambient->DofDistances));
+    }
+    return ambient->DofEnabled;
+}
+
+void ShowAmbient(qeAmbient* ambient, bool show, float intensity)
+{
+    if (!ambient) {
+        return;
+    }
+    // The flares and the suns of an ambient are shown with it once those systems exist;
+    // until then the sky is all an ambient shows.
+    (void)intensity;
+    if (ambient->Sky && ambient->Sky->Assembly.ElementNum() > 0 && ambient->Sky->Assembly[0]) {
+        ambient->Sky->Assembly[0]->ShowAssembly(show, 2);
+    }
+    ambient->Shown = show ? 1 : 0;
+}
+
+namespace {
+
+// The reader of one ambient file: values are checked as they are read, and a bad one
+// keeps what the ambient had.
+class AmbientFileReader {
+public:
+    AmbientFileReader(qeAmbient* ambient, QE_TokenReader& reader, const wChar* path)
+        : Ambient(ambient), Reader(reader), Path(path)
+    {
+    }
+
+    void Fault(const wChar* key, const wChar* what)
+    {
+        LogMessage(L"Error! LoadAmbientFromFile <%s> %s %s", Path, key, what);
+    }
+
+    // count floats after the key; all of them at least minimum (and at most maximum).
+    bool Floats(const wChar* key, float* out, int count, float minimum, float maximum)
+    {
+        float values[4] = {};
+        if (!Reader.ReadFloats(values, count)) {
+            Fault(key, L"missing value");
+            return false;
+        }
+        for (int i = 0; i < count; i++) {
+            if (!(values[i] >= minimum && values[i] <= maximum)) {
+                Fault(key, L"value out of range");
+                return false;
+            }
+        }
+        memcpy(out, values, sizeof(float) * count);
+        return true;
+    }
+
+    bool Flag(const wChar* key, uint8_t* out)
+    {
+        int32_t value = 0;
+        if (!Reader.ReadInt(&value)) {
+            Fault(key, L"missing value");
+            return false;
+        }
+        *out = value != 0 ? 1 : 0;
+        return true;
+    }
+
+    // A direction: three floats, not all zero, normalised.
+    bool Direction(const wChar* key, qeFloat3* out)
+    {
+        float v[3];
+        if (!Floats(key, v, 3, -1e6f, 1e6f)) {
+            return false;
+        }
+        const qeFloat3 direction(v[0], v[1], v[2]);
+        if (LengthSqFloat3(direction) < 1e-12f) {
+            Fault(key, L"zero vector");
+            return false;
+        }
+        *out = NormalizeFloat3(direction);
+        return true;
+    }
+
+    // { Name: path } of the three texture keys; -1 when no texture could be loaded.
+    int32_t TextureBlock(const wChar* key, const wChar* failureText)
+    {
+        wChar name[260] = {};
+        if (Reader.EnterBlock()) {
+            while (Reader.NextInBlock()) {
+                if (Reader.Is(L"Name:")) {
+                    Reader.ReadString(name, 260);
+                }
+            }
+        } else {
+            Reader.Unread();
+        }
+        if (!failureText) {
+            return -1;
+        }
+        const int32_t id = name[0] ? LoadTextureAsync(name, 2) : -1;
+        if (id < 0) {
+            LogMessage(failureText, Path, name);
+        }
+        (void)key;
+        return id;
+    }
+
+    void LightBlock()
+    {
+        AmbientLight light;
+        if (Reader.EnterBlock()) {
+            while (Reader.NextInBlock()) {
+                float v[3];
+                if (Reader.Is(L"LightPosition:")) {
+                    if (Floats(L"LightPosition:", v, 3, -1e7f, 1e7f)) {
+                        light.Position = qeFloat3(v[0], v[1], v[2]);
+                    }
+                } else if (Reader.Is(L"LightColor:")) {
+                    if (Floats(L"LightColor:", v, 3, 0.0f, 100.0f)) {
+                        light.Colour = qeFloat3(v[0], v[1], v[2]);
+                    }
+                }
+            }
+        } else {
+            Reader.Unread();
+        }
+        *Ambient->Lights.AddNew() = light;
+    }
+
+    void SkyParticlesBlock()
+    {
+        static const wChar* const KEYS[11] = { L"Transparent:",       L"TransparentVar:",    L"FadeSpeed:",
+                                               L"MaximalDistance:",   L"FadeDistanceMin:",   L"FadeDistanceMax:",
+                                               L"CreateDistanceMin:", L"CreateDistanceMax:", L"FrontFactor:",
+                                               L"BackFactor:",        L"OffsetFactor:" };
+        // Blocks beyond the eighth are read into a scratch record and dropped.
+        SkyParticleSettings scratch;
+        const bool kept = Ambient->SkyParticleCount < AMBIENT_SKY_PARTICLE_RECORDS;
+        SkyParticleSettings* record = kept ? &Ambient->SkyParticles[Ambient->SkyParticleCount] : &scratch;
+        if (!kept) {
+            Fault(L"SkyParticles:", L"more than eight blocks, the rest are ignored");
+        }
+        float* fields = &record->Transparent;
+        if (Reader.EnterBlock()) {
+            while (Reader.NextInBlock()) {
+                for (int k = 0; k < 11; k++) {
+                    if (Reader.Is(KEYS[k])) {
+                        Floats(KEYS[k], &fields[k], 1, -1e6f, 1e6f);
+                    }
+                }
+            }
+        } else {
+            Reader.Unread();
+        }
+        if (kept) {
+            Ambient->SkyParticleCount++;
+        }
+    }
+
+    void CloudsBlock()
+    {
+        AmbientClouds& clouds = Ambient->Clouds;
+        if (Reader.EnterBlock()) {
+            while (Reader.NextInBlock()) {
+                if (Reader.Is(L"Density:")) {
+                    Floats(L"Density:", &clouds.Density, 1, 0.0f, 1e6f);
+                } else if (Reader.Is(L"Color:")) {
+                    Floats(L"Color:", &clouds.Colour.x, 4, 0.0f, 100.0f);
+                } else if (Reader.Is(L"Depth:")) {
+                    Floats(L"Depth:", clouds.DepthRange, 2, -1e6f, 1e6f);
+                } else if (Reader.Is(L"Scale:")) {
+                    Floats(L"Scale:", clouds.ScaleRange, 2, -1e6f, 1e6f);
+                } else if (Reader.Is(L"SpaceCloud:")) {
+                    // The environment cloud list that names the clouds comes with the
+                    // space environment; until then no name finds a cloud and none is added.
+                    Reader.SkipBlock();
+                }
+            }
+        } else {
+            Reader.Unread();
+        }
+        if (clouds.DepthRange[0] < 1.0f) {
+            clouds.DepthRange[0] = 1.0f;
+        }
+        if (clouds.DepthRange[1] < clouds.DepthRange[0]) {
+            clouds.DepthRange[1] = clouds.DepthRange[0];
+        }
+        if (clouds.ScaleRange[0] < 0.00001f) {
+            clouds.ScaleRange[0] = 0.00001f;
+        }
+        if (clouds.ScaleRange[1] < clouds.ScaleRange[0]) {
+            clouds.ScaleRange[1] = clouds.ScaleRange[0];
+        }
+    }
+
+    void Read()
+    {
+        qeAmbient* a = Ambient;
+        while (Reader.Next()) {
+            float v[4];
+            if (Reader.Is(L"Sky:")) {
+                wChar name[260] = {};
+                if (!Reader.ReadString(name, 260)) {
+                    Fault(L"Sky:", L"missing file name");
+                    continue;
+                }
+                if (a->Sky) {
+                    ReleaseSky(a->Sky);
+                }
+                a->Sky = LoadSky(name);
+                if (a->Sky->Assembly.ElementNum() > 0 && a->Sky->Assembly[0]) {
+                    a->Sky->Assembly[0]->ShowAssembly(false, 2);
+                    a->Sky->Assembly[0]->SetFlagTree(0);
+                }
+            } else if (Reader.Is(L"CubeMultyplier:")) {
+                Floats(L"CubeMultyplier:", &a->CubeMultiplier, 1, 0.0f, 1000.0f);
+            } else if (Reader.Is(L"CubePower:")) {
+                Floats(L"CubePower:", &a->CubePower, 1, 0.0f, 1000.0f);
+            } else if (Reader.Is(L"CubeSaturation:")) {
+                Floats(L"CubeSaturation:", &a->CubeSaturation, 1, 0.0f, 1000.0f);
+            } else if (Reader.Is(L"Saturation:")) {
+                Floats(L"Saturation:", &a->Saturation, 1, -1.0f, 10.0f);
+            } else if (Reader.Is(L"Brightness:")) {
+                Floats(L"Brightness:", &a->Brightness.x, 3, -1.0f, 10.0f);
+            } else if (Reader.Is(L"Contrast:")) {
+                Floats(L"Contrast:", &a->Contrast.x, 3, -1.0f, 10.0f);
+            } else if (Reader.Is(L"LevelGamma:") || Reader.Is(L"LevelInMin:") || Reader.Is(L"LevelInMax:")
+                       || Reader.Is(L"LevelOutMin:") || Reader.Is(L"LevelOutMax:")) {
+                qeFloat4* level = Reader.Is(L"LevelGamma:")    ? &a->LevelGamma
+                                  : Reader.Is(L"LevelInMin:")  ? &a->LevelInMin
+                                  : Reader.Is(L"LevelInMax:")  ? &a->LevelInMax
+                                  : Reader.Is(L"LevelOutMin:") ? &a->LevelOutMin
+                                                               : &a->LevelOutMax;
+                wChar key[32];
+                copywchar(Reader.Token(), 32, key);
+                // Gamma must stay positive; the ranges are fractions of the full scale.
+                const bool gamma = level == &a->LevelGamma;
+                if (Floats(key, v, 3, gamma ? 0.01f : 0.0f, gamma ? 10.0f : 1.0f)) {
+                    *level = qeFloat4(v[0], v[1], v[2], 0.0f);
+                }
+            } else if (Reader.Is(L"CameraDirtTexture:")) {
+                wChar name[128] = {};
+                if (Reader.ReadString(name, 128)) {
+                    a->CameraDirtRow = GetFieldIdByColumn(19, 1, name);
+                    if (a->CameraDirtRow < 0) {
+                        LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", L"PostProcessTextures", 1, name);
+                    }
+                }
+            } else if (Reader.Is(L"CameraDirtStrength:")) {
+                Floats(L"CameraDirtStrength:", &a->CameraDirtStrength, 1, 0.0f, 100.0f);
+            } else if (Reader.Is(L"CameraDirtPower:")) {
+                Floats(L"CameraDirtPower:", &a->CameraDirtPower, 1, 0.0f, 100.0f);
+            } else if (Reader.Is(L"CruiseTunnelColor:")) {
+                Floats(L"CruiseTunnelColor:", a->Factors, 4, 0.0f, 100.0f);
+            } else if (Reader.Is(L"SkyRotationUp:")) {
+                qeFloat3 up;
+                if (Direction(L"SkyRotationUp:", &up)) {
+                    SetOrientationFromDirections(a, a->Forward, up);
+                }
+            } else if (Reader.Is(L"SkyRotationForward:")) {
+                qeFloat3 forward;
+                if (Direction(L"SkyRotationForward:", &forward)) {
+                    SetOrientationFromDirections(a, forward, a->Up);
+                }
+            } else if (Reader.Is(L"TextureCube:")) {
+                TextureBlock(L"TextureCube:", nullptr);
+            } else if (Reader.Is(L"TextureAditionalCube:")) {
+                const int32_t id = TextureBlock(
+                    L"TextureAditionalCube:",
+                    L"Error! LoadAmbientFromFile <%s> TextureAditionalCube - Texture path not exist: <%s>");
+                a->AdditionalCubemap = id;
+            } else if (Reader.Is(L"TextureReflect:")) {
+                if (a->ReflectionCubemap >= 0) {
+                    ReleaseTexture(a->ReflectionCubemap);
+                    a->ReflectionCubemap = -1;
+                }
+                a->ReflectionCubemap = TextureBlock(
+                    L"TextureReflect:", L"Error! LoadAmbientFromFile <%s> TextureReflect - Texture path not exist: <%s>");
+            } else if (Reader.Is(L"Light:")) {
+                LightBlock();
+            } else if (Reader.Is(L"LightSort:")) {
+                int32_t sort = 0;
+                if (Reader.ReadInt(&sort)) {
+                    a->LightSort = sort;
+                } else {
+                    Fault(L"LightSort:", L"missing value");
+                }
+            } else if (Reader.Is(L"SpaceWinds:")) {
+                if (Reader.EnterBlock()) {
+                    while (Reader.NextInBlock()) {
+                        int32_t wind = 0;
+                        if (Reader.Is(L"SpaceWind:") && Reader.ReadInt(&wind)) {
+                            *a->Winds.AddNew() = wind;
+                        }
+                    }
+                } else {
+                    Reader.Unread();
+                }
+            } else if (Reader.Is(L"SpaceClouds:")) {
+                CloudsBlock();
+            } else if (Reader.Is(L"SkyParticles:")) {
+                SkyParticlesBlock();
+            } else if (Reader.Is(L"ColorCorrection:")) {
+                wChar name[260] = {};
+                if (Reader.ReadString(name, 260) && FileExists(name)) {
+                    copywchar(name, 260, a->ColourCorrection.Path);
+                }
+            } else if (Reader.Is(L"Flare:") || Reader.Is(L"Sun:")) {
+                // Flares and sun actors of an ambient come with the flare system and the
+                // sun actor; until then their blocks are passed over.
+                if (Reader.EnterBlock()) {
+                    Reader.SkipBlock();
+                } else {
+                    Reader.Unread();
+                }
+            } else if (Reader.Is(L"DoF_Enabled:")) {
+                Flag(L"DoF_Enabled:", &a->DofEnabled);
+            } else if (Reader.Is(L"DoF_NearStrength:")) {
+                Floats(L"DoF_NearStrength:", &a->DofNearStrength, 1, 0.0f, 100.0f);
+            } else if (Reader.Is(L"DoF_FarStrength:")) {
+                Floats(L"DoF_FarStrength:", &a->DofFarStrength, 1, 0.0f, 100.0f);
+            } else if (Reader.Is(L"DoF_NearStart:")) {
+                Floats(L"DoF_NearStart:", &a->DofDistances[0], 1, 0.0f, 1e6f);
+            } else if (Reader.Is(L"DoF_NearEnd:")) {
+                Floats(L"DoF_NearEnd:", &a->DofDistances[1], 1, 0.0f, 1e6f);
+            } else if (Reader.Is(L"DoF_FarStart:")) {
+                Floats(L"DoF_FarStart:", &a->DofDistances[2], 1, 0.0f, 1e6f);
+            } else if (Reader.Is(L"DoF_FarEnd:")) {
+                Floats(L"DoF_FarEnd:", &a->DofDistances[3], 1, 0.0f, 1e6f);
+            } else if (Reader.Is(L"Fog_Enabled:")) {
+                Flag(L"Fog_Enabled:", &a->FogEnabled);
+            } else if (Reader.Is(L"Fog_Density:")) {
+                Floats(L"Fog_Density:", &a->FogDensity, 1, 0.0f, 1.0f);
+            } else if (Reader.Is(L"Fog_Power:")) {
+                Floats(L"Fog_Power:", &a->FogPower, 1, 0.0f, 100.0f);
+            } else if (Reader.Is(L"Fog_StartDistance:")) {
+                Floats(L"Fog_StartDistance:", &a->FogStartDistance, 1, 0.0f, 1e6f);
+            } else if (Reader.Is(L"Fog_EndDistance:")) {
+                Floats(L"Fog_EndDistance:", &a->FogEndDistance, 1, 0.0f, 1e6f);
+            } else if (Reader.Is(L"Fog_Color:")) {
+                Floats(L"Fog_Color:", &a->FogColour.x, 4, 0.0f, 1.0f);
+            }
+        }
+        if (a->FogEndDistance <= a->FogStartDistance) {
+            Fault(L"Fog_EndDistance:", L"not beyond the start distance: 0 and 1000 used");
+            a->FogStartDistance = 0.0f;
+            a->FogEndDistance = 1000.0f;
+        }
+    }
+
+private:
+    qeAmbient*      Ambient;
+    QE_TokenReader& Reader;
+    const wChar*    Path;
+};
+
+}   // namespace
+
+/*
+================
+LoadAmbientFromFile
+
+Depth of field and fog start from their resets (the fog distances keep theirs), the sky
+particles and the cloud mixers from none. The ambient ends hidden.
+================
+*/
+bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path)
+{
+    if (!ambient || !path) {
+        return false;
+    }
+    ResetAmbientDepthOfFieldAndFog(ambient);
+    ambient->SkyParticleCount = 0;
+    ambient->Loaded = 1;
+    ambient->Clouds.CloudMixers.DeleteAllPointers();
+    // A slot read again (after its sky went with a game) starts without the old lists.
+    ambient->Lights.DeleteAllPointers();
+    ambient->Winds.DeleteAllPointers();
+    QE_TokenReader reader;
+    if (!reader.Open(path, L"r")) {
+        LogMessage(L"Error! LoadAmbientFromFile can't open <%s>", path);
+        return false;
+    }
+    AmbientFileReader(ambient, reader, path).Read();
+    reader.Close();
+    ShowAmbient(ambient, false, 1.0f);
+    return true;
+}
+
+namespace {
+
+qeFloat4 MixedLevel(const qeAmbientMixer* mixer, qeFloat4 qeAmbient::*level, const qeFloat4& neutral)
+{
+    const qeAmbient* current = mixer->Current;
+    if (!current || !current->Loaded) {
+        return neutral;
+    }
+    qeFloat4 value = current->*level;
+    const qeAmbient* next = mixer->Next;
+    if (next && next->Loaded && next != current && mixer->TransitionInProgress) {
+        const float t = mixer->BlendValue / 3.0f;   // the current ambient's weight
+        value = LerpFloat4(value, next->*level, 1.0f - t);
+    }
+    value.w = 1.0f;
+    return value;
+}
+
+}   // namespace
+
+qeFloat4 qeAmbientMixer::GetMixedGamma() const
+{
+    return MixedLevel(this, &qeAmbient::LevelGamma, qeFloat4(1.0f, 1.0f, 1.0f, 1.0f));
+}
+qeFloat4 qeAmbientMixer::GetMixedLevelInMin() const
+{
+    return MixedLevel(this, &qeAmbient::LevelInMin, qeFloat4(0.0f, 0.0f, 0.0f, 1.0f));
+}
+qeFloat4 qeAmbientMixer::GetMixedLevelInMax() const
+{
+    return MixedLevel(this, &qeAmbient::LevelInMax, qeFloat4(1.0f, 1.0f, 1.0f, 1.0f));
+}
+qeFloat4 qeAmbientMixer::GetMixedLevelOutMin() const
+{
+    return MixedLevel(this, &qeAmbient::LevelOutMin, qeFloat4(0.0f, 0.0f, 0.0f, 1.0f));
+}
+qeFloat4 qeAmbientMixer::GetMixedLevelOutMax() const
+{
+    return MixedLevel(this, &qeAmbient::LevelOutMax, qeFloat4(1.0f, 1.0f, 1.0f, 1.0f));
 }

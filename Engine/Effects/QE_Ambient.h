@@ -15,10 +15,12 @@ const int AMBIENT_PATH_CAPACITY = 260;
 
 class QE_Assembly;
 
-// A sky (the sky list's record): the assemblies kept around the camera; the first one
-// follows it. Its teardown reports assemblies its owner did not release.
+// A sky (the sky list's record): a model drawn around the camera at a large scale; its
+// one assembly follows the camera. Its teardown reports assemblies its owner did not release.
 struct qeSky {
     CContainer<QE_Assembly> Assembly;          // owned
+    wChar                   Name[256];         // the file it was loaded from
+    int32_t                 RefCount = 0;      // 1 after loading
 
     qeSky();
     ~qeSky();
@@ -45,6 +47,37 @@ struct AmbientColourGroup {
     float    Companion = 0.0f;
 };
 
+// The eleven settings of the sky particles of an ambient.
+struct SkyParticleSettings {
+    float Transparent = 1.0f;
+    float TransparentVar = 0.0f;
+    float FadeSpeed = 20.0f;
+    float MaximalDistance = 130.0f;
+    float FadeDistanceMin = 70.0f;
+    float FadeDistanceMax = 100.0f;
+    float CreateDistanceMin = 85.0f;
+    float CreateDistanceMax = 129.0f;
+    float FrontFactor = 1.0f;
+    float BackFactor = 0.2f;
+    float OffsetFactor = 0.7f;
+};
+const int AMBIENT_SKY_PARTICLE_RECORDS = 8;
+
+// One cloud of the environment's cloud list mixed into the ambient's sky.
+struct AmbientCloudMixer {
+    int32_t  Index = -1;
+    qeFloat4 Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+};
+
+// The cloud settings of an ambient's "SpaceClouds:" block.
+struct AmbientClouds {
+    CContainer<AmbientCloudMixer> CloudMixers{ 150, 150 };
+    float    Density = 1.0f;
+    qeFloat4 Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    float    DepthRange[2] = { 2.0f, 10.0f };
+    float    ScaleRange[2] = { 1.0f, 1.0f };
+};
+
 // One ambient, shared by everything that names its file and counted by its users. The
 // ambient file reader fills it; until then it keeps the defaults of ResetAmbientDefaults.
 struct qeAmbient {
@@ -68,8 +101,44 @@ struct qeAmbient {
     int32_t      Mode = 2;
     int32_t      FinalIndex = -1;
     float        FinalFactor = 1.0f;
-    ColorCorrectionLevels ColourCorrection;          // the ambient's own colour correction
-    float        Factors[4] = { 1.4f, 0.7f, 0.1f, 1.0f };
+    ColorCorrectionLevels ColourCorrection;          // the ambient's own colour correction ("ColorCorrection:")
+    float        Factors[4] = { 1.4f, 0.7f, 0.1f, 1.0f };   // the cruise tunnel colour
+
+    // What the ambient file gives beside the lights and the sky.
+    uint8_t      Shown = 0;
+    uint8_t      Loaded = 0;                        // the slot holds a read file
+    int32_t      AdditionalCubemap = -1;            // "TextureAditionalCube:"
+    int32_t      ReflectionCubemap = -1;            // "TextureReflect:"
+    int32_t      LightSort = 2;
+    float        CubePower = 1.0f;
+    float        CubeMultiplier = 1.0f;
+    float        CubeSaturation = 1.0f;
+    CContainer<int32_t> Flares{ 2, 2 };
+    SkyParticleSettings SkyParticles[AMBIENT_SKY_PARTICLE_RECORDS];
+    int32_t      SkyParticleCount = 0;
+    CContainer<int32_t> Winds{ 2, 2 };
+    AmbientClouds Clouds;
+    uint8_t      DofEnabled = 0;
+    float        DofNearStrength = 0.0f;
+    float        DofFarStrength = 0.0f;
+    float        DofDistances[4] = { 0.0f, 10.0f, 20.0f, 100.0f };   // near start, near end, far start, far end
+    uint8_t      FogEnabled = 0;
+    float        FogDensity = 0.0f;
+    float        FogPower = 1.0f;
+    qeFloat4     FogColour = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    float        FogStartDistance = 0.0f;
+    float        FogEndDistance = 1000.0f;
+    float        Saturation = 0.0f;                 // colour grading
+    qeFloat3     Brightness = qeFloat3(0.0f, 0.0f, 0.0f);
+    qeFloat3     Contrast = qeFloat3(0.0f, 0.0f, 0.0f);
+    qeFloat4     LevelGamma = qeFloat4(1.0f, 1.0f, 1.0f, 0.0f);
+    qeFloat4     LevelInMin = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    qeFloat4     LevelInMax = qeFloat4(1.0f, 1.0f, 1.0f, 0.0f);
+    qeFloat4     LevelOutMin = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    qeFloat4     LevelOutMax = qeFloat4(1.0f, 1.0f, 1.0f, 0.0f);
+    int32_t      CameraDirtRow = -1;
+    float        CameraDirtStrength = 0.0f;
+    float        CameraDirtPower = 1.0f;
 
     qeAmbient();
     ~qeAmbient();
@@ -77,6 +146,17 @@ struct qeAmbient {
 
 // The defaults the constructor and a reset of an ambient give it.
 void ResetAmbientDefaults(qeAmbient* ambient);
+// Depth of field off with its neutral distances, fog off with density 0, power 1 and no
+// colour (the fog distances stay).
+void ResetAmbientDepthOfFieldAndFog(qeAmbient* ambient);
+// Reads an ambient file into the ambient. Unknown tokens are skipped; a value that is
+// missing or out of range is logged ("Error! LoadAmbientFromFile ...") and leaves the
+// default. False when the file cannot be opened (the ambient stays as reset).
+bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path);
+// Shows or hides the ambient's sky (and marks it shown).
+void ShowAmbient(qeAmbient* ambient, bool show, float intensity);
+// The enabled flag; the non-null outputs get the strengths and the four distances.
+uint8_t GetAmbientDepthOfField(const qeAmbient* ambient, float* nearStrength, float* farStrength, float distances[4]);
 // Forward and up normalised and stored, the orientation built from them and their cross
 // product (last row 0, 0, 0, 1).
 void SetOrientationFromDirections(qeAmbient* ambient, const qeFloat3& forward, const qeFloat3& up);
@@ -112,15 +192,15 @@ struct qeAmbientMixer {
     // ambient logs "Error! SetAmbient>>>>> ..." and changes nothing.
     void       SetAmbient(qeAmbient* ambient, bool transition, int errorCode);
 
-    // What the frame reads of the blend between the current and the next ambient. Until
-    // the ambient file reader fills them, ambients have no light and the colour-correction
-    // levels are neutral (gamma 1, input and output ranges 0..1).
+    // What the frame reads of the blend between the current and the next ambient: the
+    // colour-correction levels of the current ambient, blended towards the next one while
+    // a transition runs (w is 1); the neutral levels without a loaded current ambient.
     int32_t  GetLightCount() const;            // the current ambient's lights
-    qeFloat4 GetMixedGamma() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
-    qeFloat4 GetMixedLevelInMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
-    qeFloat4 GetMixedLevelInMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
-    qeFloat4 GetMixedLevelOutMin() const { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
-    qeFloat4 GetMixedLevelOutMax() const { return qeFloat4(1.0f, 1.0f, 1.0f, 1.0f); }
+    qeFloat4 GetMixedGamma() const;
+    qeFloat4 GetMixedLevelInMin() const;
+    qeFloat4 GetMixedLevelInMax() const;
+    qeFloat4 GetMixedLevelOutMin() const;
+    qeFloat4 GetMixedLevelOutMax() const;
 };
 
 // A new or loaded game chooses its ambients again: no transition runs and none is current.
@@ -136,9 +216,21 @@ void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);
 // Takes the ambient out of the mixer's list and frees it.
 void DestroyAmbient(qeAmbientMixer* mixer, qeAmbient* ambient);
 
-// The sky list's current sky (cleared when a game is left); null when none is set.
+// The sky list. LoadSky makes a new sky from a model file every time (never null; a file
+// that cannot be read leaves an empty model, logged), hidden, with one reference.
+qeSky* LoadSky(const wChar* skyFileName);
+// The current sky; without one, the current ambient's sky; else null.
 qeSky* GetCurrentSky();
+// Makes a loaded sky the shown one: the old one hidden, the new one shown and updated.
+// Null clears the current sky (a game being left) and logs nothing.
 void   SetCurrentSky(qeSky* sky);
-// The end of the program: the sky's assemblies released and deleted. A sky without any
-// is logged ("Error! ReleaseSky ...") and left as it is.
+// One reference fewer; the last one releases the model and deletes the sky.
 void   ReleaseSky(qeSky* sky);
+// Every sky of the list released and deleted, whatever its references; the ambients that
+// drew with them are read again when next acquired.
+void   ReleaseAllSkies();
+int32_t GetSkyCount();
+bool    IsSkyListed(const qeSky* sky);
+// The game's release of the sky it drew with: its models released and deleted, or the
+// line "Error! ReleaseSky psky->Assembly.ElementNum() <= 0" for a sky without any.
+void   ReleaseSkyModels(qeSky* sky);

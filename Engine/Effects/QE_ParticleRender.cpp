@@ -1,4 +1,5 @@
 #include "QE_ParticleRender.h"
+#include "QE_PostEffect.h"
 #include "QE_BaseTable.h"
 #include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
@@ -106,7 +107,8 @@ void DrawParticleBuffer(int32_t index)
                                                                : r.Shaders[PS_REFRACTION];
     ID3D11BlendState* blend = index == PARTICLE_BUFFER_NORMAL ? device->g_pBlendState_AlphaBlend
                                                               : device->g_pBlendState_AditivBlend;
-    if (device->RenderMode == 3) {
+    // The overdraw view (the post system's view mode 3) sums every particle's coverage.
+    if (GetPostEffectSystem()->DebugViewMode == 3) {
         shaderNumber = r.Shaders[PS_OVERDRAW];
         blend = device->g_pBlendState_AditivBlend;
     }

@@ -27,7 +27,6 @@ RenderDevice::RenderDevice()
     memset(ConstantBuffers, 0, sizeof(ConstantBuffers));
     memset(Viewports, 0, sizeof(Viewports));
     ReservedTextureView = nullptr;
-    RenderMode = 0;
     ParticlesOn = 1;
     LastVertexBuffer = nullptr;
     LastStride = 0;

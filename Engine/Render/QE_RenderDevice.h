@@ -138,7 +138,6 @@ struct RenderDevice {
     ID3D11ShaderResourceView* ReservedTextureView;    // stands for TEXTURE_ID_RESERVED
     int32_t                  BrdfLookupTextureId;     // -1 until loaded
 
-    int32_t                  RenderMode;              // 3 = overdraw view
     int32_t                  RenderStage = 1;         // 1 during the frame, 2 in the transparent depth pre-pass
     uint8_t                  LogDrawCalls = 0;        // one-frame request of the console: log every mesh draw
     uint8_t                  ParticlesOn;

@@ -1180,6 +1180,10 @@ ID3D11ShaderResourceView* BuildCubeFromFaceSlots(TextureSlot* const faces[6])
     if (cube) {
         for (int face = 0; face < 6; face++) {
             for (UINT level = 0; level < first.MipLevels; level++) {
+                // A mip count larger than the size allows stops at the first empty level.
+                if ((first.Width >> level) == 0 || (first.Height >> level) == 0) {
+                    break;
+                }
                 RENDER_LOCK();
                 GetRenderDevice()->Context->CopySubresourceRegion(
                     cube, D3D11CalcSubresource(level, (UINT)face, first.MipLevels), 0, 0, 0, sources[face],

@@ -315,9 +315,9 @@ TEST_F(FrameRender, ShadowAndOcclusionPassesFollowTheirSwitches)
         ASSERT_NE(clears, passes.end());
         EXPECT_EQ(*(clears + 1), c.Expected ? c.Expected : "ClearBeforeRendering") << Joined(passes);
         if (c.On) {
-            EXPECT_FLOAT_EQ(shadows->RangeMax.x, c.Extent);
-            EXPECT_FLOAT_EQ(shadows->SceneMin.y, 20.0f - c.Extent);
-            EXPECT_FLOAT_EQ(shadows->SceneMax.z, 30.0f + c.Extent);
+            EXPECT_FLOAT_EQ(shadows->BoxMaxOffset.x, c.Extent);
+            EXPECT_FLOAT_EQ(shadows->SceneAABBMin.y, 20.0f - c.Extent);
+            EXPECT_FLOAT_EQ(shadows->SceneAABBMax.z, 30.0f + c.Extent);
         }
     }
     shadows->CascadeCount = 0;
@@ -779,4 +779,52 @@ TEST(SceneLightsFromAmbient, TheSunAndTheFurtherLightsFollowTheAmbientsLights)
             EXPECT_EQ(set.Suns[3]->PackedWord, 0xAB000001u);   // a light the ambient lacks keeps its kind
         }
     }
+}
+
+// The post chain reads the current ambient each frame: its grading as factors around 1
+// (an ambient's 0 is neutral), its fog only while the fog is on, and the sun from far
+// along the frame's sun direction.
+TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
+{
+    EnsureEngineRoot();
+    CPostEffectSystem post;
+    qeAmbientMixer mixer;
+    CCamera camera;
+    camera.Position = qeFloat3(1.0f, 2.0f, 3.0f);
+    MakeIdentityMatrix(camera.ShaderView);
+    MakeIdentityMatrix(camera.Projection);
+    mixer.SunDirection[0] = 0.0f;
+    mixer.SunDirection[1] = -1.0f;
+    mixer.SunDirection[2] = 0.0f;
+    qeAmbient ambient;
+    AmbientLight* light = ambient.Lights.AddNew();
+    light->Colour = qeFloat3(0.9f, 0.8f, 0.7f);
+    ambient.FogDensity = 0.002f;
+    ambient.FogColour = qeFloat4(0.5f, 0.6f, 0.7f, 1.0f);
+    mixer.Current = &ambient;
+
+    FillPostFrameValues(&post, camera, mixer);
+    EXPECT_EQ(post.HasAmbient, 1);
+    EXPECT_FLOAT_EQ(post.Ambient.Saturation, 1.0f);
+    EXPECT_FLOAT_EQ(post.Ambient.Contrast[1], 1.0f);
+    EXPECT_FLOAT_EQ(post.Ambient.Brightness[2], 1.0f);
+    EXPECT_FLOAT_EQ(post.Fog.Density, 0.0f);              // fog off
+    ASSERT_EQ(post.Suns.ElementNum(), 1u);
+    EXPECT_EQ(post.Suns[0]->Visible, 1);
+    EXPECT_FLOAT_EQ(post.Suns[0]->Position.y, QEngine->WorldOriginOffset.y + 2.0f + 10000.0f);
+    EXPECT_FLOAT_EQ(post.Suns[0]->GlowColour[0], 0.9f);
+    EXPECT_FLOAT_EQ(post.Camera.Position.x, QEngine->WorldOriginOffset.x + 1.0f);
+
+    ambient.Saturation = -0.5f;
+    ambient.Contrast = qeFloat3(0.2f, 0.2f, 0.2f);
+    ambient.Brightness = qeFloat3(0.1f, 0.0f, -0.1f);
+    ambient.FogEnabled = 1;
+    FillPostFrameValues(&post, camera, mixer);
+    EXPECT_FLOAT_EQ(post.Ambient.Saturation, 0.5f);
+    EXPECT_FLOAT_EQ(post.Ambient.Contrast[0], 1.2f);
+    EXPECT_FLOAT_EQ(post.Ambient.Brightness[2], 0.9f);
+    EXPECT_FLOAT_EQ(post.Fog.Density, 0.002f);
+    EXPECT_FLOAT_EQ(post.Fog.Colour[1], 0.6f);
+    mixer.Current = nullptr;
+    ambient.Lights.DeleteAllPointers();
 }

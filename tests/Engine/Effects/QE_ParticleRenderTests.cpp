@@ -1,4 +1,5 @@
 #include "QE_ParticleRender.h"
+#include "QE_PostEffect.h"
 #include "QE_BaseTable.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -108,13 +109,13 @@ TEST_F(ParticleRenderer, BurstIsUpdatedAndDrawn)
     blended.SpawnParticle(p);
 
     struct Case {
-        int32_t  RenderMode;
+        int32_t  ViewMode;
         uint32_t Left, Right;                  // texels at the two quads' centres
     };
     const Case cases[] = { { 0, 0xff0000ffu, 0xff00ff00u }, { 3, 0xff000020u, 0xff000020u } };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.RenderMode);
-        device->RenderMode = c.RenderMode;
+        SCOPED_TRACE(c.ViewMode);
+        GetPostEffectSystem()->DebugViewMode = c.ViewMode;
         ClearParticleVertexCounter();
         ResetParticleBuffers();
         blended.UpdateParticles(0.1f);
@@ -141,7 +142,7 @@ TEST_F(ParticleRenderer, BurstIsUpdatedAndDrawn)
         EXPECT_EQ(0xff000000u, Texel(texels, width, 64, 32));   // where the dead particle was
         EXPECT_EQ(0xff000000u, Texel(texels, width, 32, 8));    // above the left quad
     }
-    device->RenderMode = 0;
+    GetPostEffectSystem()->DebugViewMode = 0;
 
     // A frame without particles draws nothing and adds nothing.
     ClearParticleVertexCounter();

@@ -1,0 +1,193 @@
+#include "QE_Ambient.h"
+#include "QE_EngineGlobal.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class AmbientFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+    }
+
+    void TearDown() override
+    {
+        qeAmbientMixer& mixer = QEngine->AmbientMixer;
+        mixer.Current = nullptr;
+        mixer.Next = nullptr;
+        mixer.TransitionInProgress = 0;
+        mixer.BlendValue = 0.0f;
+        mixer.Ambients.DeleteAllPointers();
+        ReleaseAllSkies();
+    }
+
+    static qeAmbient* Read(const char* name, const std::string& text)
+    {
+        const std::wstring path = L"Ambients\\" + std::wstring(name, name + strlen(name));
+        EXPECT_TRUE(WriteDataFile(path, text));
+        return QEngine->AmbientMixer.AcquireAmbient(path.c_str());
+    }
+};
+
+TEST_F(AmbientFile, ReadsTheLightFogDepthOfFieldAndGrading)
+{
+    LogCapture log;
+    qeAmbient* a = Read("Full.amb",
+                        "Light:\n{\n\tLightPosition:\t300 400 0\n\tLightColor:\t1.0 0.9 0.8\n}\n"
+                        "Light: { LightPosition: 0 10 0 LightColor: 0.2 0.2 0.3 }\n"
+                        "Fog_Enabled:\t1\nFog_Color:\t0.5 0.6 0.7 1.0\nFog_Density:\t0.002\nFog_StartDistance:\t40\n"
+                        "Fog_EndDistance:\t900\nDoF_Enabled:\t1\nDoF_NearStrength:\t0.5\nDoF_FarEnd:\t300\n"
+                        "LevelGamma:\t1.2 1.1 1.0\nLevelOutMax:\t0.9 0.8 0.7\nSaturation:\t0.3\n"
+                        "CubePower:\t2.0\nLightSort:\t3\nCruiseTunnelColor:\t0.1 0.2 0.3 0.4\n"
+                        "SkyParticles: { FadeSpeed: 5 } SkyParticles: { Transparent: 0.5 }\n"
+                        "SpaceWinds: { SpaceWind: 4 SpaceWind: 7 }\nUnknownKey: 12\n");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Loaded, 1);
+    ASSERT_EQ(a->Lights.ElementNum(), 2u);
+    EXPECT_FLOAT_EQ(a->Lights[0]->Position.x, 300.0f);
+    EXPECT_FLOAT_EQ(a->Lights[1]->Colour.z, 0.3f);
+    EXPECT_EQ(a->FogEnabled, 1);
+    EXPECT_FLOAT_EQ(a->FogColour.y, 0.6f);
+    EXPECT_FLOAT_EQ(a->FogDensity, 0.002f);
+    EXPECT_FLOAT_EQ(a->FogEndDistance, 900.0f);
+    EXPECT_EQ(a->DofEnabled, 1);
+    EXPECT_FLOAT_EQ(a->DofNearStrength, 0.5f);
+    EXPECT_FLOAT_EQ(a->DofDistances[3], 300.0f);
+    EXPECT_FLOAT_EQ(a->LevelGamma.x, 1.2f);
+    EXPECT_FLOAT_EQ(a->LevelOutMax.z, 0.7f);
+    EXPECT_FLOAT_EQ(a->Saturation, 0.3f);
+    EXPECT_FLOAT_EQ(a->CubePower, 2.0f);
+    EXPECT_EQ(a->LightSort, 3);
+    EXPECT_FLOAT_EQ(a->Factors[3], 0.4f);
+    EXPECT_EQ(a->SkyParticleCount, 2);
+    EXPECT_FLOAT_EQ(a->SkyParticles[0].FadeSpeed, 5.0f);
+    EXPECT_FLOAT_EQ(a->SkyParticles[1].Transparent, 0.5f);
+    EXPECT_FLOAT_EQ(a->SkyParticles[1].FadeSpeed, 20.0f);
+    ASSERT_EQ(a->Winds.ElementNum(), 2u);
+    EXPECT_EQ(*a->Winds[1], 7);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+
+    // Made current, the first light gives the frame's sun: from its position to the origin.
+    QEngine->AmbientMixer.SetAmbient(a, false, 0);
+    EXPECT_NEAR(QEngine->AmbientMixer.SunDirection[0], -0.6f, 1e-5f);
+    EXPECT_NEAR(QEngine->AmbientMixer.SunDirection[1], -0.8f, 1e-5f);
+    EXPECT_TRUE(log.Contains("Error! SetAmmbient E1")) << "an ambient without a sky is reported";
+    // The colour correction the frame hands to the post chain is the current ambient's.
+    EXPECT_FLOAT_EQ(QEngine->AmbientMixer.GetMixedGamma().x, 1.2f);
+    EXPECT_FLOAT_EQ(QEngine->AmbientMixer.GetMixedLevelOutMax().y, 0.8f);
+    EXPECT_FLOAT_EQ(QEngine->AmbientMixer.GetMixedLevelOutMax().w, 1.0f);
+}
+
+// Missing and out-of-range values are reported and leave the defaults; the file is read on.
+TEST_F(AmbientFile, BadValuesAreReportedAndKeepTheDefaults)
+{
+    LogCapture log;
+    qeAmbient* a = Read("Bad.amb",
+                        "Fog_Density:\t-3\nFog_Color:\t2 0 0 1\nLevelGamma:\t0 1 1\nLightColor: 1 1 1\n"
+                        "Light: { LightColor: -1 0 0 }\nSkyRotationUp:\t0 0 0\nDoF_NearStart:\tabc\n"
+                        "Fog_StartDistance:\t500\nFog_EndDistance:\t100\nCubePower:\t1.5\n");
+    ASSERT_NE(a, nullptr);
+    for (const char* line : { "Fog_Density: value out of range", "Fog_Color: value out of range",
+                              "LevelGamma: value out of range", "LightColor: value out of range",
+                              "SkyRotationUp: zero vector", "DoF_NearStart: missing value",
+                              "Fog_EndDistance: not beyond the start distance" }) {
+        EXPECT_TRUE(log.Contains(std::string("Error! LoadAmbientFromFile <Ambients\\Bad.amb> ") + line))
+            << line << "\n" << log.Text();
+    }
+    EXPECT_FLOAT_EQ(a->FogDensity, 0.0f);
+    EXPECT_FLOAT_EQ(a->FogColour.x, 0.0f);
+    EXPECT_FLOAT_EQ(a->LevelGamma.x, 1.0f);
+    ASSERT_EQ(a->Lights.ElementNum(), 1u);
+    EXPECT_FLOAT_EQ(a->Lights[0]->Colour.x, 0.0f);
+    EXPECT_FLOAT_EQ(a->Up.y, 1.0f);
+    EXPECT_FLOAT_EQ(a->DofDistances[0], 0.0f);
+    EXPECT_FLOAT_EQ(a->FogStartDistance, 0.0f);
+    EXPECT_FLOAT_EQ(a->FogEndDistance, 1000.0f);
+    EXPECT_FLOAT_EQ(a->CubePower, 1.5f);   // read after the faults
+}
+
+TEST_F(AmbientFile, SharedByNameCloudsClampedAndAMissingSkyLeavesAnEmptyModel)
+{
+    qeAmbient* first = Read("Shared.amb", "Fog_Enabled: 1\nSpaceClouds: { Depth: 0.5 0.2 Scale: 0 0 }\n");
+    qeAmbient* second = QEngine->AmbientMixer.AcquireAmbient(L"Ambients\\Shared.amb");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->RefCount, 2);
+    // Fog on without distances keeps those of a fresh slot.
+    EXPECT_FLOAT_EQ(first->FogStartDistance, 0.0f);
+    EXPECT_FLOAT_EQ(first->FogEndDistance, 1000.0f);
+    EXPECT_FLOAT_EQ(first->Clouds.DepthRange[0], 1.0f);
+    EXPECT_FLOAT_EQ(first->Clouds.DepthRange[1], 1.0f);
+    EXPECT_FLOAT_EQ(first->Clouds.ScaleRange[0], 0.00001f);
+    ReleseAmbient(&QEngine->AmbientMixer, first);
+    EXPECT_EQ(first->Loaded, 1);
+
+    LogCapture log;
+    const int skies = GetSkyCount();
+    qeAmbient* noSky = Read("NoSky.amb", "Sky:\tModels\\Missing\\Sky.asb\n");
+    ASSERT_NE(noSky, nullptr);
+    ASSERT_NE(noSky->Sky, nullptr);
+    EXPECT_EQ(GetSkyCount(), skies + 1);
+    EXPECT_TRUE(log.Contains("Error! LoadSky Can't open file 1 <Models\\Missing\\Sky.asb>")) << log.Text();
+    EXPECT_EQ(noSky->Sky->RefCount, 1);
+    // Switched to, the empty sky becomes current and the frame goes on without a model.
+    QEngine->AmbientMixer.SetAmbient(noSky, false, 0);
+    EXPECT_EQ(GetCurrentSky(), noSky->Sky);
+    // The last user releases the sky with the ambient.
+    ReleseAmbient(&QEngine->AmbientMixer, noSky);
+    EXPECT_EQ(GetSkyCount(), skies);
+    EXPECT_EQ(noSky->Sky, nullptr);
+    EXPECT_EQ(GetCurrentSky(), nullptr);
+}
+
+TEST_F(AmbientFile, EachSkyLoadIsItsOwnAndTheCurrentOneFallsBackToTheAmbients)
+{
+    qeSky* a = LoadSky(L"Models\\Missing\\Sky.asb");
+    qeSky* b = LoadSky(L"Models\\Missing\\Sky.asb");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->RefCount, 1);
+    EXPECT_EQ(b->RefCount, 1);
+    SetCurrentSky(a);
+    EXPECT_EQ(GetCurrentSky(), a);
+    SetCurrentSky(a);                            // already current: nothing changes
+    EXPECT_EQ(GetCurrentSky(), a);
+    ReleaseSky(a);
+    EXPECT_EQ(GetCurrentSky(), nullptr);
+    qeAmbient ambient;
+    ambient.Sky = b;
+    QEngine->AmbientMixer.Current = &ambient;
+    EXPECT_EQ(GetCurrentSky(), b);
+    QEngine->AmbientMixer.Current = nullptr;
+    ambient.Sky = nullptr;
+    ReleaseSky(b);
+    LogCapture log;
+    ReleaseSky(nullptr);
+    EXPECT_TRUE(log.Contains("Error! ReleaseSky Try release NULL sky."));
+}
+
+// The colour correction handed to the post chain blends from the current ambient to the
+// next one while a transition runs.
+TEST_F(AmbientFile, MixedLevelsFollowTheTransition)
+{
+    qeAmbient* from = Read("From.amb", "LevelInMax: 1.0 1.0 1.0\n");
+    qeAmbient* to = Read("To.amb", "LevelInMax: 0.5 0.5 0.5\n");
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    EXPECT_FLOAT_EQ(mixer.GetMixedLevelInMax().x, 1.0f);   // no current ambient: neutral
+    mixer.Current = from;
+    mixer.Next = to;
+    mixer.TransitionInProgress = 1;
+    for (float timer : { 3.0f, 1.5f, 0.0f }) {
+        mixer.BlendValue = timer;
+        EXPECT_FLOAT_EQ(mixer.GetMixedLevelInMax().x, 1.0f - 0.5f * (1.0f - timer / 3.0f)) << timer;
+    }
+    mixer.TransitionInProgress = 0;
+    EXPECT_FLOAT_EQ(mixer.GetMixedLevelInMax().x, 1.0f);
+}
+
+}   // namespace

@@ -1,0 +1,356 @@
+#include "QE_CascadedShadowsManager.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
+#include "QE_SceneLights.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cfloat>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Cascaded shadows test", true), 0);
+
+const int SIDE = 256;
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 10000; i++) {
+        if (done()) {
+            return true;
+        }
+        UpdateMeshManager();
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    return done();
+}
+
+// A text mesh of quads (four corners each, counter-clockwise seen from outside).
+std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
+{
+    std::wstring vertices, indices;
+    int n = 0;
+    for (const std::vector<float>& q : quads) {
+        // q: four corners x y z, then the normal.
+        for (int c = 0; c < 4; c++) {
+            vertices += std::to_wstring(n + c) + L" " + std::to_wstring(q[(size_t)c * 3]) + L" "
+                        + std::to_wstring(q[(size_t)c * 3 + 1]) + L" " + std::to_wstring(q[(size_t)c * 3 + 2]) + L" "
+                        + std::to_wstring(q[12]) + L" " + std::to_wstring(q[13]) + L" " + std::to_wstring(q[14])
+                        + L" 1 0 0 " + (c == 1 || c == 2 ? L"1" : L"0") + L" " + (c >= 2 ? L"1" : L"0") + L"\n";
+        }
+        for (int k : { 0, 1, 2, 0, 2, 3 }) {
+            indices += std::to_wstring(n + k) + L" ";
+        }
+        n += 4;
+    }
+    const int count = (int)quads.size() * 6;
+    return L"txt Mesh: { Vertices: { XYZNTUV " + std::to_wstring(n) + L"\n" + vertices + L"} Indices: { "
+           + std::to_wstring(count) + L" " + indices + L"} Subsets: { 1 0 0 " + std::to_wstring(count) + L" } }";
+}
+
+std::string Material(const char* name, int castsShadow)
+{
+    return std::string("txt\nMaterial:\n{\n\tName:\t") + name
+           + "\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+             "\tDepthMode:\t0\n\tShadowCast:\t"
+           + std::to_string(castsShadow)
+           + "\n\tShadowAccept:\t1\n\tDiffuseColor:\t1.0\t1.0\t1.0\t1.0\n\tTexture:\n\t{\n\t\tName:\tWhite.dds\n"
+             "\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n";
+}
+
+int Level(uint32_t texel)
+{
+    return (int)((texel & 0xFF) + ((texel >> 8) & 0xFF) + ((texel >> 16) & 0xFF)) / 3;
+}
+
+// A box of side 2 standing on a plane of side 20, seen from above at an angle, with the
+// sun set by each test; the plane receives the box's shadow.
+class CascadedShadows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        ASSERT_TRUE(WriteDataFile(L"ShadowScene\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+        ASSERT_TRUE(WriteDataFile(L"ShadowScene\\Ground.mtr", Material("Ground", 0)));
+        ASSERT_TRUE(WriteDataFile(L"ShadowScene\\Box.mtr", Material("Box", 1)));
+        ASSERT_TRUE(WriteUtf16File(L"ShadowScene\\Ground.mdl",
+                                   QuadMesh({ { -10, 0, -10, -10, 0, 10, 10, 0, 10, 10, 0, -10, 0, 1, 0 } })));
+        ASSERT_TRUE(WriteUtf16File(
+            L"ShadowScene\\Box.mdl",
+            QuadMesh({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },      // top
+                       { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },   // front
+                       { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },        // back
+                       { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },   // left
+                       { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } })));   // right
+        LoadMeshDrawShaders();
+        if (GroundId == 0 && BoxId == 0) {
+            GroundId = CreateMesh(L"ShadowScene\\Ground.mdl", false, true, 0, L"ShadowScene\\Ground.mtr", nullptr, nullptr);
+            BoxId = CreateMesh(L"ShadowScene\\Box.mdl", false, true, 0, L"ShadowScene\\Box.mtr", nullptr, nullptr);
+            ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        }
+        ASSERT_TRUE(IsMeshReady(GroundId));
+        ASSERT_TRUE(IsMeshReady(BoxId));
+        GetMeshInstance(GroundId)->State.InView = 1;
+        GetMeshInstance(BoxId)->State.InView = 1;
+
+        RenderDevice* d = GetRenderDevice();
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = SIDE;
+        desc.Height = SIDE;
+        desc.MipLevels = 1;
+        desc.ArraySize = 1;
+        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+        desc.SampleDesc.Count = 1;
+        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Target));
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(Target, nullptr, &TargetView));
+        desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Depth));
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(Depth, nullptr, &DepthView));
+
+        Camera = GetMainCamera();
+        Camera->Position = qeFloat3(0, 16, -14);
+        Camera->Zoom = 1.0f;
+        MatrixLookAtLH(Camera->ShaderView, Camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+        SetCameraProjection(Camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
+        QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+        if (d->Lights.Suns.ElementNum() == 0) {
+            AddSceneSun(&d->Lights);
+        }
+        Shadows = GetCascadedShadowsManager();
+        if (!Shadows->DepthTexture) {
+            Shadows->Init(1);
+        }
+        Shadows->CascadeCount = 1;
+        Shadows->SetSceneAABBMin(qeFloat3(-30, -30, -30));
+        Shadows->SetSceneAABBMax(qeFloat3(30, 30, 30));
+    }
+
+    void TearDown() override
+    {
+        if (DepthView) DepthView->Release();
+        if (Depth) Depth->Release();
+        if (TargetView) TargetView->Release();
+        if (Target) Target->Release();
+    }
+
+    void SetSun(const qeFloat3& towardsGround)
+    {
+        GpuLightRecord* sun = GetSceneSun(&GetRenderDevice()->Lights, 0);
+        sun->FirstVector[0] = towardsGround.x;
+        sun->FirstVector[1] = towardsGround.y;
+        sun->FirstVector[2] = towardsGround.z;
+        sun->SecondVector[0] = sun->SecondVector[1] = sun->SecondVector[2] = 1.0f;
+    }
+
+    // The shadow pass (when asked) and the scene; the picture read back.
+    std::vector<uint32_t> DrawScene(bool shadowPass)
+    {
+        if (shadowPass) {
+            Shadows->UpdateCascadeProjections();
+            Shadows->RenderShadowsForAllCascades();
+        } else {
+            Shadows->ClearShadowMap();
+        }
+        Shadows->FillShadowConstants();
+        RenderDevice* d = GetRenderDevice();
+        const float clear[4] = { 0, 0, 1, 1 };
+        d->Context->ClearRenderTargetView(TargetView, clear);
+        d->Context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+        d->Context->OMSetRenderTargets(1, &TargetView, DepthView);
+        D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
+        d->Context->RSSetViewports(1, &viewport);
+        uint8_t* record = GetStaticMeshList()->FrameConstants;
+        WriteCameraToRecord(record, Camera);
+        Shadows->BindForReceivers(d->Context);
+        DrawMesh(GetMeshById(GetMeshIdSlot(GroundId)), record, 0);
+        DrawMesh(GetMeshById(GetMeshIdSlot(BoxId)), record, 0);
+        uint32_t w = 0, h = 0;
+        return ReadTexels(Target, &w, &h);
+    }
+
+    // Brightness of the picture where a ground point lands.
+    int GroundLevel(const std::vector<uint32_t>& texels, const qeFloat3& point)
+    {
+        qeMatrix viewProjection;
+        MatrixMultiply(viewProjection, Camera->ShaderView, Camera->Projection);
+        const qeFloat4 clip = Vector4Transform(qeFloat4(point, 1.0f), viewProjection);
+        const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * SIDE);
+        const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * SIDE);
+        EXPECT_TRUE(x >= 0 && x < SIDE && y >= 0 && y < SIDE);
+        return Level(texels[(size_t)y * SIDE + (size_t)x]);
+    }
+
+    static uint32_t GroundId, BoxId;
+    CascadedShadowsManager* Shadows = nullptr;
+    CCamera*                Camera = nullptr;
+    ID3D11Texture2D*        Target = nullptr;
+    ID3D11RenderTargetView* TargetView = nullptr;
+    ID3D11Texture2D*        Depth = nullptr;
+    ID3D11DepthStencilView* DepthView = nullptr;
+};
+
+uint32_t CascadedShadows::GroundId = 0;
+uint32_t CascadedShadows::BoxId = 0;
+
+// The box's shadow falls on the ground away from the sun: a point there is darker than
+// the same point on the sunny side, and turning the sun moves the shadow across.
+TEST_F(CascadedShadows, AShadowedPixelIsDarkerThanALitOneAndMovesWithTheSun)
+{
+    ASSERT_GE(Shadows->ShaderNumbers[0], 0) << "the static caster shader did not build";
+    const qeFloat3 east(2.2f, 0.0f, 0.0f), west(-2.2f, 0.0f, 0.0f);
+    struct Case {
+        const char* What;
+        qeFloat3    Sun;
+        bool        EastShadowed;
+    };
+    for (const Case& c : { Case{ "sun from the west", NormalizeFloat3(qeFloat3(1.0f, -1.0f, 0.0f)), true },
+                           Case{ "sun from the east", NormalizeFloat3(qeFloat3(-1.0f, -1.0f, 0.0f)), false } }) {
+        SetSun(c.Sun);
+        const std::vector<uint32_t> texels = DrawScene(true);
+        EXPECT_GT(Shadows->CastersDrawn, 0) << c.What;
+        const int eastLevel = GroundLevel(texels, east), westLevel = GroundLevel(texels, west);
+        const int shadowed = c.EastShadowed ? eastLevel : westLevel;
+        const int lit = c.EastShadowed ? westLevel : eastLevel;
+        EXPECT_LT(shadowed + 30, lit) << c.What << ": shadowed " << shadowed << ", lit " << lit;
+        // Far from the box the ground is lit on both sides.
+        EXPECT_NEAR(GroundLevel(texels, qeFloat3(-7.0f, 0.0f, 6.0f)), GroundLevel(texels, qeFloat3(7.0f, 0.0f, 6.0f)), 12)
+            << c.What;
+    }
+    // A cleared map (the shadow switch off) leaves both sides lit alike.
+    const std::vector<uint32_t> texels = DrawScene(false);
+    EXPECT_NEAR(GroundLevel(texels, east), GroundLevel(texels, west), 12);
+}
+
+TEST_F(CascadedShadows, TheCascadeRangeFollowsTheZoom)
+{
+    struct Case {
+        float Zoom, Range;
+    };
+    for (const Case& c : { Case{ 0.2f, 70.0f }, Case{ 0.45f, 235.0f }, Case{ 0.7f, 400.0f }, Case{ 0.9f, 400.0f },
+                           Case{ 0.1f, 4.0f } }) {
+        EXPECT_NEAR(CascadedShadowsManager::RangeForZoom(c.Zoom), c.Range, 0.01f) << c.Zoom;
+    }
+    EXPECT_FLOAT_EQ(CascadedShadowsManager::LeafFade(0.95f, 0.0f), 0.5f);
+    EXPECT_FLOAT_EQ(CascadedShadowsManager::LeafFade(0.5f, 0.0f), 0.0f);
+    EXPECT_FLOAT_EQ(CascadedShadowsManager::LeafFade(0.95f, 0.3f), 0.3f);
+}
+
+// Partitions follow the count; three cascades over a range of 400 end at 72, 160 and 280
+// and every one starts at the camera. A count of 0 keeps resources for one cascade.
+TEST_F(CascadedShadows, InitSetsPartitionsAndKeepsTheBlockOnASecondCall)
+{
+    CascadedShadowsManager manager;
+    struct Case {
+        int32_t Count;
+        int32_t Partitions[3];
+    };
+    for (const Case& c : { Case{ 3, { 18, 40, 70 } }, Case{ 2, { 30, 100, 100 } }, Case{ 1, { 100, 100, 100 } },
+                           Case{ 0, { 100, 100, 100 } } }) {
+        LogCapture log;
+        manager.Init(c.Count);
+        EXPECT_EQ(manager.CascadeCount, c.Count);
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(manager.Partitions[i], c.Partitions[i]) << c.Count;
+        }
+        EXPECT_FLOAT_EQ(QEngine->ShadowDistance, 450.0f);
+        ASSERT_NE(manager.DepthTexture, nullptr);
+        D3D11_TEXTURE2D_DESC desc;
+        manager.DepthTexture->GetDesc(&desc);
+        EXPECT_EQ(desc.Width, (UINT)(c.Count < 1 ? 1 : c.Count) * 4096u);
+        EXPECT_EQ(c.Count != 3, log.Contains("Warning! g_pCBShadows != NULL")) << c.Count;
+        manager.Release();
+        EXPECT_EQ(manager.DepthTexture, nullptr);
+        EXPECT_NE(manager.g_pCBShadows, nullptr);   // the block outlives the release
+    }
+    manager.Init(3);
+    manager.CascadeRange = 400.0f;
+    const float ends[3] = { 72.0f, 160.0f, 280.0f };
+    for (int i = 0; i < 3; i++) {
+        EXPECT_FLOAT_EQ((float)manager.Partitions[i] / manager.PartitionsMaximum * manager.CascadeRange, ends[i]);
+    }
+    manager.Release();
+    manager.g_pCBShadows->Release();
+    manager.g_pCBShadows = nullptr;
+}
+
+// The depth range is the scene box's surface clipped to the cascade's x and y bounds.
+TEST_F(CascadedShadows, SceneDepthRangeIsTheClippedBox)
+{
+    qeFloat3 corners[8];
+    CascadedShadowsManager::GetBoxCorners(corners, qeFloat3(0, 0, 50), qeFloat3(10, 10, 20));
+    float nearPlane = 0.0f, farPlane = 0.0f;
+    CascadedShadowsManager::ClipSceneDepthRange(nearPlane, farPlane, qeFloat3(-5, -5, 0), qeFloat3(5, 5, 0), corners);
+    EXPECT_FLOAT_EQ(nearPlane, 30.0f);
+    EXPECT_FLOAT_EQ(farPlane, 70.0f);
+    // Wholly outside: near stays at the largest float and far at its negation.
+    CascadedShadowsManager::ClipSceneDepthRange(nearPlane, farPlane, qeFloat3(50, 50, 0), qeFloat3(60, 60, 0), corners);
+    EXPECT_EQ(nearPlane, FLT_MAX);
+    EXPECT_EQ(farPlane, -FLT_MAX);
+    // A slanted box: only the part over the bounds counts.
+    qeFloat3 slanted[8];
+    CascadedShadowsManager::GetBoxCorners(slanted, qeFloat3(0, 0, 0), qeFloat3(10, 10, 10));
+    for (qeFloat3& corner : slanted) {
+        corner.z += corner.x;   // depth grows with x: from -20 to 20
+    }
+    CascadedShadowsManager::ClipSceneDepthRange(nearPlane, farPlane, qeFloat3(0, -20, 0), qeFloat3(5, 20, 0), slanted);
+    EXPECT_NEAR(nearPlane, -10.0f, 1e-4f);
+    EXPECT_NEAR(farPlane, 15.0f, 1e-4f);
+}
+
+// The block the receivers read: offsets and scales of each cascade in texture space,
+// bias, map size, count and the packed resolution.
+TEST_F(CascadedShadows, ShadowConstantsHoldTheCascadesInTextureSpace)
+{
+    CascadedShadowsManager manager;
+    manager.CascadeCount = 2;
+    manager.Bias[0] = 0.001f;
+    manager.Bias[1] = 0.001f;
+    manager.Bias[2] = 0.002f;
+    for (int k = 0; k < 2; k++) {
+        qeMatrix& p = manager.CascadeProjections[k];
+        MakeIdentityMatrix(p);
+        p.m[0][0] = 0.5f * (k + 1);
+        p.m[1][1] = 0.25f;
+        p.m[2][2] = 0.01f;
+        p.m[3][0] = 0.1f;
+        p.m[3][1] = -0.2f;
+        p.m[3][2] = 0.3f;
+    }
+    manager.FillShadowConstants();
+    float f[44];
+    memcpy(f, manager.ConstantsImage, sizeof(f));
+    for (int k = 0; k < 2; k++) {
+        EXPECT_FLOAT_EQ(f[4 * k + 0], 0.1f * 0.5f + 0.5f);
+        EXPECT_FLOAT_EQ(f[4 * k + 1], -0.2f * -0.5f + 0.5f);
+        EXPECT_FLOAT_EQ(f[4 * k + 2], 0.3f);
+        EXPECT_FLOAT_EQ(f[16 + 4 * k + 0], 0.25f * (k + 1));
+        EXPECT_FLOAT_EQ(f[16 + 4 * k + 1], -0.125f);
+        EXPECT_FLOAT_EQ(f[16 + 4 * k + 3], 1.0f);
+    }
+    EXPECT_FLOAT_EQ(f[12], 0.001f);
+    EXPECT_FLOAT_EQ(f[14], 0.002f);
+    EXPECT_FLOAT_EQ(f[32], 4096.0f);
+    int32_t count = 0, resolution = 0;
+    memcpy(&count, manager.ConstantsImage + 132, 4);
+    memcpy(&resolution, manager.ConstantsImage + 140, 4);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(resolution, QEngine->BackBufferWidth * 65536 + QEngine->BackBufferHeight % 65536);
+    EXPECT_FLOAT_EQ(f[34], 1.0f);
+}
+
+}   // namespace
