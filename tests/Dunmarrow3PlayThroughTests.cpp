@@ -218,6 +218,13 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2, 60), 0.0f);
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 2, 2), 0.0f);
 
+    // A comment line in the header, as the converter writes one, is passed over.
+    std::string commented = ppm;
+    commented.insert(3, "#xwdump\n");
+    ScreenImage withComment;
+    ASSERT_TRUE(withComment.Parse(commented));
+    EXPECT_EQ(withComment.Rgb, image.Rgb);
+
     // Damaged or foreign pictures are refused.
     for (const std::string& bad : { std::string("P3\n4 2\n255\n"), ppm.substr(0, ppm.size() - 1),
                                     std::string("P6\n4 2\n65535\n") + std::string(48, 'x'), std::string() }) {
