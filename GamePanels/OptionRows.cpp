@@ -4,6 +4,7 @@
 #include "QE_InputActions.h"
 #include "QE_KeyNames.h"
 #include "QE_Log.h"
+#include "QE_Sprite.h"
 #include "QE_String.h"
 #include "QE_TextList.h"
 #include "QE_GUI_Panel.h"
@@ -281,8 +282,10 @@ void OptionChoiceRow::Update()
     const qeFloat2 left = LeftButton->Position;
     const qeFloat2 right = RightButton->Position;
     if (Background) {
-        // Centred between the two arrows.
-        Background->SetPosition(qeFloat2(left.x + (right.x - left.x) * 0.5f - Background->Size.x * 0.5f, left.y));
+        // Set off from the middle between the arrows by the width of its first sprite.
+        const CSprite* first = Background->SpriteCount > 0 ? GetSprite(Background->Sprites[0]) : nullptr;
+        const float width = first ? first->Size.x : 0.0f;
+        Background->SetPosition(qeFloat2(left.x + (right.x - left.x) * 0.5f - width, left.y));
     }
     if (LeftArrow) {
         LeftArrow->SetPosition(left);
@@ -308,18 +311,16 @@ void OptionChoiceRow::Update()
     UpdateArrowHover(LeftButton, LeftArrow, LeftLine, Shown);
     UpdateArrowHover(RightButton, RightArrow, RightLine, Shown);
     const int count = (int)Option->m_keyNames.ElementNum();
-    int step = 0;
-    if (LeftButton->Clicked) {
-        step = -1;
-    } else if (RightButton->Clicked) {
-        step = 1;
-    }
-    if (step != 0 && count > 1) {
-        int index = Option->m_selectedIndex + step;
-        index = index < 0 ? count - 1 : index % count;
-        Option->m_selectedIndex = index;
-        Option->m_changed = true;
-        Refresh = true;
+    // Each clicked arrow takes its own step, both in one frame too (they come back to
+    // the same entry, but the option counts as changed).
+    for (const int step : { LeftButton->Clicked ? -1 : 0, RightButton->Clicked ? 1 : 0 }) {
+        if (step != 0 && count > 1) {
+            int index = Option->m_selectedIndex + step;
+            index = index < 0 ? count - 1 : index % count;
+            Option->m_selectedIndex = index;
+            Option->m_changed = true;
+            Refresh = true;
+        }
     }
     if (Refresh && Option->m_selectedIndex >= 0 && Option->m_selectedIndex < count) {
         wChar value[OPTION_ROW_TEXT_CAPACITY];
@@ -402,7 +403,8 @@ void OptionCheckRow::Update()
     Knob->SetPosition(qeFloat2(Knob->Position.x, Track->Position.y));
     FollowFade(*this);
     int toggles = 0;
-    if ((Knob->IsMouseOver() || Track->IsMouseOver()) && Input.Cursor.leftPressed) {
+    // The holders' hovered flags: a hidden holder never reports the pointer.
+    if ((Knob->MouseOver || Track->MouseOver) && Input.Cursor.leftPressed) {
         toggles++;
     }
     if (Line.Selected() && (Pressed(KEY_UI_ENTER) || Pressed(KEY_UI_LEFT) || Pressed(KEY_UI_RIGHT) ||
@@ -504,7 +506,8 @@ void OptionSliderRow::HandleInput()
         v += step;
     }
     if (Input.Cursor.leftDown) {
-        if (Track->IsMouseOver() || Knob->IsMouseOver()) {
+        // Hovered flags: the track is hidden in this menu, so only the knob starts a drag.
+        if (Track->MouseOver || Knob->MouseOver) {
             SliderDragActive = true;
         }
         if (SliderDragActive && Track->Size.x > 0.0f) {
@@ -536,7 +539,7 @@ void OptionSliderRow::Update()
     }
     const qeFloat2 at = Line.Position();
     PlaceLabel(CaptionLabel, at + qeFloat2(12.0f, 11.0f));
-    PlaceLabel(ValueLabel, at + qeFloat2(671.0f, 11.0f));
+    PlaceLabel(ValueLabel, at + qeFloat2(671.0f, 28.0f));
     Track->SetPosition(at + qeFloat2(315.0f, 9.0f));
     Bar->SetPosition(Track->Position + qeFloat2(12.0f, 13.0f));
     const float range = Option->m_maxValue - Option->m_minValue;

@@ -155,6 +155,7 @@ int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
     CloseFile();
     Packaged = 0;
     EndOfFile = 0;
+    LinesPassed = 0;
     copywchar(path, FILEIO_TEXT_CAPACITY, Path);
     if (!path || !mode) {
         LogOpenError(mode ? mode : L"", EINVAL);
@@ -354,6 +355,7 @@ bool QE_FileIO::SkipPlainSpace()
 {
     wint_t next = fgetwc(File);
     while (next != WEOF && iswspace(next)) {
+        LinesPassed += next == L'\n' ? 1 : 0;
         next = fgetwc(File);
     }
     if (next == WEOF) {
@@ -362,6 +364,11 @@ bool QE_FileIO::SkipPlainSpace()
     }
     ungetwc(next, File);
     return true;
+}
+
+int64_t QE_FileIO::LineNumber() const
+{
+    return 1 + (Stream ? Stream->LinesPassed : LinesPassed);
 }
 
 bool QE_FileIO::ScanPlain(const wChar* format, void* destination)

@@ -56,6 +56,9 @@ public:
     bool ScanFloat4(float* values);
     bool ScanBool(uint8_t* value);             // file: non-zero is true; stream: above 0 is true
     bool ReadLine(wChar* buffer, int size = FILEIO_READLINE_CAPACITY);
+    // The line the text scans stand on: 1 plus the line ends they passed since the file
+    // was opened (a token never holds one, so a token read lies on this line).
+    int64_t LineNumber() const;
 
     // Tagged reading: when token equals key exactly, reads the value(s) and answers true;
     // otherwise reads nothing and answers false.
@@ -132,6 +135,7 @@ private:
 
     FILE*              File;                   // plain file, or null
     uint8_t            EndOfFile;              // a plain-file read met the end
+    int64_t            LinesPassed = 0;        // line ends the plain-file scans skipped
     uint8_t            Packaged;               // the data comes from Stream
     uint32_t           Reserved[2];            // zero
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line

@@ -657,6 +657,9 @@ bool QE_PackageStream::Scan(const wChar* format, void* destination)
     if (consumed <= 0) {
         return false;
     }
+    for (int i = 0; i < consumed; i++) {      // the white space before the value
+        LinesPassed += text[i] == L'\n' ? 1 : 0;
+    }
     Position += consumed;
     return true;
 }

@@ -98,6 +98,7 @@ public:
     uint8_t               EndOfFile;
     int32_t               Mode;                // copied from the file; -1 until set
     int64_t               Length;              // content without its zero unit
+    int64_t               LinesPassed = 0;     // line ends the text scans passed (mode 2)
 
 private:
     int64_t UnitSize() const;                  // 2 in mode 2, else 1

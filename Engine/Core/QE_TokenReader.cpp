@@ -85,6 +85,7 @@ bool QE_TokenReader::ReadRaw()
         AtEnd = true;
         return false;
     }
+    CurrentLine = Source->LineNumber();
     return true;
 }
 

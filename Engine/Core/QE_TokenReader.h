@@ -62,6 +62,7 @@ public:
     bool         Next();
     void         Unread();
     const wChar* Token() const { return Current; }
+    int64_t      TokenLine() const { return CurrentLine; }   // the line the current token stands on, from 1
     bool         Is(const wChar* word) const;  // the current token equals word exactly
     bool         IsEnd() const { return AtEnd; }
     bool         IsKey() const;                // the current token ends with ':'
@@ -106,4 +107,5 @@ private:
     bool       Pending;                        // Unread was called: Next returns Current again
     bool       UnclosedBlock;                  // a block met the end of the data
     wChar      Current[FILEIO_TOKEN_CAPACITY]; // the current token
+    int64_t    CurrentLine = 0;                // its line; 0 before the first token
 };

@@ -413,6 +413,7 @@ void ReadPostEffectOptions()
         QEngine->Options.FindChoiceOption(L"CHO_VOLUMETRIC_FOG_SHADOW_SAMP"), options.FogShadowSamples);
     // The sliders the options hold; one the options lack keeps its standard value.
     options.Brightness = SliderOptionValue(L"SLD_BRIGHTNES", 0.01f, options.Brightness);
+    options.SsaoMapScale = SliderOptionValue(L"SLD_SSAO_MAP_SCALE", 1.0f, options.SsaoMapScale);
     options.SsaoDepthFarPlane = SliderOptionValue(L"SLD_SSAO_DEPTH_FAR_PLANE", 1.0f, options.SsaoDepthFarPlane);
     options.SunBrightness = SliderOptionValue(L"SLD_SUN_BRIGHTNESS", 1.0f, options.SunBrightness);
     options.ShadowStrength = SliderOptionValue(L"SLD_SHADOW_STRENGTH", 1.0f, options.ShadowStrength);
@@ -423,6 +424,19 @@ void ReadPostEffectOptions()
     options.NebulaDensity = SliderOptionValue(L"SLD_NEBULA_DENSITY", 1.0f, options.NebulaDensity);
     // The option system always sets FXAA to 8.
     options.Fxaa = 8;
+}
+
+// The fog-shadow shader has its strength and sample count as macros: new options need a
+// new compile (the builder compiles only when they moved). Before the chain made it,
+// there is nothing to rebuild.
+void RefreshFogShadowShader()
+{
+    CPostEffectSystem* system = GetPostEffectSystem();
+    if (system->VolumetricFogShadowsShader < 0) {
+        return;
+    }
+    system->VolumetricFogShadowsShader =
+        BuildVolumetricFogShadowsShader(system->Options.ShadowStrength, system->Options.FogShadowSamples, 20.0f);
 }
 
 ColorCorrectionLevels::ColorCorrectionLevels()

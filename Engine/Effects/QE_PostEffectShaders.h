@@ -57,3 +57,5 @@ int32_t GetPostShaderBuildCount();
 
 // Reads the post options from the option records into the post-effect system.
 void ReadPostEffectOptions();
+// After the options were applied: the fog-shadow shader again when its macros moved.
+void RefreshFogShadowShader();

@@ -385,6 +385,7 @@ void OptionDataContainer::ApplySettings(bool keyBindingsOnly)
         // The post chain keeps its copy of the values it draws with: it takes them at once.
         if (this == &QEngine->Options) {
             ReadPostEffectOptions();
+            RefreshFogShadowShader();
         }
     }
     for (uint32_t i = 0; i < m_keyBindOptions.ElementNum(); i++) {

@@ -223,16 +223,20 @@ names is the input devices amount minus two.
 */
 bool OptionKeyBind::Load(QE_TokenReader& reader, int inputDevicesAmount, const OptionDataContainer* options)
 {
-    // A line ends where the next option's key name stands: a line with fewer names than
-    // slots keeps the slots it does not name, and never takes the next line's names.
+    // A binding is one line: a line with fewer names than slots keeps the slots it does
+    // not name, and never takes the next line's tokens, whatever they are (an unknown
+    // key, a block's end). Where the text has no line ends, the next option's key name
+    // ends the line.
     int named = 0;
+    const int64_t line = reader.TokenLine();
     auto nextName = [&]() -> int {
         if (!reader.NextInBlock()) {
             return 0;
         }
         const wChar* token = reader.Token();
-        if (options && (options->FindKeybind(token) || options->FindChoiceOption(token) ||
-                        options->FindCheckOption(token) || options->FindSliderOption(token))) {
+        if (reader.TokenLine() != line ||
+            (options && (options->FindKeybind(token) || options->FindChoiceOption(token) ||
+                         options->FindCheckOption(token) || options->FindSliderOption(token)))) {
             reader.Unread();
             LogMessage(L"Error! OptionKeyBind::Load <%s>: the line ends after %d key names", m_keyName, named);
             return -1;

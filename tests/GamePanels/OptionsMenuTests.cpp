@@ -281,6 +281,53 @@ TEST_F(OptionsMenuTest, TheSliderStepsWhileAKeyIsHeldAndSnapsToItsEnds)
     EXPECT_TRUE(music->m_changed);
 }
 
+// A drag starts only on a holder that reports the pointer: the track is hidden in this
+// menu, so a press on it does nothing, while a press on the knob drags the value to the
+// pointer. The value text sits at its place under the line.
+TEST_F(OptionsMenuTest, OnlyTheVisibleKnobStartsASliderDrag)
+{
+    Show();
+    OpenTab(L"RBT_AUDIO");
+    OptionSlider* music = QEngine->Options.FindSliderOption(L"SLD_MUSICVOLUME");
+    ASSERT_NE(nullptr, music);
+    OptionSliderRow* row = OptionRows->SliderRows[0];
+    ASSERT_EQ(music, row->Option);
+    List()->SelectedIndex = 1;
+    music->m_value = 50.0f;
+    Frame();
+    ASSERT_FALSE(row->Track->Visible);
+    ASSERT_TRUE(row->Knob->Visible);
+    const qeFloat2 line = row->Line.Position();
+    EXPECT_FLOAT_EQ(line.x + 671.0f, Panel->GetLabel(L"LAB_SLIDER0")->Position.x);
+    EXPECT_FLOAT_EQ(line.y + 28.0f, Panel->GetLabel(L"LAB_SLIDER0")->Position.y);
+    // One frame with the left button down at a point: the GUI pass sets the holders'
+    // hovered flags, then the menu runs.
+    auto press = [&](const qeFloat2& at) {
+        devices.ClearAll();
+        UpdateInput();
+        List()->Update();
+        Input.Cursor.renderPos = at;
+        Input.Cursor.leftDown = true;
+        GuiMouseFree = true;
+        row->Track->Update();
+        row->Knob->Update();
+        Update();
+    };
+    const qeFloat2 onTrack = row->Track->ScreenPosition + qeFloat2(row->Track->Size.x * 0.9f, row->Track->Size.y * 0.5f);
+    press(onTrack);
+    EXPECT_FLOAT_EQ(50.0f, music->m_value) << "a press on the hidden track dragged the value";
+    press(row->Knob->ScreenPosition + row->Knob->Size * 0.5f);
+    EXPECT_TRUE(row->Knob->MouseOver);
+    press(onTrack);                            // the drag follows the pointer anywhere
+    EXPECT_GT(music->m_value, 80.0f);
+    Input.Cursor.leftDown = false;
+    Frame();
+    const float let = music->m_value;
+    press(onTrack);                            // released: the next press on the track starts nothing
+    EXPECT_FLOAT_EQ(let, music->m_value);
+    Input.Cursor.leftDown = false;
+}
+
 // The arrows step through the entries and wrap at both ends.
 TEST_F(OptionsMenuTest, TheChoiceWrapsAtBothEnds)
 {
@@ -309,21 +356,31 @@ TEST_F(OptionsMenuTest, TheChoiceWrapsAtBothEnds)
     }
     window->Option->m_selectedIndex = 0;
     Click(window->RightButton);
-    const wchar_t* entry = window->Option->m_keyNames[1]->Text;
-    const std::wstring shown = GetTextPtrByKeyname(&MainTextList, entry);
-    EXPECT_EQ(shown == L"ERROR" ? std::wstring(entry) : shown, LabelText(L"LAB_CHOICE0"));
+    ASSERT_STREQ(L"WINDOW_BORDERLESS", window->Option->m_keyNames[1]->Text);
+    EXPECT_EQ(L"Borderless window", LabelText(L"LAB_CHOICE0"));   // the entry's text, not its key
+    // Both arrows in one frame: each takes its step, back to the same entry, and the
+    // option counts as changed.
+    window->Option->m_changed = false;
+    window->LeftButton->Clicked = window->RightButton->Clicked = true;
+    Update();
+    window->LeftButton->Clicked = window->RightButton->Clicked = false;
+    EXPECT_EQ(1, window->Option->m_selectedIndex);
+    EXPECT_TRUE(window->Option->m_changed);
 
     // The hover marks: hidden until the pointer is strictly inside the line beside the
-    // arrow; then a click on the line steps like the arrow. The background sits centred
-    // between the arrows.
+    // arrow; then a click on the line steps like the arrow. The background sits left of
+    // the middle between the arrows by the width of its first sprite.
     Update();
     EXPECT_FALSE(window->LeftLine->Visible);
     EXPECT_FALSE(window->LeftArrow->Visible);
     const CSpriteHolder* line = window->LeftLine;
     EXPECT_FLOAT_EQ(window->LeftButton->Position.x + window->LeftButton->Size.x, line->Position.x);
     EXPECT_FLOAT_EQ(window->RightButton->Position.x - window->RightLine->Size.x, window->RightLine->Position.x);
-    EXPECT_FLOAT_EQ((window->LeftButton->Position.x + window->RightButton->Position.x) * 0.5f,
-                    window->Background->Position.x + window->Background->Size.x * 0.5f);
+    const CSprite* first = GetSprite(window->Background->Sprites[0]);
+    ASSERT_NE(nullptr, first);
+    ASSERT_GT(first->Size.x, 0.0f);
+    EXPECT_FLOAT_EQ((window->LeftButton->Position.x + window->RightButton->Position.x) * 0.5f - first->Size.x,
+                    window->Background->Position.x);
     Input.Cursor.renderPos = line->ScreenPosition + qeFloat2(1.0f, 1.0f);
     Update();
     EXPECT_TRUE(window->LeftLine->Visible);

@@ -578,12 +578,26 @@ bool qeFoliage::LoadFoliageFromDefinitionFileBin()
 ================
 qeFoliage::LoadFoliageFromDefinitionFile
 
-Reads positions into the empty records CreateFoliageChunks made. A mismatch stops the
-read and keeps what came before it; a count larger than the bytes left is a damaged file
-and stops it the same way.
+Reads positions into the empty records CreateFoliageChunks made. A mismatch, or a count
+larger than the bytes left, is a damaged file: "Error!", and the records are left empty as
+they were (a half-read file would plant half a map).
 ================
 */
 bool qeFoliage::LoadFoliageFromDefinitionFile(const wChar* path)
+{
+    if (ReadDefinitionFile(path)) {
+        return true;
+    }
+    for (uint32_t c = 0; c < Chunks.ElementNum(); c++) {
+        for (uint32_t s = 0; s < Chunks[c]->Sets.ElementNum(); s++) {
+            Chunks[c]->Sets[s]->Positions.Clear();
+        }
+    }
+    Total = 0;
+    return false;
+}
+
+bool qeFoliage::ReadDefinitionFile(const wChar* path)
 {
     Total = 0;
     QE_FileIO file;
@@ -666,7 +680,8 @@ qeFoliage::LoadFoliageFromSaveFileBin
 
 Creates the chunk records with their sets and positions; the transforms and buffers are
 built after the whole load. Counts that need more bytes than the file has left are a
-damaged block: "Error!", what was read stays, and the load is refused.
+damaged block: "Error!", the names and chunks this read added are taken out again, and
+the load is refused.
 ================
 */
 bool qeFoliage::LoadFoliageFromSaveFileBin(QE_FileIO* file)
@@ -674,6 +689,29 @@ bool qeFoliage::LoadFoliageFromSaveFileBin(QE_FileIO* file)
     if (!file) {
         return false;
     }
+    const uint32_t names = SortNames.ElementNum();
+    const uint32_t chunks = Chunks.ElementNum();
+    const int32_t total = Total;
+    if (ReadSaveBlock(file)) {
+        return true;
+    }
+    while (SortNames.ElementNum() > names) {
+        SortNames.DeleteElementOrder(SortNames.ElementNum() - 1);
+    }
+    while (Chunks.ElementNum() > chunks) {
+        FoliageChunk* chunk = Chunks[Chunks.ElementNum() - 1];
+        for (uint32_t s = 0; s < chunk->Sets.ElementNum(); s++) {
+            chunk->Sets[s]->Transforms.DeleteAllPointers();
+            ReleaseSortData(chunk->Sets[s]);
+        }
+        Chunks.DeleteElementOrder(Chunks.ElementNum() - 1);
+    }
+    Total = total;
+    return false;
+}
+
+bool qeFoliage::ReadSaveBlock(QE_FileIO* file)
+{
     QE_ByteCursor cursor(file);
     wChar tag[8] = {};
     if (!cursor.Read(tag, 16)) {
@@ -689,6 +727,7 @@ bool qeFoliage::LoadFoliageFromSaveFileBin(QE_FileIO* file)
     for (int32_t i = 0; i < names; i++) {
         wChar name[FOLIAGE_NAME_UNITS + 1] = {};
         if (!cursor.Read(name, FOLIAGE_NAME_UNITS * 2)) {
+            LogMessage(L"Error! LoadFoliageFromSaveFileBin: name %d is cut short", i);
             return false;
         }
         CopySortName(SortNames.AddNew(), name);
@@ -732,6 +771,7 @@ bool qeFoliage::LoadFoliageFromSaveFileBin(QE_FileIO* file)
             ResizeArray(set->Positions, n);
             if (set->Positions.Size != n || !cursor.Read(set->Positions.Data, (int64_t)n * 12)) {
                 set->Positions.Clear();
+                LogMessage(L"Error! LoadFoliageFromSaveFileBin: the positions of chunk %d %d are cut short", column, row);
                 return false;
             }
             Total += n;

@@ -111,6 +111,9 @@ public:
     FoliageChunk* FindChunk(const TerrainChunk* chunk) const;   // the first whose terrain chunk it is
 
 private:
+    // The two readers; their public callers undo what a refused read added.
+    bool ReadDefinitionFile(const wChar* path);
+    bool ReadSaveBlock(QE_FileIO* file);
     // After instances were removed from a set: arrays, positions and total, shadow array,
     // then the buffers refilled in place or released.
     void RefreshSetAfterRemoval(FoliageSortSet* set);

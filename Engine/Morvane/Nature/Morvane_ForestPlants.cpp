@@ -560,11 +560,37 @@ bool WriteForestPlantsSaveBlock(ForestPlantManager* manager, QE_FileIO* file)
 ================
 LoadForestPlantsFromSaveFileBin
 
-A count of plants or spots beyond the bytes left is a damaged block: "Error!", what was
-read stays, the load is refused.
+A count of plants or spots beyond the bytes left is a damaged block: "Error!", the plants
+and spots this read made are taken out again, the load is refused.
 ================
 */
+namespace {
+
+bool ReadForestPlantBlock(ForestPlantManager* manager, QE_FileIO* file);
+
+} // namespace
+
 bool LoadForestPlantsFromSaveFileBin(ForestPlantManager* manager, QE_FileIO* file)
+{
+    const uint32_t plants = manager->Plants ? manager->Plants->ElementNum() : 0;
+    const uint32_t spots = manager->Spots ? manager->Spots->ElementNum() : 0;
+    if (ReadForestPlantBlock(manager, file)) {
+        return true;
+    }
+    while (manager->Plants && manager->Plants->ElementNum() > plants) {
+        const uint32_t last = manager->Plants->ElementNum() - 1;
+        ReleaseForestPlant(manager, (*manager->Plants)[last]);
+        manager->Plants->DeleteElementOrder(last);
+    }
+    while (manager->Spots && manager->Spots->ElementNum() > spots) {
+        manager->Spots->DeleteElementOrder(manager->Spots->ElementNum() - 1);
+    }
+    return false;
+}
+
+namespace {
+
+bool ReadForestPlantBlock(ForestPlantManager* manager, QE_FileIO* file)
 {
     QE_ByteCursor cursor(file);
     wChar tag[9] = {};
@@ -582,6 +608,7 @@ bool LoadForestPlantsFromSaveFileBin(ForestPlantManager* manager, QE_FileIO* fil
     for (int32_t i = 0; i < count; i++) {
         PlantRecord record;
         if (!cursor.Read(&record, sizeof(record))) {
+            LogMessage(L"Error! LoadForestPlantsFromSaveFileBin: plant %d is cut short", i);
             return false;
         }
         CMorvane_Terrain* terrain = GetTerrain();
@@ -609,6 +636,7 @@ bool LoadForestPlantsFromSaveFileBin(ForestPlantManager* manager, QE_FileIO* fil
     for (int32_t i = 0; i < spots; i++) {
         qeFloat3 position;
         if (!cursor.Read(&position, 12)) {
+            LogMessage(L"Error! LoadForestPlantsFromSaveFileBin: spot %d is cut short", i);
             return false;
         }
         CMorvane_Terrain* terrain = GetTerrain();
@@ -622,6 +650,8 @@ bool LoadForestPlantsFromSaveFileBin(ForestPlantManager* manager, QE_FileIO* fil
     manager->LastCameraZoom = ForestPlantServicesTable.CameraZoom ? ForestPlantServicesTable.CameraZoom() : 0.0f;
     return true;
 }
+
+} // namespace
 
 void ResolveForestPlantReservations(ForestPlantManager* manager, CContainer<CMVOrvaneHuman>* villagers)
 {

@@ -318,10 +318,37 @@ bool SaveStonesToSaveFileBin(CityStoneList* list, QE_FileIO* file)
 LoadStonesFromSaveFileBin
 
 A count of stones or finished ids beyond the bytes left is a damaged block: "Error!",
-the stones read so far stay, the load is refused.
+the stones this read made are taken out again (with their places in the finished
+list), the load is refused.
 ================
 */
+namespace {
+
+bool ReadStoneBlock(CityStoneList* list, QE_FileIO* file, int32_t v);
+
+} // namespace
+
 bool LoadStonesFromSaveFileBin(CityStoneList* list, QE_FileIO* file, int32_t v)
+{
+    const uint32_t first = list->Stones ? list->Stones->ElementNum() : 0;
+    const uint32_t finished = list->FinishedStones.ElementNum();
+    if (ReadStoneBlock(list, file, v)) {
+        return true;
+    }
+    while (list->Stones && list->Stones->ElementNum() > first) {
+        const uint32_t last = list->Stones->ElementNum() - 1;
+        ReleaseCityStone(list, (*list->Stones)[last]);
+        list->Stones->DeleteElementOrder(last);
+    }
+    while (list->FinishedStones.ElementNum() > finished) {
+        list->FinishedStones.DeletePointerOrder(list->FinishedStones.ElementNum() - 1);
+    }
+    return false;
+}
+
+namespace {
+
+bool ReadStoneBlock(CityStoneList* list, QE_FileIO* file, int32_t v)
 {
     QE_ByteCursor cursor(file);
     wChar tag[9] = {};
@@ -341,6 +368,7 @@ bool LoadStonesFromSaveFileBin(CityStoneList* list, QE_FileIO* file, int32_t v)
         int32_t kind = 0, chunkIndex[2] = {};
         if (!cursor.Read(&position, 12) || !cursor.Read(&rotation, 12) || !cursor.Value(&kind) ||
             !cursor.Read(chunkIndex, 8)) {
+            LogMessage(L"Error! LoadStonesFromSaveFileBin: stone %d is cut short", i);
             return false;
         }
         if (CMorvane_Terrain* terrain = GetTerrain()) {
@@ -372,6 +400,7 @@ bool LoadStonesFromSaveFileBin(CityStoneList* list, QE_FileIO* file, int32_t v)
     for (int32_t i = 0; i < finished; i++) {
         int32_t id = -1;
         if (!cursor.Value(&id)) {
+            LogMessage(L"Error! LoadStonesFromSaveFileBin: finished stone %d is cut short", i);
             return false;
         }
         if (CMVOrvaneStone* stone = FindStoneById(list, id)) {
@@ -380,6 +409,8 @@ bool LoadStonesFromSaveFileBin(CityStoneList* list, QE_FileIO* file, int32_t v)
     }
     return true;
 }
+
+} // namespace
 
 void ResetStonePointersAfterLoad(CityStoneList* list, CContainer<CMVOrvaneHuman>* villagers,
                                  QEActor* (*findBuilding)(int32_t id))

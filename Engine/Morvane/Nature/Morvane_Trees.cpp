@@ -833,20 +833,22 @@ struct TreeFileRecord {
 #pragma pack(pop)
 static_assert(sizeof(TreeFileRecord) == TREE_FILE_RECORD, "a record of the tree file is 48 bytes");
 
-} // namespace
+// A refused read takes out again the trees it made, newest first, so that the list, the
+// chunks' lists and the falling list are as they were before it.
+void RemoveTreesFrom(CityTreeList* list, uint32_t first)
+{
+    while (list->Trees && list->Trees->ElementNum() > first) {
+        const uint32_t last = list->Trees->ElementNum() - 1;
+        ReleaseCityTree(list, (*list->Trees)[last]);
+        list->Trees->DeleteElementOrder(last);
+    }
+}
 
-/*
-================
-LoadTreesData
-
-Creates the trees the map's file lists, each with a lifespan drawn anew. A count larger
-than the records the file holds is a damaged file: "Error!" and the trees before it stay.
-================
-*/
-bool LoadTreesData(CityTreeList* list, const wChar* path)
+bool ReadTreesFile(CityTreeList* list, const wChar* path)
 {
     QE_FileIO file;
     if (file.OpenFile(path, L"rb") != 0) {
+        LogMessage(L"Error! LoadTreesData <%s>: the file cannot be opened", path);
         return false;
     }
     QE_ByteCursor cursor(&file);
@@ -876,6 +878,27 @@ bool LoadTreesData(CityTreeList* list, const wChar* path)
     }
     file.CloseFile();
     return ok;
+}
+
+} // namespace
+
+/*
+================
+LoadTreesData
+
+Creates the trees the map's file lists, each with a lifespan drawn anew. A count larger
+than the records the file holds is a damaged file: "Error!", and the trees it made are
+taken out again.
+================
+*/
+bool LoadTreesData(CityTreeList* list, const wChar* path)
+{
+    const uint32_t first = list->Trees ? list->Trees->ElementNum() : 0;
+    if (ReadTreesFile(list, path)) {
+        return true;
+    }
+    RemoveTreesFrom(list, first);
+    return false;
 }
 
 bool SaveTreesData(CityTreeList* list, const wChar* path)
@@ -941,6 +964,8 @@ int64_t TreeRecordBytes(int32_t v)
     return bytes;
 }
 
+bool ReadTreeBlock(CityTreeList* list, QE_FileIO* file, int32_t v);
+
 } // namespace
 
 /*
@@ -948,11 +973,28 @@ int64_t TreeRecordBytes(int32_t v)
 LoadTreeFromSaveFileBin
 
 Fields added by later save versions are read only from saves that have them. A count of
-trees or falling ids beyond the bytes left is a damaged block: "Error!", the trees read
-so far stay, the load is refused.
+trees or falling ids beyond the bytes left is a damaged block: "Error!", the trees this
+read made are taken out again (with their places in the falling list), the load is
+refused.
 ================
 */
 bool LoadTreeFromSaveFileBin(CityTreeList* list, QE_FileIO* file, int32_t v)
+{
+    const uint32_t first = list->Trees ? list->Trees->ElementNum() : 0;
+    const uint32_t falling = list->FallingTrees.ElementNum();
+    if (ReadTreeBlock(list, file, v)) {
+        return true;
+    }
+    RemoveTreesFrom(list, first);
+    while (list->FallingTrees.ElementNum() > falling) {
+        list->FallingTrees.DeletePointerOrder(list->FallingTrees.ElementNum() - 1);
+    }
+    return false;
+}
+
+namespace {
+
+bool ReadTreeBlock(CityTreeList* list, QE_FileIO* file, int32_t v)
 {
     QE_ByteCursor cursor(file);
     wChar tag[9] = {};
@@ -1023,6 +1065,7 @@ bool LoadTreeFromSaveFileBin(CityTreeList* list, QE_FileIO* file, int32_t v)
     for (int32_t i = 0; i < falling; i++) {
         int32_t id = -1;
         if (!cursor.Value(&id)) {
+            LogMessage(L"Error! LoadTreeFromSaveFileBin: falling tree %d is cut short", i);
             return false;
         }
         if (CMVOrvaneTree* tree = FindTreeById(list, id)) {
@@ -1034,6 +1077,8 @@ bool LoadTreeFromSaveFileBin(CityTreeList* list, QE_FileIO* file, int32_t v)
     }
     return true;
 }
+
+} // namespace
 
 void ResetTreePointersAfterLoad(CityTreeList* list, CContainer<CMVOrvaneHuman>* villagers,
                                 QEActor* (*findBuilding)(int32_t id))

@@ -915,6 +915,349 @@ bool ReadHumanBlock(const std::string& bytes)
     return second == first ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a second write differs";
 }
 
+// The nature readers. Their targets sit on the chunk grid of the game's terrain, built
+// once for them; each refused read must take out again what it made, so every Reset
+// leaves one object of the test's own in place that a refusal must not touch.
+void NatureGrid()
+{
+    if (GetTerrain()->Rows.ElementNum() == 0) {
+        BuildChunkGrid(GetTerrain());
+    }
+}
+
+std::unique_ptr<qeFoliage> Foliage;
+
+// A six-sort level: the 64 empty chunk records the map's foliage file is read into.
+void FoliageLevel()
+{
+    NatureGrid();
+    if (!Foliage) {
+        Foliage = std::make_unique<qeFoliage>();
+    }
+    Foliage->ResetFoliage();
+    for (const wChar* name : { L"Grass", L"TallGrass", L"Fern", L"Wildflowers", L"Reeds", L"Heather" }) {
+        Foliage->AddLevelSort(name);
+    }
+    Foliage->CreateFoliageChunks();
+    Foliage->Total = 0;                        // a new level has no instances yet
+}
+
+std::string FoliageState()
+{
+    std::string state = Counts({ Foliage->SortNames.ElementNum(), Foliage->Chunks.ElementNum(), (size_t)Foliage->Total });
+    for (uint32_t c = 0; c < Foliage->Chunks.ElementNum(); c++) {
+        for (uint32_t s = 0; s < Foliage->Chunks[c]->Sets.ElementNum(); s++) {
+            state += Counts({ (size_t)Foliage->Chunks[c]->Sets[s]->Positions.Size });
+        }
+    }
+    return state;
+}
+
+bool ReadFoliageFile(const std::string& bytes)
+{
+    return WriteInput(L"Mutations\\FoliageData.fol", bytes) &&
+           Foliage->LoadFoliageFromDefinitionFile(L"Mutations\\FoliageData.fol");
+}
+
+// What a read foliage file gave writes a file of its own that reads into a fresh level
+// and writes the same bytes again.
+::testing::AssertionResult FoliageFileWritesBackTheSame(const std::string&)
+{
+    if (!Foliage->SaveFoliageToDefinitionFileBin(L"Mutations\\FoliageBack.fol")) {
+        return ::testing::AssertionFailure() << "cannot be written back";
+    }
+    const std::string first = ReadFileBytes(L"Mutations\\FoliageBack.fol");
+    FoliageLevel();
+    if (!ReadFoliageFile(first) || !Foliage->SaveFoliageToDefinitionFileBin(L"Mutations\\FoliageBack.fol")) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, ReadFileBytes(L"Mutations\\FoliageBack.fol"), "the two writes");
+}
+
+std::string FoliageBlockSeed()
+{
+    FoliageLevel();
+    if (!Foliage->LoadFoliageFromDefinitionFile(L"Data\\Maps\\Thornmere\\FoliageData.fol")) {
+        return "";
+    }
+    const std::string seed = FileBytesOf(L"Mutations\\Foliage.bin", [](QE_FileIO* f) { return Foliage->SaveFoliageToSaveFileBin(f); });
+    Foliage->ResetFoliage();
+    return seed;
+}
+
+bool ReadFoliageBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedFoliage.bin", bytes, [](QE_FileIO* f) { return Foliage->LoadFoliageFromSaveFileBin(f); });
+}
+
+::testing::AssertionResult FoliageBlockWritesBackTheSame(const std::string&)
+{
+    const std::string first = FileBytesOf(L"Mutations\\FoliageBack.bin", [](QE_FileIO* f) { return Foliage->SaveFoliageToSaveFileBin(f); });
+    Foliage->ResetFoliage();
+    if (first.empty() || !ReadFoliageBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, FileBytesOf(L"Mutations\\FoliageBack.bin", [](QE_FileIO* f) { return Foliage->SaveFoliageToSaveFileBin(f); }),
+                "the two writes");
+}
+
+void ReleaseFoliageReader()
+{
+    Foliage.reset();
+    GetTerrain()->ReleaseChunks();
+}
+
+// Trees and stones: lists of the test's own on the grid (no templates: they have no models).
+struct NatureLists {
+    CContainer<CMVOrvaneTree>  Trees{ 64, 64 };
+    CityTreeList               TreeList;
+    CContainer<CMVOrvaneStone> Stones{ 64, 64 };
+    CityStoneList              StoneList;
+    NatureLists()
+    {
+        TreeList.Trees = &Trees;
+        StoneList.Stones = &Stones;
+    }
+    ~NatureLists()
+    {
+        ReleaseCityTrees(&TreeList);
+        ReleaseCityStones(&StoneList);
+    }
+};
+std::unique_ptr<NatureLists> Nature;
+
+void NatureReset()
+{
+    NatureGrid();
+    if (!Nature) {
+        Nature = std::make_unique<NatureLists>();
+    }
+    ReleaseCityTrees(&Nature->TreeList);
+    ReleaseCityStones(&Nature->StoneList);
+    CMVOrvaneTree* tree = CreateCityTree(&Nature->TreeList, 1, qeFloat3(410, 0, 420), qeFloat3(0, 0, 0), 20, nullptr,
+                                         false, false, 150);
+    if (tree) {
+        tree->ActorId = 9001;
+        Nature->TreeList.FallingTrees.Add(tree);
+    }
+    if (CMVOrvaneStone* stone = CreateCityStone(&Nature->StoneList, 0, qeFloat3(-410, 0, 420), qeFloat3(0, 0, 0))) {
+        stone->ActorId = 9002;
+        Nature->StoneList.FinishedStones.Add(stone);
+    }
+}
+
+void NatureFinish()
+{
+    Nature.reset();
+    GetTerrain()->ReleaseChunks();
+}
+
+std::string TreeState()
+{
+    return Counts({ Nature->Trees.ElementNum(), Nature->TreeList.FallingTrees.ElementNum() });
+}
+
+std::string StoneState()
+{
+    return Counts({ Nature->Stones.ElementNum(), Nature->StoneList.FinishedStones.ElementNum() });
+}
+
+// Six trees (one falling) and six stones (one finished), as the map's file and the blocks store them.
+void FillNature()
+{
+    NatureReset();
+    ReleaseCityTrees(&Nature->TreeList);
+    ReleaseCityStones(&Nature->StoneList);
+    for (int i = 0; i < 6; i++) {
+        CMVOrvaneTree* tree = CreateCityTree(&Nature->TreeList, i % 3, qeFloat3(-300.0f + 90.0f * i, 0, -100.0f + 40.0f * i),
+                                             qeFloat3(0, 0.5f * i, 0), 10 * i, nullptr, false, i == 2, 200);
+        if (tree) {
+            tree->ActorId = 100 + i;
+            tree->Run.Lumber = 3 * i;
+            if (i == 4) {
+                Nature->TreeList.FallingTrees.Add(tree);
+            }
+        }
+        CMVOrvaneStone* stone = CreateCityStone(&Nature->StoneList, i % 2, qeFloat3(200.0f - 60.0f * i, 0, 50.0f * i),
+                                                qeFloat3(0, 0, 0));
+        if (stone) {
+            stone->ActorId = 200 + i;
+            if (i == 1) {
+                Nature->StoneList.FinishedStones.Add(stone);
+            }
+        }
+    }
+}
+
+std::string TreeFileSeed()
+{
+    FillNature();
+    return SaveTreesData(&Nature->TreeList, L"Mutations\\TreesData.trd") ? ReadFileBytes(L"Mutations\\TreesData.trd") : "";
+}
+
+bool ReadTreeFile(const std::string& bytes)
+{
+    return WriteInput(L"Mutations\\MutatedTrees.trd", bytes) && LoadTreesData(&Nature->TreeList, L"Mutations\\MutatedTrees.trd");
+}
+
+// Write, read into empty lists, write again: the same bytes.
+::testing::AssertionResult TreeFileWritesBackTheSame(const std::string&)
+{
+    if (!SaveTreesData(&Nature->TreeList, L"Mutations\\TreesBack.trd")) {
+        return ::testing::AssertionFailure() << "cannot be written back";
+    }
+    const std::string first = ReadFileBytes(L"Mutations\\TreesBack.trd");
+    ReleaseCityTrees(&Nature->TreeList);
+    if (!ReadTreeFile(first) || !SaveTreesData(&Nature->TreeList, L"Mutations\\TreesBack.trd")) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, ReadFileBytes(L"Mutations\\TreesBack.trd"), "the two writes");
+}
+
+std::string TreeBlockBytes()
+{
+    return FileBytesOf(L"Mutations\\TreesBack.bin", [](QE_FileIO* f) { return SaveTreesToSaveFileBin(&Nature->TreeList, f); });
+}
+
+std::string TreeBlockSeed()
+{
+    FillNature();
+    return TreeBlockBytes();
+}
+
+// The same block as a save of version 42 wrote it: the records without the fields later
+// versions added (lifespan, died of age, planted, growth factor, waiting villager).
+std::string TreeBlockSeed42()
+{
+    const std::string current = TreeBlockSeed();
+    if (current.size() < 20) {
+        return "";
+    }
+    const size_t run = TREE_SAVE_RECORD - 69;
+    int32_t count = 0;
+    memcpy(&count, current.data() + 16, 4);
+    std::string old = current.substr(0, 20);
+    size_t at = 20;
+    for (int32_t i = 0; i < count; i++) {
+        const std::string r = current.substr(at, TREE_SAVE_RECORD);
+        old += r.substr(0, 24) + r.substr(32, 16 + run) + r.substr(24 + 8 + 16 + run + 1 + 4, 12);
+        at += TREE_SAVE_RECORD;
+    }
+    return old + current.substr(at);
+}
+
+bool ReadTreeBlock(const std::string& bytes, int32_t version)
+{
+    return ReadBlockFile(L"Mutations\\MutatedTrees.bin", bytes,
+                         [version](QE_FileIO* f) { return LoadTreeFromSaveFileBin(&Nature->TreeList, f, version); });
+}
+
+// What a read block gave is written in the current format, read back and written again: the same bytes.
+::testing::AssertionResult TreeBlockWritesBackTheSame(const std::string&)
+{
+    const std::string first = TreeBlockBytes();
+    ReleaseCityTrees(&Nature->TreeList);
+    if (first.empty() || !ReadTreeBlock(first, SaveFormatVersion)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, TreeBlockBytes(), "the two writes");
+}
+
+std::string StoneBlockBytes()
+{
+    return FileBytesOf(L"Mutations\\StonesBack.bin", [](QE_FileIO* f) { return SaveStonesToSaveFileBin(&Nature->StoneList, f); });
+}
+
+bool ReadStoneBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedStones.bin", bytes,
+                         [](QE_FileIO* f) { return LoadStonesFromSaveFileBin(&Nature->StoneList, f, SaveFormatVersion); });
+}
+
+::testing::AssertionResult StoneBlockWritesBackTheSame(const std::string&)
+{
+    const std::string first = StoneBlockBytes();
+    ReleaseCityStones(&Nature->StoneList);
+    if (first.empty() || !ReadStoneBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, StoneBlockBytes(), "the two writes");
+}
+
+// The forest plants' block, read into the game's plant manager pointed at lists of the
+// test's own while the reader runs.
+struct PlantLists {
+    CContainer<CMVOrvaneForestPlant> Plants{ 16, 16 };
+    CContainer<ForestPlantSpot>      Spots{ 16, 16 };
+    CContainer<CMVOrvaneForestPlant>* GamePlants = CityForestPlants.Plants;
+    CContainer<ForestPlantSpot>*      GameSpots = CityForestPlants.Spots;
+    PlantLists()
+    {
+        CityForestPlants.Plants = &Plants;
+        CityForestPlants.Spots = &Spots;
+    }
+    ~PlantLists()
+    {
+        ReleaseForestPlants(&CityForestPlants);
+        CityForestPlants.Plants = GamePlants;
+        CityForestPlants.Spots = GameSpots;
+    }
+};
+std::unique_ptr<PlantLists> Plants;
+
+void PlantReset()
+{
+    NatureGrid();
+    if (!Plants) {
+        Plants = std::make_unique<PlantLists>();
+    }
+    ReleaseForestPlants(&CityForestPlants);
+    PlaceForestPlant(&CityForestPlants, 1, qeFloat3(300, 0, -300), qeFloat3(0, 0, 0), 2, nullptr, false);
+}
+
+std::string PlantState()
+{
+    return Counts({ Plants->Plants.ElementNum(), Plants->Spots.ElementNum() });
+}
+
+std::string PlantBlockBytes()
+{
+    return FileBytesOf(L"Mutations\\PlantsBack.bin", [](QE_FileIO* f) { return WriteForestPlantsSaveBlock(&CityForestPlants, f); });
+}
+
+std::string PlantBlockSeed()
+{
+    PlantReset();
+    ReleaseForestPlants(&CityForestPlants);
+    for (int i = 0; i < 4; i++) {
+        PlaceForestPlant(&CityForestPlants, i % 2 ? 1 : -1, qeFloat3(-100.0f + 30.0f * i, 0, 20.0f * i),
+                         qeFloat3(0, 0, 0), i, nullptr, false);
+    }
+    return PlantBlockBytes();
+}
+
+bool ReadPlantBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedPlants.bin", bytes,
+                         [](QE_FileIO* f) { return LoadForestPlantsFromSaveFileBin(&CityForestPlants, f); });
+}
+
+::testing::AssertionResult PlantBlockWritesBackTheSame(const std::string&)
+{
+    const std::string first = PlantBlockBytes();
+    ReleaseForestPlants(&CityForestPlants);
+    if (first.empty() || !ReadPlantBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, PlantBlockBytes(), "the two writes");
+}
+
+void PlantFinish()
+{
+    Plants.reset();
+    GetTerrain()->ReleaseChunks();
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
@@ -1267,6 +1610,26 @@ const std::vector<MutationReader>& Readers()
           [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.wav", b) && SUCCEEDED(Wave->Open(L"Mutations\\Mutated.wav")); },
           [] { return Counts({ Wave->Format ? 1u : 0u, Wave->Bytes ? 1u : 0u, (size_t)Wave->DataSize }); }, nullptr,
           [](const std::string&) { return WaveReadsItsData(); }, [] { Wave.reset(); } },
+        // The nature readers: each read file or block is what it writes back (write, read, write again).
+        { "foliage (.fol)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\FoliageData.fol"); }, FoliageLevel,
+          ReadFoliageFile, FoliageState, nullptr, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
+        { "foliage save block", FoliageBlockSeed, [] { Foliage->ResetFoliage(); }, ReadFoliageBlock, FoliageState, nullptr,
+          FoliageBlockWritesBackTheSame, ReleaseFoliageReader },
+        { "trees (.trd)", TreeFileSeed, NatureReset, ReadTreeFile, TreeState, nullptr, TreeFileWritesBackTheSame, NatureFinish },
+        { "tree save block (version 42)", TreeBlockSeed42, NatureReset,
+          [](const std::string& b) { return ReadTreeBlock(b, 42); }, TreeState, nullptr, TreeBlockWritesBackTheSame,
+          NatureFinish },
+        { "tree save block (version 149)", TreeBlockSeed, NatureReset,
+          [](const std::string& b) { return ReadTreeBlock(b, 149); }, TreeState, nullptr, TreeBlockWritesBackTheSame,
+          NatureFinish },
+        { "stone save block",
+          [] {
+              FillNature();
+              return StoneBlockBytes();
+          },
+          NatureReset, ReadStoneBlock, StoneState, nullptr, StoneBlockWritesBackTheSame, NatureFinish },
+        { "forest plant save block", PlantBlockSeed, PlantReset, ReadPlantBlock, PlantState, nullptr,
+          PlantBlockWritesBackTheSame, PlantFinish },
     };
     return readers;
 }
@@ -1294,6 +1657,13 @@ TEST_F(MutationHarness, HumanSaveBlocks) { RunReader("villager save block"); }
 TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
+TEST_F(MutationHarness, FoliageFiles) { RunReader("foliage (.fol)"); }
+TEST_F(MutationHarness, FoliageSaveBlocks) { RunReader("foliage save block"); }
+TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
+TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
+TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
+TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
+TEST_F(MutationHarness, ForestPlantSaveBlocks) { RunReader("forest plant save block"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

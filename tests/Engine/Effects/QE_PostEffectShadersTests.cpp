@@ -230,6 +230,7 @@ TEST(PostEffectOptionsFromContainer, SlidersAndFogSamplesComeFromTheOptions)
 
     slider(L"SLD_BRIGHTNES", 80.0f);
     slider(L"SLD_SSAO_DEPTH_FAR_PLANE", 320.0f);
+    slider(L"SLD_SSAO_MAP_SCALE", 0.7f);
     slider(L"SLD_SUN_BRIGHTNESS", 0.7f);
     slider(L"SLD_SHADOW_STRENGTH", 0.3f);
     slider(L"SLD_SHADOW_STRENGTH_POLLUX", 0.4f);
@@ -257,6 +258,7 @@ TEST(PostEffectOptionsFromContainer, SlidersAndFogSamplesComeFromTheOptions)
     }
     EXPECT_FLOAT_EQ(post.Brightness, 0.8f);
     EXPECT_FLOAT_EQ(post.SsaoDepthFarPlane, 320.0f);
+    EXPECT_FLOAT_EQ(post.SsaoMapScale, 0.7f);
     EXPECT_FLOAT_EQ(post.SunBrightness, 0.7f);
     EXPECT_FLOAT_EQ(post.ShadowStrength, 0.3f);
     EXPECT_FLOAT_EQ(post.ShadowStrengthPollux, 0.4f);
@@ -269,6 +271,39 @@ TEST(PostEffectOptionsFromContainer, SlidersAndFogSamplesComeFromTheOptions)
     options.FindSliderOption(L"SLD_BRIGHTNES")->m_value = 35.0f;
     options.ApplySettings(false);
     EXPECT_FLOAT_EQ(post.Brightness, 0.35f);
+
+    // The fog-shadow shader compiles its strength and sample count in: an application
+    // that moves either compiles it again with the new values, one that moves neither
+    // compiles nothing.
+    ASSERT_TRUE(HasTestDevice());
+    const int fogKept = GetPostEffectSystem()->VolumetricFogShadowsShader;
+    GetPostEffectSystem()->VolumetricFogShadowsShader = BuildVolumetricFogShadowsShader(post.ShadowStrength,
+                                                                                        post.FogShadowSamples, 20.0f);
+    const ShaderMacroSet* fogSet = FindShaderMacroSet(L"VolumetricFogShadows");
+    ASSERT_NE(nullptr, fogSet);
+    const struct {
+        float       Strength;
+        int         Index;
+        int         Builds;
+        const char* StrengthMacro;
+        const char* SamplesMacro;
+    } applies[] = {
+        { 0.9f, 3, 1, "0.90", "64" },
+        { 0.9f, 3, 0, "0.90", "64" },
+        { 0.9f, 2, 1, "0.90", "48" },
+        { 0.2f, 0, 1, "0.20", "0" },
+        { 0.2f, 3, 1, "0.20", "64" },
+    };
+    for (const auto& a : applies) {
+        options.FindSliderOption(L"SLD_SHADOW_STRENGTH")->m_value = a.Strength;
+        samples->m_selectedIndex = a.Index;
+        const int before = GetPostShaderBuildCount();
+        options.ApplySettings(false);
+        EXPECT_EQ(a.Builds, GetPostShaderBuildCount() - before) << a.Strength << " " << a.Index;
+        EXPECT_EQ(a.StrengthMacro, MacrosOf(fogSet)["ShadowStrength"]);
+        EXPECT_EQ(a.SamplesMacro, MacrosOf(fogSet)["Nof_RAY_SAMPLES"]);
+    }
+    GetPostEffectSystem()->VolumetricFogShadowsShader = fogKept;
 
     // An entry that names no sample count is reported and keeps the count the chain had.
     wcscpy(samples->m_keyNames[3]->Text, L"OPT_V_FOG_SHADOW_SAMPLE99");

@@ -5,6 +5,7 @@
 #include "QE_GameConfiguration.h"
 #include "QE_KeyNames.h"
 #include "QE_Input.h"
+#include "QE_TokenReader.h"
 #include "QE_EngineGlobal.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -117,6 +118,79 @@ TEST_F(ConfigurationTest, ABindingLineEndsAtTheNextOptionsKeyName)
     EXPECT_EQ(back->m_keyBinding[1], GetKeyCodeFromName(L"JOYSTICKBUTTON3", KEY_DEVICE_FIRST_CONNECTED));
     EXPECT_FALSE(options.FindCheckOption(L"CHC_VSYNC")->GetValue());   // the lines after it still read
     EXPECT_TRUE(log.Contains("Error! OptionKeyBind::Load <KEY_QUICKSAVE>: the line ends after 1 key names"));
+}
+
+// A binding is one line of the file: whatever stands on the next line (a key the options
+// do not know, another binding, the block's end) is never read as its names, and the
+// lines after it still read.
+TEST_F(ConfigurationTest, ABindingEndsAtItsLine)
+{
+    const struct {
+        const char*    Lines;                  // the player's "Options:" block
+        const wchar_t* First;                  // KEY_QUICKSAVE's two keyboard slots (null: the default)
+        const wchar_t* Second;
+        const char*    Error;                  // the line it logs, or null for none
+    } cases[] = {
+        { "\tKEY_QUICKSAVE\tF9\r\n\tKEY_NOT_AN_OPTION\tA\tD\r\n\tCHC_VSYNC\t0\r\n", L"F9", nullptr,
+          "Error! OptionKeyBind::Load <KEY_QUICKSAVE>: the line ends after 1 key names" },
+        { "\tKEY_QUICKSAVE\tF9\n\tD\tA\n\tCHC_VSYNC\t0\n", L"F9", nullptr,
+          "Error! OptionKeyBind::Load <KEY_QUICKSAVE>: the line ends after 1 key names" },
+        { "\tKEY_QUICKSAVE\tF9\tJOYSTICKBUTTON1\r\n\tKEY_UI_BACK\tBACK\r\n\tCHC_VSYNC\t0\r\n", L"F9",
+          L"JOYSTICKBUTTON1", "Error! OptionKeyBind::Load <KEY_QUICKSAVE>: the line ends after 2 key names" },
+        { "\tCHC_VSYNC\t0\r\n\tKEY_QUICKSAVE\tF9\r\n", L"F9", nullptr, nullptr },
+        { "\tKEY_QUICKSAVE\tF9\tJOYSTICKBUTTON1\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n\tCHC_VSYNC\t0\r\n", L"F9",
+          L"JOYSTICKBUTTON1", nullptr },
+    };
+    OptionDataContainer defaults;
+    defaults.LoadGameConfigurationDefault(false);
+    const OptionKeyBind* standard = defaults.FindKeybind(L"KEY_QUICKSAVE");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        WriteDataFile(L"GameConfiguration.cfg", std::string("Options:\r\n{\r\n") + c.Lines + "}\r\n");
+        LogCapture log;
+        OptionDataContainer options;
+        options.LoadGameConfigurationDefault(false);
+        options.LoadGameConfiguration();
+        const OptionKeyBind* quickSave = options.FindKeybind(L"KEY_QUICKSAVE");
+        EXPECT_EQ(quickSave->m_keyBinding[0], GetKeyCodeFromName(c.First, KEY_DEVICE_FIRST_CONNECTED));
+        EXPECT_EQ(quickSave->m_keyBinding[1],
+                  c.Second ? GetKeyCodeFromName(c.Second, KEY_DEVICE_FIRST_CONNECTED) : standard->m_keyBinding[1]);
+        for (int slot = 2; slot < KEYBIND_SLOTS; slot++) {
+            EXPECT_EQ(quickSave->m_keyBinding[slot], standard->m_keyBinding[slot]) << slot;
+        }
+        EXPECT_FALSE(options.FindCheckOption(L"CHC_VSYNC")->GetValue());
+        if (c.Error) {
+            EXPECT_TRUE(log.Contains(c.Error)) << log.Text();
+        } else {
+            EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        }
+        // The next line's binding reads as its own.
+        const OptionKeyBind* back = options.FindKeybind(L"KEY_UI_BACK");
+        const bool backNamed = strstr(c.Lines, "KEY_UI_BACK") != nullptr;
+        EXPECT_EQ(back->m_keyBinding[0], backNamed ? GetKeyCodeFromName(L"BACK", KEY_DEVICE_FIRST_CONNECTED)
+                                                   : defaults.FindKeybind(L"KEY_UI_BACK")->m_keyBinding[0]);
+    }
+}
+
+// Every token knows its line: line ends of either kind count, blank lines and comments too.
+TEST_F(ConfigurationTest, TheTokenReaderGivesEachTokensLine)
+{
+    WriteDataFile(L"Lines.txt", "a b\r\n\r\nc /* x\n y */ d\n\n\te\n");
+    QE_TokenReader reader;
+    ASSERT_TRUE(reader.Open(L"Lines.txt", L"r"));
+    const struct {
+        const wchar_t* Token;
+        int64_t        Line;
+    } tokens[] = { { L"a", 1 }, { L"b", 1 }, { L"c", 3 }, { L"d", 4 }, { L"e", 6 } };
+    for (const auto& t : tokens) {
+        ASSERT_TRUE(reader.Next());
+        EXPECT_STREQ(t.Token, reader.Token());
+        EXPECT_EQ(t.Line, reader.TokenLine()) << reader.Token();
+    }
+    reader.Unread();                           // a token put back keeps its line
+    ASSERT_TRUE(reader.Next());
+    EXPECT_EQ(6, reader.TokenLine());
+    EXPECT_FALSE(reader.Next());
 }
 
 TEST_F(ConfigurationTest, ValuesOutOfRangeAreReportedAndReplaced)

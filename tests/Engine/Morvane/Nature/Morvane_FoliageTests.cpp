@@ -194,7 +194,7 @@ TEST_F(Foliage, AnEmptyMapFileHasItsFixedLength)
 }
 
 // Files that do not fit the level: the message, and how much of the file was kept.
-TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndKeepsWhatCameBefore)
+TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndLeavesTheRecordsEmpty)
 {
     auto entry = [](int32_t column, int32_t row, std::vector<std::pair<int32_t, int32_t>> sets) {
         std::string e = I32(column) + I32(row) + I32((int32_t)sets.size());
@@ -224,16 +224,16 @@ TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndKeepsWhatCame
         { "63 chunks", file(63, plain), "FoliageOnTerrainChunk not equal", 0 },
         { "65 chunks", file(65, plain), "FoliageOnTerrainChunk not equal", 0 },
         { "chunk 5 names another chunk",
-          file(64, [&](int32_t c) { return c == 5 ? entry(6, 0, { { 0, 0 } }) : plain(c); }), "TerrainChunkXY not equal", 2 },
+          file(64, [&](int32_t c) { return c == 5 ? entry(6, 0, { { 0, 0 } }) : plain(c); }), "TerrainChunkXY not equal", 0 },
         { "sort ids out of order",
-          file(64, [&](int32_t c) { return c == 3 ? entry(3, 0, { { 1, 0 } }) : plain(c); }), "FoliageSort not equal", 2 },
+          file(64, [&](int32_t c) { return c == 3 ? entry(3, 0, { { 1, 0 } }) : plain(c); }), "FoliageSort not equal", 0 },
         { "more sets than sorts",
           file(64, [&](int32_t c) { return c == 2 ? entry(2, 0, { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 } }) : plain(c); }),
-          "lists more sets than the level has sorts", 2 },
+          "lists more sets than the level has sorts", 0 },
         { "fewer sets than sorts", file(64, [&](int32_t c) { return c == 1 ? entry(1, 0, { { 0, 1 } }) : plain(c); }),
           nullptr, 2 },
         { "a count beyond the file", I32(64) + entry(0, 0, { { 0, 2 } }) + I32(1) + I32(0) + I32(3) + I32(0) + I32(1000000),
-          "the file ends in chunk entry", 2 },
+          "the file ends in chunk entry", 0 },
     };
     for (const Case& c : cases) {
         Level(3);
@@ -245,6 +245,9 @@ TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndKeepsWhatCame
             EXPECT_TRUE(log.Contains(c.Message)) << c.Name;
         }
         EXPECT_EQ(c.KeptInFirstChunk, Chunk(0, 0)->Sets[0]->Positions.Size) << c.Name;
+        if (c.Message) {
+            EXPECT_EQ(0, F.Total) << c.Name;   // a refused file plants nothing
+        }
     }
     LogCapture log;
     EXPECT_FALSE(F.LoadFoliageFromDefinitionFile(L"Foliage\\Missing.fol"));
@@ -289,14 +292,14 @@ TEST_F(Foliage, ABlockWithNoChunksLeavesTheGameWithoutFoliage)
     EXPECT_EQ(0, loaded.Total);
 }
 
-TEST_F(Foliage, ADamagedSaveBlockIsRefusedWithAnErrorAndKeepsWhatWasRead)
+TEST_F(Foliage, ADamagedSaveBlockIsRefusedWithAnErrorAndTakesOutWhatItRead)
 {
     const std::string tag("F\0o\0l\0i\0a\0g\0e\0\0\0", 16);
     const std::string name = std::string("G\0r\0a\0s\0s\0", 10) + std::string(118, '\0');
     struct Case {
         const char* Name;
         std::string Bytes;
-        uint32_t    ChunksKept;
+        uint32_t    ChunksKept;        // what the read made before the damage: taken out again
     };
     const Case cases[] = {
         { "cut inside the tag", tag.substr(0, 9), 0 },
@@ -313,7 +316,9 @@ TEST_F(Foliage, ADamagedSaveBlockIsRefusedWithAnErrorAndKeepsWhatWasRead)
         LogCapture log;
         EXPECT_FALSE(LoadBlock(loaded, c.Bytes)) << c.Name;
         EXPECT_TRUE(log.Contains("Error! LoadFoliageFromSaveFileBin")) << c.Name;
-        EXPECT_EQ(c.ChunksKept, loaded.Chunks.ElementNum()) << c.Name;
+        EXPECT_EQ(0u, loaded.Chunks.ElementNum()) << c.Name << " made " << c.ChunksKept;
+        EXPECT_EQ(0u, loaded.SortNames.ElementNum()) << c.Name;
+        EXPECT_EQ(0, loaded.Total) << c.Name;
         loaded.ResetFoliage();
     }
 }

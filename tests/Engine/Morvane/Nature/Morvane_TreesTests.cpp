@@ -329,7 +329,8 @@ TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
         EXPECT_TRUE((m >= 156 && m <= 192) || (m >= 240 && m <= 300)) << m;
     }
 
-    // A count beyond the records: the trees before the end stay.
+    // A count beyond the records: refused, and the tree it made before the end is taken
+    // out again; the trees the list had stay.
     std::string cut = bytes.substr(0, 8 + TREE_FILE_RECORD + 10);
     const int32_t many = 1000000;
     memcpy(&cut[4], &many, 4);
@@ -337,7 +338,7 @@ TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
     LogCapture log;
     EXPECT_FALSE(LoadTreesData(&loaded, L"Trees\\Cut.trd"));
     EXPECT_TRUE(log.Contains("Error! LoadTreesData"));
-    EXPECT_EQ(3u, owned.ElementNum());
+    EXPECT_EQ(2u, owned.ElementNum());
     ReleaseCityTrees(&loaded);
 }
 
@@ -450,7 +451,7 @@ TEST_F(Trees, OlderSaveVersionsReadTheFieldsTheyHave)
     }
 }
 
-TEST_F(Trees, ADamagedBlockIsRefusedWithAnErrorAndKeepsTheTreesBeforeIt)
+TEST_F(Trees, ADamagedBlockIsRefusedWithAnErrorAndTakesOutTheTreesItMade)
 {
     Plant(0, qeFloat3(0, 0, -100), 50);
     Plant(0, qeFloat3(30, 0, -100), 50);
@@ -458,7 +459,7 @@ TEST_F(Trees, ADamagedBlockIsRefusedWithAnErrorAndKeepsTheTreesBeforeIt)
     struct Case {
         const char* Name;
         std::string Bytes;
-        uint32_t    Kept;
+        uint32_t    Made;              // trees read before the damage, taken out again
     };
     std::string tooMany = saved;
     const int32_t huge = 5000000;
@@ -478,7 +479,8 @@ TEST_F(Trees, ADamagedBlockIsRefusedWithAnErrorAndKeepsTheTreesBeforeIt)
         LogCapture log;
         EXPECT_FALSE(LoadBlock(&loaded, c.Bytes, 149)) << c.Name;
         EXPECT_TRUE(log.Contains("Error! LoadTreeFromSaveFileBin")) << c.Name;
-        EXPECT_EQ(c.Kept, owned.ElementNum()) << c.Name;
+        EXPECT_EQ(0u, owned.ElementNum()) << c.Name << " made " << c.Made;
+        EXPECT_EQ(0u, loaded.FallingTrees.ElementNum()) << c.Name;
         ReleaseCityTrees(&loaded);
     }
 }
