@@ -162,7 +162,6 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
-    if (picture == L"InGame1.png") CheckTerrainInGame(play);
     CheckVillagersInNewGame(play);
     CheckNatureInGame(play);
     CheckWorldLight(play, L"Light" + picture);
@@ -308,7 +307,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
-    CheckModelsInTheWorld(play);
+    CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
+    CheckTerrainInGame(play);                   // pans the camera away from the start
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     CheckSavingAndLoadingInPlay(play, &logFrom);

@@ -1,6 +1,7 @@
 #include "QE_Ambient.h"
 #include "QE_EffectRecords.h"
 #include "QE_Assembly.h"
+#include "QE_RenderDevice.h"
 #include "QE_EngineGlobal.h"
 #include "QE_StaticMeshList.h"
 #include "QE_ParticleEmiter.h"
@@ -123,8 +124,11 @@ qeSky* LoadSky(const wChar* skyFileName)
     sky->Assembly.Add(assembly);
     copywchar(skyFileName ? skyFileName : L"", 256, sky->Name);
 
-    // Loaded at once: the sky is small and shown as soon as its ambient is.
-    const int result = QE_Assembly::LoadModelEntity(assembly, skyFileName, false, 100000);
+    // Loaded at once: the sky is small and shown as soon as its ambient is. Without a
+    // render device (a tool or a test without one) the sky keeps its record but no model,
+    // as every world model does: there is nothing to make its buffers on.
+    const RenderDevice* device = GetRenderDevice();
+    const int result = device && device->Device ? QE_Assembly::LoadModelEntity(assembly, skyFileName, false, 100000) : 0;
     if (result != 0) {
         LogMessage(L"Error! LoadSky Can't open file %d <%s>", result, sky->Name);
     }

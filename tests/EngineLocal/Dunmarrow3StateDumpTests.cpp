@@ -153,12 +153,12 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Objects:\t0\t0\t0\t0\t0",
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
+        "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
         "Calendar:\t45\t2\t1\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "Villagers:\t0\t0\t0",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
-        "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
         "End",
     };
     ClearGlobalScriptVariables();
