@@ -261,6 +261,10 @@ void LoadSaveOrNewGame()
     if (game.ScriptTimerList) {
         game.ScriptTimerList->Release();
     }
+    // The whole list goes, not only its first record: a label of the game left behind
+    // would hang over an object that the release below deletes. Taking only the first
+    // record (RemoveFirstFloatingLabel) would keep the others, with their dangling objects,
+    // into the next game.
     ClearFloatingLabels(game.TimedMarkerList);
 
     // 7: the click scripts of every panel's buttons; panels of the last game close.

@@ -23,6 +23,7 @@
 #include "AchievementsPanel.h"
 #include "SaveGameLists.h"
 #include "ScrollTextPanel.h"
+#include "WorldStatusPanel.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -317,6 +318,7 @@ static const PanelUpdateStep TownToolUpdates[] = {
     PANEL_STEP(UpdateClearToolsPanel),     // 11
     PANEL_STEP(UpdateBuildSubmenuPanel),   // 10
     PANEL_STEP(UpdateNotifications),
+    PANEL_STEP(UpdateWorldStatusPanel),    // 0: the labels over world objects not shown this frame
 };
 
 // Step 10, always.

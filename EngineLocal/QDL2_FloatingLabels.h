@@ -34,8 +34,9 @@ public:
     CContainer<FloatingLabelRecord> Records{ 16, 16 };   // owned
 };
 
-// The HUD's pool of labels (clones of "LAB_TEXT" named "LAB_%d", made hidden by the
-// notification HUD) with the count used this frame; the HUD hides the rest after its update.
+// The HUD's pool of labels (panel 0's "LAB_TEXT" and its clones "LAB_%d", made hidden by
+// InitWorldStatusPanel) with the count used this frame; UpdateWorldStatusPanel hides the
+// rest after the labels took theirs.
 struct HudLabelPool {
     CRefContainer<CLabel> Labels{ 32, 32 };
     int32_t               Used = 0;
@@ -46,7 +47,8 @@ struct HudLabelPool {
 // free pool label, placed 100 left and 60 above the object's point.
 void UpdateFloatingLabels(FloatingLabelList* list);
 void ClearFloatingLabels(FloatingLabelList* list);
-// The first record goes and the last takes its place.
+// The first record goes and the last takes its place. The switch to another game does not
+// use it: it empties the whole list (ClearFloatingLabels).
 void RemoveFirstFloatingLabel(FloatingLabelList* list);
 // Adds a record under the list's lock (nothing in the game calls it yet).
 void AddFloatingLabel(FloatingLabelList* list, float seconds, const wChar* text, QEActor* object);

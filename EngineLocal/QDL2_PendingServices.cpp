@@ -417,7 +417,6 @@ void InitBuildingCataloguePanel() {}
 void InitResidentPanel() {}
 void InitBuildSubmenuPanel() {}
 void InitCampaignMapPanel() {}
-void InitWorldStatusPanel() {}
 void InitNotificationIconsPanel() {}
 void InitTownOverviewPanel() {}
 void InitResearchPanel() {}

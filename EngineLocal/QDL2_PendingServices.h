@@ -371,7 +371,6 @@ void InitBuildingCataloguePanel();
 void InitResidentPanel();
 void InitBuildSubmenuPanel();
 void InitCampaignMapPanel();
-void InitWorldStatusPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();
 void InitResearchPanel();

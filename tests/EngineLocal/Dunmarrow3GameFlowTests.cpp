@@ -10,6 +10,7 @@
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_EngineInit.h"
+#include "QDL2_FloatingLabels.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
@@ -321,14 +322,25 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     s.Animals.Add(new SaveNamedText());
     s.Notifications.Add(new SaveNotification());
     AppendValue(s.Crops, 2);
+    // Labels over objects of the game before: the switch empties the whole list, since
+    // their objects do not outlive that game.
+    FloatingLabelList labels;
+    FloatingLabelList* const ownList = GameGlobal.TimedMarkerList;
+    GameGlobal.TimedMarkerList = &labels;
+    for (const wchar_t* text : { L"first", L"second", L"third" }) {
+        AddFloatingLabel(&labels, 5.0f, text, nullptr);
+    }
 
     RequestNewGame(L"Thornmere");
     copywchar(L"Elmstead", SAVE_NAME_UNITS, s.TownName);
     s.MapPreset = 2;
     s.Month = 4;
     LoadNewGamePreUpdate();
+    GameGlobal.TimedMarkerList = ownList;
     ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
 
+    EXPECT_EQ(0u, labels.Records.ElementNum());
+    EXPECT_EQ(0, labels.Busy);
     EXPECT_EQ(0, s.FireActive);
     EXPECT_FLOAT_EQ(0.0f, s.FireTimeLeft);
     EXPECT_EQ(0, s.RiotActive);

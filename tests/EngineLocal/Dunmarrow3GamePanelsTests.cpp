@@ -84,7 +84,8 @@ const std::vector<std::string> TownOrder = {
     "UpdateCropFieldPanel", "UpdatePenPanel",         "UpdateOrchardPanel",  "TreePanelClose",
     "UpdateHousePanel",    "RockPanelClose",          "LairPanelClose",      "UpdateBuildingCataloguePanel",
     "UpdateCampaignMapPanel", "UpdateCampaignQuestPanel", "UpdateMinimapPanel", "ResidentPanel",
-    "UpdateClearToolsPanel", "UpdateBuildSubmenuPanel", "UpdateNotifications", "WealthAchievements",
+    "UpdateClearToolsPanel", "UpdateBuildSubmenuPanel", "UpdateNotifications", "UpdateWorldStatusPanel",
+    "WealthAchievements",
 };
 const std::vector<std::string> EditorOrder = {
     "UpdateParamSliderPanel", "UpdateObjectCataloguePanel", "UpdateEditorObjectListPanel", "UpdateEditorToolbar",

@@ -166,7 +166,7 @@ TEST_F(FloatingLabels, TheScreenAreaIncludesItsEdgesAndTheLastRecordsGetTheLabel
     EXPECT_EQ(3u, List.Records.ElementNum());  // the one without a label stays
 }
 
-TEST_F(FloatingLabels, TheSwitchToAnotherGameTakesTheFirstRecordAndMovesTheLastIntoItsPlace)
+TEST_F(FloatingLabels, RemovingTheFirstRecordMovesTheLastIntoItsPlace)
 {
     AddFloatingLabel(&List, 5.0f, L"first", nullptr);
     AddFloatingLabel(&List, 5.0f, L"second", nullptr);

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -175,9 +176,22 @@ const int32_t FERTILE_COLUMN = 300, FERTILE_ROW = 400;
 const int32_t LAIR_COLUMN = 600, LAIR_ROW = 600;
 const int32_t RAISED_LAIR_COLUMN = 610;
 const int32_t LOW_COLUMN = 700, LOW_ROW = 101;
+// Ground that is not a plane, for the normals: a single raised word, a ridge along a map
+// row across the seam of chunk columns 6 and 7 (map column 896), and a ridge along a map
+// column across the seam of chunk rows 1 and 2 (map row 255). Each is RAISE codes (about
+// 10 units) above the plane.
+const int32_t RAISE = 1149;
+const int32_t BUMP_COLUMN = 660, BUMP_ROW = 700;
+const int32_t ROW_RIDGE = 860, ROW_RIDGE_FIRST = 880, ROW_RIDGE_LAST = 911;
+const int32_t COLUMN_RIDGE = 150, COLUMN_RIDGE_FIRST = 240, COLUMN_RIDGE_LAST = 271;
 
 uint32_t FixtureWord(int32_t column, int32_t row)
 {
+    if ((column == BUMP_COLUMN && row == BUMP_ROW) ||
+        (row == ROW_RIDGE && column >= ROW_RIDGE_FIRST && column <= ROW_RIDGE_LAST) ||
+        (column == COLUMN_RIDGE && row >= COLUMN_RIDGE_FIRST && row <= COLUMN_RIDGE_LAST)) {
+        return PlaneWord(column, row) + (uint32_t)RAISE;
+    }
     if (column == FERTILE_COLUMN && row == FERTILE_ROW) {
         return PlaneWord(column, row) | (9u << 28) | (5u << 24);   // high fertility, middle level
     }
@@ -336,6 +350,93 @@ TEST_F(TerrainBuild, NormalsAreThePlanesInsideAndAcrossTheSeams)
     const VertexXYZNTUV& inside = Vertices(t->TerrainModel, 1, 6, 129 * 129)[20 * 129 + 20];
     EXPECT_NEAR(tangent.x, inside.Tangent[0], 1e-5f);
     EXPECT_NEAR(tangent.y, inside.Tangent[1], 1e-5f);
+}
+
+// The normal of a grid point worked out on the map's grid, away from the chunks' meshes
+// and seams: grid points one unit apart, x growing with the map column and z falling with
+// the map row. With the rises of the six neighbours over the point,
+//   a at (x, z-1), b at (x+1, z-1), c at (x+1, z), d at (x, z+1), e at (x-1, z+1), f at (x-1, z),
+// the three triangles' normals are, worked out by hand from their cross products,
+//   na = -(P(x,z-1) - P) x (P(x+1,z-1) - P) = (a - b, 1, a),
+//   nb = -(P(x+1,z) - P) x (P(x,z+1) - P)   = (-c, 1, -d),
+//   nc = -(P(x-1,z+1) - P) x (P(x-1,z) - P) = (f, 1, f - e),
+// each made unit long, and the vertex normal is 0.25 na + 0.25 nb + 0.5 nc made unit long.
+float MapHeight(int32_t column, int32_t row)
+{
+    return TerrainHeightOfWord((int32_t)FixtureWord(column, row));
+}
+
+qeFloat3 NormalOnTheMapGrid(int32_t column, int32_t row)
+{
+    const float h = MapHeight(column, row);
+    const float a = MapHeight(column, row + 1) - h;
+    const float b = MapHeight(column + 1, row + 1) - h;
+    const float c = MapHeight(column + 1, row) - h;
+    const float d = MapHeight(column, row - 1) - h;
+    const float e = MapHeight(column - 1, row - 1) - h;
+    const float f = MapHeight(column - 1, row) - h;
+    const qeFloat3 na = NormalizeFloat3(qeFloat3(a - b, 1.0f, a));
+    const qeFloat3 nb = NormalizeFloat3(qeFloat3(-c, 1.0f, -d));
+    const qeFloat3 nc = NormalizeFloat3(qeFloat3(f, 1.0f, f - e));
+    return NormalizeFloat3(na * 0.25f + nb * 0.25f + nc * 0.5f);
+}
+
+// Around a single raised point each neighbour sees the point in one triangle only, so a
+// wrong weight or a wrong neighbour tilts its normal the wrong way; on the ridges the seam
+// vertices take their neighbours from both chunks, and the vertices beside a seam take the
+// ridge's rise from the other chunk.
+TEST_F(TerrainBuild, NormalsOfABumpAndOfRidgesAcrossTheSeamsWeighTheirThreeTriangles)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    const int32_t bumpI = 128 * 5 + 127 - BUMP_ROW, bumpJ = BUMP_COLUMN - 128 * 5;   // chunk (5, 5)
+    const int32_t ridgeI = 128 * 6 + 127 - ROW_RIDGE;                                // chunk row 6
+    const int32_t ridgeJ = COLUMN_RIDGE - 128;                                       // chunk column 1
+    struct Case {
+        int32_t     Column, Row, I, J;
+        bool        Leans;                     // away from the plane's normal
+        const char* What;
+    } cases[] = {
+        { 5, 5, bumpI, bumpJ, true, "the top of the bump: all six neighbours lower" },
+        { 5, 5, bumpI + 1, bumpJ, true, "the bump in its first triangle (a) only" },
+        { 5, 5, bumpI, bumpJ - 1, true, "the bump in its second triangle (c) only" },
+        { 5, 5, bumpI, bumpJ + 1, true, "the bump in its third triangle (f) only" },
+        { 5, 5, bumpI - 1, bumpJ + 1, true, "the bump in its third triangle (e) only" },
+        { 5, 5, bumpI + 1, bumpJ + 1, false, "beside the bump but in none of its triangles" },
+        { 6, 6, ridgeI, 128, true, "on the ridge at the column seam, left chunk" },
+        { 7, 6, ridgeI, 0, true, "on the ridge at the column seam, right chunk" },
+        { 6, 6, ridgeI + 1, 128, true, "beside the ridge at the column seam, left chunk" },
+        { 7, 6, ridgeI - 1, 0, true, "beside the ridge at the column seam: its rise from the left chunk" },
+        { 7, 6, ridgeI + 1, 1, true, "beside the ridge, one column into the right chunk" },
+        // The top of a ridge along z leans neither way, and only by the weights: its two
+        // quarter triangles lean to +x as far as its half triangle leans to -x (b, the
+        // fall on the other chunk's side, is one of them).
+        { 1, 1, 0, ridgeJ, false, "on the ridge at the row seam, upper chunk" },
+        { 1, 2, 128, ridgeJ, false, "on the ridge at the row seam, lower chunk" },
+        { 1, 1, 0, ridgeJ + 1, true, "beside the ridge at the row seam, upper chunk" },
+        { 1, 2, 128, ridgeJ - 1, true, "beside the ridge at the row seam, lower chunk" },
+        { 1, 2, 127, ridgeJ + 1, true, "beside the ridge next to the row seam, lower chunk" },
+        { 1, 1, 1, ridgeJ - 1, true, "beside the ridge next to the row seam, upper chunk" },
+    };
+    for (const Case& c : cases) {
+        const int32_t column = 128 * c.Column + c.J, row = 128 * c.Row + 127 - c.I;
+        const qeFloat3 expected = NormalOnTheMapGrid(column, row);
+        const VertexXYZNTUV& v = Vertices(t->TerrainModel, c.Column, c.Row, 129 * 129)[c.I * 129 + c.J];
+        EXPECT_NEAR(expected.x, v.Normal[0], 2e-5f) << c.What;
+        EXPECT_NEAR(expected.y, v.Normal[1], 2e-5f) << c.What;
+        EXPECT_NEAR(expected.z, v.Normal[2], 2e-5f) << c.What;
+    }
+    // The cases test something only where the ground is not a plane: those that lean do
+    // so well away from the plane's normal, and the others are the plane's.
+    const qeFloat3 plane = NormalizeFloat3(qeFloat3(-K, 1.0f, 2.0f * K));
+    for (const Case& c : cases) {
+        const qeFloat3 expected = NormalOnTheMapGrid(128 * c.Column + c.J, 128 * c.Row + 127 - c.I);
+        const float off = LengthFloat3(expected - plane);
+        if (c.Leans) {
+            EXPECT_GT(off, 0.1f) << c.What;
+        } else {
+            EXPECT_LT(off, 0.02f) << c.What;
+        }
+    }
 }
 
 TEST_F(TerrainBuild, HeightUnderAPointFollowsTheGroundAndIsZeroOffItAndBelowTheLevel)
