@@ -82,18 +82,7 @@ class SaveListsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrepareGuiRoot();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        QEngine->gameLanguage = 0;
-        InitTextTables();
-        QEngine->Options.LoadGameConfigurationDefault(true);
-        QEngine->Options.ApplySettings(true);
-        memset(Input.keyStates, 0, sizeof(Input.keyStates));
-        LoadPanelList(L"Data\\Panels\\Panels.pan");
-        ASSERT_GT(PanelTable.ElementNum(), 55u);
+        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
         Load = PanelTable[LOAD_LIST_PANEL];
         Save = PanelTable[SAVE_LIST_PANEL];
         ASSERT_TRUE(Load->GetSmoothScrollListBox(L"LSB_LEVELSELECT"));
