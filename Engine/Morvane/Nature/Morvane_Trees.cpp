@@ -193,6 +193,19 @@ bool Removed(const QEActor* actor)
     return !actor || actor->RemovalFlag;
 }
 
+// One of three sounds, picked at random, at the position; ids caches their numbers
+// (-2 not looked up yet, below 0 not found).
+void PlayOneOfThree(const qeFloat3& position, const wChar* const sounds[3], int32_t ids[3])
+{
+    const int32_t k = rand() % 3;
+    if (ids[k] == -2) {
+        ids[k] = GetSoundByKeyName(sounds[k], false);
+    }
+    if (ids[k] >= 0) {
+        PlaySound3DReal(position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
+    }
+}
+
 } // namespace
 
 // Templates ------------------------------------------------------------------------------------
@@ -561,13 +574,7 @@ void StartTreeFall(CMVOrvaneTree* tree)
     tree->Run.SinkTime = 0.0f;
     static const wChar* const sounds[3] = { L"TreeFall_01", L"TreeFall_02", L"TreeFall_03" };
     static int32_t ids[3] = { -2, -2, -2 };
-    const int32_t k = rand() % 3;
-    if (ids[k] == -2) {
-        ids[k] = GetSoundByKeyName(sounds[k], false);
-    }
-    if (ids[k] >= 0) {
-        PlaySound3DReal(tree->Position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
-    }
+    PlayOneOfThree(tree->Position, sounds, ids);
 }
 
 void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree)
@@ -618,13 +625,7 @@ void PlaySlam(CMVOrvaneTree* tree)
 {
     static const wChar* const sounds[3] = { L"TreeSlam_01", L"TreeSlam_02", L"TreeSlam_03" };
     static int32_t ids[3] = { -2, -2, -2 };
-    const int32_t k = rand() % 3;
-    if (ids[k] == -2) {
-        ids[k] = GetSoundByKeyName(sounds[k], false);
-    }
-    if (ids[k] >= 0) {
-        PlaySound3DReal(tree->Position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
-    }
+    PlayOneOfThree(tree->Position, sounds, ids);
 }
 
 // The fall is over: a tree that died of age is replaced by a young one of its sort, a
