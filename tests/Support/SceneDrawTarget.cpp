@@ -1,6 +1,10 @@
 #include "SceneDrawTarget.h"
 #include "QE_RenderDevice.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
 #include "TestDevice.h"
+
+#include <windows.h>
 
 SceneDrawTarget::~SceneDrawTarget()
 {
@@ -54,4 +58,17 @@ std::vector<uint32_t> SceneDrawTarget::Read(uint32_t* width, uint32_t* height)
     if (width) *width = w;
     if (height) *height = h;
     return texels;
+}
+
+bool PumpUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 10000; i++) {
+        if (done()) {
+            return true;
+        }
+        UpdateMeshManager();
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    return done();
 }

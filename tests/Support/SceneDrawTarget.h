@@ -1,9 +1,14 @@
 #pragma once
-// A square 8-bit RGBA render target with a depth-stencil buffer of its size, for the
-// tests that draw a scene and read its pixels back. Released when the object goes.
+// For the tests that draw a scene and read its pixels back: a square 8-bit RGBA render
+// target with a depth-stencil buffer of its size (released when the object goes), and
+// the wait for the meshes and textures the scene loads.
 #include <d3d11.h>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+// Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
+bool PumpUntil(const std::function<bool()>& done);
 
 class SceneDrawTarget {
 public:

@@ -26,19 +26,6 @@ const auto Environment = (AddTestDeviceEnvironment(L"Cascaded shadows test", tru
 
 const int SIDE = 256;
 
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 10000; i++) {
-        if (done()) {
-            return true;
-        }
-        UpdateMeshManager();
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    return done();
-}
-
 // A text mesh of quads (four corners each, counter-clockwise seen from outside).
 std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
 {

@@ -56,19 +56,6 @@ std::string Show(const Rgb& p)
     return "(" + std::to_string(p.R) + ", " + std::to_string(p.G) + ", " + std::to_string(p.B) + ")";
 }
 
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 10000; i++) {
-        if (done()) {
-            return true;
-        }
-        UpdateMeshManager();
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    return done();
-}
-
 class MeshDraw : public ::testing::Test {
 protected:
     void SetUp() override
