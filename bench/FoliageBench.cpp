@@ -20,6 +20,7 @@
 #include "QE_ShaderList.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 
@@ -34,40 +35,11 @@ namespace {
 const int WIDTH = 640;
 const int HEIGHT = 480;
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]));
-}
-
 bool MakeDevice()
 {
-    QEngine = new QE_EngineGlobalClass();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->DisplayWidth = QEngine->BackBufferWidth = WIDTH;
-    QEngine->DisplayHeight = QEngine->BackBufferHeight = HEIGHT;
-    QEngine->AOTargetWidth = WIDTH / 2;
-    QEngine->AOTargetHeight = HEIGHT / 2;
-    QEngine->Windowed = 1;
-    QEngine->ProcessorThreadCount = 4;
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"FoliageBench";
-    RegisterClassW(&windowClass);
-    QEngine->WindowHandle = CreateWindowW(L"FoliageBench", L"Foliage benchmark", WS_POPUP | WS_VISIBLE, 0, 0, WIDTH,
-                                          HEIGHT, nullptr, nullptr, windowClass.hInstance, nullptr);
-    InitRenderDevice();
-    CheckGraphiscAdapter();
-    CreateDirectX(GetRenderDevice());
-    if (!GetRenderDevice()->Device) {
+    if (!MakeBenchDevice(L"FoliageBench", L"Foliage benchmark", WIDTH, HEIGHT)) {
         return false;
     }
-    FillGlobalShaderMacros(2640.0f, (float)WIDTH, (float)HEIGHT);
-    InitTextureManager();
-    LoadErrorShader();
-    InitRenderTargetTextures();
     LoadMeshDrawShaders();
     LoadBaseList(L"Data\\Base\\Base.mvdb");
     return true;
@@ -76,12 +48,7 @@ bool MakeDevice()
 // The sample map as its level file names it, with the level's six foliage sorts.
 void UseSampleMap()
 {
-    TerrainNames.Clear();
-    FormatString(TerrainNames.Terrain, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\Terrain.asb");
-    FormatString(TerrainNames.TerrainMask, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\TerrainMask.asb");
-    FormatString(TerrainNames.DataMap, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\MapData.mpd");
-    FormatString(TerrainNames.LookupTexture0, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\LookupTexture0.dds");
-    FormatString(TerrainNames.LookupTexture1, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\LookupTexture1.dds");
+    UseSampleMapNames();
     for (const wChar* sort : { L"Grass", L"TallGrass", L"Fern", L"Wildflowers", L"Reeds", L"Heather" }) {
         GetFoliage()->AddLevelSort(sort);
     }

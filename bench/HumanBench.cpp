@@ -11,6 +11,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]));
-}
 
 double ThreadCpuSeconds()
 {

@@ -18,6 +18,7 @@
 #include "QE_ShaderList.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
+#include "BenchSupport.h"
 
 #include <windows.h>
 
@@ -30,18 +31,6 @@
 #include <vector>
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]));
-}
 
 // The bytes of a file, read whole with the C library; 0 when it cannot be read.
 size_t ReadWhole(const wchar_t* path, std::vector<char>& buffer)
@@ -98,43 +87,11 @@ float HeightFromWords(const int32_t* words, float x, float z)
 
 bool MakeDevice()
 {
-    QEngine = new QE_EngineGlobalClass();
-    QEngine->ApplicationKind = APPLICATION_GAME;
-    QEngine->DisplayWidth = QEngine->BackBufferWidth = 640;
-    QEngine->DisplayHeight = QEngine->BackBufferHeight = 480;
-    QEngine->AOTargetWidth = 320;
-    QEngine->AOTargetHeight = 240;
-    QEngine->Windowed = 1;
-    QEngine->ProcessorThreadCount = 4;
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"TerrainBench";
-    RegisterClassW(&windowClass);
-    QEngine->WindowHandle = CreateWindowW(L"TerrainBench", L"Terrain benchmark", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480,
-                                          nullptr, nullptr, windowClass.hInstance, nullptr);
-    InitRenderDevice();
-    CheckGraphiscAdapter();
-    CreateDirectX(GetRenderDevice());
-    if (!GetRenderDevice()->Device) {
+    if (!MakeBenchDevice(L"TerrainBench", L"Terrain benchmark", 640, 480)) {
         return false;
     }
-    FillGlobalShaderMacros(2640.0f, 640.0f, 480.0f);
-    InitTextureManager();
-    LoadErrorShader();
-    InitRenderTargetTextures();
     LoadBaseList(L"Data\\Base\\Base.mvdb");
     return true;
-}
-
-void UseSampleMapNames()
-{
-    TerrainNames.Clear();
-    FormatString(TerrainNames.Terrain, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\Terrain.asb");
-    FormatString(TerrainNames.TerrainMask, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\TerrainMask.asb");
-    FormatString(TerrainNames.DataMap, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\MapData.mpd");
-    FormatString(TerrainNames.LookupTexture0, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\LookupTexture0.dds");
-    FormatString(TerrainNames.LookupTexture1, TERRAIN_NAME, L"Data\\Maps\\Thornmere\\LookupTexture1.dds");
 }
 
 } // namespace

@@ -25,6 +25,77 @@ static void StoreName(wChar* destination, const wChar* name)
     destination[SCRIPT_VARIABLE_NAME_SIZE - 1] = 0;
 }
 
+// The entry arrays of the value stacks and the string stack are kept the same way; these
+// serve both kinds of entry.
+
+// Widens the array by step zeroed entries, keeping the ones it holds.
+template <typename E>
+static void GrowEntries(E*& entries, int32_t& capacity, int32_t step)
+{
+    E* grown = new E[capacity + step];
+    memset(static_cast<void*>(grown), 0, sizeof(E) * (size_t)(capacity + step));
+    if (entries) {
+        memcpy(static_cast<void*>(grown), entries, sizeof(E) * (size_t)capacity);
+    }
+    delete[] entries;
+    entries = grown;
+    capacity += step;
+}
+
+// The used entry of that name, else the first free one, else -1 (the stack must grow).
+template <typename E>
+static int32_t SlotForName(const E* entries, int32_t capacity, const wChar* name)
+{
+    for (int32_t i = 0; i < capacity; i++) {
+        if (entries[i].Used && SameName(entries[i].Name, name)) {
+            return i;
+        }
+    }
+    for (int32_t i = 0; i < capacity; i++) {
+        if (!entries[i].Used) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The used entry of that name below the high-water mark, or -1.
+template <typename E>
+static int32_t FindUsedEntry(const E* entries, int32_t highWater, int32_t capacity, const wChar* name)
+{
+    for (int32_t i = 0; i < highWater && i < capacity; i++) {
+        if (entries[i].Used && SameName(entries[i].Name, name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Any entry, used or not, whose name is that name, or -1.
+template <typename E>
+static int32_t FindNamedEntry(const E* entries, int32_t capacity, const wChar* name)
+{
+    for (int32_t i = 0; i < capacity; i++) {
+        if (entries[i].Name[0] && SameName(entries[i].Name, name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Zeroes the entry; freeing the top one lowers the high-water mark by one.
+template <typename E>
+static void FreeEntry(E* entries, int32_t capacity, int32_t& highWater, int32_t index)
+{
+    if (index < 0 || index >= capacity) {
+        return;
+    }
+    memset(static_cast<void*>(&entries[index]), 0, sizeof(E));
+    if (index == highWater - 1) {
+        highWater--;
+    }
+}
+
 template <typename T> static const wChar* StackTypeName();
 template <> const wChar* StackTypeName<uint8_t>() { return L"bool"; }
 template <> const wChar* StackTypeName<int32_t>() { return L"int"; }
@@ -109,14 +180,7 @@ CScriptVariable<T>* CScriptVariableStack<T>::Get_variable_name(int32_t index) co
 template <typename T>
 void CScriptVariableStack<T>::Grow()
 {
-    CScriptVariable<T>* grown = new CScriptVariable<T>[Capacity + GrowStep];
-    memset(static_cast<void*>(grown), 0, sizeof(CScriptVariable<T>) * (size_t)(Capacity + GrowStep));
-    if (Entries) {
-        memcpy(static_cast<void*>(grown), Entries, sizeof(CScriptVariable<T>) * (size_t)Capacity);
-    }
-    delete[] Entries;
-    Entries = grown;
-    Capacity += GrowStep;
+    GrowEntries(Entries, Capacity, GrowStep);
 }
 
 template <typename T>
@@ -124,18 +188,7 @@ int32_t CScriptVariableStack<T>::Set_variable_name(const wChar* name, T value)
 {
     wChar copied[256];
     copywchar(name, copied);
-    int32_t index = -1;
-    for (int32_t i = 0; i < Capacity; i++) {
-        if (Entries[i].Used && SameName(Entries[i].Name, copied)) {
-            index = i;
-            break;
-        }
-    }
-    for (int32_t i = 0; i < Capacity && index < 0; i++) {
-        if (!Entries[i].Used) {
-            index = i;
-        }
-    }
+    int32_t index = SlotForName(Entries, Capacity, copied);
     if (index < 0) {
         index = Capacity;
         Grow();
@@ -153,11 +206,10 @@ int32_t CScriptVariableStack<T>::Set_variable_name(const wChar* name, T value)
 template <typename T>
 int32_t CScriptVariableStack<T>::SetVariableByName(const wChar* name, T value)
 {
-    for (int32_t i = 0; i < Capacity; i++) {
-        if (Entries[i].Name[0] && SameName(Entries[i].Name, name)) {
-            Entries[i].Value = value;
-            return i;
-        }
+    const int32_t i = FindNamedEntry(Entries, Capacity, name);
+    if (i >= 0) {
+        Entries[i].Value = value;
+        return i;
     }
     return Set_variable_name(name, value);
 }
@@ -165,24 +217,13 @@ int32_t CScriptVariableStack<T>::SetVariableByName(const wChar* name, T value)
 template <typename T>
 int32_t CScriptVariableStack<T>::FindUsed(const wChar* name) const
 {
-    for (int32_t i = 0; i < HighWater && i < Capacity; i++) {
-        if (Entries[i].Used && SameName(Entries[i].Name, name)) {
-            return i;
-        }
-    }
-    return -1;
+    return FindUsedEntry(Entries, HighWater, Capacity, name);
 }
 
 template <typename T>
 void CScriptVariableStack<T>::FreeVariable(int32_t index)
 {
-    if (index < 0 || index >= Capacity) {
-        return;
-    }
-    memset(static_cast<void*>(&Entries[index]), 0, sizeof(CScriptVariable<T>));
-    if (index == HighWater - 1) {
-        HighWater--;
-    }
+    FreeEntry(Entries, Capacity, HighWater, index);
 }
 
 template <typename T>
@@ -267,15 +308,7 @@ CScriptStringVariable* CScriptStringStack::Get_variable_name(int32_t index) cons
 
 void CScriptStringStack::Grow()
 {
-    const int32_t step = GrowStep > 0 ? GrowStep : 1;
-    CScriptStringVariable* grown = new CScriptStringVariable[Capacity + step];
-    memset(static_cast<void*>(grown), 0, sizeof(CScriptStringVariable) * (size_t)(Capacity + step));
-    if (Entries) {
-        memcpy(static_cast<void*>(grown), Entries, sizeof(CScriptStringVariable) * (size_t)Capacity);
-    }
-    delete[] Entries;
-    Entries = grown;
-    Capacity += step;
+    GrowEntries(Entries, Capacity, GrowStep > 0 ? GrowStep : 1);
 }
 
 int32_t CScriptStringStack::Set_variable_name(const wChar* name, const wChar* value)
@@ -284,18 +317,7 @@ int32_t CScriptStringStack::Set_variable_name(const wChar* name, const wChar* va
     copywchar(name, copied);
     wChar copiedValue[256];
     copywchar(value ? value : L"", copiedValue);
-    int32_t index = -1;
-    for (int32_t i = 0; i < Capacity; i++) {
-        if (Entries[i].Used && SameName(Entries[i].Name, copied)) {
-            index = i;
-            break;
-        }
-    }
-    for (int32_t i = 0; i < Capacity && index < 0; i++) {
-        if (!Entries[i].Used) {
-            index = i;
-        }
-    }
+    int32_t index = SlotForName(Entries, Capacity, copied);
     if (index < 0) {
         index = Capacity;
         Grow();
@@ -312,12 +334,7 @@ int32_t CScriptStringStack::Set_variable_name(const wChar* name, const wChar* va
 
 int32_t CScriptStringStack::FindUsed(const wChar* name) const
 {
-    for (int32_t i = 0; i < HighWater && i < Capacity; i++) {
-        if (Entries[i].Used && SameName(Entries[i].Name, name)) {
-            return i;
-        }
-    }
-    return -1;
+    return FindUsedEntry(Entries, HighWater, Capacity, name);
 }
 
 int32_t CScriptStringStack::Get_variable_index(const wChar* name, bool log)
@@ -334,22 +351,17 @@ int32_t CScriptStringStack::Get_variable_index(const wChar* name, bool log)
 
 const wChar* CScriptStringStack::FindStringValue(const wChar* name) const
 {
-    for (int32_t i = 0; i < Capacity; i++) {
-        if (Entries[i].Name[0] && SameName(Entries[i].Name, name)) {
-            return Entries[i].Value;
-        }
-    }
-    return nullptr;
+    const int32_t i = FindNamedEntry(Entries, Capacity, name);
+    return i >= 0 ? Entries[i].Value : nullptr;
 }
 
 int32_t CScriptStringStack::SetStringByName(const wChar* name, const wChar* value)
 {
-    for (int32_t i = 0; i < Capacity; i++) {
-        if (Entries[i].Name[0] && SameName(Entries[i].Name, name)) {
-            wcsncpy(Entries[i].Value, value ? value : L"", SCRIPT_STRING_SIZE - 1);
-            Entries[i].Value[SCRIPT_STRING_SIZE - 1] = 0;
-            return i;
-        }
+    const int32_t i = FindNamedEntry(Entries, Capacity, name);
+    if (i >= 0) {
+        wcsncpy(Entries[i].Value, value ? value : L"", SCRIPT_STRING_SIZE - 1);
+        Entries[i].Value[SCRIPT_STRING_SIZE - 1] = 0;
+        return i;
     }
     return Set_variable_name(name, value);
 }
@@ -368,13 +380,7 @@ int32_t CScriptStringStack::GetFreeIndex()
 
 void CScriptStringStack::FreeVariable(int32_t index)
 {
-    if (index < 0 || index >= Capacity) {
-        return;
-    }
-    memset(static_cast<void*>(&Entries[index]), 0, sizeof(CScriptStringVariable));
-    if (index == HighWater - 1) {
-        HighWater--;
-    }
+    FreeEntry(Entries, Capacity, HighWater, index);
 }
 
 void CScriptStringStack::CopyFrom(const CScriptStringStack& other)

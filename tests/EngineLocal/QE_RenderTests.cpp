@@ -8,6 +8,7 @@
 #include "QE_PostEffectShaders.h"
 #include "QE_RenderDevice.h"
 #include "LogCapture.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
@@ -349,19 +350,6 @@ TEST_F(FrameRender, ShadowAndOcclusionPassesFollowTheirSwitches)
     QEngine->Camera.Zoom = 0.0f;
     QEngine->ShadowsEnabled = 0;
     QEngine->CursorWanted = 1;
-}
-
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 10000; i++) {
-        if (done()) {
-            return true;
-        }
-        UpdateMeshManager();
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    return done();
 }
 
 // The signpost 3 units in front of the game camera; its board lies across the middle of

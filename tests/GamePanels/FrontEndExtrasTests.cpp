@@ -45,19 +45,8 @@ class FrontEndExtras : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrepareGuiRoot();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        QEngine->gameLanguage = 0;
-        InitTextTables();
-        QEngine->Options.LoadGameConfigurationDefault(true);
-        QEngine->Options.ApplySettings(true);
-        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
         Input.Cursor = MouseCursor{};
-        LoadPanelList(L"Data\\Panels\\Panels.pan");
-        ASSERT_GT(PanelTable.ElementNum(), 55u);
         ExitRequest = 0;
     }
     void TearDown() override

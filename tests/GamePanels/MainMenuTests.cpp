@@ -18,6 +18,7 @@
 #include "QDL2_PendingServices.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
+#include "SaveFileFixtures.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
@@ -70,28 +71,6 @@ std::string SaveHeader(int32_t version, const wchar_t* mapKey, std::vector<int32
     bytes.append(128, '\0');                    // town name
     bytes.append(12, '\0');                     // population
     return bytes;
-}
-
-// A save in the Saves folder, last written at the given UTC time.
-void WriteSave(const std::wstring& name, const std::string& bytes, WORD year, WORD month, WORD day, WORD hour,
-               WORD minute, WORD second = 0)
-{
-    CreateDirectoryW(L"Saves", nullptr);
-    const std::wstring path = L"Saves\\" + name;
-    ASSERT_TRUE(WriteFileBytes(path, bytes));
-    SYSTEMTIME time = {};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    time.wHour = hour;
-    time.wMinute = minute;
-    time.wSecond = second;
-    FILETIME written;
-    ASSERT_TRUE(SystemTimeToFileTime(&time, &written));
-    HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file);
-    SetFileTime(file, nullptr, nullptr, &written);
-    CloseHandle(file);
 }
 
 void EmptySaves()

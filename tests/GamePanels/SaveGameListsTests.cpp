@@ -21,6 +21,7 @@
 #include "QDL2_PendingServices.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
+#include "SaveFileFixtures.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
@@ -77,47 +78,11 @@ std::string SaveHeader(int32_t version, const wchar_t* town, int32_t monthIndex,
     return bytes;
 }
 
-void SetWriteTime(const std::wstring& path, WORD year, WORD month, WORD day, WORD hour, WORD minute)
-{
-    SYSTEMTIME time = {};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    time.wHour = hour;
-    time.wMinute = minute;
-    FILETIME written;
-    ASSERT_TRUE(SystemTimeToFileTime(&time, &written));
-    HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, file);
-    SetFileTime(file, nullptr, nullptr, &written);
-    CloseHandle(file);
-}
-
-// A save in the Saves folder, last written at that UTC minute.
-void WriteSave(const std::wstring& file, const std::string& bytes, WORD year, WORD month, WORD day, WORD hour,
-               WORD minute)
-{
-    CreateDirectoryW(L"Saves", nullptr);
-    ASSERT_TRUE(WriteFileBytes(L"Saves\\" + file, bytes));
-    SetWriteTime(L"Saves\\" + file, year, month, day, hour, minute);
-}
-
 class SaveListsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrepareGuiRoot();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        QEngine->gameLanguage = 0;
-        InitTextTables();
-        QEngine->Options.LoadGameConfigurationDefault(true);
-        QEngine->Options.ApplySettings(true);
-        memset(Input.keyStates, 0, sizeof(Input.keyStates));
-        LoadPanelList(L"Data\\Panels\\Panels.pan");
-        ASSERT_GT(PanelTable.ElementNum(), 55u);
+        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
         Load = PanelTable[LOAD_LIST_PANEL];
         Save = PanelTable[SAVE_LIST_PANEL];
         ASSERT_TRUE(Load->GetSmoothScrollListBox(L"LSB_LEVELSELECT"));

@@ -2,11 +2,18 @@
 #include "FileTestEnvironment.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
+#include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
+#include "QE_TextList.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <cstring>
 
 std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, const std::string& text)
 {
@@ -55,4 +62,20 @@ public:
 ::testing::Environment* AddGuiReleaseEnvironment(const char* file)
 {
     return AddFileTestEnvironment(new GuiReleaseEnvironment, file);
+}
+
+void LoadFrontEndPanels()
+{
+    PrepareGuiRoot();
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    QEngine->Options.LoadGameConfigurationDefault(true);
+    QEngine->Options.ApplySettings(true);
+    memset(Input.keyStates, 0, sizeof(Input.keyStates));
+    LoadPanelList(L"Data\\Panels\\Panels.pan");
+    ASSERT_GT(PanelTable.ElementNum(), 55u);
 }

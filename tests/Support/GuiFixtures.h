@@ -19,6 +19,11 @@ std::wstring WriteFixture(const std::wstring& folder, const std::wstring& name, 
 // 1920 x 1080 pixels, GUI scaling off.
 void PrepareGuiRoot();
 
+// Readies the game's own panels for a test of the front end: the GUI root, a game
+// program, the base tables, the texts of language 0, the default options applied, no key
+// held and Panels.pan loaded (more than 55 panels). Call it in ASSERT_NO_FATAL_FAILURE.
+void LoadFrontEndPanels();
+
 // Readies the engine root for drawing panels into a side x side target: a game program,
 // GUI scaling off, a back buffer of the target's size, the GUI's shaders made once.
 void PrepareGuiDraw(int side);

@@ -1,4 +1,5 @@
 #include "Morvane_ForestPlants.h"
+#include "Morvane_NatureShared.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
@@ -40,31 +41,10 @@ const ForestPlantTemplate* ForestPlantManager::TemplateOf(int32_t row) const
 
 namespace {
 
-float Distance(const qeFloat3& a, const qeFloat3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return sqrtf(dx * dx + dy * dy + dz * dz);
-}
-
-float FrameTime()
-{
-    return NatureServicesTable.FrameTime ? NatureServicesTable.FrameTime() : 0.0f;
-}
-
 int32_t MonthIndex()
 {
     const int32_t m = ForestPlantServicesTable.MonthIndex ? ForestPlantServicesTable.MonthIndex() : 0;
     return m < 0 ? 0 : (m > 11 ? 11 : m);
-}
-
-TerrainChunk* ExistingChunk(int32_t column, int32_t row)
-{
-    CMorvane_Terrain* terrain = GetTerrain();
-    if (!terrain || row < 0 || column < 0 || (uint32_t)row >= terrain->Rows.ElementNum() ||
-        (uint32_t)column >= terrain->Rows[(uint32_t)row]->ElementNum()) {
-        return nullptr;
-    }
-    return (*terrain->Rows[(uint32_t)row])[(uint32_t)column];
 }
 
 void AddSpot(ForestPlantManager* manager, const qeFloat3& position, void* chunk)
@@ -90,7 +70,7 @@ void RemovePlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
 void HideModel(QE_Assembly* model)
 {
     model->ShowAssembly(false, 2);
-    QE_Assembly::UpdateAssembly(model, FrameTime(), true, nullptr);
+    QE_Assembly::UpdateAssembly(model, NatureFrameTime(), true, nullptr);
 }
 
 } // namespace
@@ -195,7 +175,7 @@ void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFlo
         const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);
         plant->ChunkIndex[0] = index.Column;
         plant->ChunkIndex[1] = index.Row;
-        TerrainChunk* chunk = ExistingChunk(index.Column, index.Row);
+        TerrainChunk* chunk = ExistingTerrainChunk(index.Column, index.Row);
         plant->Chunk = chunk;
         if (chunk) {
             chunk->ForestPlants.Add(plant);
@@ -219,7 +199,7 @@ bool PlaceForestPlant(ForestPlantManager* manager, int32_t row, const qeFloat3& 
     if (checkSpacing) {
         auto crowds = [&](const CRefContainer<CMVOrvaneTree>& trees) {
             for (uint32_t i = 0; i < trees.ElementNum(); i++) {
-                if (trees[i] && Distance(trees[i]->Position, position) < r + 0.49f) {
+                if (trees[i] && NatureDistance(trees[i]->Position, position) < r + 0.49f) {
                     return true;
                 }
             }
@@ -237,7 +217,7 @@ bool PlaceForestPlant(ForestPlantManager* manager, int32_t row, const qeFloat3& 
                            { position.z < chunk->Z0 + 10 && chunk->Row < 7, chunk->Column, chunk->Row + 1 },
                            { position.z > chunk->Z1 - 10 && chunk->Row > 0, chunk->Column, chunk->Row - 1 } };
             for (const auto& side : sides) {
-                TerrainChunk* neighbour = side.Near ? ExistingChunk(side.Column, side.Row) : nullptr;
+                TerrainChunk* neighbour = side.Near ? ExistingTerrainChunk(side.Column, side.Row) : nullptr;
                 if (neighbour && crowds(neighbour->EdgeTrees)) {
                     return false;
                 }
@@ -245,7 +225,7 @@ bool PlaceForestPlant(ForestPlantManager* manager, int32_t row, const qeFloat3& 
         } else if (manager->Plants) {
             // Without a chunk: the other plants keep the distance.
             for (uint32_t i = 0; i < manager->Plants->ElementNum(); i++) {
-                if (Distance((*manager->Plants)[i]->Position, position) < r + 0.49f) {
+                if (NatureDistance((*manager->Plants)[i]->Position, position) < r + 0.49f) {
                     return false;
                 }
             }
@@ -391,7 +371,7 @@ void UpdateForestPlants(ForestPlantManager* manager)
                 if (!plant->Assembly->IsShown()) {
                     plant->Assembly->ShowAssembly(true, 2);
                 }
-                if (UpdatePlacedAssembly(plant->Assembly, AssemblyFrame.CameraFrustum, plant->Position, FrameTime(),
+                if (UpdatePlacedAssembly(plant->Assembly, AssemblyFrame.CameraFrustum, plant->Position, NatureFrameTime(),
                                          "UpdateForestPlantVisibility")) {
                     manager->DrawnCount++;
                 } else if (wasShown) {
@@ -438,7 +418,7 @@ CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager,
             if (!plant || plant->ReservedBy || plant->RemovalFlag || plant->NotGatherable) {
                 continue;
             }
-            const float d = Distance(position, plant->Position);
+            const float d = NatureDistance(position, plant->Position);
             if (d <= radius && d < best) {
                 best = d;
                 result = plant;
@@ -449,7 +429,7 @@ CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager,
     if (index.Column < 0 || index.Row < 0) {
         LogMessage(L"Error! GetNearestForestPlantInRadius %0.2f, %0.2f, %0.2f", position.x, position.y, position.z);
     }
-    const TerrainChunk* own = ExistingChunk(index.Column, index.Row);
+    const TerrainChunk* own = ExistingTerrainChunk(index.Column, index.Row);
     scan(own);
     if (best <= 30.0f) {
         return result;
@@ -457,7 +437,7 @@ CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager,
     static const int32_t around[8][2] = { { -1, -1 }, { -1, 0 }, { -1, 1 }, { 0, -1 },
                                           { 0, 1 },   { 1, -1 }, { 1, 0 },  { 1, 1 } };
     for (const auto& step : around) {
-        const TerrainChunk* chunk = ExistingChunk(index.Column + step[0], index.Row + step[1]);
+        const TerrainChunk* chunk = ExistingTerrainChunk(index.Column + step[0], index.Row + step[1]);
         if (!chunk) {
             continue;
         }
@@ -484,7 +464,7 @@ void GatherForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
 
 void ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
 {
-    if (TerrainChunk* chunk = ExistingChunk(plant->ChunkIndex[0], plant->ChunkIndex[1])) {
+    if (TerrainChunk* chunk = ExistingTerrainChunk(plant->ChunkIndex[0], plant->ChunkIndex[1])) {
         chunk->ForestPlants.FindAndDeleteElement(plant);
     }
     manager->VisibleA.FindAndDeleteElement(plant);
@@ -643,7 +623,7 @@ bool ReadForestPlantBlock(ForestPlantManager* manager, QE_FileIO* file)
         TerrainChunk* chunk = nullptr;
         if (terrain) {
             const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);
-            chunk = ExistingChunk(index.Column, index.Row);
+            chunk = ExistingTerrainChunk(index.Column, index.Row);
         }
         AddSpot(manager, position, chunk);
     }

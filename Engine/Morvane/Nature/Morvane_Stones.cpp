@@ -1,4 +1,5 @@
 #include "Morvane_Stones.h"
+#include "Morvane_NatureShared.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
@@ -23,30 +24,6 @@ StoneTemplate::~StoneTemplate()
         Model = nullptr;
     }
 }
-
-namespace {
-
-int32_t AwayFromZero(float v)
-{
-    return v >= 0.0f ? (int32_t)ceilf(v) : (int32_t)floorf(v);
-}
-
-float FrameTime()
-{
-    return NatureServicesTable.FrameTime ? NatureServicesTable.FrameTime() : 0.0f;
-}
-
-TerrainChunk* ExistingChunk(int32_t column, int32_t row)
-{
-    CMorvane_Terrain* terrain = GetTerrain();
-    if (!terrain || row < 0 || column < 0 || (uint32_t)row >= terrain->Rows.ElementNum() ||
-        (uint32_t)column >= terrain->Rows[(uint32_t)row]->ElementNum()) {
-        return nullptr;
-    }
-    return (*terrain->Rows[(uint32_t)row])[(uint32_t)column];
-}
-
-} // namespace
 
 void CreateStoneTemplateList(StoneTemplateLists* lists)
 {
@@ -108,8 +85,8 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
     }
     stone->Rotation = rotation;
     stone->Position = position;
-    stone->Run.TileX = AwayFromZero(position.x);
-    stone->Run.TileZ = AwayFromZero(position.z);
+    stone->Run.TileX = RoundAwayFromZero(position.x);
+    stone->Run.TileZ = RoundAwayFromZero(position.z);
     if (t && t->Model) {
         stone->Assembly = new QE_Assembly;
         QE_Assembly::CopyAssembly(stone->Assembly, t->Model);
@@ -148,7 +125,7 @@ void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone)
         }
         list->HoveredStone = nullptr;
     }
-    if (TerrainChunk* chunk = ExistingChunk(stone->ChunkIndex[0], stone->ChunkIndex[1])) {
+    if (TerrainChunk* chunk = ExistingTerrainChunk(stone->ChunkIndex[0], stone->ChunkIndex[1])) {
         chunk->Stones.FindAndDeleteElement(stone);
     }
     list->DrawListA.FindAndDeleteElement(stone);
@@ -254,7 +231,7 @@ void UpdateStone(CityStoneList* list)
         CMVOrvaneStone* stone = previous[i];
         if (stone && !stone->DrawnThisFrame && stone->Assembly && stone->Assembly->IsShown()) {
             stone->Assembly->ShowAssembly(false, 2);
-            QE_Assembly::UpdateAssembly(stone->Assembly, FrameTime(), true, nullptr);
+            QE_Assembly::UpdateAssembly(stone->Assembly, NatureFrameTime(), true, nullptr);
             list->UpdatedCount++;
         }
     }
@@ -273,7 +250,7 @@ void UpdateStoneDisplay(CityStoneList* list, CMVOrvaneStone* stone)
     if (!assembly->IsShown()) {
         assembly->ShowAssembly(true, 2);
     }
-    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, stone->Position, FrameTime(),
+    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, stone->Position, NatureFrameTime(),
                                              "UpdateStoneDisplay");
     if (inView || wasShown) {
         list->UpdatedCount++;
@@ -415,19 +392,10 @@ bool ReadStoneBlock(CityStoneList* list, QE_FileIO* file, int32_t v)
 void ResetStonePointersAfterLoad(CityStoneList* list, CContainer<CMVOrvaneHuman>* villagers,
                                  QEActor* (*findBuilding)(int32_t id))
 {
-    auto villager = [villagers](int32_t id) -> CMVOrvaneHuman* {
-        for (uint32_t i = 0; villagers && id != -1 && i < villagers->ElementNum(); i++) {
-            CMVOrvaneHuman* h = (*villagers)[i];
-            if (h && !h->RemovalFlag && h->ActorId == id) {
-                return h;
-            }
-        }
-        return nullptr;
-    };
     for (uint32_t i = 0; list->Stones && i < list->Stones->ElementNum(); i++) {
         CMVOrvaneStone* stone = (*list->Stones)[i];
-        stone->Worker = villager(stone->WorkerId);
+        stone->Worker = FindLiveVillagerById(villagers, stone->WorkerId);
         stone->Destination = stone->DestinationId != -1 && findBuilding ? findBuilding(stone->DestinationId) : nullptr;
-        stone->WaitingVillager = villager(stone->WaitingVillagerId);
+        stone->WaitingVillager = FindLiveVillagerById(villagers, stone->WaitingVillagerId);
     }
 }

@@ -1,4 +1,5 @@
 #include "Morvane_Trees.h"
+#include "Morvane_NatureShared.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -53,23 +54,6 @@ const TreeTemplate* CityTreeList::TemplateOf(int32_t sort) const
 }
 
 namespace {
-
-float Distance(const qeFloat3& a, const qeFloat3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return sqrtf(dx * dx + dy * dy + dz * dz);
-}
-
-// Rounded away from zero: the ceiling for values of 0 and above, the floor below.
-int32_t AwayFromZero(float v)
-{
-    return v >= 0.0f ? (int32_t)ceilf(v) : (int32_t)floorf(v);
-}
-
-float FrameTime()
-{
-    return NatureServicesTable.FrameTime ? NatureServicesTable.FrameTime() : 0.0f;
-}
 
 QE_Assembly* LoadHiddenModel(const wChar* path)
 {
@@ -162,7 +146,7 @@ void HideModel(QE_Assembly* assembly)
         return;
     }
     assembly->ShowAssembly(false, 2);
-    QE_Assembly::UpdateAssembly(assembly, FrameTime(), true, nullptr);
+    QE_Assembly::UpdateAssembly(assembly, NatureFrameTime(), true, nullptr);
 }
 
 int32_t DrawLifespan(int32_t shortLow, int32_t shortSpread, int32_t shortHigh)
@@ -178,17 +162,6 @@ TerrainChunk* ChunkAt(int32_t column, int32_t row, int32_t code)
 {
     CMorvane_Terrain* terrain = GetTerrain();
     return terrain ? terrain->GetTerrainChunk({ column, row }, code) : nullptr;
-}
-
-// The chunk at (column, row) when the terrain has it; no log line for a missing one.
-TerrainChunk* ExistingChunk(int32_t column, int32_t row)
-{
-    CMorvane_Terrain* terrain = GetTerrain();
-    if (!terrain || row < 0 || column < 0 || (uint32_t)row >= terrain->Rows.ElementNum() ||
-        (uint32_t)column >= terrain->Rows[(uint32_t)row]->ElementNum()) {
-        return nullptr;
-    }
-    return (*terrain->Rows[(uint32_t)row])[(uint32_t)column];
 }
 
 // The neighbours across the edges that a position lies within 10 units of: low x, high x,
@@ -218,6 +191,19 @@ int32_t EdgeNeighbours(const TerrainChunk* chunk, const qeFloat3& p, TerrainChun
 bool Removed(const QEActor* actor)
 {
     return !actor || actor->RemovalFlag;
+}
+
+// One of three sounds, picked at random, at the position; ids caches their numbers
+// (-2 not looked up yet, below 0 not found).
+void PlayOneOfThree(const qeFloat3& position, const wChar* const sounds[3], int32_t ids[3])
+{
+    const int32_t k = rand() % 3;
+    if (ids[k] == -2) {
+        ids[k] = GetSoundByKeyName(sounds[k], false);
+    }
+    if (ids[k] >= 0) {
+        PlaySound3DReal(position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
+    }
 }
 
 } // namespace
@@ -318,7 +304,7 @@ CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& 
         const float r = t ? t->Radius : 1.0f;
         auto crowds = [&](const CRefContainer<CMVOrvaneTree>& trees) {
             for (uint32_t i = 0; i < trees.ElementNum(); i++) {
-                if (trees[i] && Distance(trees[i]->Position, position) < r + trees[i]->Radius) {
+                if (trees[i] && NatureDistance(trees[i]->Position, position) < r + trees[i]->Radius) {
                     return true;
                 }
             }
@@ -338,7 +324,7 @@ CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& 
         } else {
             for (uint32_t i = 0; i < list->Trees->ElementNum(); i++) {
                 const CMVOrvaneTree* other = (*list->Trees)[i];
-                if (Distance(other->Position, position) < r + other->Radius) {
+                if (NatureDistance(other->Position, position) < r + other->Radius) {
                     return nullptr;
                 }
             }
@@ -358,8 +344,8 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
     tree->MaxAge = maxAge;
     tree->Rotation = rotation;
     tree->BasePosition = position;
-    tree->TileX = AwayFromZero(position.x);
-    tree->TileZ = AwayFromZero(position.z);
+    tree->TileX = RoundAwayFromZero(position.x);
+    tree->TileZ = RoundAwayFromZero(position.z);
     const TreeTemplate* t = list->TemplateOf(sort);
     const float scale = tree->Age >= (float)(maxAge - 12) ? 1.0f : TreeScaleForAge(tree->Age);
     if (t) {
@@ -399,7 +385,7 @@ void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
     }
     // The chunk lists and the frame's lists only borrow the tree. A released terrain has
     // no chunks left to hold it.
-    if (TerrainChunk* chunk = ExistingChunk(tree->ChunkIndex[0], tree->ChunkIndex[1])) {
+    if (TerrainChunk* chunk = ExistingTerrainChunk(tree->ChunkIndex[0], tree->ChunkIndex[1])) {
         chunk->Trees.FindAndDeleteElement(tree);
         chunk->EdgeTrees.FindAndDeleteElement(tree);
     }
@@ -470,7 +456,7 @@ CMVOrvaneTree* FindNearestFellableTree(CityTreeList* list, const qeFloat3& posit
         if (tree->RemovalFlag || (tree->Worker && !Removed(tree->Worker)) || tree->Run.Falling || tree->Age < minAge) {
             continue;
         }
-        const float d = Distance(tree->Position, position);
+        const float d = NatureDistance(tree->Position, position);
         if (d <= maxDistance && d < nearest) {
             nearest = d;
             best = tree;
@@ -483,7 +469,7 @@ int32_t CountTreesInRadius(CityTreeList* list, const qeFloat3& position, float r
 {
     int32_t n = 0;
     for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
-        n += Distance((*list->Trees)[i]->Position, position) <= radius ? 1 : 0;
+        n += NatureDistance((*list->Trees)[i]->Position, position) <= radius ? 1 : 0;
     }
     return n;
 }
@@ -503,7 +489,7 @@ int32_t FindTreePlantingSort(CityTreeList* list, const qeFloat3& position, Terra
     int32_t best = -1;
     float nearest = 128.0f;
     auto consider = [&](const CMVOrvaneTree* t, float factor) {
-        const float d = Distance(t->Position, position);
+        const float d = NatureDistance(t->Position, position);
         if ((r0 + t->Radius) * factor > d) {
             return false;
         }
@@ -588,13 +574,7 @@ void StartTreeFall(CMVOrvaneTree* tree)
     tree->Run.SinkTime = 0.0f;
     static const wChar* const sounds[3] = { L"TreeFall_01", L"TreeFall_02", L"TreeFall_03" };
     static int32_t ids[3] = { -2, -2, -2 };
-    const int32_t k = rand() % 3;
-    if (ids[k] == -2) {
-        ids[k] = GetSoundByKeyName(sounds[k], false);
-    }
-    if (ids[k] >= 0) {
-        PlaySound3DReal(tree->Position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
-    }
+    PlayOneOfThree(tree->Position, sounds, ids);
 }
 
 void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree)
@@ -645,13 +625,7 @@ void PlaySlam(CMVOrvaneTree* tree)
 {
     static const wChar* const sounds[3] = { L"TreeSlam_01", L"TreeSlam_02", L"TreeSlam_03" };
     static int32_t ids[3] = { -2, -2, -2 };
-    const int32_t k = rand() % 3;
-    if (ids[k] == -2) {
-        ids[k] = GetSoundByKeyName(sounds[k], false);
-    }
-    if (ids[k] >= 0) {
-        PlaySound3DReal(tree->Position, L"-", ids[k], 1.0f, 0.5f, -1.0f);
-    }
+    PlayOneOfThree(tree->Position, sounds, ids);
 }
 
 // The fall is over: a tree that died of age is replaced by a young one of its sort, a
@@ -707,7 +681,7 @@ void UpdateCityTrees(CityTreeList* list)
             UpdateTreeGrowth(list, (*list->Trees)[i]);
         }
     }
-    const float dt = FrameTime();
+    const float dt = NatureFrameTime();
     for (int32_t i = (int32_t)list->FallingTrees.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneTree* tree = list->FallingTrees[(uint32_t)i];
         if (!tree) {
@@ -805,7 +779,7 @@ void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree)
     if (!assembly->IsShown()) {
         assembly->ShowAssembly(true, 2);
     }
-    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, assembly->Position, FrameTime(),
+    const bool inView = UpdatePlacedAssembly(assembly, AssemblyFrame.CameraFrustum, assembly->Position, NatureFrameTime(),
                                              "UpdateTreeDisplay");
     if (inView || wasShown) {
         list->UpdatedCount++;
@@ -1083,25 +1057,13 @@ bool ReadTreeBlock(CityTreeList* list, QE_FileIO* file, int32_t v)
 void ResetTreePointersAfterLoad(CityTreeList* list, CContainer<CMVOrvaneHuman>* villagers,
                                 QEActor* (*findBuilding)(int32_t id))
 {
-    auto villager = [villagers](int32_t id, int32_t* index) -> CMVOrvaneHuman* {
-        for (uint32_t i = 0; villagers && id != -1 && i < villagers->ElementNum(); i++) {
-            CMVOrvaneHuman* h = (*villagers)[i];
-            if (h && !h->RemovalFlag && h->ActorId == id) {
-                if (index) {
-                    *index = (int32_t)i;
-                }
-                return h;
-            }
-        }
-        return nullptr;
-    };
     const int32_t TREE_CUTTING = 4;
     const int32_t GO_TO_WORK = 3;
     for (uint32_t t = 0; list->Trees && t < list->Trees->ElementNum(); t++) {
         CMVOrvaneTree* tree = (*list->Trees)[t];
         tree->Worker = nullptr;
         int32_t index = -1;
-        if (CMVOrvaneHuman* worker = villager(tree->WorkerId, &index)) {
+        if (CMVOrvaneHuman* worker = FindLiveVillagerById(villagers, tree->WorkerId, &index)) {
             const bool onThis = worker->AIActionObject == tree;
             if (onThis && (worker->AIState == TREE_CUTTING ||
                            (worker->AIState == GO_TO_WORK && worker->AINextState == TREE_CUTTING))) {
@@ -1112,6 +1074,6 @@ void ResetTreePointersAfterLoad(CityTreeList* list, CContainer<CMVOrvaneHuman>* 
             }
         }
         tree->Destination = tree->DestinationId != -1 && findBuilding ? findBuilding(tree->DestinationId) : nullptr;
-        tree->WaitingVillager = villager(tree->WaitingVillagerId, nullptr);
+        tree->WaitingVillager = FindLiveVillagerById(villagers, tree->WaitingVillagerId);
     }
 }

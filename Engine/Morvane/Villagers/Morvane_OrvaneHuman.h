@@ -8,6 +8,7 @@
 #include "QE_Container.h"
 #include "QE_Math.h"
 #include "QE_Mutex.h"
+#include "QE_NameTables.h"   // EHMN_AIS, the villager AI states
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
 
@@ -30,42 +31,6 @@ const int32_t HUMAN_PERSON_IMAGE_BYTES  = 292;  // Age .. ColdDuration as saved
 // The satisfaction indices, in their order.
 enum ESatisfactionIndex : int32_t {
     HEALTH, SAFETY, IMMIGRATION, LOYALTY, RELIGION, EDUCATION, BASIC_GOODS, LUXURY_GOODS, TAXES, HOUSING,
-};
-
-// The AI states of the job state machine.
-enum EHMN_AIS : int32_t {
-    EHMN_AIS_None = 0,
-    EHMN_AIS_Wait,
-    EHMN_AIS_GoHome,
-    EHMN_AIS_GoToWork,
-    EHMN_AIS_TreeCutting,
-    EHMN_AIS_Quarry,
-    EHMN_AIS_Builiding,
-    EHMN_AIS_Hunting,
-    EHMN_AIS_Gathering,
-    EHMN_AIS_GoAround,
-    EHMN_AIS_TakeResource,
-    EHMN_AIS_DeliverResourceToStock,
-    EHMN_AIS_TakeResourceFromStock,
-    EHMN_AIS_DeliverResourceToConstructionSize,
-    EHMN_AIS_EnterInWorkPlace,
-    EHMN_AIS_DeliverResourceToWorkPlace,
-    EHMN_AIS_TakeResourceFromWorkPlace,
-    EHMN_AIS_RestFromWork,
-    EHMN_AIS_EnterHouse,
-    EHMN_AIS_WaitInside,
-    EHMN_AIS_TakeResourceFromStockForWorkPlace,
-    EHMN_AIS_ForesterTreeCutting,
-    EHMN_AIS_PlantTree,
-    EHMN_AIS_FarmCultivation,
-    EHMN_AIS_FarmHarvest,
-    EHMN_AIS_OrhcardCultivation,
-    EHMN_AIS_OrchardHarvest,
-    EHMN_AIS_WaitForTimer,
-    EHMN_AIS_GoToRest,
-    EHMN_AIS_FenceBuilding,
-    EHMN_AIS_DeliverResourceToCarriage,
-    EHMN_AIS_SAFENULL,
 };
 
 // The status of a villager's path (MovementPathStatus); wild animals and carriages use

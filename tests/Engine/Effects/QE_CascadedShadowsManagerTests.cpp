@@ -8,6 +8,7 @@
 #include "QE_TextureList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +25,6 @@ namespace {
 const auto Environment = (AddTestDeviceEnvironment(L"Cascaded shadows test", true), 0);
 
 const int SIDE = 256;
-
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 10000; i++) {
-        if (done()) {
-            return true;
-        }
-        UpdateMeshManager();
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    return done();
-}
 
 // A text mesh of quads (four corners each, counter-clockwise seen from outside).
 std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
@@ -107,20 +95,7 @@ protected:
         GetMeshInstance(BoxId)->State.InView = 1;
 
         RenderDevice* d = GetRenderDevice();
-        D3D11_TEXTURE2D_DESC desc = {};
-        desc.Width = SIDE;
-        desc.Height = SIDE;
-        desc.MipLevels = 1;
-        desc.ArraySize = 1;
-        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        desc.SampleDesc.Count = 1;
-        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Target));
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(Target, nullptr, &TargetView));
-        desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Depth));
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(Depth, nullptr, &DepthView));
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
 
         Camera = GetMainCamera();
         Camera->Position = qeFloat3(0, 16, -14);
@@ -138,14 +113,6 @@ protected:
         Shadows->CascadeCount = 1;
         Shadows->SetSceneAABBMin(qeFloat3(-30, -30, -30));
         Shadows->SetSceneAABBMax(qeFloat3(30, 30, 30));
-    }
-
-    void TearDown() override
-    {
-        if (DepthView) DepthView->Release();
-        if (Depth) Depth->Release();
-        if (TargetView) TargetView->Release();
-        if (Target) Target->Release();
     }
 
     void SetSun(const qeFloat3& towardsGround)
@@ -169,18 +136,14 @@ protected:
         Shadows->FillShadowConstants();
         RenderDevice* d = GetRenderDevice();
         const float clear[4] = { 0, 0, 1, 1 };
-        d->Context->ClearRenderTargetView(TargetView, clear);
-        d->Context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
-        d->Context->OMSetRenderTargets(1, &TargetView, DepthView);
-        D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
-        d->Context->RSSetViewports(1, &viewport);
+        Scene.Begin(clear);
         uint8_t* record = GetStaticMeshList()->FrameConstants;
         WriteCameraToRecord(record, Camera);
         Shadows->BindForReceivers(d->Context);
         DrawMesh(GetMeshById(GetMeshIdSlot(GroundId)), record, 0);
         DrawMesh(GetMeshById(GetMeshIdSlot(BoxId)), record, 0);
         uint32_t w = 0, h = 0;
-        return ReadTexels(Target, &w, &h);
+        return Scene.Read(&w, &h);
     }
 
     // Brightness of the picture where a ground point lands.
@@ -198,10 +161,7 @@ protected:
     static uint32_t GroundId, BoxId;
     CascadedShadowsManager* Shadows = nullptr;
     CCamera*                Camera = nullptr;
-    ID3D11Texture2D*        Target = nullptr;
-    ID3D11RenderTargetView* TargetView = nullptr;
-    ID3D11Texture2D*        Depth = nullptr;
-    ID3D11DepthStencilView* DepthView = nullptr;
+    SceneDrawTarget         Scene;
 };
 
 uint32_t CascadedShadows::GroundId = 0;

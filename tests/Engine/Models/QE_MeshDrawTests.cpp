@@ -10,6 +10,7 @@
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
 #include "LogCapture.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -55,39 +56,12 @@ std::string Show(const Rgb& p)
     return "(" + std::to_string(p.R) + ", " + std::to_string(p.G) + ", " + std::to_string(p.B) + ")";
 }
 
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 10000; i++) {
-        if (done()) {
-            return true;
-        }
-        UpdateMeshManager();
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    return done();
-}
-
 class MeshDraw : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
-        RenderDevice* d = GetRenderDevice();
-        D3D11_TEXTURE2D_DESC desc = {};
-        desc.Width = SIDE;
-        desc.Height = SIDE;
-        desc.MipLevels = 1;
-        desc.ArraySize = 1;
-        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        desc.SampleDesc.Count = 1;
-        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Target));
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(Target, nullptr, &TargetView));
-        desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Depth));
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(Depth, nullptr, &DepthView));
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
         LoadMeshDrawShaders();
         // The camera: 3 units in front of the models, looking at their middle height.
         Camera = GetMainCamera();
@@ -96,22 +70,9 @@ protected:
         SetCameraProjection(Camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
     }
 
-    void TearDown() override
-    {
-        if (DepthView) DepthView->Release();
-        if (Depth) Depth->Release();
-        if (TargetView) TargetView->Release();
-        if (Target) Target->Release();
-    }
-
     void Begin()
     {
-        RenderDevice* d = GetRenderDevice();
-        d->Context->ClearRenderTargetView(TargetView, CLEAR);
-        d->Context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
-        d->Context->OMSetRenderTargets(1, &TargetView, DepthView);
-        D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
-        d->Context->RSSetViewports(1, &viewport);
+        Scene.Begin(CLEAR);
         WriteCameraToRecord(GetStaticMeshList()->FrameConstants, Camera);
     }
 
@@ -119,7 +80,7 @@ protected:
     {
         uint32_t w = 0;
         uint32_t h = 0;
-        std::vector<uint32_t> texels = ReadTexels(Target, &w, &h);
+        std::vector<uint32_t> texels = Scene.Read(&w, &h);
         EXPECT_EQ((uint32_t)SIDE, w);
         return texels;
     }
@@ -136,10 +97,7 @@ protected:
     }
 
     CCamera*                Camera = nullptr;
-    ID3D11Texture2D*        Target = nullptr;
-    ID3D11RenderTargetView* TargetView = nullptr;
-    ID3D11Texture2D*        Depth = nullptr;
-    ID3D11DepthStencilView* DepthView = nullptr;
+    SceneDrawTarget         Scene;
 };
 
 TEST_F(MeshDraw, StaticSignpostShowsItsMaterialColoursOverTheClearColour)
@@ -305,7 +263,7 @@ TEST_F(MeshDraw, DepthPrepassWritesDepthOnly)
         if (bound) bound->Release();
         if (depth) depth->Release();
         // The same signpost a little further away, drawn over the pre-pass depth.
-        d->Context->OMSetRenderTargets(1, &TargetView, d->g_pDepthStencilView);
+        d->Context->OMSetRenderTargets(1, &Scene.TargetView, d->g_pDepthStencilView);
         d->Context->RSSetViewports(1, &viewport);
         MatrixTranslationFromVector(GetMeshInstance(id)->World, qeFloat3(0, 0, 0.3f));
         DrawMesh(mesh, GetStaticMeshList()->FrameConstants, 0);
@@ -341,7 +299,7 @@ TEST_F(MeshDraw, FramePassesDrawTheSignpostOverItsPrepassDepth)
     d->Viewports[1] = viewport;
     LogCapture log;
     // The pre-pass writes the device's main depth view; the scene pass draws with it.
-    RenderFrameMeshes(TargetView, d->g_pDepthStencilView, &d->Viewports[1]);
+    RenderFrameMeshes(Scene.TargetView, d->g_pDepthStencilView, &d->Viewports[1]);
     d->Viewports[1] = kept;
     const std::vector<uint32_t> texels = ReadBack();
     EXPECT_TRUE(Between(Texel(texels, 128, 79), { 176, 129, 75 }, { 120, 86, 48 })) << Show(Texel(texels, 128, 79));

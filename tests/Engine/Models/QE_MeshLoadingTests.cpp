@@ -4,6 +4,7 @@
 #include "QE_TextureList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -32,20 +33,6 @@ protected:
         SetMeshWorkerLimit(0);
     }
 };
-
-// Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 10000; i++) {
-        if (done()) {
-            return true;
-        }
-        UpdateMeshManager();
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    return done();
-}
 
 QE_Mesh* MeshOf(uint32_t id)
 {

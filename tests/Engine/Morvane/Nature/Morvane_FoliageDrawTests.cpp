@@ -12,6 +12,7 @@
 #include "QE_TextureList.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -73,30 +74,12 @@ protected:
         F->AddLevelSort(L"Fern");
         F->CreateFoliageChunks();
         QEngine->OptionFlags[CHC_DRAWFOLIAGE] = 1;
-        RenderDevice* d = GetRenderDevice();
-        D3D11_TEXTURE2D_DESC desc = {};
-        desc.Width = SIDE;
-        desc.Height = SIDE;
-        desc.MipLevels = 1;
-        desc.ArraySize = 1;
-        desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
-        desc.SampleDesc.Count = 1;
-        desc.BindFlags = D3D11_BIND_RENDER_TARGET;
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Target));
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateRenderTargetView(Target, nullptr, &TargetView));
-        desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &Depth));
-        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(Depth, nullptr, &DepthView));
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
     }
     void TearDown() override
     {
         F->ResetFoliage();
         GetTerrain()->ReleaseChunks();
-        if (DepthView) DepthView->Release();
-        if (Depth) Depth->Release();
-        if (TargetView) TargetView->Release();
-        if (Target) Target->Release();
     }
 
     // A patch of instances of the sort around (x, z) on the chunk (4, 4), made visible.
@@ -121,15 +104,10 @@ protected:
         camera->Position = eye;
         MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
         SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 1000.0f);
-        RenderDevice* d = GetRenderDevice();
-        d->Context->ClearRenderTargetView(TargetView, SKY);
-        d->Context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
-        d->Context->OMSetRenderTargets(1, &TargetView, DepthView);
-        D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
-        d->Context->RSSetViewports(1, &viewport);
+        Scene.Begin(SKY);
         F->DrawFoliage();
         uint32_t w = 0, h = 0;
-        return ReadTexels(Target, &w, &h);
+        return Scene.Read(&w, &h);
     }
 
     static int Covered(const std::vector<uint32_t>& texels)
@@ -143,10 +121,7 @@ protected:
 
     static qeFoliage*   F;
     static std::string  LoadLog;
-    ID3D11Texture2D*        Target = nullptr;
-    ID3D11RenderTargetView* TargetView = nullptr;
-    ID3D11Texture2D*        Depth = nullptr;
-    ID3D11DepthStencilView* DepthView = nullptr;
+    SceneDrawTarget         Scene;
 };
 qeFoliage*  FoliageDraw::F = nullptr;
 std::string FoliageDraw::LoadLog;

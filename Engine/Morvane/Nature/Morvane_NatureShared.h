@@ -1,0 +1,26 @@
+#pragma once
+// Small pieces the nature lists (trees, stones, forest plants) share: distances, the
+// frame time, the terrain chunk an object lives in and the villager a saved id names.
+
+#include "QE_Container.h"
+#include "QE_Math.h"
+
+#include <cstdint>
+
+class CMVOrvaneHuman;
+class TerrainChunk;
+
+float NatureDistance(const qeFloat3& a, const qeFloat3& b);
+
+// Rounded away from zero: the ceiling for values of 0 and above, the floor below.
+int32_t RoundAwayFromZero(float v);
+
+// The frame time the game hands to nature, 0 while no one has set the service.
+float NatureFrameTime();
+
+// The chunk at (column, row) when the terrain has it; no log line for a missing one.
+TerrainChunk* ExistingTerrainChunk(int32_t column, int32_t row);
+
+// The villager that is not being removed and carries the id, or null (also for id -1);
+// index, when given, receives its place in the list.
+CMVOrvaneHuman* FindLiveVillagerById(CContainer<CMVOrvaneHuman>* villagers, int32_t id, int32_t* index = nullptr);

@@ -1,0 +1,32 @@
+#pragma once
+// For the tests that draw a scene and read its pixels back: a square 8-bit RGBA render
+// target with a depth-stencil buffer of its size (released when the object goes), and
+// the wait for the meshes and textures the scene loads.
+#include <d3d11.h>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
+bool PumpUntil(const std::function<bool()>& done);
+
+class SceneDrawTarget {
+public:
+    SceneDrawTarget() = default;
+    ~SceneDrawTarget();
+    SceneDrawTarget(const SceneDrawTarget&) = delete;
+    SceneDrawTarget& operator=(const SceneDrawTarget&) = delete;
+
+    // Makes the colour target, the depth buffer and their views; the first failure answered.
+    HRESULT Create(uint32_t side);
+    // Clears the colour to clear and the depth to 1, binds both and a viewport over the whole.
+    void Begin(const float clear[4]);
+    // The colour target's texels, 0xAABBGGRR, row after row.
+    std::vector<uint32_t> Read(uint32_t* width = nullptr, uint32_t* height = nullptr);
+
+    ID3D11Texture2D*        Target = nullptr;
+    ID3D11RenderTargetView* TargetView = nullptr;
+    ID3D11Texture2D*        Depth = nullptr;
+    ID3D11DepthStencilView* DepthView = nullptr;
+    uint32_t                Side = 0;
+};
