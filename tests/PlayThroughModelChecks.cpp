@@ -132,20 +132,33 @@ void CheckModelsInTheWorld(PlayThrough& play)
     ASSERT_NE(nullptr, cairn);
     EXPECT_EQ(1, cairn->Loaded) << "a model inside its load distance is not held";
 
-    // Two pictures, the pennant's clip at least half a second further in the second.
+    // Two pictures, the pennant's clip at least half a second further in the second. The
+    // sway loops, and on a loaded machine the picture is taken an unknown time after the
+    // dump that showed the clock, so a second picture may land on the first one's phase of
+    // the loop: up to four later pictures are taken, each half a second of clip after the
+    // one before, and the first that shows the pennant moved is the one judged below.
     ScreenImage first, second;
     ASSERT_TRUE(play.ScreenshotImage(L"Models1.png", &first)) << play.LastFailure();
-    const float clock = Find(all, "SCE_TownPennant")->Clock;
+    float clock = Find(all, "SCE_TownPennant")->Clock;
     GameStateDump later;
-    ASSERT_TRUE(play.WaitForState(
-        [clock](const GameStateDump& d) {
-            const std::vector<DumpedScenery> now = SceneryOf(d);
-            const DumpedScenery* p = Find(now, "SCE_TownPennant");
-            return p && p->Clock >= clock + 0.5f;
-        },
-        ModelWaitMs, &later))
-        << "the pennant's animation clock stands still at " << clock << "; " << play.LastFailure();
-    ASSERT_TRUE(play.ScreenshotImage(L"Models2.png", &second)) << play.LastFailure();
+    for (int attempt = 0; attempt < 4; attempt++) {
+        ASSERT_TRUE(play.WaitForState(
+            [clock](const GameStateDump& d) {
+                const std::vector<DumpedScenery> now = SceneryOf(d);
+                const DumpedScenery* p = Find(now, "SCE_TownPennant");
+                return p && p->Clock >= clock + 0.5f;
+            },
+            ModelWaitMs, &later))
+            << "the pennant's animation clock stands still at " << clock << "; " << play.LastFailure();
+        ASSERT_TRUE(play.ScreenshotImage(L"Models2.png", &second)) << play.LastFailure();
+        const DumpedScenery* now = Find(SceneryOf(later), "SCE_TownPennant");
+        ASSERT_NE(nullptr, now);
+        clock = now->Clock;
+        const Box box = ModelBox(*now, later, second);
+        if (second.ChangedShare(first, box.X, box.Y, box.W, box.H) > 0.01f) {
+            break;
+        }
+    }
     all = SceneryOf(later);
 
     for (const char* key : { "SCE_TownSignpost", "SCE_TownPennant" }) {
