@@ -332,3 +332,18 @@ void RunLevelEventScript(const wChar* levelKey, const wChar* eventName)
         }
     }
 }
+
+// The frame's hit-mesh pass reads the world's scenery objects: each one's model and the
+// camera distance its actor update keeps.
+int32_t GetSceneryObjectCount()
+{
+    return (int32_t)GameGlobal.World.SceneryList.ElementNum();
+}
+
+QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance)
+{
+    CContainer<CMVScenery>& list = GameGlobal.World.SceneryList;
+    const CMVScenery* scenery = index >= 0 && (uint32_t)index < list.ElementNum() ? list[(uint32_t)index] : nullptr;
+    *cameraDistance = scenery ? scenery->DistanceToEye : 0.0f;
+    return scenery ? scenery->Assembly : nullptr;
+}

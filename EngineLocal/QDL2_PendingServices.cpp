@@ -88,12 +88,6 @@ void SetInGameEditorMode(bool on)
 }
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
-int32_t GetSceneryObjectCount() { return 0; }          // no world object registry yet
-QE_Assembly* GetSceneryObjectAssembly(int32_t, float* cameraDistance)
-{
-    *cameraDistance = 0.0f;
-    return nullptr;
-}
 int32_t GetCityBuildingCount() { return 0; }           // no city building list yet
 QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 

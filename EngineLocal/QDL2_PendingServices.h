@@ -49,9 +49,9 @@ bool IsPadCursorShown();
 #include "QE_Math.h"
 qeFloat4 GetDayNightBlend();
 
-// Where the frame's hit-mesh pass finds its models. Filled by the world's object registry
-// (scenery objects, kind 20, with the camera distance the actor update keeps) and by the
-// city's building list; until they exist both lists are empty.
+// Where the frame's hit-mesh pass finds its models: the world's scenery objects (kind 20,
+// with the camera distance the actor update keeps; QDL2_GameWorld.cpp) and the city's
+// building list, which is empty until the buildings exist.
 class QE_Assembly;
 int32_t      GetSceneryObjectCount();
 QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);
