@@ -1,6 +1,7 @@
 #include "Dunmarrow3GameCamera.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3Tutorial.h"
 #include "Morvane_Terrain.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_Panel.h"
@@ -81,17 +82,6 @@ static float ActionValue(int action)
     float value = 0.0f;
     GetActionState(action, 0, &value);
     return value;
-}
-
-// The tutorial step the player has just shown is done; it closes after a short delay.
-static void CompleteTutorialStepIfCurrent(int step)
-{
-    if (GameGlobal.TutorialCurrentStep != step || step < 0 ||
-        (uint32_t)step >= GameGlobal.TutorialSteps.ElementNum()) {
-        return;
-    }
-    GameGlobal.TutorialSteps[step]->State = 2;
-    GameGlobal.TutorialCloseDelay = 1.5f;
 }
 
 // True when the binding of that name is bound to that key (the wheel): then the wheel

@@ -5,6 +5,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
+#include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameCamera.h"
@@ -866,7 +867,7 @@ void GameUpdate()
     Step("TownCentre");
     UpdateTownCentre();
     Step("Shortcuts");
-    HandleGameShortcuts();
+    UpdateGameHotKeys();
     Step("DeveloperScript");
     RunDeveloperScript(engine);
     Step("SaveRequest");

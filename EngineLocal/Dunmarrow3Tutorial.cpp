@@ -32,6 +32,13 @@ static void MarkStepDone(TutorialStep* step)
     }
 }
 
+void CompleteTutorialStepIfCurrent(int step)
+{
+    if (GameGlobal.TutorialCurrentStep == step) {
+        MarkStepDone(StepAt(step));
+    }
+}
+
 void ResetTutorialSteps()
 {
     GameGlobal.TutorialSteps.DeleteAllPointers();

@@ -21,3 +21,8 @@ void EndTutorialStepUnshown();
 // Shows the step (the tutorial panel with that row of the tutorial table), or with the
 // tutorial option off ends it unshown.
 void ShowTutorialStep(int step);
+
+// The player has just done what the step on screen asks: when it is that step and not
+// done yet, it is done and stays a short while on screen. The camera, the hot keys and
+// the panels report their steps through it.
+void CompleteTutorialStepIfCurrent(int step);

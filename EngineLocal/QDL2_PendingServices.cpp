@@ -1,7 +1,9 @@
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QE_Log.h"
 #include "QE_ScriptSystem.h"
 #include "QE_EngineGlobal.h"
+#include "QE_OptionFlags.h"
 #include "QE_Sound.h"
 #include "QE_BaseTable.h"
 #include "QE_GUI_Panel.h"
@@ -102,7 +104,14 @@ void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void AdvanceCalendar(QDL2_GameGlobalClass*) {} // no calendar: the date stands
 void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
-void UpdatePlayer(CMVPlayer*) {}
+// Stand-in: of the player's update only its monthly autosave is here until the player
+// tools land; the day's weather entry runs with the calendar's step of the game update.
+void UpdatePlayer(CMVPlayer*)
+{
+    if (GameGlobal.MonthStarted && QEngine->OptionFlags[CHC_AUTOSAVE]) {
+        RequestMonthlyAutosave();
+    }
+}
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
@@ -244,92 +253,67 @@ void UpdateMusicQueue() {}                     // no music list read, so no queu
 
 // Panels of later issues. A set-up or update with nothing to do is empty; a show step
 // shows the panel as its file lays it out.
-static const int KEY_QUICKSAVE  = 59;
-static const int KEY_UI_BACK    = 61;
-static const int ACTION_PRESSED = 1;
-
 void UpdatePromptPanel() {}
 void InitPromptPanel() {}
 
-// Panels that end the hot keys of a frame, and the windows that the back key closes
-// before it reaches the popup.
-static const int32_t HOT_KEY_CONSOLE = 56;
-static const int32_t HOT_KEY_WORLD_MAP = 30;
-static const int32_t HOT_KEY_BLOCKERS[] = { 34, 37, 36 };   // question, start offer, introduction
-static const int32_t BACK_KEY_AHEAD_OF_POPUP[] = { 10, 11, 32, 31 };   // build sub-menus, decrees, town overview
+int32_t GetPlayPhase() { return PLAY_PHASE_NORMAL; }
+bool    IsTownHallPlacementPhase() { return false; }
 
-static void RaisePopupBackRequest()
+// The grid overlay and the windows bar's "BTN_GRID" picture come with the grid; the mode
+// already steps through its cycle.
+void ToggleGridDisplayMode()
 {
-    PopupBackRequest = 1;
-    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+    QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
 }
 
-// The back key's and the quick save's part of the hot keys until they come whole: in the
-// front end the back key answers an open popup; in play it goes, in this order, to the
-// popup, then to an active tool, then to the top window (14 to 28), and with nothing else
-// open it returns to the menu. The quick-save key saves "QuickSave" unless the popup is open.
-void HandleGameShortcuts()
+void ShowStatisticsPanel(int32_t, int32_t, int32_t)
 {
-    if (GameGlobal.GameStatus == 1 || GameGlobal.GameOverShown || IsPanelVisible(HOT_KEY_CONSOLE)) {
-        return;
-    }
-    const bool back = GetActionState(KEY_UI_BACK, ACTION_PRESSED, nullptr);
-    if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
-        if (back && IsPanelVisible(POPUP_PANEL_ID)) {
-            RaisePopupBackRequest();
-        }
-        return;
-    }
-    if (GameGlobal.GameFlowState != EGPS_INGAME) {
-        return;
-    }
-    if (IsPanelVisible(HOT_KEY_WORLD_MAP) || IsTownCentrePopupOpen()) {
-        return;
-    }
-    for (int32_t id : HOT_KEY_BLOCKERS) {
-        if (IsPanelVisible(id)) {
-            return;
-        }
-    }
-    if (IsEditBoxFocused(nullptr)) {
-        return;
-    }
-    if (!back) {
-        if (!IsPanelVisible(POPUP_PANEL_ID) && GetActionState(KEY_QUICKSAVE, ACTION_PRESSED, nullptr)) {
-            RequestQuickSave();
-        }
-        return;
-    }
-    for (int32_t id : BACK_KEY_AHEAD_OF_POPUP) {
-        if (IsPanelVisible(id)) {
-            return;                            // the back key's own cases, when they land
-        }
-    }
-    if (IsPanelVisible(POPUP_PANEL_ID)) {
-        RaisePopupBackRequest();
-        return;
-    }
-    SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
-    CMVPlayer& player = GameGlobal.Player;
-    for (PlacementTool& tool : player.Tools) {
-        if (tool.Active) {
-            CancelPlacementTools(&player);
-            return;
-        }
-    }
-    for (int32_t d = (int32_t)PanelDrawOrder.ElementNum() - 1; d >= 0; d--) {
-        const int32_t id = *PanelDrawOrder[(uint32_t)d];
-        if (id >= 14 && id <= 28 && IsPanelVisible(id)) {
-            HidePanel(id);
-            return;
-        }
-    }
-    for (int32_t id : { 4, 3, 5, 8 }) {
-        if (IsPanelVisible(id)) {
-            HidePanel(id);
-        }
-    }
-    ShowMainMenuPanel(true);
+    ShowPanel(15);
+    BringPanelToFront(15);
+}
+
+void ShowJobBoardPanel()
+{
+    ShowPanel(14);
+    BringPanelToFront(14);
+}
+
+void HideStockPanel() { HidePanel(17); }
+
+void ShowResearchPanel()
+{
+    ShowPanel(29);
+    CompleteTutorialStepIfCurrent(15);
+}
+
+void ShowAnnualLogPanel() { ShowPanel(16); }
+
+void ShowBuildingCataloguePanel()
+{
+    ShowPanel(27);
+    BringPanelToFront(27);
+}
+
+void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
+
+void CloseBuildSubmenus()
+{
+    HidePanel(10);
+    HidePanel(11);
+}
+
+void SetBuildMenuHighlight(bool, const qeFloat2&) {}   // the build menu bar's highlight comes with the bar
+void SetClearMenuHighlight(bool, const qeFloat2&) {}   // likewise the clear tools' highlight
+
+bool IsQuestCompleted(int32_t) { return false; }   // no quest list is kept yet
+
+// The world map's panels and the ones it covered come with the campaign map.
+void OpenWorldMap() { ShowPanel(30); }
+void CloseWorldMap()
+{
+    HidePanel(30);
+    HidePanel(38);
+    QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
 void ShowBuildMenuPanel() { ShowPanel(4); }

@@ -148,10 +148,6 @@ void ShowGameOverPanel();                      // shown once: hides the blocking
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: starts the placement of the named building template.
 void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
-// The game's shortcut actions (the back action cancels the active tool or else closes the
-// topmost open panel, and with nothing to close opens the main menu); nothing while
-// GameStatus is 1 or the console is open.
-void HandleGameShortcuts();
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
@@ -281,13 +277,34 @@ class QEActor;
 
 void UpdatePromptPanel();
 void InitPromptPanel();
-// The hot-key handler, run by the game update after the panel passes. Until the window
-// keys, the camera keys, the game speed and the back key's tool and window cases land,
-// it serves only the popup: the back key raises the popup's back request in the front
-// end, and in play when no window ahead of the popup takes the key, never over the
-// town-centre question (the game update takes the key there) nor while a text box has
-// the keyboard focus.
-void HandleGameShortcuts();
+
+// What the hot keys (GameHotKeys) open, close and ask of the town's windows, tools and
+// world, by their real names. Each is a stand-in until its owner lands: a show step shows
+// its panel as the file lays it out, a hide step hides it, and what the owner would fill,
+// move or highlight waits for it.
+const int32_t PLAY_PHASE_NORMAL = 9;
+// Stand-in: the play phase of the running town. The phases before normal play come with
+// the buildings, so a running town is always in normal play.
+int32_t GetPlayPhase();
+// Stand-in: the town-hall placement phase (the first building of a new town). The town
+// centre cannot be placed until the buildings land, so a town that entered that phase
+// would never leave it and the player would keep only the grid and camera keys: until
+// then the answer is "not in the phase".
+bool IsTownHallPlacementPhase();
+void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
+void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // panel 15 in front on that tab
+void ShowJobBoardPanel();                      // panel 14 in front
+void HideStockPanel();                         // panel 17
+void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
+void ShowAnnualLogPanel();                     // the notes, panel 16
+void ShowBuildingCataloguePanel();             // panel 27 in front on its "All" tab
+void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
+void CloseBuildSubmenus();                     // panels 10 and 11, and the tools they started
+void SetBuildMenuHighlight(bool show, const qeFloat2& position);    // "SPR_HIHHLIGHTS" of panel 4
+void SetClearMenuHighlight(bool show, const qeFloat2& position);    // "SPR_HIGHLIGHTS" of panel 11
+bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
+void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
+void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
 void ShowBuildMenuPanel();                     // panel 4

@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "PopupPanel.h"
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -1816,11 +1817,14 @@ void PerformSaveRequest()
         game.SavePictureReady = -1;
         game.SavePicturePath[0] = 0;
         LogMessage(L"Error! SaveGame <%s> failed; the previous save is kept", name);
-        ShowFrontEndMessage(L"SaveGameFailed");
+        ShowPopupPanel(POPUP_SAVE_FAILED);
         return;
     }
     copywchar(path, game.LastSavedGame);
     game.SavePictureReady = 0;
+    if (wcscmp(name, L"Autosave") == 0) {
+        SetSpeedPanelWarning(0, L"HINT_Saving");
+    }
     // A save asked for from the save list lands while the main menu is up: its Continue
     // and Load buttons learn of the new save now, not at the menu's next showing.
     if (IsPanelVisible(MAIN_MENU_PANEL)) {

@@ -43,6 +43,7 @@ static const PopupKindTexts KindTexts[] = {
     { POPUP_RENAME_TOWN, L"CAP_TownName", L"CAP_Confirm", L"BTN_APPLY" },
     { POPUP_CHANGE_PEN_ANIMALS, L"CAP_WantToChangeCattle", L"CAP_Confirm", L"BTN_APPLY" },
     { POPUP_TOWN_CENTRE_PLACEMENT, L"POPUP_TownCenterPlace_Des", L"POPUP_TownCenterPlace_Cap", L"BTN_OK" },
+    { POPUP_SAVE_FAILED, L"HINT_SaveGameFailed", L"CAP_SaveGameFailed", L"BTN_OK" },
 };
 
 static const PopupKindTexts* FindKindTexts(int32_t kind)
@@ -52,7 +53,7 @@ static const PopupKindTexts* FindKindTexts(int32_t kind)
             return &texts;
         }
     }
-    return nullptr;                            // kinds 0, 8 and above 10
+    return nullptr;                            // kinds 0, 8 and above 11
 }
 
 static bool TakesText(int32_t kind)
@@ -160,7 +161,7 @@ void ShowPopupPanel(int32_t kind)
         message->SetPosition(MESSAGE_PLACE);
     }
     FillTexts(panel, *texts);
-    if (kind == POPUP_TOWN_CENTRE_PLACEMENT) {
+    if (kind == POPUP_TOWN_CENTRE_PLACEMENT || kind == POPUP_SAVE_FAILED) {
         CButton* cancel = panel->GetButton(L"BTN_CANCEL");
         cancel->ShowButton(false);
         panel->GetButton(L"BTN_ACCEPT")->SetPosition(ACCEPT_ALONE_PLACE);
@@ -174,6 +175,10 @@ static void Answer(int32_t result)
     PopupResult = result;
     if (IsPanelVisible(POPUP_PANEL_ID)) {
         HidePanel(POPUP_PANEL_ID);
+    }
+    if (PopupKind == POPUP_SAVE_FAILED) {
+        PopupKind = POPUP_KIND_NONE;           // a notice: nobody acts on its answer
+        PopupResult = POPUP_RESULT_OPEN;
     }
 }
 

@@ -19,8 +19,10 @@
 //   7     the top bar: rename the town               yes, the town's name, pasting allowed
 //   9     the pen window: change the pen's animals   no
 //   10    the game flow: place the town centre       no; only the accept button (OK)
+//   11    the game update: a save failed            no; only the accept button (OK)
 //
-// Kinds 0, 8 and above 10 get only the common preparation: the panel shows what the
+// Kind 11 is a notice: no opener waits for its answer, so answering it clears the kind
+// and the result at once. Kinds 0, 8 and above 11 get only the common preparation: the panel shows what the
 // previous opening laid out. Main thread only.
 
 #include "QE_Types.h"
@@ -42,6 +44,7 @@ const int32_t POPUP_QUIT_GAME               = 6;
 const int32_t POPUP_RENAME_TOWN             = 7;
 const int32_t POPUP_CHANGE_PEN_ANIMALS      = 9;
 const int32_t POPUP_TOWN_CENTRE_PLACEMENT   = 10;
+const int32_t POPUP_SAVE_FAILED             = 11;
 
 // Results.
 const int32_t POPUP_RESULT_OPEN      = 0;      // no answer yet

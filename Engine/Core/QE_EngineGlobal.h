@@ -148,6 +148,7 @@ public:
     int      GameSpeed;                        // speed level 0..4
     float    GameSpeedScales[GAME_SPEED_LEVELS];
     uint8_t  RealTimeGame;                     // game time follows real time
+    uint8_t  DebugSpeed = 0;                   // developer switch "CHB_DEBUG_SPEED": the fifth speed may be chosen
     float    PostEffectWeight;
 
     uint8_t  OptionFlags[CHC_COUNT_RESERVED];  // one byte per check option

@@ -3,6 +3,7 @@
 // or back into the running town, the other buttons, the quit question, and the panel
 // drawn with its captioned buttons.
 #include "MainMenu.h"
+#include "GameHotKeys.h"
 #include "Dunmarrow3Main.h"
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Font.h"
@@ -400,13 +401,13 @@ TEST_F(MainMenuTest, TheBackKeyClosesTheQuitQuestion)
     Input.keyStates[ESCAPE].pressed = 1;
     UpdateMainMenuPanel();
     UpdatePopupPanel();
-    HandleGameShortcuts();
+    UpdateGameHotKeys();
     Input.keyStates[ESCAPE].pressed = 0;
     EXPECT_TRUE(PanelTable[51]->Visible) << "the request is served in the next frame";
     for (int frame = 0; frame < 2; frame++) {
         UpdateMainMenuPanel();
         UpdatePopupPanel();
-        HandleGameShortcuts();
+        UpdateGameHotKeys();
     }
     EXPECT_FALSE(PanelTable[51]->Visible);
     EXPECT_TRUE(Menu->Visible);

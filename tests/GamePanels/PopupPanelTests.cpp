@@ -5,6 +5,7 @@
 // without a layout of their own; missing texts and controls; the quit question asked from
 // the main menu; and the quit question drawn, read back pixel by pixel.
 #include "NewGameFixture.h"
+#include "GameHotKeys.h"
 #include "PopupPanel.h"
 #include "Dunmarrow3Main.h"
 #include "QE_GUI_Draw.h"
@@ -104,7 +105,7 @@ protected:
         UpdateInput();
         UpdateGuiPanels();
         UpdateGamePanels();
-        HandleGameShortcuts();
+        UpdateGameHotKeys();
         PopupClock += 60000;
     }
     // Press and release the left button over the middle of a control.

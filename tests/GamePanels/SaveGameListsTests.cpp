@@ -4,6 +4,7 @@
 // typed or the overwritten name.
 #include "SaveGameLists.h"
 #include "MainMenu.h"
+#include "GameHotKeys.h"
 #include "PopupPanel.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
@@ -401,7 +402,7 @@ TEST_F(SaveListsTest, TheQuickSaveKeyAsksForTheQuickSave)
             HidePanel(POPUP_PANEL_ID);
         }
         Input.keyStates[F5].pressed = 1;
-        HandleGameShortcuts();
+        UpdateGameHotKeys();
         Input.keyStates[F5].pressed = 0;
         EXPECT_EQ(popup ? 0 : 1, GameGlobal.SaveRequest) << popup;
         EXPECT_STREQ(popup ? L"" : L"QuickSave", GameGlobal.SaveName) << popup;
