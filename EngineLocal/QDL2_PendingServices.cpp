@@ -173,8 +173,6 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
 }
 
-// The back action only: the active tool is cancelled, else the topmost open HUD window
-// closed, else the HUD bars hidden and the main menu opened.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 {
     if (GameGlobal.Buildings.ElementNum() == 0) {

@@ -334,4 +334,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     for (const std::string& line : UnexplainedErrorLines(log, ExplainedErrorLines)) {
         ADD_FAILURE() << line;
     }
+
+    // A second start: Continue on the main menu loads the newest save of the first game.
+    CheckContinueLoadsTheNewestSave();
 }

@@ -1,6 +1,8 @@
 #include "PlayThroughSaveChecks.h"
 #include "TestFiles.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -106,6 +108,34 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
 {
     DeleteTree(L"Saves");
 
+    // The camera key moves the camera before the save: the moved camera is the one that
+    // must come back. The pointer rests in the middle, away from the scrolling edges; the
+    // town-centre question, when it is up, holds the keys and is closed first.
+    ASSERT_TRUE(play.MovePointerTo(960.0f, 540.0f)) << play.LastFailure();
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    if (before.IsPanelVisible(PANEL_POPUP)) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs,
+                                      &before))
+            << play.LastFailure();
+    }
+    ASSERT_TRUE(play.WaitFrames(20, StepMs, &before)) << play.LastFailure();
+    ASSERT_TRUE(before.HasCamera);
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown d", StepMs)) << "xdotool";
+    const bool held = play.WaitFrames(20);
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup d", StepMs)) << "xdotool";
+    ASSERT_TRUE(held) << play.LastFailure();
+    GameStateDump keyed;
+    ASSERT_TRUE(play.WaitFrames(20, StepMs, &keyed)) << play.LastFailure();   // the eased target catches up
+    const float moved = std::hypot(keyed.TargetX - before.TargetX, keyed.TargetZ - before.TargetZ);
+    EXPECT_GT(moved, 2.0f) << "the camera key did not move the camera: target (" << before.TargetX << ", "
+                           << before.TargetZ << ") then (" << keyed.TargetX << ", " << keyed.TargetZ << ")";
+    GameStateDump still;
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &still)) << play.LastFailure();
+    EXPECT_NEAR(still.TargetX, keyed.TargetX, 0.01f) << "the camera went on moving after the key came up";
+    EXPECT_NEAR(still.TargetZ, keyed.TargetZ, 0.01f) << "the camera went on moving after the key came up";
+
     // Out of the town into the main menu: the town as it stands is what is saved.
     BackToMainMenu(play);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -153,13 +183,20 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
     ExpectSceneBitmap(L"Saves\\Ashford_Keep.bmp");
 
+    // Two damaged saves beside it, newer than it: a file that is no save at all and the
+    // first bytes of the good save. Neither is offered.
+    const std::string good = ReadFileBytes(file);
+    ASSERT_GT(good.size(), 16u);
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Damaged.zrs", std::string(200, '\xff')));
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", good.substr(0, 6)));
+
     // The load list: the save with its name, date and picture, newest first.
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_LOADGAME")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_LOAD_LIST); }, StepMs, &dump))
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
     const std::vector<std::vector<std::string>> rows = ListRows(dump, PANEL_LOAD_LIST);
-    ASSERT_EQ(rows.size(), 1u) << "the load list should hold the one save";
+    ASSERT_EQ(rows.size(), 1u) << "the load list should hold the one good save, not the damaged ones";
     EXPECT_EQ(rows[0][1], SavedName);
     EXPECT_NE(rows[0][2].find('/'), std::string::npos) << "no date: " << rows[0][2];
     EXPECT_NE(rows[0][3].find(':'), std::string::npos) << "no time: " << rows[0][3];
@@ -189,8 +226,10 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_EQ(running.GameFlowState, EGPS_INGAME);
     EXPECT_EQ(Calendar(running), calendar) << "the calendar is not the saved one";
     ASSERT_TRUE(running.HasCamera);
-    EXPECT_NEAR(running.TargetX, saved.TargetX, 0.5f);
-    EXPECT_NEAR(running.TargetZ, saved.TargetZ, 0.5f);
+    EXPECT_NEAR(running.TargetX, saved.TargetX, 0.5f) << "the camera moved by the key did not come back";
+    EXPECT_NEAR(running.TargetZ, saved.TargetZ, 0.5f) << "the camera moved by the key did not come back";
+    EXPECT_NEAR(saved.TargetX, keyed.TargetX, 0.5f) << "the camera moved between the key and the save";
+    EXPECT_NEAR(saved.TargetZ, keyed.TargetZ, 0.5f) << "the camera moved between the key and the save";
     EXPECT_NEAR(running.Zoom, saved.Zoom, 0.05f);
 
     // Quick save, on its key; a town saved before its centre stood asks for the centre
@@ -207,4 +246,41 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "");
 
     BackToMainMenu(play);
+}
+
+void CheckContinueLoadsTheNewestSave()
+{
+    // The named save an hour older than the quick save, so that the minutes of their
+    // writes cannot tie; the damaged saves stay newest of all.
+    HANDLE named = CreateFileW(L"Saves\\Ashford_Keep.zrs", FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(named, INVALID_HANDLE_VALUE) << "the named save of the first game is gone";
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER hourAgo;
+    hourAgo.LowPart = now.dwLowDateTime;
+    hourAgo.HighPart = now.dwHighDateTime;
+    hourAgo.QuadPart -= 36000000000ULL;        // an hour in 100-nanosecond steps
+    const FILETIME older = { hourAgo.LowPart, hourAgo.HighPart };
+    const BOOL set = SetFileTime(named, nullptr, nullptr, &older);
+    CloseHandle(named);
+    ASSERT_TRUE(set);
+    ASSERT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "") << "no quick save to continue";
+
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, LoadMs, &dump))
+        << "no main menu: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_CONTINUE")) << play.LastFailure();
+    const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, 0, true);
+    ASSERT_GE(started, 0) << play.LastFailure();
+    const std::string line = play.Log()[(size_t)started];
+    EXPECT_NE(Lower(line).find("saves\\quicksave.zrs"), std::string::npos) << "Continue loaded another save: " << line;
+    ASSERT_GE(play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started), 0) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
+    EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }

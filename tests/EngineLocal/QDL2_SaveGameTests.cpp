@@ -4,6 +4,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_SaveGame.h"
+#include "PopupPanel.h"
+#include "QDL2_PendingServices.h"
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3GameCamera.h"
@@ -534,6 +536,7 @@ TEST_F(SaveGame, AFailedRequestedSaveKeepsThePreviousSaveAndItsPictureAndTellsTh
     copywchar(L"", GameGlobal.LastSavedGame);
     copywchar(L"Changed", GameGlobal.Saved.TownName);
 
+    EXPECT_EQ(POPUP_KIND_NONE, PopupKind) << "a save that happened tells nothing";
     SaveWriteFaultAfterBytes = 500;
     RequestSave(L"Keep");
     LogCapture log;
@@ -544,10 +547,35 @@ TEST_F(SaveGame, AFailedRequestedSaveKeepsThePreviousSaveAndItsPictureAndTellsTh
     EXPECT_EQ(-1, GameGlobal.SavePictureReady);
     EXPECT_STREQ(L"", GameGlobal.LastSavedGame);
     EXPECT_TRUE(log.Contains("Error! SaveGame <Keep> failed; the previous save is kept"));
-    EXPECT_TRUE(log.Contains("FrontEndMessage <SaveGameFailed>"));
+    EXPECT_EQ(POPUP_SAVE_FAILED, PopupKind) << "the player is told on the popup";
+    PopupKind = POPUP_KIND_NONE;
     WriteSavePictureWhenReady();
     EXPECT_EQ(before, ReadAll(L"Saves\\Keep.zrs"));
     EXPECT_EQ("old picture", ReadAll(L"Saves\\Keep.bmp"));
+}
+
+// The player update asks for the monthly autosave on the step that starts a month, only
+// with the autosave option on; the previous autosave is kept as "Autosave1" first.
+TEST_F(SaveGame, ANewMonthAsksForTheAutosaveWhenTheOptionIsOn)
+{
+    WriteFileBytes(L"Saves\\Autosave.zrs", "last month");
+    for (bool option : { false, true }) {
+        for (bool month : { false, true }) {
+            GameGlobal.SaveRequest = 0;
+            GameGlobal.SaveName[0] = 0;
+            QEngine->OptionFlags[CHC_AUTOSAVE] = option ? 1 : 0;
+            GameGlobal.MonthStarted = month ? 1 : 0;
+            UpdatePlayer(&GameGlobal.Player);
+            const bool asked = option && month;
+            EXPECT_EQ(asked ? 1 : 0, GameGlobal.SaveRequest) << option << month;
+            EXPECT_STREQ(asked ? L"Autosave" : L"", GameGlobal.SaveName) << option << month;
+        }
+    }
+    EXPECT_EQ("last month", ReadAll(L"Saves\\Autosave1.zrs"));
+    QEngine->OptionFlags[CHC_AUTOSAVE] = 0;
+    GameGlobal.MonthStarted = 0;
+    GameGlobal.SaveRequest = 0;
+    GameGlobal.SavePictureFlag = 0;
 }
 
 TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)

@@ -184,6 +184,8 @@ TEST_F(PopupPanelTest, EachKindShowsItsTextsButtonsAndTextBox)
         { 10, L"Found your town",
           L"Choose a place for your town hall. Your settlers will build their homes around it.", L"OK", nullptr,
           false },
+        { 11, L"Saving failed", L"The game could not be saved. Your earlier save of that name is kept as it was.",
+          L"OK", nullptr, false },
     };
     LogCapture log;
     for (const auto& c : cases) {
@@ -203,9 +205,9 @@ TEST_F(PopupPanelTest, EachKindShowsItsTextsButtonsAndTextBox)
         EXPECT_FALSE(Popup->GetLabel(L"LAB_CAPTION")->Visible) << what;
         EXPECT_EQ(L"", Label(L"LAB_TEXT_BIG")) << what;
 
-        const bool alone = c.Kind == POPUP_TOWN_CENTRE_PLACEMENT;
+        const bool alone = c.Kind == POPUP_TOWN_CENTRE_PLACEMENT || c.Kind == POPUP_SAVE_FAILED;
         EXPECT_EQ(!alone, Popup->GetButton(L"BTN_CANCEL")->Visible) << what;
-        EXPECT_EQ(!alone, Popup->GetButton(L"BTN_CLOSE")->Visible) << what;
+        EXPECT_EQ(c.Kind != POPUP_TOWN_CENTRE_PLACEMENT, Popup->GetButton(L"BTN_CLOSE")->Visible) << what;
         EXPECT_TRUE(Popup->GetButton(L"BTN_ACCEPT")->Visible) << what;
         ExpectAt(Popup->GetButton(L"BTN_ACCEPT"), alone ? 194.0f : 308.0f, 151.0f, what.c_str());
         ExpectAt(Popup->GetButton(L"BTN_CANCEL"), 82.0f, 151.0f, what.c_str());
@@ -253,7 +255,7 @@ TEST_F(PopupPanelTest, TheGermanTextsAreThere)
     ClearTextTable(&MainTextList);
     LoadTextTable(&MainTextList, L"Data\\Texts\\german\\misc.txt");
     LogCapture log;
-    for (int32_t kind : { 1, 2, 3, 4, 5, 7, 9, 10, 6 }) {
+    for (int32_t kind : { 1, 2, 3, 4, 5, 7, 9, 10, 11, 6 }) {
         ShowPopupPanel(kind);
     }
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
@@ -296,6 +298,27 @@ TEST_F(PopupPanelTest, EachButtonAndTheBackKeyGiveTheirAnswer)
         EXPECT_EQ(POPUP_OVERWRITE_SAVE, PopupKind) << what;
         EXPECT_FALSE(IsPanelVisible(POPUP_PANEL_ID)) << what;
         EXPECT_EQ(0, PopupBackRequest) << what;
+    }
+}
+
+// The failed-save notice has nobody waiting for its answer: OK, its close button and the
+// back key each close it and leave no kind or result behind for another opener to read.
+TEST_F(PopupPanelTest, TheFailedSaveNoticeClosesWithoutAnAnswer)
+{
+    for (const wChar* button : { L"BTN_ACCEPT", L"BTN_CLOSE", (const wChar*)nullptr }) {
+        const std::string what = button ? Narrow(button) : std::string("back key");
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        ShowPopupPanel(POPUP_SAVE_FAILED);
+        Frame();
+        ASSERT_TRUE(IsPanelVisible(POPUP_PANEL_ID)) << what;
+        if (button) {
+            Click(button);
+        } else {
+            Key(K_ESCAPE);
+        }
+        EXPECT_FALSE(IsPanelVisible(POPUP_PANEL_ID)) << what;
+        EXPECT_EQ(POPUP_KIND_NONE, PopupKind) << what;
+        EXPECT_EQ(POPUP_RESULT_OPEN, PopupResult) << what;
     }
 }
 
@@ -433,7 +456,7 @@ TEST_F(PopupPanelTest, KindsWithoutALayoutKeepTheOneBefore)
     const struct {
         int32_t Before;
         int32_t Kind;
-    } cases[] = { { POPUP_TOWN_CENTRE_PLACEMENT, 0 }, { POPUP_ENTER_SAVE_NAME, 8 }, { POPUP_QUIT_GAME, 11 } };
+    } cases[] = { { POPUP_TOWN_CENTRE_PLACEMENT, 0 }, { POPUP_ENTER_SAVE_NAME, 8 }, { POPUP_QUIT_GAME, 12 } };
     for (const auto& c : cases) {
         ShowPopupPanel(c.Before);
         const std::wstring title = Label(L"LAB_TITLE"), message = Label(L"LAB_TEXT");
