@@ -19,6 +19,7 @@
 #include "NewGamePanels.h"
 #include "OptionsMenu.h"
 #include "PopupPanel.h"
+#include "PromptPanel.h"
 #include "OnScreenKeyboard.h"
 #include "AchievementsPanel.h"
 #include "SaveGameLists.h"

@@ -249,11 +249,6 @@ CContainer<ScriptNebula>* GetNebulaList()
 void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
 
 
-// Panels of later issues. A set-up or update with nothing to do is empty; a show step
-// shows the panel as its file lays it out.
-void UpdatePromptPanel() {}
-void InitPromptPanel() {}
-
 int32_t GetPlayPhase() { return PLAY_PHASE_NORMAL; }
 bool    IsTownHallPlacementPhase() { return false; }
 

@@ -275,8 +275,6 @@ class CLabel;
 class QEActor;
 
 
-void UpdatePromptPanel();
-void InitPromptPanel();
 
 // What the hot keys (GameHotKeys) open, close and ask of the town's windows, tools and
 // world, by their real names. Each is a stand-in until its owner lands: a show step shows

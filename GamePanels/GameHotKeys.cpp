@@ -187,7 +187,8 @@ static bool CancelActiveTool()
         HideMarker(tool);
         return true;
     }
-    // Bridges and fences show their segments again once their tools keep segments.
+    // Stand-in: the bridge and fence tools keep no segments yet, so there are none to show
+    // again (CMVOrvaneBridge::ShowSegments, CMVOrvaneFence::ShowSegments) when they go off.
     static const EPlacementTool dragTools[] = { TOOL_ROAD,       TOOL_PLAZA,  TOOL_FIELD, TOOL_ORCHARD,
                                                 TOOL_ANIMAL_PEN, TOOL_BRIDGE, TOOL_FENCE };
     for (EPlacementTool t : dragTools) {
@@ -201,7 +202,9 @@ static bool CancelActiveTool()
 
 static void ClearBuildingSelection() { GameGlobal.Player.SelectBuilding(nullptr); }
 
-// Closes one of the town's windows 14 to 28 with what its selection needs.
+// Closes one of the town's windows 14 to 28 with what its selection needs. Stand-in: the
+// selected tree, villager and rock are not highlighted in the world yet, so forgetting
+// them is all there is to their un-highlighting.
 static void CloseTownWindow(int32_t id)
 {
     CMVPlayer& player = GameGlobal.Player;
