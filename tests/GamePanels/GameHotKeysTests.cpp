@@ -358,6 +358,7 @@ TEST_F(GameHotKeysTest, SpeedKeysAndPause)
 // pause or play button into the open game-speed panel.
 TEST_F(GameHotKeysTest, ASpeedChangeShowsOnTheSpeedPanel)
 {
+    EXPECT_FALSE(setUpLog.Contains("HUD_GameSpeed")) << "the bar's file reads without a complaint";
     GameGlobal.TutorialCurrentStep = 16;
     ShowPanel(5);
     CGuiPanel* panel = Panel(5);

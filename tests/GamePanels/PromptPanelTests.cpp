@@ -96,9 +96,11 @@ protected:
 
 } // namespace
 
-// Every control of the prompt is in its panel file: the set-up logs nothing missing.
+// Every control of the prompt is in its panel file, which reads without a complaint: the
+// set-up logs nothing missing.
 TEST_F(PromptPanelTest, ThePanelHoldsItsControls)
 {
+    EXPECT_FALSE(setUpLog.Contains("MISC_Prompt")) << setUpLog.Text();
     LogCapture log;
     InitPromptPanel();
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
