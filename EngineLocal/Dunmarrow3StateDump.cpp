@@ -5,6 +5,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_UniversalField.h"
 #include "QE_Render.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_SmoothList.h"
@@ -315,6 +316,14 @@ static void AddWorld(std::string& out)
     }
     AddLine(out, "Objects:\t%u\t%u\t%u\t%u\t%u", world.SceneryList.ElementNum(), world.TriggerList.ElementNum(),
             world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
+    // The universal fields of the levels: how many, their sectors and their object records.
+    uint32_t sectors = 0;
+    int32_t  records = 0;
+    for (uint32_t i = 0; i < world.UniversalFields.ElementNum(); i++) {
+        sectors += world.UniversalFields[i]->Sectors.ElementNum();
+        records += world.UniversalFields[i]->Records.Size;
+    }
+    AddLine(out, "Fields:\t%u\t%u\t%d", world.UniversalFields.ElementNum(), sectors, records);
     AddSceneryLines(out, world);
 }
 

@@ -1,4 +1,5 @@
 #include "QDL2_GameWeather.h"
+#include "Morvane_Trees.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_GameWorld.h"
@@ -53,7 +54,7 @@ void InstallGameWeatherServices()
     services.RunMapLevelScript = RunMapScript;
     services.ShowWinterAssemblies = ShowWinterAssemblies;
     services.HideWinterAssemblies = HideWinterAssemblies;
-    services.SetTreeEmitters = SetTreeEmittersOfSort;
+    services.SetTreeEmitters = [](int sort, bool start) { SetTreeEmitters(&CityTrees, sort, start); };
     services.WinterEndedAchievement = WinterEnded;
     services.LoadScript = LoadScript;
     services.RunScript = RunScript;

@@ -1,5 +1,6 @@
 #include "QDL2_NatureServices.h"
 #include "QDL2_GameGlobal.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Stats.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -110,6 +111,7 @@ void InstallNatureServices()
     NatureServicesTable.DeliverLumber = DeliverLumber;
     NatureServicesTable.DeliverStone = DeliverStone;
     NatureServicesTable.AddScreenMarker = AddScreenMarker;
+    NatureServicesTable.QueuePanelRequest = QueuePanelRequest;
     ForestPlantServicesTable.TenthOfDayStarted = TenthOfDayStarted;
     ForestPlantServicesTable.DayStarted = DayStarted;
     ForestPlantServicesTable.MonthIndex = MonthIndex;

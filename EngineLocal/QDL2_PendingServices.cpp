@@ -29,8 +29,6 @@ bool CityHasProductionBuilding(int, int, int) { return false; }
 // No production buildings yet, hence no winter dressing to show or hide.
 void ShowWinterAssemblies() {}
 void HideWinterAssemblies() {}
-// No trees in the world yet.
-void SetTreeEmittersOfSort(int, bool) {}
 bool TornadoExists() { return false; }
 
 bool IsGuiWheelFree() { return true; }

@@ -21,7 +21,6 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 class CScriptPointer;
 void ShowWinterAssemblies();                   // the winter dressing of the production buildings
 void HideWinterAssemblies();
-void SetTreeEmittersOfSort(int sort, bool start);   // every tree's particle emitters of that sort
 bool TornadoExists();                          // the tornado's assembly is present
 
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling

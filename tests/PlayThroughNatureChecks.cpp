@@ -47,4 +47,10 @@ void CheckNatureInGame(PlayThrough& play)
     EXPECT_GT(nature[1], 0) << "the trees have no age";
     EXPECT_GT(nature[2], 0) << "the data map seeded no stones";
     EXPECT_GT(nature[3], 0) << "the map's forest plant file gave no plants";
+
+    int fields[3] = {};                        // universal fields, their sectors, their object records
+    ASSERT_TRUE(DumpNumbers(dump, "Fields:", fields, 3)) << "the state dump has no Fields line";
+    EXPECT_EQ(1, fields[0]) << "the map's boulder field was not made from its level block";
+    EXPECT_EQ(3, fields[1]) << "the boulder field's data file gave no sectors";
+    EXPECT_EQ(60, fields[2]) << "the boulder field's data file gave no rocks";
 }

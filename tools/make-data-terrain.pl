@@ -11,6 +11,7 @@
 #   Data/Maps/Thornmere/WaterMask.bmp       white where the ground lies below -0.05
 #   Data/Maps/Thornmere/ForestPlantData.fpt, LairsData.ldt        the map's side files
 #   Data/Maps/Thornmere/FoliageData.fol     the foliage positions of the six sorts
+#   Data/Maps/Thornmere/RockField.ufd       the data file of the boulder field on the western hill
 #   Data/Textures/Terrain/*.dds             the six terrain textures
 #   HeightMap.bmp                           the water mask's template, in the programs' folder
 #
@@ -372,3 +373,28 @@ for my $row (0 .. 7) {
     }
 }
 write_file("$map/FoliageData.fol", $fol);
+
+# The universal field of boulders on the western hill ("RockField.ufd", named by the
+# level's "FoliageField:" block, whose position is (-440, 0, 40)): three sectors of
+# loose rocks on the slope, each record a rock of one of the field's three models (the
+# model list of the foliage table's row "Boulders") lying on the ground, in distance
+# groups 0 to 4 in turn. No exclusion spheres. Offsets are relative to the field.
+my @field_at = (-440, 0, 40);
+my @rock_sectors = ([ -20, 0, -15, 30 ], [ 25, 0, 10, 25 ], [ -5, 0, 35, 20 ]);
+my $ufd = 'bin100' . pack('l<', 0) . 'mk01' . pack('l<', scalar @rock_sectors);
+$ufd .= pack('f< f< f< f<', @$_) for @rock_sectors;
+my @rocks;
+for my $s (0 .. $#rock_sectors) {
+    my ($sx, undef, $sz, $radius) = @{ $rock_sectors[$s] };
+    for my $k (0 .. 19) {
+        my $angle = 6.2831853 * hash01($s, $k, 31);
+        my $reach = $radius * 0.9 * sqrt(hash01($s, $k, 32));
+        my ($x, $z) = ($sx + $reach * cos($angle), $sz + $reach * sin($angle));
+        my $y = height_at($field_at[0] + $x, $field_at[2] + $z) - $field_at[1];
+        my $scale = 0.6 + 1.4 * hash01($s, $k, 33);
+        push @rocks, pack('v C C f< f< f< f<', $s, $k % 5, $k % 3, $scale, $x, $y, $z);
+    }
+}
+$ufd .= 'mk02' . pack('l<', scalar @rocks) . join('', @rocks);
+$ufd .= 'mk03' . pack('f<', 60) . 'mkef';
+write_file("$map/RockField.ufd", $ufd);

@@ -1,8 +1,13 @@
 #include "QE_ViewDistances.h"
 #include "QE_EngineGlobal.h"
 
-float    UniversalFieldViewDistance[VIEW_DISTANCE_CLASSES];
-qeFloat3 UniversalFieldDetailDistance[VIEW_DISTANCE_CLASSES];
+// Until a distance level is chosen: the bands' reaches, the field's view distance, and
+// detail distances that equal each band's reach.
+float    UniversalFieldViewDistance[VIEW_DISTANCE_CLASSES] = { 2100.0f, 2400.0f, 3000.0f, 3900.0f, 5000.0f };
+qeFloat3 UniversalFieldDetailDistance[VIEW_DISTANCE_CLASSES] = {
+    qeFloat3(2100.0f, 2100.0f, 2100.0f), qeFloat3(2400.0f, 2400.0f, 2400.0f), qeFloat3(3000.0f, 3000.0f, 3000.0f),
+    qeFloat3(3900.0f, 3900.0f, 3900.0f), qeFloat3(5000.0f, 5000.0f, 5000.0f),
+};
 
 void ApplyDistanceLevel(int level)
 {

@@ -38,24 +38,6 @@ void CMVOrvaneLair::AddWildAnimal(CMVOrvaneWildAnimal* animal)
     WildAnimals.Add(animal);
 }
 
-CZQRUniversalField::CZQRUniversalField()
-{
-    Kind = KIND_UNIVERSAL_FIELD;
-    if (!KeyName) {
-        KeyName = new wChar[ACTOR_KEY_NAME_LENGTH]();
-    }
-}
-
-CFieldSectorList::~CFieldSectorList()
-{
-    for (uint32_t i = 0; i < ElementNum(); i++) {
-        CZQRUniversalFieldSector* sector = Items[i];
-        if (sector && sector->AsteroidList.ElementNum() > 0) {
-            LogMessage(L"Error! AsteroidList.ElementNum() %d", (int)sector->AsteroidList.ElementNum());
-        }
-    }
-}
-
 CParticleBridgeList::~CParticleBridgeList()
 {
     for (uint32_t i = 0; i < ElementNum(); i++) {

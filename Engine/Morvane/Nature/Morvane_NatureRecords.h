@@ -1,9 +1,9 @@
 #pragma once
-// Records of nature, level objects and effects: universal fields of generated objects,
-// lairs, curve trails, and the world objects whose constructors belong to other parts
-// of the game (trees, stones, piles, forest plants, cut scenes, ships, characters,
-// probes, influences, point groups), with the effect lists that report what their
-// elements still hold when they are deleted.
+// Records of nature, level objects and effects: lairs, curve trails, and the world
+// objects whose constructors belong to other parts of the game (trees, stones, piles,
+// forest plants, cut scenes, ships, characters, probes, influences, point groups), with
+// the effect lists that report what their elements still hold when they are deleted.
+// The universal fields have their own module (Morvane_UniversalField.h).
 
 #include "Morvane_ReflectionProbe.h"
 #include "QE_Actor.h"
@@ -13,6 +13,7 @@
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_UniversalField.h"
 
 #include <cstdint>
 
@@ -20,8 +21,6 @@ class QE_Assembly;
 class CParticleEmiter;
 class CMVOrvaneHuman;
 
-const uint8_t KIND_UNIVERSAL_FIELD        = 3;
-const uint8_t KIND_UNIVERSAL_FIELD_OBJECT = 4;
 const uint8_t KIND_CHARACTER              = 12;
 const uint8_t KIND_REFLECTION_PROBE       = 13;
 const uint8_t KIND_POINT_GROUP            = 15;
@@ -141,11 +140,6 @@ public:
 };
 
 class CMVOrvaneSceneryAnimal : public QEActor {};
-
-class CZQRUniversalFieldObject : public QEActor {
-public:
-    CZQRUniversalFieldObject() { Kind = KIND_UNIVERSAL_FIELD_OBJECT; }
-};
 
 class CMVInfluence : public QEActor {
 public:
@@ -273,77 +267,6 @@ public:
     CMVOrvaneLair() { Kind = KIND_LAIR; }
     ~CMVOrvaneLair() override;
     void AddWildAnimal(CMVOrvaneWildAnimal* animal);   // the lair becomes its owner
-};
-
-// Universal fields: generated objects grouped in sectors and cells.
-struct FieldEntry16 {
-    uint8_t Bytes[16] = {};
-};
-struct CZQRUniversalFieldSector {
-    CContainer<CZQRUniversalFieldObject> AsteroidList;
-    CContainer<FieldEntry16>             Entries;
-};
-// Sectors that report the objects still listed when they are deleted.
-class CFieldSectorList : public CContainer<CZQRUniversalFieldSector> {
-public:
-    CFieldSectorList() : CContainer<CZQRUniversalFieldSector>() {}
-    ~CFieldSectorList();
-};
-struct CZQRUniversalFieldGroup {
-    CFieldSectorList                     Sectors;
-    CContainer<CZQRUniversalFieldGroup>  SubGroups;
-};
-struct FieldChunkEntry {
-    int32_t Chunk = 0;
-    float   Values[2] = {};
-};
-typedef CContainer<CRefContainer<QEActor>> FieldCell;   // a cell's object lists
-
-class CZQRUniversalField : public QEActor {
-public:
-    bool     FlagA = false;
-    RecordLock FieldLock;
-    float    FloatA = 0.0f;
-    CGrowableArray<uint8_t>              Storage;
-    CContainer<CZQRUniversalFieldObject> FieldObjects{ 24000, 6000 };
-    CContainer<QEActor>                  AdditionalObjects{ 32, 16 };
-    CContainer<CZQRUniversalFieldGroup>  Groups{ 32, 16 };
-    CContainer<CZQRUniversalFieldGroup>  Groups2{ 32, 16 };
-    CContainer<FieldEntry16>             ListA{ 4, 4 };
-    CContainer<FieldCell>                Cells;
-    FieldChunkEntry ChunkEntries[5];
-    int64_t  State64A = 0;
-    wChar    FileName[260] = {};               // "FileName:"
-    int32_t  ModelRow = 0;                     // "Model:" row of base table 30
-    bool     FlagB = false;
-    float    StrenghtFactor = 10.0f;
-    int32_t  ValueA = 0;
-    int32_t  SpecialFieldSort = 0;
-    float    SpecialFieldFactor = 1.0f;
-    int32_t  PairA[2] = { -1, -1 };
-    int64_t  State64B = 0;
-    int32_t  ValueB = 0;
-    qeFloat3 NamePosition;
-    int32_t  ValueC = 0;
-    float    IconPosition[2] = {};
-    wChar    ParentField[64] = {};
-    bool     FlagC = false;
-    int32_t  FieldSort = 0;
-    CContainer<AssemblySlot>             Assemblies{ 32, 16 };
-    CParticleEmiter* Emitter = nullptr;        // the field's particle emitter, made by the render effects
-    int16_t  Value16A = 0;
-    int32_t  ValueD = 0;
-    int16_t  Value16B = 0;
-    qeFloat3 EditorColor{ 1.0f, 0.1f, 1.0f };
-    bool     FlagD = false;
-    int64_t  State64C[2] = {};
-    int32_t  ValueE = 0;
-    bool     FlagE = true;
-    int64_t  State64D = 0;
-    bool     FlagF = false;
-    int64_t  State64E = 0;
-
-    CZQRUniversalField();
 };
 
 // Effect lists whose elements report what they still hold.

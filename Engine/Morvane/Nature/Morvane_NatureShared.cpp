@@ -2,6 +2,8 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
+#include "QE_Assembly.h"
+#include "QE_Frustum.h"
 
 #include <cmath>
 
@@ -43,4 +45,39 @@ CMVOrvaneHuman* FindLiveVillagerById(CContainer<CMVOrvaneHuman>* villagers, int3
         }
     }
     return nullptr;
+}
+
+float SegmentPointDistance(const qeFloat3& start, const qeFloat3& end, const qeFloat3& point)
+{
+    const qeFloat3 along = end - start;
+    const float lengthSq = LengthSqFloat3(along);
+    float t = lengthSq > 0.0f ? DotFloat3(point - start, along) / lengthSq : 0.0f;
+    t = t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t;
+    return NatureDistance(start + along * t, point);
+}
+
+bool SegmentPicksModel(const QE_Assembly* model, const qeFloat3& position, const qeFloat3& start, const qeFloat3& end)
+{
+    if (!model || SegmentPointDistance(start, end, position) > model->FrustumRadius * 0.5f) {
+        return false;
+    }
+    if (model->AABBUse != 1) {
+        return true;
+    }
+    qeMatrix inverse;
+    InvertMatrix(inverse, model->WorldMatrix);
+    return IntersectSegmentBox(model->AABB, TransformFloat3(start, inverse), TransformFloat3(end, inverse));
+}
+
+void MoveNatureHover(QEActor* previous, QEActor* next, int32_t panel)
+{
+    if (previous && previous->Assembly) {
+        previous->Assembly->SetHighlight(0);
+    }
+    if (next && next->Assembly) {
+        next->Assembly->SetHighlight(1);
+    }
+    if ((next || previous) && NatureServicesTable.QueuePanelRequest) {
+        NatureServicesTable.QueuePanelRequest(next ? 1 : 0, panel);
+    }
 }

@@ -24,3 +24,19 @@ TerrainChunk* ExistingTerrainChunk(int32_t column, int32_t row);
 // The villager that is not being removed and carries the id, or null (also for id -1);
 // index, when given, receives its place in the list.
 CMVOrvaneHuman* FindLiveVillagerById(CContainer<CMVOrvaneHuman>* villagers, int32_t id, int32_t* index = nullptr);
+
+class QE_Assembly;
+class QEActor;
+
+// Distance from point to the nearest point of the segment start..end.
+float SegmentPointDistance(const qeFloat3& start, const qeFloat3& end, const qeFloat3& point);
+
+// The mouse pick of a nature object: the segment passes within half the model's bounding
+// radius of the object's position and, when the model uses its box, crosses the box in
+// the model's own space (without a box the sphere test alone decides).
+bool SegmentPicksModel(const QE_Assembly* model, const qeFloat3& position, const qeFloat3& start, const qeFloat3& end);
+
+// Moves the hover of a nature list from previous to next (either may be null): the
+// previous model's highlight goes off, the next one's on, and the list's panel is asked
+// to show; clearing a hover asks it to hide, and clearing none asks nothing.
+void MoveNatureHover(QEActor* previous, QEActor* next, int32_t panel);

@@ -399,3 +399,22 @@ void ResetStonePointersAfterLoad(CityStoneList* list, CContainer<CMVOrvaneHuman>
         stone->WaitingVillager = FindLiveVillagerById(villagers, stone->WaitingVillagerId);
     }
 }
+
+void PickStoneUnderCursor(CityStoneList* list, const qeFloat3& rayStart, const qeFloat3& rayEnd)
+{
+    for (uint32_t i = 0; list->Stones && i < list->Stones->ElementNum(); i++) {
+        CMVOrvaneStone* stone = (*list->Stones)[i];
+        if (stone->Assembly && stone->Assembly->IsShown() &&
+            SegmentPicksModel(stone->Assembly, stone->Position, rayStart, rayEnd)) {
+            MoveNatureHover(list->HoveredStone, stone, STONE_HOVER_PANEL);
+            list->HoveredStone = stone;
+            return;
+        }
+    }
+}
+
+void SetHoveredStone(CityStoneList* list, CMVOrvaneStone* stone)
+{
+    MoveNatureHover(list->HoveredStone, stone, STONE_HOVER_PANEL);
+    list->HoveredStone = stone;
+}

@@ -59,6 +59,11 @@ void ReleaseCityStones(CityStoneList* list);
 void SetStoneMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding);
 CMVOrvaneStone* FindStoneById(CityStoneList* list, int32_t id);
 
+// The mouse hover, as the trees' (panel 25).
+const int32_t STONE_HOVER_PANEL = 25;
+void PickStoneUnderCursor(CityStoneList* list, const qeFloat3& rayStart, const qeFloat3& rayEnd);
+void SetHoveredStone(CityStoneList* list, CMVOrvaneStone* stone);
+
 // Once per frame: the finished stones delivered and removed, then the display pass.
 void UpdateStone(CityStoneList* list);
 void UpdateStoneDisplay(CityStoneList* list, CMVOrvaneStone* stone);

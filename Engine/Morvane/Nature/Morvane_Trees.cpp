@@ -8,6 +8,7 @@
 #include "QE_ByteCursor.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_Sound.h"
 #include "QE_Sound3D.h"
 #include "QE_StaticMeshList.h"
@@ -563,6 +564,102 @@ void ToggleTreeLook(CityTreeList* list)
     list->FullLook = list->FullLook ? 0 : 1;
     for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
         ShowTreeLook(list, (*list->Trees)[i], true, list->FullLook != 0);
+    }
+}
+
+// Hover and the developer switches ---------------------------------------------------------------
+
+void PickTreeUnderCursor(CityTreeList* list, const qeFloat3& rayStart, const qeFloat3& rayEnd)
+{
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        CMVOrvaneTree* tree = (*list->Trees)[i];
+        if (!tree->Assembly || !tree->Assembly->IsShown()) {
+            continue;
+        }
+        // The alternative look is a small marker: it is picked near its foot only.
+        const bool picked = list->FullLook ? SegmentPicksModel(tree->Assembly, tree->Position, rayStart, rayEnd)
+                                           : SegmentPointDistance(rayStart, rayEnd, tree->Position) <= 0.5f;
+        if (picked) {
+            MoveNatureHover(list->HoveredTree, tree, TREE_HOVER_PANEL);
+            list->HoveredTree = tree;
+            return;
+        }
+    }
+}
+
+void SetHoveredTree(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    MoveNatureHover(list->HoveredTree, tree, TREE_HOVER_PANEL);
+    list->HoveredTree = tree;
+}
+
+// The developer console's "CHB_REND_TREES": switched off, every tree's model is hidden
+// and stepped once so that its meshes leave the frame.
+void HideAllTrees(CityTreeList* list, bool drawTrees)
+{
+    list->DrawTrees = drawTrees ? 1 : 0;
+    if (drawTrees) {
+        return;
+    }
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        QE_Assembly* assembly = (*list->Trees)[i]->Assembly;
+        if (!assembly) {
+            continue;
+        }
+        assembly->ShowAssembly(false, 2);
+        assembly->EyePosition = EyePositionGlobal;
+        assembly->DistanceToEye = NatureDistance(EyePositionGlobal, assembly->Position);
+        QE_Assembly::UpdateAssembly(assembly, NatureFrameTime(), true, nullptr);
+    }
+}
+
+static bool WearsANormalModel(const TreeTemplate* t, const QE_Assembly* assembly)
+{
+    for (uint32_t m = 0; m < t->NormalModels.ElementNum(); m++) {
+        if (wcscmp(t->NormalModels[m]->FileName, assembly->FileName) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The developer console's reset: every tree that wears its small or old model becomes a
+// grown tree of a normal model, between 60 and 72 months old. Its lifespan and lumber stay.
+void ResetTreesToNormalModels(CityTreeList* list)
+{
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        CMVOrvaneTree* tree = (*list->Trees)[i];
+        const TreeTemplate* t = list->TemplateOf(tree->Sort);
+        if (!t || !tree->Assembly || WearsANormalModel(t, tree->Assembly)) {
+            continue;
+        }
+        QE_Assembly* model = RandomNormalModel(t);
+        if (!model) {
+            continue;
+        }
+        tree->Assembly->ReleaseAssemblyElements();
+        tree->Age = 60.0f + 12.0f * (float)(rand() % 1000) / 1000.0f;
+        PutModel(tree, model, Lerp(0.5f, 1.0f, (tree->Age - 24.0f) / 36.0f));
+    }
+}
+
+// Weather and seasons switch the emitters of one sort on every tree: a start restarts a
+// stopped or paused emitter's timer; a locked emitter keeps its state.
+void SetTreeEmitters(CityTreeList* list, int32_t emitterSort, bool on)
+{
+    for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
+        QE_Assembly* assembly = (*list->Trees)[i]->Assembly;
+        for (uint32_t e = 0; assembly && e < assembly->ParticleEmitters.ElementNum(); e++) {
+            CParticleEmiter* emitter = assembly->ParticleEmitters[e];
+            if (emitter->EmiterSort != emitterSort || emitter->Locked) {
+                continue;
+            }
+            if (on) {
+                emitter->StartEmiter(1);
+            } else {
+                emitter->SetEmiterEnabled(1);
+            }
+        }
     }
 }
 

@@ -52,6 +52,8 @@ struct NatureServices {
     void  (*SetWorkerIdle)(CMVOrvaneHuman* worker, int32_t reason) = nullptr;
     // A screen marker over a marked tree (kind 1) or stone (kind 0) in view this frame.
     void  (*AddScreenMarker)(int32_t kind, const qeFloat3& position) = nullptr;
+    // A request to show (1) or hide (0) a game panel: the hovered tree's 22, stone's 25.
+    void  (*QueuePanelRequest)(uint8_t show, int32_t panel) = nullptr;
 };
 extern NatureServices NatureServicesTable;
 
@@ -97,6 +99,15 @@ int32_t        FindTreePlantingSort(CityTreeList* list, const qeFloat3& position
 CMVOrvaneTree* FindTreeById(CityTreeList* list, int32_t id);
 void           ShowTreeLook(CityTreeList* list, CMVOrvaneTree* tree, bool override, bool value);
 void           ToggleTreeLook(CityTreeList* list);
+
+// The mouse hover (the player's per-frame update: the camera and the far end of the mouse
+// ray), the developer console's tree switches and the weather's emitter switch.
+const int32_t  TREE_HOVER_PANEL = 22;
+void           PickTreeUnderCursor(CityTreeList* list, const qeFloat3& rayStart, const qeFloat3& rayEnd);
+void           SetHoveredTree(CityTreeList* list, CMVOrvaneTree* tree);
+void           HideAllTrees(CityTreeList* list, bool drawTrees);
+void           ResetTreesToNormalModels(CityTreeList* list);
+void           SetTreeEmitters(CityTreeList* list, int32_t emitterSort, bool on);
 
 // Growth, falls and display (once per frame).
 void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree);

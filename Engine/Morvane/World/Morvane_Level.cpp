@@ -1,3 +1,4 @@
+#include "Morvane_UniversalField.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
@@ -104,10 +105,7 @@ int32_t CMorvane_Level::SetLevelEnabled(bool enabled, bool force, bool skipScrip
         }
     }
     for (uint32_t i = 0; i < UniversalFields.ElementNum(); i++) {
-        if (UniversalFields[i]->Visible != Enabled) {
-            UniversalFields[i]->Visible = Enabled;
-            UniversalFields[i]->Shown = Enabled;
-        }
+        SetUniversalFieldEnabled(UniversalFields[i], Enabled != 0);
     }
     for (uint32_t i = 0; i < Triggers.ElementNum(); i++) {
         if (Triggers[i]->Visible != Enabled) {
@@ -133,6 +131,12 @@ int32_t CMorvane_Level::SetLevelEnabled(bool enabled, bool force, bool skipScrip
 
 int32_t CMorvane_Level::UpdateUniversalFields()
 {
+    if (!Enabled) {
+        return 0;
+    }
+    for (uint32_t i = 0; i < UniversalFields.ElementNum(); i++) {
+        UniversalFields[i]->UpdateUniversalField();
+    }
     return 0;
 }
 
@@ -182,6 +186,7 @@ int32_t CMorvane_Level::ReleaseLevel()
 {
     RunEvent(LEVEL_ON_RELEASE);
     for (uint32_t i = 0; i < UniversalFields.ElementNum(); i++) {
+        ReleaseUniversalField(UniversalFields[i]);
         if (Owner) {
             Owner->ForgetObject(UniversalFields[i]);
         }

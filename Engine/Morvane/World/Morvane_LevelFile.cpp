@@ -1,6 +1,7 @@
 // The level file "Map.lev": 8-bit text of "Key:" tokens, values and "{" "}" blocks. The
 // reader fills a freshly created level; the writer gives back what the reader takes.
 #include "Morvane_Foliage.h"
+#include "Morvane_UniversalField.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
@@ -261,9 +262,9 @@ static bool StartsWithBin(const wChar* file)
 ================
 ReadLevelFile
 
-Paths, characters, reflection probes and foliage fields read their own blocks with the
-classes that come with the characters and the terrain; until then such a block is kept
-as tokens and reported, and a save writes it back in its place.
+Paths and characters read their own blocks with the classes that come with the
+characters; until then such a block is kept as tokens and reported, and a save writes it
+back in its place.
 A file that cannot be read (missing, a path too long, a binary level) answers 1 with
 its reason logged, so that the level's loader can report the failure.
 ================
@@ -396,7 +397,15 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             probe->LoadReflectionProbe(reader);
         } else if (reader.Is(L"SceneryAnimals:")) {
             ReadSceneryAnimals(reader, level);
-        } else if (reader.Is(L"Path:") || reader.Is(L"Character:") || reader.Is(L"FoliageField:")) {
+        } else if (reader.Is(L"FoliageField:")) {
+            CZQRUniversalField* field = level->UniversalFields.Add(new CZQRUniversalField);
+            if (world) {
+                world->RegisterUniversalField(field);
+            }
+            if (LoadUniversalField(field, reader) == 1) {
+                LogMessage(L"Error! LoadLevel<%s> FoliageField not loaded corect.", file);
+            }
+        } else if (reader.Is(L"Path:") || reader.Is(L"Character:")) {
             KeepBlock(reader, level);
         }
     }
@@ -541,7 +550,9 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     for (uint32_t i = 0; i < level->Triggers.ElementNum(); i++) {
         level->Triggers[i]->SaveTrigger(out, origin);
     }
-    SaveKeptBlocks(out, level, L"FoliageField:");
+    for (uint32_t i = 0; i < level->UniversalFields.ElementNum(); i++) {
+        SaveUniversalField(level->UniversalFields[i], out);
+    }
     for (uint32_t i = 0; i < level->AssemblyDummies.ElementNum(); i++) {
         out.Print(L"AssemblyDummy:\t\n{\t\n");
         out.SaveTagString(L"Model:", 1, level->AssemblyDummies[i]->Model);

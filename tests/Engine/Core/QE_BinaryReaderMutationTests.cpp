@@ -38,6 +38,8 @@
 #include "Morvane_Trees.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
+#include "Morvane_UniversalField.h"
+#include "QE_TokenReader.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NavMeshGraph.h"
@@ -925,6 +927,61 @@ void NatureGrid()
     }
 }
 
+// Universal fields: the data file read into a fresh field, and the level block.
+std::unique_ptr<CZQRUniversalField> Field;
+
+std::string FieldState()
+{
+    return Counts({ Field->ExclusionSpheres.ElementNum(), Field->Sectors.ElementNum(), (size_t)Field->Records.Size,
+                    Field->Models.ElementNum() });
+}
+
+bool ReadFieldFile(CZQRUniversalField* field, const wchar_t* path, const std::string& bytes)
+{
+    wcscpy(field->DataFileName, path);
+    return WriteInput(path, bytes) && LoadUniversalFieldDataFromFileBin(field);
+}
+
+// A read file is written back, read into another field and written again: the same bytes
+// (the writer puts the proper tags where a damaged file had others).
+::testing::AssertionResult FieldFileWritesBackTheSame(const std::string&)
+{
+    wcscpy(Field->DataFileName, L"Mutations\\FieldBack.ufd");
+    if (!SaveUniversalFieldDataToFileBin(Field.get())) {
+        return ::testing::AssertionFailure() << "cannot be written back";
+    }
+    const std::string first = ReadFileBytes(L"Mutations\\FieldBack.ufd");
+    CZQRUniversalField again;
+    if (!ReadFieldFile(&again, L"Mutations\\FieldAgain.ufd", first)) {
+        return ::testing::AssertionFailure() << "its copy is refused";
+    }
+    wcscpy(again.DataFileName, L"Mutations\\FieldBack2.ufd");
+    if (!SaveUniversalFieldDataToFileBin(&again)) {
+        return ::testing::AssertionFailure() << "its copy cannot be written back";
+    }
+    return Same(first, ReadFileBytes(L"Mutations\\FieldBack2.ufd"), "the two writes");
+}
+
+std::string FieldBlockSeed()
+{
+    const std::string level = ReadFileBytes(L"Data\\Maps\\Thornmere\\Map.lev");
+    const size_t start = level.find("FoliageField:");
+    const size_t end = level.find("}", start);
+    return start == std::string::npos || end == std::string::npos ? std::string() : level.substr(start, end + 3 - start);
+}
+
+// The block's reader takes what parses and never refuses: what it keeps can be no more
+// than the words of the text allow (a model per word of the list, a slot per line).
+bool ReadFieldBlock(const std::string& bytes)
+{
+    WriteInput(L"Mutations\\Block.lev", bytes);
+    QE_TokenReader reader;
+    if (reader.Open(L"Mutations\\Block.lev", L"r") && reader.Next() && reader.Is(L"FoliageField:")) {
+        LoadUniversalField(Field.get(), reader);
+    }
+    return true;
+}
+
 std::unique_ptr<qeFoliage> Foliage;
 
 // A six-sort level: the 64 empty chunk records the map's foliage file is read into.
@@ -1630,6 +1687,19 @@ const std::vector<MutationReader>& Readers()
           NatureReset, ReadStoneBlock, StoneState, nullptr, StoneBlockWritesBackTheSame, NatureFinish },
         { "forest plant save block", PlantBlockSeed, PlantReset, ReadPlantBlock, PlantState, nullptr,
           PlantBlockWritesBackTheSame, PlantFinish },
+        { "universal field (.ufd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\RockField.ufd"); },
+          [] { Field = std::make_unique<CZQRUniversalField>(); },
+          [](const std::string& b) { return ReadFieldFile(Field.get(), L"Mutations\\Field.ufd", b); }, FieldState, nullptr,
+          FieldFileWritesBackTheSame, [] { Field.reset(); } },
+        { "universal field block", FieldBlockSeed, [] { Field = std::make_unique<CZQRUniversalField>(); }, ReadFieldBlock,
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const bool within = Field->Models.ElementNum() <= WordCount(b) + 3 &&
+                                  Field->Sectors.ElementNum() <= 3 && Field->Records.Size <= 60;
+              return within ? ::testing::AssertionSuccess()
+                            : ::testing::AssertionFailure() << FieldState() << "from " << WordCount(b) << " words";
+          },
+          [] { Field.reset(); } },
     };
     return readers;
 }
@@ -1664,6 +1734,8 @@ TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
 TEST_F(MutationHarness, ForestPlantSaveBlocks) { RunReader("forest plant save block"); }
+TEST_F(MutationHarness, UniversalFieldFiles) { RunReader("universal field (.ufd)"); }
+TEST_F(MutationHarness, UniversalFieldBlocks) { RunReader("universal field block"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

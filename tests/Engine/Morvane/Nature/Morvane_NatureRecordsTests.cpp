@@ -31,9 +31,11 @@ TEST(NatureRecords, AUniversalFieldAndALairStartWithTheirDefaults)
     EXPECT_EQ(1.0f, field->EditorColor.z);
     ASSERT_NE(nullptr, field->KeyName);
     EXPECT_EQ(0, field->KeyName[0]);
-    EXPECT_EQ(24000u, field->FieldObjects.Capacity);
-    EXPECT_EQ(6000u, field->FieldObjects.GrowStep);
-    EXPECT_EQ(32u, field->Groups2.Capacity);
+    EXPECT_EQ(24000u, field->PlacedObjects.Capacity);
+    EXPECT_EQ(6000u, field->PlacedObjects.GrowStep);
+    EXPECT_EQ(32u, field->LooseObjects.Capacity);
+    EXPECT_EQ(-1, field->ModelRow);
+    EXPECT_EQ(1, field->ModelsPending);
 
     CMVOrvaneLair lair;
     EXPECT_EQ(26, lair.GetActorType());
@@ -130,8 +132,9 @@ TEST(NatureRecords, EffectListsReportWhatTheirElementsStillHold)
         bridges.Add(new CQDL2ParticleBridge);
         CShockWaveList waves;
         waves.Add(new QDL2WeaponShockWave)->ActiveGameObjects.Add(&tree);
-        CFieldSectorList sectors;
-        sectors.Add(new CZQRUniversalFieldSector)->AsteroidList.Add(new CZQRUniversalFieldObject);
+        CZQRUniversalFieldObject object;       // a group only borrows its objects
+        CContainer<FieldGroup> groups;
+        groups.Add(new FieldGroup)->Objects.Add(&object);
         CFiveScriptRecordList scripts;
         scripts.Add(new FiveScriptRecord);
     }

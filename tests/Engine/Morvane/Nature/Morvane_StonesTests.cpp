@@ -227,3 +227,26 @@ TEST_F(Stones, AfterALoadTheReferencesComeBackFromTheirIds)
 }
 
 }   // namespace
+
+TEST_F(Stones, TheMouseRayHoversAStoneAndAsksForItsPanel)
+{
+    static std::vector<std::pair<int, int>> requests;
+    requests.clear();
+    NatureServicesTable.QueuePanelRequest = [](uint8_t show, int32_t panel) { requests.push_back({ show, panel }); };
+    CMVOrvaneStone* hidden = CreateCityStone(&List, 0, qeFloat3(10, 0, -100), qeFloat3(0, 0, 0));
+    CMVOrvaneStone* shown = CreateCityStone(&List, 0, qeFloat3(10.2f, 0, -100), qeFloat3(0, 0, 0));
+    ASSERT_TRUE(hidden && shown && shown->Assembly);
+    hidden->Assembly->ShowAssembly(false, 2);
+    shown->Assembly->ShowAssembly(true, 2);
+    QE_Assembly::UpdateAssembly(shown->Assembly, 0.0f, true, nullptr);
+    PickStoneUnderCursor(&List, qeFloat3(10, 100, -100), qeFloat3(10, -100, -100));
+    EXPECT_EQ(shown, List.HoveredStone);
+    PickStoneUnderCursor(&List, qeFloat3(200, 100, -100), qeFloat3(200, -100, -100));
+    EXPECT_EQ(shown, List.HoveredStone);
+    SetHoveredStone(&List, nullptr);
+    SetHoveredStone(&List, nullptr);
+    SetHoveredStone(&List, hidden);
+    EXPECT_EQ(hidden, List.HoveredStone);
+    const std::vector<std::pair<int, int>> expected = { { 1, 25 }, { 0, 25 }, { 1, 25 } };
+    EXPECT_EQ(expected, requests);
+}

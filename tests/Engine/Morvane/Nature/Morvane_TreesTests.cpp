@@ -8,6 +8,8 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_ParticleEmiter.h"
+#include "QE_StaticMeshList.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
 #include "TestDevice.h"
@@ -512,3 +514,129 @@ TEST_F(Trees, AfterALoadTheWorkerComesBackOnlyWhenStillChoppingThisTree)
 }
 
 }   // namespace
+
+namespace {
+
+std::vector<std::pair<int, int>> PanelRequests;   // show, panel
+
+int HighlightOf(const CMVOrvaneTree* tree)
+{
+    const QE_Assembly* a = tree->Assembly;
+    if (!a || a->Meshes.ElementNum() == 0) {
+        return -1;
+    }
+    const MeshInstance* instance = GetMeshInstance((uint32_t)a->Meshes[0]->MeshId);
+    return instance ? instance->Highlight : -1;
+}
+
+void ShowModel(CMVOrvaneTree* tree)
+{
+    tree->Assembly->ShowAssembly(true, 2);
+    QE_Assembly::UpdateAssembly(tree->Assembly, 0.0f, true, nullptr);
+}
+
+}   // namespace
+
+TEST_F(Trees, TheMouseRayHoversTheFirstShownTreeItPassesAndTheHoverClearsOnce)
+{
+    PanelRequests.clear();
+    NatureServicesTable.QueuePanelRequest = [](uint8_t show, int32_t panel) { PanelRequests.push_back({ show, panel }); };
+    CMVOrvaneTree* hidden = Plant(1, qeFloat3(20, 0, -100));
+    CMVOrvaneTree* a = Plant(1, qeFloat3(20, 0, -100.5f));
+    CMVOrvaneTree* b = Plant(1, qeFloat3(60, 0, -100));
+    ShowModel(a);
+    ShowModel(b);
+    ASSERT_GT(a->Assembly->FrustumRadius, 2.0f);
+    const qeFloat3 up(0, 200, 0), down(0, -200, 0);
+
+    PickTreeUnderCursor(&List, qeFloat3(20, 0, -100) + up, qeFloat3(20, 0, -100) + down);
+    EXPECT_EQ(a, List.HoveredTree) << "the hidden tree first in the list is passed over";
+    EXPECT_EQ(1, HighlightOf(a));
+    PickTreeUnderCursor(&List, qeFloat3(60, 0, -100) + up, qeFloat3(60, 0, -100) + down);
+    EXPECT_EQ(b, List.HoveredTree);
+    EXPECT_EQ(0, HighlightOf(a));
+    EXPECT_EQ(1, HighlightOf(b));
+    PickTreeUnderCursor(&List, qeFloat3(300, 0, 300) + up, qeFloat3(300, 0, 300) + down);
+    EXPECT_EQ(b, List.HoveredTree) << "a ray through no tree leaves the hover";
+
+    // The alternative look is picked near its foot only.
+    List.FullLook = 0;
+    PickTreeUnderCursor(&List, qeFloat3(20.6f, 0, -100.5f) + up, qeFloat3(20.6f, 0, -100.5f) + down);
+    EXPECT_EQ(b, List.HoveredTree);
+    PickTreeUnderCursor(&List, qeFloat3(20.4f, 0, -100.5f) + up, qeFloat3(20.4f, 0, -100.5f) + down);
+    EXPECT_EQ(a, List.HoveredTree);
+    List.FullLook = 1;
+
+    SetHoveredTree(&List, nullptr);
+    SetHoveredTree(&List, nullptr);
+    EXPECT_EQ(nullptr, List.HoveredTree);
+    EXPECT_EQ(0, HighlightOf(a));
+    const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 1, 22 }, { 1, 22 }, { 0, 22 } };
+    EXPECT_EQ(expected, PanelRequests) << "clearing no hover asks nothing";
+    (void)hidden;
+}
+
+TEST_F(Trees, TheDeveloperSwitchesHideTreesAndGrowTheYoungAndOld)
+{
+    CMVOrvaneTree* young = Plant(0, qeFloat3(10, 0, -100), 12);
+    CMVOrvaneTree* grown = Plant(0, qeFloat3(30, 0, -100), 40);
+    CMVOrvaneTree* old = Plant(1, qeFloat3(50, 0, -100), 10, false, 20);
+    const std::wstring grownModel = grown->Assembly->FileName;
+    ShowModel(young);
+    ShowModel(grown);
+
+    HideAllTrees(&List, true);
+    EXPECT_TRUE(young->Assembly->IsShown()) << "switched on, nothing changes";
+    HideAllTrees(&List, false);
+    EXPECT_EQ(0, List.DrawTrees);
+    for (const CMVOrvaneTree* t : { young, grown, old }) {
+        EXPECT_FALSE(t->Assembly->IsShown());
+    }
+
+    ResetTreesToNormalModels(&List);
+    for (CMVOrvaneTree* reset : { young, old }) {
+        EXPECT_GE(reset->Age, 60.0f);
+        EXPECT_LT(reset->Age, 72.0f);
+        EXPECT_NEAR(0.5f + 0.5f * (reset->Age - 24.0f) / 36.0f, reset->Assembly->Scale.x, 1e-4f) << "not clamped at 1";
+        const TreeTemplate* t = List.TemplateOf(reset->Sort);
+        bool normal = false;
+        for (uint32_t m = 0; m < t->NormalModels.ElementNum(); m++) {
+            normal = normal || wcscmp(t->NormalModels[m]->FileName, reset->Assembly->FileName) == 0;
+        }
+        EXPECT_TRUE(normal);
+        EXPECT_FALSE(reset->Assembly->IsShown());
+    }
+    EXPECT_EQ(20, old->MaxAge) << "the lifespan stays";
+    EXPECT_EQ(40.0f, grown->Age) << "a tree of a normal model is left";
+    EXPECT_EQ(grownModel, grown->Assembly->FileName);
+}
+
+TEST_F(Trees, TheWeatherSwitchesTheTreesEmittersOfOneSort)
+{
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(10, 0, -100), 40);
+    struct Case {
+        int32_t Sort;
+        uint8_t Locked;
+        uint8_t Paused;
+    };
+    const Case emitters[] = { { 1, 0, 1 }, { 1, 1, 1 }, { 2, 0, 1 } };
+    std::vector<CParticleEmiter*> made;
+    for (const Case& c : emitters) {
+        CParticleEmiter* e = tree->Assembly->ParticleEmitters.Add(new CParticleEmiter);
+        e->EmiterSort = c.Sort;
+        e->Locked = c.Locked;
+        e->RunFlags[1] = c.Paused;
+        e->EmissionTimer = 5.0f;
+        made.push_back(e);
+    }
+    SetTreeEmitters(&List, 1, true);
+    EXPECT_EQ(1, made[0]->EmissionState);
+    EXPECT_EQ(0, made[0]->RunFlags[1]) << "a paused emitter restarts";
+    EXPECT_EQ(made[0]->EmissionTimerStart, made[0]->EmissionTimer);
+    EXPECT_EQ(0, made[1]->EmissionState) << "a locked emitter keeps its state";
+    EXPECT_EQ(0, made[2]->EmissionState) << "another sort is not touched";
+    SetTreeEmitters(&List, 1, false);
+    EXPECT_EQ(1, made[0]->RunFlags[0]) << "a stop is requested";
+    EXPECT_EQ(0, made[1]->RunFlags[0]);
+    EXPECT_EQ(0, made[2]->RunFlags[0]);
+}
