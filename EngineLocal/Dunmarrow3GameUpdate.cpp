@@ -13,6 +13,7 @@
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -184,7 +185,7 @@ static void StartNewYear()
     if (climate) {
         GameGlobal.Player.Weather.SelectWeatherTimeline(climate);
     }
-    if (climate && GameGlobal.GameCalendar.YearsPlayed >= CLIMATE_YEARS && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+    if (climate && GameGlobal.GameCalendar.Year >= CLIMATE_YEARS && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
         if (wcscmp(climate, L"Temperate") == 0 || wcscmp(climate, L"Cold") == 0) {
             UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_COOL_CLIMATE);
         } else if (wcscmp(climate, L"Tropical") == 0 || wcscmp(climate, L"Dry") == 0) {

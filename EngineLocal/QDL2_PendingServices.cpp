@@ -2,6 +2,7 @@
 #include "QE_Log.h"
 #include "QE_ScriptSystem.h"
 #include "QE_EngineGlobal.h"
+#include "QE_OptionFlags.h"
 #include "QE_Sound.h"
 #include "QE_BaseTable.h"
 #include "QE_GUI_Panel.h"
@@ -99,10 +100,17 @@ void ReleaseInGameEditor() {}
 void DetectGameController() {}                 // the input method follows the keyboard and mouse
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
-void AdvanceCalendar(QDL2_GameGlobalClass*) {} // no calendar: the date stands
+void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
 void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
-void UpdatePlayer(CMVPlayer*) {}
+// Stand-in for the player's per-frame update: of its calendar steps only the new month's
+// autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
+void UpdatePlayer(CMVPlayer*)
+{
+    if (GameGlobal.GameCalendar.NewMonth && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
+        RequestMonthlyAutosave();
+    }
+}
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
@@ -207,7 +215,6 @@ void CleanCarriageAfterLoadFarm() {}
 void InitCityPlazas() {}
 void SwapFamilyHouses() {}
 void ResetBridgesAfterLoad() {}
-void LoadTradingList(int32_t) {}
 
 
 void ShowFrontEndMessage(const wChar* text)
@@ -457,15 +464,6 @@ void UpdateEditorTriggerPanel() {}
 void CMVOrvaneHuman::ShowSelection() {}
 void CMVOrvaneHuman::ClearSelection(int32_t) {}
 void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
-
-// Until the calendar record lands, the month and the day go to the game's calendar values.
-void InitCalendar(GameCalendarState* calendar, int32_t month)
-{
-    calendar->DayOfYear = month * 30;
-    calendar->YearsPlayed = 0;
-    GameGlobal.Saved.Month = month;
-    GameGlobal.Saved.Year = 0;
-}
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
 

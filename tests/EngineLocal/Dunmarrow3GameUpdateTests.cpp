@@ -317,13 +317,17 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = EGPS_INGAME;
         PopupKind = POPUP_TOWN_CENTRE;
-        GameGlobal.GameCalendar.YearsPlayed = c.Years;
+        // The last moment of the year before: this update's calendar step starts year c.Years.
+        InitCalendar(&GameGlobal.GameCalendar, 11);
+        GameGlobal.GameCalendar.DayTime = 30.0f;
+        GameGlobal.GameCalendar.Year = c.Years - 1;
+        QEngine->FrameDelta = 0.05f;
         GameGlobal.NewGameMode = c.Mode;
         AchievementThresholds[48].Unlocked = 0;
         AchievementThresholds[49].Unlocked = 0;
-        GameGlobal.YearStarted = 1;
         LogCapture log;
         GameUpdate();
+        EXPECT_EQ(c.Years, GameGlobal.GameCalendar.Year);
         EXPECT_EQ(c.Unlocked, AchievementThresholds[48].Unlocked) << c.Years;
         EXPECT_EQ(0, AchievementThresholds[49].Unlocked) << c.Years;
         EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update

@@ -4,6 +4,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_SaveGame.h"
+#include "Morvane_TradingList.h"
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3GameCamera.h"
@@ -105,11 +106,15 @@ protected:
         GameGlobal.Player.Weather.StormLock = 1;
         copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
         copywchar(L"Brackenford", s.TownName);
-        s.Month = 4;
-        s.Year = 2;
-        s.DayProgress = 12.5f;
-        GameGlobal.GameCalendar.DayOfYear = 130;
-        GameGlobal.GameCalendar.YearsPlayed = 2;
+        GameCalendarState& calendar = GameGlobal.GameCalendar;
+        calendar.Month = 4;
+        calendar.Year = 2;
+        calendar.DayTime = 12.5f;
+        calendar.WeekDay = 5;
+        calendar.WeekOfMonth = 1;
+        calendar.DaysSinceStart = 852;
+        calendar.DayOfYear = 130;
+        calendar.YearsPlayed = 2;
         GameGlobal.CalendarTime = 4321.0f;
         s.Population[0] = 31;
         s.Population[1] = 8;
@@ -118,7 +123,7 @@ protected:
         GameGlobal.StartSettings.DisastersLevel = 1;
         s.RiotActive = 1;
         s.RiotClass = 2;
-        s.TradingList = 3;
+        s.TradingList = 1;
         s.TownHallRank = 2;
         s.Influence = 17.5f;
         GameGlobal.CameraMode = 1;
@@ -202,11 +207,21 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
 
     const SavedGameValues& s = GameGlobal.Saved;
     EXPECT_STREQ(L"Brackenford", s.TownName);
+    EXPECT_EQ(1, s.TradingList);
+    EXPECT_EQ(1, TradingList.ListIndex);       // the saved list was loaded again
     // The save's map and settings replace those of the load request.
     EXPECT_STREQ(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     EXPECT_EQ(2, GameGlobal.StartSettings.Difficulty);
     EXPECT_EQ(1, GameGlobal.StartSettings.DisastersLevel);
-    EXPECT_EQ(130, GameGlobal.GameCalendar.DayOfYear);
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    EXPECT_EQ(12.5f, calendar.DayTime);
+    EXPECT_EQ(5, calendar.WeekDay);
+    EXPECT_EQ(1, calendar.WeekOfMonth);
+    EXPECT_EQ(4, calendar.Month);
+    EXPECT_EQ(2, calendar.Year);
+    EXPECT_EQ(852, calendar.DaysSinceStart);
+    EXPECT_EQ(130, calendar.DayOfYear);
+    EXPECT_EQ(2, calendar.YearsPlayed);
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
     EXPECT_EQ(animalIds[1], GameGlobal.WildAnimals[1]->ActorId);
