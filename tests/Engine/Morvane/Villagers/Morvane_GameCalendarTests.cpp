@@ -125,7 +125,9 @@ TEST_F(Calendar, AYearHas360DaysAnd12Months)
     GameCalendarState c;
     InitCalendar(&c, 0);
     int32_t days = 0, months = 0, years = 0, weeks = 0;
-    for (int32_t frame = 0; frame < 360 * 20 * 10 + 5; frame++) {
+    // 200 frames a day; a month may need one frame more where the sum of the steps falls
+    // just short of 30, so half a day more ends the year and starts no other day.
+    for (int32_t frame = 0; frame < 360 * 200 + 100; frame++) {
         AdvanceGameCalendar(&c, 0.1f);
         days += c.NewDay;
         months += c.NewMonth;
