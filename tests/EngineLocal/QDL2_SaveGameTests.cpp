@@ -578,8 +578,18 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     std::string badVersion = good;
     const int32_t future = 150;
     memcpy(&badVersion[0], &future, 4);
+    // The calendar follows the version and the map key: day time, week day, week, month.
+    const size_t calendarAt = 4 + SAVE_NAME_UNITS * 2;
+    std::string month12 = good;
+    const int32_t twelve = 12;
+    memcpy(&month12[calendarAt + 12], &twelve, 4);
+    std::string weekDay7 = good;
+    const int32_t seven = 7;
+    memcpy(&weekDay7[calendarAt + 4], &seven, 4);
     struct Case { const char* Name; std::string Bytes; } cases[] = {
         { "empty", "" },
+        { "month 12", month12 },
+        { "week day 7", weekDay7 },
         { "cut in the header", good.substr(0, 100) },
         { "cut in the weather", good.substr(0, weather + 40) },
         { "cut before the end tag", good.substr(0, good.size() - 4) },
@@ -592,6 +602,10 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
         LogCapture log;
         EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Bad.zrs")) << c.Name;
         EXPECT_TRUE(log.Contains("Error!")) << c.Name;
+        if (c.Bytes.size() > calendarAt + 16 && c.Bytes != badVersion) {
+            EXPECT_EQ(c.Bytes == month12 || c.Bytes == weekDay7, log.Contains("Error! LoadGameFromFile calendar:"))
+                << c.Name << log.Text();
+        }
     }
     GameGlobal.GameState = GS_LOADING;
     LogCapture log;
