@@ -6,6 +6,7 @@
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3Villagers.h"
+#include "Morvane_HumanJobs.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Sound.h"
@@ -55,6 +56,7 @@ const int PROFILE_UPDATE_LEVELS  = 35;
 const int PROFILE_UPDATE_EFFECTS = 36;
 const int PROFILE_UPDATE_SCRIPTS = 40;         // the script system and the clocks
 const int PROFILE_UPDATE_GUI     = 41;         // the cursor, the panels and the sound
+const int PROFILE_VILLAGER_JOBS  = 49;         // the job assignment and the villagers' job steps
 
 const int MAP_TABLE              = 47;
 const int MAP_CLIMATE_FIELD      = 8;
@@ -297,18 +299,40 @@ static bool TownCentreBeingPlaced()
     return PopupKind == POPUP_TOWN_CENTRE || GameGlobal.Player.TownCentrePlacement;
 }
 
+// What the villagers' job steps read of the calendar, the rules, the population and the
+// last villager loop, refreshed before the steps of each frame.
+static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
+{
+    HumanJobs.YearsElapsed = GameGlobal.GameCalendar.YearsPlayed;
+    HumanJobs.PlantTreeDuration = GameGlobal.Player.Rules.PlantTreeDuradion;
+    HumanJobs.ChildCount = HumanJobs.YoungCount = 0;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* h = humans[i];
+        HumanJobs.ChildCount += !h->RemovalFlag && h->Age < 72 ? 1 : 0;
+        HumanJobs.YoungCount += !h->RemovalFlag && h->Age >= 72 && h->Age < 144 ? 1 : 0;
+    }
+    HumanJobs.ForceHiddenCount = VillagerCounts.Hidden;
+    HumanJobs.FrameCounter = VillagerCounts.FrameCounter;
+    HumanJobs.StepsThisFrame = 0;
+    HumanJobs.InsideThisFrame = 0;
+}
+
+// The job assignment, then one job step of every villager in list order.
 static void UpdateVillagers()
 {
     if (TownCentreBeingPlaced()) {
         return;
     }
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    StartProfileTimer(PROFILE_VILLAGER_JOBS);
     UpdateVillagerAssignments(&humans, 0);
+    RefreshHumanJobValues(humans);
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         if (!humans[i]->RemovalFlag) {
-            UpdateVillager(humans[i]);
+            humans[i]->UpdateHumanAI();
         }
     }
+    StopProfileTimer(PROFILE_VILLAGER_JOBS);
 }
 
 // Every person lives its frame, from the last; then those who died or left are finished

@@ -186,6 +186,8 @@ public:
     bool SetIdleKeepWork(int32_t reason);          // Wait, keeping the work building and what it holds
     void ChooseIdleActivity();                     // home, a building to visit or a stroll
     void FacePoint(const qeFloat3& point);         // turns the villager and its model toward the point
+    void UpdateHumanAI();                          // one step of the job state machine (main thread)
+    float GetWalkSpeed();                          // also kept in WalkSpeed
     void SetGridPosition(int32_t x, int32_t z);    // the centre of the tile
     // The selection display of the residents panel (its path, home and workplace marks);
     // until that panel lands nothing is shown (QDL2_PendingServices).
