@@ -70,7 +70,7 @@ void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 #include "QE_Container.h"
 // What the game update and the game's release call of subsystems still being written:
 // terrain and nature, villagers and the population, buildings, farming, the city,
-// the player's tools, the calendar, the script interpreter, the render effects, the HUD
+// the player's tools, the script interpreter, the render effects, the HUD
 // and the editor. Each is the least its caller needs, with the real name and arguments;
 // the per-frame updates do nothing while their objects do not exist, and the releases
 // have nothing to free.

@@ -15,12 +15,6 @@ int32_t RowOf(const wChar* key)
     return GetFieldIdByColumn(TABLE_BUILDINGS, 1, key);
 }
 
-float Distance(const qeFloat3& a, const qeFloat3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return sqrtf(dx * dx + dy * dy + dz * dz);
-}
-
 } // namespace
 
 CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list, const qeFloat3& position,
@@ -37,7 +31,7 @@ CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list,
         for (int32_t t = 0; t < count && !listed; t++) {
             listed = types[t] >= 0 && types[t] == b->BuildingType;
         }
-        const float d = listed ? Distance(position, b->Position) : FAR_AWAY;
+        const float d = listed ? DistanceFloat3(position, b->Position) : FAR_AWAY;
         if (d < bestDistance) {
             bestDistance = d;
             best = b;

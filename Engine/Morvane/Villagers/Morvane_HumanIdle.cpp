@@ -4,6 +4,7 @@
 // a stroll in front of the city's first building.
 
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_HumanJobs.h"
 #include "Morvane_BuildingFinders.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -28,19 +29,6 @@ const float   HOME_NEAR = 5.0f;             // a home nearer than this is not wo
 
 const qeFloat3 NO_PATH_TARGET(0.0f, -1000.0f, 0.0f);
 
-float Distance(const qeFloat3& a, const qeFloat3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return sqrtf(dx * dx + dy * dy + dz * dz);
-}
-
-// Stand-in for the villager's clip player: the clip's name is what the villager plays
-// (the animation system starts it from the name on the villager's next model update).
-void PlayIdleChoiceAnimation(CMVOrvaneHuman* v, const wChar* name)
-{
-    copywchar(name, HUMAN_NAME_LENGTH, v->AnimationName);
-}
-
 bool IsFieldKind(const QEActor* object)
 {
     return object && (object->Kind == KIND_FARM || object->Kind == KIND_ORCHARD || object->Kind == KIND_PEN);
@@ -50,16 +38,6 @@ bool IsFieldKind(const QEActor* object)
 bool IsOwnFieldWork(const CMVOrvaneHuman* v)
 {
     return v->WorkBuilding && IsFieldKind(v->AIActionObject);
-}
-
-bool ListsWorker(const CMVOrvaneProductionBuilding* b, const CMVOrvaneHuman* v)
-{
-    for (uint32_t w = 0; w < b->Workers.ElementNum(); w++) {
-        if (b->Workers[w] == v) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /*
@@ -78,7 +56,7 @@ bool CheckIdleConsistency(CMVOrvaneHuman* v, int32_t reason)
     if (action && action->Kind == KIND_PRODUCTION_BUILDING) {
         const CContainer<CMVOrvaneProductionBuilding>* buildings = HumanPathServices.Buildings;
         for (uint32_t i = 0; buildings && i < buildings->ElementNum(); i++) {
-            if ((*buildings)[i] && ListsWorker((*buildings)[i], v)) {
+            if ((*buildings)[i] && BuildingListsWorker((*buildings)[i], v)) {
                 LogMessage(L"Error! SetIdle Building: %d %d %d Error:%d", v->AIState, v->AILastState, v->AINextState,
                            reason);
                 LogMessage(L"Error! SetIdle AIActionObject:%d Id:%d", action->Kind, action->ActorId);
@@ -133,7 +111,7 @@ CMVOrvaneProductionBuilding* HomeRule(const CMVOrvaneHuman* v)
     if (!v->Home) {
         return nullptr;
     }
-    if (Distance(v->Home->Position, v->Position) < HOME_NEAR) {
+    if (DistanceFloat3(v->Home->Position, v->Position) < HOME_NEAR) {
         return GetNearestStockOrTownBuilding(HumanPathServices.Buildings, v->Position);
     }
     return v->Home;
@@ -204,7 +182,7 @@ bool CMVOrvaneHuman::SetIdle(int32_t reason, bool keepAnimation)
     PathTarget = NO_PATH_TARGET;
     UnbindActionObject(this);
     if (!keepAnimation) {
-        PlayIdleChoiceAnimation(this, L"Idle1");
+        PlayHumanClip(this, L"Idle1");
     }
     AIAttachedObject = nullptr;
     AIAttachedObjectId = -1;
@@ -223,7 +201,7 @@ bool CMVOrvaneHuman::SetIdleKeepWork(int32_t reason)
         LogMessage(L"Error! SetIdle SetAIState %d %d %d Error:%d", AIState, AILastState, AINextState, reason);
     }
     PathTarget = NO_PATH_TARGET;
-    PlayIdleChoiceAnimation(this, L"Idle1");
+    PlayHumanClip(this, L"Idle1");
     return ok;
 }
 
@@ -284,7 +262,7 @@ void CMVOrvaneHuman::ChooseIdleActivity()
         AIDestination = target ? target->Position : stroll;
         UnbindActionObject(this);
     }
-    PlayIdleChoiceAnimation(this, L"Walk1");
+    PlayHumanClip(this, L"Walk1");
     ClearPath();
     if (ReservedForCarring) {
         // The piles keep no reserver of their own until the resource piles land; only the
@@ -296,13 +274,9 @@ void CMVOrvaneHuman::ChooseIdleActivity()
 
 void CMVOrvaneHuman::FacePoint(const qeFloat3& point)
 {
-    qeFloat3 d(point.x - Position.x, point.y - Position.y, point.z - Position.z);
-    const float length = sqrtf(d.x * d.x + d.y * d.y + d.z * d.z);
-    if (length > 0.0f) {
-        d = qeFloat3(d.x / length, d.y / length, d.z / length);
-    }
-    if (d.x * d.x + d.y * d.y + d.z * d.z <= 1e-5f) {
-        return;
+    qeFloat3 d = NormalizeFloat3(qeFloat3(point.x - Position.x, point.y - Position.y, point.z - Position.z));
+    if (!(LengthSqFloat3(d) > 1e-5f)) {
+        return;                                // no direction to the point
     }
     if (Assembly) {
         Assembly->SetDirection(d, qeFloat3(0.0f, 1.0f, 0.0f));

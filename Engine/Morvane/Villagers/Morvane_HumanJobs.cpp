@@ -30,15 +30,8 @@ float FrameTime()
     return QEngine ? QEngine->FrameDelta : 0.0f;
 }
 
-float Distance3(const qeFloat3& a, const qeFloat3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return sqrtf(dx * dx + dy * dy + dz * dz);
-}
-
-// Stand-ins for the villager record's state and binding calls and its clip player, which
-// come with the villager record's own module: the state is stored with its caller code,
-// the clip by its name.
+// Stand-in for the villager record's state call, which comes with the record's own
+// module: the state is stored with its caller code.
 void SetState(CMVOrvaneHuman* v, int32_t state, int32_t callerCode)
 {
     v->AILastState = v->AIState;
@@ -48,7 +41,7 @@ void SetState(CMVOrvaneHuman* v, int32_t state, int32_t callerCode)
 
 void PlayClip(CMVOrvaneHuman* v, const wChar* name)
 {
-    copywchar(name, HUMAN_NAME_LENGTH, v->AnimationName);
+    PlayHumanClip(v, name);
 }
 
 void Unbind(CMVOrvaneHuman* v)
@@ -78,7 +71,7 @@ bool OnBuilding(const CMVOrvaneHuman* v, const QEActor* building)
 
 bool Within(const CMVOrvaneHuman* v, float distance)
 {
-    return Distance3(v->Position, v->AIDestination) < distance;
+    return DistanceFloat3(v->Position, v->AIDestination) < distance;
 }
 
 int32_t Walk(CMVOrvaneHuman* v, float arriveDistance)
@@ -327,16 +320,6 @@ int32_t YoungStayChance(int32_t young)
     return young <= 50 ? 40 : young <= 100 ? 50 : young <= 200 ? 60 : young <= 300 ? 70 : young <= 400 ? 80 : 90;
 }
 
-bool ListsWorker(const CMVOrvaneProductionBuilding* b, const CMVOrvaneHuman* v)
-{
-    for (uint32_t i = 0; i < b->Workers.ElementNum(); i++) {
-        if (b->Workers[i] == v) {
-            return true;
-        }
-    }
-    return false;
-}
-
 CMVOrvaneProductionBuilding* WorkBuildingOf(const CMVOrvaneHuman* v)
 {
     return v->WorkBuilding && v->WorkBuilding->Kind == KIND_PRODUCTION_BUILDING
@@ -403,7 +386,7 @@ void UpdateInside(CMVOrvaneHuman* v)
         LeaveBuilding(v);
     }
     CMVOrvaneProductionBuilding* work = WorkBuildingOf(v);
-    if (v->AIState == EHMN_AIS_EnterInWorkPlace && work && !ListsWorker(work, v)) {
+    if (v->AIState == EHMN_AIS_EnterInWorkPlace && work && !BuildingListsWorker(work, v)) {
         const wChar* name = GetFieldString(TABLE_BUILDING_ROWS, 2, work->BuildingType);
         LogMessage(L"Warning! EnterInWorkPlace hanging <%s> Profession:%d Building:<%s>", v->Name, v->Profession,
                    name ? name : L"");
@@ -510,6 +493,21 @@ void GiveUpWithoutHandler(CMVOrvaneHuman* v, const wChar* what)
 }
 
 } // namespace
+
+void PlayHumanClip(CMVOrvaneHuman* v, const wChar* name)
+{
+    copywchar(name, HUMAN_NAME_LENGTH, v->AnimationName);
+}
+
+bool BuildingListsWorker(const CMVOrvaneProductionBuilding* b, const CMVOrvaneHuman* v)
+{
+    for (uint32_t i = 0; b && i < b->Workers.ElementNum(); i++) {
+        if (b->Workers[i] == v) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void GiveUpJob(CMVOrvaneHuman* v, int32_t reason)
 {

@@ -4,6 +4,7 @@
 // modules. The game fills HumanJobs before each villager loop; tests may.
 
 #include "QE_Math.h"
+#include "QE_Types.h"
 
 #include <cstdint>
 
@@ -38,6 +39,13 @@ extern HumanJobValues HumanJobs;
 // those modules land the job cannot be done, and the villager gives it up (logged once).
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* villager);
 void UpdateHumanCarrying(CMVOrvaneHuman* villager);
+
+// Stand-in for the villager's clip player, which comes with the villager's animation
+// module: the clip's name becomes the villager's animation name.
+void PlayHumanClip(CMVOrvaneHuman* villager, const wChar* name);
+// The building's worker list holds the villager.
+class CMVOrvaneProductionBuilding;
+bool BuildingListsWorker(const CMVOrvaneProductionBuilding* building, const CMVOrvaneHuman* villager);
 
 // The villager gives up its job: idle with the reason, out of any building, a new idle
 // choice, the tool out of its hand.
