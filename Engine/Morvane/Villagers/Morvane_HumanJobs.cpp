@@ -517,6 +517,25 @@ void GiveUpJob(CMVOrvaneHuman* v, int32_t reason)
     TakeToolOutOfHand(v);
 }
 
+void ReturnToWorkBuilding(CMVOrvaneHuman* v, int32_t unbindCode, int32_t stateCode, int32_t bindCode)
+{
+    (void)unbindCode;                          // printed by the record's binding call once it lands
+    (void)bindCode;
+    Unbind(v);
+    SetState(v, EHMN_AIS_GoToWork, stateCode);
+    v->AIActionObject = v->WorkBuilding;
+    v->AIActionObjectId = v->WorkBuilding ? v->WorkBuilding->ActorId : -1;
+    v->SavedNextState = v->AINextState;
+    v->AINextState = EHMN_AIS_EnterInWorkPlace;
+    if (v->WorkBuilding) {
+        v->AIDestination = v->WorkBuilding->Position;
+    }
+    PlayClip(v, L"Walk1");
+    v->AIAttachedObject = nullptr;
+    v->AIAttachedObjectId = -1;
+    v->ClearPath();
+}
+
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* v)
 {
     GiveUpWithoutHandler(v, L"work at objects");

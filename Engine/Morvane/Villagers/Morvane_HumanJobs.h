@@ -50,3 +50,6 @@ bool BuildingListsWorker(const CMVOrvaneProductionBuilding* building, const CMVO
 // The villager gives up its job: idle with the reason, out of any building, a new idle
 // choice, the tool out of its hand.
 void GiveUpJob(CMVOrvaneHuman* villager, int32_t reason);
+// The villager walks back into its work building: the three caller codes are those of
+// the unbinding, the state and the binding of the building.
+void ReturnToWorkBuilding(CMVOrvaneHuman* villager, int32_t unbindCode, int32_t stateCode, int32_t bindCode);

@@ -326,6 +326,41 @@ TEST_F(HumanJobsTest, AnOrphanedDeliveryAndAStrangeAttachment)
     EXPECT_EQ(nullptr, Villager.AIAttachedObject);
 }
 
+// Back to the work building: bound to it, walking, to enter it on arrival.
+TEST_F(HumanJobsTest, BackToTheWorkBuilding)
+{
+    CMVOrvaneProductionBuilding* work = Add(40, 12.0f, -4.0f);
+    CMVOrvaneTree tree;
+    Villager.WorkBuilding = work;
+    Villager.AIActionObject = &tree;
+    Villager.AIState = EHMN_AIS_ForesterTreeCutting;
+    Villager.AINextState = EHMN_AIS_Wait;
+    Villager.AIAttachedObject = static_cast<CMVOrvaneResourceInWorld*>(static_cast<QEActor*>(&tree));
+    ReturnToWorkBuilding(&Villager, 94, 58, 95);
+    EXPECT_EQ(EHMN_AIS_GoToWork, Villager.AIState);
+    EXPECT_EQ(58, Villager.LastStateCallerCode);
+    EXPECT_EQ(work, Villager.AIActionObject);
+    EXPECT_EQ(EHMN_AIS_EnterInWorkPlace, Villager.AINextState);
+    EXPECT_EQ(EHMN_AIS_Wait, Villager.SavedNextState);
+    EXPECT_EQ(12.0f, Villager.AIDestination.x);
+    EXPECT_EQ(-4.0f, Villager.AIDestination.z);
+    EXPECT_STREQ(L"Walk1", Villager.AnimationName);
+    EXPECT_EQ(nullptr, Villager.AIAttachedObject);
+    // Arrived there it goes in: EnterInWorkPlace, then inside.
+    Villager.Position = work->Position;
+    Villager.UpdateHumanAI();
+    EXPECT_EQ(EHMN_AIS_EnterInWorkPlace, Villager.AIState);
+    EXPECT_EQ(47, Villager.LastStateCallerCode);
+    work->Workers.Add(&Villager);
+    Villager.UpdateHumanAI();
+    EXPECT_EQ(EHMN_AIS_WaitInside, Villager.AIState);
+    EXPECT_EQ(55, Villager.LastStateCallerCode);
+    EXPECT_EQ(1, Villager.InsideBuilding);
+    Villager.UpdateHumanAI();
+    EXPECT_EQ(1, Villager.InsideBuilding) << "a worker stays in his building";
+    work->Workers.ClearPointers();
+}
+
 // The walk to rest ends within 2.0 of its point in Wait for 10 s.
 TEST_F(HumanJobsTest, TheWalkToRestEndsInWait)
 {
