@@ -438,9 +438,9 @@ static void EnableLoadedLevels()
 static void StartNewCity()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    const SavedGameValues& date = game.Saved;
-    AddAnnualLog(date.Year, date.Month, (int32_t)date.DayProgress, 0, L"", date.Year + 1, 0, 0);
-    AddAnnualLog(date.Year, date.Month, (int32_t)date.DayProgress, 2, L"LOG_TownFounded", 0, 0, 0);
+    const GameCalendarState& date = game.GameCalendar;
+    AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 0, L"", date.Year + 1, 0, 0);
+    AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 2, L"LOG_TownFounded", 0, 0, 0);
     if (const CMVPath* path = game.World.GetPathByKeyName(L"NavMesh")) {
         ::NavMeshGraph& graph = game.NavMeshGraph;
         for (uint32_t i = 0; i < path->Points.ElementNum(); i++) {

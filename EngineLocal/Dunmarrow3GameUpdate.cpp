@@ -7,6 +7,7 @@
 #include "Dunmarrow3GameUpdate.h"
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
+#include "Morvane_HumanJobs.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Sound.h"
@@ -14,6 +15,7 @@
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -55,6 +57,7 @@ const int PROFILE_UPDATE_LEVELS  = 35;
 const int PROFILE_UPDATE_EFFECTS = 36;
 const int PROFILE_UPDATE_SCRIPTS = 40;         // the script system and the clocks
 const int PROFILE_UPDATE_GUI     = 41;         // the cursor, the panels and the sound
+const int PROFILE_VILLAGER_JOBS  = 49;         // the job assignment and the villagers' job steps
 
 const int MAP_TABLE              = 47;
 const int MAP_CLIMATE_FIELD      = 8;
@@ -185,7 +188,7 @@ static void StartNewYear()
     if (climate) {
         GameGlobal.Player.Weather.SelectWeatherTimeline(climate);
     }
-    if (climate && GameGlobal.GameCalendar.YearsPlayed >= CLIMATE_YEARS && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+    if (climate && GameGlobal.GameCalendar.Year >= CLIMATE_YEARS && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
         if (wcscmp(climate, L"Temperate") == 0 || wcscmp(climate, L"Cold") == 0) {
             UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_COOL_CLIMATE);
         } else if (wcscmp(climate, L"Tropical") == 0 || wcscmp(climate, L"Dry") == 0) {
@@ -297,18 +300,40 @@ static bool TownCentreBeingPlaced()
     return PopupKind == POPUP_TOWN_CENTRE || GameGlobal.Player.TownCentrePlacement;
 }
 
+// What the villagers' job steps read of the calendar, the rules, the population and the
+// last villager loop, refreshed before the steps of each frame.
+static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
+{
+    HumanJobs.YearsElapsed = GameGlobal.GameCalendar.YearsPlayed;
+    HumanJobs.PlantTreeDuration = GameGlobal.Player.Rules.PlantTreeDuradion;
+    HumanJobs.ChildCount = HumanJobs.YoungCount = 0;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* h = humans[i];
+        HumanJobs.ChildCount += !h->RemovalFlag && h->Age < 72 ? 1 : 0;
+        HumanJobs.YoungCount += !h->RemovalFlag && h->Age >= 72 && h->Age < 144 ? 1 : 0;
+    }
+    HumanJobs.ForceHiddenCount = VillagerCounts.Hidden;
+    HumanJobs.FrameCounter = VillagerCounts.FrameCounter;
+    HumanJobs.StepsThisFrame = 0;
+    HumanJobs.InsideThisFrame = 0;
+}
+
+// The job assignment, then one job step of every villager in list order.
 static void UpdateVillagers()
 {
     if (TownCentreBeingPlaced()) {
         return;
     }
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    StartProfileTimer(PROFILE_VILLAGER_JOBS);
     UpdateVillagerAssignments(&humans, 0);
+    RefreshHumanJobValues(humans);
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         if (!humans[i]->RemovalFlag) {
-            UpdateVillager(humans[i]);
+            humans[i]->UpdateHumanAI();
         }
     }
+    StopProfileTimer(PROFILE_VILLAGER_JOBS);
 }
 
 // Every person lives its frame, from the last; then those who died or left are finished

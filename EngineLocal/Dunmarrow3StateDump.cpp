@@ -348,8 +348,9 @@ static void AddListRowsAndCalendar(std::string& out)
             }
         }
     }
-    AddLine(out, "Calendar:\t%d\t%d\t%d\t%d", GameGlobal.GameCalendar.DayOfYear, GameGlobal.GameCalendar.YearsPlayed,
-            GameGlobal.Saved.Month, GameGlobal.Saved.Year);
+    const GameCalendarState& c = GameGlobal.GameCalendar;
+    AddLine(out, "Calendar:\t%d\t%d\t%d\t%d\t%0.3f\t%d\t%d\t%d", c.DayOfYear, c.YearsPlayed, c.Month, c.Year, c.DayTime,
+            c.DaysSinceStart, c.WeekDay, c.WeekOfMonth);
 }
 
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)

@@ -46,6 +46,8 @@
 //   Camera:         mode eye-x eye-y eye-z target-x target-z zoom least-zoom
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)
+//   Calendar:       day-of-year years-elapsed month year day-time days-since-start week-day
+//                   week-of-month (the game calendar; day-time is the days run in the month)
 //   ScriptGlobals:  name=value of every global script variable of kind int
 //   Light:          shadows-on cascades casters-drawn sky-current sky-shown sun-x sun-y sun-z
 //                   (casters: instance draws into the shadow map in the last shadow pass)

@@ -1,6 +1,5 @@
-// The game's side of the villagers: the starting population of a new town, the per-frame
-// villager loop and the walk about of idle villagers, which stands in for the job state
-// machine's idle choice until that comes.
+// The game's side of the villagers: the starting population of a new town and the
+// per-frame villager loop.
 
 #include "Dunmarrow3Villagers.h"
 #include "QDL2_GameGlobal.h"
@@ -120,42 +119,4 @@ void EndVillagerLoop()
 {
     HumanPopulationChanged = 0;                // the city's population record refresh comes with the city
     VillagerCounts.FrameCounter = VillagerCounts.FrameCounter >= 70 ? 0 : VillagerCounts.FrameCounter + 1;
-}
-
-/*
-================
-UpdateVillager
-
-The walk about of an idle villager outside: after its wait it picks a spot within 24
-tiles of the town's start and walks there along the path the humans-paths thread finds.
-================
-*/
-void UpdateVillager(CMVOrvaneHuman* villager)
-{
-    if (villager->InsideBuilding || villager->RemovalFlag) {
-        return;
-    }
-    const float step = QEngine ? QEngine->GameDelta : 0.0f;
-    if (villager->AIState == EHMN_AIS_GoAround) {
-        const int32_t result = villager->MoveAlongPath(villager->AIDestination, 0.5f, 1.5f * villager->WalkSpeed, true);
-        if (result == 3 || result == 2) {
-            villager->ClearPath();
-            villager->AILastState = villager->AIState;
-            villager->AIState = EHMN_AIS_Wait;
-            villager->AITimer = 0.0f;
-            villager->AIDuration = 2.0f + (float)(rand() % 5);
-        }
-        return;
-    }
-    villager->AITimer += step;
-    if (villager->AIState != EHMN_AIS_Wait || villager->AITimer < villager->AIDuration) {
-        return;
-    }
-    const qeFloat3 centre = GameGlobal.StartPosition;
-    villager->AIDestination = qeFloat3(floorf(centre.x) + (float)(rand() % 49 - 24) + 0.5f, 0.0f,
-                                       floorf(centre.z) + (float)(rand() % 49 - 24) + 0.5f);
-    villager->AILastState = villager->AIState;
-    villager->AIState = EHMN_AIS_GoAround;
-    villager->SetAINextState(EHMN_AIS_Wait);
-    villager->AITimer = 0.0f;
 }

@@ -19,7 +19,6 @@ struct VillagerLoopCounts {
 extern VillagerLoopCounts VillagerCounts;
 
 void CreateStartingVillagers();
-void UpdateVillager(CMVOrvaneHuman* villager);                     // the idle walk about
 void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t mode);   // one villager of the loop
 void BeginVillagerLoop();
 void EndVillagerLoop();

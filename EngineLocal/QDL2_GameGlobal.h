@@ -16,6 +16,7 @@
 #include "Morvane_AuxRecords.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
 #include "QDL2_GameGlobalSlots.h"
 #include "Morvane_NavMeshGraph.h"
@@ -68,14 +69,6 @@ const int32_t CITY_AREA_MAP_SIZE     = 1024;   // cells on a side
 const int32_t GAME_SCRIPT_POINTERS   = 5;
 const int32_t STORED_PANEL_POSITIONS = 14;
 
-// The game calendar: the day of the year from 0 (reset at each new year), the whole
-// years played and the step flags of the update that starts a new day or year.
-struct GameCalendarState {
-    int32_t DayOfYear = 0;
-    int32_t YearsPlayed = 0;
-    uint8_t NewDay = 0;
-    uint8_t NewYear = 0;
-};
 
 // Values the game flow writes when a game starts or is loaded, beside the members named
 // on their own. Their readers (the script commands, the script camera, the HUD and the
@@ -132,6 +125,7 @@ public:
     uint8_t                 WeekStarted = 0;   // raised by the calendar, cleared after each in-game update
     uint8_t                 MonthStarted = 0;
     uint8_t                 YearStarted = 0;
+    uint8_t                 CalendarMonthStop = 0;   // developer switch "CHB_NO_MONTH": the calendar holds its month
     float                   CalendarTime = 0.0f;   // grows by the frame delta in every in-game update
 
     CMVPlayer               Player;            // the player record, the tools and the weather

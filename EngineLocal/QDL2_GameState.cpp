@@ -1,5 +1,6 @@
 #include "QDL2_GameState.h"
 #include "QDL2_NatureServices.h"
+#include "QDL2_CalendarServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
@@ -87,6 +88,7 @@ void QDL2_GameGlobalClass::InitGameState()
     ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
     InitGameStateOwners(this);                 // research, policies, prototypes, templates, preloads
     InstallNatureServices();
+    InstallCalendarServices();
     GetFoliage()->CreateFoliageAssemblies();
     CreateTreeTemplateList(&TreeTemplates);
     CreateStoneTemplateList(&StoneTemplates);

@@ -15,6 +15,7 @@
 static int   StandardRandom() { return rand(); }
 static int   CalendarDay() { return GameGlobal.GameCalendar.DayOfYear; }
 static int   CalendarYears() { return GameGlobal.GameCalendar.YearsPlayed; }
+static float CalendarDayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
 static float FrameTime() { return QEngine ? QEngine->FrameDelta : 0.0f; }
 static uint8_t SeasonChanges() { return GameGlobal.SeasonChangesEnabled; }
 static qeAmbientMixer* Mixer() { return QEngine ? &QEngine->AmbientMixer : nullptr; }
@@ -48,7 +49,7 @@ void InstallGameWeatherServices()
     services.YearsPlayed = CalendarYears;
     services.FrameTime = FrameTime;
     services.CameraHeight = GameCameraHeight;
-    services.DayLength = nullptr;              // the city calendar's day length, with the city simulation
+    services.DayLength = CalendarDayLength;
     services.SeasonChangesEnabled = SeasonChanges;
     services.AmbientMixer = Mixer;
     services.RunMapLevelScript = RunMapScript;

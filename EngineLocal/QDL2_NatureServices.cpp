@@ -62,11 +62,9 @@ void DeliverStone(CMVOrvaneStone* stone)
                stone->Destination ? stone->Destination->ActorId : -1);
 }
 
-// Stand-ins until the calendar keeps its tenth-of-a-day and day flags and its month: no
-// tick and no new day are raised, and the month is the first.
-bool TenthOfDayStarted() { return false; }
-bool DayStarted() { return false; }
-int32_t MonthIndex() { return 0; }
+bool TenthOfDayStarted() { return GameGlobal.GameCalendar.NewTenthDay != 0; }
+bool DayStarted() { return GameGlobal.GameCalendar.NewDay != 0; }
+int32_t MonthIndex() { return GameGlobal.GameCalendar.Month; }
 
 float CameraZoom()
 {

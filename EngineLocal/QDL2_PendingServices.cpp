@@ -99,14 +99,14 @@ void ReleaseInGameEditor() {}
 void DetectGameController() {}                 // the input method follows the keyboard and mouse
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
-void AdvanceCalendar(QDL2_GameGlobalClass*) {} // no calendar: the date stands
+void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
 void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
-// Stand-in: of the player's update only its monthly autosave is here until the player
-// tools land; the day's weather entry runs with the calendar's step of the game update.
+// Stand-in for the player's per-frame update: of its calendar steps only the new month's
+// autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
 void UpdatePlayer(CMVPlayer*)
 {
-    if (GameGlobal.MonthStarted && QEngine->OptionFlags[CHC_AUTOSAVE]) {
+    if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
         RequestMonthlyAutosave();
     }
 }
@@ -212,7 +212,6 @@ void CleanCarriageAfterLoadFarm() {}
 void InitCityPlazas() {}
 void SwapFamilyHouses() {}
 void ResetBridgesAfterLoad() {}
-void LoadTradingList(int32_t) {}
 
 
 void ShowFrontEndMessage(const wChar* text)
@@ -432,15 +431,6 @@ void UpdateEditorTriggerPanel() {}
 void CMVOrvaneHuman::ShowSelection() {}
 void CMVOrvaneHuman::ClearSelection(int32_t) {}
 void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
-
-// Until the calendar record lands, the month and the day go to the game's calendar values.
-void InitCalendar(GameCalendarState* calendar, int32_t month)
-{
-    calendar->DayOfYear = month * 30;
-    calendar->YearsPlayed = 0;
-    GameGlobal.Saved.Month = month;
-    GameGlobal.Saved.Year = 0;
-}
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
 

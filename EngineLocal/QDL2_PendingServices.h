@@ -69,7 +69,7 @@ void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 #include "QE_Container.h"
 // What the game update and the game's release call of subsystems still being written:
 // terrain and nature, villagers and the population, buildings, farming, the city,
-// the player's tools, the calendar, the script interpreter, the render effects, the HUD
+// the player's tools, the script interpreter, the render effects, the HUD
 // and the editor. Each is the least its caller needs, with the real name and arguments;
 // the per-frame updates do nothing while their objects do not exist, and the releases
 // have nothing to free.
@@ -94,15 +94,16 @@ void DetectGameController();
 void UpdateConsoleEditBoxFocus();
 // The save-game object's state between frames (the save and the load themselves are built).
 void UpdateSaveGameState(QDL2_GameGlobalClass* game);
-// The calendar: advances the date by the game time and raises the year, month and week
-// flags of the frame (YearStarted, MonthStarted, WeekStarted). Until the city's calendar
-// exists the date stands and no flag is raised.
-void AdvanceCalendar(QDL2_GameGlobalClass* game);
+// The month end's closing stock of every resource sort into its history under (years
+// elapsed, month). The stock keeps no monthly history until its statistics land, so
+// nothing is filed.
+void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
 void AddResourceHistoriesYear();
 void AddPlayerHistoriesYear(CMVPlayer* player);
-// Per-frame updates of the player, the villagers and the population.
+// Per-frame updates of the player, the villagers and the population. Of the player's
+// update only the month step's autosave runs until the player update lands.
 void UpdatePlayer(CMVPlayer* player);
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
@@ -184,7 +185,6 @@ void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
 void SwapFamilyHouses();
 void ResetBridgesAfterLoad();
-void LoadTradingList(int32_t number);
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
@@ -457,11 +457,6 @@ void UpdateDeletePopup();
 void UpdateEditorPathParam();
 void UpdateEditorTriggerPanel();
 
-// The city calendar: day length 20 s, the month, the day counter at month x 30, the
-// rest 0. Until the calendar record lands, the month and the day go to the game's
-// calendar values and the day length stays with the weather's service.
-struct GameCalendarState;
-void InitCalendar(GameCalendarState* calendar, int32_t month);
 // The job board's automatic worker distribution (its CHB_AUTO). Until the job board
 // lands, the switch is the value the save carries.
 void SetAutomaticWorkerDistribution(bool on);

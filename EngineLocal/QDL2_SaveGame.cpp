@@ -4,6 +4,7 @@
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
+#include "Morvane_TradingList.h"
 #include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
 #include "MainMenu.h"
@@ -794,14 +795,15 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     SavedGameValues& saved = game->Saved;
     out.Int(SaveFormatVersion);
     out.Text(game->StartSettings.LoadMapKey, SAVE_NAME_UNITS);
-    out.Float(saved.DayProgress);
-    out.Int(saved.DayOfWeek);
-    out.Int(saved.WeekOfMonth);
-    out.Int(saved.Month);
-    out.Int(saved.Year);
-    out.Int(saved.TotalDays);
-    out.Int(game->GameCalendar.DayOfYear);
-    out.Int(game->GameCalendar.YearsPlayed);
+    const GameCalendarState& calendar = game->GameCalendar;   // all but the day length
+    out.Float(calendar.DayTime);
+    out.Int(calendar.WeekDay);
+    out.Int(calendar.WeekOfMonth);
+    out.Int(calendar.Month);
+    out.Int(calendar.Year);
+    out.Int(calendar.DaysSinceStart);
+    out.Int(calendar.DayOfYear);
+    out.Int(calendar.YearsPlayed);
 
     int32_t dlcCount = 0;
     for (uint32_t i = 0; QEngine && i < QEngine->DlcList.ElementNum(); i++) {
@@ -980,14 +982,21 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     SavedGameValues& saved = game->Saved;
     GameStartSettings& start = game->StartSettings;   // the save's settings replace the request's
     in.Text(start.LoadMapKey, SAVE_NAME_UNITS);
-    in.Float(&saved.DayProgress);
-    in.Int(&saved.DayOfWeek);
-    in.Int(&saved.WeekOfMonth);
-    in.Int(&saved.Month);
-    in.Int(&saved.Year);
-    in.Int(&saved.TotalDays);
-    in.Int(&game->GameCalendar.DayOfYear);
-    in.Int(&game->GameCalendar.YearsPlayed);
+    GameCalendarState& calendar = game->GameCalendar;         // the day length stays the game's
+    in.Float(&calendar.DayTime);
+    in.Int(&calendar.WeekDay);
+    in.Int(&calendar.WeekOfMonth);
+    in.Int(&calendar.Month);
+    in.Int(&calendar.Year);
+    in.Int(&calendar.DaysSinceStart);
+    in.Int(&calendar.DayOfYear);
+    in.Int(&calendar.YearsPlayed);
+    if (in.Ok && !IsCalendarValid(&calendar)) {
+        // The month and the week day index the histories and the seasons' tables.
+        LogMessage(L"Error! LoadGameFromFile calendar: day %0.2f week day %d month %d year %d day of year %d",
+                   calendar.DayTime, calendar.WeekDay, calendar.Month, calendar.Year, calendar.DayOfYear);
+        in.Ok = false;
+    }
     if (version >= 84) {
         int32_t count = 0;
         in.Count(&count, 4, L"LoadGameFromFile DLC list");
@@ -1071,7 +1080,7 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
         in.Int(&saved.TradingList);
     }
     if (in.Ok) {
-        LoadTradingList(saved.TradingList);
+        LoadTradingList(&TradingList, saved.TradingList);
     }
     if (version >= 37) {
         in.Int(&saved.EventTimer);
@@ -1476,10 +1485,10 @@ banner, the start month and the automatic worker switch.
 void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
 {
     SavedGameValues& s = Saved;
-    s.DayProgress = 0.0f;
-    s.DayOfWeek = 0;
-    s.WeekOfMonth = 0;
-    s.TotalDays = 0;
+    GameCalendar.DayTime = 0.0f;               // the start month and year stay
+    GameCalendar.WeekDay = 0;
+    GameCalendar.WeekOfMonth = 0;
+    GameCalendar.DaysSinceStart = 0;
     for (int32_t& count : s.Population) {
         count = 0;
     }
@@ -1800,9 +1809,9 @@ void PerformSaveRequest()
     }
     const bool cheats = QEngine && QEngine->OptionFlags[CHC_CHEATSENABLED];
     if (cheats && wcscmp(name, L"Autosave") == 0) {
-        FormatString(path, L"Saves\\Autosave_%d_%d.zrs", game.GameCalendar.YearsPlayed, game.Saved.Month);
+        FormatString(path, L"Saves\\Autosave_%d_%d.zrs", game.GameCalendar.YearsPlayed, game.GameCalendar.Month);
         FormatString(game.SavePicturePath, L"Saves\\Autosave_%d_%d.bmp", game.GameCalendar.YearsPlayed,
-                     game.Saved.Month);
+                     game.GameCalendar.Month);
     } else {
         FormatString(path, L"Saves\\%s.zrs", name);
         FormatString(game.SavePicturePath, L"Saves\\%s.bmp", name);

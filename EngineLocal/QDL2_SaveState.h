@@ -79,13 +79,7 @@ struct ScriptGlobalFloat3 { wChar Name[SAVE_NAME_UNITS] = {}; qeFloat3 Value; };
 // The map key and the difficulty, events, refund and disaster settings are the game's
 // start settings (GameGlobal.StartSettings), which the save writes and a load replaces.
 struct SavedGameValues {
-    // The calendar beyond the two fields the game calendar holds.
-    float   DayProgress = 0.0f;                // days into the month, 0 to 30
-    int32_t DayOfWeek = 0;
-    int32_t WeekOfMonth = 0;
-    int32_t Month = 0;                         // 0 to 11
-    int32_t Year = 0;                          // from 0; shown plus 1
-    int32_t TotalDays = 0;
+    // The calendar is the game calendar (GameGlobal.GameCalendar).
     wChar   TownName[SAVE_NAME_UNITS] = {};
     int32_t Population[3] = {};                // adults, young, children of the citizen display
 

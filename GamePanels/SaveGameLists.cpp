@@ -317,7 +317,8 @@ static void UpdateDetails(const SaveListKind& kind)
                      now.wMinute);
         SetLabel(panel, L"LAB_GAMESAVE_DATE", text);
         const SavedGameValues& saved = GameGlobal.Saved;
-        ShowDetailLines(panel, saved.TownName, saved.Month, saved.Year, saved.Population);
+        ShowDetailLines(panel, saved.TownName, GameGlobal.GameCalendar.Month, GameGlobal.GameCalendar.Year,
+                        saved.Population);
         ShowPicture(panel, MISSING_SAVE_DDS);
         return;
     }

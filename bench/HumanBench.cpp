@@ -119,7 +119,7 @@ int main(int argc, char** argv)
         }
         load.push_back(Seconds(start));
 
-        // One frame of the loop and the walk, 20 frames measured.
+        // One frame of the loop and the job steps, 20 frames measured.
         const double cpu = ThreadCpuSeconds();
         for (int f = 0; f < 20; f++) {
             BeginVillagerLoop();
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
             }
             EndVillagerLoop();
             for (uint32_t i = 0; i < town.ElementNum(); i++) {
-                UpdateVillager(town[i]);
+                town[i]->UpdateHumanAI();
             }
         }
         frame.push_back((ThreadCpuSeconds() - cpu) / 20.0);

@@ -11,6 +11,7 @@
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
+#include "PlayThroughCalendarChecks.h"
 #include "PlayThroughLightChecks.h"
 #include "TestFiles.h"
 
@@ -311,6 +312,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     CheckTerrainInGame(play);                   // pans the camera away from the start
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
+    CheckCalendarInGame(play);                  // the days go on while the town runs
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());

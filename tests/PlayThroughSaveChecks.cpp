@@ -23,7 +23,8 @@ const int PANEL_POPUP = 51;
 const char* const TypedName = "Ashford Keep";
 const char* const SavedName = "Ashford_Keep";      // the save list makes the spaces '_'
 
-// Calendar: day of year, years played, month, year.
+// Calendar: day of year, years elapsed, month, year, day time, days since start, week
+// day, week of month.
 std::vector<std::string> Calendar(const GameStateDump& dump)
 {
     std::vector<std::string> fields = dump.Fields("Calendar:");
@@ -143,7 +144,7 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
     ASSERT_TRUE(saved.HasCamera);
     const std::vector<std::string> calendar = Calendar(saved);
-    ASSERT_EQ(calendar.size(), 4u) << "no calendar in the state dump";
+    ASSERT_EQ(calendar.size(), 8u) << "no calendar in the state dump";
 
     // The save list: the new-save row is selected; Save asks for a name.
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_SAVEGAME")) << play.LastFailure();
@@ -224,7 +225,19 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(30, StepMs, &running)) << play.LastFailure();
     EXPECT_EQ(running.GameFlowState, EGPS_INGAME);
-    EXPECT_EQ(Calendar(running), calendar) << "the calendar is not the saved one";
+    // The loaded town has played on for some frames: the same day (or the next one, when
+    // it ended meanwhile) of the saved date, no earlier in that day.
+    const std::vector<std::string> loadedDate = Calendar(running);
+    ASSERT_EQ(loadedDate.size(), 8u);
+    const int savedDays = std::stoi(calendar[5]);
+    const int loadedDays = std::stoi(loadedDate[5]);
+    EXPECT_TRUE(loadedDays == savedDays || loadedDays == savedDays + 1) << "the calendar is not the saved one";
+    if (loadedDays == savedDays) {
+        for (size_t f : { 0u, 1u, 2u, 3u, 6u, 7u }) {
+            EXPECT_EQ(loadedDate[f], calendar[f]) << "calendar field " << f << " is not the saved one";
+        }
+        EXPECT_GE(std::stof(loadedDate[4]), std::stof(calendar[4])) << "the day went back";
+    }
     ASSERT_TRUE(running.HasCamera);
     EXPECT_NEAR(running.TargetX, saved.TargetX, 0.5f) << "the camera moved by the key did not come back";
     EXPECT_NEAR(running.TargetZ, saved.TargetZ, 0.5f) << "the camera moved by the key did not come back";

@@ -334,7 +334,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     RequestNewGame(L"Thornmere");
     copywchar(L"Elmstead", SAVE_NAME_UNITS, s.TownName);
     s.MapPreset = 2;
-    s.Month = 4;
+    InitCalendar(&GameGlobal.GameCalendar, 4);
     LoadNewGamePreUpdate();
     GameGlobal.TimedMarkerList = ownList;
     ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
@@ -351,7 +351,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(0, s.Crops.Size);
     EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
     EXPECT_EQ(2, s.MapPreset);
-    EXPECT_EQ(4, s.Month);
+    EXPECT_EQ(4, GameGlobal.GameCalendar.Month);
 }
 
 // Loads that cannot go on: a saved game whose file is missing and a new game on a map the

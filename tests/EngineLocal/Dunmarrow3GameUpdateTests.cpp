@@ -181,6 +181,31 @@ TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
     EXPECT_FLOAT_EQ(0.25f, GameGlobal.CameraMode3Time);
 }
 
+// Each update of a running town advances the calendar by the frame time; the game's own
+// month flag lasts that update, and the town's forest plants and trees read the same day.
+TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    PopupKind = POPUP_TOWN_CENTRE;
+    InitCalendar(&GameGlobal.GameCalendar, 4);
+    GameGlobal.GameCalendar.DayTime = 29.99f;
+    QEngine->FrameDelta = 0.5f;                // a fortieth of a day
+    GameUpdate();
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    EXPECT_EQ(5, calendar.Month);
+    EXPECT_EQ(0.0f, calendar.DayTime);
+    EXPECT_EQ(1, calendar.NewMonth);           // the calendar's flags stand until its next step
+    EXPECT_EQ(1, calendar.NewDay);
+    EXPECT_EQ(0, GameGlobal.MonthStarted);     // the game's are cleared at the end of the update
+    GameUpdate();
+    EXPECT_NEAR(0.025f, calendar.DayTime, 1e-5f);
+    EXPECT_EQ(0, calendar.NewMonth);
+    EXPECT_EQ(0, calendar.NewDay);
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    GameUpdate();                              // the front end's calendar stands
+    EXPECT_NEAR(0.025f, calendar.DayTime, 1e-5f);
+}
+
 // A right-button release less than 5 pixels from its press cancels the active tool; a
 // drag of 5 pixels or more keeps it; the town centre's placement is never cancelled so.
 TEST_F(GameUpdateTest, ARightClickCancelsTheToolAndADragKeepsIt)
@@ -317,13 +342,17 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = EGPS_INGAME;
         PopupKind = POPUP_TOWN_CENTRE;
-        GameGlobal.GameCalendar.YearsPlayed = c.Years;
+        // The last moment of the year before: this update's calendar step starts year c.Years.
+        InitCalendar(&GameGlobal.GameCalendar, 11);
+        GameGlobal.GameCalendar.DayTime = 30.0f;
+        GameGlobal.GameCalendar.Year = c.Years - 1;
+        QEngine->FrameDelta = 0.05f;
         GameGlobal.NewGameMode = c.Mode;
         AchievementThresholds[48].Unlocked = 0;
         AchievementThresholds[49].Unlocked = 0;
-        GameGlobal.YearStarted = 1;
         LogCapture log;
         GameUpdate();
+        EXPECT_EQ(c.Years, GameGlobal.GameCalendar.Year);
         EXPECT_EQ(c.Unlocked, AchievementThresholds[48].Unlocked) << c.Years;
         EXPECT_EQ(0, AchievementThresholds[49].Unlocked) << c.Years;
         EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update

@@ -63,8 +63,7 @@ protected:
     void TearDown() override
     {
         GameGlobal.World.Levels.DeleteAllPointers();
-        GameGlobal.GameCalendar.DayOfYear = GameGlobal.GameCalendar.YearsPlayed = 0;
-        GameGlobal.Saved.Month = GameGlobal.Saved.Year = 0;
+        GameGlobal.GameCalendar = GameCalendarState();
         ReleaseGuiStyles();
         PanelDrawOrder.DeleteAllPointers();
         DeleteFileW(STATE_DUMP_REQUEST);
@@ -118,10 +117,15 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     const float brightness = GetPostEffectSystem()->Options.Brightness;
     GetPostEffectSystem()->Options.Brightness = 0.8f;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 0.7f;
-    GameGlobal.GameCalendar.DayOfYear = 45;   // day, years played, month, year
-    GameGlobal.GameCalendar.YearsPlayed = 2;
-    GameGlobal.Saved.Month = 1;
-    GameGlobal.Saved.Year = 2;
+    GameCalendarState& calendar = GameGlobal.GameCalendar;
+    calendar.DayOfYear = 45;
+    calendar.YearsPlayed = 2;
+    calendar.Month = 1;
+    calendar.Year = 3;
+    calendar.DayTime = 15.25f;
+    calendar.DaysSinceStart = 765;
+    calendar.WeekDay = 4;
+    calendar.WeekOfMonth = 2;
 
     const std::vector<std::string> expected = {
         "StateDump:\t1",
@@ -155,7 +159,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
         "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
-        "Calendar:\t45\t2\t1\t2",
+        "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "Villagers:\t0\t0\t0",
         "Foliage:\t0\t0\t0",

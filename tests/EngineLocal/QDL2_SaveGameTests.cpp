@@ -6,6 +6,7 @@
 #include "QDL2_SaveGame.h"
 #include "PopupPanel.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_TradingList.h"
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3GameCamera.h"
@@ -107,11 +108,15 @@ protected:
         GameGlobal.Player.Weather.StormLock = 1;
         copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
         copywchar(L"Brackenford", s.TownName);
-        s.Month = 4;
-        s.Year = 2;
-        s.DayProgress = 12.5f;
-        GameGlobal.GameCalendar.DayOfYear = 130;
-        GameGlobal.GameCalendar.YearsPlayed = 2;
+        GameCalendarState& calendar = GameGlobal.GameCalendar;
+        calendar.Month = 4;
+        calendar.Year = 2;
+        calendar.DayTime = 12.5f;
+        calendar.WeekDay = 5;
+        calendar.WeekOfMonth = 1;
+        calendar.DaysSinceStart = 852;
+        calendar.DayOfYear = 130;
+        calendar.YearsPlayed = 2;
         GameGlobal.CalendarTime = 4321.0f;
         s.Population[0] = 31;
         s.Population[1] = 8;
@@ -120,7 +125,7 @@ protected:
         GameGlobal.StartSettings.DisastersLevel = 1;
         s.RiotActive = 1;
         s.RiotClass = 2;
-        s.TradingList = 3;
+        s.TradingList = 1;
         s.TownHallRank = 2;
         s.Influence = 17.5f;
         GameGlobal.CameraMode = 1;
@@ -204,11 +209,21 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
 
     const SavedGameValues& s = GameGlobal.Saved;
     EXPECT_STREQ(L"Brackenford", s.TownName);
+    EXPECT_EQ(1, s.TradingList);
+    EXPECT_EQ(1, TradingList.ListIndex);       // the saved list was loaded again
     // The save's map and settings replace those of the load request.
     EXPECT_STREQ(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     EXPECT_EQ(2, GameGlobal.StartSettings.Difficulty);
     EXPECT_EQ(1, GameGlobal.StartSettings.DisastersLevel);
-    EXPECT_EQ(130, GameGlobal.GameCalendar.DayOfYear);
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    EXPECT_EQ(12.5f, calendar.DayTime);
+    EXPECT_EQ(5, calendar.WeekDay);
+    EXPECT_EQ(1, calendar.WeekOfMonth);
+    EXPECT_EQ(4, calendar.Month);
+    EXPECT_EQ(2, calendar.Year);
+    EXPECT_EQ(852, calendar.DaysSinceStart);
+    EXPECT_EQ(130, calendar.DayOfYear);
+    EXPECT_EQ(2, calendar.YearsPlayed);
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
     EXPECT_EQ(animalIds[1], GameGlobal.WildAnimals[1]->ActorId);
@@ -591,8 +606,18 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     std::string badVersion = good;
     const int32_t future = 150;
     memcpy(&badVersion[0], &future, 4);
+    // The calendar follows the version and the map key: day time, week day, week, month.
+    const size_t calendarAt = 4 + SAVE_NAME_UNITS * 2;
+    std::string month12 = good;
+    const int32_t twelve = 12;
+    memcpy(&month12[calendarAt + 12], &twelve, 4);
+    std::string weekDay7 = good;
+    const int32_t seven = 7;
+    memcpy(&weekDay7[calendarAt + 4], &seven, 4);
     struct Case { const char* Name; std::string Bytes; } cases[] = {
         { "empty", "" },
+        { "month 12", month12 },
+        { "week day 7", weekDay7 },
         { "cut in the header", good.substr(0, 100) },
         { "cut in the weather", good.substr(0, weather + 40) },
         { "cut before the end tag", good.substr(0, good.size() - 4) },
@@ -605,6 +630,10 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
         LogCapture log;
         EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Bad.zrs")) << c.Name;
         EXPECT_TRUE(log.Contains("Error!")) << c.Name;
+        if (c.Bytes.size() > calendarAt + 16 && c.Bytes != badVersion) {
+            EXPECT_EQ(c.Bytes == month12 || c.Bytes == weekDay7, log.Contains("Error! LoadGameFromFile calendar:"))
+                << c.Name << log.Text();
+        }
     }
     GameGlobal.GameState = GS_LOADING;
     LogCapture log;

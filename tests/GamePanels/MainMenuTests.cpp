@@ -253,7 +253,7 @@ TEST_F(MainMenuTest, ContinueAsksTheGameFlowToLoadTheNewestSave)
     EXPECT_EQ(1, start.Difficulty);
     EXPECT_EQ(1, start.EventsLevel);
     EXPECT_EQ(1, start.DisastersLevel);
-    EXPECT_EQ(3, GameGlobal.Saved.Month);
+    EXPECT_EQ(3, GameGlobal.GameCalendar.Month);
     EXPECT_EQ(90, GameGlobal.GameCalendar.DayOfYear);
     EXPECT_EQ(EGPS_LOADSAVEDGAME, GameGlobal.GameFlowState);
     EXPECT_EQ(0, QEngine->InGame);

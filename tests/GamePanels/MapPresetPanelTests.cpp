@@ -288,7 +288,7 @@ TEST_F(GameStart, TheChoicesBecomeTheLoadRequestOfANewTown)
         EXPECT_STREQ(L"Data\\Maps\\Thornmere\\Map.lev", start.LoadLevelPath);
         EXPECT_EQ(c.Mode, GameGlobal.NewGameMode);
         EXPECT_EQ(c.AutomaticJobs, GameGlobal.Saved.AutomaticJobs) << "modes 0 and 1 switch it off";
-        EXPECT_EQ(c.Month, GameGlobal.Saved.Month) << "the calendar starts in the chosen month";
+        EXPECT_EQ(c.Month, GameGlobal.GameCalendar.Month) << "the calendar starts in the chosen month";
         EXPECT_EQ(c.Month * 30, GameGlobal.GameCalendar.DayOfYear);
         EXPECT_STREQ(L"Brackenford", GameGlobal.Saved.TownName);
         EXPECT_EQ(EGPS_LOADNEWGAME, GameGlobal.GameFlowState);

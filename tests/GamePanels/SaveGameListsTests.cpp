@@ -316,8 +316,8 @@ TEST_F(SaveListsTest, TheSaveListKeepsTheNewSaveRowOnTop)
 {
     TownLoaded = 1;
     copywchar(L"Brackmoor", GameGlobal.Saved.TownName);
-    GameGlobal.Saved.Month = 0;
-    GameGlobal.Saved.Year = 0;
+    GameGlobal.GameCalendar.Month = 0;
+    GameGlobal.GameCalendar.Year = 0;
     ShowSaveGamePanel(true);
     ASSERT_EQ(1, List(Save)->RowCount());
     EXPECT_EQ(-1, List(Save)->Rows[0]->UserValue);

@@ -75,25 +75,6 @@ void CMVOrvaneHuman::UpdateHumanAsinc()
     AsyncUpdateCount++;
 }
 
-// The villagers' AI comes with the job state machine; until then going idle forgets the
-// action and the errand, and the idle choice is the wander of the game's villager step.
-void CMVOrvaneHuman::SetIdle(int32_t)
-{
-    AIActionObject = nullptr;
-    AIActionObjectId = -1;
-    OnErrand = 0;
-}
-
-// The idle choice between home, a building of the villager's class and a walk comes with
-// the job state machine; until then an idle villager steps out and waits to walk about.
-void CMVOrvaneHuman::ChooseIdleActivity()
-{
-    InsideBuilding = 0;
-    AIState = EHMN_AIS_Wait;
-    AITimer = 0.0f;
-    AIDuration = 1.0f + (float)(rand() % 4);
-}
-
 // ---- paths ------------------------------------------------------------------------------
 
 static int32_t TileFlags(int32_t x, int32_t z)

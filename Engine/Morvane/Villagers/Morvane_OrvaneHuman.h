@@ -180,8 +180,14 @@ public:
     void SetName(const wChar* name);               // cut to 31 characters, reported
     void SetAINextState(int32_t state);            // keeps the old one in SavedNextState
     void UpdateHumanAsinc();                       // off-thread animation and mesh update
-    void SetIdle(int32_t reason);                  // stops the current action
-    void ChooseIdleActivity();                     // picks what to do next
+    // Ends the job: Wait, nothing held, no work building. False when an object still held
+    // the villager (logged). The reason names the caller in the log lines.
+    bool SetIdle(int32_t reason, bool keepAnimation = false);
+    bool SetIdleKeepWork(int32_t reason);          // Wait, keeping the work building and what it holds
+    void ChooseIdleActivity();                     // home, a building to visit or a stroll
+    void FacePoint(const qeFloat3& point);         // turns the villager and its model toward the point
+    void UpdateHumanAI();                          // one step of the job state machine (main thread)
+    float GetWalkSpeed();                          // also kept in WalkSpeed
     void SetGridPosition(int32_t x, int32_t z);    // the centre of the tile
     // The selection display of the residents panel (its path, home and workplace marks);
     // until that panel lands nothing is shown (QDL2_PendingServices).
@@ -241,6 +247,7 @@ void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float 
 // Constructs, lists and initialises a villager.
 CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
 void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
+void ClampSatisfactionIndex(CMVOrvaneHuman* villager, int32_t index);   // into 0..100
 
 // ---- save block "Human" -------------------------------------------------------------------
 

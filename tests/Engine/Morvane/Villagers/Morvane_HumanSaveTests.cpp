@@ -172,6 +172,10 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     v->AIState = EHMN_AIS_Gathering;           // without an action object after the load
     v->PathTarget = qeFloat3(5.0f, -2.0f, 5.0f);
     v->PathPoints.AddNew();
+    // A gatherer whose plant is gone, with a sound destination: the bad destination above
+    // already sends the first villager idle.
+    CMVOrvaneHuman* gatherer = Villager(saved, 300, 1, 2);
+    gatherer->AIState = EHMN_AIS_Gathering;
     WriteBlock(saved, L"HumanBlocks\\Damaged.bin");
     CContainer<CMVOrvaneHuman> loaded(8, 8);
     LogCapture log;
@@ -186,7 +190,10 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     EXPECT_EQ(0, l->Profession);
     EXPECT_TRUE(log.Contains("Error! Bad destination!"));
     EXPECT_FLOAT_EQ(0.0f, l->AIDestination.x);
+    EXPECT_EQ(EHMN_AIS_Wait, l->AIState) << "a bad destination ends the job";
     EXPECT_TRUE(log.Contains("Error! EHMN_AIS_Gathering AIActionObject == NULL"));
+    EXPECT_EQ(1, log.Count("AIActionObject == NULL")) << "only the gatherer";
+    EXPECT_EQ(EHMN_AIS_Wait, loaded[1]->AIState);
     EXPECT_EQ(PATH_NO_REQUEST, l->MovementPathStatus);
     EXPECT_EQ(0u, l->PathPoints.ElementNum());
     EXPECT_EQ(-1000.0f, l->PathTarget.y);
