@@ -129,6 +129,7 @@ static int RemoveVillager(CMVOrvaneHuman* human, bool force)
     }
     TakeOutOf(villagers.ListC, human);
     TakeOutOf(GameGlobal.AsyncUpdateHumans, human);
+    human->ReleaseHuman(&villagers.Humans);
     DeleteFrom(villagers.Humans, human);
     GameGlobal.CityChanged = 1;
     UnlockEngineMutex(queue.IncomingLock);
@@ -148,6 +149,11 @@ void ReleaseAllVillagers()
     while (humans.ElementNum() > 0) {
         RemoveVillagerNow(humans[humans.ElementNum() - 1]);
     }
+    CContainer<CMVOrvaneHuman>& cutscene = GameGlobal.Villagers.CutsceneHumans;
+    for (uint32_t i = 0; i < cutscene.ElementNum(); i++) {
+        cutscene[i]->ReleaseHuman(&cutscene);
+    }
+    cutscene.DeleteAllPointers();
     GameGlobal.HumanPathQueue.Forget();
 }
 
