@@ -140,7 +140,7 @@ void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
         CMVOrvaneHuman* villager = cutscene[(uint32_t)i];
         if (villager->RemovalFlag) {
             villager->ReleaseHuman(&cutscene);
-            cutscene.DeletePointerOrder((uint32_t)i);
+            cutscene.DeleteElementOrder((uint32_t)i);
         }
     }
 }

@@ -511,7 +511,6 @@ void LoadGameplayConfigFile(const wChar* path)
     }
 }
 
-void LoadHumanModels() {}
 void InitPlayerRadiusMask(CMVPlayer*) {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet

@@ -277,7 +277,7 @@ void CMVOrvaneHuman::ReleaseHuman(CContainer<CMVOrvaneHuman>* others)
             }
             for (uint32_t k = other->Children.ElementNum(); k-- > 0;) {
                 if (other->Children[k] == this) {
-                    other->Children.DeleteElementOrder(k);
+                    other->Children.DeletePointerOrder(k);   // taken out, not deleted
                 }
             }
             // A widowed spouse must not keep a pointer to a released villager.

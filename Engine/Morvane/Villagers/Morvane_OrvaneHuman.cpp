@@ -850,7 +850,7 @@ int32_t CMVOrvaneHuman::MoveAlongPath(const qeFloat3& target, float arriveDistan
         if (PathPoints.ElementNum() > 0) {
             goal = PathPoints[0]->Position;
             if (Distance3(Position, goal) <= 0.8f) {
-                PathPoints.DeletePointerOrder(0);
+                PathPoints.DeleteElementOrder(0);   // the list owns its points
                 PathPointsLock.Locked = false;
                 PathPointsLock.Mutex.unlock();
                 return 1;

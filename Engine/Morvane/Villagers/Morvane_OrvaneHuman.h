@@ -279,6 +279,28 @@ extern uint8_t HumanPopulationChanged;         // set when a villager is made
 // Draws the person of a constructed villager: life span, patience, class, name,
 // position, satisfaction, week day and health factor.
 void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z);
+// The villager model table's rows by group, filled once at the game's core initialisation,
+// with the shadow model and one preloaded model per row; the initialisation draws a
+// villager's model row from the list of its gender and age group.
+const int32_t TABLE_VILLAGER_MODELS = 75;
+enum EHumanModelGroup : int32_t {
+    HUMAN_MODELS_YOUNG_MALE, HUMAN_MODELS_ADULT_MALE, HUMAN_MODELS_YOUNG_FEMALE, HUMAN_MODELS_ADULT_FEMALE,
+    HUMAN_MODEL_GROUPS,
+};
+struct HumanModelLists {
+    CContainer<int32_t>     Rows[HUMAN_MODEL_GROUPS];
+    QE_Assembly*            Shadow = nullptr;
+    CContainer<QE_Assembly> Preloaded{ 16, 16 };   // one per row of the table, in row order
+    HumanModelLists();
+};
+extern HumanModelLists HumanModels;
+void InitHumanModels();
+void ReleaseHumanModels();
+int32_t HumanModelGroup(int32_t gender, int32_t age);
+// The body of a villager: the model file of the row, placed, upright, shown and updated once.
+void BuildHumanBody(CMVOrvaneHuman* villager, const wChar* modelFile);
+// A villager that only acts in building cut-scenes: the second list, no life of its own.
+CMVOrvaneHuman* CreateCutsceneHuman(CContainer<CMVOrvaneHuman>* cutsceneList, int32_t modelRow, const qeFloat3& position);
 // Constructs, lists and initialises a villager.
 CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
 void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
