@@ -64,17 +64,6 @@ void ShowAttached(QE_Assembly* model)
     }
 }
 
-void ReleaseModel(QE_Assembly*& model)
-{
-    if (!model) {
-        return;
-    }
-    model->ReleaseAssemblyElements();
-    model->Release();
-    delete model;
-    model = nullptr;
-}
-
 // A unit vector of the model's world matrix; an unset matrix keeps the old direction.
 void TakeDirection(qeFloat3& out, const qeFloat3& axis, const qeMatrix& world)
 {
@@ -228,14 +217,6 @@ bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float)
     return false;
 }
 
-// The tool in hand goes: its id and its model. The tools' look-up and attachment come with
-// the tools of the work states (stand-in: only the removal).
-void CMVOrvaneHuman::RemoveWorkerTool()
-{
-    WorkerToolId = -1;
-    ReleaseModel(WorkerTool);
-}
-
 /*
 ================
 CMVOrvaneHuman::ReleaseHuman
@@ -258,8 +239,7 @@ void CMVOrvaneHuman::ReleaseHuman(CContainer<CMVOrvaneHuman>* others)
         }
         RemoveWorkerTool();
     }
-    ChristmasHatId = -1;
-    ReleaseModel(ChristmasHat);
+    RemoveChristmasHat();
     if (selected) {
         if (Assembly) {
             Assembly->SetHighlight(0);
@@ -287,8 +267,8 @@ void CMVOrvaneHuman::ReleaseHuman(CContainer<CMVOrvaneHuman>* others)
             }
         }
     }
-    ReleaseModel(AdditionalTool);
-    ReleaseModel(HumanHat);
+    RemoveAdditionalTool();
+    RemoveHumanHat();
     ReleaseAssembly();
 }
 

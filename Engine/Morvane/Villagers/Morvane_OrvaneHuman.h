@@ -191,7 +191,17 @@ public:
     void UpdateHuman(bool visibilityOnly);
     // Starts the named clip; true when it was found and started (AnimationMissing clear).
     bool PlayAnimation(const wChar* name, float blendTime);
-    void RemoveWorkerTool();                       // drops the tool in hand and its model
+    // Tools and hats: the row's model hung on the villager's model (-1 only removes; the
+    // row already attached stays), and their removal.
+    void AddWorkerTool(int32_t row);
+    void AddAdditionalTool(int32_t row);
+    void AddHumanHat(int32_t row);
+    void AddChristmasHat(int32_t row);
+    void RemoveWorkerTool();
+    void RemoveAdditionalTool();
+    void RemoveHumanHat();
+    void RemoveChristmasHat();
+    void RefreshHumanHat();                        // a hat of the group of the villager's class
     // Taken out of the world: tool, hats, selection, family links and the model.
     void ReleaseHuman(CContainer<CMVOrvaneHuman>* others = nullptr);
     // The selection display of the residents panel (its path, home and workplace marks);
@@ -268,6 +278,9 @@ int32_t NextPathServedOrder();
 
 // ---- creation and initialisation ---------------------------------------------------------
 
+const int32_t TABLE_TOOLS        = 57;
+const int32_t TABLE_HATS         = 84;
+int32_t HumanHatGroup(int32_t gender, int32_t socialClass);   // -1: no hat for the class
 const int32_t TABLE_MALE_NAMES   = 37;
 const int32_t TABLE_FEMALE_NAMES = 38;
 
