@@ -108,6 +108,10 @@ void FinishPopulationMember(CMVOrvaneHuman*) {}
 
 void HumanDiedOrLeave(CMVOrvaneHuman* villager)
 {
+    if (villager->WorkerToolId == -1 && villager->WorkerTool) {
+        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
+    }
+    villager->RemoveWorkerTool();
     HumanLife.WeeklyRemovals++;
     villager->LeavesPopulation = 1;
     villager->RemovalFlag = 1;

@@ -208,15 +208,6 @@ void CMVOrvaneHuman::UpdateHuman(bool visibilityOnly)
     }
 }
 
-// Stand-in until the animation player of the villager models is joined: the name is kept
-// (the visibility step retries it while AnimationMissing is set) and no clip starts.
-bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float)
-{
-    copywchar(name ? name : L"", HUMAN_NAME_LENGTH, AnimationName);
-    AnimationMissing = 1;
-    return false;
-}
-
 /*
 ================
 CMVOrvaneHuman::ReleaseHuman

@@ -70,11 +70,6 @@ int32_t NextPathServedOrder()
     return PathServedSequence.fetch_add(1) + 1;
 }
 
-void CMVOrvaneHuman::UpdateHumanAsinc()
-{
-    AsyncUpdateCount++;
-}
-
 // The villagers' AI comes with the job state machine; until then going idle forgets the
 // action and the errand, and the idle choice is the wander of the game's villager step.
 void CMVOrvaneHuman::SetIdle(int32_t)

@@ -278,6 +278,9 @@ int32_t NextPathServedOrder();
 
 // ---- creation and initialisation ---------------------------------------------------------
 
+const int32_t TABLE_APPEARANCE_MEN    = 54;   // colours of adult men
+const int32_t TABLE_APPEARANCE_WOMEN  = 55;   // of adult women
+const int32_t TABLE_APPEARANCE_OTHERS = 56;   // of children and the young
 const int32_t TABLE_TOOLS        = 57;
 const int32_t TABLE_HATS         = 84;
 int32_t HumanHatGroup(int32_t gender, int32_t socialClass);   // -1: no hat for the class
