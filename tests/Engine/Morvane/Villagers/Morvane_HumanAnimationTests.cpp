@@ -4,15 +4,17 @@
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
-#include "FileTestEnvironment.h"
-#include "EngineRootEnvironment.h"
+#include "TestDevice.h"
+
+#include <windows.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+// The colours wait for the model's meshes, which load on a device.
+const auto Environment = (AddTestDeviceEnvironment(L"Villager look test", true), 0);
 
 std::unique_ptr<CMVOrvaneHuman> Shown(int32_t age, int32_t gender)
 {
@@ -53,11 +55,22 @@ TEST(VillagerLook, AppearanceRowsAreTakenInTurnOverTheThreeTables)
         ASSERT_EQ(3, GetBaseRowCount(table)) << "the data tree's colour tables hold three rows each";
     }
     // A man, a woman, a child, a young man, a woman, a man: one counter for all three.
+    ASSERT_TRUE(HasTestDevice());
     const struct { int32_t Age, Gender; } people[] = { { 300, 0 }, { 300, 1 }, { 40, 0 }, { 100, 1 }, { 200, 1 }, { 144, 0 } };
     std::vector<int32_t> rows;
     for (const auto& p : people) {
-        auto v = Shown(p.Age, p.Gender);
-        v->UpdateHumanAsinc();
+        auto v = std::make_unique<CMVOrvaneHuman>();
+        v->Age = p.Age;
+        v->Gender = p.Gender;
+        BuildHumanBody(v.get(), L"Data\\Models\\Characters\\Villager.asb");
+        // Until its meshes have loaded the model keeps its colours for a later update.
+        for (int tries = 0; tries < 200 && !v->ColoursApplied; tries++) {
+            v->UpdateHumanAsinc();
+            if (!v->ColoursApplied) {
+                EXPECT_EQ(-1, v->AppearanceRow);
+                Sleep(10);
+            }
+        }
         EXPECT_EQ(1, v->ColoursApplied);
         rows.push_back(v->AppearanceRow);
         v->AppearanceRow = 7;                  // coloured once: not drawn again
