@@ -98,16 +98,23 @@ static void RefreshHumanCityValues()
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
     // The city's influenza, its adult count and its per-profession worker counts come
-    // with the city simulation (stand-in: no influenza; every listed adult counts).
+    // with the city simulation (stand-in: no influenza; the adults of the list and those
+    // of profession rows 0 and 1 are counted here).
     life.InfluenzaStrength = 0.0f;
-    int32_t adults = 0;
-    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
-        adults += !humans[i]->RemovalFlag && humans[i]->Age >= 144 ? 1 : 0;
-    }
-    life.AdultCount = adults;
+    life.AdultCount = 0;
     life.WorkerCount[0] = 0;
     life.WorkerCount[1] = 0;
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* person = humans[i];
+        if (person->RemovalFlag || person->Age < 144) {
+            continue;
+        }
+        life.AdultCount++;
+        if (person->Profession == 0 || person->Profession == 1) {
+            life.WorkerCount[person->Profession]++;
+        }
+    }
     // The player update clears the week's removal counter at each new week; until the
     // city keeps the counter the villager step does it before its loop.
     if (GameGlobal.WeekStarted) {

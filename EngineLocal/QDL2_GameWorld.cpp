@@ -149,11 +149,7 @@ void ReleaseAllVillagers()
     while (humans.ElementNum() > 0) {
         RemoveVillagerNow(humans[humans.ElementNum() - 1]);
     }
-    CContainer<CMVOrvaneHuman>& cutscene = GameGlobal.Villagers.CutsceneHumans;
-    for (uint32_t i = 0; i < cutscene.ElementNum(); i++) {
-        cutscene[i]->ReleaseHuman(&cutscene);
-    }
-    cutscene.DeleteAllPointers();
+    ReleaseAllHumans(humans, GameGlobal.Villagers.CutsceneHumans);   // the cut-scene villagers; the first list is empty now
     GameGlobal.HumanPathQueue.Forget();
 }
 
