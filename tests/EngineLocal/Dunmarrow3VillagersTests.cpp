@@ -54,6 +54,11 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     outside->Age = 300;
     CMVOrvaneHuman* inside = humans.Add(new CMVOrvaneHuman);
     inside->InsideBuilding = 1;
+    for (CMVOrvaneHuman* villager : { outside, inside }) {
+        for (float& index : villager->SatisfactionIndex) {
+            index = 50.0f;                     // content: nobody leaves in this week's step
+        }
+    }
     CContainer<CMVOrvaneHuman>& actors = GameGlobal.Villagers.CutsceneHumans;
     CMVOrvaneHuman* staying = actors.Add(new CMVOrvaneHuman);
     actors.Add(new CMVOrvaneHuman)->RemovalFlag = 1;
@@ -64,6 +69,7 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     const int32_t frame = VillagerCounts.FrameCounter;
     UpdateVillagersSecondPass(&humans);
     EXPECT_EQ(0, HumanLife.WeeklyRemovals);
+    EXPECT_EQ(0, outside->RemovalFlag);
     EXPECT_EQ(1, VillagerCounts.Visible);
     EXPECT_EQ(frame >= 70 ? 0 : frame + 1, VillagerCounts.FrameCounter);
     ASSERT_EQ(1u, actors.ElementNum());
