@@ -26,6 +26,7 @@
 #include "QE_ScriptSystem.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QDL2_ScreenView.h"
 #include "QDL2_ScriptTextTags.h"
 #include "Dunmarrow3GamePanels.h"
@@ -167,7 +168,7 @@ int CoreGameInit()
     if (IsPanelVisible(62)) {
         HidePanel(62);
     }
-    LoadHumanModels();
+    InitHumanModels();
     InitPlayerRadiusMask(&GameGlobal.Player);
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");

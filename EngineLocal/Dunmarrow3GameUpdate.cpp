@@ -336,16 +336,12 @@ static void UpdateVillagers()
     StopProfileTimer(PROFILE_VILLAGER_JOBS);
 }
 
-// Every person lives its frame, from the last; then those who died or left are finished
-// and taken out, again from the last.
+// The city's life of the population (ageing, births and the city's daily and monthly
+// steps) comes with the city simulation; here the persons who died or left are finished
+// and taken out, from the last.
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;
-    BeginVillagerLoop();
-    for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
-        UpdatePopulationMember(people[(uint32_t)i], 1);
-    }
-    EndVillagerLoop();
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         if ((uint32_t)i < people.ElementNum() && people[(uint32_t)i]->LeavesPopulation) {
             CMVOrvaneHuman* person = people[(uint32_t)i];

@@ -390,11 +390,20 @@ static void AddScriptGlobals(std::string& out)
 }
 
 // The villagers: count, visible, waiting for a path, the path requests the humans-paths
-// thread has served; then one line per villager (up to 16): position, AI state, path status.
+// thread has served; their bodies: how many have a model, how many models are shown and
+// how many villagers the last loop drew; then one line per villager (up to 16):
+// position, AI state, path status.
 static void AddVillagers(std::string& out)
 {
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     AddLine(out, "Villagers:\t%u\t%d\t%d", humans.ElementNum(), VillagerCounts.Visible, VillagerCounts.WaitingForPath);
+    int32_t bodies = 0;
+    int32_t shown = 0;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        bodies += humans[i]->Assembly ? 1 : 0;
+        shown += humans[i]->Assembly && humans[i]->Assembly->IsShown() ? 1 : 0;
+    }
+    AddLine(out, "VillagerBodies:\t%d\t%d\t%d", bodies, shown, HumanLife.DrawnCount);
     for (uint32_t i = 0; i < humans.ElementNum() && i < 16; i++) {
         const CMVOrvaneHuman* v = humans[i];
         AddLine(out, "Villager:\t%u\t%0.2f\t%0.2f\t%d\t%d\t%d", i, v->Position.x, v->Position.z, v->AIState,

@@ -5,13 +5,17 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Dunmarrow3Stats.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_Frustum.h"
 #include "QE_Log.h"
 
 #include <cmath>
 #include <cstdlib>
 
-VillagerLoopCounts VillagerCounts;
+HumanListCounts VillagerCounts;
 
 /*
 ================
@@ -49,74 +53,204 @@ void CreateStartingVillagers()
     LogMessage(L"CreateStartingVillagers: %d villagers at %0.1f, %0.1f", (int)humans.ElementNum(), x, z);
 }
 
-/*
-================
-UpdatePopulationMember
-
-One villager of the per-frame loop (run from the last villager to the first): the days
-without a home, the counts of the loop and the wait for a path.
-================
-*/
-void UpdatePopulationMember(CMVOrvaneHuman* person, int32_t)
-{
-    if (!person || person->RemovalFlag) {
-        return;
-    }
-    if (person->Home) {
-        person->FramesWithoutHome = 0;
-    } else if (++person->FramesWithoutHome > 60) {
-        VillagerCounts.LongHomeless++;
-    }
-    // The villager's weekly step on its own day of the week: religion, education, housing
-    // and happiness. The rest of the villager's own update (health, death and leaving)
-    // comes with the villager update; its walk runs in UpdateVillager.
-    if (GameGlobal.GameCalendar.NewDay && GameGlobal.GameCalendar.DayOfYear % 7 == person->WeekDay) {
-        UpdateReligion(person);
-        UpdateEducation(person);
-        UpdateHousingSatisfaction(person);
-        UpdateHumanHappiness(person);
-    }
-    if (!person->InsideBuilding) {
-        VillagerCounts.Visible++;
-        VillagerCounts.Hidden += person->ForceHide ? 1 : 0;
-        VillagerCounts.Children += person->Age < 72 ? 1 : 0;
-        VillagerCounts.Young += person->Age >= 72 && person->Age < 144 ? 1 : 0;
-    }
-    if (person->MovementPathStatus == PATH_REQUESTED || person->MovementPathStatus == PATH_QUEUED) {
-        VillagerCounts.WaitingForPath++;
-    }
-    person->AdvancePathWait(QEngine ? QEngine->FrameDelta : 0.0f);
-}
-
-// What the weekly satisfaction rules read of the game and the city's rules, refreshed
-// before each loop.
+// What the weekly satisfaction rules and the villager's own update read of the game, the
+// calendar and the city's rules, refreshed before each loop.
 static void RefreshHumanCityValues()
 {
     const GameplayRules& rules = GameGlobal.Player.Rules;
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
     HumanCity.GameMode = GameGlobal.NewGameMode;
-    HumanCity.DaysSinceStart = GameGlobal.GameCalendar.YearsPlayed * 360 + GameGlobal.GameCalendar.DayOfYear;
+    HumanCity.DaysSinceStart = calendar.YearsPlayed * 360 + calendar.DayOfYear;
     HumanCity.Difficulty = GameGlobal.StartSettings.Difficulty;
     HumanCity.EducationNotUseDays = rules.EducationNotUseDays;
     HumanCity.ReligionNotUseDays = rules.ReligionNotUseDays;
     for (int32_t i = 0; i < 4; i++) {
         HumanCity.EducationYearDown[i] = rules.EducationYearDown[i];
         HumanCity.ReligionYearDown[i] = rules.ReligionYearDown[i];
+        HumanLife.ImmigrationYearDown[i] = rules.ImmigrationYearDown[i];
+        HumanLife.HealthDownWether[i] = rules.HealthDownWether[i];
+    }
+
+    HumanLifeValues& life = HumanLife;
+    life.NewWeek = GameGlobal.WeekStarted;
+    life.NewDay = calendar.NewDay;
+    life.NewYear = calendar.NewYear;
+    life.Year = calendar.Year;
+    life.Month = calendar.DayOfYear / 30;
+    life.DayOfMonth = calendar.DayOfYear % 30 + 1;
+    life.YearsPlayed = calendar.YearsPlayed;
+    life.HomelessDurationAction = rules.HomelessDurationAction;
+    life.ImmigrationNotUseDays = rules.ImmigrationNotUseDays;
+    life.HealthNotUseDays = rules.HealthNotUseDays;
+    life.SecurityNotUseDays = rules.SecurityNotUseDays;
+    life.HungerDurationAction = rules.HungerDurationAction;
+    life.ColdDurationAction = rules.ColdDurationAction;
+    life.HealthPerHerbs = rules.HealthPerHerbs;
+    life.MaxWeekHerbsPerHuman = rules.MaxWeekHerbsPerHuman;
+    life.HealthPerMedicine = rules.HealthPerMedicine;
+    life.MaxWeekMedicinePerHuman = rules.MaxWeekMedicinePerHuman;
+    life.HealthDownTemperatureM8 = rules.HealthDownTemperatureM8;
+    life.HealthDownTemperatureM4 = rules.HealthDownTemperatureM4;
+    life.HealthDownFoodMalnutrition = rules.HealthDownFoodMalnutrition;
+    life.HealthDownFoodMonotonous = rules.HealthDownFoodMonotonous;
+    life.HealthDownInfluenza = rules.HealthDownInfluenza;
+    life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
+    life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
+    // The city's influenza, its adult count and its per-profession worker counts come
+    // with the city simulation (stand-in: no influenza; the adults of the list and those
+    // of profession rows 0 and 1 are counted here).
+    life.InfluenzaStrength = 0.0f;
+    life.AdultCount = 0;
+    life.WorkerCount[0] = 0;
+    life.WorkerCount[1] = 0;
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* person = humans[i];
+        if (person->RemovalFlag || person->Age < 144) {
+            continue;
+        }
+        life.AdultCount++;
+        if (person->Profession == 0 || person->Profession == 1) {
+            life.WorkerCount[person->Profession]++;
+        }
+    }
+    // The player update clears the week's removal counter at each new week; until the
+    // city keeps the counter the villager step does it before its loop.
+    if (GameGlobal.WeekStarted) {
+        life.WeeklyRemovals = 0;
+    }
+    life.CameraZoom = QEngine ? QEngine->Camera.Zoom : 0.0f;
+    life.CameraPosition = QEngine ? QEngine->Camera.Position : qeFloat3();
+    life.AsyncList = &GameGlobal.AsyncUpdateHumans;
+}
+
+/*
+================
+UpdateVillagersSecondPass
+
+The villager loop with each villager's own update, then the cut-scene villagers, which are
+only shown or hidden; removed cut-scene villagers are released here.
+================
+*/
+void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
+{
+    RefreshHumanCityValues();
+    const float frameTime = QEngine ? QEngine->FrameDelta : 0.0f;
+    if (UpdateHumanList(*villagers, VillagerCounts, frameTime)) {
+        // The city's population record is refreshed here once the city keeps it.
+        GameGlobal.CityChanged = 1;
+    }
+    CContainer<CMVOrvaneHuman>& cutscene = GameGlobal.Villagers.CutsceneHumans;
+    UpdateCutsceneHumans(cutscene);
+    for (int32_t i = (int32_t)cutscene.ElementNum() - 1; i >= 0; i--) {
+        CMVOrvaneHuman* villager = cutscene[(uint32_t)i];
+        if (villager->RemovalFlag) {
+            villager->ReleaseHuman(&cutscene);
+            cutscene.DeleteElementOrder((uint32_t)i);
+        }
     }
 }
 
-void BeginVillagerLoop()
+// ---- what the villagers' own update calls in the game ------------------------------------
+
+namespace {
+
+void AddVillagerNotification(int32_t row, int32_t value, int32_t extra)
 {
-    RefreshHumanCityValues();
-    VillagerCounts.LongHomeless = 0;
-    VillagerCounts.Visible = 0;
-    VillagerCounts.Children = 0;
-    VillagerCounts.Young = 0;
-    VillagerCounts.WaitingForPath = 0;
-    VillagerCounts.Hidden = 0;
+    AddHUDNotification(row, value, extra);
 }
 
-void EndVillagerLoop()
+void AddVillagerAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* key, int32_t nameIndex,
+                          int32_t gender, int32_t ageYears)
 {
-    HumanPopulationChanged = 0;                // the city's population record refresh comes with the city
-    VillagerCounts.FrameCounter = VillagerCounts.FrameCounter >= 70 ? 0 : VillagerCounts.FrameCounter + 1;
+    AddAnnualLog(year, month, day, sort, key, nameIndex, gender, ageYears);
+}
+
+void IncrementVillagerStat(int32_t stat)
+{
+    if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+        IncrementStat(GameGlobal.StatisticsA, stat);
+    }
+}
+
+float StockQuantity(int32_t row)
+{
+    if (row < 0 || row >= RESOURCE_KIND_COUNT) {
+        return 0.0f;
+    }
+    return GameGlobal.Player.Resources.Stock[row].Quantity;
+}
+
+void TakeFromStock(int32_t row, float amount)
+{
+    DecResource(&GameGlobal.Player.Resources, row, amount);
+}
+
+// The whole parts of the positive quantities of the resources whose category (column 3
+// of the resources table names a row of the categories table) is the given one.
+float StockCategoryWholeSum(int32_t category)
+{
+    float sum = 0.0f;
+    const int32_t rows = GetBaseRowCount(TABLE_RESOURCES);
+    for (int32_t row = 0; row < rows && row < RESOURCE_KIND_COUNT; row++) {
+        const float quantity = GameGlobal.Player.Resources.Stock[row].Quantity;
+        if (quantity > 0.0f && GetFieldIdByColumn(35, 1, QueryFieldString(TABLE_RESOURCES, row, 3)) == category) {
+            sum += floorf(quantity);
+        }
+    }
+    return sum;
+}
+
+// The houses' weekly class bonus and their guard count come with the houses' weekly
+// update (stand-in: no bonus and no guards).
+float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
+{
+    return 0.0f;
+}
+
+int32_t HouseGuardCount(const CMVOrvaneProductionBuilding*)
+{
+    return 0;
+}
+
+int32_t BuildingTypeOf(const QEActor* building)
+{
+    return building && building->Kind == 28 ? static_cast<const CMVOrvaneProductionBuilding*>(building)->BuildingType : -1;
+}
+
+bool IsVillagerInView(const qeFloat3& centre, float radius)
+{
+    return IsSphereInFrustum(GameGlobal.ViewFrustum, centre, radius);
+}
+
+CMVOrvaneHuman* SelectedVillager()
+{
+    return SelectedResident;
+}
+
+void ClearSelectedVillager()
+{
+    if (SelectedResident) {
+        SelectedResident->ClearSelection(1);
+    }
+    SelectedResident = nullptr;
+}
+
+} // namespace
+
+void InstallHumanLifeServices()
+{
+    HumanLife.DiedOrLeave = HumanDiedOrLeave;
+    HumanLife.AddNotification = AddVillagerNotification;
+    HumanLife.AddAnnualLog = AddVillagerAnnualLog;
+    HumanLife.IncrementStat = IncrementVillagerStat;
+    HumanLife.StockQuantity = StockQuantity;
+    HumanLife.DecResource = TakeFromStock;
+    HumanLife.StockCategoryWholeSum = StockCategoryWholeSum;
+    HumanLife.HouseClassBonus = HouseClassBonus;
+    HumanLife.HouseGuardCount = HouseGuardCount;
+    HumanLife.BuildingType = BuildingTypeOf;
+    HumanLife.IsInView = IsVillagerInView;
+    HumanLife.SelectedHuman = SelectedVillager;
+    HumanLife.ClearSelectedHuman = ClearSelectedVillager;
 }

@@ -1,4 +1,5 @@
 #include "QDL2_GameGlobal.h"
+#include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3PathRequests.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -42,6 +43,7 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     NavMeshGraph.Bridges = &Bridges;
     HumanPathServices.Buildings = &Buildings;
     HumanPathServices.PostPathRequest = PostHumanPathRequest;
+    InstallHumanLifeServices();
     ScreenView.ViewValueCurve = &ViewValueCurve;
 }
 

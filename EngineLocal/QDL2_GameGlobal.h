@@ -182,6 +182,7 @@ public:
     struct VillagerManager {
         CRefContainer<CMVOrvaneHuman> UpdateList{ 128, 128 };
         CContainer<CMVOrvaneHuman>    Humans;  // every villager
+        CContainer<CMVOrvaneHuman>    CutsceneHumans;   // the villagers acting in building cut-scenes
         CRefContainer<CMVOrvaneHuman> ListsB[4];
         wChar   AnimationNames[18][32];
         CRefContainer<CMVOrvaneHuman> ListC;

@@ -7,6 +7,7 @@
 #include "Morvane_Foliage.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -161,6 +162,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
+    ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {
         ClearFloatingLabels(TimedMarkerList);

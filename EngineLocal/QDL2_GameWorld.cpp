@@ -129,6 +129,7 @@ static int RemoveVillager(CMVOrvaneHuman* human, bool force)
     }
     TakeOutOf(villagers.ListC, human);
     TakeOutOf(GameGlobal.AsyncUpdateHumans, human);
+    human->ReleaseHuman(&villagers.Humans);
     DeleteFrom(villagers.Humans, human);
     GameGlobal.CityChanged = 1;
     UnlockEngineMutex(queue.IncomingLock);
@@ -148,6 +149,7 @@ void ReleaseAllVillagers()
     while (humans.ElementNum() > 0) {
         RemoveVillagerNow(humans[humans.ElementNum() - 1]);
     }
+    ReleaseAllHumans(humans, GameGlobal.Villagers.CutsceneHumans);   // the cut-scene villagers; the first list is empty now
     GameGlobal.HumanPathQueue.Forget();
 }
 

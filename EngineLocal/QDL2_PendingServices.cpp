@@ -111,8 +111,33 @@ void UpdatePlayer(CMVPlayer*)
     }
 }
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
-void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>*) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
+
+void HumanDiedOrLeave(CMVOrvaneHuman* villager)
+{
+    if (villager->WorkerToolId == -1 && villager->WorkerTool) {
+        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
+    }
+    villager->RemoveWorkerTool();
+    HumanLife.WeeklyRemovals++;
+    villager->LeavesPopulation = 1;
+    villager->RemovalFlag = 1;
+}
+
+void AddHUDNotification(int32_t row, int32_t value, int32_t extra)
+{
+    LogMessage(L"AddHUDNotification %d (%d, %d)", row, value, extra);
+}
+
+void DecResource(CMVOrvaneResources* stock, int32_t row, float amount)
+{
+    if (!stock || row < 0 || row >= RESOURCE_KIND_COUNT) {
+        LogMessage(L"Error! DecResource row %d amount %0.2f", row, amount);
+        return;
+    }
+    float& quantity = stock->Stock[row].Quantity;
+    quantity = quantity > amount ? quantity - amount : 0.0f;
+}
 void UpdateFreeWildAnimals() {}
 void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
 void UpdateDomesticAnimals() {}
@@ -455,7 +480,6 @@ void LoadGameplayConfigFile(const wChar* path)
     }
 }
 
-void LoadHumanModels() {}
 void InitPlayerRadiusMask(CMVPlayer*) {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet

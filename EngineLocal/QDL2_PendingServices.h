@@ -81,6 +81,7 @@ class CMVOrvaneBridge;
 class CMVOrvaneShip;
 class CMVOrvaneLair;
 class CMVOrvaneForestPlant;
+class CMVOrvaneResources;
 class NavMeshGraph;
 struct LockedList;
 struct qeAmbientMixer;
@@ -106,8 +107,15 @@ void AddPlayerHistoriesYear(CMVPlayer* player);
 // update only the month step's autosave runs until the player update lands.
 void UpdatePlayer(CMVPlayer* player);
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
-void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
 void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
+// The city's side of a death or a departure: until the city's population record and its
+// references exist, the week's removal counter is raised and the villager is queued to
+// leave the population (finished and taken out by the population step).
+void HumanDiedOrLeave(CMVOrvaneHuman* villager);
+// A HUD notice of the notification table's row; logged until the HUD notices exist.
+void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
+// Takes an amount of a resource from the city stock, never below 0.
+void DecResource(CMVOrvaneResources* stock, int32_t row, float amount);
 // Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
 void UpdateFreeWildAnimals();
 void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
@@ -479,7 +487,6 @@ void LoadWildAnimalModels();
 void LoadCarriageModel();
 // Reads the gameplay rules file; a missing file is reported as the reader reports it.
 void LoadGameplayConfigFile(const wChar* path);
-void LoadHumanModels();
 void InitPlayerRadiusMask(CMVPlayer* player);
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel

@@ -42,7 +42,7 @@ int64_t SaveWriteFaultAfterBytes = -1;
 const int TABLE_PRODUCTION_BUILDINGS = 32;
 const int TABLE_CROPS = 34;
 const int TABLE_SCRIPT_RESERVED = 15;
-const int TABLE_NOTIFICATIONS = 70;
+// TABLE_NOTIFICATIONS (70) comes with the villager header.
 
 // ---------------------------------------------------------------------------------
 // Writer and reader

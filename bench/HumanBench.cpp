@@ -122,11 +122,7 @@ int main(int argc, char** argv)
         // One frame of the loop and the job steps, 20 frames measured.
         const double cpu = ThreadCpuSeconds();
         for (int f = 0; f < 20; f++) {
-            BeginVillagerLoop();
-            for (int32_t i = (int32_t)town.ElementNum() - 1; i >= 0; i--) {
-                UpdatePopulationMember(town[(uint32_t)i], 1);
-            }
-            EndVillagerLoop();
+            UpdateVillagersSecondPass(&town);
             for (uint32_t i = 0; i < town.ElementNum(); i++) {
                 town[i]->UpdateHumanAI();
             }

@@ -28,7 +28,8 @@ CheckVillagersInNewGame
 
 A new town starts with its villagers: the log names them at the start position, and the
 state dump lists every one with a name-table life (a position on the map, an AI state
-and a path status). They wait inside until the town centre stands.
+and a path status). They wait inside until the town centre stands. Each has a body from
+the villager model table, which its own update keeps hidden while it is inside.
 ================
 */
 void CheckVillagersInNewGame(PlayThrough& play)
@@ -43,10 +44,15 @@ void CheckVillagersInNewGame(PlayThrough& play)
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     int count = -1;
     int listed = 0;
+    int bodies = -1;
+    int shown = -1;
     for (const std::string& line : dump.Lines) {
         const std::vector<std::string> f = Fields(line);
         if (f.size() >= 4 && f[0] == "Villagers:") {
             count = std::stoi(f[1]);
+        } else if (f.size() >= 4 && f[0] == "VillagerBodies:") {
+            bodies = std::stoi(f[1]);
+            shown = std::stoi(f[2]);
         } else if (f.size() >= 7 && f[0] == "Villager:") {
             listed++;
             const float x = std::stof(f[2]);
@@ -58,4 +64,6 @@ void CheckVillagersInNewGame(PlayThrough& play)
     }
     EXPECT_EQ(10, count) << "no villagers in the state dump";
     EXPECT_EQ(10, listed);
+    EXPECT_EQ(10, bodies) << "the starting villagers have no models";
+    EXPECT_EQ(0, shown) << "villagers inside a building are drawn";
 }

@@ -272,5 +272,10 @@ write_file('Data/Models/Signpost/SignpostWood.dds',
 write_file('Data/Models/Signpost/SignpostBoard.dds',
     dds(16, sub { my ($x, $y) = @_; ($y % 8 == 0) ? (120, 90, 56, 255) : (176, 136, 88, 255) }));
 write_file('Data/Models/Signpost/SignpostWoodNormal.dds', dds(4, sub { (128, 128, 255, 255) }));
+# Villager: a plain brown-grey cloth with a darker seam every fourth line, and a skin tone.
+write_file('Data/Models/Characters/VillagerCloth.dds',
+    dds(16, sub { my ($x, $y) = @_; ($y % 4 == 0) ? (88, 72, 56, 255) : (120, 100, 78, 255) }));
+write_file('Data/Models/Characters/VillagerSkin.dds', dds(4, sub { (214, 170, 130, 255) }));
+write_file('Data/Models/Characters/VillagerNormal.dds', dds(4, sub { (128, 128, 255, 255) }));
 write_file('Data/Models/Banner/BannerCloth.dds',
     dds(16, sub { my ($x, $y) = @_; (($x + $y) % 2) ? (150, 24, 24, 255) : (180, 36, 36, 255) }));

@@ -162,6 +162,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "Villagers:\t0\t0\t0",
+        "VillagerBodies:\t0\t0\t0",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
         "End",

@@ -30,13 +30,12 @@ float FrameTime()
     return QEngine ? QEngine->FrameDelta : 0.0f;
 }
 
-// Stand-in for the villager record's state call, which comes with the record's own
-// module: the state is stored with its caller code.
+// The state machine keeps the state it leaves; the record's state call stores the new one
+// with its caller code and reports a binding that does not fit it.
 void SetState(CMVOrvaneHuman* v, int32_t state, int32_t callerCode)
 {
     v->AILastState = v->AIState;
-    v->AIState = state;
-    v->LastStateCallerCode = callerCode;
+    SetAIState(v, state, callerCode, false);
 }
 
 void PlayClip(CMVOrvaneHuman* v, const wChar* name)
@@ -496,7 +495,7 @@ void GiveUpWithoutHandler(CMVOrvaneHuman* v, const wChar* what)
 
 void PlayHumanClip(CMVOrvaneHuman* v, const wChar* name)
 {
-    copywchar(name, HUMAN_NAME_LENGTH, v->AnimationName);
+    v->PlayAnimation(name, 0.2f);
 }
 
 bool BuildingListsWorker(const CMVOrvaneProductionBuilding* b, const CMVOrvaneHuman* v)

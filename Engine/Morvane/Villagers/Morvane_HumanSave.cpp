@@ -15,8 +15,10 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NavMeshGraph.h"
 #include "QE_Assembly.h"
+#include "QE_BaseTable.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include "QE_String.h"
 
 #include <cmath>
 #include <cstring>
@@ -499,7 +501,23 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
             }
         }
         v->ChildrenIds.DeleteAllPointers();
-        // The animation played again and the tools and hats put back come with the models.
+        if (v->AnimationName[0]) {
+            wChar name[HUMAN_NAME_LENGTH];
+            copywchar(v->AnimationName, HUMAN_NAME_LENGTH, name);
+            v->PlayAnimation(name, 0.0f);
+        }
+        // Tools and hats hang on the villager's model; a villager whose model is missing
+        // keeps its ids rather than losing them to the attach operation.
+        const int32_t tools = v->Assembly ? GetBaseRowCount(TABLE_TOOLS) : 0;
+        if (v->WorkerToolId >= 0 && v->WorkerToolId < tools) {
+            v->AddWorkerTool(v->WorkerToolId);
+        }
+        if (v->AdditionalToolId >= 0 && v->AdditionalToolId < tools) {
+            v->AddAdditionalTool(v->AdditionalToolId);
+        }
+        if (v->HatId != -1 && v->Assembly) {
+            v->AddHumanHat(v->HatId);
+        }
         if (v->AIState == EHMN_AIS_Gathering && !v->AIActionObject) {
             LogMessage(L"Error! EHMN_AIS_Gathering AIActionObject == NULL");
             v->SetIdle(17);

@@ -70,11 +70,6 @@ int32_t NextPathServedOrder()
     return PathServedSequence.fetch_add(1) + 1;
 }
 
-void CMVOrvaneHuman::UpdateHumanAsinc()
-{
-    AsyncUpdateCount++;
-}
-
 // ---- paths ------------------------------------------------------------------------------
 
 static int32_t TileFlags(int32_t x, int32_t z)
@@ -831,7 +826,7 @@ int32_t CMVOrvaneHuman::MoveAlongPath(const qeFloat3& target, float arriveDistan
         if (PathPoints.ElementNum() > 0) {
             goal = PathPoints[0]->Position;
             if (Distance3(Position, goal) <= 0.8f) {
-                PathPoints.DeletePointerOrder(0);
+                PathPoints.DeleteElementOrder(0);   // the list owns its points
                 PathPointsLock.Locked = false;
                 PathPointsLock.Mutex.unlock();
                 return 1;

@@ -168,6 +168,9 @@ public:
     float    WorkTrailTimer = 0.0f;
     int32_t  ChristmasHatId = -1;
     QE_Assembly* ChristmasHat = nullptr;
+    // The third direction of the villager's model beside the base's forward and up
+    // vectors, refreshed with them each frame the villager is outside.
+    qeFloat3 SideVector{ 1.0f, 0.0f, 0.0f };
 
     // Diagnostics and the game's bookkeeping.
     int32_t  PathServedOrder = 0;              // sequence number of the last path search
@@ -189,6 +192,24 @@ public:
     void UpdateHumanAI();                          // one step of the job state machine (main thread)
     float GetWalkSpeed();                          // also kept in WalkSpeed
     void SetGridPosition(int32_t x, int32_t z);    // the centre of the tile
+    // The villager's own frame: the visibility of its model and attached models every
+    // frame, then its weekly, daily and yearly life on the calendar's boundaries.
+    void UpdateHuman(bool visibilityOnly);
+    // Starts the named clip; true when it was found and started (AnimationMissing clear).
+    bool PlayAnimation(const wChar* name, float blendTime);
+    // Tools and hats: the row's model hung on the villager's model (-1 only removes; the
+    // row already attached stays), and their removal.
+    void AddWorkerTool(int32_t row);
+    void AddAdditionalTool(int32_t row);
+    void AddHumanHat(int32_t row);
+    void AddChristmasHat(int32_t row);
+    void RemoveWorkerTool();
+    void RemoveAdditionalTool();
+    void RemoveHumanHat();
+    void RemoveChristmasHat();
+    void RefreshHumanHat();                        // a hat of the group of the villager's class
+    // Taken out of the world: tool, hats, selection, family links and the model.
+    void ReleaseHuman(CContainer<CMVOrvaneHuman>* others = nullptr);
     // The selection display of the residents panel (its path, home and workplace marks);
     // until that panel lands nothing is shown (QDL2_PendingServices).
     void ShowSelection();
@@ -215,6 +236,36 @@ private:
 
 bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when the villager may go on
 
+// ---- state bindings ------------------------------------------------------------------------
+
+// Stores the state and the caller code; inconsistent bindings are only warned about.
+// True when no warning was written.
+bool SetAIState(CMVOrvaneHuman* villager, int32_t state, int32_t callerCode, bool quiet);
+void SetAIActionObject(CMVOrvaneHuman* villager, QEActor* object, int32_t callerCode);
+// Villagers walking to gather at the plant lose it and go idle; 1 released, 2 the last
+// match was already gathering, 0 none matched.
+int32_t ReleaseGatherersFromObject(CContainer<CMVOrvaneHuman>& list, QEActor* plant);
+const wChar* GetGenderText(int32_t gender);
+const wChar* GetAgeGroupText(int32_t ageMonths);
+// Releases and deletes every villager of both lists and empties them.
+void ReleaseAllHumans(CContainer<CMVOrvaneHuman>& humans, CContainer<CMVOrvaneHuman>& cutsceneHumans);
+
+// The counts of the last per-frame villager loop; the developer console and the game read them.
+struct HumanListCounts {
+    int32_t LongHomeless = 0;
+    int32_t Visible = 0;
+    int32_t Children = 0;                      // visible, under 72 months
+    int32_t Young = 0;                         // visible, 72 to 143 months
+    int32_t WaitingForPath = 0;
+    int32_t Hidden = 0;                        // moved without a path
+    int32_t FrameCounter = 0;                  // 0..70
+};
+// The per-frame villager loop, from the last villager to the first. True when a villager
+// was made since the last loop (the city then refreshes its population record).
+bool UpdateHumanList(CContainer<CMVOrvaneHuman>& list, HumanListCounts& counts, float frameTime);
+// The cut-scene villagers' visibility, from the last to the first.
+void UpdateCutsceneHumans(CContainer<CMVOrvaneHuman>& list);
+
 // The world the path code reads: the production buildings (footprints of start and
 // destination buildings) and the orchards' footprints. The game sets them; tests may.
 struct HumanPathWorld {
@@ -233,6 +284,12 @@ int32_t NextPathServedOrder();
 
 // ---- creation and initialisation ---------------------------------------------------------
 
+const int32_t TABLE_APPEARANCE_MEN    = 54;   // colours of adult men
+const int32_t TABLE_APPEARANCE_WOMEN  = 55;   // of adult women
+const int32_t TABLE_APPEARANCE_OTHERS = 56;   // of children and the young
+const int32_t TABLE_TOOLS        = 57;
+const int32_t TABLE_HATS         = 84;
+int32_t HumanHatGroup(int32_t gender, int32_t socialClass);   // -1: no hat for the class
 const int32_t TABLE_MALE_NAMES   = 37;
 const int32_t TABLE_FEMALE_NAMES = 38;
 
@@ -244,6 +301,28 @@ extern uint8_t HumanPopulationChanged;         // set when a villager is made
 // Draws the person of a constructed villager: life span, patience, class, name,
 // position, satisfaction, week day and health factor.
 void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z);
+// The villager model table's rows by group, filled once at the game's core initialisation,
+// with the shadow model and one preloaded model per row; the initialisation draws a
+// villager's model row from the list of its gender and age group.
+const int32_t TABLE_VILLAGER_MODELS = 75;
+enum EHumanModelGroup : int32_t {
+    HUMAN_MODELS_YOUNG_MALE, HUMAN_MODELS_ADULT_MALE, HUMAN_MODELS_YOUNG_FEMALE, HUMAN_MODELS_ADULT_FEMALE,
+    HUMAN_MODEL_GROUPS,
+};
+struct HumanModelLists {
+    CContainer<int32_t>     Rows[HUMAN_MODEL_GROUPS];
+    QE_Assembly*            Shadow = nullptr;
+    CContainer<QE_Assembly> Preloaded{ 16, 16 };   // one per row of the table, in row order
+    HumanModelLists();
+};
+extern HumanModelLists HumanModels;
+void InitHumanModels();
+void ReleaseHumanModels();
+int32_t HumanModelGroup(int32_t gender, int32_t age);
+// The body of a villager: the model file of the row, placed, upright, shown and updated once.
+void BuildHumanBody(CMVOrvaneHuman* villager, const wChar* modelFile);
+// A villager that only acts in building cut-scenes: the second list, no life of its own.
+CMVOrvaneHuman* CreateCutsceneHuman(CContainer<CMVOrvaneHuman>* cutsceneList, int32_t modelRow, const qeFloat3& position);
 // Constructs, lists and initialises a villager.
 CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
 void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
@@ -298,3 +377,102 @@ void UpdateEducation(CMVOrvaneHuman* villager);
 void UpdateReligion(CMVOrvaneHuman* villager);
 float GetHumanSocialIssueAverage(const CContainer<CMVOrvaneHuman>& list, int32_t issue, int32_t socialClass);
 void AddHumanSocialIssue(CContainer<CMVOrvaneHuman>& list, int32_t issue, int32_t socialClass, float delta);
+
+// ---- the villager's own update, death and leaving ---------------------------------------
+
+// Weather kinds the health and safety rules tell apart.
+enum EHumanWeatherKind : int32_t {
+    HUMAN_WEATHER_SUNNY = 0, HUMAN_WEATHER_RAIN = 2, HUMAN_WEATHER_STORM = 3, HUMAN_WEATHER_SNOW = 5,
+    HUMAN_WEATHER_SNOWSTORM = 6,
+};
+
+// Statistics a removal raises.
+const int32_t HUMAN_STAT_LEFT = 7;
+const int32_t HUMAN_STAT_STARVED = 9;
+const int32_t HUMAN_STAT_FROZEN = 10;
+const int32_t HUMAN_STAT_DISEASE = 11;
+const int32_t HUMAN_NOTICE_NO_MEDICINE = 11;   // fixed row of the notification table
+const int32_t TABLE_NOTIFICATIONS = 70;
+const int32_t TABLE_RESOURCES = 34;
+const int32_t TABLE_PROFESSIONS = 31;
+
+// What the villager's own update reads of the calendar, the rules, the weather, the camera
+// and the city, and the calls it makes out. The game fills it before each villager loop;
+// the game mode, the days since the start and the difficulty are those of HumanCity.
+struct HumanLifeValues {
+    uint8_t  NewWeek = 0;                      // the calendar's flags of this frame
+    uint8_t  NewDay = 0;
+    uint8_t  NewYear = 0;
+    int32_t  Year = 0;
+    int32_t  Month = 0;
+    int32_t  DayOfMonth = 0;
+    int32_t  YearsPlayed = 0;
+    int32_t  HomelessDurationAction = 21;
+    int32_t  ImmigrationNotUseDays = 1800;
+    float    ImmigrationYearDown[4] = { -3.0f, -5.0f, -10.0f, -12.0f };   // Peasant .. Gentry, signed
+    int32_t  HealthNotUseDays = 120;
+    int32_t  SecurityNotUseDays = 120;
+    int32_t  HungerDurationAction = 14;
+    int32_t  ColdDurationAction = 14;
+    float    HealthPerHerbs = 1.0f;
+    float    MaxWeekHerbsPerHuman = 5.0f;
+    float    HealthPerMedicine = 4.0f;
+    float    MaxWeekMedicinePerHuman = 3.0f;
+    float    HealthDownWether[4] = { 0.5f, 1.0f, 0.8f, 1.2f };   // rain, storm, snow, snowstorm
+    float    HealthDownTemperatureM8 = 0.8f;
+    float    HealthDownTemperatureM4 = 0.4f;
+    float    HealthDownFoodMalnutrition = 2.0f;
+    float    HealthDownFoodMonotonous = 1.0f;
+    float    HealthDownInfluenza = 1.0f;
+    int32_t  WeatherKind = 1;                  // EHumanWeatherKind and the kinds that change nothing
+    int32_t  Temperature = 10;                 // today's, in degrees
+    float    InfluenzaStrength = 0.0f;
+    int32_t  AdultCount = 0;
+    int32_t  WorkerCount[2] = {};              // workers of profession rows 0 and 1
+    // The city's weekly removal counter: DiedOrLeave raises it, a new week clears it.
+    int32_t  WeeklyRemovals = 0;
+    uint32_t VillagerCount = 0;                // of the first list
+    int32_t  LongHomelessCount = 0;            // of the last villager loop
+    float    CameraZoom = 0.0f;
+    qeFloat3 CameraPosition;
+    CContainer<CMVOrvaneHuman>* AsyncList = nullptr;   // the villagers drawn this frame (borrowed)
+    int32_t  DrawnCount = 0;                   // set to 0 before each loop
+
+    // Drops every reference to the villager, raises WeeklyRemovals and queues it for
+    // removal (which sets its removed flag).
+    void    (*DiedOrLeave)(CMVOrvaneHuman* villager) = nullptr;
+    void    (*AddNotification)(int32_t row, int32_t a, int32_t b) = nullptr;
+    void    (*AddAnnualLog)(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* key,
+                            int32_t nameIndex, int32_t gender, int32_t ageYears) = nullptr;
+    void    (*IncrementStat)(int32_t stat) = nullptr;
+    float   (*StockQuantity)(int32_t resourceRow) = nullptr;
+    void    (*DecResource)(int32_t resourceRow, float amount) = nullptr;
+    float   (*StockCategoryWholeSum)(int32_t category) = nullptr;   // whole parts of the positive quantities
+    float   (*HouseClassBonus)(const CMVOrvaneProductionBuilding* home, int32_t socialClass) = nullptr;
+    int32_t (*HouseGuardCount)(const CMVOrvaneProductionBuilding* home) = nullptr;
+    int32_t (*BuildingType)(const QEActor* building) = nullptr;   // -1 for no production building
+    bool    (*IsInView)(const qeFloat3& centre, float radius) = nullptr;
+    CMVOrvaneHuman* (*SelectedHuman)() = nullptr;
+    void    (*ClearSelectedHuman)() = nullptr;   // the selection and its display
+};
+extern HumanLifeValues HumanLife;
+
+// Rows looked up by name once per run on first use (-1 when missing).
+struct HumanLifeRows {
+    uint8_t Resolved = 0;
+    int32_t PeopleDying = -1;                  // notification table
+    int32_t PeopleLeaving = -1;
+    int32_t Medicine = -1;                     // resources table
+    int32_t Herbs = -1;
+    int32_t Jeweler = -1;                      // professions table
+    int32_t Trader = -1;
+    int32_t Perfumist = -1;
+};
+extern HumanLifeRows HumanRows;
+
+float   HumanHardshipTolerance();              // {1.5, 1.0, 0.9, 0.8} by difficulty
+int32_t HumanRemovalQuota(uint32_t villagerCount);   // max(3, ceil(0.2 x count))
+void    UpdateHealth(CMVOrvaneHuman* villager);
+void    UpdateSafety(CMVOrvaneHuman* villager);
+// The five daily checks in their order: homeless, luxury, old age, starvation, cold.
+void    RunDailyRemovalChecks(CMVOrvaneHuman* villager);
