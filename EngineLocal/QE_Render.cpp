@@ -410,6 +410,13 @@ static void SetBucketShown(DrawBucket* bucket, int32_t sortCode, uint8_t shown)
     }
 }
 
+void GetAmbientEnvironmentTextures(const qeAmbientMixer& mixer, int32_t* current, int32_t* blendedIn)
+{
+    const qeAmbient* shown = GetCurrentAmbient(&mixer);
+    *current = shown ? shown->ReflectionCubemap : -1;
+    *blendedIn = mixer.Next && mixer.Next != shown && mixer.BlendValue > 0.0f ? mixer.Next->ReflectionCubemap : -1;
+}
+
 void StoreTargetSizeConstants(int32_t width, int32_t height, int32_t level, void* data)
 {
     (void)level;
@@ -653,8 +660,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
 
     // The engine's shared textures for the lit passes that follow.
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    int32_t environment = -1, blendedInEnvironment = -1;
+    GetAmbientEnvironmentTextures(QEngine->AmbientMixer, &environment, &blendedInEnvironment);
+    GetMeshDrawSettings()->EnvironmentTexture = environment;   // the materials that ask for it get it too
     BindTexture(context, 3, device->BrdfLookupTextureId);
-    BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+    BindTexture(context, 4, environment);
+    BindTexture(context, 15, blendedInEnvironment);
     shadows->BindForReceivers(context);
     // Recorded as an engine view too, so that a subset that borrows the register gives it back.
     if (shadows->ShadowMapView) {
@@ -702,7 +713,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         if (device->MipChainA.Whole.ShaderResourceView) {
             SetEnginePixelView(3, device->MipChainA.Whole.ShaderResourceView);
         }
-        BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+        BindTexture(context, 4, environment);
         shadows->BindForReceivers(context);
         // Recorded as an engine view too, so that a subset that borrows the register gives it back.
         if (shadows->ShadowMapView) {
@@ -718,6 +729,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
+        BindTexture(context, 15, blendedInEnvironment);
         context->PSSetShaderResources(20, 2, lightLists);
         WriteCameraToRecord(record, &camera);
         DrawBucketMeshes(transparent, 0, record);

@@ -1,4 +1,5 @@
 #include "QE_Render.h"
+#include "QE_Ambient.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3FrameUpdates.h"
@@ -527,6 +528,100 @@ std::vector<uint8_t> MiddleTexelOfMip(ID3D11Texture2D* texture, UINT mip, UINT t
 }
 
 }   // namespace
+
+// The lit passes' environment textures: the current ambient's reflection cube map, and the
+// blended-in one's only while a transition runs.
+TEST(AmbientEnvironment, TheCurrentAndTheBlendedInAmbientsGiveTheirReflectionMaps)
+{
+    EnsureEngineRoot();
+    qeAmbient first, second;
+    first.ReflectionCubemap = 11;
+    second.ReflectionCubemap = 22;
+    struct Case {
+        const char* What;
+        qeAmbient*  Current;
+        qeAmbient*  Next;
+        float       Blend;
+        int32_t     Shown, BlendedIn;
+    };
+    const Case cases[] = {
+        { "no transition", &first, &second, 0.0f, 11, -1 },
+        { "a transition", &first, &second, 1.5f, 11, 22 },
+        { "next is the current one", &first, &first, 1.5f, 11, -1 },
+        { "no next", &first, nullptr, 1.5f, 11, -1 },
+    };
+    for (const Case& c : cases) {
+        qeAmbientMixer mixer;
+        mixer.Current = c.Current;
+        mixer.Next = c.Next;
+        mixer.BlendValue = c.Blend;
+        int32_t shown = 0, blendedIn = 0;
+        GetAmbientEnvironmentTextures(mixer, &shown, &blendedIn);
+        EXPECT_EQ(shown, c.Shown) << c.What;
+        EXPECT_EQ(blendedIn, c.BlendedIn) << c.What;
+    }
+    qeAmbientMixer empty;                      // the default ambient stands in: it has no map
+    int32_t shown = 0, blendedIn = 0;
+    GetAmbientEnvironmentTextures(empty, &shown, &blendedIn);
+    EXPECT_EQ(shown, -1);
+    EXPECT_EQ(blendedIn, -1);
+}
+
+namespace {
+
+ID3D11ShaderResourceView* SlotViews[2];
+
+void RecordEnvironmentSlots(const char* pass)
+{
+    if (std::string(pass) == "Late kinds") {
+        SlotViews[0] = GetEnginePixelView(4);
+        SlotViews[1] = GetEnginePixelView(15);
+    }
+}
+
+}   // namespace
+
+// In a frame with a world, the lit passes read the current ambient's map at slot 4 and,
+// during a transition, the blended-in ambient's at slot 15.
+TEST_F(FrameRender, TheLitPassesBindTheAmbientsEnvironmentTextures)
+{
+    CreateDirectoryW(L"FrameFixtures", nullptr);
+    WriteFileBytes(L"FrameFixtures\\EnvironmentA.dds", SolidDds(4, 0xff0000ffu));
+    WriteFileBytes(L"FrameFixtures\\EnvironmentB.dds", SolidDds(4, 0xff00ff00u));
+    qeAmbient first, second;
+    first.ReflectionCubemap = LoadTexture(L"FrameFixtures\\EnvironmentA.dds", TS_TEXTURE2D, 0);
+    second.ReflectionCubemap = LoadTexture(L"FrameFixtures\\EnvironmentB.dds", TS_TEXTURE2D, 0);
+    ASSERT_TRUE(PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    ID3D11ShaderResourceView** viewA = GetTextureView(first.ReflectionCubemap);
+    ID3D11ShaderResourceView** viewB = GetTextureView(second.ReflectionCubemap);
+    ASSERT_TRUE(viewA && *viewA && viewB && *viewB);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const keptCurrent = mixer.Current;
+    qeAmbient* const keptNext = mixer.Next;
+    const float keptBlend = mixer.BlendValue;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->CursorWanted = 0;
+    mixer.Current = &first;
+    mixer.Next = &second;
+    for (float blend : { 0.0f, 2.0f }) {
+        mixer.BlendValue = blend;
+        SlotViews[0] = SlotViews[1] = nullptr;
+        RenderPassTrace = RecordEnvironmentSlots;
+        Render();
+        RenderPassTrace = nullptr;
+        EXPECT_EQ(SlotViews[0], *viewA) << blend;
+        EXPECT_EQ(SlotViews[1], blend > 0.0f ? *viewB : nullptr) << blend;
+    }
+    mixer.Current = keptCurrent;
+    mixer.Next = keptNext;
+    mixer.BlendValue = keptBlend;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+    GetMeshDrawSettings()->EnvironmentTexture = -1;
+    ReleaseTexture(first.ReflectionCubemap);
+    ReleaseTexture(second.ReflectionCubemap);
+}
 
 // Each level of the full-screen group reads the level before it, twice its size.
 TEST(FullScreenGroup, TheConstantsHoldTheTexelSizeOfTheLevelRead)
