@@ -1,6 +1,7 @@
 #include "QE_RenderOrder.h"
 #include "QE_FileIO.h"
 #include "QE_ShaderList.h"
+#include "QE_StaticMeshList.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -23,7 +24,7 @@ bool ListHolds(const CContainer<ShaderEntry>& list, const ShaderEntry* shader)
 
 } // namespace
 
-void DrawBucket::Add(RenderOrderMesh* mesh)
+void DrawBucket::Add(QE_Mesh* mesh)
 {
     if (!mesh) {
         return;
@@ -34,7 +35,12 @@ void DrawBucket::Add(RenderOrderMesh* mesh)
         Slots.AddNew()->Mesh = mesh;
     }
     Used++;
-    VisibleInstances += mesh->VisibleInstances;
+    for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
+        const MeshInstanceState& state = mesh->MeshInstances[i]->State;
+        if (state.InUse && state.Visible && state.InView) {
+            VisibleInstances++;
+        }
+    }
 }
 
 void DrawBucket::Clear()
@@ -147,21 +153,32 @@ uint32_t RenderOrderFlagsForShader(const ShaderEntry* shader)
     return flags;
 }
 
-void AddMeshToDrawBuckets(RenderOrderMesh* mesh)
+void AddMeshToDrawBuckets(QE_Mesh* mesh)
 {
     if (!mesh) {
         return;
     }
-    if (mesh->SortFlags == 0) {
-        mesh->SortFlags = MESHSORT_DEFAULT;
+    if (mesh->RenderClass == 0) {
+        mesh->RenderClass = (int32_t)MESHSORT_DEFAULT;
     }
-    if (mesh->SortFlags == 16384 || mesh->SortFlags == 32768) {
-        Table.Buckets[mesh->SortFlags == 16384 ? 7 : 8].Add(mesh);
+    const uint32_t flags = (uint32_t)mesh->RenderClass;
+    if (flags == 16384 || flags == 32768) {
+        Table.Buckets[flags == 16384 ? 7 : 8].Add(mesh);
         return;
     }
     for (int32_t i = 0; i < DRAW_BUCKET_COUNT; i++) {
-        if (mesh->SortFlags & DRAW_BUCKET_FLAGS[i]) {
+        if (flags & DRAW_BUCKET_FLAGS[i]) {
             Table.Buckets[i].Add(mesh);
         }
     }
+}
+
+DrawBucket* GetDrawBucket(uint32_t flag)
+{
+    for (int32_t i = 0; i < DRAW_BUCKET_COUNT; i++) {
+        if (DRAW_BUCKET_FLAGS[i] == flag) {
+            return &Table.Buckets[i];
+        }
+    }
+    return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "QE_Render.h"
+#include "QE_Ambient.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3FrameUpdates.h"
@@ -491,6 +492,197 @@ TEST_F(FrameRender, TransparentAndLateMeshesHaveTheirOwnPasses)
     QEngine->CursorWanted = 1;
 }
 
+
+namespace {
+
+// The bytes of one texel at the middle of a texture's mip, through a staging copy of that
+// mip (any format of four to sixteen bytes a texel).
+std::vector<uint8_t> MiddleTexelOfMip(ID3D11Texture2D* texture, UINT mip, UINT texelBytes)
+{
+    RenderDevice* device = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    desc.Width = desc.Width >> mip ? desc.Width >> mip : 1;
+    desc.Height = desc.Height >> mip ? desc.Height >> mip : 1;
+    desc.MipLevels = 1;
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.MiscFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* staging = nullptr;
+    std::vector<uint8_t> texel;
+    if (FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+        return texel;
+    }
+    RENDER_LOCK();
+    device->Context->CopySubresourceRegion(staging, 0, 0, 0, 0, texture, mip, nullptr);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        const uint8_t* at = (const uint8_t*)mapped.pData + (desc.Height / 2) * mapped.RowPitch + (desc.Width / 2) * texelBytes;
+        texel.assign(at, at + texelBytes);
+        device->Context->Unmap(staging, 0);
+    }
+    RENDER_UNLOCK();
+    staging->Release();
+    return texel;
+}
+
+}   // namespace
+
+// The lit passes' environment textures: the current ambient's reflection cube map, and the
+// blended-in one's only while a transition runs.
+TEST(AmbientEnvironment, TheCurrentAndTheBlendedInAmbientsGiveTheirReflectionMaps)
+{
+    EnsureEngineRoot();
+    qeAmbient first, second;
+    first.ReflectionCubemap = 11;
+    second.ReflectionCubemap = 22;
+    struct Case {
+        const char* What;
+        qeAmbient*  Current;
+        qeAmbient*  Next;
+        float       Blend;
+        int32_t     Shown, BlendedIn;
+    };
+    const Case cases[] = {
+        { "no transition", &first, &second, 0.0f, 11, -1 },
+        { "a transition", &first, &second, 1.5f, 11, 22 },
+        { "next is the current one", &first, &first, 1.5f, 11, -1 },
+        { "no next", &first, nullptr, 1.5f, 11, -1 },
+    };
+    for (const Case& c : cases) {
+        qeAmbientMixer mixer;
+        mixer.Current = c.Current;
+        mixer.Next = c.Next;
+        mixer.BlendValue = c.Blend;
+        int32_t shown = 0, blendedIn = 0;
+        GetAmbientEnvironmentTextures(mixer, &shown, &blendedIn);
+        EXPECT_EQ(shown, c.Shown) << c.What;
+        EXPECT_EQ(blendedIn, c.BlendedIn) << c.What;
+    }
+    qeAmbientMixer empty;                      // the default ambient stands in: it has no map
+    int32_t shown = 0, blendedIn = 0;
+    GetAmbientEnvironmentTextures(empty, &shown, &blendedIn);
+    EXPECT_EQ(shown, -1);
+    EXPECT_EQ(blendedIn, -1);
+}
+
+namespace {
+
+ID3D11ShaderResourceView* SlotViews[2];
+
+void RecordEnvironmentSlots(const char* pass)
+{
+    if (std::string(pass) == "Late kinds") {
+        SlotViews[0] = GetEnginePixelView(4);
+        SlotViews[1] = GetEnginePixelView(15);
+    }
+}
+
+}   // namespace
+
+// In a frame with a world, the lit passes read the current ambient's map at slot 4 and,
+// during a transition, the blended-in ambient's at slot 15.
+TEST_F(FrameRender, TheLitPassesBindTheAmbientsEnvironmentTextures)
+{
+    CreateDirectoryW(L"FrameFixtures", nullptr);
+    WriteFileBytes(L"FrameFixtures\\EnvironmentA.dds", SolidDds(4, 0xff0000ffu));
+    WriteFileBytes(L"FrameFixtures\\EnvironmentB.dds", SolidDds(4, 0xff00ff00u));
+    qeAmbient first, second;
+    first.ReflectionCubemap = LoadTexture(L"FrameFixtures\\EnvironmentA.dds", TS_TEXTURE2D, 0);
+    second.ReflectionCubemap = LoadTexture(L"FrameFixtures\\EnvironmentB.dds", TS_TEXTURE2D, 0);
+    ASSERT_TRUE(PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    ID3D11ShaderResourceView** viewA = GetTextureView(first.ReflectionCubemap);
+    ID3D11ShaderResourceView** viewB = GetTextureView(second.ReflectionCubemap);
+    ASSERT_TRUE(viewA && *viewA && viewB && *viewB);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const keptCurrent = mixer.Current;
+    qeAmbient* const keptNext = mixer.Next;
+    const float keptBlend = mixer.BlendValue;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->CursorWanted = 0;
+    mixer.Current = &first;
+    mixer.Next = &second;
+    for (float blend : { 0.0f, 2.0f }) {
+        mixer.BlendValue = blend;
+        SlotViews[0] = SlotViews[1] = nullptr;
+        RenderPassTrace = RecordEnvironmentSlots;
+        Render();
+        RenderPassTrace = nullptr;
+        EXPECT_EQ(SlotViews[0], *viewA) << blend;
+        EXPECT_EQ(SlotViews[1], blend > 0.0f ? *viewB : nullptr) << blend;
+    }
+    mixer.Current = keptCurrent;
+    mixer.Next = keptNext;
+    mixer.BlendValue = keptBlend;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+    GetMeshDrawSettings()->EnvironmentTexture = -1;
+    ReleaseTexture(first.ReflectionCubemap);
+    ReleaseTexture(second.ReflectionCubemap);
+}
+
+// Each level of the full-screen group reads the level before it, twice its size.
+TEST(FullScreenGroup, TheConstantsHoldTheTexelSizeOfTheLevelRead)
+{
+    struct Case { int32_t Width, Height; float Values[4]; };
+    const Case cases[] = { { 640, 360, { 0.5f / 640, 0.5f / 360, 640, 360 } }, { 1, 1, { 0.5f, 0.5f, 1, 1 } } };
+    for (const Case& c : cases) {
+        float constants[4] = { -1, -1, -1, -1 };
+        StoreTargetSizeConstants(c.Width, c.Height, 3, constants);
+        for (int i = 0; i < 4; i++) {
+            EXPECT_FLOAT_EQ(constants[i], c.Values[i]) << c.Width << " " << i;
+        }
+    }
+    float untouched[4] = { 7, 7, 7, 7 };
+    StoreTargetSizeConstants(0, 10, 1, untouched);
+    EXPECT_EQ(untouched[0], 7.0f) << "a level without size leaves the constants";
+    StoreTargetSizeConstants(4, 4, 1, nullptr);
+}
+
+// The transparent pass's full-screen group: the opaque picture (target 1) in its first
+// level, each smaller level drawn from the one before it with one draw, and every level
+// in the group's mipped texture; a picture of one colour stays that colour at every level.
+TEST_F(FrameRender, TheFullScreenGroupHoldsTheOpaquePictureAtEveryLevel)
+{
+    RenderDevice* device = GetRenderDevice();
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderTargetChain* group = &device->MipChainA;
+    if (group->Levels.ElementNum() == 0) {
+        InitMipMapGeneration(device);          // the engine initialisation's step
+    }
+    const uint32_t levels = group->Levels.ElementNum();
+    ASSERT_GE(levels, 3u);
+    ASSERT_NE(group->Whole.Texture, nullptr);
+    ASSERT_NE(post->Targets[0].RenderTargetView, nullptr);
+    if (device->MipGenShader < 0) {
+        device->MipGenShader = CreateShaderFromFile(L"Data\\Shaders\\GenerateMipMaps.fx", VD_XYZUV, 0,
+                                                    GetGlobalShaderMacros());
+    }
+    ASSERT_NE(GetShader(device->MipGenShader)->PixelShader, nullptr);
+    const float colour[4] = { 0.25f, 0.5f, 0.75f, 1.0f };
+    const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(post->Targets[0].RenderTargetView, colour);
+    for (uint32_t i = 0; i < levels; i++) {
+        device->Context->ClearRenderTargetView(group->Levels[i]->RenderTargetView, black);
+    }
+    const int32_t draws = QEngine->DrawCallCounter;
+    RenderFullScreenGroup(device, post);
+    RENDER_UNLOCK();
+    EXPECT_EQ(QEngine->DrawCallCounter - draws, (int32_t)levels - 1);
+    ASSERT_EQ(device->SceneColorFormat, DXGI_FORMAT_R8G8B8A8_UNORM);
+    const UINT texelBytes = 4;
+    const std::vector<uint8_t> first = MiddleTexelOfMip(group->Whole.Texture, 0, texelBytes);
+    ASSERT_EQ(first.size(), texelBytes);
+    for (int c = 0; c < 4; c++) {
+        EXPECT_NEAR(first[(size_t)c], colour[c] * 255.0f, 1.0f) << "the first level holds target 1, channel " << c;
+    }
+    for (uint32_t mip : { 1u, 2u, levels - 1 }) {
+        EXPECT_EQ(MiddleTexelOfMip(group->Whole.Texture, mip, texelBytes), first) << "mip " << mip;
+    }
+}
 
 // Hit meshes: an assembly's collision mesh, then its children's, down the whole tree;
 // an assembly without one draws nothing of its own.

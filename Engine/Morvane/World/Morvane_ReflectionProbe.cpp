@@ -125,12 +125,10 @@ void ResetReflectionBlendRecord()
     BlendRecord = ReflectionBlendRecord();
 }
 
-// An ambient's reflection cubemap comes with the reflection entry of the ambient files,
-// which the ambient reader does not keep yet: until it does, no ambient has one.
+// An ambient's reflection cube map, its file's "TextureReflect:" entry; -1 for none.
 static int32_t AmbientReflectionCubemap(const qeAmbient* ambient)
 {
-    (void)ambient;
-    return -1;
+    return ambient ? ambient->ReflectionCubemap : -1;
 }
 
 void UpdateReflectionBlend(ReflectionBlendRecord* record, const qeAmbientMixer* mixer)

@@ -4,7 +4,14 @@
 #include "QE_EngineGlobal.h"
 #include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_MaterialList.h"
+#include "QE_MeshDraw.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
 #include "LogCapture.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 
 #include <vector>
@@ -147,6 +154,137 @@ TEST(SSAODraw, MapAfterTheFrameStep)
         }
     }
     EXPECT_FALSE(log.Contains("Error!")) << log.Text();   // every pass drew with its own shader
+}
+
+// A box of side 2 standing on a plane, seen from above at an angle through a 45 degree
+// lens (the one the far-plane corners are built for), with ambient occlusion on.
+class SSAOScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+        RenderDevice* d = GetRenderDevice();
+        ASSERT_TRUE(WriteBoxOnPlaneScene(L"OcclusionScene"));
+        if (GroundId == 0 && BoxId == 0) {
+            GroundId = CreateMesh(L"OcclusionScene\\Ground.mdl", false, true, 0, L"OcclusionScene\\Ground.mtr", nullptr,
+                                  nullptr);
+            BoxId = CreateMesh(L"OcclusionScene\\Box.mdl", false, true, 0, L"OcclusionScene\\Box.mtr", nullptr, nullptr);
+            ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        }
+        ASSERT_TRUE(IsMeshReady(GroundId));
+        ASSERT_TRUE(IsMeshReady(BoxId));
+        GetMeshInstance(GroundId)->State.InView = 1;
+        GetMeshInstance(BoxId)->State.InView = 1;
+        // The test device was made with occlusion off, without the map's depth buffer.
+        if (!d->g_pAODepthStencilView) {
+            D3D11_TEXTURE2D_DESC desc = {};
+            desc.Width = (UINT)QEngine->AOTargetWidth;
+            desc.Height = (UINT)QEngine->AOTargetHeight;
+            desc.MipLevels = 1;
+            desc.ArraySize = 1;
+            desc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+            desc.SampleDesc.Count = 1;
+            desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+            ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &d->g_pAODepthStencil));
+            ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(d->g_pAODepthStencil, nullptr,
+                                                                       &d->g_pAODepthStencilView));
+        }
+        InitSSAOShaders();
+        Aspect = (float)QEngine->AOTargetWidth / (float)QEngine->AOTargetHeight;
+        BuildSSAOFrustumCorners(GetSSAORecord(), Aspect);
+        BuildSSAOOffsets(GetSSAORecord());
+        CPostEffectSystem* post = GetPostEffectSystem();
+        post->Options.SsaoMapScale = 0.5f;
+        post->Options.SsaoDepthFarPlane = 400.0f;
+        post->Options.Ssao = 1;
+        QEngine->AmbientOcclusionOn = 1;
+        QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+        LookFrom(qeFloat3(0, 7, -6));
+    }
+
+    void LookFrom(const qeFloat3& position)
+    {
+        CCamera* camera = GetMainCamera();
+        camera->Position = position;
+        camera->Zoom = 0.0f;
+        MatrixLookAtLH(camera->ShaderView, position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+        SetCameraProjection(camera, 3.14159265f / 4.0f, Aspect, 0.1f, GetPostEffectSystem()->Options.SsaoDepthFarPlane);
+    }
+
+    // The frame's occlusion step; the map read back.
+    std::vector<float> Occlusion()
+    {
+        RenderDevice* d = GetRenderDevice();
+        SSAOFrame frame;
+        frame.ZoomFactor = GetMainCamera()->Zoom;
+        frame.Projection = GetMainCamera()->Projection;
+        RENDER_LOCK();
+        RenderAmbientOcclusion(frame);
+        d->Context->OMSetRenderTargets(0, nullptr, nullptr);
+        RENDER_UNLOCK();
+        return ReadOcclusionMap();
+    }
+
+    // The map's value where a world point lands.
+    float At(const std::vector<float>& map, const qeFloat3& point)
+    {
+        const CCamera* camera = GetMainCamera();
+        qeMatrix viewProjection;
+        MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+        const qeFloat4 clip = Vector4Transform(qeFloat4(point, 1.0f), viewProjection);
+        const int w = QEngine->AOTargetWidth, h = QEngine->AOTargetHeight;
+        const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * (float)w);
+        const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * (float)h);
+        EXPECT_TRUE(x >= 0 && x < w && y >= 0 && y < h) << point.x << " " << point.z;
+        return map[(size_t)y * (size_t)w + (size_t)x];
+    }
+
+    static uint32_t GroundId, BoxId;
+    float Aspect = 1.0f;
+};
+
+uint32_t SSAOScene::GroundId = 0;
+uint32_t SSAOScene::BoxId = 0;
+
+// The ground in the corner at the box's foot is darker than open ground, which stays
+// unoccluded; without the normal-depth image (the "CHC_SSAO" option off) nothing is.
+TEST_F(SSAOScene, TheCornerAtTheBoxFootIsDarkerThanOpenGround)
+{
+    LogCapture log;
+    const qeFloat3 corner(0.0f, 0.0f, -1.1f), open(-5.0f, 0.0f, 3.0f);
+    std::vector<float> map = Occlusion();
+    const float cornerValue = At(map, corner), openValue = At(map, open);
+    EXPECT_GT(openValue, 0.9f);
+    EXPECT_LT(cornerValue + 0.1f, openValue) << "corner " << cornerValue << ", open ground " << openValue;
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+
+    GetPostEffectSystem()->Options.Ssao = 0;
+    map = Occlusion();
+    EXPECT_NEAR(At(map, corner), 1.0f, 1e-3f);
+    EXPECT_NEAR(At(map, open), 1.0f, 1e-3f);
+}
+
+// Only instances nearer than 150 units are drawn into the normal-depth image; a subset
+// whose material does not cast occlusion is never drawn.
+TEST_F(SSAOScene, CastersAreTheNearInstancesOfCastingMaterials)
+{
+    RenderDevice* d = GetRenderDevice();
+    struct Case { qeFloat3 Eye; uint8_t BoxCasts; int32_t Draws; };
+    // (0, 90, -120) lies exactly 150 units from the two models' origin.
+    const Case cases[] = { { qeFloat3(0, 7, -6), 1, 2 }, { qeFloat3(0, 89.9f, -119.9f), 1, 2 },
+                           { qeFloat3(0, 90, -120), 1, 0 }, { qeFloat3(0, 7, -6), 0, 1 } };
+    CMaterial* box = GetMaterial(*GetMeshById(GetMeshIdSlot(BoxId))->MeshMaterials[0]);
+    ASSERT_NE(box, nullptr);
+    for (const Case& c : cases) {
+        box->SSAOCast = c.BoxCasts;
+        LookFrom(c.Eye);
+        RENDER_LOCK();
+        d->Context->OMSetRenderTargets(1, &d->normalDepthTex.RenderTargetView, d->g_pAODepthStencilView);
+        EXPECT_EQ(RenderSSAONormalDepth(), c.Draws) << c.Eye.y << " casts " << (int)c.BoxCasts;
+        d->Context->OMSetRenderTargets(0, nullptr, nullptr);
+        RENDER_UNLOCK();
+    }
+    box->SSAOCast = 1;
 }
 
 } // namespace

@@ -298,3 +298,84 @@ TEST_F(TargetDrawing, PassChainDrawsEachLevel)
     constants->Release();
     KillShader(shader);
 }
+
+namespace {
+
+// One mip of a texture as 0xAABBGGRR texels, through a single-level staging copy.
+std::vector<uint32_t> ReadMip(ID3D11Texture2D* texture, UINT mip, UINT side)
+{
+    RenderDevice* device = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = side;
+    desc.Height = side;
+    desc.MipLevels = 1;
+    desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Texture2D* staging = nullptr;
+    std::vector<uint32_t> texels;
+    if (FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+        return texels;
+    }
+    RENDER_LOCK();
+    device->Context->CopySubresourceRegion(staging, 0, 0, 0, 0, texture, mip, nullptr);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        for (UINT y = 0; y < side; y++) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>((const uint8_t*)mapped.pData + y * mapped.RowPitch);
+            texels.insert(texels.end(), row, row + side);
+        }
+        device->Context->Unmap(staging, 0);
+    }
+    RENDER_UNLOCK();
+    staging->Release();
+    return texels;
+}
+
+}   // namespace
+
+// A device without multisampling has single-sample levels, which cannot be resolved:
+// each level is copied into its mip of the chain's texture, and a single-sample source
+// into the first level.
+TEST_F(TargetDrawing, ChainLevelsGoIntoTheMippedTexture)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    RenderTargetChain chain = {};
+    for (int32_t side : { 32, 16 }) {
+        GpuResourceRecord* level = new GpuResourceRecord();
+        CreateGpuResourceTarget(level, side, side, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+        chain.Levels.Add(level);
+    }
+    CreateGpuResourceTarget(&chain.Whole, 32, 32, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 2);
+    GpuResourceRecord source = {};
+    CreateGpuResourceTarget(&source, 32, 32, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+    ASSERT_NE(chain.Whole.Texture, nullptr);
+    ASSERT_NE(source.Texture, nullptr);
+    const float red[4] = { 1, 0, 0, 1 }, green[4] = { 0, 1, 0, 1 }, blue[4] = { 0, 0, 1, 1 };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(chain.Levels[0]->RenderTargetView, red);
+    device->Context->ClearRenderTargetView(chain.Levels[1]->RenderTargetView, green);
+    device->Context->ClearRenderTargetView(source.RenderTargetView, blue);
+    RENDER_UNLOCK();
+
+    ResolveRenderTargets(&chain);
+    const std::vector<uint32_t> mip0 = ReadMip(chain.Whole.Texture, 0, 32);
+    const std::vector<uint32_t> mip1 = ReadMip(chain.Whole.Texture, 1, 16);
+    ASSERT_EQ(mip0.size(), 32u * 32u);
+    ASSERT_EQ(mip1.size(), 16u * 16u);
+    EXPECT_EQ(mip0[16 * 32 + 16], 0xff0000ffu);
+    EXPECT_EQ(mip1[8 * 16 + 8], 0xff00ff00u);
+
+    EXPECT_EQ(1, ResolveRenderTargetTo(&chain, source.Texture, DXGI_FORMAT_R8G8B8A8_UNORM));
+    uint32_t width = 0, height = 0;
+    EXPECT_EQ(ReadTexels(chain.Levels[0]->Texture, &width, &height)[16 * 32 + 16], 0xffff0000u);
+    EXPECT_EQ(0, ResolveRenderTargetTo(&chain, nullptr, DXGI_FORMAT_R8G8B8A8_UNORM)) << "no source";
+    ReleaseGpuObjects(&source);
+    ReleaseGpuObjects(&chain.Whole);
+    for (uint32_t i = 0; i < chain.Levels.ElementNum(); i++) {
+        ReleaseGpuObjects(chain.Levels[i]);
+    }
+}
