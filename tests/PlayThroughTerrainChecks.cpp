@@ -116,9 +116,11 @@ bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
         const float nx = HillEyeX - at->EyeX, nz = HillEyeZ - at->EyeZ;
         const float u = (p * nx + q * nz) / c2, v = (q * nx - p * nz) / c2;
         const int dx = (int)std::lround(std::clamp(u, -1400.0f, 1400.0f));
-        const int dy = (int)std::lround(std::clamp(v, -300.0f, 300.0f));
+        const int dy = (int)std::lround(std::clamp(v, -200.0f, 200.0f));
+        // The press lands on open ground below the tutorial window and above the
+        // cursor's lowest row; the drag may then pass anywhere.
         const float startX = std::clamp(960.0f - dx * 0.5f, 200.0f, 1720.0f);
-        const float startY = std::clamp(900.0f - dy * 0.5f, 750.0f, 1000.0f);
+        const float startY = std::clamp(880.0f - dy * 0.5f, 780.0f, 960.0f);
         if (!PanWithRightDrag(play, startX, startY, dx, dy) || !DumpSettledCamera(play, at)) {
             return false;
         }
