@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -51,22 +53,79 @@ void ExpectCameraOverGround(const GameStateDump& dump, const char* where)
     EXPECT_GT(dump.EyeY, dump.GroundUnderEye) << where << ": the eye is not above the ground";
 }
 
-// A pan as a player makes it: the right button held on open ground and the mouse moved
-// a little at a time over some frames (one command, so that the moves come frames
-// apart however slowly commands start), then let go.
-bool PanWithRightDrag(PlayThrough& play, int stepX, int stepY, int steps)
+// A pan as a player makes it: the right button pressed on open ground, the mouse moved
+// by (dx, dy) pixels in small steps a few hundredths of a second apart (one command, so
+// that every frame sees a move and the pan's ramp stays up), then let go.
+bool PanWithRightDrag(PlayThrough& play, float startX, float startY, int dx, int dy)
 {
-    if (!play.MovePointerTo(960.0f, 900.0f) ||
-        !PlayThrough::RunUnixCommand("xdotool mousedown 3", 30000) || !play.WaitFrames(3)) {
+    if (!play.MovePointerTo(startX, startY) || !PlayThrough::RunUnixCommand("xdotool mousedown 3", 30000) ||
+        !play.WaitFrames(3)) {
         return false;
     }
+    const int steps = std::max(1, std::max(std::abs(dx), std::abs(dy)) / 30);
     std::string moves = "xdotool";
     for (int i = 0; i < steps; i++) {
-        moves += " mousemove_relative -- " + std::to_string(stepX) + " " + std::to_string(stepY) + " sleep 0.15";
+        const int x = dx * (i + 1) / steps - dx * i / steps, y = dy * (i + 1) / steps - dy * i / steps;
+        moves += " mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.03";
     }
     const bool moved = PlayThrough::RunUnixCommand(moves, 60000) && play.WaitFrames(3);
     const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 3", 30000);
     return moved && released && play.WaitFrames(20);   // the eased target catches up
+}
+
+// The camera at rest: the eased target and the focus point ease over some frames after a
+// pan or a zoom change, so the eye and the least zoom are read once two dumps agree.
+bool DumpSettledCamera(PlayThrough& play, GameStateDump* dump)
+{
+    GameStateDump last;
+    if (!play.Dump(&last)) return false;
+    for (int i = 0; i < 12; i++) {
+        if (!play.WaitFrames(5) || !play.Dump(dump)) return false;
+        if (std::hypot(dump->EyeX - last.EyeX, dump->EyeZ - last.EyeZ) < 0.01f && dump->Zoom == last.Zoom &&
+            dump->LeastZoom == last.LeastZoom) {
+            return true;
+        }
+        last = *dump;
+    }
+    return true;   // still moving: the checks that follow say how
+}
+
+// The western hill, far enough up its side for a least zoom above the plain's.
+const float HillEyeX = -465.0f, HillEyeZ = -60.0f;
+const float HillGround = 5.0f;
+
+// Right-button drags that take the eye from the town's plain onto the western hill. The
+// first drag, straight across the screen, teaches how far the target moves per pixel and
+// in which direction (the vertical axis is the horizontal one turned a quarter); the
+// next drags ask for the distance that is left, a few at most.
+bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
+{
+    GameStateDump before;
+    if (!DumpSettledCamera(play, &before) || !PanWithRightDrag(play, 1300.0f, 900.0f, -400, 0) ||
+        !DumpSettledCamera(play, at)) {
+        return false;
+    }
+    const float p = (at->TargetX - before.TargetX) / -400.0f, q = (at->TargetZ - before.TargetZ) / -400.0f;
+    const float c2 = p * p + q * q;
+    if (c2 < 1e-6f) {
+        ADD_FAILURE() << "the first right-button drag did not move the camera";
+        return false;
+    }
+    for (int drag = 0; drag < 4 && at->GroundUnderEye <= HillGround; drag++) {
+        // Where the target has to go for the eye to stand on the hill.
+        const float nx = HillEyeX - at->EyeX, nz = HillEyeZ - at->EyeZ;
+        const float u = (p * nx + q * nz) / c2, v = (q * nx - p * nz) / c2;
+        const int dx = (int)std::lround(std::clamp(u, -1400.0f, 1400.0f));
+        const int dy = (int)std::lround(std::clamp(v, -200.0f, 200.0f));
+        // The press lands on open ground below the tutorial window and above the
+        // cursor's lowest row; the drag may then pass anywhere.
+        const float startX = std::clamp(960.0f - dx * 0.5f, 200.0f, 1720.0f);
+        const float startY = std::clamp(880.0f - dy * 0.5f, 780.0f, 960.0f);
+        if (!PanWithRightDrag(play, startX, startY, dx, dy) || !DumpSettledCamera(play, at)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -80,16 +139,19 @@ void CheckTerrainInGame(PlayThrough& play)
     ASSERT_TRUE(play.ScreenshotImage(L"Terrain1.png", &first)) << play.LastFailure();
     ExpectGroundDrawn(first, "at the start");
 
-    ASSERT_TRUE(PanWithRightDrag(play, 30, 15, 10)) << play.LastFailure();
     GameStateDump after;
-    ASSERT_TRUE(play.Dump(&after)) << play.LastFailure();
+    ASSERT_TRUE(PanOntoTheHill(play, &after)) << play.LastFailure();
     const float moved = std::hypot(after.TargetX - before.TargetX, after.TargetZ - before.TargetZ);
-    EXPECT_GT(moved, 2.0f) << "the right-button pan did not move the camera: target (" << before.TargetX << ", "
-                           << before.TargetZ << ") then (" << after.TargetX << ", " << after.TargetZ << ")";
-    ExpectCameraOverGround(after, "after the pan");
+    EXPECT_GT(moved, 100.0f) << "the right-button drags did not move the camera: target (" << before.TargetX << ", "
+                             << before.TargetZ << ") then (" << after.TargetX << ", " << after.TargetZ << ")";
+    // On the hill the camera has to stay further out than over the plain.
+    ASSERT_GT(after.GroundUnderEye, HillGround) << "the drags did not take the eye onto the hill: eye at ("
+                                                << after.EyeX << ", " << after.EyeZ << ")";
+    EXPECT_GT(after.LeastZoom, before.LeastZoom) << "the least zoom over the hill is the plain's";
+    ExpectCameraOverGround(after, "over the hill");
     ScreenImage second;
     ASSERT_TRUE(play.ScreenshotImage(L"Terrain2.png", &second)) << play.LastFailure();
-    ExpectGroundDrawn(second, "after the pan");
+    ExpectGroundDrawn(second, "over the hill");
     // The whole view below the title bar: the ground moved under the tutorial window.
     EXPECT_GT(second.ChangedShare(first, 0, 40, 1920, 1040), 0.1f)
         << "the picture from the second camera position is the first one";

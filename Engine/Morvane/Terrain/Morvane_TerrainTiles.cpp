@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+// The player's placement rotation (0..3). Stand-in: the player's placement tools set
+// it when they come; until then every footprint is checked unturned.
 int32_t TilePlacementRotation = 0;
 
 namespace {
@@ -110,7 +112,12 @@ the +z neighbour. Each changed chunk is uploaded.
 void SetTerrainTileFlags(CMorvane_Terrain* terrain, const qeFloat3& centre, int32_t w, int32_t h, int32_t bit,
                          int32_t value)
 {
-    if (!terrain || bit < 0 || bit > 31 || w <= 0 || h <= 0) {
+    if (!terrain) {
+        return;
+    }
+    if (bit < 0 || bit > 31 || w <= 0 || h <= 0) {
+        // A caller's mistake: no cell is touched, but it is said.
+        LogMessage(L"Error! SetTerrainTileFlags: footprint %d x %d, bit %d", w, h, bit);
         return;
     }
     const Footprint f = MakeFootprint(terrain, centre, w, h, 27);
@@ -250,7 +257,11 @@ whose border words are sampled the same way.
 */
 float CheckTerrainAreaTiles(CMorvane_Terrain* terrain, const qeFloat3& centre, int32_t w, int32_t h)
 {
-    if (!terrain || w <= 0 || h <= 0) {
+    if (!terrain) {
+        return 0.0f;
+    }
+    if (w <= 0 || h <= 0) {
+        LogMessage(L"Error! CheckTerrainAreaTiles: footprint %d x %d", w, h);
         return 0.0f;
     }
     const Footprint f = MakeFootprint(terrain, centre, w, h, 36);

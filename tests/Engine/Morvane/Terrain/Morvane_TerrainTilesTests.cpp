@@ -46,6 +46,32 @@ protected:
     CMorvane_Terrain Terrain;
 };
 
+// A footprint without cells or a bit outside the word is a caller's mistake: said, and
+// no word changes.
+TEST_F(TerrainTiles, AnEmptyFootprintOrABitOutsideTheWordIsRefusedAndSaid)
+{
+    struct Case {
+        int32_t W, H, Bit;
+        const char* Line;
+    };
+    const Case cases[] = {
+        { 0, 2, 0, "Error! SetTerrainTileFlags: footprint 0 x 2, bit 0" },
+        { 2, -1, 0, "Error! SetTerrainTileFlags: footprint 2 x -1, bit 0" },
+        { 2, 2, 32, "Error! SetTerrainTileFlags: footprint 2 x 2, bit 32" },
+        { 2, 2, -1, "Error! SetTerrainTileFlags: footprint 2 x 2, bit -1" },
+    };
+    const std::string before = Snapshot();
+    for (const Case& c : cases) {
+        LogCapture log;
+        SetTerrainTileFlags(&Terrain, qeFloat3(-128.0f, 0, -128.0f), c.W, c.H, c.Bit, 1);
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+    }
+    EXPECT_EQ(0, Differences(before, Snapshot()));
+    LogCapture log;
+    EXPECT_FLOAT_EQ(0.0f, CheckTerrainAreaTiles(&Terrain, qeFloat3(-128.0f, 0, -128.0f), 3, 0));
+    EXPECT_TRUE(log.Contains("Error! CheckTerrainAreaTiles: footprint 3 x 0")) << log.Text();
+}
+
 // Chunk (3, 4) spans x -192..-64 and z -192..-64; its cell (lx, lz) is tile[lz + 1][lx + 1].
 
 TEST_F(TerrainTiles, AFootprintInsideOneChunkSetsOnlyItsCells)
