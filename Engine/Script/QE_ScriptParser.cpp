@@ -32,7 +32,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
     { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
     { L"props", 70 },        { L"anomaly", 28 },      { L"trigger", 29 },       { L"randomQuest", 88 },
-    { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 }, { L"camera", 36 },
+    { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
     { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
     { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 }, { L"globalVar", 63 },
@@ -146,6 +146,24 @@ private:
             slot++;
         }
         return slot - first;
+    }
+
+    // "GetParticle" index, then its sub-function ("SetVisible") into the clause and the
+    // sub-function's operands from slot 2; the number bound.
+    int ParticleOperands()
+    {
+        int slot = 1;
+        while (Read() && !Is(L";")) {
+            if (slot == 2 && Is(L"SetVisible")) {
+                C->Clause = 801;
+                continue;
+            }
+            if (slot < SCRIPT_OPERANDS) {
+                Bind(slot);
+            }
+            slot++;
+        }
+        return slot - 1;
     }
 
     void ExpectSemicolon(const wChar* message)
@@ -288,7 +306,18 @@ private:
             Bind(0);
             Read();
             C->FunctionId = Lookup(SharedFunctions, Token);
-            C->ValueCount = 1 + RunFrom(1);
+            if (C->Code == 72 && C->FunctionId == 228) {
+                C->ValueCount = 1 + ParticleOperands();
+            } else {
+                C->ValueCount = 1 + RunFrom(1);
+            }
+        } else if (Is(L"camera")) {
+            // No object access word: the function name, then operands from slot 0.
+            C->Code = 36;
+            Read();
+            S->ProcessScriptObjectCameraFunction(C, Token);
+            SetText(Token);
+            C->ValueCount = RunFrom(0);
         } else if (Is(L"game")) {
             Game();
         } else if (Is(L"guard") || Is(L"fish")) {
