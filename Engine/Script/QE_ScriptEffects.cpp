@@ -81,8 +81,8 @@ int32_t DebrisKind(CScriptSystem* s, const ScriptCommand* c, int32_t line, const
 ================
 ReadShockwaveArguments
 
-The named form counts its operands: three hand a value, four a value and a position;
-any other count is refused with the value -123 and no position.
+The named form counts its operands: a value alone, or a value and a position; any other
+count is refused with the value -123 and no position.
 ================
 */
 void ReadShockwaveArguments(CScriptSystem* s, const ScriptCommand* c, int32_t line, ShockwaveArguments* out)
@@ -94,9 +94,12 @@ void ReadShockwaveArguments(CScriptSystem* s, const ScriptCommand* c, int32_t li
         out->Named = true;
         copywchar(name, 64, out->Name);
         out->Position = none;
-        if (c->ValueCount == 3 || c->ValueCount == 4) {
+        // The count takes the statement's word with its operands: a name and a value
+        // are three.
+        const int32_t count = c->ValueCount + 1;
+        if (count == 3 || count == 4) {
             out->Value = r.Float(1, 0.0f);
-            if (c->ValueCount == 4) {
+            if (count == 4) {
                 out->Position = r.Float3(2, qeFloat3());
             }
         } else {

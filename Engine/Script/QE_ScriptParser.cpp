@@ -148,22 +148,48 @@ private:
         return slot - first;
     }
 
-    // "GetParticle" index, then its sub-function ("SetVisible") into the clause and the
-    // sub-function's operands from slot 2; the number bound.
+    // The model number and the part's index into slots 0 and 1, then the sub-function's
+    // name into the clause; the number of slots bound.
+    // A ";" before the sub-function ends the statement there (the token stays ";").
+    int ModelAndPart()
+    {
+        C->Clause = -1;
+        for (int slot = 0; slot < 2; slot++) {
+            if (!Read() || Is(L";")) {
+                return slot;
+            }
+            Bind(slot);
+        }
+        Read();
+        if (Is(L"SetVisible")) {
+            C->Clause = 801;
+        }
+        return 2;
+    }
+    // "GetMesh": the mesh function's operands run from slot 2.
+    int MeshOperands()
+    {
+        const int bound = ModelAndPart();
+        return bound < 2 || Is(L";") ? bound : bound + RunFrom(2);
+    }
+    // "GetParticle": one value into slot 2 and, for "SetVisible", two more into 3 and 4;
+    // then the ";".
     int ParticleOperands()
     {
-        int slot = 1;
-        while (Read() && !Is(L";")) {
-            if (slot == 2 && Is(L"SetVisible")) {
-                C->Clause = 801;
-                continue;
-            }
-            if (slot < SCRIPT_OPERANDS) {
-                Bind(slot);
-            }
-            slot++;
+        int bound = ModelAndPart();
+        if (bound < 2 || Is(L";")) {
+            return bound;
         }
-        return slot - 1;
+        const int values = C->Clause == 801 ? 3 : 1;
+        for (int k = 0; k < values; k++) {
+            Read();
+            if (Is(L";")) {
+                return bound;
+            }
+            Bind(bound++);
+        }
+        ExpectSemicolon(L"Error! ScriptError: freeassembly GetParticle Missing ; in line %d! <%s>");
+        return bound;
     }
 
     void ExpectSemicolon(const wChar* message)
@@ -300,17 +326,26 @@ private:
             Read();
             C->FunctionId = Lookup(SharedFunctions, Token);
             C->ValueCount = 1 + RunFrom(1);
-        } else if (Is(L"freeassembly") || Is(L"asteroid")) {
-            C->Code = Is(L"freeassembly") ? 72 : 32;
+        } else if (Is(L"freeassembly")) {
+            // The function first, then the model number and its operands from slot 0.
+            C->Code = 72;
+            Read();
+            C->FunctionId = Lookup(SharedFunctions, Token);
+            SetText(Token);
+            if (C->FunctionId == 228) {
+                C->ValueCount = ParticleOperands();
+            } else if (C->FunctionId == 227) {
+                C->ValueCount = MeshOperands();
+            } else {
+                C->ValueCount = RunFrom(0);
+            }
+        } else if (Is(L"asteroid")) {
+            C->Code = 32;
             Read();
             Bind(0);
             Read();
             C->FunctionId = Lookup(SharedFunctions, Token);
-            if (C->Code == 72 && C->FunctionId == 228) {
-                C->ValueCount = 1 + ParticleOperands();
-            } else {
-                C->ValueCount = 1 + RunFrom(1);
-            }
+            C->ValueCount = 1 + RunFrom(1);
         } else if (Is(L"camera")) {
             // No object access word: the function name, then operands from slot 0.
             C->Code = 36;
