@@ -9,6 +9,7 @@
 #include "QE_Assembly.h"
 #include "QE_Log.h"
 #include "FadeOverlay.h"
+#include "Dunmarrow3GamePanels.h"
 
 namespace {
 
@@ -200,6 +201,19 @@ void StartZoomTransition(int32_t curve, float duration, float target)
     zoom.Active = 1;
 }
 
+// While a game runs, the HUD gives way to a script's camera and comes back with the player's.
+void CutsceneCameraSwitched(bool on)
+{
+    if (!QEngine || QEngine->ApplicationKind != APPLICATION_GAME || !QEngine->InGame) {
+        return;
+    }
+    if (on) {
+        HudHideRequest = 1;
+    } else {
+        HudShowRequest = 1;
+    }
+}
+
 }   // namespace
 
 void InstallScriptServiceHooks()
@@ -213,4 +227,5 @@ void InstallScriptServiceHooks()
     hooks.StartZoomTransition = StartZoomTransition;
     hooks.LoadingIndicator = &LoadingIndicatorOn;
     hooks.CameraRequests = GameGlobal.ScriptCameraRequests;
+    hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
 }

@@ -480,6 +480,9 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             state.CutsceneLoaded = 0;
             controller->Reset();
         }
+        if (hooks.CutsceneCameraSwitched) {
+            hooks.CutsceneCameraSwitched(on != 0);
+        }
         break;
     }
     case 3457: {                               // LoadCutscene

@@ -13,6 +13,7 @@
 #include "QE_SoundMusic.h"
 #include "QE_ForceFeedback.h"
 #include "Morvane_World.h"
+#include "Morvane_NatureRecords.h"
 
 #include <cmath>
 #include <cstring>
@@ -1037,8 +1038,9 @@ void PointAtObject(CScriptSystem* s, ScriptCommand* c, int32_t line, bool parent
         target = world->GetTriggerByKeyName(key);
     } else if (wcscmp(kind, L"nebula") == 0) {
         target = world->GetNebulaByKeyName(key);
+    } else {
+        target = static_cast<QEActor*>(world->GetAsteroidFieldByKeyName(key));
     }
-    // Asteroid fields come with the universal fields' objects; until then none is found.
 }
 
 }   // namespace
@@ -1124,7 +1126,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     case 36: return UpdateScriptSystemEngine_Camera(c, line, noPause), line;
     case 37: case 38: case 41: case 42: case 77: return UpdateScriptSystemEngine_Effect(c, line), line;
     case 72: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
-    case 22: case 24: case 25: case 29: case 31: case 32: case 35: case 45:
+    case 32: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
+    case 22: case 24: case 25: case 29: case 31: case 35: case 45:
     case 56: case 63: case 64: case 80: case 81: case 84: case 87: case 90: case 92: case 96:
     case 98: case 102: case 103: case 104: case 105:
         return UpdateScriptSystemEngine_ClassStandIn(c, line), line;
@@ -1138,9 +1141,9 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 ================
 CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
 
-Stand-in for the executors that come with the script object bindings and the render
-effects (math functions, camera, level, panels, music themes, effects, free models, ...):
-the statement is reported once per script and line and has no effect.
+Stand-in for the executors that come with the script object bindings (math functions,
+level, panels, triggers, scenery, the player, post effects, ...): the statement is
+reported and has no effect.
 ================
 */
 int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, int32_t line)

@@ -340,12 +340,30 @@ private:
                 C->ValueCount = RunFrom(0);
             }
         } else if (Is(L"asteroid")) {
+            // How the asteroid is found ("GetById" with its four ids into slots 0 to 3),
+            // then the function, then operands from slot 4.
             C->Code = 32;
             Read();
-            Bind(0);
+            if (Is(L"GetById")) {
+                C->SubCode = 171;
+                for (int slot = 0; slot < 4; slot++) {
+                    Read();
+                    Bind(slot);
+                }
+            } else if (Is(L"GetParent")) {
+                C->SubCode = 175;
+            } else if (Is(L"GetObject")) {
+                C->SubCode = 178;
+            } else {
+                LogMessage(L"Error! ScriptError <%s> asteroid wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+                C->SubCode = 0;
+                C->FunctionId = Lookup(SharedFunctions, Token);
+                C->ValueCount = 4 + RunFrom(4);
+                return;
+            }
             Read();
             C->FunctionId = Lookup(SharedFunctions, Token);
-            C->ValueCount = 1 + RunFrom(1);
+            C->ValueCount = 4 + RunFrom(4);
         } else if (Is(L"camera")) {
             // No object access word: the function name, then operands from slot 0.
             C->Code = 36;

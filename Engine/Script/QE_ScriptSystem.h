@@ -274,6 +274,8 @@ public:
     int32_t UpdateScriptSystemEngine_Effect(ScriptCommand* command, int32_t line);
     // "freeassembly": the script's free models.
     int32_t UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* command, int32_t line);
+    // "asteroid": one object of an asteroid field.
+    int32_t UpdateScriptSystemEngine_OneAsteroid(ScriptCommand* command, int32_t line);
     // A mesh function of the statement on a mesh of the given assembly ("freeassembly" "GetMesh").
     int32_t UpdateScriptSystemEngine_Mesh(ScriptCommand* command, int32_t line, class QE_Assembly* assembly);
     int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
@@ -369,6 +371,8 @@ struct ScriptGameHooks {
     void (*StartZoomTransition)(int32_t curve, float duration, float target) = nullptr;
     bool*    LoadingIndicator = nullptr;
     uint8_t* CameraRequests = nullptr;
+    // A script takes the camera (on) or hands it back: the HUD hides or shows again.
+    void (*CutsceneCameraSwitched)(bool on) = nullptr;
 };
 
 // What the camera statement keeps between statements beside the camera controller.

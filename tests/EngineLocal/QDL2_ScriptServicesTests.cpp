@@ -7,6 +7,8 @@
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3Tutorial.h"
 #include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_CameraController.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ScriptSystem.h"
@@ -261,4 +263,24 @@ TEST_F(ScriptServices, ADeletedObjectIsForgottenByTheCutscene)
     EXPECT_EQ(nullptr, tracked.SecondObject);
     ForgetCutsceneObject(&character);
     EXPECT_EQ(nullptr, tracked.CurrentCharacter);
+}
+
+// A script takes the camera: mode 3, the HUD gives way; handing it back returns to the
+// mode before and brings the HUD back. Twice on keeps the first remembered mode.
+TEST_F(ScriptServices, TheCutsceneCameraTakesTheCameraAndTheHud)
+{
+    QEngine->InGame = 1;
+    HudHideRequest = HudShowRequest = 0;
+    GameGlobal.CameraMode = 4;
+    Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\ncamera SetCutSceneCamera on ;\n");
+    EXPECT_EQ(3, GameGlobal.CameraMode);
+    EXPECT_EQ(1, HudHideRequest);
+    EXPECT_TRUE(GetCameraController()->hasCamera());
+    Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\n");
+    EXPECT_EQ(4, GameGlobal.CameraMode);
+    EXPECT_EQ(1, GameGlobal.ResynchroniseRequest);
+    EXPECT_EQ(1, HudShowRequest);
+    EXPECT_FALSE(GetCameraController()->hasCamera());
+    HudHideRequest = HudShowRequest = 0;
+    QEngine->InGame = 0;
 }

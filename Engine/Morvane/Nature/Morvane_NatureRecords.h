@@ -142,8 +142,19 @@ public:
 
 class CMVOrvaneSceneryAnimal : public QEActor {};
 
+class CZQRUniversalField;
+// One object a universal field made (an asteroid of an asteroid field), kept in a cell of
+// its field under an id of that cell.
 class CZQRUniversalFieldObject : public QEActor {
 public:
+    int32_t             AsteroidId = 0;        // its id within its cell
+    float               Radius = 1.0f;
+    float               MaxHitPoints = 100.0f;
+    float               HitPoints = 100.0f;
+    uint8_t             PendingDelete = 0;     // its field removes it once DeleteDelay has run
+    float               DeleteDelay = 0.0f;
+    CZQRUniversalField* Field = nullptr;       // the field that made it (not owned)
+
     CZQRUniversalFieldObject() { Kind = KIND_UNIVERSAL_FIELD_OBJECT; }
 };
 
@@ -310,7 +321,8 @@ public:
     CContainer<CZQRUniversalFieldGroup>  Groups{ 32, 16 };
     CContainer<CZQRUniversalFieldGroup>  Groups2{ 32, 16 };
     CContainer<FieldEntry16>             ListA{ 4, 4 };
-    CContainer<FieldCell>                Cells;
+    CContainer<FieldCell>                Cells;  // cell (x, y) is Cells[y * CellColumns + x]
+    int32_t  CellColumns = 0;
     FieldChunkEntry ChunkEntries[5];
     int64_t  State64A = 0;
     wChar    FileName[260] = {};               // "FileName:"
@@ -344,6 +356,8 @@ public:
     int64_t  State64E = 0;
 
     CZQRUniversalField();
+    // The object of cell (x, y) whose id is id, or null (also for a cell outside the grid).
+    CZQRUniversalFieldObject* FindAsteroid(int32_t x, int32_t y, int32_t id) const;
 };
 
 // Effect lists whose elements report what they still hold.

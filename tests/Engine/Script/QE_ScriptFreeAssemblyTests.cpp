@@ -24,7 +24,7 @@ protected:
         LoadBaseList(L"Data\\Base\\Base.mvdb");
         const wChar* lantern[] = { L"0", L"Lantern", L"Data\\Models\\NoSuchLantern.asb" };
         const wChar* banner[] = { L"1", L"Banner", L"" };
-        AddBaseRow(FREE_MODEL_TABLE, lantern, 3);
+        LanternRow = AddBaseRow(FREE_MODEL_TABLE, lantern, 3);   // after the rows of the data tree
         AddBaseRow(FREE_MODEL_TABLE, banner, 3);
         InitFreeModelSystem();
     }
@@ -49,6 +49,7 @@ protected:
     static int32_t Int(CScriptSystem* s, const wchar_t* name) { return s->IntStack.Get_variable(s->IntStack.FindUsed(name)); }
     static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
     static uint32_t Models() { return GetFreeModelSystem()->Models.ElementNum(); }
+    int32_t LanternRow = -1;
     const std::string Make = "int n = 7 ;\nfloat d = 2.0 ;\nfloat3 p = 1 2 3 ;\nfloat v = 0.5 ;\n";
 };
 
@@ -90,7 +91,7 @@ TEST_F(ScriptFreeAssembly, CreateFunctions)
     ASSERT_NE(nullptr, made);
     EXPECT_FLOAT_EQ(-2.0f, made->Time) << "minus the delay";
     EXPECT_FLOAT_EQ(3.0f, made->Position.z);
-    EXPECT_EQ(0, made->Kind);
+    EXPECT_EQ(LanternRow, made->Kind);
     EXPECT_FLOAT_EQ(0.5f, made->Value);
 }
 
