@@ -7,6 +7,8 @@
 #include "QE_ScriptSystem.h"
 #include "QE_CameraController.h"
 #include "QE_CameraMath.h"
+#include "QE_Ambient.h"
+#include "QE_PostEffect.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -95,6 +97,21 @@ float ShotStart(const QDL_CameraController* c)
         return 0.0f;
     }
     return cut.ShotStarts[(size_t)cut.CurrentShot];
+}
+
+// The game's depth of field as the current ambient sets it, once a cutscene lets go.
+void RestoreAmbientDepthOfField()
+{
+    if (!QEngine) {
+        return;
+    }
+    const qeAmbient* ambient = GetCurrentAmbient(&QEngine->AmbientMixer);
+    if (!ambient) {
+        return;
+    }
+    float nearStrength = 0.0f, farStrength = 0.0f, distances[4] = {};
+    const uint8_t on = GetAmbientDepthOfField(ambient, &nearStrength, &farStrength, distances);
+    SetDepthOfFieldFromPanel(on != 0, nearStrength, distances[0], distances[1], distances[2], distances[3], farStrength);
 }
 
 }   // namespace
@@ -457,6 +474,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_SetCutSceneCamera var0 is wrong type (%d) (%s)", line,
                        ScriptPath);
         }
+        controller->Cutscene.DepthOfField = 0;  // the cutscene no longer drives depth of field
         if (on != 0) {
             if (CameraMode() != 3) {
                 state.ModeBeforeCutscene = CameraMode();
@@ -473,10 +491,12 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             SetCameraMode(state.ModeBeforeCutscene);
             state.DrivenByScript = 0;
             controller->detachCamera();
+            RestoreAmbientDepthOfField();
             state.ModeBeforeCutscene = 0;
             controller->clearTarget(2);
             controller->Cutscene.Reset();
             controller->setCutscenePlaying(0);
+            controller->CutsceneMode = 0;
             state.CutsceneLoaded = 0;
             controller->Reset();
         }
@@ -499,6 +519,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
         controller->loadCutscene(&file, scratch);
         file.CloseFile();
         controller->setCutscenePlaying(0);
+        controller->CutsceneStep = 0;
+        controller->enterCutsceneMode();       // the controller's update now runs the cutscene
         state.FirstFrameOnly = 0;
         controller->seekCutscene(ShotStart(controller));
         state.CutsceneLoaded = 1;
@@ -506,16 +528,15 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
         break;
     }
     case 3458:                                 // PlayCutscene
-        controller->setCutscenePlaying(1);
+        controller->cutsceneCommand(0);
         FinishMoves(controller);
         break;
-    case 3459:                                 // PlayCutsceneFromStart
-        controller->setCutscenePlaying(0);
-        controller->seekCutscene(ShotStart(controller));
+    case 3459:                                 // PlayCutsceneFromStart: the moves go on
+        controller->cutsceneCommand(2);        // stopped and back at the start of the shot
         controller->setCutscenePlaying(1);
         break;
-    case 3465:                                 // PlayCutsceneFirstFrame
-        controller->setCutscenePlaying(1);
+    case 3465:                                 // PlayCutsceneFirstFrame: one frame, then it stops
+        controller->cutsceneCommand(9);
         state.FirstFrameOnly = 1;
         FinishMoves(controller);
         break;

@@ -149,3 +149,38 @@ TEST_F(ScriptCamera, ShakeKindOneFallsOffWithDistance)
         EXPECT_EQ(1, QEngine->Camera.ImpulseActive);
     }
 }
+
+// A cutscene the controller holds: the first frame only plays one frame and stops;
+// stopping leaves it on the shot's last frame; from the start goes back to the shot's start.
+TEST_F(ScriptCamera, CutscenePlayAndStop)
+{
+    Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\n");
+    QDL_CameraController* c = GetCameraController();
+    CameraCutscene& cut = c->Cutscene;
+    cut.Length = 8.0f;
+    cut.ShotStarts = { 0.0f, 3.0f };
+    cut.ShotLengths = { 3.0f, 5.0f };
+    cut.CurrentShot = 1;
+    cut.Keys = { { 0.0f, qeFloat3(0, 2, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0.5f, 0, 0, 0, 0 },
+                 { 8.0f, qeFloat3(0, 2, 80), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0.5f, 0, 0, 0, 0 } };
+    c->enterCutsceneMode();
+    cut.Time = 4.0f;
+
+    Run("camera PlayCutsceneFirstFrame ;\n");
+    EXPECT_FALSE(c->isCutscenePlaying()) << "one frame, then it stops";
+    EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    EXPECT_FLOAT_EQ(40.0f, QEngine->Camera.Position.z) << "the frame at 4 s placed the camera";
+
+    Run("camera StopCutscene ;\n");
+    EXPECT_FALSE(c->isCutscenePlaying());
+    EXPECT_NEAR(7.999f, cut.Time, 1e-4f) << "the last frame of the shot";
+
+    Run("camera PlayCutsceneFromStart ;\n");
+    EXPECT_TRUE(c->isCutscenePlaying());
+    EXPECT_FLOAT_EQ(3.0f, cut.Time);
+    c->update(1.0f);
+    EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\n");
+    EXPECT_FALSE(c->isCutscenePlaying());
+    EXPECT_EQ(0, c->CutsceneMode);
+}
