@@ -347,7 +347,10 @@ private:
             if (Is(L"GetById")) {
                 C->SubCode = 171;
                 for (int slot = 0; slot < 4; slot++) {
-                    Read();
+                    if (!Read() || Is(L";")) {
+                        C->ValueCount = slot;   // the statement ends without its function
+                        return;
+                    }
                     Bind(slot);
                 }
             } else if (Is(L"GetParent")) {
