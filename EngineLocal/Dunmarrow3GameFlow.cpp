@@ -307,6 +307,7 @@ void LoadSaveOrNewGame()
     // 11: ambient and the script camera start afresh.
     ResetAmbientMixerForGame(&QEngine->AmbientMixer);
     ResetCameraController(&CameraController);
+    ResetScriptCameraState();
     CameraController.CameraPositionObject.Set(nullptr);
     CameraController.CameraTargetObject.Set(nullptr);
 

@@ -1,4 +1,5 @@
 #include "Dunmarrow3GameInit.h"
+#include "QE_FreeModels.h"
 #include "QE_Log.h"
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
@@ -29,6 +30,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "QDL2_ScreenView.h"
 #include "QDL2_ScriptTextTags.h"
+#include "QDL2_ScriptServices.h"
 #include "Dunmarrow3GamePanels.h"
 
 const int32_t DEBRIS_TABLE = 4;
@@ -98,6 +100,7 @@ int CoreGameInit()
     CoreProgress();
 
     InstallScriptGameHooks();
+    InstallScriptServiceHooks();
     GameGlobal.EmptyScript = LoadScriptSystemFromFile(L"Data\\Scripts\\Empty.sal");
     LogMessage(L"CoreGameInit0");
     InstallGameWorldServices();                // the root's World is the game's world from here on

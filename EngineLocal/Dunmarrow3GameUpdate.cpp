@@ -18,7 +18,9 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_ScriptServices.h"
 #include "QDL2_SaveGame.h"
+#include "QE_FreeModels.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_Hint.h"
 #include "QE_GUI_Panel.h"
@@ -394,6 +396,7 @@ static void UpdateNatureAndAnimals()
     }
     UpdateCityResourcePiles();
     UpdateEventsManager(&GameGlobal);
+    ApplyQueuedNeighbourEffects();
     UpdateTornado(&GameGlobal);
     UpdateAnimalCutscenes();
 }

@@ -26,6 +26,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_AnimationSystem.h"
 #include "QE_ScriptSystem.h"
+#include "QE_FreeModels.h"
 
 #include <windows.h>
 
@@ -376,6 +377,31 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
             shadows.CastersDrawn, sky ? 1 : 0, skyShown ? 1 : 0, sun[0], sun[1], sun[2]);
 }
 
+// The mesh parts of a model with those of its child models.
+static int CountModelMeshes(const QE_Assembly* assembly)
+{
+    int count = (int)assembly->Meshes.ElementNum();
+    for (uint32_t i = 0; i < assembly->Children.ElementNum(); i++) {
+        if (assembly->Children[i]) {
+            count += CountModelMeshes(assembly->Children[i]);
+        }
+    }
+    return count;
+}
+
+// The free models: their count, then per model its kind, whether it shows, its position
+// and how many mesh parts its world model has, its child models' included.
+static void AddFreeModels(std::string& out)
+{
+    const CContainer<FreeModelEntry>& models = GetFreeModelSystem()->Models;
+    AddLine(out, "FreeModels:\t%d", (int)models.ElementNum());
+    for (uint32_t i = 0; i < models.ElementNum(); i++) {
+        const FreeModelEntry* m = models[i];
+        AddLine(out, "FreeModel:\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%d", m->Kind, m->Assembly.Shown, m->Position.x, m->Position.y,
+                m->Position.z, CountModelMeshes(&m->Assembly));
+    }
+}
+
 // The global script variables of kind int, as name=value pairs.
 static void AddScriptGlobals(std::string& out)
 {
@@ -460,6 +486,7 @@ std::string ComposeStateDump(const std::string& request)
     AddCamera(out, engine);
     AddListRowsAndCalendar(out);
     AddScriptGlobals(out);
+    AddFreeModels(out);
     AddVillagers(out);
     AddNature(out);
     out += "End\n";

@@ -34,6 +34,7 @@
 #include "QDL2_SaveState.h"
 #include "QDL2_GameState.h"
 #include "QDL2_FloatingLabels.h"
+#include "QDL2_ScriptServices.h"
 #include "GameStart.h"
 
 #include <cstdint>
@@ -302,6 +303,8 @@ public:
     float                   FrameValues[3] = {};       // per-frame values of the effects step, cleared after it
     float                   ClockFrameValue = 0.0f;    // a per-frame value cleared with the clocks' step
     uint8_t                 TownCentreCameraValue = 0; // cleared when the town centre has been placed
+    ScriptCameraSettings    ScriptCameraDefault;       // the game camera's settings kept by the camera's "GetDefault"
+    CGrowableArray<int32_t> NeighbourEffectKinds;      // building kinds placed this frame; emptied by the game update
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
     // Named script timers, script events and queued level load and release requests.
     struct EventsManagerObject {

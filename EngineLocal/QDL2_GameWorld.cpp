@@ -16,6 +16,8 @@
 #include "QE_Sound.h"
 #include "QE_TextureList.h"
 
+#include "QDL2_ScriptServices.h"
+
 #include <windows.h>
 #include <cwchar>
 
@@ -32,12 +34,14 @@ static void TakeOutOf(CContainer<T>& list, QEActor* object)
     }
 }
 
-// Deletes the object through its list; false when the list does not hold it.
+// Deletes the object through its list; false when the list does not hold it. A cutscene
+// that tracks the object forgets it first.
 template <typename T>
 static bool DeleteFrom(CContainer<T>& list, QEActor* object)
 {
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
         if (static_cast<QEActor*>(list[i]) == object) {
+            ForgetCutsceneObject(object);
             list.DeletePointer((int32_t)i);
             return true;
         }

@@ -27,8 +27,7 @@ void ShowTutorialPanel(int) {}
 bool CityHasProductionBuilding(int, int, int) { return false; }
 
 // No production buildings yet, hence no winter dressing to show or hide.
-void ShowWinterAssemblies() {}
-void HideWinterAssemblies() {}
+void SetBuildingWinterLook(CMVOrvaneProductionBuilding*, bool) {}
 bool TornadoExists() { return false; }
 
 bool IsGuiWheelFree() { return true; }
@@ -149,6 +148,7 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 void UpdateCarriage(CMVOrvaneCarriage*) {}
 void UpdateBridge(CMVOrvaneBridge*) {}
 void UpdateResearch() {}
+void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateLairMonthly(CMVOrvaneLair*) {}
 void UpdateLair(CMVOrvaneLair*) {}
 void UpdateShip(CMVOrvaneShip*) {}
@@ -162,7 +162,6 @@ void UpdateEnvironmentSky() {}
 void UpdateShockWaves() {}
 void UpdateBillboards(float) {}
 void UpdateDebris() {}
-void UpdateFreeModels() {}
 void UpdateShockWaveObjects() {}
 void UpdateBeams() {}
 void UpdateTimedBonuses() {}
@@ -462,7 +461,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
-void InitFreeModelSystem() {}
 void LoadShockwaves() {}
 void LoadMusicList() {}                        // the game's music list stays empty
 void InitBillboardSystem() {}

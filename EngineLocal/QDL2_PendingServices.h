@@ -19,8 +19,10 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 // Weather services whose modules are still being written.
 #include "QE_Types.h"
 class CScriptPointer;
-void ShowWinterAssemblies();                   // the winter dressing of the production buildings
-void HideWinterAssemblies();
+class CMVOrvaneProductionBuilding;
+// A building's winter look (its winter models) on or off. The buildings have no winter
+// models until the building templates name them, so the look stays as it is.
+void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter);
 bool TornadoExists();                          // the tornado's assembly is present
 
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
@@ -124,6 +126,8 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the cit
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
 void UpdateBridge(CMVOrvaneBridge* bridge);
 void UpdateResearch();
+// The research manager re-applies the neighbour rules that involve a building kind.
+void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateLairMonthly(CMVOrvaneLair* lair);
 void UpdateLair(CMVOrvaneLair* lair);
 void UpdateShip(CMVOrvaneShip* ship);
@@ -139,7 +143,6 @@ void UpdateEnvironmentSky();                   // the current sky values, copied
 void UpdateShockWaves();
 void UpdateBillboards(float frameTime);
 void UpdateDebris();
-void UpdateFreeModels();
 void UpdateShockWaveObjects();
 void UpdateBeams();
 void UpdateTimedBonuses();
@@ -477,7 +480,6 @@ class CMVOrvaneBridge;
 struct MusicListEntry;
 
 // Core initialisation, once per run.
-void InitFreeModelSystem();                    // the free models of the effects (no free model exists yet)
 void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
 void LoadMusicList();                          // "Data\Sound\MusicList.mvml" into the game's music list
 void InitBillboardSystem();                    // the 3D billboards

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,20 @@ void CheckScriptsInGame(PlayThrough& play, int logFrom)
     EXPECT_EQ(ScriptGlobal(dump, "$MapScriptRuns"), 1) << "the level script's count of its runs";
     EXPECT_EQ(ScriptGlobal(dump, "$MapChecksum"), 55) << "the level script's loop and condition";
     EXPECT_EQ(ScriptGlobal(dump, "$ContinueClicks"), 0);
+    // The level script's wayside sign: free model 0 of the script, of the sign's kind (row
+    // 0 of the free-model table), showing where the script put it, with its world model read.
+    EXPECT_EQ(ScriptGlobal(dump, "$WaysideSign"), 0) << "the free-assembly statement wrote the model's number";
+    EXPECT_GE(ScriptGlobal(dump, "$CameraModeAtStart"), 0) << "the camera statement read the game camera mode";
+    const std::vector<std::string> models = dump.Fields("FreeModels:");
+    ASSERT_EQ(models.size(), 2u);
+    EXPECT_EQ(models[1], "1");
+    const std::vector<std::string> sign = dump.Fields("FreeModel:");
+    ASSERT_EQ(sign.size(), 7u);
+    EXPECT_EQ(sign[1], "0");
+    EXPECT_EQ(sign[2], "1") << "shown";
+    EXPECT_EQ(sign[3], "-84.0");
+    EXPECT_EQ(sign[5], "-58.0");
+    EXPECT_GT(std::stoi(sign[6]), 0) << "the sign's model parts were read";
 
     // To the main menu with the back key (it first closes what is open), then the continue
     // button, whose click script the level script set.

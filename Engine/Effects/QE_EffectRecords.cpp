@@ -1,4 +1,5 @@
 #include "QE_EffectRecords.h"
+#include "QE_ScriptSystem.h"
 #include "QE_Assembly.h"
 #include "QE_Log.h"
 #include "QE_TextureList.h"
@@ -71,9 +72,11 @@ void FreeModelRelease(FreeModelEntry* entry)
     delete entry;
 }
 
+// The scripts that made a model let go of it before it is deleted.
 void CFreeModelSystem::Release()
 {
     for (uint32_t i = 0; i < Models.ElementNum(); i++) {
+        ReleaseScriptsOfFreeModel(Models[i]);
         FreeModelRelease(Models[i]);
     }
     Models.ClearPointers();                    // each entry is freed by its release

@@ -117,8 +117,23 @@ struct FreeModelEntry {
     qeFloat3               Direction = qeFloat3(0.0f, 0.0f, 1.0f);
     qeMatrix               Matrix;             // zero until placed
     uint8_t                Flags[4] = {};
-    float                  Time = 0.0f;
+    float                  Time = 0.0f;       // seconds since the start; below 0 while its start delay runs
     float                  Lifetime = 0.0f;
+    float                  Value = 0.0f;      // the value handed to its creation
+    uint8_t                Linked = 0;        // follows Follow's object at OwnOffset
+    uint8_t                OwnOffsetSet = 0;  // the link keeps OwnOffset rather than the offset it found
+    qeFloat3               OwnOffset;
+    qeFloat3               OwnVector = qeFloat3(1.0f, 1.0f, 1.0f);
+    uint8_t                HasTarget = 0;     // turns towards TargetPosition, or Target's object when it has one
+    qeFloat3               TargetPosition;
+    int32_t                Group = 0;
+    uint8_t                Removing = 0;      // released by the next update
+    uint8_t                Moving = 0;
+    qeFloat3               MoveFrom;
+    qeFloat3               MoveGoal;
+    float                  MoveTime = 0.0f;
+    float                  MoveElapsed = 0.0f;
+    qeFloat3               Up = qeFloat3(0.0f, 1.0f, 0.0f);
 };
 
 // Releases one entry: its two references, its assembly, then the entry itself.

@@ -10,8 +10,10 @@
 #include "QE_BaseTable.h"
 #include "QE_Sound.h"
 #include "QE_Sound3D.h"
+#include "QE_SoundMusic.h"
 #include "QE_ForceFeedback.h"
 #include "Morvane_World.h"
+#include "Morvane_NatureRecords.h"
 
 #include <cmath>
 #include <cstring>
@@ -843,6 +845,65 @@ void Sound(CScriptSystem* s, const ScriptCommand* c, int32_t line, bool noPause,
     }
 }
 
+// "music": the music player's themes, ambient track and dialogue level.
+void Music(CScriptSystem* s, const ScriptCommand* c, int32_t line)
+{
+    const wChar* function = s->ReadString(c, 0);
+    if (!function) {
+        LogMessage(L"Error! ScriptError: ESC_Music var0 wrong type! <%s> line:%d", Path(s), line);
+        return;
+    }
+    wChar name[65] = {};
+    auto theme = [&](const wChar* message) {
+        const wChar* text = s->ReadString(c, 1);
+        if (!text) {
+            LogMessage(message, Path(s), line);
+            return false;
+        }
+        copywchar(text, 65, name);
+        return true;
+    };
+    if (wcscmp(function, L"SetDialogueVolume") == 0) {
+        int32_t on = 0;
+        float fade = 0.0f;
+        if (c->OperandType[1] == ESVT_INT) {
+            on = s->IntStack.Get_variable(c->OperandIndex[1]);
+        } else {
+            LogMessage(L"Error! ScriptError: ESC_Sound SetVolume var1 is wrong type (%d) (%s)", line, Path(s));
+        }
+        if (c->OperandType[2] == ESVT_FLOAT) {
+            fade = s->FloatStack.Get_variable(c->OperandIndex[2]);
+        } else {
+            LogMessage(L"Error! ScriptError: ESC_Sound SetVolume var2 is wrong type (%d) (%s)", line, Path(s));
+        }
+        SetDialogueVolume(on != 0, fade);
+    } else if (wcscmp(function, L"PlayAmbient") == 0) {
+        if (theme(L"Error! ScriptError: ESC_Music PlayAmbient var1 wrong type! <%s> line:%d")) {
+            PlayAmbient(name);
+        }
+    } else if (wcscmp(function, L"StopAmbient") == 0) {
+        StopAmbient(true);                     // the theme music takes over again
+    } else if (wcscmp(function, L"DeleteAllMusic") == 0) {
+        DeleteAllMusic();
+    } else if (wcscmp(function, L"AddCombat") == 0) {
+        if (theme(L"Error! ScriptError: ESC_Music AddCombat var1 wrong type! <%s> line:%d")) {
+            AddCombatSong(name);
+        }
+    } else if (wcscmp(function, L"AddExploration") == 0) {
+        if (theme(L"Error! ScriptError: ESC_Music AddExploration var1 wrong type! <%s> line:%d")) {
+            AddExplorationSong(name);
+        }
+    } else if (wcscmp(function, L"ReloadAndPlay") == 0) {
+        if (!IsThemeInList()) {
+            ResetThemePosition();
+            PlayNextThemeSong();
+        }
+        PlayThemeMusic();
+    } else {
+        LogMessage(L"Error! ScriptError: ESC_Music wrong command <%s>! <%s> line:%d", function, Path(s), line);
+    }
+}
+
 void SoundFromFile(CScriptSystem* s, const ScriptCommand* c, int32_t line)
 {
     const wChar* function = s->ReadString(c, 0);
@@ -977,8 +1038,9 @@ void PointAtObject(CScriptSystem* s, ScriptCommand* c, int32_t line, bool parent
         target = world->GetTriggerByKeyName(key);
     } else if (wcscmp(kind, L"nebula") == 0) {
         target = world->GetNebulaByKeyName(key);
+    } else {
+        target = static_cast<QEActor*>(world->GetAsteroidFieldByKeyName(key));
     }
-    // Asteroid fields come with the universal fields' objects; until then none is found.
 }
 
 }   // namespace
@@ -1043,6 +1105,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     }
     case 51: case 52: case 53: Sound(this, c, line, noPause, c->Code); return line;
     case 54: SoundFromFile(this, c, line); return line;
+    case 55: Music(this, c, line); return line;
     case 57: Screen(this, c, line, noPause); return line;
     case 44: Parent(this, c, line); return line;
     case 59:
@@ -1060,8 +1123,12 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
         return line;
     case 69: StringCommand(this, c, line); return line;
     case 83: ParseScriptObjectForceFeedback(this, c, line); return line;
-    case 22: case 24: case 25: case 29: case 31: case 32: case 35: case 36: case 37: case 38: case 41: case 42: case 45:
-    case 55: case 56: case 63: case 64: case 72: case 77: case 80: case 81: case 84: case 87: case 90: case 92: case 96:
+    case 36: return UpdateScriptSystemEngine_Camera(c, line, noPause), line;
+    case 37: case 38: case 41: case 42: case 77: return UpdateScriptSystemEngine_Effect(c, line), line;
+    case 72: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
+    case 32: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
+    case 22: case 24: case 25: case 29: case 31: case 35: case 45:
+    case 56: case 63: case 64: case 80: case 81: case 84: case 87: case 90: case 92: case 96:
     case 98: case 102: case 103: case 104: case 105:
         return UpdateScriptSystemEngine_ClassStandIn(c, line), line;
     default:
@@ -1074,9 +1141,9 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 ================
 CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
 
-Stand-in for the executors that come with the script object bindings and the render
-effects (math functions, camera, level, panels, music themes, effects, free models, ...):
-the statement is reported once per script and line and has no effect.
+Stand-in for the executors that come with the script object bindings (math functions,
+level, panels, triggers, scenery, the player, post effects, ...): the statement is
+reported and has no effect.
 ================
 */
 int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, int32_t line)

@@ -32,7 +32,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
     { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
     { L"props", 70 },        { L"anomaly", 28 },      { L"trigger", 29 },       { L"randomQuest", 88 },
-    { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 }, { L"camera", 36 },
+    { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
     { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
     { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 }, { L"globalVar", 63 },
@@ -146,6 +146,50 @@ private:
             slot++;
         }
         return slot - first;
+    }
+
+    // The model number and the part's index into slots 0 and 1, then the sub-function's
+    // name into the clause; the number of slots bound.
+    // A ";" before the sub-function ends the statement there (the token stays ";").
+    int ModelAndPart()
+    {
+        C->Clause = -1;
+        for (int slot = 0; slot < 2; slot++) {
+            if (!Read() || Is(L";")) {
+                return slot;
+            }
+            Bind(slot);
+        }
+        Read();
+        if (Is(L"SetVisible")) {
+            C->Clause = 801;
+        }
+        return 2;
+    }
+    // "GetMesh": the mesh function's operands run from slot 2.
+    int MeshOperands()
+    {
+        const int bound = ModelAndPart();
+        return bound < 2 || Is(L";") ? bound : bound + RunFrom(2);
+    }
+    // "GetParticle": one value into slot 2 and, for "SetVisible", two more into 3 and 4;
+    // then the ";".
+    int ParticleOperands()
+    {
+        int bound = ModelAndPart();
+        if (bound < 2 || Is(L";")) {
+            return bound;
+        }
+        const int values = C->Clause == 801 ? 3 : 1;
+        for (int k = 0; k < values; k++) {
+            Read();
+            if (Is(L";")) {
+                return bound;
+            }
+            Bind(bound++);
+        }
+        ExpectSemicolon(L"Error! ScriptError: freeassembly GetParticle Missing ; in line %d! <%s>");
+        return bound;
     }
 
     void ExpectSemicolon(const wChar* message)
@@ -282,13 +326,54 @@ private:
             Read();
             C->FunctionId = Lookup(SharedFunctions, Token);
             C->ValueCount = 1 + RunFrom(1);
-        } else if (Is(L"freeassembly") || Is(L"asteroid")) {
-            C->Code = Is(L"freeassembly") ? 72 : 32;
-            Read();
-            Bind(0);
+        } else if (Is(L"freeassembly")) {
+            // The function first, then the model number and its operands from slot 0.
+            C->Code = 72;
             Read();
             C->FunctionId = Lookup(SharedFunctions, Token);
-            C->ValueCount = 1 + RunFrom(1);
+            SetText(Token);
+            if (C->FunctionId == 228) {
+                C->ValueCount = ParticleOperands();
+            } else if (C->FunctionId == 227) {
+                C->ValueCount = MeshOperands();
+            } else {
+                C->ValueCount = RunFrom(0);
+            }
+        } else if (Is(L"asteroid")) {
+            // How the asteroid is found ("GetById" with its four ids into slots 0 to 3),
+            // then the function, then operands from slot 4.
+            C->Code = 32;
+            Read();
+            if (Is(L"GetById")) {
+                C->SubCode = 171;
+                for (int slot = 0; slot < 4; slot++) {
+                    if (!Read() || Is(L";")) {
+                        C->ValueCount = slot;   // the statement ends without its function
+                        return;
+                    }
+                    Bind(slot);
+                }
+            } else if (Is(L"GetParent")) {
+                C->SubCode = 175;
+            } else if (Is(L"GetObject")) {
+                C->SubCode = 178;
+            } else {
+                LogMessage(L"Error! ScriptError <%s> asteroid wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+                C->SubCode = 0;
+                C->FunctionId = Lookup(SharedFunctions, Token);
+                C->ValueCount = 4 + RunFrom(4);
+                return;
+            }
+            Read();
+            C->FunctionId = Lookup(SharedFunctions, Token);
+            C->ValueCount = 4 + RunFrom(4);
+        } else if (Is(L"camera")) {
+            // No object access word: the function name, then operands from slot 0.
+            C->Code = 36;
+            Read();
+            S->ProcessScriptObjectCameraFunction(C, Token);
+            SetText(Token);
+            C->ValueCount = RunFrom(0);
         } else if (Is(L"game")) {
             Game();
         } else if (Is(L"guard") || Is(L"fish")) {

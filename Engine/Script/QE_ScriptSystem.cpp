@@ -476,6 +476,7 @@ void CScriptSystem::ResetForLoad()
     Float3Stack.Clear();
     StringStack.Clear();
     FreeModelNo = 0;
+    memset(CreatedFreeModel, 0, sizeof(CreatedFreeModel));
     ScriptStatus = 0;
     memset(IfCounter, 0, sizeof(IfCounter));
     memset(IfSkip, 0, sizeof(IfSkip));
@@ -993,14 +994,18 @@ void ClearGlobalScriptVariables()
     GetScriptRegistry().GlobalStacks.Clear();
 }
 
-static bool MadeModel(const CScriptSystem* script, void* model)
+// True when the script made the model; its entry is emptied, so that nothing reaches the
+// model through the script once it is deleted.
+static bool MadeModel(CScriptSystem* script, void* model)
 {
-    for (void* made : script->CreatedFreeModel) {
-        if (made == model) {
-            return true;
+    bool made = false;
+    for (void*& entry : script->CreatedFreeModel) {
+        if (entry == model) {
+            entry = nullptr;
+            made = true;
         }
     }
-    return false;
+    return made;
 }
 
 int32_t ReleaseScriptsOfFreeModel(void* model)

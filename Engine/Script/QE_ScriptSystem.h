@@ -268,6 +268,16 @@ public:
     // Class executors (the script object bindings); each returns the line.
     int32_t UpdateScriptSystemEngine_ESC_Math(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Game(ScriptCommand* command, int32_t line, bool noPause);
+    int32_t UpdateScriptSystemEngine_Camera(ScriptCommand* command, int32_t line, bool noPause);
+    void    ProcessScriptObjectCameraFunction(ScriptCommand* command, const wChar* name);
+    // "explosion", "shockwave", "debris", "RocketDebris" and "3dbillboard".
+    int32_t UpdateScriptSystemEngine_Effect(ScriptCommand* command, int32_t line);
+    // "freeassembly": the script's free models.
+    int32_t UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* command, int32_t line);
+    // "asteroid": one object of an asteroid field.
+    int32_t UpdateScriptSystemEngine_OneAsteroid(ScriptCommand* command, int32_t line);
+    // A mesh function of the statement on a mesh of the given assembly ("freeassembly" "GetMesh").
+    int32_t UpdateScriptSystemEngine_Mesh(ScriptCommand* command, int32_t line, class QE_Assembly* assembly);
     int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
 
 private:
@@ -348,7 +358,35 @@ struct ScriptGameHooks {
     int32_t* GlobalStackInts = nullptr;
     float*   GlobalStackFloats = nullptr;
     uint8_t* TutorialEnabled = nullptr;
+    // The camera statement's game side: the kept default view, the screen fade and the
+    // game camera mode (leaving mode 3 resynchronises the game camera).
+    void (*StoreCameraDefault)() = nullptr;
+    void (*RestoreCameraDefault)() = nullptr;
+    void (*StartScreenFade)(float duration, const qeFloat3& colour, bool fadeIn) = nullptr;
+    int32_t (*GetCameraMode)() = nullptr;
+    void (*SetCameraMode)(int32_t mode) = nullptr;
+    // The camera's zoom transition (curve 0 linear, 1 the zoom curve), the loading
+    // indicator's switch and the game camera's two one-frame requests (0 reset position,
+    // 1 debug exit from a cutscene).
+    void (*StartZoomTransition)(int32_t curve, float duration, float target) = nullptr;
+    bool*    LoadingIndicator = nullptr;
+    uint8_t* CameraRequests = nullptr;
+    // A script takes the camera (on) or hands it back: the HUD hides or shows again.
+    void (*CutsceneCameraSwitched)(bool on) = nullptr;
 };
+
+// What the camera statement keeps between statements beside the camera controller.
+const int32_t SCRIPT_CAMERA_NO_MODE = 6;       // no mode recorded / not in a cutscene
+struct ScriptCameraState {
+    int32_t        ModeBeforeCutscene = 0;     // the mode the cutscene camera returns to
+    int32_t        RecordedMode = SCRIPT_CAMERA_NO_MODE;   // the slot of "CameraModeRecordSet"
+    uint8_t        CutsceneLoaded = 0;
+    uint8_t        FirstFrameOnly = 0;
+    uint8_t        DrivenByScript = 0;         // the controller drives the main camera
+    CScriptSystem* CutsceneOwner = nullptr;    // the script that loaded the cutscene
+};
+ScriptCameraState& GetScriptCameraState();
+void ResetScriptCameraState();                 // a game starts or is loaded
 ScriptGameHooks& GetScriptGameHooks();
 const int32_t SCRIPT_GLOBAL_STACK_SIZE = 200;
 

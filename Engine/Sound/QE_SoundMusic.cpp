@@ -37,6 +37,36 @@ void DeleteAllMusic()
     GetSoundUnit()->CombatList.DeleteAllPointers();
 }
 
+bool IsThemeInList()
+{
+    SoundUnit* unit = GetSoundUnit();
+    if (unit->CurrentMusic < 0 || unit->CurrentMusic >= SOUND_SLOT_COUNT) {
+        return false;
+    }
+    wChar playing[64];
+    playing[0] = 0;
+    GetSoundNameById(unit->CurrentMusic, playing);
+    if (!playing[0]) {
+        return false;
+    }
+    for (uint32_t i = 0; i < unit->ExplorationList.ElementNum(); i++) {
+        if (wcscmp(unit->ExplorationList[i]->Name, playing) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ResetThemePosition()
+{
+    GetSoundUnit()->ThemeCounter = 0;
+}
+
+void PlayThemeMusic()
+{
+    PlayExplorationMusic();
+}
+
 /*
 ================
 PlayNextThemeSong

@@ -20,3 +20,9 @@ void    ReleaseMusicSounds();
 void    AddExplorationSong(const wChar* name); // the scripts' "AddExploration"
 void    AddCombatSong(const wChar* name);      // the scripts' "AddCombat"
 void    DeleteAllMusic();                      // the scripts' "DeleteAllMusic"
+// Whether the track meant to be heard is one of the exploration list's songs.
+bool    IsThemeInList();
+// The list starts over: the next theme song is entry 1 again, as after start-up.
+void    ResetThemePosition();
+// The exploration list's song plays (started afresh when none is loaded).
+void    PlayThemeMusic();

@@ -161,6 +161,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
+        "FreeModels:\t0",
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
         "Foliage:\t0\t0\t0",

@@ -7,6 +7,8 @@
 #include "QE_EngineGlobal.h"
 #include "QE_ScriptSystem.h"
 #include "QE_TextList.h"
+#include "QE_BaseTable.h"
+#include "QE_Options.h"
 #include "EngineRootEnvironment.h"
 
 #include <string>
@@ -99,4 +101,51 @@ TEST_F(ScriptTextTags, GlobalScriptVariables)
     wcscpy(GameGlobal.Player.TownName, L"Thornmere");
     ExpandTextTokens(text, 256);
     EXPECT_STREQ(L"Welcome to Thornmere: 250 coins, %", text);
+}
+
+// The icon tags are characters of the base tables (the coin: column 6 of the first
+// resource; the social indicators: column 4 of rows 0 to 10, both luxury tags on row 7),
+// and the shortcut tags name the key bound to their action, in the highlight colour.
+TEST_F(ScriptTextTags, IconAndShortcutTags)
+{
+    LoadBaseList(L"Data\\Base\\Base.mvdb");
+    const wChar* coin[] = { L"0", L"RES_Coins", L"-", L"-", L"-", L"-", L"9733" };
+    ASSERT_EQ(0, AddBaseRow(34, coin, 7));
+    for (int row = 0; row <= 10; row++) {
+        const std::wstring number = std::to_wstring(row), code = std::to_wstring(0x2460 + row);
+        const wChar* fields[] = { number.c_str(), L"SI", L"-", L"-", code.c_str() };
+        ASSERT_EQ(row, AddBaseRow(49, fields, 5));
+    }
+    struct Binding {
+        int Action;
+        int Key;
+    } const bindings[] = { { 63, 36 }, { 27, 19 }, { 26, 57 }, { 50, 2 }, { 51, 3 }, { 52, 4 }, { 53, 5 }, { 60, 34 } };
+    for (const Binding& b : bindings) {
+        OptionKeyBind* binding = QEngine->Options.m_keyBindOptions.AddNew();
+        wcscpy(binding->m_keyName, L"KEY_TEST");
+        binding->m_actionId = b.Action;
+        binding->m_keyBinding[0] = b.Key;
+    }
+    struct Case {
+        const wchar_t* Token;
+        const wchar_t* Value;
+    };
+    const Case cases[] = {
+        { L"[ICO_COIN]", L"\u2605" },
+        { L"[SI_Health]", L"\u2460" },      { L"[SI_Safety]", L"\u2461" },      { L"[SI_Immigration]", L"\u2462" },
+        { L"[SI_Loyalty]", L"\u2463" },     { L"[SI_Religion]", L"\u2464" },    { L"[SI_Education]", L"\u2465" },
+        { L"[SI_BasicGoods]", L"\u2466" },  { L"[SI_Luxury]", L"\u2467" },      { L"[SI_LuxuryGoods]", L"\u2467" },
+        { L"[SI_Taxes]", L"\u2468" },       { L"[SI_Housing]", L"\u2469" },     { L"[SI_Happiness]", L"\u246a" },
+        { L"[SHORTCUT_JobsBoard]", L"<Cec8d17ff>[J]<C>" },   { L"[SHORTCUT_Research]", L"<Cec8d17ff>[R]<C>" },
+        { L"[SHORTCUT_Pause]", L"<Cec8d17ff>[SPACE]<C>" },   { L"[SHORTCUT_SetSpeed1]", L"<Cec8d17ff>[1]<C>" },
+        { L"[SHORTCUT_SetSpeed2]", L"<Cec8d17ff>[2]<C>" },   { L"[SHORTCUT_SetSpeed3]", L"<Cec8d17ff>[3]<C>" },
+        { L"[SHORTCUT_SetSpeed4]", L"<Cec8d17ff>[4]<C>" },   { L"[SHORTCUT_GridCycle]", L"<Cec8d17ff>[G]<C>" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::wstring(c.Value), Tag(c.Token)) << std::wstring(c.Token).size();
+    }
+    wchar_t value[128] = L"";
+    EXPECT_EQ(100, ExpandToken(L"[SI_Weather]", value, 128)) << "no such indicator";
+    QEngine->Options.m_keyBindOptions.DeleteAllPointers();
+    ReleaseBase();
 }

@@ -159,6 +159,7 @@ public:
     int32_t  SoldierThreshold = 30;
 
     int32_t  AssemblyRefreshCount = 0;         // refreshes of the model by the assembly thread
+    bool     LeftOutOfShowAll = false;         // its model keeps its own visibility when every building's is hidden or shown
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;

@@ -80,6 +80,7 @@ public:
     uint8_t  Moving = 0;
     uint8_t  DetailLevel = 0;
     int32_t  DetailCount = FIELD_DETAIL_LEVELS;
+    float    Radius = 1.0f;                    // what scripts read of an asteroid's size
 };
 
 // An object that left its sector while moving, and where it stood in its group.
@@ -206,8 +207,15 @@ public:
     FieldSubsurfaceList* SubsurfaceList = nullptr;   // owned
     uint8_t  SubsurfaceChecked = 0;
 
+    // The asteroids scripts find by cell and id: cell (x, y) is Cells[y * CellColumns + x],
+    // each cell a set of object lists (borrowed).
+    CContainer<CContainer<CRefContainer<QEActor>>> Cells;
+    int32_t  CellColumns = 0;
+
     void UpdateUniversalField();
     void LoadUniversalFieldAssembly();
+    // The object of cell (x, y) whose id is id, or null (also for a cell outside the grid).
+    CZQRUniversalFieldObject* FindAsteroid(int32_t x, int32_t y, int32_t id) const;
 };
 
 // Engine-wide values of the fields (besides the distance tables of QE_ViewDistances.h).

@@ -260,6 +260,8 @@ public:
     CMVSoundEmitter*    GetSoundEmitterByKeyName(const wChar* name) const;
     QEActor*            GetNebulaByKeyName(const wChar* name) const;
     CZQRUniversalField* GetUniversalFieldByKeyName(const wChar* name) const;
+    // An asteroid field is a universal field: the one of that key name, or null.
+    CZQRUniversalField* GetAsteroidFieldByKeyName(const wChar* name) const { return GetUniversalFieldByKeyName(name); }
     CMVTrigger*         GetTriggerByKeyName(const wChar* name) const;
     CMorvane_Level*     GetGlobalLevel() const;
     // Names other parts of the game use for two of the look-ups above.

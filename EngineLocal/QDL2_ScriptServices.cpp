@@ -1,0 +1,231 @@
+// Services that the scripts and the rest of the game share, on the game globals and the
+// city's building list.
+
+#include "QDL2_ScriptServices.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Assembly.h"
+#include "QE_Log.h"
+#include "FadeOverlay.h"
+#include "Dunmarrow3GamePanels.h"
+
+namespace {
+
+const int SHOW_ALL_MODE = 2;                   // mesh instances with their LODs, parts, flares, lights, children
+
+void ShowEveryBuildingModel(bool show)
+{
+    CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* building = buildings[i];
+        if (!building || !building->Assembly || building->LeftOutOfShowAll) {
+            continue;
+        }
+        building->Assembly->ShowAssembly(show, SHOW_ALL_MODE);
+    }
+}
+
+}   // namespace
+
+void HideAllBuildingModels() { ShowEveryBuildingModel(false); }
+void ShowAllBuildingModels() { ShowEveryBuildingModel(true); }
+
+namespace {
+
+void DressBuildingsForWinter(bool winter)
+{
+    HideAllBuildingModels();
+    CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        if (buildings[i]) {
+            SetBuildingWinterLook(buildings[i], winter);
+        }
+    }
+    ShowAllBuildingModels();
+}
+
+}   // namespace
+
+void ShowWinterAssemblies() { DressBuildingsForWinter(true); }
+void HideWinterAssemblies() { DressBuildingsForWinter(false); }
+
+/*
+================
+StoreCameraDefault
+
+The camera's "GetDefault": the settings of the game camera as they stand, so that a
+cutscene can take the camera and "SetDefault" can give the player back the same view.
+================
+*/
+void StoreCameraDefault()
+{
+    LogMessage(L"GetCameraParam:%d", GameGlobal.CameraMode);
+    ScriptCameraSettings& kept = GameGlobal.ScriptCameraDefault;
+    kept.Mode = GameGlobal.CameraMode;
+    kept.ModeParams[0] = GameGlobal.CameraTargetDistance;
+    kept.ModeParams[1] = GameGlobal.CameraDistance;
+    if (!QEngine) {
+        return;
+    }
+    const CCamera& camera = QEngine->Camera;
+    kept.View = camera.View;
+    kept.Target = camera.FocusPoint;
+    kept.Control.Zoom = camera.Zoom;
+    kept.Control.ZoomGoal = camera.ZoomGoal;
+    kept.Control.Yaw = camera.Yaw;
+    for (int i = 0; i < 3; i++) {
+        kept.Control.ControlValues[i] = camera.ControlValues[i];
+    }
+}
+
+void RestoreCameraDefault()
+{
+    const ScriptCameraSettings& kept = GameGlobal.ScriptCameraDefault;
+    if (GameGlobal.CameraMode == CAMERA_MODE_SCRIPT && kept.Mode != CAMERA_MODE_SCRIPT) {
+        GameGlobal.ResynchroniseRequest = 1;
+    }
+    GameGlobal.CameraMode = kept.Mode;
+    GameGlobal.CameraTargetDistance = kept.ModeParams[0];
+    GameGlobal.CameraDistance = kept.ModeParams[1];
+    GameGlobal.CameraOneShot = 1;              // the camera is placed afresh at its next update
+    if (!QEngine) {
+        return;
+    }
+    CCamera& camera = QEngine->Camera;
+    camera.View = kept.View;
+    camera.FocusPoint = kept.Target;
+    camera.Zoom = kept.Control.Zoom;
+    camera.ZoomGoal = kept.Control.ZoomGoal;
+    camera.Yaw = kept.Control.Yaw;
+    for (int i = 0; i < 3; i++) {
+        camera.ControlValues[i] = kept.Control.ControlValues[i];
+    }
+}
+
+void SetTutorialEvent(int32_t event)
+{
+    GameGlobal.TutorialDoneRequest = event;
+}
+
+void QueueBuildingKindForNeighbourEffects(int32_t kind)
+{
+    CGrowableArray<int32_t>& queue = GameGlobal.NeighbourEffectKinds;
+    for (int32_t i = 0; i < queue.Size; i++) {
+        if (queue[i] == kind) {
+            return;
+        }
+    }
+    if (FAILED(queue.SetSize(queue.Size + 1))) {
+        LogMessage(L"Error! QueueBuildingKindForNeighbourEffects out of memory (%d)", kind);
+        return;
+    }
+    queue[queue.Size - 1] = kind;
+}
+
+void ApplyQueuedNeighbourEffects()
+{
+    CGrowableArray<int32_t>& queue = GameGlobal.NeighbourEffectKinds;
+    for (int32_t i = 0; i < queue.Size; i++) {
+        ApplyResearchNeighbourEffects(queue[i]);
+    }
+    queue.Clear();
+}
+
+/*
+================
+StartScreenFade
+
+The fade's alpha runs from the start value to the other one over the duration; the
+game's frame step (UpdateScreenFade) moves it.
+================
+*/
+void StartScreenFade(float duration, const qeFloat3& colour, bool fadeIn)
+{
+    ScreenFadeState& fade = GameGlobal.ScreenView.Fade;
+    fade.FadeColour[0] = colour.x;
+    fade.FadeColour[1] = colour.y;
+    fade.FadeColour[2] = colour.z;
+    fade.Duration = duration;
+    fade.Elapsed = 0.0f;
+    fade.Reverse = fadeIn ? 1 : 0;
+    fade.CurrentColour[0] = colour.x;
+    fade.CurrentColour[1] = colour.y;
+    fade.CurrentColour[2] = colour.z;
+    fade.CurrentColour[3] = fadeIn ? 1.0f : 0.0f;
+}
+
+CutsceneTrackedObjects& GetCutsceneTrackedObjects()
+{
+    static CutsceneTrackedObjects tracked;
+    return tracked;
+}
+
+void ForgetCutsceneObject(const QEActor* object)
+{
+    if (!object) {
+        return;
+    }
+    CutsceneTrackedObjects& tracked = GetCutsceneTrackedObjects();
+    if (tracked.CurrentCharacter == object) {
+        tracked.CurrentCharacter = nullptr;
+    }
+    if (tracked.SecondObject == object) {
+        tracked.SecondObject = nullptr;
+    }
+}
+
+namespace {
+
+int32_t GameCameraMode() { return GameGlobal.CameraMode; }
+
+void SetGameCameraMode(int32_t mode)
+{
+    if (GameGlobal.CameraMode == CAMERA_MODE_SCRIPT && mode != CAMERA_MODE_SCRIPT) {
+        GameGlobal.ResynchroniseRequest = 1;
+    }
+    GameGlobal.CameraMode = mode;
+}
+
+// The camera's "SetZoom": the view value moves from where it stands to the target.
+void StartZoomTransition(int32_t curve, float duration, float target)
+{
+    GameScreenView& view = GameGlobal.ScreenView;
+    ViewValueTransition& zoom = view.Fade.ViewTransition;
+    zoom.Easing = curve;
+    zoom.Duration = duration;
+    zoom.End = target;
+    zoom.Start = view.CameraViewValue;
+    zoom.Elapsed = 0.0f;
+    zoom.Active = 1;
+}
+
+// While a game runs, the HUD gives way to a script's camera and comes back with the player's.
+void CutsceneCameraSwitched(bool on)
+{
+    if (!QEngine || QEngine->ApplicationKind != APPLICATION_GAME || !QEngine->InGame) {
+        return;
+    }
+    if (on) {
+        HudHideRequest = 1;
+    } else {
+        HudShowRequest = 1;
+    }
+}
+
+}   // namespace
+
+void InstallScriptServiceHooks()
+{
+    ScriptGameHooks& hooks = GetScriptGameHooks();
+    hooks.StoreCameraDefault = StoreCameraDefault;
+    hooks.RestoreCameraDefault = RestoreCameraDefault;
+    hooks.StartScreenFade = StartScreenFade;
+    hooks.GetCameraMode = GameCameraMode;
+    hooks.SetCameraMode = SetGameCameraMode;
+    hooks.StartZoomTransition = StartZoomTransition;
+    hooks.LoadingIndicator = &LoadingIndicatorOn;
+    hooks.CameraRequests = GameGlobal.ScriptCameraRequests;
+    hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
+}

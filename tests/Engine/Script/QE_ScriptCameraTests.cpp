@@ -1,0 +1,186 @@
+// The "camera" statement on the script camera controller: function names, operand types
+// and their messages, the controller's moves, orbit and targets, and the shakes.
+#include "QE_ScriptSystem.h"
+#include "QE_CameraController.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScriptCamera : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+        StopAndReleaseAllScript();
+        ResetCameraController(GetCameraController());
+        ResetScriptCameraState();
+        QEngine->WorldOriginOffset = qeFloat3();
+        QEngine->Camera.Position = qeFloat3(0.0f, 0.0f, 0.0f);
+        QEngine->Camera.TargetPoint = qeFloat3(0.0f, 0.0f, 10.0f);
+        QEngine->Camera.Up = qeFloat3(0.0f, 1.0f, 0.0f);
+    }
+    void TearDown() override
+    {
+        ResetCameraController(GetCameraController());
+        StopAndReleaseAllScript();
+    }
+    static CScriptSystem* Run(const std::string& text)
+    {
+        EXPECT_TRUE(WriteFileBytes(L"Camera.sal", text));
+        const int32_t id = LoadScriptSystemFromFile(L"Camera.sal");
+        EXPECT_GE(id, 0);
+        if (id < 0) {
+            return nullptr;
+        }
+        CScriptSystem* s = GetScriptPool()[(uint32_t)id];
+        RunScriptSystem(s, 0, false);
+        return s;
+    }
+    static float Float(CScriptSystem* s, const wchar_t* name) { return s->FloatStack.Get_variable(s->FloatStack.FindUsed(name)); }
+    static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
+};
+
+}   // namespace
+
+// The easing numbers scripts give: 1 the sine curve, 2 the circular one, anything else linear.
+TEST_F(ScriptCamera, EasingNumbersMapToTheControllersCurves)
+{
+    const struct {
+        int Given;
+        int Curve;
+    } cases[] = { { 2, 0 }, { 1, 1 }, { 0, 3 }, { 5, 3 } };
+    for (const auto& c : cases) {
+        Run("int e = " + std::to_string(c.Given) + " ;\ncamera SetPositionEasing e ;\ncamera SetRotationEasing e ;\n");
+        EXPECT_EQ(c.Curve, GetCameraController()->PositionEasing) << c.Given;
+        EXPECT_EQ(c.Curve, GetCameraController()->RotationEasing) << c.Given;
+    }
+}
+
+// A straight move: "SetPosition" finishes at once; "SetPositionTime" 2.0 then takes two
+// seconds from where the controlled camera stood; 0 or less is ignored.
+TEST_F(ScriptCamera, MovesByTimeFromTheControlledCamera)
+{
+    Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\n");
+    QDL_CameraController* c = GetCameraController();
+    ASSERT_TRUE(c->hasCamera());
+    Run("float3 p = 0.0 0.0 8.0 ;\ncamera SetPosition p ;\nfloat t = -1.0 ;\ncamera SetPositionTime t ;\n");
+    EXPECT_FLOAT_EQ(1.0f, c->PositionDuration) << "a time of 0 or less is ignored";
+    EXPECT_FLOAT_EQ(1.0f, c->PositionElapsed);
+    Run("float t = 2.0 ;\ncamera SetPositionTime t ;\nfloat r = -1.0 ;\ncamera GetPositionTime r ;\nfloat v = -1.0 ;\ncamera GetPositionSpeed v ;\n");
+    EXPECT_FLOAT_EQ(2.0f, c->PositionDuration);
+    EXPECT_FLOAT_EQ(4.0f, c->PositionSpeed) << "8 units in 2 seconds";
+    Run("float3 p = 0.0 0.0 8.0 ;\nfloat3 g = 1.0 1.0 1.0 ;\ncamera Update ;\ncamera GetPosition g ;\n");
+    EXPECT_FLOAT_EQ(8.0f, QEngine->Camera.Position.z) << "Update ends the move at its target";
+
+    // Handing the camera back: the controller lets go, and the Get functions give 0.
+    CScriptSystem* s = Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\nfloat r = -1.0 ;\ncamera GetPositionTime r ;\n");
+    EXPECT_FALSE(c->hasCamera());
+    EXPECT_FLOAT_EQ(0.0f, Float(s, L"r"));
+}
+
+// The orbit distance goal is at least 1; a distance time of 0.01 is ignored, 0.02 taken.
+TEST_F(ScriptCamera, OrbitDistanceAndItsTime)
+{
+    QDL_CameraController* c = GetCameraController();
+    const struct {
+        const char* Script;
+        float       Goal;
+        float       Duration;
+    } cases[] = {
+        { "float d = 0.5 ;\ncamera SetOrbitDistance d ;\n", 1.0f, 1.0f },
+        { "float d = 30.0 ;\ncamera SetOrbitDistance d ;\nfloat t = 0.01 ;\ncamera SetOrbitDistanceTime t ;\n", 30.0f, 1.0f },
+        { "float t = 0.02 ;\ncamera SetOrbitDistanceTime t ;\n", 30.0f, 0.02f },
+    };
+    for (const auto& k : cases) {
+        Run(k.Script);
+        EXPECT_FLOAT_EQ(k.Goal, c->OrbitDistanceGoal) << k.Script;
+        EXPECT_FLOAT_EQ(k.Duration, c->OrbitDistanceDuration) << k.Script;
+    }
+}
+
+// Wrong operand types of one-operand functions, an unknown name and a wrong choice of target.
+TEST_F(ScriptCamera, WrongOperandsAndUnknownFunctionsAreReported)
+{
+    const struct {
+        const char* Script;
+        const char* Line;
+    } cases[] = {
+        { "int d = 5 ;\ncamera SetOrbitDistance d ;\n",
+          "Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_SetOrbitDistance var0 is wrong type (1) (Camera.sal)" },
+        { "float e = 1.0 ;\ncamera ClearTarget e ;\n",
+          "Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_ClearTarget var0 is wrong type (1) (Camera.sal)" },
+        { "int r = 0 ;\ncamera GetNearPlane r ;\n",
+          "Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_GetNearPlane var0 is wrong type (1) (Camera.sal)" },
+        { "camera Wobble ;\n", "Error! ScriptError: wrong ProcessScriptObjectCameraFunction <Wobble> in line 0 in script <Camera.sal>!" },
+        { "camera Wobble ;\n", "Error! ScriptError: Camera Function not exist! (0) (Camera.sal) Func:65535" },
+        { "int c = 5 ;\nstr k = scenery ;\nstr n = Tower ;\ncamera SetTargetByKeyName c k n ;\n",
+          "Error! QDL_CameraController::setTargetByKeyName camera object choice 5 not supported! Supported types are [0-2]" },
+        { "int c = 2 ;\nstr k = building ;\nstr n = Tower ;\ncamera SetTargetByKeyName c k n ;\n",
+          "Error! QDL_CameraController::setTargetByKeyName object type 0 not supported!" },
+    };
+    for (const auto& c : cases) {
+        Run(c.Script);
+        EXPECT_TRUE(Logged(c.Line)) << c.Line;
+    }
+    // The wrong kind of target clears both targets but is no failure of the statement.
+    EXPECT_FALSE(Logged("Error! ScriptError_UpdateScriptSystemEngine ESC_Camera SetTargetByKeyName return error (3) (Camera.sal) (Type:0) (KN:Tower)"));
+}
+
+// A shake felt with distance: full inside the inner radius, none beyond the outer one,
+// and in between falling off in a straight line.
+TEST_F(ScriptCamera, ShakeKindOneFallsOffWithDistance)
+{
+    const struct {
+        float Inner;
+        float Outer;
+        float Amplitude;
+    } cases[] = { { 10.0f, 100.0f, 2.0f }, { 60.0f, 100.0f, 4.0f }, { 10.0f, 50.0f, 0.0f }, { 100.0f, 10.0f, 0.0f } };
+    for (const auto& c : cases) {
+        QEngine->Camera.ImpulseAmplitude = -1.0f;
+        Run("int k = 1 ;\nint w = 0 ;\nfloat a = 4.0 ;\nfloat d = 1.0 ;\nint l = 0 ;\nfloat3 p = 0.0 0.0 55.0 ;\nfloat n = " +
+            std::to_string(c.Inner) + " ;\nfloat m = " + std::to_string(c.Outer) + " ;\ncamera Shake k w a d l p n m ;\n");
+        EXPECT_FLOAT_EQ(c.Amplitude, QEngine->Camera.ImpulseAmplitude) << c.Inner << " " << c.Outer;
+        EXPECT_EQ(1, QEngine->Camera.ImpulseActive);
+    }
+}
+
+// A cutscene the controller holds: the first frame only plays one frame and stops;
+// stopping leaves it on the shot's last frame; from the start goes back to the shot's start.
+TEST_F(ScriptCamera, CutscenePlayAndStop)
+{
+    Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\n");
+    QDL_CameraController* c = GetCameraController();
+    CameraCutscene& cut = c->Cutscene;
+    cut.Length = 8.0f;
+    cut.ShotStarts = { 0.0f, 3.0f };
+    cut.ShotLengths = { 3.0f, 5.0f };
+    cut.CurrentShot = 1;
+    cut.Keys = { { 0.0f, qeFloat3(0, 2, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0.5f, 0, 0, 0, 0 },
+                 { 8.0f, qeFloat3(0, 2, 80), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0.5f, 0, 0, 0, 0 } };
+    c->enterCutsceneMode();
+    cut.Time = 4.0f;
+
+    Run("camera PlayCutsceneFirstFrame ;\n");
+    EXPECT_FALSE(c->isCutscenePlaying()) << "one frame, then it stops";
+    EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    EXPECT_FLOAT_EQ(40.0f, QEngine->Camera.Position.z) << "the frame at 4 s placed the camera";
+
+    Run("camera StopCutscene ;\n");
+    EXPECT_FALSE(c->isCutscenePlaying());
+    EXPECT_NEAR(7.999f, cut.Time, 1e-4f) << "the last frame of the shot";
+
+    Run("camera PlayCutsceneFromStart ;\n");
+    EXPECT_TRUE(c->isCutscenePlaying());
+    EXPECT_FLOAT_EQ(3.0f, cut.Time);
+    c->update(1.0f);
+    EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\n");
+    EXPECT_FALSE(c->isCutscenePlaying());
+    EXPECT_EQ(0, c->CutsceneMode);
+}

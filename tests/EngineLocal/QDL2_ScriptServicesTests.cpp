@@ -1,0 +1,286 @@
+// The services the scripts share with the game: every building model hidden and shown at
+// once (also as the season's dressing), the camera's kept default through the camera
+// statement, the pending tutorial event, the neighbour-effect queue, the screen fade and
+// the cutscene's tracked objects.
+#include <gtest/gtest.h>
+#include "QDL2_ScriptServices.h"
+#include "QDL2_GameGlobal.h"
+#include "Dunmarrow3Tutorial.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_CameraController.h"
+#include "QE_Assembly.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ScriptSystem.h"
+#include "EngineRootEnvironment.h"
+#include "TestFiles.h"
+
+#include <string>
+
+namespace {
+
+class ScriptServices : public FreshEngineRootTest {
+protected:
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        InstallScriptServiceHooks();
+        StopAndReleaseAllScript();
+        GameGlobal.CameraMode = 0;
+        GameGlobal.ResynchroniseRequest = 0;
+        GameGlobal.CameraOneShot = 0;
+        GameGlobal.ScreenView.Fade = ScreenFadeState();
+        GameGlobal.ScriptCameraDefault = ScriptCameraSettings();
+        GameGlobal.NeighbourEffectKinds.Clear();
+        GameGlobal.NewGameMode = 0;
+        ResetScriptCameraState();
+    }
+    void TearDown() override
+    {
+        StopAndReleaseAllScript();
+        GameGlobal.Buildings.DeleteAllPointers();
+        GameGlobal.TutorialSteps.DeleteAllPointers();
+        GameGlobal.TutorialCurrentStep = -1;
+        GameGlobal.NeighbourEffectKinds.Clear();
+        GameGlobal.CameraMode = 0;
+        FreshEngineRootTest::TearDown();
+    }
+    // A building whose model has a child model (or no model at all).
+    static CMVOrvaneProductionBuilding* AddBuilding(bool withModel, bool leftOut = false)
+    {
+        CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.AddNew();
+        b->LeftOutOfShowAll = leftOut;
+        if (withModel) {
+            b->Assembly = new QE_Assembly();
+            b->Assembly->Shown = 1;
+            QE_Assembly* child = new QE_Assembly();
+            child->Shown = 1;
+            b->Assembly->AddChildAssembly(child);
+        }
+        return b;
+    }
+    static CScriptSystem* Run(const std::string& text)
+    {
+        EXPECT_TRUE(WriteFileBytes(L"Services.sal", text));
+        const int32_t id = LoadScriptSystemFromFile(L"Services.sal");
+        EXPECT_GE(id, 0);
+        if (id < 0) {
+            return nullptr;
+        }
+        CScriptSystem* s = GetScriptPool()[(uint32_t)id];
+        RunScriptSystem(s, 0, false);
+        return s;
+    }
+};
+
+}   // namespace
+
+// Every building with a model that is not left out, in list order; a building without a
+// model is passed over; the whole model tree follows.
+TEST_F(ScriptServices, EveryBuildingModelIsHiddenAndShownAtOnce)
+{
+    CMVOrvaneProductionBuilding* plain = AddBuilding(true);
+    AddBuilding(false);
+    CMVOrvaneProductionBuilding* kept = AddBuilding(true, true);
+    struct Case {
+        void (*Step)();
+        uint8_t Shown;
+    } const cases[] = { { HideAllBuildingModels, 0 }, { ShowAllBuildingModels, 1 }, { HideAllBuildingModels, 0 } };
+    for (const Case& c : cases) {
+        c.Step();
+        EXPECT_EQ(c.Shown, plain->Assembly->Shown);
+        EXPECT_EQ(c.Shown, plain->Assembly->Children[0]->Shown);
+        EXPECT_EQ(1, kept->Assembly->Shown) << "left out of the hide and show";
+    }
+}
+
+// A model part whose mesh instance is missing is reported the assembly's way and the
+// next building is still shown.
+TEST_F(ScriptServices, AMissingMeshInstanceIsReportedAndTheNextBuildingStillShows)
+{
+    CMVOrvaneProductionBuilding* broken = AddBuilding(true);
+    broken->Assembly->Meshes.AddNew()->MeshId = 987654;
+    CMVOrvaneProductionBuilding* next = AddBuilding(true);
+    next->Assembly->Shown = 0;
+    ShowAllBuildingModels();
+    EXPECT_GE(FindLine(ReadLogLines(), "\tShowAssembly Ms<987654>"), 0);
+    EXPECT_EQ(1, next->Assembly->Shown);
+}
+
+// The winter dressing hides the models, switches the look and shows them again.
+TEST_F(ScriptServices, TheSeasonsDressingLeavesTheModelsShown)
+{
+    CMVOrvaneProductionBuilding* b = AddBuilding(true);
+    b->Assembly->Shown = 0;
+    ShowWinterAssemblies();
+    EXPECT_EQ(1, b->Assembly->Shown);
+    HideWinterAssemblies();
+    EXPECT_EQ(1, b->Assembly->Shown);
+}
+
+// "camera GetDefault ;" keeps the game camera's settings with a log line; "SetDefault"
+// brings them back, and coming back from mode 3 resynchronises the game camera.
+TEST_F(ScriptServices, TheCameraDefaultIsKeptAndRestoredByTheCameraStatement)
+{
+    GameGlobal.CameraMode = 0;
+    GameGlobal.CameraTargetDistance = 40.0f;
+    QEngine->Camera.Zoom = 0.75f;
+    QEngine->Camera.Yaw = 33.0f;
+    QEngine->Camera.FocusPoint = qeFloat3(10.0f, 0.0f, 20.0f);
+    Run("camera GetDefault ;\n");
+    EXPECT_GE(FindLine(ReadLogLines(), "GetCameraParam:0"), 0);
+
+    GameGlobal.CameraMode = 3;
+    GameGlobal.CameraTargetDistance = 5.0f;
+    QEngine->Camera.Zoom = 0.1f;
+    QEngine->Camera.Yaw = -2.0f;
+    QEngine->Camera.FocusPoint = qeFloat3(-1.0f, -1.0f, -1.0f);
+    Run("camera SetDefault ;\n");
+    EXPECT_EQ(0, GameGlobal.CameraMode);
+    EXPECT_EQ(1, GameGlobal.ResynchroniseRequest) << "mode 3 was left";
+    EXPECT_EQ(1, GameGlobal.CameraOneShot);
+    EXPECT_FLOAT_EQ(40.0f, GameGlobal.CameraTargetDistance);
+    EXPECT_FLOAT_EQ(0.75f, QEngine->Camera.Zoom);
+    EXPECT_FLOAT_EQ(33.0f, QEngine->Camera.Yaw);
+    EXPECT_FLOAT_EQ(20.0f, QEngine->Camera.FocusPoint.z);
+
+    // Restoring a mode 3 default from mode 3 is no change of mode.
+    GameGlobal.ResynchroniseRequest = 0;
+    GameGlobal.ScriptCameraDefault.Mode = 3;
+    RestoreCameraDefault();
+    EXPECT_EQ(0, GameGlobal.ResynchroniseRequest);
+}
+
+// The camera's fades: towards a colour the alpha runs from 0 to 1, away from it from 1 to 0;
+// wrong operands are reported and a wrong "FadeToColor" does not fade.
+TEST_F(ScriptServices, TheCameraFadesRunOnTheGameFade)
+{
+    struct Case {
+        const char* Script;
+        float       Start;
+        float       Half;                     // after 1 s (half of a 2 s fade, all of the 1 s default)
+        const char* Message;
+    } const cases[] = {
+        { "float3 c = 1.0 0.5 0.0 ;\nfloat t = 2.0 ;\ncamera FadeToColor c t ;\n", 0.0f, 0.5f, nullptr },
+        { "float3 c = 1.0 0.5 0.0 ;\nfloat t = 2.0 ;\ncamera FadeFromColor c t ;\n", 1.0f, 0.5f, nullptr },
+        { "int c = 1 ;\nint t = 2 ;\ncamera FadeFromColor c t ;\n", 1.0f, 0.0f,
+          "Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_FadeFromColor var0 is wrong type (2) (Services.sal)" },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.ScreenView.Fade = ScreenFadeState();
+        Run(c.Script);
+        const float* colour = GameGlobal.ScreenView.GetScreenFadeColour();
+        EXPECT_FLOAT_EQ(c.Start, colour[3]) << c.Script;
+        GameGlobal.ScreenView.UpdateScreenFade(1.0f);
+        GameGlobal.ScreenView.UpdateScreenFade(0.0f);
+        EXPECT_FLOAT_EQ(c.Half, GameGlobal.ScreenView.GetScreenFadeColour()[3]) << c.Script;
+        if (c.Message) {
+            EXPECT_GE(FindLine(ReadLogLines(), c.Message), 0) << c.Script;
+            EXPECT_FLOAT_EQ(0.0f, colour[0]) << "black when the colour is wrong";
+        } else {
+            EXPECT_FLOAT_EQ(0.5f, colour[1]);
+        }
+    }
+    GameGlobal.ScreenView.Fade = ScreenFadeState();
+    Run("float3 c = 1.0 1.0 1.0 ;\nint t = 2 ;\ncamera FadeToColor c t ;\n");
+    EXPECT_GE(FindLine(ReadLogLines(),
+                       "Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_FadeToColor var0 or var1 is wrong type (2) (Services.sal)"),
+              0);
+    EXPECT_FLOAT_EQ(0.0f, GameGlobal.ScreenView.Fade.Duration) << "no fade started";
+}
+
+// The game camera mode through the statement: "GetMode", "SetType" and the recorded mode.
+TEST_F(ScriptServices, TheCameraModeIsReadSetAndRecorded)
+{
+    GameGlobal.CameraMode = 4;
+    CScriptSystem* s = Run("int m = -1 ;\ncamera GetMode m ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(4, s->IntStack.Get_variable(s->IntStack.FindUsed(L"m")));
+
+    Run("camera CameraModeRecordSet ;\nint t = 3 ;\ncamera SetType t ;\n");
+    EXPECT_EQ(3, GameGlobal.CameraMode);
+    GameGlobal.ResynchroniseRequest = 0;
+    Run("camera CameraModeRecordSet ;\n");
+    EXPECT_EQ(4, GameGlobal.CameraMode) << "back to the mode of the first call";
+    EXPECT_EQ(1, GameGlobal.ResynchroniseRequest);
+    Run("camera CameraModeRecordSet ;\n");
+    EXPECT_EQ(4, GameGlobal.CameraMode) << "a new record, no change";
+}
+
+// "SetZoom": the view value runs from where it stands to the target; a duration of 0
+// jumps at the next frame.
+TEST_F(ScriptServices, TheCameraZoomMovesTheViewValue)
+{
+    GameGlobal.ScreenView.CameraViewValue = 50.0f;
+    Run("int e = 0 ;\nfloat d = 2.0 ;\nfloat z = 30.0 ;\ncamera SetZoom e d z ;\n");
+    GameGlobal.ScreenView.UpdateScreenFade(1.0f);
+    EXPECT_FLOAT_EQ(40.0f, GameGlobal.ScreenView.CameraViewValue);
+    Run("int e = 0 ;\nfloat d = 0.0 ;\nfloat z = 10.0 ;\ncamera SetZoom e d z ;\n");
+    GameGlobal.ScreenView.UpdateScreenFade(0.016f);
+    EXPECT_FLOAT_EQ(10.0f, GameGlobal.ScreenView.CameraViewValue);
+}
+
+// A reported event closes the step on screen at the tutorial's next frame.
+TEST_F(ScriptServices, ATutorialEventClosesTheCurrentStep)
+{
+    for (int i = 0; i < 10; i++) {
+        GameGlobal.TutorialSteps.AddNew()->State = 0;
+    }
+    GameGlobal.TutorialSteps[7]->State = 1;
+    GameGlobal.TutorialCurrentStep = 7;
+    SetTutorialEvent(7);
+    UpdateTutorialSteps(true);
+    EXPECT_EQ(2, GameGlobal.TutorialSteps[7]->State);
+    EXPECT_EQ(-1, GameGlobal.TutorialDoneRequest);
+}
+
+// Each kind once, in the order queued; the update empties the queue.
+TEST_F(ScriptServices, BuildingKindsAreQueuedOnceUntilTheUpdate)
+{
+    for (int32_t kind : { 12, 4, 12, 7, 4 }) {
+        QueueBuildingKindForNeighbourEffects(kind);
+    }
+    ASSERT_EQ(3, GameGlobal.NeighbourEffectKinds.Size);
+    EXPECT_EQ(12, GameGlobal.NeighbourEffectKinds[0]);
+    EXPECT_EQ(4, GameGlobal.NeighbourEffectKinds[1]);
+    EXPECT_EQ(7, GameGlobal.NeighbourEffectKinds[2]);
+    ApplyQueuedNeighbourEffects();
+    EXPECT_EQ(0, GameGlobal.NeighbourEffectKinds.Size);
+}
+
+// A deleted object that the cutscene tracks is forgotten; another one changes nothing.
+TEST_F(ScriptServices, ADeletedObjectIsForgottenByTheCutscene)
+{
+    QEActor character, second, other;
+    CutsceneTrackedObjects& tracked = GetCutsceneTrackedObjects();
+    tracked.CurrentCharacter = &character;
+    tracked.SecondObject = &second;
+    ForgetCutsceneObject(&other);
+    EXPECT_EQ(&character, tracked.CurrentCharacter);
+    EXPECT_EQ(&second, tracked.SecondObject);
+    ForgetCutsceneObject(&second);
+    EXPECT_EQ(&character, tracked.CurrentCharacter);
+    EXPECT_EQ(nullptr, tracked.SecondObject);
+    ForgetCutsceneObject(&character);
+    EXPECT_EQ(nullptr, tracked.CurrentCharacter);
+}
+
+// A script takes the camera: mode 3, the HUD gives way; handing it back returns to the
+// mode before and brings the HUD back. Twice on keeps the first remembered mode.
+TEST_F(ScriptServices, TheCutsceneCameraTakesTheCameraAndTheHud)
+{
+    QEngine->InGame = 1;
+    HudHideRequest = HudShowRequest = 0;
+    GameGlobal.CameraMode = 4;
+    Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\ncamera SetCutSceneCamera on ;\n");
+    EXPECT_EQ(3, GameGlobal.CameraMode);
+    EXPECT_EQ(1, HudHideRequest);
+    EXPECT_TRUE(GetCameraController()->hasCamera());
+    Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\n");
+    EXPECT_EQ(4, GameGlobal.CameraMode);
+    EXPECT_EQ(1, GameGlobal.ResynchroniseRequest);
+    EXPECT_EQ(1, HudShowRequest);
+    EXPECT_FALSE(GetCameraController()->hasCamera());
+    HudHideRequest = HudShowRequest = 0;
+    QEngine->InGame = 0;
+}
