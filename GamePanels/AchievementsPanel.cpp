@@ -11,8 +11,6 @@
 #include "QE_String.h"
 #include "QE_TextList.h"
 
-static const int KEY_UI_BACK = 61;
-static const int ACTION_PRESSED = 1;
 static const int32_t NAME_COLUMN = 2;
 static const int32_t DESCRIPTION_COLUMN = 3;
 

@@ -54,9 +54,6 @@ static const int TUTORIAL_STEP_ROTATE   = 4;
 static const int TUTORIAL_STEP_GRID     = 8;
 static const int TUTORIAL_STEP_SPEED    = 16;
 
-static const int ACTION_HELD     = 0;
-static const int ACTION_PRESSED  = 1;
-static const int ACTION_RELEASED = 2;
 static const int KEYBOARD_DEVICE = 0;
 static const int KEY_CODE_5      = 6;          // the 5 key of the number row
 static const int FIFTH_SPEED     = 4;
@@ -444,7 +441,7 @@ void UpdateGameHotKeys()
     }
     // 3. The front end: the back key answers an open popup.
     if (GameGlobal.GameFlowState == EGPS_MAINMENU) {
-        if (Pressed(HOT_KEY_UI_BACK) && IsPanelVisible(POPUP_PANEL_ID)) {
+        if (Pressed(KEY_UI_BACK) && IsPanelVisible(POPUP_PANEL_ID)) {
             PopupBackRequest = 1;
         }
         return;
@@ -461,7 +458,7 @@ void UpdateGameHotKeys()
             if (Pressed(HOT_KEY_SHOWWORLDMAP)) {
                 ToggleWorldMap();
             }
-            if (IsPanelVisible(PANEL_WORLD_MAP) && Pressed(HOT_KEY_UI_BACK)) {
+            if (IsPanelVisible(PANEL_WORLD_MAP) && Pressed(KEY_UI_BACK)) {
                 ToggleWorldMap();
             }
         }
@@ -495,9 +492,9 @@ void UpdateGameHotKeys()
     if (Pressed(HOT_KEY_TOGGLEGRID)) {
         ToggleGrid();
     }
-    if (Pressed(HOT_KEY_UI_BACK)) {
+    if (Pressed(KEY_UI_BACK)) {
         RunBackKeyChain();
-        SetActionState(HOT_KEY_UI_BACK, ACTION_PRESSED, 0.0f);
+        SetActionState(KEY_UI_BACK, ACTION_PRESSED, 0.0f);
     }
     // 10. The popup keeps the rest.
     if (IsPanelVisible(POPUP_PANEL_ID)) {

@@ -11,6 +11,7 @@
 // question, and performs the quick save it asks for later in the same update. Main
 // thread only.
 
+#include "QE_InputActions.h"
 #include <cstdint>
 
 // Action ids of the option system's action table that the hot keys read.
@@ -28,7 +29,6 @@ const int HOT_KEY_TOGGLE_INTERFACE   = 48;
 const int HOT_KEY_USE_EQUIPMENT1     = 50;   // .. 53: speeds x1, x2, x5, x10
 const int HOT_KEY_QUICKSAVE          = 59;
 const int HOT_KEY_TOGGLEGRID         = 60;
-const int HOT_KEY_UI_BACK            = 61;
 const int HOT_KEY_SHOWINVENTORY      = 62;
 const int HOT_KEY_SHOWJOBSBOARD      = 63;
 const int HOT_KEY_SHOWSTATUS         = 64;

@@ -81,8 +81,8 @@ void UpdateGameModePanel()
     }
     CGuiPanel* panel = GetPanelById(PANEL_GAME_MODE);
     const CButton* back = panel->GetButton(L"BTN_BACK");
-    if ((!back->Disabled && back->Clicked) || GetActionState(KEY_UI_BACK_ACTION, 1, nullptr)) {
-        SetActionState(KEY_UI_BACK_ACTION, 1, 0.0f);
+    if ((!back->Disabled && back->Clicked) || GetActionState(KEY_UI_BACK, 1, nullptr)) {
+        SetActionState(KEY_UI_BACK, 1, 0.0f);
         HidePanel(PANEL_GAME_MODE);
         ShowMainMenuPanel(false);
         return;

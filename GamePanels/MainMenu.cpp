@@ -26,8 +26,6 @@ bool    MainMenuFirstShow = true;
 uint8_t TownLoaded = 0;
 uint8_t AfterGameOver = 0;
 
-static const int KEY_UI_BACK    = 61;
-static const int ACTION_PRESSED = 1;
 
 static const int32_t BUILD_MENU_PANEL  = 4;
 static const int32_t TOP_BAR_PANEL     = 3;

@@ -210,8 +210,8 @@ void UpdateMapPresetPanel()
         return;
     }
     CGuiPanel* panel = GetPanelById(PANEL_MAP_PRESETS);
-    if (GetActionState(KEY_UI_BACK_ACTION, 1, nullptr) || panel->GetButton(L"BTN_BACK")->Clicked) {
-        SetActionState(KEY_UI_BACK_ACTION, 1, 0.0f);
+    if (GetActionState(KEY_UI_BACK, 1, nullptr) || panel->GetButton(L"BTN_BACK")->Clicked) {
+        SetActionState(KEY_UI_BACK, 1, 0.0f);
         HidePanel(PANEL_MAP_PRESETS);
         ShowPanel(PANEL_MAP_CHOICE);
         NewGame.MapListIndex = 0;

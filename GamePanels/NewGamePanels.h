@@ -16,6 +16,7 @@
 // or the back action KEY_UI_BACK, which the panel consumes when it acts on it, so a later
 // handler of the same frame does not see it. All on the main thread.
 
+#include "QE_InputActions.h"
 #include "GameStart.h"
 #include "QE_Types.h"
 
@@ -34,7 +35,6 @@ const int32_t MONTHS_TABLE  = 33;              // column 2: month name key
 const int32_t MAPS_TABLE    = 47;              // 1 key, 2 folder, 4 name key, 5 description key, 6 soil, 7 ore, 8 weather, 9 challenge
 const int32_t BANNERS_TABLE = 72;              // column 2: banner texture
 
-const int32_t KEY_UI_BACK_ACTION = 61;         // the bound back action (Escape, the pad's B)
 
 // Where a new game's save name points: only its name is logged, nothing is read.
 #define NEW_GAME_SAVE_PATH L"Data\\NewGame\\Freeroam.zrs"

@@ -15,18 +15,7 @@ OnScreenKeyboardState OnScreenKeyboard;
 static const int32_t KEYBOARD_CAPACITY = 260;
 
 // Action ids of the option system.
-static const int KEY_UI_ENTER       = 12;
-static const int KEY_UI_UP          = 13;
-static const int KEY_UI_DOWN        = 14;
-static const int KEY_UI_LEFT        = 15;
-static const int KEY_UI_RIGHT       = 16;
-static const int KEY_UI_AXIS_UP     = 17;
-static const int KEY_UI_AXIS_DOWN   = 18;
-static const int KEY_UI_AXIS_LEFT   = 19;
-static const int KEY_UI_AXIS_RIGHT  = 20;
 static const int KEY_TOGGLE_INTERFACE = 48;
-static const int KEY_UI_BACK        = 61;
-static const int ACTION_PRESSED     = 1;
 
 void InitOnScreenKeyboard()
 {

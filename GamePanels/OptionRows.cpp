@@ -14,14 +14,6 @@
 #include <cmath>
 #include <cstring>
 
-static const int KEY_UI_ENTER = 12;
-static const int KEY_UI_LEFT = 15;
-static const int KEY_UI_RIGHT = 16;
-static const int KEY_UI_AXIS_LEFT = 19;
-static const int KEY_UI_AXIS_RIGHT = 20;
-static const int KEY_UI_BACK = 61;
-static const int ACTION_HELD = 0;
-static const int ACTION_PRESSED = 1;
 
 static bool Pressed(int action)
 {

@@ -17,8 +17,6 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_TextTokens.h"
 
-static const int KEY_UI_BACK = 61;
-static const int ACTION_PRESSED = 1;
 static const int CELL_TEXT_CAPACITY = 128;
 static const int NOTICE_TEXT_CAPACITY = 100;
 static const int CONFLICT_CAPTION_CAPACITY = 32;

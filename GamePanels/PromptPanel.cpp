@@ -23,14 +23,6 @@ uint8_t  PromptTextLock = 0;
 uint8_t  PromptKeyboardResult = 0;
 float    PromptRepeatTimer = 0.0f;
 
-static const int KEY_UI_ENTER      = 12;
-static const int KEY_UI_LEFT       = 15;
-static const int KEY_UI_RIGHT      = 16;
-static const int KEY_UI_AXIS_LEFT  = 19;
-static const int KEY_UI_AXIS_RIGHT = 20;
-static const int KEY_UI_BACK       = 61;
-static const int ACTION_HELD       = 0;
-static const int ACTION_PRESSED    = 1;
 static const float STICK_DEAD_ZONE = 0.05f;
 static const int32_t QUIT_TEXT_UNITS = 300;
 

@@ -25,8 +25,6 @@ bool  SaveSortAlphabetical = false;
 wChar SaveNameBuffer[SAVE_NAME_BUFFER_UNITS] = {};
 wChar OverwriteSaveName[256] = {};
 
-static const int KEY_UI_BACK    = 61;
-static const int ACTION_PRESSED = 1;
 static const int32_t MONTHS_TABLE = 33;
 static const int32_t MONTH_NAME_COLUMN = 2;
 static const int32_t NEW_SAVE_ROW_VALUE = -1;

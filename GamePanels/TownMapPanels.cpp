@@ -19,12 +19,12 @@ static const int MAP_TEXTURE_UNITS     = 256;
 static bool BackRequested(CGuiPanel* panel)
 {
     const CButton* back = panel->GetButton(L"BTN_BACK");
-    return (!back->Disabled && back->Clicked) || GetActionState(KEY_UI_BACK_ACTION, 1, nullptr);
+    return (!back->Disabled && back->Clicked) || GetActionState(KEY_UI_BACK, 1, nullptr);
 }
 
 static void ConsumeBack()
 {
-    SetActionState(KEY_UI_BACK_ACTION, 1, 0.0f);
+    SetActionState(KEY_UI_BACK, 1, 0.0f);
 }
 
 // One step through a list of count rows that wraps at both ends; an empty list stays at 0.

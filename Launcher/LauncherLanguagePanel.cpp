@@ -18,7 +18,6 @@
 QE_PanelButtonList  LanguagePanelButtonList;
 CContainer<int32_t> LanguageButtonIds(16, 16);
 
-static const int   KEY_UI_BACK = 61;
 static const wChar ModTexts[] = L"Data\\Texts\\mod\\misc.txt";
 static const int   LANGUAGE_KEY_CAPACITY = 32;
 

@@ -14,7 +14,6 @@
 LauncherListState ModsPanelState = { 0, 0, -1, false };
 LauncherListState DlcPanelState = { 0, 0, -1, false };
 
-static const int KEY_UI_BACK = 61;
 static const int SCAN_UP = 0xC8;
 static const int SCAN_DOWN = 0xD0;
 

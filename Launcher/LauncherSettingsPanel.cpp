@@ -37,7 +37,6 @@ static const wChar* const CategoryNames[4] = { L"CONTROLS", L"GENERAL", L"VIDEO"
 
 static const int KEY_REVERT = 21;
 static const int KEY_APPLY = 24;
-static const int KEY_UI_BACK = 61;
 static const int VISIBLE_LAUNCHER = 0;
 static const int VISIBLE_ALL = 2;
 

@@ -7,20 +7,12 @@
 
 #include "QE_Container.h"
 #include "QE_GUI_Controls.h"
+#include "QE_InputActions.h"
 
 #include <cstdint>
 
 class CGuiPanel;
 
-const int   KEY_UI_ENTER = 12;
-const int   KEY_UI_UP = 13;
-const int   KEY_UI_DOWN = 14;
-const int   KEY_UI_LEFT = 15;
-const int   KEY_UI_RIGHT = 16;
-const int   KEY_UI_AXIS_UP = 17;
-const int   KEY_UI_AXIS_DOWN = 18;
-const int   KEY_UI_AXIS_LEFT = 19;
-const int   KEY_UI_AXIS_RIGHT = 20;
 const float PANEL_BUTTON_REPEAT_SECONDS = 0.2f;
 
 class QE_PanelButtonList {

@@ -43,6 +43,12 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
+    // The villagers' daily steps look up their notices and remedies by key; the
+    // notifications and resources tables have no rows until the economy's data comes.
+    "Error! GetFieldId(Wrong Base Link):<Notifications> 1 (peopleDying)",
+    "Error! GetFieldId(Wrong Base Link):<Notifications> 1 (peopleLeaving)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Medicine)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Herbs)",
 };
 
 bool IsPng(const std::wstring& file)

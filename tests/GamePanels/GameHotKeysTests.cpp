@@ -216,7 +216,7 @@ TEST_F(GameHotKeysTest, TheBackKeyRunsItsChainInOrder)
         PopupBackRequest = 0;
         devices.Press(K_ESCAPE);
         Frame();
-        EXPECT_FALSE(GetActionState(HOT_KEY_UI_BACK, 1, nullptr)) << c.What << ": the key is spent";
+        EXPECT_FALSE(GetActionState(KEY_UI_BACK, 1, nullptr)) << c.What << ": the key is spent";
         devices.Release(K_ESCAPE);
         Frame();
         if (c.Tool != PLACEMENT_TOOL_COUNT) {

@@ -144,11 +144,11 @@ TEST_F(GameModePanel, BackReturnsToTheMainMenuAndUsesTheKeyUp)
 
     devices.Press(SCAN_ESCAPE);
     UpdateInput();
-    ASSERT_TRUE(GetActionState(KEY_UI_BACK_ACTION, 1, nullptr));
+    ASSERT_TRUE(GetActionState(KEY_UI_BACK, 1, nullptr));
     UpdateGameModePanel();
     EXPECT_FALSE(IsPanelVisible(PANEL_GAME_MODE));
     EXPECT_TRUE(IsPanelVisible(PANEL_MAIN_MENU));
-    EXPECT_FALSE(GetActionState(KEY_UI_BACK_ACTION, 1, nullptr));
+    EXPECT_FALSE(GetActionState(KEY_UI_BACK, 1, nullptr));
 }
 
 // --------------------------------------------------------------------------------------

@@ -232,11 +232,11 @@ TEST_F(MapPresetRows, TheBackKeyReturnsToTheMapsAndIsUsedUp)
     ShowMapPresetPanel();
     devices.Press(0x01);                       // Escape
     UpdateInput();
-    ASSERT_TRUE(GetActionState(KEY_UI_BACK_ACTION, 1, nullptr));
+    ASSERT_TRUE(GetActionState(KEY_UI_BACK, 1, nullptr));
     UpdateMapPresetPanel();
     EXPECT_TRUE(IsPanelVisible(PANEL_MAP_CHOICE));
     EXPECT_FALSE(IsPanelVisible(PANEL_MAP_PRESETS));
-    EXPECT_FALSE(GetActionState(KEY_UI_BACK_ACTION, 1, nullptr));
+    EXPECT_FALSE(GetActionState(KEY_UI_BACK, 1, nullptr));
     devices.ClearAll();
     UpdateInput();
 }

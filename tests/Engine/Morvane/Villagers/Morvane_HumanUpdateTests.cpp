@@ -336,6 +336,8 @@ TEST_F(Update, GatherersOnTheirWayAreReleasedAndTheGatheringAreLeftAlone)
     EXPECT_EQ(nullptr, plant.ReservedBy);
     EXPECT_EQ(&plant, gathering->AIActionObject);
     list.ExchangeElements(0, 1);
+    walking->AIState = EHMN_AIS_GoToWork;      // idle after its release: on its way again
+    walking->AINextState = EHMN_AIS_Gathering;
     walking->AIActionObject = &plant;
     EXPECT_EQ(1, ReleaseGatherersFromObject(list, &plant));
     CMVOrvaneForestPlant other;
