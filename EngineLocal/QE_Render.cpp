@@ -366,7 +366,7 @@ static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
 }
 
 // The bucket's depth alone into the small depth view, with the simple depth shader.
-static void DrawMeshListDepthOnly(RenderDevice* device, DrawBucket* bucket, uint8_t* record)
+static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucket, uint8_t* record)
 {
     ID3D11DeviceContext* context = device->Context;
     if (!device->g_pSmallDepthStencilView || SimpleDepthShader < 0) {
@@ -390,7 +390,7 @@ static void DrawMeshListDepthOnly(RenderDevice* device, DrawBucket* bucket, uint
     }
 }
 
-static void DrawBucketMeshes(DrawBucket* bucket, int32_t sortCode, uint8_t* record)
+static void DrawBucket(RenderOrderBucket* bucket, int32_t sortCode, uint8_t* record)
 {
     for (int32_t i = 0; i < bucket->Used; i++) {
         QE_Mesh* mesh = bucket->Get(i);
@@ -400,7 +400,7 @@ static void DrawBucketMeshes(DrawBucket* bucket, int32_t sortCode, uint8_t* reco
     }
 }
 
-static void SetBucketShown(DrawBucket* bucket, int32_t sortCode, uint8_t shown)
+static void SetBucketShown(RenderOrderBucket* bucket, int32_t sortCode, uint8_t shown)
 {
     for (int32_t i = 0; i < bucket->Used; i++) {
         QE_Mesh* mesh = bucket->Get(i);
@@ -408,67 +408,6 @@ static void SetBucketShown(DrawBucket* bucket, int32_t sortCode, uint8_t shown)
             mesh->Shown = shown;
         }
     }
-}
-
-void GetAmbientEnvironmentTextures(const qeAmbientMixer& mixer, int32_t* current, int32_t* blendedIn)
-{
-    const qeAmbient* shown = GetCurrentAmbient(&mixer);
-    *current = shown ? shown->ReflectionCubemap : -1;
-    *blendedIn = mixer.Next && mixer.Next != shown && mixer.BlendValue > 0.0f ? mixer.Next->ReflectionCubemap : -1;
-}
-
-void StoreTargetSizeConstants(int32_t width, int32_t height, int32_t level, void* data)
-{
-    (void)level;
-    float* constants = static_cast<float*>(data);
-    if (!constants || width <= 0 || height <= 0) {
-        return;
-    }
-    // Each level reads the one before it, of twice its size.
-    constants[0] = 0.5f / (float)width;
-    constants[1] = 0.5f / (float)height;
-    constants[2] = (float)width;
-    constants[3] = (float)height;
-}
-
-/*
-================
-RenderFullScreenGroup
-
-The opaque picture (target 1) into the full-screen group's first level, each further
-level drawn from the one before it, and every level into the group's mipped texture,
-which the transparent meshes read at slot 3 for what lies behind them.
-================
-*/
-void RenderFullScreenGroup(RenderDevice* device, CPostEffectSystem* post)
-{
-    RenderTargetChain* group = &device->MipChainA;
-    if (!post->Targets[0].Texture || group->Levels.ElementNum() == 0) {
-        return;
-    }
-    ID3D11DeviceContext* context = device->Context;
-    ResolveRenderTargetTo(group, post->Targets[0].Texture, device->SceneColorFormat);
-    const float factor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
-    context->OMSetBlendState(device->g_pBlendState_NoBlend, factor, 0xffffffff);
-    context->OMSetDepthStencilState(device->g_pDepthStencilState_NoDepth, 0);
-    context->PSSetShaderResources(2, 1, &group->Levels[0]->ShaderResourceView);
-    const UINT stride = 20;
-    const UINT offset = 0;
-    context->IASetVertexBuffers(0, 1, &device->QuadBVertexBuffer, &stride, &offset);
-    context->IASetIndexBuffer(device->QuadBIndexBuffer, DXGI_FORMAT_R32_UINT, 0);
-    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-    context->RSSetState(device->g_pRasterizer);
-    context->VSSetConstantBuffers(0, 1, &device->MipGenConstantBuffer);
-    context->PSSetConstantBuffers(0, 1, &device->MipGenConstantBuffer);
-    float constants[4] = {};
-    RenderFullScreenPasses(group, 1, device->MipGenShader, device->MipGenConstantBuffer, constants,
-                           StoreTargetSizeConstants);
-    context->OMSetRenderTargets(0, nullptr, nullptr);
-    ID3D11ShaderResourceView* none = nullptr;
-    context->PSSetShaderResources(2, 1, &none);
-    ResolveRenderTargets(group);
-    device->LastVertexBuffer = nullptr;        // the mesh draws rebind their own buffers
-    device->LastIndexBuffer = nullptr;
 }
 
 static int WorldFramesDrawn = 0;             // counted for the state dump of play-through tests
@@ -517,6 +456,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         }
         FillPostFrameValues(post, camera, mixer);
     } else {
+        ClearRenderOrderLists();
         buckets->Clear();
     }
 
@@ -631,7 +571,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     }
 
     // The opaque scene, with the transparent kind kept out of it.
-    DrawBucket* transparent = buckets->Bucket(SORT_PBRTRANSPARENT);
+    RenderOrderBucket* transparent = buckets->Bucket(SORT_PBRTRANSPARENT);
     SetBucketShown(transparent, SORT_PBRTRANSPARENT, 0);
     Trace("Opaque scene");
     ForwardPlusManager* forward = GetForwardPlusManager();
@@ -660,12 +600,8 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
 
     // The engine's shared textures for the lit passes that follow.
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-    int32_t environment = -1, blendedInEnvironment = -1;
-    GetAmbientEnvironmentTextures(QEngine->AmbientMixer, &environment, &blendedInEnvironment);
-    GetMeshDrawSettings()->EnvironmentTexture = environment;   // the materials that ask for it get it too
     BindTexture(context, 3, device->BrdfLookupTextureId);
-    BindTexture(context, 4, environment);
-    BindTexture(context, 15, blendedInEnvironment);
+    BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
     shadows->BindForReceivers(context);
     // Recorded as an engine view too, so that a subset that borrows the register gives it back.
     if (shadows->ShadowMapView) {
@@ -703,17 +639,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         DrawMeshListDepthOnly(device, transparent, record);
         UnbindColourTargets(context);
         ResolvePostTarget(1, 16);
-        Trace("Full-screen group");
-        RenderFullScreenGroup(device, post);
         device->RenderStage = 1;
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
         SetMainViewport(context);
         ID3D11RenderTargetView* transparentTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
         context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
-        if (device->MipChainA.Whole.ShaderResourceView) {
-            SetEnginePixelView(3, device->MipChainA.Whole.ShaderResourceView);
-        }
-        BindTexture(context, 4, environment);
+        BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
         shadows->BindForReceivers(context);
         // Recorded as an engine view too, so that a subset that borrows the register gives it back.
         if (shadows->ShadowMapView) {
@@ -729,10 +660,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
-        BindTexture(context, 15, blendedInEnvironment);
         context->PSSetShaderResources(20, 2, lightLists);
         WriteCameraToRecord(record, &camera);
-        DrawBucketMeshes(transparent, 0, record);
+        DrawBucket(transparent, 0, record);
         context->PSSetShaderResources(20, 2, none);
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
     }
@@ -941,6 +871,7 @@ void Render()
         RenderTargetPanel();
     } else {
         StopProfileTimer(60);
+        ClearRenderOrderLists();
         GetRenderOrderBuckets()->Clear();
         // Without the world nothing else covers the frame target, and panels with
         // translucent parts would pile up over the last frames.

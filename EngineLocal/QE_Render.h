@@ -3,8 +3,6 @@
 
 #include "QE_Math.h"
 
-#include <cstdint>
-
 class QE_EngineGlobalClass;
 class QE_Assembly;
 struct RenderDevice;
@@ -26,16 +24,6 @@ void MarkMeshesForUpload(RenderDevice* device);
 void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer);
 // The post chain's camera, fog, colour grading and sun from this frame's camera and ambient.
 void FillPostFrameValues(class CPostEffectSystem* post, const class CCamera& camera, const qeAmbientMixer& mixer);
-// The environment textures of the lit passes: the current ambient's reflection cube map
-// (slot 4) and, while a transition blends another ambient in, that one's (slot 15); -1 for
-// none.
-void GetAmbientEnvironmentTextures(const qeAmbientMixer& mixer, int32_t* current, int32_t* blendedIn);
-// The per-level callback of the full-screen group: the texel size of the level read (the
-// one before, twice the size) and the level's own size, as four floats.
-void StoreTargetSizeConstants(int32_t width, int32_t height, int32_t level, void* data);
-// The full-screen group of the transparent pass: target 1 in its first level, the
-// smaller levels drawn from it, all gathered in its mipped texture.
-void RenderFullScreenGroup(RenderDevice* device, class CPostEffectSystem* post);
 void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
 // A named point of the frame (the state-cache resets and the big passes).
 void MarkRenderEvent(RenderDevice* device, const char* label);

@@ -7,14 +7,43 @@
 #include <algorithm>
 #include <cmath>
 
-DrawBucket* RenderOrderBuckets::Bucket(int32_t code)
+const int32_t RENDER_BUCKET_CODES[RENDER_BUCKET_COUNT] = { 0x1, 0x2, 0x40, 0x80, 0x10, 0x200, 0x800, 0x4000, 0x8000 };
+
+void RenderOrderBucket::Add(QE_Mesh* mesh)
 {
-    return GetDrawBucket((uint32_t)code);
+    if (!mesh) {
+        return;
+    }
+    if ((uint32_t)Used < Cells.ElementNum()) {
+        Cells[(uint32_t)Used]->Mesh = mesh;
+    } else {
+        Cells.AddNew()->Mesh = mesh;
+    }
+    Used++;
+    for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
+        const MeshInstance* instance = mesh->MeshInstances[i];
+        if (instance && instance->State.InView && instance->State.Visible && !instance->State.Hidden) {
+            VisibleInstances++;
+        }
+    }
+}
+
+RenderOrderBucket* RenderOrderBuckets::Bucket(int32_t code)
+{
+    for (int32_t i = 0; i < RENDER_BUCKET_COUNT; i++) {
+        if (RENDER_BUCKET_CODES[i] == code) {
+            return &Buckets[i];
+        }
+    }
+    return nullptr;
 }
 
 void RenderOrderBuckets::Clear()
 {
-    ClearRenderOrderLists();
+    for (RenderOrderBucket& bucket : Buckets) {
+        bucket.Used = 0;
+        bucket.VisibleInstances = 0;
+    }
     SortedUsed = 0;
 }
 
@@ -63,6 +92,7 @@ adds that class to its mesh. Sky (0x4000) and 0x8000 meshes keep their one bucke
 void BuildRenderOrderLists(RenderOrderBuckets* buckets, StaticMeshList* meshes)
 {
     buckets->Clear();
+    ClearRenderOrderLists();
     if (!meshes) {
         return;
     }
@@ -101,10 +131,16 @@ void BuildRenderOrderLists(RenderOrderBuckets* buckets, StaticMeshList* meshes)
             }
             code |= ShaderSortCode(instance->Override.ShaderId);
         }
-        if (mesh->RenderClass != 0x4000 && mesh->RenderClass != 0x8000) {
-            mesh->RenderClass = code;          // no class at all becomes the standard one
+        if (mesh->RenderClass == 0x4000 || mesh->RenderClass == 0x8000) {
+            buckets->Bucket(mesh->RenderClass)->Add(mesh);
+            continue;
         }
-        AddMeshToDrawBuckets(mesh);
+        mesh->RenderClass = code ? code : SORT_STANDARD;
+        for (int32_t b = 0; b < RENDER_BUCKET_COUNT; b++) {
+            if (mesh->RenderClass & RENDER_BUCKET_CODES[b]) {
+                buckets->Buckets[b].Add(mesh);
+            }
+        }
     }
 }
 
@@ -119,7 +155,7 @@ instance's sort category biases its place by a hundredth per step.
 void CollectSortedInstances(RenderOrderBuckets* buckets, const qeFloat3& eye, float farDistance)
 {
     buckets->SortedUsed = 0;
-    DrawBucket* bucket = buckets->Bucket(SORT_DISTANCE);
+    RenderOrderBucket* bucket = buckets->Bucket(SORT_DISTANCE);
     const float farSquared = farDistance * farDistance;
     for (int32_t m = 0; m < bucket->Used; m++) {
         QE_Mesh* mesh = bucket->Get(m);

@@ -1,6 +1,5 @@
 // One mip level from the level above it: the full-screen quad B (vertex type XYZUV)
-// drawn into the smaller target, sampling the larger one (slot 2, where the pass chain
-// leaves the level it drew last) with a linear clamp sampler.
+// drawn into the smaller target, sampling the larger one with a linear clamp sampler.
 
 cbuffer MipParameters : register(b0)
 {
@@ -8,7 +7,7 @@ cbuffer MipParameters : register(b0)
     float2 Unused;
 };
 
-Texture2D    SourceLevel   : register(t2);
+Texture2D    SourceLevel   : register(t0);
 SamplerState LinearClamp   : register(s0);
 
 struct VS_INPUT

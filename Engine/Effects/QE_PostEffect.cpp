@@ -4,7 +4,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
-#include "QE_RenderTargetDraw.h"
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
@@ -244,6 +243,18 @@ void UploadConstants(ID3D11Buffer* buffer, const void* data)
 }
 
 // Copies every level of a chain into the matching mip of its whole texture.
+void ResolveChain(RenderTargetChain* chain)
+{
+    if (!chain->Whole.Texture) {
+        return;
+    }
+    for (uint32_t i = 0; i < chain->Levels.ElementNum(); i++) {
+        if (chain->Levels[i]->Texture) {
+            Context()->CopySubresourceRegion(chain->Whole.Texture, i, 0, 0, 0, chain->Levels[i]->Texture, 0, nullptr);
+        }
+    }
+}
+
 // Draws each chain level from the previous one with the glow mip shader.
 void DownsampleChain(RenderTargetChain* chain, uint32_t firstLevel, int32_t shader, ID3D11Buffer* sizeBuffer)
 {
@@ -262,6 +273,20 @@ void DownsampleChain(RenderTargetChain* chain, uint32_t firstLevel, int32_t shad
     }
     UnbindResources();
     SetFullViewport(1);
+}
+
+void CopyIntoChain(RenderTargetChain* chain, ID3D11Texture2D* source, int32_t format)
+{
+    if (chain->Levels.ElementNum() == 0 || !chain->Levels[0]->Texture || !source) {
+        return;
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    source->GetDesc(&desc);
+    if (desc.SampleDesc.Count > 1) {
+        Context()->ResolveSubresource(chain->Levels[0]->Texture, 0, source, 0, (DXGI_FORMAT)format);
+    } else {
+        Context()->CopyResource(chain->Levels[0]->Texture, source);
+    }
 }
 
 void BuildChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format)
@@ -759,7 +784,7 @@ void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView*
         DrawFullScreen(system->PreFinalSunGlowShader, device->g_pBlendState_NoBlend);
         UnbindTargets();
         DownsampleChain(chain, 1, system->GlowMipShader, system->GlowConstants);
-        ResolveRenderTargets(chain);
+        ResolveChain(chain);
         context->PSSetConstantBuffers(0, 1, &system->MainConstants);
     }
 
@@ -806,7 +831,7 @@ void RenderGlowPrepass()
     }
     UnbindResources();
     SetFullViewport(1);
-    ResolveRenderTargets(chain);
+    ResolveChain(chain);
 
     if (system->Targets[3].RenderTargetView) {
         const float clear[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
@@ -935,12 +960,12 @@ void RenderPostEffects()
         memcpy(&slots[0x20 / 4], atmospheric ? values : plain, sizeof(values));
         int32_t* ints = (int32_t*)slots;
         ints[0xa0 / 4] = system->DoFChanged[0] == 1 ? 1 : 0;
-        ResolveRenderTargetTo(&system->ColorBlurChain, system->Targets[current].Texture, DXGI_FORMAT_R8G8B8A8_UNORM);
+        CopyIntoChain(&system->ColorBlurChain, system->Targets[current].Texture, DXGI_FORMAT_R8G8B8A8_UNORM);
         DownsampleChain(&system->ColorBlurChain, 1, system->GlowMipShader, system->GlowConstants);
-        ResolveRenderTargets(&system->ColorBlurChain);
-        ResolveRenderTargetTo(&system->DepthBlurChain, device->FrameDepthTarget.Texture, DXGI_FORMAT_R32_FLOAT);
+        ResolveChain(&system->ColorBlurChain);
+        CopyIntoChain(&system->DepthBlurChain, device->FrameDepthTarget.Texture, DXGI_FORMAT_R32_FLOAT);
         DownsampleChain(&system->DepthBlurChain, 1, system->GlowMipShader, system->GlowConstants);
-        ResolveRenderTargets(&system->DepthBlurChain);
+        ResolveChain(&system->DepthBlurChain);
         BindTargets(system->Targets[next].RenderTargetView);
         BindResource(0, system->ColorBlurChain.Whole.ShaderResourceView);
         BindResource(5, system->DepthBlurChain.Whole.ShaderResourceView);

@@ -1,7 +1,6 @@
 #include "QE_RenderOrder.h"
 #include "QE_FileIO.h"
 #include "QE_ShaderList.h"
-#include "QE_StaticMeshList.h"
 
 #include <cwchar>
 #include <cwctype>
@@ -24,7 +23,7 @@ bool ListHolds(const CContainer<ShaderEntry>& list, const ShaderEntry* shader)
 
 } // namespace
 
-void DrawBucket::Add(QE_Mesh* mesh)
+void DrawBucket::Add(RenderOrderMesh* mesh)
 {
     if (!mesh) {
         return;
@@ -35,12 +34,7 @@ void DrawBucket::Add(QE_Mesh* mesh)
         Slots.AddNew()->Mesh = mesh;
     }
     Used++;
-    for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
-        const MeshInstanceState& state = mesh->MeshInstances[i]->State;
-        if (state.InUse && state.Visible && state.InView) {
-            VisibleInstances++;
-        }
-    }
+    VisibleInstances += mesh->VisibleInstances;
 }
 
 void DrawBucket::Clear()
@@ -153,32 +147,21 @@ uint32_t RenderOrderFlagsForShader(const ShaderEntry* shader)
     return flags;
 }
 
-void AddMeshToDrawBuckets(QE_Mesh* mesh)
+void AddMeshToDrawBuckets(RenderOrderMesh* mesh)
 {
     if (!mesh) {
         return;
     }
-    if (mesh->RenderClass == 0) {
-        mesh->RenderClass = (int32_t)MESHSORT_DEFAULT;
+    if (mesh->SortFlags == 0) {
+        mesh->SortFlags = MESHSORT_DEFAULT;
     }
-    const uint32_t flags = (uint32_t)mesh->RenderClass;
-    if (flags == 16384 || flags == 32768) {
-        Table.Buckets[flags == 16384 ? 7 : 8].Add(mesh);
+    if (mesh->SortFlags == 16384 || mesh->SortFlags == 32768) {
+        Table.Buckets[mesh->SortFlags == 16384 ? 7 : 8].Add(mesh);
         return;
     }
     for (int32_t i = 0; i < DRAW_BUCKET_COUNT; i++) {
-        if (flags & DRAW_BUCKET_FLAGS[i]) {
+        if (mesh->SortFlags & DRAW_BUCKET_FLAGS[i]) {
             Table.Buckets[i].Add(mesh);
         }
     }
-}
-
-DrawBucket* GetDrawBucket(uint32_t flag)
-{
-    for (int32_t i = 0; i < DRAW_BUCKET_COUNT; i++) {
-        if (DRAW_BUCKET_FLAGS[i] == flag) {
-            return &Table.Buckets[i];
-        }
-    }
-    return nullptr;
 }

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 struct ShaderEntry;
-class QE_Mesh;
 
 const uint32_t MESHSORT_DEFAULT         = 1;
 const uint32_t MESHSORT_SKY             = 2;
@@ -23,20 +22,24 @@ const int32_t  RENDER_ORDER_LINE_LENGTH = 2815;
 // The sort-flag bits that have a bucket, in bucket order.
 extern const uint32_t DRAW_BUCKET_FLAGS[DRAW_BUCKET_COUNT];
 
-struct DrawBucketSlot {
-    QE_Mesh* Mesh;
+// What a bucket needs of a mesh: its sort flags and how many of its instances show.
+struct RenderOrderMesh {
+    uint32_t SortFlags;
+    int32_t  VisibleInstances;
 };
 
-// The frame's meshes of one sort flag; the frame draws its passes from these.
+struct DrawBucketSlot {
+    RenderOrderMesh* Mesh;
+};
+
 struct DrawBucket {
     CContainer<DrawBucketSlot> Slots;
     int32_t Used;                              // slots in use this frame
-    int32_t VisibleInstances;                  // of the added meshes: in use, visible and in view
+    int32_t VisibleInstances;
 
     DrawBucket() : Slots(150, 150), Used(0), VisibleInstances(0) {}
-    void     Add(QE_Mesh* mesh);               // null is ignored
-    void     Clear();                          // keeps the slots, empties them
-    QE_Mesh* Get(int32_t i) const { return Slots[(uint32_t)i]->Mesh; }
+    void Add(RenderOrderMesh* mesh);           // null is ignored
+    void Clear();                              // keeps the slots, empties them
 };
 
 struct RenderOrderTable {
@@ -55,9 +58,6 @@ void ClearRenderOrderShaders();
 void ClearRenderOrderLists();
 // The class flags a mesh gets from the shaders it is drawn with (512, 4096, 2048 or 0).
 uint32_t RenderOrderFlagsForShader(const ShaderEntry* shader);
-// Adds a mesh to every bucket its sort flags (its render class) select (no flag at all:
-// the default bucket, and the mesh's class becomes 1; exactly 16384 or 32768: only that
-// bucket).
-void AddMeshToDrawBuckets(QE_Mesh* mesh);
-// The bucket of one sort flag, null for a flag without a bucket.
-DrawBucket* GetDrawBucket(uint32_t flag);
+// Adds a mesh to every bucket its flags select (no flag at all: the default bucket;
+// exactly 16384 or 32768: only that bucket).
+void AddMeshToDrawBuckets(RenderOrderMesh* mesh);

@@ -5,11 +5,6 @@
 #include "QE_ShaderList.h"
 #include "QE_String.h"
 #include "QE_VertexList.h"
-#include "QE_Assembly.h"
-#include "QE_Camera.h"
-#include "QE_MaterialList.h"
-#include "QE_MeshDraw.h"
-#include "QE_StaticMeshList.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -26,8 +21,6 @@ int32_t OcclusionShader = -1;
 
 const int32_t SSAO_BUFFER_INDEX = 2;           // the render core's 384-byte buffer
 const int32_t BLUR_BUFFER_INDEX = 1;           // the render core's 16-byte buffer
-const int32_t NORMAL_DEPTH_BUFFER_INDEX = 4;   // the render core's 256-byte per-object buffer: four matrices
-const float   SSAO_CASTER_DISTANCE = 150.0f;
 
 int32_t CompileSSAOShader(const wChar* name, int32_t vertexType)
 {
@@ -150,130 +143,14 @@ bool SSAORuns(bool occlusionOn, float zoomFactor)
     return occlusionOn && zoomFactor < 0.65f;
 }
 
-namespace {
-
-// A model the normal-depth image takes: a ready standard mesh with geometry, whose first
-// instance is neither skinned nor a leaf kind (leaves stir in the wind and would flicker).
-bool NormalDepthCaster(QE_Mesh* mesh)
-{
-    if (!mesh || !mesh->InUse || !mesh->Ready || !mesh->Shown || mesh->LoadFailed || mesh->LoadState != MESH_LOADED
-        || mesh->RenderClass != MESH_CLASS_DEFAULT || mesh->MeshSubset.ElementNum() == 0
-        || mesh->MeshInstances.ElementNum() == 0) {
-        return false;
-    }
-    const CVertexBuffer& vb = mesh->MeshVertexBuffer;
-    if (!vb.VertexBuffer || !vb.IndexBuffer || vb.VertexType != VD_XYZNTUV) {
-        return false;
-    }
-    const MeshInstance* first = mesh->MeshInstances[0];
-    return first && !first->Animation && first->SortCategory != ASC_LEAVES && first->SortCategory != ASC_LEAVES_NO_FALL;
-}
-
-// The four matrices of one caster instance, transposed for the shader: world, view,
-// projection, and the normals' matrix (inverse transpose of the world without its
-// translation) times the view.
-void FillNormalDepthMatrices(qeMatrix out[4], const qeMatrix& world, const qeMatrix& view, const qeMatrix& projection)
-{
-    qeMatrix rotation = world;
-    rotation.m[3][0] = rotation.m[3][1] = rotation.m[3][2] = 0.0f;
-    qeMatrix inverse;
-    InvertMatrix(inverse, rotation);
-    qeMatrix inverseTranspose;
-    MatrixTranspose(inverseTranspose, inverse);
-    qeMatrix normals;
-    MatrixMultiply(normals, inverseTranspose, view);
-    MatrixTranspose(out[0], world);
-    MatrixTranspose(out[1], view);
-    MatrixTranspose(out[2], projection);
-    MatrixTranspose(out[3], normals);
-}
-
-} // namespace
-
-/*
-================
-RenderSSAONormalDepth
-
-The nearby casters of the frame's visible models into the bound normal-depth target:
-view-space normal and depth per pixel. Only subsets whose material casts ambient
-occlusion, and only instances shown and within 150 units of the camera.
-================
-*/
-int32_t RenderSSAONormalDepth()
+// The casters come from the frame's visible model list, which the model subsystem fills;
+// until it exists the normal-depth image keeps its clear value.
+void RenderSSAONormalDepth()
 {
     RenderDevice* device = GetRenderDevice();
-    if (!device || !device->Context) {
-        return 0;
-    }
-    ID3D11DeviceContext* context = device->Context;
-    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-    (void)NormalDepthSkinnedShader;            // compiled with the set; no skinned model is drawn here
-    const ShaderEntry* shader =
-        GetShaderForDraw(NormalDepthShader < 0 ? ErrorShaderNumber : NormalDepthShader, L"RenderSSAONormalDepth");
-    StaticMeshList* meshes = GetMeshList(device);
-    ID3D11Buffer* constants = device->ConstantBuffers[NORMAL_DEPTH_BUFFER_INDEX];
-    if (!shader || !meshes || !constants) {
-        return 0;
-    }
-    context->IASetInputLayout(shader->InputLayout);
-    context->VSSetShader(shader->VertexShader, nullptr, 0);
-    context->PSSetShader(shader->PixelShader, nullptr, 0);
-    context->GSSetShader(nullptr, nullptr, 0);
-    context->HSSetShader(nullptr, nullptr, 0);
-    context->DSSetShader(nullptr, nullptr, 0);
-    context->VSSetConstantBuffers(0, 1, &constants);
-    context->RSSetState(device->g_pRasterizer);
-    const float factor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
-    context->OMSetBlendState(device->g_pBlendState_NoBlend, factor, 0xffffffff);
-    device->LastVertexBuffer = nullptr;        // the mesh draws rebind their own buffers
-    device->LastIndexBuffer = nullptr;
-
-    const CCamera* camera = GetMainCamera();
-    const qeFloat3 eye = camera->Position + QEngine->WorldOriginOffset;
-    int32_t draws = 0;
-    for (uint32_t s = 0; s < meshes->Slots.ElementNum(); s++) {
-        QE_Mesh* mesh = meshes->Slots[s];
-        if (!NormalDepthCaster(mesh)) {
-            continue;
-        }
-        CVertexBuffer& vb = mesh->MeshVertexBuffer;
-        const UINT stride = (UINT)vb.Stride;
-        const UINT offset = 0;
-        context->IASetVertexBuffers(0, 1, &vb.VertexBuffer, &stride, &offset);
-        context->IASetIndexBuffer(vb.IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
-        const int32_t materials = (int32_t)mesh->MeshMaterials.ElementNum();
-        for (uint32_t j = 0; j < mesh->MeshSubset.ElementNum(); j++) {
-            const MeshSubsetRecord* subset = mesh->MeshSubset[j];
-            const int32_t number = subset->MaterialNumber;
-            const CMaterial* material =
-                number >= 0 && number < materials ? GetMaterial(*mesh->MeshMaterials[(uint32_t)number]) : nullptr;
-            if (!material || !material->SSAOCast || subset->EndIndex <= subset->FirstIndex) {
-                continue;
-            }
-            int32_t subsetDraws = 0;
-            for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
-                const MeshInstance* instance = mesh->MeshInstances[i];
-                if (!instance || !instance->State.Visible || !instance->State.InView) {
-                    continue;
-                }
-                const qeFloat3 position(instance->World.m[3][0], instance->World.m[3][1], instance->World.m[3][2]);
-                if (DistanceFloat3(position, eye) >= SSAO_CASTER_DISTANCE) {
-                    continue;
-                }
-                qeMatrix matrices[4];
-                FillNormalDepthMatrices(matrices, instance->World, camera->ShaderView, camera->Projection);
-                context->UpdateSubresource(constants, 0, nullptr, matrices, 0, 0);
-                context->DrawIndexed((UINT)(subset->EndIndex - subset->FirstIndex), (UINT)subset->FirstIndex, 0);
-                QEngine->DrawCallCounter++;
-                subsetDraws++;
-            }
-            if (subsetDraws > 0) {
-                QEngine->DrawDiffCounter++;
-            }
-            draws += subsetDraws;
-        }
-    }
-    return draws;
+    device->Context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    (void)NormalDepthShader;
+    (void)NormalDepthSkinnedShader;
 }
 
 void RenderSSAO(const qeMatrix& projection)

@@ -33,8 +33,7 @@ void FillSSAOConstants(float slots[96], const SSAORecord* record, const qeMatrix
 // Whether the frame computes ambient occlusion (else map A is cleared white).
 bool SSAORuns(bool occlusionOn, float zoomFactor);
 
-// Answers how many caster instances it drew.
-int32_t RenderSSAONormalDepth();
+void RenderSSAONormalDepth();
 void RenderSSAO(const qeMatrix& projection);
 void BlurSSAO(int32_t passes);                 // always four passes
 void BlurSSAOPass(void* inputView, void* outputTarget, bool horizontal);

@@ -422,47 +422,16 @@ void RenderFullScreenPasses(RenderTargetChain* chain, int32_t firstLevel, int32_
     }
 }
 
-namespace {
-
-bool Multisampled(ID3D11Resource* resource)
-{
-    D3D11_RESOURCE_DIMENSION dimension = D3D11_RESOURCE_DIMENSION_UNKNOWN;
-    resource->GetType(&dimension);
-    if (dimension != D3D11_RESOURCE_DIMENSION_TEXTURE2D) {
-        return false;
-    }
-    D3D11_TEXTURE2D_DESC desc;
-    static_cast<ID3D11Texture2D*>(resource)->GetDesc(&desc);
-    return desc.SampleDesc.Count > 1;
-}
-
-// A multisampled source is resolved; a single-sample one (every target of a device made
-// without multisampling) cannot be, and is copied.
-void ResolveOrCopy(ID3D11DeviceContext* context, ID3D11Resource* destination, UINT destinationIndex,
-                   ID3D11Resource* source, DXGI_FORMAT format)
-{
-    if (Multisampled(source)) {
-        context->ResolveSubresource(destination, destinationIndex, source, 0, format);
-    } else {
-        context->CopySubresourceRegion(destination, destinationIndex, 0, 0, 0, source, 0, nullptr);
-    }
-}
-
-}   // namespace
-
 void ResolveRenderTargets(RenderTargetChain* chain)
 {
     RenderDevice* device = GetRenderDevice();
-    if (!chain || !chain->Whole.Texture || !device || !device->Context) {
+    if (!chain || !device || !device->Context) {
         return;
     }
     for (uint32_t i = 0; i < chain->Levels.ElementNum(); i++) {
-        if (!chain->Levels[i]->Texture) {
-            continue;
-        }
         RENDER_LOCK();
-        ResolveOrCopy(device->Context, chain->Whole.Texture, i, chain->Levels[i]->Texture,
-                      (DXGI_FORMAT)chain->Whole.Format);
+        device->Context->ResolveSubresource(chain->Whole.Texture, i, chain->Levels[i]->Texture, 0,
+                                            (DXGI_FORMAT)chain->Whole.Format);
         RENDER_UNLOCK();
     }
 }
@@ -470,12 +439,11 @@ void ResolveRenderTargets(RenderTargetChain* chain)
 int32_t ResolveRenderTargetTo(RenderTargetChain* chain, ID3D11Resource* source, int32_t format)
 {
     RenderDevice* device = GetRenderDevice();
-    if (!chain || chain->Levels.ElementNum() == 0 || !chain->Levels[0]->Texture || !source || !device
-        || !device->Context) {
+    if (!chain || chain->Levels.ElementNum() == 0 || !device || !device->Context) {
         return 0;
     }
     RENDER_LOCK();
-    ResolveOrCopy(device->Context, chain->Levels[0]->Texture, 0, source, (DXGI_FORMAT)format);
+    device->Context->ResolveSubresource(chain->Levels[0]->Texture, 0, source, 0, (DXGI_FORMAT)format);
     RENDER_UNLOCK();
     return 1;
 }

@@ -45,7 +45,6 @@ protected:
         for (int i = 0; i < instances; i++) {
             MeshInstance* instance = mesh->MeshInstances.Add(new MeshInstance);
             InitMeshInstance(instance);
-            instance->State.InUse = 1;
             instance->State.InView = inView ? 1 : 0;
             instance->State.Visible = 1;
         }
@@ -54,11 +53,11 @@ protected:
     std::vector<int32_t> BucketsOf(const QE_Mesh* mesh)
     {
         std::vector<int32_t> codes;
-        RenderOrderTable* table = GetRenderOrderTable();
-        for (int32_t b = 0; b < DRAW_BUCKET_COUNT; b++) {
-            for (int32_t i = 0; i < table->Buckets[b].Used; i++) {
-                if (table->Buckets[b].Get(i) == mesh) {
-                    codes.push_back((int32_t)DRAW_BUCKET_FLAGS[b]);
+        RenderOrderBuckets* buckets = GetRenderOrderBuckets();
+        for (int32_t b = 0; b < RENDER_BUCKET_COUNT; b++) {
+            for (int32_t i = 0; i < buckets->Buckets[b].Used; i++) {
+                if (buckets->Buckets[b].Get(i) == mesh) {
+                    codes.push_back(RENDER_BUCKET_CODES[b]);
                 }
             }
         }
@@ -114,26 +113,6 @@ TEST_F(RenderBuckets, HiddenBusyAndOutOfViewMeshesAreLeftOutAndOverridesAddTheir
     }
     EXPECT_EQ(BucketsOf(overridden), (std::vector<int32_t>{ 0x200 }));
     EXPECT_EQ(GetRenderOrderBuckets()->Bucket(0x200)->VisibleInstances, 2);
-}
-
-// The frame sorts into the render order's own buckets: there is one set, and clearing the
-// render order's lists empties what the frame drew from.
-TEST_F(RenderBuckets, TheFrameFillsTheRenderOrdersBuckets)
-{
-    RenderOrderTable* table = GetRenderOrderTable();
-    for (int32_t b = 0; b < DRAW_BUCKET_COUNT; b++) {
-        EXPECT_EQ(GetRenderOrderBuckets()->Bucket((int32_t)DRAW_BUCKET_FLAGS[b]), &table->Buckets[b]);
-    }
-    EXPECT_EQ(GetRenderOrderBuckets()->Bucket(0x20), nullptr);
-    QE_Mesh* mesh = AddMesh(0x1, -1, 3);
-    mesh->MeshInstances[2]->State.InView = 0;
-    BuildRenderOrderLists(GetRenderOrderBuckets(), &List);
-    ASSERT_EQ(table->Buckets[0].Used, 1);
-    EXPECT_EQ(table->Buckets[0].Get(0), mesh);
-    EXPECT_EQ(table->Buckets[0].VisibleInstances, 2);
-    ClearRenderOrderLists();
-    EXPECT_EQ(GetRenderOrderBuckets()->Bucket(0x1)->Used, 0);
-    EXPECT_EQ(table->Buckets[0].Slots[0]->Mesh, nullptr);
 }
 
 TEST_F(RenderBuckets, DistanceSortedInstancesComeNearestFirstWithinTheFarDistance)

@@ -5,23 +5,10 @@
 #include <d3d11.h>
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 // Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
 bool PumpUntil(const std::function<bool()>& done);
-
-// A text mesh of quads: each quad four corners x y z (counter-clockwise seen from
-// outside), then its normal.
-std::wstring QuadMeshText(const std::vector<std::vector<float>>& quads);
-// A white material of the given mesh shader, with its shadow-cast switch and any further
-// keyword lines ("\tSSAOCast:\t0\n", ...).
-std::string SceneMaterialText(const char* name, const char* shader, int castsShadow, const std::string& extraLines = "");
-// The small test scene in a folder: "Ground.mdl", a plane of side 20 at height 0, and
-// "Box.mdl", a box of side 2 standing on its middle, with "Ground.mtr" and "Box.mtr" (only
-// the box casts shadows) and their white texture. False when a file cannot be written.
-bool WriteBoxOnPlaneScene(const std::wstring& folder, const char* shader = "Data\\Shaders\\qdl_pbr_shader.fx",
-                          const std::string& extraMaterialLines = "");
 
 class SceneDrawTarget {
 public:

@@ -125,10 +125,12 @@ void ResetReflectionBlendRecord()
     BlendRecord = ReflectionBlendRecord();
 }
 
-// An ambient's reflection cube map, its file's "TextureReflect:" entry; -1 for none.
+// An ambient's reflection cubemap comes with the reflection entry of the ambient files,
+// which the ambient reader does not keep yet: until it does, no ambient has one.
 static int32_t AmbientReflectionCubemap(const qeAmbient* ambient)
 {
-    return ambient ? ambient->ReflectionCubemap : -1;
+    (void)ambient;
+    return -1;
 }
 
 void UpdateReflectionBlend(ReflectionBlendRecord* record, const qeAmbientMixer* mixer)

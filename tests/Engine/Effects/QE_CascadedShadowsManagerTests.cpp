@@ -26,6 +26,39 @@ const auto Environment = (AddTestDeviceEnvironment(L"Cascaded shadows test", tru
 
 const int SIDE = 256;
 
+// A text mesh of quads (four corners each, counter-clockwise seen from outside).
+std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
+{
+    std::wstring vertices, indices;
+    int n = 0;
+    for (const std::vector<float>& q : quads) {
+        // q: four corners x y z, then the normal.
+        for (int c = 0; c < 4; c++) {
+            vertices += std::to_wstring(n + c) + L" " + std::to_wstring(q[(size_t)c * 3]) + L" "
+                        + std::to_wstring(q[(size_t)c * 3 + 1]) + L" " + std::to_wstring(q[(size_t)c * 3 + 2]) + L" "
+                        + std::to_wstring(q[12]) + L" " + std::to_wstring(q[13]) + L" " + std::to_wstring(q[14])
+                        + L" 1 0 0 " + (c == 1 || c == 2 ? L"1" : L"0") + L" " + (c >= 2 ? L"1" : L"0") + L"\n";
+        }
+        for (int k : { 0, 1, 2, 0, 2, 3 }) {
+            indices += std::to_wstring(n + k) + L" ";
+        }
+        n += 4;
+    }
+    const int count = (int)quads.size() * 6;
+    return L"txt Mesh: { Vertices: { XYZNTUV " + std::to_wstring(n) + L"\n" + vertices + L"} Indices: { "
+           + std::to_wstring(count) + L" " + indices + L"} Subsets: { 1 0 0 " + std::to_wstring(count) + L" } }";
+}
+
+std::string Material(const char* name, int castsShadow)
+{
+    return std::string("txt\nMaterial:\n{\n\tName:\t") + name
+           + "\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+             "\tDepthMode:\t0\n\tShadowCast:\t"
+           + std::to_string(castsShadow)
+           + "\n\tShadowAccept:\t1\n\tDiffuseColor:\t1.0\t1.0\t1.0\t1.0\n\tTexture:\n\t{\n\t\tName:\tWhite.dds\n"
+             "\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n";
+}
+
 int Level(uint32_t texel)
 {
     return (int)((texel & 0xFF) + ((texel >> 8) & 0xFF) + ((texel >> 16) & 0xFF)) / 3;
@@ -38,7 +71,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
-        ASSERT_TRUE(WriteBoxOnPlaneScene(L"ShadowScene"));
+        ASSERT_TRUE(WriteDataFile(L"ShadowScene\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+        ASSERT_TRUE(WriteDataFile(L"ShadowScene\\Ground.mtr", Material("Ground", 0)));
+        ASSERT_TRUE(WriteDataFile(L"ShadowScene\\Box.mtr", Material("Box", 1)));
+        ASSERT_TRUE(WriteUtf16File(L"ShadowScene\\Ground.mdl",
+                                   QuadMesh({ { -10, 0, -10, -10, 0, 10, 10, 0, 10, 10, 0, -10, 0, 1, 0 } })));
+        ASSERT_TRUE(WriteUtf16File(
+            L"ShadowScene\\Box.mdl",
+            QuadMesh({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },      // top
+                       { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },   // front
+                       { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },        // back
+                       { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },   // left
+                       { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } })));   // right
         LoadMeshDrawShaders();
         if (GroundId == 0 && BoxId == 0) {
             GroundId = CreateMesh(L"ShadowScene\\Ground.mdl", false, true, 0, L"ShadowScene\\Ground.mtr", nullptr, nullptr);

@@ -2,7 +2,6 @@
 
 #include "QE_RenderOrder.h"
 #include "QE_ShaderList.h"
-#include "QE_StaticMeshList.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
@@ -13,23 +12,6 @@
 namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Render order test", true), 0);
-
-// A mesh of the given sort flags with instances in use, visible and in view, and one out
-// of view that the bucket's instance count leaves out.
-struct SortedMesh {
-    explicit SortedMesh(int32_t flags, int visible)
-    {
-        Mesh.RenderClass = flags;
-        for (int i = 0; i <= visible; i++) {
-            MeshInstance* instance = Mesh.MeshInstances.Add(new MeshInstance);
-            InitMeshInstance(instance);
-            instance->State.InUse = 1;
-            instance->State.Visible = 1;
-            instance->State.InView = i < visible ? 1 : 0;
-        }
-    }
-    QE_Mesh Mesh;
-};
 
 const char* const PLAIN_SHADER =
     "struct VS_INPUT { float3 Position : POSITION; float3 Normal : NORMAL; float3 Tangent : TANGENT;\n"
@@ -122,31 +104,28 @@ TEST_F(RenderOrder, FlagsForShadersAndBuckets)
     RenderOrderTable* table = GetRenderOrderTable();
     for (const Case& c : cases) {
         ClearRenderOrderLists();
-        SortedMesh sorted((int32_t)c.Flags, 3);
-        QE_Mesh* mesh = &sorted.Mesh;
-        AddMeshToDrawBuckets(mesh);
+        RenderOrderMesh mesh = { c.Flags, 3 };
+        AddMeshToDrawBuckets(&mesh);
         AddMeshToDrawBuckets(nullptr);
         std::vector<uint32_t> buckets;
         for (int i = 0; i < DRAW_BUCKET_COUNT; i++) {
             if (table->Buckets[i].Used > 0) {
                 buckets.push_back(DRAW_BUCKET_FLAGS[i]);
-                EXPECT_EQ(table->Buckets[i].Slots[0]->Mesh, mesh);
+                EXPECT_EQ(table->Buckets[i].Slots[0]->Mesh, &mesh);
                 EXPECT_EQ(table->Buckets[i].VisibleInstances, 3);
             }
         }
         EXPECT_EQ(buckets, c.Buckets) << c.Flags;
-        EXPECT_EQ(mesh->RenderClass, c.Flags ? (int32_t)c.Flags : 1) << "no flag is the default class";
     }
-    ClearRenderOrderLists();
 }
 
 // Slots are reused: a smaller frame leaves the extra slots empty but kept.
 TEST_F(RenderOrder, BucketSlotsAreRecycled)
 {
     DrawBucket bucket;
-    SortedMesh meshes[3] = { SortedMesh(1, 1), SortedMesh(1, 2), SortedMesh(1, 0) };
-    for (SortedMesh& sorted : meshes) {
-        bucket.Add(&sorted.Mesh);
+    RenderOrderMesh meshes[3] = { { 1, 1 }, { 1, 2 }, { 1, 0 } };
+    for (RenderOrderMesh& mesh : meshes) {
+        bucket.Add(&mesh);
     }
     EXPECT_EQ(bucket.Used, 3);
     EXPECT_EQ(bucket.VisibleInstances, 3);
@@ -154,9 +133,9 @@ TEST_F(RenderOrder, BucketSlotsAreRecycled)
     EXPECT_EQ(bucket.Used, 0);
     EXPECT_EQ(bucket.VisibleInstances, 0);
     ASSERT_EQ(bucket.Slots.ElementNum(), 3u);
-    bucket.Add(&meshes[1].Mesh);
+    bucket.Add(&meshes[1]);
     EXPECT_EQ(bucket.Slots.ElementNum(), 3u);
-    EXPECT_EQ(bucket.Slots[0]->Mesh, &meshes[1].Mesh);
+    EXPECT_EQ(bucket.Slots[0]->Mesh, &meshes[1]);
     EXPECT_EQ(bucket.Slots[1]->Mesh, nullptr);
     EXPECT_EQ(bucket.Slots[2]->Mesh, nullptr);
 }

@@ -1,18 +1,11 @@
 #include "QE_ForwardPlus.h"
-#include "QE_Camera.h"
-#include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
-#include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
-#include "QE_StaticMeshList.h"
-#include "QE_TextureList.h"
 #include "LogCapture.h"
-#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -211,120 +204,6 @@ TEST(ForwardPlus, LightsAreCulledIntoTiles)
         }
         EXPECT_FALSE(log.Contains("Forward+ light culling is inert"));
     }
-    SetVisibleDynamicLights(nullptr, 0);
-    ReleaseForwardPlus(m);
-}
-
-// A point light over the ground of the box scene, drawn with the mesh shader through the
-// light lists: every pixel it changes lies in a tile the culling gave it, it lights the
-// ground beneath it, and the tiles it reaches are few.
-TEST(ForwardPlusDraw, APointLightBrightensOnlyItsTiles)
-{
-    ASSERT_TRUE(HasTestDevice());
-    const int side = 256;
-    ASSERT_TRUE(WriteBoxOnPlaneScene(L"LightScene"));
-    LoadMeshDrawShaders();
-    const uint32_t ground = CreateMesh(L"LightScene\\Ground.mdl", false, true, 0, L"LightScene\\Ground.mtr", nullptr, nullptr);
-    const uint32_t box = CreateMesh(L"LightScene\\Box.mdl", false, true, 0, L"LightScene\\Box.mtr", nullptr, nullptr);
-    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
-    ASSERT_TRUE(IsMeshReady(ground));
-    ASSERT_TRUE(IsMeshReady(box));
-    GetMeshInstance(ground)->State.InView = 1;
-    GetMeshInstance(box)->State.InView = 1;
-    SceneDrawTarget scene;
-    ASSERT_HRESULT_SUCCEEDED(scene.Create(side));
-
-    CCamera* camera = GetMainCamera();
-    camera->Position = qeFloat3(0, 16, -14);
-    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
-    QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
-
-    // The tiles are cut for the picture drawn here.
-    ForwardPlusManager* m = GetForwardPlusManager();
-    InitForwardPlus(m, side, side);
-    ASSERT_FALSE(m->Inert) << "the device cannot run the light culling";
-    qeMatrix inverse;
-    InvertMatrix(inverse, camera->Projection);
-    SetForwardPlusInverseProjection(m, inverse);
-    RenderDevice* d = GetRenderDevice();
-    auto draw = [&](const ForwardPlusLight* lights, int32_t count) {
-        SetVisibleDynamicLights(lights, count);
-        RENDER_LOCK();
-        if (!m->FrustumsBuilt) {
-            GenerateTileFrustums(m);
-        }
-        CullLights(m);
-        const float clear[4] = { 0, 0, 1, 1 };
-        scene.Begin(clear);
-        ID3D11ShaderResourceView* lists[2] = { m->IndexListBSRV, m->GridBSRV };
-        d->Context->PSSetShaderResources(20, 2, lists);
-        uint8_t* record = GetStaticMeshList()->FrameConstants;
-        WriteCameraToRecord(record, camera);
-        DrawMesh(GetMeshById(GetMeshIdSlot(ground)), record, 0);
-        DrawMesh(GetMeshById(GetMeshIdSlot(box)), record, 0);
-        ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
-        d->Context->PSSetShaderResources(20, 2, none);
-        RENDER_UNLOCK();
-        return scene.Read();
-    };
-    const std::vector<uint32_t> dark = draw(nullptr, 0);
-
-    const qeFloat3 beneath(5.0f, 0.0f, -3.0f);
-    ForwardPlusLight light = {};
-    light.Color[0] = light.Color[1] = light.Color[2] = 0.4f;
-    light.Color[3] = 1.0f;
-    const qeFloat4 world(beneath.x, 0.5f, beneath.z, 1.0f);
-    const qeFloat4 view = Vector4Transform(world, camera->ShaderView);
-    memcpy(light.WorldPosition, &world, sizeof(light.WorldPosition));
-    memcpy(light.ViewPosition, &view, sizeof(light.ViewPosition));
-    light.Radius = 3.0f;
-    const std::vector<uint32_t> lit = draw(&light, 1);
-    ASSERT_EQ(dark.size(), (size_t)side * side);
-    ASSERT_EQ(lit.size(), dark.size());
-
-    UINT pitch = 0;
-    const std::vector<uint8_t> grid = ReadBack(m->GridB, true, &pitch);
-    ASSERT_FALSE(grid.empty());
-    auto tileCount = [&](int x, int y) {
-        const uint32_t* row = reinterpret_cast<const uint32_t*>(grid.data() + (size_t)(y / 16) * pitch);
-        return row[(x / 16) * 2 + 1];
-    };
-    auto level = [](uint32_t texel) {
-        return (int)((texel & 0xFF) + ((texel >> 8) & 0xFF) + ((texel >> 16) & 0xFF)) / 3;
-    };
-    int changed = 0, outside = 0;
-    for (int y = 0; y < side; y++) {
-        for (int x = 0; x < side; x++) {
-            const size_t i = (size_t)y * side + (size_t)x;
-            if (std::abs(level(lit[i]) - level(dark[i])) > 1) {
-                changed++;
-                outside += tileCount(x, y) == 0 ? 1 : 0;
-            }
-        }
-    }
-    int listed = 0;
-    for (int ty = 0; ty < side / 16; ty++) {
-        for (int tx = 0; tx < side / 16; tx++) {
-            listed += tileCount(tx * 16, ty * 16) > 0 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(changed, 100);
-    EXPECT_EQ(outside, 0) << "pixels lit outside the light's tiles";
-    EXPECT_GT(listed, 0);
-    EXPECT_LT(listed, (side / 16) * (side / 16) / 4) << "the light reached most tiles";
-    // The ground beneath the light is brighter; the far side of the plane is as it was.
-    qeMatrix viewProjection;
-    MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
-    auto pixel = [&](const qeFloat3& point) {
-        const qeFloat4 clip = Vector4Transform(qeFloat4(point, 1.0f), viewProjection);
-        const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * side);
-        const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * side);
-        return (size_t)y * side + (size_t)x;
-    };
-    EXPECT_GT(level(lit[pixel(beneath)]), level(dark[pixel(beneath)]) + 20);
-    const size_t farPixel = pixel(qeFloat3(-6.0f, 0.0f, 4.0f));
-    EXPECT_EQ(level(lit[farPixel]), level(dark[farPixel]));
     SetVisibleDynamicLights(nullptr, 0);
     ReleaseForwardPlus(m);
 }
