@@ -523,6 +523,18 @@ std::string Outside()
     return out;
 }
 
+// The listing outside the archive's folder before the input, for the checks of a read.
+std::string OutsideBefore;
+
+::testing::AssertionResult NothingWrittenOutside()
+{
+    const std::string now = Outside();
+    if (now == OutsideBefore) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "written outside the archive's folder:\n" << OutsideBefore << "->\n" << now;
+}
+
 // The files an unpack wrote below the archive's folder: each holds no more bytes than
 // the archive, so none was filled from anywhere else.
 ::testing::AssertionResult UnpackedFilesFitTheArchive(size_t archiveBytes)
@@ -593,11 +605,14 @@ const std::vector<MutationReader>& ArchiveReaders()
         // The name read: a refusal leaves the name empty and writes nothing; a read name is
         // one word of 1 to 259 bytes without blanks.
         { "mod archive name (.zrwma)", [] { return Seed().Bytes; },
-          [] { memset(ReadName, 'x', sizeof(ReadName)); },
+          [] {
+              memset(ReadName, 'x', sizeof(ReadName));
+              OutsideBefore = Outside();
+          },
           [](const std::string& b) { return PlaceArchive(b) && Tesrikan::Get_details_from_archive(MutatedArchive, ReadName) == 0; },
           nullptr,
           [] {
-              return ReadName[0] == 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "name <" << ReadName << "> kept";
+              return ReadName[0] == 0 ? NothingWrittenOutside() : ::testing::AssertionFailure() << "name <" << ReadName << "> kept";
           },
           [](const std::string& b) {
               const size_t length = strnlen(ReadName, sizeof(ReadName));
@@ -607,23 +622,24 @@ const std::vector<MutationReader>& ArchiveReaders()
               if (b == Seed().Bytes && strcmp(ReadName, "Small") != 0) {
                   return ::testing::AssertionFailure() << "the sound archive gave <" << ReadName << ">";
               }
-              return ::testing::AssertionSuccess();
+              return NothingWrittenOutside();
           },
           nullptr, false, "Function :Tesrikan::Get_details_from_archive" },
         // The unpack of a damaged archive file.
-        { "mod archive unpack (.zrwma)", [] { return Seed().Bytes; }, nullptr,
+        { "mod archive unpack (.zrwma)", [] { return Seed().Bytes; }, [] { OutsideBefore = Outside(); },
           [](const std::string& b) { return PlaceArchive(b) && Tesrikan::Unpack_mod(MutatedArchive) == 0; },
           [] { return Outside(); }, nullptr,
           [](const std::string& b) -> ::testing::AssertionResult {
               if (b == Seed().Bytes && ReadFileBytes(L"A\\B\\Mods\\Small\\COMA.txt") != "packed text") {
                   return ::testing::AssertionFailure() << "the sound archive's packed file differs";
               }
-              return UnpackedFilesFitTheArchive(b.size());
+              const ::testing::AssertionResult outside = NothingWrittenOutside();
+              return outside ? UnpackedFilesFitTheArchive(b.size()) : outside;
           },
           nullptr, false, "mod archive : A\\B\\Mods\\Small.zrwma" },
         // The unpack of a sound archive whose stored path table is damaged: the paths
         // are the part of the archive that decides where files go.
-        { "mod archive stored paths", [] { return StoredPathTable(Seed().Entries); }, nullptr,
+        { "mod archive stored paths", [] { return StoredPathTable(Seed().Entries); }, [] { OutsideBefore = Outside(); },
           [](const std::string& table) {
               std::vector<ArchiveEntry> entries = Seed().Entries;
               for (size_t i = 0; i < entries.size(); i++) {
@@ -641,7 +657,10 @@ const std::vector<MutationReader>& ArchiveReaders()
               return MakeArchive(MutatedArchive, entries) && Tesrikan::Unpack_mod(MutatedArchive) == 0;
           },
           [] { return Outside(); }, nullptr,
-          [](const std::string&) { return UnpackedFilesFitTheArchive(ReadFileBytes(MutatedArchive).size()); },
+          [](const std::string&) {
+              const ::testing::AssertionResult outside = NothingWrittenOutside();
+              return outside ? UnpackedFilesFitTheArchive(ReadFileBytes(MutatedArchive).size()) : outside;
+          },
           nullptr, false, "mod archive : A\\B\\Mods\\Small.zrwma" },
     };
     return readers;
