@@ -21,6 +21,7 @@ struct PanParseState {
     CGuiStyle*     Style = nullptr;            // set while a style sheet is read
     bool           Translucent = false;        // "PanelTranslucent:" asked for it
     int32_t        Result = 0;
+    int32_t        Keys = 0;                   // keywords known to panels: none means no panel file
     QE_TokenReader Reader;                     // over the file being parsed
 };
 
@@ -787,6 +788,7 @@ static void ParseTokens(PanParseState& s)
 {
     while (s.Reader.Next()) {
         if (ParseControlKey(s) || ParseSharedPanelKey(s) || (!s.Style && ParsePanelOnlyKey(s))) {
+            s.Keys++;
             continue;
         }
         ReportUnknownToken(s);
@@ -803,7 +805,9 @@ int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file)
     if (s->Translucent) {
         panel->SetControlsTranslucent();
     }
-    int32_t result = s->Result;
+    // A file without a single panel keyword (another format, binary bytes, an empty
+    // file) is no panel file at all.
+    int32_t result = s->Keys == 0 ? 1 : s->Result;
     delete s;
     return result;
 }
@@ -838,9 +842,11 @@ int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path)
 =================
 CGuiPanel::Load
 
-Resets the panel, parses its file and rebuilds the draw list. A file that does not
-open, or a path that leaves the data tree (the panel list is a data file too), leaves
-an empty panel that still holds its place in the table.
+Resets the panel, parses its file and rebuilds the draw list. 0 when the file was read
+as a panel; 1 when it does not open, cannot be read, leaves the data tree (the panel
+list is a data file too) or holds no panel keyword at all: then the "Error!" line is
+logged, whatever controls it made are released, and the empty panel still holds its
+place in the table.
 =================
 */
 int32_t CGuiPanel::Load(const wChar* path)
@@ -858,17 +864,31 @@ int32_t CGuiPanel::Load(const wChar* path)
     ControlLimitReported = false;
     ImportChain.DeleteAllPointers();
     PrepareVertexBuffer();
+    if (!path) {
+        path = L"";
+    }
     copywchar(path, GUI_PANEL_PATH_CAPACITY, PanelFileName);
     QE_FileIO file;
+    int32_t   result = 1;
     if (!IsSafeDataPath(path)) {
         LogMessage(L"Error! CGuiPanel::Load path outside the data tree <%s>", path);
-    } else if (file.OpenFile(path, L"r") == 0) {
+    } else if (file.OpenFile(path, L"r") != 0) {
+        // QE_FileIO logged the failed open with its "Error!!" line.
+    } else {
         if (ParseFileIntoPanel(this, path, &file) == 1) {
             LogMessage(L"Error! CGuiPanel::Load ParsePanText <%s>", path);
+        } else {
+            result = 0;
         }
         file.CloseFile();
     }
+    if (result != 0) {
+        // The panel stays empty in its place: controls of an earlier file go, and it keeps
+        // a vertex list of its own to draw nothing with.
+        ReleaseControls();
+        PrepareVertexBuffer();
+    }
     RebuildDrawList();
     CreateConstantBuffers();
-    return 0;
+    return result;
 }

@@ -1,11 +1,15 @@
 #include "Tesrikan.h"
 #include "QE_EngineGlobal.h"
 #include "LogCapture.h"
+#include "QE_Log.h"
+#include "MutationHarness.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <objbase.h>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -468,5 +472,222 @@ TEST_F(LauncherModTest, BadListsAndFoldersFailTheLoad)
         EXPECT_EQ(ReadFileBytes(L"Mods\\ModList.mdb"), "ModCount:\t0\r\n");
     }
 }
+
+
+// ---------------------------------------------------------------------------------
+// The mutation harness's rows for the mod archives (the engine's harness program does
+// not link the launcher). Each row damages a small archive, or the stored path table of
+// its streams, and checks every input: refused with the archive's failure line, or read
+// as a valid archive, and in both cases nothing written outside the archive's folder.
+// The archive's failure lines are its own fixed texts (none begins "Error!"): a refused
+// name read always ends with its "Function :" line, a refused unpack always names
+// "mod archive : <path>". An unpack is not transactional (files before a refused
+// stream stay), so only the folders around the archive's must stay as they were.
+// ---------------------------------------------------------------------------------
+
+const wchar_t* const MutatedArchive = L"A\\B\\Mods\\Small.zrwma";
+const wchar_t* const ModsFolder     = L"A\\B\\Mods";
+
+// Every file and folder below root, with its size, leaving out the folder skipped.
+void ListTree(const std::wstring& root, const std::wstring& skipped, std::string& out)
+{
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((root.empty() ? std::wstring(L"*") : root + L"\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        const std::wstring name = entry.cFileName;
+        if (name == L"." || name == L"..") {
+            continue;
+        }
+        const std::wstring path = root.empty() ? name : root + L"\\" + name;
+        // The log lies in the working folder and grows with every input.
+        if (_wcsicmp(path.c_str(), skipped.c_str()) == 0 || _wcsicmp(path.c_str(), GetLogFileName()) == 0) {
+            continue;
+        }
+        out += Narrow(path) + " " + std::to_string(entry.nFileSizeLow) + "\n";
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            ListTree(path, skipped, out);
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+}
+
+// What lies outside the archive's folder: the scratch folder (two folders above the
+// archive's and everything beside it).
+std::string Outside()
+{
+    std::string out;
+    ListTree(L"", ModsFolder, out);
+    return out;
+}
+
+// The listing outside the archive's folder before the input, for the checks of a read.
+std::string OutsideBefore;
+
+::testing::AssertionResult NothingWrittenOutside()
+{
+    const std::string now = Outside();
+    if (now == OutsideBefore) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "written outside the archive's folder:\n" << OutsideBefore << "->\n" << now;
+}
+
+// The files an unpack wrote below the archive's folder: each holds no more bytes than
+// the archive, so none was filled from anywhere else.
+::testing::AssertionResult UnpackedFilesFitTheArchive(size_t archiveBytes)
+{
+    std::string listing;
+    ListTree(ModsFolder, L"", listing);
+    size_t at = 0;
+    while (at < listing.size()) {
+        const size_t end = listing.find('\n', at);
+        const std::string line = listing.substr(at, end - at);
+        const size_t size = (size_t)atoll(line.c_str() + line.rfind(' ') + 1);
+        if (size > archiveBytes) {
+            return ::testing::AssertionFailure() << line << ": more bytes than the archive's " << archiveBytes;
+        }
+        at = end + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct ArchiveSeed {
+    std::vector<ArchiveEntry> Entries;
+    std::string               Bytes;           // the archive file
+};
+
+// A small mod: its description and two packed files, one in a sub-folder, with names a
+// single damaged byte turns into a device name ("COMA" -> "COM1") or a way up.
+const ArchiveSeed& Seed()
+{
+    static ArchiveSeed seed = [] {
+        ArchiveSeed made;
+        made.Entries = { { L"Small.zrwm", NarrowDescription("Small") },
+                         { L"Small\\COMA.txt", "packed text" },
+                         { L"Small\\-,\\Part.dat", std::string(40, 'p') } };
+        MakeFolders(L"SeedArchive");
+        MakeArchive(L"SeedArchive\\Small.zrwma", made.Entries);
+        made.Bytes = ReadFileBytes(L"SeedArchive\\Small.zrwma");
+        DeleteTree(L"SeedArchive");
+        return made;
+    }();
+    return seed;
+}
+
+// The stored path table: each stream's 520-byte path in a row.
+std::string StoredPathTable(const std::vector<ArchiveEntry>& entries)
+{
+    std::string table;
+    for (const ArchiveEntry& entry : entries) {
+        wchar_t stored[260] = {};
+        wcsncpy(stored, entry.StoredPath.c_str(), 259);
+        table.append(reinterpret_cast<const char*>(stored), sizeof(stored));
+    }
+    return table;
+}
+
+// Empties the archive's folder and writes the input there as the archive.
+bool PlaceArchive(const std::string& bytes)
+{
+    DeleteTree(ModsFolder);
+    MakeFolders(ModsFolder);
+    return WriteFileBytes(MutatedArchive, bytes);
+}
+
+char ReadName[TESRIKAN_NAME_BYTES];
+
+const std::vector<MutationReader>& ArchiveReaders()
+{
+    static const std::vector<MutationReader> readers = {
+        // The name read: a refusal leaves the name empty and writes nothing; a read name is
+        // one word of 1 to 259 bytes without blanks.
+        { "mod archive name (.zrwma)", [] { return Seed().Bytes; },
+          [] {
+              memset(ReadName, 'x', sizeof(ReadName));
+              OutsideBefore = Outside();
+          },
+          [](const std::string& b) { return PlaceArchive(b) && Tesrikan::Get_details_from_archive(MutatedArchive, ReadName) == 0; },
+          nullptr,
+          [] {
+              return ReadName[0] == 0 ? NothingWrittenOutside() : ::testing::AssertionFailure() << "name <" << ReadName << "> kept";
+          },
+          [](const std::string& b) {
+              const size_t length = strnlen(ReadName, sizeof(ReadName));
+              if (length == 0 || length >= sizeof(ReadName) || strpbrk(ReadName, " \t\r\n")) {
+                  return ::testing::AssertionFailure() << "name of " << length << " bytes <" << ReadName << ">";
+              }
+              if (b == Seed().Bytes && strcmp(ReadName, "Small") != 0) {
+                  return ::testing::AssertionFailure() << "the sound archive gave <" << ReadName << ">";
+              }
+              return NothingWrittenOutside();
+          },
+          nullptr, false, "Function :Tesrikan::Get_details_from_archive" },
+        // The unpack of a damaged archive file.
+        { "mod archive unpack (.zrwma)", [] { return Seed().Bytes; }, [] { OutsideBefore = Outside(); },
+          [](const std::string& b) { return PlaceArchive(b) && Tesrikan::Unpack_mod(MutatedArchive) == 0; },
+          [] { return Outside(); }, nullptr,
+          [](const std::string& b) -> ::testing::AssertionResult {
+              if (b == Seed().Bytes && ReadFileBytes(L"A\\B\\Mods\\Small\\COMA.txt") != "packed text") {
+                  return ::testing::AssertionFailure() << "the sound archive's packed file differs";
+              }
+              const ::testing::AssertionResult outside = NothingWrittenOutside();
+              return outside ? UnpackedFilesFitTheArchive(b.size()) : outside;
+          },
+          nullptr, false, "mod archive : A\\B\\Mods\\Small.zrwma" },
+        // The unpack of a sound archive whose stored path table is damaged: the paths
+        // are the part of the archive that decides where files go.
+        { "mod archive stored paths", [] { return StoredPathTable(Seed().Entries); }, [] { OutsideBefore = Outside(); },
+          [](const std::string& table) {
+              std::vector<ArchiveEntry> entries = Seed().Entries;
+              for (size_t i = 0; i < entries.size(); i++) {
+                  std::wstring path(260, L'\0');
+                  const size_t from = i * 520;
+                  if (from < table.size()) {
+                      memcpy(&path[0], table.data() + from, std::min<size_t>(520, table.size() - from));
+                  }
+                  // A path that lost its terminator fills all 260 characters.
+                  entries[i].Unterminated = path.find(L'\0') == std::wstring::npos;
+                  entries[i].StoredPath = path.substr(0, path.find(L'\0'));
+              }
+              DeleteTree(ModsFolder);
+              MakeFolders(ModsFolder);
+              return MakeArchive(MutatedArchive, entries) && Tesrikan::Unpack_mod(MutatedArchive) == 0;
+          },
+          [] { return Outside(); }, nullptr,
+          [](const std::string&) {
+              const ::testing::AssertionResult outside = NothingWrittenOutside();
+              return outside ? UnpackedFilesFitTheArchive(ReadFileBytes(MutatedArchive).size()) : outside;
+          },
+          nullptr, false, "mod archive : A\\B\\Mods\\Small.zrwma" },
+    };
+    return readers;
+}
+
+class ModArchiveMutations : public LauncherModTest {
+protected:
+    void RunArchiveReader(const char* name)
+    {
+        ScratchFolder scratch(L"ArchiveMutations");
+        // Files beside the archive's folder, at each level an escape could reach.
+        MakeFolders(L"A\\B");
+        ASSERT_TRUE(WriteFileBytes(L"Top.txt", "top"));
+        ASSERT_TRUE(WriteFileBytes(L"A\\Middle.txt", "middle"));
+        ASSERT_TRUE(WriteFileBytes(L"A\\B\\Near.txt", "near"));
+        for (const MutationReader& reader : ArchiveReaders()) {
+            if (strcmp(reader.Name, name) == 0) {
+                RunMutationReader(reader);
+                return;
+            }
+        }
+        FAIL() << name << " is not in the table";
+    }
+};
+
+TEST_F(ModArchiveMutations, ArchiveNames) { RunArchiveReader("mod archive name (.zrwma)"); }
+TEST_F(ModArchiveMutations, ArchiveUnpacks) { RunArchiveReader("mod archive unpack (.zrwma)"); }
+TEST_F(ModArchiveMutations, StoredPathTables) { RunArchiveReader("mod archive stored paths"); }
 
 }   // namespace

@@ -12,7 +12,9 @@
 // Each reader prints its figures: inputs refused and read.
 //
 // A new reader is one row of the table (and, where it needs them, its seed and target
-// helpers) and one TEST_F line that runs it.
+// helpers) and one TEST_F line that runs it. The damage, the watchdog and the run of a
+// row are shared (Support/MutationHarness.h): the launcher's mod archives, which this
+// program does not link, have their rows in Launcher/TesrikanMutationTests.cpp.
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
@@ -46,6 +48,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_World.h"
 #include "LogCapture.h"
+#include "MutationHarness.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
 #include "PackageWriter.h"
@@ -68,135 +71,6 @@
 namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Mutation harness", true), 0);
-
-// The number of the first input (--mutation-start=N): a long run can be shared out
-// over several processes, each taking its own range of inputs.
-uint32_t MutationStart()
-{
-    for (const std::string& argument : ::testing::internal::GetArgvs()) {
-        if (argument.rfind("--mutation-start=", 0) == 0) {
-            return (uint32_t)std::max(0, atoi(argument.c_str() + 17));
-        }
-    }
-    return 0;
-}
-
-int MutationCount()
-{
-    for (const std::string& argument : ::testing::internal::GetArgvs()) {
-        if (argument.rfind("--mutations=", 0) == 0) {
-            return std::max(1, atoi(argument.c_str() + 12));
-        }
-    }
-    const char* setting = getenv("TESSARY_MUTATIONS");
-    return setting && atoi(setting) > 0 ? atoi(setting) : 80;
-}
-
-// A small deterministic generator, so a failing input can be made again from its number.
-struct Random {
-    uint64_t State;
-    explicit Random(uint64_t seed) : State(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    uint32_t Next()
-    {
-        State ^= State << 13;
-        State ^= State >> 7;
-        State ^= State << 17;
-        return (uint32_t)(State >> 11);
-    }
-    uint32_t Below(uint32_t n) { return n ? Next() % n : 0; }
-};
-
-std::string Mutate(const std::string& seed, uint32_t number)
-{
-    Random random(number);
-    std::string bytes = seed;
-    const int rounds = 1 + (int)random.Below(3);
-    for (int r = 0; r < rounds && !bytes.empty(); r++) {
-        const uint32_t at = random.Below((uint32_t)bytes.size());
-        switch (random.Below(6)) {
-        case 0:                                // bit flips
-            for (int i = 0, n = 1 + (int)random.Below(4); i < n; i++) {
-                bytes[random.Below((uint32_t)bytes.size())] ^= (char)(1u << random.Below(8));
-            }
-            break;
-        case 1:                                // cut short
-            bytes.resize(at);
-            break;
-        case 2: {                              // an inflated or negative count or size at any byte
-            static const uint32_t values[] = { 0x7fffffffu, 0xffffffffu, 0x10000000u, 0x00ffffffu, 65536u, 0x80000000u,
-                                               0x0000ffffu, 1000u };
-            const uint32_t value = values[random.Below(8)];
-            const uint32_t width = random.Below(4) == 0 ? 2u : 4u;   // a 16-bit field now and then
-            if (at + width <= bytes.size()) {
-                memcpy(&bytes[at], &value, width);
-            }
-            break;
-        }
-        case 3: {                              // a terminator removed: the next zero unit becomes text
-            for (size_t i = at & ~(size_t)1; i + 1 < bytes.size(); i += 2) {
-                if (bytes[i] == 0 && bytes[i + 1] == 0) {
-                    bytes[i] = 'A';
-                    break;
-                }
-            }
-            break;
-        }
-        case 4:                                // bytes repeated from elsewhere
-            bytes.insert(at, bytes.substr(random.Below((uint32_t)bytes.size()), 1 + random.Below(64)));
-            break;
-        default:                               // bytes taken out
-            bytes.erase(at, 1 + random.Below(64));
-            break;
-        }
-    }
-    return bytes;
-}
-
-// Every input of every reader is watched: one that has not come back after this long is
-// a hang, and the run ends there with the reader's name and the input's number, since a
-// hung read cannot be taken back.
-const int WatchdogSeconds = 60;
-
-class Watchdog {
-public:
-    static Watchdog& Get()
-    {
-        static Watchdog* dog = new Watchdog;   // lives to the process's end with its thread
-        return *dog;
-    }
-    void Arm(const std::string& what)
-    {
-        std::lock_guard<std::mutex> lock(Mutex);
-        What = what;
-        Since = std::chrono::steady_clock::now();
-        Armed = true;
-    }
-    void Disarm()
-    {
-        std::lock_guard<std::mutex> lock(Mutex);
-        Armed = false;
-    }
-
-private:
-    Watchdog()
-    {
-        std::thread([this] {
-            for (;;) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                std::lock_guard<std::mutex> lock(Mutex);
-                if (Armed && std::chrono::steady_clock::now() - Since > std::chrono::seconds(WatchdogSeconds)) {
-                    printf("[ watchdog ] %s did not come back within %d s: a hang\n", What.c_str(), WatchdogSeconds);
-                    fflush(stdout);
-                    TerminateProcess(GetCurrentProcess(), 3);
-                }
-            }
-        }).detach();
-    }
-    std::mutex                            Mutex;
-    std::string                           What;
-    std::chrono::steady_clock::time_point Since;
-    bool                                  Armed = false;
-};
 
 // Memory whose end touches a page that may not be read.
 class GuardedBlock {
@@ -222,30 +96,10 @@ private:
     uint8_t* Base;
 };
 
-// One reader of the table.
-//   Seed     the sound file of its format (read first: it must be read as valid)
-//   Reset    sets its target up as it stands before each input (may be empty)
-//   Read     gives it the bytes; true when it read them as a file, false when it refused
-//   State    what a refused input must leave as it was (empty: nothing is kept)
-//   Refused  instead of State, the state a refusal promises (the data map's flat ground)
-//   Valid    what a read input must satisfy; it may read and write again
-//   Finish   after the last input
-//   Quiet    the reader answers with a result code alone and its callers write the line
-struct MutationReader {
-    const char*                                        Name;
-    std::function<std::string()>                       Seed;
-    std::function<void()>                              Reset;
-    std::function<bool(const std::string&)>            Read;
-    std::function<std::string()>                       State;
-    std::function<::testing::AssertionResult()>        Refused;
-    std::function<::testing::AssertionResult(const std::string&)> Valid;
-    std::function<void()>                              Finish;
-    bool                                               Quiet = false;
-};
-
+// One reader of the table: see MutationReader in MutationHarness.h.
 const std::vector<MutationReader>& Readers();
 
-// Feeds the seed and its mutations to the reader, checks each outcome and prints the figures.
+// Runs the reader of the table with that name.
 void RunReader(const char* name)
 {
     const MutationReader* found = nullptr;
@@ -255,60 +109,7 @@ void RunReader(const char* name)
         }
     }
     ASSERT_NE(nullptr, found) << name << " is not in the table";
-    const MutationReader& reader = *found;
-    const std::string seed = reader.Seed();
-    ASSERT_FALSE(seed.empty()) << name << ": no seed";
-    const int count = MutationCount();
-    const uint32_t first = MutationStart();
-    int refused = 0, failures = 0;
-    auto one = [&](const std::string& bytes, const std::string& what, bool mustRead) {
-        if (reader.Reset) {
-            reader.Reset();
-        }
-        const std::string before = reader.State ? reader.State() : std::string();
-        LogCapture log;
-        Watchdog::Get().Arm(std::string(name) + " " + what);
-        const bool read = reader.Read(bytes);
-        Watchdog::Get().Disarm();
-        if (!read) {
-            refused++;
-            const bool said = reader.Quiet || log.Contains("Error!");
-            const ::testing::AssertionResult left = reader.Refused ? reader.Refused()
-                                                   : reader.State && reader.State() != before
-                                                       ? ::testing::AssertionFailure() << "the target changed: " << before
-                                                                                        << " -> " << reader.State()
-                                                       : ::testing::AssertionSuccess();
-            if (mustRead || !said || !left) {
-                failures++;
-                ADD_FAILURE() << name << " " << what << ": refused" << (mustRead ? " the sound file" : "")
-                              << (said ? "" : " without an \"Error!\" line") << (left ? "" : "; ") << left.message();
-            }
-        } else if (reader.Valid) {
-            const ::testing::AssertionResult valid = reader.Valid(bytes);
-            if (!valid) {
-                failures++;
-                ADD_FAILURE() << name << " " << what << ": read, but not as a valid file: " << valid.message();
-            }
-        }
-    };
-    one(seed, "seed", true);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count && failures < 10; i++) {
-        one(Mutate(seed, first + (uint32_t)i), "input " + std::to_string(first + (uint32_t)i), false);
-        if ((i + 1) % 5000 == 0) {             // long runs show how far they came
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            printf("[ progress ] %s: %d inputs in %.0f s\n", name, i + 1, elapsed);
-            fflush(stdout);
-        }
-    }
-    if (reader.Finish) {
-        reader.Finish();
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read (seed %u bytes)\n",
-           name, first, first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, refused,
-           count + 1 - refused, (unsigned)seed.size());
-    fflush(stdout);
+    RunMutationReader(*found);
 }
 
 // The readers that take a path read a scratch file.
@@ -1496,10 +1297,10 @@ const std::vector<MutationReader>& Readers()
           [] { Panel = std::make_unique<CGuiPanel>(); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.pan", b);
-              Panel->Load(L"Mutations\\Mutated.pan");
-              return true;
+              return Panel->Load(L"Mutations\\Mutated.pan") == 0;
           },
-          nullptr, nullptr,
+          [] { return Counts({ PanelControls(), Panel->GuiObjectList.ElementNum(), Panel->GuiObjectElementDrawList.ElementNum() }); },
+          nullptr,
           [](const std::string& b) {
               const size_t controls = PanelControls();
               Panel->ReleaseControls();

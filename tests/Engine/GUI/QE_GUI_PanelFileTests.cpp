@@ -450,6 +450,45 @@ TEST_F(PanelFileTest, MissingFileLeavesAnEmptyPanel)
     EXPECT_EQ(1.0f, p->Alpha);
 }
 
+// Load answers whether the file was a panel: a file that is missing, outside the data
+// tree or holds no panel keyword at all is refused with its "Error!" line, and the
+// controls of the panel's previous file are not left behind half made.
+TEST_F(PanelFileTest, LoadRefusesFilesThatAreNoPanelAndKeepsNoControls)
+{
+    const std::wstring other = WriteFixture(Folder, L"other.pan", "Name: Granary\nCost: 12 wood\n");
+    const std::wstring binary = WriteFixture(Folder, L"binary.pan", std::string("\x01\x02\xff\xfe\x00\x00zz\x7f", 9));
+    const std::wstring empty = WriteFixture(Folder, L"empty.pan", "");
+    const std::wstring valid = WriteFixture(Folder, L"valid.pan", "Label: { KeyName: LAB_One }\n");
+    const struct {
+        const wchar_t* What;
+        std::wstring   Path;
+        int32_t        Result;
+        const char*    Line;
+    } cases[] = {
+        { L"a panel", valid, 0, nullptr },
+        { L"missing", L"PanelFileFixtures\\missing.pan", 1, "Error!! OpenFile" },
+        { L"outside the data tree", L"..\\..\\outside.pan", 1, "Error! CGuiPanel::Load path outside the data tree" },
+        { L"another format", other, 1, "Error! CGuiPanel::Load ParsePanText" },
+        { L"binary bytes", binary, 1, "Error! CGuiPanel::Load ParsePanText" },
+        { L"empty", empty, 1, "Error! CGuiPanel::Load ParsePanText" },
+    };
+    for (const auto& c : cases) {
+        CGuiPanel* p = LoadPanel(L"before.pan", "Button: { KeyName: BTN_Before }\nLabel: { KeyName: LAB_Before }\n");
+        ASSERT_EQ(1u, p->Button.ElementNum());
+        LogCapture log;
+        EXPECT_EQ(c.Result, p->Load(c.Path.c_str())) << c.What;
+        if (c.Line) {
+            EXPECT_TRUE(log.Contains(c.Line)) << c.What;
+            EXPECT_EQ(0u, p->Button.ElementNum()) << c.What;
+            EXPECT_EQ(0u, p->Label.ElementNum()) << c.What;
+            EXPECT_EQ(0u, p->GuiObjectElementDrawList.ElementNum()) << c.What;
+        } else {
+            EXPECT_FALSE(log.Contains("Error!")) << c.What;
+            EXPECT_EQ(L"LAB_One", std::wstring(p->Label[p->Label.ElementNum() - 1]->KeyName)) << c.What;
+        }
+    }
+}
+
 TEST_F(PanelFileTest, StatusLineOutsideTheDataTreeIsRejected)
 {
     LogCapture log;

@@ -1,0 +1,58 @@
+#pragma once
+// The mutation harness's machinery, shared by every program that has file readers to
+// damage (the engine's readers, the launcher's mod archives): the deterministic damage,
+// the per-input watchdog, and the run of one reader over a sound file and its damaged
+// copies. For every input the reader must come back within the watchdog's time and
+// either refuse the input, with its "Error!" line and its target left as it was (or in
+// the state the reader promises for a refused file), or read it as a valid file, which
+// each reader defines.
+//
+// Inputs per reader: 80 by default; the environment setting TESSARY_MUTATIONS or the
+// argument --mutations=N sets another count, --mutation-start=N the first input's number.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+uint32_t MutationStart();
+int      MutationCount();
+
+// The damaged copy number `number` of seed: bit flips, cuts, counts and sizes inflated at
+// any byte, removed terminators, spliced and removed bytes. The same number gives the
+// same copy, so a failing input can be made again.
+std::string Mutate(const std::string& seed, uint32_t number);
+
+// Every input is watched: one that has not come back after WatchdogSeconds ends the run
+// with the reader's name and the input's number, since a hung read cannot be taken back.
+const int WatchdogSeconds = 60;
+void ArmMutationWatchdog(const std::string& what);
+void DisarmMutationWatchdog();
+
+// One reader of the table.
+//   Seed     the sound file of its format (read first: it must be read as valid)
+//   Reset    sets its target up as it stands before each input (may be empty)
+//   Read     gives it the bytes; true when it read them as a file, false when it refused
+//   State    what a refused input must leave as it was (empty: nothing is kept)
+//   Refused  instead of State, the state a refusal promises (the data map's flat ground)
+//   Valid    what a read input must satisfy; it may read and write again
+//   Finish   after the last input
+//   Quiet    the reader answers with a result code alone and its callers write the line
+//   Line     the text a refusal's log must hold: the system's "Error!" unless the reader's
+//            own failure lines are fixed texts of another form (the launcher's mod archives)
+struct MutationReader {
+    const char*                                        Name;
+    std::function<std::string()>                       Seed;
+    std::function<void()>                              Reset;
+    std::function<bool(const std::string&)>            Read;
+    std::function<std::string()>                       State;
+    std::function<::testing::AssertionResult()>        Refused;
+    std::function<::testing::AssertionResult(const std::string&)> Valid;
+    std::function<void()>                              Finish;
+    bool                                               Quiet = false;
+    const char*                                        Line = "Error!";
+};
+
+// Feeds the seed and its mutations to the reader, checks each outcome and prints the figures.
+void RunMutationReader(const MutationReader& reader);
