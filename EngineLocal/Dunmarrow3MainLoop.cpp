@@ -155,10 +155,18 @@ bool RunMainLoopPass(MSG& message)
     return more;
 }
 
+// The quit message is kept: messages still arrive while the release runs (the window's
+// own close command among them), and the last of those must not become the exit code.
 MSG RunMainLoop()
 {
     MSG message = {};
-    while (RunMainLoopPass(message)) {
+    MSG quit = {};
+    bool more = true;
+    while (more) {
+        more = RunMainLoopPass(message);
+        if (message.message == WM_QUIT) {
+            quit = message;
+        }
     }
-    return message;
+    return quit;
 }

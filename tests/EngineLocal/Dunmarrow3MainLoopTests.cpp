@@ -89,6 +89,23 @@ TEST_F(MainLoopTest, QuitBeforeTheEngineExistsReleasesWithoutIt)
     EXPECT_FALSE(RunMainLoopPass(message));
 }
 
+// A message that comes after the quit (a timer here; the window's close command in the
+// game) leaves the exit code the quit's. The timer stops itself after its one message.
+void CALLBACK StopTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+}
+
+TEST_F(MainLoopTest, TheLoopAnswersTheQuitMessageNotALaterOne)
+{
+    PostQuitMessage(7);
+    ASSERT_NE(SetTimer(nullptr, 0, 10, StopTimer), (UINT_PTR)0);
+    Sleep(50);
+    const MSG last = RunMainLoop();
+    EXPECT_EQ(last.message, (UINT)WM_QUIT);
+    EXPECT_EQ(last.wParam, (WPARAM)7);
+}
+
 TEST_F(MainLoopTest, WheelFlagsLastOnlyUntilThePassWithoutMessage)
 {
     GameGlobal.GameState = GS_FRONTEND;
