@@ -359,9 +359,10 @@ static void UpdateWindowKeys()
     }
 }
 
+// The town's buildings stand in building order, so the first is the town hall.
 static void MoveCameraToTownHall()
 {
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
+    const CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
     if (buildings.ElementNum() == 0) {
         return;                                // no town hall stands yet
     }

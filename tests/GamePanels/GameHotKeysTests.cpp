@@ -306,10 +306,11 @@ TEST_F(GameHotKeysTest, CameraKeysCompleteTheirTutorialSteps)
     }
 }
 
-// The town-hall key looks at the first building of the player's list; with none it
-// leaves the camera where it is.
+// The town-hall key looks at the first building of the town's building list, the one
+// the town-centre placement put there; with none it leaves the camera where it is.
 TEST_F(GameHotKeysTest, TheTownHallKeyLooksAtTheFirstBuilding)
 {
+    ASSERT_EQ(0u, GameGlobal.Buildings.ElementNum());
     SetCameraTarget(&QEngine->Camera, 5.0f, 6.0f);
     Key(K_H);
     EXPECT_FLOAT_EQ(5.0f, GetCameraTargetX(&Camera()));
@@ -317,10 +318,10 @@ TEST_F(GameHotKeysTest, TheTownHallKeyLooksAtTheFirstBuilding)
     CMVOrvaneProductionBuilding hall, other;
     hall.Position = qeFloat3(120.0f, 3.0f, -40.0f);
     other.Position = qeFloat3(7.0f, 0.0f, 7.0f);
-    GameGlobal.Player.ProductionBuilding.Add(&hall);
-    GameGlobal.Player.ProductionBuilding.Add(&other);
+    GameGlobal.Buildings.Add(&hall);
+    GameGlobal.Buildings.Add(&other);
     Key(K_H);
-    GameGlobal.Player.ProductionBuilding.ClearPointers();
+    GameGlobal.Buildings.ClearPointers();   // the buildings live on this stack
     EXPECT_FLOAT_EQ(120.0f, GetCameraTargetX(&Camera()));
     EXPECT_FLOAT_EQ(-40.0f, GetCameraTargetZ(&Camera()));
 }
