@@ -134,7 +134,7 @@ static void UpdateInputMode(QE_EngineGlobalClass* engine)
         Input.Mode = 1;
     }
     if (GameGlobal.GameStatus != 1) {           // 1: the frame's input is suspended
-        DetectGameController();
+        DetectGameController(&GameController);
         UpdatePadActions(GetPadActionSet());
     }
 }

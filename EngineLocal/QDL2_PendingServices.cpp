@@ -95,7 +95,6 @@ void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
-void DetectGameController() {}                 // the input method follows the keyboard and mouse
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet

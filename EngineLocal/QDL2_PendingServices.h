@@ -91,8 +91,6 @@ struct ResearchRequest;
 // The in-game map editor.
 void UpdateInGameEditor();                     // while it is active
 void ReleaseInGameEditor();
-// Input: a pad or flight stick plugged in or out switches the input method.
-void DetectGameController();
 // The developer console's edit box takes the keyboard focus in camera modes 0 and 1.
 void UpdateConsoleEditBoxFocus();
 // The save-game object's state between frames (the save and the load themselves are built).

@@ -81,6 +81,40 @@ void InitPromptPanel()
     CachePromptPanelControls();
 }
 
+bool OpenPromptPanel(int32_t behaviour, uint8_t* openFlag, const wChar* text)
+{
+    if (!Controls.Accept || !FindPanelById(PROMPT_PANEL)) {
+        LogMessage(L"Error! OpenPromptPanel: panel %d is not loaded", PROMPT_PANEL);
+        return false;
+    }
+    PromptBehaviour = behaviour;
+    PromptOpenFlag = openFlag;
+    if (openFlag) {
+        *openFlag = 1;
+    }
+    Controls.Accept->Clicked = false;
+    Controls.Cancel->Clicked = false;
+    if (behaviour == PROMPT_SAVE_NAME) {
+        Controls.TextBox->SetText(text ? text : L"", true);
+        CopyBoxTextToPrompt();
+    }
+    PromptKeyboardResult = 0;
+    OpenedKeyboard = false;
+    ShowPanel(PROMPT_PANEL);
+    return true;
+}
+
+int32_t TakePromptAnswer()
+{
+    if (!Controls.Accept) {
+        return 0;
+    }
+    const int32_t answer = Controls.Accept->Clicked ? 1 : Controls.Cancel->Clicked ? 2 : 0;
+    Controls.Accept->Clicked = false;
+    Controls.Cancel->Clicked = false;
+    return answer;
+}
+
 void SetPromptPanelTexts()
 {
     if (PromptBehaviour == PROMPT_QUIT) {

@@ -31,6 +31,12 @@ extern uint8_t  PromptKeyboardResult;          // the keyboard's answer: 1 accep
 extern float    PromptRepeatTimer;             // shared by the held slider keys and the stick
 
 void InitPromptPanel();                        // finds and keeps the controls
+// Opens the prompt for an opener: sets the behaviour, raises the opener's open flag and
+// points the prompt at it, clears the last answer and, for 42, puts text into the edit
+// box and the prompt text. False (with an "Error!" line) when the panel is not loaded.
+bool OpenPromptPanel(int32_t behaviour, uint8_t* openFlag, const wChar* text);
+// The answer of a closed prompt, taken once: 1 accepted, 2 cancelled, 0 none.
+int32_t TakePromptAnswer();
 void CachePromptPanelControls();
 void UpdatePromptPanel();                      // once a frame; nothing unless panel 52 is visible
 void customPromptPanel_ProcessInput();

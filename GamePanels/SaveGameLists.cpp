@@ -1,10 +1,12 @@
 #include "SaveGameLists.h"
 #include "MainMenu.h"
 #include "PopupPanel.h"
+#include "PromptPanel.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
 #include "QE_BaseTable.h"
 #include "QE_Container.h"
+#include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_SmoothList.h"
@@ -487,9 +489,44 @@ void RequestSaveFromSaveList(const wChar* name)
     ShowMainMenuPanel(false);
 }
 
+// The text prompt asks for a new save's name while this is set; its close clears it.
+static uint8_t SaveNamePromptOpen = 0;
+static bool    SaveNameAskedByPrompt = false;
+
+// A new save's name: typed into the popup's box with the keyboard; a pad cannot type
+// there, so the text prompt asks for it and hands the typing to the on-screen keyboard.
+static void AskForNewSaveName()
+{
+    if (QEngine->InputDeviceKind != 0 && OpenPromptPanel(PROMPT_SAVE_NAME, &SaveNamePromptOpen, POPUP_NEW_SAVE_NAME)) {
+        SaveNameAskedByPrompt = true;
+        return;
+    }
+    ShowPopupPanel(POPUP_ENTER_SAVE_NAME);
+}
+
+// The prompt's answer, once it has closed: the typed name is taken as the popup's is.
+static bool ServeSaveNamePrompt()
+{
+    if (!SaveNameAskedByPrompt || SaveNamePromptOpen) {
+        return false;
+    }
+    SaveNameAskedByPrompt = false;
+    if (TakePromptAnswer() != 1 || PromptText[0] == 0) {
+        ShowSaveGamePanel(false);
+        return true;
+    }
+    FormatString(SaveNameBuffer, SAVE_NAME_BUFFER_UNITS, L"%s", PromptText);
+    ReplaceLeadingSpacesInSaveName(SaveNameBuffer);
+    RequestSaveFromSaveList(SaveNameBuffer);
+    return true;
+}
+
 // The save list's questions, answered while its panel is hidden.
 static void ServeSaveListAnswer()
 {
+    if (ServeSaveNamePrompt()) {
+        return;
+    }
     if (PopupResult < POPUP_RESULT_CLOSED || PopupResult > POPUP_RESULT_ACCEPTED ||
         (PopupKind != POPUP_ENTER_SAVE_NAME && PopupKind != POPUP_OVERWRITE_SAVE && PopupKind != POPUP_DELETE_SAVE)) {
         return;
@@ -543,7 +580,7 @@ void UpdateSaveGamePanel()
     if (panel->GetButton(L"BTN_SAVEGAME")->Clicked) {
         HidePanel(SAVE_LIST_PANEL);
         if (selected == 0) {
-            ShowPopupPanel(POPUP_ENTER_SAVE_NAME);
+            AskForNewSaveName();
         } else if (const wChar* name = SelectedSaveName(SaveList)) {
             FormatString(OverwriteSaveName, 256, L"%s", name);
             ShowPopupPanel(POPUP_OVERWRITE_SAVE);

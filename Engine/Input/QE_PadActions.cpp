@@ -46,6 +46,8 @@ uint8_t BoundFlag(int code, int mode)
 
 }   // namespace
 
+GameControllerRecord GameController;
+
 PadActionSet* GetPadActionSet()
 {
     return &StaticPadActions;
@@ -138,4 +140,55 @@ void ResetPadActions(PadActionSet* set)
         set->Actions[record].released = 0;
     }
     ResetPadFrame(&Input.pad);
+}
+
+bool PadUsedThisFrame(const PadState& pad)
+{
+    if (!pad.connected) {
+        return false;
+    }
+    for (int n = 0; n < 32; n++) {
+        if (pad.buttonPressed[n]) {
+            return true;
+        }
+    }
+    for (const PadDirectionFlags& direction : pad.direction) {
+        if (direction.pressedEdge) {
+            return true;
+        }
+    }
+    for (const PadPovFlags& pov : pad.povFlags) {
+        if (pov.pressedEdge) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/*
+================
+DetectGameController
+
+Nothing else makes the pad the input method: the poll only falls back to the keyboard
+and mouse. A pad that is merely plugged in does not take the method, or a resting pad
+would fight the mouse every frame; its first press does. The button names of a known
+controller's layout belong to the controller state record, which is not built yet
+(stand-in: the record keeps the kind it would set them up for).
+================
+*/
+void DetectGameController(GameControllerRecord* controller)
+{
+    wChar name[JoystickNameCapacity];
+    GetJoystickName(name);
+    for (int i = 0; name[i]; i++) {
+        name[i] = name[i] == L' ' ? L'_' : (wChar)towlower(name[i]);
+    }
+    const int kind = ControllerKindByName(name);
+    if (controller && kind != 0 && !controller->Created) {
+        controller->Kind = kind;
+        controller->Created = 1;
+    }
+    if (PadUsedThisFrame(Input.pad) && QEngine->InputDeviceKind != 1) {
+        QEngine->InputDeviceKind = 1;
+    }
 }

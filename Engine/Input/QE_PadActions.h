@@ -6,6 +6,8 @@
 
 #include "QE_Types.h"
 
+struct PadState;
+
 #include <cstdint>
 
 const int PAD_ACTION_COUNT = 27;
@@ -26,3 +28,19 @@ int  ControllerKindByName(const wChar* normalisedName);   // 1..14 known, 0 anyt
 void UpdatePadActions(PadActionSet* set);
 void ResetPadActions(PadActionSet* set);
 PadActionSet* GetPadActionSet();
+
+// The game controller the game has met: the known controller its name matched first.
+struct GameControllerRecord {
+    int32_t Kind = 0;                          // 1..14 once a known controller was seen, else 0
+    uint8_t Created = 0;                       // the controller object exists (first match)
+};
+extern GameControllerRecord GameController;
+
+// Once a frame from the game update: matches the connected controller's name against
+// the known controllers (the first match creates the controller object), and makes the
+// pad the input method as soon as a connected pad is used. The poll gives the method
+// back to the keyboard and mouse when they are used.
+void DetectGameController(GameControllerRecord* controller);
+// A connected pad pressed a button, a trigger, a stick direction or the direction pad
+// this frame.
+bool PadUsedThisFrame(const PadState& pad);

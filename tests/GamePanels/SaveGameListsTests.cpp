@@ -6,6 +6,10 @@
 #include "MainMenu.h"
 #include "GameHotKeys.h"
 #include "PopupPanel.h"
+#include "PromptPanel.h"
+#include "OnScreenKeyboard.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_Options.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_SmoothList.h"
@@ -97,9 +101,14 @@ protected:
         GameGlobal.SaveRequest = 0;
         GameGlobal.SavePictureFlag = 0;
         GameGlobal.SaveName[0] = 0;
+        QEngine->InputDeviceKind = 0;
     }
     void TearDown() override
     {
+        QEngine->InputDeviceKind = 0;
+        QEngine->Options.ActionInputEnabled = 1;
+        PromptOpenFlag = nullptr;
+        PromptBehaviour = 0;
         DeleteTree(L"Saves");
         ReleaseSaveListHeaders();
         PopupKind = PopupResult = 0;
@@ -385,6 +394,61 @@ TEST_F(SaveListsTest, TheSaveRequestTakesTheTypedOrTheListedName)
             EXPECT_TRUE(Save->Visible);
         }
     }
+}
+
+// With a pad as the input method the new save's name is asked by the text prompt, which
+// opens the on-screen keyboard on its text; the keyboard's answer becomes the save's
+// name, or brings the list back when cancelled. The keyboard and mouse keep the popup.
+TEST_F(SaveListsTest, APadTypesTheNewSavesNameOnTheOnScreenKeyboard)
+{
+    TownLoaded = 1;
+    InitPromptPanel();
+    InitOnScreenKeyboard();
+    CGuiPanel* prompt = PanelTable[PROMPT_PANEL];
+    for (uint8_t accepted : { (uint8_t)1, (uint8_t)0 }) {
+        GameGlobal.SaveRequest = 0;
+        GameGlobal.SaveName[0] = 0;
+        QEngine->InputDeviceKind = 1;
+        ShowSaveGamePanel(true);
+        List(Save)->SetSelectedIndex(0);
+        Click(Save, L"BTN_SAVEGAME", UpdateSaveGamePanel);
+        EXPECT_FALSE(Save->Visible);
+        EXPECT_EQ(0, PopupKind) << "no popup for a pad";
+        ASSERT_TRUE(prompt->Visible);
+        EXPECT_EQ(PROMPT_SAVE_NAME, PromptBehaviour);
+        EXPECT_STREQ(POPUP_NEW_SAVE_NAME, prompt->GetEditBox(L"EDB_TEXTBOX")->EditText);
+
+        UpdatePromptPanel();                   // the prompt's first frame hands over to the keyboard
+        ASSERT_TRUE(PanelTable[KEYBOARD_PANEL]->Visible);
+        EXPECT_EQ(PromptText, OnScreenKeyboard.Text);
+        EXPECT_EQ(7, OnScreenKeyboard.Cursor) << "the cursor starts at the end of the text";
+        UpdateSaveGamePanel();
+        EXPECT_FALSE(Save->Visible) << "the list waits for the prompt";
+
+        copywchar(L"Hill Fort", SAVE_NAME_BUFFER_UNITS, PromptText);   // typed on the keyboard
+        PromptKeyboardResult = accepted;
+        HidePanel(KEYBOARD_PANEL);
+        UpdatePromptPanel();
+        EXPECT_FALSE(prompt->Visible);
+        UpdateSaveGamePanel();
+        if (accepted) {
+            EXPECT_EQ(1, GameGlobal.SaveRequest);
+            EXPECT_STREQ(L"Hill_Fort", GameGlobal.SaveName);
+            EXPECT_TRUE(PanelTable[MAIN_MENU_PANEL]->Visible);
+        } else {
+            EXPECT_EQ(0, GameGlobal.SaveRequest);
+            EXPECT_TRUE(Save->Visible);
+        }
+        QEngine->Options.ActionInputEnabled = 1;
+    }
+    // The keyboard and mouse type into the popup.
+    QEngine->InputDeviceKind = 0;
+    ShowSaveGamePanel(true);
+    List(Save)->SetSelectedIndex(0);
+    Click(Save, L"BTN_SAVEGAME", UpdateSaveGamePanel);
+    EXPECT_EQ(POPUP_ENTER_SAVE_NAME, PopupKind);
+    EXPECT_FALSE(prompt->Visible);
+    HidePanel(POPUP_PANEL_ID);
 }
 
 // The quick-save key in a running town saves "QuickSave"; over the popup it does not.

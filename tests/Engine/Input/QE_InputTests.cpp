@@ -306,3 +306,59 @@ TEST(PadLibrary, CurrentBuildFallsBackThroughTheThreeVersions)
 }
 
 } // namespace
+
+// The pad takes the input method with its first press, never by merely being plugged
+// in; a known controller's name is remembered from its first match on.
+TEST_F(InputTest, APadPressMakesThePadTheInputMethod)
+{
+    struct Case {
+        const char* Label;
+        bool        Connected;
+        uint16_t    Buttons;                   // held in the second frame
+        int16_t     StickX;
+        int         Method;                    // the input method after the second frame
+    } cases[] = {
+        { "no pad", false, PAD_A, 0, 0 },
+        { "a resting pad", true, 0, 0, 0 },
+        { "button A", true, PAD_A, 0, 1 },
+        { "the direction pad", true, PAD_DPAD_UP, 0, 1 },
+        { "the left stick", true, 0, 32000, 1 },
+        { "a stick inside its dead zone", true, 0, 1000, 0 },
+    };
+    for (const Case& c : cases) {
+        devices.ClearAll();
+        devices.Pads[0] = QE_PadRecord{};
+        Input.pad = PadState{};
+        devices.PadConnected[0] = c.Connected;
+        Frame();
+        QEngine->InputDeviceKind = 0;
+        GameControllerRecord controller;
+        DetectGameController(&controller);
+        ASSERT_EQ(0, QEngine->InputDeviceKind) << c.Label;
+        devices.Pads[0].Buttons = c.Buttons;
+        devices.Pads[0].ThumbLX = c.StickX;
+        Frame();
+        DetectGameController(&controller);
+        EXPECT_EQ(c.Method, QEngine->InputDeviceKind) << c.Label;
+    }
+    devices.Pads[0] = QE_PadRecord{};
+    devices.PadConnected[0] = false;
+    Frame();
+    QEngine->InputDeviceKind = 0;
+}
+
+TEST_F(InputTest, AKnownControllerNameCreatesTheControllerOnce)
+{
+    GameControllerRecord controller;
+    Input.joystickName[0] = 0;
+    DetectGameController(&controller);
+    EXPECT_EQ(0, controller.Created);
+    wcscpy(Input.joystickName, L"Wireless Controller");
+    DetectGameController(&controller);
+    EXPECT_EQ(1, controller.Created);
+    EXPECT_EQ(9, controller.Kind);
+    wcscpy(Input.joystickName, L"Logitech Dual Action");
+    DetectGameController(&controller);
+    EXPECT_EQ(9, controller.Kind) << "the first match stays";
+    Input.joystickName[0] = 0;
+}
