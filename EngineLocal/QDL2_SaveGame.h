@@ -68,7 +68,9 @@ void RequestSave(const wChar* name);
 void RequestMonthlyAutosave();                 // the player update, when the autosave option is on
 void RequestQuickSave();                       // the quick-save key: "QuickSave", and the saving line
 // The script command for an autosave and a level jump's autosave ("AutosaveOnJump"):
-// each only while the game's autosave-allowed flag is set, else logged as rejected.
+// each only while the game's autosave-allowed flag is set, else logged as rejected. The
+// script command is not bound yet: its place is marked in the Game object's functions
+// (Engine/Script/QE_ScriptGame.cpp).
 void RequestScriptAutosave();
 void RequestLevelJumpAutosave();
 void PerformSaveRequest();                     // the game update

@@ -161,6 +161,10 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
         *clickScript = LoadScriptSystemFromFile(copy);
         return line;
     }
+    // Stand-in: the Game object's autosave command comes with the script object bindings;
+    // its case goes here and calls RequestScriptAutosave (EngineLocal/QDL2_SaveGame), which
+    // asks for the save "Autosave" or logs "Autosave rejected!" when scripts forbade it.
+    // Until then a script's autosave is reported by the line below.
     default:
         LogMessage(L"Error! ScriptError <%s>: Game Function not exist! (%d) LineNo:%d", ScriptPath, (int)c->FunctionId, line);
         return line;
