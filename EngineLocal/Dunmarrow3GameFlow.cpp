@@ -1,4 +1,5 @@
 #include "QDL2_ScriptTextTags.h"
+#include "GameSpeedPanel.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Foliage.h"

@@ -1,4 +1,5 @@
 #include "Dunmarrow3GamePanels.h"
+#include "GameSpeedPanel.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_TextOverlay.h"
 #include "QE_Sprite.h"
@@ -290,7 +291,7 @@ static const PanelUpdateStep TownWindowUpdates[] = {
     PANEL_STEP(UpdateResearchPanel),            // 29
     PANEL_STEP(UpdateBuildMenuPanel),           // 4
     PANEL_STEP(UpdateTopBarPanel),              // 3
-    PANEL_STEP(UpdateGameSpeedPanel),           // 5
+    PANEL_STEP(UpdateSpeedPanelWarning),        // 5
     PANEL_STEP(UpdateGridNoticePanel),          // 6
     PANEL_STEP(UpdateWindowButtonsPanel),       // 8
     PANEL_STEP(UpdateWindowsBarPanel),          // 7

@@ -1,4 +1,5 @@
 #include "Morvane_ReflectionProbe.h"
+#include "GameSpeedPanel.h"
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"

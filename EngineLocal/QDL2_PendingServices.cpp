@@ -331,7 +331,6 @@ void CloseWorldMap()
 
 void ShowBuildMenuPanel() { ShowPanel(4); }
 void ShowTopBarPanel() { ShowPanel(3); }
-void ShowGameSpeedPanel() { ShowPanel(5); }
 void ShowStockPanel() { ShowPanel(17); }
 void ShowProductionBuildingPanel() { ShowPanel(18); }
 void ShowTreePanel() { ShowPanel(22); }
@@ -352,8 +351,6 @@ void UpdateTownOverviewPanel() {}
 void UpdateResearchPanel() {}
 void UpdateBuildMenuPanel() {}
 void UpdateTopBarPanel() {}
-void UpdateGameSpeedPanel() {}
-void SetSpeedPanelWarning(int32_t, const wChar*) {}
 void UpdateGridNoticePanel() {}
 void UpdateWindowButtonsPanel() {}
 void UpdateWindowsBarPanel() {}
@@ -387,7 +384,6 @@ void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass
 void ClearHUDWarningsPanel() {}
 void InitClassHintLabels() {}
 void LayoutBuildMenuButtons() {}
-void InitGameSpeedPanel() {}
 void InitWindowButtonsPanel() {}
 void InitTopBarPanel() {}
 void InitJobBoardPanel() {}

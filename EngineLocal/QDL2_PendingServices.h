@@ -318,7 +318,6 @@ void CloseWorldMap();                          // hides panels 30 and 38, gives 
 // HUD bars and town windows.
 void ShowBuildMenuPanel();                     // panel 4
 void ShowTopBarPanel();                        // panel 3
-void ShowGameSpeedPanel();                     // panel 5
 void ShowStockPanel();
 void ShowProductionBuildingPanel();
 void ShowTreePanel();
@@ -339,10 +338,6 @@ void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
 void UpdateBuildMenuPanel();
 void UpdateTopBarPanel();
-void UpdateGameSpeedPanel();
-// The game-speed panel's warning line (the saving line of a quick save); shown once the
-// panel lands, until then nothing is shown.
-void SetSpeedPanelWarning(int32_t kind, const wChar* hintKey);
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
@@ -376,7 +371,6 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
 void ClearHUDWarningsPanel();
 void InitClassHintLabels();
 void LayoutBuildMenuButtons();
-void InitGameSpeedPanel();
 void InitWindowButtonsPanel();
 void InitTopBarPanel();
 void InitJobBoardPanel();

@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "GameSpeedPanel.h"
 #include "PopupPanel.h"
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
@@ -1736,7 +1737,7 @@ void RequestSave(const wChar* name)
 void RequestQuickSave()
 {
     RequestSave(L"QuickSave");
-    SetSpeedPanelWarning(0, L"HINT_Saving");
+    SetSpeedPanelWarning(SPEED_WARNING_SAVING);
 }
 
 void RequestScriptAutosave()
@@ -1832,7 +1833,7 @@ void PerformSaveRequest()
     copywchar(path, game.LastSavedGame);
     game.SavePictureReady = 0;
     if (wcscmp(name, L"Autosave") == 0) {
-        SetSpeedPanelWarning(0, L"HINT_Saving");
+        SetSpeedPanelWarning(SPEED_WARNING_SAVING);
     }
     // A save asked for from the save list lands while the main menu is up: its Continue
     // and Load buttons learn of the new save now, not at the menu's next showing.

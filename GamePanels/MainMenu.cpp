@@ -1,4 +1,5 @@
 #include "MainMenu.h"
+#include "GameSpeedPanel.h"
 #include "Dunmarrow3Main.h"
 #include "QE_GUI_Panel.h"
 #include "QE_BaseTable.h"

@@ -1,6 +1,6 @@
-/* Panel 5: the game-speed bar. Laid out so far are the speed number and the pause and
-   play buttons, which the hot keys keep up to date; the speed steps and the warning line
-   come with the bar's own update. */
+/* Panel 5: the game-speed bar. Laid out so far are the speed number, the pause and play
+   buttons, which the hot keys keep up to date, and the warning line above the bar, placed
+   by its own update; the speed steps and the grid notice come with the bar's buttons. */
 KeyName:	PNL_GAMESPEED
 Size:	160	40
 Label:	{
@@ -61,5 +61,17 @@ Button:	{
 		SourceRect:	0	24	0	24
 		Scale:	1	1
 		Color:	0.22	0.20	0.18
+	}
+}
+Label:	{
+	KeyName:	LAB_WARNING
+	Position:	0	-27
+	Size:	436	20
+	Text:	{
+		Text:	-
+		Width:	436
+		Align:	taLeft
+		Font:	0
+		Color:	1	0.92	0.70	1
 	}
 }

@@ -78,7 +78,7 @@ const std::vector<std::string> DeveloperOrder = {
 };
 const std::vector<std::string> TownOrder = {
     "UpdateDecreesPanel",  "UpdateTownOverviewPanel", "UpdateResearchPanel", "UpdateBuildMenuPanel",
-    "UpdateTopBarPanel",   "UpdateGameSpeedPanel",    "UpdateGridNoticePanel", "UpdateWindowButtonsPanel",
+    "UpdateTopBarPanel",   "UpdateSpeedPanelWarning", "UpdateGridNoticePanel", "UpdateWindowButtonsPanel",
     "UpdateWindowsBarPanel", "UpdateJobBoardPanel",   "UpdateStatisticsPanel", "UpdateAnnualLogPanel",
     "UpdateBuildingsListPanel", "UpdateStockPanel",   "UpdateTradePanel",    "UpdateProductionBuildingPanel",
     "UpdateCropFieldPanel", "UpdatePenPanel",         "UpdateOrchardPanel",  "TreePanelClose",

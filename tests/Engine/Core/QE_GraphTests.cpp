@@ -299,7 +299,8 @@ TEST(QE_Graph, DataTreeCurveLoads)
     ASSERT_EQ(4, fade.GetPointNum());
     EXPECT_FLOAT_EQ(0.5f, fade.GetValue(0.125f));
     EXPECT_FLOAT_EQ(1.0f, fade.GetValue(0.5f));
-    EXPECT_FLOAT_EQ(0.0f, fade.GetValue(2.0f));
+    EXPECT_FLOAT_EQ(1.0f, fade.GetValue(2.0f));
+    EXPECT_FLOAT_EQ(0.0f, fade.GetValue(2.3f));   // the speed bar's warning runs 2.3 seconds
     fade.ReleasePoints();
 
     // The shake cycle: free text before its block, nine points, at rest at both ends.

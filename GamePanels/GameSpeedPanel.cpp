@@ -1,0 +1,124 @@
+#include "GameSpeedPanel.h"
+#include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_String.h"
+#include "QE_TextList.h"
+
+#include <cmath>
+
+int32_t SpeedWarningKind = SPEED_WARNING_NONE;
+float   SpeedWarningTime = 0.0f;
+
+static const int32_t WARNING_TEXT_UNITS = 128;
+static const int32_t DOTTED_TEXT_UNITS  = 64;
+static const int32_t SPEED_TEXT_UNITS   = 32;
+
+static CGuiPanel* SpeedPanel() { return FindPanelById(GAME_SPEED_PANEL); }
+
+static const wChar* WarningKey(int32_t kind)
+{
+    return kind == SPEED_WARNING_SAVING ? L"HINT_Saving" : L"HINT_ResMarkLimit";
+}
+
+// Stand-in: the speed steps (BTN_FASTFORWARD_DEC and _INC) and the grid notice
+// (LAB_GRID_NOTIFICATION) are not laid out in the bar's panel file yet; they come with the
+// bar's buttons, and the hot keys keep the speed number and the pause and play pair.
+void InitGameSpeedPanel()
+{
+    CGuiPanel* panel = SpeedPanel();
+    if (!panel) {
+        return;
+    }
+    panel->GetButton(L"BTN_PAUSE")->ShowButton(false);
+    panel->GetLabel(L"LAB_WARNING")->Show(false);
+}
+
+void ShowGameSpeedPanel()
+{
+    ShowPanel(GAME_SPEED_PANEL);
+    CGuiPanel* panel = SpeedPanel();
+    if (!panel) {
+        return;
+    }
+    const int speed = (int)QEngine->TimeScale;
+    wChar text[SPEED_TEXT_UNITS];
+    FormatString(text, SPEED_TEXT_UNITS, L"%d", speed);
+    panel->GetLabel(L"LAB_SPEED")->SetText(text);
+    panel->GetButton(L"BTN_PAUSE")->ShowButton(speed == 0);
+    panel->GetButton(L"BTN_PLAY")->ShowButton(speed != 0);
+    panel->GetLabel(L"LAB_WARNING")->Show(false);   // a running warning counts down unseen
+}
+
+void SetSpeedPanelWarning(int32_t kind)
+{
+    SpeedWarningKind = kind;
+    if (kind != SPEED_WARNING_SAVING && kind != SPEED_WARNING_MARKING) {
+        return;
+    }
+    CGuiPanel* panel = SpeedPanel();
+    if (!panel) {
+        return;
+    }
+    wChar text[WARNING_TEXT_UNITS];
+    GetTextByKeyname(&MainTextList, text, WARNING_TEXT_UNITS, WarningKey(kind));
+    CLabel* line = panel->GetLabel(L"LAB_WARNING");
+    line->SetText(text);
+    const float width = (float)line->GetTextWidth();
+    line->SetPosition(qeFloat2(std::floor((SPEED_WARNING_LINE - width) * 0.5f) - 90.0f, -27.0f));
+    SpeedWarningTime = SPEED_WARNING_SECONDS;
+    line->Show(true);
+    line->SetAlpha(0.0f);
+}
+
+// The saving line grows a dot every half second after its first half second; the
+// marking-limit line stays plain.
+static void WarningText(int32_t kind, float timeLeft, wChar* text)
+{
+    wChar hint[DOTTED_TEXT_UNITS];
+    GetTextByKeyname(&MainTextList, hint, DOTTED_TEXT_UNITS, WarningKey(kind));
+    if (kind != SPEED_WARNING_SAVING) {
+        copywchar(hint, DOTTED_TEXT_UNITS, text);
+        return;
+    }
+    const wChar* pattern = timeLeft >= 1.3f ? L"%s." : timeLeft >= 0.8f ? L"%s. ." : timeLeft >= 0.3f ? L"%s. . ." : L"%s. . . .";
+    FormatString(text, DOTTED_TEXT_UNITS, pattern, hint);
+}
+
+/*
+================
+UpdateSpeedPanelWarning
+
+The warning's time is real time: a save at x50 shows as long as one at x1, and a paused
+game still sees its save confirmed. The time runs only while the bar is visible.
+================
+*/
+void UpdateSpeedPanelWarning()
+{
+    if (PanelTable.ElementNum() < 6 || !IsPanelVisible(GAME_SPEED_PANEL)) {
+        return;
+    }
+    CMVPlayer& player = GameGlobal.Player;
+    if (player.ResMarkLimitReached) {
+        player.ResMarkLimitReached = 0;
+        SetSpeedPanelWarning(SPEED_WARNING_MARKING);
+    }
+    if (SpeedWarningKind == SPEED_WARNING_NONE) {
+        return;
+    }
+    CLabel* line = SpeedPanel()->GetLabel(L"LAB_WARNING");
+    const float t = SpeedWarningTime;
+    line->SetAlpha(QEngine->HudWarningCurve.GetValue(SPEED_WARNING_SECONDS - t));
+    if (t < 1.8f) {
+        wChar text[DOTTED_TEXT_UNITS];
+        WarningText(SpeedWarningKind, t, text);
+        line->SetText(text);
+    }
+    SpeedWarningTime = t - QEngine->RealFrameDelta;
+    if (SpeedWarningTime < 0.0f) {
+        line->SetAlpha(0.0f);
+        line->Show(false);
+        SpeedWarningKind = SPEED_WARNING_NONE;
+    }
+}
