@@ -126,6 +126,12 @@ void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
                     SetKeyboardScheme(index);   // an index outside 0..2 is logged and read as 0
                     index = Input.keyboardScheme;
                 }
+                // A choice the option does not have keeps the value read before it.
+                if (index < 0 || index >= (int)choice->m_keyNames.ElementNum()) {
+                    LogMessage(L"Error! option <%s>: choice <%d> is not one of its %d; <%d> is kept", choice->m_keyName,
+                               index, (int)choice->m_keyNames.ElementNum(), choice->m_selectedIndex);
+                    continue;
+                }
                 choice->m_selectedIndex = index;
                 choice->m_oldSelectedIndex = index;
             } else if (OptionCheck* check = FindCheckOption(key)) {
@@ -137,7 +143,16 @@ void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
                 if (!reader.NextInBlock()) {
                     break;
                 }
-                slider->m_value = slider->m_oldValue = (float)wcstod(reader.Token(), nullptr);
+                // Not a number, or outside the slider: the value read before it is kept.
+                const float value = (float)wcstod(reader.Token(), nullptr);
+                const bool ranged = slider->m_maxValue > slider->m_minValue;
+                if (!std::isfinite(value) || (ranged && (value < slider->m_minValue || value > slider->m_maxValue))) {
+                    LogMessage(L"Error! option <%s>: value <%s> is outside %f .. %f; %f is kept", slider->m_keyName,
+                               reader.Token(), (double)slider->m_minValue, (double)slider->m_maxValue,
+                               (double)slider->m_value);
+                    continue;
+                }
+                slider->m_value = slider->m_oldValue = value;
             } else if (OptionKeyBind* binding = FindKeybind(key)) {
                 if (!binding->Load(reader, m_otherOptions.m_inputDevicesAmount, this)) {
                     break;

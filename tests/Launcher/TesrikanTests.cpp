@@ -686,6 +686,72 @@ protected:
     }
 };
 
+// The previous mod list the launcher reads back: a damaged "Mods\ModList.mdb" either fails
+// the load, leaving the list empty and the file as it was, or gives the one mod on disk
+// with the values the file holds for it, written back so that a second load reads the
+// very file it wrote.
+std::string ModListInput;
+
+const MutationReader& ModListReader()
+{
+    static const MutationReader reader = {
+        "mod list (ModList.mdb)",
+        [] {
+            return std::string("ModCount:\t2\r\n"
+                               "Mod:\r\n{\r\n\tName:\tGood\r\n\tActive:\t1\r\n\tOrder:\t1\r\n\tUpdateTime:\t5\r\n"
+                               "\tSteamID:\t77\r\n}\r\n"
+                               "Mod:\r\n{\r\n\tName:\tGone\r\n\tActive:\t0\r\n\tOrder:\t-1\r\n\tUpdateTime:\t0\r\n"
+                               "\tSteamID:\t0\r\n}\r\n");
+        },
+        [] { Tesrikan::Release_mods_list(); },
+        [](const std::string& b) {
+            ModListInput = b;
+            return WriteFileBytes(L"Mods\\ModList.mdb", b) && Tesrikan::Load_mods_list() == 0;
+        },
+        nullptr,
+        []() -> ::testing::AssertionResult {
+            if (Tesrikan::ModCount != 0 || Tesrikan::ModList) {
+                return ::testing::AssertionFailure() << Tesrikan::ModCount << " mods kept";
+            }
+            if (ReadFileBytes(L"Mods\\ModList.mdb") != ModListInput) {
+                return ::testing::AssertionFailure() << "the file was changed";
+            }
+            return ::testing::AssertionSuccess();
+        },
+        [](const std::string& b) -> ::testing::AssertionResult {
+            if (Tesrikan::ModCount != 1 || strcmp(Tesrikan::ModList[0].Name, "Good") != 0) {
+                return ::testing::AssertionFailure() << Tesrikan::ModCount << " mods, not the one on disk";
+            }
+            const ModListEntry first = Tesrikan::ModList[0];
+            if (b == ModListReader().Seed() && (first.UpdateTime != 5 || first.SteamID != 77 || first.Active != 1)) {
+                return ::testing::AssertionFailure() << "the sound list's values were not taken";
+            }
+            const std::string written = ReadFileBytes(L"Mods\\ModList.mdb");
+            Tesrikan::Release_mods_list();
+            if (Tesrikan::Load_mods_list() != 0) {
+                return ::testing::AssertionFailure() << "the written list does not load:\n" << written;
+            }
+            if (ReadFileBytes(L"Mods\\ModList.mdb") != written) {
+                return ::testing::AssertionFailure() << "a second load wrote another list:\n" << written;
+            }
+            return ::testing::AssertionSuccess();
+        },
+        nullptr,
+        false,
+        "in mod database list! Function :",
+    };
+    return reader;
+}
+
+TEST_F(LauncherModTest, ModListMutations)
+{
+    ScratchFolder scratch(L"ModListMutations");
+    MakeFolders(L"Mods\\Good");
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Good\\a.dat", "a"));
+    ASSERT_TRUE(WriteFileBytes(L"Mods\\Good.zrwm", NarrowDescription("Good")));
+    RunMutationReader(ModListReader());
+}
+
 TEST_F(ModArchiveMutations, ArchiveNames) { RunArchiveReader("mod archive name (.zrwma)"); }
 TEST_F(ModArchiveMutations, ArchiveUnpacks) { RunArchiveReader("mod archive unpack (.zrwma)"); }
 TEST_F(ModArchiveMutations, StoredPathTables) { RunArchiveReader("mod archive stored paths"); }

@@ -42,6 +42,8 @@
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_UniversalField.h"
 #include "QE_TokenReader.h"
+#include "QE_Options.h"
+#include "QE_Input.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NavMeshGraph.h"
@@ -59,6 +61,7 @@
 #include <objbase.h>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1116,6 +1119,82 @@ void PlantFinish()
     GetTerrain()->ReleaseChunks();
 }
 
+// The player's configuration as the options menu writes it: a few options changed from
+// the shipped defaults, one binding moved.
+std::unique_ptr<OptionDataContainer> Options;
+
+std::string ConfigurationSeed()
+{
+    DeleteFileW(L"GameConfiguration.cfg");
+    OptionDataContainer options;
+    options.LoadGameConfigurationDefault(true);
+    options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex = 2;
+    options.m_checkOptions[0]->m_value = !options.m_checkOptions[0]->m_value;
+    options.m_sliderOptions[0]->m_value = 42.0f;
+    OptionKeyBind* binding = options.m_keyBindOptions[0];
+    binding->m_keyBinding[0] = binding->m_oldKeyBinding[0] = 0x2F;   // V
+    if (!options.SaveOptionConfig()) {
+        return std::string();
+    }
+    std::string bytes = ReadFileBytes(L"GameConfiguration.cfg");
+    DeleteFileW(L"GameConfiguration.cfg");
+    return bytes;
+}
+
+// Every value the reader keeps, in a comparable text.
+std::string OptionValues(const OptionDataContainer& options)
+{
+    std::string text;
+    char line[96];
+    for (uint32_t i = 0; i < options.m_choiceOptions.ElementNum(); i++) {
+        snprintf(line, sizeof(line), "c%u=%d ", i, options.m_choiceOptions[i]->m_selectedIndex);
+        text += line;
+    }
+    for (uint32_t i = 0; i < options.m_checkOptions.ElementNum(); i++) {
+        text += options.m_checkOptions[i]->m_value ? "1" : "0";
+    }
+    for (uint32_t i = 0; i < options.m_sliderOptions.ElementNum(); i++) {
+        snprintf(line, sizeof(line), " s%u=%.3f", i, (double)options.m_sliderOptions[i]->m_value);
+        text += line;
+    }
+    for (uint32_t i = 0; i < options.m_keyBindOptions.ElementNum(); i++) {
+        const OptionKeyBind* binding = options.m_keyBindOptions[i];
+        for (int slot = 0; slot < KEYBIND_SLOTS; slot++) {
+            snprintf(line, sizeof(line), " %d", binding->m_keyBinding[slot]);
+            text += line;
+        }
+    }
+    return text;
+}
+
+// What was read lies within each option, and writing it and reading the written file
+// gives the same values back.
+::testing::AssertionResult ConfigurationKeptWhole(const std::string&)
+{
+    for (uint32_t i = 0; i < Options->m_choiceOptions.ElementNum(); i++) {
+        const OptionChoice* choice = Options->m_choiceOptions[i];
+        if (choice->m_selectedIndex < 0 || choice->m_selectedIndex >= (int)choice->m_keyNames.ElementNum()) {
+            return ::testing::AssertionFailure() << "choice " << i << " holds " << choice->m_selectedIndex;
+        }
+    }
+    for (uint32_t i = 0; i < Options->m_sliderOptions.ElementNum(); i++) {
+        const OptionSlider* slider = Options->m_sliderOptions[i];
+        if (!std::isfinite(slider->m_value) ||
+            (slider->m_maxValue > slider->m_minValue &&
+             (slider->m_value < slider->m_minValue || slider->m_value > slider->m_maxValue))) {
+            return ::testing::AssertionFailure() << "slider " << i << " holds " << slider->m_value;
+        }
+    }
+    const std::string read = OptionValues(*Options);
+    if (!Options->SaveOptionConfig()) {
+        return ::testing::AssertionFailure() << "the values could not be written";
+    }
+    OptionDataContainer again;
+    again.LoadGameConfigurationDefault(false);
+    again.LoadGameConfiguration();
+    return Same(read, OptionValues(again), "the values read and those written and read again");
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
@@ -1293,6 +1372,25 @@ const std::vector<MutationReader>& Readers()
                                              : ::testing::AssertionFailure() << entries << " texts from " << LineCount(b) << " lines";
           },
           [] { Texts.reset(); } },
+        // The player's configuration never refuses a file: a line it cannot take is logged
+        // and the shipped value stays.
+        { "configuration (GameConfiguration.cfg)", ConfigurationSeed,
+          [] {
+              Input.keyboardScheme = 0;
+              Options = std::make_unique<OptionDataContainer>();
+              Options->LoadGameConfigurationDefault(false);
+          },
+          [](const std::string& b) {
+              WriteInput(L"GameConfiguration.cfg", b);
+              Options->LoadGameConfiguration();
+              return true;
+          },
+          nullptr, nullptr, ConfigurationKeptWhole,
+          [] {
+              Options.reset();
+              Input.keyboardScheme = 0;
+              DeleteFileW(L"GameConfiguration.cfg");
+          } },
         { "panel (.pan)", [] { return ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan"); },
           [] { Panel = std::make_unique<CGuiPanel>(); },
           [](const std::string& b) {
@@ -1517,6 +1615,7 @@ TEST_F(MutationHarness, CompoundFiles) { RunReader("compound file"); }
 TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table"); }
 TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
 TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
+TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }
 TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
