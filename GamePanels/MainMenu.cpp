@@ -30,7 +30,6 @@ uint8_t AfterGameOver = 0;
 
 static const int32_t BUILD_MENU_PANEL  = 4;
 static const int32_t TOP_BAR_PANEL     = 3;
-static const int32_t GAME_SPEED_PANEL  = 5;
 static const int32_t WINDOW_BUTTONS_PANEL = 8;
 static const int32_t MAP_FOLDER_COLUMN = 2;
 static const int32_t CONTINUE_MONTH    = 3;   // the save loader puts the saved month back
