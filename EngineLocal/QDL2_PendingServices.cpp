@@ -450,6 +450,11 @@ void UpdateEditorTriggerPanel() {}
 void CMVOrvaneHuman::ShowSelection() {}
 void CMVOrvaneHuman::ClearSelection(int32_t) {}
 void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
+// Stand-ins: the farming keeps no selected field, orchard or pen yet, so there is no
+// highlight to switch off and no selection whose window hide to queue.
+void CMVPlayer::SelectFarmField(CMVOrvaneFarm*) {}
+void CMVPlayer::SelectOrchard(CMVOrvaneOrchard*) {}
+void CMVPlayer::SelectAnimalPen(CMVOrvaneAnimalPen*) {}
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
 

@@ -213,9 +213,17 @@ static void CloseTownWindow(int32_t id)
         HidePanel(id);
         ClearBuildingSelection();
         break;
-    case 19: case 20: case 21:                 // field, orchard and pen: the selection's own hide
+    case 19:                                   // field, orchard and pen: clearing the selection
+        HidePanel(id);                         // queues the hide of its window
+        player.SelectFarmField(nullptr);
+        break;
+    case 20:
         HidePanel(id);
-        QueuePanelRequest(0, id);
+        player.SelectOrchard(nullptr);
+        break;
+    case 21:
+        HidePanel(id);
+        player.SelectAnimalPen(nullptr);
         break;
     case 22:
         HidePanel(id);

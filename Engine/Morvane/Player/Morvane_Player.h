@@ -7,6 +7,9 @@
 #include "Morvane_Weather.h"
 
 class CMVOrvaneProductionBuilding;
+class CMVOrvaneFarm;
+class CMVOrvaneOrchard;
+class CMVOrvaneAnimalPen;
 
 class QE_Assembly;
 
@@ -41,4 +44,10 @@ public:
     // The building the player has selected; filled by the player tools (QDL2_PendingServices
     // until then: there is no selection to change).
     void SelectBuilding(CMVOrvaneProductionBuilding* building);
+    // The selected farm field, orchard and animal pen; none clears the selection, switches
+    // its highlight off and queues the hide of its window (19, 20, 21). Filled by the
+    // farming (QDL2_PendingServices until then: no field can be selected yet).
+    void SelectFarmField(CMVOrvaneFarm* field);
+    void SelectOrchard(CMVOrvaneOrchard* orchard);
+    void SelectAnimalPen(CMVOrvaneAnimalPen* pen);
 };
