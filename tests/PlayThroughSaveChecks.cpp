@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -88,6 +89,23 @@ void ExpectSceneBitmap(const std::wstring& path)
         colours.insert(((p[2] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[0] >> 3));
     }
     EXPECT_GT(colours.size(), 8u) << "the save picture is a flat fill, not the scene";
+}
+
+// The names in a folder, sorted.
+std::vector<std::wstring> ListFolder(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Escape until the main menu shows: it first closes what the town has open.
@@ -257,8 +275,66 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     ASSERT_GE(quick, 0) << "the quick-save key saved nothing: " << play.LastFailure();
     *logFrom = quick + 1;
     EXPECT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "");
+    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+    ExpectSceneBitmap(L"Saves\\QuickSave.bmp");   // the quick save keeps its picture too
 
     BackToMainMenu(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The load list shows the quick save with that picture.
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_LOADGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_LOAD_LIST); }, StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    bool quickListed = false;
+    for (const std::vector<std::string>& row : ListRows(dump, PANEL_LOAD_LIST)) {
+        if (row.size() >= 5 && row[1] == "QuickSave") {
+            quickListed = true;
+            EXPECT_NE(Lower(row[4]).find("saves\\quicksave.bmp"), std::string::npos) << "the quick save's picture: " << row[4];
+        }
+    }
+    EXPECT_TRUE(quickListed) << "the load list does not show the quick save";
+    ASSERT_TRUE(play.ClickControl(PANEL_LOAD_LIST, "BTN_CANCEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StepMs, &dump))
+        << play.LastFailure();
+
+    // A name that would leave the folder or name a device: the save stays in "Saves\".
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_SAVEGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_SAVE_LIST); }, StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_SAVE_LIST, "BTN_SAVEGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "EDB_TEXTBOX") != nullptr; },
+                                  StepMs, &dump))
+        << "no name question: " << play.LastFailure();
+    const DumpedControl unsafeBox = *dump.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
+    ASSERT_TRUE(play.Click(unsafeBox.X + unsafeBox.Width - 3.0f, unsafeBox.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < unsafeBox.Text.size() + 2; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    for (int dot = 0; dot < 2; dot++) {
+        ASSERT_TRUE(play.PressKey("period")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText("CON")) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("period")) << play.LastFailure();
+    ASSERT_TRUE(play.TypeText("x")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* text = d.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
+            return text && text->Text == "..CON.x";
+        },
+        StepMs, &dump))
+        << "the unsafe name was not typed: " << play.LastFailure();
+    const std::vector<std::wstring> outsideBefore = ListFolder(L".");
+    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
+    const int unsafeAt = play.WaitForLogLine("SaveGame <_CON.x>", StepMs, *logFrom);
+    ASSERT_GE(unsafeAt, 0) << "the unsafe name was not saved as \"_CON.x\": " << play.LastFailure();
+    *logFrom = unsafeAt + 1;
+    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+    EXPECT_NE(ReadFileBytes(L"Saves\\_CON.x.zrs"), "") << "the save is not in the Saves folder";
+    EXPECT_EQ(outsideBefore, ListFolder(L".")) << "a file was written beside the Saves folder";
+    // Continue, in the second start, must still find the quick save the newest.
+    DeleteFileW(L"Saves\\_CON.x.zrs");
+    DeleteFileW(L"Saves\\_CON.x.bmp");
 }
 
 void CheckContinueLoadsTheNewestSave()
