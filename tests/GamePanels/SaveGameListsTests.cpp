@@ -426,6 +426,8 @@ TEST_F(SaveListsTest, APadTypesTheNewSavesNameOnTheOnScreenKeyboard)
         EXPECT_FALSE(Save->Visible) << "the list waits for the prompt";
 
         copywchar(L"Hill Fort", SAVE_NAME_BUFFER_UNITS, PromptText);   // typed on the keyboard
+        UpdatePromptPanel();                   // the prompt's box shows it
+        EXPECT_STREQ(L"Hill Fort", prompt->GetEditBox(L"EDB_TEXTBOX")->EditText);
         PromptKeyboardResult = accepted;
         HidePanel(KEYBOARD_PANEL);
         UpdatePromptPanel();
