@@ -57,15 +57,6 @@ void AddSpot(ForestPlantManager* manager, const qeFloat3& position, void* chunk)
     spot->Chunk = chunk;
 }
 
-void RemovePlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
-{
-    plant->RemovalFlag = 1;
-    if (NatureServicesTable.RemoveObject) {
-        NatureServicesTable.RemoveObject(plant);
-    } else {
-        (void)manager;
-    }
-}
 
 void HideModel(QE_Assembly* model)
 {
@@ -335,7 +326,7 @@ void UpdateForestPlants(ForestPlantManager* manager)
             }
             if (rand() % 101 <= 9) {
                 AddSpot(manager, plant->Position, plant->SpotChunk);
-                RemovePlant(manager, plant);
+                RemoveNatureObject(plant);
             }
         }
     }
@@ -459,7 +450,7 @@ CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager,
 void GatherForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
 {
     AddSpot(manager, plant->Position, plant->SpotChunk);
-    RemovePlant(manager, plant);
+    RemoveNatureObject(plant);
 }
 
 void ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)

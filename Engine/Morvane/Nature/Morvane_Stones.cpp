@@ -184,6 +184,18 @@ CMVOrvaneStone* FindStoneById(CityStoneList* list, int32_t id)
     return nullptr;
 }
 
+void RecountMarkedForClearing(const CityTreeList* trees, const CityStoneList* stones)
+{
+    int32_t count = 0;
+    for (uint32_t i = 0; trees->Trees && i < trees->Trees->ElementNum(); i++) {
+        count += (*trees->Trees)[i]->Run.MarkedForCutting ? 1 : 0;
+    }
+    for (uint32_t i = 0; stones->Stones && i < stones->Stones->ElementNum(); i++) {
+        count += (*stones->Stones)[i]->Run.MarkedForQuarrying ? 1 : 0;
+    }
+    MarkedForClearingCount = count;
+}
+
 void UpdateStone(CityStoneList* list)
 {
     for (int32_t i = (int32_t)list->FinishedStones.ElementNum() - 1; i >= 0; i--) {
@@ -199,10 +211,7 @@ void UpdateStone(CityStoneList* list)
         if (NatureServicesTable.DeliverStone) {
             NatureServicesTable.DeliverStone(stone);
         }
-        stone->RemovalFlag = 1;
-        if (NatureServicesTable.RemoveObject) {
-            NatureServicesTable.RemoveObject(stone);
-        }
+        RemoveNatureObject(stone);
     }
     // The display pass.
     CRefContainer<CMVOrvaneStone>& current = list->DrawToggle ? list->DrawListA : list->DrawListB;

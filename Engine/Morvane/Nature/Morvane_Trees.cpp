@@ -746,10 +746,7 @@ void FinishFall(CityTreeList* list, CMVOrvaneTree* tree)
     } else if (NatureServicesTable.DeliverLumber) {
         NatureServicesTable.DeliverLumber(tree);
     }
-    tree->RemovalFlag = 1;
-    if (NatureServicesTable.RemoveObject) {
-        NatureServicesTable.RemoveObject(tree);
-    }
+    RemoveNatureObject(tree);
 }
 
 void HideTreeNow(CMVOrvaneTree* tree)
