@@ -89,6 +89,7 @@ void ConnectNatureLists()
     CityTrees.Trees = &g.Trees;
     CityTrees.Templates = &g.TreeTemplates;
     CityTrees.FallCurves = g.TreeFallingCurves;
+    CityTrees.Villagers = &g.Villagers.Humans;
     CityStones.Stones = &g.Stones;
     CityStones.Templates = &g.StoneTemplates;
     CityForestPlants.Plants = &g.ForestPlants;

@@ -114,6 +114,8 @@ private:
     // The two readers; their public callers undo what a refused read added.
     bool ReadDefinitionFile(const wChar* path);
     bool ReadSaveBlock(QE_FileIO* file);
+    QE_Assembly* ModelOfSortName(const wChar* name) const;
+    void MatchLevelSort(uint32_t id, const wChar* name);
     // After instances were removed from a set: arrays, positions and total, shadow array,
     // then the buffers refilled in place or released.
     void RefreshSetAfterRemoval(FoliageSortSet* set);

@@ -460,9 +460,7 @@ void ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant
     }
     manager->VisibleA.FindAndDeleteElement(plant);
     manager->VisibleB.FindAndDeleteElement(plant);
-    if (plant->Assembly) {
-        plant->Assembly->ReleaseAssemblyElements();
-    }
+    plant->ReleaseAssembly();                  // the plant's own copy of its model
 }
 
 void ReleaseForestPlants(ForestPlantManager* manager)

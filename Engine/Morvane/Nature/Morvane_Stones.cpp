@@ -120,9 +120,7 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
 void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone)
 {
     if (list->HoveredStone == stone) {
-        if (stone->Assembly) {
-            stone->Assembly->SetHighlight(0);
-        }
+        MoveNatureHover(stone, nullptr, STONE_HOVER_PANEL);
         list->HoveredStone = nullptr;
     }
     if (TerrainChunk* chunk = ExistingTerrainChunk(stone->ChunkIndex[0], stone->ChunkIndex[1])) {
@@ -131,9 +129,7 @@ void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone)
     list->DrawListA.FindAndDeleteElement(stone);
     list->DrawListB.FindAndDeleteElement(stone);
     list->FinishedStones.FindAndDeleteElement(stone);
-    if (stone->Assembly) {
-        stone->Assembly->ReleaseAssemblyElements();
-    }
+    stone->ReleaseAssembly();                  // released and forgotten
 }
 
 void ReleaseCityStones(CityStoneList* list)

@@ -376,13 +376,15 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
 void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
 {
     if (list->HoveredTree == tree) {
-        if (tree->Assembly) {
-            tree->Assembly->SetHighlight(0);
-        }
+        MoveNatureHover(tree, nullptr, TREE_HOVER_PANEL);
         list->HoveredTree = nullptr;
     }
-    if (tree->Worker && !Removed(tree->Worker) && tree->Worker->AIActionObject == tree) {
-        LogMessage(L"Error! ReleaseCityTree Tree attached on human (AIState: %d)", tree->Worker->AIState);
+    // A villager whose job still points at the tree is a fault of the job; the release goes on.
+    for (uint32_t i = 0; list->Villagers && i < list->Villagers->ElementNum(); i++) {
+        const CMVOrvaneHuman* villager = (*list->Villagers)[i];
+        if (villager && !villager->RemovalFlag && villager->AIActionObject == tree) {
+            LogMessage(L"Error! ReleaseCityTree Tree attached on human (AIState: %d)", villager->AIState);
+        }
     }
     // The chunk lists and the frame's lists only borrow the tree. A released terrain has
     // no chunks left to hold it.
@@ -393,9 +395,7 @@ void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
     list->DrawListA.FindAndDeleteElement(tree);
     list->DrawListB.FindAndDeleteElement(tree);
     list->FallingTrees.FindAndDeleteElement(tree);
-    if (tree->Assembly) {
-        tree->Assembly->ReleaseAssemblyElements();
-    }
+    tree->ReleaseAssembly();                   // the tree's own copy of its model
     tree->Destination = nullptr;
 }
 

@@ -249,4 +249,15 @@ TEST_F(Stones, TheMouseRayHoversAStoneAndAsksForItsPanel)
     EXPECT_EQ(hidden, List.HoveredStone);
     const std::vector<std::pair<int, int>> expected = { { 1, 25 }, { 0, 25 }, { 1, 25 } };
     EXPECT_EQ(expected, requests);
+
+    // Released while hovered: the panel is asked to hide and the model is forgotten.
+    ReleaseCityStone(&List, hidden);
+    EXPECT_EQ(nullptr, List.HoveredStone);
+    EXPECT_EQ(nullptr, hidden->Assembly);
+    const std::vector<std::pair<int, int>> released = { { 1, 25 }, { 0, 25 }, { 1, 25 }, { 0, 25 } };
+    EXPECT_EQ(released, requests);
+    ReleaseCityStone(&List, shown);
+    EXPECT_EQ(released, requests) << "a stone nobody hovers asks nothing";
+    Owned.FindAndDeletePointer(hidden);
+    Owned.FindAndDeletePointer(shown);
 }

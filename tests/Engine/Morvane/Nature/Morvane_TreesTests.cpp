@@ -576,6 +576,51 @@ TEST_F(Trees, TheMouseRayHoversTheFirstShownTreeItPassesAndTheHoverClearsOnce)
     (void)hidden;
 }
 
+// A released tree that was hovered asks for its panel to hide; every live villager whose
+// job still points at it is named in the log, whoever the tree thinks its worker is.
+TEST_F(Trees, ReleasingAHoveredTreeHidesItsPanelAndNamesTheVillagersStillOnIt)
+{
+    PanelRequests.clear();
+    NatureServicesTable.QueuePanelRequest = [](uint8_t show, int32_t panel) { PanelRequests.push_back({ show, panel }); };
+    CMVOrvaneTree* tree = Plant(1, qeFloat3(20, 0, -100));
+    CMVOrvaneTree* other = Plant(1, qeFloat3(60, 0, -100));
+    SetHoveredTree(&List, tree);
+    CMVOrvaneHuman onIt, removedOnIt, elsewhere;
+    onIt.AIActionObject = tree;
+    onIt.AIState = 17;
+    removedOnIt.AIActionObject = tree;
+    removedOnIt.AIState = 18;
+    removedOnIt.RemovalFlag = 1;
+    elsewhere.AIActionObject = other;
+    elsewhere.AIState = 19;
+    CContainer<CMVOrvaneHuman> villagers(4, 4);
+    villagers.Add(&elsewhere);
+    villagers.Add(&removedOnIt);
+    villagers.Add(&onIt);
+    List.Villagers = &villagers;
+    ASSERT_EQ(nullptr, tree->Worker);
+
+    LogCapture log;
+    ReleaseCityTree(&List, tree);
+    EXPECT_TRUE(log.Contains("Error! ReleaseCityTree Tree attached on human (AIState: 17)")) << log.Text();
+    EXPECT_FALSE(log.Contains("(AIState: 18)"));
+    EXPECT_FALSE(log.Contains("(AIState: 19)"));
+    EXPECT_EQ(nullptr, List.HoveredTree);
+    EXPECT_EQ(nullptr, tree->Assembly);
+    const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 0, 22 } };
+    EXPECT_EQ(expected, PanelRequests);
+
+    // Releasing a tree nobody hovers asks nothing.
+    LogCapture quiet;
+    ReleaseCityTree(&List, other);
+    EXPECT_EQ(expected, PanelRequests);
+    EXPECT_FALSE(quiet.Contains("Error!"));
+    villagers.ClearPointers();
+    List.Villagers = nullptr;
+    Owned.FindAndDeletePointer(tree);
+    Owned.FindAndDeletePointer(other);
+}
+
 TEST_F(Trees, TheDeveloperSwitchesHideTreesAndGrowTheYoungAndOld)
 {
     CMVOrvaneTree* young = Plant(0, qeFloat3(10, 0, -100), 12);
