@@ -232,12 +232,12 @@ void UpdateStone(CityStoneList* list)
     for (uint32_t i = 0; i < current.ElementNum(); i++) {
         UpdateStoneDisplay(list, current[i]);
     }
+    // The stones that left the visible chunks go through the display test: out of view
+    // they are hidden there.
     for (uint32_t i = 0; i < previous.ElementNum(); i++) {
         CMVOrvaneStone* stone = previous[i];
-        if (stone && !stone->DrawnThisFrame && stone->Assembly && stone->Assembly->IsShown()) {
-            stone->Assembly->ShowAssembly(false, 2);
-            QE_Assembly::UpdateAssembly(stone->Assembly, NatureFrameTime(), true, nullptr);
-            list->UpdatedCount++;
+        if (stone && !stone->DrawnThisFrame) {
+            UpdateStoneDisplay(list, stone);
         }
     }
     list->DrawToggle = list->DrawToggle ? 0 : 1;

@@ -120,8 +120,11 @@ void ClearAlwaysUpdate(QE_Assembly* assembly)
 }
 
 // The model copied into the tree's assembly, placed, turned, shown once and left for the
-// display pass to show when its chunk is drawn.
-void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale)
+// display pass to show when its chunk is drawn. A new tree is stepped as seen from far
+// away; a tree that changes its model in the running game is stepped from the camera.
+enum class ModelEye { Far, Camera };
+
+void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale, ModelEye eye = ModelEye::Far)
 {
     if (!tree->Assembly) {
         tree->Assembly = new QE_Assembly;
@@ -134,8 +137,13 @@ void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale)
     SetRotationFromAngles(assembly, tree->Rotation);
     SetAssemblyScale(assembly, qeFloat3(scale, scale, scale));
     assembly->ShowAssembly(true, 2);
-    assembly->EyePosition = qeFloat3(1000.0f, 10000.0f, 1000.0f);
-    assembly->DistanceToEye = 10000.0f;
+    if (eye == ModelEye::Camera) {
+        assembly->EyePosition = EyePositionGlobal;
+        assembly->DistanceToEye = NatureDistance(EyePositionGlobal, tree->Position);
+    } else {
+        assembly->EyePosition = qeFloat3(1000.0f, 10000.0f, 1000.0f);
+        assembly->DistanceToEye = 10000.0f;
+    }
     QE_Assembly::UpdateAssembly(assembly, 0.0f, true, nullptr);
     ClearAlwaysUpdate(assembly);
     assembly->ShowAssembly(false, 2);
@@ -147,6 +155,8 @@ void HideModel(QE_Assembly* assembly)
         return;
     }
     assembly->ShowAssembly(false, 2);
+    assembly->EyePosition = EyePositionGlobal;
+    assembly->DistanceToEye = NatureDistance(EyePositionGlobal, assembly->Position);
     QE_Assembly::UpdateAssembly(assembly, NatureFrameTime(), true, nullptr);
 }
 
@@ -639,7 +649,7 @@ void ResetTreesToNormalModels(CityTreeList* list)
         }
         tree->Assembly->ReleaseAssemblyElements();
         tree->Age = 60.0f + 12.0f * (float)(rand() % 1000) / 1000.0f;
-        PutModel(tree, model, Lerp(0.5f, 1.0f, (tree->Age - 24.0f) / 36.0f));
+        PutModel(tree, model, Lerp(0.5f, 1.0f, (tree->Age - 24.0f) / 36.0f), ModelEye::Camera);
     }
 }
 
@@ -687,13 +697,21 @@ void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree)
         if (tree->Assembly) {
             tree->Assembly->ReleaseAssemblyElements();
         }
-        PutModel(tree, t->OldModel, 1.0f);
+        PutModel(tree, t->OldModel, 1.0f, ModelEye::Camera);
     } else if (t && tree->Age > 24.0f && old <= 24.0f) {
         if (QE_Assembly* model = RandomNormalModel(t)) {
             if (tree->Assembly) {
                 tree->Assembly->ReleaseAssemblyElements();
             }
-            PutModel(tree, model, (tree->Age + 1.0f) / 25.0f);
+            PutModel(tree, model, (tree->Age + 1.0f) / 25.0f, ModelEye::Camera);
+            // The grown model starts with its weather emitters (sorts 1 and 2) stopped
+            // until the weather switches them on; a locked emitter keeps its state.
+            for (uint32_t e = 0; e < tree->Assembly->ParticleEmitters.ElementNum(); e++) {
+                CParticleEmiter* emitter = tree->Assembly->ParticleEmitters[e];
+                if ((emitter->EmiterSort == 1 || emitter->EmiterSort == 2) && !emitter->Locked) {
+                    emitter->SetEmiterEnabled(1);
+                }
+            }
         }
     }
     if (tree->Assembly) {
@@ -841,12 +859,18 @@ void UpdateCityTrees(CityTreeList* list)
             tree->Worker = nullptr;
         }
     }
+    // The trees that left the visible chunks: with list A current they go through the
+    // display test (out of view they are hidden there), with list B they are hidden at once.
     for (uint32_t i = 0; i < previous.ElementNum(); i++) {
         CMVOrvaneTree* tree = previous[i];
         if (!tree || tree->Run.DrawnThisFrame) {
             continue;
         }
-        HideTreeNow(tree);
+        if (list->DrawToggle) {
+            UpdateTreeDisplay(list, tree);
+        } else {
+            HideTreeNow(tree);
+        }
     }
     list->DrawToggle = list->DrawToggle ? 0 : 1;
     previous.ClearPointers();

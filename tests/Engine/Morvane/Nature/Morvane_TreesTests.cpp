@@ -304,6 +304,118 @@ TEST_F(Trees, AFelledTreeHandsOnItsLumberAndClearsItsMark)
     EXPECT_EQ(80, Delivered[0]);
 }
 
+float GrowthRate = 1.0f;
+
+// One monthly step from each age: the model it wears after (first matching change only)
+// and the scale of its age band.
+TEST_F(Trees, AMonthlyStepChangesTheModelAtItsAgeLinesAndScalesByTheNewAge)
+{
+    const TreeTemplate* t = List.TemplateOf(0);
+    ASSERT_TRUE(t && t->SmallModel && t->OldModel && t->NormalModels.ElementNum() == 1);
+    const std::wstring small = t->SmallModel->FileName, normal = t->NormalModels[0]->FileName, old = t->OldModel->FileName;
+    ASSERT_TRUE(small != normal && normal != old && small != old);
+    GrowthRate = 1.0f;
+    NatureServicesTable.TreeGrowth = [] { return GrowthRate; };
+    struct Case {
+        const char*  Name;
+        int32_t      Age, MaxAge;
+        float        Growth;
+        std::wstring Model;
+        float        Scale;
+    };
+    const Case cases[] = {
+        { "still young at 24", 23, 240, 1.0f, small, 1.0f },
+        { "grown past 24", 24, 240, 1.0f, normal, Lerp(0.5f, 1.0f, 1.0f / 36.0f) },
+        { "growing normal", 40, 240, 1.0f, normal, Lerp(0.5f, 1.0f, 17.0f / 36.0f) },
+        { "full grown", 70, 240, 1.0f, normal, 1.0f },
+        { "old at its lifespan less 12", 227, 240, 1.0f, old, 1.0f },
+        { "both lines in one step: only old", 20, 36, 5.0f, old, Lerp(0.5f, 1.0f, 1.0f / 36.0f) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), c.Age, false, c.MaxAge);
+        GrowthRate = c.Growth;
+        UpdateTreeGrowth(&List, tree);
+        EXPECT_EQ(c.Model, std::wstring(tree->Assembly->FileName));
+        EXPECT_NEAR(c.Scale, tree->Assembly->Scale.x, 1e-5f);
+        EXPECT_NEAR(c.Scale, tree->Assembly->Scale.z, 1e-5f);
+        EXPECT_FALSE(tree->Assembly->IsShown()) << "the display pass shows it";
+        ReleaseCityTree(&List, tree);
+        Owned.FindAndDeletePointer(tree);
+    }
+}
+
+// A tree that grows into its normal model starts with the model's weather emitters
+// (sorts 1 and 2) stopped; a locked one and other sorts are left alone.
+TEST_F(Trees, GrowingIntoTheNormalModelStopsItsWeatherEmitters)
+{
+    QE_Assembly* model = (*Templates)[0]->NormalModels[0];
+    const uint32_t had = model->ParticleEmitters.ElementNum();
+    const struct {
+        int32_t Sort;
+        uint8_t Locked;
+        uint8_t Stopped;
+    } cases[] = { { 1, 0, 1 }, { 2, 0, 1 }, { 2, 1, 0 }, { 3, 0, 0 } };
+    for (const auto& c : cases) {
+        CParticleEmiter* e = model->ParticleEmitters.Add(new CParticleEmiter);
+        e->EmiterSort = c.Sort;
+        e->Locked = c.Locked;
+    }
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 24);
+    UpdateTreeGrowth(&List, tree);
+    ASSERT_EQ(had + 4u, tree->Assembly->ParticleEmitters.ElementNum());
+    for (uint32_t i = 0; i < 4; i++) {
+        const CParticleEmiter* e = tree->Assembly->ParticleEmitters[had + i];
+        EXPECT_EQ(cases[i].Stopped, e->RunFlags[0]) << i;
+        EXPECT_EQ(cases[i].Stopped ? 1 : 2, e->StopMode) << i;
+    }
+    while (model->ParticleEmitters.ElementNum() > had) {
+        const uint32_t last = model->ParticleEmitters.ElementNum() - 1;
+        model->ParticleEmitters[last]->Release();
+        model->ParticleEmitters.DeleteElementOrder(last);
+    }
+}
+
+// The slam plays once, just after 5.5 seconds of the fall; the falling model rises by up
+// to 0.42 of its scale and sinks 4.5 units over 2.5 seconds.
+TEST_F(Trees, TheFallSlamsOnceAfterFiveAndAHalfSecondsAndTheModelLiftsAndSinks)
+{
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 70);
+    List.FallingTrees.Add(tree);
+    StartTreeFall(tree);
+    StepTime = 5.5f;
+    UpdateCityTrees(&List);
+    EXPECT_EQ(0, tree->SlamPlayed) << "not at 5.5 itself";
+    StepTime = 0.1f;
+    UpdateCityTrees(&List);
+    EXPECT_EQ(1, tree->SlamPlayed);
+
+    const qeFloat3 base = tree->BasePosition;
+    const float s = tree->Assembly->Scale.x;
+    struct Case {
+        float Progress, Sink, Height;
+    };
+    const Case cases[] = {
+        { 0.5f, 0.0f, 0.7f * s * 0.3f },
+        { 1.0f, 0.0f, 0.7f * s * 0.6f },
+        { 1.0f, 1.25f, 0.7f * s * 0.6f - 2.25f },
+        { 1.0f, 5.0f, 0.7f * s * 0.6f - 4.5f },
+    };
+    for (const Case& c : cases) {
+        tree->FallProgress = c.Progress;
+        tree->Run.SinkTime = c.Sink;
+        UpdateTreeDisplay(&List, tree);
+        EXPECT_NEAR(base.y + c.Height, tree->Assembly->Position.y, 1e-4f) << c.Progress << " " << c.Sink;
+        EXPECT_EQ(base.x, tree->Assembly->Position.x);
+    }
+    // Before the fall the model keeps the position it has.
+    tree->FallProgress = 0.0f;
+    tree->Run.SinkTime = 0.0f;
+    tree->Assembly->SetPosition(base + qeFloat3(0, 3, 0));
+    UpdateTreeDisplay(&List, tree);
+    EXPECT_EQ(base.y + 3.0f, tree->Assembly->Position.y);
+}
+
 TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
 {
     CMVOrvaneTree* a = Plant(3, qeFloat3(-100, 1, 200), 30);
