@@ -105,7 +105,10 @@ public:
     void RemoveFoliageInCircle(TerrainChunk* chunk, const qeFloat3& centre, float radius, float strength);
     void OptimizeFoliage();
 
-    // Drawing (the scene pass, once per frame).
+    // Drawing (the scene pass, once per frame). The frame hands over the cascaded shadows'
+    // light view after fitting them; a changed light direction marks every chunk dirty at
+    // the next draw.
+    void FollowShadowLightView(const qeMatrix& lightView, bool lightMoved);
     void DrawFoliage();
 
     FoliageChunk* FindChunk(const TerrainChunk* chunk) const;   // the first whose terrain chunk it is

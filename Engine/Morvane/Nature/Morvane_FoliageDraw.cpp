@@ -96,6 +96,14 @@ QE_Mesh* SortMesh(QE_Assembly* model)
 
 } // namespace
 
+void qeFoliage::FollowShadowLightView(const qeMatrix& lightView, bool lightMoved)
+{
+    ShadowLightView = lightView;
+    if (lightMoved) {
+        LightViewChanged = 1;
+    }
+}
+
 /*
 ================
 qeFoliage::DrawFoliage

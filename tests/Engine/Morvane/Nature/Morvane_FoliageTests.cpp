@@ -506,6 +506,51 @@ TEST_F(Foliage, TheDrawCountsNothingWithTheSwitchOffAndLeavesDirtyChunksDirty)
     Chunk(4, 4)->Terrain->Visible = 0;
 }
 
+// The shadow matrices follow the light view the frame hands over: each transform times
+// that view, refreshed when the sun has moved, on the chunks in view only.
+TEST_F(Foliage, TheShadowMatricesFollowTheSunAndAMovedSunRefreshesEveryChunkInView)
+{
+    Plant(4, 4, 0, { qeFloat3(-10, 0, -100), qeFloat3(-12, 1, -101) });
+    Plant(3, 3, 1, { qeFloat3(-150, 0, -20) });
+    Build();
+    FoliageSortSet* seen = Chunk(4, 4)->Sets[0];
+    FoliageSortSet* unseen = Chunk(3, 3)->Sets[1];
+    ASSERT_EQ(2, seen->ShadowArray.Size);
+    Chunk(4, 4)->Terrain->Visible = 1;
+    EnsureEngineRoot();
+    QEngine->OptionFlags[CHC_DRAWFOLIAGE] = 1;
+    qeMatrix light;
+    MatrixRotationRollPitchYaw(light, 0.7f, 0.3f, 0.0f);
+    light.m[3][0] = 5.0f;
+    light.m[3][2] = -40.0f;
+    auto follows = [&](const FoliageSortSet* set) {
+        for (int32_t i = 0; i < set->ShadowArray.Size; i++) {
+            qeMatrix expected;
+            MatrixMultiply(expected, *set->Transforms[(uint32_t)i], light);
+            if (memcmp(&expected, &set->ShadowArray[i], sizeof(qeMatrix)) != 0) {
+                return false;
+            }
+        }
+        return set->ShadowArray.Size > 0;
+    };
+
+    F.FollowShadowLightView(light, false);     // the same sun: nothing to refresh
+    F.DrawFoliage();
+    EXPECT_FALSE(follows(seen));
+    F.FollowShadowLightView(light, true);
+    F.DrawFoliage();
+    EXPECT_TRUE(follows(seen));
+    EXPECT_FALSE(follows(unseen));
+    EXPECT_EQ(0, Chunk(4, 4)->Dirty);
+    EXPECT_EQ(1, Chunk(3, 3)->Dirty) << "out of view: refreshed when it is seen";
+    Chunk(3, 3)->Terrain->Visible = 1;
+    F.DrawFoliage();
+    EXPECT_TRUE(follows(unseen));
+    EXPECT_EQ(0, Chunk(3, 3)->Dirty);
+    Chunk(3, 3)->Terrain->Visible = 0;
+    Chunk(4, 4)->Terrain->Visible = 0;
+}
+
 TEST_F(Foliage, TheStatisticsLineShowsTheCounters)
 {
     qeFoliage* game = GetFoliage();
