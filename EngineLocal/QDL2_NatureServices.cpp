@@ -1,5 +1,6 @@
 #include "QDL2_NatureServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Stats.h"
 #include "Morvane_Trees.h"
@@ -111,6 +112,7 @@ void InstallNatureServices()
     NatureServicesTable.DeliverStone = DeliverStone;
     NatureServicesTable.AddScreenMarker = AddScreenMarker;
     NatureServicesTable.QueuePanelRequest = QueuePanelRequest;
+    NatureServicesTable.PlacedBuilding = GetAddingBuildingPlacement;
     ForestPlantServicesTable.TenthOfDayStarted = TenthOfDayStarted;
     ForestPlantServicesTable.DayStarted = DayStarted;
     ForestPlantServicesTable.MonthIndex = MonthIndex;

@@ -159,6 +159,10 @@ void ShowGameOverPanel();                      // shown once: hides the blocking
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: starts the placement of the named building template.
 void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+// Stand-in until the building tool keeps its placed model and the buildings their
+// placement radius (GetAddingBuildingRadius): the model's position and that radius while
+// the player places a building; false, nothing is being placed.
+bool GetAddingBuildingPlacement(qeFloat3* position, float* radius);
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 

@@ -821,9 +821,21 @@ void UpdateCityTrees(CityTreeList* list)
     if (!list->DrawTrees) {
         return;
     }
-    // The display pass: the trees of the visible chunks into this frame's list.
+    // The display pass: the trees of the visible chunks into this frame's list. Near a
+    // building being placed (within half its radius) the trees show their alternative look,
+    // so that the player sees the ground; with the alternative look on everywhere no
+    // tree is singled out.
     CRefContainer<CMVOrvaneTree>& current = list->DrawToggle ? list->DrawListA : list->DrawListB;
     CRefContainer<CMVOrvaneTree>& previous = list->DrawToggle ? list->DrawListB : list->DrawListA;
+    qeFloat3 placedAt(0.0f, 0.0f, 0.0f);
+    float    placedRadius = 0.0f;
+    const bool placing = NatureServicesTable.PlacedBuilding && NatureServicesTable.PlacedBuilding(&placedAt, &placedRadius);
+    if (placing && list->FullLook) {
+        placedRadius *= 0.5f;
+    } else {
+        placedAt = qeFloat3(0.0f, 0.0f, 0.0f);
+        placedRadius = 0.0f;
+    }
     if (CMorvane_Terrain* terrain = GetTerrain()) {
         for (uint32_t r = 0; r < terrain->Rows.ElementNum(); r++) {
             for (uint32_t c = 0; c < terrain->Rows[r]->ElementNum(); c++) {
@@ -833,7 +845,11 @@ void UpdateCityTrees(CityTreeList* list)
                 }
                 for (uint32_t t = 0; t < chunk->Trees.ElementNum(); t++) {
                     if (CMVOrvaneTree* tree = chunk->Trees[t]) {
-                        ShowTreeLook(list, tree, list->FullLook != 0, list->FullLook != 0);
+                        if (placing && placedRadius > NatureDistance(placedAt, tree->Position)) {
+                            ShowTreeLook(list, tree, true, false);
+                        } else {
+                            ShowTreeLook(list, tree, list->FullLook != 0, list->FullLook != 0);
+                        }
                         current.Add(tree);
                     }
                 }

@@ -54,6 +54,9 @@ struct NatureServices {
     void  (*AddScreenMarker)(int32_t kind, const qeFloat3& position) = nullptr;
     // A request to show (1) or hide (0) a game panel: the hovered tree's 22, stone's 25.
     void  (*QueuePanelRequest)(uint8_t show, int32_t panel) = nullptr;
+    // The building the player is placing, when its model exists: the model's position and
+    // the building's placement radius; false while nothing is being placed.
+    bool  (*PlacedBuilding)(qeFloat3* position, float* radius) = nullptr;
 };
 extern NatureServices NatureServicesTable;
 

@@ -733,6 +733,52 @@ TEST_F(Trees, ReleasingAHoveredTreeHidesItsPanelAndNamesTheVillagersStillOnIt)
     Owned.FindAndDeletePointer(other);
 }
 
+bool PlacingBuilding = false;
+
+// 1 for the full look (every entity but the last), 0 for the alternative (the last only).
+int LookOf(const CMVOrvaneTree* tree)
+{
+    const QE_Assembly* a = tree->Assembly;
+    const uint32_t n = a ? a->Meshes.ElementNum() : 0;
+    const MeshInstance* first = n >= 2 ? GetMeshInstance((uint32_t)a->Meshes[0]->MeshId) : nullptr;
+    const MeshInstance* last = n >= 2 ? GetMeshInstance((uint32_t)a->Meshes[n - 1]->MeshId) : nullptr;
+    if (!first || !last) {
+        return -1;
+    }
+    return !first->State.Hidden && last->State.Hidden ? 1 : (first->State.Hidden && !last->State.Hidden ? 0 : -1);
+}
+
+// While a building is being placed, the trees within half its radius show their
+// alternative look; with the alternative look switched on everywhere none is singled out.
+TEST_F(Trees, TreesNearABuildingBeingPlacedShowTheirAlternativeLook)
+{
+    NatureServicesTable.PlacedBuilding = [](qeFloat3* position, float* radius) {
+        *position = qeFloat3(0, 0, -100);
+        *radius = 20.0f;
+        return PlacingBuilding;
+    };
+    CMVOrvaneTree* near = Plant(0, qeFloat3(5, 0, -100), 70);
+    CMVOrvaneTree* far = Plant(0, qeFloat3(15, 0, -100), 70);
+    ASSERT_NE(-1, LookOf(near)) << "the tree model has an alternative look";
+    ChunkOf(near->Position)->Visible = 1;
+    ChunkOf(far->Position)->Visible = 1;
+    struct Case {
+        bool    Placing;
+        uint8_t FullLook;
+        int     Near, Far;
+    };
+    const Case cases[] = { { false, 1, 1, 1 }, { true, 1, 0, 1 }, { true, 0, 0, 0 }, { false, 1, 1, 1 } };
+    for (const Case& c : cases) {
+        PlacingBuilding = c.Placing;
+        List.FullLook = c.FullLook;
+        UpdateCityTrees(&List);
+        EXPECT_EQ(c.Near, LookOf(near)) << c.Placing << " " << (int)c.FullLook;
+        EXPECT_EQ(c.Far, LookOf(far)) << c.Placing << " " << (int)c.FullLook;
+    }
+    List.FullLook = 1;
+    ChunkOf(near->Position)->Visible = 0;
+}
+
 TEST_F(Trees, TheDeveloperSwitchesHideTreesAndGrowTheYoungAndOld)
 {
     CMVOrvaneTree* young = Plant(0, qeFloat3(10, 0, -100), 12);
