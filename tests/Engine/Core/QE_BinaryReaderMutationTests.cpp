@@ -811,6 +811,29 @@ std::string FoliageState()
     return state;
 }
 
+// A refused foliage file keeps what was read before the bad entry: the level's sorts and
+// its 64 chunk records with one set per sort stay, and the total counts exactly the
+// positions kept.
+::testing::AssertionResult FoliageRefusalKeepsTheLevel()
+{
+    if (Foliage->SortNames.ElementNum() != 6 || Foliage->Chunks.ElementNum() != 64) {
+        return ::testing::AssertionFailure() << "the level changed: " << FoliageState();
+    }
+    int64_t kept = 0;
+    for (uint32_t c = 0; c < Foliage->Chunks.ElementNum(); c++) {
+        if (Foliage->Chunks[c]->Sets.ElementNum() != 6) {
+            return ::testing::AssertionFailure() << "chunk " << c << " has " << Foliage->Chunks[c]->Sets.ElementNum() << " sets";
+        }
+        for (uint32_t s = 0; s < 6; s++) {
+            kept += Foliage->Chunks[c]->Sets[s]->Positions.Size;
+        }
+    }
+    if (kept != Foliage->Total) {
+        return ::testing::AssertionFailure() << "the total " << Foliage->Total << " is not the " << kept << " positions kept";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 bool ReadFoliageFile(const std::string& bytes)
 {
     return WriteInput(L"Mutations\\FoliageData.fol", bytes) &&
@@ -1026,10 +1049,30 @@ std::string StoneBlockBytes()
     return FileBytesOf(L"Mutations\\StonesBack.bin", [](QE_FileIO* f) { return SaveStonesToSaveFileBin(&Nature->StoneList, f); });
 }
 
-bool ReadStoneBlock(const std::string& bytes)
+bool ReadStoneBlock(const std::string& bytes, int32_t version = SaveFormatVersion)
 {
     return ReadBlockFile(L"Mutations\\MutatedStones.bin", bytes,
-                         [](QE_FileIO* f) { return LoadStonesFromSaveFileBin(&Nature->StoneList, f, SaveFormatVersion); });
+                         [version](QE_FileIO* f) { return LoadStonesFromSaveFileBin(&Nature->StoneList, f, version); });
+}
+
+// The same block as a save before version 74 wrote it: records without the waiting
+// villager's id, their last four bytes.
+std::string StoneBlockSeed73()
+{
+    FillNature();
+    const std::string current = StoneBlockBytes();
+    if (current.size() < 20) {
+        return "";
+    }
+    int32_t count = 0;
+    memcpy(&count, current.data() + 16, 4);
+    std::string old = current.substr(0, 20);
+    size_t at = 20;
+    for (int32_t i = 0; i < count; i++) {
+        old += current.substr(at, STONE_SAVE_RECORD - 4);
+        at += STONE_SAVE_RECORD;
+    }
+    return old + current.substr(at);
 }
 
 ::testing::AssertionResult StoneBlockWritesBackTheSame(const std::string&)
@@ -1470,7 +1513,7 @@ const std::vector<MutationReader>& Readers()
           [](const std::string&) { return WaveReadsItsData(); }, [] { Wave.reset(); } },
         // The nature readers: each read file or block is what it writes back (write, read, write again).
         { "foliage (.fol)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\FoliageData.fol"); }, FoliageLevel,
-          ReadFoliageFile, FoliageState, nullptr, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
+          ReadFoliageFile, nullptr, FoliageRefusalKeepsTheLevel, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
         { "foliage save block", FoliageBlockSeed, [] { Foliage->ResetFoliage(); }, ReadFoliageBlock, FoliageState, nullptr,
           FoliageBlockWritesBackTheSame, ReleaseFoliageReader },
         { "trees (.trd)", TreeFileSeed, NatureReset, ReadTreeFile, TreeState, nullptr, TreeFileWritesBackTheSame, NatureFinish },
@@ -1485,7 +1528,11 @@ const std::vector<MutationReader>& Readers()
               FillNature();
               return StoneBlockBytes();
           },
-          NatureReset, ReadStoneBlock, StoneState, nullptr, StoneBlockWritesBackTheSame, NatureFinish },
+          NatureReset, [](const std::string& b) { return ReadStoneBlock(b); }, StoneState, nullptr,
+          StoneBlockWritesBackTheSame, NatureFinish },
+        { "stone save block (version 73)", StoneBlockSeed73, NatureReset,
+          [](const std::string& b) { return ReadStoneBlock(b, 73); }, StoneState, nullptr, StoneBlockWritesBackTheSame,
+          NatureFinish },
         { "forest plant save block", PlantBlockSeed, PlantReset, ReadPlantBlock, PlantState, nullptr,
           PlantBlockWritesBackTheSame, PlantFinish },
         { "universal field (.ufd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\RockField.ufd"); },
@@ -1534,6 +1581,7 @@ TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
 TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
+TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
 TEST_F(MutationHarness, ForestPlantSaveBlocks) { RunReader("forest plant save block"); }
 TEST_F(MutationHarness, UniversalFieldFiles) { RunReader("universal field (.ufd)"); }
 TEST_F(MutationHarness, UniversalFieldBlocks) { RunReader("universal field block"); }
