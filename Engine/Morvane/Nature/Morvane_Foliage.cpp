@@ -591,15 +591,17 @@ bool WriteChunkEntries(QE_FileIO* file, const CContainer<FoliageChunk>& chunks)
 
 } // namespace
 
-bool qeFoliage::LoadFoliageFromDefinitionFileBin()
+void FoliageDefinitionFilePath(wChar* path, int32_t units)
 {
     wChar folder[MAX_PATH];
+    GetFolderOfPath(TerrainNames.Terrain, folder, MAX_PATH);
+    FormatString(path, units, L"%s\\FoliageData.fol", folder);
+}
+
+bool qeFoliage::LoadFoliageFromDefinitionFileBin()
+{
     wChar path[MAX_PATH];
-    copywchar(TerrainNames.Terrain, MAX_PATH, folder);
-    if (wChar* cut = wcsrchr(folder, L'\\')) {
-        *cut = 0;
-    }
-    FormatString(path, MAX_PATH, L"%s\\FoliageData.fol", folder);
+    FoliageDefinitionFilePath(path, MAX_PATH);
     return LoadFoliageFromDefinitionFile(path);
 }
 
@@ -895,10 +897,7 @@ void qeFoliage::PaintFoliageWithBrush(const qeFloat3& centre, float radius, floa
         RebuildShadowArray(set);
     }
     // Buffers grow to the new counts: every set of the chunk gets new ones.
-    for (uint32_t s = 0; s < chunk->Sets.ElementNum(); s++) {
-        ReleaseSetBuffers(chunk->Sets[s]);
-        RebuildSortBuffers(chunk->Sets[s]);
-    }
+    RebuildChunkBuffers(chunk->Terrain);
 }
 
 void qeFoliage::RemoveFoliageInCircle(TerrainChunk* terrainChunk, const qeFloat3& centre, float radius, float strength)

@@ -84,7 +84,7 @@ public:
     // Buffers.
     void InitSortBuffers(FoliageSortSet* set);
     void RebuildSortBuffers(FoliageSortSet* set);
-    void RebuildChunkBuffers(TerrainChunk* chunk);
+    void RebuildChunkBuffers(TerrainChunk* chunk);   // every set of the chunk: buffers made anew (the brush)
     static void ReleaseSetBuffers(FoliageSortSet* set);
     void ReleaseSortData(FoliageSortSet* set);
 
@@ -128,8 +128,11 @@ private:
 
 qeFoliage* GetFoliage();
 
+// The current level's "FoliageData.fol": beside the terrain model the level names.
+void FoliageDefinitionFilePath(wChar* path, int32_t units);
+
 // The instance transform: Scaling(1, 1, 1) x RotationY(a random angle) x Translation(position).
 void MakeFoliageTransform(qeMatrix& out, const qeFloat3& position);
 
-// The developer statistics line: "Tree: %d UpdateList: %d Updated: %d Foliage: %d DrawMaster: %d Instance:%d".
+// The developer console's statistics line (no caller in the game until that panel exists): "Tree: %d UpdateList: %d Updated: %d Foliage: %d DrawMaster: %d Instance:%d".
 void FormatFoliageStatistics(wChar* buffer, int32_t size, int32_t trees, int32_t updateList, int32_t updated);

@@ -49,12 +49,7 @@ int32_t MonthIndex()
 
 void AddSpot(ForestPlantManager* manager, const qeFloat3& position, void* chunk)
 {
-    if (!manager->Spots) {
-        return;
-    }
-    ForestPlantSpot* spot = manager->Spots->AddNew();
-    spot->Position = position;
-    spot->Chunk = chunk;
+    AddForestPlantSpot(manager->Spots, position, chunk);
 }
 
 
@@ -65,6 +60,16 @@ void HideModel(QE_Assembly* model)
 }
 
 } // namespace
+
+void AddForestPlantSpot(CContainer<ForestPlantSpot>* spots, const qeFloat3& position, void* chunk)
+{
+    if (!spots) {
+        return;
+    }
+    ForestPlantSpot* spot = spots->AddNew();
+    spot->Position = position;
+    spot->Chunk = chunk;
+}
 
 // Templates ------------------------------------------------------------------------------------
 
@@ -80,7 +85,7 @@ void CreateForestPlantTemplateList(CContainer<ForestPlantTemplate>* templates)
         if (t->ResourceSort >= kinds) {
             LogMessage(L"Error! CreateForestPlantTemplateList <%s>", resource ? resource : L"");
         }
-        t->NotGatherable = QueryFieldInt(FOREST_PLANT_TABLE, row, 8) == 0 ? 1 : 0;
+        t->NotGatherable = IsForestPlantTemplateGatherable(row) ? 0 : 1;
         const wChar* file = QueryFieldString(FOREST_PLANT_TABLE, row, 5);
         QE_TokenReader reader;
         if (!file || !reader.Open(file, L"r")) {

@@ -72,6 +72,8 @@ void  UpdateForestPlants(ForestPlantManager* manager);
 void  HideGatherableForestPlants(ForestPlantManager* manager, int32_t keep);
 CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager, const qeFloat3& position,
                                                     float radius);
+// An empty spot where a plant may grow again, appended to the spots list (none without one).
+void  AddForestPlantSpot(CContainer<ForestPlantSpot>* spots, const qeFloat3& position, void* chunk);
 void  GatherForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant);
 // Takes the plant out of the chunk and visibility lists before the world deletes it.
 void  ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant);
