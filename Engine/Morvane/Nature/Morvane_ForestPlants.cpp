@@ -53,6 +53,15 @@ void AddSpot(ForestPlantManager* manager, const qeFloat3& position, void* chunk)
 }
 
 
+void SetRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+{
+    qeMatrix turn;
+    qeMatrix normal;
+    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
+    OrthonormalizeMatrix(normal, turn);
+    model->SetRotationMatrix(normal);
+}
+
 void HideModel(QE_Assembly* model)
 {
     model->ShowAssembly(false, 2);
@@ -157,11 +166,7 @@ void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFlo
     plant->Rotation = rotation;
     if (plant->Assembly) {
         plant->Assembly->SetPosition(position);
-        qeMatrix turn;
-        qeMatrix normal;
-        MatrixRotationRollPitchYaw(turn, rotation.x, rotation.y, rotation.z);
-        OrthonormalizeMatrix(normal, turn);
-        plant->Assembly->SetRotationMatrix(normal);
+        SetRotationFromAngles(plant->Assembly, rotation);
         plant->Assembly->ShowAssembly(true, 2);
         QE_Assembly::UpdateAssembly(plant->Assembly, 0.0f, true, nullptr);
     }
@@ -361,20 +366,7 @@ void UpdateForestPlants(ForestPlantManager* manager)
             }
         }
         for (uint32_t i = 0; i < filled.ElementNum(); i++) {
-            CMVOrvaneForestPlant* plant = filled[i];
-            if (plant->Assembly) {
-                const bool wasShown = plant->Assembly->IsShown() && plant->Assembly->InView;
-                if (!plant->Assembly->IsShown()) {
-                    plant->Assembly->ShowAssembly(true, 2);
-                }
-                if (UpdatePlacedAssembly(plant->Assembly, AssemblyFrame.CameraFrustum, plant->Position, NatureFrameTime(),
-                                         "UpdateForestPlantVisibility")) {
-                    manager->DrawnCount++;
-                } else if (wasShown) {
-                    manager->HiddenCount++;
-                }
-            }
-            plant->Listed = 1;
+            UpdateForestPlantVisibility(manager, filled[i]);
         }
         for (uint32_t i = 0; i < other.ElementNum(); i++) {
             CMVOrvaneForestPlant* plant = other[i];
@@ -389,6 +381,28 @@ void UpdateForestPlants(ForestPlantManager* manager)
         HideGatherableForestPlants(manager, 0);
     }
     manager->LastCameraZoom = zoom;
+}
+
+// One plant of this frame's list: in view it is turned again from its angles, shown and
+// stepped (counted drawn); out of view after being shown it is hidden (counted hidden).
+void UpdateForestPlantVisibility(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
+{
+    if (QE_Assembly* model = plant->Assembly) {
+        const bool wasShown = model->IsShown() && model->InView;
+        if (IsPlacedAssemblyInView(model, AssemblyFrame.CameraFrustum, plant->Position)) {
+            SetRotationFromAngles(model, plant->Rotation);
+        }
+        if (!model->IsShown()) {
+            model->ShowAssembly(true, 2);
+        }
+        if (UpdatePlacedAssembly(model, AssemblyFrame.CameraFrustum, plant->Position, NatureFrameTime(),
+                                 "UpdateForestPlantVisibility")) {
+            manager->DrawnCount++;
+        } else if (wasShown) {
+            manager->HiddenCount++;
+        }
+    }
+    plant->Listed = 1;
 }
 
 /*

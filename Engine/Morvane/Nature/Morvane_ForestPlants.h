@@ -69,6 +69,7 @@ bool  PlaceForestPlant(ForestPlantManager* manager, int32_t row, const qeFloat3&
 bool  SpawnSeasonalForestPlant(ForestPlantManager* manager, const qeFloat3& position, const qeFloat3& rotation,
                                TerrainChunk* chunk, bool checkSpacing);
 void  UpdateForestPlants(ForestPlantManager* manager);
+void  UpdateForestPlantVisibility(ForestPlantManager* manager, CMVOrvaneForestPlant* plant);
 void  HideGatherableForestPlants(ForestPlantManager* manager, int32_t keep);
 CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager, const qeFloat3& position,
                                                     float radius);
