@@ -96,40 +96,47 @@ void CreateForestPlantTemplateList(CContainer<ForestPlantTemplate>* templates)
         }
         t->NotGatherable = IsForestPlantTemplateGatherable(row) ? 0 : 1;
         const wChar* file = QueryFieldString(FOREST_PLANT_TABLE, row, 5);
-        QE_TokenReader reader;
-        if (!file || !reader.Open(file, L"r")) {
+        if (!ReadForestPlantTemplateFile(t, file)) {
             LogMessage(L"Error! CreateForestPlantTemplateList Can't open file <%s>", file ? file : L"");
-            continue;
         }
-        wChar path[MAX_PATH];
-        while (reader.Next()) {
-            if (reader.Is(L"Normal:")) {
-                if (!reader.ReadPath(path, MAX_PATH)) {
-                    continue;
-                }
-                if (t->ModelCount >= FOREST_PLANT_MODELS) {
-                    LogMessage(L"Error! CreateForestPlantTemplateList <%s> more than %d models", file,
-                               FOREST_PLANT_MODELS);
-                    continue;
-                }
-                QE_Assembly* model = new QE_Assembly;
-                QE_Assembly::LoadModelEntity(model, path, false, 0);
-                model->ShowAssembly(false, 2);
-                t->Models[t->ModelCount++] = model;
-            } else if (reader.Is(L"Harvest:")) {
-                reader.Next();                 // the opening brace
-                while (reader.Next() && !reader.Is(L"}")) {
-                    const int32_t month = _wtoi(reader.Token());
-                    if (month >= 1 && month <= 12) {
-                        t->Months[month - 1] = 1;
-                    }
-                }
-            } else {
-                LogMessage(L"Error! CreateForestPlantTemplateList <%s> <%s>", reader.Token(), file);
-            }
-        }
-        reader.Close();
     }
+}
+
+bool ReadForestPlantTemplateFile(ForestPlantTemplate* t, const wChar* file)
+{
+    QE_TokenReader reader;
+    if (!file || !reader.Open(file, L"r")) {
+        return false;
+    }
+    wChar path[MAX_PATH];
+    while (reader.Next()) {
+        if (reader.Is(L"Normal:")) {
+            if (!reader.ReadPath(path, MAX_PATH)) {
+                continue;
+            }
+            if (t->ModelCount >= FOREST_PLANT_MODELS) {
+                LogMessage(L"Error! CreateForestPlantTemplateList <%s> more than %d models", file,
+                           FOREST_PLANT_MODELS);
+                continue;
+            }
+            QE_Assembly* model = new QE_Assembly;
+            QE_Assembly::LoadModelEntity(model, path, false, 0);
+            model->ShowAssembly(false, 2);
+            t->Models[t->ModelCount++] = model;
+        } else if (reader.Is(L"Harvest:")) {
+            reader.Next();                 // the opening brace
+            while (reader.Next() && !reader.Is(L"}")) {
+                const int32_t month = _wtoi(reader.Token());
+                if (month >= 1 && month <= 12) {
+                    t->Months[month - 1] = 1;
+                }
+            }
+        } else {
+            LogMessage(L"Error! CreateForestPlantTemplateList <%s> <%s>", reader.Token(), file);
+        }
+    }
+    reader.Close();
+    return true;
 }
 
 void ReleaseForestPlantTemplates(CContainer<ForestPlantTemplate>* templates)

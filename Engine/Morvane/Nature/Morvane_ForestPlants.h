@@ -63,6 +63,9 @@ extern ForestPlantManager CityForestPlants;
 
 void CreateForestPlantTemplateList(CContainer<ForestPlantTemplate>* templates);
 void ReleaseForestPlantTemplates(CContainer<ForestPlantTemplate>* templates);
+// A template file's models ("Normal:") and growing months ("Harvest:") into the template;
+// false when the file cannot be opened.
+bool ReadForestPlantTemplateFile(ForestPlantTemplate* t, const wChar* file);
 
 bool  PlaceForestPlant(ForestPlantManager* manager, int32_t row, const qeFloat3& position, const qeFloat3& rotation,
                        int32_t age, TerrainChunk* chunk, bool checkSpacing);

@@ -228,23 +228,34 @@ void CreateTreeTemplateList(CContainer<TreeTemplate>* templates)
         TreeTemplate* t = templates->AddNew();
         t->Radius = QueryFieldFloat(TREE_SORT_TABLE, row, 4);
         const wChar* file = QueryFieldString(TREE_SORT_TABLE, row, 5);
-        QE_TokenReader reader;
-        if (!file || !reader.Open(file, L"r")) {
+        if (!ReadTreeTemplateFile(t, file)) {
             LogMessage(L"Error! CreateTreeTemplateList Can't open file <%s>", file ? file : L"");
-            continue;
         }
-        wChar path[MAX_PATH];
-        while (reader.Next()) {
-            if (reader.Is(L"Small:") && reader.ReadPath(path, MAX_PATH)) {
-                t->SmallModel = LoadHiddenModel(path);
-            } else if (reader.Is(L"Normal:") && reader.ReadPath(path, MAX_PATH)) {
-                t->NormalModels.Add(LoadHiddenModel(path));
-            } else if (reader.Is(L"Old:") && reader.ReadPath(path, MAX_PATH)) {
-                t->OldModel = LoadHiddenModel(path);
-            }
-        }
-        reader.Close();
     }
+}
+
+bool ReadTreeTemplateFile(TreeTemplate* t, const wChar* file)
+{
+    QE_TokenReader reader;
+    if (!file || !reader.Open(file, L"r")) {
+        return false;
+    }
+    wChar path[MAX_PATH];
+    while (reader.Next()) {
+        // A second "Small:" or "Old:" replaces the first, which is released.
+        QE_Assembly** single = reader.Is(L"Small:") ? &t->SmallModel : reader.Is(L"Old:") ? &t->OldModel : nullptr;
+        if (single && reader.ReadPath(path, MAX_PATH)) {
+            if (*single) {
+                (*single)->ReleaseAssemblyElements();
+                delete *single;
+            }
+            *single = LoadHiddenModel(path);
+        } else if (!single && reader.Is(L"Normal:") && reader.ReadPath(path, MAX_PATH)) {
+            t->NormalModels.Add(LoadHiddenModel(path));
+        }
+    }
+    reader.Close();
+    return true;
 }
 
 void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates)

@@ -84,6 +84,8 @@ extern int32_t      MarkedForClearingCount;    // trees and stones marked for fe
 // Templates.
 void CreateTreeTemplateList(CContainer<TreeTemplate>* templates);
 void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates);
+// A template file's models into the template; false when the file cannot be opened.
+bool ReadTreeTemplateFile(TreeTemplate* t, const wChar* file);
 void LoadTreeFallCurves(CityTreeList* list);
 
 // Trees.

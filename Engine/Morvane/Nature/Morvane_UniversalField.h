@@ -256,6 +256,8 @@ void RemoveUniversalFieldTarget(CZQRUniversalField* field, CZQRUniversalFieldObj
 int32_t LoadUniversalField(CZQRUniversalField* field, QE_TokenReader& reader);   // 0, or 1 after an unknown keyword
 void    SaveUniversalField(CZQRUniversalField* field, QE_FileIO& out);
 void    LoadUniversalFieldAssemblyParam(CZQRUniversalField* field);
+// The model list file named by the field's ModelListPath; false when it cannot be opened.
+bool    ReadUniversalFieldModelList(CZQRUniversalField* field);
 void    SetUniversalFieldEnabled(CZQRUniversalField* field, bool enabled);
 void    ReleaseUniversalField(CZQRUniversalField* field);
 void    ResetUniversalFieldModels(CZQRUniversalField* field);
