@@ -888,6 +888,26 @@ void ReleaseFoliageReader()
     GetTerrain()->ReleaseChunks();
 }
 
+// The text files of the nature templates and the universal field's model list: every
+// token is known or passed over, so every input is read; what a read gives is at most
+// one model per two words (a keyword and its file), and the reader comes back.
+std::unique_ptr<TreeTemplate>        TreeTemplateTarget;
+std::unique_ptr<ForestPlantTemplate> PlantTemplateTarget;
+
+::testing::AssertionResult AtMostOneModelPerTwoWords(size_t models, const std::string& bytes)
+{
+    if (models * 2 <= WordCount(bytes)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << models << " models from " << WordCount(bytes) << " words";
+}
+
+size_t TreeTemplateModels()
+{
+    const TreeTemplate* t = TreeTemplateTarget.get();
+    return (t->SmallModel ? 1u : 0u) + (t->OldModel ? 1u : 0u) + t->NormalModels.ElementNum();
+}
+
 // Trees and stones: lists of the test's own on the grid (no templates: they have no models).
 struct NatureLists {
     CContainer<CMVOrvaneTree>  Trees{ 64, 64 };
@@ -1535,6 +1555,33 @@ const std::vector<MutationReader>& Readers()
           NatureFinish },
         { "forest plant save block", PlantBlockSeed, PlantReset, ReadPlantBlock, PlantState, nullptr,
           PlantBlockWritesBackTheSame, PlantFinish },
+        { "tree template file", [] { return ReadFileBytes(L"Data\\Models\\Trees\\Pine.tre"); },
+          [] { TreeTemplateTarget = std::make_unique<TreeTemplate>(); },
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\TreeTemplate.txt", b) &&
+                     ReadTreeTemplateFile(TreeTemplateTarget.get(), L"Mutations\\TreeTemplate.txt");
+          },
+          nullptr, nullptr, [](const std::string& b) { return AtMostOneModelPerTwoWords(TreeTemplateModels(), b); },
+          [] { TreeTemplateTarget.reset(); } },
+        { "forest plant template file", [] { return ReadFileBytes(L"Data\\Models\\ForestPlants\\Bilberry.fpl"); },
+          [] { PlantTemplateTarget = std::make_unique<ForestPlantTemplate>(); },
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\PlantTemplate.txt", b) &&
+                     ReadForestPlantTemplateFile(PlantTemplateTarget.get(), L"Mutations\\PlantTemplate.txt");
+          },
+          nullptr, nullptr,
+          [](const std::string& b) { return AtMostOneModelPerTwoWords((size_t)PlantTemplateTarget->ModelCount, b); },
+          [] { PlantTemplateTarget.reset(); } },
+        { "universal field model list", [] { return ReadFileBytes(L"Data\\Models\\Fields\\BoulderField.txt"); },
+          [] {
+              Field = std::make_unique<CZQRUniversalField>();
+              copywchar(L"Mutations\\FieldModels.txt", FIELD_MODEL_NAME, Field->ModelListPath);
+          },
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\FieldModels.txt", b) && ReadUniversalFieldModelList(Field.get());
+          },
+          nullptr, nullptr, [](const std::string& b) { return AtMostOneModelPerTwoWords(Field->Models.ElementNum(), b); },
+          [] { Field.reset(); } },
         { "universal field (.ufd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\RockField.ufd"); },
           [] { Field = std::make_unique<CZQRUniversalField>(); },
           [](const std::string& b) { return ReadFieldFile(Field.get(), L"Mutations\\Field.ufd", b); }, FieldState, nullptr,
@@ -1582,6 +1629,9 @@ TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
 TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
+TEST_F(MutationHarness, TreeTemplateFiles) { RunReader("tree template file"); }
+TEST_F(MutationHarness, ForestPlantTemplateFiles) { RunReader("forest plant template file"); }
+TEST_F(MutationHarness, UniversalFieldModelLists) { RunReader("universal field model list"); }
 TEST_F(MutationHarness, ForestPlantSaveBlocks) { RunReader("forest plant save block"); }
 TEST_F(MutationHarness, UniversalFieldFiles) { RunReader("universal field (.ufd)"); }
 TEST_F(MutationHarness, UniversalFieldBlocks) { RunReader("universal field block"); }
