@@ -355,8 +355,8 @@ TEST_F(SaveGame, TheMarkedCountIsTheLoadedMarkedTreesAndStones)
     CreateCityTree(&CityTrees, 0, qeFloat3(20, 0, 10), qeFloat3(), 40, nullptr, false, false, 200);
     CMVOrvaneStone* stone = CreateCityStone(&CityStones, 0, qeFloat3(30, 0, 10), qeFloat3());
     ASSERT_TRUE(marked && stone);
-    SetTreeMarkedForCutting(marked, true, 0);
-    SetStoneMarkedForQuarrying(stone, true, 1);
+    CMVOrvaneTree::SetMarkedForCutting(marked, true, 0);
+    CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
     ASSERT_EQ(2, MarkedForClearingCount);
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Marked.zrs"));
 
@@ -370,7 +370,7 @@ TEST_F(SaveGame, TheMarkedCountIsTheLoadedMarkedTreesAndStones)
         ASSERT_EQ(2u, GameGlobal.Trees.ElementNum());
         EXPECT_EQ(2, MarkedForClearingCount);
     }
-    SetTreeMarkedForCutting(GameGlobal.Trees[0], false, 0);
+    CMVOrvaneTree::SetMarkedForCutting(GameGlobal.Trees[0], false, 0);
     EXPECT_EQ(1, MarkedForClearingCount);
     ReleaseCityTrees(&CityTrees);
     ReleaseCityStones(&CityStones);

@@ -146,7 +146,7 @@ void ReleaseCityStones(CityStoneList* list)
     list->HoveredStone = nullptr;
 }
 
-void SetStoneMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding)
+void CMVOrvaneStone::SetMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding)
 {
     if (mark) {
         if (!stone->Run.MarkedForQuarrying) {

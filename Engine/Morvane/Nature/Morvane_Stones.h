@@ -56,7 +56,6 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
                    const qeFloat3& rotation);
 void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone);
 void ReleaseCityStones(CityStoneList* list);
-void SetStoneMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding);
 CMVOrvaneStone* FindStoneById(CityStoneList* list, int32_t id);
 
 // After a save game has been loaded: the marked count becomes the number of trees marked

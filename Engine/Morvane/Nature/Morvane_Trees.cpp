@@ -439,7 +439,7 @@ void ReleaseCityTrees(CityTreeList* list)
     }
 }
 
-void SetTreeMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding)
+void CMVOrvaneTree::SetMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding)
 {
     if (mark) {
         if (!tree->Run.MarkedForCutting) {

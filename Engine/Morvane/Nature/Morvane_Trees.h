@@ -97,7 +97,6 @@ void           InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sor
                             const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge);
 void           ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree);
 void           ReleaseCityTrees(CityTreeList* list);
-void           SetTreeMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding);
 void           SetTreeMarkedByBuilding(CMVOrvaneTree* tree);
 CMVOrvaneTree* FindNearestFellableTree(CityTreeList* list, const qeFloat3& position, float maxDistance, float minAge);
 int32_t        CountTreesInRadius(CityTreeList* list, const qeFloat3& position, float radius);

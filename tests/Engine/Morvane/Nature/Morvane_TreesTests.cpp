@@ -182,20 +182,20 @@ TEST_F(Trees, MarkingCountsEachTreeOnceAndUnmarkingLetsItsWorkerGo)
 {
     CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100));
     tree->PathFailures = 7;
-    SetTreeMarkedForCutting(tree, true, 0);
-    SetTreeMarkedForCutting(tree, true, 1);
+    CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
     EXPECT_EQ(1, MarkedForClearingCount);
     EXPECT_EQ(0, tree->PathFailures);
     EXPECT_EQ(1, tree->Run.MarkedByBuilding);
     CMVOrvaneHuman worker;
     worker.AIActionObject = tree;
     tree->Worker = &worker;
-    SetTreeMarkedForCutting(tree, false, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, false, 0);
     EXPECT_EQ(0, MarkedForClearingCount);
     EXPECT_EQ(0, tree->Run.MarkedForCutting);
     EXPECT_EQ(nullptr, tree->Worker);
     EXPECT_EQ(nullptr, worker.AIActionObject);
-    SetTreeMarkedForCutting(tree, false, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, false, 0);
     EXPECT_EQ(0, MarkedForClearingCount);
 }
 
@@ -290,7 +290,7 @@ TEST_F(Trees, MonthsGrowTreesAndATreeAtItsLifespanFallsAndIsReplanted)
 TEST_F(Trees, AFelledTreeHandsOnItsLumberAndClearsItsMark)
 {
     CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 50);
-    SetTreeMarkedForCutting(tree, true, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
     List.FallingTrees.Add(tree);
     StartTreeFall(tree);
     StepTime = 1.0f;
@@ -460,7 +460,7 @@ TEST_F(Trees, TheSaveBlockRoundTripsByteForByteWithItsFallingTrees)
 {
     CMVOrvaneTree* a = Plant(0, qeFloat3(0, 0, -100), 50);
     CMVOrvaneTree* b = Plant(2, qeFloat3(30, 0, -100), 70, false, 250);
-    SetTreeMarkedForCutting(b, true, 1);
+    CMVOrvaneTree::SetMarkedForCutting(b, true, 1);
     b->Run.ChopTime = 2.5f;
     b->Run.Falling = 1;
     b->Run.FallTime = 6.0f;
