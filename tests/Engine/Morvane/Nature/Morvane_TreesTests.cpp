@@ -722,11 +722,12 @@ TEST_F(Trees, ReleasingAHoveredTreeHidesItsPanelAndNamesTheVillagersStillOnIt)
     const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 0, 22 } };
     EXPECT_EQ(expected, PanelRequests);
 
-    // Releasing a tree nobody hovers asks nothing.
-    LogCapture quiet;
+    // Releasing a tree nobody hovers asks nothing; its own villager is named.
+    LogCapture second;
     ReleaseCityTree(&List, other);
     EXPECT_EQ(expected, PanelRequests);
-    EXPECT_FALSE(quiet.Contains("Error!"));
+    EXPECT_TRUE(second.Contains("Error! ReleaseCityTree Tree attached on human (AIState: 19)")) << second.Text();
+    EXPECT_FALSE(second.Contains("(AIState: 17)"));
     villagers.ClearPointers();
     List.Villagers = nullptr;
     Owned.FindAndDeletePointer(tree);
@@ -757,26 +758,31 @@ TEST_F(Trees, TreesNearABuildingBeingPlacedShowTheirAlternativeLook)
         *radius = 20.0f;
         return PlacingBuilding;
     };
-    CMVOrvaneTree* near = Plant(0, qeFloat3(5, 0, -100), 70);
-    CMVOrvaneTree* far = Plant(0, qeFloat3(15, 0, -100), 70);
-    ASSERT_NE(-1, LookOf(near)) << "the tree model has an alternative look";
-    ChunkOf(near->Position)->Visible = 1;
-    ChunkOf(far->Position)->Visible = 1;
+    CMVOrvaneTree* inside = Plant(0, qeFloat3(5, 0, -100), 70);
+    CMVOrvaneTree* outside = Plant(0, qeFloat3(15, 0, -100), 70);
+    // The model copied in once more: its last entity becomes the alternative look.
+    for (CMVOrvaneTree* tree : { inside, outside }) {
+        QE_Assembly::CopyAssembly(tree->Assembly, List.TemplateOf(0)->NormalModels[0]);
+        ShowTreeLook(&List, tree, true, true);
+    }
+    ASSERT_NE(-1, LookOf(inside)) << "the tree model has an alternative look";
+    ChunkOf(inside->Position)->Visible = 1;
+    ChunkOf(outside->Position)->Visible = 1;
     struct Case {
         bool    Placing;
         uint8_t FullLook;
-        int     Near, Far;
+        int     Inside, Outside;
     };
     const Case cases[] = { { false, 1, 1, 1 }, { true, 1, 0, 1 }, { true, 0, 0, 0 }, { false, 1, 1, 1 } };
     for (const Case& c : cases) {
         PlacingBuilding = c.Placing;
         List.FullLook = c.FullLook;
         UpdateCityTrees(&List);
-        EXPECT_EQ(c.Near, LookOf(near)) << c.Placing << " " << (int)c.FullLook;
-        EXPECT_EQ(c.Far, LookOf(far)) << c.Placing << " " << (int)c.FullLook;
+        EXPECT_EQ(c.Inside, LookOf(inside)) << c.Placing << " " << (int)c.FullLook;
+        EXPECT_EQ(c.Outside, LookOf(outside)) << c.Placing << " " << (int)c.FullLook;
     }
     List.FullLook = 1;
-    ChunkOf(near->Position)->Visible = 0;
+    ChunkOf(inside->Position)->Visible = 0;
 }
 
 TEST_F(Trees, TheDeveloperSwitchesHideTreesAndGrowTheYoungAndOld)
