@@ -1,5 +1,6 @@
 #include "QDL2_NatureServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Stats.h"
 #include "Morvane_Trees.h"
@@ -89,6 +90,7 @@ void ConnectNatureLists()
     CityTrees.Trees = &g.Trees;
     CityTrees.Templates = &g.TreeTemplates;
     CityTrees.FallCurves = g.TreeFallingCurves;
+    CityTrees.Villagers = &g.Villagers.Humans;
     CityStones.Stones = &g.Stones;
     CityStones.Templates = &g.StoneTemplates;
     CityForestPlants.Plants = &g.ForestPlants;
@@ -110,6 +112,7 @@ void InstallNatureServices()
     NatureServicesTable.DeliverStone = DeliverStone;
     NatureServicesTable.AddScreenMarker = AddScreenMarker;
     NatureServicesTable.QueuePanelRequest = QueuePanelRequest;
+    NatureServicesTable.PlacedBuilding = GetAddingBuildingPlacement;
     ForestPlantServicesTable.TenthOfDayStarted = TenthOfDayStarted;
     ForestPlantServicesTable.DayStarted = DayStarted;
     ForestPlantServicesTable.MonthIndex = MonthIndex;

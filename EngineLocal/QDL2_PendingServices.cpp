@@ -194,6 +194,13 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
 }
 
+bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
+{
+    (void)position;
+    (void)radius;
+    return false;
+}
+
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 {
     if (GameGlobal.Buildings.ElementNum() == 0) {

@@ -63,8 +63,9 @@ QE_Assembly* GetCityBuildingAssembly(int32_t index);
 // Game-state services whose modules are still being written.
 class QDL2_GameGlobalClass;
 class QE_FileIO;
-// Research tree, social policies, foliage counter, prototype assemblies, template lists
-// and preloaded models of InitGameState, in its order; and their release.
+// Research tree, social policies, prototype assemblies, the building and villager
+// template lists and preloaded models of InitGameState, in its order; and their release.
+// (The foliage, tree, stone and forest-plant templates are made by their own modules.)
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 
@@ -157,6 +158,10 @@ void ShowGameOverPanel();                      // shown once: hides the blocking
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: starts the placement of the named building template.
 void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+// Stand-in until the building tool keeps its placed model and the buildings their
+// placement radius (GetAddingBuildingRadius): the model's position and that radius while
+// the player places a building; false, nothing is being placed.
+bool GetAddingBuildingPlacement(qeFloat3* position, float* radius);
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
@@ -444,6 +449,10 @@ void PlaceEditorPanel(CGuiPanel* panel, float x, float y);
 void InitEditorToolbarPanel();
 void InitObjectPropertiesPanel();
 void InitSoundEmitterPanel();
+// Stand-in until the editor panels exist: the foliage brush panel's set-up and per-frame
+// update, which will call qeFoliage::PaintFoliageWithBrush, EraseFoliageWithBrush,
+// OptimizeFoliage, ClearFoliageChunks and SaveFoliageToDefinitionFileBin /
+// LoadFoliageFromDefinitionFileBin for its buttons.
 void InitFoliageBrushPanel();
 void InitTerrainBrushPanel();
 void InitEditorResourceBrush();
@@ -455,7 +464,7 @@ void UpdateEditorToolbar();
 void UpdateObjectPropertiesPanel();
 void UpdateTransformPanel();
 void UpdateSoundEmitterPanel();
-void UpdateFoliageBrushPanel();
+void UpdateFoliageBrushPanel();                // stand-in: see InitFoliageBrushPanel
 void UpdateEditorResourceBrush();
 void UpdateTerrainBrushPanel();
 void UpdateEditorNewMap();

@@ -1595,7 +1595,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     if (version < 48) {
         QueueNavigationAroundBuildings(this);
     }
-    Player.MarkedObjectCount = (int32_t)(TreesMarked.ElementNum() + StonesMarked.ElementNum());
+    RecountMarkedForClearing(&CityTrees, &CityStones);
     if (Saved.RiotActive) {
         RunOneShotScript(L"Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal");
     }

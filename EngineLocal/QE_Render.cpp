@@ -540,6 +540,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         shadows->SetSceneAABBMin(eye + shadows->BoxMinOffset);
         shadows->SetSceneAABBMax(eye + shadows->BoxMaxOffset);
         shadows->UpdateCascadeProjections();
+        GetFoliage()->FollowShadowLightView(shadows->LightView, shadows->LightMoved != 0);
         context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
         context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
         shadows->AutumnFactor = GameGlobal.Player.Weather.GetAutumnFactor();

@@ -1,7 +1,9 @@
 // Foliage (vertex type XYZNTUV, instanced): the instance's world transform comes from the
 // second vertex stream (four rows, 64 bytes per instance). The draw also binds each
-// instance's shadow matrix (the structured buffer at vertex slot 22, by instance number)
-// for the shadow receivers; the surface shading here does not sample the shadows.
+// instance's shadow matrix (transform x the sun's light view, a structured buffer at
+// vertex slot 22). The shader compiler the game runs with cannot read structured
+// buffers, so the sun's shadow is looked up from the world position through the frame's
+// light view block instead: the same point in the light's view.
 #include "qdl_mesh_constants.fxh"
 #include "qdl_mesh_lighting.fxh"
 

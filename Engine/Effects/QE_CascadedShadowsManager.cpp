@@ -41,8 +41,9 @@ const wChar* const SHADER_PATTERNS[4] = { L"%s\\Shaders\\RenderCascadeShadow.fx"
                                           L"%s\\Shaders\\RenderCascadeShadowSkinnBlendShapes.fx",
                                           L"%s\\Shaders\\RenderCascadeShadowLeaf.fx" };
 
-// Stand-in until the trees give their mesh instances a leaf kind (1 deciduous, 4
-// evergreen): no mesh is a leaf mesh yet, so the leaf pass draws nothing.
+// Stand-in until the mesh-instance record carries its leaf kind (1 leaves, 4 evergreen
+// leaves) and the loading of models fills it from the mesh: the kind of a mesh is its
+// first instance's. No instance has one yet, so the leaf pass draws nothing.
 int32_t MeshLeafKind(const QE_Mesh* mesh)
 {
     (void)mesh;

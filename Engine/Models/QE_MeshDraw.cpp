@@ -234,6 +234,37 @@ ID3D11ShaderResourceView* GetEnginePixelView(int32_t reg)
     return reg >= 0 && reg < 32 ? EngineViews[ST_PS][reg] : nullptr;
 }
 
+ID3D11ShaderResourceView* MaterialTextureEntryView(const CMaterialTexture* entry)
+{
+    return entry ? EntryView(entry) : nullptr;
+}
+
+void BindMaterialPixelView(int32_t reg, ID3D11ShaderResourceView* view)
+{
+    RenderDevice* device = GetRenderDevice();
+    if (reg < 0 || reg >= 32 || !device || !device->Context) {
+        return;
+    }
+    BindView(device->Context, ST_PS, reg, view);
+    Cache.Borrowed[ST_PS][reg] = 1;
+}
+
+void GiveBackBorrowedMeshViews()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context) {
+        return;
+    }
+    for (int stage = 0; stage < ST_COUNT; stage++) {
+        for (int reg = 0; reg < 32; reg++) {
+            if (Cache.Borrowed[stage][reg]) {
+                BindView(device->Context, stage, reg, EngineViews[stage][reg]);
+                Cache.Borrowed[stage][reg] = 0;
+            }
+        }
+    }
+}
+
 void ForgetMeshDrawBindings()
 {
     memset(&Cache, 0, sizeof(Cache));
@@ -620,14 +651,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         }
 
         // Give borrowed registers back and clear the optional stages.
-        for (int stage = 0; stage < ST_COUNT; stage++) {
-            for (int reg = 0; reg < 32; reg++) {
-                if (Cache.Borrowed[stage][reg]) {
-                    BindView(ctx, stage, reg, EngineViews[stage][reg]);
-                    Cache.Borrowed[stage][reg] = 0;
-                }
-            }
-        }
+        GiveBackBorrowedMeshViews();
         ctx->HSSetShader(nullptr, nullptr, 0);
         ctx->DSSetShader(nullptr, nullptr, 0);
         ctx->GSSetShader(nullptr, nullptr, 0);

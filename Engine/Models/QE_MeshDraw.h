@@ -85,6 +85,15 @@ void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* d
 // Forgets every binding the draws remember (shaders, views, buffers, targets).
 void ForgetMeshDrawBindings();
 
+// For draws of their own that use the mesh materials (the foliage): the view of a
+// material texture entry (null for none), a material texture bound to a pixel-shader
+// register through the draws' bound-view cache (an unchanged register is skipped), and
+// the engine-wide views such textures covered given back.
+class CMaterialTexture;
+ID3D11ShaderResourceView* MaterialTextureEntryView(const CMaterialTexture* entry);
+void BindMaterialPixelView(int32_t reg, ID3D11ShaderResourceView* view);
+void GiveBackBorrowedMeshViews();
+
 // An engine-wide pixel-shader view of the frame (environment, shadow map, ambient
 // occlusion, BRDF table, ...): bound at once and remembered, so that a subset that
 // borrows the register for a texture of its material gives this view back afterwards.

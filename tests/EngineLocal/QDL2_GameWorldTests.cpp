@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
+#include "QDL2_NatureServices.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "Morvane_World.h"
 #include "Morvane_AuxRecords.h"
 #include "QE_BaseTable.h"
@@ -127,6 +131,59 @@ TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
         EXPECT_EQ(1, Deleted);
     }
     g.Lairs.DeleteAllPointers();
+}
+
+// A felled tree at the end of its fall, a stone whose quarrying is over and a gathered
+// forest plant go through the game's own services to the world's removal: its next pass
+// takes them out of the game's lists and frees each once.
+TEST_F(GameWorld, FinishedTreesStonesAndForestPlantsLeaveTheGame)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    InstallNatureServices();
+    QEngine->FrameDelta = 0.1f;
+    QEngine->RealFrameDelta = 0.1f;
+    std::vector<KindCase> cases = {
+        { "felled tree",
+          [&] {
+              auto* t = g.Trees.Add(new Counted<CMVOrvaneTree>);
+              t->Run.Falling = 1;
+              t->Run.FallTime = 10.45f;   // the frame's 0.1 s ends the fall
+              t->SlamPlayed = 1;
+              CityTrees.FallingTrees.Add(t);
+              UpdateCityTrees(&CityTrees);
+              return t;
+          },
+          [&](const QEActor* o) { return Holds(g.Trees, o) || Holds(CityTrees.FallingTrees, o); } },
+        { "quarried stone",
+          [&] {
+              auto* s = g.Stones.Add(new Counted<CMVOrvaneStone>);
+              CityStones.FinishedStones.Add(s);
+              UpdateStone(&CityStones);
+              return s;
+          },
+          [&](const QEActor* o) { return Holds(g.Stones, o); } },
+        { "gathered forest plant",
+          [&] {
+              auto* p = g.ForestPlants.Add(new Counted<CMVOrvaneForestPlant>);
+              GatherForestPlant(&CityForestPlants, p);
+              return p;
+          },
+          [&](const QEActor* o) { return Holds(g.ForestPlants, o); } },
+    };
+    CMorvane_World& world = g.World;
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Deleted = 0;
+        QEActor* object = c.Make();
+        ASSERT_EQ(1u, world.RemoveObjectList.ElementNum());
+        EXPECT_EQ(object, world.RemoveObjectList[0]->Object);
+        EXPECT_TRUE(object->RemovalFlag);
+        world.UpdateRemoveObjectReferences(false);
+        EXPECT_EQ(1, Deleted);
+        EXPECT_FALSE(c.Listed(object));
+    }
+    g.ForestPlantSpots.DeleteAllPointers();
+    NatureServicesTable = NatureServices();
 }
 
 TEST_F(GameWorld, AVillagerWhosePathIsInTheWorksWaitsUnlessTheWorldIsReleased)

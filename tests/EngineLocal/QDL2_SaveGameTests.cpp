@@ -14,6 +14,9 @@
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
+#include "QDL2_NatureServices.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
@@ -339,6 +342,39 @@ TEST_F(SaveGame, LairsComeBackWithTheirWaypointsAndTheirAnimals)
     };
     EXPECT_FALSE(lairBlock(first).empty());
     EXPECT_TRUE(lairBlock(first) == lairBlock(second));
+}
+
+// The count of marked trees and stones comes back from the objects a load makes, whatever
+// it was before the load, so that unmarking a loaded tree counts down from it.
+TEST_F(SaveGame, TheMarkedCountIsTheLoadedMarkedTreesAndStones)
+{
+    MakeRunningGame();
+    ConnectNatureLists();
+    MarkedForClearingCount = 0;
+    CMVOrvaneTree* marked = CreateCityTree(&CityTrees, 0, qeFloat3(10, 0, 10), qeFloat3(), 40, nullptr, false, false, 200);
+    CreateCityTree(&CityTrees, 0, qeFloat3(20, 0, 10), qeFloat3(), 40, nullptr, false, false, 200);
+    CMVOrvaneStone* stone = CreateCityStone(&CityStones, 0, qeFloat3(30, 0, 10), qeFloat3());
+    ASSERT_TRUE(marked && stone);
+    CMVOrvaneTree::SetMarkedForCutting(marked, true, 0);
+    CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
+    ASSERT_EQ(2, MarkedForClearingCount);
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Marked.zrs"));
+
+    for (const int32_t before : { 0, 7 }) {
+        SCOPED_TRACE(before);
+        ClearGameForLoad();
+        ReleaseCityTrees(&CityTrees);
+        ReleaseCityStones(&CityStones);
+        MarkedForClearingCount = before;
+        ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Marked.zrs"));
+        ASSERT_EQ(2u, GameGlobal.Trees.ElementNum());
+        EXPECT_EQ(2, MarkedForClearingCount);
+    }
+    CMVOrvaneTree::SetMarkedForCutting(GameGlobal.Trees[0], false, 0);
+    EXPECT_EQ(1, MarkedForClearingCount);
+    ReleaseCityTrees(&CityTrees);
+    ReleaseCityStones(&CityStones);
+    MarkedForClearingCount = 0;
 }
 
 TEST_F(SaveGame, ADamagedLairBlockIsRefusedAndMakesNoLair)

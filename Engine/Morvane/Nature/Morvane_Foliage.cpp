@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
+#include <vector>
 
 qeFoliage* GetFoliage()
 {
@@ -201,15 +203,42 @@ void qeFoliage::CreateFoliageAssemblies()
     }
 }
 
-void qeFoliage::AddLevelSort(const wChar* name)
+// An unknown name keeps its sort id; it has no model and is never drawn.
+QE_Assembly* qeFoliage::ModelOfSortName(const wChar* name) const
 {
-    CopySortName(SortNames.AddNew(), name);
     const int32_t row = GetFieldIdByColumn(FOLIAGE_SORT_TABLE, 1, name);
     if (row < 0) {
         LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", L"BASE_Foliage", 1, name ? name : L"");
     }
-    // An unknown name keeps its sort id; it has no model and is never drawn.
-    LevelSortModels.Add(row >= 0 && (uint32_t)row < SortModels.ElementNum() ? SortModels[(uint32_t)row] : nullptr);
+    return row >= 0 && (uint32_t)row < SortModels.ElementNum() ? SortModels[(uint32_t)row] : nullptr;
+}
+
+void qeFoliage::AddLevelSort(const wChar* name)
+{
+    CopySortName(SortNames.AddNew(), name);
+    LevelSortModels.Add(ModelOfSortName(name));
+}
+
+// A saved game's sort name for an id: the level read in the same load has usually named
+// it already, and then the id keeps that name and model; a different name takes the id
+// over with its own model; an id the level did not name is added.
+void qeFoliage::MatchLevelSort(uint32_t id, const wChar* name)
+{
+    if (id >= SortNames.ElementNum()) {
+        AddLevelSort(name);
+        return;
+    }
+    FoliageSortName saved;
+    CopySortName(&saved, name);
+    if (wcscmp(SortNames[id]->Name, saved.Name) == 0) {
+        return;
+    }
+    *SortNames[id] = saved;
+    QE_Assembly* model = ModelOfSortName(saved.Name);
+    if (id < LevelSortModels.ElementNum()) {
+        LevelSortModels.DeletePointerOrder(id);
+    }
+    LevelSortModels.InsertElement(model, id < LevelSortModels.ElementNum() ? id : LevelSortModels.ElementNum());
 }
 
 void qeFoliage::CreateFoliageChunks()
@@ -530,12 +559,12 @@ SetReadResult ReadDefinitionSets(QE_ByteCursor& cursor, FoliageChunk* chunk, int
             if ((int64_t)n > cursor.BytesLeft() / 12) {
                 return SetReadResult::CutShort;
             }
-            *total += n;
             ResizeArray(set->Positions, n);
             if (set->Positions.Size != n || !cursor.Read(set->Positions.Data, (int64_t)n * 12)) {
                 set->Positions.Clear();
                 return SetReadResult::CutShort;
             }
+            *total += n;
         }
     }
     return SetReadResult::Done;
@@ -562,15 +591,17 @@ bool WriteChunkEntries(QE_FileIO* file, const CContainer<FoliageChunk>& chunks)
 
 } // namespace
 
-bool qeFoliage::LoadFoliageFromDefinitionFileBin()
+void FoliageDefinitionFilePath(wChar* path, int32_t units)
 {
     wChar folder[MAX_PATH];
+    GetFolderOfPath(TerrainNames.Terrain, folder, MAX_PATH);
+    FormatString(path, units, L"%s\\FoliageData.fol", folder);
+}
+
+bool qeFoliage::LoadFoliageFromDefinitionFileBin()
+{
     wChar path[MAX_PATH];
-    copywchar(TerrainNames.Terrain, MAX_PATH, folder);
-    if (wChar* cut = wcsrchr(folder, L'\\')) {
-        *cut = 0;
-    }
-    FormatString(path, MAX_PATH, L"%s\\FoliageData.fol", folder);
+    FoliageDefinitionFilePath(path, MAX_PATH);
     return LoadFoliageFromDefinitionFile(path);
 }
 
@@ -579,22 +610,14 @@ bool qeFoliage::LoadFoliageFromDefinitionFileBin()
 qeFoliage::LoadFoliageFromDefinitionFile
 
 Reads positions into the empty records CreateFoliageChunks made. A mismatch, or a count
-larger than the bytes left, is a damaged file: "Error!", and the records are left empty as
-they were (a half-read file would plant half a map).
+larger than the bytes left, stops the read with its "Error!" line: the chunks and sets
+read before the bad entry keep their positions (a map editor's file that went wrong late
+keeps most of its work), the bad set stays empty and the total counts what was kept.
 ================
 */
 bool qeFoliage::LoadFoliageFromDefinitionFile(const wChar* path)
 {
-    if (ReadDefinitionFile(path)) {
-        return true;
-    }
-    for (uint32_t c = 0; c < Chunks.ElementNum(); c++) {
-        for (uint32_t s = 0; s < Chunks[c]->Sets.ElementNum(); s++) {
-            Chunks[c]->Sets[s]->Positions.Clear();
-        }
-    }
-    Total = 0;
-    return false;
+    return ReadDefinitionFile(path);
 }
 
 bool qeFoliage::ReadDefinitionFile(const wChar* path)
@@ -689,14 +712,28 @@ bool qeFoliage::LoadFoliageFromSaveFileBin(QE_FileIO* file)
     if (!file) {
         return false;
     }
-    const uint32_t names = SortNames.ElementNum();
+    std::vector<FoliageSortName> names;
+    for (uint32_t i = 0; i < SortNames.ElementNum(); i++) {
+        names.push_back(*SortNames[i]);
+    }
+    std::vector<QE_Assembly*> models;
+    for (uint32_t i = 0; i < LevelSortModels.ElementNum(); i++) {
+        models.push_back(LevelSortModels[i]);
+    }
     const uint32_t chunks = Chunks.ElementNum();
     const int32_t total = Total;
     if (ReadSaveBlock(file)) {
         return true;
     }
-    while (SortNames.ElementNum() > names) {
+    while (SortNames.ElementNum() > names.size()) {
         SortNames.DeleteElementOrder(SortNames.ElementNum() - 1);
+    }
+    for (uint32_t i = 0; i < names.size(); i++) {
+        *SortNames[i] = names[i];
+    }
+    LevelSortModels.ClearPointers();
+    for (QE_Assembly* model : models) {
+        LevelSortModels.Add(model);
     }
     while (Chunks.ElementNum() > chunks) {
         FoliageChunk* chunk = Chunks[Chunks.ElementNum() - 1];
@@ -730,7 +767,7 @@ bool qeFoliage::ReadSaveBlock(QE_FileIO* file)
             LogMessage(L"Error! LoadFoliageFromSaveFileBin: name %d is cut short", i);
             return false;
         }
-        CopySortName(SortNames.AddNew(), name);
+        MatchLevelSort((uint32_t)i, name);
     }
     int32_t chunks = 0;
     if (!cursor.Count(&chunks, 12)) {
@@ -860,10 +897,7 @@ void qeFoliage::PaintFoliageWithBrush(const qeFloat3& centre, float radius, floa
         RebuildShadowArray(set);
     }
     // Buffers grow to the new counts: every set of the chunk gets new ones.
-    for (uint32_t s = 0; s < chunk->Sets.ElementNum(); s++) {
-        ReleaseSetBuffers(chunk->Sets[s]);
-        RebuildSortBuffers(chunk->Sets[s]);
-    }
+    RebuildChunkBuffers(chunk->Terrain);
 }
 
 void qeFoliage::RemoveFoliageInCircle(TerrainChunk* terrainChunk, const qeFloat3& centre, float radius, float strength)

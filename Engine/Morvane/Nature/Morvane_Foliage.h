@@ -84,7 +84,7 @@ public:
     // Buffers.
     void InitSortBuffers(FoliageSortSet* set);
     void RebuildSortBuffers(FoliageSortSet* set);
-    void RebuildChunkBuffers(TerrainChunk* chunk);
+    void RebuildChunkBuffers(TerrainChunk* chunk);   // every set of the chunk: buffers made anew (the brush)
     static void ReleaseSetBuffers(FoliageSortSet* set);
     void ReleaseSortData(FoliageSortSet* set);
 
@@ -105,7 +105,10 @@ public:
     void RemoveFoliageInCircle(TerrainChunk* chunk, const qeFloat3& centre, float radius, float strength);
     void OptimizeFoliage();
 
-    // Drawing (the scene pass, once per frame).
+    // Drawing (the scene pass, once per frame). The frame hands over the cascaded shadows'
+    // light view after fitting them; a changed light direction marks every chunk dirty at
+    // the next draw.
+    void FollowShadowLightView(const qeMatrix& lightView, bool lightMoved);
     void DrawFoliage();
 
     FoliageChunk* FindChunk(const TerrainChunk* chunk) const;   // the first whose terrain chunk it is
@@ -114,6 +117,8 @@ private:
     // The two readers; their public callers undo what a refused read added.
     bool ReadDefinitionFile(const wChar* path);
     bool ReadSaveBlock(QE_FileIO* file);
+    QE_Assembly* ModelOfSortName(const wChar* name) const;
+    void MatchLevelSort(uint32_t id, const wChar* name);
     // After instances were removed from a set: arrays, positions and total, shadow array,
     // then the buffers refilled in place or released.
     void RefreshSetAfterRemoval(FoliageSortSet* set);
@@ -123,8 +128,11 @@ private:
 
 qeFoliage* GetFoliage();
 
+// The current level's "FoliageData.fol": beside the terrain model the level names.
+void FoliageDefinitionFilePath(wChar* path, int32_t units);
+
 // The instance transform: Scaling(1, 1, 1) x RotationY(a random angle) x Translation(position).
 void MakeFoliageTransform(qeMatrix& out, const qeFloat3& position);
 
-// The developer statistics line: "Tree: %d UpdateList: %d Updated: %d Foliage: %d DrawMaster: %d Instance:%d".
+// The developer console's statistics line (no caller in the game until that panel exists): "Tree: %d UpdateList: %d Updated: %d Foliage: %d DrawMaster: %d Instance:%d".
 void FormatFoliageStatistics(wChar* buffer, int32_t size, int32_t trees, int32_t updateList, int32_t updated);

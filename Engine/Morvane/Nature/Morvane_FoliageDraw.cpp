@@ -40,25 +40,6 @@ bool SortHasDrawableSet(const CContainer<FoliageChunk>& chunks, int32_t sort)
     return false;
 }
 
-ID3D11ShaderResourceView* MaterialTextureView(const CMaterialTexture* entry)
-{
-    const int32_t id = entry->TextureId;
-    if (id < 0) {
-        return nullptr;
-    }
-    ID3D11ShaderResourceView** view = nullptr;
-    if (id < 100000) {
-        view = GetTextureView(id);
-    } else if (id < 200000) {
-        view = GetRenderTargetTexture(id - 100000);
-    } else if (id < 300000) {
-        view = GetTextureView(id - 200000);
-    } else {
-        view = GetRenderTargetTexture(id - 300000);
-    }
-    return view ? *view : nullptr;
-}
-
 ID3D11RasterizerState* RasterizerForCullMode(RenderDevice* d, int32_t mode)
 {
     switch (mode) {
@@ -82,12 +63,14 @@ void PutTransposed(uint8_t* record, int offset, const qeMatrix& m)
 }
 
 // The sort's mesh: the first mesh entry of its level model assembly, ready for drawing.
+// The mesh table's lines name the draw that asked.
 QE_Mesh* SortMesh(QE_Assembly* model)
 {
     if (!model || model->Meshes.ElementNum() == 0 || !model->Meshes[0]) {
         return nullptr;
     }
-    QE_Mesh* mesh = GetMesh((uint32_t)model->Meshes[0]->MeshId);
+    QE_Mesh* mesh = GetMeshChecked((uint32_t)model->Meshes[0]->MeshId, "Engine\\Morvane\\Morvane_Foliage", __LINE__,
+                                   "qeFoliage::DrawFoliage");
     if (!mesh || mesh->LoadFailed || !mesh->MeshVertexBuffer.VertexBuffer) {
         return nullptr;                        // never drawn from a mesh that is not there
     }
@@ -95,6 +78,14 @@ QE_Mesh* SortMesh(QE_Assembly* model)
 }
 
 } // namespace
+
+void qeFoliage::FollowShadowLightView(const qeMatrix& lightView, bool lightMoved)
+{
+    ShadowLightView = lightView;
+    if (lightMoved) {
+        LightViewChanged = 1;
+    }
+}
 
 /*
 ================
@@ -205,8 +196,7 @@ void qeFoliage::DrawFoliage()
             if (entry->Slot < 0 || entry->Slot >= 32) {
                 continue;
             }
-            ID3D11ShaderResourceView* view = MaterialTextureView(entry);
-            ctx->PSSetShaderResources((UINT)entry->Slot, 1, &view);
+            BindMaterialPixelView(entry->Slot, MaterialTextureEntryView(entry));
         }
         if (ID3D11RasterizerState* rasterizer = RasterizerForCullMode(d, material->RasterizerMode)) {
             ctx->RSSetState(rasterizer);
@@ -258,6 +248,7 @@ void qeFoliage::DrawFoliage()
             }
         }
     }
+    GiveBackBorrowedMeshViews();               // an engine-wide view a foliage texture covered
     if (shadowSlotTaken) {
         // Vertex slot 22 belongs to the meshes' tile words: give it back.
         ID3D11ShaderResourceView* tiles = GetMeshDrawSettings()->TileValueView;

@@ -49,22 +49,17 @@ int32_t MonthIndex()
 
 void AddSpot(ForestPlantManager* manager, const qeFloat3& position, void* chunk)
 {
-    if (!manager->Spots) {
-        return;
-    }
-    ForestPlantSpot* spot = manager->Spots->AddNew();
-    spot->Position = position;
-    spot->Chunk = chunk;
+    AddForestPlantSpot(manager->Spots, position, chunk);
 }
 
-void RemovePlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
+
+void SetRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
 {
-    plant->RemovalFlag = 1;
-    if (NatureServicesTable.RemoveObject) {
-        NatureServicesTable.RemoveObject(plant);
-    } else {
-        (void)manager;
-    }
+    qeMatrix turn;
+    qeMatrix normal;
+    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
+    OrthonormalizeMatrix(normal, turn);
+    model->SetRotationMatrix(normal);
 }
 
 void HideModel(QE_Assembly* model)
@@ -74,6 +69,16 @@ void HideModel(QE_Assembly* model)
 }
 
 } // namespace
+
+void AddForestPlantSpot(CContainer<ForestPlantSpot>* spots, const qeFloat3& position, void* chunk)
+{
+    if (!spots) {
+        return;
+    }
+    ForestPlantSpot* spot = spots->AddNew();
+    spot->Position = position;
+    spot->Chunk = chunk;
+}
 
 // Templates ------------------------------------------------------------------------------------
 
@@ -89,42 +94,49 @@ void CreateForestPlantTemplateList(CContainer<ForestPlantTemplate>* templates)
         if (t->ResourceSort >= kinds) {
             LogMessage(L"Error! CreateForestPlantTemplateList <%s>", resource ? resource : L"");
         }
-        t->NotGatherable = QueryFieldInt(FOREST_PLANT_TABLE, row, 8) == 0 ? 1 : 0;
+        t->NotGatherable = IsForestPlantTemplateGatherable(row) ? 0 : 1;
         const wChar* file = QueryFieldString(FOREST_PLANT_TABLE, row, 5);
-        QE_TokenReader reader;
-        if (!file || !reader.Open(file, L"r")) {
+        if (!ReadForestPlantTemplateFile(t, file)) {
             LogMessage(L"Error! CreateForestPlantTemplateList Can't open file <%s>", file ? file : L"");
-            continue;
         }
-        wChar path[MAX_PATH];
-        while (reader.Next()) {
-            if (reader.Is(L"Normal:")) {
-                if (!reader.ReadPath(path, MAX_PATH)) {
-                    continue;
-                }
-                if (t->ModelCount >= FOREST_PLANT_MODELS) {
-                    LogMessage(L"Error! CreateForestPlantTemplateList <%s> more than %d models", file,
-                               FOREST_PLANT_MODELS);
-                    continue;
-                }
-                QE_Assembly* model = new QE_Assembly;
-                QE_Assembly::LoadModelEntity(model, path, false, 0);
-                model->ShowAssembly(false, 2);
-                t->Models[t->ModelCount++] = model;
-            } else if (reader.Is(L"Harvest:")) {
-                reader.Next();                 // the opening brace
-                while (reader.Next() && !reader.Is(L"}")) {
-                    const int32_t month = _wtoi(reader.Token());
-                    if (month >= 1 && month <= 12) {
-                        t->Months[month - 1] = 1;
-                    }
-                }
-            } else {
-                LogMessage(L"Error! CreateForestPlantTemplateList <%s> <%s>", reader.Token(), file);
-            }
-        }
-        reader.Close();
     }
+}
+
+bool ReadForestPlantTemplateFile(ForestPlantTemplate* t, const wChar* file)
+{
+    QE_TokenReader reader;
+    if (!file || !reader.Open(file, L"r")) {
+        return false;
+    }
+    wChar path[MAX_PATH];
+    while (reader.Next()) {
+        if (reader.Is(L"Normal:")) {
+            if (!reader.ReadPath(path, MAX_PATH)) {
+                continue;
+            }
+            if (t->ModelCount >= FOREST_PLANT_MODELS) {
+                LogMessage(L"Error! CreateForestPlantTemplateList <%s> more than %d models", file,
+                           FOREST_PLANT_MODELS);
+                continue;
+            }
+            QE_Assembly* model = new QE_Assembly;
+            QE_Assembly::LoadModelEntity(model, path, false, 0);
+            model->ShowAssembly(false, 2);
+            t->Models[t->ModelCount++] = model;
+        } else if (reader.Is(L"Harvest:")) {
+            reader.Next();                 // the opening brace
+            while (reader.Next() && !reader.Is(L"}")) {
+                const int32_t month = _wtoi(reader.Token());
+                if (month >= 1 && month <= 12) {
+                    t->Months[month - 1] = 1;
+                }
+            }
+        } else {
+            LogMessage(L"Error! CreateForestPlantTemplateList <%s> <%s>", reader.Token(), file);
+        }
+    }
+    reader.Close();
+    return true;
 }
 
 void ReleaseForestPlantTemplates(CContainer<ForestPlantTemplate>* templates)
@@ -161,11 +173,7 @@ void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFlo
     plant->Rotation = rotation;
     if (plant->Assembly) {
         plant->Assembly->SetPosition(position);
-        qeMatrix turn;
-        qeMatrix normal;
-        MatrixRotationRollPitchYaw(turn, rotation.x, rotation.y, rotation.z);
-        OrthonormalizeMatrix(normal, turn);
-        plant->Assembly->SetRotationMatrix(normal);
+        SetRotationFromAngles(plant->Assembly, rotation);
         plant->Assembly->ShowAssembly(true, 2);
         QE_Assembly::UpdateAssembly(plant->Assembly, 0.0f, true, nullptr);
     }
@@ -335,7 +343,7 @@ void UpdateForestPlants(ForestPlantManager* manager)
             }
             if (rand() % 101 <= 9) {
                 AddSpot(manager, plant->Position, plant->SpotChunk);
-                RemovePlant(manager, plant);
+                RemoveNatureObject(plant);
             }
         }
     }
@@ -365,20 +373,7 @@ void UpdateForestPlants(ForestPlantManager* manager)
             }
         }
         for (uint32_t i = 0; i < filled.ElementNum(); i++) {
-            CMVOrvaneForestPlant* plant = filled[i];
-            if (plant->Assembly) {
-                const bool wasShown = plant->Assembly->IsShown() && plant->Assembly->InView;
-                if (!plant->Assembly->IsShown()) {
-                    plant->Assembly->ShowAssembly(true, 2);
-                }
-                if (UpdatePlacedAssembly(plant->Assembly, AssemblyFrame.CameraFrustum, plant->Position, NatureFrameTime(),
-                                         "UpdateForestPlantVisibility")) {
-                    manager->DrawnCount++;
-                } else if (wasShown) {
-                    manager->HiddenCount++;
-                }
-            }
-            plant->Listed = 1;
+            UpdateForestPlantVisibility(manager, filled[i]);
         }
         for (uint32_t i = 0; i < other.ElementNum(); i++) {
             CMVOrvaneForestPlant* plant = other[i];
@@ -393,6 +388,28 @@ void UpdateForestPlants(ForestPlantManager* manager)
         HideGatherableForestPlants(manager, 0);
     }
     manager->LastCameraZoom = zoom;
+}
+
+// One plant of this frame's list: in view it is turned again from its angles, shown and
+// stepped (counted drawn); out of view after being shown it is hidden (counted hidden).
+void UpdateForestPlantVisibility(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
+{
+    if (QE_Assembly* model = plant->Assembly) {
+        const bool wasShown = model->IsShown() && model->InView;
+        if (IsPlacedAssemblyInView(model, AssemblyFrame.CameraFrustum, plant->Position)) {
+            SetRotationFromAngles(model, plant->Rotation);
+        }
+        if (!model->IsShown()) {
+            model->ShowAssembly(true, 2);
+        }
+        if (UpdatePlacedAssembly(model, AssemblyFrame.CameraFrustum, plant->Position, NatureFrameTime(),
+                                 "UpdateForestPlantVisibility")) {
+            manager->DrawnCount++;
+        } else if (wasShown) {
+            manager->HiddenCount++;
+        }
+    }
+    plant->Listed = 1;
 }
 
 /*
@@ -459,7 +476,7 @@ CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager,
 void GatherForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
 {
     AddSpot(manager, plant->Position, plant->SpotChunk);
-    RemovePlant(manager, plant);
+    RemoveNatureObject(plant);
 }
 
 void ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant)
@@ -469,9 +486,7 @@ void ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant
     }
     manager->VisibleA.FindAndDeleteElement(plant);
     manager->VisibleB.FindAndDeleteElement(plant);
-    if (plant->Assembly) {
-        plant->Assembly->ReleaseAssemblyElements();
-    }
+    plant->ReleaseAssembly();                  // the plant's own copy of its model
 }
 
 void ReleaseForestPlants(ForestPlantManager* manager)

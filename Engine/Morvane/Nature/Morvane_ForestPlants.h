@@ -63,15 +63,21 @@ extern ForestPlantManager CityForestPlants;
 
 void CreateForestPlantTemplateList(CContainer<ForestPlantTemplate>* templates);
 void ReleaseForestPlantTemplates(CContainer<ForestPlantTemplate>* templates);
+// A template file's models ("Normal:") and growing months ("Harvest:") into the template;
+// false when the file cannot be opened.
+bool ReadForestPlantTemplateFile(ForestPlantTemplate* t, const wChar* file);
 
 bool  PlaceForestPlant(ForestPlantManager* manager, int32_t row, const qeFloat3& position, const qeFloat3& rotation,
                        int32_t age, TerrainChunk* chunk, bool checkSpacing);
 bool  SpawnSeasonalForestPlant(ForestPlantManager* manager, const qeFloat3& position, const qeFloat3& rotation,
                                TerrainChunk* chunk, bool checkSpacing);
 void  UpdateForestPlants(ForestPlantManager* manager);
+void  UpdateForestPlantVisibility(ForestPlantManager* manager, CMVOrvaneForestPlant* plant);
 void  HideGatherableForestPlants(ForestPlantManager* manager, int32_t keep);
 CMVOrvaneForestPlant* GetNearestForestPlantInRadius(ForestPlantManager* manager, const qeFloat3& position,
                                                     float radius);
+// An empty spot where a plant may grow again, appended to the spots list (none without one).
+void  AddForestPlantSpot(CContainer<ForestPlantSpot>* spots, const qeFloat3& position, void* chunk);
 void  GatherForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant);
 // Takes the plant out of the chunk and visibility lists before the world deletes it.
 void  ReleaseForestPlant(ForestPlantManager* manager, CMVOrvaneForestPlant* plant);

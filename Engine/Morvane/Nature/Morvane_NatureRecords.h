@@ -74,6 +74,9 @@ public:
     uint8_t  SlamPlayed = 0;
 
     CMVOrvaneTree();
+    // Marking for felling (Morvane_Trees.cpp): the shared marked count follows; unmarking
+    // lets the tree's worker go.
+    static void SetMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding);
 };
 
 // A stone deposit (stones: Morvane_Stones.h). References as for trees.
@@ -103,6 +106,8 @@ public:
     uint8_t  DrawnThisFrame = 0;
 
     CMVOrvaneStone() { Kind = KIND_STONE; }
+    // Marking for quarrying (Morvane_Stones.cpp), as the trees' marking for felling.
+    static void SetMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding);
 };
 
 class CMVOrvaneResourceInWorld : public QEActor {

@@ -11,15 +11,6 @@
 
 NatureListRegistry NatureLists;
 
-// A stand-in says once per run that its objects are not made yet.
-static void NoteStandIn(bool& said, const wChar* what)
-{
-    if (!said) {
-        said = true;
-        LogMessage(L"Warning! %s: not built yet, nothing is made", what);
-    }
-}
-
 // Trees ------------------------------------------------------------------------------------
 
 CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,
@@ -133,12 +124,7 @@ void BindForestPlantToChunk(CMVOrvaneForestPlant* plant, TerrainChunk* chunk)
 
 void AddForestPlantSpot(const qeFloat3& position, TerrainChunk* chunk)
 {
-    if (!NatureLists.ForestPlantSpots) {
-        return;
-    }
-    ForestPlantSpot* spot = NatureLists.ForestPlantSpots->Add(new ForestPlantSpot);
-    spot->Position = position;
-    spot->Chunk = chunk;
+    AddForestPlantSpot(NatureLists.ForestPlantSpots, position, chunk);
 }
 
 bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,

@@ -4,10 +4,9 @@
 // plants, and the foliage of the map. The lists belong to the game; it points the
 // registry below at them at start-up.
 //
-// The objects' own set-up (models, templates, spacing tests, seasonal sorts) belongs to
-// the nature modules that follow the terrain. Until they land, the operations marked
-// "stand-in" below do the least their callers rely on and say so; none of them reports
-// an object it did not make.
+// These are the terrain's entry points: each hands over to the nature module that owns
+// the object (Morvane_Trees, Morvane_Stones, Morvane_ForestPlants, Morvane_Foliage and
+// the lairs), which does the set-up (models, templates, spacing tests, seasonal sorts).
 
 #include "QE_Math.h"
 #include "QE_Container.h"

@@ -69,6 +69,15 @@ bool SegmentPicksModel(const QE_Assembly* model, const qeFloat3& position, const
     return IntersectSegmentBox(model->AABB, TransformFloat3(start, inverse), TransformFloat3(end, inverse));
 }
 
+void RemoveNatureObject(QEActor* object)
+{
+    if (NatureServicesTable.RemoveObject) {
+        NatureServicesTable.RemoveObject(object);
+    } else {
+        object->RemovalFlag = 1;
+    }
+}
+
 void MoveNatureHover(QEActor* previous, QEActor* next, int32_t panel)
 {
     if (previous && previous->Assembly) {

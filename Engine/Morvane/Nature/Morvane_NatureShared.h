@@ -36,6 +36,12 @@ float SegmentPointDistance(const qeFloat3& start, const qeFloat3& end, const qeF
 // the model's own space (without a box the sphere test alone decides).
 bool SegmentPicksModel(const QE_Assembly* model, const qeFloat3& position, const qeFloat3& start, const qeFloat3& end);
 
+// Hands a tree, stone or forest plant to the world's removal, which marks it removed and
+// releases it on its next pass. Without the service (a list used on its own) the object is
+// only marked removed. The flag must not be set before the call: the world ignores an
+// object that already carries it.
+void RemoveNatureObject(QEActor* object);
+
 // Moves the hover of a nature list from previous to next (either may be null): the
 // previous model's highlight goes off, the next one's on, and the list's panel is asked
 // to show; clearing a hover asks it to hide, and clearing none asks nothing.

@@ -120,9 +120,7 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
 void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone)
 {
     if (list->HoveredStone == stone) {
-        if (stone->Assembly) {
-            stone->Assembly->SetHighlight(0);
-        }
+        MoveNatureHover(stone, nullptr, STONE_HOVER_PANEL);
         list->HoveredStone = nullptr;
     }
     if (TerrainChunk* chunk = ExistingTerrainChunk(stone->ChunkIndex[0], stone->ChunkIndex[1])) {
@@ -131,9 +129,7 @@ void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone)
     list->DrawListA.FindAndDeleteElement(stone);
     list->DrawListB.FindAndDeleteElement(stone);
     list->FinishedStones.FindAndDeleteElement(stone);
-    if (stone->Assembly) {
-        stone->Assembly->ReleaseAssemblyElements();
-    }
+    stone->ReleaseAssembly();                  // released and forgotten
 }
 
 void ReleaseCityStones(CityStoneList* list)
@@ -150,7 +146,7 @@ void ReleaseCityStones(CityStoneList* list)
     list->HoveredStone = nullptr;
 }
 
-void SetStoneMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding)
+void CMVOrvaneStone::SetMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding)
 {
     if (mark) {
         if (!stone->Run.MarkedForQuarrying) {
@@ -184,6 +180,18 @@ CMVOrvaneStone* FindStoneById(CityStoneList* list, int32_t id)
     return nullptr;
 }
 
+void RecountMarkedForClearing(const CityTreeList* trees, const CityStoneList* stones)
+{
+    int32_t count = 0;
+    for (uint32_t i = 0; trees->Trees && i < trees->Trees->ElementNum(); i++) {
+        count += (*trees->Trees)[i]->Run.MarkedForCutting ? 1 : 0;
+    }
+    for (uint32_t i = 0; stones->Stones && i < stones->Stones->ElementNum(); i++) {
+        count += (*stones->Stones)[i]->Run.MarkedForQuarrying ? 1 : 0;
+    }
+    MarkedForClearingCount = count;
+}
+
 void UpdateStone(CityStoneList* list)
 {
     for (int32_t i = (int32_t)list->FinishedStones.ElementNum() - 1; i >= 0; i--) {
@@ -199,10 +207,7 @@ void UpdateStone(CityStoneList* list)
         if (NatureServicesTable.DeliverStone) {
             NatureServicesTable.DeliverStone(stone);
         }
-        stone->RemovalFlag = 1;
-        if (NatureServicesTable.RemoveObject) {
-            NatureServicesTable.RemoveObject(stone);
-        }
+        RemoveNatureObject(stone);
     }
     // The display pass.
     CRefContainer<CMVOrvaneStone>& current = list->DrawToggle ? list->DrawListA : list->DrawListB;
@@ -227,12 +232,12 @@ void UpdateStone(CityStoneList* list)
     for (uint32_t i = 0; i < current.ElementNum(); i++) {
         UpdateStoneDisplay(list, current[i]);
     }
+    // The stones that left the visible chunks go through the display test: out of view
+    // they are hidden there.
     for (uint32_t i = 0; i < previous.ElementNum(); i++) {
         CMVOrvaneStone* stone = previous[i];
-        if (stone && !stone->DrawnThisFrame && stone->Assembly && stone->Assembly->IsShown()) {
-            stone->Assembly->ShowAssembly(false, 2);
-            QE_Assembly::UpdateAssembly(stone->Assembly, NatureFrameTime(), true, nullptr);
-            list->UpdatedCount++;
+        if (stone && !stone->DrawnThisFrame) {
+            UpdateStoneDisplay(list, stone);
         }
     }
     list->DrawToggle = list->DrawToggle ? 0 : 1;

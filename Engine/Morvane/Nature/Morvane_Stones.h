@@ -56,8 +56,12 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
                    const qeFloat3& rotation);
 void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone);
 void ReleaseCityStones(CityStoneList* list);
-void SetStoneMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding);
 CMVOrvaneStone* FindStoneById(CityStoneList* list, int32_t id);
+
+// After a save game has been loaded: the marked count becomes the number of trees marked
+// for felling and stones marked for quarrying that the load made.
+class CityTreeList;
+void RecountMarkedForClearing(const CityTreeList* trees, const CityStoneList* stones);
 
 // The mouse hover, as the trees' (panel 25).
 const int32_t STONE_HOVER_PANEL = 25;

@@ -120,8 +120,11 @@ void ClearAlwaysUpdate(QE_Assembly* assembly)
 }
 
 // The model copied into the tree's assembly, placed, turned, shown once and left for the
-// display pass to show when its chunk is drawn.
-void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale)
+// display pass to show when its chunk is drawn. A new tree is stepped as seen from far
+// away; a tree that changes its model in the running game is stepped from the camera.
+enum class ModelEye { Far, Camera };
+
+void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale, ModelEye eye = ModelEye::Far)
 {
     if (!tree->Assembly) {
         tree->Assembly = new QE_Assembly;
@@ -134,8 +137,13 @@ void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale)
     SetRotationFromAngles(assembly, tree->Rotation);
     SetAssemblyScale(assembly, qeFloat3(scale, scale, scale));
     assembly->ShowAssembly(true, 2);
-    assembly->EyePosition = qeFloat3(1000.0f, 10000.0f, 1000.0f);
-    assembly->DistanceToEye = 10000.0f;
+    if (eye == ModelEye::Camera) {
+        assembly->EyePosition = EyePositionGlobal;
+        assembly->DistanceToEye = NatureDistance(EyePositionGlobal, tree->Position);
+    } else {
+        assembly->EyePosition = qeFloat3(1000.0f, 10000.0f, 1000.0f);
+        assembly->DistanceToEye = 10000.0f;
+    }
     QE_Assembly::UpdateAssembly(assembly, 0.0f, true, nullptr);
     ClearAlwaysUpdate(assembly);
     assembly->ShowAssembly(false, 2);
@@ -147,6 +155,8 @@ void HideModel(QE_Assembly* assembly)
         return;
     }
     assembly->ShowAssembly(false, 2);
+    assembly->EyePosition = EyePositionGlobal;
+    assembly->DistanceToEye = NatureDistance(EyePositionGlobal, assembly->Position);
     QE_Assembly::UpdateAssembly(assembly, NatureFrameTime(), true, nullptr);
 }
 
@@ -218,23 +228,34 @@ void CreateTreeTemplateList(CContainer<TreeTemplate>* templates)
         TreeTemplate* t = templates->AddNew();
         t->Radius = QueryFieldFloat(TREE_SORT_TABLE, row, 4);
         const wChar* file = QueryFieldString(TREE_SORT_TABLE, row, 5);
-        QE_TokenReader reader;
-        if (!file || !reader.Open(file, L"r")) {
+        if (!ReadTreeTemplateFile(t, file)) {
             LogMessage(L"Error! CreateTreeTemplateList Can't open file <%s>", file ? file : L"");
-            continue;
         }
-        wChar path[MAX_PATH];
-        while (reader.Next()) {
-            if (reader.Is(L"Small:") && reader.ReadPath(path, MAX_PATH)) {
-                t->SmallModel = LoadHiddenModel(path);
-            } else if (reader.Is(L"Normal:") && reader.ReadPath(path, MAX_PATH)) {
-                t->NormalModels.Add(LoadHiddenModel(path));
-            } else if (reader.Is(L"Old:") && reader.ReadPath(path, MAX_PATH)) {
-                t->OldModel = LoadHiddenModel(path);
-            }
-        }
-        reader.Close();
     }
+}
+
+bool ReadTreeTemplateFile(TreeTemplate* t, const wChar* file)
+{
+    QE_TokenReader reader;
+    if (!file || !reader.Open(file, L"r")) {
+        return false;
+    }
+    wChar path[MAX_PATH];
+    while (reader.Next()) {
+        // A second "Small:" or "Old:" replaces the first, which is released.
+        QE_Assembly** single = reader.Is(L"Small:") ? &t->SmallModel : reader.Is(L"Old:") ? &t->OldModel : nullptr;
+        if (single && reader.ReadPath(path, MAX_PATH)) {
+            if (*single) {
+                (*single)->ReleaseAssemblyElements();
+                delete *single;
+            }
+            *single = LoadHiddenModel(path);
+        } else if (!single && reader.Is(L"Normal:") && reader.ReadPath(path, MAX_PATH)) {
+            t->NormalModels.Add(LoadHiddenModel(path));
+        }
+    }
+    reader.Close();
+    return true;
 }
 
 void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates)
@@ -376,13 +397,15 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
 void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
 {
     if (list->HoveredTree == tree) {
-        if (tree->Assembly) {
-            tree->Assembly->SetHighlight(0);
-        }
+        MoveNatureHover(tree, nullptr, TREE_HOVER_PANEL);
         list->HoveredTree = nullptr;
     }
-    if (tree->Worker && !Removed(tree->Worker) && tree->Worker->AIActionObject == tree) {
-        LogMessage(L"Error! ReleaseCityTree Tree attached on human (AIState: %d)", tree->Worker->AIState);
+    // A villager whose job still points at the tree is a fault of the job; the release goes on.
+    for (uint32_t i = 0; list->Villagers && i < list->Villagers->ElementNum(); i++) {
+        const CMVOrvaneHuman* villager = (*list->Villagers)[i];
+        if (villager && !villager->RemovalFlag && villager->AIActionObject == tree) {
+            LogMessage(L"Error! ReleaseCityTree Tree attached on human (AIState: %d)", villager->AIState);
+        }
     }
     // The chunk lists and the frame's lists only borrow the tree. A released terrain has
     // no chunks left to hold it.
@@ -393,9 +416,7 @@ void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
     list->DrawListA.FindAndDeleteElement(tree);
     list->DrawListB.FindAndDeleteElement(tree);
     list->FallingTrees.FindAndDeleteElement(tree);
-    if (tree->Assembly) {
-        tree->Assembly->ReleaseAssemblyElements();
-    }
+    tree->ReleaseAssembly();                   // the tree's own copy of its model
     tree->Destination = nullptr;
 }
 
@@ -418,7 +439,7 @@ void ReleaseCityTrees(CityTreeList* list)
     }
 }
 
-void SetTreeMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding)
+void CMVOrvaneTree::SetMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding)
 {
     if (mark) {
         if (!tree->Run.MarkedForCutting) {
@@ -639,7 +660,7 @@ void ResetTreesToNormalModels(CityTreeList* list)
         }
         tree->Assembly->ReleaseAssemblyElements();
         tree->Age = 60.0f + 12.0f * (float)(rand() % 1000) / 1000.0f;
-        PutModel(tree, model, Lerp(0.5f, 1.0f, (tree->Age - 24.0f) / 36.0f));
+        PutModel(tree, model, Lerp(0.5f, 1.0f, (tree->Age - 24.0f) / 36.0f), ModelEye::Camera);
     }
 }
 
@@ -687,13 +708,21 @@ void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree)
         if (tree->Assembly) {
             tree->Assembly->ReleaseAssemblyElements();
         }
-        PutModel(tree, t->OldModel, 1.0f);
+        PutModel(tree, t->OldModel, 1.0f, ModelEye::Camera);
     } else if (t && tree->Age > 24.0f && old <= 24.0f) {
         if (QE_Assembly* model = RandomNormalModel(t)) {
             if (tree->Assembly) {
                 tree->Assembly->ReleaseAssemblyElements();
             }
-            PutModel(tree, model, (tree->Age + 1.0f) / 25.0f);
+            PutModel(tree, model, (tree->Age + 1.0f) / 25.0f, ModelEye::Camera);
+            // The grown model starts with its weather emitters (sorts 1 and 2) stopped
+            // until the weather switches them on; a locked emitter keeps its state.
+            for (uint32_t e = 0; e < tree->Assembly->ParticleEmitters.ElementNum(); e++) {
+                CParticleEmiter* emitter = tree->Assembly->ParticleEmitters[e];
+                if ((emitter->EmiterSort == 1 || emitter->EmiterSort == 2) && !emitter->Locked) {
+                    emitter->SetEmiterEnabled(1);
+                }
+            }
         }
     }
     if (tree->Assembly) {
@@ -746,10 +775,7 @@ void FinishFall(CityTreeList* list, CMVOrvaneTree* tree)
     } else if (NatureServicesTable.DeliverLumber) {
         NatureServicesTable.DeliverLumber(tree);
     }
-    tree->RemovalFlag = 1;
-    if (NatureServicesTable.RemoveObject) {
-        NatureServicesTable.RemoveObject(tree);
-    }
+    RemoveNatureObject(tree);
 }
 
 void HideTreeNow(CMVOrvaneTree* tree)
@@ -806,9 +832,21 @@ void UpdateCityTrees(CityTreeList* list)
     if (!list->DrawTrees) {
         return;
     }
-    // The display pass: the trees of the visible chunks into this frame's list.
+    // The display pass: the trees of the visible chunks into this frame's list. Near a
+    // building being placed (within half its radius) the trees show their alternative look,
+    // so that the player sees the ground; with the alternative look on everywhere no
+    // tree is singled out.
     CRefContainer<CMVOrvaneTree>& current = list->DrawToggle ? list->DrawListA : list->DrawListB;
     CRefContainer<CMVOrvaneTree>& previous = list->DrawToggle ? list->DrawListB : list->DrawListA;
+    qeFloat3 placedAt(0.0f, 0.0f, 0.0f);
+    float    placedRadius = 0.0f;
+    const bool placing = NatureServicesTable.PlacedBuilding && NatureServicesTable.PlacedBuilding(&placedAt, &placedRadius);
+    if (placing && list->FullLook) {
+        placedRadius *= 0.5f;
+    } else {
+        placedAt = qeFloat3(0.0f, 0.0f, 0.0f);
+        placedRadius = 0.0f;
+    }
     if (CMorvane_Terrain* terrain = GetTerrain()) {
         for (uint32_t r = 0; r < terrain->Rows.ElementNum(); r++) {
             for (uint32_t c = 0; c < terrain->Rows[r]->ElementNum(); c++) {
@@ -818,7 +856,11 @@ void UpdateCityTrees(CityTreeList* list)
                 }
                 for (uint32_t t = 0; t < chunk->Trees.ElementNum(); t++) {
                     if (CMVOrvaneTree* tree = chunk->Trees[t]) {
-                        ShowTreeLook(list, tree, list->FullLook != 0, list->FullLook != 0);
+                        if (placing && placedRadius > NatureDistance(placedAt, tree->Position)) {
+                            ShowTreeLook(list, tree, true, false);
+                        } else {
+                            ShowTreeLook(list, tree, list->FullLook != 0, list->FullLook != 0);
+                        }
                         current.Add(tree);
                     }
                 }
@@ -844,12 +886,18 @@ void UpdateCityTrees(CityTreeList* list)
             tree->Worker = nullptr;
         }
     }
+    // The trees that left the visible chunks: with list A current they go through the
+    // display test (out of view they are hidden there), with list B they are hidden at once.
     for (uint32_t i = 0; i < previous.ElementNum(); i++) {
         CMVOrvaneTree* tree = previous[i];
         if (!tree || tree->Run.DrawnThisFrame) {
             continue;
         }
-        HideTreeNow(tree);
+        if (list->DrawToggle) {
+            UpdateTreeDisplay(list, tree);
+        } else {
+            HideTreeNow(tree);
+        }
     }
     list->DrawToggle = list->DrawToggle ? 0 : 1;
     previous.ClearPointers();

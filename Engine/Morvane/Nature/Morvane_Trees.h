@@ -54,6 +54,9 @@ struct NatureServices {
     void  (*AddScreenMarker)(int32_t kind, const qeFloat3& position) = nullptr;
     // A request to show (1) or hide (0) a game panel: the hovered tree's 22, stone's 25.
     void  (*QueuePanelRequest)(uint8_t show, int32_t panel) = nullptr;
+    // The building the player is placing, when its model exists: the model's position and
+    // the building's placement radius; false while nothing is being placed.
+    bool  (*PlacedBuilding)(qeFloat3* position, float* radius) = nullptr;
 };
 extern NatureServices NatureServicesTable;
 
@@ -71,6 +74,7 @@ public:
     uint8_t  FullLook = 1;
     uint8_t  DrawTrees = 1;                    // the developer switch "CHB_REND_TREES"
     CMVOrvaneTree* HoveredTree = nullptr;
+    CContainer<CMVOrvaneHuman>* Villagers = nullptr;   // the game's villagers, borrowed
 
     const TreeTemplate* TemplateOf(int32_t sort) const;
 };
@@ -80,6 +84,8 @@ extern int32_t      MarkedForClearingCount;    // trees and stones marked for fe
 // Templates.
 void CreateTreeTemplateList(CContainer<TreeTemplate>* templates);
 void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates);
+// A template file's models into the template; false when the file cannot be opened.
+bool ReadTreeTemplateFile(TreeTemplate* t, const wChar* file);
 void LoadTreeFallCurves(CityTreeList* list);
 
 // Trees.
@@ -91,7 +97,6 @@ void           InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sor
                             const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge);
 void           ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree);
 void           ReleaseCityTrees(CityTreeList* list);
-void           SetTreeMarkedForCutting(CMVOrvaneTree* tree, bool mark, uint8_t byBuilding);
 void           SetTreeMarkedByBuilding(CMVOrvaneTree* tree);
 CMVOrvaneTree* FindNearestFellableTree(CityTreeList* list, const qeFloat3& position, float maxDistance, float minAge);
 int32_t        CountTreesInRadius(CityTreeList* list, const qeFloat3& position, float radius);

@@ -367,9 +367,14 @@ void LoadUniversalFieldAssemblyParam(CZQRUniversalField* field)
         path = QueryFieldString(FOLIAGE_BASE_TABLE, field->ModelRow, FOLIAGE_MODEL_LIST_COLUMN);
     }
     copywchar(path ? path : L"", FIELD_MODEL_NAME, field->ModelListPath);
+    ReadUniversalFieldModelList(field);
+}
+
+bool ReadUniversalFieldModelList(CZQRUniversalField* field)
+{
     QE_TokenReader reader;
     if (!reader.Open(field->ModelListPath, L"r")) {
-        return;
+        return false;
     }
     wChar name[FILEIO_TOKEN_CAPACITY];
     while (reader.Next()) {
@@ -386,6 +391,7 @@ void LoadUniversalFieldAssemblyParam(CZQRUniversalField* field)
             }
         }
     }
+    return true;
 }
 
 /*

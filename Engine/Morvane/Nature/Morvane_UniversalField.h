@@ -237,7 +237,8 @@ struct UniversalFieldStatistics {
 };
 extern UniversalFieldStatistics FieldStatistics;
 // "AsteroidFields:%d Enabled:%d Active:%d Hit:%d AsteroidSphere:%d Active:%d" for the
-// world's fields.
+// world's fields: a line of the developer console's statistics display, which calls it
+// once that panel exists (no caller in the game until then).
 void FormatUniversalFieldStatistics(wChar* buffer, int size, const CContainer<CZQRUniversalField>& fields);
 
 // Field objects that game logic refers to: a field takes its objects out when they
@@ -255,6 +256,8 @@ void RemoveUniversalFieldTarget(CZQRUniversalField* field, CZQRUniversalFieldObj
 int32_t LoadUniversalField(CZQRUniversalField* field, QE_TokenReader& reader);   // 0, or 1 after an unknown keyword
 void    SaveUniversalField(CZQRUniversalField* field, QE_FileIO& out);
 void    LoadUniversalFieldAssemblyParam(CZQRUniversalField* field);
+// The model list file named by the field's ModelListPath; false when it cannot be opened.
+bool    ReadUniversalFieldModelList(CZQRUniversalField* field);
 void    SetUniversalFieldEnabled(CZQRUniversalField* field, bool enabled);
 void    ReleaseUniversalField(CZQRUniversalField* field);
 void    ResetUniversalFieldModels(CZQRUniversalField* field);

@@ -36,7 +36,6 @@ public:
     qeFloat2        FieldRightPressPosition;   // the field tool keeps its own
     QEActor*        SelectedStone = nullptr;   // cleared by the world when the stone is removed
     QEActor*        SelectedLair = nullptr;    // cleared by the world when the lair is removed
-    int32_t         MarkedObjectCount = 0;     // trees marked for cutting and stones for quarrying
     uint8_t         ResMarkLimitReached = 0;   // the marking went past its limit; the speed bar takes it down
     float           TimedSoundTime = 0.0f;     // seconds left of the city's timed sound; 0 none
     int32_t         TimedSoundId = -1;         // the sound stopped when that time runs out

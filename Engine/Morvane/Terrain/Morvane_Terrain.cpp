@@ -1,6 +1,7 @@
 // The terrain's grid, chunks, ground and look-ups (see Morvane_Terrain.h).
 
 #include "Morvane_Terrain.h"
+#include "Morvane_Foliage.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_World.h"
@@ -240,9 +241,7 @@ void CMorvane_Terrain::CreateTerrain(int32_t, int32_t)
     if (!savedGame) {
         CreateFoliageChunks();
         wChar foliage[MAX_PATH];
-        wChar folder[MAX_PATH];
-        GetFolderOfPath(TerrainNames.Terrain, folder);
-        FormatString(foliage, MAX_PATH, L"%s\\FoliageData.fol", folder);
+        FoliageDefinitionFilePath(foliage, MAX_PATH);
         if (FileExists(foliage) && LoadFoliageFromDefinitionFileBin()) {
             BuildFoliageInstances();
         }

@@ -814,6 +814,29 @@ std::string FoliageState()
     return state;
 }
 
+// A refused foliage file keeps what was read before the bad entry: the level's sorts and
+// its 64 chunk records with one set per sort stay, and the total counts exactly the
+// positions kept.
+::testing::AssertionResult FoliageRefusalKeepsTheLevel()
+{
+    if (Foliage->SortNames.ElementNum() != 6 || Foliage->Chunks.ElementNum() != 64) {
+        return ::testing::AssertionFailure() << "the level changed: " << FoliageState();
+    }
+    int64_t kept = 0;
+    for (uint32_t c = 0; c < Foliage->Chunks.ElementNum(); c++) {
+        if (Foliage->Chunks[c]->Sets.ElementNum() != 6) {
+            return ::testing::AssertionFailure() << "chunk " << c << " has " << Foliage->Chunks[c]->Sets.ElementNum() << " sets";
+        }
+        for (uint32_t s = 0; s < 6; s++) {
+            kept += Foliage->Chunks[c]->Sets[s]->Positions.Size;
+        }
+    }
+    if (kept != Foliage->Total) {
+        return ::testing::AssertionFailure() << "the total " << Foliage->Total << " is not the " << kept << " positions kept";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 bool ReadFoliageFile(const std::string& bytes)
 {
     return WriteInput(L"Mutations\\FoliageData.fol", bytes) &&
@@ -866,6 +889,26 @@ void ReleaseFoliageReader()
 {
     Foliage.reset();
     GetTerrain()->ReleaseChunks();
+}
+
+// The text files of the nature templates and the universal field's model list: every
+// token is known or passed over, so every input is read; what a read gives is at most
+// one model per two words (a keyword and its file), and the reader comes back.
+std::unique_ptr<TreeTemplate>        TreeTemplateTarget;
+std::unique_ptr<ForestPlantTemplate> PlantTemplateTarget;
+
+::testing::AssertionResult AtMostOneModelPerTwoWords(size_t models, const std::string& bytes)
+{
+    if (models * 2 <= WordCount(bytes)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << models << " models from " << WordCount(bytes) << " words";
+}
+
+size_t TreeTemplateModels()
+{
+    const TreeTemplate* t = TreeTemplateTarget.get();
+    return (t->SmallModel ? 1u : 0u) + (t->OldModel ? 1u : 0u) + t->NormalModels.ElementNum();
 }
 
 // Trees and stones: lists of the test's own on the grid (no templates: they have no models).
@@ -1029,10 +1072,30 @@ std::string StoneBlockBytes()
     return FileBytesOf(L"Mutations\\StonesBack.bin", [](QE_FileIO* f) { return SaveStonesToSaveFileBin(&Nature->StoneList, f); });
 }
 
-bool ReadStoneBlock(const std::string& bytes)
+bool ReadStoneBlock(const std::string& bytes, int32_t version = SaveFormatVersion)
 {
     return ReadBlockFile(L"Mutations\\MutatedStones.bin", bytes,
-                         [](QE_FileIO* f) { return LoadStonesFromSaveFileBin(&Nature->StoneList, f, SaveFormatVersion); });
+                         [version](QE_FileIO* f) { return LoadStonesFromSaveFileBin(&Nature->StoneList, f, version); });
+}
+
+// The same block as a save before version 74 wrote it: records without the waiting
+// villager's id, their last four bytes.
+std::string StoneBlockSeed73()
+{
+    FillNature();
+    const std::string current = StoneBlockBytes();
+    if (current.size() < 20) {
+        return "";
+    }
+    int32_t count = 0;
+    memcpy(&count, current.data() + 16, 4);
+    std::string old = current.substr(0, 20);
+    size_t at = 20;
+    for (int32_t i = 0; i < count; i++) {
+        old += current.substr(at, STONE_SAVE_RECORD - 4);
+        at += STONE_SAVE_RECORD;
+    }
+    return old + current.substr(at);
 }
 
 ::testing::AssertionResult StoneBlockWritesBackTheSame(const std::string&)
@@ -1568,7 +1631,7 @@ const std::vector<MutationReader>& Readers()
           [](const std::string&) { return WaveReadsItsData(); }, [] { Wave.reset(); } },
         // The nature readers: each read file or block is what it writes back (write, read, write again).
         { "foliage (.fol)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\FoliageData.fol"); }, FoliageLevel,
-          ReadFoliageFile, FoliageState, nullptr, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
+          ReadFoliageFile, nullptr, FoliageRefusalKeepsTheLevel, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
         { "foliage save block", FoliageBlockSeed, [] { Foliage->ResetFoliage(); }, ReadFoliageBlock, FoliageState, nullptr,
           FoliageBlockWritesBackTheSame, ReleaseFoliageReader },
         { "trees (.trd)", TreeFileSeed, NatureReset, ReadTreeFile, TreeState, nullptr, TreeFileWritesBackTheSame, NatureFinish },
@@ -1583,9 +1646,40 @@ const std::vector<MutationReader>& Readers()
               FillNature();
               return StoneBlockBytes();
           },
-          NatureReset, ReadStoneBlock, StoneState, nullptr, StoneBlockWritesBackTheSame, NatureFinish },
+          NatureReset, [](const std::string& b) { return ReadStoneBlock(b); }, StoneState, nullptr,
+          StoneBlockWritesBackTheSame, NatureFinish },
+        { "stone save block (version 73)", StoneBlockSeed73, NatureReset,
+          [](const std::string& b) { return ReadStoneBlock(b, 73); }, StoneState, nullptr, StoneBlockWritesBackTheSame,
+          NatureFinish },
         { "forest plant save block", PlantBlockSeed, PlantReset, ReadPlantBlock, PlantState, nullptr,
           PlantBlockWritesBackTheSame, PlantFinish },
+        { "tree template file", [] { return ReadFileBytes(L"Data\\Models\\Trees\\Pine.tre"); },
+          [] { TreeTemplateTarget = std::make_unique<TreeTemplate>(); },
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\TreeTemplate.txt", b) &&
+                     ReadTreeTemplateFile(TreeTemplateTarget.get(), L"Mutations\\TreeTemplate.txt");
+          },
+          nullptr, nullptr, [](const std::string& b) { return AtMostOneModelPerTwoWords(TreeTemplateModels(), b); },
+          [] { TreeTemplateTarget.reset(); } },
+        { "forest plant template file", [] { return ReadFileBytes(L"Data\\Models\\ForestPlants\\Bilberry.fpl"); },
+          [] { PlantTemplateTarget = std::make_unique<ForestPlantTemplate>(); },
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\PlantTemplate.txt", b) &&
+                     ReadForestPlantTemplateFile(PlantTemplateTarget.get(), L"Mutations\\PlantTemplate.txt");
+          },
+          nullptr, nullptr,
+          [](const std::string& b) { return AtMostOneModelPerTwoWords((size_t)PlantTemplateTarget->ModelCount, b); },
+          [] { PlantTemplateTarget.reset(); } },
+        { "universal field model list", [] { return ReadFileBytes(L"Data\\Models\\Fields\\BoulderField.txt"); },
+          [] {
+              Field = std::make_unique<CZQRUniversalField>();
+              copywchar(L"Mutations\\FieldModels.txt", FIELD_MODEL_NAME, Field->ModelListPath);
+          },
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\FieldModels.txt", b) && ReadUniversalFieldModelList(Field.get());
+          },
+          nullptr, nullptr, [](const std::string& b) { return AtMostOneModelPerTwoWords(Field->Models.ElementNum(), b); },
+          [] { Field.reset(); } },
         { "universal field (.ufd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\RockField.ufd"); },
           [] { Field = std::make_unique<CZQRUniversalField>(); },
           [](const std::string& b) { return ReadFieldFile(Field.get(), L"Mutations\\Field.ufd", b); }, FieldState, nullptr,
@@ -1633,6 +1727,10 @@ TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
 TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
+TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
+TEST_F(MutationHarness, TreeTemplateFiles) { RunReader("tree template file"); }
+TEST_F(MutationHarness, ForestPlantTemplateFiles) { RunReader("forest plant template file"); }
+TEST_F(MutationHarness, UniversalFieldModelLists) { RunReader("universal field model list"); }
 TEST_F(MutationHarness, ForestPlantSaveBlocks) { RunReader("forest plant save block"); }
 TEST_F(MutationHarness, UniversalFieldFiles) { RunReader("universal field (.ufd)"); }
 TEST_F(MutationHarness, UniversalFieldBlocks) { RunReader("universal field block"); }

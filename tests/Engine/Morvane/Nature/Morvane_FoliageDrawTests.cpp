@@ -2,6 +2,7 @@
 // instances planted on a visible chunk, the frame read back from a small target.
 #include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -168,6 +169,28 @@ TEST_F(FoliageDraw, AChunkOutOfViewAndACleanedSetAreNotDrawn)
     F->ClearFoliageUnderObject(-10, 10, -140, -110);
     EXPECT_EQ(0, Covered(DrawFrom(eye, at)));
     EXPECT_EQ(0, F->InstancesDrawn);
+}
+
+// A sort whose model names no mesh of the mesh table is not drawn; the table's line names
+// the foliage draw and its source.
+TEST_F(FoliageDraw, ASortWhoseMeshIsNotInTheTableIsNotDrawnAndTheLineNamesTheDraw)
+{
+    PlantPatch(0, 0, -128, 3, 0.5f);
+    QE_Assembly broken;
+    broken.Meshes.AddNew()->MeshId = 0xFFFE;   // a slot far beyond the table
+    QE_Assembly* grass = F->LevelSortModels[0];
+    F->LevelSortModels.DeletePointerOrder(0);
+    F->LevelSortModels.InsertElement(&broken, 0);
+    LogCapture log;
+    const std::vector<uint32_t> drawn = DrawFrom(qeFloat3(0, 1.5f, -134), qeFloat3(0, 0.2f, -128));
+    F->LevelSortModels.DeletePointerOrder(0);
+    F->LevelSortModels.InsertElement(grass, 0);
+    broken.Meshes.DeleteAllPointers();
+    EXPECT_EQ(0, Covered(drawn));
+    EXPECT_EQ(0, F->InstancesDrawn);
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF")) << log.Text();
+    EXPECT_TRUE(log.Contains("cpp file: Engine\\Morvane\\Morvane_Foliage")) << log.Text();
+    EXPECT_TRUE(log.Contains("function: qeFoliage::DrawFoliage()")) << log.Text();
 }
 
 }   // namespace

@@ -193,8 +193,9 @@ TEST_F(Foliage, AnEmptyMapFileHasItsFixedLength)
     }
 }
 
-// Files that do not fit the level: the message, and how much of the file was kept.
-TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndLeavesTheRecordsEmpty)
+// Files that do not fit the level: the message, and how much of the file was kept: a
+// wrong chunk count refuses the whole file, a later bad entry keeps the entries before it.
+TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndKeepsWhatCameBefore)
 {
     auto entry = [](int32_t column, int32_t row, std::vector<std::pair<int32_t, int32_t>> sets) {
         std::string e = I32(column) + I32(row) + I32((int32_t)sets.size());
@@ -219,21 +220,22 @@ TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndLeavesTheReco
         std::string  Bytes;
         const char*  Message;          // null: accepted
         int32_t      KeptInFirstChunk;
+        int32_t      Total;            // positions kept in the whole map
     };
     const Case cases[] = {
-        { "63 chunks", file(63, plain), "FoliageOnTerrainChunk not equal", 0 },
-        { "65 chunks", file(65, plain), "FoliageOnTerrainChunk not equal", 0 },
+        { "63 chunks", file(63, plain), "FoliageOnTerrainChunk not equal", 0, 0 },
+        { "65 chunks", file(65, plain), "FoliageOnTerrainChunk not equal", 0, 0 },
         { "chunk 5 names another chunk",
-          file(64, [&](int32_t c) { return c == 5 ? entry(6, 0, { { 0, 0 } }) : plain(c); }), "TerrainChunkXY not equal", 0 },
+          file(64, [&](int32_t c) { return c == 5 ? entry(6, 0, { { 0, 0 } }) : plain(c); }), "TerrainChunkXY not equal", 2, 2 },
         { "sort ids out of order",
-          file(64, [&](int32_t c) { return c == 3 ? entry(3, 0, { { 1, 0 } }) : plain(c); }), "FoliageSort not equal", 0 },
+          file(64, [&](int32_t c) { return c == 3 ? entry(3, 0, { { 1, 0 } }) : plain(c); }), "FoliageSort not equal", 2, 2 },
         { "more sets than sorts",
           file(64, [&](int32_t c) { return c == 2 ? entry(2, 0, { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 } }) : plain(c); }),
-          "lists more sets than the level has sorts", 0 },
+          "lists more sets than the level has sorts", 2, 2 },
         { "fewer sets than sorts", file(64, [&](int32_t c) { return c == 1 ? entry(1, 0, { { 0, 1 } }) : plain(c); }),
-          nullptr, 2 },
+          nullptr, 2, 3 },
         { "a count beyond the file", I32(64) + entry(0, 0, { { 0, 2 } }) + I32(1) + I32(0) + I32(3) + I32(0) + I32(1000000),
-          "the file ends in chunk entry", 0 },
+          "the file ends in chunk entry", 2, 2 },
     };
     for (const Case& c : cases) {
         Level(3);
@@ -245,9 +247,7 @@ TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndLeavesTheReco
             EXPECT_TRUE(log.Contains(c.Message)) << c.Name;
         }
         EXPECT_EQ(c.KeptInFirstChunk, Chunk(0, 0)->Sets[0]->Positions.Size) << c.Name;
-        if (c.Message) {
-            EXPECT_EQ(0, F.Total) << c.Name;   // a refused file plants nothing
-        }
+        EXPECT_EQ(c.Total, F.Total) << c.Name;
     }
     LogCapture log;
     EXPECT_FALSE(F.LoadFoliageFromDefinitionFile(L"Foliage\\Missing.fol"));
@@ -280,6 +280,53 @@ TEST_F(Foliage, TheSaveBlockRoundTripsByteForByteAndTheTotalIsTheSumOfItsCounts)
     file.CloseFile();
     EXPECT_EQ(saved, ReadFileBytes(L"Foliage\\Again.bin"));
     loaded.ResetFoliage();
+}
+
+// A saved game's load reads the level first: the block's names meet the names the level
+// gave and the list does not grow, however often the game is saved and loaded again.
+TEST_F(Foliage, LoadingTheSaveBlockAfterTheLevelKeepsOneNamePerSort)
+{
+    Plant(2, 3, 1, { qeFloat3(-310, 0, 60) });
+    const std::string saved = SaveBlock(L"Foliage\\Cycle.bin");
+    for (int cycle = 0; cycle < 3; cycle++) {
+        SCOPED_TRACE(cycle);
+        Level(3);
+        F.ClearFoliageChunks();                // the load makes the chunks from the block
+        ASSERT_TRUE(LoadBlock(F, saved));
+        ASSERT_EQ(3u, F.SortNames.ElementNum());
+        EXPECT_EQ(3u, F.LevelSortModels.ElementNum());
+        EXPECT_STREQ(L"Fern", F.SortNames[1]->Name);
+        EXPECT_EQ(1, F.Total);
+        EXPECT_EQ(saved, SaveBlock(L"Foliage\\Again.bin"));
+    }
+
+    // A block that names other sorts than the level takes their ids over; ids it does not
+    // name keep the level's.
+    auto name = [](const wchar_t* text) {
+        std::string bytes(128, '\0');
+        for (size_t i = 0; text[i]; i++) {
+            bytes[i * 2] = (char)text[i];
+        }
+        return bytes;
+    };
+    const std::string tag("F\0o\0l\0i\0a\0g\0e\0\0\0", 16);
+    Level(3);
+    F.ClearFoliageChunks();
+    ASSERT_TRUE(LoadBlock(F, tag + I32(2) + name(L"Grass") + name(L"Heather") + I32(0)));
+    ASSERT_EQ(3u, F.SortNames.ElementNum());
+    EXPECT_EQ(3u, F.LevelSortModels.ElementNum());
+    EXPECT_STREQ(L"Grass", F.SortNames[0]->Name);
+    EXPECT_STREQ(L"Heather", F.SortNames[1]->Name);
+    EXPECT_STREQ(L"Reeds", F.SortNames[2]->Name);
+
+    // A damaged block gives the level its names back.
+    Level(3);
+    F.ClearFoliageChunks();
+    LogCapture log;
+    EXPECT_FALSE(LoadBlock(F, tag + I32(1) + name(L"Heather") + I32(5000000)));
+    ASSERT_EQ(3u, F.SortNames.ElementNum());
+    EXPECT_STREQ(L"Grass", F.SortNames[0]->Name);
+    EXPECT_EQ(3u, F.LevelSortModels.ElementNum());
 }
 
 TEST_F(Foliage, ABlockWithNoChunksLeavesTheGameWithoutFoliage)
@@ -456,6 +503,51 @@ TEST_F(Foliage, TheDrawCountsNothingWithTheSwitchOffAndLeavesDirtyChunksDirty)
     EXPECT_EQ(0, Chunk(4, 4)->Dirty);
     EXPECT_EQ(1, Chunk(3, 3)->Dirty);
     EXPECT_EQ(1, F.SortsDrawn);
+    Chunk(4, 4)->Terrain->Visible = 0;
+}
+
+// The shadow matrices follow the light view the frame hands over: each transform times
+// that view, refreshed when the sun has moved, on the chunks in view only.
+TEST_F(Foliage, TheShadowMatricesFollowTheSunAndAMovedSunRefreshesEveryChunkInView)
+{
+    Plant(4, 4, 0, { qeFloat3(-10, 0, -100), qeFloat3(-12, 1, -101) });
+    Plant(3, 3, 1, { qeFloat3(-150, 0, -20) });
+    Build();
+    FoliageSortSet* seen = Chunk(4, 4)->Sets[0];
+    FoliageSortSet* unseen = Chunk(3, 3)->Sets[1];
+    ASSERT_EQ(2, seen->ShadowArray.Size);
+    Chunk(4, 4)->Terrain->Visible = 1;
+    EnsureEngineRoot();
+    QEngine->OptionFlags[CHC_DRAWFOLIAGE] = 1;
+    qeMatrix light;
+    MatrixRotationRollPitchYaw(light, 0.7f, 0.3f, 0.0f);
+    light.m[3][0] = 5.0f;
+    light.m[3][2] = -40.0f;
+    auto follows = [&](const FoliageSortSet* set) {
+        for (int32_t i = 0; i < set->ShadowArray.Size; i++) {
+            qeMatrix expected;
+            MatrixMultiply(expected, *set->Transforms[(uint32_t)i], light);
+            if (memcmp(&expected, &set->ShadowArray[i], sizeof(qeMatrix)) != 0) {
+                return false;
+            }
+        }
+        return set->ShadowArray.Size > 0;
+    };
+
+    F.FollowShadowLightView(light, false);     // the same sun: nothing to refresh
+    F.DrawFoliage();
+    EXPECT_FALSE(follows(seen));
+    F.FollowShadowLightView(light, true);
+    F.DrawFoliage();
+    EXPECT_TRUE(follows(seen));
+    EXPECT_FALSE(follows(unseen));
+    EXPECT_EQ(0, Chunk(4, 4)->Dirty);
+    EXPECT_EQ(1, Chunk(3, 3)->Dirty) << "out of view: refreshed when it is seen";
+    Chunk(3, 3)->Terrain->Visible = 1;
+    F.DrawFoliage();
+    EXPECT_TRUE(follows(unseen));
+    EXPECT_EQ(0, Chunk(3, 3)->Dirty);
+    Chunk(3, 3)->Terrain->Visible = 0;
     Chunk(4, 4)->Terrain->Visible = 0;
 }
 

@@ -5,7 +5,9 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_Frustum.h"
 #include "QE_FileIO.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
@@ -201,6 +203,51 @@ TEST_F(ForestPlants, TheGatherersFindTheNearestFreePlantAndGatheringLeavesASpot)
     EXPECT_EQ(1u, Spots.ElementNum());
     EXPECT_EQ(Plants[2]->TemplateRow, 3);      // the last plant took the freed place
     EXPECT_EQ(Plants[2], GetNearestForestPlantInRadius(M, at, 100));
+}
+
+// A plant of the frame's list in view is turned again from its angles, shown and counted
+// drawn; out of view it keeps its model's turn and, shown before, is counted hidden.
+TEST_F(ForestPlants, APlantInViewIsTurnedAgainFromItsAnglesAndShown)
+{
+    const qeFloat3 at(0, 0, -100);
+    ASSERT_TRUE(PlaceForestPlant(M, 1, at, qeFloat3(0, 1.2f, 0), 3, ChunkOf(at), false));
+    CMVOrvaneForestPlant* plant = Plants[0];
+    ASSERT_NE(nullptr, plant->Assembly);
+    qeMatrix turned;
+    MatrixRotationRollPitchYaw(turned, 0.0f, 1.2f, 0.0f);
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+
+    // Looking away from the plant: nothing changes but the count.
+    qeMatrix view, projection, both;
+    MatrixLookAtLH(view, at + qeFloat3(0, 10, 50), at + qeFloat3(0, 10, 200), qeFloat3(0, 1, 0));
+    MatrixPerspectiveFovLH(projection, 1.0f, 1.0f, 1.0f, 3000.0f);
+    MatrixMultiply(both, view, projection);
+    Frustum away;
+    BuildFrustumFromMatrix(&away, both);
+    plant->Assembly->SetRotationMatrix(identity);
+    plant->Assembly->ShowAssembly(true, 2);
+    plant->Assembly->InView = 1;
+    AssemblyFrame.CameraFrustum = &away;
+    M->DrawnCount = M->HiddenCount = 0;
+    UpdateForestPlantVisibility(M, plant);
+    EXPECT_EQ(1, plant->Listed);
+    EXPECT_EQ(0, M->DrawnCount);
+    EXPECT_EQ(1, M->HiddenCount);
+    EXPECT_NEAR(1.0f, plant->Assembly->RotationMatrix.m[0][0], 1e-5f);
+
+    // In view (no frustum holds everything): turned from the angles and drawn.
+    AssemblyFrame.CameraFrustum = nullptr;
+    plant->Listed = 0;
+    UpdateForestPlantVisibility(M, plant);
+    EXPECT_EQ(1, plant->Listed);
+    EXPECT_EQ(1, M->DrawnCount);
+    EXPECT_TRUE(plant->Assembly->IsShown());
+    for (int r = 0; r < 3; r++) {
+        for (int c = 0; c < 3; c++) {
+            EXPECT_NEAR(turned.m[r][c], plant->Assembly->RotationMatrix.m[r][c], 1e-4f) << r << c;
+        }
+    }
 }
 
 TEST_F(ForestPlants, TheSaveBlockRoundTripsAndADamagedOneIsRefused)

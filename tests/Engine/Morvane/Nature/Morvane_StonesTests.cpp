@@ -124,20 +124,20 @@ TEST_F(Stones, AStoneTakesATemplateOfItsKindAndStandsOnItsChunk)
 TEST_F(Stones, MarkingSharesTheCountWithTreesAndAFinishedStoneIsDeliveredOnce)
 {
     CMVOrvaneStone* stone = CreateCityStone(&List, 0, qeFloat3(0, 0, -100), qeFloat3(0, 0, 0));
-    SetStoneMarkedForQuarrying(stone, true, 0);
-    SetStoneMarkedForQuarrying(stone, true, 1);
+    CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 0);
+    CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
     EXPECT_EQ(1, MarkedForClearingCount);
     EXPECT_EQ(1, stone->Run.MarkedByBuilding);
     CMVOrvaneHuman worker;
     worker.AIActionObject = stone;
     stone->Worker = &worker;
-    SetStoneMarkedForQuarrying(stone, false, 1);   // a building's mark: the worker goes idle
+    CMVOrvaneStone::SetMarkedForQuarrying(stone, false, 1);   // a building's mark: the worker goes idle
     EXPECT_EQ(0, MarkedForClearingCount);
     EXPECT_EQ(nullptr, worker.AIActionObject);
     EXPECT_EQ(&worker, stone->Worker);             // left for the job or a load to clear
     stone->Worker = nullptr;
 
-    SetStoneMarkedForQuarrying(stone, true, 0);
+    CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 0);
     stone->Run.Finished = 1;
     List.FinishedStones.Add(stone);
     UpdateStone(&List);
@@ -153,7 +153,7 @@ TEST_F(Stones, TheSaveBlockRoundTripsAndReadsTheOlderRecord)
 {
     CMVOrvaneStone* a = CreateCityStone(&List, 0, qeFloat3(10, 1, -100), qeFloat3(0, 2, 0));
     CMVOrvaneStone* b = CreateCityStone(&List, 1, qeFloat3(-200, 0, 300), qeFloat3(0, 0, 0));
-    SetStoneMarkedForQuarrying(b, true, 1);
+    CMVOrvaneStone::SetMarkedForQuarrying(b, true, 1);
     b->Run.WorkTime = 3.25f;
     b->Run.Finished = 1;
     a->Run.Amount = 17;
@@ -249,4 +249,15 @@ TEST_F(Stones, TheMouseRayHoversAStoneAndAsksForItsPanel)
     EXPECT_EQ(hidden, List.HoveredStone);
     const std::vector<std::pair<int, int>> expected = { { 1, 25 }, { 0, 25 }, { 1, 25 } };
     EXPECT_EQ(expected, requests);
+
+    // Released while hovered: the panel is asked to hide and the model is forgotten.
+    ReleaseCityStone(&List, hidden);
+    EXPECT_EQ(nullptr, List.HoveredStone);
+    EXPECT_EQ(nullptr, hidden->Assembly);
+    const std::vector<std::pair<int, int>> released = { { 1, 25 }, { 0, 25 }, { 1, 25 }, { 0, 25 } };
+    EXPECT_EQ(released, requests);
+    ReleaseCityStone(&List, shown);
+    EXPECT_EQ(released, requests) << "a stone nobody hovers asks nothing";
+    Owned.FindAndDeletePointer(hidden);
+    Owned.FindAndDeletePointer(shown);
 }

@@ -182,20 +182,20 @@ TEST_F(Trees, MarkingCountsEachTreeOnceAndUnmarkingLetsItsWorkerGo)
 {
     CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100));
     tree->PathFailures = 7;
-    SetTreeMarkedForCutting(tree, true, 0);
-    SetTreeMarkedForCutting(tree, true, 1);
+    CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
     EXPECT_EQ(1, MarkedForClearingCount);
     EXPECT_EQ(0, tree->PathFailures);
     EXPECT_EQ(1, tree->Run.MarkedByBuilding);
     CMVOrvaneHuman worker;
     worker.AIActionObject = tree;
     tree->Worker = &worker;
-    SetTreeMarkedForCutting(tree, false, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, false, 0);
     EXPECT_EQ(0, MarkedForClearingCount);
     EXPECT_EQ(0, tree->Run.MarkedForCutting);
     EXPECT_EQ(nullptr, tree->Worker);
     EXPECT_EQ(nullptr, worker.AIActionObject);
-    SetTreeMarkedForCutting(tree, false, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, false, 0);
     EXPECT_EQ(0, MarkedForClearingCount);
 }
 
@@ -290,7 +290,7 @@ TEST_F(Trees, MonthsGrowTreesAndATreeAtItsLifespanFallsAndIsReplanted)
 TEST_F(Trees, AFelledTreeHandsOnItsLumberAndClearsItsMark)
 {
     CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 50);
-    SetTreeMarkedForCutting(tree, true, 0);
+    CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
     List.FallingTrees.Add(tree);
     StartTreeFall(tree);
     StepTime = 1.0f;
@@ -302,6 +302,118 @@ TEST_F(Trees, AFelledTreeHandsOnItsLumberAndClearsItsMark)
     EXPECT_EQ(1, Felled);
     ASSERT_EQ(1u, Delivered.size());
     EXPECT_EQ(80, Delivered[0]);
+}
+
+float GrowthRate = 1.0f;
+
+// One monthly step from each age: the model it wears after (first matching change only)
+// and the scale of its age band.
+TEST_F(Trees, AMonthlyStepChangesTheModelAtItsAgeLinesAndScalesByTheNewAge)
+{
+    const TreeTemplate* t = List.TemplateOf(0);
+    ASSERT_TRUE(t && t->SmallModel && t->OldModel && t->NormalModels.ElementNum() == 1);
+    const std::wstring small = t->SmallModel->FileName, normal = t->NormalModels[0]->FileName, old = t->OldModel->FileName;
+    ASSERT_TRUE(small != normal && normal != old && small != old);
+    GrowthRate = 1.0f;
+    NatureServicesTable.TreeGrowth = [] { return GrowthRate; };
+    struct Case {
+        const char*  Name;
+        int32_t      Age, MaxAge;
+        float        Growth;
+        std::wstring Model;
+        float        Scale;
+    };
+    const Case cases[] = {
+        { "still young at 24", 23, 240, 1.0f, small, 1.0f },
+        { "grown past 24", 24, 240, 1.0f, normal, Lerp(0.5f, 1.0f, 1.0f / 36.0f) },
+        { "growing normal", 40, 240, 1.0f, normal, Lerp(0.5f, 1.0f, 17.0f / 36.0f) },
+        { "full grown", 70, 240, 1.0f, normal, 1.0f },
+        { "old at its lifespan less 12", 227, 240, 1.0f, old, 1.0f },
+        { "both lines in one step: only old", 20, 36, 5.0f, old, Lerp(0.5f, 1.0f, 1.0f / 36.0f) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), c.Age, false, c.MaxAge);
+        GrowthRate = c.Growth;
+        UpdateTreeGrowth(&List, tree);
+        EXPECT_EQ(c.Model, std::wstring(tree->Assembly->FileName));
+        EXPECT_NEAR(c.Scale, tree->Assembly->Scale.x, 1e-5f);
+        EXPECT_NEAR(c.Scale, tree->Assembly->Scale.z, 1e-5f);
+        EXPECT_FALSE(tree->Assembly->IsShown()) << "the display pass shows it";
+        ReleaseCityTree(&List, tree);
+        Owned.FindAndDeletePointer(tree);
+    }
+}
+
+// A tree that grows into its normal model starts with the model's weather emitters
+// (sorts 1 and 2) stopped; a locked one and other sorts are left alone.
+TEST_F(Trees, GrowingIntoTheNormalModelStopsItsWeatherEmitters)
+{
+    QE_Assembly* model = (*Templates)[0]->NormalModels[0];
+    const uint32_t had = model->ParticleEmitters.ElementNum();
+    const struct {
+        int32_t Sort;
+        uint8_t Locked;
+        uint8_t Stopped;
+    } cases[] = { { 1, 0, 1 }, { 2, 0, 1 }, { 2, 1, 0 }, { 3, 0, 0 } };
+    for (const auto& c : cases) {
+        CParticleEmiter* e = model->ParticleEmitters.Add(new CParticleEmiter);
+        e->EmiterSort = c.Sort;
+        e->Locked = c.Locked;
+    }
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 24);
+    UpdateTreeGrowth(&List, tree);
+    ASSERT_EQ(had + 4u, tree->Assembly->ParticleEmitters.ElementNum());
+    for (uint32_t i = 0; i < 4; i++) {
+        const CParticleEmiter* e = tree->Assembly->ParticleEmitters[had + i];
+        EXPECT_EQ(cases[i].Stopped, e->RunFlags[0]) << i;
+        EXPECT_EQ(cases[i].Stopped ? 1 : 2, e->StopMode) << i;
+    }
+    while (model->ParticleEmitters.ElementNum() > had) {
+        const uint32_t last = model->ParticleEmitters.ElementNum() - 1;
+        model->ParticleEmitters[last]->Release();
+        model->ParticleEmitters.DeleteElementOrder(last);
+    }
+}
+
+// The slam plays once, just after 5.5 seconds of the fall; the falling model rises by up
+// to 0.42 of its scale and sinks 4.5 units over 2.5 seconds.
+TEST_F(Trees, TheFallSlamsOnceAfterFiveAndAHalfSecondsAndTheModelLiftsAndSinks)
+{
+    CMVOrvaneTree* tree = Plant(0, qeFloat3(0, 0, -100), 70);
+    List.FallingTrees.Add(tree);
+    StartTreeFall(tree);
+    StepTime = 5.5f;
+    UpdateCityTrees(&List);
+    EXPECT_EQ(0, tree->SlamPlayed) << "not at 5.5 itself";
+    StepTime = 0.1f;
+    UpdateCityTrees(&List);
+    EXPECT_EQ(1, tree->SlamPlayed);
+
+    const qeFloat3 base = tree->BasePosition;
+    const float s = tree->Assembly->Scale.x;
+    struct Case {
+        float Progress, Sink, Height;
+    };
+    const Case cases[] = {
+        { 0.5f, 0.0f, 0.7f * s * 0.3f },
+        { 1.0f, 0.0f, 0.7f * s * 0.6f },
+        { 1.0f, 1.25f, 0.7f * s * 0.6f - 2.25f },
+        { 1.0f, 5.0f, 0.7f * s * 0.6f - 4.5f },
+    };
+    for (const Case& c : cases) {
+        tree->FallProgress = c.Progress;
+        tree->Run.SinkTime = c.Sink;
+        UpdateTreeDisplay(&List, tree);
+        EXPECT_NEAR(base.y + c.Height, tree->Assembly->Position.y, 1e-4f) << c.Progress << " " << c.Sink;
+        EXPECT_EQ(base.x, tree->Assembly->Position.x);
+    }
+    // Before the fall the model keeps the position it has.
+    tree->FallProgress = 0.0f;
+    tree->Run.SinkTime = 0.0f;
+    tree->Assembly->SetPosition(base + qeFloat3(0, 3, 0));
+    UpdateTreeDisplay(&List, tree);
+    EXPECT_EQ(base.y + 3.0f, tree->Assembly->Position.y);
 }
 
 TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
@@ -348,7 +460,7 @@ TEST_F(Trees, TheSaveBlockRoundTripsByteForByteWithItsFallingTrees)
 {
     CMVOrvaneTree* a = Plant(0, qeFloat3(0, 0, -100), 50);
     CMVOrvaneTree* b = Plant(2, qeFloat3(30, 0, -100), 70, false, 250);
-    SetTreeMarkedForCutting(b, true, 1);
+    CMVOrvaneTree::SetMarkedForCutting(b, true, 1);
     b->Run.ChopTime = 2.5f;
     b->Run.Falling = 1;
     b->Run.FallTime = 6.0f;
@@ -574,6 +686,103 @@ TEST_F(Trees, TheMouseRayHoversTheFirstShownTreeItPassesAndTheHoverClearsOnce)
     const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 1, 22 }, { 1, 22 }, { 0, 22 } };
     EXPECT_EQ(expected, PanelRequests) << "clearing no hover asks nothing";
     (void)hidden;
+}
+
+// A released tree that was hovered asks for its panel to hide; every live villager whose
+// job still points at it is named in the log, whoever the tree thinks its worker is.
+TEST_F(Trees, ReleasingAHoveredTreeHidesItsPanelAndNamesTheVillagersStillOnIt)
+{
+    PanelRequests.clear();
+    NatureServicesTable.QueuePanelRequest = [](uint8_t show, int32_t panel) { PanelRequests.push_back({ show, panel }); };
+    CMVOrvaneTree* tree = Plant(1, qeFloat3(20, 0, -100));
+    CMVOrvaneTree* other = Plant(1, qeFloat3(60, 0, -100));
+    SetHoveredTree(&List, tree);
+    CMVOrvaneHuman onIt, removedOnIt, elsewhere;
+    onIt.AIActionObject = tree;
+    onIt.AIState = 17;
+    removedOnIt.AIActionObject = tree;
+    removedOnIt.AIState = 18;
+    removedOnIt.RemovalFlag = 1;
+    elsewhere.AIActionObject = other;
+    elsewhere.AIState = 19;
+    CContainer<CMVOrvaneHuman> villagers(4, 4);
+    villagers.Add(&elsewhere);
+    villagers.Add(&removedOnIt);
+    villagers.Add(&onIt);
+    List.Villagers = &villagers;
+    ASSERT_EQ(nullptr, tree->Worker);
+
+    LogCapture log;
+    ReleaseCityTree(&List, tree);
+    EXPECT_TRUE(log.Contains("Error! ReleaseCityTree Tree attached on human (AIState: 17)")) << log.Text();
+    EXPECT_FALSE(log.Contains("(AIState: 18)"));
+    EXPECT_FALSE(log.Contains("(AIState: 19)"));
+    EXPECT_EQ(nullptr, List.HoveredTree);
+    EXPECT_EQ(nullptr, tree->Assembly);
+    const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 0, 22 } };
+    EXPECT_EQ(expected, PanelRequests);
+
+    // Releasing a tree nobody hovers asks nothing; its own villager is named.
+    LogCapture second;
+    ReleaseCityTree(&List, other);
+    EXPECT_EQ(expected, PanelRequests);
+    EXPECT_TRUE(second.Contains("Error! ReleaseCityTree Tree attached on human (AIState: 19)")) << second.Text();
+    EXPECT_FALSE(second.Contains("(AIState: 17)"));
+    villagers.ClearPointers();
+    List.Villagers = nullptr;
+    Owned.FindAndDeletePointer(tree);
+    Owned.FindAndDeletePointer(other);
+}
+
+bool PlacingBuilding = false;
+
+// 1 for the full look (every entity but the last), 0 for the alternative (the last only).
+int LookOf(const CMVOrvaneTree* tree)
+{
+    const QE_Assembly* a = tree->Assembly;
+    const uint32_t n = a ? a->Meshes.ElementNum() : 0;
+    const MeshInstance* first = n >= 2 ? GetMeshInstance((uint32_t)a->Meshes[0]->MeshId) : nullptr;
+    const MeshInstance* last = n >= 2 ? GetMeshInstance((uint32_t)a->Meshes[n - 1]->MeshId) : nullptr;
+    if (!first || !last) {
+        return -1;
+    }
+    return !first->State.Hidden && last->State.Hidden ? 1 : (first->State.Hidden && !last->State.Hidden ? 0 : -1);
+}
+
+// While a building is being placed, the trees within half its radius show their
+// alternative look; with the alternative look switched on everywhere none is singled out.
+TEST_F(Trees, TreesNearABuildingBeingPlacedShowTheirAlternativeLook)
+{
+    NatureServicesTable.PlacedBuilding = [](qeFloat3* position, float* radius) {
+        *position = qeFloat3(0, 0, -100);
+        *radius = 20.0f;
+        return PlacingBuilding;
+    };
+    CMVOrvaneTree* inside = Plant(0, qeFloat3(5, 0, -100), 70);
+    CMVOrvaneTree* outside = Plant(0, qeFloat3(15, 0, -100), 70);
+    // The model copied in once more: its last entity becomes the alternative look.
+    for (CMVOrvaneTree* tree : { inside, outside }) {
+        QE_Assembly::CopyAssembly(tree->Assembly, List.TemplateOf(0)->NormalModels[0]);
+        ShowTreeLook(&List, tree, true, true);
+    }
+    ASSERT_NE(-1, LookOf(inside)) << "the tree model has an alternative look";
+    ChunkOf(inside->Position)->Visible = 1;
+    ChunkOf(outside->Position)->Visible = 1;
+    struct Case {
+        bool    Placing;
+        uint8_t FullLook;
+        int     Inside, Outside;
+    };
+    const Case cases[] = { { false, 1, 1, 1 }, { true, 1, 0, 1 }, { true, 0, 0, 0 }, { false, 1, 1, 1 } };
+    for (const Case& c : cases) {
+        PlacingBuilding = c.Placing;
+        List.FullLook = c.FullLook;
+        UpdateCityTrees(&List);
+        EXPECT_EQ(c.Inside, LookOf(inside)) << c.Placing << " " << (int)c.FullLook;
+        EXPECT_EQ(c.Outside, LookOf(outside)) << c.Placing << " " << (int)c.FullLook;
+    }
+    List.FullLook = 1;
+    ChunkOf(inside->Position)->Visible = 0;
 }
 
 TEST_F(Trees, TheDeveloperSwitchesHideTreesAndGrowTheYoungAndOld)
