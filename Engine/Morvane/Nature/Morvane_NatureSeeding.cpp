@@ -11,15 +11,6 @@
 
 NatureListRegistry NatureLists;
 
-// A stand-in says once per run that its objects are not made yet.
-static void NoteStandIn(bool& said, const wChar* what)
-{
-    if (!said) {
-        said = true;
-        LogMessage(L"Warning! %s: not built yet, nothing is made", what);
-    }
-}
-
 // Trees ------------------------------------------------------------------------------------
 
 CMVOrvaneTree* CreateCityTree(int32_t sort, const qeFloat3& position, const qeFloat3& rotation, int32_t age,

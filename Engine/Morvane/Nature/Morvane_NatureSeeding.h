@@ -4,10 +4,9 @@
 // plants, and the foliage of the map. The lists belong to the game; it points the
 // registry below at them at start-up.
 //
-// The objects' own set-up (models, templates, spacing tests, seasonal sorts) belongs to
-// the nature modules that follow the terrain. Until they land, the operations marked
-// "stand-in" below do the least their callers rely on and say so; none of them reports
-// an object it did not make.
+// Trees, stones, forest plants and foliage are made by their own modules. The lairs and
+// wild animals come with their own modules later: the operations marked "stand-in" below
+// do the least their callers rely on; none of them reports an object it did not make.
 
 #include "QE_Math.h"
 #include "QE_Container.h"
