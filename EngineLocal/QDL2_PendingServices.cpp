@@ -90,7 +90,7 @@ qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 int32_t GetCityBuildingCount() { return 0; }           // no city building list yet
 QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
-void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
+void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // none of those templates, models or research yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
@@ -102,6 +102,10 @@ void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
 // Stand-in for the player's per-frame update: of its calendar steps only the new month's
 // autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
+// Stand-in as well for its mouse hover over nature: with the camera's position and the far
+// end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
+// PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
+// with null when the cursor leaves them); until the player's update comes nothing is hovered.
 void UpdatePlayer(CMVPlayer*)
 {
     if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
@@ -425,6 +429,15 @@ HUDNotificationListRecord HUDNotificationList;
 float SumResourceInList(CMVPlayer*, int32_t) { return 0.0f; }
 
 void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
+// Stand-in for the developer console's update with its switches and statistics lines. What
+// it will call of the nature: on a change of "CHB_REND_TREES", CityTrees.DrawTrees = on and
+// HideAllTrees(&CityTrees, on); its reset action ResetTreesToNormalModels(&CityTrees); on a
+// change of "CHB_REND_WOODPLANT", CityForestPlants.DrawPlants = on and
+// HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
+// CHC_DRAWFOLIAGE that qeFoliage::DrawFoliage reads; "CHB_TREE_GROWTH" gates the monthly
+// UpdateTreeGrowth of UpdateCityTrees; the statistics line of trees and foliage is
+// FormatFoliageStatistics(buffer, size, trees, updateList, updated). Until the console
+// comes every switch keeps its default (on).
 void UpdateConsolePanel() {}
 void UpdateEnvironmentPanel() {}
 void UpdateColorCorrectionPanel() {}

@@ -63,9 +63,11 @@ QE_Assembly* GetCityBuildingAssembly(int32_t index);
 // Game-state services whose modules are still being written.
 class QDL2_GameGlobalClass;
 class QE_FileIO;
-// Research tree, social policies, prototype assemblies, the building and villager
-// template lists and preloaded models of InitGameState, in its order; and their release.
-// (The foliage, tree, stone and forest-plant templates are made by their own modules.)
+// Research tree, social policies, the prototype assemblies, template lists and preloaded
+// models of InitGameState that are not the nature's (buildings, farms, orchards, pens,
+// lairs, resource piles, bridges, fences, plazas), in its order; and their release. The
+// foliage's sort models and counter and the tree, stone and forest-plant templates are
+// made by InitGameState itself.
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 

@@ -225,6 +225,14 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 4, 2, 60), 0.0f);
     EXPECT_FLOAT_EQ(image.ChangedShare(other, 0, 0, 2, 2), 0.0f);
 
+    // Pixels unlike a colour: the flat left half is like (10, 10, 10), the right half is not;
+    // a tolerance above every channel's distance finds none; the rectangle is clipped.
+    const float grey[3] = { 10.4f, 10.0f, 9.6f };
+    EXPECT_FLOAT_EQ(image.UnlikeShare(0, 0, 4, 2, grey, 20), 0.5f);
+    EXPECT_FLOAT_EQ(image.UnlikeShare(0, 0, 4, 2, grey, 240), 0.0f);
+    EXPECT_FLOAT_EQ(image.UnlikeShare(-3, -3, 5, 5, grey, 20), 0.0f);
+    EXPECT_FLOAT_EQ(image.UnlikeShare(3, 1, 9, 9, grey, 20), 1.0f);
+
     // A comment line in the header, as the converter writes one, is passed over.
     std::string commented = ppm;
     commented.insert(3, "#xwdump\n");
@@ -316,6 +324,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
     CheckTerrainInGame(play);                   // pans the camera away from the start
+    CheckForestDrawnInGame(play);               // over the hill the camera came to
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     CheckCalendarInGame(play);                  // the days go on while the town runs

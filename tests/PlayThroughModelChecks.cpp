@@ -84,23 +84,7 @@ float ShareUnlike(const ScreenImage& image, const Box& box, const Box& reference
 {
     float mean[3] = {};
     image.MeanColour(reference.X, reference.Y, reference.W, reference.H, mean);
-    int unlike = 0, all = 0;
-    for (int y = box.Y; y < box.Y + box.H; y++) {
-        for (int x = box.X; x < box.X + box.W; x++) {
-            if (x < 0 || y < 0 || x >= image.Width || y >= image.Height) {
-                continue;
-            }
-            const uint32_t p = image.Pixel(x, y);
-            const int c[3] = { (int)(p >> 16) & 255, (int)(p >> 8) & 255, (int)p & 255 };
-            bool differs = false;
-            for (int k = 0; k < 3; k++) {
-                differs = differs || std::abs(c[k] - (int)mean[k]) > tolerance;
-            }
-            unlike += differs ? 1 : 0;
-            all++;
-        }
-    }
-    return all ? (float)unlike / (float)all : 0.0f;
+    return image.UnlikeShare(box.X, box.Y, box.W, box.H, mean, tolerance);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,6 +28,57 @@ bool DumpNumbers(const GameStateDump& dump, const std::string& key, int* values,
         return true;
     }
     return false;
+}
+
+const int PANEL_POPUP = 51;
+const DWORD StepMs = 60000;
+
+// The share of the view (below the window's title bar) that differs between two pictures.
+float ViewChange(const ScreenImage& a, const ScreenImage& b)
+{
+    return a.ChangedShare(b, 0, 40, 1920, 1040);
+}
+
+// The "Stone:" lines of the dump: where each stone in view falls on the back buffer and
+// half its size there.
+struct StoneOnScreen {
+    float X = 0.0f, Y = 0.0f, Radius = 0.0f;
+};
+
+std::vector<StoneOnScreen> StonesOnScreen(const GameStateDump& dump)
+{
+    std::vector<StoneOnScreen> stones;
+    for (const std::string& line : dump.Lines) {
+        StoneOnScreen s;
+        if (sscanf(line.c_str(), "Stone:\t%f\t%f\t%f", &s.X, &s.Y, &s.Radius) == 3) {
+            stones.push_back(s);
+        }
+    }
+    return stones;
+}
+
+// How many of the stones in view stand out from the ground beside them: the share of
+// their box unlike the colour of the ground beside is well above the ground's own. The
+// dump's back buffer is the picture (the window fills the screen).
+int StonesStandingOut(const ScreenImage& image, const std::vector<StoneOnScreen>& stones, int* sizable)
+{
+    int out = 0;
+    *sizable = 0;
+    for (const StoneOnScreen& s : stones) {
+        const int half = (int)std::max(s.Radius, 6.0f);
+        const int x = (int)s.X - half, y = (int)s.Y - half, w = 2 * half;
+        if (s.Radius < 4.0f || y < 40 || x < 0 || x + w > image.Width || y + w > image.Height) {
+            continue;
+        }
+        (*sizable)++;
+        const int besideX = x + w * 2 + w <= image.Width ? x + w * 2 : x - w * 2;
+        float ground[3];
+        image.MeanColour(besideX, y, w, w, ground);
+        const float stone = image.UnlikeShare(x, y, w, w, ground, 40);
+        const float bare = image.UnlikeShare(besideX, y, w, w, ground, 40);
+        out += stone > bare + 0.1f ? 1 : 0;
+    }
+    return out;
 }
 
 }   // namespace
@@ -53,4 +106,52 @@ void CheckNatureInGame(PlayThrough& play)
     EXPECT_EQ(1, fields[0]) << "the map's boulder field was not made from its level block";
     EXPECT_EQ(3, fields[1]) << "the boulder field's data file gave no sectors";
     EXPECT_EQ(60, fields[2]) << "the boulder field's data file gave no rocks";
+}
+
+void CheckForestDrawnInGame(PlayThrough& play)
+{
+    // The town-centre question holds the keys; the back key closes it, as a player does.
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    if (dump.IsPanelVisible(PANEL_POPUP)) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs))
+            << play.LastFailure();
+    }
+    // The pointer rests in the middle, away from the scrolling edges.
+    ASSERT_TRUE(play.MovePointerTo(960.0f, 540.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
+
+    ScreenImage full, fullAgain, stumps, back;
+    ASSERT_TRUE(play.ScreenshotImage(L"Forest1.png", &full)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+    ASSERT_TRUE(play.ScreenshotImage(L"Forest2.png", &fullAgain)) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("F2")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+    ASSERT_TRUE(play.ScreenshotImage(L"Forest3.png", &stumps)) << play.LastFailure();
+    GameStateDump withStumps;
+    ASSERT_TRUE(play.Dump(&withStumps)) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("F2")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+    ASSERT_TRUE(play.ScreenshotImage(L"Forest4.png", &back)) << play.LastFailure();
+
+    const float still = ViewChange(full, fullAgain);
+    const float crowns = ViewChange(full, stumps);
+    const float restored = ViewChange(full, back);
+    EXPECT_GT(crowns, 0.02f) << "the trees' look key changed little of the view: no forest is drawn on the hill";
+    EXPECT_GT(crowns, 4.0f * still) << "the view changes as much by itself (" << still << ") as by the key ("
+                                    << crowns << ")";
+    EXPECT_LT(restored, crowns * 0.5f) << "the second press did not bring the trees back: " << restored << " of "
+                                       << crowns;
+    // The stones on the hill, with no crown in front of them: most stand out from the
+    // ground where the dump puts them.
+    const std::vector<StoneOnScreen> stones = StonesOnScreen(withStumps);
+    int sizable = 0;
+    const int standing = StonesStandingOut(stumps, stones, &sizable);
+    EXPECT_GE(sizable, 3) << "too few stones in view on the hill: " << stones.size() << " listed";
+    EXPECT_GE(standing * 2, sizable) << "only " << standing << " of " << sizable
+                                     << " stones in view stand out from the ground where they are";
+    printf("[ stones ] %d of %d stones in view stand out from the ground\n", standing, sizable);
+    printf("[ forest ] view changed by itself %.4f, by the trees' look %.4f, after the second press %.4f\n", still,
+           crowns, restored);
 }

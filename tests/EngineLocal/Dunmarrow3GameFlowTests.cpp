@@ -26,6 +26,7 @@
 #include "QE_Input.h"
 #include "QE_String.h"
 #include "EngineRootEnvironment.h"
+#include "GameFlowFixtures.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
@@ -78,15 +79,6 @@ const std::vector<std::string> NewGameLines = {
     "LoadNewGamePreUpdate<<<<<<<",
 };
 
-void RequestNewGame(const wchar_t* mapKey)
-{
-    GameStartSettings& request = GameGlobal.StartSettings;
-    request = GameStartSettings();
-    copywchar(L"FlowTown", START_PATH_UNITS, request.LoadGamePath);
-    copywchar(mapKey, START_MAP_KEY_UNITS, request.LoadMapKey);
-    GameGlobal.GameFlowState = EGPS_LOADNEWGAME;
-}
-
 void RequestSavedGame(const wchar_t* name)
 {
     GameStartSettings& request = GameGlobal.StartSettings;
@@ -94,27 +86,6 @@ void RequestSavedGame(const wchar_t* name)
     request.LoadFromSave = true;
     copywchar(name, START_PATH_UNITS, request.LoadGamePath);
     GameGlobal.GameFlowState = EGPS_LOADSAVEDGAME;
-}
-
-// The game globals a test leaves behind, back as a fresh run has them.
-void ResetGameGlobalsAfterTest()
-{
-    ReleaseGameWorld();
-    GameGlobal.Player.Weather.ReleaseWeatherVisualStates();
-    GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
-    GameGlobal.TutorialSteps.DeleteAllPointers();
-    for (CGraph3& curve : GameGlobal.TreeFallingCurves) {
-        curve.ReleasePoints();
-    }
-    GameGlobal.StartSettings = GameStartSettings();
-    GameGlobal.LoadSecondName[0] = 0;
-    GameGlobal.GameFlowState = EGPS_MAINMENU;
-    GameGlobal.GameState = GS_START;
-    GameGlobal.NewGameStarted = 0;
-    GameGlobal.LoadingFlag = 0;
-    GameGlobal.Flow = GameFlowValues();
-    PopupKind = 0;
-    LoadStep = -1;
 }
 
 }   // namespace
@@ -392,62 +363,7 @@ TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
 
 namespace {
 
-// The worker threads run for the whole program, as in the game: the in-game frames hand
-// them work and wait for it, and the load waits for the mesh and texture loader.
-class FlowThreadsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        QEngine = new QE_EngineGlobalClass();
-        ASSERT_TRUE(GlobalThreads.StartThreads());
-        GlobalThreads.SoundManager.Work = 0;   // it reads the root object, which the test remakes
-        GlobalThreads.HoldTextureAndMeshThread();
-        delete QEngine;
-        QEngine = nullptr;
-    }
-    void TearDown() override
-    {
-        GlobalThreads.RaiseStopFlags();
-        GlobalThreads.StopSoundManagerThread();
-        GlobalThreads.Dispatcher.WaitForThreads();
-    }
-};
 ::testing::Environment* const Threads = AddFileTestEnvironment(new FlowThreadsEnvironment);
-
-class GameFlowMainLoop : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        QEngine = new QE_EngineGlobalClass();
-        QEngine->ApplicationKind = APPLICATION_GAME;
-        QEngine->WindowFocused = 1;
-        DeleteFileW(L"TessaryLog.txt");
-        GameGlobal.GameState = GS_START;
-        ExitRequest = 0;
-        MSG drained;
-        while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) {
-        }
-    }
-    void TearDown() override
-    {
-        GlobalThreads.HoldTextureAndMeshThread();
-        ResetGameGlobalsAfterTest();
-        ReleaseEngineResources();
-        delete QEngine;
-        QEngine = nullptr;
-    }
-    // Passes until the game state is reached or the passes run out.
-    bool PassUntil(int32_t state, int passes)
-    {
-        MSG message = {};
-        for (int i = 0; i < passes && GameGlobal.GameState != state; i++) {
-            if (!RunMainLoopPass(message)) {
-                return false;
-            }
-        }
-        return GameGlobal.GameState == state;
-    }
-};
 
 }   // namespace
 

@@ -716,6 +716,24 @@ int ScreenImage::DistinctColours(int x, int y, int width, int height) const
     return distinct;
 }
 
+float ScreenImage::UnlikeShare(int x, int y, int width, int height, const float rgb[3], int tolerance) const
+{
+    size_t unlike = 0, count = 0;
+    for (int j = std::max(y, 0); j < std::min(y + height, Height); j++) {
+        for (int i = std::max(x, 0); i < std::min(x + width, Width); i++) {
+            const size_t at = ((size_t)j * (size_t)Width + (size_t)i) * 3;
+            for (int c = 0; c < 3; c++) {
+                if (abs((int)Rgb[at + c] - (int)rgb[c]) > tolerance) {
+                    unlike++;
+                    break;
+                }
+            }
+            count++;
+        }
+    }
+    return count ? (float)unlike / (float)count : 0.0f;
+}
+
 float ScreenImage::ChangedShare(const ScreenImage& other, int x, int y, int width, int height, int tolerance) const
 {
     if (other.Width != Width || other.Height != Height) {

@@ -66,6 +66,9 @@ struct ScreenImage {
     // The share (0..1) of the rectangle's pixels whose colour differs from the other
     // picture's by more than the tolerance in any channel; 1 when the sizes differ.
     float    ChangedShare(const ScreenImage& other, int x, int y, int width, int height, int tolerance = 24) const;
+    // The share (0..1) of the rectangle's pixels (clipped to the picture) whose colour is
+    // more than the tolerance away from the given one (each channel taken whole) in any channel.
+    float    UnlikeShare(int x, int y, int width, int height, const float rgb[3], int tolerance) const;
 };
 
 // One answer of the game to a state-dump request.

@@ -411,8 +411,7 @@ void PickStoneUnderCursor(CityStoneList* list, const qeFloat3& rayStart, const q
         CMVOrvaneStone* stone = (*list->Stones)[i];
         if (stone->Assembly && stone->Assembly->IsShown() &&
             SegmentPicksModel(stone->Assembly, stone->Position, rayStart, rayEnd)) {
-            MoveNatureHover(list->HoveredStone, stone, STONE_HOVER_PANEL);
-            list->HoveredStone = stone;
+            SetHoveredStone(list, stone);
             return;
         }
     }

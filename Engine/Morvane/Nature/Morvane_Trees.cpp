@@ -601,8 +601,7 @@ void PickTreeUnderCursor(CityTreeList* list, const qeFloat3& rayStart, const qeF
         const bool picked = list->FullLook ? SegmentPicksModel(tree->Assembly, tree->Position, rayStart, rayEnd)
                                            : SegmentPointDistance(rayStart, rayEnd, tree->Position) <= 0.5f;
         if (picked) {
-            MoveNatureHover(list->HoveredTree, tree, TREE_HOVER_PANEL);
-            list->HoveredTree = tree;
+            SetHoveredTree(list, tree);
             return;
         }
     }
