@@ -103,12 +103,19 @@ void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
 // Stand-in for the player's per-frame update: of its calendar steps only the new month's
 // autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
+// The player's update also picks the villager under the mouse with
+// PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
+// (stand-in: the player tools bring the mouse ray and the click).
 void UpdatePlayer(CMVPlayer*)
 {
     if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
         RequestMonthlyAutosave();
     }
 }
+// Stand-in for the city's job assignment: it hands out one job per frame and finds the
+// villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
+// (the construction sites, fields and pens ask the second for their carriers, profession
+// row 1), walking the buildings from GameGlobal.Villagers.BuildingScanIndex on.
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
 

@@ -256,6 +256,7 @@ public:
     CMVOrvanePlayer& operator=(const CMVOrvanePlayer&) = delete;
 
     float GetFoodConsumptionPerYearInc() const { return Rules.FoodConsumptionPerYearInc; }
+    int32_t GetAdultCount() const { return AdultCount; }   // the population record's first field
     int32_t       TownHallLevel = 0;           // 0 town house .. 4 royal hall; the town-hall tags name it
 };
 
