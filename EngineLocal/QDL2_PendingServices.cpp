@@ -459,8 +459,6 @@ void UpdateDeletePopup() {}
 void UpdateEditorPathParam() {}
 void UpdateEditorTriggerPanel() {}
 
-void CMVOrvaneHuman::ShowSelection() {}
-void CMVOrvaneHuman::ClearSelection(int32_t) {}
 void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }

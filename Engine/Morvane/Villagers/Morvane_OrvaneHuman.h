@@ -214,10 +214,11 @@ public:
     void RefreshHumanHat();                        // a hat of the group of the villager's class
     // Taken out of the world: tool, hats, selection, family links and the model.
     void ReleaseHuman(CContainer<CMVOrvaneHuman>* others = nullptr);
-    // The selection display of the residents panel (its path, home and workplace marks);
-    // until that panel lands nothing is shown (QDL2_PendingServices).
+    // The selection display: a curve trail to the home and one to the work building, made
+    // afresh each frame the villager is selected, with their timers. ClearSelection deletes
+    // the trails; with a non-zero flag it also sets both timers to 0.
     void ShowSelection();
-    void ClearSelection(int32_t mode);
+    void ClearSelection(int32_t resetTimers);
 
     // Paths.
     void ClearPath();
@@ -283,6 +284,11 @@ struct HumanPathWorld {
 };
 extern HumanPathWorld HumanPathServices;
 bool IsInBuildingFootprint(float x, float z, const QEActor* building);
+
+// The selection trail from one point to another: a quadratic curve through the midpoint
+// raised to max(half the distance, 20), sampled every 0.05 of its length parameter.
+CurveTrail* MakeSelectionTrail(const qeFloat3& from, const qeFloat3& to, float shapeA, float shapeB, float rate,
+                               float timer);
 
 // ---- free-worker search --------------------------------------------------------------------
 
