@@ -91,7 +91,12 @@ int32_t GetCityBuildingCount() { return 0; }           // no city building list 
 QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
-void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
+// Of the game state's owners only the production-building templates exist yet; the
+// prototypes, research and policies are released here once they come (stand-in).
+void ReleaseGameStateOwners(QDL2_GameGlobalClass* game)
+{
+    ReleaseProductionBuildingTemplateList(&game->BuildingTemplates);
+}
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
