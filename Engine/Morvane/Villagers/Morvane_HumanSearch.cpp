@@ -181,7 +181,9 @@ CMVOrvaneHuman* PickHumanByRay(CContainer<CMVOrvaneHuman>* list, const qeFloat3&
         if (!SegmentMeetsSphere(start, end, villager->Position, 0.5f * model->FrustumRadius)) {
             continue;
         }
-        if (model->Hittable) {
+        // A model that asks for the exact test but has no collision mesh is judged by its
+        // sphere alone: the exact test could never pass.
+        if (model->Hittable && model->CollisionMesh != -1) {
             qeFloat3 hit(1.0e18f, 1.0e18f, 1.0e18f);
             if (!QE_Assembly::RayCastAssemblyHitMesh(model, start, end, hit)) {
                 continue;

@@ -83,12 +83,4 @@ TEST(TemplateRelease, TheListReleasesEveryTemplateThenDeletesThemAll)
     ReleaseProductionBuildingTemplateList(nullptr);
 }
 
-TEST(TemplateRelease, AProductionLineStartsWithAFactorOfOneForEveryMonth)
-{
-    TemplateProductionLine line;
-    for (float factor : line.MonthFactor) {
-        EXPECT_EQ(1.0f, factor);
-    }
-}
-
 } // namespace

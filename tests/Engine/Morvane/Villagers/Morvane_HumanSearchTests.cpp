@@ -267,12 +267,13 @@ TEST(PickHuman, TheFirstShownVillagerWhoseHalfRadiusSphereTheSegmentMeetsIsSelec
     };
     CMVOrvaneHuman* hidden = add(0.0f, 2.0f);
     CMVOrvaneHuman* removed = add(0.0f, 2.0f);
-    CMVOrvaneHuman* exact = add(0.0f, 2.0f);     // asks for its collision mesh, has none
+    CMVOrvaneHuman* exact = add(0.0f, 2.0f);     // asks for its collision mesh, which misses
     CMVOrvaneHuman* first = add(0.0f, 2.0f);
     CMVOrvaneHuman* second = add(0.0f, 2.0f);
     hidden->Assembly->Shown = 0;
     removed->RemovalFlag = 1;
     exact->Assembly->Hittable = 1;
+    exact->Assembly->CollisionMesh = 0xFFFE;      // no such mesh slot: never hit
     struct Case {
         qeFloat3        Start, End;
         CMVOrvaneHuman* Want;
@@ -288,9 +289,12 @@ TEST(PickHuman, TheFirstShownVillagerWhoseHalfRadiusSphereTheSegmentMeetsIsSelec
         EXPECT_EQ(c.Want, got);
         EXPECT_EQ(c.Want ? c.Want : reinterpret_cast<CMVOrvaneHuman*>(&people), Picked);
     }
+    first->Assembly->Hittable = 1;              // asks for the exact test without a mesh: the sphere decides
+    EXPECT_EQ(first, PickHumanByRay(&people, qeFloat3(0.0f, 10.0f, 0.0f), qeFloat3(0.0f, -10.0f, 0.0f)));
     first->Assembly->Shown = 0;
     EXPECT_EQ(second, PickHumanByRay(&people, qeFloat3(0.0f, 10.0f, 0.0f), qeFloat3(0.0f, -10.0f, 0.0f)));
     EXPECT_EQ(nullptr, PickHumanByRay(nullptr, qeFloat3(), qeFloat3()));
+    exact->Assembly->CollisionMesh = -1;
     for (uint32_t i = 0; i < people.ElementNum(); i++) {
         people[i]->ReleaseHuman();
     }
