@@ -337,11 +337,11 @@ public:
     int32_t                  StateA = 0;
     bool                     FlagA = false;
     int64_t                  State64[4] = {};
-    CScriptPointer           OnCreate;
+    CScriptPointer           OnCreateScript;   // "Events:" "OnCreate:"
     bool                     OnCreateSet = false;
-    CScriptPointer           OnDestroy;
+    CScriptPointer           OnDestroyScript;  // "OnDestroy:"
     bool                     OnDestroySet = false;
-    CScriptPointer           OnUpgrade;
+    CScriptPointer           OnUpgradeScript;  // "OnUpgrade:"
     bool                     OnUpgradeSet = false;
     CContainer<int32_t>      ListE;
     bool                     FlagB = false;

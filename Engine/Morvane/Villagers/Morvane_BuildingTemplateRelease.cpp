@@ -63,9 +63,9 @@ void ReleaseProductionBuildingTemplate(CProductionBuildingTemplate* buildingTemp
         line->UpkeepPerWorker.DeleteAllPointers();
     }
     lines.DeleteAllPointers();
-    buildingTemplate->OnCreate.ReleaseScriptAct();
-    buildingTemplate->OnDestroy.ReleaseScriptAct();
-    buildingTemplate->OnUpgrade.ReleaseScriptAct();
+    buildingTemplate->OnCreateScript.ReleaseScriptAct();
+    buildingTemplate->OnDestroyScript.ReleaseScriptAct();
+    buildingTemplate->OnUpgradeScript.ReleaseScriptAct();
 }
 
 void ReleaseProductionBuildingTemplateList(CContainer<CProductionBuildingTemplate>* list)

@@ -46,15 +46,17 @@ CProductionBuildingTemplate* FullTemplate()
 TEST(TemplateRelease, ATemplateGivesUpStagesFlatCostsLinesAndScriptsButKeepsPerTileCosts)
 {
     CProductionBuildingTemplate* t = FullTemplate();
+    ASSERT_TRUE(t->OnCreateScript.CreateScriptAct(L"Data\\Scripts\\Empty.sal", nullptr));
+    ASSERT_TRUE(t->OnUpgradeScript.CreateScriptAct(L"Data\\Scripts\\Empty.sal", nullptr));
     ReleaseProductionBuildingTemplate(t);
     EXPECT_EQ(0u, t->BuildingStages.ElementNum());
     EXPECT_EQ(0u, t->BuildCostFlatFee.ElementNum());
     EXPECT_EQ(0u, t->ProductionLines.ElementNum());
     ASSERT_EQ(3u, t->BuildCostPerTile.ElementNum());   // the destructor frees them
     EXPECT_EQ(30, t->BuildCostPerTile[2]->Quantity);
-    EXPECT_EQ(nullptr, t->OnCreate.Script);
-    EXPECT_EQ(nullptr, t->OnDestroy.Script);
-    EXPECT_EQ(nullptr, t->OnUpgrade.Script);
+    EXPECT_EQ(nullptr, t->OnCreateScript.Script);
+    EXPECT_EQ(nullptr, t->OnDestroyScript.Script);
+    EXPECT_EQ(nullptr, t->OnUpgradeScript.Script);
     ReleaseProductionBuildingTemplate(t);      // a second release finds nothing
     EXPECT_EQ(3u, t->BuildCostPerTile.ElementNum());
     delete t;
