@@ -5,6 +5,8 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_CityRecords.h"
 #include "QE_Assembly.h"
+#include "QE_ScriptSystem.h"
+#include "TestFiles.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 
@@ -46,8 +48,9 @@ CProductionBuildingTemplate* FullTemplate()
 TEST(TemplateRelease, ATemplateGivesUpStagesFlatCostsLinesAndScriptsButKeepsPerTileCosts)
 {
     CProductionBuildingTemplate* t = FullTemplate();
-    ASSERT_TRUE(t->OnCreateScript.CreateScriptAct(L"Data\\Scripts\\Empty.sal", nullptr));
-    ASSERT_TRUE(t->OnUpgradeScript.CreateScriptAct(L"Data\\Scripts\\Empty.sal", nullptr));
+    ASSERT_TRUE(WriteFileBytes(L"OnCreate.sal", "int r = 1 ;\n"));
+    ASSERT_TRUE(t->OnCreateScript.CreateScriptAct(L"OnCreate.sal", nullptr));
+    ASSERT_TRUE(t->OnUpgradeScript.CreateScriptAct(L"OnCreate.sal", nullptr));
     ReleaseProductionBuildingTemplate(t);
     EXPECT_EQ(0u, t->BuildingStages.ElementNum());
     EXPECT_EQ(0u, t->BuildCostFlatFee.ElementNum());
@@ -60,6 +63,7 @@ TEST(TemplateRelease, ATemplateGivesUpStagesFlatCostsLinesAndScriptsButKeepsPerT
     ReleaseProductionBuildingTemplate(t);      // a second release finds nothing
     EXPECT_EQ(3u, t->BuildCostPerTile.ElementNum());
     delete t;
+    StopAndReleaseAllScript();
 }
 
 TEST(TemplateRelease, AnEmptyTemplateIsLeftAsItWas)

@@ -197,10 +197,11 @@ TEST_F(Tools, TheHatRefreshFollowsTheGroupOfTheClass)
 
 TEST_F(Tools, TheDataTreeHoldsTheJobsToolsAndAHatForEveryGroupInUse)
 {
-    for (const wChar* key : { L"Axe", L"Stonepick", L"Hammer", L"Hoe", L"Sickle", L"ForesterPlant" }) {
-        const int32_t row = GetFieldId(TABLE_TOOLS, key);
-        EXPECT_GE(row, 0) << key[0];
-        EXPECT_LT(row, FirstTool);
+    const wChar* const keys[] = { L"Axe", L"Stonepick", L"Hammer", L"Hoe", L"Sickle", L"ForesterPlant" };
+    for (int32_t k = 0; k < 6; k++) {
+        const int32_t row = GetFieldId(TABLE_TOOLS, keys[k]);
+        EXPECT_GE(row, 0) << "key " << k;
+        EXPECT_LT(row, FirstTool) << "key " << k;
     }
     for (int32_t group : { 0, 1, 2, 4 }) {
         bool found = false;
