@@ -62,15 +62,6 @@ static void RefreshHumanCityValues()
     HumanCity.GameMode = GameGlobal.NewGameMode;
     HumanCity.DaysSinceStart = calendar.YearsPlayed * 360 + calendar.DayOfYear;
     HumanCity.Difficulty = GameGlobal.StartSettings.Difficulty;
-    HumanCity.EducationNotUseDays = rules.EducationNotUseDays;
-    HumanCity.ReligionNotUseDays = rules.ReligionNotUseDays;
-    for (int32_t i = 0; i < 4; i++) {
-        HumanCity.EducationYearDown[i] = rules.EducationYearDown[i];
-        HumanCity.ReligionYearDown[i] = rules.ReligionYearDown[i];
-        HumanLife.ImmigrationYearDown[i] = rules.ImmigrationYearDown[i];
-        HumanLife.HealthDownWether[i] = rules.HealthDownWether[i];
-    }
-
     HumanLifeValues& life = HumanLife;
     life.NewWeek = GameGlobal.WeekStarted;
     life.NewDay = calendar.NewDay;
@@ -79,41 +70,38 @@ static void RefreshHumanCityValues()
     life.Month = calendar.DayOfYear / 30;
     life.DayOfMonth = calendar.DayOfYear % 30 + 1;
     life.YearsPlayed = calendar.YearsPlayed;
-    life.HomelessDurationAction = rules.HomelessDurationAction;
-    life.ImmigrationNotUseDays = rules.ImmigrationNotUseDays;
-    life.HealthNotUseDays = rules.HealthNotUseDays;
-    life.SecurityNotUseDays = rules.SecurityNotUseDays;
-    life.HungerDurationAction = rules.HungerDurationAction;
-    life.ColdDurationAction = rules.ColdDurationAction;
-    life.HealthPerHerbs = rules.HealthPerHerbs;
-    life.MaxWeekHerbsPerHuman = rules.MaxWeekHerbsPerHuman;
-    life.HealthPerMedicine = rules.HealthPerMedicine;
-    life.MaxWeekMedicinePerHuman = rules.MaxWeekMedicinePerHuman;
-    life.HealthDownTemperatureM8 = rules.HealthDownTemperatureM8;
-    life.HealthDownTemperatureM4 = rules.HealthDownTemperatureM4;
-    life.HealthDownFoodMalnutrition = rules.HealthDownFoodMalnutrition;
-    life.HealthDownFoodMonotonous = rules.HealthDownFoodMonotonous;
-    life.HealthDownInfluenza = rules.HealthDownInfluenza;
+    life.Rules = &rules;
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
-    // The city's influenza, its adult count and its per-profession worker counts come
-    // with the city simulation (stand-in: no influenza; the adults of the list and those
-    // of profession rows 0 and 1 are counted here).
+    // The city's influenza and its per-profession worker counts come with the city
+    // simulation, and so does the refresh of its population record (stand-in: no
+    // influenza; the record's adult, young and child counts and the workers of profession
+    // rows 0 and 1 are counted here each frame).
     life.InfluenzaStrength = 0.0f;
-    life.AdultCount = 0;
     life.WorkerCount[0] = 0;
     life.WorkerCount[1] = 0;
+    CMVOrvanePlayer& city = GameGlobal.Player;
+    city.AdultCount = city.YoungCount = city.ChildCount = 0;
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         const CMVOrvaneHuman* person = humans[i];
-        if (person->RemovalFlag || person->Age < 144) {
+        if (person->RemovalFlag) {
             continue;
         }
-        life.AdultCount++;
+        if (person->Age < 72) {
+            city.ChildCount++;
+            continue;
+        }
+        if (person->Age < 144) {
+            city.YoungCount++;
+            continue;
+        }
+        city.AdultCount++;
         if (person->Profession == 0 || person->Profession == 1) {
             life.WorkerCount[person->Profession]++;
         }
     }
+    life.AdultCount = city.GetAdultCount();
     // The player update clears the week's removal counter at each new week; until the
     // city keeps the counter the villager step does it before its loop.
     if (GameGlobal.WeekStarted) {
@@ -236,6 +224,14 @@ void ClearSelectedVillager()
     SelectedResident = nullptr;
 }
 
+void SelectVillager(CMVOrvaneHuman* villager)
+{
+    if (SelectedResident && SelectedResident != villager) {
+        SelectedResident->ClearSelection(1);
+    }
+    SelectedResident = villager;
+}
+
 } // namespace
 
 void InstallHumanLifeServices()
@@ -253,4 +249,5 @@ void InstallHumanLifeServices()
     HumanLife.IsInView = IsVillagerInView;
     HumanLife.SelectedHuman = SelectedVillager;
     HumanLife.ClearSelectedHuman = ClearSelectedVillager;
+    HumanLife.SelectHuman = SelectVillager;
 }

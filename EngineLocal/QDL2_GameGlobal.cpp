@@ -42,6 +42,9 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     }
     NavMeshGraph.Bridges = &Bridges;
     HumanPathServices.Buildings = &Buildings;
+    HumanPathServices.Farms = &FarmFields;
+    HumanPathServices.Orchards = &Orchards;
+    HumanPathServices.AnimalPens = &AnimalPens;
     HumanPathServices.PostPathRequest = PostHumanPathRequest;
     InstallHumanLifeServices();
     ScreenView.ViewValueCurve = &ViewValueCurve;

@@ -189,6 +189,7 @@ public:
         CRefContainer<CMVOrvaneHuman> ListC;
         float   Factor = 1.4f;
         int32_t Value = 100;
+        int32_t BuildingScanIndex = 0;         // where the job assignment's building scan goes on
         VillagerManager();
     } Villagers;
 

@@ -90,8 +90,13 @@ qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 int32_t GetCityBuildingCount() { return 0; }           // no city building list yet
 QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
-void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // none of those templates, models or research yet
-void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
+void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
+// Of the game state's owners only the production-building templates exist yet; the
+// prototypes, research and policies are released here once they come (stand-in).
+void ReleaseGameStateOwners(QDL2_GameGlobalClass* game)
+{
+    ReleaseProductionBuildingTemplateList(&game->BuildingTemplates);
+}
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
@@ -106,12 +111,19 @@ void AddPlayerHistoriesYear(CMVPlayer*) {}
 // end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
 // PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
 // with null when the cursor leaves them); until the player's update comes nothing is hovered.
+// The player's update also picks the villager under the mouse with
+// PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
+// (stand-in: the player tools bring the mouse ray and the click).
 void UpdatePlayer(CMVPlayer*)
 {
     if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
         RequestMonthlyAutosave();
     }
 }
+// Stand-in for the city's job assignment: it hands out one job per frame and finds the
+// villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
+// (the construction sites, fields and pens ask the second for their carriers, profession
+// row 1), walking the buildings from GameGlobal.Villagers.BuildingScanIndex on.
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
 
@@ -467,8 +479,6 @@ void UpdateDeletePopup() {}
 void UpdateEditorPathParam() {}
 void UpdateEditorTriggerPanel() {}
 
-void CMVOrvaneHuman::ShowSelection() {}
-void CMVOrvaneHuman::ClearSelection(int32_t) {}
 void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
 // Stand-ins: the farming keeps no selected field, orchard or pen yet, so there is no
 // highlight to switch off and no selection whose window hide to queue.

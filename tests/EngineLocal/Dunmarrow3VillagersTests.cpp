@@ -75,6 +75,10 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     ASSERT_EQ(1u, actors.ElementNum());
     EXPECT_EQ(staying, actors[0]);
     EXPECT_EQ(1, HumanLife.AdultCount);
+    EXPECT_EQ(1, GameGlobal.Player.GetAdultCount());   // the city's population record
+    EXPECT_EQ(0, GameGlobal.Player.YoungCount);
+    EXPECT_EQ(1, GameGlobal.Player.ChildCount);        // the one inside, 0 months
     EXPECT_EQ(1, HumanLife.WorkerCount[0]);
     EXPECT_EQ(&GameGlobal.AsyncUpdateHumans, HumanLife.AsyncList);
+    EXPECT_EQ(&GameGlobal.Player.Rules, HumanLife.Rules);   // read in place, not copied
 }

@@ -256,6 +256,7 @@ public:
     CMVOrvanePlayer& operator=(const CMVOrvanePlayer&) = delete;
 
     float GetFoodConsumptionPerYearInc() const { return Rules.FoodConsumptionPerYearInc; }
+    int32_t GetAdultCount() const { return AdultCount; }   // the population record's first field
     int32_t       TownHallLevel = 0;           // 0 town house .. 4 royal hall; the town-hall tags name it
 };
 
@@ -264,9 +265,54 @@ struct BuildingCost {
     float   Quantity = 0.0f;
 };
 
+// One cost of a building template: a row of the resources table and its quantity.
+struct TemplateCostEntry {
+    int32_t ResourceRow = -1;
+    int32_t Quantity = 0;
+};
+
+// One build step of a construction stage ("BuildStage:"): its models, its length, its
+// hole in the ground and the models shown after a fire and while it burns. It owns the
+// models; made and deleted where the model type is known.
+struct BuildStageEntry {
+    CContainer<QE_Assembly> Models;            // "Model:"
+    float    Duration = 0.0f;                  // "Duration:"
+    uint8_t  Hole = 0;                         // "Hole:" and its two values
+    int32_t  HoleValues[2] = {};
+    CContainer<QE_Assembly> AfterBurnModels;   // "AfterBurn:"
+    CContainer<QE_Assembly> FireModels;        // "Fire:"
+
+    BuildStageEntry();
+    ~BuildStageEntry();
+    BuildStageEntry(const BuildStageEntry&) = delete;
+    BuildStageEntry& operator=(const BuildStageEntry&) = delete;
+};
+
+// One construction stage ("BuildingStage:") with its build steps and its worker limit.
+struct BuildingStageRecord {
+    CContainer<BuildStageEntry> BuildStages{ 4, 2 };
+    int32_t WorkerMax = 0;                     // "WorkerMax:"
+};
+
+// One production line ("ProductionLine:"): what it costs to keep and what it makes, flat,
+// per tile and per worker, and its factor for each month.
+struct TemplateProductionLine {
+    CContainer<TemplateCostEntry> UpkeepFlatFee{ 4, 4 };
+    CContainer<TemplateCostEntry> UpkeepPerTile{ 4, 4 };
+    CContainer<TemplateCostEntry> UpkeepPerWorker{ 4, 4 };
+    CContainer<TemplateCostEntry> ProductionFlatFee{ 4, 4 };
+    CContainer<TemplateCostEntry> ProductionPerTile{ 4, 4 };
+    CContainer<TemplateCostEntry> ProductionPerWorker{ 4, 4 };
+    float MonthFactor[12] = { 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f };
+};
+
 // One building template; the template reader fills what the constructor leaves.
 class CProductionBuildingTemplate {
 public:
+    CContainer<BuildingStageRecord>    BuildingStages{ 4, 2 };
+    CContainer<TemplateCostEntry>      BuildCostFlatFee;   // "BuildCost:" "FlatFee:"
+    CContainer<TemplateCostEntry>      BuildCostPerTile;   // "BuildCost:" "PerTile:"
+    CContainer<TemplateProductionLine> ProductionLines;
     CContainer<int32_t>      ListsA[3]{ { 4, 2 }, { 4, 2 }, { 4, 2 } };   // among them the production lines
     CContainer<int32_t>      ListB{ 1, 2 };
     CContainer<int32_t>      ListsC[2]{ { 4, 2 }, { 4, 2 } };
@@ -291,11 +337,11 @@ public:
     int32_t                  StateA = 0;
     bool                     FlagA = false;
     int64_t                  State64[4] = {};
-    CScriptPointer           OnCreate;
+    CScriptPointer           OnCreateScript;   // "Events:" "OnCreate:"
     bool                     OnCreateSet = false;
-    CScriptPointer           OnDestroy;
+    CScriptPointer           OnDestroyScript;  // "OnDestroy:"
     bool                     OnDestroySet = false;
-    CScriptPointer           OnUpgrade;
+    CScriptPointer           OnUpgradeScript;  // "OnUpgrade:"
     bool                     OnUpgradeSet = false;
     CContainer<int32_t>      ListE;
     bool                     FlagB = false;

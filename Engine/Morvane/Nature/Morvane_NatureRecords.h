@@ -246,6 +246,12 @@ struct CurveTrail {
     int32_t  StateE[4] = {};
     int64_t  State64C = 0;
     CContainer<RecordPoint> CurvePoints;
+    // The look of a selection mark: its two shape parameters, the rate it runs at and the
+    // timer it is given; the curve-trail effect draws it from these.
+    float    ShapeA = 0.0f;
+    float    ShapeB = 0.0f;
+    float    Rate = 0.0f;
+    float    Timer = 0.0f;
 };
 
 // The lair of wild animals; it owns its animals.

@@ -3,6 +3,7 @@
 // notification, annual-log entry, statistic). The city drops the references itself.
 
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityRecords.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 
@@ -11,6 +12,12 @@
 
 HumanLifeValues HumanLife;
 HumanLifeRows   HumanRows;
+
+const GameplayRules& HumanRules()
+{
+    static const GameplayRules defaults;
+    return HumanLife.Rules ? *HumanLife.Rules : defaults;
+}
 
 namespace {
 
@@ -153,7 +160,7 @@ void UpdateHealth(CMVOrvaneHuman* villager)
         return;
     }
     const int32_t days = HumanCity.DaysSinceStart;
-    const int32_t notUse = HumanLife.HealthNotUseDays;
+    const int32_t notUse = HumanRules().HealthNotUseDays;
     float ramp = 1.0f;
     if (notUse > 0 && days < 2 * notUse) {
         ramp = (float)(days - notUse) / (float)notUse;
@@ -166,26 +173,26 @@ void UpdateHealth(CMVOrvaneHuman* villager)
 
     if (days >= notUse) {
         switch (HumanLife.WeatherKind) {
-        case HUMAN_WEATHER_RAIN: AddClamped(health, -base * HumanLife.HealthDownWether[0]); break;
-        case HUMAN_WEATHER_STORM: AddClamped(health, -base * HumanLife.HealthDownWether[1]); break;
-        case HUMAN_WEATHER_SNOW: AddClamped(health, -base * HumanLife.HealthDownWether[2]); break;
-        case HUMAN_WEATHER_SNOWSTORM: AddClamped(health, -base * HumanLife.HealthDownWether[3]); break;
+        case HUMAN_WEATHER_RAIN: AddClamped(health, -base * HumanRules().HealthDownWether[0]); break;
+        case HUMAN_WEATHER_STORM: AddClamped(health, -base * HumanRules().HealthDownWether[1]); break;
+        case HUMAN_WEATHER_SNOW: AddClamped(health, -base * HumanRules().HealthDownWether[2]); break;
+        case HUMAN_WEATHER_SNOWSTORM: AddClamped(health, -base * HumanRules().HealthDownWether[3]); break;
         case HUMAN_WEATHER_SUNNY: AddClamped(health, base * 0.2f); break;
         default: break;
         }
         if (HumanLife.Temperature < -8) {
-            AddClamped(health, -base * HumanLife.HealthDownTemperatureM8);
+            AddClamped(health, -base * HumanRules().HealthDownTemperatureM8);
         } else if (HumanLife.Temperature < -2) {
-            AddClamped(health, -base * HumanLife.HealthDownTemperatureM4);
+            AddClamped(health, -base * HumanRules().HealthDownTemperatureM4);
         }
         if (villager->Malnutrition >= 6) {
-            AddClamped(health, -base * HumanLife.HealthDownFoodMalnutrition);
+            AddClamped(health, -base * HumanRules().HealthDownFoodMalnutrition);
         } else if (villager->MonotonousDiet > 5) {
-            AddClamped(health, -base * HumanLife.HealthDownFoodMonotonous);
+            AddClamped(health, -base * HumanRules().HealthDownFoodMonotonous);
         }
         const float strength = HumanLife.InfluenzaStrength;
         if (strength > 0.0f && rand() % 101 < (int32_t)(strength * 100.0f)) {
-            float loss = ramp * HUMAN_RATE_FACTOR * decline * HumanLife.HealthDownInfluenza * villager->HealthFactor;
+            float loss = ramp * HUMAN_RATE_FACTOR * decline * HumanRules().HealthDownInfluenza * villager->HealthFactor;
             if (HumanLife.YearsPlayed > 60) {
                 loss *= 1.6f;
             }
@@ -207,13 +214,13 @@ void UpdateHealth(CMVOrvaneHuman* villager)
     const bool treated = health < 80.0f || (days >= notUse && health <= 90.0f && rand() % 101 < 10);
     if (treated) {
         ResolveRows();
-        const float medicine = TakeTreatment(HumanRows.Medicine, HumanLife.MaxWeekMedicinePerHuman);
+        const float medicine = TakeTreatment(HumanRows.Medicine, HumanRules().MaxWeekMedicinePerHuman);
         if (medicine > 0.0f) {
-            AddClamped(health, medicine * HumanLife.HealthPerMedicine);
+            AddClamped(health, medicine * HumanRules().HealthPerMedicine);
         } else {
-            const float herbs = TakeTreatment(HumanRows.Herbs, HumanLife.MaxWeekHerbsPerHuman);
+            const float herbs = TakeTreatment(HumanRows.Herbs, HumanRules().MaxWeekHerbsPerHuman);
             if (herbs > 0.0f) {
-                AddClamped(health, herbs * HumanLife.HealthPerHerbs);
+                AddClamped(health, herbs * HumanRules().HealthPerHerbs);
             } else if (health < 80.0f) {
                 Notify(HUMAN_NOTICE_NO_MEDICINE);
             }
@@ -242,7 +249,7 @@ who no longer feels safe leaves while the week's quota is open. Children feel a 
 */
 void UpdateSafety(CMVOrvaneHuman* villager)
 {
-    if (HumanCity.GameMode == 2 || HumanCity.DaysSinceStart < HumanLife.SecurityNotUseDays) {
+    if (HumanCity.GameMode == 2 || HumanCity.DaysSinceStart < HumanRules().SecurityNotUseDays) {
         return;
     }
     const float decline = HumanDeclineMultiplier();
@@ -381,13 +388,13 @@ void RunDailyRemovalChecks(CMVOrvaneHuman* villager)
     }
 
     const float tolerance = HumanHardshipTolerance();
-    const float hungerLimit = (float)HumanLife.HungerDurationAction * tolerance + (float)(villager->LifetimeAge / 48);
+    const float hungerLimit = (float)HumanRules().HungerDurationAction * tolerance + (float)(villager->LifetimeAge / 48);
     const bool starving = (float)villager->HungerDuration > hungerLimit;
     if (!villager->RemovalFlag && starving && QuotaOpen()) {
         Remove(villager);
         LogMessage(L"HumanDiedOrLeave:%s Hunger Age:%d Male (Date:%d, %d, %d) HD:%d LTA:%d Profession:%d", villager->Name,
                    AgeYears(villager), HumanLife.Year, HumanLife.Month, HumanLife.DayOfMonth,
-                   (int32_t)((float)HumanLife.HungerDurationAction * tolerance), villager->LifetimeAge, villager->Profession);
+                   (int32_t)((float)HumanRules().HungerDurationAction * tolerance), villager->LifetimeAge, villager->Profession);
         Notify(HumanRows.PeopleDying);
         AnnualEntry(7, ByGender(villager, L"LOG_DiedStarvation", L"LOG_FemaleDiedStarvation"), villager);
         Stat(HUMAN_STAT_STARVED);
@@ -396,12 +403,12 @@ void RunDailyRemovalChecks(CMVOrvaneHuman* villager)
         return;
     }
 
-    const float coldLimit = (float)HumanLife.ColdDurationAction * tolerance + (float)(villager->LifetimeAge / 36);
+    const float coldLimit = (float)HumanRules().ColdDurationAction * tolerance + (float)(villager->LifetimeAge / 36);
     if (!villager->RemovalFlag && (float)villager->ColdDuration > coldLimit && QuotaOpen()) {
         Remove(villager);
         LogMessage(L"HumanDiedOrLeave:%s Cold Age:%d Male (Date:%d, %d, %d) CD:%d Profession:%d", villager->Name,
                    AgeYears(villager), HumanLife.Year, HumanLife.Month, HumanLife.DayOfMonth,
-                   (int32_t)((float)HumanLife.ColdDurationAction * tolerance), villager->Profession);
+                   (int32_t)((float)HumanRules().ColdDurationAction * tolerance), villager->Profession);
         Notify(HumanRows.PeopleDying);
         AnnualEntry(7, ByGender(villager, L"LOG_DiedFrozen", L"LOG_FemaleDiedFrozen"), villager);
         Stat(HUMAN_STAT_FROZEN);

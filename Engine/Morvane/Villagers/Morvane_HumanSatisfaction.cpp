@@ -2,6 +2,7 @@
 // the two operations through which scripts read and change the satisfaction indices.
 
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityRecords.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 
@@ -87,7 +88,7 @@ start; a household with an unschooled young villager loses more.
 */
 void UpdateEducation(CMVOrvaneHuman* villager)
 {
-    const int32_t g = HumanCity.EducationNotUseDays;
+    const int32_t g = HumanRules().EducationNotUseDays;
     const int32_t d = HumanCity.DaysSinceStart;
     if (HumanCity.GameMode == 2 || d < g) {
         return;
@@ -107,7 +108,7 @@ void UpdateEducation(CMVOrvaneHuman* villager)
         static const float byLack[4] = { 0.0f, 0.2f, 0.6f, 1.0f };
         education -= f * rate * byFactor[c - 2];
         education -= rate * byLack[c - 2] * x;
-        education += HumanCity.EducationYearDown[c - 2] * rate * 7.0f / 360.0f;
+        education += HumanRules().EducationYearDown[c - 2] * rate * 7.0f / 360.0f;
     }
     if (villager->EducationFlag) {
         float k = c == 2 ? 0.5f : c == 3 ? 0.75f : c == 4 ? 1.0f : c == 5 ? 1.25f : 1.0f;
@@ -119,7 +120,7 @@ void UpdateEducation(CMVOrvaneHuman* villager)
 
 void UpdateReligion(CMVOrvaneHuman* villager)
 {
-    const int32_t g = HumanCity.ReligionNotUseDays;
+    const int32_t g = HumanRules().ReligionNotUseDays;
     const int32_t d = HumanCity.DaysSinceStart;
     if (HumanCity.GameMode == 2 || d < g) {
         return;
@@ -144,7 +145,7 @@ void UpdateReligion(CMVOrvaneHuman* villager)
         religion -= f * rate * byFactor[c - 2];
         religion -= rate * byLack1[c - 2] * x1;
         religion -= rate * byLack2[c - 2] * x2;
-        religion += HumanCity.ReligionYearDown[c - 2] * rate * 7.0f / 360.0f;
+        religion += HumanRules().ReligionYearDown[c - 2] * rate * 7.0f / 360.0f;
     }
     AddClamped(religion, 0.0f);
 }

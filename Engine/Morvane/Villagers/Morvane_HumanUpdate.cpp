@@ -3,6 +3,7 @@
 // job sender uses, and the release of villagers.
 
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Trees.h"
@@ -180,8 +181,8 @@ void CMVOrvaneHuman::UpdateHuman(bool visibilityOnly)
             const int32_t target = (int32_t)ceilf(0.3f * (float)HumanLife.AdultCount);
             const int32_t workers = HumanLife.WorkerCount[0] + HumanLife.WorkerCount[1];
             static const float shortage[4] = { 0.2f, 0.5f, 0.8f, 1.2f };
-            if (HumanCity.DaysSinceStart >= HumanLife.ImmigrationNotUseDays && SocialClass >= 2 && SocialClass <= 5) {
-                index[IMMIGRATION] += HumanLife.ImmigrationYearDown[SocialClass - 2] * HUMAN_RATE_FACTOR * 7.0f / 360.0f;
+            if (HumanCity.DaysSinceStart >= HumanRules().ImmigrationNotUseDays && SocialClass >= 2 && SocialClass <= 5) {
+                index[IMMIGRATION] += HumanRules().ImmigrationYearDown[SocialClass - 2] * HUMAN_RATE_FACTOR * 7.0f / 360.0f;
                 if (workers < target) {
                     index[IMMIGRATION] += shortage[SocialClass - 2];
                 }
@@ -195,9 +196,9 @@ void CMVOrvaneHuman::UpdateHuman(bool visibilityOnly)
         float& housing = index[HOUSING];
         const float factor = housing >= 30.0f ? 1.0f : (housing >= 10.0f ? 0.5f : 0.2f);
         const float fall = factor * HUMAN_RATE_FACTOR * HumanDeclineMultiplier();
-        if (HomelessDuration > HumanLife.HomelessDurationAction) {
+        if (HomelessDuration > HumanRules().HomelessDurationAction) {
             AddClamped(housing, -2.0f * fall);
-        } else if (HomelessDuration > HumanLife.HomelessDurationAction / 2) {
+        } else if (HomelessDuration > HumanRules().HomelessDurationAction / 2) {
             AddClamped(housing, -fall);
         }
         RunDailyRemovalChecks(this);

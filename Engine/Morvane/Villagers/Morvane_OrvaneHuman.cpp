@@ -40,7 +40,10 @@ CMVOrvaneHuman::CMVOrvaneHuman()
     }
 }
 
-CMVOrvaneHuman::~CMVOrvaneHuman() = default;
+CMVOrvaneHuman::~CMVOrvaneHuman()
+{
+    ClearSelection(0);                         // the selection trails are the villager's own
+}
 
 void CMVOrvaneHuman::SetName(const wChar* name)
 {

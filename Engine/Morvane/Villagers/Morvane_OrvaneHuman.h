@@ -16,9 +16,13 @@
 
 class CMVOrvaneResourceInWorld;
 class CMVOrvaneProductionBuilding;
+class CMVOrvaneFarm;
+class CMVOrvaneOrchard;
+class CMVOrvaneAnimalPen;
 class QE_Assembly;
 class QE_FileIO;
 class qeNavPoint;
+struct GameplayRules;
 struct CurveTrail;
 
 const uint8_t KIND_HUMAN                = 34;
@@ -210,10 +214,11 @@ public:
     void RefreshHumanHat();                        // a hat of the group of the villager's class
     // Taken out of the world: tool, hats, selection, family links and the model.
     void ReleaseHuman(CContainer<CMVOrvaneHuman>* others = nullptr);
-    // The selection display of the residents panel (its path, home and workplace marks);
-    // until that panel lands nothing is shown (QDL2_PendingServices).
+    // The selection display: a curve trail to the home and one to the work building, made
+    // afresh each frame the villager is selected, with their timers. ClearSelection deletes
+    // the trails; with a non-zero flag it also sets both timers to 0.
     void ShowSelection();
-    void ClearSelection(int32_t mode);
+    void ClearSelection(int32_t resetTimers);
 
     // Paths.
     void ClearPath();
@@ -266,15 +271,56 @@ bool UpdateHumanList(CContainer<CMVOrvaneHuman>& list, HumanListCounts& counts, 
 // The cut-scene villagers' visibility, from the last to the first.
 void UpdateCutsceneHumans(CContainer<CMVOrvaneHuman>& list);
 
-// The world the path code reads: the production buildings (footprints of start and
-// destination buildings) and the orchards' footprints. The game sets them; tests may.
+// The world the path code and the free-worker searches read: the production buildings
+// (footprints of start and destination buildings, worker and carrier lists) and the farms,
+// orchards and animal pens with their workers. The game sets them; tests may.
 struct HumanPathWorld {
     CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;
+    CContainer<CMVOrvaneFarm>*               Farms = nullptr;
+    CContainer<CMVOrvaneOrchard>*            Orchards = nullptr;
+    CContainer<CMVOrvaneAnimalPen>*          AnimalPens = nullptr;
     // Posts the villager on the path request list (the game's pending list).
     void (*PostPathRequest)(CMVOrvaneHuman* villager) = nullptr;
 };
 extern HumanPathWorld HumanPathServices;
 bool IsInBuildingFootprint(float x, float z, const QEActor* building);
+
+// The selection trail from one point to another: a quadratic curve through the midpoint
+// raised to max(half the distance, 20), sampled every 0.05 of its length parameter.
+CurveTrail* MakeSelectionTrail(const qeFloat3& from, const qeFloat3& to, float shapeA, float shapeB, float rate,
+                               float timer);
+
+// ---- the release of the production-building templates ------------------------------------
+
+class CProductionBuildingTemplate;
+// Frees what the template owns (stage models, flat build costs, production lines, event
+// scripts); the template itself stays, its per-tile costs with it.
+void ReleaseProductionBuildingTemplate(CProductionBuildingTemplate* buildingTemplate);
+// Releases every template in list order, then deletes them all and empties the list.
+void ReleaseProductionBuildingTemplateList(CContainer<CProductionBuildingTemplate>* list);
+
+// ---- free-worker search --------------------------------------------------------------------
+
+// The nearest free adult of exactly the profession (ground distance; a farmer who already
+// works a field or a farmers' building is passed over). The nearest free adult of the
+// profession, or a general worker (row 0) clearly nearer when none is close (full
+// distance). Neither binds the villager; in game mode 2 both make a new adult of the
+// profession when nobody is free. None otherwise.
+CMVOrvaneHuman* GetNearFreeProfessionHuman(CContainer<CMVOrvaneHuman>* list, const qeFloat3& position, int32_t profession);
+CMVOrvaneHuman* GetNearFreeProfessionOrWorkerHuman(CContainer<CMVOrvaneHuman>* list, const qeFloat3& position,
+                                                   int32_t profession);
+// Free for a job: not removed, no path request under way or failed, adult, no work
+// building nor reserved pile, and in a state a job may interrupt.
+bool IsHumanFreeForWork(CMVOrvaneHuman* villager);
+// The production buildings of class 5 of the buildings table (walls and fences).
+bool IsWallClassBuilding(const QEActor* object);
+// The farmer's row of the professions table, looked up by name on first use (-2 until
+// then, -1 when missing).
+extern int32_t HumanFarmerRow;
+
+// The player's pick: the first shown villager whose sphere the segment meets (and, for a
+// model that asks for it, its collision mesh) becomes the selected villager.
+CMVOrvaneHuman* PickHumanByRay(CContainer<CMVOrvaneHuman>* list, const qeFloat3& start, const qeFloat3& end);
 
 // Main thread: puts the villager on the path request list unless it waits already.
 void RequestHumanPath(CMVOrvaneHuman* villager);
@@ -357,10 +403,6 @@ struct HumanCityValues {
     int32_t GameMode = 0;                      // 2 switches the weekly declines off
     int32_t DaysSinceStart = 0;
     int32_t Difficulty = 1;                    // 0..3
-    int32_t EducationNotUseDays = 120;
-    int32_t ReligionNotUseDays = 120;
-    float   EducationYearDown[4] = { -6.0f, -6.0f, -10.0f, -10.0f };   // Peasant .. Gentry, signed
-    float   ReligionYearDown[4] = { -10.0f, -10.0f, -6.0f, -6.0f };
     int32_t EducationCount = 0;
     int32_t ReligionCount = 0;
     int32_t SecondReligionCount = 0;
@@ -407,23 +449,9 @@ struct HumanLifeValues {
     int32_t  Month = 0;
     int32_t  DayOfMonth = 0;
     int32_t  YearsPlayed = 0;
-    int32_t  HomelessDurationAction = 21;
-    int32_t  ImmigrationNotUseDays = 1800;
-    float    ImmigrationYearDown[4] = { -3.0f, -5.0f, -10.0f, -12.0f };   // Peasant .. Gentry, signed
-    int32_t  HealthNotUseDays = 120;
-    int32_t  SecurityNotUseDays = 120;
-    int32_t  HungerDurationAction = 14;
-    int32_t  ColdDurationAction = 14;
-    float    HealthPerHerbs = 1.0f;
-    float    MaxWeekHerbsPerHuman = 5.0f;
-    float    HealthPerMedicine = 4.0f;
-    float    MaxWeekMedicinePerHuman = 3.0f;
-    float    HealthDownWether[4] = { 0.5f, 1.0f, 0.8f, 1.2f };   // rain, storm, snow, snowstorm
-    float    HealthDownTemperatureM8 = 0.8f;
-    float    HealthDownTemperatureM4 = 0.4f;
-    float    HealthDownFoodMalnutrition = 2.0f;
-    float    HealthDownFoodMonotonous = 1.0f;
-    float    HealthDownInfluenza = 1.0f;
+    // The city's gameplay rules (borrowed); none: the rules' defaults. The villagers read
+    // them through HumanRules().
+    const GameplayRules* Rules = nullptr;
     int32_t  WeatherKind = 1;                  // EHumanWeatherKind and the kinds that change nothing
     int32_t  Temperature = 10;                 // today's, in degrees
     float    InfluenzaStrength = 0.0f;
@@ -454,8 +482,10 @@ struct HumanLifeValues {
     bool    (*IsInView)(const qeFloat3& centre, float radius) = nullptr;
     CMVOrvaneHuman* (*SelectedHuman)() = nullptr;
     void    (*ClearSelectedHuman)() = nullptr;   // the selection and its display
+    void    (*SelectHuman)(CMVOrvaneHuman* villager) = nullptr;   // the player's selected villager
 };
 extern HumanLifeValues HumanLife;
+const GameplayRules& HumanRules();             // HumanLife.Rules, or the defaults when none
 
 // Rows looked up by name once per run on first use (-1 when missing).
 struct HumanLifeRows {

@@ -168,5 +168,5 @@ TEST(CityRecords, ABuildingTemplateStartsWithItsDefaults)
     EXPECT_EQ(100, building->TradeDealQuantity);
     EXPECT_EQ(1u, building->ListB.Capacity);
     EXPECT_EQ(5u, building->ListF.Capacity);
-    EXPECT_EQ(nullptr, building->OnCreate.Script);
+    EXPECT_EQ(nullptr, building->OnCreateScript.Script);
 }

@@ -167,12 +167,14 @@ TEST_F(Tools, TheHatRefreshFollowsTheGroupOfTheClass)
     EXPECT_EQ(-1, HumanHatGroup(0, 4));
     EXPECT_EQ(-1, HumanHatGroup(1, 1));
 
-    // A Laborer man gets one of the two group-2 hats; one he wears already stays.
+    // A Laborer man gets one of the group-2 hats (the data tree's or the test's); one he
+    // wears already stays.
     for (int i = 0; i < 10; i++) {
         auto v = WithBody();
         v->SocialClass = 3;
         v->RefreshHumanHat();
-        EXPECT_TRUE(v->HatId == FirstHat || v->HatId == FirstHat + 2) << v->HatId;
+        ASSERT_GE(v->HatId, 0);
+        EXPECT_EQ(2, QueryFieldInt(TABLE_HATS, v->HatId, 10)) << v->HatId;
         const QE_Assembly* hat = v->HumanHat;
         v->RefreshHumanHat();
         EXPECT_EQ(hat, v->HumanHat);
@@ -188,6 +190,34 @@ TEST_F(Tools, TheHatRefreshFollowsTheGroupOfTheClass)
     EXPECT_EQ(worn, v->HatId);
     v->SocialClass = 2;
     v->RefreshHumanHat();
-    EXPECT_EQ(FirstHat + 1, v->HatId);
+    ASSERT_GE(v->HatId, 0);
+    EXPECT_EQ(0, QueryFieldInt(TABLE_HATS, v->HatId, 10)) << v->HatId;
+    v->ReleaseHuman();
+}
+
+TEST_F(Tools, TheDataTreeHoldsTheJobsToolsAndAHatForEveryGroupInUse)
+{
+    const wChar* const keys[] = { L"Axe", L"Stonepick", L"Hammer", L"Hoe", L"Sickle", L"ForesterPlant" };
+    for (int32_t k = 0; k < 6; k++) {
+        const int32_t row = GetFieldId(TABLE_TOOLS, keys[k]);
+        EXPECT_GE(row, 0) << "key " << k;
+        EXPECT_LT(row, FirstTool) << "key " << k;
+    }
+    for (int32_t group : { 0, 1, 2, 4 }) {
+        bool found = false;
+        for (int32_t row = 0; row < FirstHat; row++) {
+            found = found || QueryFieldInt(TABLE_HATS, row, 10) == group;
+        }
+        EXPECT_TRUE(found) << "no hat of group " << group;
+    }
+    // The data tree's tool and hat models load and hang on the villager.
+    auto v = WithBody();
+    v->AddWorkerTool(GetFieldId(TABLE_TOOLS, L"Axe"));
+    v->AddHumanHat(0);
+    ASSERT_NE(nullptr, v->WorkerTool);
+    ASSERT_NE(nullptr, v->HumanHat);
+    EXPECT_GT(v->WorkerTool->Meshes.ElementNum(), 0u);
+    EXPECT_GT(v->HumanHat->Meshes.ElementNum(), 0u);
+    EXPECT_STREQ(L"Head", v->HumanHat->BoneName);
     v->ReleaseHuman();
 }

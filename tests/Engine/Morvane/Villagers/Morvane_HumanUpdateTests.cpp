@@ -2,6 +2,7 @@
 // daily and yearly rules, the loop's counts; the state bindings' warnings and release.
 #include <gtest/gtest.h>
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
@@ -23,6 +24,7 @@ CMVOrvaneHuman* Selected = nullptr;
 CMVOrvaneHuman* FakeSelected() { return Selected; }
 void FakeClearSelected() { Selected = nullptr; }
 float Bonus = 0.0f;
+GameplayRules Rules;                           // the city's rules the villagers read
 float FakeBonus(const CMVOrvaneProductionBuilding*, int32_t) { return Bonus; }
 void FakeRemove(CMVOrvaneHuman* villager)
 {
@@ -42,6 +44,8 @@ protected:
         HumanLife.HouseClassBonus = FakeBonus;
         HumanLife.DiedOrLeave = FakeRemove;
         HumanLife.AsyncList = &Async;
+        Rules = GameplayRules{};
+        HumanLife.Rules = &Rules;
         HumanRows = HumanLifeRows{};
         HumanRows.Resolved = 1;
         InView = true;
@@ -174,11 +178,12 @@ TEST_F(Update, TheDailyHomelessLossDoublesPastTheActionDaysAndShrinksWhenHousing
         int32_t Duration;
         float   Housing, Want;
     } cases[] = {
-        { 22, 50.0f, 50.0f - 2.0f * 0.8f }, { 21, 50.0f, 50.0f - 0.8f }, { 11, 50.0f, 50.0f - 0.8f },
-        { 10, 50.0f, 50.0f },                { 22, 20.0f, 20.0f - 2.0f * 0.5f * 0.8f }, { 22, 5.0f, 5.0f - 2.0f * 0.2f * 0.8f },
+        // The city's rule of 11 days (not the default 21): past 11 twice the loss, past 5 once.
+        { 12, 50.0f, 50.0f - 2.0f * 0.8f }, { 11, 50.0f, 50.0f - 0.8f }, { 6, 50.0f, 50.0f - 0.8f },
+        { 5, 50.0f, 50.0f },                 { 12, 20.0f, 20.0f - 2.0f * 0.5f * 0.8f }, { 12, 5.0f, 5.0f - 2.0f * 0.2f * 0.8f },
     };
     HumanLife.NewDay = 1;
-    HumanLife.HomelessDurationAction = 21;
+    Rules.HomelessDurationAction = 11;
     for (const Case& c : cases) {
         auto v = Villager();
         v->HomelessDuration = c.Duration;
@@ -209,9 +214,9 @@ TEST_F(Update, TheWeeklyStepAddsTheHouseBonusMovesImmigrationAndSetsHappiness)
         HumanLife.NewWeek = 1;
         HumanLife.AdultCount = 10;             // 3 workers wanted, none there
         HumanCity.DaysSinceStart = 50;         // the weekly needs rules wait; immigration does not
-        HumanLife.ImmigrationNotUseDays = 10;
-        HumanLife.HealthNotUseDays = 100;
-        HumanLife.SecurityNotUseDays = 100;
+        Rules.ImmigrationNotUseDays = 10;
+        Rules.HealthNotUseDays = 100;
+        Rules.SecurityNotUseDays = 100;
         HumanCity.GameMode = c.Mode;
         Bonus = c.Bonus;
         auto v = Villager(c.Class);
