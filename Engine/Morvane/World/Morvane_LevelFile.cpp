@@ -469,6 +469,16 @@ static const wChar* TreeSortKey(const LevelTreeSort* sort, const wChar* file)
     return nullptr;
 }
 
+void SaveAssemblyDummy(const QE_AssemblyDummy* dummy, QE_FileIO& out)
+{
+    if (!dummy) {
+        return;
+    }
+    out.Print(L"AssemblyDummy:\t\n{\t\n");
+    out.SaveTagString(L"Model:", 1, dummy->Model);
+    out.Print(L"}\t\n");
+}
+
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
 {
     if (!level || !file) {
@@ -554,9 +564,7 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         SaveUniversalField(level->UniversalFields[i], out);
     }
     for (uint32_t i = 0; i < level->AssemblyDummies.ElementNum(); i++) {
-        out.Print(L"AssemblyDummy:\t\n{\t\n");
-        out.SaveTagString(L"Model:", 1, level->AssemblyDummies[i]->Model);
-        out.Print(L"}\t\n");
+        SaveAssemblyDummy(level->AssemblyDummies[i], out);
     }
     out.Print(L"SceneryAnimals:\t\n{\t\n");
     for (uint32_t i = 0; i < level->SceneryAnimals.ElementNum(); i++) {
