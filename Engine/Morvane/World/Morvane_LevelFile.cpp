@@ -167,6 +167,9 @@ static void ReadBuilding(QE_TokenReader& reader, const wChar* file, LevelBuildin
     }
 }
 
+// Stand-in: each "Animal:" block is kept as a record (cut-scene name and position) and
+// written back by the level writer; the scenery animal object with its animal cut-scene
+// comes with the cut scenes and characters.
 static void ReadSceneryAnimals(QE_TokenReader& reader, CMorvane_Level* level)
 {
     reader.EnterBlock();
