@@ -97,7 +97,8 @@ const float HillGround = 5.0f;
 // Right-button drags that take the eye from the town's plain onto the western hill. The
 // first drag, straight across the screen, teaches how far the target moves per pixel and
 // in which direction (the vertical axis is the horizontal one turned a quarter); the
-// next drags ask for the distance that is left, a few at most.
+// next drags ask for the distance that is left, a few at most (a slow frame rate makes
+// a drag's pan shorter or longer than the first one taught, so some more may be needed).
 bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
 {
     GameStateDump before;
@@ -111,7 +112,7 @@ bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
         ADD_FAILURE() << "the first right-button drag did not move the camera";
         return false;
     }
-    for (int drag = 0; drag < 4 && at->GroundUnderEye <= HillGround; drag++) {
+    for (int drag = 0; drag < 8 && at->GroundUnderEye <= HillGround; drag++) {
         // Where the target has to go for the eye to stand on the hill.
         const float nx = HillEyeX - at->EyeX, nz = HillEyeZ - at->EyeZ;
         const float u = (p * nx + q * nz) / c2, v = (q * nx - p * nz) / c2;
