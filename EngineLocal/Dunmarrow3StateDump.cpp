@@ -4,7 +4,6 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Foliage.h"
-#include "Morvane_NatureRecords.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_UniversalField.h"
 #include "QE_Render.h"
@@ -450,29 +449,6 @@ static void AddNature(std::string& out)
     }
     AddLine(out, "Nature:\t%u\t%0.0f\t%u\t%u\t%u", GameGlobal.Trees.ElementNum(), ages, GameGlobal.Stones.ElementNum(),
             GameGlobal.ForestPlants.ElementNum(), GameGlobal.ForestPlantSpots.ElementNum());
-    // The stones whose models are shown and in view, up to 32: where the middle of the
-    // model's box falls on the back buffer and half the model's size there.
-    const int32_t width = QEngine ? QEngine->BackBufferWidth : 0, height = QEngine ? QEngine->BackBufferHeight : 0;
-    std::string stones;
-    int32_t listed = 0;
-    for (uint32_t i = 0; i < GameGlobal.Stones.ElementNum() && listed < 32; i++) {
-        const CMVOrvaneStone* stone = GameGlobal.Stones[i];
-        const QE_Assembly* model = stone ? stone->Assembly : nullptr;
-        if (!model || !model->IsShown() || !model->InView) {
-            continue;
-        }
-        const qeFloat3 middle = stone->Position + qeFloat3(0.0f, model->AABB.Centre.y, 0.0f);
-        float x = 0.0f, y = 0.0f, topX = 0.0f, topY = 0.0f;
-        if (!ProjectToBackBuffer(middle, &x, &y) ||
-            !ProjectToBackBuffer(middle + qeFloat3(0.0f, model->FrustumRadius * 0.5f, 0.0f), &topX, &topY) || x < 0.0f ||
-            y < 0.0f || x >= (float)width || y >= (float)height) {
-            continue;
-        }
-        AppendFormat(stones, "Stone:\t%0.1f\t%0.1f\t%0.1f\n", x, y, fabsf(topY - y));
-        listed++;
-    }
-    AddLine(out, "Stones:\t%d", listed);
-    out += stones;
 }
 
 /*

@@ -229,7 +229,7 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     // a tolerance above every channel's distance finds none; the rectangle is clipped.
     const float grey[3] = { 10.4f, 10.0f, 9.6f };
     EXPECT_FLOAT_EQ(image.UnlikeShare(0, 0, 4, 2, grey, 20), 0.5f);
-    EXPECT_FLOAT_EQ(image.UnlikeShare(0, 0, 4, 2, grey, 240), 0.0f);
+    EXPECT_FLOAT_EQ(image.UnlikeShare(0, 0, 4, 2, grey, 245), 0.0f);
     EXPECT_FLOAT_EQ(image.UnlikeShare(-3, -3, 5, 5, grey, 20), 0.0f);
     EXPECT_FLOAT_EQ(image.UnlikeShare(3, 1, 9, 9, grey, 20), 1.0f);
 

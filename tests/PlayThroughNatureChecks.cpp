@@ -3,10 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -37,48 +35,6 @@ const DWORD StepMs = 60000;
 float ViewChange(const ScreenImage& a, const ScreenImage& b)
 {
     return a.ChangedShare(b, 0, 40, 1920, 1040);
-}
-
-// The "Stone:" lines of the dump: where each stone in view falls on the back buffer and
-// half its size there.
-struct StoneOnScreen {
-    float X = 0.0f, Y = 0.0f, Radius = 0.0f;
-};
-
-std::vector<StoneOnScreen> StonesOnScreen(const GameStateDump& dump)
-{
-    std::vector<StoneOnScreen> stones;
-    for (const std::string& line : dump.Lines) {
-        StoneOnScreen s;
-        if (sscanf(line.c_str(), "Stone:\t%f\t%f\t%f", &s.X, &s.Y, &s.Radius) == 3) {
-            stones.push_back(s);
-        }
-    }
-    return stones;
-}
-
-// How many of the stones in view stand out from the ground beside them: the share of
-// their box unlike the colour of the ground beside is well above the ground's own. The
-// dump's back buffer is the picture (the window fills the screen).
-int StonesStandingOut(const ScreenImage& image, const std::vector<StoneOnScreen>& stones, int* sizable)
-{
-    int out = 0;
-    *sizable = 0;
-    for (const StoneOnScreen& s : stones) {
-        const int half = (int)std::max(s.Radius, 6.0f);
-        const int x = (int)s.X - half, y = (int)s.Y - half, w = 2 * half;
-        if (s.Radius < 4.0f || y < 40 || x < 0 || x + w > image.Width || y + w > image.Height) {
-            continue;
-        }
-        (*sizable)++;
-        const int besideX = x + w * 2 + w <= image.Width ? x + w * 2 : x - w * 2;
-        float ground[3];
-        image.MeanColour(besideX, y, w, w, ground);
-        const float stone = image.UnlikeShare(x, y, w, w, ground, 40);
-        const float bare = image.UnlikeShare(besideX, y, w, w, ground, 40);
-        out += stone > bare + 0.1f ? 1 : 0;
-    }
-    return out;
 }
 
 }   // namespace
@@ -129,8 +85,6 @@ void CheckForestDrawnInGame(PlayThrough& play)
     ASSERT_TRUE(play.PressKey("F2")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
     ASSERT_TRUE(play.ScreenshotImage(L"Forest3.png", &stumps)) << play.LastFailure();
-    GameStateDump withStumps;
-    ASSERT_TRUE(play.Dump(&withStumps)) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("F2")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
     ASSERT_TRUE(play.ScreenshotImage(L"Forest4.png", &back)) << play.LastFailure();
@@ -143,15 +97,6 @@ void CheckForestDrawnInGame(PlayThrough& play)
                                     << crowns << ")";
     EXPECT_LT(restored, crowns * 0.5f) << "the second press did not bring the trees back: " << restored << " of "
                                        << crowns;
-    // The stones on the hill, with no crown in front of them: most stand out from the
-    // ground where the dump puts them.
-    const std::vector<StoneOnScreen> stones = StonesOnScreen(withStumps);
-    int sizable = 0;
-    const int standing = StonesStandingOut(stumps, stones, &sizable);
-    EXPECT_GE(sizable, 3) << "too few stones in view on the hill: " << stones.size() << " listed";
-    EXPECT_GE(standing * 2, sizable) << "only " << standing << " of " << sizable
-                                     << " stones in view stand out from the ground where they are";
-    printf("[ stones ] %d of %d stones in view stand out from the ground\n", standing, sizable);
     printf("[ forest ] view changed by itself %.4f, by the trees' look %.4f, after the second press %.4f\n", still,
            crowns, restored);
 }

@@ -11,7 +11,5 @@ void CheckNatureInGame(PlayThrough& play);
 // The forest in view is drawn: with the camera over the wooded western hill (after the
 // terrain checks), the trees' look key (F2) turns every tree into its stump and back. The
 // pictures with and without the crowns differ far more than two pictures of the same
-// look a few frames apart, and the second press brings the first picture back. The
-// stones in view, without crowns in front of them, stand out from the ground where the
-// state dump's "Stone:" lines put them.
+// look a few frames apart, and the second press brings the first picture back.
 void CheckForestDrawnInGame(PlayThrough& play);

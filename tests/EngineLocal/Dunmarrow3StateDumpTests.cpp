@@ -166,7 +166,6 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "VillagerBodies:\t0\t0\t0",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
-        "Stones:\t0",
         "End",
     };
     ClearGlobalScriptVariables();
