@@ -343,11 +343,11 @@ void CMorvane_World::TickScriptTimers(float frameTime)
                 timer->Active = false;
                 timer->Finished = true;
                 timer->TimeLeft = 0.0f;
-                PublishedCountdown = 0.0f;
+                ShownTimerTime = 0.0f;
                 timer->OnEndScript.RunScript();
             }
             if (timer->Show) {
-                PublishedCountdown = timer->TimeLeft;
+                ShownTimerTime = timer->TimeLeft;
             }
         }
         if (timer->Finished) {
@@ -357,7 +357,7 @@ void CMorvane_World::TickScriptTimers(float frameTime)
         }
     }
     if (!anyActive) {
-        PublishedCountdown = 0.0f;
+        ShownTimerTime = 0.0f;
     }
 }
 
@@ -436,7 +436,7 @@ void CMorvane_World::CancelTimer(const wChar* name)
     timer->Active = false;
     timer->Finished = true;
     timer->OnCancelScript.RunScript();
-    PublishedCountdown = 0.0f;
+    ShownTimerTime = 0.0f;
 }
 
 void CMorvane_World::DeleteTimer(const wChar* name)
@@ -447,7 +447,7 @@ void CMorvane_World::DeleteTimer(const wChar* name)
     }
     timer->Active = false;
     timer->Finished = true;
-    PublishedCountdown = 0.0f;
+    ShownTimerTime = 0.0f;
 }
 
 void CMorvane_World::AddLevelRequest(const wChar* level, int32_t kind, const qeFloat3& position, const wChar* extra)
