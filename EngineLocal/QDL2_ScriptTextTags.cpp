@@ -98,6 +98,12 @@ bool ExpandTagToken(const wChar* token, wChar* value, int size)
             const int method = QEngine->InputDeviceKind;
             wChar prefix[64] = {};
             ModifierPrefix(*binding, method, prefix);
+            if (GameGlobal.ShortcutRecording) {
+                CGrowableArray<int32_t>& shown = GameGlobal.ShownShortcutActions;
+                if (SUCCEEDED(shown.SetSize(shown.Size + 1))) {
+                    shown[shown.Size - 1] = binding->m_actionId;
+                }
+            }
             wChar key[KEY_NAME_CAPACITY] = {};
             GetKeyName(key, QEngine->Options.GetKeybindByAction(binding->m_actionId));
             if (method == 0) {

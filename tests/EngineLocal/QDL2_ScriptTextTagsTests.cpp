@@ -190,6 +190,20 @@ TEST_F(ScriptTextTags, BindingNamesShowTheirKeyAndModifier)
         EXPECT_EQ(std::wstring(c.Value), Tag(c.Token)) << c.Method;
     }
     QEngine->InputDeviceKind = method;
+
+    // While shortcuts are recorded, each binding tag adds its action; the fixed tags do not.
+    GameGlobal.ShownShortcutActions.Clear();
+    Tag(L"[KEY_JOBS]");
+    EXPECT_EQ(0, GameGlobal.ShownShortcutActions.Size) << "not recording";
+    GameGlobal.ShortcutRecording = 1;
+    Tag(L"[KEY_JOBS]");
+    Tag(L"[PERCENT]");
+    Tag(L"[KEY_PLAIN]");
+    GameGlobal.ShortcutRecording = 0;
+    ASSERT_EQ(2, GameGlobal.ShownShortcutActions.Size);
+    EXPECT_EQ(72, GameGlobal.ShownShortcutActions[0]);
+    EXPECT_EQ(73, GameGlobal.ShownShortcutActions[1]);
+    GameGlobal.ShownShortcutActions.Clear();
     jobs->m_prerequisites.m_bindings.ClearPointers();
     QEngine->Options.m_keyBindOptions.DeleteAllPointers();
 }
