@@ -22,6 +22,7 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_CameraController.h"
+#include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
@@ -568,6 +569,7 @@ int32_t LoadNewGameFirstTime(const wChar* loadName)
     switch (LoadStep) {
     case 0:
         LogMessage(L"LoadNewGame<%s>>>>>>>>>>>", game.GameFileName);
+        ClearCameraShakes(&QEngine->Camera);   // no shake of the last game reaches the new one
         StartProfileTimer(PROFILE_LOAD_STEPS);
         game.LoadingFlag = 1;
         game.Flow.LoadPending = 1;

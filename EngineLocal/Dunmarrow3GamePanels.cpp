@@ -391,7 +391,7 @@ static void UpdateHudWarningRows()
 static void UpdateLevelCountdown()
 {
     TraceStep("LevelCountdown");
-    const float countdown = GameGlobal.World.PublishedCountdown;
+    const float countdown = GameGlobal.World.ShownTimerTime;
     if (countdown > 0.0f) {
         if (IsPanelVisible(MAIN_MENU_PANEL)) {
             if (IsPanelVisible(PANEL_LEVEL_COUNTDOWN)) {

@@ -306,6 +306,9 @@ public:
     uint8_t                 TownCentreCameraValue = 0; // cleared when the town centre has been placed
     ScriptCameraSettings    ScriptCameraDefault;       // the game camera's settings kept by the camera's "GetDefault"
     CGrowableArray<int32_t> NeighbourEffectKinds;      // building kinds placed this frame; emptied by the game update
+    // While set, every key-binding tag a text expands adds its action to ShownShortcutActions.
+    uint8_t                 ShortcutRecording = 0;
+    CGrowableArray<int32_t> ShownShortcutActions;
     CGraph                  ViewValueCurve;    // easing of the camera view-value transition
     // Named script timers, script events and queued level load and release requests.
     struct EventsManagerObject {

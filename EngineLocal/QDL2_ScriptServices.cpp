@@ -228,4 +228,5 @@ void InstallScriptServiceHooks()
     hooks.LoadingIndicator = &LoadingIndicatorOn;
     hooks.CameraRequests = GameGlobal.ScriptCameraRequests;
     hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
+    hooks.GameFlowState = &GameGlobal.GameFlowState;
 }

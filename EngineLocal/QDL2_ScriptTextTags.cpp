@@ -8,10 +8,12 @@
 #include "QDL2_PendingServices.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ScriptSystem.h"
+#include "Morvane_AuxRecords.h"
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
 #include "QE_KeyNames.h"
 #include "QE_Options.h"
+#include "QE_Input.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_Controls.h"
 #include "QE_Log.h"
@@ -46,6 +48,35 @@ void IconCharacter(int table, int column, int row, wChar* value, int size)
     FormatString(value, size, L"%c", (wChar)GetFieldInt(table, column, row));
 }
 
+// The modifier a binding needs for the input method in use, as "<modifier key> + ": none
+// when the binding lists no modifier for that method, or when with a flight stick the
+// device in use is one that needs no modifier.
+void ModifierPrefix(const OptionKeyBind& binding, int method, wChar* prefix)
+{
+    const KeyPrerequisites& needs = binding.m_prerequisites;
+    for (int32_t m = 0; m < needs.m_appliesTo.Size; m++) {
+        if (needs.m_appliesTo[m] != method) {
+            continue;
+        }
+        if (method == 2) {
+            const int device = Input.hotas.FirstDeviceKind();
+            bool exempt = false;
+            for (int32_t e = 0; e < needs.m_exceptions.Size; e++) {
+                exempt = exempt || needs.m_exceptions[e] == device;
+            }
+            if (exempt) {
+                prefix[0] = 0;
+                return;
+            }
+        }
+        if (needs.m_bindings.ElementNum() > 0 && needs.m_bindings[0]) {
+            wChar modifier[KEY_NAME_CAPACITY] = {};
+            GetKeyName(modifier, needs.m_bindings[0]->GetKeybind());
+            FormatString(prefix, 64, L"%s + ", modifier);
+        }
+    }
+}
+
 }   // namespace
 
 void SetNoteName(const wChar* name)
@@ -64,9 +95,22 @@ bool ExpandTagToken(const wChar* token, wChar* value, int size)
         wChar name[64];
         CopyWideSubstring(token, name, 1, (int)length - 2);
         if (OptionKeyBind* binding = QEngine->Options.FindKeybind(name)) {
+            const int method = QEngine->InputDeviceKind;
+            wChar prefix[64] = {};
+            ModifierPrefix(*binding, method, prefix);
+            if (GameGlobal.ShortcutRecording) {
+                CGrowableArray<int32_t>& shown = GameGlobal.ShownShortcutActions;
+                if (SUCCEEDED(shown.SetSize(shown.Size + 1))) {
+                    shown[shown.Size - 1] = binding->m_actionId;
+                }
+            }
             wChar key[KEY_NAME_CAPACITY] = {};
             GetKeyName(key, QEngine->Options.GetKeybindByAction(binding->m_actionId));
-            FormatString(value, size, L"<%s>[%s]<C>", HIGHLIGHT_COLOUR, key);
+            if (method == 0) {
+                FormatString(value, size, L"<%s>[%s]<C>", HIGHLIGHT_COLOUR, key);
+            } else {
+                FormatString(value, size, L"%s%s", prefix, key);
+            }
             return true;
         }
     }
@@ -190,11 +234,37 @@ int32_t* FindButtonClickScript(const wChar* panelName, const wChar* buttonName, 
     return button ? &button->OnButtonClickScriptId : nullptr;
 }
 
-void ScriptTutorialPanel(int32_t page, float)
+// The screen statement's lines and texts become interface requests (kind 6 a line id, 7 a
+// text id with its display time) on the queue the game serves every update. Nothing in the
+// game shows them yet: the serve step drops them.
+void QueueInterfaceRequest(int32_t kind, int32_t id, float value, float duration)
 {
-    if (TutorialSwitch) {
-        ShowTutorialPanel(page);
+    CTutorialPanelRequest* request = new CTutorialPanelRequest;
+    request->Kind = kind;
+    request->Panel = id;
+    request->Value = value;
+    request->Value2 = duration;
+    QueueTutorialPanelRequest(request);
+}
+
+void ShowScreenLine(int32_t id, float value) { QueueInterfaceRequest(TPR_PANEL_ONE_VALUE, id, value, 0.0f); }
+void ShowScreenText(int32_t id, float value, float duration) { QueueInterfaceRequest(TPR_PANEL_TWO_VALUES, id, value, duration); }
+
+// The tutorial statement's page: refused while the player has the tutorial switched off,
+// while a script has switched it off, or in game status 1; otherwise queued (kind 2) for
+// the game's update, which shows the step.
+void ScriptTutorialPanel(int32_t page, float delay)
+{
+    const uint8_t optionOn = QEngine && !QEngine->TutorialOff ? 1 : 0;
+    if (!optionOn || !TutorialSwitch || GameGlobal.GameStatus == 1) {
+        return;
     }
+    LogMessage(L"ShowTutorialPanel: %d %d %d", page, 0, 1);
+    CTutorialPanelRequest* request = new CTutorialPanelRequest;
+    request->Kind = TPR_SHOW_TUTORIAL_PANEL;
+    request->Panel = page;
+    request->Value = delay;
+    QueueTutorialPanelRequest(request);
 }
 
 }   // namespace
@@ -207,7 +277,8 @@ void InstallScriptGameHooks()
     hooks.GlobalStackInts = GlobalStackInts;
     hooks.GlobalStackFloats = GlobalStackFloats;
     hooks.TutorialEnabled = &TutorialSwitch;
-    // The screen lines and texts come with their HUD panels; until then "screen" shows nothing.
+    hooks.ShowScreenLine = ShowScreenLine;
+    hooks.ShowScreenText = ShowScreenText;
 }
 
 void ClearScriptGlobalTables()
@@ -216,4 +287,5 @@ void ClearScriptGlobalTables()
         GlobalStackInts[i] = 0;
         GlobalStackFloats[i] = 0.0f;
     }
+    TutorialSwitch = 1;                        // every new game starts with the tutorial allowed
 }

@@ -17,5 +17,6 @@ void SetNoteName(const wChar* name);
 // Points the engine's script executor at the game's panels, buttons, tutorial and number
 // tables; once, at the core initialisation.
 void InstallScriptGameHooks();
-// The "globalStack" tables set to zero (the first new game of a run).
+// The "globalStack" tables set to zero and the scripts' tutorial switch on again (the
+// first new game of a run).
 void ClearScriptGlobalTables();

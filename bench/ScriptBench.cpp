@@ -24,8 +24,9 @@ double Median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// The inner body runs six statements per pass: the comparison, one branch's assignment
-// or arithmetic, else/endif pass-through, the arithmetic on the sum and the endfor.
+// The inner body executes six statements per pass: the modulo, the comparison, one
+// branch's arithmetic, the else, the endif and the endfor (the other branch's arithmetic
+// is passed over and not counted).
 std::string LoopScript(int outer)
 {
     std::string text = "int i = 0 ;\nint j = 0 ;\nint sum = 0 ;\nint odd = 0 ;\nint k = 0 ;\n";
@@ -58,10 +59,11 @@ int main(int argc, char** argv)
         printf("the script did not load\n");
         return 1;
     }
-    // Statements executed per run: per inner pass the comparison, else or endif as
-    // reached, one arithmetic and the endfor; counted from the loop structure.
+    // Statements executed per run, counted from the loop structure: six per inner pass,
+    // the inner "for" and the outer "endfor" per outer pass, and the five declarations
+    // with the outer "for" once.
     const double inner = (double)outer * 1000.0;
-    const double statements = inner * 5.0 + (double)outer * 2.0 + 6.0;
+    const double statements = inner * 6.0 + (double)outer * 2.0 + 6.0;
     std::vector<double> scriptRates, nativeRates;
     for (int r = 0; r < rounds; r++) {
         auto start = std::chrono::steady_clock::now();

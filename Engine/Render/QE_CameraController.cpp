@@ -12,8 +12,7 @@
 
 #include <cmath>
 
-QDL_CameraController CameraController;
-uint8_t CutsceneCameraFlag = 0;
+QDL_CameraController CameraController;   // CutsceneCameraFlag lives with the sound volumes that read it
 
 namespace {
 
@@ -157,10 +156,14 @@ float CutsceneNextKeyTime(const CameraCutscene& c)
     return best;
 }
 
+// Stand-in: the cutscene reader comes with the cutscenes. It empties the cutscene as the
+// reader does first, reports the file it was given and reads nothing.
 bool LoadCutsceneFromFormattedFile(CameraCutscene* cutscene, QE_FileIO* file, wChar* scratch)
 {
-    (void)cutscene;
     (void)scratch;
+    if (cutscene) {
+        cutscene->Reset();
+    }
     LogMessage(L"Error! LoadCutsceneFromFormattedFile <%s>: cutscene files cannot be read yet",
                file ? file->GetPath() : L"");
     return false;

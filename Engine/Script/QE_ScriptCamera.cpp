@@ -475,6 +475,12 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
                        ScriptPath);
         }
         controller->Cutscene.DepthOfField = 0;  // the cutscene no longer drives depth of field
+        if (camera) {
+            // Queued shakes belong to the view being left: neither the cutscene nor the
+            // player's camera takes over another's.
+            ClearCameraShakes(camera);
+            camera->ShakeAmplitude = 0.0f;
+        }
         if (on != 0) {
             if (CameraMode() != 3) {
                 state.ModeBeforeCutscene = CameraMode();
@@ -516,6 +522,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             break;
         }
         wChar scratch[4096];
+        // The reader is still a stand-in (LoadCutsceneFromFormattedFile): it reports the file
+        // and leaves the cutscene empty, so the controller's update has nothing to play.
         controller->loadCutscene(&file, scratch);
         file.CloseFile();
         controller->setCutscenePlaying(0);
@@ -541,6 +549,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
         FinishMoves(controller);
         break;
     case 3460:                                 // StopCutscene: the last frame of the shot, its music stopped
+        // Stopping drops the game's cutscene flag (CutsceneCameraFlag): the cutscene sound
+        // category goes back to the effects volume.
         controller->cutsceneCommand(3);
         break;
     default:

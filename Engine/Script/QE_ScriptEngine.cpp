@@ -144,7 +144,12 @@ void InitVar(CScriptSystem* s, ScriptCommand* c, int32_t line)
     // A declaration of a "$" name also keeps the value among the global variables, where
     // every script and the text tags find it.
     const wChar* name = c->Text;
-    if (name[0] == L'$') {
+    const int32_t index = c->OperandIndex[0];
+    auto inside = [index](int32_t capacity) { return index >= 0 && index < capacity; };
+    const bool bound = (type == ESVT_INT && inside(s->IntStack.Capacity)) || (type == ESVT_FLOAT && inside(s->FloatStack.Capacity)) ||
+                       (type == ESVT_FLOAT3 && inside(s->Float3Stack.Capacity)) || (type == ESVT_BOOL && inside(s->BoolStack.Capacity)) ||
+                       (type == ESVT_STR && inside(s->StringStack.Capacity));
+    if (name[0] == L'$' && bound) {
         switch (type) {
         case ESVT_INT: globals.Int.SetVariableByName(name, s->IntStack.Entries[c->OperandIndex[0]].Value); break;
         case ESVT_FLOAT: globals.Float.SetVariableByName(name, s->FloatStack.Entries[c->OperandIndex[0]].Value); break;
@@ -1053,11 +1058,11 @@ CScriptSystem::UpdateScriptSystemEngine
 int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, bool noPause)
 {
     switch (c->Code) {
-    case 0: InitVar(this, c, line); return line;
-    case 1: SetVar(this, c, line); return line;
-    case 10: return For(this, c, line);
-    case 11: return EndFor(this, line);
-    case 12: return UpdateScriptSystemEngine_ESC_Math(c, line), line;
+    case ESC_InitVar: InitVar(this, c, line); return line;
+    case ESC_SetVar: SetVar(this, c, line); return line;
+    case ESC_For: return For(this, c, line);
+    case ESC_EndFor: return EndFor(this, line);
+    case ESC_Math: return UpdateScriptSystemEngine_ESC_Math(c, line), line;
     case 13:
         if (c->SubCode == 0 || (QEngine && QEngine->ScriptDebugMessages)) {
             LogMessage(L"%s", c->Text);
@@ -1076,13 +1081,13 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
         LogMessage(L"%s", message);
         return line;
     }
-    case 15: PrintGlobalVar(this, c, line); return line;
+    case ESC_PrintMessageGlobalVariable: PrintGlobalVar(this, c, line); return line;
     case 33: case 39: case 40: case 65: return line;
     case 20: case 21: case 26: case 28: case 47: case 58: case 67: case 70: case 71: case 73: case 76: case 78: case 79:
     case 82: case 85: case 86: case 88: case 91: case 93: case 94: case 95: case 97: case 99:
         return line;                           // classes whose executors do nothing
-    case 46: return UpdateScriptSystemEngine_ESC_Game(c, line, noPause), line;
-    case 48:
+    case ESC_Game: return UpdateScriptSystemEngine_ESC_Game(c, line, noPause), line;
+    case ESC_Dialogue:
         if (c->OperandType[0] != ESVT_STR) {
             LogMessage(L"Error! ScriptError: ESC_Dialogue var0 wrong type or not init (%d) (%s)", line, ScriptPath);
         }
@@ -1103,33 +1108,33 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
         }
         return line;
     }
-    case 51: case 52: case 53: Sound(this, c, line, noPause, c->Code); return line;
-    case 54: SoundFromFile(this, c, line); return line;
-    case 55: Music(this, c, line); return line;
+    case ESC_Play3DSound: case ESC_Real3DSound: case ESC_Sound: Sound(this, c, line, noPause, c->Code); return line;
+    case ESC_SoundFromFile: SoundFromFile(this, c, line); return line;
+    case ESC_Music: Music(this, c, line); return line;
     case 57: Screen(this, c, line, noPause); return line;
-    case 44: Parent(this, c, line); return line;
-    case 59:
+    case ESC_Parent: Parent(this, c, line); return line;
+    case ESC_GloabalEvent:
         if (wcscmp(c->Text, L"Set") != 0 && wcscmp(c->Text, L"Reset") != 0 && wcscmp(c->Text, L"AddLog") != 0) {
             LogMessage(L"Error! ScriptError <%s>: ESC_GloabalEvent function (%s) not exist! LineNo:%d", ScriptPath, c->Text, line);
         }
         return line;
-    case 60: ScriptVar(this, c, line); return line;
-    case 62: GlobalStack(this, c, line); return line;
-    case 66: PointAtObject(this, c, line, true); return line;
-    case 101: PointAtObject(this, c, line, false); return line;
-    case 68:
+    case ESC_ScriptVar: ScriptVar(this, c, line); return line;
+    case ESC_GlobalStack: GlobalStack(this, c, line); return line;
+    case ESC_ScriptParent: PointAtObject(this, c, line, true); return line;
+    case ESC_ActionObjectActor: PointAtObject(this, c, line, false); return line;
+    case ESC_FreelanceMissions:
         LogMessage(L"Error! ScriptError <%s>: ESC_FreelanceMissions function (%d) not exist! LineNo:%d", ScriptPath,
                    (int)c->FunctionId, line);
         return line;
-    case 69: StringCommand(this, c, line); return line;
+    case ESC_String: StringCommand(this, c, line); return line;
     case 83: ParseScriptObjectForceFeedback(this, c, line); return line;
-    case 36: return UpdateScriptSystemEngine_Camera(c, line, noPause), line;
-    case 37: case 38: case 41: case 42: case 77: return UpdateScriptSystemEngine_Effect(c, line), line;
-    case 72: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
-    case 32: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
-    case 22: case 24: case 25: case 29: case 31: case 35: case 45:
-    case 56: case 63: case 64: case 80: case 81: case 84: case 87: case 90: case 92: case 96:
-    case 98: case 102: case 103: case 104: case 105:
+    case ESC_Camera: return UpdateScriptSystemEngine_Camera(c, line, noPause), line;
+    case ESC_Explossion: case ESC_Shockwave: case ESC_Debris: case 42: case ESC_3dBillboard: return UpdateScriptSystemEngine_Effect(c, line), line;
+    case ESC_FreeAssembly: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
+    case ESC_OneAsteroid: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
+    case 22: case ESC_Asteroids: case ESC_Nebula: case ESC_Trigger: case ESC_Scenery: case ESC_GasPocket: case ESC_Player:
+    case ESC_PostEffect: case ESC_GlobalVar: case ESC_Array: case 80: case ESC_DebugLine: case 84: case 87: case ESC_Ambient:
+    case 92: case ESC_Path: case ESC_GameplayVariable: case ESC_Events: case ESC_Trade: case ESC_Farm: case ESC_Building:
         return UpdateScriptSystemEngine_ClassStandIn(c, line), line;
     default:
         LogMessage(L"Error! Comand (%d) not exist! %d <%s>!", (int)c->Code, line, ScriptPath);
@@ -1181,15 +1186,17 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32
         return line;
     }
     if (integer && c->OperandType[1] == ESVT_INT && c->OperandType[2] == ESVT_INT) {
-        const int32_t a = IntStack.Get_variable(c->OperandIndex[1]), b = IntStack.Get_variable(c->OperandIndex[2]);
-        int32_t r = 0;
+        // Worked in 64 bits and wrapped to 32, so that an overflow (the smallest integer
+        // divided by -1 among them) gives a wrapped value instead of stopping the program.
+        const int64_t a = IntStack.Get_variable(c->OperandIndex[1]), b = IntStack.Get_variable(c->OperandIndex[2]);
+        int64_t r = 0;
         if (wcscmp(op, L"+") == 0) r = a + b;
         else if (wcscmp(op, L"-") == 0) r = a - b;
         else if (wcscmp(op, L"*") == 0) r = a * b;
         else if (b == 0) LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
         else if (wcscmp(op, L"mod") == 0) r = a % b;
         else r = a / b;
-        IntStack.Set_variable(c->OperandIndex[0], r);
+        IntStack.Set_variable(c->OperandIndex[0], (int32_t)(uint32_t)(uint64_t)r);
         return line;
     }
     float a = 0.0f, b = 0.0f;

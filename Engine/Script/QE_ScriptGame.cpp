@@ -1,9 +1,11 @@
-// The Game object's functions that exist so far (the script timers, level requests and the
-// buttons' click scripts) and the force-feedback statement's hand-over. The rest of the
-// Game object comes with the script object bindings: its functions are reported.
+// The Game object's functions that exist so far (the script timers, level requests, the
+// buttons' click scripts and the camera shakes) and the force-feedback statement's
+// hand-over. The rest of the Game object comes with the script object bindings: its
+// functions are reported.
 
 #include "QE_ScriptSystem.h"
 #include "QE_EngineGlobal.h"
+#include "QE_CameraMath.h"
 #include "QE_ForceFeedback.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -159,6 +161,21 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
             ReleaseScriptSystem(*clickScript);
         }
         *clickScript = LoadScriptSystemFromFile(copy);
+        return line;
+    }
+    case 638: {                                // AddCameraShake: frequency, amplitude, duration, envelope
+        if (c->OperandType[0] != ESVT_FLOAT || c->OperandType[1] != ESVT_FLOAT || c->OperandType[2] != ESVT_FLOAT ||
+            c->OperandType[3] != ESVT_INT) {
+            LogMessage(L"Error! ScriptError: ESC_Game ESFG_AddCameraShake variables are wrong type or not init (%d) (%s)", line, ScriptPath);
+            return line;
+        }
+        const int32_t* flow = GetScriptGameHooks().GameFlowState;
+        if (!flow || *flow != 1 || !QEngine) {
+            return line;                       // only a running game's camera shakes
+        }
+        // The shared list refuses a slow or weak shake, and every shake while the option is off.
+        AddCameraShake(&QEngine->Camera, FloatStack.Get_variable(c->OperandIndex[0]), FloatStack.Get_variable(c->OperandIndex[1]),
+                       FloatStack.Get_variable(c->OperandIndex[2]), IntStack.Get_variable(c->OperandIndex[3]));
         return line;
     }
     // Stand-in: the Game object's autosave command comes with the script object bindings;

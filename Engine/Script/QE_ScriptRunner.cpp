@@ -434,10 +434,12 @@ int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause)
     s->ScriptStatus = SCRIPT_STATUS_FINISHED;
     s->RunState = 0;
     if (s->ReleaseAfterRun) {
+        // A held script has no slot to free: for it the request only ended this run, and it
+        // is dropped so that the next run of the holder's script runs to its end again.
+        s->ReleaseAfterRun = false;
         CContainer<CScriptSystem>& pool = GetScriptPool();
         for (uint32_t k = 0; k < pool.ElementNum(); k++) {
             if (pool[k] == s && s->Created) {
-                s->ReleaseAfterRun = false;
                 s->ClearScriptSystem();
                 s->Created = false;
                 s->RunState = 0;

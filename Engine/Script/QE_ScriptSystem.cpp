@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <new>
 
 const wChar* ScriptOwnerPath(const CScriptSystem* owner)
 {
@@ -784,8 +785,7 @@ CContainer<CScriptSystem>& GetScriptPool()
 
 EngineMutex& GetScriptPoolLock()
 {
-    static EngineMutex lock;
-    return lock;
+    return GetScriptRegistry().PoolMutex;
 }
 
 ScriptGameHooks& GetScriptGameHooks()
@@ -1031,8 +1031,9 @@ int32_t ReleaseScriptsOfFreeModel(void* model)
     return 0;
 }
 
-// The cutscene character's zero-step update comes with the cutscenes; until then there is
-// no current character to bring up to date.
+// Stand-in for the last step: the current cutscene character's update with a zero time
+// step comes with the cutscenes; until then there is no current character to bring up to
+// date, and nothing calls this but the cutscene events, which come with them too.
 void ResumeCutscenePausedScript(CScriptSystem* script)
 {
     if (!script || script->ScriptStatus != SCRIPT_STATUS_WAITING || !script->ResumeRequest) {
@@ -1061,7 +1062,11 @@ bool CScriptPointer::CreateScriptAct(const wChar* path, void* parent)
     if (!path || !path[0] || wcscmp(path, L"N/A") == 0) {
         return false;
     }
-    Script = new CScriptSystem;
+    Script = new (std::nothrow) CScriptSystem;
+    if (!Script) {
+        LogMessage(L"Error!!! new CScriptSystem() == NULL! in function: %s", L"CScriptPointer::CreateScriptAct");
+        return false;
+    }
     Script->Created = true;
     if (Script->LoadScriptFromFile(path) != 0) {
         if (IsNullScriptPath(path)) {
@@ -1087,7 +1092,11 @@ void CScriptPointer::CloneScriptFromScriptAct(const CScriptPointer* source, void
     if (!source || !source->Script) {
         return;
     }
-    Script = new CScriptSystem;
+    Script = new (std::nothrow) CScriptSystem;
+    if (!Script) {
+        LogMessage(L"Error!!! new CScriptSystem() == NULL! in function: %s", L"CScriptPointer::CloneScriptFromScriptAct");
+        return;
+    }
     Script->CloneScriptFromScript(source->Script);
     Script->ScriptParent = parent;
     Script->HeldByPointer = true;

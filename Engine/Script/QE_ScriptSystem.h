@@ -6,9 +6,9 @@
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
+#include "QE_Mutex.h"
 
 class QE_FileIO;
-struct EngineMutex;
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +41,24 @@ const int32_t SCRIPT_STATUS_PAUSED    = 2;
 const int32_t SCRIPT_STATUS_FINISHED  = 3;
 const int32_t SCRIPT_STATUS_WAITING   = 4;
 const int32_t SCRIPT_STATUS_CLONED    = 65535;
+
+// Command codes of the statements that have a name of their own; the parser stores them
+// in ScriptCommand::Code and the runner and the engine command executor switch on them.
+enum EScriptCommand : uint16_t {
+    ESC_InitVar = 0,            ESC_SetVar = 1,             ESC_IfBigg = 2,             ESC_IfLess = 3,
+    ESC_IfEqual = 4,            ESC_IfBiggEqual = 5,        ESC_IfLessEqual = 6,        ESC_IfNotEqual = 7,
+    ESC_For = 10,               ESC_EndFor = 11,            ESC_Math = 12,              ESC_PrintMessageGlobalVariable = 15,
+    ESC_Script = 18,            ESC_Asteroids = 24,         ESC_Nebula = 25,            ESC_Trigger = 29,
+    ESC_Scenery = 31,           ESC_OneAsteroid = 32,       ESC_GasPocket = 35,         ESC_Camera = 36,
+    ESC_Explossion = 37,        ESC_Shockwave = 38,         ESC_Debris = 41,            ESC_Parent = 44,
+    ESC_Player = 45,            ESC_Game = 46,              ESC_Dialogue = 48,          ESC_Play3DSound = 51,
+    ESC_Real3DSound = 52,       ESC_Sound = 53,             ESC_SoundFromFile = 54,     ESC_Music = 55,
+    ESC_PostEffect = 56,        ESC_GloabalEvent = 59,      ESC_ScriptVar = 60,         ESC_GlobalStack = 62,
+    ESC_GlobalVar = 63,         ESC_Array = 64,             ESC_ScriptParent = 66,      ESC_FreelanceMissions = 68,
+    ESC_String = 69,            ESC_FreeAssembly = 72,      ESC_3dBillboard = 77,       ESC_DebugLine = 81,
+    ESC_Ambient = 90,           ESC_Path = 96,              ESC_GameplayVariable = 98,  ESC_ActionObjectActor = 101,
+    ESC_Events = 102,           ESC_Trade = 103,            ESC_Farm = 104,             ESC_Building = 105,
+};
 
 // Clauses of the comparison statements.
 const int16_t SCRIPT_CLAUSE_IF  = 827;
@@ -100,6 +118,8 @@ public:
     CScriptVariable<T>* Get_variable_name(int32_t index) const;
     int32_t Set_variable_name(const wChar* name, T value);
     int32_t SetVariableByName(const wChar* name, T value);   // any entry of that name, else a new one
+    // The float stack's form of it, by its own name.
+    int32_t SetFloatVariableByName(const wChar* name, T value) { return SetVariableByName(name, value); }
     int32_t FindUsed(const wChar* name) const;                // a used entry below HighWater, -1 none
     void    FreeVariable(int32_t index);
     void    CopyFrom(const CScriptVariableStack& other);
@@ -318,6 +338,7 @@ struct ScriptRegistry {
     CContainer<CScriptSystem> ScriptPool{ 16, 16 };
     CContainer<CScriptSystem> ScriptSystemsList{ 16, 16 };   // borrowed: suspended held scripts
     ScriptGlobalStacks        GlobalStacks;
+    EngineMutex               PoolMutex;                      // guards the search for a free pool slot
     ScriptRegistry();
     ~ScriptRegistry();
 };
@@ -373,6 +394,8 @@ struct ScriptGameHooks {
     uint8_t* CameraRequests = nullptr;
     // A script takes the camera (on) or hands it back: the HUD hides or shows again.
     void (*CutsceneCameraSwitched)(bool on) = nullptr;
+    // The game-flow state (1 while a game runs); null outside the game program.
+    const int32_t* GameFlowState = nullptr;
 };
 
 // What the camera statement keeps between statements beside the camera controller.

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <new>
 
-uint8_t CameraCutsceneActive = 0;
+uint8_t CutsceneCameraFlag = 0;
 
 static SoundUnit  TheSoundUnit;
 static EngineMutex FreeSlotLock;               // the slot search of the main and sound threads
@@ -730,7 +730,7 @@ float GetCategoryVolume(int32_t sort)
     const SoundUnit& unit = TheSoundUnit;
     switch (sort) {
     case SOUND_SORT_EFFECTS:
-    case SOUND_SORT_CUTSCENE:  return CameraCutsceneActive == 1 ? unit.CutsceneVolume : unit.EffectsVolume;
+    case SOUND_SORT_CUTSCENE:  return CutsceneCameraFlag == 1 ? unit.CutsceneVolume : unit.EffectsVolume;
     case SOUND_SORT_INTERFACE: return unit.InterfaceVolume;
     case SOUND_SORT_MUSIC:     return unit.MusicVolume;
     case SOUND_SORT_AMBIENT:   return unit.AmbientVolume;

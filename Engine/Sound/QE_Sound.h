@@ -142,7 +142,7 @@ int32_t    CreateSoundUnitOn(bool windows7);   // the same with the engine chose
 int32_t    ReleaseSoundUnit();                 // 0
 bool       IsSoundEnabled();
 X3DAudioCalculateFunc SoundX3DCalculate();   // the bound 3D calculation, or null
-extern uint8_t CameraCutsceneActive;           // set by the camera's cutscene playback while one runs
+extern uint8_t CutsceneCameraFlag;             // 1 while a cutscene plays: the camera controller keeps it, the volumes read it
 
 // Slots and loading.
 int32_t      CreateSound(const wChar* name, bool forceNoLoop, int32_t slot);   // the slot, or -1 on failure

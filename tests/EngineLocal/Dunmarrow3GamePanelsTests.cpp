@@ -48,7 +48,7 @@ protected:
         MainMenuRequest = 0;
         FrameStats = FrameStatsAverage();
         GameGlobal.GameFlowState = EGPS_MAINMENU;
-        GameGlobal.World.PublishedCountdown = 0.0f;
+        GameGlobal.World.ShownTimerTime = 0.0f;
         GameGlobal.Player.SelectedStone = GameGlobal.Player.SelectedLair = nullptr;
         QuestionPanelState = QuestionPanelRecord();
         Steps.clear();
@@ -59,7 +59,7 @@ protected:
         GamePanelsTrace = nullptr;
         QEngine->Options.ActionInputEnabled = 1;
         GameGlobal.GameFlowState = EGPS_MAINMENU;
-        GameGlobal.World.PublishedCountdown = 0.0f;
+        GameGlobal.World.ShownTimerTime = 0.0f;
         PanelRequestQueue.Clear();
         ReleaseGuiStyles();
         PanelDrawOrder.DeleteAllPointers();
@@ -301,7 +301,7 @@ TEST_F(GamePanelsTest, TheFpsIsTheMeanOfTheLastTenFrames)
 // the main menu is open.
 TEST_F(GamePanelsTest, TheLevelCountdownShowsItsPanelAFrameBeforeItsTime)
 {
-    GameGlobal.World.PublishedCountdown = 65.0f;
+    GameGlobal.World.ShownTimerTime = 65.0f;
     UpdateGamePanels();
     EXPECT_TRUE(Visible(39));
     UpdateGamePanels();
@@ -312,7 +312,7 @@ TEST_F(GamePanelsTest, TheLevelCountdownShowsItsPanelAFrameBeforeItsTime)
     HidePanel(41);
     UpdateGamePanels();
     EXPECT_TRUE(Visible(39));
-    GameGlobal.World.PublishedCountdown = 0.0f;
+    GameGlobal.World.ShownTimerTime = 0.0f;
     UpdateGamePanels();
     EXPECT_FALSE(Visible(39));
 }

@@ -10,6 +10,8 @@
 #include "QE_BaseTable.h"
 #include "QE_Options.h"
 #include "EngineRootEnvironment.h"
+#include "Morvane_AuxRecords.h"
+#include "TestFiles.h"
 
 #include <string>
 
@@ -148,4 +150,115 @@ TEST_F(ScriptTextTags, IconAndShortcutTags)
     EXPECT_EQ(100, ExpandToken(L"[SI_Weather]", value, 128)) << "no such indicator";
     QEngine->Options.m_keyBindOptions.DeleteAllPointers();
     ReleaseBase();
+}
+
+// A binding's own name as a tag: with the keyboard and mouse the key in the highlight
+// colour; with another input method the key alone, after its modifier's key and " + "
+// when the binding needs a modifier for that method.
+TEST_F(ScriptTextTags, BindingNamesShowTheirKeyAndModifier)
+{
+    OptionKeyBind* modifier = QEngine->Options.m_keyBindOptions.AddNew();
+    wcscpy(modifier->m_keyName, L"KEY_MODIFIER");
+    modifier->m_actionId = 71;
+    modifier->m_keyBinding[0] = modifier->m_keyBinding[1] = 57;
+    OptionKeyBind* jobs = QEngine->Options.m_keyBindOptions.AddNew();
+    wcscpy(jobs->m_keyName, L"KEY_JOBS");
+    jobs->m_actionId = 72;
+    jobs->m_keyBinding[0] = jobs->m_keyBinding[1] = 36;
+    ASSERT_TRUE(SUCCEEDED(jobs->m_prerequisites.m_appliesTo.SetSize(1)));
+    jobs->m_prerequisites.m_appliesTo[0] = 1;  // the modifier is needed on the pad only
+    jobs->m_prerequisites.m_bindings.Add(modifier);
+    OptionKeyBind* plain = QEngine->Options.m_keyBindOptions.AddNew();
+    wcscpy(plain->m_keyName, L"KEY_PLAIN");
+    plain->m_actionId = 73;
+    plain->m_keyBinding[0] = plain->m_keyBinding[1] = 19;
+
+    struct Case {
+        int            Method;
+        const wchar_t* Token;
+        const wchar_t* Value;
+    };
+    const Case cases[] = {
+        { 0, L"[KEY_JOBS]", L"<Cec8d17ff>[J]<C>" },
+        { 1, L"[KEY_JOBS]", L"SPACE + J" },
+        { 1, L"[KEY_PLAIN]", L"R" },
+        { 0, L"[KEY_PLAIN]", L"<Cec8d17ff>[R]<C>" },
+    };
+    const int method = QEngine->InputDeviceKind;
+    for (const Case& c : cases) {
+        QEngine->InputDeviceKind = c.Method;
+        EXPECT_EQ(std::wstring(c.Value), Tag(c.Token)) << c.Method;
+    }
+    QEngine->InputDeviceKind = method;
+
+    // While shortcuts are recorded, each binding tag adds its action; the fixed tags do not.
+    GameGlobal.ShownShortcutActions.Clear();
+    Tag(L"[KEY_JOBS]");
+    EXPECT_EQ(0, GameGlobal.ShownShortcutActions.Size) << "not recording";
+    GameGlobal.ShortcutRecording = 1;
+    Tag(L"[KEY_JOBS]");
+    Tag(L"[PERCENT]");
+    Tag(L"[KEY_PLAIN]");
+    GameGlobal.ShortcutRecording = 0;
+    ASSERT_EQ(2, GameGlobal.ShownShortcutActions.Size);
+    EXPECT_EQ(72, GameGlobal.ShownShortcutActions[0]);
+    EXPECT_EQ(73, GameGlobal.ShownShortcutActions[1]);
+    GameGlobal.ShownShortcutActions.Clear();
+    jobs->m_prerequisites.m_bindings.ClearPointers();
+    QEngine->Options.m_keyBindOptions.DeleteAllPointers();
+}
+
+// The game's side of the tutorial and screen statements: a tutorial page is queued for the
+// game's update (with its log line) unless the player's option, the scripts' switch or game
+// status 1 refuses it; screen lines and texts are queued as kinds 6 and 7.
+TEST_F(ScriptTextTags, TutorialAndScreenStatementsQueueRequests)
+{
+    const ScriptGameHooks before = GetScriptGameHooks();
+    InstallScriptGameHooks();
+    ClearScriptGlobalTables();
+    TutorialPanelRequests.DeleteAllPointers();
+    auto run = [](const std::string& text) {
+        ASSERT_TRUE(WriteFileBytes(L"Hooks.sal", text));
+        const int32_t id = LoadScriptSystemFromFile(L"Hooks.sal");
+        ASSERT_GE(id, 0);
+        RunScriptSystem(GetScriptSystem(id), 0, false);
+        ReleaseScriptSystem(id);
+    };
+    struct Case {
+        const char* What;
+        uint8_t     TutorialOff;
+        int32_t     GameStatus;
+        const char* Text;
+        int32_t     Kind;                      // of the one request queued, 0 none
+        int32_t     Id;
+        float       Duration;
+    };
+    const Case cases[] = {
+        { "tutorial page", 0, 0, "tutorial 5 ;\n", TPR_SHOW_TUTORIAL_PANEL, 5, 0.0f },
+        { "tutorial option off", 1, 0, "tutorial 5 ;\n", 0, 0, 0.0f },
+        { "game status 1", 0, 1, "tutorial 5 ;\n", 0, 0, 0.0f },
+        { "switched off by a script", 0, 0, "tutorial Enable 0 ;\ntutorial 5 ;\n", 0, 0, 0.0f },
+        { "switched on again", 0, 0, "tutorial Enable 1 ;\ntutorial 6 ;\n", TPR_SHOW_TUTORIAL_PANEL, 6, 0.0f },
+        { "screen line", 0, 0, "int l = 3 ;\nscreen ShowLine l ;\n", TPR_PANEL_ONE_VALUE, 3, 0.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        QEngine->TutorialOff = c.TutorialOff;
+        GameGlobal.GameStatus = c.GameStatus;
+        run(c.Text);
+        ASSERT_EQ(c.Kind ? 1u : 0u, TutorialPanelRequests.ElementNum());
+        if (c.Kind) {
+            EXPECT_EQ(c.Kind, TutorialPanelRequests[0]->Kind);
+            EXPECT_EQ(c.Id, TutorialPanelRequests[0]->Panel);
+            EXPECT_FLOAT_EQ(c.Duration, TutorialPanelRequests[0]->Value2);
+        }
+        const bool logged = FindLine(ReadLogLines(), "ShowTutorialPanel: " + std::to_string(c.Id) + " 0 1") >= 0;
+        EXPECT_EQ(c.Kind == TPR_SHOW_TUTORIAL_PANEL, logged);
+        TutorialPanelRequests.DeleteAllPointers();
+    }
+    GameGlobal.GameStatus = 0;
+    ClearScriptGlobalTables();
+    StopAndReleaseAllScript();
+    GetScriptGameHooks() = before;
 }

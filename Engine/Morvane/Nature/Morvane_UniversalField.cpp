@@ -685,22 +685,18 @@ CZQRUniversalField::FindAsteroid
 */
 CZQRUniversalFieldObject* CZQRUniversalField::FindAsteroid(int32_t x, int32_t y, int32_t id) const
 {
-    if (CellColumns <= 0 || x < 0 || x >= CellColumns || y < 0) {
+    if (x < 0 || x >= (int32_t)Sectors.ElementNum() || y < 0) {
         return nullptr;
     }
-    const int64_t index = (int64_t)y * CellColumns + x;
-    if (index >= (int64_t)Cells.ElementNum()) {
+    const FieldSector* sector = Sectors[(uint32_t)x];
+    if (!sector || y >= (int32_t)sector->Groups.ElementNum() || !sector->Groups[(uint32_t)y]) {
         return nullptr;
     }
-    const CContainer<CRefContainer<QEActor>>* cell = Cells[(uint32_t)index];
-    for (uint32_t l = 0; cell && l < cell->ElementNum(); l++) {
-        const CRefContainer<QEActor>* objects = (*cell)[l];
-        for (uint32_t i = 0; objects && i < objects->ElementNum(); i++) {
-            QEActor* object = (*objects)[i];
-            if (object && object->Kind == KIND_UNIVERSAL_FIELD_OBJECT &&
-                static_cast<CZQRUniversalFieldObject*>(object)->Id == id) {
-                return static_cast<CZQRUniversalFieldObject*>(object);
-            }
+    const CContainer<CZQRUniversalFieldObject>& objects = sector->Groups[(uint32_t)y]->Objects;
+    for (uint32_t i = 0; i < objects.ElementNum(); i++) {
+        CZQRUniversalFieldObject* object = objects[i];
+        if (object && object->Id == id) {
+            return object;
         }
     }
     return nullptr;

@@ -207,14 +207,11 @@ public:
     FieldSubsurfaceList* SubsurfaceList = nullptr;   // owned
     uint8_t  SubsurfaceChecked = 0;
 
-    // The asteroids scripts find by cell and id: cell (x, y) is Cells[y * CellColumns + x],
-    // each cell a set of object lists (borrowed).
-    CContainer<CContainer<CRefContainer<QEActor>>> Cells;
-    int32_t  CellColumns = 0;
-
     void UpdateUniversalField();
     void LoadUniversalFieldAssembly();
-    // The object of cell (x, y) whose id is id, or null (also for a cell outside the grid).
+    // The object whose id is id in cell (x, y) of the field's grid: sector x, distance group
+    // y (the cell's list is the group's objects). Null for a cell outside the grid or an id
+    // the cell does not hold; objects that drifted out of their sector are no cell's.
     CZQRUniversalFieldObject* FindAsteroid(int32_t x, int32_t y, int32_t id) const;
 };
 

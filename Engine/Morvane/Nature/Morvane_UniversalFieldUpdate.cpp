@@ -166,6 +166,7 @@ static CZQRUniversalFieldObject* MakeFieldObject(CZQRUniversalField* field, cons
     object->Group = record.Group;
     object->Sort = record.Sort;
     object->ObjectScale = record.Scale;
+    object->Radius = record.Scale;             // an object's size is its scale
     object->LocalPosition = record.Position;
     object->Owner = field;
     object->Visible = 1;
@@ -370,6 +371,7 @@ void AddAditionalUniversalFieldObject(CZQRUniversalField* field, const qeFloat3&
         }
         size = Clamp(size, 2.0f, 60.0f);
         piece->ObjectScale = size;
+        piece->Radius = size;
         piece->Health = piece->BaseHealth = size * field->StrenghtFactor;
         const qeFloat3 out = NormalizeFloat3(centre - camera);
         const float angle = RandomUnit() * 0.3f - 0.15f + base + Spread[i % 8];

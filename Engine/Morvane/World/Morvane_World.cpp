@@ -345,11 +345,11 @@ void CMorvane_World::TickScriptTimers(float frameTime)
                 timer->Active = false;
                 timer->Finished = true;
                 timer->TimeLeft = 0.0f;
-                PublishedCountdown = 0.0f;
+                ShownTimerTime = 0.0f;
                 timer->OnEndScript.RunScript();
             }
             if (timer->Show) {
-                PublishedCountdown = timer->TimeLeft;
+                ShownTimerTime = timer->TimeLeft;
             }
         }
         if (timer->Finished) {
@@ -359,7 +359,7 @@ void CMorvane_World::TickScriptTimers(float frameTime)
         }
     }
     if (!anyActive) {
-        PublishedCountdown = 0.0f;
+        ShownTimerTime = 0.0f;
     }
 }
 
@@ -438,7 +438,7 @@ void CMorvane_World::CancelTimer(const wChar* name)
     timer->Active = false;
     timer->Finished = true;
     timer->OnCancelScript.RunScript();
-    PublishedCountdown = 0.0f;
+    ShownTimerTime = 0.0f;
 }
 
 void CMorvane_World::DeleteTimer(const wChar* name)
@@ -449,7 +449,7 @@ void CMorvane_World::DeleteTimer(const wChar* name)
     }
     timer->Active = false;
     timer->Finished = true;
-    PublishedCountdown = 0.0f;
+    ShownTimerTime = 0.0f;
 }
 
 void CMorvane_World::AddLevelRequest(const wChar* level, int32_t kind, const qeFloat3& position, const wChar* extra)

@@ -231,7 +231,7 @@ public:
     CContainer<LevelRequest> LevelRequests;
     Frustum  ViewFrustums[2];
     WorldView View;                            // the camera of the frame
-    float    PublishedCountdown = 0.0f;        // the shown script timer's time
+    float    ShownTimerTime = 0.0f;            // the countdown the HUD shows (panel 39 while above 0)
 
     CMorvane_World() = default;
     ~CMorvane_World();

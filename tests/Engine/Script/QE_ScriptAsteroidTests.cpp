@@ -23,9 +23,12 @@ protected:
         Previous = QEngine->World;
         QEngine->World = &World;
         Field.SetKeyName(L"BeltA");
-        Field.CellColumns = 2;
-        for (int i = 0; i < 4; i++) {
-            Field.Cells.AddNew()->AddNew();   // four cells of one object list each
+        // A grid of two sectors with their five distance groups: cell (x, y) is group y of sector x.
+        for (int x = 0; x < 2; x++) {
+            FieldSector* sector = Field.Sectors.Add(new FieldSector);
+            for (int y = 0; y < 5; y++) {
+                sector->Groups.Add(new FieldGroup);
+            }
         }
         Rock.Id = 7;
         Rock.Position = qeFloat3(5.0f, 6.0f, 7.0f);
@@ -33,15 +36,18 @@ protected:
         Rock.BaseHealth = 200.0f;
         Rock.Health = 200.0f;
         Rock.Owner = &Field;
-        (*Field.Cells[3])[0]->Add(&Rock);     // cell (1, 1)
+        Decoy.Id = 7;                          // the same id in another cell
+        Decoy.Radius = 9.0f;
+        Field.Sectors[0]->Groups[1]->Objects.Add(&Decoy);   // cell (0, 1)
+        Field.Sectors[1]->Groups[1]->Objects.Add(&Rock);    // cell (1, 1)
         World.RegisterUniversalField(&Field);
     }
     void TearDown() override
     {
         StopAndReleaseAllScript();
         World.UniversalFields.ClearPointers();
-        for (uint32_t i = 0; i < Field.Cells.ElementNum(); i++) {
-            (*Field.Cells[i])[0]->ClearPointers();
+        for (uint32_t x = 0; x < Field.Sectors.ElementNum(); x++) {
+            Field.Sectors[x]->Groups[1]->Objects.ClearPointers();
         }
         QEngine->World = Previous;
     }
@@ -62,6 +68,7 @@ protected:
     CMorvane_World           World;
     CZQRUniversalField       Field;
     CZQRUniversalFieldObject Rock;
+    CZQRUniversalFieldObject Decoy;
     void*                    Previous = nullptr;
     const std::string        Ids = "str f = BeltA ;\nint x = 1 ;\nint y = 1 ;\nint n = 7 ;\n";
 };
@@ -77,8 +84,15 @@ TEST_F(ScriptAsteroid, FoundByFieldCellAndId)
     EXPECT_FLOAT_EQ(6.0f, p.y);
     EXPECT_FLOAT_EQ(3.5f, s->FloatStack.Get_variable(s->FloatStack.FindUsed(L"r")));
 
-    // Another id, a cell outside the grid or an unknown field find nothing.
+    // The same id in the neighbouring cell is the other object.
+    s = Run("str f = BeltA ;\nint x = 0 ;\nint y = 1 ;\nint n = 7 ;\nfloat r = 0.0 ;\nasteroid GetById f x y n GetRadius r ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_FLOAT_EQ(9.0f, s->FloatStack.Get_variable(s->FloatStack.FindUsed(L"r")));
+
+    // Another id, a cell outside the grid (a sector or a group past the last) or an unknown
+    // field find nothing.
     for (const char* ids : { "str f = BeltA ;\nint x = 1 ;\nint y = 1 ;\nint n = 8 ;\n", "str f = BeltA ;\nint x = 2 ;\nint y = 1 ;\nint n = 7 ;\n",
+                             "str f = BeltA ;\nint x = 1 ;\nint y = 5 ;\nint n = 7 ;\n", "str f = BeltA ;\nint x = -1 ;\nint y = 1 ;\nint n = 7 ;\n",
                              "str f = BeltB ;\nint x = 1 ;\nint y = 1 ;\nint n = 7 ;\n" }) {
         DeleteFileW(L"TessaryLog.txt");
         Run(std::string(ids) + "float r = 0.0 ;\nasteroid GetById f x y n GetRadius r ;\n");

@@ -2,6 +2,7 @@
 // and their messages, the controller's moves, orbit and targets, and the shakes.
 #include "QE_ScriptSystem.h"
 #include "QE_CameraController.h"
+#include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "TestFiles.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace {
 
@@ -178,9 +180,95 @@ TEST_F(ScriptCamera, CutscenePlayAndStop)
     Run("camera PlayCutsceneFromStart ;\n");
     EXPECT_TRUE(c->isCutscenePlaying());
     EXPECT_FLOAT_EQ(3.0f, cut.Time);
+    EXPECT_EQ(1, CutsceneCameraFlag) << "the sound volumes take the cutscene level while it plays";
     c->update(1.0f);
     EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    Run("camera StopCutscene ;\n");
+    EXPECT_EQ(0, CutsceneCameraFlag) << "stopped: the game's cutscene flag is down again";
+    Run("camera PlayCutscene ;\n");
+    EXPECT_EQ(1, CutsceneCameraFlag);
     Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\n");
+    EXPECT_EQ(0, CutsceneCameraFlag);
     EXPECT_FALSE(c->isCutscenePlaying());
     EXPECT_EQ(0, c->CutsceneMode);
+}
+
+// The game statement queues camera shakes on the list that the frame's view reads, only
+// while a game runs and as the list accepts them; handing the camera to a script or back
+// empties the list.
+TEST_F(ScriptCamera, QueuedShakesComeFromTheGameAndGoWithTheCutsceneCamera)
+{
+    const uint8_t option = QEngine->OptionFlags[CHC_CAMERASHAKE];
+    QEngine->OptionFlags[CHC_CAMERASHAKE] = 1;
+    int32_t flow = 1;
+    GetScriptGameHooks().GameFlowState = &flow;
+    GetCameraShakeList()->DeleteAllPointers();
+    const struct {
+        int32_t     Flow;
+        const char* Operands;
+        uint32_t    Queued;
+    } cases[] = {
+        { 1, "float f = 4.0 ;\nfloat a = 20.0 ;\nfloat d = 1.5 ;\nint e = 2 ;\n", 1 },
+        { 0, "float f = 4.0 ;\nfloat a = 20.0 ;\nfloat d = 1.5 ;\nint e = 2 ;\n", 0 },    // no game runs
+        { 1, "float f = 0.05 ;\nfloat a = 20.0 ;\nfloat d = 1.5 ;\nint e = 2 ;\n", 0 },   // too slow for the list
+        { 1, "int f = 4 ;\nfloat a = 20.0 ;\nfloat d = 1.5 ;\nint e = 2 ;\n", 0 },        // a wrong type
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Operands);
+        GetCameraShakeList()->DeleteAllPointers();
+        flow = c.Flow;
+        DeleteFileW(L"TessaryLog.txt");
+        Run(std::string(c.Operands) + "game AddCameraShake f a d e ;\n");
+        ASSERT_EQ(c.Queued, GetCameraShakeList()->ElementNum());
+        if (c.Queued) {
+            const CameraShakeRequest* r = (*GetCameraShakeList())[0];
+            EXPECT_FLOAT_EQ(4.0f, r->Frequency);
+            EXPECT_FLOAT_EQ(20.0f, r->Amplitude);
+            EXPECT_FLOAT_EQ(1.5f, r->Duration);
+            EXPECT_EQ(2, r->EnvelopeKind);
+            EXPECT_FLOAT_EQ(0.0f, r->Elapsed);
+        }
+        EXPECT_EQ(c.Operands[0] == 'i',
+                  Logged("Error! ScriptError: ESC_Game ESFG_AddCameraShake variables are wrong type or not init (4) (Camera.sal)"));
+    }
+
+    // Both ways through the cutscene camera leave no queued shake and no curve amplitude.
+    flow = 1;
+    for (const char* on : { "1", "0" }) {
+        Run("float f = 4.0 ;\nfloat a = 20.0 ;\nfloat d = 0.0 ;\nint e = 0 ;\ngame AddCameraShake f a d e ;\n");
+        ASSERT_EQ(1u, GetCameraShakeList()->ElementNum());
+        GetCameraShakeOffset(&QEngine->Camera);   // the frame's view takes the amplitude from the list
+        EXPECT_GT(QEngine->Camera.ShakeAmplitude, 0.0f);
+        Run(std::string("int on = ") + on + " ;\ncamera SetCutSceneCamera on ;\n");
+        EXPECT_EQ(0u, GetCameraShakeList()->ElementNum()) << on;
+        EXPECT_EQ(0.0f, QEngine->Camera.ShakeAmplitude) << on;
+    }
+    GetScriptGameHooks().GameFlowState = nullptr;
+    QEngine->OptionFlags[CHC_CAMERASHAKE] = option;
+}
+
+// "LoadCutscene": a missing file changes nothing and logs nothing here; a file that opens
+// goes to the cutscene reader, which empties the cutscene, and the running script owns it.
+TEST_F(ScriptCamera, LoadCutsceneHandsAnOpenFileToTheReader)
+{
+    QDL_CameraController* c = GetCameraController();
+    c->Cutscene.Length = 8.0f;
+    DeleteFileW(L"TessaryLog.txt");
+    DeleteFileW(L"Missing.cutsc");
+    Run("str f = Missing.cutsc ;\ncamera LoadCutscene f ;\n");
+    EXPECT_EQ(0, GetScriptCameraState().CutsceneLoaded);
+    EXPECT_FLOAT_EQ(8.0f, c->Cutscene.Length);
+    EXPECT_FALSE(Logged("Error! LoadCutsceneFromFormattedFile <Missing.cutsc>: cutscene files cannot be read yet"));
+
+    ASSERT_TRUE(WriteFileBytes(L"Shot.cutsc", "Cutscene:\n{\n}\n"));
+    c->setCutscenePlaying(1);
+    CScriptSystem* s = Run("str f = Shot.cutsc ;\ncamera LoadCutscene f ;\n");
+    EXPECT_TRUE(Logged("Error! LoadCutsceneFromFormattedFile <Shot.cutsc>: cutscene files cannot be read yet"));
+    EXPECT_FLOAT_EQ(0.0f, c->Cutscene.Length) << "the reader empties the cutscene first";
+    EXPECT_FALSE(c->isCutscenePlaying());
+    EXPECT_EQ(1, GetScriptCameraState().CutsceneLoaded);
+    EXPECT_EQ(s, GetScriptCameraState().CutsceneOwner);
+
+    Run("int f = 3 ;\ncamera LoadCutscene f ;\n");
+    EXPECT_TRUE(Logged("Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_LoadCutscene var0 is wrong type (1) (Camera.sal)"));
 }

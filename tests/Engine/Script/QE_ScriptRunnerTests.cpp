@@ -3,12 +3,14 @@
 #include "Morvane_World.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace {
 
@@ -88,6 +90,10 @@ TEST_F(ScriptRuns, SmallScriptsLeaveTheirResult)
         { "for passed over", "int r = 0 ;\nint i = 0 ;\nfor i = 5 < 3 step 1\n r = 9 ;\nendfor", 0 },
         { "math", "int r = 0 ;\nint a = 7 ;\nmath r = a * 6 ;\nmath r = r - 2 ;\nmath r = r / 4 ;", 10 },
         { "modulo", "int r = 0 ;\nmath r = 17 mod 5 ;", 2 },
+        { "smallest int divided by -1 wraps", "int r = 0 ;\nint a = -2147483647 ;\nmath a = a - 1 ;\nint m = -1 ;\nmath r = a / m ;",
+          INT32_MIN },
+        { "smallest int modulo -1", "int r = 5 ;\nint a = -2147483647 ;\nmath a = a - 1 ;\nint m = -1 ;\nmath r = a mod m ;", 0 },
+        { "product wraps", "int r = 0 ;\nint a = 65537 ;\nmath r = a * a ;", 131073 },
         { "bool", "int r = 0 ;\nbool b = true ;\nif b == 1\n r = 3 ;\nendif", 3 },
         { "string compare", "int r = 0 ;\nstr a = abc ;\nstr b = abc ;\nif a == b\n r = 1 ;\nendif", 1 },
         { "string length", "int r = 0 ;\nstr a = hello ;\nstring r length a ;", 5 },
@@ -248,6 +254,80 @@ TEST_F(ScriptRuns, BadScriptsAreReportedAndStopped)
     EXPECT_TRUE(Logged("Error! ScriptError: IfBigg Wrong type 1 in script ESVT_INT! (Line:1) (Test.sal)"));
 }
 
+// Each kind of bad input as the game meets it: the "Error!" line names the script and
+// where it went wrong, the run is over (finished, out of its run, no sub-script left in
+// the pool) and the next script runs as usual.
+TEST_F(ScriptRuns, BadInputEndsTheRunAndTheNextScriptRuns)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Self.sal", "script Self.sal ;\n"));
+    const struct {
+        const char*              Kind;
+        std::string              Text;                 // run as Test.sal, or "" for Self.sal
+        std::vector<std::string> Errors;               // any one of them
+    } cases[] = {
+        { "unknown command", "int r = 0 ;\nmodingvar GetValue r ;\nr = 1 ;\n", { "Error! Comand (61) not exist! 1 <Test.sal>!" } },
+        { "unclosed block", "int r = 0 ;\nif r == 0\n r = 1 ;\n", { "Error! ScriptError: ifCounter <Test.sal> 1!" } },
+        { "runaway loop", "int r = 0 ;\nint i = 0 ;\nfor i = 0 != 1 step 0\n math r ++ ;\nendfor\n",
+          { "Error! RunScriptSystem <Test.sal> Line:2 runaway: more than 10000000 statements in one run, script stopped",
+            "Error! RunScriptSystem <Test.sal> Line:3 runaway: more than 10000000 statements in one run, script stopped" } },
+        { "deep recursion", "", { "Error! ESC_Script <Self.sal> L:0 sub-scripts nested deeper than 32, <Self.sal> not started" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        StopAndReleaseAllScript();
+        DeleteFileW(L"TessaryLog.txt");
+        CScriptSystem* bad = nullptr;
+        if (c.Text.empty()) {
+            const int32_t id = LoadScriptSystemFromFile(L"Self.sal");
+            ASSERT_GE(id, 0);
+            bad = GetScriptSystem(id);
+            RunScriptSystem(bad, 0, false);
+        } else {
+            bad = Run(c.Text);
+        }
+        ASSERT_NE(nullptr, bad);
+        bool logged = false;
+        for (const std::string& e : c.Errors) {
+            logged = logged || Logged(e);
+        }
+        EXPECT_TRUE(logged);
+        EXPECT_EQ(SCRIPT_STATUS_FINISHED, bad->ScriptStatus);
+        EXPECT_EQ(0, bad->RunState);
+        int taken = 0;
+        for (uint32_t k = 0; k < GetScriptPool().ElementNum(); k++) {
+            taken += GetScriptPool()[k]->Created ? 1 : 0;
+        }
+        EXPECT_EQ(1, taken) << "only the bad script holds a slot";
+
+        UpdateWaitingScripts();
+        ASSERT_TRUE(WriteFileBytes(L"Next.sal", "int r = 2 ;\nmath r = r * 3 ;\n"));
+        const int32_t next = LoadScriptSystemFromFile(L"Next.sal");
+        ASSERT_GE(next, 0);
+        RunScriptSystem(GetScriptSystem(next), 0, false);
+        EXPECT_EQ(6, Int(GetScriptSystem(next), L"r"));
+    }
+}
+
+// "exit 1" frees a pool script's slot; a held script has none, so there it only ends the
+// run, and the holder's next run goes to the end again.
+TEST_F(ScriptRuns, ExitOneEndsAHeldScriptsRunOnly)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Held.sal", "int r = 0 ;\nmath r ++ ;\nexit 1 ;\nmath r ++ ;\n"));
+    CScriptPointer holder;
+    ASSERT_TRUE(holder.CreateScriptAct(L"Held.sal", nullptr));
+    for (int run = 0; run < 2; run++) {
+        holder.RunScript();
+        ASSERT_NE(nullptr, holder.Script);
+        EXPECT_EQ(1, Int(holder.Script, L"r")) << "run " << run;
+        EXPECT_FALSE(holder.Script->ReleaseAfterRun) << "run " << run;
+        EXPECT_EQ(SCRIPT_STATUS_FINISHED, holder.Script->ScriptStatus);
+    }
+    const int32_t id = LoadScriptSystemFromFile(L"Held.sal");
+    ASSERT_GE(id, 0);
+    RunScriptSystem(GetScriptSystem(id), 0, false);
+    EXPECT_FALSE(GetScriptPool()[(uint32_t)id]->Created) << "the pool slot is free again";
+}
+
 TEST_F(ScriptRuns, EightNestedLevelsAreReported)
 {
     std::string text = "int r = 0 ;\n";
@@ -304,10 +384,10 @@ TEST_F(ScriptRuns, TimersFireOnGameTime)
     EXPECT_TRUE(world.GetTimerExist(L"T2"));
     world.TickScriptTimers(0.5f);
     EXPECT_FLOAT_EQ(5.5f, world.GetTimerTime(L"T2"));
-    EXPECT_FLOAT_EQ(5.5f, world.PublishedCountdown);
+    EXPECT_FLOAT_EQ(5.5f, world.ShownTimerTime);
     Run("game CancelTimer T2 0 ;\n");
     EXPECT_GE(g.Int.FindUsed(L"$Cancelled"), 0);
-    EXPECT_EQ(0.0f, world.PublishedCountdown);
+    EXPECT_EQ(0.0f, world.ShownTimerTime);
     world.TickScriptTimers(0.5f);
     EXPECT_EQ(0u, world.ScriptTimers.ElementNum());
     world.GetTimerTime(L"T2");

@@ -73,7 +73,7 @@ protected:
         unit->ThemeCounter = unit->CombatIndex = 0;
         unit->AmbientActive = 0;
         unit->AllPaused = 0;
-        CameraCutsceneActive = 0;
+        CutsceneCameraFlag = 0;
         QEngine->RunTime = 0.0;
         SetSoundListener(qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), qeFloat3(0, 0, 0));
     }
@@ -249,7 +249,7 @@ TEST_F(SoundUnitTest, CategoryVolumesAndDimAreAppliedOnce)
         const int32_t slot = CreateSound(c.Key, false, -1);
         ASSERT_LE(0, slot);
         if (GetSoundSlot(slot)->Sort == SOUND_SORT_CUTSCENE) {
-            CameraCutsceneActive = 1;          // the cutscene level is read while a cutscene runs
+            CutsceneCameraFlag = 1;          // the cutscene level is read while a cutscene runs
         }
         c.Setter(0.5f);
         PlayMusic(nullptr, slot, 0.8f, 0.0f);
@@ -269,13 +269,13 @@ TEST_F(SoundUnitTest, CategoryVolumesAndDimAreAppliedOnce)
         UpdateSounds(0.016f);
         EXPECT_NEAR(0.4f, VoiceVolume(slot), 0.001f);
         StopMusic(nullptr, slot, 0, 0.0f);
-        CameraCutsceneActive = 0;
+        CutsceneCameraFlag = 0;
         c.Setter(1.0f);
     }
     // During a cutscene an effects sound takes the cutscene level.
     const int32_t effect = CreateSound(L"T_Loop3", false, -1);
     SetCutsceneCategoryVolume(0.5f);
-    CameraCutsceneActive = 1;
+    CutsceneCameraFlag = 1;
     const uint32_t voice = PlayMusic(nullptr, effect, 1.0f, 0.0f);
     EXPECT_NEAR(0.5f, VoiceVolume(effect, (int)voice), 0.001f);
 }

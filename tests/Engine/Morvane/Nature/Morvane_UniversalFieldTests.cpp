@@ -377,6 +377,9 @@ TEST_F(UniversalFields, GenerationThinsTheRecordsByEnvironmentQuality)
             EXPECT_FLOAT_EQ(3.0f * object->ObjectScale, object->Health);
             EXPECT_EQ((int32_t)i, object->Id) << "ids in record order";
             EXPECT_EQ(&field, object->Owner);
+            EXPECT_FLOAT_EQ(object->ObjectScale, object->Radius);
+            EXPECT_EQ(object, field.FindAsteroid(object->Sector, object->Group, object->Id)) << "found in its cell by its id";
+            EXPECT_EQ(nullptr, field.FindAsteroid(object->Sector, (object->Group + 1) % 5, object->Id)) << "no other cell holds it";
         }
     }
 }
