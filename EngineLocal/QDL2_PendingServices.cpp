@@ -1,4 +1,5 @@
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingPlacement.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QE_Log.h"
 #include "QE_ScriptSystem.h"
@@ -87,10 +88,8 @@ void SetInGameEditorMode(bool on)
 }
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
-int32_t GetCityBuildingCount() { return 0; }           // no city building list yet
-QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
-void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
+void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no research, prototype or other template module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
@@ -103,11 +102,12 @@ void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
 // Stand-in for the player's per-frame update: of its calendar steps only the new month's
 // autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
-void UpdatePlayer(CMVPlayer*)
+void UpdatePlayer(CMVPlayer* player)
 {
     if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
         RequestMonthlyAutosave();
     }
+    UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
 }
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void FinishPopulationMember(CMVOrvaneHuman*) {}
@@ -188,12 +188,6 @@ void ShowGameOverPanel()
 void ShowIntroPanel() {}                       // no campaign intro panel yet
 
 
-// The tools' own code chooses the template's model; the tool is started.
-void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
-{
-    player->Tools[TOOL_BUILDING].Active = 1;
-    LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
-}
 
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 {
@@ -243,9 +237,19 @@ void ShowFrontEndMessage(const wChar* text)
     LogMessage(L"FrontEndMessage <%s>", text);
 }
 
-bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template models are loaded yet
-void LoadModelForProductionBuildingTemplate(int) {}
-void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
+bool ProductionBuildingTemplateLoaded(int row)
+{
+    const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
+    return t && t->ModelsLoaded;
+}
+// The building services' setup from the template: until they land, only the worker slots,
+// which creation reads right after it.
+void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building)
+{
+    if (building->Template) {
+        building->MaxWorkers = building->Template->Slots + building->WorkerSlotsBonus;
+    }
+}
 
 BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}

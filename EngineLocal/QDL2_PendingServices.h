@@ -52,7 +52,7 @@ qeFloat4 GetDayNightBlend();
 
 // Where the frame's hit-mesh pass finds its models: the world's scenery objects (kind 20,
 // with the camera distance the actor update keeps; QDL2_GameWorld.cpp) and the city's
-// building list, which is empty until the buildings exist.
+// building list (QDL2_BuildingServices.cpp).
 class QE_Assembly;
 int32_t      GetSceneryObjectCount();
 QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);
@@ -63,8 +63,8 @@ QE_Assembly* GetCityBuildingAssembly(int32_t index);
 // Game-state services whose modules are still being written.
 class QDL2_GameGlobalClass;
 class QE_FileIO;
-// Research tree, social policies, foliage counter, prototype assemblies, template lists
-// and preloaded models of InitGameState, in its order; and their release.
+// Research tree, social policies, foliage counter, prototype assemblies, the template lists
+// other than the buildings' and preloaded models of InitGameState, in its order; and their release.
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 
@@ -157,8 +157,8 @@ void FlushGuiQuadLists();
 void ShowQuestPanel(int32_t quest);
 void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
-// The player's tools: starts the placement of the named building template.
-void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+// The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
+#include "QDL2_BuildingPlacement.h"
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
@@ -199,7 +199,6 @@ void ResetBridgesAfterLoad();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
-void LoadModelForProductionBuildingTemplate(int row);
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 

@@ -259,53 +259,6 @@ public:
     int32_t       TownHallLevel = 0;           // 0 town house .. 4 royal hall; the town-hall tags name it
 };
 
-struct BuildingCost {
-    int32_t ResourceKind = -1;
-    float   Quantity = 0.0f;
-};
-
-// One building template; the template reader fills what the constructor leaves.
-class CProductionBuildingTemplate {
-public:
-    CContainer<int32_t>      ListsA[3]{ { 4, 2 }, { 4, 2 }, { 4, 2 } };   // among them the production lines
-    CContainer<int32_t>      ListB{ 1, 2 };
-    CContainer<int32_t>      ListsC[2]{ { 4, 2 }, { 4, 2 } };
-    wChar                    TextA[256] = {};
-    CContainer<RecordName>   BuildingCutScenes;   // "BuildingCutScene:"
-    CContainer<int32_t>      ListD{ 2, 2 };
-    int32_t                  SlotsProfession[2] = {};   // "Slots:"
-    int32_t                  InventorySpace = 0;
-    int32_t                  Housing = 0;
-    int32_t                  HouseType = -1;
-    int32_t                  InfluencePoint = 0;
-    int32_t                  TradeQuantity = 0;
-    int32_t                  TradeWaitingDays = 30;
-    int32_t                  TownHallLevel = 0;
-    int32_t                  TradeDealSlots = 4;
-    int32_t                  TradeDealQuantity = 100;
-    wChar                    TextB[32] = {};
-    wChar                    TextC[64] = {};
-    wChar                    TextD[66] = {};
-    CContainer<BuildingCost> ChangeIntoBuildingCosts{ 2, 2 };
-    wChar                    TextE[256] = {};
-    int32_t                  StateA = 0;
-    bool                     FlagA = false;
-    int64_t                  State64[4] = {};
-    CScriptPointer           OnCreate;
-    bool                     OnCreateSet = false;
-    CScriptPointer           OnDestroy;
-    bool                     OnDestroySet = false;
-    CScriptPointer           OnUpgrade;
-    bool                     OnUpgradeSet = false;
-    CContainer<int32_t>      ListE;
-    bool                     FlagB = false;
-    CContainer<int32_t>      ListF{ 5, 5 };
-
-    CProductionBuildingTemplate() = default;
-    CProductionBuildingTemplate(const CProductionBuildingTemplate&) = delete;
-    CProductionBuildingTemplate& operator=(const CProductionBuildingTemplate&) = delete;
-};
-
 // One piece of the placement preview that the player tools lay out.
 struct PreviewPiece {
     int64_t      ModelReference = 0;
