@@ -374,8 +374,10 @@ TEST_F(BuildingTemplates, PairBonusRowsGiveTheirCodes)
     EXPECT_EQ(-1, b->BuildingB);
     EXPECT_EQ(-1, b->BonusA);
     EXPECT_TRUE(log.Contains("Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Castle)"));
-    GetBaseTable(BUILDING_PAIR_BONUS_TABLE)->Rows.DeletePointer((int32_t)first + 1);
-    GetBaseTable(BUILDING_PAIR_BONUS_TABLE)->Rows.DeletePointer((int32_t)first);
+    CContainer<BaseRow>& rows = GetBaseTable(BUILDING_PAIR_BONUS_TABLE)->Rows;   // the two added rows are last
+    rows.DeletePointer((int32_t)rows.ElementNum() - 1);
+    rows.DeletePointer((int32_t)rows.ElementNum() - 1);
+    EXPECT_EQ(first, GetBaseRowCount(BUILDING_PAIR_BONUS_TABLE));
 }
 
 TEST_F(BuildingTemplates, RequirementAndCoinLookUps)

@@ -214,7 +214,9 @@ TEST_F(ProductionBuilding, FootprintCornersAndQuarterTurns)
     EXPECT_EQ(nullptr, Made.back()->Template);
     EXPECT_EQ(nullptr, Made.back()->Assembly);
     EXPECT_EQ(0u, Made.back()->BuildingItems.ElementNum());
-    GetBaseTable(BUILDING_KIND_TABLE)->Rows.DeletePointer(row);
+    CContainer<BaseRow>& rows = GetBaseTable(BUILDING_KIND_TABLE)->Rows;   // the added row is last
+    rows.DeletePointer((int32_t)rows.ElementNum() - 1);
+    EXPECT_EQ(row, GetBaseRowCount(BUILDING_KIND_TABLE));
 }
 
 // Each creation, restored ones too, takes the template's next variant and moves the
