@@ -364,8 +364,9 @@ static void CompleteResearchTree()
         CompleteResearchTreeEntry(row);
         const wChar* name = QueryFieldString(RESEARCH_TABLE, row, 1);
         const int32_t building = GetFieldIdByColumn(PRODUCTION_BUILDING_TABLE, 1, name);
-        if (building >= 0) {
-            LoadModelForProductionBuildingTemplate(building);
+        CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(building);
+        if (t && !t->ModelsLoaded) {
+            LoadModelForProductionBuildingTemplate(t);
         }
     }
     MarkRequirementMet(L"REQ_TOWNHOUSE");

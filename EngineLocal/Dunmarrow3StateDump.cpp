@@ -437,6 +437,21 @@ static void AddVillagers(std::string& out)
     }
 }
 
+// The city's buildings: their count and the building tool (on, its kind, the town-centre
+// placement); then one line per building (up to 16): kind, state, stage, position and
+// whether its model is shown.
+static void AddBuildings(std::string& out)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    AddLine(out, "Buildings:\t%u\t%d\t%d\t%d", GameGlobal.Buildings.ElementNum(), player.Tools[TOOL_BUILDING].Active,
+            player.AddingTemplateIndex, player.TownCentrePlacement);
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum() && i < 16; i++) {
+        const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
+        AddLine(out, "Building:\t%d\t%d\t%d\t%0.2f\t%0.2f\t%d", b->BuildingType, b->BuildingState, b->CurrentStage,
+                b->Position.x, b->Position.z, b->Assembly && b->Assembly->IsShown() ? 1 : 0);
+    }
+}
+
 // The map's nature: the foliage's instances and what its last draw drew.
 static void AddNature(std::string& out)
 {
@@ -488,6 +503,7 @@ std::string ComposeStateDump(const std::string& request)
     AddScriptGlobals(out);
     AddFreeModels(out);
     AddVillagers(out);
+    AddBuildings(out);
     AddNature(out);
     out += "End\n";
     return out;

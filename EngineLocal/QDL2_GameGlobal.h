@@ -15,6 +15,7 @@
 #include "QE_Frustum.h"
 #include "Morvane_AuxRecords.h"
 #include "Morvane_CityRecords.h"
+#include "Morvane_BuildingTemplates.h"
 #include "Morvane_FieldRecords.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
@@ -132,7 +133,7 @@ public:
     CMVPlayer               Player;            // the player record, the tools and the weather
 
     // Template lists, filled at core game initialisation and kept across games.
-    CContainer<CProductionBuildingTemplate> BuildingTemplates;
+    ProductionBuildingTemplateList   ProductionBuildingTemplates;   // one per building kind, with the pair bonuses
     CContainer<FarmTemplate>         FarmTemplates;
     CContainer<OrchardTemplate>      OrchardTemplates;
     CContainer<AnimalPenTemplate>    AnimalPenTemplates;

@@ -1,6 +1,7 @@
 #include "QDL2_GameState.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_CalendarServices.h"
+#include "QDL2_BuildingServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
@@ -81,7 +82,8 @@ QDL2_GameGlobalClass::InitGameState
 
 Once per run, after the device, the GUI, the options and the base tables, before any
 map. The prototype assemblies, the template lists, the research tree and the social
-policies are made by their own modules as they land (InitGameStateOwners).
+policies are made by their own modules as they land (InitGameStateOwners); the building
+templates come first among the template lists.
 ================
 */
 void QDL2_GameGlobalClass::InitGameState()
@@ -91,6 +93,10 @@ void QDL2_GameGlobalClass::InitGameState()
     InstallNatureServices();
     InstallCalendarServices();
     GetFoliage()->CreateFoliageAssemblies();
+    BuildingRequirementList = &Saved.Requirements;
+    BuildingTemplateList = &ProductionBuildingTemplates;
+    InstallBuildingServices();
+    ProductionBuildingTemplates.LoadProductionBuildingTemplates();
     CreateTreeTemplateList(&TreeTemplates);
     CreateStoneTemplateList(&StoneTemplates);
     CreateForestPlantTemplateList(&ForestPlantTemplates);
@@ -159,6 +165,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGameStateOwners(this);              // templates, prototypes, research, policies
     GetFoliage()->ReleaseFoliage();
+    ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);
     ReleaseForestPlantTemplates(&ForestPlantTemplates);

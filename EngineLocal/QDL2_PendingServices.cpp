@@ -1,4 +1,5 @@
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingPlacement.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QE_Log.h"
 #include "QE_ScriptSystem.h"
@@ -87,16 +88,9 @@ void SetInGameEditorMode(bool on)
 }
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
-int32_t GetCityBuildingCount() { return 0; }           // no city building list yet
-QE_Assembly* GetCityBuildingAssembly(int32_t) { return nullptr; }
 
-void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no template, model or research module yet
-// Of the game state's owners only the production-building templates exist yet; the
-// prototypes, research and policies are released here once they come (stand-in).
-void ReleaseGameStateOwners(QDL2_GameGlobalClass* game)
-{
-    ReleaseProductionBuildingTemplateList(&game->BuildingTemplates);
-}
+void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no research, prototype or other template module yet
+void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
 void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
@@ -114,11 +108,12 @@ void AddPlayerHistoriesYear(CMVPlayer*) {}
 // The player's update also picks the villager under the mouse with
 // PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
 // (stand-in: the player tools bring the mouse ray and the click).
-void UpdatePlayer(CMVPlayer*)
+void UpdatePlayer(CMVPlayer* player)
 {
     if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
         RequestMonthlyAutosave();
     }
+    UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
 }
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
@@ -203,12 +198,6 @@ void ShowGameOverPanel()
 void ShowIntroPanel() {}                       // no campaign intro panel yet
 
 
-// The tools' own code chooses the template's model; the tool is started.
-void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
-{
-    player->Tools[TOOL_BUILDING].Active = 1;
-    LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
-}
 
 bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
 {
@@ -265,9 +254,19 @@ void ShowFrontEndMessage(const wChar* text)
     LogMessage(L"FrontEndMessage <%s>", text);
 }
 
-bool ProductionBuildingTemplateLoaded(int) { return false; }   // no template models are loaded yet
-void LoadModelForProductionBuildingTemplate(int) {}
-void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding*) {}
+bool ProductionBuildingTemplateLoaded(int row)
+{
+    const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
+    return t && t->ModelsLoaded;
+}
+// The building services' setup from the template: until they land, only the worker slots,
+// which creation reads right after it.
+void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building)
+{
+    if (building->Template) {
+        building->MaxWorkers = building->Template->Slots + building->WorkerSlotsBonus;
+    }
+}
 
 BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}

@@ -52,7 +52,7 @@ qeFloat4 GetDayNightBlend();
 
 // Where the frame's hit-mesh pass finds its models: the world's scenery objects (kind 20,
 // with the camera distance the actor update keeps; QDL2_GameWorld.cpp) and the city's
-// building list, which is empty until the buildings exist.
+// building list (QDL2_BuildingServices.cpp).
 class QE_Assembly;
 int32_t      GetSceneryObjectCount();
 QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);
@@ -64,10 +64,10 @@ QE_Assembly* GetCityBuildingAssembly(int32_t index);
 class QDL2_GameGlobalClass;
 class QE_FileIO;
 // Research tree, social policies, the prototype assemblies, template lists and preloaded
-// models of InitGameState that are not the nature's (buildings, farms, orchards, pens,
-// lairs, resource piles, bridges, fences, plazas), in its order; and their release. The
-// foliage's sort models and counter and the tree, stone and forest-plant templates are
-// made by InitGameState itself.
+// models of InitGameState that are neither the nature's nor the buildings' (farms,
+// orchards, pens, lairs, resource piles, bridges, fences, plazas), in its order; and their
+// release. The foliage's sort models and counter, the building templates and the tree,
+// stone and forest-plant templates are made by InitGameState itself.
 void InitGameStateOwners(QDL2_GameGlobalClass* game);
 void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 
@@ -158,8 +158,8 @@ void FlushGuiQuadLists();
 void ShowQuestPanel(int32_t quest);
 void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
-// The player's tools: starts the placement of the named building template.
-void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+// The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
+#include "QDL2_BuildingPlacement.h"
 // Stand-in until the building tool keeps its placed model and the buildings their
 // placement radius (GetAddingBuildingRadius): the model's position and that radius while
 // the player places a building; false, nothing is being placed.
@@ -204,7 +204,6 @@ void ResetBridgesAfterLoad();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
-void LoadModelForProductionBuildingTemplate(int row);
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 

@@ -1108,14 +1108,14 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
                 LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", name, TABLE_PRODUCTION_BUILDINGS,
                            L"LoadGameFromFile");
             } else if (!ProductionBuildingTemplateLoaded(row)) {
-                LoadModelForProductionBuildingTemplate(row);
+                LoadModelForProductionBuildingTemplate(GameGlobal.ProductionBuildingTemplates.TemplateAt(row));
             }
         }
     } else {
         const int rows = GetBaseRowCount(TABLE_PRODUCTION_BUILDINGS);
         for (int row = 0; row < rows; row++) {
             if (QueryFieldInt(TABLE_PRODUCTION_BUILDINGS, row, 15) == 0 && !ProductionBuildingTemplateLoaded(row)) {
-                LoadModelForProductionBuildingTemplate(row);
+                LoadModelForProductionBuildingTemplate(GameGlobal.ProductionBuildingTemplates.TemplateAt(row));
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
 #include "PlayThroughNatureChecks.h"
+#include "PlayThroughBuildingsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
@@ -335,6 +336,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     WalkNewGame(play, "Brackmoor");
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame2.png");
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTownCentrePlacement(play);             // the town hall placed where the player clicks
     ASSERT_FALSE(HasFatalFailure());
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());

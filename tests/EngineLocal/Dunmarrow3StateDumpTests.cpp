@@ -164,6 +164,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "FreeModels:\t0",
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
+        "Buildings:\t0\t0\t-1\t0",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
         "End",

@@ -2,7 +2,21 @@
 #include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_TerrainTiles.h"
+#include "Morvane_Trees.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
 #include "QE_Log.h"
+
+#include <cmath>
+#include <cwchar>
+
+BuildingServices BuildingServicesTable;
+float            HouseLifetimeMonths = 0.0f;
 
 CMVOrvaneProductionBuilding::CMVOrvaneProductionBuilding()
 {
@@ -36,6 +50,13 @@ CMVOrvaneProductionBuilding::~CMVOrvaneProductionBuilding()
     if (HumanBuilderAttached.ElementNum() > 0) {
         LogMessage(L"Destructor CMVOrvaneProductionBuilding HumanBuilderAttached: %d", (int)HumanBuilderAttached.ElementNum());
     }
+    delete Fence;
+    for (QE_Assembly* owned : { FireAssembly, RuinAssembly }) {
+        if (owned) {
+            owned->ReleaseAssemblyElements();
+            delete owned;
+        }
+    }
 }
 
 void CMVOrvaneProductionBuilding::UpdateBuildingAssembly()
@@ -49,4 +70,362 @@ CMVOrvaneResourcesTemplateList::~CMVOrvaneResourcesTemplateList()
         LogMessage(L"Destructor CMVOrvaneResourcesTemplateList ResourceTemplates: %d", (int)ElementNum());
         DeleteAllPointers();
     }
+}
+
+// Creation ---------------------------------------------------------------------------------------
+
+namespace {
+
+bool IsHouseType(int32_t type)
+{
+    return (type >= 0 && type <= 4) || type == 84;
+}
+
+bool IsBellTowerType(int32_t type)
+{
+    return type >= 5 && type <= 9;
+}
+
+// A point of the building's own frame turned by the placement's rotation.
+qeFloat3 Turn(const qeMatrix& m, const qeFloat3& p)
+{
+    return qeFloat3(p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0], p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1],
+                    p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2]);
+}
+
+// Hedge pieces have no catalogue row and list under category 4; bell towers none at all.
+void SetCatalogueEntry(CMVOrvaneProductionBuilding* b, bool isNew)
+{
+    (void)isNew;
+    if (IsBellTowerType(b->BuildingType)) {
+        b->CatalogueRow = -1;
+        b->CatalogueCategory = -1;
+        b->BuildingState = BUILDING_STATE_COMPLETE;
+        return;
+    }
+    const wChar* key = QueryFieldString(BUILDING_KIND_TABLE, b->BuildingType, 1);
+    for (const wChar* hedge : { L"Hedge_Start", L"Hedge_End", L"Hedge_1m", L"Hedge_Corner" }) {
+        if (wcscmp(key, hedge) == 0) {
+            b->CatalogueRow = -1;
+            b->CatalogueCategory = 4;
+            return;
+        }
+    }
+    b->CatalogueRow = GetFieldId(BUILDING_CATALOGUE_TABLE, key);
+    b->CatalogueCategory = b->CatalogueRow >= 0 ? QueryFieldInt(BUILDING_CATALOGUE_TABLE, b->CatalogueRow, 3) : 0;
+}
+
+// The main assembly: a copy of the stage's model of the building's variant.
+void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position, const qeMatrix& rotation, int32_t stage)
+{
+    const TemplateBuildingStage* first = b->Template->BuildingStages.ElementNum() ? b->Template->BuildingStages[0] : nullptr;
+    if (!first || first->Stages.ElementNum() == 0) {
+        return;
+    }
+    const int32_t last = (int32_t)first->Stages.ElementNum() - 1;
+    const int32_t used = stage < last ? (stage < 0 ? 0 : stage) : last;
+    const TemplateBuildStage* step = first->Stages[(uint32_t)used];
+    if (b->Variant < 0 || (uint32_t)b->Variant >= step->Models.ElementNum()) {
+        LogMessage(L"Error! CreateCityProductionBuilding Master assembly not loaded <%s>",
+                   QueryFieldString(BUILDING_KIND_TABLE, b->BuildingType, 1));
+        b->Variant = 0;
+    }
+    b->Position = position;
+    if (step->Models.ElementNum() == 0) {
+        return;                                // the kind's models are not loaded: nothing to copy
+    }
+    QE_Assembly* a = b->Assembly ? b->Assembly : new QE_Assembly;
+    b->Assembly = a;
+    QE_Assembly::CopyAssembly(a, step->Models[(uint32_t)b->Variant]);
+    // Stand-in: the banner textures of mesh kind 14 come with the new-game banner choice.
+    a->SetPosition(position);
+    qeMatrix normal;
+    OrthonormalizeMatrix(normal, rotation);
+    a->SetRotationMatrix(normal);
+    if (used > 0 || b->BuildingState == 7) {
+        a->ShowAssembly(true, 2);
+        b->WinterAssembly = a->GetChildAssemblyByKeyName(L"WINTER");
+        if (b->WinterAssembly) {
+            b->WinterAssembly->ShowAssembly(false, 2);   // stand-in: the winter amount stays below 1 until the seasons land
+        }
+        for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+            QE_Assembly* child = a->Children[i];
+            if (child && wcscmp(child->KeyName, L"OCUPIED") == 0) {
+                b->OccupiedAssemblies.Add(child);
+                child->ShowAssembly(false, 2);
+            }
+        }
+    } else {
+        a->ShowAssembly(false, 2);
+    }
+    QE_Assembly::UpdateAssembly(a, 0.0f, true, nullptr);
+    const float day = BuildingServicesTable.DayLength ? BuildingServicesTable.DayLength() : 0.0f;
+    b->StageTimer = day * step->Duration;
+    // Stand-in: the sound point of the template's emitter group comes with the world's point groups.
+}
+
+void SetFootprintCorners(CMVOrvaneProductionBuilding* b)
+{
+    const float x = b->Position.x, y = b->Position.y, z = b->Position.z;
+    const float hw = (float)b->FootprintX * 0.5f;
+    const float hd = (float)b->FootprintZ * 0.5f;
+    const float inset = (b->FootprintX < 4 || b->FootprintZ < 4) ? 0.5f : 1.5f;
+    b->FootprintMin = qeFloat3((float)(int32_t)(x - hw) + inset, y, (float)(int32_t)(z - hd) + inset);
+    b->FootprintMax = qeFloat3((float)(int32_t)(x + hw) - inset, y, (float)(int32_t)(z + hd) - inset);
+}
+
+bool InsideSite(const qeFloat3& p, float x0, float z0, float x1, float z1)
+{
+    return p.x >= x0 && p.x <= x1 && p.z >= z0 && p.z <= z1;
+}
+
+/*
+================
+ClearSite
+
+A new site marks its trees for felling and its stones for quarrying, each ordered by this
+building; a bell tower takes them out of the world at once.
+================
+*/
+void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
+{
+    const float x0 = b->Position.x - (float)b->FootprintX / 2.0f, x1 = b->Position.x + (float)b->FootprintX / 2.0f;
+    const float z0 = b->Position.z - (float)b->FootprintZ / 2.0f, z1 = b->Position.z + (float)b->FootprintZ / 2.0f;
+    if (CityTrees.Trees) {
+        for (uint32_t i = 0; i < CityTrees.Trees->ElementNum(); i++) {
+            CMVOrvaneTree* tree = (*CityTrees.Trees)[i];
+            if (!tree || tree->RemovalFlag || !InsideSite(tree->Position, x0, z0, x1, z1)) {
+                continue;
+            }
+            if (bellTower) {
+                if (NatureServicesTable.RemoveObject) {
+                    NatureServicesTable.RemoveObject(tree);
+                }
+                continue;
+            }
+            SetTreeMarkedForCutting(tree, true, 1);
+            b->TreesNeadToCutBeforeBuild.Add(tree);
+            tree->Destination = b;
+        }
+    }
+    if (CityStones.Stones) {
+        for (uint32_t i = 0; i < CityStones.Stones->ElementNum(); i++) {
+            CMVOrvaneStone* stone = (*CityStones.Stones)[i];
+            if (!stone || stone->RemovalFlag || !InsideSite(stone->Position, x0, z0, x1, z1)) {
+                continue;
+            }
+            if (bellTower) {
+                if (NatureServicesTable.RemoveObject) {
+                    NatureServicesTable.RemoveObject(stone);
+                }
+                continue;
+            }
+            SetStoneMarkedForQuarrying(stone, true, 1);   // counts it when it was not marked yet
+            b->StonesNeadToCutBeforeBuild.Add(stone);
+            stone->Destination = b;
+        }
+    }
+    // Stand-in: forest plants, the level's plant points, the foliage and wild animals on the
+    // site are cleared with the nature services of plants, foliage and animals.
+    if (!bellTower) {
+        b->BuildingState = 2;
+    }
+}
+
+void QueueNavigation(CMVOrvaneProductionBuilding* b)
+{
+    NavMeshGraph* graph = NavMeshGraph::Instance;
+    if (!graph || QueryFieldInt(BUILDING_KIND_TABLE, b->BuildingType, 17) != 1) {
+        return;                                // walls queue their ends with their fence (stand-in)
+    }
+    const float x = b->Position.x, z = b->Position.z;
+    const float hw = (float)b->FootprintX * 0.5f, hd = (float)b->FootprintZ * 0.5f;
+    graph->QueueAreaUpdate(b->Position, b->FootprintX, b->FootprintZ, 1, 1, 1);
+    const int32_t corners[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
+                                    { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
+                                    { (int32_t)(x + hw), (int32_t)(z + hd) },
+                                    { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
+    graph->QueueNavPointBatch(corners, 4);
+}
+
+// The template's creation or upgrade script, run once on a copy bound to the building.
+void RunCreationScript(CMVOrvaneProductionBuilding* b, int32_t stage)
+{
+    const CScriptPointer& script = stage != 0 ? b->Template->OnUpgrade : b->Template->OnCreate;
+    if (!script.Script) {
+        return;
+    }
+    CScriptPointer copy;
+    copy.CloneScriptFromScriptAct(&script, b);
+    if (!copy.Script) {
+        LogMessage(L"Error!!! new CScriptSystem() == NULL! in function: %s", L"CScriptPointer::CloneScriptFromScriptAct");
+        return;
+    }
+    copy.RunScript();
+    copy.ReleaseScriptAct();
+}
+
+bool IsTradingType(int32_t type)
+{
+    static const int32_t caravan = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"CaravanTrade");
+    return type == 10 || type == 73 || (caravan >= 0 && type == caravan);
+}
+
+void FromTemplate(CMVOrvaneProductionBuilding* b, const qeFloat3& position, const qeMatrix& rotation, int32_t stage,
+                  bool isNew, int32_t variant)
+{
+    CProductionBuildingTemplate* t = b->Template;
+    b->Variant = variant < 0 ? t->NextModelVariant : variant;
+    if (stage != 0 && t->SettingRequirement[0] && BuildingServicesTable.EnableRequirementInList) {
+        BuildingServicesTable.EnableRequirementInList(t->SettingRequirement);
+    }
+    if (isNew) {
+        b->UnlockedProductionLines.AddValue(0);
+        if (b->BuildingType == 15) {
+            b->UnlockedProductionLines.AddValue(1);
+        }
+        if (BuildingServicesTable.AppendResearchedProductionLines) {
+            BuildingServicesTable.AppendResearchedProductionLines(b);
+        }
+        for (uint32_t i = 0; i < t->BuildCostFlatFee.ElementNum(); i++) {
+            BuildingItem* item = b->BuildingItems.AddNew();
+            item->ResourceKind = t->BuildCostFlatFee[i]->ResourceId;
+            item->Required = t->BuildCostFlatFee[i]->Amount;
+        }
+    }
+    if (BuildingServicesTable.SetupFromTemplate) {
+        BuildingServicesTable.SetupFromTemplate(b);
+    }
+    CreateMainAssembly(b, position, rotation, stage);
+}
+
+} // namespace
+
+/*
+================
+CreateCityProductionBuilding
+
+The steps run in a fixed order: the state and catalogue first, then the footprint size
+that the template steps and the site clearing read, then the model, the tiles, the
+site and the values other buildings and the city read.
+================
+*/
+void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, const qeFloat3& position,
+                                  const qeMatrix& rotation, int32_t stage, bool isNew, const qeFloat3& endPosition,
+                                  const qeFloat3& direction, int32_t variant, int32_t state)
+{
+    (void)endPosition;
+    (void)direction;
+    static const int32_t university = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"University");
+    b->BuildingType = type;
+    b->BuildingState = state;
+    b->IsHouse = IsHouseType(type) ? 1 : 0;
+    if (university >= 0 && type == university) {
+        b->SeatsPerWorker = 6;
+    }
+    SetCatalogueEntry(b, isNew);
+    if (type == 2 || type == 3 || type == 4 || type == 84) {
+        b->Ageing = 1;
+        HouseLifetimeMonths += 0.25f;
+        b->AgeMonths = 0;
+        b->CollapseAfterMonths = (int32_t)floorf(HouseLifetimeMonths);
+    }
+    if (QueryFieldInt(BUILDING_KIND_TABLE, type, 10) == 5) {
+        // Stand-in: a wall's fence and its segments come with the fences; it has no model yet.
+        b->HasFence = 1;
+        if (stage == 0) {
+            stage = 1;
+        }
+    }
+    if (CMorvane_Terrain* terrain = GetTerrain()) {
+        const TerrainChunkIndex chunk = terrain->GetChunkAtPosition(position);
+        b->ChunkIndex = ((int64_t)chunk.Row << 32) | (uint32_t)chunk.Column;
+        b->Chunk = terrain->GetTerrainChunk(chunk, 120);
+    }
+    b->SetRotationFromMatrix(rotation);
+
+    const qeFloat3 turnedX = Turn(rotation, qeFloat3(1.0f, 0.0f, 0.0f));
+    const int32_t columnX = QueryFieldInt(BUILDING_KIND_TABLE, type, 5);
+    const int32_t columnZ = QueryFieldInt(BUILDING_KIND_TABLE, type, 6);
+    const bool quarterTurn = fabsf(turnedX.x) < 0.01f;
+    b->FootprintX = quarterTurn ? columnZ : columnX;
+    b->FootprintZ = quarterTurn ? columnX : columnZ;
+
+    if (b->BuildingState == 0) {
+        b->BuildingState = 1;
+    }
+    b->CurrentStage = stage;
+    b->Position = position;
+
+    CProductionBuildingTemplate* t = nullptr;
+    if (type >= 0 && BuildingTemplateList && (uint32_t)type < BuildingTemplateList->Templates.ElementNum()) {
+        t = BuildingTemplateList->Templates[(uint32_t)type];
+    }
+    b->Template = t;
+    if (t) {
+        FromTemplate(b, position, rotation, stage, isNew, variant);
+    }
+    if (isNew) {
+        SetTerrainTileFlags(GetTerrain(), position, b->FootprintX, b->FootprintZ, 0, 1);
+    }
+    // Stand-in: the minimap's footprint rectangle comes with the minimap render target.
+    SetFootprintCorners(b);
+    if (b->BuildingState == 1) {
+        ClearSite(b, false);
+    } else if (IsBellTowerType(type) && isNew) {
+        ClearSite(b, true);
+    }
+    // Stand-in: tutorial objectives, the bell sound and the town-centre achievements come
+    // with the tutorial, the sound slots and the achievements of the city.
+    if (b->IsHouse) {
+        for (int32_t& sentiment : b->InmateSentiments) {
+            sentiment = 0;
+        }
+        b->MaxInmates = t ? t->Housing : b->MaxInmates;
+    }
+    // The market's radius bonus comes with the city's global bonuses (stand-in: factor 1).
+    b->Radius = 1.0f * QueryFieldFloat(BUILDING_KIND_TABLE, type, 4);
+    if (t) {
+        b->WorkerProfession = t->SlotProfession;
+        b->WantedWorkers = b->MaxWorkers;
+        const uint32_t models = t->BuildingStages.ElementNum() && t->BuildingStages[0]->Stages.ElementNum()
+                                    ? t->BuildingStages[0]->Stages[0]->Models.ElementNum()
+                                    : 0;
+        const int32_t before = t->NextModelVariant;
+        t->NextModelVariant++;
+        if ((uint32_t)t->NextModelVariant >= models) {
+            t->NextModelVariant = 0;
+        }
+        if (stage == 0 && t->NextModelVariant != before && BuildingServicesTable.RebuildPlacementPreview) {
+            BuildingServicesTable.RebuildPlacementPreview();
+        }
+        for (uint32_t i = 0; i < t->Upgrades.ElementNum() && i < 4; i++) {
+            b->UpgradeLevels.AddValue(0);
+        }
+        if (t->TownHallLevel > 0 && BuildingServicesTable.SetTownHallLevel) {
+            BuildingServicesTable.SetTownHallLevel(t->TownHallLevel);
+        }
+        // Stand-in: the sentiments of the inmates of nearby houses come with the house pass.
+        for (uint32_t i = 0; i < t->BuildPositions.ElementNum(); i++) {
+            b->WorkPositions.AddValue(Turn(rotation, *t->BuildPositions[i]) + position);
+        }
+    }
+    if (isNew) {
+        QueueNavigation(b);
+        if (t) {
+            RunCreationScript(b, stage);
+        }
+        if (IsTradingType(type)) {
+            b->TradeDeals.DealDays = 0;
+            b->TradeDeals.DealQuantity = t ? (float)t->TradeDealQuantity : b->TradeDeals.DealQuantity;
+            b->TradeDeals.DealEnabled = 1;
+            b->TradeDeals.DealInterval = 30;
+            const int32_t slots = t ? t->TradeDealSlots : 0;
+            while ((int32_t)b->TradeDeals.DealSlots.ElementNum() < slots) {
+                b->TradeDeals.DealSlots.AddNew();
+            }
+        }
+    }
+    // Stand-in: a restored building's work cutscenes, the footprint mark of old saves and the
+    // scenery animals come with the cutscenes and the save version of the city.
 }

@@ -22,59 +22,121 @@ struct CurveTrail;
 const uint8_t KIND_PRODUCTION_BUILDING = 28;
 const int32_t BUILDING_STATE_COMPLETE  = 8;
 
-// One construction material unit: its resource kind and the villager carrying it.
+// One build item: a material still to deliver to the site.
 struct BuildingItem {
-    int32_t          ResourceKind = 0;
-    CMVOrvaneHuman*  Carrier = nullptr;
+    int32_t          ResourceKind = 0;         // resource row
+    int32_t          Required = 0;             // amount required
+    float            Factor = 1.0f;
+    int32_t          Delivered = 0;
+    CMVOrvaneHuman*  Carrier = nullptr;        // villager bringing it, null when none
     int32_t          CarrierId = -1;
 };
 
-// Entries of the production and trade updates; their fields come with the economy.
+// Upkeep and production records of the selected production line; their fields come
+// with the production cycle.
 struct ProductionEntry {
     int32_t Values[4] = {};
 };
+
+// One standing trade order of a trading building.
+struct TradeDealSlot {
+    int32_t Mode = 0;                          // 0 keep at target, 1 only buy, else only sell
+    int32_t Resource = -1;                     // -1 an empty slot
+    float   Target = 0.0f;
+};
 struct TradeDeal {
-    int32_t ResourceKind = -1;
+    float   DealQuantity = 100.0f;
+    float   DealQuantityBonus = 0.0f;          // upgrade bonus "TRADE_VOLUME"
+    uint8_t DealEnabled = 1;
+    int32_t DealDays = 0;
+    int32_t DealInterval = 30;
+    CContainer<TradeDealSlot> DealSlots{ 0, 4 };
+};
+
+// A bonus link with a neighbouring building, farm, orchard or pen.
+struct BuildingLink {
+    QEActor* Other = nullptr;
+    int32_t  OtherId = -1;                     // -1 until relinked after loading
+    int32_t  BonusKind = 0;
+    float    Value = 0.0f;
+};
+
+// One entry of a building's own goods.
+struct InventoryEntry {
+    int32_t Resource = 0;
     float   Quantity = 0.0f;
 };
 
+// A ship cargo record: resource row and amount.
+struct ShipCargoEntry {
+    int32_t Resource = 0;
+    int32_t Amount = 0;
+};
+
+class TerrainChunk;
+class CMVOrvaneSceneryAnimal;
+
 class CMVOrvaneProductionBuilding : public QEActor {
 public:
-    int32_t  BuildingType = 0;                 // row of the building base table, set by the creator
-    int32_t  ConstructionStage = 0;
-    int32_t  BuildingState = 0;                // 8 complete
-    int32_t  ConstructionValue = 0;
-    float    Productivity = 100.0f;            // percent
-    int32_t  StateA = 0;
-    int32_t  StateB = 1;
-    qeFloat3 PointA;
-    qeFloat3 PointB;
-    float    ConstructionProgress = 0.0f;      // stage / (stages - 1)
-    int16_t  StateC = 0;
+    float    ProductionValue = 0.0f;           // a year's products minus a year's upkeep at list prices
+    int32_t  BuildingType = 0;                 // row of the building table
+    int32_t  CurrentStage = 0;                 // stage shown of the first building stage; the last is finished
+    int32_t  BuildingState = 0;                // 1 new site, 2 clearing, 3, 4 ordering, 5 under way, 6 builders, 7 stages, 8 complete, 9 missing
+    float    StageTimer = 0.0f;                // time left in the current stage
+    float    Efficiency = 100.0f;              // percent
+    int32_t  ProductionLine = 0;               // selected line of the template
+    int32_t  BuildersNeeded = 1;
+    qeFloat3 FootprintMin;                     // centre of the first footprint tile
+    qeFloat3 FootprintMax;                     // centre of the last footprint tile
+    float    BuildProgress = 0.0f;             // CurrentStage / (stage count - 1)
+    uint8_t  Paused = 0;
+    uint8_t  Priority = 0;
     int32_t  MaxInmates = 6;
     float    InmateTaxes = 0.0f;
-    int32_t  InmateSatisfaction[10] = {};
+    int32_t  InmateSentiments[10] = {};
     int32_t  InmateHappiness = 0;
-    int16_t  ProductionState16 = 0;            // production and trade state
-    int32_t  ProductionState[3] = {};
-    bool     ProductionFlagA = false;
-    int32_t  ProductionStateB = 0;
-    bool     ProductionFlagB = false;
-    uint8_t  ProductionBlock[56] = {};
-    int32_t  ProductionStateC[2] = {};
+    uint8_t  InmatesChanged = 0;
+    uint8_t  PanelDirty = 0;
+    int32_t  WorkerDays = 0;
+    int32_t  MaxWorkers = 0;                   // template Slots + WorkerSlotsBonus
+    uint8_t  HasOutput = 0;
+    int32_t  OutgoingCarriers = 0;
+    uint8_t  ProductionRefreshed = 0;
+    int32_t  IncomingCarriers = 0;
+    int32_t  RefreshCount = 0;
+    int32_t  WorkerSlotsBonus = 0;             // upgrade bonuses, by their names
+    float    UpkeepBonus = 0.0f;
+    float    InventorySpaceBonus = 0.0f;
+    float    ProductionBonus = 0.0f;
+    int32_t  PlantingBonus = 0;
+    float    WinterProductionBonus = 0.0f;
+    float    LeatherProductionBonus = 0.0f;
+    float    VenisonProductionBonus = 0.0f;
+    float    HerbsGatheringBonus = 0.0f;
+    float    ToolsUpkeepBonus = 0.0f;
+    float    RiverProductionBonus = 0.0f;
+    float    GoldPerHouseBonus = 0.0f;
+    int32_t  IdleDays = 0;
     float    InsulationUpkeepBonusFactor = 0.0f;
-    bool     FlagD = true;
-    int32_t  ProductionFlags = 0;
-    uint8_t  UpkeepState[28] = {};
+    uint8_t  ProductionRunning = 1;
+    int32_t  ProductionStatus = 0;
+    float    NeighbourBonus = 0.0f;            // bonus kind 3 from neighbours
+    float    NeighbourBonus29 = 0.0f;
+    float    NeighbourBonus30 = 0.0f;
+    float    NeighbourBonus32 = 0.0f;
+    float    NeighbourBonus31 = 0.0f;
+    float    NeighbourBonus33 = 0.0f;
+    float    NeighbourBonus34 = 0.0f;
     float    HouseTaxes = 0.0f;
-    int32_t  TaxState[3] = {};
-    uint8_t  TaxBlock[56] = {};
-    CContainer<int32_t>                   SavedValues;
+    float    TaxRemainder = 0.0f;
+    int32_t  WantedWorkers = 0;
+    int32_t  ServiceValues[15] = {};           // 1 "SAFETY", 4 "RELIGION", 10 "HAPPINESS"
+    CContainer<int32_t>                   UpgradeLevels;   // one per template upgrade, at most 4
     CContainer<BuildingItem>              BuildingItems;
     CRefContainer<CMVOrvaneHuman>         HumanBuilderAttached{ 4, 4 };
-    ActorIdList                           BuilderIds;
-    CRefContainer<CMVOrvaneHuman>         Carriers;
-    ActorIdList                           CarrierIds;
+    ActorIdList                           HumanBuilderAttachedIds;
+    CRefContainer<CMVOrvaneHuman>         PreBuildCarriers;
+    ActorIdList                           PreBuildCarrierIds;
     CRefContainer<CMVOrvaneHuman>         Workers{ 4, 4 };
     ActorIdList                           WorkerIds;
     CRefContainer<CMVOrvaneTree>          TreesNeadToCutBeforeBuild;
@@ -82,81 +144,82 @@ public:
     CRefContainer<CMVOrvaneStone>         StonesNeadToCutBeforeBuild;
     ActorIdList                           StoneIds;
     CRefContainer<CMVOrvaneResourceInWorld> BuildingResources;
-    ActorIdList                           ResourceIds;
-    CContainer<int32_t>                   ListA{ 32, 8 };
-    CContainer<int32_t>                   ListB{ 32, 8 };
-    CGrowableArray<int32_t>               ValueArray;
-    CContainer<ProductionEntry>           ProductionEntriesA;
-    CContainer<ProductionEntry>           ProductionEntriesB;
-    CRefContainer<CMVOrvaneHuman>         HumanInmateAttached{ 8, 4 };
+    ActorIdList                           BuildingResourceIds;
+    CContainer<InventoryEntry>            Inventory;
+    CContainer<InventoryEntry>            ExportInventory;   // products waiting for carriers
+    CGrowableArray<int32_t>               ExportResourceSortList;
+    CContainer<ProductionEntry>           UpkeepEntries;
+    CContainer<ProductionEntry>           ProductionEntries;
+    CRefContainer<CMVOrvaneHuman>         Inmates{ 8, 4 };
     ActorIdList                           InmateIds{ 8, 4 };
-    int32_t  UpdateValue = 0;
-    int32_t  PreviousUpdateValue = -1;         // takes UpdateValue on each building update
-    CContainer<int32_t>                   ListC{ 2, 2 };
-    int64_t  State64A = 0;
-    int32_t  StateE = 0;
-    float    FloatA = 5.0f;
-    bool     HasFence = false;
-    CMVOrvaneFence* Fence = nullptr;
-    int32_t  ProductionLimit = 0;
-    float    ProductionLimitBonus = 0.0f;
-    float    StorageLimit = 60.0f;
-    int32_t  StorageCount = 0;
-    float    StorageLimitBonus = 0.0f;
-    int32_t  StateF = 0;
-    CContainer<int32_t>                   ListD{ 8, 4 };
-    int32_t  StateG = 0;
-    bool     FlagE = false;
-    float    TradeDealQuantity[2] = { 100.0f, 0.0f };
-    bool     FlagF = true;
-    int32_t  TradeCounter = 0;
-    int32_t  TradeInterval = 30;
-    CContainer<TradeDeal>                 TradeDeals{ 0, 4 };
-    bool     FlagG = false;
-    int64_t  State64B[2] = {};
-    CProductionBuildingTemplate* Template = nullptr;
-    float    AreaRadius = 0.0f;                // set by the creator from the building base table
-    // The centre on the ground is the actor's own Position, set by the creator.
+    int32_t  TreesCutThisMonth = 0;
+    int32_t  TreesCutLastMonth = -1;
+    CContainer<int32_t>                   UnlockedProductionLines{ 2, 2 };
+    float    SchoolSeatsBonus = 0.0f;
+    int32_t  Variant = 0;                      // model variant of every stage
+    float    LifeTime = 5.0f;
+    uint8_t  HasFence = 0;
+    CMVOrvaneFence* Fence = nullptr;           // owned segments of a wall
+    int32_t  TradeCargo = 0;
+    float    TradeCargoBonus = 0.0f;
+    float    ShipTravelDays = 60.0f;
+    float    ShipDaysElapsed = 0.0f;
+    float    ShipTimeBonus = 0.0f;
+    int32_t  ShipUnderway = 0;
+    CContainer<ShipCargoEntry>            ShipCargo{ 8, 4 };
+    int32_t  ForesterMode = 0;
+    uint8_t  FootprintMarked = 0;              // a stage's hole is in the tile flags (bit 5)
+    TradeDeal TradeDeals;                      // standing trade orders
+    uint8_t  TempEffectActive = 0;
+    float    TempEffectMonthsLeft = 0.0f;
+    float    TempEffectFactor = 0.0f;
+    int32_t  HatterBonus = 0;
+    int32_t  ScoutBonus = 0;
+    CProductionBuildingTemplate* Template = nullptr;   // shared, never freed here
+    float    Radius = 0.0f;                    // influence radius
+    // The footprint in tiles: FootprintX is the width along x, FootprintZ the depth along z.
     int32_t  FootprintX = 1;
     int32_t  FootprintZ = 1;
-    void*    PointerA = nullptr;
-    void*    PointerB = nullptr;
-    int32_t  WorkerProfession = 0;             // the template's SlotsProfession, set by the creator
-    CContainer<int32_t>                   ListE{ 4, 4 };
-    bool     FlagH = false;
-    CContainer<int32_t>                   ListF{ 4, 4 };
-    CContainer<int32_t>                   ListG{ 4, 4 };
-    QE_Assembly* AssemblyA = nullptr;
-    QE_Assembly* AssemblyB = nullptr;
-    void*    ConstructionPointer = nullptr;
-    CContainer<AssemblySlot>              StageAssemblies;
-    CContainer<CMVOrvaneBuildingCutScene> CutScenes;
-    CContainer<int32_t>                   ListH{ 2, 2 };
-    CContainer<int32_t>                   ListI{ 1, 1 };
-    CContainer<int32_t>                   ListJ{ 1, 1 };
-    CContainer<int32_t>                   ListK{ 1, 1 };
-    int64_t  State64C[2] = {};
-    int32_t  StateH = 0;
-    int16_t  StateI = 0;
-    int32_t  ValueTen = 10;                    // the creator sets 6
-    int64_t  State64D = 0;
-    int32_t  StateJ[2] = {};
-    bool     FlagI = false;
-    int32_t  GridCell[2] = { -1, -1 };
-    void*    Bell = nullptr;
-    CContainer<CurveTrail>                CurveTrails;
-    int32_t  Counters[4] = { -1, -1, -1, -1 }; // counted up by the building update; the creator sets the first to 0
-    int16_t  FlagJ = 0;
-    bool     FlagK = false;
-    int32_t  CounterE = -1;
-    bool     FlagL = false;
-    CContainer<int32_t>                   ListL;
-    bool     FlagM = false;
-    int32_t  SoldierQuota = 20;
-    int32_t  StateK = 0;
+    void*    SoundPoint = nullptr;             // the building's point in its sound point group
+    void*    SoundGroup = nullptr;
+    int32_t  WorkerProfession = 0;             // the template's SlotProfession
+    float    BellSwing = 0.0f;
+    CContainer<qeFloat3>                  WorkPositions;   // world positions of the template's build positions
+    uint8_t  KeepFootprint = 0;
+    QE_Assembly* FireAssembly = nullptr;
+    QE_Assembly* RuinAssembly = nullptr;
+    QE_Assembly* WinterAssembly = nullptr;     // child "WINTER" of the main assembly
+    CRefContainer<QE_Assembly>            OccupiedAssemblies;   // children "OCUPIED" of the main assembly
+    CContainer<CMVOrvaneBuildingCutScene> CutScenes{ 150, 150 };
+    CContainer<BuildingLink>              NeighbourLinks{ 2, 2 };
+    CContainer<BuildingLink>              FarmLinks{ 1, 1 };
+    CContainer<BuildingLink>              OrchardLinks{ 1, 1 };
+    CContainer<BuildingLink>              PenLinks{ 1, 1 };
+    int32_t  ServiceBuildingsCount = 0;
+    uint8_t  BonusApplyPending = 0;
+    int32_t  SeatsPerWorker = 10;
+    int32_t  Pupils = 0;
+    int32_t  CatalogueRow = 0;
+    int32_t  CatalogueCategory = 0;
+    float    HeatingFactor = 0.0f;
+    uint8_t  IsHouse = 0;
+    int64_t  ChunkIndex = -1;                  // (column, row) of the terrain chunk under the centre
+    TerrainChunk* Chunk = nullptr;
+    CContainer<CurveTrail>                CommuteLines{ 150, 150 };
+    int32_t  AgeMonths = -1;
+    int32_t  CollapseAfterMonths = -1;
+    int32_t  CollapseMonths = -1;
+    int32_t  CollapseLength = -1;
+    uint8_t  Collapsing = 0;
+    uint8_t  Ageing = 0;
+    uint8_t  Burnt = 0;
+    int32_t  BurntMonths = -1;
+    CRefContainer<CMVOrvaneSceneryAnimal> SceneryAnimals{ 150, 150 };
+    uint8_t  WinterLooks = 0;
+    int32_t  SoldierMax = 20;
     int32_t  SoldierCount = 0;
-    int32_t  SoldierTimer = 0;
-    int32_t  SoldierThreshold = 30;
+    int32_t  DaysSinceSoldier = 0;
+    int32_t  SoldierInterval = 30;
 
     int32_t  AssemblyRefreshCount = 0;         // refreshes of the model by the assembly thread
     bool     LeftOutOfShowAll = false;         // its model keeps its own visibility when every building's is hidden or shown
@@ -166,6 +229,31 @@ public:
 
     void UpdateBuildingAssembly();             // refreshes the model; assembly thread
 };
+
+// What the creation needs of the game around it: the calendar, the city's lists and
+// records. The game installs them; a null entry is skipped.
+struct BuildingServices {
+    float (*DayLength)() = nullptr;                             // seconds of a game day
+    void  (*SetupFromTemplate)(CMVOrvaneProductionBuilding* building) = nullptr;
+    void  (*EnableRequirementInList)(const wChar* name) = nullptr;
+    void  (*SetTownHallLevel)(int32_t level) = nullptr;
+    void  (*AppendResearchedProductionLines)(CMVOrvaneProductionBuilding* building) = nullptr;
+    void  (*RebuildPlacementPreview)() = nullptr;              // the player's preview takes the next variant
+};
+extern BuildingServices BuildingServicesTable;
+
+extern float HouseLifetimeMonths;              // grows by 0.25 with every ageing house placed
+
+const int32_t BUILDING_CATALOGUE_TABLE = 60;
+
+/*
+Places a constructed building: model of its stage, footprint, site, build items and the
+values its template gives. `variant` below 0 takes the template's next variant; `state`
+is 0 for a new site (7 beyond stage 0), a restored building's saved state otherwise.
+*/
+void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* building, int32_t type, const qeFloat3& position,
+                                  const qeMatrix& rotation, int32_t stage, bool isNew, const qeFloat3& endPosition,
+                                  const qeFloat3& direction, int32_t variant, int32_t state);
 
 // The pile template of one resource kind (its hidden model).
 struct CMVOrvaneResourcesTemplate {

@@ -31,6 +31,10 @@ public:
     CWeatherManager Weather;
     PlacementTool   Tools[PLACEMENT_TOOL_COUNT];
     uint8_t         TownCentrePlacement = 0;   // the building tool places the town centre
+    int32_t         AddingTemplateIndex = -1;  // the building kind the building tool places (its template index)
+    int32_t         AddingRotation = 0;        // quarter turns of the placement, 0 to 3
+    int32_t         FootprintWidth = 0;        // the kind's footprint in its own orientation
+    int32_t         FootprintDepth = 0;
     int32_t         ActiveToolType = 0;        // 0..6: the cursor shape of the tool over the world
     qeFloat2        RightPressPosition;        // where the right button went down, for the click test
     qeFloat2        FieldRightPressPosition;   // the field tool keeps its own

@@ -1,11 +1,8 @@
 // The release of the production-building templates at the end of the game: what each
 // template owns goes in a fixed order, then the templates themselves.
 
-#include "Morvane_OrvaneHuman.h"
-#include "Morvane_CityRecords.h"
+#include "Morvane_BuildingTemplates.h"
 #include "QE_Assembly.h"
-
-BuildStageEntry::BuildStageEntry() : Models(2, 2), AfterBurnModels(2, 2), FireModels(2, 2) {}
 
 namespace {
 
@@ -27,22 +24,14 @@ void ReleaseModelList(CContainer<QE_Assembly>& models)
 
 } // namespace
 
-BuildStageEntry::~BuildStageEntry()
-{
-    // The release empties the lists first; an entry deleted without it still frees its models.
-    ReleaseModelList(Models);
-    ReleaseModelList(AfterBurnModels);
-    ReleaseModelList(FireModels);
-}
-
 void ReleaseProductionBuildingTemplate(CProductionBuildingTemplate* buildingTemplate)
 {
     if (!buildingTemplate) {
         return;
     }
-    CContainer<BuildingStageRecord>& stages = buildingTemplate->BuildingStages;
+    CContainer<TemplateBuildingStage>& stages = buildingTemplate->BuildingStages;
     for (uint32_t s = 0; s < stages.ElementNum(); s++) {
-        CContainer<BuildStageEntry>& entries = stages[s]->BuildStages;
+        CContainer<TemplateBuildStage>& entries = stages[s]->Stages;
         for (uint32_t e = 0; e < entries.ElementNum(); e++) {
             ReleaseModelList(entries[e]->Models);
             ReleaseModelList(entries[e]->AfterBurnModels);
@@ -63,9 +52,9 @@ void ReleaseProductionBuildingTemplate(CProductionBuildingTemplate* buildingTemp
         line->UpkeepPerWorker.DeleteAllPointers();
     }
     lines.DeleteAllPointers();
-    buildingTemplate->OnCreateScript.ReleaseScriptAct();
-    buildingTemplate->OnDestroyScript.ReleaseScriptAct();
-    buildingTemplate->OnUpgradeScript.ReleaseScriptAct();
+    buildingTemplate->OnCreate.ReleaseScriptAct();
+    buildingTemplate->OnDestroy.ReleaseScriptAct();
+    buildingTemplate->OnUpgrade.ReleaseScriptAct();
 }
 
 void ReleaseProductionBuildingTemplateList(CContainer<CProductionBuildingTemplate>* list)

@@ -290,15 +290,6 @@ bool IsInBuildingFootprint(float x, float z, const QEActor* building);
 CurveTrail* MakeSelectionTrail(const qeFloat3& from, const qeFloat3& to, float shapeA, float shapeB, float rate,
                                float timer);
 
-// ---- the release of the production-building templates ------------------------------------
-
-class CProductionBuildingTemplate;
-// Frees what the template owns (stage models, flat build costs, production lines, event
-// scripts); the template itself stays, its per-tile costs with it.
-void ReleaseProductionBuildingTemplate(CProductionBuildingTemplate* buildingTemplate);
-// Releases every template in list order, then deletes them all and empties the list.
-void ReleaseProductionBuildingTemplateList(CContainer<CProductionBuildingTemplate>* list);
-
 // ---- free-worker search --------------------------------------------------------------------
 
 // The nearest free adult of exactly the profession (ground distance; a farmer who already

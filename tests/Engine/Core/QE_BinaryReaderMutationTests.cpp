@@ -34,6 +34,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
+#include "Morvane_BuildingTemplates.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
@@ -425,6 +426,36 @@ size_t WordCount(const std::string& text)
 std::unique_ptr<CTextList> Texts;
 std::unique_ptr<CGuiPanel> Panel;
 std::unique_ptr<CScriptSystem> Script;
+std::unique_ptr<CProductionBuildingTemplate> BuildingTemplate;
+
+// Every entry a building template holds, in all its lists.
+size_t TemplateEntries(const CProductionBuildingTemplate& t)
+{
+    size_t n = t.BuildCostFlatFee.ElementNum() + t.BuildCostPerTile.ElementNum() + t.Requirements.ElementNum() +
+               t.SocialIssues.ElementNum() + t.BuildingCutScenes.ElementNum() + t.ChangeIntoCost.ElementNum() +
+               t.BuildPositions.ElementNum() + t.SceneryAnimals.ElementNum();
+    for (uint32_t i = 0; i < t.BuildingStages.ElementNum(); i++) {
+        const TemplateBuildingStage* stage = t.BuildingStages[i];
+        n += 1 + stage->Stages.ElementNum();
+        for (uint32_t k = 0; k < stage->Stages.ElementNum(); k++) {
+            n += stage->Stages[k]->Models.ElementNum() + stage->Stages[k]->AfterBurnModels.ElementNum() +
+                 stage->Stages[k]->FireModels.ElementNum();
+        }
+    }
+    for (uint32_t i = 0; i < t.ProductionLines.ElementNum(); i++) {
+        const TemplateProductionLine* line = t.ProductionLines[i];
+        n += 1 + line->UpkeepFlatFee.ElementNum() + line->UpkeepPerTile.ElementNum() + line->UpkeepPerWorker.ElementNum() +
+             line->ProductionFlatFee.ElementNum() + line->ProductionPerTile.ElementNum() + line->ProductionPerWorker.ElementNum();
+    }
+    for (uint32_t i = 0; i < t.Upgrades.ElementNum(); i++) {
+        n += 1 + t.Upgrades[i]->Levels.ElementNum();
+        for (uint32_t k = 0; k < t.Upgrades[i]->Levels.ElementNum(); k++) {
+            const TemplateUpgradeLevel* level = t.Upgrades[i]->Levels[k];
+            n += level->CostFlatFee.ElementNum() + level->CostPerTile.ElementNum() + level->Bonuses.ElementNum();
+        }
+    }
+    return n;
+}
 
 size_t PanelControls()
 {
@@ -1477,6 +1508,25 @@ const std::vector<MutationReader>& Readers()
         // A script text is parsed whole: a damaged statement is logged and left out, so
         // a read script holds no more statements than its text has words (a statement is
         // at least its command word).
+        // A building template file is read whole, by both passes: a damaged word is logged
+        // and skipped, so a read template holds fewer list entries than its file has words
+        // (each entry takes at least its keyword and a space: 4 bytes of UTF-16).
+        { "building template (.bld)", [] { return ReadFileBytes(L"Data\\Buildings\\Townhouse.bld"); },
+          [] { BuildingTemplate = std::make_unique<CProductionBuildingTemplate>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.bld", b);
+              CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1);
+              LoadModelForProductionBuildingTemplate(BuildingTemplate.get());
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const size_t entries = TemplateEntries(*BuildingTemplate);
+              BuildingTemplate.reset();
+              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
+                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
+          },
+          [] { BuildingTemplate.reset(); } },
         { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
           [] { Script = std::make_unique<CScriptSystem>(); },
           [](const std::string& b) {
@@ -1711,6 +1761,7 @@ TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
 TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
 TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
+TEST_F(MutationHarness, BuildingTemplateFiles) { RunReader("building template (.bld)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }
 TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
 TEST_F(MutationHarness, LairFiles) { RunReader("lairs (.ldt)"); }

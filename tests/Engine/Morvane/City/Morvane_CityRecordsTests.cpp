@@ -31,22 +31,29 @@ TEST(CityRecords, ANewBuildingStartsWithItsDefaults)
 {
     auto building = std::make_unique<CMVOrvaneProductionBuilding>();
     EXPECT_EQ(28, building->GetActorType());
-    EXPECT_EQ(100.0f, building->Productivity);
+    EXPECT_EQ(100.0f, building->Efficiency);
     EXPECT_EQ(6, building->MaxInmates);
-    EXPECT_EQ(60.0f, building->StorageLimit);
-    EXPECT_EQ(30, building->TradeInterval);
-    EXPECT_EQ(20, building->SoldierQuota);
-    EXPECT_EQ(30, building->SoldierThreshold);
+    EXPECT_EQ(60.0f, building->ShipTravelDays);
+    EXPECT_EQ(30, building->TradeDeals.DealInterval);
+    EXPECT_EQ(100.0f, building->TradeDeals.DealQuantity);
+    EXPECT_EQ(1, building->TradeDeals.DealEnabled);
+    EXPECT_EQ(20, building->SoldierMax);
+    EXPECT_EQ(30, building->SoldierInterval);
     EXPECT_EQ(1, building->FootprintX);
     EXPECT_EQ(1, building->FootprintZ);
-    for (int counter : building->Counters) {
+    for (int counter : { building->AgeMonths, building->CollapseAfterMonths, building->CollapseMonths, building->CollapseLength,
+                         building->TreesCutLastMonth, building->BurntMonths }) {
         EXPECT_EQ(-1, counter);
     }
-    EXPECT_EQ(-1, building->GridCell[0]);
+    EXPECT_EQ(-1, building->ChunkIndex);
+    EXPECT_EQ(5.0f, building->LifeTime);
+    EXPECT_EQ(10, building->SeatsPerWorker);
+    EXPECT_EQ(1, building->ProductionRunning);
+    EXPECT_EQ(1, building->BuildersNeeded);
     EXPECT_EQ(4u, building->HumanBuilderAttached.Capacity);
-    EXPECT_EQ(8u, building->HumanInmateAttached.Capacity);
-    EXPECT_EQ(0u, building->TradeDeals.Capacity);
-    EXPECT_EQ(4u, building->TradeDeals.GrowStep);
+    EXPECT_EQ(8u, building->Inmates.Capacity);
+    EXPECT_EQ(0u, building->TradeDeals.DealSlots.Capacity);
+    EXPECT_EQ(4u, building->TradeDeals.DealSlots.GrowStep);
     EXPECT_EQ(1, building->IsVisible());
 }
 
@@ -158,15 +165,3 @@ TEST(CityRecords, ThePlayerRecordStartsWithItsRulesAndReportsItsLinkedListsThenT
               LinesWith(log.Text(), "Destructor CMVOrvane"));
 }
 
-TEST(CityRecords, ABuildingTemplateStartsWithItsDefaults)
-{
-    auto building = std::make_unique<CProductionBuildingTemplate>();
-    EXPECT_EQ(0, building->Housing);
-    EXPECT_EQ(-1, building->HouseType);
-    EXPECT_EQ(30, building->TradeWaitingDays);
-    EXPECT_EQ(4, building->TradeDealSlots);
-    EXPECT_EQ(100, building->TradeDealQuantity);
-    EXPECT_EQ(1u, building->ListB.Capacity);
-    EXPECT_EQ(5u, building->ListF.Capacity);
-    EXPECT_EQ(nullptr, building->OnCreateScript.Script);
-}

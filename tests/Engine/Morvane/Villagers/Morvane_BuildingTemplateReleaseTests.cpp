@@ -3,7 +3,7 @@
 // deleted (per-tile costs), and the list release.
 #include <gtest/gtest.h>
 #include "Morvane_OrvaneHuman.h"
-#include "Morvane_CityRecords.h"
+#include "Morvane_BuildingTemplates.h"
 #include "QE_Assembly.h"
 #include "QE_ScriptSystem.h"
 #include "TestFiles.h"
@@ -14,12 +14,12 @@ namespace {
 
 const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
-void AddCosts(CContainer<TemplateCostEntry>& list, int32_t count)
+void AddCosts(CContainer<ResourceAmount>& list, int32_t count)
 {
     for (int32_t i = 0; i < count; i++) {
-        TemplateCostEntry* cost = list.AddNew();
-        cost->ResourceRow = i;
-        cost->Quantity = 10 * (i + 1);
+        ResourceAmount* cost = list.AddNew();
+        cost->ResourceId = i;
+        cost->Amount = 10 * (i + 1);
     }
 }
 
@@ -28,14 +28,14 @@ void AddCosts(CContainer<TemplateCostEntry>& list, int32_t count)
 CProductionBuildingTemplate* FullTemplate()
 {
     CProductionBuildingTemplate* t = new CProductionBuildingTemplate;
-    BuildingStageRecord* stage = t->BuildingStages.AddNew();
+    TemplateBuildingStage* stage = t->BuildingStages.AddNew();
     stage->WorkerMax = 4;
-    BuildStageEntry* step = stage->BuildStages.AddNew();
+    TemplateBuildStage* step = stage->Stages.AddNew();
     step->Models.AddNew();
     step->Models.AddNew();
     step->AfterBurnModels.AddNew();
     step->FireModels.AddNew();
-    t->BuildingStages.AddNew()->BuildStages.AddNew();
+    t->BuildingStages.AddNew()->Stages.AddNew();
     AddCosts(t->BuildCostFlatFee, 2);
     AddCosts(t->BuildCostPerTile, 3);
     TemplateProductionLine* line = t->ProductionLines.AddNew();
@@ -49,17 +49,17 @@ TEST(TemplateRelease, ATemplateGivesUpStagesFlatCostsLinesAndScriptsButKeepsPerT
 {
     CProductionBuildingTemplate* t = FullTemplate();
     ASSERT_TRUE(WriteFileBytes(L"OnCreate.sal", "int r = 1 ;\n"));
-    ASSERT_TRUE(t->OnCreateScript.CreateScriptAct(L"OnCreate.sal", nullptr));
-    ASSERT_TRUE(t->OnUpgradeScript.CreateScriptAct(L"OnCreate.sal", nullptr));
+    ASSERT_TRUE(t->OnCreate.CreateScriptAct(L"OnCreate.sal", nullptr));
+    ASSERT_TRUE(t->OnUpgrade.CreateScriptAct(L"OnCreate.sal", nullptr));
     ReleaseProductionBuildingTemplate(t);
     EXPECT_EQ(0u, t->BuildingStages.ElementNum());
     EXPECT_EQ(0u, t->BuildCostFlatFee.ElementNum());
     EXPECT_EQ(0u, t->ProductionLines.ElementNum());
     ASSERT_EQ(3u, t->BuildCostPerTile.ElementNum());   // the destructor frees them
-    EXPECT_EQ(30, t->BuildCostPerTile[2]->Quantity);
-    EXPECT_EQ(nullptr, t->OnCreateScript.Script);
-    EXPECT_EQ(nullptr, t->OnDestroyScript.Script);
-    EXPECT_EQ(nullptr, t->OnUpgradeScript.Script);
+    EXPECT_EQ(30, t->BuildCostPerTile[2]->Amount);
+    EXPECT_EQ(nullptr, t->OnCreate.Script);
+    EXPECT_EQ(nullptr, t->OnDestroy.Script);
+    EXPECT_EQ(nullptr, t->OnUpgrade.Script);
     ReleaseProductionBuildingTemplate(t);      // a second release finds nothing
     EXPECT_EQ(3u, t->BuildCostPerTile.ElementNum());
     delete t;

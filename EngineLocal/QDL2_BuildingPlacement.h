@@ -1,0 +1,15 @@
+#pragma once
+// The building placement of the player: starting it for a building kind (the ghost model
+// that follows the cursor) and, each frame, the ghost following the ground under the
+// cursor and the click that places the building.
+#include "QE_Types.h"
+#include "QE_Math.h"
+
+class CMVPlayer;
+
+void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName);
+void RebuildPlacementGhost(CMVPlayer* player);
+void UpdateBuildingPlacementTool(CMVPlayer* player);
+// The ground point under the cursor, walked along the camera's pick ray; false when the
+// ray meets no ground within reach.
+bool GetGroundUnderCursor(qeFloat3* point);

@@ -1,0 +1,20 @@
+#pragma once
+// The game's side of the buildings: what building creation reads of the game (the
+// calendar, the requirement list, the town-hall level) and the city's placement of a new
+// building into its building list.
+#include "QE_Math.h"
+
+#include <cstdint>
+
+class CMVPlayer;
+class CMVOrvaneProductionBuilding;
+
+void InstallBuildingServices();                // fills BuildingServicesTable from the game
+
+// Allocates a building, places it (CreateCityProductionBuilding, new) and appends it to
+// the city's building list. The caller passes level 0 (or 3 for a town centre) and -1 for
+// the template's current variant. Returns the building, or null for a kind without a row.
+CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t type, const qeFloat3& position,
+                                                      const qeMatrix& rotation, int32_t level, bool payCost,
+                                                      const qeFloat3& endPosition, const qeFloat3& direction,
+                                                      int32_t variant);

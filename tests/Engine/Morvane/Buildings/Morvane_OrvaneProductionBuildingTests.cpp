@@ -1,0 +1,255 @@
+// Placing a building: the template's values and build items, the model of the stage with
+// its visibility, the footprint and its corners, the site's trees and stones, the variant
+// counter of the template, and the town centre placed complete.
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Production building test", true), 0);
+
+const int32_t HOUSE = 1, TOWNHOUSE = 5;
+const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+const qeMatrix QuarterTurn(0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1);   // x axis onto -z
+int Removed = 0;
+
+class ProductionBuilding : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        List = new ProductionBuildingTemplateList;
+        List->LoadProductionBuildingTemplates();
+        LoadModelForProductionBuildingTemplate(List->TemplateAt(HOUSE));
+    }
+    static void TearDownTestSuite()
+    {
+        List->ReleaseProductionBuildingTemplates();
+        delete List;
+        List = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice());
+        SavedList = BuildingTemplateList;
+        BuildingTemplateList = List;
+        SavedTrees = CityTrees.Trees;
+        SavedStones = CityStones.Stones;
+        CityTrees.Trees = &Trees;
+        CityStones.Stones = &Stones;
+        MarkedForClearingCount = 0;
+        Removed = 0;
+        NatureServicesTable.RemoveObject = [](QEActor*) { Removed++; };
+        BuildingServicesTable = BuildingServices();
+        BuildingServicesTable.DayLength = [] { return 10.0f; };
+        for (ProductionBuildingTemplateList* l : { List }) {
+            for (uint32_t i = 0; i < l->Templates.ElementNum(); i++) {
+                l->Templates[i]->NextModelVariant = 0;
+            }
+        }
+    }
+    void TearDown() override
+    {
+        for (auto& b : Made) {
+            b->TreesNeadToCutBeforeBuild.ClearPointers();
+            b->StonesNeadToCutBeforeBuild.ClearPointers();
+            b->BuildingItems.DeleteAllPointers();
+        }
+        Made.clear();
+        BuildingTemplateList = SavedList;
+        CityTrees.Trees = SavedTrees;
+        CityStones.Stones = SavedStones;
+        NatureServicesTable.RemoveObject = nullptr;
+        BuildingServicesTable = BuildingServices();
+        Trees.DeleteAllPointers();
+        Stones.DeleteAllPointers();
+    }
+
+    CMVOrvaneProductionBuilding* Place(int32_t type, const qeFloat3& at, int32_t stage, int32_t state, bool isNew = true,
+                                       const qeMatrix& rotation = Identity, int32_t variant = -1)
+    {
+        Made.push_back(std::make_unique<CMVOrvaneProductionBuilding>());
+        CMVOrvaneProductionBuilding* b = Made.back().get();
+        CreateCityProductionBuilding(b, type, at, rotation, stage, isNew, qeFloat3(0, 0, 0), qeFloat3(0, 0, 0), variant, state);
+        return b;
+    }
+
+    static ProductionBuildingTemplateList* List;
+    ProductionBuildingTemplateList* SavedList = nullptr;
+    CContainer<CMVOrvaneTree>*  SavedTrees = nullptr;
+    CContainer<CMVOrvaneStone>* SavedStones = nullptr;
+    CContainer<CMVOrvaneTree>   Trees{ 8, 8 };
+    CContainer<CMVOrvaneStone>  Stones{ 8, 8 };
+    std::vector<std::unique_ptr<CMVOrvaneProductionBuilding>> Made;
+};
+ProductionBuildingTemplateList* ProductionBuilding::List = nullptr;
+
+TEST_F(ProductionBuilding, ANewHouseSiteTakesItsTemplateValuesAndItsBuildItems)
+{
+    CMVOrvaneProductionBuilding* b = Place(HOUSE, qeFloat3(10.5f, 2.0f, 20.5f), 0, 0);
+    EXPECT_EQ(HOUSE, b->BuildingType);
+    EXPECT_EQ(List->TemplateAt(HOUSE), b->Template);
+    EXPECT_EQ(2, b->BuildingState);            // 0 becomes a new site (1), which its clearing turns to 2
+    EXPECT_EQ(0, b->CurrentStage);
+    EXPECT_EQ(1, b->IsHouse);
+    EXPECT_EQ(0, b->Ageing);                   // kind 1 does not age
+    EXPECT_EQ(5, b->MaxInmates);               // the template's "Housing:"
+    EXPECT_EQ(3, b->FootprintX);
+    EXPECT_EQ(3, b->FootprintZ);
+    ASSERT_EQ(2u, b->BuildingItems.ElementNum());
+    EXPECT_EQ(0, b->BuildingItems[0]->ResourceKind);   // Coin 20, Lumber 10, in file order
+    EXPECT_EQ(20, b->BuildingItems[0]->Required);
+    EXPECT_EQ(1, b->BuildingItems[1]->ResourceKind);
+    EXPECT_EQ(10, b->BuildingItems[1]->Required);
+    EXPECT_EQ(0, b->BuildingItems[1]->Delivered);
+    EXPECT_EQ(nullptr, b->BuildingItems[1]->Carrier);
+    ASSERT_EQ(1u, b->UnlockedProductionLines.ElementNum());
+    EXPECT_EQ(0, *b->UnlockedProductionLines[0]);
+    // A site at stage 0 has its model, hidden; the stage timer is a day's length times the
+    // stage's "Duration:" (1 day).
+    ASSERT_NE(nullptr, b->Assembly);
+    EXPECT_FALSE(b->Assembly->IsShown());
+    EXPECT_GT(b->Assembly->Meshes.ElementNum(), 0u);
+    EXPECT_FLOAT_EQ(10.0f, b->StageTimer);
+    ASSERT_EQ(1u, b->WorkPositions.ElementNum());   // the template's point (0, 0, 2), moved to the building
+    EXPECT_FLOAT_EQ(10.5f, b->WorkPositions[0]->x);
+    EXPECT_FLOAT_EQ(22.5f, b->WorkPositions[0]->z);
+}
+
+TEST_F(ProductionBuilding, TheSiteMarksTheTreesAndStonesInsideItsBorderIncluded)
+{
+    auto tree = [&](float x, float z) {
+        CMVOrvaneTree* t = Trees.AddNew();
+        t->Position = qeFloat3(x, 0, z);
+        return t;
+    };
+    CMVOrvaneTree* border = tree(11.5f, 20.0f);   // 3 x 3 at (10, 20): x from 8.5 to 11.5
+    CMVOrvaneTree* outside = tree(11.6f, 20.0f);
+    CMVOrvaneStone* stone = Stones.AddNew();
+    stone->Position = qeFloat3(9.0f, 0, 21.0f);
+    CMVOrvaneProductionBuilding* b = Place(HOUSE, qeFloat3(10.0f, 0, 20.0f), 0, 0);
+    ASSERT_EQ(1u, b->TreesNeadToCutBeforeBuild.ElementNum());
+    EXPECT_EQ(border, b->TreesNeadToCutBeforeBuild[0]);
+    EXPECT_EQ(1, border->Run.MarkedForCutting);
+    EXPECT_EQ(b, border->Destination);
+    EXPECT_EQ(0, outside->Run.MarkedForCutting);
+    ASSERT_EQ(1u, b->StonesNeadToCutBeforeBuild.ElementNum());
+    EXPECT_EQ(1, stone->Run.MarkedForQuarrying);
+    EXPECT_EQ(1, stone->Run.MarkedByBuilding);
+    EXPECT_EQ(b, stone->Destination);
+    EXPECT_EQ(2, MarkedForClearingCount);      // the tree and the stone, each counted once
+    EXPECT_EQ(2, b->BuildingState);
+}
+
+// The town centre (kinds 5 to 9) is placed complete, shown with its last stage's model,
+// and takes the trees and stones of its site out of the world at once.
+TEST_F(ProductionBuilding, TheTownCentreIsPlacedCompleteAndClearsItsSiteAtOnce)
+{
+    CMVOrvaneTree* t = Trees.AddNew();
+    t->Position = qeFloat3(31.0f, 0, 41.0f);
+    CMVOrvaneProductionBuilding* b = Place(TOWNHOUSE, qeFloat3(30.5f, 1.0f, 40.5f), 3, 7);
+    EXPECT_EQ(8, b->BuildingState);
+    EXPECT_EQ(3, b->CurrentStage);
+    EXPECT_EQ(-1, b->CatalogueRow);
+    EXPECT_EQ(-1, b->CatalogueCategory);
+    EXPECT_EQ(1, Removed);
+    EXPECT_EQ(0u, b->TreesNeadToCutBeforeBuild.ElementNum());
+    EXPECT_EQ(0, t->Run.MarkedForCutting);
+    ASSERT_NE(nullptr, b->Assembly);
+    EXPECT_TRUE(b->Assembly->IsShown());
+    EXPECT_STREQ(List->TemplateAt(TOWNHOUSE)->BuildingStages[0]->Stages[2]->Models[0]->KeyName, b->Assembly->KeyName);
+    EXPECT_FLOAT_EQ(30.0f, b->Radius);         // column 4 of the kind
+    EXPECT_EQ(5, b->FootprintX);
+    EXPECT_EQ(0, b->IsHouse);
+    EXPECT_EQ(2u, b->WorkPositions.ElementNum());
+}
+
+// Corners of the footprint: shrunk by a tile on every side only when both sizes are 4 or
+// more; a quarter turn swaps the columns of the kind.
+TEST_F(ProductionBuilding, FootprintCornersAndQuarterTurns)
+{
+    const wChar* wide[] = { L"-", L"TestWideShed", L"-", L"-", L"0", L"3", L"5", L"-", L"0", L"-", L"0", L"0", L"0", L"-",
+                            L"0", L"0", L"0", L"1" };
+    const int32_t row = AddBaseRow(BUILDING_KIND_TABLE, wide, 18);
+    ASSERT_GE(row, 0);
+    struct Case {
+        int32_t  Type;
+        qeMatrix Rotation;
+        int32_t  Width, Depth;
+        qeFloat3 Min, Max;
+    };
+    const Case cases[] = {
+        { HOUSE, Identity, 3, 3, qeFloat3(9.5f, 0, 19.5f), qeFloat3(11.5f, 0, 21.5f) },
+        { TOWNHOUSE, Identity, 5, 5, qeFloat3(9.5f, 0, 19.5f), qeFloat3(11.5f, 0, 21.5f) },
+        { row, Identity, 3, 5, qeFloat3(9.5f, 0, 18.5f), qeFloat3(11.5f, 0, 22.5f) },
+        { row, QuarterTurn, 5, 3, qeFloat3(8.5f, 0, 19.5f), qeFloat3(12.5f, 0, 21.5f) },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* b = Place(c.Type, qeFloat3(10.5f, 0, 20.5f), 0, 0, true, c.Rotation);
+        EXPECT_EQ(c.Width, b->FootprintX) << c.Type;
+        EXPECT_EQ(c.Depth, b->FootprintZ) << c.Type;
+        EXPECT_FLOAT_EQ(c.Min.x, b->FootprintMin.x) << c.Type;
+        EXPECT_FLOAT_EQ(c.Min.z, b->FootprintMin.z) << c.Type;
+        EXPECT_FLOAT_EQ(c.Max.x, b->FootprintMax.x) << c.Type;
+        EXPECT_FLOAT_EQ(c.Max.z, b->FootprintMax.z) << c.Type;
+    }
+    // The added kind has no template: no model and no build items, the other steps run.
+    EXPECT_EQ(nullptr, Made.back()->Template);
+    EXPECT_EQ(nullptr, Made.back()->Assembly);
+    EXPECT_EQ(0u, Made.back()->BuildingItems.ElementNum());
+    CContainer<BaseRow>& rows = GetBaseTable(BUILDING_KIND_TABLE)->Rows;   // the added row is last
+    rows.DeletePointer((int32_t)rows.ElementNum() - 1);
+    EXPECT_EQ(row, GetBaseRowCount(BUILDING_KIND_TABLE));
+}
+
+// Each creation, restored ones too, takes the template's next variant and moves the
+// counter on, back to 0 after the first stage's last model; a variant beyond the models
+// is reported and replaced by 0.
+TEST_F(ProductionBuilding, TheVariantCounterAdvancesAndWraps)
+{
+    ASSERT_TRUE(WriteUtf16File(L"Variants.bld", L"T BuildingStage: { BuildStage: { Model: Data\\Models\\Buildings\\HouseStage0.asb "
+                                                L"Model: Data\\Models\\Buildings\\HouseStage1.asb } }"));
+    CProductionBuildingTemplate* t = List->TemplateAt(HOUSE);
+    auto two = std::make_unique<CProductionBuildingTemplate>();
+    CreateCityProductionBuildingTemplate(two.get(), L"Variants.bld", HOUSE);
+    LoadModelForProductionBuildingTemplate(two.get());
+    List->Templates.Items[HOUSE] = two.get();
+    EXPECT_EQ(0, Place(HOUSE, qeFloat3(5, 0, 5), 0, 0)->Variant);
+    EXPECT_EQ(1, two->NextModelVariant);
+    EXPECT_EQ(1, Place(HOUSE, qeFloat3(5, 0, 9), 0, 0, false)->Variant);
+    EXPECT_EQ(0, two->NextModelVariant);
+    LogCapture log;
+    EXPECT_EQ(0, Place(HOUSE, qeFloat3(5, 0, 13), 0, 0, true, Identity, 5)->Variant);
+    EXPECT_TRUE(log.Contains("Error! CreateCityProductionBuilding Master assembly not loaded <House>"));
+    List->Templates.Items[HOUSE] = t;
+}
+
+TEST_F(ProductionBuilding, ARestoredBuildingGetsNoBuildItemsAndKeepsItsState)
+{
+    CMVOrvaneProductionBuilding* b = Place(HOUSE, qeFloat3(10.5f, 0, 20.5f), 1, 8, false);
+    EXPECT_EQ(8, b->BuildingState);
+    EXPECT_EQ(0u, b->BuildingItems.ElementNum());
+    EXPECT_EQ(0u, b->UnlockedProductionLines.ElementNum());
+    ASSERT_NE(nullptr, b->Assembly);
+    EXPECT_TRUE(b->Assembly->IsShown());       // stage 1 is shown
+    EXPECT_FLOAT_EQ(20.0f, b->StageTimer);     // stage 1 lasts 2 days
+}
+
+} // namespace

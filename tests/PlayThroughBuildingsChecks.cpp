@@ -1,0 +1,89 @@
+#include "PlayThroughBuildingsChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int PANEL_POPUP   = 51;
+const int TOWNHOUSE     = 5;                   // the town centre's row of the building table
+const int BUILDING_DONE = 8;
+
+// The "Buildings:" line: count, building tool on, its kind, town-centre placement.
+bool BuildingsLine(const GameStateDump& dump, int values[4])
+{
+    const std::vector<std::string> f = dump.Fields("Buildings:");
+    if (f.size() < 5) {
+        return false;
+    }
+    for (int i = 0; i < 4; i++) {
+        values[i] = atoi(f[(size_t)i + 1].c_str());
+    }
+    return true;
+}
+
+}   // namespace
+
+void CheckTownCentrePlacement(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << "no town-centre question: " << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            int b[4] = {};
+            return BuildingsLine(d, b) && b[1] == 1 && b[2] == TOWNHOUSE && b[3] == 1;
+        },
+        60000, &dump))
+        << "the building tool did not start with the town hall: " << play.LastFailure();
+    int before[4] = {};
+    ASSERT_TRUE(BuildingsLine(dump, before));
+    EXPECT_EQ(0, before[0]) << "a building stood before the town centre";
+
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    ScreenImage empty;
+    ASSERT_TRUE(play.ScreenshotImage(L"TownCentreGhost.png", &empty)) << play.LastFailure();
+
+    // Spots in the view, the middle first: the first where the footprint is free takes the hall.
+    const float spots[][2] = { { 0.5f, 0.55f }, { 0.4f, 0.6f }, { 0.6f, 0.6f }, { 0.5f, 0.7f }, { 0.35f, 0.5f } };
+    bool placed = false;
+    for (const auto& spot : spots) {
+        const float x = w * spot[0], y = h * spot[1];
+        ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
+        placed = play.WaitForState(
+            [](const GameStateDump& d) {
+                int b[4] = {};
+                return BuildingsLine(d, b) && b[0] >= 1 && b[3] == 0;
+            },
+            15000, &dump);
+        if (placed) {
+            break;
+        }
+    }
+    ASSERT_TRUE(placed) << "no click placed the town hall: " << play.LastFailure();
+    const std::vector<std::string> hall = dump.Fields("Building:");
+    ASSERT_GE(hall.size(), 7u) << "the state dump has no Building line";
+    EXPECT_EQ(TOWNHOUSE, atoi(hall[1].c_str()));
+    EXPECT_EQ(BUILDING_DONE, atoi(hall[2].c_str())) << "the town centre is placed complete";
+    EXPECT_EQ(3, atoi(hall[3].c_str())) << "the town centre starts at level 3";
+    EXPECT_EQ(1, atoi(hall[6].c_str())) << "the town hall's model is not shown";
+
+    // The town's panels open and the camera turns to the hall; its model is drawn there.
+    ASSERT_TRUE(play.WaitFrames(30)) << play.LastFailure();
+    ScreenImage standing;
+    ASSERT_TRUE(play.ScreenshotImage(L"TownCentre.png", &standing)) << play.LastFailure();
+    EXPECT_GT(standing.ChangedShare(empty, standing.Width / 4, standing.Height / 4, standing.Width / 2,
+                                      standing.Height / 2, 24),
+              0.02f)
+        << "the view did not change where the town hall was placed";
+    const std::vector<std::string> villagers = dump.Fields("Villagers:");
+    ASSERT_GE(villagers.size(), 2u);
+    EXPECT_GT(atoi(villagers[1].c_str()), 0) << "the town has no villagers to come out";
+}

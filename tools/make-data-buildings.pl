@@ -1,0 +1,156 @@
+#!/usr/bin/perl
+# Writes the building models of the data tree and their construction stages:
+#   make-data-buildings.pl DATA_FOLDER
+# Each building is a few boxes and a gable roof; each construction stage is a model of
+# its own ("<Name>Stage<k>"), the last one the finished building. For every model it
+# writes the text mesh "<model>.mdl.u8", the text assembly "<model>.asb.u8" and the
+# materials "<model>.mtr" into DATA_FOLDER/Models/Buildings. The outputs are kept in
+# the tree; run it again after changing a shape below.
+use strict;
+use warnings;
+use File::Path qw(make_path);
+
+my ($root) = @ARGV;
+die "usage: make-data-buildings.pl DATA_FOLDER\n" unless $root;
+my $folder = "$root/Models/Buildings";
+make_path($folder);
+
+# Materials: name, colour.
+my %COLOURS = (Stone => [0.62, 0.60, 0.56], Timber => [0.55, 0.38, 0.22], Plaster => [0.88, 0.82, 0.68],
+               Roof => [0.58, 0.24, 0.16], Thatch => [0.78, 0.66, 0.36]);
+
+# The shapes, by stage: boxes [x0, y0, z0, x1, y1, z1, material] and roofs
+# [x0, z0, x1, z1, eaves, ridge, material] (ridge along x).
+my %BUILDINGS = (
+    House => [
+        { boxes => [[-1.4, 0, -1.4, 1.4, 0.2, 1.4, 'Stone'],
+                    [-1.2, 0.2, -1.2, -1.0, 1.8, -1.0, 'Timber'], [1.0, 0.2, -1.2, 1.2, 1.8, -1.0, 'Timber'],
+                    [-1.2, 0.2, 1.0, -1.0, 1.8, 1.2, 'Timber'], [1.0, 0.2, 1.0, 1.2, 1.8, 1.2, 'Timber']], roofs => [] },
+        { boxes => [[-1.4, 0, -1.4, 1.4, 0.2, 1.4, 'Stone'], [-1.2, 0.2, -1.2, 1.2, 1.8, 1.2, 'Plaster']],
+          roofs => [[-1.4, -1.4, 1.4, 1.4, 1.8, 3.0, 'Thatch']] },
+    ],
+    Townhouse => [
+        { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone']], roofs => [] },
+        { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 1.6, 2.1, 'Stone']], roofs => [] },
+        { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 2.6, 2.1, 'Plaster'],
+                    [-0.5, 2.6, -0.5, 0.5, 4.6, 0.5, 'Timber']],
+          roofs => [[-2.4, -2.4, 2.4, 2.4, 2.6, 4.0, 'Roof'], [-0.7, -0.7, 0.7, 0.7, 4.6, 5.4, 'Roof']] },
+    ],
+    RoyalHall => [
+        { boxes => [[-2.9, 0, -2.9, 2.9, 0.3, 2.9, 'Stone']], roofs => [] },
+        { boxes => [[-2.9, 0, -2.9, 2.9, 0.3, 2.9, 'Stone'], [-2.6, 0.3, -2.6, 2.6, 2.0, 2.6, 'Stone']], roofs => [] },
+        { boxes => [[-2.9, 0, -2.9, 2.9, 0.3, 2.9, 'Stone'], [-2.6, 0.3, -2.6, 2.6, 3.2, 2.6, 'Stone'],
+                    [-0.6, 3.2, -0.6, 0.6, 5.6, 0.6, 'Stone']],
+          roofs => [[-2.9, -2.9, 2.9, 2.9, 3.2, 4.8, 'Roof'], [-0.8, -0.8, 0.8, 0.8, 5.6, 6.6, 'Roof']] },
+    ],
+);
+
+my (@vertices, @faces);   # faces: [material, index list]
+
+sub sub3 { return [$_[0][0] - $_[1][0], $_[0][1] - $_[1][1], $_[0][2] - $_[1][2]]; }
+sub cross { my ($a, $b) = @_; return [$a->[1] * $b->[2] - $a->[2] * $b->[1], $a->[2] * $b->[0] - $a->[0] * $b->[2], $a->[0] * $b->[1] - $a->[1] * $b->[0]]; }
+sub dot { return $_[0][0] * $_[1][0] + $_[0][1] * $_[1][1] + $_[0][2] * $_[1][2]; }
+sub unit { my ($v) = @_; my $l = sqrt(dot($v, $v)) || 1; return [map { $_ / $l } @$v]; }
+
+# A polygon (3 or 4 corners, in order around it) facing out along the normal; the
+# triangles are wound so that their front faces the normal.
+sub polygon {
+    my ($material, $normal, @corners) = @_;
+    $normal = unit($normal);
+    my $tangent = abs($normal->[0]) > 0.9 ? [0, 0, 1] : [1, 0, 0];
+    my @uv = ([0, 1], [0, 0], [1, 0], [1, 1]);
+    my $first = scalar(@vertices);
+    for my $i (0 .. $#corners) {
+        push @vertices, [@{ $corners[$i] }, @$normal, @$tangent, @{ $uv[$i] }];
+    }
+    my @tris = ([0, 1, 2]);
+    push @tris, [0, 2, 3] if @corners == 4;
+    my @indices;
+    for my $t (@tris) {
+        my ($a, $b, $c) = map { $corners[$_] } @$t;
+        my @order = dot(cross(sub3($b, $a), sub3($c, $a)), $normal) > 0 ? @$t : ($t->[0], $t->[2], $t->[1]);
+        push @indices, map { $first + $_ } @order;
+    }
+    push @faces, [$material, \@indices];
+}
+
+sub box {
+    my ($x0, $y0, $z0, $x1, $y1, $z1, $m) = @_;
+    polygon($m, [0, 0, -1], [$x0, $y0, $z0], [$x0, $y1, $z0], [$x1, $y1, $z0], [$x1, $y0, $z0]);
+    polygon($m, [0, 0, 1], [$x1, $y0, $z1], [$x1, $y1, $z1], [$x0, $y1, $z1], [$x0, $y0, $z1]);
+    polygon($m, [-1, 0, 0], [$x0, $y0, $z1], [$x0, $y1, $z1], [$x0, $y1, $z0], [$x0, $y0, $z0]);
+    polygon($m, [1, 0, 0], [$x1, $y0, $z0], [$x1, $y1, $z0], [$x1, $y1, $z1], [$x1, $y0, $z1]);
+    polygon($m, [0, 1, 0], [$x0, $y1, $z0], [$x0, $y1, $z1], [$x1, $y1, $z1], [$x1, $y1, $z0]);
+}
+
+sub roof {
+    my ($x0, $z0, $x1, $z1, $eaves, $ridge, $m) = @_;
+    my $zm = ($z0 + $z1) / 2;
+    my $rise = $ridge - $eaves;
+    my $half = ($z1 - $z0) / 2;
+    polygon($m, [0, $half, -$rise], [$x0, $eaves, $z0], [$x0, $ridge, $zm], [$x1, $ridge, $zm], [$x1, $eaves, $z0]);
+    polygon($m, [0, $half, $rise], [$x1, $eaves, $z1], [$x1, $ridge, $zm], [$x0, $ridge, $zm], [$x0, $eaves, $z1]);
+    polygon($m, [-1, 0, 0], [$x0, $eaves, $z1], [$x0, $ridge, $zm], [$x0, $eaves, $z0]);
+    polygon($m, [1, 0, 0], [$x1, $eaves, $z0], [$x1, $ridge, $zm], [$x1, $eaves, $z1]);
+}
+
+sub write_file {
+    my ($path, $text) = @_;
+    open(my $out, '>:raw', $path) or die "cannot write $path: $!\n";
+    print $out $text;
+    close($out);
+}
+
+sub f4 { return sprintf('%.4f', $_[0]); }
+
+for my $name (sort keys %BUILDINGS) {
+    my $stages = $BUILDINGS{$name};
+    for my $k (0 .. $#$stages) {
+        @vertices = ();
+        @faces = ();
+        box(@$_) for @{ $stages->[$k]{boxes} };
+        roof(@$_) for @{ $stages->[$k]{roofs} };
+        my @materials = grep { my $m = $_; grep { $_->[0] eq $m } @faces } sort keys %COLOURS;
+        my %slot = map { $materials[$_] => $_ } 0 .. $#materials;
+        my (@indices, @subsets);
+        for my $m (@materials) {
+            my $start = scalar(@indices);
+            push @indices, @{ $_->[1] } for grep { $_->[0] eq $m } @faces;
+            push @subsets, "\t\t$slot{$m}\t$start\t" . scalar(@indices);
+        }
+        my ($top) = sort { $b <=> $a } map { $_->[1] } @vertices;
+        my ($wide) = sort { $b <=> $a } map { abs($_->[0]), abs($_->[2]) } @vertices;
+        my $model = "${name}Stage$k";
+        my $mesh = "txt\nMesh:\n{\n\tVertices:\n\t{\n\t\tXYZNTUV\t" . scalar(@vertices) . "\n";
+        for my $i (0 .. $#vertices) {
+            $mesh .= "\t\t$i\t" . join("\t", map { f4($_) } @{ $vertices[$i] }) . "\n";
+        }
+        $mesh .= "\t}\n\tIndices:\n\t{\n\t\t" . scalar(@indices) . "\n";
+        for (my $i = 0; $i < @indices; $i += 3) {
+            $mesh .= "\t\t" . join("\t", @indices[$i .. $i + 2]) . "\n";
+        }
+        $mesh .= "\t}\n\tSubsets:\n\t{\n\t\t" . scalar(@subsets) . "\n" . join("\n", @subsets) . "\n\t}\n}\n";
+        write_file("$folder/$model.mdl.u8", $mesh);
+
+        my $mtr = "txt\n";
+        for my $m (@materials) {
+            my $c = $COLOURS{$m};
+            $mtr .= "Material:\n{\n\tName:\t$name$m\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n"
+                . "\tRasterizerMode:\t1\n\tBlendMode:\t0\n\tDepthMode:\t0\n\tShadowCast:\t1\n\tShadowAccept:\t1\n"
+                . "\tDiffuseColor:\t" . join("\t", map { f4($_) } @$c, 1) . "\n\tpbrGlossiness:\t0.2000\n"
+                . "\tpbrSpecularLevel:\t0.1500\n\tTexture:\n\t{\n\t\tName:\tData\\Textures\\Terrain\\Dirt.dds\n"
+                . "\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n";
+        }
+        write_file("$folder/$model.mtr", $mtr);
+
+        my $radius = f4(sqrt($wide * $wide * 2 + $top * $top / 4) + 0.5);
+        my $asb = "txt:\n\tKeyName:\t" . uc($model) . "\nFrustumRadius:\t$radius\nMobility:\t0\nMass:\t1000.0000\n"
+            . "Hittable:\t1\nHitSphereDistance:\t200.0000\nHitModelDistance:\t100.0000\nAABBUse:\t1\n"
+            . "AABBCenter:\t0.0000\t" . f4($top / 2) . "\t0.0000\nAABBSize:\t" . f4($wide) . "\t" . f4($top / 2) . "\t" . f4($wide) . "\n"
+            . "StaticMesh:\n{\n\tInstanced:\t0\n\tMeshName:\t$model.mdl\n\tMaterialName:\t$model.mtr\n"
+            . "\tPosition:\t0.0000\t0.0000\t0.0000\n\tRotation:\t0.0000\t0.0000\t0.0000\n"
+            . "\tAngularVelocity:\t0.0000\t0.0000\t0.0000\n\tStreamDistance:\t1200.0000\n\tDrawDistance:\t900.0000\n"
+            . "\tAditionalSort:\tDEFAULT\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n";
+        write_file("$folder/$model.asb.u8", $asb);
+    }
+}
