@@ -203,7 +203,7 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
                 }
                 continue;
             }
-            SetTreeMarkedForCutting(tree, true, 1);
+            CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
             b->TreesNeadToCutBeforeBuild.Add(tree);
             tree->Destination = b;
         }
@@ -220,7 +220,7 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
                 }
                 continue;
             }
-            SetStoneMarkedForQuarrying(stone, true, 1);   // counts it when it was not marked yet
+            CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);   // counts it when it was not marked yet
             b->StonesNeadToCutBeforeBuild.Add(stone);
             stone->Destination = b;
         }

@@ -104,7 +104,7 @@ void ReportStaleBindings(const CMVOrvaneHuman* villager, const wChar* buildingLi
     if (object->Kind == KIND_PRODUCTION_BUILDING) {
         const CContainer<CMVOrvaneProductionBuilding>* buildings = HumanPathServices.Buildings;
         for (uint32_t i = 0; buildings && i < buildings->ElementNum(); i++) {
-            if (ListHolds((*buildings)[i]->Carriers, villager)) {
+            if (ListHolds((*buildings)[i]->PreBuildCarriers, villager)) {
                 if (withFirstLine) {
                     LogMessage(L"Warning! GetNearFreeProfessionHuman %d <%s> AIActionObject != NULL AIActionObjectType:%d",
                                villager->ActorId, villager->Name, (int)object->Kind);

@@ -202,14 +202,14 @@ TEST_F(Search, OnlyAVillagerBoundToAWallMayBeTakenFromItsBuilding)
     EXPECT_EQ(nullptr, GetNearFreeProfessionHuman(&People, qeFloat3(), SMITH));
 
     v->AIActionObject = wall;
-    wall->Carriers.Add(v);                     // still a carrier there: reported, returned
+    wall->PreBuildCarriers.Add(v);                     // still a carrier there: reported, returned
     LogCapture log;
     EXPECT_EQ(v, GetNearFreeProfessionHuman(&People, qeFloat3(), SMITH));
     EXPECT_EQ(1, log.Count("AIActionObject != NULL AIActionObjectType:28"));
     EXPECT_EQ(1, log.Count("Warning! GetNearFreeCarrierHuman Building 1"));
     EXPECT_EQ(v, GetNearFreeProfessionOrWorkerHuman(&People, qeFloat3(), SMITH));
     EXPECT_EQ(1, log.Count("Error! GetNearFreeProfessionOrWorkerHuman Building 1"));
-    wall->Carriers.ClearPointers();
+    wall->PreBuildCarriers.ClearPointers();
 }
 
 TEST_F(Search, ATreeThatStillNamesTheVillagerIsReported)
