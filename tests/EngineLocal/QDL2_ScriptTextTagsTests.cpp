@@ -111,12 +111,27 @@ TEST_F(ScriptTextTags, GlobalScriptVariables)
 TEST_F(ScriptTextTags, IconAndShortcutTags)
 {
     LoadBaseList(L"Data\\Base\\Base.mvdb");
-    const wChar* coin[] = { L"0", L"RES_Coins", L"-", L"-", L"-", L"-", L"9733" };
-    ASSERT_EQ(0, AddBaseRow(34, coin, 7));
+    // The data tree's own rows when it has them; else rows of the test's own.
+    if (GetBaseRowCount(34) == 0) {
+        const wChar* coin[] = { L"0", L"RES_Coins", L"-", L"-", L"-", L"-", L"9733" };
+        ASSERT_EQ(0, AddBaseRow(34, coin, 7));
+    }
+    if (GetBaseRowCount(49) == 0) {
+        for (int row = 0; row <= 10; row++) {
+            const std::wstring number = std::to_wstring(row), code = std::to_wstring(0x2460 + row);
+            const wChar* fields[] = { number.c_str(), L"SI", L"-", L"-", code.c_str() };
+            ASSERT_EQ(row, AddBaseRow(49, fields, 5));
+        }
+    }
+    auto icon = [](int table, int column, int row) {
+        const int code = GetFieldInt(table, column, row);
+        EXPECT_GT(code, 32) << "table " << table << " row " << row << " has no printable icon character";
+        return std::wstring(1, (wchar_t)code);
+    };
+    const std::wstring coinIcon = icon(34, 6, 0);
+    std::wstring si[11];
     for (int row = 0; row <= 10; row++) {
-        const std::wstring number = std::to_wstring(row), code = std::to_wstring(0x2460 + row);
-        const wChar* fields[] = { number.c_str(), L"SI", L"-", L"-", code.c_str() };
-        ASSERT_EQ(row, AddBaseRow(49, fields, 5));
+        si[row] = icon(49, 4, row);
     }
     struct Binding {
         int Action;
@@ -130,21 +145,21 @@ TEST_F(ScriptTextTags, IconAndShortcutTags)
     }
     struct Case {
         const wchar_t* Token;
-        const wchar_t* Value;
+        std::wstring   Value;
     };
     const Case cases[] = {
-        { L"[ICO_COIN]", L"\u2605" },
-        { L"[SI_Health]", L"\u2460" },      { L"[SI_Safety]", L"\u2461" },      { L"[SI_Immigration]", L"\u2462" },
-        { L"[SI_Loyalty]", L"\u2463" },     { L"[SI_Religion]", L"\u2464" },    { L"[SI_Education]", L"\u2465" },
-        { L"[SI_BasicGoods]", L"\u2466" },  { L"[SI_Luxury]", L"\u2467" },      { L"[SI_LuxuryGoods]", L"\u2467" },
-        { L"[SI_Taxes]", L"\u2468" },       { L"[SI_Housing]", L"\u2469" },     { L"[SI_Happiness]", L"\u246a" },
+        { L"[ICO_COIN]", coinIcon },
+        { L"[SI_Health]", si[0] },      { L"[SI_Safety]", si[1] },      { L"[SI_Immigration]", si[2] },
+        { L"[SI_Loyalty]", si[3] },     { L"[SI_Religion]", si[4] },    { L"[SI_Education]", si[5] },
+        { L"[SI_BasicGoods]", si[6] },  { L"[SI_Luxury]", si[7] },      { L"[SI_LuxuryGoods]", si[7] },
+        { L"[SI_Taxes]", si[8] },       { L"[SI_Housing]", si[9] },     { L"[SI_Happiness]", si[10] },
         { L"[SHORTCUT_JobsBoard]", L"<Cec8d17ff>[J]<C>" },   { L"[SHORTCUT_Research]", L"<Cec8d17ff>[R]<C>" },
         { L"[SHORTCUT_Pause]", L"<Cec8d17ff>[SPACE]<C>" },   { L"[SHORTCUT_SetSpeed1]", L"<Cec8d17ff>[1]<C>" },
         { L"[SHORTCUT_SetSpeed2]", L"<Cec8d17ff>[2]<C>" },   { L"[SHORTCUT_SetSpeed3]", L"<Cec8d17ff>[3]<C>" },
         { L"[SHORTCUT_SetSpeed4]", L"<Cec8d17ff>[4]<C>" },   { L"[SHORTCUT_GridCycle]", L"<Cec8d17ff>[G]<C>" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(std::wstring(c.Value), Tag(c.Token)) << std::wstring(c.Token).size();
+        EXPECT_EQ(c.Value, Tag(c.Token)) << std::wstring(c.Token).size();
     }
     wchar_t value[128] = L"";
     EXPECT_EQ(100, ExpandToken(L"[SI_Weather]", value, 128)) << "no such indicator";
@@ -187,7 +202,7 @@ TEST_F(ScriptTextTags, BindingNamesShowTheirKeyAndModifier)
     const int method = QEngine->InputDeviceKind;
     for (const Case& c : cases) {
         QEngine->InputDeviceKind = c.Method;
-        EXPECT_EQ(std::wstring(c.Value), Tag(c.Token)) << c.Method;
+        EXPECT_EQ(c.Value, Tag(c.Token)) << c.Method;
     }
     QEngine->InputDeviceKind = method;
 

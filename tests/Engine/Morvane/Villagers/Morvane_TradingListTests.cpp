@@ -25,6 +25,13 @@ int32_t AddRow(int table, const wChar* key, const wChar* value)
     return AddBaseRow(table, fields, 3);
 }
 
+// A resource the data tree may already have: its row then, else a row of the fixture's own.
+int32_t ResourceRow(const wChar* key)
+{
+    const int32_t row = GetFieldIdByColumn(TABLE_TRADING_RESOURCES, 1, key);
+    return row >= 0 ? row : AddRow(TABLE_TRADING_RESOURCES, key, L"-");
+}
+
 class TradingListFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -32,9 +39,9 @@ protected:
         if (GetBaseTableCount() == 0) {
             LoadBaseList(L"Data\\Base\\Base.mvdb");
         }
-        Lumber = AddRow(TABLE_TRADING_RESOURCES, L"Lumber", L"-");
-        Stones = AddRow(TABLE_TRADING_RESOURCES, L"Stones", L"-");
-        Iron = AddRow(TABLE_TRADING_RESOURCES, L"Iron", L"-");
+        Lumber = ResourceRow(L"Lumber");
+        Stones = ResourceRow(L"Stones");
+        Iron = ResourceRow(L"Iron");
         MakeFolders(L"TradingFixtures");
         const char* const files[6] = {
             "Lumber 1.5\r\nStones 2\r\n",                  // two pairs
