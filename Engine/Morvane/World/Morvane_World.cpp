@@ -1,6 +1,5 @@
 #include "Morvane_World.h"
 #include "Morvane_Nebula.h"
-#include "Morvane_ReflectionProbe.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -132,8 +131,7 @@ bool CMorvane_World::DisposeEngineObject(QEActor* object, int32_t)
         TakeOut(CharacterList, object);
         return true;
     case KIND_REFLECTION_PROBE:
-        // The probe gives back its cubemap texture, then the actor's own parts.
-        static_cast<CMVReflectionProbe*>(object)->ReleaseReflectionProbe();
+        object->Release();
         TakeOut(ReflectionProbeList, object);
         return true;
     case KIND_POINT_GROUP:
