@@ -2,6 +2,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
+#include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -268,12 +269,25 @@ static void PumpAndSleep()
     Sleep(1);
 }
 
+// The texture-and-mesh thread empties the queues only while its work is handed over; with
+// it held (or not started) no pass can begin, and the main thread steps the managers itself
+// so that a texture given back before the load does not keep the wait going for ever.
+static void StepLoadersWhileThreadHeld()
+{
+    if (GlobalThreads.TextureAndMesh.Work == 0 && GlobalThreads.TextureAndMesh.Busy == 0) {
+        UpdateMeshManager();
+        UpdateTextureManager();
+    }
+}
+
 static void WaitForLevelLoaders()
 {
     while (!IsMeshLoadQueueEmpty()) {
+        StepLoadersWhileThreadHeld();
         PumpAndSleep();
     }
     while (IsAnyTexturesWaitingForReleaseOrUnloaded()) {
+        StepLoadersWhileThreadHeld();
         PumpAndSleep();
     }
 }
