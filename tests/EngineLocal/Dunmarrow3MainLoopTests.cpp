@@ -7,6 +7,7 @@
 #include "QDL2_EngineInit.h"
 #include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
+#include "QE_StaticMeshList.h"
 #include "TestFiles.h"
 
 namespace {
@@ -87,6 +88,29 @@ TEST_F(MainLoopTest, QuitBeforeTheEngineExistsReleasesWithoutIt)
     EXPECT_FALSE(EngineInitialised);
     EXPECT_EQ(GameGlobal.GameState, GS_WAITFORLOADERS);
     EXPECT_FALSE(RunMainLoopPass(message));
+}
+
+// The engine keeps one mesh of its own for the whole run (the debug sphere); the release
+// gives it back before the mesh manager's last step, and that step leaves no mesh behind.
+TEST_F(MainLoopTest, TheReleaseAfterAStartedEngineLeavesNoMesh)
+{
+    Input.Mode = 2;
+    while (GameGlobal.GameState != GS_FRONTEND) {
+        ASSERT_TRUE(RunMainLoopPass(message));
+    }
+    ASSERT_TRUE(EngineInitialised);
+    const int32_t sphere = QEngine->NebulaSphereMesh;
+    ASSERT_GE(sphere, 0);
+    ASSERT_NE(nullptr, GetMeshById(sphere));
+    EXPECT_TRUE(GetMeshById(sphere)->InUse);
+    PostQuitMessage(0);
+    ASSERT_TRUE(RunMainLoopPass(message));
+    EXPECT_EQ(GameGlobal.GameState, GS_RELEASE);
+    ASSERT_TRUE(RunMainLoopPass(message));
+    EXPECT_EQ(GameGlobal.GameState, GS_WAITFORLOADERS);
+    EXPECT_EQ(-1, QEngine->NebulaSphereMesh);
+    EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum()) << "meshes left after the release";
+    EXPECT_TRUE(IsMeshLoadQueueEmpty());
 }
 
 // A message that comes after the quit (a timer here; the window's close command in the

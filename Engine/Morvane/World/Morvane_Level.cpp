@@ -1,3 +1,4 @@
+#include "Morvane_ReflectionProbe.h"
 #include "Morvane_UniversalField.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
@@ -41,6 +42,13 @@ CMorvane_Level::~CMorvane_Level()
     ReleaseAssemblyDummies();
     DeleteLevelObjects(UniversalFields, Owner);
     DeleteLevelObjects(Paths, Owner);
+    // A probe's destructor keeps its cubemap: the release gives it back (a probe the
+    // world's removal released already has nothing left to give).
+    for (uint32_t i = 0; i < ReflectionProbes.ElementNum(); i++) {
+        if (ReflectionProbes[i]) {
+            ReflectionProbes[i]->ReleaseReflectionProbe();
+        }
+    }
     DeleteLevelObjects(ReflectionProbes, Owner);
     DeleteLevelObjects(Scenery, Owner);
     DeleteLevelObjects(Triggers, Owner);

@@ -167,6 +167,9 @@ static void ReadBuilding(QE_TokenReader& reader, const wChar* file, LevelBuildin
     }
 }
 
+// Stand-in: each "Animal:" block is kept as a record (cut-scene name and position) and
+// written back by the level writer; the scenery animal object with its animal cut-scene
+// comes with the cut scenes and characters.
 static void ReadSceneryAnimals(QE_TokenReader& reader, CMorvane_Level* level)
 {
     reader.EnterBlock();
@@ -469,6 +472,16 @@ static const wChar* TreeSortKey(const LevelTreeSort* sort, const wChar* file)
     return nullptr;
 }
 
+void SaveAssemblyDummy(const QE_AssemblyDummy* dummy, QE_FileIO& out)
+{
+    if (!dummy) {
+        return;
+    }
+    out.Print(L"AssemblyDummy:\t\n{\t\n");
+    out.SaveTagString(L"Model:", 1, dummy->Model);
+    out.Print(L"}\t\n");
+}
+
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
 {
     if (!level || !file) {
@@ -554,9 +567,7 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         SaveUniversalField(level->UniversalFields[i], out);
     }
     for (uint32_t i = 0; i < level->AssemblyDummies.ElementNum(); i++) {
-        out.Print(L"AssemblyDummy:\t\n{\t\n");
-        out.SaveTagString(L"Model:", 1, level->AssemblyDummies[i]->Model);
-        out.Print(L"}\t\n");
+        SaveAssemblyDummy(level->AssemblyDummies[i], out);
     }
     out.Print(L"SceneryAnimals:\t\n{\t\n");
     for (uint32_t i = 0; i < level->SceneryAnimals.ElementNum(); i++) {

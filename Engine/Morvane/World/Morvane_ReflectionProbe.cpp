@@ -1,4 +1,5 @@
 #include "Morvane_ReflectionProbe.h"
+#include "Morvane_NatureRecords.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -9,12 +10,11 @@
 
 #include <cwchar>
 
-static const uint8_t KIND_PROBE = 13;
 static const wChar* const SpaceTypeNames[] = { L"OutdoorInfinite", L"IndoorSpherical", L"IndoorBox" };
 
 CMVReflectionProbe::CMVReflectionProbe()
 {
-    Kind = KIND_PROBE;
+    Kind = KIND_REFLECTION_PROBE;
     SetKeyName(L"");
 }
 
@@ -125,12 +125,11 @@ void ResetReflectionBlendRecord()
     BlendRecord = ReflectionBlendRecord();
 }
 
-// An ambient's reflection cubemap comes with the reflection entry of the ambient files,
-// which the ambient reader does not keep yet: until it does, no ambient has one.
+// An ambient's reflection cubemap is the texture its "TextureReflect:" entry loaded to;
+// an ambient without one (or no ambient) gives -1.
 static int32_t AmbientReflectionCubemap(const qeAmbient* ambient)
 {
-    (void)ambient;
-    return -1;
+    return ambient ? ambient->ReflectionCubemap : -1;
 }
 
 void UpdateReflectionBlend(ReflectionBlendRecord* record, const qeAmbientMixer* mixer)

@@ -1,5 +1,6 @@
 #include "Morvane_World.h"
 #include "Morvane_Nebula.h"
+#include "Morvane_ReflectionProbe.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -131,7 +132,8 @@ bool CMorvane_World::DisposeEngineObject(QEActor* object, int32_t)
         TakeOut(CharacterList, object);
         return true;
     case KIND_REFLECTION_PROBE:
-        object->Release();
+        // The probe gives back its cubemap texture, then the actor's own parts.
+        static_cast<CMVReflectionProbe*>(object)->ReleaseReflectionProbe();
         TakeOut(ReflectionProbeList, object);
         return true;
     case KIND_POINT_GROUP:

@@ -127,6 +127,8 @@ struct QE_AssemblyDummy {
     wChar        Model[LEVEL_FILE_NAME] = {};
     QE_Assembly* Assembly = nullptr;
 };
+// Its "AssemblyDummy:" block with the model's file path, for the level writer.
+void SaveAssemblyDummy(const QE_AssemblyDummy* dummy, QE_FileIO& out);
 
 class CMorvane_Level {
 public:

@@ -4,6 +4,7 @@
 // distances and the editor drag with its axis locks.
 #include <gtest/gtest.h>
 #include "Morvane_World.h"
+#include "Morvane_UniversalField.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -62,6 +63,10 @@ const char* const FullLevel =
     "\t\tOnCreate:\tData\\Scripts\\Made.sal\n\t\tOnPulse:\tData\\Scripts\\Tick.sal\n\t}\n}\n"
     "Path:\n{\n\tKeyName:\tPTH_Road\n\tPoints:\n\t{\n\t\t1\t2\t3\n\t}\n}\n"
     "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.asb\n}\n"
+    "FoliageField:\n{\n\tModel:\tBoulders\n\tFieldSort:\t2\n\tPosition:\t-40\t0\t40\n\tRadius:\t60\n"
+    "\tStrenghtFactor:\t7.5\n\tKeyName:\tFLD_Rocks\n\tChunk:\t60\t0.60\t2.00\n}\n"
+    "Character:\n{\n\tKeyName:\tCHR_Ferryman\n\tCutScene:\tFerry\n}\n"
+    "PointGroup:\nInfluence:\n"
     "SceneryAnimals:\n{\n\tAnimal:\n\t{\n\t\tCutScene:\tDeerGrazing\n\t\tPosition:\t1\t2\t3\n\t}\n}\n";
 
 struct LevelFixture {
@@ -162,8 +167,20 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
             EXPECT_EQ(a.Scenery[i]->GraphPlaylist[g]->Curve.size(), b.Scenery[i]->GraphPlaylist[g]->Curve.size());
         }
     }
+    ASSERT_EQ(a.UniversalFields.ElementNum(), b.UniversalFields.ElementNum());
+    for (uint32_t i = 0; i < a.UniversalFields.ElementNum(); i++) {
+        const CZQRUniversalField* x = a.UniversalFields[i];
+        const CZQRUniversalField* y = b.UniversalFields[i];
+        EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
+        EXPECT_EQ(x->ModelRow, y->ModelRow);
+        EXPECT_EQ(x->FieldSort, y->FieldSort);
+        ExpectSameFloat3(x->Position, y->Position, "field position");
+        EXPECT_FLOAT_EQ(x->BoundingRadius, y->BoundingRadius);
+        EXPECT_FLOAT_EQ(x->StrenghtFactor, y->StrenghtFactor);
+        EXPECT_EQ(x->GenerationSlots[0].Count, y->GenerationSlots[0].Count);
+    }
     EXPECT_EQ(a.SceneryAnimals.ElementNum(), b.SceneryAnimals.ElementNum());
-    EXPECT_EQ(1u, b.KeptBlocks.ElementNum());
+    EXPECT_EQ(2u, b.KeptBlocks.ElementNum()) << "the path's and the character's blocks";
     EXPECT_EQ(a.Ambient != nullptr, b.Ambient != nullptr);
 }
 
@@ -190,6 +207,16 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_EQ(1u, first.World.ReflectionProbeList.ElementNum());
         ASSERT_EQ(1u, level.AssemblyDummies.ElementNum());
         EXPECT_NE(nullptr, level.AssemblyDummies[0]->Assembly);
+        // The field after the dummy, the character's kept block and the two empty
+        // objects are read too; the point group and the influence are never written.
+        ASSERT_EQ(1u, level.UniversalFields.ElementNum());
+        EXPECT_EQ("FLD_Rocks", Text(level.UniversalFields[0]->GetKeyName()));
+        EXPECT_EQ(2, level.UniversalFields[0]->FieldSort);
+        EXPECT_EQ(1u, first.World.UniversalFields.ElementNum());
+        EXPECT_EQ(2u, level.KeptBlocks.ElementNum());
+        EXPECT_EQ(1u, level.PointGroups.ElementNum());
+        EXPECT_EQ(1u, level.Influences.ElementNum());
+        ExpectSameFloat3(level.Influences[0]->Position, qeFloat3(), "an influence stands at the world's origin");
         ExpectSameFloat3(level.Scenery[0]->Position, qeFloat3(1.5f + origin.x, 2.25f + origin.y, -3.0f + origin.z), "origin added");
         EXPECT_EQ(1, level.Scenery[0]->ModelId);
         EXPECT_EQ(2u, level.SoundEmitters[1]->Spheres.ElementNum());
@@ -207,6 +234,11 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_NE(std::string::npos, saved.find("\t\tOnCreate:\tData\\Scripts\\Made.sal\r\n"));
         EXPECT_NE(std::string::npos, saved.find("\t\tOnPulse:\tData\\Scripts\\Tick.sal\r\n"));
         EXPECT_NE(std::string::npos, saved.find("Path:\t\r\n{\r\n\tKeyName:\r\n\tPTH_Road\r\n\tPoints:\r\n\t{\r\n\t\t1\r\n"));
+        EXPECT_NE(std::string::npos, saved.find("Character:\t\r\n{\r\n\tKeyName:\r\n\tCHR_Ferryman\r\n")) << saved;
+        EXPECT_NE(std::string::npos, saved.find("\tKeyName:\tFLD_Rocks\r\n")) << saved;
+        EXPECT_EQ(std::string::npos, saved.find("PointGroup:")) << saved;
+        EXPECT_EQ(std::string::npos, saved.find("Influence:")) << saved;
+        EXPECT_EQ(0u, second.Level->PointGroups.ElementNum() + second.Level->Influences.ElementNum());
     }
 }
 
