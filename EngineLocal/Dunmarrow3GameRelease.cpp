@@ -120,6 +120,13 @@ static void ReleaseCityObjects()
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.BuildingBarEntries.ClearPointers();
     SelectedBuilding = nullptr;
+    // Each building's model is its own copy of the template's: it gives its meshes back
+    // before the building goes (the building removal's own steps are not written yet).
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        if (GameGlobal.Buildings[i]) {
+            GameGlobal.Buildings[i]->ReleaseAssembly();
+        }
+    }
     GameGlobal.Buildings.DeleteAllPointers();
     GameGlobal.FarmsToRemove.ClearPointers();
     GameGlobal.FarmFields.DeleteAllPointers();
@@ -350,6 +357,8 @@ static void ReleasePreviewAssemblies(CMVPlayer* player)
             }
         }
         if (assembly) {
+            // A preview copied from a building's model holds mesh references of its own.
+            assembly->ReleaseAssemblyElements();
             assembly->Release();
             delete assembly;
             if (count < 16) {
