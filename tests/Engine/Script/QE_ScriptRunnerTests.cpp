@@ -413,19 +413,19 @@ TEST_F(ScriptRuns, EightNestedLevelsAreReported)
 TEST_F(ScriptRuns, PrintCommandsWriteTheLog)
 {
     QEngine->ScriptDebugMessages = 0;
-    Run("PrintMessage Hello_from_a_script ;\nPrintDebug Debug_line_while_off ;\nint n = 12 ;\nPrintMessageVar Count x n ;\n"
+    Run("PrintMessage Hello_from_a_script ;\nPrintDebug Switch_probe ;\nint n = 12 ;\nPrintMessageVar Count x n ;\n"
         "int $Shown = 3 ;\nPrintMessageGlobalVar Global $Shown ;\n");
     EXPECT_TRUE(Logged("Hello_from_a_script"));
-    EXPECT_FALSE(Logged("Debug_line_while_off"));
+    EXPECT_FALSE(Logged("Debug_Switch_probe"));
     EXPECT_TRUE(Logged("Count<12>"));
     EXPECT_TRUE(Logged("Global<3>"));
     StopAndReleaseAllScript();
 
-    // With the debug switch on the same statement writes its text as a line of its own.
+    // With the debug switch on the same statement writes its text, marked as a debug line.
     QEngine->ScriptDebugMessages = 1;
-    Run("PrintDebug Debug_line_while_on ;\n");
+    Run("PrintDebug Switch_probe ;\n");
     QEngine->ScriptDebugMessages = 0;
-    EXPECT_TRUE(Logged("Debug_line_while_on"));
+    EXPECT_TRUE(Logged("Debug_Switch_probe"));
 }
 
 // Statements of the object classes whose executors come with the script object bindings
