@@ -225,10 +225,11 @@ int32_t For(CScriptSystem* s, ScriptCommand* c, int32_t line)
     s->ForDepth++;
     const int d = s->ForDepth;
     if (d < 0 || d >= SCRIPT_FOR_LEVELS) {
-        // The loop tables hold four levels: a deeper loop is refused, its body passed over.
+        // The loop tables hold four levels: a deeper loop is refused, its body passed over
+        // up to and with its own endfor, so the levels around it stay as they were.
         LogMessage(L"Error! ScriptError: ESC_For loops nested deeper than %d (%d) (%s)", SCRIPT_FOR_LEVELS, line, Path(s));
         s->ForDepth--;
-        return line;
+        return s->LoopEndLine(line);
     }
     bool holds = false;
     if (c->OperandType[0] == ESVT_INT) {
@@ -272,6 +273,28 @@ int32_t For(CScriptSystem* s, ScriptCommand* c, int32_t line)
     }
     return line;
 }
+
+}  // namespace
+
+int32_t CScriptSystem::LoopEndLine(int32_t forLine) const
+{
+    const int32_t count = (int32_t)Commands.ElementNum();
+    int32_t nested = 0;
+    for (int32_t i = forLine + 1; i < count; i++) {
+        const uint16_t code = Commands[(uint32_t)i]->Code;
+        if (code == ESC_For) {
+            nested++;
+        } else if (code == ESC_EndFor) {
+            if (nested == 0) {
+                return i;
+            }
+            nested--;
+        }
+    }
+    return count - 1;
+}
+
+namespace {
 
 int32_t EndFor(CScriptSystem* s, int32_t line)
 {
@@ -1132,10 +1155,28 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     case ESC_Explossion: case ESC_Shockwave: case ESC_Debris: case 42: case ESC_3dBillboard: return UpdateScriptSystemEngine_Effect(c, line), line;
     case ESC_FreeAssembly: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
     case ESC_OneAsteroid: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
-    case 22: case ESC_Asteroids: case ESC_Nebula: case ESC_Trigger: case ESC_Scenery: case ESC_GasPocket: case ESC_Player:
-    case ESC_PostEffect: case ESC_GlobalVar: case ESC_Array: case 80: case ESC_DebugLine: case 84: case 87: case ESC_Ambient:
-    case 92: case ESC_Path: case ESC_GameplayVariable: case ESC_Events: case ESC_Trade: case ESC_Farm: case ESC_Building:
-        return UpdateScriptSystemEngine_ClassStandIn(c, line), line;
+    case 22: return UpdateScriptSystemEngine_Planet(c, line), line;
+    case ESC_Asteroids: return UpdateScriptSystemEngine_ESC_Asteroids(c, line), line;
+    case ESC_Nebula: return UpdateScriptSystemEngine_ESC_Nebula(c, line), line;
+    case ESC_Trigger: return UpdateScriptSystemEngine_ESC_Trigger(c, line), line;
+    case ESC_Scenery: return UpdateScriptSystemEngine_ESC_Scenery(c, line), line;
+    case ESC_GasPocket: return UpdateScriptSystemEngine_ESC_GasPocket(c, line), line;
+    case ESC_Player: return UpdateScriptSystemEngine_ESC_Player(c, line), line;
+    case ESC_PostEffect: return UpdateScriptSystemEngine_ESC_PostEffect(c, line), line;
+    case ESC_GlobalVar: return UpdateScriptSystemEngine_ESC_GlobalVar(c, line), line;
+    case ESC_Array: return UpdateScriptSystemEngine_ESC_Array(c, line), line;
+    case 80: return UpdateScriptSystemEngine_Level(c, line), line;
+    case ESC_DebugLine: return UpdateScriptSystemEngine_ESC_DebugLine(c, line), line;
+    case 84: return UpdateScriptSystemEngine_Character(c, line), line;
+    case 87: return UpdateScriptSystemEngine_Panel(c, line), line;
+    case ESC_Ambient: return UpdateScriptSystemEngine_ESC_Ambient(c, line), line;
+    case 92: return UpdateScriptSystemEngine_Sector(c, line), line;
+    case ESC_Path: return UpdateScriptSystemEngine_ESC_Path(c, line), line;
+    case ESC_GameplayVariable: return UpdateScriptSystemEngine_ESC_GameplayVariable(c, line), line;
+    case ESC_Events: return UpdateScriptSystemEngine_ESC_Events(c, line), line;
+    case ESC_Trade: return UpdateScriptSystemEngine_ESC_Trade(c, line), line;
+    case ESC_Farm: return UpdateScriptSystemEngine_ESC_Farm(c, line), line;
+    case ESC_Building: return UpdateScriptSystemEngine_ESC_Building(c, line), line;
     default:
         LogMessage(L"Error! Comand (%d) not exist! %d <%s>!", (int)c->Code, line, ScriptPath);
         return line;
@@ -1155,6 +1196,97 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, i
 {
     LogMessage(L"Warning! Script command %d (%s) has no executor yet (%d) (%s)", (int)c->Code, c->Text, line, ScriptPath);
     return line;
+}
+
+// Stand-ins: the class executors below come with the script object bindings of their
+// classes; each is replaced there by the real executor of the same name and signature.
+int32_t CScriptSystem::UpdateScriptSystemEngine_Planet(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Scenery(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Player(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GlobalVar(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Array(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_Level(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_DebugLine(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_Character(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_Panel(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_Sector(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Path(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GameplayVariable(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Events(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trade(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Farm(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
+}
+int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Building(ScriptCommand* c, int32_t line)
+{
+    return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 
 /*

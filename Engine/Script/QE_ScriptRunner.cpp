@@ -13,7 +13,7 @@
 namespace {
 
 const uint16_t CODE_IF_BIGG = 2, CODE_IF_LESS = 3, CODE_IF_EQUAL = 4, CODE_IF_BIGG_EQUAL = 5, CODE_IF_LESS_EQUAL = 6,
-               CODE_IF_NOT_EQUAL = 7, CODE_ELSE = 8, CODE_ENDIF = 9, CODE_ENDFOR = 11, CODE_PAUSE = 17, CODE_SCRIPT = 18,
+               CODE_IF_NOT_EQUAL = 7, CODE_ELSE = 8, CODE_ENDIF = 9, CODE_FOR = 10, CODE_ENDFOR = 11, CODE_PAUSE = 17, CODE_SCRIPT = 18,
                CODE_EXIT = 65, CODE_CUTSCENE_PAUSE = 89, CODE_SCRIPT_CAN_RELEASE = 100;
 
 bool IsComparison(uint16_t code) { return code >= CODE_IF_BIGG && code <= CODE_IF_NOT_EQUAL; }
@@ -309,9 +309,17 @@ int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause)
     for (int32_t i = startLine; i < (int32_t)s->Commands.ElementNum(); i++) {
         ScriptCommand* c = s->Commands[(uint32_t)i];
         const uint16_t code = c->Code;
-        // A loop body whose condition failed is passed over up to its endfor.
-        if (s->ForDepth >= 0 && s->ForDepth < SCRIPT_FOR_LEVELS && s->ForSkip[s->ForDepth] && code != CODE_ENDFOR) {
-            continue;
+        // A loop body whose condition failed is passed over up to its endfor. A loop nested in
+        // it is passed over whole, its own endfor included, so that endfor cannot close the
+        // level of the loop being passed over.
+        if (s->ForDepth >= 0 && s->ForDepth < SCRIPT_FOR_LEVELS && s->ForSkip[s->ForDepth]) {
+            if (code == CODE_FOR) {
+                i = s->LoopEndLine(i);
+                continue;
+            }
+            if (code != CODE_ENDFOR) {
+                continue;
+            }
         }
         // The level slots hold levels 0 to 7; deeper levels are logged and worked at 7.
         auto level = [&]() { return s->IfDepth < 0 ? 0 : (s->IfDepth >= SCRIPT_IF_LEVELS ? SCRIPT_IF_LEVELS - 1 : s->IfDepth); };

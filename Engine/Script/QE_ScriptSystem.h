@@ -274,6 +274,9 @@ public:
 
     // The engine command executor: the statement index after which the run continues.
     int32_t UpdateScriptSystemEngine(ScriptCommand* command, int32_t line, bool noPause);
+    // The "endfor" closing the loop opened at forLine, counting the loops nested in it; the
+    // last statement when the loop is never closed.
+    int32_t LoopEndLine(int32_t forLine) const;
 
     // Operand reading shared by the executors: true when the operand has a usable type.
     bool ReadInt(const ScriptCommand* command, int slot, int32_t* value) const;      // int, float truncated
@@ -299,6 +302,30 @@ public:
     // A mesh function of the statement on a mesh of the given assembly ("freeassembly" "GetMesh").
     int32_t UpdateScriptSystemEngine_Mesh(ScriptCommand* command, int32_t line, class QE_Assembly* assembly);
     int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
+    // Executors of the object classes that come with the script object bindings; until each
+    // is built it is a stand-in that reports the statement (UpdateScriptSystemEngine_ClassStandIn).
+    int32_t UpdateScriptSystemEngine_Planet(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Scenery(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Player(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_GlobalVar(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Array(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_Level(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_DebugLine(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_Character(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_Panel(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_Sector(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Path(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_GameplayVariable(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Events(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Trade(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Farm(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_ESC_Building(ScriptCommand* command, int32_t line);
 
 private:
     void DeleteArrays();

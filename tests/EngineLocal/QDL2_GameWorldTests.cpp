@@ -238,8 +238,8 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 4 scenery, 2 sound emitters, 1 triggers"));
 
     LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
-    request->Action = 1;
-    wcscpy(request->Level, L"MAP");
+    request->Kind = 1;
+    wcscpy(request->LevelName, L"MAP");
     StepWorldUpkeep();
     EXPECT_EQ(0u, GameGlobal.World.LevelRequests.ElementNum());
     EXPECT_EQ(1u, GameGlobal.World.LevelReleaseQueue.ElementNum());
@@ -263,9 +263,9 @@ TEST_F(GameWorld, LevelRequestsLoadLevelsAndMoveTheCameraForActionZero)
         QEngine->Camera.Position = qeFloat3(1.0f, 2.0f, 3.0f);
         CameraController.Camera.Position = qeFloat3(7.0f, 8.0f, 9.0f);
         LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
-        request->Action = c.Action;
+        request->Kind = c.Action;
         request->Position = qeFloat3(500.0f, 60.0f, 700.0f);
-        wcscpy(request->Level, L"Data\\Maps\\Thornmere\\Map.lev");
+        wcscpy(request->LevelName, L"Data\\Maps\\Thornmere\\Map.lev");
         StepWorldUpkeep();
         CMorvane_Level* level = GameGlobal.World.GetLevelByKeyName(L"MAP");
         ASSERT_NE(nullptr, level);
@@ -315,8 +315,8 @@ TEST_F(GameWorld, LevelRequestsThatMatchNothingChangeNothing)
     const Case cases[] = { { 1, L"MA" }, { 1, L"map" }, { 1, L"MAPX" }, { 1, L"" }, { 3, L"MAP" }, { -1, L"MAP" } };
     for (const Case& c : cases) {
         LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
-        request->Action = c.Action;
-        wcscpy(request->Level, c.Level);
+        request->Kind = c.Action;
+        wcscpy(request->LevelName, c.Level);
         StepWorldUpkeep();
         EXPECT_EQ(0u, GameGlobal.World.LevelRequests.ElementNum()) << c.Action;
         EXPECT_EQ(0u, GameGlobal.World.LevelReleaseQueue.ElementNum()) << c.Action << " " << Narrow(c.Level);

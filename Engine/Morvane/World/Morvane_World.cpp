@@ -455,9 +455,9 @@ void CMorvane_World::DeleteTimer(const wChar* name)
 void CMorvane_World::AddLevelRequest(const wChar* level, int32_t kind, const qeFloat3& position, const wChar* extra)
 {
     LevelRequest* request = LevelRequests.Add(new LevelRequest);
-    copywchar(level ? level : L"", request->Level);
-    copywchar(extra ? extra : L"", request->Script);
-    request->Action = kind;
+    copywchar(level ? level : L"", request->LevelName);
+    copywchar(extra ? extra : L"", request->Extra);
+    request->Kind = kind;
     request->Position = position;
 }
 
@@ -521,7 +521,7 @@ void CMorvane_World::ReleaseWorld()
 ServeLevelRequests
 
 Release requests queue the level of that exact key name; load requests create, load,
-enable and twice update a level. Scripts of action-0 requests run once the loaders are
+enable and twice update a level. Scripts of kind-0 requests run once the loaders are
 idle, which the caller's wait makes sure of.
 ================
 */
@@ -531,23 +531,23 @@ int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLev
     int32_t loaded = 0;
     for (uint32_t i = 0; i < LevelRequests.ElementNum(); i++) {
         LevelRequest* request = LevelRequests[i];
-        if (request->Action == 1) {
-            CMorvane_Level* level = GetLevelByKeyName(request->Level);
+        if (request->Kind == 1) {
+            CMorvane_Level* level = GetLevelByKeyName(request->LevelName);
             if (level) {
                 RemoveLevelReferences(level);
             }
-        } else if (request->Action == 0 || request->Action == 2) {
+        } else if (request->Kind == 0 || request->Kind == 2) {
             ClearObjectsOfInterest();
             CMorvane_Level* level = CreateLevel();
-            if (level->LoadLevel(request->Level, qeFloat3(0.0f, 0.0f, 0.0f)) != 0) {
-                LogMessage(L"Error! ServeLevelRequests LoadLevel faild <%s>", request->Level);
+            if (level->LoadLevel(request->LevelName, qeFloat3(0.0f, 0.0f, 0.0f)) != 0) {
+                LogMessage(L"Error! ServeLevelRequests LoadLevel faild <%s>", request->LevelName);
                 DeleteLevel(level);
                 continue;
             }
             if (loadedLevels) {
                 loadedLevels->Add(level);
             }
-            if (request->Action == 0 && cameraPosition) {
+            if (request->Kind == 0 && cameraPosition) {
                 *cameraPosition = request->Position;
             }
             level->SetLevelEnabled(true, false, false);
@@ -561,9 +561,9 @@ int32_t CMorvane_World::ServeLevelRequests(CContainer<CMorvane_Level>* loadedLev
     }
     for (uint32_t i = 0; i < LevelRequests.ElementNum(); i++) {
         LevelRequest* request = LevelRequests[i];
-        if (request->Action == 0 && request->Script[0]) {
+        if (request->Kind == 0 && request->Extra[0]) {
             CScriptPointer script;
-            script.CreateScriptAct(request->Script, nullptr);
+            script.CreateScriptAct(request->Extra, nullptr);
             script.RunScript();
         }
     }

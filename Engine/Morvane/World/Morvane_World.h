@@ -116,9 +116,9 @@ struct RemoveObjectEntry {
 };
 
 struct LevelRequest {
-    wChar    Level[LEVEL_REQUEST_TEXT] = {};
-    wChar    Script[LEVEL_REQUEST_TEXT] = {};
-    int32_t  Action = 0;                       // 0 load and move the camera, 1 release, 2 load
+    wChar    LevelName[LEVEL_REQUEST_TEXT] = {};
+    wChar    Extra[LEVEL_REQUEST_TEXT] = {};  // the script run after a load; empty for a release
+    int32_t  Kind = 0;                         // 0 load and move the camera, 1 release, 2 load only
     qeFloat3 Position;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 #include "TestFiles.h"
@@ -88,6 +89,14 @@ TEST_F(ScriptRuns, SmallScriptsLeaveTheirResult)
         { "for sums 0..4", "int r = 0 ;\nint i = 0 ;\nfor i = 0 < 5 step 1\n math r = r + i ;\nendfor", 10 },
         { "nested for", "int r = 0 ;\nint i = 0 ;\nint j = 0 ;\nfor i = 0 < 3 step 1\n for j = 0 < 4 step 1\n  math r ++ ;\n endfor\nendfor", 12 },
         { "for passed over", "int r = 0 ;\nint i = 0 ;\nfor i = 5 < 3 step 1\n r = 9 ;\nendfor", 0 },
+        { "loops nested in a passed-over loop keep the levels",
+          "int r = 0 ;\nint a = 0 ;\nint i = 0 ;\nint j = 0 ;\nfor a = 0 < 3 step 1\n for i = 0 < 0 step 1\n  for j = 0 < 2 step 1\n"
+          "   math r = r + 100 ;\n  endfor\n endfor\n math r ++ ;\nendfor",
+          3 },
+        { "passed-over loop holding a loop",
+          "int r = 0 ;\nint i = 0 ;\nint j = 0 ;\nfor i = 5 < 3 step 1\n for j = 0 < 2 step 1\n  r = 9 ;\n endfor\n r = 8 ;\nendfor\n"
+          "math r ++ ;",
+          1 },
         { "math", "int r = 0 ;\nint a = 7 ;\nmath r = a * 6 ;\nmath r = r - 2 ;\nmath r = r / 4 ;", 10 },
         { "modulo", "int r = 0 ;\nmath r = 17 mod 5 ;", 2 },
         { "smallest int divided by -1 wraps", "int r = 0 ;\nint a = -2147483647 ;\nmath a = a - 1 ;\nint m = -1 ;\nmath r = a / m ;",
@@ -129,6 +138,65 @@ TEST_F(ScriptRuns, VariablesOnEachStack)
     EXPECT_EQ(L"NONE71.50", Str(s, L"j"));   // a str declared without a value holds NONE
     EXPECT_EQ(L"def", Str(s, L"m"));
     EXPECT_EQ(L"cde", Str(s, L"n"));
+}
+
+// String functions and what they leave in the str variable x.
+TEST_F(ScriptRuns, StringFunctionsLeaveTheirText)
+{
+    struct Case {
+        const char*    What;
+        const char*    Text;
+        const wchar_t* X;
+    };
+    const Case cases[] = {
+        { "left", "str k = abcdef ;\nint n = 2 ;\nstr x ;\nstring x left k n ;", L"ab" },
+        { "left of nothing", "str k = abcdef ;\nint n = 0 ;\nstr x ;\nstring x left k n ;", L"" },
+        { "add an int", "str k = abc ;\nint n = 12 ;\nstr x ;\nstring x add k n ;", L"abc12" },
+        { "add a text", "str k = abc ;\nstr t = def ;\nstr x ;\nstring x add k t ;", L"abcdef" },
+        { "declared from an empty text", "str k = abc ;\nint n = 0 ;\nstring k left k n ;\nstr x = k ;", L"EMPTY" },
+        { "parent sort without a parent", "str x = old ;\nparent GetSort x ;", L"NONE" },
+    };
+    for (const Case& c : cases) {
+        CScriptSystem* s = Run(c.Text);
+        ASSERT_NE(nullptr, s) << c.What;
+        EXPECT_EQ(std::wstring(c.X), Str(s, L"x")) << c.What;
+        StopAndReleaseAllScript();
+    }
+}
+
+// "globalStack" reads and writes the game's two global number tables, only in the game
+// application; an index outside the tables is reported and changes nothing.
+TEST_F(ScriptRuns, GlobalStackReachesTheGameTables)
+{
+    ScriptGameHooks& hooks = GetScriptGameHooks();
+    int32_t* const previousInts = hooks.GlobalStackInts;
+    float* const   previousFloats = hooks.GlobalStackFloats;
+    const int      previousKind = QEngine->ApplicationKind;
+    int32_t ints[SCRIPT_GLOBAL_STACK_SIZE] = {};
+    float   floats[SCRIPT_GLOBAL_STACK_SIZE] = {};
+    hooks.GlobalStackInts = ints;
+    hooks.GlobalStackFloats = floats;
+
+    QEngine->ApplicationKind = 2;
+    CScriptSystem* s = Run("int i = 3 ;\nint v = 5 ;\nglobalStack SetInt i v ;\nint w = 0 ;\nglobalStack GetInt i w ;\n"
+                           "float f = 2.5 ;\nglobalStack SetFloat i f ;\nfloat g = 0.0 ;\nglobalStack GetFloat i g ;\n"
+                           "int bad = 200 ;\nglobalStack SetInt bad v ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(5, ints[3]);
+    EXPECT_EQ(5, Int(s, L"w"));
+    EXPECT_FLOAT_EQ(2.5f, floats[3]);
+    EXPECT_FLOAT_EQ(2.5f, Float(s, L"g"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_GlobalStack index 200 outside 0..199 (10) (Test.sal)"));
+    StopAndReleaseAllScript();
+
+    QEngine->ApplicationKind = 0;
+    Run("int i = 3 ;\nint v = 9 ;\nglobalStack SetInt i v ;\n");
+    EXPECT_EQ(5, ints[3]);
+
+    StopAndReleaseAllScript();
+    QEngine->ApplicationKind = previousKind;
+    hooks.GlobalStackInts = previousInts;
+    hooks.GlobalStackFloats = previousFloats;
 }
 
 // "$" declarations go to the global variables that every script and the text tags share.
@@ -345,12 +413,52 @@ TEST_F(ScriptRuns, EightNestedLevelsAreReported)
 TEST_F(ScriptRuns, PrintCommandsWriteTheLog)
 {
     QEngine->ScriptDebugMessages = 0;
-    Run("PrintMessage Hello_from_a_script ;\nPrintDebug hidden ;\nint n = 12 ;\nPrintMessageVar Count x n ;\n"
+    Run("PrintMessage Hello_from_a_script ;\nPrintDebug Switch_probe ;\nint n = 12 ;\nPrintMessageVar Count x n ;\n"
         "int $Shown = 3 ;\nPrintMessageGlobalVar Global $Shown ;\n");
     EXPECT_TRUE(Logged("Hello_from_a_script"));
-    EXPECT_FALSE(Logged("Debug_hidden"));
+    EXPECT_FALSE(Logged("Debug_Switch_probe"));
     EXPECT_TRUE(Logged("Count<12>"));
     EXPECT_TRUE(Logged("Global<3>"));
+    StopAndReleaseAllScript();
+
+    // With the debug switch on the same statement writes its text, marked as a debug line.
+    QEngine->ScriptDebugMessages = 1;
+    Run("PrintDebug Switch_probe ;\n");
+    QEngine->ScriptDebugMessages = 0;
+    EXPECT_TRUE(Logged("Debug_Switch_probe"));
+}
+
+// Statements of the object classes whose executors come with the script object bindings
+// reach their class's executor, which reports them and leaves the run on its own line.
+TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
+{
+    CScriptSystem* s = Load("int r = 0 ;\n");
+    ASSERT_NE(nullptr, s);
+    const uint16_t codes[] = { 22, 24, 25, 29, 31, 35, 45, 56, 63, 64, 80, 81, 84, 87, 90, 92, 96, 98, 102, 103, 104, 105 };
+    for (uint16_t code : codes) {
+        ScriptCommand c;
+        c.Code = code;
+        wcscpy(c.Text, L"Probe");
+        EXPECT_EQ(7, s->UpdateScriptSystemEngine(&c, 7, false)) << code;
+        EXPECT_TRUE(Logged("Warning! Script command " + std::to_string(code) + " (Probe) has no executor yet (7) (Test.sal)")) << code;
+        EXPECT_FALSE(Logged("Error! Comand (" + std::to_string(code) + ") not exist! 7 <Test.sal>!")) << code;
+    }
+}
+
+// The loop tables hold four levels: a fifth loop is refused and its body, up to its own
+// endfor, passed over, while the four loops around it run on.
+TEST_F(ScriptRuns, AFifthNestedLoopIsPassedOver)
+{
+    CScriptSystem* s = Run("int r = 0 ;\nint x = 0 ;\nint a = 0 ;\nint b = 0 ;\nint c = 0 ;\nint d = 0 ;\nint e = 0 ;\n"
+                           "for a = 0 < 2 step 1\n for b = 0 < 1 step 1\n  for c = 0 < 1 step 1\n   for d = 0 < 1 step 1\n"
+                           "    for e = 0 < 5 step 1\n     math x ++ ;\n    endfor\n    math r ++ ;\n   endfor\n  endfor\n"
+                           " endfor\nendfor\nmath r = r + 10 ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(0, Int(s, L"x"));
+    EXPECT_EQ(12, Int(s, L"r"));
+    EXPECT_EQ(-1, s->ForDepth);
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_For loops nested deeper than 4 (11) (Test.sal)"));
+    EXPECT_FALSE(Logged("Error! ScriptError: ESC_EndFor without a loop (18) (Test.sal)"));
 }
 
 // Timers count down on the world's update and run their end script once; cancelling runs
@@ -395,11 +503,11 @@ TEST_F(ScriptRuns, TimersFireOnGameTime)
 
     Run("float3 p = 1 2 3 ;\ngame LoadLevel Hills p Extra.sal ;\ngame ReleaseLevel Hills ;\n");
     ASSERT_EQ(2u, world.LevelRequests.ElementNum());
-    EXPECT_STREQ(L"Hills", world.LevelRequests[0]->Level);
-    EXPECT_STREQ(L"Extra.sal", world.LevelRequests[0]->Script);
-    EXPECT_EQ(0, world.LevelRequests[0]->Action);
+    EXPECT_STREQ(L"Hills", world.LevelRequests[0]->LevelName);
+    EXPECT_STREQ(L"Extra.sal", world.LevelRequests[0]->Extra);
+    EXPECT_EQ(0, world.LevelRequests[0]->Kind);
     EXPECT_FLOAT_EQ(3.0f, world.LevelRequests[0]->Position.z);
-    EXPECT_EQ(1, world.LevelRequests[1]->Action);
+    EXPECT_EQ(1, world.LevelRequests[1]->Kind);
     world.LevelRequests.DeleteAllPointers();
     QEngine->World = previous;
 }

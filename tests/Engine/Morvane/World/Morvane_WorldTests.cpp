@@ -378,11 +378,11 @@ TEST(LevelFileTest, AFailedWorldOrRequestLoadLeavesNoLevel)
     EXPECT_EQ("Good", Text(world.GetGlobalLevel()->KeyName));
 
     LevelRequest* bad = world.LevelRequests.Add(new LevelRequest);
-    copywchar(L"Gone.lev", bad->Level);
-    bad->Action = 2;
+    copywchar(L"Gone.lev", bad->LevelName);
+    bad->Kind = 2;
     LevelRequest* good = world.LevelRequests.Add(new LevelRequest);
-    copywchar(L"Good.lev", good->Level);
-    good->Action = 2;
+    copywchar(L"Good.lev", good->LevelName);
+    good->Kind = 2;
     EXPECT_EQ(1, world.ServeLevelRequests(&levels, nullptr));
     EXPECT_TRUE(log.Contains("Error! ServeLevelRequests LoadLevel faild <Gone.lev>"));
     EXPECT_EQ(2u, world.Levels.ElementNum());
