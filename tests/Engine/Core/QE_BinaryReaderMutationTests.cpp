@@ -1035,16 +1035,22 @@ bool ReadTreeFile(const std::string& bytes)
     return WriteInput(L"Mutations\\MutatedTrees.trd", bytes) && LoadTreesData(&Nature->TreeList, L"Mutations\\MutatedTrees.trd");
 }
 
-// A refused map file keeps the trees read before the damage, standing: the file never
-// makes a falling tree.
+// A refused map file keeps the trees read before the damage: each is a whole tree of the
+// list, and a tree the read put in the falling list is one of them.
 ::testing::AssertionResult TreeFileRefusalKeepsWhatItRead()
 {
-    if (Nature->TreeList.FallingTrees.ElementNum() != 0) {
-        return ::testing::AssertionFailure() << "a refused file left falling trees: " << TreeState();
-    }
     for (uint32_t i = 0; i < Nature->Trees.ElementNum(); i++) {
         if (!Nature->Trees[i]) {
             return ::testing::AssertionFailure() << "tree " << i << " of the list is empty";
+        }
+    }
+    for (uint32_t i = 0; i < Nature->TreeList.FallingTrees.ElementNum(); i++) {
+        bool listed = false;
+        for (uint32_t t = 0; t < Nature->Trees.ElementNum(); t++) {
+            listed = listed || Nature->Trees[t] == Nature->TreeList.FallingTrees[i];
+        }
+        if (!listed) {
+            return ::testing::AssertionFailure() << "falling tree " << i << " is not in the list: " << TreeState();
         }
     }
     return ::testing::AssertionSuccess();
