@@ -240,7 +240,11 @@ void CMorvane_Terrain::CreateTerrain(int32_t, int32_t)
 
     if (!savedGame) {
         CreateFoliageChunks();
-        LoadAndBuildMapFoliage();
+        wChar foliage[MAX_PATH];
+        FoliageDefinitionFilePath(foliage, MAX_PATH);
+        if (FileExists(foliage) && LoadFoliageFromDefinitionFileBin()) {
+            BuildFoliageInstances();
+        }
     }
 
     FillBlendTargets();
