@@ -1,5 +1,4 @@
 #include "Morvane_OrvaneProductionBuilding.h"
-#include "Morvane_Foliage.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
@@ -226,9 +225,8 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
             stone->Destination = b;
         }
     }
-    GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1);
-    // Stand-in: forest plants, the level's plant points and wild animals on the site are
-    // cleared with the nature services of plants and animals.
+    // Stand-in: forest plants, the level's plant points, the foliage and wild animals on the
+    // site are cleared with the nature services of plants, foliage and animals.
     if (!bellTower) {
         b->BuildingState = 2;
     }
