@@ -371,7 +371,7 @@ static void UpdateCarriages()
 
 static void UpdateNatureAndAnimals()
 {
-    UpdateCityTrees(&CityTrees);
+    UpdateTrees(&CityTrees);
     UpdateFreeWildAnimals();
     for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
         UpdateWildAnimal(GameGlobal.WildAnimals[i]);

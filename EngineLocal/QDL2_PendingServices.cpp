@@ -114,6 +114,9 @@ void UpdatePlayer(CMVPlayer* player)
         RequestMonthlyAutosave();
     }
     UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
+    // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
+    // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
+    // (a road once per tile); they come with the player tools.
 }
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
@@ -446,7 +449,7 @@ void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's 
 // change of "CHB_REND_WOODPLANT", CityForestPlants.DrawPlants = on and
 // HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
 // CHC_DRAWFOLIAGE that qeFoliage::DrawFoliage reads; "CHB_TREE_GROWTH" gates the monthly
-// UpdateTreeGrowth of UpdateCityTrees; the statistics line of trees and foliage is
+// UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
 // FormatFoliageStatistics(buffer, size, trees, updateList, updated). Until the console
 // comes every switch keeps its default (on).
 void UpdateConsolePanel() {}

@@ -143,7 +143,7 @@ TEST_F(NatureYear, AYearOfGameTimeGrowsTheMapsTreesAndChangesItsForestPlants)
             month = GameGlobal.GameCalendar.Month;
             atMonthStart = StandingPlants();   // before this frame's steps, which belong to the new month
         }
-        UpdateCityTrees(&CityTrees);
+        UpdateTrees(&CityTrees);
         UpdateForestPlants(&CityForestPlants);
         GameGlobal.MonthStarted = GameGlobal.YearStarted = GameGlobal.WeekStarted = 0;
     }

@@ -150,7 +150,7 @@ TEST_F(GameWorld, FinishedTreesStonesAndForestPlantsLeaveTheGame)
               t->Run.FallTime = 10.45f;   // the frame's 0.1 s ends the fall
               t->SlamPlayed = 1;
               CityTrees.FallingTrees.Add(t);
-              UpdateCityTrees(&CityTrees);
+              UpdateTrees(&CityTrees);
               return t;
           },
           [&](const QEActor* o) { return Holds(g.Trees, o) || Holds(CityTrees.FallingTrees, o); } },

@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Foliage.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
@@ -225,8 +226,9 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
             stone->Destination = b;
         }
     }
-    // Stand-in: forest plants, the level's plant points, the foliage and wild animals on the
-    // site are cleared with the nature services of plants, foliage and animals.
+    GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1);
+    // Stand-in: forest plants, the level's plant points and wild animals on the site are
+    // cleared with the nature services of plants and animals.
     if (!bellTower) {
         b->BuildingState = 2;
     }

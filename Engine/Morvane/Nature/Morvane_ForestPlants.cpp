@@ -62,9 +62,13 @@ void SetRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
     model->SetRotationMatrix(normal);
 }
 
+// The camera position and distance are refreshed with the hide, so a hidden plant does not
+// keep the distance of the frame it was last shown in.
 void HideModel(QE_Assembly* model)
 {
     model->ShowAssembly(false, 2);
+    model->EyePosition = EyePositionGlobal;
+    model->DistanceToEye = NatureDistance(EyePositionGlobal, model->Position);
     QE_Assembly::UpdateAssembly(model, NatureFrameTime(), true, nullptr);
 }
 
@@ -614,6 +618,11 @@ bool ReadForestPlantBlock(ForestPlantManager* manager, QE_FileIO* file)
         }
         if (!manager->Plants) {
             continue;
+        }
+        if (!manager->TemplateOf(record.Row)) {
+            // Kept as saved, without a model, so that the next save writes the row back unchanged.
+            LogMessage(L"Error! LoadForestPlantsFromSaveFileBin: plant %d has the unknown template row %d", i,
+                       (int)record.Row);
         }
         CMVOrvaneForestPlant* plant = manager->Plants->Add(new CMVOrvaneForestPlant);
         CreateCityForestPlant(plant, record.Row, record.Position, record.Rotation, record.Age);

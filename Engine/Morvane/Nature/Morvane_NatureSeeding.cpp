@@ -7,6 +7,7 @@
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "QE_BaseTable.h"
+#include "QE_FileIO.h"
 #include "QE_Log.h"
 
 NatureListRegistry NatureLists;
@@ -148,4 +149,18 @@ bool LoadFoliageFromDefinitionFileBin()
 void BuildFoliageInstances()
 {
     GetFoliage()->BuildFoliageInstances();
+}
+
+bool LoadAndBuildMapFoliage()
+{
+    wChar path[MAX_PATH];
+    FoliageDefinitionFilePath(path, MAX_PATH);
+    if (!FileExists(path)) {
+        return false;                          // a map without foliage
+    }
+    // A file that stops part-way has logged its "Error!" and kept the chunks read before the
+    // damage: those are still drawn, so the instances are built whatever the read returned.
+    const bool whole = LoadFoliageFromDefinitionFileBin();
+    BuildFoliageInstances();
+    return whole;
 }

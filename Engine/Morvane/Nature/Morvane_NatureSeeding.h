@@ -75,3 +75,6 @@ bool SpawnSeasonalForestPlant(const qeFloat3& position, const qeFloat3& rotation
 void CreateFoliageChunks();
 bool LoadFoliageFromDefinitionFileBin();
 void BuildFoliageInstances();
+// Reads the map's foliage file when it has one and builds the instances of what was read, also
+// of the part kept from a damaged file; true only when the whole file was read.
+bool LoadAndBuildMapFoliage();

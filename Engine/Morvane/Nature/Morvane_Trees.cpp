@@ -374,6 +374,9 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
         PutModel(tree, ModelForAge(t, tree->Age, maxAge), scale);
         ShowTreeLook(list, tree, false, false);
         tree->Radius = t->Radius;
+    } else {
+        // Kept without a model: its file or save row stays as it was read.
+        LogMessage(L"Error! InitCityTree: unknown tree sort %d", (int)sort);
     }
     if (CMorvane_Terrain* terrain = GetTerrain()) {
         const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);
@@ -786,14 +789,14 @@ void HideTreeNow(CMVOrvaneTree* tree)
 
 /*
 ================
-UpdateCityTrees
+UpdateTrees
 
 Month start: every tree grows. Then every falling tree follows its timeline: 7 seconds
 along its curve, the slam after 5.5, sinking 4.5 units from 8 to 10.5, then the end.
 Last the trees of the visible chunks are drawn.
 ================
 */
-void UpdateCityTrees(CityTreeList* list)
+void UpdateTrees(CityTreeList* list)
 {
     if (!list->Trees) {
         return;
@@ -1005,18 +1008,14 @@ bool ReadTreesFile(CityTreeList* list, const wChar* path)
 LoadTreesData
 
 Creates the trees the map's file lists, each with a lifespan drawn anew. A count larger
-than the records the file holds is a damaged file: "Error!", and the trees it made are
-taken out again.
+than the records the file holds is a damaged file: "Error!" and false, but the trees read
+before the damage stay. The terrain skipped seeding trees because the file exists, so
+taking them out would leave the map with no trees at all.
 ================
 */
 bool LoadTreesData(CityTreeList* list, const wChar* path)
 {
-    const uint32_t first = list->Trees ? list->Trees->ElementNum() : 0;
-    if (ReadTreesFile(list, path)) {
-        return true;
-    }
-    RemoveTreesFrom(list, first);
-    return false;
+    return ReadTreesFile(list, path);
 }
 
 bool SaveTreesData(CityTreeList* list, const wChar* path)

@@ -118,7 +118,7 @@ void           SetTreeEmitters(CityTreeList* list, int32_t emitterSort, bool on)
 void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree);
 void StartTreeFall(CMVOrvaneTree* tree);
 void EvaluateTreeFall(CityTreeList* list, CMVOrvaneTree* tree);
-void UpdateCityTrees(CityTreeList* list);
+void UpdateTrees(CityTreeList* list);
 void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree);
 
 // The map's tree file and the save block.

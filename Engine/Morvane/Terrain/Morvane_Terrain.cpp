@@ -240,11 +240,7 @@ void CMorvane_Terrain::CreateTerrain(int32_t, int32_t)
 
     if (!savedGame) {
         CreateFoliageChunks();
-        wChar foliage[MAX_PATH];
-        FoliageDefinitionFilePath(foliage, MAX_PATH);
-        if (FileExists(foliage) && LoadFoliageFromDefinitionFileBin()) {
-            BuildFoliageInstances();
-        }
+        LoadAndBuildMapFoliage();
     }
 
     FillBlendTargets();

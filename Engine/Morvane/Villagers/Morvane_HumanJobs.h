@@ -35,8 +35,11 @@ struct HumanJobValues {
 extern HumanJobValues HumanJobs;
 
 // The handlers of the states in which a villager works at a tree, a stone, a construction
-// site, a forest plant, a sapling or a fence, and of the carrying states. Stand-ins: until
-// those modules land the job cannot be done, and the villager gives it up (logged once).
+// site, a forest plant, a sapling or a fence, and of the carrying states. Stand-ins: the
+// trees, stones and forest plants are there, the job steps that use them are not yet; the
+// steps will call FindNearestFellableTree and StartTreeFall (felling), FindStoneById
+// (quarrying) and GatherForestPlant (gathering). Until then the villager gives the job up
+// (logged once).
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* villager);
 void UpdateHumanCarrying(CMVOrvaneHuman* villager);
 

@@ -1035,6 +1035,27 @@ bool ReadTreeFile(const std::string& bytes)
     return WriteInput(L"Mutations\\MutatedTrees.trd", bytes) && LoadTreesData(&Nature->TreeList, L"Mutations\\MutatedTrees.trd");
 }
 
+// A refused map file keeps the trees read before the damage: each is a whole tree of the
+// list, and a tree the read put in the falling list is one of them.
+::testing::AssertionResult TreeFileRefusalKeepsWhatItRead()
+{
+    for (uint32_t i = 0; i < Nature->Trees.ElementNum(); i++) {
+        if (!Nature->Trees[i]) {
+            return ::testing::AssertionFailure() << "tree " << i << " of the list is empty";
+        }
+    }
+    for (uint32_t i = 0; i < Nature->TreeList.FallingTrees.ElementNum(); i++) {
+        bool listed = false;
+        for (uint32_t t = 0; t < Nature->Trees.ElementNum(); t++) {
+            listed = listed || Nature->Trees[t] == Nature->TreeList.FallingTrees[i];
+        }
+        if (!listed) {
+            return ::testing::AssertionFailure() << "falling tree " << i << " is not in the list: " << TreeState();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Write, read into empty lists, write again: the same bytes.
 ::testing::AssertionResult TreeFileWritesBackTheSame(const std::string&)
 {
@@ -1684,7 +1705,8 @@ const std::vector<MutationReader>& Readers()
           ReadFoliageFile, nullptr, FoliageRefusalKeepsTheLevel, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
         { "foliage save block", FoliageBlockSeed, [] { Foliage->ResetFoliage(); }, ReadFoliageBlock, FoliageState, nullptr,
           FoliageBlockWritesBackTheSame, ReleaseFoliageReader },
-        { "trees (.trd)", TreeFileSeed, NatureReset, ReadTreeFile, TreeState, nullptr, TreeFileWritesBackTheSame, NatureFinish },
+        { "trees (.trd)", TreeFileSeed, NatureReset, ReadTreeFile, nullptr, TreeFileRefusalKeepsWhatItRead,
+          TreeFileWritesBackTheSame, NatureFinish },
         { "tree save block (version 42)", TreeBlockSeed42, NatureReset,
           [](const std::string& b) { return ReadTreeBlock(b, 42); }, TreeState, nullptr, TreeBlockWritesBackTheSame,
           NatureFinish },

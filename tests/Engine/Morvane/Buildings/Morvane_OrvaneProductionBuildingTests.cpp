@@ -3,6 +3,8 @@
 // counter of the template, and the town centre placed complete.
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_Foliage.h"
+#include "Morvane_Terrain.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -11,6 +13,7 @@
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
+#include "TerrainFixtures.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,41 @@ TEST_F(ProductionBuilding, TheSiteMarksTheTreesAndStonesInsideItsBorderIncluded)
     EXPECT_EQ(b, stone->Destination);
     EXPECT_EQ(2, MarkedForClearingCount);      // the tree and the stone, each counted once
     EXPECT_EQ(2, b->BuildingState);
+}
+
+// The foliage under the footprint goes with the site, its border included; the chunk's
+// instance next to it stays.
+TEST_F(ProductionBuilding, PlacingABuildingClearsTheFoliageUnderItsFootprint)
+{
+    BuildChunkGrid(GetTerrain());
+    qeFoliage* foliage = GetFoliage();
+    foliage->ResetFoliage();
+    foliage->AddLevelSort(L"Grass");
+    foliage->CreateFoliageChunks();
+    const qeFloat3 points[] = { qeFloat3(11.5f, 0, 20.0f), qeFloat3(9.0f, 0, 21.0f), qeFloat3(11.6f, 0, 20.0f) };
+    FoliageChunk* holder = nullptr;
+    for (uint32_t c = 0; c < foliage->Chunks.ElementNum(); c++) {
+        const TerrainChunk* t = foliage->Chunks[c]->Terrain;
+        if (t && 10.0f >= t->X0 && 10.0f <= t->X1 && 20.0f >= t->Z0 && 20.0f <= t->Z1) {
+            holder = foliage->Chunks[c];
+        }
+    }
+    ASSERT_NE(nullptr, holder);
+    FoliageSortSet* set = holder->Sets[0];
+    set->Positions.SetSize(3);
+    for (int32_t i = 0; i < 3; i++) {
+        set->Positions[i] = points[i];
+    }
+    foliage->Total = 3;
+    foliage->BuildFoliageInstances();
+    ASSERT_EQ(3u, set->Transforms.ElementNum());
+
+    Place(HOUSE, qeFloat3(10.0f, 0, 20.0f), 0, 0);   // 3 x 3: x from 8.5 to 11.5
+    ASSERT_EQ(1, set->Positions.Size);
+    EXPECT_EQ(11.6f, set->Positions[0].x);
+    EXPECT_EQ(1u, set->Transforms.ElementNum());
+    EXPECT_EQ(1, foliage->Total);
+    foliage->ResetFoliage();
 }
 
 // The town centre (kinds 5 to 9) is placed complete, shown with its last stage's model,

@@ -2,6 +2,8 @@
 // block (round trips, mismatches, damaged counts), clearing under placed objects, the
 // editor brush (paint, erase, optimise) and the draw's counters and switches.
 #include "Morvane_Foliage.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_World.h"
 #include "Morvane_Terrain.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -12,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -252,6 +257,59 @@ TEST_F(Foliage, ADefinitionFileThatDoesNotFitStopsWithItsMessageAndKeepsWhatCame
     LogCapture log;
     EXPECT_FALSE(F.LoadFoliageFromDefinitionFile(L"Foliage\\Missing.fol"));
     EXPECT_TRUE(log.Contains("Error! LoadFoliageFromDefinitionFileBin File not exist <Foliage\\Missing.fol>"));
+}
+
+TEST_F(Foliage, TheMapsFileIsBuiltAlsoWhenItStopsPartWay)
+{
+    auto entry = [](int32_t column, int32_t row, int32_t firstSetCount) {
+        std::string e = I32(column) + I32(row) + I32(3) + I32(0) + I32(firstSetCount);
+        for (int32_t i = 0; i < firstSetCount; i++) {
+            e += F3(-570.0f + (float)i, 0, 440.0f);
+        }
+        return e + I32(1) + I32(0) + I32(2) + I32(0);
+    };
+    std::string whole = I32(64);
+    for (int32_t c = 0; c < 64; c++) {
+        whole += entry(c % 8, c / 8, c == 0 ? 2 : 0);
+    }
+    const std::string damaged = I32(64) + entry(0, 0, 2) + entry(6, 0, 0);   // chunk 1 names chunk 6
+    struct Case {
+        const char* Name;
+        std::string Bytes;             // empty: the map has no file
+        bool        Whole;
+        int32_t     Instances;
+        const char* Message;           // null: nothing logged
+    };
+    const Case cases[] = {
+        { "whole file", whole, true, 2, nullptr },
+        { "damaged after the first chunk", damaged, false, 2, "TerrainChunkXY not equal" },
+        { "no file", "", false, 0, nullptr },
+    };
+    wChar savedTerrain[TERRAIN_NAME];
+    wcscpy(savedTerrain, TerrainNames.Terrain);
+    wcscpy(TerrainNames.Terrain, L"Foliage\\Map\\Terrain.asb");
+    MakeFolders(L"Foliage\\Map");
+    qeFoliage* game = GetFoliage();
+    for (const Case& c : cases) {
+        game->ResetFoliage();
+        for (const wchar_t* name : { L"Grass", L"Fern", L"Reeds" }) {
+            game->AddLevelSort(name);
+        }
+        game->CreateFoliageChunks();
+        _wremove(L"Foliage\\Map\\FoliageData.fol");
+        if (!c.Bytes.empty()) {
+            ASSERT_TRUE(WriteFileBytes(L"Foliage\\Map\\FoliageData.fol", c.Bytes)) << c.Name;
+        }
+        LogCapture log;
+        EXPECT_EQ(c.Whole, LoadAndBuildMapFoliage()) << c.Name;
+        EXPECT_EQ(c.Instances, CountInstances(*game)) << c.Name;
+        EXPECT_EQ(c.Message != nullptr, log.Contains("Error!")) << c.Name;
+        if (c.Message) {
+            EXPECT_TRUE(log.Contains(c.Message)) << c.Name;
+        }
+    }
+    game->ResetFoliage();
+    wcscpy(TerrainNames.Terrain, savedTerrain);
 }
 
 TEST_F(Foliage, TheSaveBlockRoundTripsByteForByteAndTheTotalIsTheSumOfItsCounts)

@@ -297,4 +297,54 @@ TEST_F(ForestPlants, TheSaveBlockRoundTripsAndADamagedOneIsRefused)
     villagers.DeleteAllPointers();
 }
 
+TEST_F(ForestPlants, ASavedPlantOfAnUnknownRowIsLoggedAndKeptWithoutAModel)
+{
+    const qeFloat3 at(-200, 1, 300);
+    PlaceForestPlant(M, 1, at, qeFloat3(0, 1, 0), 7, ChunkOf(at), false);
+    PlaceForestPlant(M, 0, at + qeFloat3(5, 0, 0), qeFloat3(0, 0, 0), 2, ChunkOf(at), false);
+    QE_FileIO out;
+    ASSERT_EQ(0, out.OpenFile(L"Plants\\Saved.bin", L"wb"));
+    ASSERT_TRUE(WriteForestPlantsSaveBlock(M, &out));
+    out.CloseFile();
+    std::string saved = ReadFileBytes(L"Plants\\Saved.bin");
+    const int32_t unknown = 99;
+    memcpy(&saved[20 + 52 + 24], &unknown, 4);   // the second record's template row
+    ReleaseForestPlants(M);
+    ASSERT_TRUE(WriteFileBytes(L"Plants\\Unknown.bin", saved));
+    QE_FileIO in;
+    ASSERT_EQ(0, in.OpenFile(L"Plants\\Unknown.bin", L"rb"));
+    LogCapture log;
+    EXPECT_TRUE(LoadForestPlantsFromSaveFileBin(M, &in));
+    in.CloseFile();
+    EXPECT_TRUE(log.Contains("Error! LoadForestPlantsFromSaveFileBin: plant 1 has the unknown template row 99"));
+    ASSERT_EQ(2u, Plants.ElementNum());
+    EXPECT_NE(nullptr, Plants[0]->Assembly);
+    EXPECT_EQ(nullptr, Plants[1]->Assembly);
+    EXPECT_EQ(99, Plants[1]->TemplateRow);
+    ASSERT_EQ(0, out.OpenFile(L"Plants\\Again.bin", L"wb"));
+    ASSERT_TRUE(WriteForestPlantsSaveBlock(M, &out));
+    out.CloseFile();
+    EXPECT_EQ(saved, ReadFileBytes(L"Plants\\Again.bin"));
+}
+
+TEST_F(ForestPlants, HidingTheGatherablePlantsRefreshesTheirCameraPositionAndDistance)
+{
+    const qeFloat3 at(0, 0, -100);
+    ASSERT_TRUE(PlaceForestPlant(M, 1, at, qeFloat3(0, 0, 0), 3, ChunkOf(at), false));
+    CMVOrvaneForestPlant* plant = Plants[0];
+    ASSERT_NE(nullptr, plant->Assembly);
+    plant->NotGatherable = 0;
+    plant->Assembly->ShowAssembly(true, 2);
+    plant->Assembly->EyePosition = qeFloat3(0, 0, 0);
+    plant->Assembly->DistanceToEye = 1.0f;
+    const qeFloat3 savedEye = EyePositionGlobal;
+    EyePositionGlobal = at + qeFloat3(30, 40, 0);
+    HideGatherableForestPlants(M, 0);
+    EXPECT_FALSE(plant->Assembly->IsShown());
+    EXPECT_EQ(30.0f, plant->Assembly->EyePosition.x);
+    EXPECT_EQ(40.0f, plant->Assembly->EyePosition.y);
+    EXPECT_NEAR(50.0f, plant->Assembly->DistanceToEye, 1e-3f);
+    EyePositionGlobal = savedEye;
+}
+
 }   // namespace

@@ -243,7 +243,7 @@ TEST_F(Trees, MonthsGrowTreesAndATreeAtItsLifespanFallsAndIsReplanted)
     NatureServicesTable.ForesterFastAgedTree = [] { return 1.5f; };
     MonthFlag = true;
     for (int month = 0; month < 24; month++) {
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
     }
     MonthFlag = false;
     EXPECT_EQ(24.0f, wild->Age);
@@ -252,7 +252,7 @@ TEST_F(Trees, MonthsGrowTreesAndATreeAtItsLifespanFallsAndIsReplanted)
     EXPECT_EQ(0, wild->Run.Falling);
     MonthFlag = true;
     for (int month = 0; month < 6; month++) {
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
     }
     MonthFlag = false;
     EXPECT_EQ(30.0f, wild->Age);
@@ -263,18 +263,18 @@ TEST_F(Trees, MonthsGrowTreesAndATreeAtItsLifespanFallsAndIsReplanted)
     // The fall: half way along the curve after 3.5 seconds, sinking from 8, gone after 10.5.
     StepTime = 0.5f;
     for (int i = 0; i < 7; i++) {
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
     }
     EXPECT_NEAR(0.5f, wild->FallProgress, 1e-5f);
     EXPECT_NE(0.0f, wild->Run.FallRotation.x + wild->Run.FallRotation.z);
     for (int i = 0; i < 10; i++) {
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
     }
     EXPECT_EQ(1.0f, wild->FallProgress);
     EXPECT_GT(wild->Run.SinkTime, 0.0f);
     EXPECT_EQ(0, Removed);
     for (int i = 0; i < 5; i++) {
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
     }
     EXPECT_EQ(1, Removed);
     EXPECT_EQ(0, Felled);                      // died of age: no statistic, no lumber
@@ -295,7 +295,7 @@ TEST_F(Trees, AFelledTreeHandsOnItsLumberAndClearsItsMark)
     StartTreeFall(tree);
     StepTime = 1.0f;
     for (int i = 0; i < 11; i++) {
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
     }
     EXPECT_EQ(0, MarkedForClearingCount);
     EXPECT_EQ(1, Removed);
@@ -384,10 +384,10 @@ TEST_F(Trees, TheFallSlamsOnceAfterFiveAndAHalfSecondsAndTheModelLiftsAndSinks)
     List.FallingTrees.Add(tree);
     StartTreeFall(tree);
     StepTime = 5.5f;
-    UpdateCityTrees(&List);
+    UpdateTrees(&List);
     EXPECT_EQ(0, tree->SlamPlayed) << "not at 5.5 itself";
     StepTime = 0.1f;
-    UpdateCityTrees(&List);
+    UpdateTrees(&List);
     EXPECT_EQ(1, tree->SlamPlayed);
 
     const qeFloat3 base = tree->BasePosition;
@@ -414,6 +414,20 @@ TEST_F(Trees, TheFallSlamsOnceAfterFiveAndAHalfSecondsAndTheModelLiftsAndSinks)
     tree->Assembly->SetPosition(base + qeFloat3(0, 3, 0));
     UpdateTreeDisplay(&List, tree);
     EXPECT_EQ(base.y + 3.0f, tree->Assembly->Position.y);
+}
+
+TEST_F(Trees, ATreeOfAnUnknownSortIsLoggedAndKeptWithoutAModel)
+{
+    LogCapture log;
+    CMVOrvaneTree* known = Plant(3, qeFloat3(-100, 0, 200), 30);
+    EXPECT_FALSE(log.Contains("Error!"));
+    CMVOrvaneTree* unknown = Plant(77, qeFloat3(100, 0, 200), 30);
+    ASSERT_NE(nullptr, known);
+    ASSERT_NE(nullptr, unknown);
+    EXPECT_TRUE(log.Contains("Error! InitCityTree: unknown tree sort 77"));
+    EXPECT_NE(nullptr, known->Assembly);
+    EXPECT_EQ(nullptr, unknown->Assembly);
+    EXPECT_EQ(77, unknown->Sort);
 }
 
 TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
@@ -443,16 +457,18 @@ TEST_F(Trees, TheMapsTreeFileRoundTripsAndDrawsNewLifespans)
         EXPECT_TRUE((m >= 156 && m <= 192) || (m >= 240 && m <= 300)) << m;
     }
 
-    // A count beyond the records: refused, and the tree it made before the end is taken
-    // out again; the trees the list had stay.
+    // A count beyond the records: refused with its line, and the tree read before the end
+    // stays next to the trees the list had (the map keeps what the file could give).
     std::string cut = bytes.substr(0, 8 + TREE_FILE_RECORD + 10);
     const int32_t many = 1000000;
     memcpy(&cut[4], &many, 4);
     ASSERT_TRUE(WriteFileBytes(L"Trees\\Cut.trd", cut));
     LogCapture log;
     EXPECT_FALSE(LoadTreesData(&loaded, L"Trees\\Cut.trd"));
-    EXPECT_TRUE(log.Contains("Error! LoadTreesData"));
-    EXPECT_EQ(2u, owned.ElementNum());
+    EXPECT_TRUE(log.Contains("Error! LoadTreesData <Trees\\Cut.trd>: 1000000 trees listed, the file ends after 1"));
+    ASSERT_EQ(3u, owned.ElementNum());
+    EXPECT_EQ(3, owned[2]->Sort);
+    EXPECT_EQ(-100.0f, owned[2]->Position.x);
     ReleaseCityTrees(&loaded);
 }
 
@@ -777,7 +793,7 @@ TEST_F(Trees, TreesNearABuildingBeingPlacedShowTheirAlternativeLook)
     for (const Case& c : cases) {
         PlacingBuilding = c.Placing;
         List.FullLook = c.FullLook;
-        UpdateCityTrees(&List);
+        UpdateTrees(&List);
         EXPECT_EQ(c.Inside, LookOf(inside)) << c.Placing << " " << (int)c.FullLook;
         EXPECT_EQ(c.Outside, LookOf(outside)) << c.Placing << " " << (int)c.FullLook;
     }
