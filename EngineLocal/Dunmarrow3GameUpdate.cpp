@@ -537,6 +537,7 @@ static void UpdateTimersAndAmbience(QE_EngineGlobalClass* engine)
     UpdateFloatingLabels(GameGlobal.TimedMarkerList);
     UpdateAmbientMixer(&engine->AmbientMixer);
     UpdateReflectionBlend(GetReflectionBlendRecord(), &engine->AmbientMixer);
+    CopyReflectionBlendToFrame(GetReflectionBlendRecord());
     UpdateEnvironmentSky();
     for (float& value : GameGlobal.FrameValues) {
         value = 0.0f;
@@ -644,6 +645,7 @@ static void UpdateFrontEnd(QE_EngineGlobalClass* engine)
     }
     UpdateAmbientMixer(&engine->AmbientMixer);
     UpdateReflectionBlend(GetReflectionBlendRecord(), &engine->AmbientMixer);
+    CopyReflectionBlendToFrame(GetReflectionBlendRecord());
     UpdateEnvironmentSky();
     UpdateWorldLevelsTimed();
     UpdateEffects(engine, false);

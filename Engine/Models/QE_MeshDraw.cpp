@@ -280,10 +280,6 @@ void ForgetMeshDrawBindings()
 void LoadMeshDrawShaders()
 {
     wChar path[256];
-    if (Settings.DepthShader < 0) {
-        FormatString(path, L"%s\\Shaders\\qdl_simply_depth.fx", QEngine->DataFolder);
-        Settings.DepthShader = CreateShaderFromFile(path, VD_XYZNTUV, 0, nullptr);
-    }
     if (Settings.CollisionShader < 0) {
         FormatString(path, L"%s\\Shaders\\qdl_collision_shader.fx", QEngine->DataFolder);
         Settings.CollisionShader = CreateShaderFromFile(path, VD_XYZ, 0, nullptr);
@@ -942,50 +938,7 @@ void JustDraw(QE_Mesh* mesh, uint8_t* record)
     RENDER_UNLOCK();
 }
 
-// Depth pre-pass and camera constants ---------------------------------------------------------
-
-void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* camera)
-{
-    RenderDevice* d = GetRenderDevice();
-    if (!d || !d->Context || !d->g_pDepthStencilView) {
-        return;
-    }
-    RENDER_LOCK();
-    ID3D11DeviceContext* ctx = d->Context;
-    ctx->ClearDepthStencilView(d->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
-    ForgetMeshDrawBindings();
-    ctx->ClearState();
-    SetViewport(&d->Viewports[1]);
-    ctx->OMSetRenderTargets(0, nullptr, d->g_pDepthStencilView);
-    d->RenderTargets.DepthView = d->g_pDepthStencilView;
-    d->RenderTargets.Count = 0;
-    const ShaderEntry* shader = GetShaderForDraw(Settings.DepthShader, L"RenderDepthPrepass");
-    if (shader) {
-        BindVertexShader(ctx, shader->VertexShader);
-        BindPixelShader(ctx, nullptr);
-        ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-        BindLayout(ctx, shader->InputLayout);
-        ctx->RSSetState(d->g_pRasterizer);
-        uint8_t* record = GetStaticMeshList()->FrameConstants;
-        if (camera) {
-            WriteCameraToRecord(record, camera);
-        }
-        for (int32_t i = 0; i < count; i++) {
-            QE_Mesh* mesh = meshes[i];
-            if (!mesh) {
-                continue;
-            }
-            if (mesh->MeshMaterials.ElementNum() > 0) {
-                const CMaterial* first = GetMaterial(*mesh->MeshMaterials[0]);
-                if (first && first->pbrGlossMapPower < 0.001f) {
-                    continue;
-                }
-            }
-            JustDraw(mesh, record);
-        }
-    }
-    RENDER_UNLOCK();
-}
+// Camera constants ---------------------------------------------------------------------------
 
 void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float farPlane)
 {
@@ -997,6 +950,22 @@ void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float
     Put(block, 260, position);
 }
 
+static uint8_t FrameBlock[FRAME_BLOCK_BYTES];
+
+void SetFrameReflectionBlend(int32_t current, int32_t next, float weight)
+{
+    Put(FrameBlock, 0, current);
+    Put(FrameBlock, 4, next);
+    Put(FrameBlock, 8, weight);
+    Settings.EnvironmentTexture = current;
+    Settings.BlendedEnvironmentTexture = next;
+}
+
+const uint8_t* GetFrameConstantBlock()
+{
+    return FrameBlock;
+}
+
 void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport)
 {
     RenderDevice* d = GetRenderDevice();
@@ -1004,9 +973,9 @@ void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport)
         return;
     }
     RENDER_LOCK();
-    // Camera constants of the per-frame block (272 bytes: view at 64, projection at 128,
-    // camera position at 260).
-    static uint8_t frameBlock[272];
+    // Camera constants of the per-frame block (view at 64, projection at 128, camera
+    // position at 260); the reflection blend at its start was set by the game's update.
+    uint8_t* frameBlock = FrameBlock;
     float aspect = viewport->Height > 0 ? viewport->Width / viewport->Height : 1.0f;
     CCamera* camera = GetMainCamera();
     UpdateCameraConstants(frameBlock, aspect, camera->NearPlane > 0 ? camera->NearPlane : 0.5f, QEngine->FarPlaneDistance);
@@ -1016,29 +985,3 @@ void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport)
     RENDER_UNLOCK();
 }
 
-void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport)
-{
-    RenderDevice* d = GetRenderDevice();
-    if (!d || !d->Context || !target || !depth) {
-        return;
-    }
-    StaticMeshList* list = GetStaticMeshList();
-    RENDER_LOCK();
-    UploadFrameCameraBlock(viewport);
-    CCamera* camera = GetMainCamera();
-    // Depth pre-pass of the ready opaque meshes.
-    std::vector<QE_Mesh*> opaque;
-    for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
-        QE_Mesh* mesh = list->Slots[i];
-        if (mesh->InUse && mesh->Ready && !mesh->LoadFailed && mesh->LoadState == MESH_LOADED
-            && mesh->RenderClass == MESH_CLASS_DEFAULT) {
-            opaque.push_back(mesh);
-        }
-    }
-    RenderDepthPrepass(opaque.data(), (int32_t)opaque.size(), camera);
-    ForgetMeshDrawBindings();
-    d->Context->OMSetRenderTargets(1, &target, depth);
-    d->Context->RSSetViewports(1, viewport);
-    DrawSceneMeshes();
-    RENDER_UNLOCK();
-}

@@ -39,11 +39,11 @@ struct MeshDrawSettings {
     float    Tuning[3] = { 0, 0, 0 };          // developer graphics panel
     float    EngineValue = 0;                  // record offset 436
     float    LightBlockValue = 0;              // record offset 472
-    int32_t  EnvironmentTexture = -1;          // texture id, -1 none
+    int32_t  EnvironmentTexture = -1;          // texture id, -1 none: the current ambient's (pixel register 4)
+    int32_t  BlendedEnvironmentTexture = -1;   // the ambient being blended in (pixel register 15)
     int32_t  DebugTexture = -1;
     int32_t  SkinnedShadowShader = -1;         // shader list numbers, -1 until compiled
     int32_t  CollisionShader = -1;
-    int32_t  DepthShader = -1;
     int32_t  DrawCalls = 0;                    // draw calls of this frame
     int32_t  MissingTextureWarnings = 0;       // at most ten per run
     ID3D11ShaderResourceView* TileValueView = nullptr;   // the game's tile value grid (vertex register 22)
@@ -54,7 +54,7 @@ const int32_t TILE_VIEW_REGISTER = 22;         // vertex register of the tile wo
 MeshDrawSettings* GetMeshDrawSettings();
 CCamera*          GetMainCamera();             // the camera the scene passes draw with
 
-// Compiles the depth, collision and skinned-shadow shaders the draws ask for.
+// Compiles the collision and skinned-shadow shaders the draws ask for.
 void LoadMeshDrawShaders();
 
 void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind);
@@ -72,15 +72,22 @@ int32_t PrepareBoneMatrices(QE_Mesh* mesh, MeshInstance* instance, qeMatrix bone
 // Writes the camera part of a record: view at 64, projection at 128, position at 260.
 void WriteCameraToRecord(uint8_t* record, const CCamera* camera);
 
-// Depth pre-pass and the camera constants of the per-frame block.
-void RenderDepthPrepass(QE_Mesh* const* meshes, int32_t count, const CCamera* camera);
+// The camera constants of a per-frame block. The game's frame has no opaque depth
+// pre-pass: it clears the depth and draws the opaque scene once (a pre-pass would draw
+// every opaque mesh twice); only the transparent pass draws a depth of its own.
 void UpdateCameraConstants(uint8_t* block, float& aspect, float nearPlane, float farPlane);
 
 // The camera part of the per-frame block (view, projection, position) for the viewport's aspect.
 void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport);
-// The frame's mesh passes into the bound colour target and depth view: the camera part of
-// the per-frame constants, the depth pre-pass of the opaque meshes, then the scene meshes.
-void RenderFrameMeshes(ID3D11RenderTargetView* target, ID3D11DepthStencilView* depth, const D3D11_VIEWPORT* viewport);
+
+// The per-frame block (the device's first constant buffer, 272 bytes): the reflection
+// blend at its start (current cubemap id int32 at 0, next cubemap id int32 at 4, the
+// weight of the next as a float at 8), the camera part from byte 64. The game copies its
+// blend record here every frame; the two cubemaps are also the frame's environment
+// textures. Uploaded with the camera part.
+const int32_t FRAME_BLOCK_BYTES = 272;
+void           SetFrameReflectionBlend(int32_t current, int32_t next, float weight);
+const uint8_t* GetFrameConstantBlock();
 
 // Forgets every binding the draws remember (shaders, views, buffers, targets).
 void ForgetMeshDrawBindings();

@@ -310,8 +310,10 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
         }
     }
     // The lock is held from the search for a free slot (or the new slot at the end) until
-    // the slot is marked taken and named, so two creators never take one slot and a
-    // creator that looks the file up meanwhile finds it with its material.
+    // the slot is marked taken, named, has its first instance and, when it is read on a
+    // loader thread, stands in the queue: two creators never take one slot, a creator that
+    // looks the file up meanwhile finds it with its material, and its own instance is never
+    // added while this creator still adds the first one.
     uint16_t slot = FindFreeMeshSlot();
     if (slot == MESH_NONE16) {
         const int32_t added = AddMeshSlot();   // the lock is recursive
@@ -329,16 +331,21 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
         PathIndexTree::Insert(&list->MeshPathIndex, fileName, slot);
     }
     mesh->CreatedSynchronously = 0;
-    RENDER_UNLOCK();
-
     mesh->Unique = unique ? 1 : 0;
     mesh->RenderClass = MESH_CLASS_DEFAULT;
     mesh->CastsShadows = 0;
     mesh->SlotNumber = slot;
     mesh->ReleasePending = 0;
-    mesh->Ready = 1;
+    mesh->Ready = asynchronous ? 0 : 1;
     mesh->LoadFailed = 0;
+    // Not loaded until the read below (or the loader thread) is done: a second creator
+    // meanwhile leaves its instance's animations to the end of the read.
+    mesh->LoadState = asynchronous ? MESH_QUEUED : MESH_LOADING;
     const uint16_t number = mesh->AddInstance();
+    if (number == MESH_NONE16) {
+        RENDER_UNLOCK();
+        return 0xFFFFFFFFu;
+    }
     MeshInstance* instance = mesh->MeshInstances[number];
     HandOut(mesh, instance, number);
     instance->State.Hidden = 0;
@@ -351,16 +358,15 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
     copywchar(animationSystemFile ? animationSystemFile : L"", mesh->AnimationSystemFileName);
 
     if (asynchronous) {
-        mesh->LoadState = MESH_QUEUED;
         mesh->Priority = priority + RequestCounter;
         mesh->LoaderThread = nullptr;
-        mesh->Ready = 0;
-        RENDER_LOCK();
         list->LoadQueue.AddValue((int32_t)slot);
-        RENDER_UNLOCK();
         RequestCounter++;
-        return (uint32_t)instance->MeshId;
+        const uint32_t id = (uint32_t)instance->MeshId;
+        RENDER_UNLOCK();
+        return id;
     }
+    RENDER_UNLOCK();
 
     bool failed = CreateMeshFromFileA(mesh, mesh->FileName) != 0;
     mesh->MeshVertexBuffer.Switches[0] = (uint8_t)mesh->Topology;
@@ -388,10 +394,14 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
     } else {
         mesh->Ready = 1;
     }
+    // Every instance made meanwhile gets its animations with the creator's own.
+    const uint32_t id = (uint32_t)instance->MeshId;
     if (NamesAnimations(mesh)) {
-        mesh->PrepareInstanceAnimations(instance);
+        RENDER_LOCK();
+        mesh->PrepareInstanceAnimations(nullptr);
+        RENDER_UNLOCK();
     }
-    return (uint32_t)instance->MeshId;
+    return id;
 }
 
 uint32_t LoadMeshAsync(int32_t slot, int32_t priority)

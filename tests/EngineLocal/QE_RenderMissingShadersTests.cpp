@@ -430,25 +430,6 @@ void DrawCollisionModel()
     EXPECT_EQ(MARKER, target.Board()) << "the red collision mesh is not drawn";
 }
 
-// The depth-only shader is of the error shader's vertex type: the pre-pass goes on with
-// the error shader's objects and writes the sign's depth.
-void DrawDepthPrepass()
-{
-    ASSERT_NE(Scene.Mesh, nullptr);
-    CMaterial* first = GetMaterial(*Scene.Mesh->MeshMaterials[0]);
-    first->pbrGlossMapPower = 1.0f;
-    MeshTarget target;
-    RenderDevice* d = GetRenderDevice();
-    const D3D11_VIEWPORT kept = d->Viewports[1];
-    d->Viewports[1] = { 0, 0, 256, 256, 0, 1 };
-    const int32_t draws = GetMeshDrawSettings()->DrawCalls;
-    QE_Mesh* list[] = { Scene.Mesh };
-    RenderDepthPrepass(list, 1, Scene.Camera);
-    d->Viewports[1] = kept;
-    first->pbrGlossMapPower = 0.0f;
-    EXPECT_GT(GetMeshDrawSettings()->DrawCalls, draws) << "the pre-pass still draws";
-}
-
 void DrawSkinnedShadow()
 {
     ASSERT_NE(Scene.Mesh, nullptr);
@@ -512,8 +493,6 @@ const DrawPath Paths[] = {
       "", DrawModel },
     { "collision mesh", L"Data\\Shaders\\qdl_collision_shader.fx",
       "Error! DrawCollisionMesh: shader <data\\shaders\\qdl_collision_shader.fx>", NOT_DRAWN, DrawCollisionModel },
-    { "depth pre-pass", L"Data\\Shaders\\qdl_simply_depth.fx",
-      "Error! RenderDepthPrepass: shader <data\\shaders\\qdl_simply_depth.fx>", ERROR_SHADER, DrawDepthPrepass },
     { "skinned shadow", L"Data\\Shaders\\qdl_shadow_skinn.fx",
       "Error! DrawMeshShadowSkinned: shader <data\\shaders\\qdl_shadow_skinn.fx>", NOT_DRAWN, DrawSkinnedShadow },
     { "game frame", nullptr, "Error! DrawFullScreen: shader <data\\shaders\\drawtobackbuffer.fx>", NOT_DRAWN,

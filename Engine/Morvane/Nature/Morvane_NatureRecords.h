@@ -146,16 +146,25 @@ public:
 
 class CMVOrvaneSceneryAnimal : public QEActor {};
 
+// Point groups and influences are level objects with a number and an owned point array;
+// their release gives the array back before the actor's own parts, and so does their
+// destructor, so a level torn down without the world's removal leaks nothing.
 class CMVInfluence : public QEActor {
 public:
+    int32_t Number = 0;
     CGrowableArray<qeFloat3> Points;
-    CMVInfluence() { Kind = KIND_INFLUENCE; }
+    CMVInfluence() { Kind = KIND_INFLUENCE; SetKeyName(L""); Position = qeFloat3(0.0f, 0.0f, 0.0f); }
+    ~CMVInfluence() override { Release(); }
+    void Release() { Points.Clear(); QEActor::Release(); }
 };
 
 class CMVPointGroup : public QEActor {
 public:
+    int32_t Number = 0;
     CGrowableArray<qeFloat3> Points;
-    CMVPointGroup() { Kind = KIND_POINT_GROUP; }
+    CMVPointGroup() { Kind = KIND_POINT_GROUP; SetKeyName(L""); }
+    ~CMVPointGroup() override { Release(); }
+    void Release() { Points.Clear(); QEActor::Release(); }
 };
 
 // A record of a cut scene's lists.

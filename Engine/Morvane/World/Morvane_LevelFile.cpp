@@ -484,12 +484,16 @@ void SaveAssemblyDummy(const QE_AssemblyDummy* dummy, QE_FileIO& out)
 
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
 {
+    // The map editor tells the user the level was saved on 0: a file that cannot be
+    // written must not look like a saved one.
     if (!level || !file) {
-        return 0;
+        LogMessage(L"Error! SaveLevel no level or file name");
+        return -1;
     }
     QE_FileIO out;
     if (out.OpenFile(file, L"w") != 0) {
-        return 0;
+        LogMessage(L"Error! SaveLevel <%s> cannot open the file for writing", file);
+        return -1;
     }
     const qeFloat3& origin = level->Position;
     out.Print(L"txt:\t\n");

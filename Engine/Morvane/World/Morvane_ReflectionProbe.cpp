@@ -4,6 +4,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include "QE_MeshDraw.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_TokenReader.h"
@@ -149,4 +150,12 @@ void UpdateReflectionBlend(ReflectionBlendRecord* record, const qeAmbientMixer* 
         record->Next = record->Current;
         record->Weight = 0.0f;
     }
+}
+
+void CopyReflectionBlendToFrame(const ReflectionBlendRecord* record)
+{
+    if (!record) {
+        return;
+    }
+    SetFrameReflectionBlend(record->Current, record->Next, record->Weight);
 }

@@ -52,3 +52,6 @@ void ResetReflectionBlendRecord();
 // Once per frame after the ambient mixer: the current ambient's cubemap and, while a
 // transition runs, the next one's with 1 - (remaining blend time) / 3.
 void UpdateReflectionBlend(ReflectionBlendRecord* record, const qeAmbientMixer* mixer);
+// The record into the frame's shader constants and environment textures (the game does
+// this each frame right after the update above).
+void CopyReflectionBlendToFrame(const ReflectionBlendRecord* record);

@@ -137,12 +137,11 @@ bool CMorvane_World::DisposeEngineObject(QEActor* object, int32_t)
         TakeOut(ReflectionProbeList, object);
         return true;
     case KIND_POINT_GROUP:
-        object->Release();
+        static_cast<CMVPointGroup*>(object)->Release();
         TakeOut(PointGroupList, object);
         return true;
     case KIND_INFLUENCE:
-        static_cast<CMVInfluence*>(object)->Points.Clear();
-        object->Release();
+        static_cast<CMVInfluence*>(object)->Release();
         TakeOut(InfluenceList, object);
         return true;
     case KIND_SCENERY:

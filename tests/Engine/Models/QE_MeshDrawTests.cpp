@@ -236,87 +236,12 @@ TEST_F(MeshDraw, ASubsetWithAMaterialNumberBeyondTheMaterialsIsSkipped)
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
-TEST_F(MeshDraw, DepthPrepassWritesDepthOnly)
-{
-    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
-                                   nullptr, nullptr);
-    QE_Mesh* mesh = GetMesh(id);
-    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 1.0f;
-    RenderDevice* d = GetRenderDevice();
-    const D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
-    // The pre-pass draws with the device's viewport: the test target's size here.
-    const D3D11_VIEWPORT kept = d->Viewports[1];
-    d->Viewports[1] = viewport;
-    struct Case {
-        bool WithSignpost;
-        bool BoardShows;                       // the signpost drawn 0.3 behind shows through
-    } cases[] = { { false, true }, { true, false } };
-    for (const Case& c : cases) {
-        Begin();
-        QE_Mesh* list[] = { nullptr, c.WithSignpost ? mesh : nullptr };
-        RenderDepthPrepass(list, 2, Camera);
-        ID3D11RenderTargetView* bound = nullptr;
-        ID3D11DepthStencilView* depth = nullptr;
-        d->Context->OMGetRenderTargets(1, &bound, &depth);
-        EXPECT_EQ(nullptr, bound) << "no colour target in the pre-pass";
-        EXPECT_EQ(d->g_pDepthStencilView, depth);
-        if (bound) bound->Release();
-        if (depth) depth->Release();
-        // The same signpost a little further away, drawn over the pre-pass depth.
-        d->Context->OMSetRenderTargets(1, &Scene.TargetView, d->g_pDepthStencilView);
-        d->Context->RSSetViewports(1, &viewport);
-        MatrixTranslationFromVector(GetMeshInstance(id)->World, qeFloat3(0, 0, 0.3f));
-        DrawMesh(mesh, GetStaticMeshList()->FrameConstants, 0);
-        MakeIdentityMatrix(GetMeshInstance(id)->World);
-        const std::vector<uint32_t> texels = ReadBack();
-        const Rgb got = Texel(texels, 128, 82);
-        if (c.BoardShows) {
-            EXPECT_TRUE(Between(got, { 176, 129, 75 }, { 120, 86, 48 })) << "empty pre-pass " << Show(got);
-        } else {
-            EXPECT_TRUE(Between(got, { 0, 0, 255 }, { 0, 0, 255 })) << "hidden by the pre-pass depth " << Show(got);
-        }
-    }
-    d->Viewports[1] = kept;
-    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 0.0f;
-    ReleaseMesh(id);
-    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
-}
-
-// The frame's mesh passes: the pre-pass writes the signpost's depth, and the scene pass
-// then draws it over that same depth (less-or-equal), so its colours still show.
-TEST_F(MeshDraw, FramePassesDrawTheSignpostOverItsPrepassDepth)
-{
-    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
-                                   nullptr, nullptr);
-    QE_Mesh* mesh = GetMesh(id);
-    // Only meshes whose first material has a gloss-map power go through the pre-pass.
-    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 1.0f;
-    QEngine->FarPlaneDistance = 100.0f;
-    RenderDevice* d = GetRenderDevice();
-    Begin();
-    const D3D11_VIEWPORT viewport = { 0, 0, (float)SIDE, (float)SIDE, 0, 1 };
-    const D3D11_VIEWPORT kept = d->Viewports[1];
-    d->Viewports[1] = viewport;
-    LogCapture log;
-    // The pre-pass writes the device's main depth view; the scene pass draws with it.
-    RenderFrameMeshes(Scene.TargetView, d->g_pDepthStencilView, &d->Viewports[1]);
-    d->Viewports[1] = kept;
-    const std::vector<uint32_t> texels = ReadBack();
-    EXPECT_TRUE(Between(Texel(texels, 128, 79), { 176, 129, 75 }, { 120, 86, 48 })) << Show(Texel(texels, 128, 79));
-    EXPECT_TRUE(Between(Texel(texels, 128, 165), { 102, 60, 29 }, { 74, 42, 19 })) << Show(Texel(texels, 128, 165));
-    EXPECT_TRUE(Between(Texel(texels, 10, 10), { 0, 0, 255 }, { 0, 0, 255 }));
-    EXPECT_FALSE(log.Contains("Error")) << log.Text();
-    GetMaterial(*mesh->MeshMaterials[0])->pbrGlossMapPower = 0.0f;
-    ReleaseMesh(id);
-    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
-}
-
 // Compiling every data shader with its macro sets is the shader list's test; here the
 // shaders the draws ask for are entries ready for use.
 TEST_F(MeshDraw, DrawShadersAreReadyEntries)
 {
     MeshDrawSettings* settings = GetMeshDrawSettings();
-    for (int32_t number : { settings->DepthShader, settings->CollisionShader, settings->SkinnedShadowShader }) {
+    for (int32_t number : { settings->CollisionShader, settings->SkinnedShadowShader }) {
         ASSERT_GE(number, 0);
         EXPECT_TRUE(GetShader(number)->ShaderCreatedAndReadyForUse) << GetShader(number)->Path;
     }

@@ -9,6 +9,7 @@
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_MeshDraw.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_TokenReader.h"
@@ -18,6 +19,7 @@
 #include "TestDataFiles.h"
 #include "TestFiles.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -124,6 +126,48 @@ TEST(ReflectionProbeTest, TheBlendRecordFollowsTheMixersAmbients)
         mixer.Current = nullptr;
         mixer.Next = nullptr;
     }
+    QEngine->World = nullptr;
+}
+
+// What the frame's shaders get: the record at the start of the per-frame block and its
+// two cubemaps as the frame's environment textures, refreshed each time it is copied.
+TEST(ReflectionProbeTest, TheBlendRecordIsCopiedIntoTheFrameConstants)
+{
+    CMorvane_World world;
+    QEngine->World = &world;
+    qeAmbient day, dusk;
+    day.ReflectionCubemap = 11;
+    dusk.ReflectionCubemap = 12;
+    struct Case {
+        const char* Name;
+        qeAmbient*  Next;
+        float       Blend;
+    };
+    const Case cases[] = { { "blending", &dusk, 0.75f }, { "settled", nullptr, 0.0f }, { "blending again", &dusk, 2.25f } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        qeAmbientMixer mixer;
+        mixer.Current = &day;
+        mixer.Next = c.Next;
+        mixer.BlendValue = c.Blend;
+        ReflectionBlendRecord record;
+        UpdateReflectionBlend(&record, &mixer);
+        CopyReflectionBlendToFrame(&record);
+        const uint8_t* block = GetFrameConstantBlock();
+        int32_t current = 0, next = 0;
+        float weight = -1.0f;
+        memcpy(&current, block + 0, 4);
+        memcpy(&next, block + 4, 4);
+        memcpy(&weight, block + 8, 4);
+        EXPECT_EQ(record.Current, current);
+        EXPECT_EQ(record.Next, next);
+        EXPECT_FLOAT_EQ(record.Weight, weight);
+        EXPECT_EQ(day.ReflectionCubemap, GetMeshDrawSettings()->EnvironmentTexture);
+        EXPECT_EQ(c.Next ? dusk.ReflectionCubemap : day.ReflectionCubemap, GetMeshDrawSettings()->BlendedEnvironmentTexture);
+        mixer.Current = nullptr;
+        mixer.Next = nullptr;
+    }
+    SetFrameReflectionBlend(-1, -1, 0.0f);
     QEngine->World = nullptr;
 }
 

@@ -359,6 +359,38 @@ TEST(LevelFileTest, ALevelThatCannotBeReadFailsToLoad)
     }
 }
 
+// Saving where no file can be made is a failure with its reason, not a saved level; the
+// same level saves where it can.
+TEST(LevelFileTest, ALevelThatCannotBeWrittenFailsToSave)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"Writable.lev", "txt KeyName: Writable"));
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    ASSERT_EQ(0, level->LoadLevel(L"Writable.lev", qeFloat3()));
+    struct Case {
+        const wchar_t* File;
+        bool           Saved;
+        const char*    Line;
+    } cases[] = {
+        { L"NoSuchFolder\\Map.lev", false, "Error! SaveLevel <NoSuchFolder\\Map.lev> cannot open the file for writing" },
+        { nullptr, false, "Error! SaveLevel no level or file name" },
+        { L"Writable_Saved.lev", true, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        LogCapture log;
+        int32_t result = SaveLevel(level, c.File);
+        if (c.Saved) {
+            EXPECT_EQ(0, result);
+            EXPECT_NE(std::string::npos, ReadFileBytes(c.File).find("KeyName:\tWritable"));
+        } else {
+            EXPECT_NE(0, result);
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        }
+    }
+}
+
 // A map whose level cannot be read leaves no empty Global level behind, so a later load
 // of a good map finds exactly one; a level request that fails adds no level either.
 TEST(LevelFileTest, AFailedWorldOrRequestLoadLeavesNoLevel)
@@ -455,6 +487,42 @@ TEST(WorldRemovalTest, EngineKindsAreDetachedAtRemovalAndFreedOnceWithTheirLevel
         EXPECT_EQ(0u, world.SceneryList.ElementNum() + world.TriggerList.ElementNum() + world.SoundEmitterList.ElementNum());
         world.UpdateRemoveObjectReferences(true);
         EXPECT_EQ(3, Deleted);
+    }
+}
+
+// A point group and an influence start numbered 0 with an empty key name and give their
+// points back when the world removes them, before their level deletes them.
+template <typename T>
+static void ExpectPointsGivenBackAtRemoval(CMorvane_World& world, CContainer<T>& levelList, CContainer<T>& worldList)
+{
+    T* object = levelList.Add(new T);
+    worldList.Add(object);
+    EXPECT_EQ(0, object->Number);
+    ASSERT_NE(nullptr, object->GetKeyName());
+    EXPECT_EQ(0, object->GetKeyName()[0]);
+    ASSERT_EQ(S_OK, object->Points.GrowTo(40));
+    object->Points.Size = 40;
+    world.RemoveObject(object, 0.0f);
+    world.UpdateRemoveObjectReferences(false);
+    EXPECT_EQ(0u, worldList.ElementNum());
+    EXPECT_EQ(0, object->Points.Size);
+    EXPECT_EQ(nullptr, object->Points.Data);
+    EXPECT_EQ(1u, levelList.ElementNum());   // the level still owns it
+}
+
+TEST(WorldRemovalTest, PointGroupsAndInfluencesGiveBackTheirPoints)
+{
+    LoadTables();
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    {
+        SCOPED_TRACE("point group");
+        ExpectPointsGivenBackAtRemoval(world, level->PointGroups, world.PointGroupList);
+    }
+    {
+        SCOPED_TRACE("influence");
+        ExpectPointsGivenBackAtRemoval(world, level->Influences, world.InfluenceList);
+        ExpectSameFloat3(level->Influences[0]->Position, qeFloat3(), "an influence stands at the origin");
     }
 }
 
