@@ -401,6 +401,13 @@ bool LoadAnimModel(AnimationSet* set, const wChar* path, AnimationFileExtras* ex
                 }
             }
             clipsRead = good && !in.IsEnd();
+            if (!clipsRead) {
+                // A refused file leaves the set as it was: the clips read before the
+                // damage go, and the bones are not built from a cut list.
+                clips.DeleteAllPointers();
+                clips.ElementCount = 0;
+                break;
+            }
             if (set->GetBoneCount() == 0) {
                 BuildBonesFromLists(set, *bones, path);
             }

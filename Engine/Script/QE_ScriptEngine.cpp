@@ -1286,6 +1286,10 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Farm(ScriptCommand* c, int32
 }
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Building(ScriptCommand* c, int32_t line)
 {
+    // Stand-in: the building functions come with the building bindings. Their
+    // "ShowBuildingCutScene" and "HideBuildingCutScene" (an int index, -1, an empty entry
+    // or one past the list doing nothing) call ShowBuildingCutScene/HideBuildingCutScene
+    // (Morvane_NatureRecords.h) with the building's CutScenes[index].
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 

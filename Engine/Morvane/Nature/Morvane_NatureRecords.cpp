@@ -69,3 +69,26 @@ CFiveScriptRecordList::~CFiveScriptRecordList()
         }
     }
 }
+
+static void SetBuildingCutSceneShown(CMVOrvaneBuildingCutScene* cutscene, uint8_t shown)
+{
+    if (!cutscene) {
+        return;
+    }
+    cutscene->SceneVisible = shown;
+    for (uint32_t i = 0; i < cutscene->Humans.ElementNum(); i++) {
+        if (cutscene->Humans[i]) {
+            cutscene->Humans[i]->CutsceneShown = shown;
+        }
+    }
+}
+
+void ShowBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene)
+{
+    SetBuildingCutSceneShown(cutscene, 1);
+}
+
+void HideBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene)
+{
+    SetBuildingCutSceneShown(cutscene, 0);
+}

@@ -12,6 +12,7 @@
 #include "QE_ScriptSystem.h"
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_UniversalField.h"
 
@@ -197,9 +198,19 @@ public:
     CContainer<CutSceneRecord> RecordsB;
     int32_t  ValueTwo = 2;
     int16_t  Value16 = 0;
+    // The cut scene's villagers, the first the acting one; the world owns them (they
+    // leave through its removal list), so the list only points at them.
+    CContainer<CMVOrvaneHuman> Humans{ 2, 2 };
 
+    ~CMVOrvaneBuildingCutScene() override { Humans.ClearPointers(); }
     uint8_t IsVisible() const override { return SceneVisible; }
 };
+
+// A building's script shows or hides one of its cut scenes: the scene's own visibility
+// and the cut-scene presence of each of its villagers, which the villager update turns
+// into their models being shown or hidden. Null does nothing.
+void ShowBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene);
+void HideBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene);
 
 class CMVOrvaneAnimalCutScene : public QEActor {
 public:

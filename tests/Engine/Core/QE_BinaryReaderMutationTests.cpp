@@ -1310,6 +1310,107 @@ std::string OptionValues(const OptionDataContainer& options)
     return Same(read, OptionValues(again), "the values read and those written and read again");
 }
 
+// The level file: each input is read into a fresh level of a fresh world. The reader keeps
+// what it can read of a damaged file; it refuses only a file it cannot open or a binary
+// one, and then the level holds nothing.
+std::unique_ptr<CMorvane_World> LevelWorld;
+CMorvane_Level*                 MutatedLevel = nullptr;
+
+void ResetLevel()
+{
+    LevelWorld.reset();
+    TerrainNames.Clear();
+    LevelWorld = std::make_unique<CMorvane_World>();
+    MutatedLevel = LevelWorld->CreateLevel();
+}
+
+size_t LevelObjects(const CMorvane_Level* l)
+{
+    return l->Scenery.ElementNum() + l->SoundEmitters.ElementNum() + l->Triggers.ElementNum() +
+           l->ReflectionProbes.ElementNum() + l->AssemblyDummies.ElementNum() + l->UniversalFields.ElementNum() +
+           l->PointGroups.ElementNum() + l->Influences.ElementNum() + l->Buildings.ElementNum() +
+           l->KeptBlocks.ElementNum() + l->Paths.ElementNum() + l->Characters.ElementNum() + l->SceneryAnimals.ElementNum();
+}
+
+std::string LevelState()
+{
+    const CMorvane_Level* l = MutatedLevel;
+    return Counts({ l->Scenery.ElementNum(), l->SoundEmitters.ElementNum(), l->Triggers.ElementNum(),
+                    l->ReflectionProbes.ElementNum(), l->AssemblyDummies.ElementNum(), l->UniversalFields.ElementNum(),
+                    l->PointGroups.ElementNum(), l->Influences.ElementNum(), l->Buildings.ElementNum(),
+                    l->KeptBlocks.ElementNum(), l->Paths.ElementNum(), l->Characters.ElementNum(),
+                    l->SceneryAnimals.ElementNum(), wcslen(l->KeyName), (size_t)(l->Ambient != nullptr) });
+}
+
+bool ReadLevelInput(const std::string& bytes)
+{
+    return WriteInput(L"Mutations\\Mutated.lev", bytes) && ReadLevelFile(MutatedLevel, L"Mutations\\Mutated.lev") == 0;
+}
+
+// A read level has no more objects than the file has words (every object starts with its
+// keyword) and is the same level when the file is read again.
+::testing::AssertionResult LevelReadsTheSameAgain(const std::string& bytes)
+{
+    const std::string first = LevelState();
+    const size_t objects = LevelObjects(MutatedLevel);
+    if (objects > WordCount(bytes)) {
+        return ::testing::AssertionFailure() << objects << " objects from " << WordCount(bytes) << " words";
+    }
+    ResetLevel();
+    if (!ReadLevelInput(bytes)) {
+        return ::testing::AssertionFailure() << "a second read refused it";
+    }
+    return Same(first, LevelState(), "the two reads");
+}
+
+// The text assembly reader keeps what it can read; a read assembly is read the same way
+// again into a fresh assembly, and holds no more elements than the file has lines.
+bool ReadTextAssembly(const std::string& bytes)
+{
+    if (!WriteInput(L"Mutations\\MutatedText.asb", bytes)) {
+        return false;
+    }
+    return QE_Assembly::LoadModelEntity(Assembly.get(), L"Mutations\\MutatedText.asb", false, 0) == 0;
+}
+
+// The pole with its animated pennant and the tassel on its bone; the pennant's mesh named
+// by its path, since the damaged copies are read from another folder.
+std::string TextAssemblySeed()
+{
+    auto wide = [](const std::string& text) {
+        std::string bytes;
+        for (char c : text) {
+            bytes.push_back(c);
+            bytes.push_back('\0');
+        }
+        return bytes;
+    };
+    std::string file = ReadFileBytes(L"Data\\Models\\Banner\\Flagpole.asb");
+    const std::string name = wide("\tPennant.mdl");
+    const size_t at = file.find(name);
+    if (at == std::string::npos) {
+        return std::string();
+    }
+    return file.replace(at, name.size(), wide("\tData\\Models\\Banner\\Pennant.mdl"));
+}
+
+void ResetAssembly()
+{
+    if (Assembly) {
+        Assembly->ReleaseAssemblyElements();
+        Assembly->Release();
+    }
+    Assembly = std::make_unique<QE_Assembly>();
+}
+
+// The text clip reader refuses a file cut before its clips are read, leaving the set as
+// it was; a read set is read the same way twice.
+bool ReadTextClips(const std::string& bytes)
+{
+    return WriteInput(L"Mutations\\MutatedText.ani", bytes) &&
+           LoadAnimModel(Clips.get(), L"Mutations\\MutatedText.ani", nullptr);
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
@@ -1765,6 +1866,42 @@ const std::vector<MutationReader>& Readers()
                             : ::testing::AssertionFailure() << FieldState() << "from " << WordCount(b) << " words";
           },
           [] { Field.reset(); } },
+        { "level file (.lev)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\Map.lev"); }, ResetLevel,
+          ReadLevelInput, LevelState, nullptr, LevelReadsTheSameAgain, [] {
+              LevelWorld.reset();
+              MutatedLevel = nullptr;
+              TerrainNames.Clear();
+          } },
+        { "assembly (text .asb)", TextAssemblySeed, ResetAssembly,
+          ReadTextAssembly, [] { return AssemblyState(Assembly.get()); }, nullptr,
+          [](const std::string& b) {
+              const std::string first = AssemblyState(Assembly.get());
+              const size_t elements = Assembly->Meshes.ElementNum() + Assembly->Children.ElementNum() +
+                                      Assembly->Dummies.ElementNum() + Assembly->CollisionMeshes.ElementNum();
+              if (elements > LineCount(b)) {
+                  return ::testing::AssertionFailure() << elements << " elements from " << LineCount(b) << " lines";
+              }
+              ResetAssembly();
+              if (!ReadTextAssembly(b)) {
+                  return ::testing::AssertionFailure() << "a second read refused it";
+              }
+              return Same(first, AssemblyState(Assembly.get()), "the two reads");
+          },
+          [] {
+              ResetAssembly();
+              Assembly.reset();
+          } },
+        { "clip (text .ani)", [] { return ReadFileBytes(L"Data\\Models\\Banner\\Banner.ani"); },
+          [] { Clips = std::make_unique<AnimationSet>(); }, ReadTextClips, ClipState, nullptr,
+          [](const std::string& b) {
+              const std::string first = ClipState();
+              Clips = std::make_unique<AnimationSet>();
+              if (!ReadTextClips(b)) {
+                  return ::testing::AssertionFailure() << "a second read refused it";
+              }
+              return Same(first, ClipState(), "the two reads");
+          },
+          [] { Clips.reset(); } },
     };
     return readers;
 }
@@ -1807,6 +1944,9 @@ TEST_F(MutationHarness, UniversalFieldModelLists) { RunReader("universal field m
 TEST_F(MutationHarness, ForestPlantSaveBlocks) { RunReader("forest plant save block"); }
 TEST_F(MutationHarness, UniversalFieldFiles) { RunReader("universal field (.ufd)"); }
 TEST_F(MutationHarness, UniversalFieldBlocks) { RunReader("universal field block"); }
+TEST_F(MutationHarness, LevelFiles) { RunReader("level file (.lev)"); }
+TEST_F(MutationHarness, TextAssemblies) { RunReader("assembly (text .asb)"); }
+TEST_F(MutationHarness, TextAnimationClips) { RunReader("clip (text .ani)"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

@@ -193,8 +193,8 @@ TEST(Animation, DamagedBinaryFilesAreRefused)
     }
 }
 
-// Damaged text files: bones beyond what a pose holds are refused, a clip cut off by the
-// end of the file is dropped.
+// Damaged text files: bones beyond what a pose holds are refused; a file cut inside a clip
+// is refused and gives the set nothing.
 TEST(Animation, DamagedTextFilesKeepOnlyWhatFits)
 {
     std::wstring bones = L"txt Bones: { ";
@@ -219,8 +219,11 @@ TEST(Animation, DamagedTextFilesKeepOnlyWhatFits)
         EXPECT_FALSE(LoadAnimModel(&set, WriteTextFixture(L"cut.ani",
             L"txt Animations: { Animation: Whole { Bone: { Name: A } } Animation: Cut { Bone: { Name: A Keyframe: { Time: 2").c_str(),
             nullptr));
-        EXPECT_NE(nullptr, set.GetAnimation(L"Whole"));
-        EXPECT_EQ(1u, set.Clips.ElementNum());
+        // Refused as a whole, as the binary reader refuses: the complete clip before the
+        // cut one is not kept either, and no bones are made.
+        EXPECT_EQ(nullptr, set.GetAnimation(L"Whole"));
+        EXPECT_EQ(0u, set.Clips.ElementNum());
+        EXPECT_EQ(0, set.GetBoneCount());
         EXPECT_TRUE(log.Contains("Error! LoadAnimModel <AniFixtures\\cut.ani>: the file ends inside clip <Cut>, the clip is dropped"));
     }
     {

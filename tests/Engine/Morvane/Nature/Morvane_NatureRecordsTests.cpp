@@ -72,6 +72,41 @@ TEST(NatureRecords, OnlyTheBuildingCutSceneAnswersVisibilityWithItsOwnFlag)
     EXPECT_EQ(1, CMVOrvaneBuildingCutScene().FlagA);
 }
 
+// Showing and hiding a building's cut scene switches the scene's own visibility and the
+// cut-scene presence of every villager it lists, from either state; the villagers stay
+// the world's.
+TEST(NatureRecords, ABuildingCutSceneIsShownAndHiddenWithItsVillagers)
+{
+    CMVOrvaneHuman actor, helper;
+    struct Case {
+        const char* Name;
+        uint8_t     Before;
+        bool        Show;
+    } cases[] = { { "hide a shown scene", 1, false }, { "show a hidden scene", 0, true },
+                  { "show a shown scene", 1, true }, { "hide a hidden scene", 0, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CMVOrvaneBuildingCutScene scene;
+        scene.Humans.Add(&actor);
+        scene.Humans.Add(nullptr);
+        scene.Humans.Add(&helper);
+        scene.SceneVisible = c.Before;
+        actor.CutsceneShown = c.Before;
+        helper.CutsceneShown = c.Before;
+        if (c.Show) {
+            ShowBuildingCutScene(&scene);
+        } else {
+            HideBuildingCutScene(&scene);
+        }
+        const uint8_t expected = c.Show ? 1 : 0;
+        EXPECT_EQ(expected, scene.IsVisible());
+        EXPECT_EQ(expected, actor.CutsceneShown);
+        EXPECT_EQ(expected, helper.CutsceneShown);
+    }
+    ShowBuildingCutScene(nullptr);
+    HideBuildingCutScene(nullptr);
+}
+
 TEST(NatureRecords, ReleasingACharactersCachesLeavesThemEmpty)
 {
     CMVCharacter character;
