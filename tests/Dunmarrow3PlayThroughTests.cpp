@@ -325,6 +325,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
     CheckTerrainInGame(play);                   // pans the camera away from the start
+    CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
     CheckForestDrawnInGame(play);               // over the hill the camera came to
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());

@@ -14,6 +14,11 @@ namespace {
 
 const DWORD ModelWaitMs = 90000;
 
+// The waymark's row of the scenery table: loaded within 500 of the eye, given back beyond 560.
+const char* const Waymark = "SCE_EastWaymark";
+const float WaymarkLoad = 500.0f, WaymarkRelease = 560.0f;
+const DWORD StreamOutWaitMs = 20000;
+
 // One "Scenery:" line of the state dump.
 struct DumpedScenery {
     std::string Key;
@@ -115,6 +120,10 @@ void CheckModelsInTheWorld(PlayThrough& play)
     const DumpedScenery* cairn = Find(all, "SCE_CairnByTheFord");
     ASSERT_NE(nullptr, cairn);
     EXPECT_EQ(1, cairn->Loaded) << "a model inside its load distance is not held";
+    const DumpedScenery* waymark = Find(all, Waymark);
+    ASSERT_NE(nullptr, waymark) << "the waymark is not in the world";
+    EXPECT_LT(waymark->Distance, WaymarkLoad) << "the waymark stands beyond its load distance at the start";
+    EXPECT_EQ(1, waymark->Loaded) << "the waymark, near the start camera, holds no model";
 
     // Two pictures, the pennant's clip at least half a second further in the second. The
     // sway loops, and on a loaded machine the picture is taken an unknown time after the
@@ -164,4 +173,22 @@ void CheckModelsInTheWorld(PlayThrough& play)
     const float still = second.ChangedShare(first, bare.X, bare.Y, bare.W, bare.H);
     EXPECT_GT(moved, 0.01f) << "the pennant shows the same pose in both pictures";
     EXPECT_GT(moved, still) << "the ground beside the pennant changed as much as the pennant";
+}
+
+void CheckModelStreamedOut(PlayThrough& play)
+{
+    // The scenery update gives a model back on the frames after the eye has passed the
+    // release distance; the pans that brought the camera here took many frames already.
+    GameStateDump dump;
+    const bool out = play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedScenery* w = Find(SceneryOf(d), Waymark);
+            return w && w->Distance > WaymarkRelease && w->Loaded == 0;
+        },
+        StreamOutWaitMs, &dump);
+    const DumpedScenery* waymark = Find(SceneryOf(dump), Waymark);
+    ASSERT_NE(nullptr, waymark) << "the waymark is not in the world; " << play.LastFailure();
+    EXPECT_GT(waymark->Distance, WaymarkRelease) << "the camera did not go beyond the waymark's release distance";
+    EXPECT_TRUE(out) << "the waymark still holds its model at " << waymark->Distance << " from the eye (loaded "
+                     << waymark->Loaded << ")";
 }

@@ -235,7 +235,7 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_FLOAT_EQ(-64.0f, GameGlobal.StartPosition.x);   // the town hall on the plain of the map's middle
     EXPECT_EQ(std::string("Temperate"), Narrow(GameGlobal.MapClimate));
     EXPECT_EQ(std::string::npos, log.Text().find("Error! LoadLevelData"));
-    EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 4 scenery, 2 sound emitters, 1 triggers"));
+    EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 5 scenery, 2 sound emitters, 1 triggers"));
 
     LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
     request->Kind = 1;
