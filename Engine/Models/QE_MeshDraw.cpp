@@ -957,8 +957,10 @@ void SetFrameReflectionBlend(int32_t current, int32_t next, float weight)
     Put(FrameBlock, 0, current);
     Put(FrameBlock, 4, next);
     Put(FrameBlock, 8, weight);
+    // Without a blend in progress the second register repeats the first (the record's
+    // start value names texture 0 as its next, which is no ambient's).
     Settings.EnvironmentTexture = current;
-    Settings.BlendedEnvironmentTexture = next;
+    Settings.BlendedEnvironmentTexture = weight > 0.0f ? next : current;
 }
 
 const uint8_t* GetFrameConstantBlock()

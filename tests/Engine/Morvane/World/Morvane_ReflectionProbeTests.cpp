@@ -167,7 +167,11 @@ TEST(ReflectionProbeTest, TheBlendRecordIsCopiedIntoTheFrameConstants)
         mixer.Current = nullptr;
         mixer.Next = nullptr;
     }
-    SetFrameReflectionBlend(-1, -1, 0.0f);
+    // The record's start value (no ambient yet) binds no environment texture at all.
+    ResetReflectionBlendRecord();
+    CopyReflectionBlendToFrame(GetReflectionBlendRecord());
+    EXPECT_EQ(-1, GetMeshDrawSettings()->EnvironmentTexture);
+    EXPECT_EQ(-1, GetMeshDrawSettings()->BlendedEnvironmentTexture);
     QEngine->World = nullptr;
 }
 
