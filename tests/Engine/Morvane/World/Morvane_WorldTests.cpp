@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "Morvane_World.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_Path.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -354,6 +356,42 @@ TEST(LevelFileTest, PathBlocksInTheGameAndInTheEditors)
         }
     }
     QEngine->ApplicationKind = APPLICATION_GAME;
+}
+
+// A new town queues a navigation point at every point of the map's "NavMesh" path: on
+// open ground they make one graph, in which every point is reached from the first, at a
+// cost near the straight line's.
+TEST(LevelFileTest, TheSampleMapsNavigationPathMakesOneConnectedGraph)
+{
+    LoadTables();
+    LevelFixture map(L"Data\\Maps\\Thornmere\\Map.lev", qeFloat3());
+    const CMVPath* path = map.World.GetPathByKeyName(L"NavMesh");
+    ASSERT_NE(nullptr, path) << "the sample map has no navigation path";
+    ASSERT_GE(path->PointCount(), 4u);
+    int32_t (*saved)(int32_t, int32_t) = NavMeshGraph::TileFlagsAt;
+    NavMeshGraph::TileFlagsAt = [](int32_t, int32_t) { return 0; };
+    NavMeshGraph graph;
+    for (uint32_t i = 0; i < path->PointCount(); i++) {
+        const qeFloat3 at = path->Position + path->Point(i);
+        graph.QueueNavPoint((int32_t)at.x, (int32_t)at.z, 1.0f);
+    }
+    graph.ProcessQueues();
+    ASSERT_EQ(path->PointCount(), graph.Points.ElementNum()) << "the path's points share tiles";
+    for (uint32_t i = 1; i < graph.Points.ElementNum(); i++) {
+        CGrowableArray<int32_t> route;
+        float cost = 0.0f;
+        ASSERT_TRUE(graph.GetShortestPath(0, (int32_t)i, route, cost)) << "point " << i << " is not reached";
+        const qeNavPoint* a = graph.Points[0];
+        const qeNavPoint* b = graph.Points[i];
+        const float straight = sqrtf((float)((b->X - a->X) * (b->X - a->X) + (b->Z - a->Z) * (b->Z - a->Z)));
+        // A line costs one per tile it crosses, the end tile not counted.
+        EXPECT_GE(cost, 0.9f * straight) << "point " << i;
+        ASSERT_GE(route.Size, 2) << "point " << i;
+        EXPECT_EQ((int32_t)i, route[0]);
+        EXPECT_EQ(0, route[route.Size - 1]);
+    }
+    graph.Release();
+    NavMeshGraph::TileFlagsAt = saved;
 }
 
 // Each bad file gives its "Error!" line and a level that keeps what could be read.
