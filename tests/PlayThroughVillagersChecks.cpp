@@ -110,15 +110,22 @@ int MovedOutside(const std::vector<DumpedVillager>& before, const std::vector<Du
 ================
 CheckVillagersWalkAfterTownCentre
 
-Once the town centre stands the villagers come out; those with somewhere to go ask the
-humans-paths thread for a path over the map's navigation points and walk it. Two dumps
-a few seconds apart show villagers outside at new places, and the thread's log line
-shows requests served with a path found.
+Once the town centre stands the villagers come out and choose where to go; each asks the
+humans-paths thread for a path over the map's navigation points. A new town waits with
+its time stopped until the player starts it: the first speed key (x1) does. Two dumps a
+few seconds apart then show villagers outside at new places, and the thread's log line
+shows requests of this town served with a path found.
 ================
 */
 void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
 {
-    const int from = (int)play.Log().size();
+    int from = 0;
+    const std::vector<std::string> earlier = play.Log();
+    for (size_t i = 0; i < earlier.size(); i++) {
+        from = earlier[i].rfind("CreateStartingVillagers: ", 0) == 0 ? (int)i : from;
+    }
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
     GameStateDump first;
     ASSERT_TRUE(play.Dump(&first)) << play.LastFailure();
     const std::vector<DumpedVillager> before = VillagerLines(first);
