@@ -273,10 +273,10 @@ static void DrawPath(const CMVPath* path, const qeFloat3& camera)
 {
     const qeFloat3 origin = QEActor::GetPosition(path);
     FrameUpdateHooks.AddEditorScreenMarker(&EditorScreenMarkers, 2, origin, qeFloat4(1.0f, 1.0f, 1.0f, 1.0f));
-    const uint32_t count = path->Points.ElementNum();
-    auto at = [&](uint32_t i) { return origin + *path->Points[i] + QEngine->WorldOriginOffset; };
-    const bool curve = path->PathKind == 1 && count > 2;
-    if (!curve && count > 2 && path->PathKind != 0) {
+    const uint32_t count = path->PointCount();
+    auto at = [&](uint32_t i) { return origin + path->Point(i) + QEngine->WorldOriginOffset; };
+    const bool curve = path->RenderSort == 1 && count > 2;
+    if (!curve && count > 2 && path->RenderSort != 0) {
         return;                                // no other kind draws lines
     }
     if (count < 2) {
@@ -293,7 +293,7 @@ static void DrawPath(const CMVPath* path, const qeFloat3& camera)
             continue;
         }
         if (!curve) {
-            AddDebugLine(p1, p2, path->Colour, 0.0f, false);
+            AddDebugLine(p1, p2, path->RenderColor, 0.0f, false);
             continue;
         }
         const qeFloat3 p0 = j == 0 ? p1 * 2.0f - p2 : at(j - 1);
@@ -301,7 +301,7 @@ static void DrawPath(const CMVPath* path, const qeFloat3& camera)
         qeFloat3 previous = p1;
         for (int step = 1; step <= 10; step++) {
             const qeFloat3 next = CatmullRomFloat3(p0, p1, p2, p3, (float)step * 0.1f);
-            AddDebugLine(previous, next, path->Colour, 0.0f, false);
+            AddDebugLine(previous, next, path->RenderColor, 0.0f, false);
             previous = next;
         }
     }

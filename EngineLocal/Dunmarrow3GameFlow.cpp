@@ -447,8 +447,8 @@ static void StartNewCity()
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 2, L"LOG_TownFounded", 0, 0, 0);
     if (const CMVPath* path = game.World.GetPathByKeyName(L"NavMesh")) {
         ::NavMeshGraph& graph = game.NavMeshGraph;
-        for (uint32_t i = 0; i < path->Points.ElementNum(); i++) {
-            const qeFloat3 point = path->Position + *path->Points[i];
+        for (uint32_t i = 0; i < path->PointCount(); i++) {
+            const qeFloat3 point = path->Position + path->Point(i);
             graph.QueueNavPoint((int32_t)point.x, (int32_t)point.z, 1.0f);
         }
     }

@@ -340,6 +340,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     CheckTownCentrePlacement(play);             // the town hall placed where the player clicks
     ASSERT_FALSE(HasFatalFailure());
+    CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 

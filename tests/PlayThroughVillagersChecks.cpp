@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,4 +67,83 @@ void CheckVillagersInNewGame(PlayThrough& play)
     EXPECT_EQ(10, listed);
     EXPECT_EQ(10, bodies) << "the starting villagers have no models";
     EXPECT_EQ(0, shown) << "villagers inside a building are drawn";
+}
+
+namespace {
+
+struct DumpedVillager {
+    float X = 0.0f, Z = 0.0f;
+    int   Inside = 1;
+};
+
+std::vector<DumpedVillager> VillagerLines(const GameStateDump& dump)
+{
+    std::vector<DumpedVillager> villagers;
+    for (const std::string& line : dump.Lines) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() >= 7 && f[0] == "Villager:") {
+            DumpedVillager v;
+            v.X = std::stof(f[2]);
+            v.Z = std::stof(f[3]);
+            v.Inside = std::stoi(f[6]);
+            villagers.push_back(v);
+        }
+    }
+    return villagers;
+}
+
+// The villagers of the later dump that stand outside more than a step from where the
+// earlier dump saw them.
+int MovedOutside(const std::vector<DumpedVillager>& before, const std::vector<DumpedVillager>& after)
+{
+    int moved = 0;
+    for (size_t i = 0; i < before.size() && i < after.size(); i++) {
+        const float dx = after[i].X - before[i].X, dz = after[i].Z - before[i].Z;
+        moved += after[i].Inside == 0 && dx * dx + dz * dz > 0.25f ? 1 : 0;
+    }
+    return moved;
+}
+
+} // namespace
+
+/*
+================
+CheckVillagersWalkAfterTownCentre
+
+Once the town centre stands the villagers come out and choose where to go; each asks the
+humans-paths thread for a path over the map's navigation points. A new town waits with
+its time stopped until the player starts it: the first speed key (x1) does. Two dumps a
+few seconds apart then show villagers outside at new places, and the thread's log line
+shows requests of this town served with a path found.
+================
+*/
+void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
+{
+    int from = 0;
+    const std::vector<std::string> earlier = play.Log();
+    for (size_t i = 0; i < earlier.size(); i++) {
+        from = earlier[i].rfind("CreateStartingVillagers: ", 0) == 0 ? (int)i : from;
+    }
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+    GameStateDump first;
+    ASSERT_TRUE(play.Dump(&first)) << play.LastFailure();
+    const std::vector<DumpedVillager> before = VillagerLines(first);
+    ASSERT_FALSE(before.empty()) << "no villager lines in the state dump";
+    GameStateDump later;
+    const bool walked = play.WaitForState(
+        [&](const GameStateDump& d) { return MovedOutside(before, VillagerLines(d)) > 0; }, 20000, &later);
+    EXPECT_TRUE(walked) << "no villager walked after the town centre was placed: " << play.LastFailure();
+
+    const int served = play.WaitForLogLine("HumanPaths: ", 10000, from, true);
+    ASSERT_GE(served, 0) << "the humans-paths thread served no path request";
+    int withPath = 0;
+    const std::vector<std::string> log = play.Log();
+    for (size_t i = (size_t)served; i < log.size(); i++) {
+        int count = 0, noLink = 0;
+        if (sscanf(log[i].c_str(), "HumanPaths: %d path requests served, %d without a link", &count, &noLink) == 2) {
+            withPath += count - noLink;
+        }
+    }
+    EXPECT_GT(withPath, 0) << "every path request was served without a link";
 }

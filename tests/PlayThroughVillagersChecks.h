@@ -5,3 +5,4 @@
 class PlayThrough;
 
 void CheckVillagersInNewGame(PlayThrough& play);
+void CheckVillagersWalkAfterTownCentre(PlayThrough& play);

@@ -320,12 +320,12 @@ TEST_F(FrameUpdatesTest, PathsDrawStraightSegmentsOrTenLinesPerCurveSegment)
         ClearDebugLines();
         Markers.clear();
         CMVPath* path = World.PathList.AddNew();
-        path->PathKind = c.Kind;
+        path->RenderSort = c.Kind;
         path->SetPosition(c.Spacing == 0.0f ? qeFloat3(10000.0f, 0.0f, 0.0f) : qeFloat3(0.0f, 0.0f, 5.0f));
         for (int i = 0; i < c.Points; i++) {
-            path->Points.AddValue(qeFloat3(c.Spacing * (float)i, 0.0f, 0.0f));
+            path->Spline.AddControlPoint(qeFloat3(c.Spacing * (float)i, 0.0f, 0.0f));
         }
-        path->Colour = qeFloat4(0.5f, 0.25f, 1.0f, 1.0f);
+        path->RenderColor = qeFloat4(0.5f, 0.25f, 1.0f, 1.0f);
         EditorSelection.SelectedPointIndex = 1;
         DrawPathDebugLines();
         EXPECT_EQ(GetDebugLines()->ElementNum(), c.Lines) << c.Name;
@@ -343,12 +343,12 @@ TEST_F(FrameUpdatesTest, PathsDrawStraightSegmentsOrTenLinesPerCurveSegment)
     ClearDebugLines();
     QEngine->WorldOriginOffset = qeFloat3(0.0f, 1.0f, 0.0f);
     CMVPath* path = World.PathList.AddNew();
-    path->PathKind = 1;
+    path->RenderSort = 1;
     path->SetPosition(qeFloat3(0.0f, 0.0f, 5.0f));
-    path->Points.AddValue(qeFloat3(0.0f, 0.0f, 0.0f));
-    path->Points.AddValue(qeFloat3(10.0f, 0.0f, 10.0f));
-    path->Points.AddValue(qeFloat3(20.0f, 0.0f, 0.0f));
-    path->Colour = qeFloat4(0.5f, 0.25f, 1.0f, 1.0f);
+    path->Spline.AddControlPoint(qeFloat3(0.0f, 0.0f, 0.0f));
+    path->Spline.AddControlPoint(qeFloat3(10.0f, 0.0f, 10.0f));
+    path->Spline.AddControlPoint(qeFloat3(20.0f, 0.0f, 0.0f));
+    path->RenderColor = qeFloat4(0.5f, 0.25f, 1.0f, 1.0f);
     DrawPathDebugLines();
     CContainer<DebugLine>* lines = GetDebugLines();
     ASSERT_EQ(lines->ElementNum(), 20u);

@@ -5,6 +5,7 @@
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
+#include "Morvane_Path.h"
 #include "Morvane_ReflectionProbe.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -224,6 +225,41 @@ static void KeepBlock(QE_TokenReader& reader, CMorvane_Level* level)
     LogMessage(L"Error! ReadLevelFile <%s> the file ends inside a block; what was read is kept", level->File);
 }
 
+/*
+================
+ReadLevelPath
+
+In the game a path marked "PathBaseSort:" 1 is not loaded, and a block that names
+"UseLevelPosition:" is placed at the level's position; the editors take every path as
+written. The block is read once: its points are read as written and then moved by the
+level's position, which places them exactly where reading them from that origin would.
+================
+*/
+static void ReadLevelPath(QE_TokenReader& reader, CMorvane_Level* level)
+{
+    const bool game = QEngine && QEngine->ApplicationKind == 2;
+    CMVPath* path = new CMVPath;
+    if (!path->LoadPath(reader, qeFloat3(0.0f, 0.0f, 0.0f))) {
+        path->Release();
+        delete path;
+        return;
+    }
+    if (game && path->PathBaseSort == 1) {
+        path->Release();
+        delete path;
+        return;
+    }
+    if (game && path->UseLevelPositionKey) {
+        for (uint32_t i = 0; i < path->PointCount(); i++) {
+            SSplineControlPoint* point = path->Spline.ControlPoints[i];
+            point->position = point->position + level->Position;
+        }
+        path->Spline.Restart();
+    }
+    path->UseLevelPosition = game ? path->UseLevelPositionInFile : 0;
+    level->AddPath(path);
+}
+
 static void SaveKeptBlocks(QE_FileIO& out, const CMorvane_Level* level, const wChar* keyword)
 {
     for (uint32_t i = 0; i < level->KeptBlocks.ElementNum(); i++) {
@@ -408,7 +444,9 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             if (LoadUniversalField(field, reader) == 1) {
                 LogMessage(L"Error! LoadLevel<%s> FoliageField not loaded corect.", file);
             }
-        } else if (reader.Is(L"Path:") || reader.Is(L"Character:")) {
+        } else if (reader.Is(L"Path:")) {
+            ReadLevelPath(reader, level);
+        } else if (reader.Is(L"Character:")) {
             KeepBlock(reader, level);
         }
     }
@@ -545,7 +583,16 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         }
         out.Print(L"}\t\n");
     }
-    SaveKeptBlocks(out, level, L"Path:");
+    // Every written path names "UseLevelPosition:", so the game's reader places it at the
+    // level's position again: the game writes it less that position, and a saved level
+    // reads back where it stood instead of moving by the level's position at each save.
+    const bool game = QEngine && QEngine->ApplicationKind == 2;
+    const qeFloat3 pathOrigin = game ? origin : qeFloat3(0.0f, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < level->Paths.ElementNum(); i++) {
+        if (!level->Paths[i]->SavePath(out, pathOrigin)) {
+            LogMessage(L"Error! SaveLevel <%s> SavePath %d", file, (int)i);
+        }
+    }
     SaveKeptBlocks(out, level, L"Character:");
     for (uint32_t i = 0; i < level->ReflectionProbes.ElementNum(); i++) {
         level->ReflectionProbes[i]->SaveReflectionProbe(out);

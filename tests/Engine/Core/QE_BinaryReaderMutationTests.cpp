@@ -50,6 +50,7 @@
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_World.h"
+#include "Morvane_Path.h"
 #include "LogCapture.h"
 #include "MutationHarness.h"
 #include "TerrainFixtures.h"
@@ -815,6 +816,58 @@ bool ReadFieldBlock(const std::string& bytes)
         LoadUniversalField(Field.get(), reader);
     }
     return true;
+}
+
+std::unique_ptr<CMVPath> LevelPath;
+
+// The sample map's navigation path, from its "Path:" keyword to the block's end.
+std::string PathBlockSeed()
+{
+    const std::string level = ReadFileBytes(L"Data\\Maps\\Thornmere\\Map.lev");
+    const size_t start = level.find("Path:\t\n{");
+    const size_t end = level.find("}", start + 8);
+    return start == std::string::npos || end == std::string::npos ? std::string() : level.substr(start, end + 3 - start);
+}
+
+// A block without "{" is refused with its line; anything else is read as far as it parses.
+bool ReadPathBlock(const std::string& bytes)
+{
+    WriteInput(L"Mutations\\Path.lev", bytes);
+    QE_TokenReader reader;
+    if (reader.Open(L"Mutations\\Path.lev", L"r") && reader.Next() && reader.Is(L"Path:")) {
+        return LevelPath->LoadPath(reader, qeFloat3(0.0f, 0.0f, 0.0f));
+    }
+    return true;
+}
+
+// A read path has no more points than its words allow; with four or more it writes a
+// block that reads back with the same name and points.
+::testing::AssertionResult PathBlockWritesBack(const std::string& bytes)
+{
+    const uint32_t points = LevelPath->PointCount();
+    if (points > WordCount(bytes) / 3) {
+        return ::testing::AssertionFailure() << points << " points from " << WordCount(bytes) << " words";
+    }
+    if (points < 4) {
+        return ::testing::AssertionSuccess();
+    }
+    const std::string name = Narrow(LevelPath->GetKeyName());
+    std::string written;
+    {
+        QE_FileIO out;                         // text, as the level writer opens it
+        if (out.OpenFile(L"Mutations\\PathBack.lev", L"w") == 0 && LevelPath->SavePath(out)) {
+            out.CloseFile();
+            written = ReadFileBytes(L"Mutations\\PathBack.lev");
+        }
+    }
+    LevelPath = std::make_unique<CMVPath>();
+    if (written.empty() || !ReadPathBlock(written)) {
+        return ::testing::AssertionFailure() << "what it read does not write back";
+    }
+    if (LevelPath->PointCount() != points || Narrow(LevelPath->GetKeyName()) != name) {
+        return ::testing::AssertionFailure() << "read back " << LevelPath->PointCount() << " of " << points << " points";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::unique_ptr<qeFoliage> Foliage;
@@ -1857,6 +1910,8 @@ const std::vector<MutationReader>& Readers()
           [] { Field = std::make_unique<CZQRUniversalField>(); },
           [](const std::string& b) { return ReadFieldFile(Field.get(), L"Mutations\\Field.ufd", b); }, FieldState, nullptr,
           FieldFileWritesBackTheSame, [] { Field.reset(); } },
+        { "level path block", PathBlockSeed, [] { LevelPath = std::make_unique<CMVPath>(); }, ReadPathBlock, nullptr,
+          nullptr, PathBlockWritesBack, [] { LevelPath.reset(); } },
         { "universal field block", FieldBlockSeed, [] { Field = std::make_unique<CZQRUniversalField>(); }, ReadFieldBlock,
           nullptr, nullptr,
           [](const std::string& b) {
@@ -1947,6 +2002,7 @@ TEST_F(MutationHarness, UniversalFieldBlocks) { RunReader("universal field block
 TEST_F(MutationHarness, LevelFiles) { RunReader("level file (.lev)"); }
 TEST_F(MutationHarness, TextAssemblies) { RunReader("assembly (text .asb)"); }
 TEST_F(MutationHarness, TextAnimationClips) { RunReader("clip (text .ani)"); }
+TEST_F(MutationHarness, LevelPathBlocks) { RunReader("level path block"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "Morvane_World.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_Path.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -61,7 +63,9 @@ const char* const FullLevel =
     "Trigger:\n{\n\tTriggerSort:\t3\n\tKeyName:\tTRG_Gate\n\tPosition:\t5\t6\t7\n\tRadius:\t12.5\n\tExitRadius:\t20\n\tPulseTime:\t4\n"
     "\tEvents:\n\t{\n\t\tOnEnter:\tData\\Scripts\\In.sal\n\t\tOnExit:\tData\\Scripts\\Out.sal\n"
     "\t\tOnCreate:\tData\\Scripts\\Made.sal\n\t\tOnPulse:\tData\\Scripts\\Tick.sal\n\t}\n}\n"
-    "Path:\n{\n\tKeyName:\tPTH_Road\n\tPoints:\n\t{\n\t\t1\t2\t3\n\t}\n}\n"
+    "Path:\n{\n\tUseLevelPosition:\t1\n\tPathBaseSort:\t0\n\tKeyName:\tPTH_Road\n\tPosition:\t10\t0\t20\n"
+    "\tRenderColor:\t0.5\t0.25\t1\t0.75\n\tSort:\t0\n\tRenderSort:\t1\n\tSpeed:\t3.5\n\tUpdateTarget:\t1\n"
+    "\tPath:\t5\n\t0\t0\t0\t8\t0\t0\t8\t1\t8\t0\t0\t8\t-4\t0\t4\n}\n"
     "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.asb\n}\n"
     "FoliageField:\n{\n\tModel:\tBoulders\n\tFieldSort:\t2\n\tPosition:\t-40\t0\t40\n\tRadius:\t60\n"
     "\tStrenghtFactor:\t7.5\n\tKeyName:\tFLD_Rocks\n\tChunk:\t60\t0.60\t2.00\n}\n"
@@ -180,7 +184,26 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
         EXPECT_EQ(x->GenerationSlots[0].Count, y->GenerationSlots[0].Count);
     }
     EXPECT_EQ(a.SceneryAnimals.ElementNum(), b.SceneryAnimals.ElementNum());
-    EXPECT_EQ(2u, b.KeptBlocks.ElementNum()) << "the path's and the character's blocks";
+    ASSERT_EQ(a.Paths.ElementNum(), b.Paths.ElementNum());
+    for (uint32_t i = 0; i < a.Paths.ElementNum(); i++) {
+        const CMVPath* x = a.Paths[i];
+        const CMVPath* y = b.Paths[i];
+        EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
+        EXPECT_EQ(x->Sort, y->Sort);
+        EXPECT_EQ(x->RenderSort, y->RenderSort);
+        EXPECT_EQ(x->PathBaseSort, y->PathBaseSort);
+        EXPECT_EQ(x->UseLevelPosition, y->UseLevelPosition);
+        EXPECT_EQ(x->UpdateTarget, y->UpdateTarget);
+        EXPECT_EQ(x->Spline.closed, y->Spline.closed);
+        EXPECT_NEAR(x->Spline.speed, y->Spline.speed, 1e-4f);
+        EXPECT_NEAR(x->RenderColor.w, y->RenderColor.w, 1e-4f);
+        ASSERT_EQ(x->PointCount(), y->PointCount());
+        for (uint32_t k = 0; k < x->PointCount(); k++) {
+            // Saving re-centres a path: its points keep their places in the world.
+            ExpectSameFloat3(x->Position + x->Point(k), y->Position + y->Point(k), "path point");
+        }
+    }
+    EXPECT_EQ(1u, b.KeptBlocks.ElementNum()) << "the character's block";
     EXPECT_EQ(a.Ambient != nullptr, b.Ambient != nullptr);
 }
 
@@ -213,8 +236,21 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_EQ("FLD_Rocks", Text(level.UniversalFields[0]->GetKeyName()));
         EXPECT_EQ(2, level.UniversalFields[0]->FieldSort);
         EXPECT_EQ(1u, first.World.UniversalFields.ElementNum());
-        EXPECT_EQ(2u, level.KeptBlocks.ElementNum());
+        EXPECT_EQ(1u, level.KeptBlocks.ElementNum());
         EXPECT_EQ(1u, level.PointGroups.ElementNum());
+        // The path names "UseLevelPosition:": in the game its points are placed at the
+        // level's position; it is paced and closed as its block says.
+        ASSERT_EQ(1u, level.Paths.ElementNum());
+        const CMVPath* road = level.Paths[0];
+        EXPECT_EQ(road, first.World.GetPathByKeyName(L"PTH_Road"));
+        EXPECT_EQ(1, road->UseLevelPosition);
+        ASSERT_EQ(5u, road->PointCount());
+        ExpectSameFloat3(road->Position, qeFloat3(10.0f, 0.0f, 20.0f), "path position");
+        ExpectSameFloat3(road->Point(2), qeFloat3(8.0f + origin.x, 1.0f + origin.y, 8.0f + origin.z), "path point and origin");
+        EXPECT_EQ(1, road->Spline.closed);
+        EXPECT_NEAR(road->Spline.speed, 3.5f, 1e-6f);
+        EXPECT_GT(road->Spline.totalLength, 0.0f);
+        EXPECT_NEAR(road->Spline.ControlPoints[0]->speedFactor, 3.5f / road->Spline.ControlPoints[0]->length, 1e-4f);
         EXPECT_EQ(1u, level.Influences.ElementNum());
         ExpectSameFloat3(level.Influences[0]->Position, qeFloat3(), "an influence stands at the world's origin");
         ExpectSameFloat3(level.Scenery[0]->Position, qeFloat3(1.5f + origin.x, 2.25f + origin.y, -3.0f + origin.z), "origin added");
@@ -233,13 +269,129 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_NE(std::string::npos, saved.find("\tPosition:\t1.500000\t2.250000\t-3.000000\r\n")) << saved;
         EXPECT_NE(std::string::npos, saved.find("\t\tOnCreate:\tData\\Scripts\\Made.sal\r\n"));
         EXPECT_NE(std::string::npos, saved.find("\t\tOnPulse:\tData\\Scripts\\Tick.sal\r\n"));
-        EXPECT_NE(std::string::npos, saved.find("Path:\t\r\n{\r\n\tKeyName:\r\n\tPTH_Road\r\n\tPoints:\r\n\t{\r\n\t\t1\r\n"));
+        // The centre is the mean of the five points, (12.4, 0.2, 24) plus the level's
+        // position, written less that position; the points around it with two decimals.
+        const std::string pathHead =
+            "Path:\t\r\n{\t\r\n\tUseLevelPosition:\t1\r\n\tPathBaseSort:\t0\r\n\tKeyName:\tPTH_Road\r\n\tPosition:\t";
+        const size_t head = saved.find(pathHead);
+        ASSERT_NE(std::string::npos, head) << saved;
+        EXPECT_NEAR(12.4f, std::stof(saved.substr(head + pathHead.size(), 12)), 1e-4f);
+        EXPECT_NE(std::string::npos,
+                  saved.find("\t0.200000\t24.000000\r\n\tRenderColor:\t0.5000\t0.2500\t1.0000\t0.7500\r\n"
+                             "\tSort:\t0\r\n\tRenderSort:\t1\r\n\tSpeed:\t3.5000\r\n\tUpdateTarget:\t1\r\n\tPath:\t5\r\n"
+                             "\t-2.40\t-0.20\t-4.00\t5.60\t-0.20\t-4.00\t5.60\t0.80\t4.00\t-2.40\t-0.20\t4.00\t-6.40\t-0.20\t"))
+            << saved;
         EXPECT_NE(std::string::npos, saved.find("Character:\t\r\n{\r\n\tKeyName:\r\n\tCHR_Ferryman\r\n")) << saved;
         EXPECT_NE(std::string::npos, saved.find("\tKeyName:\tFLD_Rocks\r\n")) << saved;
         EXPECT_EQ(std::string::npos, saved.find("PointGroup:")) << saved;
         EXPECT_EQ(std::string::npos, saved.find("Influence:")) << saved;
         EXPECT_EQ(0u, second.Level->PointGroups.ElementNum() + second.Level->Influences.ElementNum());
     }
+}
+
+// The game loads a path unless its block marks it "PathBaseSort:" 1, and places it at the
+// level's position only when the block names "UseLevelPosition:"; the editors load every
+// path where it is written. A path of fewer than four points is read but never written; a
+// block without "{" makes no path and the reader goes on.
+TEST(LevelFileTest, PathBlocksInTheGameAndInTheEditors)
+{
+    LoadTables();
+    const std::string points = "\tPath:\t4\n\t1\t0\t1\t5\t0\t1\t5\t0\t5\t1\t0\t5\n";
+    struct Case {
+        const char* Name;
+        int         Application;
+        std::string File;
+        uint32_t    Paths;                     // read
+        float       FirstX;                    // the first point's x, in the world
+        const char* Line;                      // logged at the read or at the save; "" none
+        bool        Written;                   // the saved file holds a "Path:" block
+    };
+    const Case cases[] = {
+        { "game, at the level's position", APPLICATION_GAME,
+          "Path:\n{\n\tUseLevelPosition:\t1\n\tKeyName:\tPTH_A\n" + points + "}\nKeyName:\tAfter\n", 1, 101.0f, "", true },
+        { "game, as written", APPLICATION_GAME, "Path:\n{\n\tKeyName:\tPTH_A\n" + points + "}\nKeyName:\tAfter\n", 1, 1.0f, "",
+          true },
+        { "game skips a base path", APPLICATION_GAME,
+          "Path:\n{\n\tPathBaseSort:\t1\n\tUseLevelPosition:\t1\n\tKeyName:\tPTH_A\n" + points + "}\nKeyName:\tAfter\n", 0, 0.0f,
+          "", false },
+        { "editor keeps a base path", 0,
+          "Path:\n{\n\tPathBaseSort:\t1\n\tUseLevelPosition:\t1\n\tKeyName:\tPTH_A\n" + points + "}\nKeyName:\tAfter\n", 1, 1.0f,
+          "", true },
+        { "three points", APPLICATION_GAME,
+          "Path:\n{\n\tKeyName:\tPTH_Short\n\tPath:\t3\n\t1\t0\t1\t5\t0\t1\t5\t0\t5\n}\nKeyName:\tAfter\n", 1, 1.0f,
+          "Error! SavePath <PTH_Short> point too little 3", false },
+        { "points cut short", APPLICATION_GAME,
+          "Path:\n{\n\tKeyName:\tPTH_Cut\n\tPath:\t4\n\t1\t0\t1\t5\t0\n}\nKeyName:\tAfter\n", 1, 1.0f,
+          "Error! LoadPath <PTH_Cut> point 1 of 4 unreadable", false },
+        { "no block", APPLICATION_GAME, "Path:\nKeyName:\tAfter\n", 0, 0.0f, "Error! LoadPath block without {", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QEngine->ApplicationKind = c.Application;
+        ASSERT_TRUE(WriteDataFile(L"Paths.lev", c.File));
+        LogCapture log;
+        LevelFixture fixture(L"Paths.lev", qeFloat3(100.0f, 0.0f, -50.0f));
+        const CMorvane_Level& level = *fixture.Level;
+        EXPECT_EQ("After", Text(level.KeyName)) << "the reader went on after the path";
+        ASSERT_EQ(c.Paths, level.Paths.ElementNum());
+        EXPECT_EQ(c.Paths, fixture.World.PathList.ElementNum());
+        if (c.Paths > 0) {
+            ASSERT_GT(level.Paths[0]->PointCount(), 0u);
+            EXPECT_NEAR(c.FirstX, level.Paths[0]->Position.x + level.Paths[0]->Point(0).x, 1e-4f);
+        }
+        SaveLevel(fixture.Level, L"Paths_Saved.lev");
+        if (c.Line[0]) {
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        }
+        if (std::string(c.Name) == "three points") {
+            EXPECT_TRUE(log.Contains("Error! SaveLevel <Paths_Saved.lev> SavePath 0")) << log.Text();
+        }
+        const std::string saved = ReadFileBytes(L"Paths_Saved.lev");
+        EXPECT_EQ(c.Written, saved.find("Path:\t\r\n") != std::string::npos) << saved;
+        if (c.Written) {
+            // Read back the same way, the path stands where it stood.
+            LevelFixture again(L"Paths_Saved.lev", qeFloat3(100.0f, 0.0f, -50.0f));
+            ASSERT_EQ(1u, again.Level->Paths.ElementNum());
+            EXPECT_NEAR(c.FirstX, again.Level->Paths[0]->Position.x + again.Level->Paths[0]->Point(0).x, 1e-3f);
+        }
+    }
+    QEngine->ApplicationKind = APPLICATION_GAME;
+}
+
+// A new town queues a navigation point at every point of the map's "NavMesh" path: on
+// open ground they make one graph, in which every point is reached from the first, at a
+// cost near the straight line's.
+TEST(LevelFileTest, TheSampleMapsNavigationPathMakesOneConnectedGraph)
+{
+    LoadTables();
+    LevelFixture map(L"Data\\Maps\\Thornmere\\Map.lev", qeFloat3());
+    const CMVPath* path = map.World.GetPathByKeyName(L"NavMesh");
+    ASSERT_NE(nullptr, path) << "the sample map has no navigation path";
+    ASSERT_GE(path->PointCount(), 4u);
+    int32_t (*saved)(int32_t, int32_t) = NavMeshGraph::TileFlagsAt;
+    NavMeshGraph::TileFlagsAt = [](int32_t, int32_t) { return 0; };
+    NavMeshGraph graph;
+    for (uint32_t i = 0; i < path->PointCount(); i++) {
+        const qeFloat3 at = path->Position + path->Point(i);
+        graph.QueueNavPoint((int32_t)at.x, (int32_t)at.z, 1.0f);
+    }
+    graph.ProcessQueues();
+    ASSERT_EQ(path->PointCount(), graph.Points.ElementNum()) << "the path's points share tiles";
+    for (uint32_t i = 1; i < graph.Points.ElementNum(); i++) {
+        CGrowableArray<int32_t> route;
+        float cost = 0.0f;
+        ASSERT_TRUE(graph.GetShortestPath(0, (int32_t)i, route, cost)) << "point " << i << " is not reached";
+        const qeNavPoint* a = graph.Points[0];
+        const qeNavPoint* b = graph.Points[i];
+        const float straight = sqrtf((float)((b->X - a->X) * (b->X - a->X) + (b->Z - a->Z) * (b->Z - a->Z)));
+        // A line costs one per tile it crosses, the end tile not counted.
+        EXPECT_GE(cost, 0.9f * straight) << "point " << i;
+        ASSERT_GE(route.Size, 2) << "point " << i;
+        EXPECT_EQ((int32_t)i, route[0]);
+        EXPECT_EQ(0, route[route.Size - 1]);
+    }
+    graph.Release();
+    NavMeshGraph::TileFlagsAt = saved;
 }
 
 // Each bad file gives its "Error!" line and a level that keeps what could be read.
