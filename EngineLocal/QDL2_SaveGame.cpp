@@ -873,7 +873,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     if (!out.Ok) {
         return false;
     }
-    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
+    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(&game->Player.Resources, file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
              WriteForestPlantsSaveBlock(&CityForestPlants, file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
@@ -1205,7 +1205,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 141 && !LoadQuestManager(in, game, version)) {
         return false;
     }
-    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
+    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
         !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
         !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
@@ -1575,7 +1575,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResetStonePointersAfterLoad(&CityStones, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResolveForestPlantReservations(&CityForestPlants, &GameGlobal.Villagers.Humans);
-    AddNewResourceInWorld();
+    AddNewResourceInWorld(&Player.Resources);
     GetFoliage()->BuildFoliageInstances();
     if (version >= 48) {
         NavMeshGraph.FixAfterLoad(version);

@@ -65,13 +65,6 @@ void CMVOrvaneProductionBuilding::UpdateBuildingAssembly()
     AssemblyRefreshCount++;
 }
 
-CMVOrvaneResourcesTemplateList::~CMVOrvaneResourcesTemplateList()
-{
-    if (ElementNum() > 0) {
-        LogMessage(L"Destructor CMVOrvaneResourcesTemplateList ResourceTemplates: %d", (int)ElementNum());
-        DeleteAllPointers();
-    }
-}
 
 // Creation ---------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "QE_Math.h"
 #include "Morvane_RecordLists.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityStock.h"
 
 #include <cstdint>
 
@@ -254,15 +255,3 @@ is 0 for a new site (7 beyond stage 0), a restored building's saved state otherw
 void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* building, int32_t type, const qeFloat3& position,
                                   const qeMatrix& rotation, int32_t stage, bool isNew, const qeFloat3& endPosition,
                                   const qeFloat3& direction, int32_t variant, int32_t state);
-
-// The pile template of one resource kind (its hidden model).
-struct CMVOrvaneResourcesTemplate {
-    int32_t Kind = 0;                          // resource kind
-};
-
-// The pile templates, one per resource kind in kind order; reports templates left at
-// its destruction.
-class CMVOrvaneResourcesTemplateList : public CContainer<CMVOrvaneResourcesTemplate> {
-public:
-    ~CMVOrvaneResourcesTemplateList();
-};
