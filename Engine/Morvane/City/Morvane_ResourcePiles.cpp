@@ -429,6 +429,7 @@ bool LoadResourcesFromSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file, in
 
     // The block is whole: apply it.
     int32_t lastYears = 0;
+    bool fromFile[RESOURCE_KIND_COUNT] = {};
     for (int32_t i = 0; i < kindCount; i++) {
         KindRecord& record = kinds[(size_t)i];
         const int32_t kind = KindOfSavedName(record.Name, version);
@@ -438,6 +439,7 @@ bool LoadResourcesFromSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file, in
             continue;
         }
         ResourceStockEntry& entry = stock->Stock[kind];
+        fromFile[kind] = true;
         if (!std::isfinite(record.Quantity) || record.Quantity < 0.0f) {
             LogMessage(L"Error! LoadResourcesFromSaveFileBin <%s> quantity %0.1f", record.Name, record.Quantity);
             record.Quantity = 0.0f;
@@ -463,7 +465,10 @@ bool LoadResourcesFromSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file, in
     }
     for (int32_t kind = 0; kind < stock->KindCount && kind < RESOURCE_KIND_COUNT; kind++) {
         ResourceStockEntry& entry = stock->Stock[kind];
-        if (kind >= kindCount || entry.History.ElementNum() == 0) {
+        // A kind the table gained after the save was made: its number is beyond the saved
+        // count, or the save's records (kept by name) did not hold it. A kind read from
+        // the file keeps exactly its saved years.
+        if ((kind >= kindCount && !fromFile[kind]) || entry.History.ElementNum() == 0) {
             AddEmptyYears(entry, lastYears);
         }
     }
