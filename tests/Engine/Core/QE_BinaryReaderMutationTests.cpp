@@ -35,6 +35,7 @@
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStock.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
@@ -1160,6 +1161,77 @@ std::string StoneBlockSeed73()
     return Same(first, StoneBlockBytes(), "the two writes");
 }
 
+// The city stock's block "Resour": a stock with history and three piles; a read stock is
+// valid when it writes back the same bytes a second time. Its state is its own block, so
+// a refused read must leave every quantity, setting, year and pile as it was.
+std::unique_ptr<CMVOrvaneResources> StockTarget;
+
+std::string StockBlockOf(CMVOrvaneResources* stock)
+{
+    return FileBytesOf(L"Mutations\\ResourBack.bin", [stock](QE_FileIO* f) { return SaveResourcesToSaveFileBin(stock, f); });
+}
+
+void ResetStockTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (StockTarget) {
+        ReleaseResourcesInWorld(StockTarget.get());
+    }
+    StockTarget = std::make_unique<CMVOrvaneResources>();
+    StockTarget->InitCityResources();
+    StockTarget->Stock[1].Quantity = 12.0f;
+    CreateCityResourceInWorld(StockTarget.get(), 1, 3, qeFloat3(5, 0, 5), qeFloat3(), 0)->ActorId = 4;
+}
+
+std::string StockSeed()
+{
+    ResetStockTarget();
+    CMVOrvaneResources stock;
+    stock.InitCityResources();
+    stock.AddResourceHistoryYear();
+    stock.AddResourceHistoryYear();
+    for (int32_t kind = 0; kind < stock.KindCount; kind++) {
+        stock.Stock[kind].Quantity = 2.5f * kind;
+        stock.Stock[kind].Limit = kind == 0 ? STOCK_MONEY_LIMIT : 900;
+        (*stock.Stock[kind].History[1])[3]->In = (float)kind;
+    }
+    for (int32_t i = 0; i < 3; i++) {
+        CMVOrvaneResourceInWorld* pile =
+            CreateCityResourceInWorld(&stock, 1 + i % 2, 5 + i, qeFloat3(1.0f * i, 0, 2), qeFloat3(0, 0.5f * i, 0), 0);
+        pile->ActorId = 800 + i;
+        pile->LaidDown = (uint8_t)(i % 2);
+        pile->CarrierId = 9000 + i;            // ids only: the block writes linked villagers' ids
+    }
+    const std::string seed = StockBlockOf(&stock);
+    ReleaseResourcesInWorld(&stock);
+    return seed;
+}
+
+bool ReadStockBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedResour.bin", bytes, [](QE_FileIO* f) {
+        if (!LoadResourcesFromSaveFileBin(StockTarget.get(), f, SaveFormatVersion)) {
+            return false;
+        }
+        AddNewResourceInWorld(StockTarget.get());
+        return true;
+    });
+}
+
+::testing::AssertionResult StockWritesBackTheSame(const std::string&)
+{
+    const std::string first = StockBlockOf(StockTarget.get());
+    ReleaseResourcesInWorld(StockTarget.get());
+    StockTarget = std::make_unique<CMVOrvaneResources>();
+    StockTarget->InitCityResources();
+    if (first.empty() || !ReadStockBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, StockBlockOf(StockTarget.get()), "the two writes");
+}
+
 // The forest plants' block, read into the game's plant manager pointed at lists of the
 // test's own while the reader runs.
 struct PlantLists {
@@ -1713,6 +1785,12 @@ const std::vector<MutationReader>& Readers()
         { "tree save block (version 149)", TreeBlockSeed, NatureReset,
           [](const std::string& b) { return ReadTreeBlock(b, 149); }, TreeState, nullptr, TreeBlockWritesBackTheSame,
           NatureFinish },
+        { "stock save block", StockSeed, ResetStockTarget, ReadStockBlock,
+          [] { return StockBlockOf(StockTarget.get()); }, nullptr, StockWritesBackTheSame,
+          [] {
+              ReleaseResourcesInWorld(StockTarget.get());
+              StockTarget.reset();
+          } },
         { "stone save block",
           [] {
               FillNature();
@@ -1800,6 +1878,7 @@ TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
 TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
+TEST_F(MutationHarness, StockSaveBlocks) { RunReader("stock save block"); }
 TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
 TEST_F(MutationHarness, TreeTemplateFiles) { RunReader("tree template file"); }
 TEST_F(MutationHarness, ForestPlantTemplateFiles) { RunReader("forest plant template file"); }
