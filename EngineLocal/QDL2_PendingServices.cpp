@@ -215,7 +215,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
-EMPTY_SAVE_BLOCK(SaveBuildingsToSaveFileBin, LoadBuildingsFromSaveFileBin, L"Buildg", L"LoadBuildingsFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
@@ -230,7 +229,6 @@ void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
-void ResetBuildingPointersAfterLoad() {}
 void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}

@@ -167,8 +167,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
-bool SaveBuildingsToSaveFileBin(QE_FileIO* file);
-bool LoadBuildingsFromSaveFileBin(QE_FileIO* file);
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
@@ -188,7 +186,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void ResetBuildingPointersAfterLoad();
 void ResetFarmsAfterLoad();
 void ResetOrchardsAfterLoad();
 void ResetAnimalPensAfterLoad();

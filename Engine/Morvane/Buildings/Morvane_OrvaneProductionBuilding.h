@@ -222,6 +222,15 @@ public:
     int32_t  DaysSinceSoldier = 0;
     int32_t  SoldierInterval = 30;
 
+    qeFloat3 FenceEnd;                         // a wall's far end and step direction, as placed
+    qeFloat3 FenceDirection;
+    int32_t  SavedValue = 0;                   // kept with the building in saves, not otherwise used
+    int32_t  EffectBase = 0;                   // a timed effect's base and bonus, kept in saves
+    float    EffectBonus = 0.0f;
+    int32_t  BarracksValue = 0;
+    int32_t  Volunteers = 0;
+    CContainer<int32_t>                   ProductionBonuses{ 2, 2 };
+
     int32_t  AssemblyRefreshCount = 0;         // refreshes of the model by the assembly thread
     bool     LeftOutOfShowAll = false;         // its model keeps its own visibility when every building's is hidden or shown
 

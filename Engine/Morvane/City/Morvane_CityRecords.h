@@ -19,7 +19,7 @@ class CMVOrvaneResourceInWorld;
 class QE_Assembly;
 
 const uint8_t KIND_FENCE_OR_BRIDGE     = 30;
-const int32_t PROFESSION_COUNT         = 32;
+const int32_t PROFESSION_COUNT         = 64;
 const int32_t RECORD_NAME_LENGTH       = 64;
 
 // A name of 64 wide characters in an owned list.
@@ -137,12 +137,20 @@ struct GameplayRules {
     float   ForesterFastAgedTree = 1.0f;      // growth of planted trees, times their own factor
 };
 
-// The monthly statistics record of a social class or an age group.
-struct MonthlyStatistics {
-    float   HouseTaxes = 0.0f;
-    int32_t Population = 0;
+// One month of a social class's needs: its villagers, the averages of the ten need
+// indices, the overall index and two further values.
+struct ClassNeedMonth {
+    int32_t Values[14] = {};
 };
-typedef CContainer<MonthlyStatistics> YearStatistics;   // the months of one game year
+// The twelve months of one game year of a class's needs, or of a population count.
+class ClassNeedYear : public CContainer<ClassNeedMonth> {
+public:
+    ClassNeedYear() : CContainer<ClassNeedMonth>(12, 1) {}
+};
+class PopulationYear : public CContainer<int32_t> {
+public:
+    PopulationYear() : CContainer<int32_t>(12, 1) {}
+};
 
 // A building that has a fence of its own.
 struct FencedBuilding {
@@ -181,8 +189,10 @@ public:
     CContainer<RecordName> RanchAnimals;
     float         StorageCapacity = 0.0f;
     CContainer<RecordName> ResearchNames;
-    CContainer<YearStatistics> ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
-    CContainer<YearStatistics> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
+    CContainer<ClassNeedYear>  ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
+    CContainer<PopulationYear> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
+    float         InfluenzaLevel = 0.0f;
+    int32_t       LeftHomeThisMonth = 0;       // youths who left their parents' home this month
     int32_t       StateD[2] = {};
     bool          FlagA = false;
     bool          WorkersChanged = false;
