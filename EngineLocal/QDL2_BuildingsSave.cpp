@@ -529,7 +529,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
             for (int32_t j = i; j + 1 < list.Size; j++) {
                 list.Data[j] = list.Data[j + 1];   // the later entries move one place forward
             }
-            list.SetSize(list.Size - 1);
+            list.Size--;                       // SetSize only grows
         }
     }
     if (v >= 57 && !ReadLinks(in, b->NeighbourLinks)) return false;
@@ -558,7 +558,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
         deal.DealQuantityBonus = 0.0f;
         const int32_t slots = b->Template ? b->Template->TradeDealSlots : 0;
         while ((int32_t)deal.DealSlots.ElementNum() > slots) {
-            deal.DealSlots.DeletePointerOrder(deal.DealSlots.ElementNum() - 1);
+            deal.DealSlots.DeleteElementOrder(deal.DealSlots.ElementNum() - 1);
         }
         while ((int32_t)deal.DealSlots.ElementNum() < slots) {
             deal.DealSlots.AddNew();
@@ -731,7 +731,7 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
         LogMessage(L"Error! LoadBuildingsFromSaveFileBin: %s %d is damaged", what, index);
         while (buildings->ElementNum() > first) {
             CMVOrvaneProductionBuilding* b = (*buildings)[buildings->ElementNum() - 1];
-            buildings->DeleteElementOrder(buildings->ElementNum() - 1);
+            buildings->DeletePointerOrder(buildings->ElementNum() - 1);   // taken out, deleted below
             ReleaseLoadedBuilding(b);
         }
         city->LeftHomeThisMonth = leftHome;
