@@ -339,6 +339,9 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     CheckTownCentrePlacement(play);             // the town hall placed where the player clicks
     ASSERT_FALSE(HasFatalFailure());
+    GameStateDump town;
+    QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
+    ASSERT_FALSE(HasFatalFailure());
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -356,5 +359,5 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     }
 
     // A second start: Continue on the main menu loads the newest save of the first game.
-    CheckContinueLoadsTheNewestSave();
+    CheckContinueLoadsTheNewestSave([&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
 }

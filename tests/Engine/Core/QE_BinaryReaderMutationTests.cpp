@@ -36,6 +36,8 @@
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QDL2_BuildingsSave.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
@@ -1232,6 +1234,84 @@ bool ReadStockBlock(const std::string& bytes)
     return Same(first, StockBlockOf(StockTarget.get()), "the two writes");
 }
 
+// The buildings' block "Buildg": two buildings with lists and the city values, made by
+// the creation without templates (the reader's part is the record, not the models).
+std::unique_ptr<CContainer<CMVOrvaneProductionBuilding>> BuildingTarget;
+std::unique_ptr<CMVOrvanePlayer> BuildingCity;
+
+void ReleaseBuildingTarget()
+{
+    if (BuildingTarget) {
+        for (uint32_t i = 0; i < BuildingTarget->ElementNum(); i++) {
+            (*BuildingTarget)[i]->ReleaseAssembly();
+        }
+    }
+    BuildingTarget.reset();
+    BuildingCity.reset();
+}
+
+void ResetBuildingTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    ReleaseBuildingTarget();
+    BuildingTarget = std::make_unique<CContainer<CMVOrvaneProductionBuilding>>(8, 8);
+    BuildingCity = std::make_unique<CMVOrvanePlayer>();
+    BuildingCity->ProfessionCounts[2] = 5;
+}
+
+std::string BuildingBlockOf(CMVOrvanePlayer* city, CContainer<CMVOrvaneProductionBuilding>* list)
+{
+    return FileBytesOf(L"Mutations\\BuildgBack.bin",
+                       [city, list](QE_FileIO* f) { return SaveBuildingsToSaveFileBin(city, list, f); });
+}
+
+std::string BuildingSeed()
+{
+    ResetBuildingTarget();
+    CContainer<CMVOrvaneProductionBuilding> list(8, 8);
+    CMVOrvanePlayer city;
+    const qeMatrix identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    for (int32_t i = 0; i < 2; i++) {
+        CMVOrvaneProductionBuilding* b = list.Add(new CMVOrvaneProductionBuilding);
+        CreateCityProductionBuilding(b, 1 + 4 * i, qeFloat3(20.5f + 10 * i, 0, 20.5f), identity, i, false, qeFloat3(),
+                                     qeFloat3(), 0, 8);
+        b->ActorId = 60 + i;
+        b->WorkerIds.AddValue(3);
+        b->Inventory.AddValue(InventoryEntry{ 1, 2.0f });
+        b->ShipCargo.AddNew()->Resource = 2;
+        b->ProductionBonuses.AddValue(i);
+        b->TradeDeals.DealSlots.AddNew();
+        b->BuildingItems.AddNew();
+        b->Ageing = (uint8_t)i;
+    }
+    city.ClassStatistics[0].Add(new ClassNeedYear)->AddNew();
+    city.AgeStatistics[1].Add(new PopulationYear)->AddValue(4);
+    const std::string seed = BuildingBlockOf(&city, &list);
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        list[i]->ReleaseAssembly();
+    }
+    return seed;
+}
+
+bool ReadBuildingBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedBuildg.bin", bytes, [](QE_FileIO* f) {
+        return LoadBuildingsFromSaveFileBin(BuildingCity.get(), BuildingTarget.get(), f, SaveFormatVersion);
+    });
+}
+
+::testing::AssertionResult BuildingsWriteBackTheSame(const std::string&)
+{
+    const std::string first = BuildingBlockOf(BuildingCity.get(), BuildingTarget.get());
+    ResetBuildingTarget();
+    if (first.empty() || !ReadBuildingBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, BuildingBlockOf(BuildingCity.get(), BuildingTarget.get()), "the two writes");
+}
+
 // The forest plants' block, read into the game's plant manager pointed at lists of the
 // test's own while the reader runs.
 struct PlantLists {
@@ -1785,6 +1865,9 @@ const std::vector<MutationReader>& Readers()
         { "tree save block (version 149)", TreeBlockSeed, NatureReset,
           [](const std::string& b) { return ReadTreeBlock(b, 149); }, TreeState, nullptr, TreeBlockWritesBackTheSame,
           NatureFinish },
+        { "buildings save block", BuildingSeed, ResetBuildingTarget, ReadBuildingBlock,
+          [] { return BuildingBlockOf(BuildingCity.get(), BuildingTarget.get()); }, nullptr, BuildingsWriteBackTheSame,
+          ReleaseBuildingTarget },
         { "stock save block", StockSeed, ResetStockTarget, ReadStockBlock,
           [] { return StockBlockOf(StockTarget.get()); }, nullptr, StockWritesBackTheSame,
           [] {
@@ -1879,6 +1962,7 @@ TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
 TEST_F(MutationHarness, StockSaveBlocks) { RunReader("stock save block"); }
+TEST_F(MutationHarness, BuildingSaveBlocks) { RunReader("buildings save block"); }
 TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
 TEST_F(MutationHarness, TreeTemplateFiles) { RunReader("tree template file"); }
 TEST_F(MutationHarness, ForestPlantTemplateFiles) { RunReader("forest plant template file"); }
