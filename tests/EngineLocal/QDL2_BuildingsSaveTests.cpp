@@ -282,6 +282,65 @@ TEST_F(BuildingsSave, BadExportKindsAndUnknownBuildingKindsAreDropped)
     EXPECT_LT(text.find(line + std::to_string(kinds)), text.find(line + "0")) << "the last entry is logged first";
 }
 
+// Older saves: the house-decay period is read only from version 129 on (432 before,
+// 432 and one per house before 127), the barracks values from 143 to 145, the decay,
+// fire and winter values from 127, 128 and 133.
+TEST_F(BuildingsSave, OlderVersionsReadTheFieldsTheyHaveAndTheirDecayPeriod)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, 2);
+    house->ActorId = 808;
+    house->SoldierMax = 99;
+    house->Burnt = 1;
+    house->BurntMonths = 4;
+    house->WinterLooks = 1;
+    const float period = HouseLifetimeMonths;
+    HouseLifetimeMonths = 500.0f;
+    const std::string current = Write(city.get(), &Saved);
+    HouseLifetimeMonths = period;
+    const size_t cityValues = current.size() - (4 + 4 + 64 * 4 + 4 + 4 * 4 + 3 * 4);
+    const size_t barracks = 16 + 4 + 64 + 24 + 4 + 4 + 4 + 51 * 4 + 7 * 4 + 4 + 4 + 9 + 1 + 8 + 12 + 20 + 8 + 4;
+    // The record as an older writer laid it out: without the barracks values (24 bytes)
+    // and without the trailing values the version did not have.
+    auto older = [&](size_t trailing, bool period) {
+        std::string b = current.substr(0, barracks) + current.substr(barracks + 24, cityValues - barracks - 24 - trailing);
+        return b + current.substr(cityValues + (period ? 0 : 4));
+    };
+    struct Case {
+        int32_t Version;
+        std::string Bytes;
+        float   Period;
+        uint8_t Burnt, Winter;
+    } cases[] = {
+        { 149, current, 500.0f, 1, 1 },
+        { 133, older(0, true), 500.0f, 1, 1 },
+        { 128, older(1, true), 432.0f, 1, 0 },
+        { 126, older(1 + 5 + 1, false), 433.0f, 0, 0 },   // one house
+    };
+    for (const Case& c : cases) {
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        if (c.Version != 149) {
+            // Replace the version the reader is given.
+            EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Bytes + "next"));
+            QE_FileIO in;
+            ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+            ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, c.Version)) << c.Version;
+            EXPECT_EQ(4, in.BytesLeft()) << c.Version;
+            in.CloseFile();
+        } else {
+            ASSERT_TRUE(Read(loadedCity.get(), &Loaded, c.Bytes));
+        }
+        ASSERT_EQ(1u, Loaded.ElementNum()) << c.Version;
+        EXPECT_EQ(808, Loaded[0]->ActorId) << c.Version;
+        EXPECT_EQ(c.Version >= 143 ? 99 : 20, Loaded[0]->SoldierMax) << c.Version;
+        EXPECT_EQ(c.Burnt, Loaded[0]->Burnt) << c.Version;
+        EXPECT_EQ(c.Winter, Loaded[0]->WinterLooks) << c.Version;
+        EXPECT_FLOAT_EQ(c.Period, HouseLifetimeMonths) << c.Version;
+        Release(&Loaded);
+    }
+    HouseLifetimeMonths = period;
+}
+
 TEST_F(BuildingsSave, ADamagedBlockMakesNoBuildingAndKeepsTheCityValues)
 {
     auto city = std::make_unique<CMVOrvanePlayer>();
