@@ -10,6 +10,7 @@
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_StockServices.h"
 #include "QDL2_GameState.h"
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
@@ -404,6 +405,7 @@ static bool BuildWorld(const wChar* loadName)
     PlaceMinimapSprite();
     LogLoadTimer(L"LoadTimer_2_%0.6f");
     InitPlayerCity(&game.Player);
+    game.Player.Resources.InitCityResources();   // before the starting stock or the saved one
     if (!saved && game.NewGameMode == GAME_MODE_NO_STATISTICS) {
         CompleteResearchTree();
     }
@@ -454,6 +456,11 @@ static void StartNewCity()
     }
     InitCityPlazas();
     CreateStartingVillagers();
+    // The new city's first year of stock history and its starting stock, for the settlers
+    // just made.
+    game.Player.Resources.AddResourceHistoryYear();
+    FillStartingStock(&game.Player, game.StartSettings.StartResources, (int32_t)game.Villagers.Humans.ElementNum(),
+                      game.NewGameMode);
 }
 
 static void EnterGameValues()

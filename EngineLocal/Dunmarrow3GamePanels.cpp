@@ -511,7 +511,7 @@ static void TestAchievement(const AchievementStep* steps, size_t count, int32_t 
 static void UpdateWealthAchievements()
 {
     TraceStep("WealthAchievements");
-    const int32_t coins = (int32_t)SumResourceInList(&GameGlobal.Player, 0);
+    const int32_t coins = (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(0);
     TestAchievement(CoinAchievements, sizeof(CoinAchievements) / sizeof(CoinAchievements[0]), coins);
     const int32_t villagers = (int32_t)GameGlobal.Villagers.Humans.ElementNum();
     TestAchievement(PopulationAchievements, sizeof(PopulationAchievements) / sizeof(PopulationAchievements[0]), villagers);

@@ -144,7 +144,8 @@ static void ReleaseFences()
 static void ReleaseResourcePiles()
 {
     GameGlobal.ResourcePilesToRemove.ClearPointers();
-    GameGlobal.ResourcePiles.DeleteAllPointers();
+    ReleaseResourcesInWorld(&GameGlobal.Player.Resources);
+    GameGlobal.Player.Resources.ReleaseResourceHistory();   // the next game begins its own years
 }
 
 static void ReleaseDomesticAnimals()

@@ -185,7 +185,7 @@ statistics.
 */
 static void StartNewYear()
 {
-    AddResourceHistoriesYear();
+    GameGlobal.Player.Resources.AddResourceHistoryYear();
     AddPlayerHistoriesYear(&GameGlobal.Player);
     const wChar* climate = MapClimateName();
     if (climate) {

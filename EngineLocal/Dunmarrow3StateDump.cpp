@@ -452,6 +452,21 @@ static void AddBuildings(std::string& out)
     }
 }
 
+// The city stock: its kind count, the storage in use, its piles, then each kind's
+// quantity (up to 32 kinds).
+static void AddStock(std::string& out)
+{
+    const CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    std::string line;
+    char cell[32];
+    for (int32_t kind = 0; kind < stock.KindCount && kind < 32; kind++) {
+        snprintf(cell, sizeof(cell), "\t%0.2f", stock.Stock[kind].Quantity);
+        line += cell;
+    }
+    AddLine(out, "Stock:\t%d\t%0.2f\t%u%s", stock.KindCount, stock.StockTotal, stock.ResourcesInWorld.ElementNum(),
+            line.c_str());
+}
+
 // The map's nature: the foliage's instances and what its last draw drew.
 static void AddNature(std::string& out)
 {
@@ -504,6 +519,7 @@ std::string ComposeStateDump(const std::string& request)
     AddFreeModels(out);
     AddVillagers(out);
     AddBuildings(out);
+    AddStock(out);
     AddNature(out);
     out += "End\n";
     return out;

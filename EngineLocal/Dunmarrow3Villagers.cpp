@@ -171,22 +171,13 @@ float StockQuantity(int32_t row)
 
 void TakeFromStock(int32_t row, float amount)
 {
-    DecResource(&GameGlobal.Player.Resources, row, amount);
+    GameGlobal.Player.Resources.DecResource(row, amount);
 }
 
-// The whole parts of the positive quantities of the resources whose category (column 3
-// of the resources table names a row of the categories table) is the given one.
+// The whole parts of the positive quantities of the resources of the given category.
 float StockCategoryWholeSum(int32_t category)
 {
-    float sum = 0.0f;
-    const int32_t rows = GetBaseRowCount(TABLE_RESOURCES);
-    for (int32_t row = 0; row < rows && row < RESOURCE_KIND_COUNT; row++) {
-        const float quantity = GameGlobal.Player.Resources.Stock[row].Quantity;
-        if (quantity > 0.0f && GetFieldIdByColumn(35, 1, QueryFieldString(TABLE_RESOURCES, row, 3)) == category) {
-            sum += floorf(quantity);
-        }
-    }
-    return sum;
+    return GameGlobal.Player.Resources.SumResourceInList(category);
 }
 
 // The houses' weekly class bonus and their guard count come with the houses' weekly

@@ -170,7 +170,8 @@ public:
     CRefContainer<CMVOrvaneForestPlant>      ForestPlantsToRemove;
     CRefContainer<CMVOrvaneForestPlant>      ForestPlantsVisible;
     uint8_t                                  ForestPlantsChanged = 1;
-    CContainer<CMVOrvaneResourceInWorld>     ResourcePiles{ 256, 128 };
+    // The city stock owns the piles; this is its list under the name the game uses.
+    CContainer<CMVOrvaneResourceInWorld>&    ResourcePiles = Player.Resources.ResourcesInWorld;
     CRefContainer<CMVOrvaneResourceInWorld>  ResourcePilesToRemove;
     CWildAnimalList                          WildAnimals;   // animals of lairs are their lairs'
     void*                                    FieldAssembly = nullptr;   // the shared farm and orchard model, with the models

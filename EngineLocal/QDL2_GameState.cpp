@@ -7,6 +7,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Foliage.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_StockServices.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Actor.h"
@@ -96,7 +97,9 @@ void QDL2_GameGlobalClass::InitGameState()
     BuildingRequirementList = &Saved.Requirements;
     BuildingTemplateList = &ProductionBuildingTemplates;
     InstallBuildingServices();
+    InstallStockServices();
     ProductionBuildingTemplates.LoadProductionBuildingTemplates();
+    InitResourceTemplateList(&ResourceTemplates);
     CreateTreeTemplateList(&TreeTemplates);
     CreateStoneTemplateList(&StoneTemplates);
     CreateForestPlantTemplateList(&ForestPlantTemplates);
@@ -168,6 +171,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);
+    ReleaseResourceTemplateList(&ResourceTemplates);
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
     ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);

@@ -97,7 +97,6 @@ void ReleaseInGameEditor() {}
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
-void AddResourceHistoriesYear() {}
 void AddPlayerHistoriesYear(CMVPlayer*) {}
 // Stand-in for the player's per-frame update: of its calendar steps only the new month's
 // autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
@@ -141,15 +140,6 @@ void AddHUDNotification(int32_t row, int32_t value, int32_t extra)
     LogMessage(L"AddHUDNotification %d (%d, %d)", row, value, extra);
 }
 
-void DecResource(CMVOrvaneResources* stock, int32_t row, float amount)
-{
-    if (!stock || row < 0 || row >= RESOURCE_KIND_COUNT) {
-        LogMessage(L"Error! DecResource row %d amount %0.2f", row, amount);
-        return;
-    }
-    float& quantity = stock->Stock[row].Quantity;
-    quantity = quantity > amount ? quantity - amount : 0.0f;
-}
 void UpdateFreeWildAnimals() {}
 void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
 void UpdateDomesticAnimals() {}
@@ -225,8 +215,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
-EMPTY_SAVE_BLOCK(SaveBuildingsToSaveFileBin, LoadBuildingsFromSaveFileBin, L"Buildg", L"LoadBuildingsFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveResourcesToSaveFileBin, LoadResourcesFromSaveFileBin, L"Resour", L"LoadResourcesFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
@@ -241,8 +229,6 @@ void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
-void ResetBuildingPointersAfterLoad() {}
-void AddNewResourceInWorld() {}
 void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
@@ -440,7 +426,6 @@ void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the hous
 QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
 HUDNotificationListRecord HUDNotificationList;
-float SumResourceInList(CMVPlayer*, int32_t) { return 0.0f; }
 
 void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
 // Stand-in for the developer console's update with its switches and statistics lines. What

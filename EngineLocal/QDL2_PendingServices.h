@@ -104,7 +104,6 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
-void AddResourceHistoriesYear();
 void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population. Of the player's
 // update only the month step's autosave runs until the player update lands.
@@ -118,7 +117,6 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager);
 // A HUD notice of the notification table's row; logged until the HUD notices exist.
 void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
 // Takes an amount of a resource from the city stock, never below 0.
-void DecResource(CMVOrvaneResources* stock, int32_t row, float amount);
 // Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
 void UpdateFreeWildAnimals();
 void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
@@ -169,10 +167,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
-bool SaveBuildingsToSaveFileBin(QE_FileIO* file);
-bool LoadBuildingsFromSaveFileBin(QE_FileIO* file);
-bool SaveResourcesToSaveFileBin(QE_FileIO* file);
-bool LoadResourcesFromSaveFileBin(QE_FileIO* file);
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
@@ -192,8 +186,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void ResetBuildingPointersAfterLoad();
-void AddNewResourceInWorld();
 void ResetFarmsAfterLoad();
 void ResetOrchardsAfterLoad();
 void ResetAnimalPensAfterLoad();
@@ -435,7 +427,6 @@ struct HUDNotificationListRecord {
 };
 extern HUDNotificationListRecord HUDNotificationList;
 // The player's amount of a resource kind in the city stock; no stock until the city lands.
-float SumResourceInList(CMVPlayer* player, int32_t resourceKind);
 
 // Developer tool windows.
 void InitConsolePanel();                       // the console's profiler display among its set-up

@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "QDL2_BuildingsSave.h"
 #include "GameSpeedPanel.h"
 #include "PopupPanel.h"
 #include "QDL2_NatureServices.h"
@@ -873,7 +874,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     if (!out.Ok) {
         return false;
     }
-    out.Ok = SaveBuildingsToSaveFileBin(file) && SaveResourcesToSaveFileBin(file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
+    out.Ok = SaveBuildingsToSaveFileBin(&game->Player, &game->Buildings, file) && SaveResourcesToSaveFileBin(&game->Player.Resources, file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
              WriteForestPlantsSaveBlock(&CityForestPlants, file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out, game);
@@ -1205,7 +1206,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 141 && !LoadQuestManager(in, game, version)) {
         return false;
     }
-    if (!LoadBuildingsFromSaveFileBin(file) || !LoadResourcesFromSaveFileBin(file) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
+    if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
         !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
         !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
         !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
@@ -1571,11 +1572,11 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
 
     ResetLairPointersAfterLoad();
     ResetHumanPointersAfterLoad(version);
-    ResetBuildingPointersAfterLoad();
+    ResetBuildingPointersAfterLoad(&Buildings);
     ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResetStonePointersAfterLoad(&CityStones, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResolveForestPlantReservations(&CityForestPlants, &GameGlobal.Villagers.Humans);
-    AddNewResourceInWorld();
+    AddNewResourceInWorld(&Player.Resources);
     GetFoliage()->BuildFoliageInstances();
     if (version >= 48) {
         NavMeshGraph.FixAfterLoad(version);

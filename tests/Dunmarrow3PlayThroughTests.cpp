@@ -341,6 +341,10 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     CheckTownCentrePlacement(play);             // the town hall placed where the player clicks
     ASSERT_FALSE(HasFatalFailure());
     CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
+    ASSERT_FALSE(HasFatalFailure());
+    GameStateDump town;
+    QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
+    ASSERT_FALSE(HasFatalFailure());
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -358,5 +362,5 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     }
 
     // A second start: Continue on the main menu loads the newest save of the first game.
-    CheckContinueLoadsTheNewestSave();
+    CheckContinueLoadsTheNewestSave([&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
 }

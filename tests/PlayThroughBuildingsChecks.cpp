@@ -87,3 +87,41 @@ void CheckTownCentrePlacement(PlayThrough& play)
     ASSERT_GE(villagers.size(), 2u);
     EXPECT_GT(atoi(villagers[1].c_str()), 0) << "the town has no villagers to come out";
 }
+
+void QuickSaveTheTown(PlayThrough& play, int* logFrom, GameStateDump* town)
+{
+    ASSERT_TRUE(play.PressKey("F5")) << play.LastFailure();
+    const int saved = play.WaitForLogLine("SaveGame <QuickSave>", 60000, *logFrom);
+    ASSERT_GE(saved, 0) << "the quick-save key saved nothing: " << play.LastFailure();
+    *logFrom = saved + 1;
+    ASSERT_TRUE(play.Dump(town)) << play.LastFailure();
+    const std::vector<std::string> hall = town->Fields("Building:");
+    ASSERT_GE(hall.size(), 7u) << "no hall stood when the town was saved";
+}
+
+void CheckSavedTownCameBack(PlayThrough& play, const GameStateDump& town)
+{
+    GameStateDump loaded;
+    ASSERT_TRUE(play.Dump(&loaded)) << play.LastFailure();
+    int savedCount[4] = {}, loadedCount[4] = {};
+    ASSERT_TRUE(BuildingsLine(town, savedCount));
+    ASSERT_TRUE(BuildingsLine(loaded, loadedCount)) << "no buildings in the loaded town's state dump";
+    EXPECT_EQ(savedCount[0], loadedCount[0]) << "the loaded town has another number of buildings";
+    const std::vector<std::string> before = town.Fields("Building:");
+    const std::vector<std::string> after = loaded.Fields("Building:");
+    ASSERT_GE(after.size(), 7u) << "the saved hall did not come back";
+    EXPECT_EQ(TOWNHOUSE, atoi(after[1].c_str())) << "the loaded building is no town hall";
+    for (size_t f = 1; f <= 5; f++) {          // kind, state, stage, x, z
+        EXPECT_EQ(before[f], after[f]) << "building field " << f << " is not the saved one";
+    }
+    EXPECT_EQ(1, atoi(after[6].c_str())) << "the loaded hall's model is not shown";
+    // Money and building materials as saved (the villagers may have eaten since).
+    const std::vector<std::string> stockBefore = town.Fields("Stock:");
+    const std::vector<std::string> stockAfter = loaded.Fields("Stock:");
+    ASSERT_GE(stockBefore.size(), 7u) << "no stock in the saved town's state dump";
+    ASSERT_EQ(stockBefore.size(), stockAfter.size());
+    EXPECT_EQ(stockBefore[1], stockAfter[1]) << "the kind count";
+    for (size_t f = 4; f <= 6; f++) {
+        EXPECT_EQ(stockBefore[f], stockAfter[f]) << "stock field " << f << " is not the saved one";
+    }
+}

@@ -6,3 +6,13 @@ class PlayThrough;
 // on the world places it where its ghost stood: the city's first building, complete and
 // shown, after which the town's panels open and the villagers come out.
 void CheckTownCentrePlacement(PlayThrough& play);
+
+#include "PlayThrough.h"
+
+// The town with its hall saved on the quick-save key; *town is the state dump taken right
+// after the save, for CheckSavedTownCameBack.
+void QuickSaveTheTown(PlayThrough& play, int* logFrom, GameStateDump* town);
+
+// In the game that loaded that save: the hall stands where it stood, of the same kind,
+// state and stage, its model shown, and the stock is the saved one.
+void CheckSavedTownCameBack(PlayThrough& play, const GameStateDump& town);

@@ -256,6 +256,20 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
         }
         EXPECT_GE(std::stof(loadedDate[4]), std::stof(calendar[4])) << "the day went back";
     }
+    // The stock read back is the saved one: every kind on the saved day (the villagers eat
+    // at a new day), money and building materials in any case.
+    const std::vector<std::string> savedStock = saved.Fields("Stock:");
+    const std::vector<std::string> loadedStock = running.Fields("Stock:");
+    ASSERT_GE(savedStock.size(), 5u) << "no stock in the state dump";
+    ASSERT_EQ(savedStock.size(), loadedStock.size()) << "the loaded stock has another number of kinds";
+    EXPECT_GT(std::stof(savedStock[4]), 0.0f) << "the new town had no money to save";
+    const size_t compared = loadedDays == savedDays ? savedStock.size() : 7u;
+    for (size_t f = 1; f < compared && f < savedStock.size(); f++) {
+        if (f == 2 && loadedDays != savedDays) {
+            continue;                          // the goods' total counts the food
+        }
+        EXPECT_EQ(loadedStock[f], savedStock[f]) << "stock field " << f << " is not the saved one";
+    }
     ASSERT_TRUE(running.HasCamera);
     EXPECT_NEAR(running.TargetX, saved.TargetX, 0.5f) << "the camera moved by the key did not come back";
     EXPECT_NEAR(running.TargetZ, saved.TargetZ, 0.5f) << "the camera moved by the key did not come back";
@@ -337,7 +351,7 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     DeleteFileW(L"Saves\\_CON.x.bmp");
 }
 
-void CheckContinueLoadsTheNewestSave()
+void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& checkLoadedTown)
 {
     // The named save an hour older than the quick save, so that the minutes of their
     // writes cannot tie; the damaged saves stay newest of all.
@@ -370,6 +384,9 @@ void CheckContinueLoadsTheNewestSave()
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
+    if (checkLoadedTown) {
+        checkLoadedTown(play);
+    }
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }

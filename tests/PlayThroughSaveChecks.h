@@ -7,10 +7,13 @@
 
 #include "PlayThrough.h"
 
+#include <functional>
+
 // logFrom: the first log line not yet read; moved past what the check waited for.
 void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom);
 
 // Starts the game again with the saves the first game left (the named save, the quick
 // save and two damaged files) and continues from the main menu: the newest loadable
-// save, the quick save, is loaded and runs; the game is closed again.
-void CheckContinueLoadsTheNewestSave();
+// save, the quick save, is loaded and runs; checkLoadedTown, when given, looks at the
+// loaded town before the game is closed again.
+void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr);

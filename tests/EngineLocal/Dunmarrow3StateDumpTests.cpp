@@ -126,6 +126,14 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     calendar.DaysSinceStart = 765;
     calendar.WeekDay = 4;
     calendar.WeekOfMonth = 2;
+    // The stock: three kinds, money and two goods, the goods' total.
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    const int32_t kinds = stock.KindCount;
+    stock.KindCount = 3;
+    stock.Stock[0].Quantity = 200.0f;
+    stock.Stock[1].Quantity = 20.5f;
+    stock.Stock[2].Quantity = 0.0f;
+    stock.RecalculateStockTotal();
 
     const std::vector<std::string> expected = {
         "StateDump:\t1",
@@ -165,6 +173,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
+        "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
         "End",
@@ -173,6 +182,11 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Gold", 250);
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Runs", 1);
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
+    stock.KindCount = kinds;
+    for (int32_t kind = 0; kind < 3; kind++) {
+        stock.Stock[kind].Quantity = 0.0f;
+    }
+    stock.RecalculateStockTotal();
     GetPostEffectSystem()->Options.Brightness = brightness;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 1.0f;
     ClearGlobalScriptVariables();

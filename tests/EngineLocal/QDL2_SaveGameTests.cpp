@@ -455,7 +455,13 @@ struct FixtureSave {
         if (v >= 18) IntList(Fruits);
         if (v >= 22) Int(0);
         if (v >= 141) { Tag(L"Quest"); Int(0); Int(0); if (v >= 142) Int(0); }
-        for (const wchar_t* t : { L"Buildg", L"Resour" }) EmptyBlock(t);
+        EmptyBlock(L"Buildg");                 // no buildings, then the city values of the version
+        if (v >= 127) Zeros(4);
+        if (v >= 14) { Int(64); Zeros(64 * 4); }
+        if (v >= 62) Zeros(4);
+        if (v >= 67) Zeros(4 * 4);
+        if (v >= 75) Zeros(3 * 4);
+        Tag(L"Resour"); Int(0); Int(0);        // no kinds, no piles
         Tag(L"Tree"); Int(0); Int(0);          // no trees, none falling
         Tag(L"ForPl"); Int(0); Int(0);         // no plants, no empty spots
         Tag(L"Stone"); Int(0); Int(0);         // no stones, none finished

@@ -65,13 +65,6 @@ void CMVOrvaneProductionBuilding::UpdateBuildingAssembly()
     AssemblyRefreshCount++;
 }
 
-CMVOrvaneResourcesTemplateList::~CMVOrvaneResourcesTemplateList()
-{
-    if (ElementNum() > 0) {
-        LogMessage(L"Destructor CMVOrvaneResourcesTemplateList ResourceTemplates: %d", (int)ElementNum());
-        DeleteAllPointers();
-    }
-}
 
 // Creation ---------------------------------------------------------------------------------------
 
@@ -316,8 +309,8 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
                                   const qeMatrix& rotation, int32_t stage, bool isNew, const qeFloat3& endPosition,
                                   const qeFloat3& direction, int32_t variant, int32_t state)
 {
-    (void)endPosition;
-    (void)direction;
+    b->FenceEnd = endPosition;
+    b->FenceDirection = direction;
     static const int32_t university = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"University");
     b->BuildingType = type;
     b->BuildingState = state;

@@ -7,6 +7,7 @@
 #include "QE_Math.h"
 #include "Morvane_RecordLists.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityStock.h"
 
 #include <cstdint>
 
@@ -221,6 +222,15 @@ public:
     int32_t  DaysSinceSoldier = 0;
     int32_t  SoldierInterval = 30;
 
+    qeFloat3 FenceEnd;                         // a wall's far end and step direction, as placed
+    qeFloat3 FenceDirection;
+    int32_t  SavedValue = 0;                   // kept with the building in saves, not otherwise used
+    int32_t  EffectBase = 0;                   // a timed effect's base and bonus, kept in saves
+    float    EffectBonus = 0.0f;
+    int32_t  BarracksValue = 0;
+    int32_t  Volunteers = 0;
+    CContainer<int32_t>                   ProductionBonuses{ 2, 2 };
+
     int32_t  AssemblyRefreshCount = 0;         // refreshes of the model by the assembly thread
     bool     LeftOutOfShowAll = false;         // its model keeps its own visibility when every building's is hidden or shown
 
@@ -254,15 +264,3 @@ is 0 for a new site (7 beyond stage 0), a restored building's saved state otherw
 void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* building, int32_t type, const qeFloat3& position,
                                   const qeMatrix& rotation, int32_t stage, bool isNew, const qeFloat3& endPosition,
                                   const qeFloat3& direction, int32_t variant, int32_t state);
-
-// The pile template of one resource kind (its hidden model).
-struct CMVOrvaneResourcesTemplate {
-    int32_t Kind = 0;                          // resource kind
-};
-
-// The pile templates, one per resource kind in kind order; reports templates left at
-// its destruction.
-class CMVOrvaneResourcesTemplateList : public CContainer<CMVOrvaneResourcesTemplate> {
-public:
-    ~CMVOrvaneResourcesTemplateList();
-};

@@ -10,6 +10,7 @@
 #include "QE_ScriptSystem.h"
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
+#include "Morvane_CityStock.h"
 
 #include <cstdint>
 
@@ -18,8 +19,7 @@ class CMVOrvaneResourceInWorld;
 class QE_Assembly;
 
 const uint8_t KIND_FENCE_OR_BRIDGE     = 30;
-const int32_t RESOURCE_KIND_COUNT      = 128;
-const int32_t PROFESSION_COUNT         = 32;
+const int32_t PROFESSION_COUNT         = 64;
 const int32_t RECORD_NAME_LENGTH       = 64;
 
 // A name of 64 wide characters in an owned list.
@@ -137,68 +137,20 @@ struct GameplayRules {
     float   ForesterFastAgedTree = 1.0f;      // growth of planted trees, times their own factor
 };
 
-// One entry of a stock record's entry lists.
-struct StockEntry {
-    int32_t Values[2] = {};
+// One month of a social class's needs: its villagers, the averages of the ten need
+// indices, the overall index and two further values.
+struct ClassNeedMonth {
+    int32_t Values[14] = {};
 };
-
-// One resource kind of the city stock.
-class ResourceStock {
+// The twelve months of one game year of a class's needs, or of a population count.
+class ClassNeedYear : public CContainer<ClassNeedMonth> {
 public:
-    int32_t  Value = 0;
-    float    Quantity = 0.0f;
-    int32_t  Values[2] = {};
-    float    TradeFee = 0.1f;
-    int32_t  ValueB = -1;
-    int32_t  MaxQuantity = 100000;
-    bool     Flag = false;
-    uint8_t  Block[28] = {};
-    CContainer<CContainer<StockEntry>> Entries{ 32, 16 };   // each a list deleted with its elements
-    int32_t  ValueC = 0;
-    int32_t  ValueD = 1;
-
-    ResourceStock() = default;
-    ~ResourceStock() = default;
-    ResourceStock(const ResourceStock&) = delete;
-    ResourceStock& operator=(const ResourceStock&) = delete;
+    ClassNeedYear() : CContainer<ClassNeedMonth>(12, 1) {}
 };
-
-struct FoodEntry {
-    int32_t ResourceKind = -1;
-    float   Quantity = 0.0f;
-};
-
-// The city stock: one record per row of the resource base table.
-class CMVOrvaneResources {
+class PopulationYear : public CContainer<int32_t> {
 public:
-    int64_t       Value64 = 0;
-    ResourceStock Stock[RESOURCE_KIND_COUNT];
-    CContainer<FoodEntry>                   Food;
-    CRefContainer<CMVOrvaneResourceInWorld> ResourcesInWorld;   // the city's piles
-    float         StockTotal = 0.0f;
-    bool          Flag = false;
-    int32_t       ValueA = 40;
-    int32_t       ValueB = 50;
-    CContainer<FoodEntry>                   ListA;
-    CContainer<FoodEntry>                   ListB;
-
-    CMVOrvaneResources() = default;
-    ~CMVOrvaneResources();
-    CMVOrvaneResources(const CMVOrvaneResources&) = delete;
-    CMVOrvaneResources& operator=(const CMVOrvaneResources&) = delete;
-
-    // The record of a resource kind; null with an "Error!" line for a kind outside 0..127.
-    ResourceStock* GetStock(int32_t kind);
-    float          GetResourceQuantity(int32_t kind);   // 0 for a kind outside the stock
-    float          GetResourceTradeFee(int32_t kind);   // 0 for a kind outside the stock
+    PopulationYear() : CContainer<int32_t>(12, 1) {}
 };
-
-// The monthly statistics record of a social class or an age group.
-struct MonthlyStatistics {
-    float   HouseTaxes = 0.0f;
-    int32_t Population = 0;
-};
-typedef CContainer<MonthlyStatistics> YearStatistics;   // the months of one game year
 
 // A building that has a fence of its own.
 struct FencedBuilding {
@@ -237,8 +189,10 @@ public:
     CContainer<RecordName> RanchAnimals;
     float         StorageCapacity = 0.0f;
     CContainer<RecordName> ResearchNames;
-    CContainer<YearStatistics> ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
-    CContainer<YearStatistics> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
+    CContainer<ClassNeedYear>  ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
+    CContainer<PopulationYear> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
+    float         InfluenzaLevel = 0.0f;
+    int32_t       LeftHomeThisMonth = 0;       // youths who left their parents' home this month
     int32_t       StateD[2] = {};
     bool          FlagA = false;
     bool          WorkersChanged = false;

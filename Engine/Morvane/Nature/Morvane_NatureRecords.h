@@ -111,8 +111,23 @@ public:
     static void SetMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding);
 };
 
+// A pile of one resource kind lying in the world or carried by a villager; the city
+// stock's pile list owns it.
 class CMVOrvaneResourceInWorld : public QEActor {
 public:
+    int32_t         ResourceKind = 0;          // row of the resource kinds table
+    int32_t         Amount = 0;                // whole units
+    uint8_t         LaidDown = 0;              // set down for a purpose: idle carriers leave it
+    CMVOrvaneHuman* HumanWorkerAttached = nullptr;   // the villager carrying it
+    CMVOrvaneHuman* WaitForHumanWorker = nullptr;    // the villager it waits for
+    int32_t         CarrierId = -1;            // ids between loading and relinking
+    int32_t         WaitingWorkerId = -1;
+    QE_Assembly*    PileAssembly = nullptr;    // owned copy of its kind's model; Assembly points to it too
+    uint8_t         OwnerBound = 0;            // it belongs to a farm field or orchard
+    QEActor*        Owner = nullptr;
+    int32_t         OwnerId = -1;
+    uint8_t         Drawn = 0;                 // its model was drawn in the last frame
+
     CMVOrvaneResourceInWorld() { Kind = KIND_RESOURCE_IN_WORLD; }
 };
 

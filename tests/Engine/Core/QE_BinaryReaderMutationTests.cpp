@@ -35,6 +35,9 @@
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QDL2_BuildingsSave.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
@@ -1213,6 +1216,155 @@ std::string StoneBlockSeed73()
     return Same(first, StoneBlockBytes(), "the two writes");
 }
 
+// The city stock's block "Resour": a stock with history and three piles; a read stock is
+// valid when it writes back the same bytes a second time. Its state is its own block, so
+// a refused read must leave every quantity, setting, year and pile as it was.
+std::unique_ptr<CMVOrvaneResources> StockTarget;
+
+std::string StockBlockOf(CMVOrvaneResources* stock)
+{
+    return FileBytesOf(L"Mutations\\ResourBack.bin", [stock](QE_FileIO* f) { return SaveResourcesToSaveFileBin(stock, f); });
+}
+
+void ResetStockTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (StockTarget) {
+        ReleaseResourcesInWorld(StockTarget.get());
+    }
+    StockTarget = std::make_unique<CMVOrvaneResources>();
+    StockTarget->InitCityResources();
+    StockTarget->Stock[1].Quantity = 12.0f;
+    CreateCityResourceInWorld(StockTarget.get(), 1, 3, qeFloat3(5, 0, 5), qeFloat3(), 0)->ActorId = 4;
+}
+
+std::string StockSeed()
+{
+    ResetStockTarget();
+    CMVOrvaneResources stock;
+    stock.InitCityResources();
+    stock.AddResourceHistoryYear();
+    stock.AddResourceHistoryYear();
+    for (int32_t kind = 0; kind < stock.KindCount; kind++) {
+        stock.Stock[kind].Quantity = 2.5f * kind;
+        stock.Stock[kind].Limit = kind == 0 ? STOCK_MONEY_LIMIT : 900;
+        (*stock.Stock[kind].History[1])[3]->In = (float)kind;
+    }
+    for (int32_t i = 0; i < 3; i++) {
+        CMVOrvaneResourceInWorld* pile =
+            CreateCityResourceInWorld(&stock, 1 + i % 2, 5 + i, qeFloat3(1.0f * i, 0, 2), qeFloat3(0, 0.5f * i, 0), 0);
+        pile->ActorId = 800 + i;
+        pile->LaidDown = (uint8_t)(i % 2);
+        pile->CarrierId = 9000 + i;            // ids only: the block writes linked villagers' ids
+    }
+    const std::string seed = StockBlockOf(&stock);
+    ReleaseResourcesInWorld(&stock);
+    return seed;
+}
+
+bool ReadStockBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedResour.bin", bytes, [](QE_FileIO* f) {
+        if (!LoadResourcesFromSaveFileBin(StockTarget.get(), f, SaveFormatVersion)) {
+            return false;
+        }
+        AddNewResourceInWorld(StockTarget.get());
+        return true;
+    });
+}
+
+::testing::AssertionResult StockWritesBackTheSame(const std::string&)
+{
+    const std::string first = StockBlockOf(StockTarget.get());
+    ReleaseResourcesInWorld(StockTarget.get());
+    StockTarget = std::make_unique<CMVOrvaneResources>();
+    StockTarget->InitCityResources();
+    if (first.empty() || !ReadStockBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, StockBlockOf(StockTarget.get()), "the two writes");
+}
+
+// The buildings' block "Buildg": two buildings with lists and the city values, made by
+// the creation without templates (the reader's part is the record, not the models).
+std::unique_ptr<CContainer<CMVOrvaneProductionBuilding>> BuildingTarget;
+std::unique_ptr<CMVOrvanePlayer> BuildingCity;
+
+void ReleaseBuildingTarget()
+{
+    if (BuildingTarget) {
+        for (uint32_t i = 0; i < BuildingTarget->ElementNum(); i++) {
+            (*BuildingTarget)[i]->ReleaseAssembly();
+        }
+    }
+    BuildingTarget.reset();
+    BuildingCity.reset();
+}
+
+void ResetBuildingTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    ReleaseBuildingTarget();
+    BuildingTarget = std::make_unique<CContainer<CMVOrvaneProductionBuilding>>(8, 8);
+    BuildingCity = std::make_unique<CMVOrvanePlayer>();
+    BuildingCity->ProfessionCounts[2] = 5;
+}
+
+std::string BuildingBlockOf(CMVOrvanePlayer* city, CContainer<CMVOrvaneProductionBuilding>* list)
+{
+    return FileBytesOf(L"Mutations\\BuildgBack.bin",
+                       [city, list](QE_FileIO* f) { return SaveBuildingsToSaveFileBin(city, list, f); });
+}
+
+std::string BuildingSeed()
+{
+    ResetBuildingTarget();
+    CContainer<CMVOrvaneProductionBuilding> list(8, 8);
+    CMVOrvanePlayer city;
+    const qeMatrix identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    for (int32_t i = 0; i < 2; i++) {
+        CMVOrvaneProductionBuilding* b = list.Add(new CMVOrvaneProductionBuilding);
+        CreateCityProductionBuilding(b, 1 + 4 * i, qeFloat3(20.5f + 10 * i, 0, 20.5f), identity, i, false, qeFloat3(),
+                                     qeFloat3(), 0, 8);
+        b->ActorId = 60 + i;
+        b->WorkerIds.AddValue(3);
+        b->Inventory.AddValue(InventoryEntry{ 1, 2.0f });
+        b->ShipCargo.AddNew()->Resource = 2;
+        b->ProductionBonuses.AddValue(i);
+        b->TradeDeals.DealSlots.AddNew();
+        b->BuildingItems.AddNew();
+        b->Ageing = (uint8_t)i;
+    }
+    city.ClassStatistics[0].Add(new ClassNeedYear)->AddNew();
+    city.AgeStatistics[1].Add(new PopulationYear)->AddValue(4);
+    const std::string seed = BuildingBlockOf(&city, &list);
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        list[i]->ReleaseAssembly();
+    }
+    return seed;
+}
+
+bool ReadBuildingBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedBuildg.bin", bytes, [](QE_FileIO* f) {
+        return LoadBuildingsFromSaveFileBin(BuildingCity.get(), BuildingTarget.get(), f, SaveFormatVersion);
+    });
+}
+
+::testing::AssertionResult BuildingsWriteBackTheSame(const std::string&)
+{
+    const std::string first = BuildingBlockOf(BuildingCity.get(), BuildingTarget.get());
+    ResetBuildingTarget();
+    if (first.empty() || !ReadBuildingBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, BuildingBlockOf(BuildingCity.get(), BuildingTarget.get()), "the two writes");
+}
+
 // The forest plants' block, read into the game's plant manager pointed at lists of the
 // test's own while the reader runs.
 struct PlantLists {
@@ -1867,6 +2019,15 @@ const std::vector<MutationReader>& Readers()
         { "tree save block (version 149)", TreeBlockSeed, NatureReset,
           [](const std::string& b) { return ReadTreeBlock(b, 149); }, TreeState, nullptr, TreeBlockWritesBackTheSame,
           NatureFinish },
+        { "buildings save block", BuildingSeed, ResetBuildingTarget, ReadBuildingBlock,
+          [] { return BuildingBlockOf(BuildingCity.get(), BuildingTarget.get()); }, nullptr, BuildingsWriteBackTheSame,
+          ReleaseBuildingTarget },
+        { "stock save block", StockSeed, ResetStockTarget, ReadStockBlock,
+          [] { return StockBlockOf(StockTarget.get()); }, nullptr, StockWritesBackTheSame,
+          [] {
+              ReleaseResourcesInWorld(StockTarget.get());
+              StockTarget.reset();
+          } },
         { "stone save block",
           [] {
               FillNature();
@@ -1992,6 +2153,8 @@ TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
 TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
+TEST_F(MutationHarness, StockSaveBlocks) { RunReader("stock save block"); }
+TEST_F(MutationHarness, BuildingSaveBlocks) { RunReader("buildings save block"); }
 TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
 TEST_F(MutationHarness, TreeTemplateFiles) { RunReader("tree template file"); }
 TEST_F(MutationHarness, ForestPlantTemplateFiles) { RunReader("forest plant template file"); }

@@ -120,10 +120,10 @@ TEST(CityRecords, TheStockHoldsOneRecordPerKindAndRefusesKindsOutsideIt)
     for (int kind = 0; kind < RESOURCE_KIND_COUNT; kind++) {
         EXPECT_EQ(0.0f, stock.Stock[kind].Quantity);
         EXPECT_FLOAT_EQ(0.1f, stock.Stock[kind].TradeFee);
-        EXPECT_EQ(kind == 0 ? 999999999 : 100000, stock.Stock[kind].MaxQuantity) << kind;
+        EXPECT_EQ(kind == 0 ? 999999999 : 100000, stock.Stock[kind].Limit) << kind;
     }
-    EXPECT_EQ(32u, stock.Stock[5].Entries.Capacity);
-    EXPECT_EQ(16u, stock.Stock[5].Entries.GrowStep);
+    EXPECT_EQ(32u, stock.Stock[5].History.Capacity);
+    EXPECT_EQ(16u, stock.Stock[5].History.GrowStep);
 
     stock.Stock[127].Quantity = 7.5f;
     struct Case { int32_t Kind; bool Valid; float Quantity; } cases[] = {
@@ -151,11 +151,10 @@ TEST(CityRecords, ThePlayerRecordStartsWithItsRulesAndReportsItsLinkedListsThenT
     EXPECT_NE(0, player->TownName[0]);
 
     CMVOrvaneProductionBuilding building;
-    CMVOrvaneResourceInWorld pile;
     player->ProductionBuilding.Add(&building);
     player->GethererFood.Add(&building);
-    player->Resources.ResourcesInWorld.Add(&pile);
-    player->Resources.Food.Add(new FoodEntry);
+    player->Resources.ResourcesInWorld.Add(new CMVOrvaneResourceInWorld);   // the stock owns its piles
+    player->Resources.Food.AddValue(7);
     LogCapture log;
     player.reset();
     EXPECT_EQ((std::vector<std::string>{ "Destructor CMVOrvanePlayer GethererFood: 1",

@@ -1,0 +1,380 @@
+// The buildings save block: a town with its hall and a house site comes back with kind,
+// state, stage, place, model and every saved value, byte for byte; a town without
+// buildings keeps its city values; bad export kinds and unknown building kinds are
+// dropped; a damaged block makes no building.
+#include <gtest/gtest.h>
+#include "QDL2_BuildingsSave.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_FileIO.h"
+#include "EngineRootEnvironment.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Buildings save block test", true), 0);
+
+const int32_t HOUSE = 1, TOWNHOUSE = 5;
+const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+
+long FirstDifference(const std::string& a, const std::string& b)
+{
+    const size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (size_t i = 0; i < n; i++) {
+        if (a[i] != b[i]) {
+            return (long)i;
+        }
+    }
+    return a.size() == b.size() ? -1 : (long)n;
+}
+
+class BuildingsSave : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        List = new ProductionBuildingTemplateList;
+        List->LoadProductionBuildingTemplates();
+        LoadModelForProductionBuildingTemplate(List->TemplateAt(HOUSE));
+        LoadModelForProductionBuildingTemplate(List->TemplateAt(TOWNHOUSE));
+    }
+    static void TearDownTestSuite()
+    {
+        List->ReleaseProductionBuildingTemplates();
+        delete List;
+        List = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(HasTestDevice());
+        SavedList = BuildingTemplateList;
+        BuildingTemplateList = List;
+        BuildingServicesTable = BuildingServices();
+        GameGlobal.Player.Resources.InitCityResources();
+        for (int i = 0; i < 3; i++) {
+            CMVOrvaneHuman* v = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+            v->ActorId = 7000 + i;
+        }
+    }
+    void TearDown() override
+    {
+        Release(&Saved);
+        Release(&Loaded);
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        ReleaseResourcesInWorld(&GameGlobal.Player.Resources);
+        BuildingTemplateList = SavedList;
+    }
+    static void Release(CContainer<CMVOrvaneProductionBuilding>* list)
+    {
+        for (uint32_t i = 0; i < list->ElementNum(); i++) {
+            CMVOrvaneProductionBuilding* b = (*list)[i];
+            b->HumanBuilderAttached.ClearPointers();
+            b->Workers.ClearPointers();
+            b->Inmates.ClearPointers();
+            b->BuildingResources.ClearPointers();
+            b->BuildingItems.DeleteAllPointers();
+            b->ReleaseAssembly();
+        }
+        list->DeleteAllPointers();
+    }
+
+    CMVOrvaneProductionBuilding* Place(CContainer<CMVOrvaneProductionBuilding>* list, int32_t type, const qeFloat3& at,
+                                       int32_t stage, int32_t state)
+    {
+        CMVOrvaneProductionBuilding* b = list->Add(new CMVOrvaneProductionBuilding);
+        CreateCityProductionBuilding(b, type, at, Identity, stage, false, qeFloat3(), qeFloat3(), 0, state);
+        return b;
+    }
+
+    std::string Write(CMVOrvanePlayer* city, CContainer<CMVOrvaneProductionBuilding>* list)
+    {
+        QE_FileIO out;
+        EXPECT_EQ(0, out.OpenFile(L"Buildg.bin", L"wb"));
+        EXPECT_TRUE(SaveBuildingsToSaveFileBin(city, list, &out));
+        out.CloseFile();
+        return ReadFileBytes(L"Buildg.bin");
+    }
+
+    bool Read(CMVOrvanePlayer* city, CContainer<CMVOrvaneProductionBuilding>* list, const std::string& bytes,
+              int64_t* left = nullptr)
+    {
+        EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", bytes));
+        QE_FileIO in;
+        EXPECT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+        const bool ok = LoadBuildingsFromSaveFileBin(city, list, &in, 149);
+        if (left) {
+            *left = in.BytesLeft();
+        }
+        in.CloseFile();
+        return ok;
+    }
+
+    // The hall, complete, and a house site with its build items, its workers, a pile,
+    // a neighbour link to the hall, goods, exports and trade slots; the city's values.
+    void BuildTown(CMVOrvanePlayer* city)
+    {
+        CMVOrvaneProductionBuilding* hall = Place(&Saved, TOWNHOUSE, qeFloat3(40.5f, 3.0f, 60.5f), 3, BUILDING_STATE_COMPLETE);
+        hall->ActorId = 501;
+        hall->Rotation = qeFloat3(0.0f, 1.5707964f, 0.0f);
+        CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(50.5f, 2.0f, 61.5f), 1, 5);
+        house->ActorId = 502;
+        house->Efficiency = 87.5f;
+        house->Paused = 1;
+        house->InmateSentiments[3] = 44;
+        house->PanelDirty = 1;
+        house->ServiceValues[14] = 9;
+        house->ForesterMode = 2;
+        house->ShipTravelDays = 12.0f;
+        house->TreesCutLastMonth = 7;
+        house->SoldierInterval = 45;
+        house->ShipCargo.AddNew()->Resource = 2;
+        house->Workers.Add(GameGlobal.Villagers.Humans[0]);
+        house->HumanBuilderAttached.Add(GameGlobal.Villagers.Humans[2]);
+        house->BuildingItems.AddNew()->Carrier = GameGlobal.Villagers.Humans[1];
+        CMVOrvaneResourceInWorld* pile =
+            CreateCityResourceInWorld(&GameGlobal.Player.Resources, 1, 5, qeFloat3(51, 2, 60), qeFloat3(), 0);
+        pile->ActorId = 901;
+        house->BuildingResources.Add(pile);
+        house->Inventory.AddNew()->Resource = 2;
+        house->ExportInventory.AddValue(InventoryEntry{ 1, 3.5f });
+        house->ExportResourceSortList.SetSize(1);
+        house->ExportResourceSortList.Data[0] = 2;
+        house->NeighbourLinks.AddValue(BuildingLink{ hall, -1, 3, 0.25f });
+        house->ProductionBonuses.AddValue(4);
+        house->TradeDeals.DealSlots.AddValue(TradeDealSlot{ 1, 2, 30.0f });
+        house->Ageing = 1;
+        house->AgeMonths = 5;
+        house->CollapseAfterMonths = 400;
+        house->Burnt = 0;
+        house->BurntMonths = 3;
+        house->WinterLooks = 1;
+        city->ProfessionCounts[3] = 4;
+        city->ProfessionCounts[63] = 1;
+        city->InfluenzaLevel = 0.75f;
+        city->LeftHomeThisMonth = 2;
+        ClassNeedYear* year = city->ClassStatistics[1].Add(new ClassNeedYear);
+        for (int m = 0; m < 12; m++) {
+            year->AddNew()->Values[13] = m;
+        }
+        PopulationYear* people = city->AgeStatistics[2].Add(new PopulationYear);
+        for (int m = 0; m < 12; m++) {
+            people->AddValue(10 + m);
+        }
+    }
+
+    static ProductionBuildingTemplateList* List;
+    ProductionBuildingTemplateList* SavedList = nullptr;
+    CContainer<CMVOrvaneProductionBuilding> Saved{ 8, 8 };
+    CContainer<CMVOrvaneProductionBuilding> Loaded{ 8, 8 };
+};
+ProductionBuildingTemplateList* BuildingsSave::List = nullptr;
+
+TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    BuildTown(city.get());
+    const std::string first = Write(city.get(), &Saved);
+    ASSERT_GT(first.size(), 16u);
+    EXPECT_EQ(0, memcmp(first.data(), "B\0u\0i\0l\0d\0g\0\0\0\0\0", 16));
+
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    int64_t left = 0;
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, first + "next", &left));
+    EXPECT_EQ(4, left) << "the reader stops at the end of the block";
+    ResetBuildingPointersAfterLoad(&Loaded);
+    ASSERT_EQ(2u, Loaded.ElementNum());
+    for (uint32_t i = 0; i < 2; i++) {
+        const CMVOrvaneProductionBuilding* a = Saved[i];
+        const CMVOrvaneProductionBuilding* b = Loaded[i];
+        EXPECT_EQ(a->BuildingType, b->BuildingType) << i;
+        EXPECT_EQ(a->BuildingState, b->BuildingState) << i;
+        EXPECT_EQ(a->CurrentStage, b->CurrentStage) << i;
+        EXPECT_EQ(a->Position.x, b->Position.x) << i;
+        EXPECT_EQ(a->Position.z, b->Position.z) << i;
+        EXPECT_EQ(a->Rotation.y, b->Rotation.y) << i;
+        EXPECT_EQ(a->ActorId, b->ActorId) << i;
+        EXPECT_EQ(a->Template, b->Template) << i;
+        ASSERT_NE(nullptr, b->Assembly) << "the building's model is made again: " << i;
+        EXPECT_EQ(a->Assembly->IsShown(), b->Assembly->IsShown()) << i;
+    }
+    const CMVOrvaneProductionBuilding* house = Loaded[1];
+    EXPECT_EQ(87.5f, house->Efficiency);
+    EXPECT_EQ(1, house->Paused);
+    EXPECT_EQ(44, house->InmateSentiments[3]);
+    EXPECT_EQ(1, house->PanelDirty);
+    EXPECT_EQ(9, house->ServiceValues[14]);
+    ASSERT_EQ(1u, house->Workers.ElementNum());
+    EXPECT_EQ(GameGlobal.Villagers.Humans[0], house->Workers[0]);
+    ASSERT_EQ(Saved[1]->BuildingItems.ElementNum(), house->BuildingItems.ElementNum());
+    EXPECT_EQ(GameGlobal.Villagers.Humans[1], house->BuildingItems[house->BuildingItems.ElementNum() - 1]->Carrier);
+    ASSERT_EQ(1u, house->BuildingResources.ElementNum());
+    EXPECT_EQ(901, house->BuildingResources[0]->ActorId);
+    ASSERT_EQ(1u, house->NeighbourLinks.ElementNum());
+    EXPECT_EQ(Loaded[0], house->NeighbourLinks[0]->Other);
+    EXPECT_EQ(4, loadedCity->ProfessionCounts[3]);
+    EXPECT_EQ(1, loadedCity->ProfessionCounts[63]);
+    EXPECT_EQ(0.75f, loadedCity->InfluenzaLevel);
+    EXPECT_EQ(2, loadedCity->LeftHomeThisMonth);
+    ASSERT_EQ(1u, loadedCity->ClassStatistics[1].ElementNum());
+    EXPECT_EQ(11, (*loadedCity->ClassStatistics[1][0])[11]->Values[13]);
+    EXPECT_EQ(21, *(*loadedCity->AgeStatistics[2][0])[11]);
+    EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
+}
+
+TEST_F(BuildingsSave, ATownWithoutBuildingsKeepsItsCityValues)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    city->ProfessionCounts[0] = 12;
+    city->AgeStatistics[0].Add(new PopulationYear)->AddValue(3);
+    const std::string first = Write(city.get(), &Saved);
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, first));
+    EXPECT_EQ(0u, Loaded.ElementNum());
+    EXPECT_EQ(12, loadedCity->ProfessionCounts[0]);
+    EXPECT_EQ(3, *(*loadedCity->AgeStatistics[0][0])[0]);
+    EXPECT_EQ(0, *(*loadedCity->AgeStatistics[0][0])[11]) << "a year is always twelve months";
+}
+
+TEST_F(BuildingsSave, BadExportKindsAndUnknownBuildingKindsAreDropped)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* a = Place(&Saved, HOUSE, qeFloat3(10.5f, 0, 10.5f), 0, 2);
+    const int32_t kinds = GameGlobal.Player.Resources.KindCount;
+    ASSERT_GT(kinds, 5);
+    const int32_t exports[] = { 0, 1, 5, kinds };
+    a->ExportResourceSortList.SetSize(4);
+    memcpy(a->ExportResourceSortList.Data, exports, sizeof(exports));
+    CMVOrvaneProductionBuilding* b = Place(&Saved, HOUSE, qeFloat3(20.5f, 0, 10.5f), 0, 2);
+    b->ActorId = 333;
+    std::string bytes = Write(city.get(), &Saved);
+    // The first record's type key becomes one no row has.
+    const wchar_t unknown[] = L"Nowhere";
+    memcpy(&bytes[20], unknown, sizeof(unknown));
+    LogCapture log;
+    ASSERT_TRUE(Read(city.get(), &Loaded, bytes));
+    EXPECT_TRUE(log.Contains("Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Nowhere)"));
+    ASSERT_EQ(1u, Loaded.ElementNum()) << "the unknown kind's record is read and dropped";
+    EXPECT_EQ(333, Loaded[0]->ActorId);
+
+    Release(&Loaded);
+    bytes = Write(city.get(), &Saved);
+    LogCapture exportsLog;
+    ASSERT_TRUE(Read(city.get(), &Loaded, bytes));
+    ASSERT_EQ(2u, Loaded.ElementNum());
+    ASSERT_EQ(1, Loaded[0]->ExportResourceSortList.Size);
+    EXPECT_EQ(5, Loaded[0]->ExportResourceSortList.Data[0]);
+    const std::string line = "Error! LoadBuildingsFromSaveFileBin ExportResourceSortList Red:";
+    EXPECT_EQ(3, exportsLog.Count(line));
+    const std::string text = exportsLog.Text();
+    EXPECT_LT(text.find(line + std::to_string(kinds)), text.find(line + "0")) << "the last entry is logged first";
+}
+
+// Older saves: the house-decay period is read only from version 129 on (432 before,
+// 432 and one per house before 127), the barracks values from 143 to 145, the decay,
+// fire and winter values from 127, 128 and 133.
+TEST_F(BuildingsSave, OlderVersionsReadTheFieldsTheyHaveAndTheirDecayPeriod)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, 2);
+    house->ActorId = 808;
+    house->SoldierMax = 99;
+    house->Burnt = 1;
+    house->BurntMonths = 4;
+    house->WinterLooks = 1;
+    const float period = HouseLifetimeMonths;
+    HouseLifetimeMonths = 500.0f;
+    const std::string current = Write(city.get(), &Saved);
+    HouseLifetimeMonths = period;
+    const size_t cityValues = current.size() - (4 + 4 + 64 * 4 + 4 + 4 * 4 + 3 * 4);
+    const size_t barracks = 16 + 4 + 64 + 24 + 4 + 4 + 4 + 51 * 4 + 7 * 4 + 4 + 4 + 9 + 1 + 8 + 12 + 20 + 8 + 4;
+    // The record as an older writer laid it out: without the barracks values (24 bytes)
+    // and without the trailing values the version did not have.
+    auto older = [&](size_t trailing, bool period) {
+        std::string b = current.substr(0, barracks) + current.substr(barracks + 24, cityValues - barracks - 24 - trailing);
+        return b + current.substr(cityValues + (period ? 0 : 4));
+    };
+    struct Case {
+        int32_t Version;
+        std::string Bytes;
+        float   Period;
+        uint8_t Burnt, Winter;
+    } cases[] = {
+        { 149, current, 500.0f, 1, 1 },
+        { 133, older(0, true), 500.0f, 1, 1 },
+        { 128, older(1, true), 432.0f, 1, 0 },
+        { 126, older(1 + 5 + 1, false), 433.0f, 0, 0 },   // one house
+    };
+    for (const Case& c : cases) {
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        if (c.Version != 149) {
+            // Replace the version the reader is given.
+            EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Bytes + "next"));
+            QE_FileIO in;
+            ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+            ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, c.Version)) << c.Version;
+            EXPECT_EQ(4, in.BytesLeft()) << c.Version;
+            in.CloseFile();
+        } else {
+            ASSERT_TRUE(Read(loadedCity.get(), &Loaded, c.Bytes));
+        }
+        ASSERT_EQ(1u, Loaded.ElementNum()) << c.Version;
+        EXPECT_EQ(808, Loaded[0]->ActorId) << c.Version;
+        EXPECT_EQ(c.Version >= 143 ? 99 : 20, Loaded[0]->SoldierMax) << c.Version;
+        EXPECT_EQ(c.Burnt, Loaded[0]->Burnt) << c.Version;
+        EXPECT_EQ(c.Winter, Loaded[0]->WinterLooks) << c.Version;
+        EXPECT_FLOAT_EQ(c.Period, HouseLifetimeMonths) << c.Version;
+        Release(&Loaded);
+    }
+    HouseLifetimeMonths = period;
+}
+
+TEST_F(BuildingsSave, ADamagedBlockMakesNoBuildingAndKeepsTheCityValues)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    BuildTown(city.get());
+    const std::string good = Write(city.get(), &Saved);
+    auto withInt = [&good](size_t at, int32_t v) {
+        std::string b = good;
+        memcpy(&b[at], &v, 4);
+        return b;
+    };
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {
+        { "no tag", good.substr(0, 12) },
+        { "cut in the first record", good.substr(0, 200) },
+        { "cut in the second record", good.substr(0, good.size() / 2) },
+        { "cut in the city values", good.substr(0, good.size() - 30) },
+        { "negative count", withInt(16, -2) },
+        { "count beyond the bytes", withInt(16, 100000) },
+    };
+    for (const Case& c : cases) {
+        auto target = std::make_unique<CMVOrvanePlayer>();
+        target->ProfessionCounts[5] = 77;
+        target->LeftHomeThisMonth = 6;
+        Place(&Loaded, HOUSE, qeFloat3(80.5f, 0, 80.5f), 0, 2)->ActorId = 42;
+        const std::string before = Write(target.get(), &Loaded);
+        LogCapture log;
+        EXPECT_FALSE(Read(target.get(), &Loaded, c.Bytes)) << c.What;
+        EXPECT_TRUE(log.Contains("Error! LoadBuildingsFromSaveFileBin")) << c.What;
+        EXPECT_EQ(1u, Loaded.ElementNum()) << c.What;
+        EXPECT_EQ(-1, FirstDifference(before, Write(target.get(), &Loaded))) << c.What;
+        Release(&Loaded);
+    }
+}
+
+}   // namespace
