@@ -455,3 +455,84 @@ TEST_F(ScriptStatements, ErrorPrintWritesItsGroups)
     Run("int n = 12345 ;\nPrintErrorMessageVar " + label + " x n " + label + " x n ;\n");
     EXPECT_TRUE(Logged((label + "<12345>" + label).substr(0, 255)));
 }
+
+// The holders: no script for "N/A", an empty path, a missing or an empty file; a holder
+// keeps what it holds against a second create and gives it up to a re-create; the
+// parent and the held mark are set; a clone of an empty holder is empty.
+TEST_F(ScriptStatements, HoldersTakeTheirScriptOnce)
+{
+    ASSERT_TRUE(WriteFileBytes(L"First.sal", "int r = 1 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"Second.sal", "int r = 2 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"Empty.sal", ""));
+    DeleteFileW(L"Missing.sal");
+    struct Case {
+        const char*    What;
+        const wchar_t* Path;
+        bool           Holds;
+        const char*    Line;                   // logged, or null: nothing logged
+    };
+    const Case cases[] = {
+        { "no script", L"N/A", false, nullptr },
+        { "empty path", L"", false, nullptr },
+        { "missing file", L"Missing.sal", false, "Error!!! LoadScriptSystemFromFile NNN <Missing.sal>" },
+        { "empty file", L"Empty.sal", false, nullptr },
+        { "a script", L"First.sal", true, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        CScriptPointer holder;
+        EXPECT_EQ(c.Holds, holder.CreateScriptAct(c.Path, &Mill));
+        EXPECT_EQ(c.Holds, holder.Script != nullptr);
+        if (c.Line) {
+            EXPECT_TRUE(Logged(c.Line)) << c.Line;
+        } else if (!c.Holds && c.Path[0] != L'E') {
+            EXPECT_TRUE(ReadLogLines().empty()) << "nothing logged";
+        }
+        if (holder.Script) {
+            EXPECT_EQ((void*)&Mill, holder.Script->ScriptParent);
+            EXPECT_TRUE(holder.Script->HeldByPointer);
+            EXPECT_TRUE(holder.Script->Persistent);
+        }
+    }
+
+    CScriptPointer holder;
+    ASSERT_TRUE(holder.CreateScriptAct(L"First.sal", nullptr));
+    CScriptSystem* first = holder.Script;
+    EXPECT_TRUE(holder.CreateScriptAct(L"Second.sal", nullptr));
+    EXPECT_EQ(first, holder.Script) << "a second create changes nothing";
+    EXPECT_STREQ(L"First.sal", holder.Script->ScriptPath);
+    ASSERT_TRUE(holder.ReCreateScriptAct(L"Second.sal", nullptr));
+    EXPECT_STREQ(L"Second.sal", holder.Script->ScriptPath);
+    holder.RunScript();
+    EXPECT_EQ(2, Int(holder.Script, L"r"));
+
+    CScriptPointer empty, clone;
+    ASSERT_TRUE(clone.CreateScriptAct(L"First.sal", nullptr));
+    clone.CloneScriptFromScriptAct(&empty, &Mill);
+    EXPECT_EQ(nullptr, clone.Script) << "a clone of nothing holds nothing";
+    clone.CloneScriptFromScriptAct(&holder, &Mill);
+    ASSERT_NE(nullptr, clone.Script);
+    EXPECT_EQ((void*)&Mill, clone.Script->ScriptParent);
+    EXPECT_TRUE(clone.Script->HeldByPointer);
+    clone.RunScript();
+    EXPECT_EQ(2, Int(clone.Script, L"r"));
+}
+
+// A held script that waits in the list and is run to its end by another caller is
+// reported, and it stays listed until its holder lets it go.
+TEST_F(ScriptStatements, AListedScriptRunToItsEndIsReported)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Wait.sal", "int r = 0 ;\npause 5 ;\nr = 1 ;\n"));
+    CScriptPointer holder;
+    ASSERT_TRUE(holder.CreateScriptAct(L"Wait.sal", nullptr));
+    holder.RunScript();
+    ASSERT_EQ(1u, GetScriptRegistry().ScriptSystemsList.ElementNum());
+    DeleteFileW(L"TessaryLog.txt");
+    RunScriptSystem(holder.Script, holder.Script->ResumeLine, false);
+    EXPECT_EQ(1, Int(holder.Script, L"r"));
+    EXPECT_TRUE(Logged("Error! End of paused script <Wait.sal>"));
+    EXPECT_EQ(1u, GetScriptRegistry().ScriptSystemsList.ElementNum());
+    holder.ReleaseScriptAct();
+    EXPECT_EQ(0u, GetScriptRegistry().ScriptSystemsList.ElementNum()) << "the release takes it out of the list";
+}
