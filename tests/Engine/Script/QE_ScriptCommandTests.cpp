@@ -142,8 +142,9 @@ TEST_F(ScriptStatements, ParentAndActionObjectPointAtWorldObjects)
     }
 }
 
-// "globalevent" accepts three functions without effect; "freelanceMissions" always reports
-// its function; neither stops the run.
+// "globalevent" accepts three functions without effect, and the classes without an
+// executor of their own ("station", "video") accept theirs; "freelanceMissions" always
+// reports its function; none of them stops the run.
 TEST_F(ScriptStatements, AcceptedOnlyStatementsReportTheRest)
 {
     struct Case {
@@ -159,6 +160,8 @@ TEST_F(ScriptStatements, AcceptedOnlyStatementsReportTheRest)
           "Error! ScriptError <Cmd.sal>: ESC_GloabalEvent function (Launch) not exist! LineNo:1" },
         { "globalevent case matters", "globalevent set Harvest ;",
           "Error! ScriptError <Cmd.sal>: ESC_GloabalEvent function (set) not exist! LineNo:1" },
+        { "a station statement", "station Harbour Open ;", nullptr },
+        { "a video statement", "video Intro Play ;", nullptr },
         { "freelanceMissions", "freelanceMissions Start 3 ;",
           "Error! ScriptError <Cmd.sal>: ESC_FreelanceMissions function (0) not exist! LineNo:1" },
     };
@@ -535,4 +538,51 @@ TEST_F(ScriptStatements, AListedScriptRunToItsEndIsReported)
     EXPECT_EQ(1u, GetScriptRegistry().ScriptSystemsList.ElementNum());
     holder.ReleaseScriptAct();
     EXPECT_EQ(0u, GetScriptRegistry().ScriptSystemsList.ElementNum()) << "the release takes it out of the list";
+}
+
+// Declarations from globals, loop counters after their loops, float slots and endfor
+// without a loop: the int variables r and i afterwards (i -999 when not looked at).
+TEST_F(ScriptStatements, LoopsAndDeclarationsLeaveTheirCounters)
+{
+    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Harvest", 250);
+    struct Case {
+        const char* What;
+        const char* Text;
+        int32_t     R;
+        int32_t     I;
+        const char* Line;                      // logged, or null
+    };
+    const Case cases[] = {
+        { "declared from a global", "int r = $Harvest ;\n", 250, -999, nullptr },
+        { "no such global: the text as a name", "int r = $Barley ;\n", 0, -999,
+          "Error! ScriptError: ESC_InitVar ESVT_INT var4 wrong type or not init (0) (Cmd.sal) <$Barley>" },
+        { "counter after its loop", "int r = 0 ;\nint i = 0 ;\nfor i = 0 < 3 step 1\n math r ++ ;\nendfor\n", 3, 3, nullptr },
+        { "passed-over loop still steps once", "int r = 0 ;\nint i = 0 ;\nfor i = 5 < 3 step 1\n math r ++ ;\nendfor\n", 0, 6,
+          nullptr },
+        { "counting down", "int r = 0 ;\nint i = 0 ;\nfor i = 3 > 0 step -1\n math r = r + i ;\nendfor\n", 6, 0, nullptr },
+        { "endfor without a loop", "int r = 1 ;\nendfor\nr = 2 ;\n", 2, -999, nullptr },
+        { "float slot read into an int", "float f = 7.9 ;\nscriptvar SetValue float 15 f ;\nint r = 0 ;\nscriptvar GetValue float 15 r ;\n",
+          7, -999, nullptr },
+        { "float slot outside", "float f = 7.9 ;\nscriptvar SetValue float 16 f ;\nint r = 0 ;\n", 0, -999,
+          "Error! ScriptError: ESC_ScriptVar set float Slot:16" },
+        { "int slot 100 read quietly", "int r = 4 ;\nscriptvar GetValue int 100 r ;\n", 0, -999, nullptr },
+        { "unknown slot kind", "int r = 0 ;\nscriptvar SetValue bool 1 r ;\n", 0, -999,
+          "Error! ScriptError: ESC_ScriptVar ESF_SetValue var0 wrong <bool> (1) (Cmd.sal)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        CScriptSystem* s = Run(c.Text);
+        ASSERT_NE(nullptr, s);
+        EXPECT_EQ(c.R, Int(s, L"r"));
+        if (c.I != -999) {
+            EXPECT_EQ(c.I, Int(s, L"i"));
+        }
+        EXPECT_EQ(-1, s->ForDepth) << "every loop level closed";
+        EXPECT_EQ(SCRIPT_STATUS_FINISHED, s->ScriptStatus);
+        if (c.Line) {
+            EXPECT_TRUE(Logged(c.Line)) << c.Line;
+        }
+        StopAndReleaseAllScript();
+    }
 }
