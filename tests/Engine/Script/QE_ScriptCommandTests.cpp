@@ -586,3 +586,48 @@ TEST_F(ScriptStatements, LoopsAndDeclarationsLeaveTheirCounters)
         StopAndReleaseAllScript();
     }
 }
+
+// Comparisons with operands of the wrong types: each logs its own message; a wrong
+// operand 0 makes the condition true, a wrong operand 1 counts as zero.
+TEST_F(ScriptStatements, ComparisonsReportWrongOperands)
+{
+    struct Case {
+        const char* What;
+        const char* Condition;                 // the "if" line, statement 4
+        int32_t     R;                         // 1 when the block ran
+        const char* Line;
+    };
+    const Case cases[] = {
+        { "> text first", "if t > 2", 1, "Error! ScriptError: IfBigg Wrong type 0 in script ESC_IfLess! (Line:4) (Cmd.sal)" },
+        { "> text second", "if n > t", 1, "Error! ScriptError: IfBigg Wrong type 1 in script ESVT_INT! (Line:4) (Cmd.sal)" },
+        { "> float, text second", "if f > t", 1, "Error! ScriptError: IfBigg Wrong type 1 in script ESVT_FLOAT! (Line:4) (Cmd.sal)" },
+        { "< text first", "if t < 2", 1, "Error! ScriptError: IfLess Wrong type 0 in script ESC_IfLess! (Line:4) (Cmd.sal) (3)" },
+        { "< text second", "if n < t", 0, "Error! ScriptError: IfLess Wrong type 1 in script ESVT_INT! (Line:4) (Cmd.sal)" },
+        { ">= text first", "if t >= 2", 1, "Error! ScriptError: ESC_IfBiggEqual Wrong type 0 in script (Line:4) (Cmd.sal) (3)" },
+        { ">= float, text second", "if f >= t", 1,
+          "Error! ScriptError: ESC_IfBiggEqual Wrong type (or variable 1 not defined) F in script <Cmd.sal> Line: 4 (3)!" },
+        { "<= text second", "if n <= t", 0, "Error! ScriptError: ESC_IfLessEqual Wrong type 1 in script ESVT_INT! (Line:4) (Cmd.sal)" },
+        { "== int, text second", "if n == t", 0,
+          "Error! ScriptError: IfEqual Wrong type (or variable 1 not defined) D in script <Cmd.sal> Line: 4 (3)!" },
+        { "== text, int second", "if t == n", 1, "Error! ScriptError: IfEqual string var1 Wrong type in script <Cmd.sal> Line: 4 (3) !" },
+        { "!= int, text second", "if n != t", 1,
+          "Error! ScriptError: ESC_IfNotEqual Wrong type (or variable 1 not defined) D in script <Cmd.sal> Line: 4 (3)!" },
+        { "!= text, int second", "if t != n", 1, "Error! ScriptError: IfNotEqual string var1 Wrong type in script <Cmd.sal> Line: 4 (3) !" },
+        { "the equal sign alone compares", "if n = 4", 1, nullptr },
+        { "dollar-equal compares texts", "if t $== word", 1, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        CScriptSystem* s = Run(std::string("int r = 0 ;\nint n = 4 ;\nstr t = word ;\n") + "float f = 4.0 ;\n" + c.Condition +
+                               "\n r = 1 ;\nendif\n");
+        ASSERT_NE(nullptr, s);
+        EXPECT_EQ(c.R, Int(s, L"r"));
+        if (c.Line) {
+            EXPECT_TRUE(Logged(c.Line)) << c.Line;
+        } else {
+            EXPECT_LT(FindLine(ReadLogLines(), "Error"), 0);
+        }
+        StopAndReleaseAllScript();
+    }
+}
