@@ -631,3 +631,51 @@ TEST_F(ScriptStatements, ComparisonsReportWrongOperands)
         StopAndReleaseAllScript();
     }
 }
+
+// The timers between their updates: a hidden timer leaves the shown countdown as it was
+// until it ends; a deleted timer runs no script and its times can still be set until the
+// next update removes it; unknown names are reported only by the calls that read or
+// change a timer.
+TEST_F(ScriptStatements, TimersBetweenTheirUpdates)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Ring.sal", "int $Rings = 1 ;\n"));
+    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+
+    World.AddTimer(L"Bell", 2.0f, L"Ring.sal", L"Ring.sal");
+    World.TickScriptTimers(0.5f);
+    EXPECT_FLOAT_EQ(1.5f, World.ShownTimerTime);
+    World.ShowTimer(L"Bell", false);
+    World.TickScriptTimers(0.5f);
+    EXPECT_FLOAT_EQ(1.5f, World.ShownTimerTime) << "a hidden timer neither updates nor clears the countdown";
+    EXPECT_FLOAT_EQ(1.0f, World.GetTimerTime(L"Bell"));
+    World.TickScriptTimers(1.0f);
+    EXPECT_FLOAT_EQ(0.0f, World.ShownTimerTime) << "it ends";
+    EXPECT_GE(g.Int.FindUsed(L"$Rings"), 0) << "the end script ran";
+    EXPECT_FALSE(World.GetTimerExist(L"Bell"));
+    g.Clear();
+
+    World.AddTimer(L"Gate", 4.0f, L"Ring.sal", L"Ring.sal");
+    World.TickScriptTimers(1.0f);
+    World.DeleteTimer(L"Gate");
+    EXPECT_FLOAT_EQ(0.0f, World.ShownTimerTime);
+    EXPECT_TRUE(World.GetTimerExist(L"Gate")) << "a finished timer stays listed until the next update";
+    World.SetTimerTime(L"Gate", 9.0f);
+    ScriptTimer* gate = World.FindTimer(L"Gate");
+    ASSERT_NE(nullptr, gate);
+    EXPECT_FLOAT_EQ(9.0f, gate->TimeLeft);
+    EXPECT_FLOAT_EQ(9.0f, gate->TotalTime);
+    EXPECT_FALSE(gate->Active) << "setting the time does not start it again";
+    EXPECT_TRUE(gate->Finished);
+    World.CancelTimer(L"Gate");                 // inactive: no cancel script
+    World.TickScriptTimers(1.0f);
+    EXPECT_FALSE(World.GetTimerExist(L"Gate"));
+    EXPECT_LT(g.Int.FindUsed(L"$Rings"), 0) << "neither the end nor the cancel script ran";
+
+    DeleteFileW(L"TessaryLog.txt");
+    World.SetTimerTime(L"Nowhere", 1.0f);
+    World.ShowTimer(L"Nowhere", true);
+    World.CancelTimer(L"Nowhere");
+    World.DeleteTimer(L"Nowhere");
+    const std::vector<std::string> expected = { "Error! SetTimerTime TimerNotExist <Nowhere>", "Error! ShowTimer TimerNotExist <Nowhere>" };
+    EXPECT_EQ(expected, ReadLogLines());
+}
