@@ -20,6 +20,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_ScriptServices.h"
+#include "QDL2_ScriptTextTags.h"
 #include "QDL2_SaveGame.h"
 #include "QE_FreeModels.h"
 #include "QE_GUI_Cursor.h"
@@ -112,13 +113,6 @@ static void UpdateTimes(QE_EngineGlobalClass* engine)
     GameGlobal.ScreenView.UpdateScreenFade(engine->FrameDelta);
 }
 
-static void ServeTutorialPanelRequest(const CTutorialPanelRequest& request)
-{
-    if (request.Kind == TPR_SHOW_TUTORIAL_PANEL) {
-        ShowTutorialStep(request.Panel);
-    }
-}
-
 // Changed statistics go to the platform once per frame, at its start.
 static void StoreStatisticsAndEditor()
 {
@@ -126,7 +120,7 @@ static void StoreStatisticsAndEditor()
     if (GameGlobal.InGameEditorActive) {
         UpdateInGameEditor();
     }
-    ServeTutorialPanelRequests(ServeTutorialPanelRequest);
+    ServeTutorialPanelRequests(ServeScriptInterfaceRequest);
 }
 
 static void UpdateInputMode(QE_EngineGlobalClass* engine)

@@ -92,6 +92,10 @@ qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no research, prototype or other template module yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
+void ShowScriptScreenLine(int32_t lineId, float delay)
+{
+    LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
+}
 void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
@@ -116,6 +120,11 @@ void UpdatePlayer(CMVPlayer* player)
     // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
     // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
     // (a road once per tile); they come with the player tools.
+    // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
+    // (QDL2_ScriptServices.h): the area tool calls SetTutorialEvent(7) for each tree it marks
+    // for felling (modes 1 and 2), the road tool SetTutorialEvent(12) once per road it
+    // builds; the tutorial's per-frame step closes the current step when it matches. Both
+    // calls come with those player tools.
 }
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman

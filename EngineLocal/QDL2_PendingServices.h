@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+// A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
+// Filled by the panels that show scripted screen lines; until they exist the request is
+// logged and nothing is shown.
+void ShowScriptScreenLine(int32_t lineId, float delay);
+
 // The tutorial panel (panel 33) with the texts of that row of the tutorial table. Filled
 // by the GUI's tutorial panel; until then nothing is shown and the step stays current.
 void ShowTutorialPanel(int step);

@@ -6,6 +6,7 @@
 #include "QDL2_ScriptTextTags.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ScriptSystem.h"
 #include "Morvane_AuxRecords.h"
@@ -16,6 +17,7 @@
 #include "QE_Input.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_Controls.h"
+#include "QE_GUI_TextOverlay.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -211,7 +213,13 @@ int ExpandToken(const wChar* token, wChar* value, int size)
         ExpandScriptVariableToken(token, value, size);
         return 0;
     }
-    copywchar(token, size, value);
+    // An unknown tag is not an error: it is handed back, cut to the buffer without a
+    // message, and the text expansion keeps it as text.
+    if (size > 0) {
+        const size_t kept = length < (size_t)(size - 1) ? length : (size_t)(size - 1);
+        wmemcpy(value, token, kept);
+        value[kept] = 0;
+    }
     return 100;
 }
 
@@ -235,8 +243,8 @@ int32_t* FindButtonClickScript(const wChar* panelName, const wChar* buttonName, 
 }
 
 // The screen statement's lines and texts become interface requests (kind 6 a line id, 7 a
-// text id with its display time) on the queue the game serves every update. Nothing in the
-// game shows them yet: the serve step drops them.
+// text id with its display time) on the queue the game serves every update: a text goes
+// to the on-screen text overlay (ShowScriptScreenText), a line to ShowScriptScreenLine.
 void QueueInterfaceRequest(int32_t kind, int32_t id, float value, float duration)
 {
     CTutorialPanelRequest* request = new CTutorialPanelRequest;
@@ -268,6 +276,27 @@ void ScriptTutorialPanel(int32_t page, float delay)
 }
 
 }   // namespace
+
+void ShowScriptScreenText(int32_t textId, float delay, float duration)
+{
+    (void)delay;                               // every script request comes with 0.0
+    const wChar* text = GetTextPtrFromTextListById(textId);
+    if (!text) {
+        LogMessage(L"Error! ShowScriptScreenText no text with id %d", textId);
+        return;
+    }
+    SelectFirstOverlay()->PrintToScreen(duration > 0.0f ? duration : 0.0f, nullptr, L"%s", text);
+}
+
+void ServeScriptInterfaceRequest(const CTutorialPanelRequest& request)
+{
+    switch (request.Kind) {
+    case TPR_SHOW_TUTORIAL_PANEL: ShowTutorialStep(request.Panel); break;
+    case TPR_PANEL_ONE_VALUE: ShowScriptScreenLine(request.Panel, request.Value); break;
+    case TPR_PANEL_TWO_VALUES: ShowScriptScreenText(request.Panel, request.Value, request.Value2); break;
+    default: break;                            // the other kinds have no reader
+    }
+}
 
 void InstallScriptGameHooks()
 {

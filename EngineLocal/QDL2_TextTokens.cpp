@@ -53,18 +53,11 @@ void ResolveToken(const wChar* token, wChar* value, int capacity)
         }
         return;
     }
-    if (ExpandTagToken(token, value, capacity)) {
-        return;
+    // The script module's step for one tag; the value starts empty, so a dollar tag that
+    // names no variable expands to nothing, never to an earlier value.
+    if (ExpandToken(token, value, capacity) == 100) {
+        value[0] = UnresolvedMark;
     }
-    const size_t length = wcslen(token);
-    if (length >= 3 && token[1] == L'$') {
-        if (!ExpandScriptVariableToken(token, value, capacity)) {
-            value[0] = 0;   // an unknown variable expands to nothing, never to an earlier value
-        }
-        return;
-    }
-    CopyCut(value, capacity, token, length);
-    value[0] = UnresolvedMark;
 }
 
 }   // namespace

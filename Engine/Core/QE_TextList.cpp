@@ -361,6 +361,16 @@ int GetIdFromTextListByKeyName(const wChar* keyName)
     return TextKeyBucket(keyName) * 1000000 + position;
 }
 
+const wChar* GetTextPtrFromTextListById(int id)
+{
+    const int bucket = id / 1000000, position = id % 1000000;
+    if (id < 0 || bucket >= TEXT_BUCKET_COUNT || (uint32_t)position >= MainTextList.Buckets[bucket].ElementNum()) {
+        return nullptr;
+    }
+    const TextEntry* entry = MainTextList.Buckets[bucket][(uint32_t)position];
+    return entry && entry->Text ? entry->Text : nullptr;
+}
+
 bool HasTextKey(CTextList* list, const wChar* keyName)
 {
     return keyName && FindInList(list, keyName, nullptr) != nullptr;

@@ -51,6 +51,7 @@ const wChar* GetTextPtrByKeyname(CTextList* list, const wChar* keyName);
 int          GetTextFromTextListByKeyName(wChar* buffer, int size, const wChar* keyName);
 const wChar* GetTextPtrFromTextListByKeyName(const wChar* keyName);
 int          GetIdFromTextListByKeyName(const wChar* keyName);   // bucket x 1000000 + position; 0 when absent
+const wChar* GetTextPtrFromTextListById(int id);   // the text of such an id; null when there is none
 bool         HasTextKey(CTextList* list, const wChar* keyName);
 bool         HasTextKey(const wChar* keyName); // the main list
 void         AddTextToList(CTextList* list, const wChar* keyName, const wChar* text);

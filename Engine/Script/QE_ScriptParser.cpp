@@ -104,6 +104,10 @@ public:
         }
         if (IfCounter > 0) {
             LogMessage(L"Error! ScriptError: ifCounter <%s> %d!", S->ScriptPath, IfCounter);
+            // Where each block that never closes begins, outermost first.
+            for (int32_t k = 0; k < IfCounter && k < OPEN_IF_LINES; k++) {
+                LogMessage(L"Error! ScriptError <%s> if in line %d has no endif!", S->ScriptPath, OpenIfLines[k]);
+            }
         }
     }
 
@@ -113,6 +117,8 @@ private:
     ScriptCommand*  C = nullptr;
     int32_t         Line = 0;
     int32_t         IfCounter = 0;
+    static const int32_t OPEN_IF_LINES = 32;
+    int32_t         OpenIfLines[OPEN_IF_LINES] = {};   // the line of the "if" open at each level
     wChar           Token[TOKEN_SIZE] = {};
 
     // One token into Token; the empty token at the end of the file.
@@ -536,6 +542,9 @@ private:
         C->OperandCount = 2;
         C->Clause = opens ? SCRIPT_CLAUSE_IF : SCRIPT_CLAUSE_AND;
         if (opens) {
+            if (IfCounter >= 0 && IfCounter < OPEN_IF_LINES) {
+                OpenIfLines[IfCounter] = Line;
+            }
             IfCounter++;
         }
         Read();

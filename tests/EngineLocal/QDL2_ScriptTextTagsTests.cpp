@@ -11,7 +11,11 @@
 #include "QE_Options.h"
 #include "EngineRootEnvironment.h"
 #include "Morvane_AuxRecords.h"
+#include "QE_GUI_TextOverlay.h"
 #include "TestFiles.h"
+#include "QE_String.h"
+
+#include <windows.h>
 
 #include <string>
 
@@ -274,6 +278,104 @@ TEST_F(ScriptTextTags, TutorialAndScreenStatementsQueueRequests)
     }
     GameGlobal.GameStatus = 0;
     ClearScriptGlobalTables();
+    StopAndReleaseAllScript();
+    GetScriptGameHooks() = before;
+}
+
+// The per-tag step is one step for the tag expander and for whole texts: each tag gives
+// the same value both ways; a tag nobody knows comes back as itself (the text keeps it);
+// a dollar tag without its variable leaves the caller's buffer, which the text expansion
+// starts empty, so the text loses the tag. An unknown tag longer than the value buffer
+// is cut without an error line: it is not an error.
+TEST_F(ScriptTextTags, OneTagStepServesTagsAndWholeTexts)
+{
+    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Sheep", 41);
+    QEngine->HintValues[0] = 7;
+    struct Case {
+        const wchar_t* Token;
+        int            Result;
+        const wchar_t* Value;   // the step's value, from an empty buffer
+        const wchar_t* Text;    // "<" token ">" expanded as a text
+    };
+    const Case cases[] = {
+        { L"[HINT_VAL]", 0, L"7", L"<7>" },
+        { L"[$Sheep]", 0, L"41", L"<41>" },
+        { L"[$Goats]", 0, L"", L"<>" },
+        { L"[ENDCOLOR]", 0, L"<C>", L"<<C>>" },
+        { L"[Nobody]", 100, L"[Nobody]", L"<[Nobody]>" },
+        { L"[$]", 0, L"", L"<>" },
+        { L"[hint_val]", 100, L"[hint_val]", L"<[hint_val]>" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Token, c.Token + wcslen(c.Token)));
+        wchar_t value[128] = L"";
+        EXPECT_EQ(c.Result, ExpandToken(c.Token, value, 128));
+        EXPECT_STREQ(c.Value, value);
+        wchar_t text[256];
+        FormatString(text, 256, L"<%s>", c.Token);
+        ExpandTextTokens(text, 256);
+        EXPECT_STREQ(c.Text, text);
+    }
+
+    DeleteFileW(L"TessaryLog.txt");
+    std::wstring longTag = L"[" + std::wstring(200, L'q') + L"]";
+    wchar_t value[128] = L"";
+    EXPECT_EQ(100, ExpandToken(longTag.c_str(), value, 128));
+    EXPECT_EQ(longTag.substr(0, 127), value);
+    EXPECT_LT(FindLine(ReadLogLines(), "Error"), 0) << "an unknown tag is no error";
+}
+
+// The game's server of the script requests: a screen text shows the text of its key on
+// the first on-screen text overlay for its display time (a number as the key names the
+// key of its digits); a key without a text queues nothing; a screen line, which has no
+// panel yet, is reported as not shown.
+TEST_F(ScriptTextTags, ScreenTextsReachTheOverlay)
+{
+    const ScriptGameHooks before = GetScriptGameHooks();
+    InstallScriptGameHooks();
+    TutorialPanelRequests.DeleteAllPointers();
+    AddTextToList(&MainTextList, L"SCR_VALLEY", L"The valley wakes");
+    AddTextToList(&MainTextList, L"12", L"Twelve bells");
+    struct Case {
+        const char*    What;
+        const char*    Text;
+        int            Queued;
+        const wchar_t* Shown;                  // the overlay's new line, or null
+        float          Time;
+        const char*    Logged;                 // or null
+    };
+    const Case cases[] = {
+        { "text by key", "screen ShowText SCR_VALLEY 2.5 ;\n", 1, L"The valley wakes", 2.5f, nullptr },
+        { "an integer key", "int k = 12 ;\nscreen ShowText k 4 ;\n", 1, L"Twelve bells", 4.0f, nullptr },
+        { "a key without a text", "screen ShowText SCR_NOWHERE 2.0 ;\n", 0, nullptr, 0.0f,
+          "Error! ScriptError_UpdateScriptSystemEngine ESFSC_ShowText id = -1 (0) (Serve.sal)" },
+        { "a screen line", "int l = 3 ;\nscreen ShowLine l ;\n", 1, nullptr, 0.0f,
+          "Warning! ShowScriptScreenLine 3 (0.00): no screen-line panel yet, not shown" },
+    };
+    OverlayPanel* overlay = GetOverlay(0);
+    ASSERT_NE(nullptr, overlay);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        overlay->Lines.Clear();
+        ASSERT_TRUE(WriteFileBytes(L"Serve.sal", c.Text));
+        const int32_t id = LoadScriptSystemFromFile(L"Serve.sal");
+        ASSERT_GE(id, 0);
+        RunScriptSystem(GetScriptSystem(id), 0, false);
+        ReleaseScriptSystem(id);
+        EXPECT_EQ(c.Queued, ServeTutorialPanelRequests(ServeScriptInterfaceRequest));
+        EXPECT_EQ(0u, TutorialPanelRequests.ElementNum()) << "a served request leaves the queue";
+        ASSERT_EQ(c.Shown ? 1 : 0, overlay->Lines.Size);
+        if (c.Shown) {
+            EXPECT_STREQ(c.Shown, overlay->Lines[0].Text);
+            EXPECT_FLOAT_EQ(c.Time, overlay->Lines[0].Time);
+            EXPECT_TRUE(overlay->Lines[0].Active);
+        }
+        if (c.Logged) {
+            EXPECT_GE(FindLine(ReadLogLines(), c.Logged), 0);
+        }
+    }
+    overlay->Lines.Clear();
     StopAndReleaseAllScript();
     GetScriptGameHooks() = before;
 }

@@ -302,7 +302,15 @@ TEST_F(ScriptRuns, BadScriptsAreReportedAndStopped)
 
     CScriptSystem* unclosed = Run("int r = 0 ;\nif r == 0\n r = 1 ;\n");
     EXPECT_TRUE(Logged("Error! ScriptError: ifCounter <Test.sal> 1!"));
+    EXPECT_TRUE(Logged("Error! ScriptError <Test.sal> if in line 1 has no endif!"));
     EXPECT_EQ(1, Int(unclosed, L"r"));
+    // Of nested blocks, each one left open is named by its line; a closed one is not.
+    DeleteFileW(L"TessaryLog.txt");
+    Run("int r = 0 ;\nif r == 0\n if r == 0\n endif\n if r == 0\n  r = 1 ;\n");
+    EXPECT_TRUE(Logged("Error! ScriptError: ifCounter <Test.sal> 2!"));
+    EXPECT_TRUE(Logged("Error! ScriptError <Test.sal> if in line 1 has no endif!"));
+    EXPECT_TRUE(Logged("Error! ScriptError <Test.sal> if in line 4 has no endif!"));
+    EXPECT_FALSE(Logged("Error! ScriptError <Test.sal> if in line 2 has no endif!"));
 
     CScriptSystem* runaway = Run("int r = 0 ;\nint i = 0 ;\nfor i = 0 != 1 step 0\n math r ++ ;\nendfor\nr = -1 ;\n");
     EXPECT_EQ(SCRIPT_STATUS_FINISHED, runaway->ScriptStatus);
