@@ -199,6 +199,10 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_NE(ReadFileBytes(file), "");
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StepMs, &dump))
         << play.LastFailure();
+    // The town's clock may run on behind the menu while the name is typed: the day saved
+    // lies between the one before the save list opened and this one.
+    const std::vector<std::string> calendarAfterSave = Calendar(dump);
+    ASSERT_EQ(calendarAfterSave.size(), 8u) << "no calendar in the state dump";
     ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
     ExpectSceneBitmap(L"Saves\\Ashford_Keep.bmp");
 
@@ -243,13 +247,16 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(30, StepMs, &running)) << play.LastFailure();
     EXPECT_EQ(running.GameFlowState, EGPS_INGAME);
-    // The loaded town has played on for some frames: the same day (or the next one, when
-    // it ended meanwhile) of the saved date, no earlier in that day.
+    // The loaded town has played on for some frames: a day from the saved span (or the
+    // next one, when it ended meanwhile), no earlier in the day than the span began.
     const std::vector<std::string> loadedDate = Calendar(running);
     ASSERT_EQ(loadedDate.size(), 8u);
     const int savedDays = std::stoi(calendar[5]);
+    const int savedDaysAtMost = std::stoi(calendarAfterSave[5]);
     const int loadedDays = std::stoi(loadedDate[5]);
-    EXPECT_TRUE(loadedDays == savedDays || loadedDays == savedDays + 1) << "the calendar is not the saved one";
+    EXPECT_TRUE(loadedDays >= savedDays && loadedDays <= savedDaysAtMost + 1)
+        << "the calendar is not the saved one: " << loadedDays << " days, saved between " << savedDays << " and "
+        << savedDaysAtMost;
     if (loadedDays == savedDays) {
         for (size_t f : { 0u, 1u, 2u, 3u, 6u, 7u }) {
             EXPECT_EQ(loadedDate[f], calendar[f]) << "calendar field " << f << " is not the saved one";
