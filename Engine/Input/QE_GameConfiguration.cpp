@@ -309,6 +309,16 @@ void OptionSlider::Save(QE_FileIO& file) const
     file.Print(L"\t%s\t%f\n", m_keyName, (double)m_value);
 }
 
+/*
+================
+OptionDataContainer::SaveOptionConfig
+
+The file is written beside the player's configuration first; only when every write went
+through to the system does it replace the previous one. A failure (a full
+disk) removes the new file, keeps the previous configuration as it was, is logged and
+answers false.
+================
+*/
 bool OptionDataContainer::SaveOptionConfig()
 {
     const int scheme = Input.keyboardScheme;
@@ -316,13 +326,16 @@ bool OptionDataContainer::SaveOptionConfig()
     defaults->LoadGameConfigurationDefault(true);
     Input.keyboardScheme = scheme;
 
+    wChar temporary[FILEIO_TEXT_CAPACITY];
+    FormatString(temporary, FILEIO_TEXT_CAPACITY, L"%s.new", PlayerConfigPath);
     QE_FileIO file;
     int opened;
     {
         FileLookupScope playerFolder(false, true);
-        opened = file.OpenFile(PlayerConfigPath, L"w");
+        opened = file.OpenFile(temporary, L"w");
     }
     if (opened != 0) {
+        LogMessage(L"Error! SaveOptionConfig <%s> could not be written; the previous file is kept", PlayerConfigPath);
         defaults->ReleaseOptions();
         delete defaults;
         return false;
@@ -362,10 +375,18 @@ bool OptionDataContainer::SaveOptionConfig()
         }
     }
     file.Print(L"}\t\n");
+    bool ok = file.FlushWrites();
     file.CloseFile();
     defaults->ReleaseOptions();
     delete defaults;
-    return true;
+    if (ok && !ReplaceFileWithWritten(temporary, PlayerConfigPath)) {
+        ok = false;
+    }
+    if (!ok) {
+        LogMessage(L"Error! SaveOptionConfig <%s> write failed; the previous file is kept", PlayerConfigPath);
+        DeleteFileW(temporary);
+    }
+    return ok;
 }
 
 void LoadOptions()

@@ -7,6 +7,7 @@
 #include "QE_Input.h"
 #include "QE_TokenReader.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
@@ -230,3 +231,31 @@ TEST_F(ConfigurationTest, ValuesOutOfRangeAreReportedAndReplaced)
 }
 
 } // namespace
+
+// A full disk at any point of the writing: the previous file stays byte for byte, no new
+// file is left beside it, the failure is reported; with room again the save goes through.
+TEST_F(ConfigurationTest, AFailedWriteKeepsThePreviousOptionsFile)
+{
+    LoadOptions();
+    OptionDataContainer& options = QEngine->Options;
+    options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex = 2;
+    ASSERT_TRUE(options.SaveOptionConfig());
+    const std::string before = ReadFileBytes(L"GameConfiguration.cfg");
+    ASSERT_NE(before.find("\tCHO_DIFFICULTY\tHARD"), std::string::npos) << before;
+    options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex = 1;   // back to the shipped NORMAL
+    options.FindSliderOption(L"SLD_MUSICVOLUME")->m_value = 12.0f;
+    for (int64_t limit : { (int64_t)0, (int64_t)40, (int64_t)before.size() - 10 }) {
+        FileWriteFaultAfterBytes = limit;
+        LogCapture log;
+        EXPECT_FALSE(options.SaveOptionConfig()) << limit;
+        FileWriteFaultAfterBytes = -1;
+        EXPECT_TRUE(log.Contains("Error! SaveOptionConfig <GameConfiguration.cfg> write failed; the previous file is kept"))
+            << limit << ": " << log.Text();
+        EXPECT_EQ(before, ReadFileBytes(L"GameConfiguration.cfg")) << limit;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"GameConfiguration.cfg.new")) << limit;
+    }
+    EXPECT_TRUE(options.SaveOptionConfig());
+    const std::string after = ReadFileBytes(L"GameConfiguration.cfg");
+    EXPECT_EQ(after.find("CHO_DIFFICULTY"), std::string::npos) << after;
+    EXPECT_NE(after.find("\tSLD_MUSICVOLUME\t12.000000"), std::string::npos) << after;
+}
