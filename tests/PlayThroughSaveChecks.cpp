@@ -1,4 +1,5 @@
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughBuildingsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -263,12 +264,12 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_NEAR(saved.TargetZ, keyed.TargetZ, 0.5f) << "the camera moved between the key and the save";
     EXPECT_NEAR(running.Zoom, saved.Zoom, 0.05f);
 
-    // Quick save, on its key; a town saved before its centre stood asks for the centre
-    // again, and the back key first closes that question.
+    // Quick save, on its key. A town saved without its buildings (the save does not keep
+    // them yet) asks for the centre again; until the hall stands only the camera keys
+    // work, so the hall is placed again first.
     if (running.IsPanelVisible(PANEL_POPUP)) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs))
-            << play.LastFailure();
+        CheckTownCentrePlacement(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
     ASSERT_TRUE(play.PressKey("F5")) << play.LastFailure();
     const int quick = play.WaitForLogLine("SaveGame <QuickSave>", StepMs, *logFrom);
