@@ -50,7 +50,10 @@ void CheckTownCentrePlacement(PlayThrough& play)
     ASSERT_TRUE(play.ScreenshotImage(L"TownCentreGhost.png", &empty)) << play.LastFailure();
 
     // Spots in the view, the middle first: the first where the footprint is free takes the hall.
-    const float spots[][2] = { { 0.5f, 0.55f }, { 0.4f, 0.6f }, { 0.6f, 0.6f }, { 0.5f, 0.7f }, { 0.35f, 0.5f } };
+    // The last ones, left of the middle, find a loaded town's old site, which its saved view
+    // (the hall's, then moved right by a key) shows there.
+    const float spots[][2] = { { 0.5f, 0.55f }, { 0.4f, 0.6f }, { 0.6f, 0.6f }, { 0.5f, 0.7f }, { 0.35f, 0.5f },
+                               { 0.3f, 0.6f },  { 0.25f, 0.5f } };
     bool placed = false;
     for (const auto& spot : spots) {
         const float x = w * spot[0], y = h * spot[1];

@@ -140,6 +140,9 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
                                       &before))
             << play.LastFailure();
     }
+    // The town-hall key first: the saved view then looks at the hall's open ground, where a
+    // town loaded without its buildings gets its hall placed again.
+    ASSERT_TRUE(play.PressKey("h")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(20, StepMs, &before)) << play.LastFailure();
     ASSERT_TRUE(before.HasCamera);
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown d", StepMs)) << "xdotool";
