@@ -69,14 +69,25 @@ void AddIntro(const wChar* text)
     copywchar(text, INTRO_ENTRY_CAPACITY, list[list.Size - 1].Text);
 }
 
-void ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool readShadows, bool skipResolution)
+/*
+================
+ReadConfigurationFile
+
+A missing file leaves the values as they are (the player has not saved any yet). A file
+that cannot be opened, or that ends inside one of its blocks (a file cut short, which the
+token reader logs), is refused with a false answer; what was read before the cut stays,
+each value whole and checked as it was read. A single line the reader cannot take is
+logged and passed over.
+================
+*/
+bool ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool readShadows, bool skipResolution)
 {
     if (!FileExists(path)) {
-        return;
+        return true;
     }
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
-        return;
+        return false;
     }
     while (reader.Next()) {
         if (reader.Is(L"Options:")) {
@@ -85,6 +96,7 @@ void ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool
             options->LoadOtherOptions(reader, readShadows, skipResolution);
         }
     }
+    return !reader.EndedInsideBlock();
 }
 
 }   // namespace
@@ -99,9 +111,9 @@ void OptionDataContainer::LoadGameConfigurationDefault(bool skipResolution)
     m_defaultConfigLoaded = true;
 }
 
-void OptionDataContainer::LoadGameConfiguration()
+bool OptionDataContainer::LoadGameConfiguration()
 {
-    ReadConfigurationFile(this, PlayerConfigPath, false, false);
+    return ReadConfigurationFile(this, PlayerConfigPath, false, false);
 }
 
 void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
