@@ -4,6 +4,7 @@
 #include "QE_GUI_TextOverlay.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Player.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
@@ -50,6 +51,12 @@ mode then, not to the placement.
 */
 void CancelBuildingPlacement()
 {
+    PlacementTool& tool = GameGlobal.Player.Tools[TOOL_BUILDING];
+    tool.Active = 0;
+    tool.Placing = 0;
+    if (tool.Preview) {
+        tool.Preview->ShowAssembly(false, 2);
+    }
     FrameUpdateHooks.SetBuildingsListHighlight(0, qeFloat2(0.0f, 0.0f));
     FrameUpdateHooks.SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
     BuildTools.States[0] = 0;

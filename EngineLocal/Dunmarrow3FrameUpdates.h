@@ -9,8 +9,9 @@
 
 struct EditorScreenMarkerList;
 
-// Ends whatever the build tools were placing: highlights off, previews hidden (the grid
-// overlay only while no grid overlay mode is on), the five state bytes cleared.
+// Ends whatever the build tools were placing: the player's building tool off with its
+// ghost hidden, highlights off, previews hidden (the grid overlay only while no grid
+// overlay mode is on), the five state bytes cleared.
 void CancelBuildingPlacement();
 // Once a frame from the frame step: the cut scene lines of the selected building and the
 // debug spheres (instances of the nebula sphere mesh) of the brushes, nebulae and triggers.

@@ -292,6 +292,11 @@ static void ClearThreadLists()
     GlobalThreads.AmbientSky.FastIdle = 1;
 }
 
+bool IsTownHallPlacementPhase()
+{
+    return GameGlobal.Player.TownCentrePlacement != 0;
+}
+
 static bool TownCentreBeingPlaced()
 {
     return PopupKind == POPUP_TOWN_CENTRE || GameGlobal.Player.TownCentrePlacement;
@@ -758,6 +763,14 @@ static void PlaceStartingVillagers()
     }
 }
 
+// The building tool on the town centre's kind: the royal hall in the mode without
+// statistics, the town house otherwise.
+static void StartTownCentrePlacement(CMVPlayer& player)
+{
+    SetPlayerAddingBuilding(&player, GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS ? L"RoyalHall" : L"Townhouse");
+    player.TownCentrePlacement = 1;
+}
+
 /*
 ================
 UpdateTownCentre
@@ -785,8 +798,7 @@ static void UpdateTownCentre()
             PopupKind = 0;
             PopupResult = 0;
             QEngine->PostEffectWeight = 0.0f;
-            SetPlayerAddingBuilding(&player, GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS ? L"RoyalHall" : L"Townhouse");
-            player.TownCentrePlacement = 1;
+            StartTownCentrePlacement(player);
             for (int i = 0; i < 2; i++) {
                 if (BuildTools.Previews[i]) {
                     BuildTools.Previews[i]->Rotate(qeFloat3(0.0f, 3.14159265f, 0.0f));
@@ -794,6 +806,12 @@ static void UpdateTownCentre()
             }
             ShowPanel(PANEL_TOWN_CENTRE_HINT);
         }
+    } else if (player.TownCentrePlacement && GameGlobal.Buildings.ElementNum() == 0 &&
+               !player.Tools[TOOL_BUILDING].Active && GameGlobal.CameraMode != CAMERA_MODE_FREE) {
+        // Nothing but this step starts the hall's placement: whatever put the building tool
+        // away before the hall stood (photo mode does), it comes back, or the town could
+        // never get its first building.
+        StartTownCentrePlacement(player);
     }
     const bool placed = player.TownCentrePlacement && GameGlobal.Buildings.ElementNum() > 0 && GuiMouseFree &&
                         Input.Cursor.leftReleased;

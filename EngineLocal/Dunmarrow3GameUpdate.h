@@ -31,6 +31,9 @@ void CancelPlacementTools(CMVPlayer* player);
 // The right-click cancel of one frame: a press stores the cursor, a release less than
 // TOOL_CLICK_PIXELS away cancels the active tools (not the town centre's placement).
 void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t rightPressed, uint8_t rightReleased);
+// The placement of the first building of a new town: from the answer to the town-centre
+// popup until the first click on the world once the hall stands.
+bool IsTownHallPlacementPhase();
 // Free camera toggle; answers true when the mode changed.
 bool UpdateFreeCameraToggle();
 // The cursor shape of the frame (SelectCursor's id), or -1 when no shape is set.

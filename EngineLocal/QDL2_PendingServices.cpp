@@ -290,7 +290,6 @@ void UpdateMusicQueue() {}                     // no music list read, so no queu
 
 
 int32_t GetPlayPhase() { return PLAY_PHASE_NORMAL; }
-bool    IsTownHallPlacementPhase() { return false; }
 
 // The grid overlay and the windows bar's "BTN_GRID" picture come with the grid; the mode
 // already steps through its cycle.

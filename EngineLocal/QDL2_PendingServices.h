@@ -295,14 +295,6 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // Stand-in: the play phase of the running town. The phases before normal play come with
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
-// Stand-in: the town-hall placement phase (the first building of a new town). Its flag is
-// `GameGlobal.Player.TownCentrePlacement`, raised by the town-centre popup; the phase ends only
-// in the frame update's UpdateTownCentre, once the player tools' building placement
-// (UpdatePlayer with the tool that SetPlayerAddingBuilding started) has put the hall into
-// `GameGlobal.Buildings`. That placement is not built yet, so answering from the flag would keep
-// a new town in the phase for good, with only the grid and camera keys and no back key to the
-// menus. Answer `GameGlobal.Player.TownCentrePlacement != 0` here when that placement lands.
-bool IsTownHallPlacementPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
 void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // panel 15 in front on that tab
 void ShowJobBoardPanel();                      // panel 14 in front

@@ -39,7 +39,7 @@
 #include <cmath>
 #include <vector>
 
-int64_t SaveWriteFaultAfterBytes = -1;
+int64_t& SaveWriteFaultAfterBytes = FileWriteFaultAfterBytes;
 
 const int TABLE_PRODUCTION_BUILDINGS = 32;
 const int TABLE_CROPS = 34;
@@ -914,15 +914,6 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     return out.Ok;
 }
 
-static int64_t FileSizeOnDisk(const wChar* path)
-{
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) {
-        return -1;
-    }
-    return ((int64_t)data.nFileSizeHigh << 32) | data.nFileSizeLow;
-}
-
 /*
 ================
 QDL2_GameGlobalClass::SaveGameToFile
@@ -959,9 +950,7 @@ bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
         LogMessage(L"Error! SaveGameToFile <%s> holds %d of %d bytes", path, (int)written, (int)expected);
         ok = false;
     }
-    if (ok && !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        LogMessage(L"Error! SaveGameToFile <%s> could not replace the previous save (%u)", path,
-                   (unsigned)GetLastError());
+    if (ok && !ReplaceFileWithWritten(temporary, path)) {
         ok = false;
     }
     if (!ok) {

@@ -50,8 +50,8 @@ bool WriteEmptySaveBlock(QE_FileIO* file, const wChar* tag);   // tag and an emp
 bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name);   // a non-empty list is refused
 
 // Test seam: when not negative, a write that would pass this many bytes fails, as a
-// full disk does.
-extern int64_t SaveWriteFaultAfterBytes;
+// full disk does (the file layer's own seam, which every whole-file writer honours).
+extern int64_t& SaveWriteFaultAfterBytes;
 
 // A save name made safe for "Saves\%s.zrs": separators, drive colons and other
 // characters a file name cannot hold become "_", leading and trailing dots and spaces go,

@@ -2,6 +2,8 @@
 #include "MainMenu.h"
 #include "PopupPanel.h"
 #include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3FrameUpdates.h"
+#include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
@@ -168,7 +170,7 @@ static void ClearMenuHighlightOff() { SetClearMenuHighlight(false, qeFloat2(0.0f
 static void SubmenuHighlightOff() { SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f)); }
 
 // The first active placement tool takes the back key, in the order the player meets
-// them: clearing, a building, roads, plazas, fields, orchards, pens, bridges, fences.
+// them: clearing, a building of a chosen kind, roads, plazas, fields, orchards, pens, bridges, fences.
 static bool CancelActiveTool()
 {
     PlacementTool* tools = GameGlobal.Player.Tools;
@@ -176,12 +178,10 @@ static bool CancelActiveTool()
         EndDragOrTool(tools[TOOL_CLEAR], ClearMenuHighlightOff);
         return true;
     }
-    if (tools[TOOL_BUILDING].Active) {
-        PlacementTool& tool = tools[TOOL_BUILDING];
-        tool.Active = 0;
-        tool.Placing = 0;
-        SubmenuHighlightOff();
-        HideMarker(tool);
+    // A building kind chosen: the placement is cancelled even in its placing step. The
+    // town hall's placement never gets here: its phase keeps the back key to itself.
+    if (tools[TOOL_BUILDING].Active && GameGlobal.Player.AddingTemplateIndex >= 0) {
+        CancelBuildingPlacement();
         return true;
     }
     // Stand-in: the bridge and fence tools keep no segments yet, so there are none to show

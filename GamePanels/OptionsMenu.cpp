@@ -455,16 +455,18 @@ void UpdateOptionsPanel()
         ShowMainMenuPanel(false);
         return;
     }
+    // The notice says "saved" only when the file was written; otherwise it tells the
+    // player that the previous file is kept (the options still apply to this session).
     if (panel->GetButton(L"BTN_APPLY")->Clicked) {
         options.ApplySettings(false);
-        options.SaveOptionConfig();
-        ShowNotice(panel, L"HINT_SaveOptions");
+        const bool saved = options.SaveOptionConfig();
+        ShowNotice(panel, saved ? L"HINT_SaveOptions" : L"HINT_SaveOptionsFailed");
     }
     if (panel->GetButton(L"BTN_DEFAULT")->Clicked) {
         options.RestoreDefaultKeybinds();
-        options.SaveOptionConfig();
+        const bool saved = options.SaveOptionConfig();
         BuildOptionsList();
-        ShowNotice(panel, L"HINT_SetDefaultControls");
+        ShowNotice(panel, saved ? L"HINT_SetDefaultControls" : L"HINT_SaveOptionsFailed");
     }
     if (!OptionRows) {
         return;

@@ -324,6 +324,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
+    CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
+    ASSERT_FALSE(HasFatalFailure());
     CheckTerrainInGame(play);                   // pans the camera away from the start
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
     CheckForestDrawnInGame(play);               // over the hill the camera came to

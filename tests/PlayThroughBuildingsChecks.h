@@ -1,5 +1,6 @@
 #pragma once
-// In-game checks of the buildings, run inside the play-through's second game.
+// In-game checks of the buildings, run in both games of the play-through (the first places
+// its hall before the camera checks).
 class PlayThrough;
 
 // The town-centre question answered starts the building tool with the town hall; a click

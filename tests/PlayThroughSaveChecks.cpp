@@ -1,4 +1,5 @@
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughBuildingsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -284,13 +285,12 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     EXPECT_NEAR(saved.TargetZ, keyed.TargetZ, 0.5f) << "the camera moved between the key and the save";
     EXPECT_NEAR(running.Zoom, saved.Zoom, 0.05f);
 
-    // Quick save, on its key; a town saved before its centre stood asks for the centre
-    // again, and the back key first closes that question.
-    if (running.IsPanelVisible(PANEL_POPUP)) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs))
-            << play.LastFailure();
-    }
+    // The hall placed before the save stands again: no town-centre question is asked.
+    EXPECT_FALSE(running.IsPanelVisible(PANEL_POPUP)) << "the loaded town asks for its centre again";
+    CheckSavedTownCameBack(play, saved);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // Quick save, on its key.
     ASSERT_TRUE(play.PressKey("F5")) << play.LastFailure();
     const int quick = play.WaitForLogLine("SaveGame <QuickSave>", StepMs, *logFrom);
     ASSERT_GE(quick, 0) << "the quick-save key saved nothing: " << play.LastFailure();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,19 +54,116 @@ void ExpectCameraOverGround(const GameStateDump& dump, const char* where)
     EXPECT_GT(dump.EyeY, dump.GroundUnderEye) << where << ": the eye is not above the ground";
 }
 
+// Where a drag may press and let go: inside the screen, away from its scrolling edges and
+// the window's title bar, and off every visible panel and named control of the state
+// dump (the GUI would take the press, or the release would land on a window). A panel
+// or control that covers most of the screen is an overlay, not a window, and is passed
+// over. Everything is in GUI units, the space of the dump's rectangles and cursor.
+struct OpenGround {
+    struct Rect {
+        float X, Y, Width, Height;
+    };
+    std::vector<Rect> Taken;
+    float             Width = 1920.0f, Height = 1080.0f;
+    float             PerPixel = 1.0f;          // GUI units per screen pixel of a relative move
+
+    static constexpr float EdgeMargin = 80.0f;  // the camera scrolls within 10 pixels of an edge
+    static constexpr float TopMargin = 100.0f;  // and the title bar is up there
+    static constexpr float Around = 12.0f;      // kept between a press and a window's border
+
+    explicit OpenGround(const GameStateDump& dump)
+    {
+        const std::vector<std::string> gui = dump.Fields("GuiSize:");
+        const std::vector<std::string> back = dump.Fields("BackBuffer:");
+        if (gui.size() >= 3 && atof(gui[1].c_str()) > 0.0 && atof(gui[2].c_str()) > 0.0) {
+            Width = (float)atof(gui[1].c_str());
+            Height = (float)atof(gui[2].c_str());
+        }
+        if (back.size() >= 3 && atof(back[1].c_str()) > 0.0) {
+            PerPixel = Width / (float)atof(back[1].c_str());
+        }
+        auto take = [&](float x, float y, float w, float h) {
+            if (w > 0.0f && h > 0.0f && w * h < Width * Height * 0.5f) {
+                Taken.push_back({ x, y, w, h });
+            }
+        };
+        for (const DumpedPanel& p : dump.Panels) {
+            take(p.X, p.Y, p.Width, p.Height);
+        }
+        for (const DumpedControl& c : dump.Controls) {
+            take(c.X, c.Y, c.Width, c.Height);
+        }
+    }
+    bool Free(float x, float y) const
+    {
+        if (x < EdgeMargin || x > Width - EdgeMargin || y < TopMargin || y > Height - EdgeMargin) {
+            return false;
+        }
+        for (const Rect& r : Taken) {
+            if (x > r.X - Around && x < r.X + r.Width + Around && y > r.Y - Around && y < r.Y + r.Height + Around) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The start nearest to the wished one from which a drag by (dx, dy) pixels both presses
+    // and lets go on open ground; the whole way lies inside the margins then, since both
+    // ends do. False when there is none.
+    bool PlanStart(float wishX, float wishY, int dx, int dy, float* startX, float* startY) const
+    {
+        bool found = false;
+        float best = 0.0f;
+        for (float y = TopMargin; y <= Height - EdgeMargin; y += 20.0f) {
+            for (float x = EdgeMargin; x <= Width - EdgeMargin; x += 20.0f) {
+                if (!Free(x, y) || !Free(x + dx * PerPixel, y + dy * PerPixel)) {
+                    continue;
+                }
+                const float d = std::hypot(x - wishX, y - wishY);
+                if (!found || d < best) {
+                    found = true;
+                    best = d;
+                    *startX = x;
+                    *startY = y;
+                }
+            }
+        }
+        return found;
+    }
+};
+
 // A pan as a player makes it: the right button pressed on open ground, the mouse moved
 // by (dx, dy) pixels in small steps a few hundredths of a second apart (one command, so
-// that every frame sees a move and the pan's ramp stays up), then let go.
-bool PanWithRightDrag(PlayThrough& play, float startX, float startY, int dx, int dy)
+// that every frame sees a move and the pan's ramp stays up), then let go on open ground.
+// The press lands as near the wished point as the open ground allows; when no start
+// takes the whole drag, the drag is shortened (dx and dy give back what was dragged).
+bool PanWithRightDrag(PlayThrough& play, float wishX, float wishY, int* dx, int* dy)
 {
+    GameStateDump dump;
+    if (!play.Dump(&dump)) {
+        return false;
+    }
+    const OpenGround ground(dump);
+    float startX = wishX, startY = wishY;
+    bool planned = false;
+    for (int shorter = 0; shorter < 5 && !planned; shorter++) {
+        planned = ground.PlanStart(wishX, wishY, *dx, *dy, &startX, &startY);
+        if (!planned) {
+            *dx /= 2;
+            *dy /= 2;
+        }
+    }
+    if (!planned) {
+        ADD_FAILURE() << "no open ground for a right-button drag: " << ground.Taken.size() << " windows in the way";
+        return false;
+    }
     if (!play.MovePointerTo(startX, startY) || !PlayThrough::RunUnixCommand("xdotool mousedown 3", 30000) ||
         !play.WaitFrames(3)) {
         return false;
     }
-    const int steps = std::max(1, std::max(std::abs(dx), std::abs(dy)) / 30);
+    const int steps = std::max(1, std::max(std::abs(*dx), std::abs(*dy)) / 30);
     std::string moves = "xdotool";
     for (int i = 0; i < steps; i++) {
-        const int x = dx * (i + 1) / steps - dx * i / steps, y = dy * (i + 1) / steps - dy * i / steps;
+        const int x = *dx * (i + 1) / steps - *dx * i / steps, y = *dy * (i + 1) / steps - *dy * i / steps;
         moves += " mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.03";
     }
     const bool moved = PlayThrough::RunUnixCommand(moves, 60000) && play.WaitFrames(3);
@@ -102,27 +200,26 @@ const float HillGround = 5.0f;
 bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
 {
     GameStateDump before;
-    if (!DumpSettledCamera(play, &before) || !PanWithRightDrag(play, 1300.0f, 900.0f, -400, 0) ||
+    int firstX = -400, firstY = 0;
+    if (!DumpSettledCamera(play, &before) || !PanWithRightDrag(play, 1300.0f, 900.0f, &firstX, &firstY) ||
         !DumpSettledCamera(play, at)) {
         return false;
     }
-    const float p = (at->TargetX - before.TargetX) / -400.0f, q = (at->TargetZ - before.TargetZ) / -400.0f;
+    const float p = (at->TargetX - before.TargetX) / (float)firstX, q = (at->TargetZ - before.TargetZ) / (float)firstX;
     const float c2 = p * p + q * q;
     if (c2 < 1e-6f) {
         ADD_FAILURE() << "the first right-button drag did not move the camera";
         return false;
     }
-    for (int drag = 0; drag < 8 && at->GroundUnderEye <= HillGround; drag++) {
+    for (int drag = 0; drag < 10 && at->GroundUnderEye <= HillGround; drag++) {
         // Where the target has to go for the eye to stand on the hill.
         const float nx = HillEyeX - at->EyeX, nz = HillEyeZ - at->EyeZ;
         const float u = (p * nx + q * nz) / c2, v = (q * nx - p * nz) / c2;
-        const int dx = (int)std::lround(std::clamp(u, -1400.0f, 1400.0f));
-        const int dy = (int)std::lround(std::clamp(v, -200.0f, 200.0f));
-        // The press lands on open ground below the tutorial window and above the
-        // cursor's lowest row; the drag may then pass anywhere.
-        const float startX = std::clamp(960.0f - dx * 0.5f, 200.0f, 1720.0f);
-        const float startY = std::clamp(880.0f - dy * 0.5f, 780.0f, 960.0f);
-        if (!PanWithRightDrag(play, startX, startY, dx, dy) || !DumpSettledCamera(play, at)) {
+        int dx = (int)std::lround(std::clamp(u, -1400.0f, 1400.0f));
+        int dy = (int)std::lround(std::clamp(v, -200.0f, 200.0f));
+        // Wished: below the middle of the screen, centred on the drag; the open ground
+        // decides.
+        if (!PanWithRightDrag(play, 960.0f - dx * 0.5f, 880.0f - dy * 0.5f, &dx, &dy) || !DumpSettledCamera(play, at)) {
             return false;
         }
     }

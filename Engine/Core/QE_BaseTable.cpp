@@ -127,20 +127,29 @@ static bool ReadBaseRows(QE_TokenReader& reader, BaseTable* base, int columnCoun
     return false;
 }
 
-void LoadBase(const wChar* path)
+/*
+================
+LoadBase
+
+A file that cannot be opened, has a count below 1 or is cut short is refused with its
+"Error!" line and a false answer; the table keeps its id and only whole rows (those
+before the cut), never a row with fewer fields than the count.
+================
+*/
+bool LoadBase(const wChar* path)
 {
     BaseTable* base = BaseTables.AddNew();   // keeps its id even when the file cannot be read
     ResetLookupCache();
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
-        return;
+        return false;
     }
     int columnCount = 0;
     bool cut = !ReadColumnCount(reader, &columnCount);
     if (!cut && columnCount < 1) {
         // A count below 1 would make rows without fields: refuse the file.
         LogMessage(L"Error! LoadBase wrong Column (%d) <%s>", columnCount, path);
-        return;
+        return false;
     }
     if (!cut) {
         // Fewer column names than the count says: the file is cut before its rows.
@@ -150,6 +159,7 @@ void LoadBase(const wChar* path)
     if (cut) {
         LogMessage(L"Error! LoadBase error <%s>", path);
     }
+    return !cut;
 }
 
 // The table name: the list entry up to its last point.

@@ -35,7 +35,10 @@ struct BaseTable {
 
 // Loading: on the start-up thread, before any other thread reads the database.
 void LoadBaseList(const wChar* listPath);      // appends one table per word of the list
-void LoadBase(const wChar* path);              // appends one table and reads the file into it
+// Appends one table and reads the file into it; false (with its "Error!" line) when the
+// file cannot be read, has no usable count or is cut: the table then holds the whole rows
+// before the cut.
+bool LoadBase(const wChar* path);
 void AddToBase(BaseTable* table, const wChar* path);   // merges an add-on file into the table
 void AddToBaseByIndex(int table, const wChar* path);
 void ReleaseBase();                            // frees everything; the database is empty after it

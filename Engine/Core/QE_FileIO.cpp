@@ -155,6 +155,7 @@ int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
     CloseFile();
     Packaged = 0;
     EndOfFile = 0;
+    WriteFailed = 0;
     LinesPassed = 0;
     copywchar(path, FILEIO_TEXT_CAPACITY, Path);
     if (!path || !mode) {
@@ -580,11 +581,31 @@ void QE_FileIO::IndentText(int indent, const wChar* key)
 }
 
 // The composed line goes out as it is: a per cent sign in a key or value stays literal.
+// A text write of the plain file, held back by the write seam as a full disk would.
+static bool WriteText(FILE* file, const wChar* text)
+{
+    if (FileWriteFaultAfterBytes >= 0 && _ftelli64(file) + (int64_t)wcslen(text) > FileWriteFaultAfterBytes) {
+        return false;
+    }
+    return fputws(text, file) >= 0;
+}
+
 void QE_FileIO::WriteComposedLine()
 {
-    if (File) {
-        fputws(Line, File);
+    if (File && !WriteText(File, Line)) {
+        WriteFailed = 1;
     }
+}
+
+bool QE_FileIO::FlushWrites()
+{
+    if (!File) {
+        return false;
+    }
+    if (fflush(File) != 0 || ferror(File)) {
+        WriteFailed = 1;
+    }
+    return !WriteFailed;
 }
 
 void QE_FileIO::SaveTagInt(const wChar* key, int indent, int32_t value)
@@ -681,7 +702,9 @@ void QE_FileIO::Print(const wChar* format, ...)
     va_start(args, format);
     FormatStringV(text, FILEIO_PRINT_CAPACITY, format, args);
     va_end(args);
-    fputws(text, File);
+    if (!WriteText(File, text)) {
+        WriteFailed = 1;
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -706,7 +729,15 @@ bool QE_FileIO::WritePlain(const void* source, size_t elementSize, int count)
     if (!File || !source || count < 0) {
         return false;
     }
-    return fwrite(source, elementSize, (size_t)count, File) == (size_t)count;
+    if (FileWriteFaultAfterBytes >= 0 && _ftelli64(File) + (int64_t)(elementSize * (size_t)count) > FileWriteFaultAfterBytes) {
+        WriteFailed = 1;
+        return false;
+    }
+    if (fwrite(source, elementSize, (size_t)count, File) != (size_t)count) {
+        WriteFailed = 1;
+        return false;
+    }
+    return true;
 }
 
 bool QE_FileIO::ReadByte(uint8_t* value)
@@ -997,6 +1028,26 @@ bool ResolvePathInFolder(const wChar* folder, wChar* name, int size)
         return false;
     }
     copywchar(joined, size, name);
+    return true;
+}
+
+int64_t FileWriteFaultAfterBytes = -1;
+
+int64_t FileSizeOnDisk(const wChar* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!path || !GetFileAttributesExW(path, GetFileExInfoStandard, &data)) {
+        return -1;
+    }
+    return ((int64_t)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+bool ReplaceFileWithWritten(const wChar* written, const wChar* path)
+{
+    if (!written || !path || !MoveFileExW(written, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        LogMessage(L"Error! <%s> could not replace the previous file (%u)", path ? path : L"", (unsigned)GetLastError());
+        return false;
+    }
     return true;
 }
 

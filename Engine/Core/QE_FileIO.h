@@ -83,6 +83,10 @@ public:
     void SaveTagString(const wChar* key, int indent, const wChar* text);
     void SaveAlternativeAnimationSystemPath(const wChar* first, const wChar* second);
     void Print(const wChar* format, ...);      // formatted (2048 characters), written unchanged
+    // Hands the plain file's buffered writes to the system; false when that or any text or
+    // binary write since the open went wrong (a full disk). Whole-file writers ask it
+    // before they keep the file.
+    bool FlushWrites();
 
     // Binary reading: true when the whole amount was read.
     bool ReadByte(uint8_t* value);
@@ -138,6 +142,7 @@ private:
     int64_t            LinesPassed = 0;        // line ends the plain-file scans skipped
     uint8_t            Packaged;               // the data comes from Stream
     uint32_t           Reserved[2];            // zero
+    uint8_t            WriteFailed = 0;        // a write to the plain file went wrong
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null
@@ -178,6 +183,14 @@ bool ResolvePathInFolder(const wChar* folder, wChar* name, int size);
 template <int N> void GetModOverridePath(const wChar* path, wChar (&result)[N]) { GetModOverridePath(path, result, N); }
 template <int N> bool ResolvePathInFolder(const wChar* folder, wChar (&name)[N]) { return ResolvePathInFolder(folder, name, N); }
 bool CopyDataFile(const wChar* source, const wChar* destination);   // overwrites the destination
+// Test seam: when not negative, a write to a plain file that would pass this many bytes
+// fails and writes nothing, as a full disk does.
+extern int64_t FileWriteFaultAfterBytes;
+int64_t FileSizeOnDisk(const wChar* path);     // -1 when there is no such file
+// A whole file, written and checked beside its target, takes the target's place: false,
+// with an "Error!" line naming the target, when the move fails; the target is then as it
+// was. The save game and the player's configuration are written this way.
+bool ReplaceFileWithWritten(const wChar* written, const wChar* path);
 void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
 bool IsDirectory(const wChar* path);           // the one folder test
 // Reads a whole data file through the same look-up as OpenFile (mods, DLC, packages,

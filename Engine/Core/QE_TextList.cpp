@@ -118,6 +118,8 @@ struct TextFileReader {
     const wChar* Path;
     bool        IsOverride;                    // existing keys take the new text
     TextEntry*  Current;                       // entry between its "text:" line and its "}"
+    bool        CurrentIsNew = false;          // Current was added by this file
+    wChar*      Replaced = nullptr;            // an overridden entry's text until its "}"
 };
 
 static void StartEntry(TextFileReader& reader, const wChar* line)
@@ -125,14 +127,51 @@ static void StartEntry(TextFileReader& reader, const wChar* line)
     wChar key[TEXT_KEY_CAPACITY];
     KeyFromEntryLine(line, key);
     TextEntry* entry = reader.IsOverride ? FindLoadOrderEntry(reader.List, key) : nullptr;
+    reader.CurrentIsNew = !entry;
     if (entry) {
-        delete[] entry->Text;
+        reader.Replaced = entry->Text;         // given back if the file ends inside the entry
         entry->Text = nullptr;
     } else {
         entry = reader.List->LoadOrder.AddNew();
         copywchar(key, TEXT_KEY_CAPACITY, entry->KeyName);
     }
     reader.Current = entry;
+}
+
+static void CloseEntry(TextFileReader& reader)
+{
+    delete[] reader.Replaced;
+    reader.Replaced = nullptr;
+    reader.Current = nullptr;
+}
+
+/*
+================
+DropCutEntry
+
+The file ended between an entry's "text:" line and its "}" (a file cut short): the
+entry is not taken. A new one leaves the list, an overridden one gets its text back.
+================
+*/
+static bool DropCutEntry(TextFileReader& reader)
+{
+    if (!reader.Current) {
+        return true;
+    }
+    LogMessage(L"Error! LoadTextTable <%s> ends inside the entry <%s>; the entry is dropped", reader.Path,
+               reader.Current->KeyName);
+    if (reader.CurrentIsNew) {
+        CContainer<TextEntry>& order = reader.List->LoadOrder;
+        if (order.ElementNum() > 0 && order[order.ElementNum() - 1] == reader.Current) {
+            order.DeleteElementOrder(order.ElementNum() - 1);
+        }
+    } else {
+        delete[] reader.Current->Text;
+        reader.Current->Text = reader.Replaced;
+        reader.Replaced = nullptr;
+    }
+    reader.Current = nullptr;
+    return false;
 }
 
 static void ReadTextLine(TextFileReader& reader, const wChar* line)
@@ -148,7 +187,7 @@ static void ReadTextLine(TextFileReader& reader, const wChar* line)
         return;
     }
     if (LineMatches(line, L"}")) {
-        reader.Current = nullptr;
+        CloseEntry(reader);
     } else if (LineMatches(line, L"{")) {
         return;
     } else if (!reader.Current->Text) {
@@ -184,23 +223,26 @@ static void ReadTextChunk(TextFileReader& reader, wChar* chunk)
     }
 }
 
-static void ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
+// False when the file was refused: it could not be read whole, or it ends inside an
+// entry (that entry is then dropped; the entries before it stay).
+static bool ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
 {
     QE_FileIO file;
     if (file.OpenFile(path, L"r,ccs=UNICODE") != 0) {
-        return;
+        return false;
     }
     TextFileReader reader = { list, path, isOverride, nullptr };
     if (file.IsPackaged()) {
         // A package stream hands out its whole text at once, however long it is.
         std::vector<wChar> text;
-        if (file.ReadRestText(text)) {
+        bool whole = file.ReadRestText(text);
+        if (whole) {
             ReadTextChunk(reader, text.data());
         } else {
             LogMessage(L"Error! LoadTextTable <%s> packaged text could not be read", path);
         }
         file.CloseFile();
-        return;
+        return DropCutEntry(reader) && whole;
     }
     wChar line[LINE_CAPACITY];   // one per call: text tables load on several threads
     while (!file.IsEndOfFile()) {
@@ -212,6 +254,7 @@ static void ReadTextFile(CTextList* list, const wChar* path, bool isOverride)
         ReadTextChunk(reader, line);
     }
     file.CloseFile();
+    return DropCutEntry(reader);
 }
 
 // ---------------------------------------------------------------------------------
@@ -251,27 +294,31 @@ void ClearTextTable(CTextList* list)
 LoadTextTable
 
 The base file never comes from an override folder: the DLC and mod files are read
-after it as overrides of single entries, DLCs first, each group in list order.
+after it as overrides of single entries, DLCs first, each group in list order. A file
+that is refused (see ReadTextFile) makes the answer false; what it held before its cut
+is still taken. A missing base file is no refusal: its language may have no texts.
 ================
 */
-void LoadTextTable(CTextList* list, const wChar* path)
+bool LoadTextTable(CTextList* list, const wChar* path)
 {
     list->LoadOrder.DeleteAllPointers();
     LogMessage(L"TextTable load: %s", path);
     FileLookupScope baseFilesOnly(false, true);
+    bool whole = true;
     if (FileExists(path)) {
-        ReadTextFile(list, path, false);
+        whole = ReadTextFile(list, path, false);
     }
     std::vector<const wChar*> folders;
     CollectAddOnFolders(folders, true);
     for (const wChar* folder : folders) {
         wChar overridePath[MAX_PATH * 2];
         FormatString(overridePath, L"%s\\%s", folder, path);
-        if (FileExists(overridePath)) {
-            ReadTextFile(list, overridePath, true);
+        if (FileExists(overridePath) && !ReadTextFile(list, overridePath, true)) {
+            whole = false;
         }
     }
     BuildBuckets(list);
+    return whole;
 }
 
 // ---------------------------------------------------------------------------------

@@ -43,7 +43,9 @@ int      TextKeyBucket(const wChar* key);
 
 void InitTextTables();                         // clears both lists and loads the current language
 void ChangeLanguage();                         // the language switch: logs "Changelanguage", then InitTextTables
-void LoadTextTable(CTextList* list, const wChar* path);   // file, then DLC and mod overrides
+// The file, then the DLC and mod overrides; false (with an "Error!" line) when one of them
+// could not be read or ends inside an entry, which is then dropped.
+bool LoadTextTable(CTextList* list, const wChar* path);
 void ClearTextTable(CTextList* list);          // empties the buckets; the load order stays
 
 int          GetTextByKeyname(CTextList* list, wChar* buffer, int size, const wChar* keyName);   // 0 found, 1 missing

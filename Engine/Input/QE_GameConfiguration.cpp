@@ -69,14 +69,25 @@ void AddIntro(const wChar* text)
     copywchar(text, INTRO_ENTRY_CAPACITY, list[list.Size - 1].Text);
 }
 
-void ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool readShadows, bool skipResolution)
+/*
+================
+ReadConfigurationFile
+
+A missing file leaves the values as they are (the player has not saved any yet). A file
+that cannot be opened, or that ends inside one of its blocks (a file cut short, which the
+token reader logs), is refused with a false answer; what was read before the cut stays,
+each value whole and checked as it was read. A single line the reader cannot take is
+logged and passed over.
+================
+*/
+bool ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool readShadows, bool skipResolution)
 {
     if (!FileExists(path)) {
-        return;
+        return true;
     }
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
-        return;
+        return false;
     }
     while (reader.Next()) {
         if (reader.Is(L"Options:")) {
@@ -85,6 +96,7 @@ void ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool
             options->LoadOtherOptions(reader, readShadows, skipResolution);
         }
     }
+    return !reader.EndedInsideBlock();
 }
 
 }   // namespace
@@ -99,9 +111,9 @@ void OptionDataContainer::LoadGameConfigurationDefault(bool skipResolution)
     m_defaultConfigLoaded = true;
 }
 
-void OptionDataContainer::LoadGameConfiguration()
+bool OptionDataContainer::LoadGameConfiguration()
 {
-    ReadConfigurationFile(this, PlayerConfigPath, false, false);
+    return ReadConfigurationFile(this, PlayerConfigPath, false, false);
 }
 
 void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
@@ -309,6 +321,16 @@ void OptionSlider::Save(QE_FileIO& file) const
     file.Print(L"\t%s\t%f\n", m_keyName, (double)m_value);
 }
 
+/*
+================
+OptionDataContainer::SaveOptionConfig
+
+The file is written beside the player's configuration first; only when every write went
+through to the system does it replace the previous one. A failure (a full
+disk) removes the new file, keeps the previous configuration as it was, is logged and
+answers false.
+================
+*/
 bool OptionDataContainer::SaveOptionConfig()
 {
     const int scheme = Input.keyboardScheme;
@@ -316,13 +338,16 @@ bool OptionDataContainer::SaveOptionConfig()
     defaults->LoadGameConfigurationDefault(true);
     Input.keyboardScheme = scheme;
 
+    wChar temporary[FILEIO_TEXT_CAPACITY];
+    FormatString(temporary, FILEIO_TEXT_CAPACITY, L"%s.new", PlayerConfigPath);
     QE_FileIO file;
     int opened;
     {
         FileLookupScope playerFolder(false, true);
-        opened = file.OpenFile(PlayerConfigPath, L"w");
+        opened = file.OpenFile(temporary, L"w");
     }
     if (opened != 0) {
+        LogMessage(L"Error! SaveOptionConfig <%s> could not be written; the previous file is kept", PlayerConfigPath);
         defaults->ReleaseOptions();
         delete defaults;
         return false;
@@ -362,10 +387,18 @@ bool OptionDataContainer::SaveOptionConfig()
         }
     }
     file.Print(L"}\t\n");
+    bool ok = file.FlushWrites();
     file.CloseFile();
     defaults->ReleaseOptions();
     delete defaults;
-    return true;
+    if (ok && !ReplaceFileWithWritten(temporary, PlayerConfigPath)) {
+        ok = false;
+    }
+    if (!ok) {
+        LogMessage(L"Error! SaveOptionConfig <%s> write failed; the previous file is kept", PlayerConfigPath);
+        DeleteFileW(temporary);
+    }
+    return ok;
 }
 
 void LoadOptions()

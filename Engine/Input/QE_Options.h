@@ -187,7 +187,9 @@ public:
 
     // Configuration files (QE_GameConfiguration.cpp).
     void LoadGameConfigurationDefault(bool skipResolution);
-    void LoadGameConfiguration();
+    // The player's file over the defaults; false when it was refused (it could not be read
+    // or ends inside a block); what was read before the end stays.
+    bool LoadGameConfiguration();
     void LoadOptionValues(QE_TokenReader& reader);
     void LoadOtherOptions(QE_TokenReader& reader, bool readShadows, bool skipResolution);
     bool SaveOptionConfig();                   // false when the file could not be written

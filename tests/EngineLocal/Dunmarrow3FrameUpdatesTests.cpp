@@ -123,8 +123,16 @@ TEST_F(FrameUpdatesTest, CancellingThePlacementHidesThePreviewsAndKeepsAnActiveG
             b = 1;
         }
         QEngine->GridOverlayMode = c.GridMode;
+        QE_Assembly ghost;
+        ghost.Shown = 1;
+        PlacementTool& building = GameGlobal.Player.Tools[TOOL_BUILDING];
+        building = PlacementTool{ 1, 1, &ghost };
         Calls.clear();
         CancelBuildingPlacement();
+        EXPECT_EQ(0, building.Active) << "the building tool goes off";
+        EXPECT_EQ(0, building.Placing);
+        EXPECT_EQ(0, ghost.Shown) << "and its ghost is hidden";
+        building = PlacementTool{};
         EXPECT_EQ(Calls, (std::vector<std::string>{ "ListHighlight 0 0 0", "SubmenuHighlight 0 0 0" }));
         EXPECT_EQ(previews[0].Shown, 0);
         EXPECT_EQ(previews[1].Shown, 1);

@@ -486,3 +486,65 @@ TEST_F(GameUpdateTest, TheTownCentrePopupStartsThePlacementAndTheFirstClickEndsI
     EXPECT_FLOAT_EQ(480.0f, GetCameraTargetZ(&QEngine->Camera));
     GameGlobal.Buildings.DeleteAllPointers();
 }
+
+// The town hall's placement is the only way to a first building: whatever puts the building
+// tool away before the hall stands (photo mode does), the frame update starts it again,
+// once the camera is back; once the hall stands nothing is restarted.
+TEST_F(GameUpdateTest, TheHallsPlacementComesBackWhenItsToolWasPutAway)
+{
+    struct Case {
+        const char* Name;
+        bool        ToolOn;
+        bool        HallStands;
+        int32_t     CameraMode;
+        int32_t     Mode;
+        const char* Restart;                   // the placement started again, or null
+    };
+    const Case cases[] = {
+        { "put away", false, false, 0, 0, "SetPlayerAddingBuilding <Townhouse>" },
+        { "put away, no statistics", false, false, 0, GAME_MODE_NO_STATISTICS, "SetPlayerAddingBuilding <RoyalHall>" },
+        { "still on", true, false, 0, 0, nullptr },
+        { "in photo mode it waits", false, false, CAMERA_MODE_FREE, 0, nullptr },
+        { "the hall stands", false, true, 0, 0, nullptr },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        GameGlobal.NewGameMode = c.Mode;
+        GameGlobal.CameraMode = c.CameraMode;
+        GameGlobal.Player.TownCentrePlacement = 1;
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = c.ToolOn ? 1 : 0;
+        if (c.HallStands) {
+            GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        }
+        Input.Cursor.leftReleased = 0;
+        LogCapture log;
+        GameUpdate();
+        EXPECT_EQ(c.Restart || c.ToolOn ? 1 : 0, GameGlobal.Player.Tools[TOOL_BUILDING].Active) << c.Name;
+        EXPECT_EQ(1, GameGlobal.Player.TownCentrePlacement) << c.Name;
+        EXPECT_EQ(c.Restart ? 1 : 0, log.Count("SetPlayerAddingBuilding <")) << c.Name << ": " << log.Text();
+        if (c.Restart) {
+            EXPECT_TRUE(log.Contains(c.Restart)) << c.Name;
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+    }
+
+    // Through the photo mode's own key: in, the tools go; out, the hall's tool is back.
+    Bind(ACTION_FREE_CAMERA, KEY_F);
+    QEngine->Options.ActionInputEnabled = 1;
+    GameGlobal.CameraMode = 0;
+    GameGlobal.NewGameMode = 0;
+    GameGlobal.Player.Tools[TOOL_BUILDING].Active = 1;
+    Press(KEY_F);
+    GameUpdate();
+    EXPECT_EQ(CAMERA_MODE_FREE, GameGlobal.CameraMode);
+    EXPECT_EQ(0, GameGlobal.Player.Tools[TOOL_BUILDING].Active);
+    Input.keyStates[KEY_F] = {};
+    Press(KEY_F);
+    GameUpdate();
+    Input.keyStates[KEY_F] = {};
+    GameUpdate();
+    EXPECT_EQ(0, GameGlobal.CameraMode);
+    EXPECT_EQ(1, GameGlobal.Player.Tools[TOOL_BUILDING].Active);
+    EXPECT_EQ(1, GameGlobal.Player.TownCentrePlacement);
+    GameGlobal.Player.TownCentrePlacement = 0;
+}

@@ -73,6 +73,8 @@ protected:
         for (PlacementTool& tool : GameGlobal.Player.Tools) {
             tool = PlacementTool{};
         }
+        GameGlobal.Player.TownCentrePlacement = 0;
+        GameGlobal.Player.AddingTemplateIndex = -1;
         PopupKind = PopupResult = 0;
         PopupBackRequest = 0;
         for (int32_t id = 0; id < 77; id++) {
@@ -178,12 +180,15 @@ TEST_F(GameHotKeysTest, TheBackKeyRunsItsChainInOrder)
         std::vector<int32_t> OpenAfter;        // panels of Open still open after it
         bool           PopupRequest;
         bool           MainMenu;
+        int32_t        Template = -1;          // the building kind chosen for the building tool
     };
     const Case cases[] = {
         { "a road without a drag goes off", TOOL_ROAD, false, { 17 }, false, { 17 }, false, false },
         { "a road drag only ends", TOOL_ROAD, true, { 17 }, true, { 17 }, false, false },
         { "a clearing drag only ends", TOOL_CLEAR, true, {}, true, {}, false, false },
-        { "the building placement is cancelled even in its drag", TOOL_BUILDING, true, {}, false, {}, false, false },
+        { "the building placement is cancelled even in its drag", TOOL_BUILDING, true, {}, false, {}, false, false, 3 },
+        { "a building tool with no kind chosen is not the placement's case", TOOL_BUILDING, false, { 17 }, true, {},
+          false, false },
         { "a fence goes off before the windows", TOOL_FENCE, false, { 10, 51 }, false, { 10, 51 }, false, false },
         { "the build sub-menu closes before the decrees", PLACEMENT_TOOL_COUNT, false, { 32, 10 }, false, { 32 },
           false, false },
@@ -205,6 +210,7 @@ TEST_F(GameHotKeysTest, TheBackKeyRunsItsChainInOrder)
         for (PlacementTool& tool : GameGlobal.Player.Tools) {
             tool = PlacementTool{};
         }
+        GameGlobal.Player.AddingTemplateIndex = c.Template;
         if (c.Tool != PLACEMENT_TOOL_COUNT) {
             GameGlobal.Player.Tools[c.Tool].Active = 1;
             GameGlobal.Player.Tools[c.Tool].Placing = c.Dragging ? 1 : 0;
@@ -235,6 +241,38 @@ TEST_F(GameHotKeysTest, TheBackKeyRunsItsChainInOrder)
             }
         }
     }
+    GameGlobal.Player.AddingTemplateIndex = -1;
+}
+
+// Placing the town hall: the grid key and the camera work, the back key does nothing, so
+// the hall's placement cannot be put away, and the windows and the quick save wait.
+TEST_F(GameHotKeysTest, PlacingTheTownHallLeavesOnlyTheGridAndTheCamera)
+{
+    GameGlobal.Player.TownCentrePlacement = 1;
+    GameGlobal.Player.AddingTemplateIndex = 5;
+    PlacementTool& building = GameGlobal.Player.Tools[TOOL_BUILDING];
+    building.Active = 1;
+    Key(K_G);
+    EXPECT_EQ(1, QEngine->GridOverlayMode);
+    EXPECT_FALSE(GetActionState(HOT_KEY_TOGGLEGRID, 1, nullptr));
+    devices.Press(K_D);
+    Frame();
+    EXPECT_EQ(-2.0f, Camera().PanInput.x);
+    devices.Release(K_D);
+    Frame();
+    ShowPanel(17);
+    for (int press = 0; press < 2; press++) {
+        Key(K_ESCAPE);
+        EXPECT_EQ(1, building.Active) << press;
+        EXPECT_EQ(1, GameGlobal.Player.TownCentrePlacement) << press;
+        EXPECT_TRUE(IsPanelVisible(17)) << press;
+        EXPECT_FALSE(IsPanelVisible(MAIN_MENU_PANEL)) << press;
+    }
+    GameGlobal.Player.TownCentrePlacement = 0;
+    Key(K_ESCAPE);
+    EXPECT_EQ(0, building.Active) << "out of the phase the back key cancels the placement";
+    EXPECT_TRUE(IsPanelVisible(17));
+    GameGlobal.Player.AddingTemplateIndex = -1;
 }
 
 // Two presses during a road drag: the first ends the drag, the second puts the tool away.
@@ -420,6 +458,8 @@ TEST_F(GameHotKeysTest, StatesThatHoldTheKeys)
           false },
         { "a popup is open", [] { ShowPopupPanel(POPUP_OVERWRITE_SAVE); }, [] { HidePanel(POPUP_PANEL_ID); }, false,
           false, true, false },
+        { "placing the town hall", [] { GameGlobal.Player.TownCentrePlacement = 1; },
+          [] { GameGlobal.Player.TownCentrePlacement = 0; }, false, true, false, false },
         { "the front end", [] { GameGlobal.GameFlowState = EGPS_MAINMENU; },
           [] { GameGlobal.GameFlowState = EGPS_INGAME; }, false, false, false, false },
         { "nothing holds them", [] {}, [] {}, true, true, true, true },

@@ -7,6 +7,7 @@
 #include "MainMenu.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_GUI_Font.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
@@ -533,6 +534,40 @@ TEST_F(OptionsMenuTest, ApplyWritesTheChangedLinesDefaultRestoresTheKeysCancelCo
     EXPECT_EQ(restored, ReadFileBytes(L"GameConfiguration.cfg"));
     EXPECT_FLOAT_EQ(20.0f, options.FindSliderOption(L"SLD_BRIGHTNES")->m_value);
     HidePanel(MAIN_MENU_PANEL);
+}
+
+// Apply and Default on a full disk: the options apply to the running game, the previous
+// file stays as it was and the notice tells the player they were not saved.
+TEST_F(OptionsMenuTest, AFailedWriteKeepsThePreviousFileAndTheNoticeSaysSo)
+{
+    Show();
+    OptionDataContainer& options = QEngine->Options;
+    options.FindSliderOption(L"SLD_SFXVOLUME")->m_value = 40.0f;
+    Click(Panel->GetButton(L"BTN_APPLY"));
+    ASSERT_NE(std::string::npos, ReadFileBytes(L"GameConfiguration.cfg").find("\tSLD_SFXVOLUME\t40.000000"));
+    const struct {
+        const wChar* Button;
+        const wChar* Saved;
+        float        Volume;
+    } cases[] = { { L"BTN_APPLY", L"HINT_SaveOptions", 25.0f }, { L"BTN_DEFAULT", L"HINT_SetDefaultControls", 35.0f } };
+    for (const auto& c : cases) {
+        const std::string before = ReadFileBytes(L"GameConfiguration.cfg");
+        options.FindSliderOption(L"SLD_SFXVOLUME")->m_value = c.Volume;
+        FileWriteFaultAfterBytes = 30;
+        Click(Panel->GetButton(c.Button));
+        FileWriteFaultAfterBytes = -1;
+        EXPECT_EQ(before, ReadFileBytes(L"GameConfiguration.cfg"));
+        EXPECT_EQ(Text(L"HINT_SaveOptionsFailed"), LabelText(L"LAB_HINT_SAVED"));
+        EXPECT_NE(Text(L"HINT_SaveOptions"), Text(L"HINT_SaveOptionsFailed"));
+        Click(Panel->GetButton(c.Button));
+        EXPECT_EQ(Text(c.Saved), LabelText(L"LAB_HINT_SAVED"));
+        EXPECT_NE(before, ReadFileBytes(L"GameConfiguration.cfg"));
+    }
+    options.FindSliderOption(L"SLD_SFXVOLUME")->m_value = 15.0f;
+    FileWriteFaultAfterBytes = 0;
+    Click(Panel->GetButton(L"BTN_APPLY"));
+    FileWriteFaultAfterBytes = -1;
+    EXPECT_FLOAT_EQ(0.15f, QEngine->Settings.Volumes[VOLUME_EFFECTS]) << "the options still apply";
 }
 
 // The notice shows from the frame after it was set, for two seconds of frame time.

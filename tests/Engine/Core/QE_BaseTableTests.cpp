@@ -135,7 +135,7 @@ TEST_F(BaseTableTest, LastLineEndingWithOrWithoutLineEndLoadsTheSameRowsSilently
         }
     }
     WriteDataFile(L"Base\\A.mvds", TableA);
-    LoadBase(L"Base\\A.mvds");
+    EXPECT_TRUE(LoadBase(L"Base\\A.mvds"));
     EXPECT_TRUE(Log().empty());
 }
 
@@ -217,7 +217,7 @@ TEST_F(BaseTableTest, TableCutInsideARowKeepsEarlierRowsAndLogsThePath)
     EXPECT_EQ(GetBaseRowCount(0), 2);
     EXPECT_STREQ(GetFieldString(0, 1, 1), L"m");
     // The list load's lines were cleared; load the file again to see its line.
-    LoadBase(L"Base\\A.mvds");
+    EXPECT_FALSE(LoadBase(L"Base\\A.mvds")) << "a cut table is reported as refused";
     EXPECT_EQ(GetBaseRowCount(1), 2);
     std::vector<std::string> lines = Log();
     ASSERT_EQ(lines.size(), 1u);
@@ -234,10 +234,11 @@ TEST_F(BaseTableTest, CountsThatDoNotFitTheDataLoseNothingAndNeverLoop)
     }
     EXPECT_EQ(GetBaseRowCount(4), 1);
     EXPECT_STREQ(GetFieldString(4, 2, 0), L"v");
-    LoadBase(L"Base\\Zero.mvds");
-    LoadBase(L"Base\\Negative.mvds");
-    LoadBase(L"Base\\Big.mvds");
-    LoadBase(L"Base\\NoCount.mvds");
+    for (const wchar_t* refused : { L"Base\\Zero.mvds", L"Base\\Negative.mvds", L"Base\\Big.mvds", L"Base\\NoCount.mvds",
+                                    L"Base\\Missing.mvds" }) {
+        EXPECT_FALSE(LoadBase(refused)) << Narrow(refused);
+    }
+    EXPECT_TRUE(LoadBase(L"Base\\After.mvds"));
     std::vector<std::string> lines = Log();
     EXPECT_NE(FindLine(lines, "Error! LoadBase error <Base\\Big.mvds>"), -1);
     EXPECT_NE(FindLine(lines, "Error! LoadBase error <Base\\NoCount.mvds>"), -1);

@@ -64,6 +64,7 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -1487,9 +1488,8 @@ std::string OptionValues(const OptionDataContainer& options)
     return text;
 }
 
-// What was read lies within each option, and writing it and reading the written file
-// gives the same values back.
-::testing::AssertionResult ConfigurationKeptWhole(const std::string&)
+// What was read lies within each option: no value half read or out of its range.
+::testing::AssertionResult ConfigurationValuesWhole()
 {
     for (uint32_t i = 0; i < Options->m_choiceOptions.ElementNum(); i++) {
         const OptionChoice* choice = Options->m_choiceOptions[i];
@@ -1504,6 +1504,17 @@ std::string OptionValues(const OptionDataContainer& options)
              (slider->m_value < slider->m_minValue || slider->m_value > slider->m_maxValue))) {
             return ::testing::AssertionFailure() << "slider " << i << " holds " << slider->m_value;
         }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A read file: its values whole, and writing them and reading the written file gives the
+// same values back.
+::testing::AssertionResult ConfigurationKeptWhole(const std::string&)
+{
+    const ::testing::AssertionResult whole = ConfigurationValuesWhole();
+    if (!whole) {
+        return whole;
     }
     const std::string read = OptionValues(*Options);
     if (!Options->SaveOptionConfig()) {
@@ -1614,6 +1625,45 @@ bool ReadTextClips(const std::string& bytes)
 {
     return WriteInput(L"Mutations\\MutatedText.ani", bytes) &&
            LoadAnimModel(Clips.get(), L"Mutations\\MutatedText.ani", nullptr);
+}
+
+// The first table holds only whole rows: each has as many fields as the file's count
+// says (the first row's), and there are no more rows than the input has lines.
+::testing::AssertionResult BaseRowsWhole(const std::string& bytes)
+{
+    const BaseTable* table = GetBaseTable(0);
+    if (!table) {
+        return ::testing::AssertionSuccess();
+    }
+    const uint32_t rows = table->Rows.ElementNum();
+    if (!bytes.empty() && rows > LineCount(bytes)) {
+        return ::testing::AssertionFailure() << rows << " rows from " << LineCount(bytes) << " lines";
+    }
+    for (uint32_t r = 0; r < rows; r++) {
+        if (table->Rows[r]->Fields.ElementNum() != table->Rows[0]->Fields.ElementNum()) {
+            return ::testing::AssertionFailure() << "row " << r << " has " << table->Rows[r]->Fields.ElementNum()
+                                                 << " fields, row 0 " << table->Rows[0]->Fields.ElementNum();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The text input given to the text table last (UTF-16 bytes).
+std::string LastTextInput;
+
+// No more entries than the text has lines, and no more than it has "}" characters: an
+// entry is taken only once its closing line was read. A damaged text may be read at
+// either byte alignment from some point on, so "}" bytes at any offset count.
+::testing::AssertionResult TextEntriesClosed(const std::string& bytes)
+{
+    const size_t entries = Texts->LoadOrder.ElementNum();
+    const size_t closings = (size_t)std::count(bytes.begin(), bytes.end(), '}');
+    ClearTextTable(Texts.get());
+    if (entries > LineCount(bytes)) {
+        return ::testing::AssertionFailure() << entries << " texts from " << LineCount(bytes) << " lines";
+    }
+    return entries <= closings ? ::testing::AssertionSuccess()
+                               : ::testing::AssertionFailure() << entries << " texts but only " << closings << " closings";
 }
 
 const std::vector<MutationReader>& Readers()
@@ -1763,38 +1813,37 @@ const std::vector<MutationReader>& Readers()
                                        : ::testing::AssertionFailure() << "the storage functions refuse it: " << std::hex << opened;
           },
           nullptr },
-        // The text readers take every line that parses and never refuse a file; what they
-        // keep can be no more than the lines the text has.
+        // A field database table refuses a file with no usable count or cut inside a row; it
+        // then keeps only the whole rows before the cut. Read or refused, no row has fewer
+        // fields than the count, nor are there more rows than lines.
         { "field database table", [] { return ReadFileBytes(L"Data\\Base\\Achievements.mvds"); }, ReleaseBase,
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.mvds", b);
-              LoadBase(L"Mutations\\Mutated.mvds");
-              return true;
+              return LoadBase(L"Mutations\\Mutated.mvds");
           },
-          nullptr, nullptr,
-          [](const std::string& b) {
-              const size_t rows = (size_t)std::max(0, GetBaseRowCount(0));
-              return rows <= LineCount(b) ? ::testing::AssertionSuccess()
-                                          : ::testing::AssertionFailure() << rows << " rows from " << LineCount(b) << " lines";
-          },
+          nullptr,
+          [] { return BaseRowsWhole(std::string()); },
+          BaseRowsWhole,
           ReleaseBase },
+        // A text table refuses a file that ends inside an entry and drops that entry; the
+        // entries before it stay. Every entry kept was closed by a "}" of its own.
         { "text table", [] { return ReadFileBytes(L"Data\\Texts\\english\\misc.txt"); },
-          [] { Texts = std::make_unique<CTextList>(); },
+          [] {
+              Texts = std::make_unique<CTextList>();
+              LastTextInput.clear();
+          },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.txt", b);
-              LoadTextTable(Texts.get(), L"Mutations\\Mutated.txt");
-              return true;
+              LastTextInput = b;
+              return LoadTextTable(Texts.get(), L"Mutations\\Mutated.txt");
           },
-          nullptr, nullptr,
-          [](const std::string& b) {
-              const size_t entries = Texts->LoadOrder.ElementNum();
-              ClearTextTable(Texts.get());
-              return entries <= LineCount(b) ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " texts from " << LineCount(b) << " lines";
-          },
+          nullptr,
+          [] { return TextEntriesClosed(LastTextInput); },
+          TextEntriesClosed,
           [] { Texts.reset(); } },
-        // The player's configuration never refuses a file: a line it cannot take is logged
-        // and the shipped value stays.
+        // The player's configuration refuses a file that ends inside a block (cut short) and
+        // keeps what it read before the cut, each value whole; a single line it cannot take
+        // is logged and the value before it stays.
         { "configuration (GameConfiguration.cfg)", ConfigurationSeed,
           [] {
               Input.keyboardScheme = 0;
@@ -1803,10 +1852,9 @@ const std::vector<MutationReader>& Readers()
           },
           [](const std::string& b) {
               WriteInput(L"GameConfiguration.cfg", b);
-              Options->LoadGameConfiguration();
-              return true;
+              return Options->LoadGameConfiguration();
           },
-          nullptr, nullptr, ConfigurationKeptWhole,
+          nullptr, ConfigurationValuesWhole, ConfigurationKeptWhole,
           [] {
               Options.reset();
               Input.keyboardScheme = 0;

@@ -12,6 +12,8 @@
 
 #include <windows.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,6 +157,55 @@ TEST_F(TextListTest, DlcAndModFilesOverrideSingleEntriesInListOrder)
     ASSERT_EQ(MainTextList.LoadOrder.ElementNum(), 4u);   // overridden entries keep their place
     EXPECT_STREQ(MainTextList.LoadOrder[1]->KeyName, L"CAP_B");
     EXPECT_STREQ(MainTextList.LoadOrder[3]->KeyName, L"CAP_NEW");
+}
+
+// A file that ends inside an entry (cut short) is refused: the cut entry is not taken, a
+// new one leaves the list and an overridden one keeps the text it had; the whole entries
+// before the cut stay, and the refusal is logged and answered.
+TEST_F(TextListTest, AFileEndingInsideAnEntryIsRefusedAndDropsOnlyThatEntry)
+{
+    const std::wstring base = Entry(L"CAP_A", L"Base A") + Entry(L"CAP_B", L"Base B");
+    const struct {
+        const char*  What;
+        std::wstring Base, Override;
+        const char*  Line;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> Texts;   // key, text; null: absent
+    } cases[] = {
+        { "whole files", base, Entry(L"CAP_B", L"Mod B"), nullptr, { { L"CAP_A", L"Base A" }, { L"CAP_B", L"Mod B" } } },
+        { "the base cut after its text", base + L"text: CAP_C\r\n{\r\n\tCut C\r\n", L"",
+          "Error! LoadTextTable <Data\\Texts\\english\\misc.txt> ends inside the entry <CAP_C>; the entry is dropped",
+          { { L"CAP_A", L"Base A" }, { L"CAP_B", L"Base B" }, { L"CAP_C", nullptr } } },
+        { "the base cut at its key", base + L"text: CAP_C", L"", "ends inside the entry <CAP_C>",
+          { { L"CAP_B", L"Base B" }, { L"CAP_C", nullptr } } },
+        { "an override cut inside an overridden entry", base,
+          Entry(L"CAP_A", L"Mod A") + L"text: CAP_B\r\n{\r\n\tMod B", "Mod\\Data\\Texts\\english\\misc.txt> ends inside the entry <CAP_B>",
+          { { L"CAP_A", L"Mod A" }, { L"CAP_B", L"Base B" } } },
+        { "an override cut inside a new entry", base, Entry(L"CAP_A", L"Mod A") + L"text: CAP_NEW\r\n{\r\n",
+          "ends inside the entry <CAP_NEW>", { { L"CAP_A", L"Mod A" }, { L"CAP_NEW", nullptr } } },
+    };
+    const std::wstring work = folder.Path();
+    QEngine->ActiveModList = new ModInfo[1]();
+    QEngine->ActiveModCount = 1;
+    wcscpy(QEngine->ActiveModList[0].Folder, (work + L"\\Mod").c_str());
+    for (const auto& c : cases) {
+        WriteUtf16File(L"Data\\Texts\\english\\misc.txt", c.Base);
+        WriteUtf16File(L"Mod\\Data\\Texts\\english\\misc.txt", c.Override);
+        ClearTextTable(&MainTextList);
+        DeleteFileW(L"TessaryLog.txt");
+        EXPECT_EQ(c.Line == nullptr, LoadTextTable(&MainTextList, L"Data\\Texts\\english\\misc.txt")) << c.What;
+        const std::vector<std::string> lines = ReadLogLines();
+        bool logged = false;
+        for (const std::string& line : lines) {
+            logged = logged || (c.Line && line.rfind("Error! LoadTextTable <", 0) == 0 && line.find(c.Line) != std::string::npos);
+        }
+        EXPECT_EQ(c.Line != nullptr, logged) << c.What;
+        for (const auto& [key, text] : c.Texts) {
+            EXPECT_EQ(text != nullptr, HasTextKey(&MainTextList, key)) << c.What << ": " << Narrow(key);
+            if (text) {
+                EXPECT_EQ(Text(key), text) << c.What;
+            }
+        }
+    }
 }
 
 // Every active mod adds its texts, however many there are: the add-on folders have no cap.

@@ -7,6 +7,7 @@
 #include "QE_Input.h"
 #include "QE_TokenReader.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
@@ -230,3 +231,70 @@ TEST_F(ConfigurationTest, ValuesOutOfRangeAreReportedAndReplaced)
 }
 
 } // namespace
+
+// A full disk at any point of the writing: the previous file stays byte for byte, no new
+// file is left beside it, the failure is reported; with room again the save goes through.
+TEST_F(ConfigurationTest, AFailedWriteKeepsThePreviousOptionsFile)
+{
+    LoadOptions();
+    OptionDataContainer& options = QEngine->Options;
+    options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex = 2;
+    ASSERT_TRUE(options.SaveOptionConfig());
+    const std::string before = ReadFileBytes(L"GameConfiguration.cfg");
+    ASSERT_NE(before.find("\tCHO_DIFFICULTY\tHARD"), std::string::npos) << before;
+    options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex = 1;   // back to the shipped NORMAL
+    options.FindSliderOption(L"SLD_MUSICVOLUME")->m_value = 12.0f;
+    for (int64_t limit : { (int64_t)0, (int64_t)40, (int64_t)before.size() - 10 }) {
+        FileWriteFaultAfterBytes = limit;
+        LogCapture log;
+        EXPECT_FALSE(options.SaveOptionConfig()) << limit;
+        FileWriteFaultAfterBytes = -1;
+        EXPECT_TRUE(log.Contains("Error! SaveOptionConfig <GameConfiguration.cfg> write failed; the previous file is kept"))
+            << limit << ": " << log.Text();
+        EXPECT_EQ(before, ReadFileBytes(L"GameConfiguration.cfg")) << limit;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"GameConfiguration.cfg.new")) << limit;
+    }
+    EXPECT_TRUE(options.SaveOptionConfig());
+    const std::string after = ReadFileBytes(L"GameConfiguration.cfg");
+    EXPECT_EQ(after.find("CHO_DIFFICULTY"), std::string::npos) << after;
+    EXPECT_NE(after.find("\tSLD_MUSICVOLUME\t12.000000"), std::string::npos) << after;
+}
+
+// A player's file that ends inside a block (cut short) is refused, with the token reader's
+// line: the answer says so, and what was read before the cut stays (each value whole). A
+// whole file with one value it cannot take is read, that value passed over.
+TEST_F(ConfigurationTest, AFileEndingInsideABlockIsRefusedAndKeepsWhatWasReadBefore)
+{
+    const std::string lines =
+        "Config:\r\n{\r\n\tUserUpdateIndex:\t7\r\n\tInputDevicesAmount:\t8\r\n}\r\n"
+        "Options:\r\n{\r\n\tCHO_DIFFICULTY\tHARD\r\n\tKEY_QUICKSAVE\tF9\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\tN/A\r\n";
+    const struct {
+        const char* What;
+        std::string Text;
+        bool        Read;
+        float       Music;                     // SLD_MUSICVOLUME afterwards
+        int         UserIndex;
+    } cases[] = {
+        { "whole", lines + "\tSLD_MUSICVOLUME\t30\r\n}\r\n", true, 30.0f, 7 },
+        { "a value it cannot take", lines + "\tSLD_MUSICVOLUME\t500\r\n}\r\n", true, 70.0f, 7 },
+        { "cut inside the options", lines + "\tSLD_MUSICVOLUME", false, 70.0f, 7 },
+        { "cut inside the config block", "Config:\r\n{\r\n\tUserUpdateIndex:\t7\r\n\tShadows:\r\n\t{", false, 70.0f, 7 },
+    };
+    for (const auto& c : cases) {
+        Input.keyboardScheme = 0;
+        OptionDataContainer options;
+        options.LoadGameConfigurationDefault(true);
+        WriteDataFile(L"GameConfiguration.cfg", c.Text.c_str());
+        LogCapture log;
+        EXPECT_EQ(c.Read, options.LoadGameConfiguration()) << c.What;
+        EXPECT_EQ(!c.Read, log.Contains("Error! block not closed at the end of <GameConfiguration.cfg>"))
+            << c.What << ": " << log.Text();
+        const bool options_read = c.Text.find("Options:") != std::string::npos;
+        EXPECT_EQ(options_read ? 2 : 1, options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex) << c.What;
+        EXPECT_EQ(GetKeyCodeFromName(options_read ? L"F9" : L"F5", KEY_DEVICE_FIRST_CONNECTED),
+                  options.FindKeybind(L"KEY_QUICKSAVE")->m_keyBinding[0])
+            << c.What;
+        EXPECT_FLOAT_EQ(c.Music, options.FindSliderOption(L"SLD_MUSICVOLUME")->m_value) << c.What;
+        EXPECT_EQ(c.UserIndex, options.m_otherOptions.m_userUpdateIndex) << c.What;
+    }
+}
