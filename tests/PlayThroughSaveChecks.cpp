@@ -1,4 +1,5 @@
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughNatureChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -354,6 +355,11 @@ void CheckContinueLoadsTheNewestSave()
     CloseHandle(named);
     ASSERT_TRUE(set);
     ASSERT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "") << "no quick save to continue";
+    // The quick save's town a few seconds short of its month's end: the town continued
+    // shows its nature grow at the month's end.
+    int savedMonth = -1;
+    MoveSaveToMonthsEnd(L"Saves\\QuickSave.zrs", 29.7f, &savedMonth);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     PlayThrough play;
     ASSERT_TRUE(play.Start(false)) << play.LastFailure();
@@ -370,6 +376,7 @@ void CheckContinueLoadsTheNewestSave()
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
+    CheckNatureGrowsAtTheMonthsEnd(play, savedMonth);
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }

@@ -167,6 +167,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Buildings:\t0\t0\t-1\t0",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
+        "TreeModels:\t0\t0\t0",
+        "NatureInView:\t0\t0",
         "End",
     };
     ClearGlobalScriptVariables();
