@@ -206,6 +206,7 @@ void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth)
     const std::vector<std::string> calendar = before.Fields("Calendar:");
     ASSERT_EQ(calendar.size(), 9u) << "no calendar in the state dump";
     ASSERT_EQ(std::stoi(calendar[3]), savedMonth) << "the month ended before the town was seen in it";
+    const DWORD seenAt = GetTickCount();
     int nature[5] = {}, models[3] = {};
     ASSERT_TRUE(DumpNumbers(before, "Nature:", nature, 5));
     ASSERT_TRUE(DumpNumbers(before, "TreeModels:", models, 3)) << "the state dump has no TreeModels line";
@@ -246,6 +247,8 @@ void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth)
         }
     }
     EXPECT_GT(stood, 0) << "no forest plant stood through the month's end";
-    printf("[ month ] %d trees grew, %d took a normal model; %d forest plants aged, %zu before, %zu after\n",
-           nature[0], models[0] - modelsAfter[0], stood, plants.size(), plantsAfter.size());
+    printf("[ month ] seen on day %s, the month ended %.1f s later; %d trees grew, %d took a normal model; %d forest "
+           "plants aged, %zu before, %zu after\n",
+           calendar[5].c_str(), (double)(GetTickCount() - seenAt) / 1000.0, nature[0], models[0] - modelsAfter[0], stood,
+           plants.size(), plantsAfter.size());
 }

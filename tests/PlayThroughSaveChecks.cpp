@@ -355,10 +355,12 @@ void CheckContinueLoadsTheNewestSave()
     CloseHandle(named);
     ASSERT_TRUE(set);
     ASSERT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "") << "no quick save to continue";
-    // The quick save's town a few seconds short of its month's end: the town continued
-    // shows its nature grow at the month's end.
+    // The quick save's town some seconds of play short of its month's end (three quarters
+    // of a day, 15 s; the calendar runs from the first frame after the load, also while the
+    // town-centre question holds the game): the town continued shows its nature grow at
+    // the month's end.
     int savedMonth = -1;
-    MoveSaveToMonthsEnd(L"Saves\\QuickSave.zrs", 29.7f, &savedMonth);
+    MoveSaveToMonthsEnd(L"Saves\\QuickSave.zrs", 29.25f, &savedMonth);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     PlayThrough play;
