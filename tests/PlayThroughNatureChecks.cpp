@@ -124,13 +124,7 @@ void CheckNatureInGame(PlayThrough& play)
 void CheckForestDrawnInGame(PlayThrough& play)
 {
     // The town-centre question holds the keys; the back key closes it, as a player does.
-    GameStateDump dump;
-    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
-    if (dump.IsPanelVisible(PANEL_POPUP)) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs))
-            << play.LastFailure();
-    }
+    ASSERT_TRUE(play.CloseWithBackKey(PANEL_POPUP, nullptr, StepMs)) << play.LastFailure();
     // The pointer rests in the middle, away from the scrolling edges.
     ASSERT_TRUE(play.MovePointerTo(960.0f, 540.0f)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
@@ -192,17 +186,8 @@ void MoveSaveToMonthsEnd(const std::wstring& path, float dayTime, int* month)
     ASSERT_TRUE(set);
 }
 
-void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth)
+void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth, const GameStateDump& before)
 {
-    // A town saved before its centre stood asks for it again; the back key closes that.
-    GameStateDump before;
-    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
-    if (before.IsPanelVisible(PANEL_POPUP)) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs,
-                                      &before))
-            << play.LastFailure();
-    }
     const std::vector<std::string> calendar = before.Fields("Calendar:");
     ASSERT_EQ(calendar.size(), 9u) << "no calendar in the state dump";
     ASSERT_EQ(std::stoi(calendar[3]), savedMonth) << "the month ended before the town was seen in it";
@@ -211,6 +196,9 @@ void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth)
     ASSERT_TRUE(DumpNumbers(before, "Nature:", nature, 5));
     ASSERT_TRUE(DumpNumbers(before, "TreeModels:", models, 3)) << "the state dump has no TreeModels line";
     const std::map<int, int> plants = ForestPlantAges(before);
+
+    // A town saved before its centre stood asks for it again; the back key closes that.
+    ASSERT_TRUE(play.CloseWithBackKey(PANEL_POPUP, nullptr, StepMs)) << play.LastFailure();
 
     GameStateDump after;
     ASSERT_TRUE(play.WaitForState(

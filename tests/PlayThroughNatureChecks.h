@@ -3,6 +3,7 @@
 
 // In-game checks of the map's nature, run inside the play-through's first game.
 class PlayThrough;
+struct GameStateDump;
 
 // The sample map's foliage is loaded from its file and drawn in view: the state dump's
 // "Foliage:" line (instances in the world, sorts and instances drawn in the last frame);
@@ -23,7 +24,8 @@ void CheckForestDrawnInGame(PlayThrough& play);
 // save's month.
 void MoveSaveToMonthsEnd(const std::wstring& path, float dayTime, int* month);
 
-// In the town loaded from such a save: when its month ends, every tree grows by the
-// month (the "Nature:" ages), the 24-month-old trees take a normal model and none an
-// old one ("TreeModels:"), and the forest plants that stand through it are a month older.
-void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth);
+// In the town loaded from such a save, first seen in the dump before (the first one of
+// the running town): when its month ends, every tree grows by the month (the "Nature:"
+// ages), the 24-month-old trees take a normal model and none an old one ("TreeModels:"),
+// and the forest plants that stand through it are a month older.
+void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth, const GameStateDump& before);

@@ -133,13 +133,7 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     // town-centre question, when it is up, holds the keys and is closed first.
     ASSERT_TRUE(play.MovePointerTo(960.0f, 540.0f)) << play.LastFailure();
     GameStateDump before;
-    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
-    if (before.IsPanelVisible(PANEL_POPUP)) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs,
-                                      &before))
-            << play.LastFailure();
-    }
+    ASSERT_TRUE(play.CloseWithBackKey(PANEL_POPUP, &before, StepMs)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(20, StepMs, &before)) << play.LastFailure();
     ASSERT_TRUE(before.HasCamera);
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown d", StepMs)) << "xdotool";
@@ -377,8 +371,9 @@ void CheckContinueLoadsTheNewestSave()
     EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
         << play.LastFailure();
+    const GameStateDump firstInTown = dump;
     ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
-    CheckNatureGrowsAtTheMonthsEnd(play, savedMonth);
+    CheckNatureGrowsAtTheMonthsEnd(play, savedMonth, firstInTown);
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }
