@@ -4,6 +4,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_Trees.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_UniversalField.h"
 #include "QE_Render.h"
@@ -479,6 +480,47 @@ static void AddNature(std::string& out)
     }
     AddLine(out, "Nature:\t%u\t%0.0f\t%u\t%u\t%u", GameGlobal.Trees.ElementNum(), ages, GameGlobal.Stones.ElementNum(),
             GameGlobal.ForestPlants.ElementNum(), GameGlobal.ForestPlantSpots.ElementNum());
+
+    // The trees by the model they wear: their template's small, normal or old one.
+    uint32_t wearing[3] = {};
+    uint32_t treesInView = 0;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        const CMVOrvaneTree* tree = GameGlobal.Trees[i];
+        const QE_Assembly* model = tree->Assembly;
+        const TreeTemplate* t = CityTrees.TemplateOf(tree->Sort);
+        if (!model) {
+            continue;
+        }
+        treesInView += model->IsShown() && model->InView ? 1 : 0;
+        if (!t) {
+            continue;
+        }
+        if (t->SmallModel && wcscmp(t->SmallModel->FileName, model->FileName) == 0) {
+            wearing[0]++;
+        } else if (t->OldModel && wcscmp(t->OldModel->FileName, model->FileName) == 0) {
+            wearing[2]++;
+        } else {
+            for (uint32_t m = 0; m < t->NormalModels.ElementNum(); m++) {
+                if (wcscmp(t->NormalModels[m]->FileName, model->FileName) == 0) {
+                    wearing[1]++;
+                    break;
+                }
+            }
+        }
+    }
+    AddLine(out, "TreeModels:\t%u\t%u\t%u", wearing[0], wearing[1], wearing[2]);
+    uint32_t stonesInView = 0;
+    for (uint32_t i = 0; i < GameGlobal.Stones.ElementNum(); i++) {
+        const QE_Assembly* model = GameGlobal.Stones[i]->Assembly;
+        stonesInView += model && model->IsShown() && model->InView ? 1 : 0;
+    }
+    AddLine(out, "NatureInView:\t%u\t%u", treesInView, stonesInView);
+    for (uint32_t i = 0; i < GameGlobal.ForestPlants.ElementNum(); i++) {
+        const CMVOrvaneForestPlant* plant = GameGlobal.ForestPlants[i];
+        if (!plant->RemovalFlag) {
+            AddLine(out, "ForestPlant:\t%d\t%d\t%d", plant->ActorId, plant->TemplateRow, plant->Age);
+        }
+    }
 }
 
 /*

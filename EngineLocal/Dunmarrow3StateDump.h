@@ -51,6 +51,11 @@
 //   ScriptGlobals:  name=value of every global script variable of kind int
 //   Light:          shadows-on cascades casters-drawn sky-current sky-shown sun-x sun-y sun-z
 //                   (casters: instance draws into the shadow map in the last shadow pass)
+//   Foliage:        instances in the world, sorts and instances drawn in the last frame
+//   Nature:         trees, the sum of their ages (months), stones, forest plants, empty spots
+//   TreeModels:     trees wearing their template's small, normal and old model
+//   NatureInView:   trees and stones whose models are shown and in the camera's view
+//   ForestPlant:    actor-id row age     (one line per standing forest plant)
 //   End
 #include "QE_Types.h"
 

@@ -1,5 +1,6 @@
 #include "PlayThroughSaveChecks.h"
 #include "PlayThroughBuildingsChecks.h"
+#include "PlayThroughNatureChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -133,13 +134,7 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     // town-centre question, when it is up, holds the keys and is closed first.
     ASSERT_TRUE(play.MovePointerTo(960.0f, 540.0f)) << play.LastFailure();
     GameStateDump before;
-    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
-    if (before.IsPanelVisible(PANEL_POPUP)) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_POPUP); }, StepMs,
-                                      &before))
-            << play.LastFailure();
-    }
+    ASSERT_TRUE(play.CloseWithBackKey(PANEL_POPUP, &before, StepMs)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(20, StepMs, &before)) << play.LastFailure();
     ASSERT_TRUE(before.HasCamera);
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown d", StepMs)) << "xdotool";
@@ -375,6 +370,13 @@ void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& ch
     CloseHandle(named);
     ASSERT_TRUE(set);
     ASSERT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "") << "no quick save to continue";
+    // The quick save's town some seconds of play short of its month's end (three quarters
+    // of a day, 15 s; the calendar runs from the first frame after the load, also while the
+    // town-centre question holds the game): the town continued shows its nature grow at
+    // the month's end.
+    int savedMonth = -1;
+    MoveSaveToMonthsEnd(L"Saves\\QuickSave.zrs", 29.25f, &savedMonth);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     PlayThrough play;
     ASSERT_TRUE(play.Start(false)) << play.LastFailure();
@@ -390,10 +392,13 @@ void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& ch
     EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
         << play.LastFailure();
+    const GameStateDump firstInTown = dump;
     ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
     if (checkLoadedTown) {
         checkLoadedTown(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
+    CheckNatureGrowsAtTheMonthsEnd(play, savedMonth, firstInTown);
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }

@@ -12,6 +12,7 @@
 #   Data/Maps/Thornmere/ForestPlantData.fpt, LairsData.ldt        the map's side files
 #   Data/Maps/Thornmere/FoliageData.fol     the foliage positions of the six sorts
 #   Data/Maps/Thornmere/RockField.ufd       the data file of the boulder field on the western hill
+#   Data/Maps/Thornmere/TreesData.trd       the map's trees at the data map's tree seeds
 #   Data/Textures/Terrain/*.dds             the six terrain textures
 #   HeightMap.bmp                           the water mask's template, in the programs' folder
 #
@@ -398,3 +399,102 @@ for my $s (0 .. $#rock_sectors) {
 $ufd .= 'mk02' . pack('l<', scalar @rocks) . join('', @rocks);
 $ufd .= 'mk03' . pack('f<', 60) . 'mkef';
 write_file("$map/RockField.ufd", $ufd);
+
+# The map's trees ("TreesData.trd"): a new game on the map creates exactly these instead of
+# seeding its own. They stand where the data map's tree seeds are (conifers on the hills,
+# the deciduous woods), four seeds in five taken, half a unit off the seed's vertex, at
+# least the two sorts' radii apart (the radii, lumber and template rows of the trees
+# table, the chances of the level's "Trees:" lists). Ages: a few old trees, some young,
+# most grown; none is near its lifespan, which the reader draws. Records in the chunks'
+# order (rows, then columns), each chunk's vertices row by row.
+my $source = dirname(__FILE__) . '/..';
+my (%tree_row, %tree_radius, %tree_lumber);
+{
+    open(my $in, '<', "$source/Data/Base/Trees.mvds") or die "cannot read the trees table: $!\n";
+    while (my $line = <$in>) {
+        my @f = split /\t/, $line;
+        next unless @f >= 7 && $f[0] =~ /^\d+$/;
+        chomp $f[6];
+        ($tree_row{$f[1]}, $tree_radius{$f[1]}, $tree_lumber{$f[1]}) = ($f[0], $f[4], $f[6]);
+    }
+}
+my %tree_lists;    # Deciduous, Conifer, Palm: [ name, chance ] in file order
+{
+    open(my $in, '<', "$source/Data/Maps/Thornmere/Map.lev") or die "cannot read the level file: $!\n";
+    my ($in_trees, $list) = (0, undef);
+    while (my $line = <$in>) {
+        $line =~ s/\s+$//;
+        $in_trees = 1 if $line =~ /^Trees:/;
+        next unless $in_trees;
+        if ($line =~ /^\s*(Deciduous|Conifer|Palm):/) {
+            $list = $1;
+        } elsif (defined $list && $line =~ /^\s*(\w+)\s+(\d+)$/) {
+            push @{ $tree_lists{$list} }, [ $1, $2 ];
+        } elsif ($line =~ /^\}/) {
+            last;
+        }
+    }
+}
+
+sub tree_sort_of {
+    my ($list, $q) = @_;
+    for my $entry (@{ $tree_lists{$list} || [] }) {
+        return $entry->[0] if $entry->[1] >= $q;
+    }
+    return (sort { $tree_row{$a} <=> $tree_row{$b} } keys %tree_row)[0];
+}
+
+sub tree_lumber {
+    my ($name, $age) = @_;
+    my $full = $tree_lumber{$name};
+    return $age < 24 ? 1 : $age < 36 ? int($full * 0.25) : $age < 48 ? int($full * 0.5)
+        : $age < 60 ? int($full * 0.8) : $full;
+}
+
+my (@trees, %tree_cells);    # the cells bucket the trees by 16 x 16 squares for the spacing test
+sub tree_fits {
+    my ($x, $z, $radius) = @_;
+    my ($bx, $bz) = (floor($x / 16), floor($z / 16));
+    for my $dx (-1 .. 1) {
+        for my $dz (-1 .. 1) {
+            for my $t (@{ $tree_cells{ ($bx + $dx) . ',' . ($bz + $dz) } || [] }) {
+                my $d = sqrt(($t->[0] - $x) ** 2 + ($t->[2] - $z) ** 2);
+                return 0 if $d < $radius + $t->[3];
+            }
+        }
+    }
+    return 1;
+}
+
+for my $r (0 .. 7) {
+    for my $c (0 .. 7) {
+        for my $i (0 .. 126) {
+            for my $j (0 .. 126) {
+                my ($column, $row) = (128 * $c + $j, 128 * $r + 127 - $i);
+                my $w = $word[$row * 1024 + $column];
+                next unless $w & 0x000C0000;
+                next unless hash01($column, $row, 41) < 0.8;
+                my $pick = hash01($column, $row, 42);
+                my $age = $pick < 0.04 ? 96 + int(13 * hash01($column, $row, 43))
+                    : $pick < 0.12 ? 1 + int(24 * hash01($column, $row, 43))
+                    : $pick < 0.50 ? 36 + int(25 * hash01($column, $row, 43))
+                    : 60 + int(25 * hash01($column, $row, 43));
+                my $list = ($w & (1 << 18)) ? 'Conifer' : 'Deciduous';
+                my $name = tree_sort_of($list, int(101 * hash01($column, $row, 44)));
+                my ($x, $z) = ($column - 576 + 0.5, 447 - $row + 0.5);
+                next unless tree_fits($x, $z, $tree_radius{$name});
+                my $tree = [ $x, $height[$row * 1024 + $column], $z, $tree_radius{$name}, $name, $age, $c, $r,
+                             6.2 * int(1000 * hash01($column, $row, 45)) / 1000 ];
+                push @trees, $tree;
+                push @{ $tree_cells{ floor($x / 16) . ',' . floor($z / 16) } }, $tree;
+            }
+        }
+    }
+}
+my $trd = pack('l< l<', 1, scalar @trees);
+for my $t (@trees) {
+    my ($x, $y, $z, undef, $name, $age, $c, $r, $yaw) = @$t;
+    $trd .= pack('f< f< f< f< f< f< l< f< l< l< l< l<', $x, $y, $z, 0, $yaw, 0, $tree_row{$name}, $age, $c, $r, 0,
+                 tree_lumber($name, $age));
+}
+write_file("$map/TreesData.trd", $trd);

@@ -176,6 +176,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
+        "TreeModels:\t0\t0\t0",
+        "NatureInView:\t0\t0",
         "End",
     };
     ClearGlobalScriptVariables();

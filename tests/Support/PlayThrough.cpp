@@ -573,6 +573,24 @@ bool PlayThrough::PressKey(const std::string& key)
     return HoldDown("keydown " + key, "keyup " + key);
 }
 
+bool PlayThrough::CloseWithBackKey(int panel, GameStateDump* last, DWORD milliseconds)
+{
+    GameStateDump dump;
+    if (!Dump(&dump)) {
+        return false;
+    }
+    if (dump.IsPanelVisible(panel)) {
+        if (!PressKey("Escape") ||
+            !WaitForState([panel](const GameStateDump& d) { return !d.IsPanelVisible(panel); }, milliseconds, &dump)) {
+            return false;
+        }
+    }
+    if (last) {
+        *last = dump;
+    }
+    return true;
+}
+
 /*
 ================
 PlayThrough::TypeText

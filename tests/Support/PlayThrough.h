@@ -150,6 +150,10 @@ public:
     bool ClickControl(int panel, const std::string& name, DWORD milliseconds = 60000);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
+    // When the panel shows (the town-centre question, say), the back key until it has
+    // gone; the last dump stays in 'last' when given (the one that showed it gone, or the
+    // first when it was not up).
+    bool CloseWithBackKey(int panel, GameStateDump* last = nullptr, DWORD milliseconds = 60000);
 
     // A picture of the whole virtual screen as a PNG file in the working folder.
     bool Screenshot(const std::wstring& file);

@@ -185,40 +185,28 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
 {
     const float x0 = b->Position.x - (float)b->FootprintX / 2.0f, x1 = b->Position.x + (float)b->FootprintX / 2.0f;
     const float z0 = b->Position.z - (float)b->FootprintZ / 2.0f, z1 = b->Position.z + (float)b->FootprintZ / 2.0f;
-    if (CityTrees.Trees) {
-        for (uint32_t i = 0; i < CityTrees.Trees->ElementNum(); i++) {
-            CMVOrvaneTree* tree = (*CityTrees.Trees)[i];
-            if (!tree || tree->RemovalFlag || !InsideSite(tree->Position, x0, z0, x1, z1)) {
+    // The trees, then the stones: one pass over each list.
+    const auto clear = [&](auto* objects, auto& ordered, auto mark) {
+        for (uint32_t i = 0; objects && i < objects->ElementNum(); i++) {
+            auto* object = (*objects)[i];
+            if (!object || object->RemovalFlag || !InsideSite(object->Position, x0, z0, x1, z1)) {
                 continue;
             }
             if (bellTower) {
                 if (NatureServicesTable.RemoveObject) {
-                    NatureServicesTable.RemoveObject(tree);
+                    NatureServicesTable.RemoveObject(object);
                 }
                 continue;
             }
-            CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
-            b->TreesNeadToCutBeforeBuild.Add(tree);
-            tree->Destination = b;
+            mark(object);                      // counts it when it was not marked yet
+            ordered.Add(object);
+            object->Destination = b;
         }
-    }
-    if (CityStones.Stones) {
-        for (uint32_t i = 0; i < CityStones.Stones->ElementNum(); i++) {
-            CMVOrvaneStone* stone = (*CityStones.Stones)[i];
-            if (!stone || stone->RemovalFlag || !InsideSite(stone->Position, x0, z0, x1, z1)) {
-                continue;
-            }
-            if (bellTower) {
-                if (NatureServicesTable.RemoveObject) {
-                    NatureServicesTable.RemoveObject(stone);
-                }
-                continue;
-            }
-            CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);   // counts it when it was not marked yet
-            b->StonesNeadToCutBeforeBuild.Add(stone);
-            stone->Destination = b;
-        }
-    }
+    };
+    clear(CityTrees.Trees, b->TreesNeadToCutBeforeBuild,
+          [](CMVOrvaneTree* tree) { CMVOrvaneTree::SetMarkedForCutting(tree, true, 1); });
+    clear(CityStones.Stones, b->StonesNeadToCutBeforeBuild,
+          [](CMVOrvaneStone* stone) { CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1); });
     GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1);
     // Stand-in: forest plants, the level's plant points and wild animals on the site are
     // cleared with the nature services of plants and animals.

@@ -108,25 +108,16 @@ void CreateForestPlantTemplateList(CContainer<ForestPlantTemplate>* templates)
 
 bool ReadForestPlantTemplateFile(ForestPlantTemplate* t, const wChar* file)
 {
-    QE_TokenReader reader;
-    if (!file || !reader.Open(file, L"r")) {
-        return false;
-    }
-    wChar path[MAX_PATH];
-    while (reader.Next()) {
+    return ReadNatureTemplateTokens(file, [t, file](QE_TokenReader& reader) {
         if (reader.Is(L"Normal:")) {
-            if (!reader.ReadPath(path, MAX_PATH)) {
-                continue;
-            }
-            if (t->ModelCount >= FOREST_PLANT_MODELS) {
+            const bool full = t->ModelCount >= FOREST_PLANT_MODELS;
+            QE_Assembly* model = nullptr;
+            if (ReadTemplateModelEntry(reader, full ? nullptr : &model) && full) {
                 LogMessage(L"Error! CreateForestPlantTemplateList <%s> more than %d models", file,
                            FOREST_PLANT_MODELS);
-                continue;
+            } else if (model) {
+                t->Models[t->ModelCount++] = model;
             }
-            QE_Assembly* model = new QE_Assembly;
-            QE_Assembly::LoadModelEntity(model, path, false, 0);
-            model->ShowAssembly(false, 2);
-            t->Models[t->ModelCount++] = model;
         } else if (reader.Is(L"Harvest:")) {
             reader.Next();                 // the opening brace
             while (reader.Next() && !reader.Is(L"}")) {
@@ -138,9 +129,7 @@ bool ReadForestPlantTemplateFile(ForestPlantTemplate* t, const wChar* file)
         } else {
             LogMessage(L"Error! CreateForestPlantTemplateList <%s> <%s>", reader.Token(), file);
         }
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 void ReleaseForestPlantTemplates(CContainer<ForestPlantTemplate>* templates)

@@ -4,6 +4,7 @@
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "QE_Frustum.h"
+#include "QE_TokenReader.h"
 
 #include <cmath>
 
@@ -89,4 +90,31 @@ void MoveNatureHover(QEActor* previous, QEActor* next, int32_t panel)
     if ((next || previous) && NatureServicesTable.QueuePanelRequest) {
         NatureServicesTable.QueuePanelRequest(next ? 1 : 0, panel);
     }
+}
+
+bool ReadNatureTemplateTokens(const wChar* file, const std::function<void(QE_TokenReader& reader)>& token)
+{
+    QE_TokenReader reader;
+    if (!file || !reader.Open(file, L"r")) {
+        return false;
+    }
+    while (reader.Next()) {
+        token(reader);
+    }
+    reader.Close();
+    return true;
+}
+
+bool ReadTemplateModelEntry(QE_TokenReader& reader, QE_Assembly** model)
+{
+    wChar path[MAX_PATH];
+    if (!reader.ReadPath(path, MAX_PATH)) {
+        return false;
+    }
+    if (model) {
+        *model = new QE_Assembly;
+        QE_Assembly::LoadModelEntity(*model, path, false, 0);
+        (*model)->ShowAssembly(false, 2);
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "QE_Math.h"
 
 #include <cstdint>
+#include <functional>
 
 class CMVOrvaneHuman;
 class TerrainChunk;
@@ -46,3 +47,15 @@ void RemoveNatureObject(QEActor* object);
 // previous model's highlight goes off, the next one's on, and the list's panel is asked
 // to show; clearing a hover asks it to hide, and clearing none asks nothing.
 void MoveNatureHover(QEActor* previous, QEActor* next, int32_t panel);
+
+// The template files of trees and forest plants: whitespace-separated tokens read through
+// the token reader to the end of the file, each handed to token. False when there is no
+// name or the file cannot be opened.
+class QE_TokenReader;
+bool ReadNatureTemplateTokens(const wChar* file, const std::function<void(QE_TokenReader& reader)>& token);
+
+// The model entry of such a file, after its keyword: the model file named by the next
+// token. With model given it is loaded into a new assembly that stays hidden (sort
+// category 2) and handed back there; without, the name is only passed over. False when
+// no name follows.
+bool ReadTemplateModelEntry(QE_TokenReader& reader, QE_Assembly** model);

@@ -56,14 +56,6 @@ const TreeTemplate* CityTreeList::TemplateOf(int32_t sort) const
 
 namespace {
 
-QE_Assembly* LoadHiddenModel(const wChar* path)
-{
-    QE_Assembly* model = new QE_Assembly;
-    QE_Assembly::LoadModelEntity(model, path, false, 0);
-    model->ShowAssembly(false, 2);
-    return model;
-}
-
 // The normal model a tree of this template gets: one at random when there are several.
 QE_Assembly* RandomNormalModel(const TreeTemplate* t)
 {
@@ -236,26 +228,20 @@ void CreateTreeTemplateList(CContainer<TreeTemplate>* templates)
 
 bool ReadTreeTemplateFile(TreeTemplate* t, const wChar* file)
 {
-    QE_TokenReader reader;
-    if (!file || !reader.Open(file, L"r")) {
-        return false;
-    }
-    wChar path[MAX_PATH];
-    while (reader.Next()) {
+    return ReadNatureTemplateTokens(file, [t](QE_TokenReader& reader) {
         // A second "Small:" or "Old:" replaces the first, which is released.
         QE_Assembly** single = reader.Is(L"Small:") ? &t->SmallModel : reader.Is(L"Old:") ? &t->OldModel : nullptr;
-        if (single && reader.ReadPath(path, MAX_PATH)) {
+        QE_Assembly* model = nullptr;
+        if (single && ReadTemplateModelEntry(reader, &model)) {
             if (*single) {
                 (*single)->ReleaseAssemblyElements();
                 delete *single;
             }
-            *single = LoadHiddenModel(path);
-        } else if (!single && reader.Is(L"Normal:") && reader.ReadPath(path, MAX_PATH)) {
-            t->NormalModels.Add(LoadHiddenModel(path));
+            *single = model;
+        } else if (!single && reader.Is(L"Normal:") && ReadTemplateModelEntry(reader, &model)) {
+            t->NormalModels.Add(model);
         }
-    }
-    reader.Close();
-    return true;
+    });
 }
 
 void ReleaseTreeTemplateList(CContainer<TreeTemplate>* templates)

@@ -2,6 +2,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Trees.h"
 #include "Morvane_World.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -642,6 +643,110 @@ TEST(TerrainSavedGameBuild, ADamagedDataMapLeavesAFlatMapAndSaysSo)
     WriteFileBytes(L"BadMaps\\Good.mpd", MakeDataMapBytes(PlaneWord));
     EXPECT_TRUE(terrain.ReadDataMap(L"BadMaps\\Good.mpd"));
     EXPECT_EQ((int32_t)PlaneWord(5, 0), terrain.DataMap[5]);
+}
+
+// A map's tree file replaces the tree seeds of its data map: without "TreesData.trd" the
+// seeds make trees; with it exactly its records stand (none for a file of count 0), each
+// aged in whole months with the record's lumber and filed under the chunk of its
+// position, also when the record names another chunk.
+const int32_t SEED_STEP = 64;
+uint32_t TreeSeedWord(int32_t column, int32_t row)
+{
+    const bool seed = column % SEED_STEP == 5 && row % SEED_STEP == 9 && column < 1000 && row < 1000;
+    return PlaneWord(column, row) | (seed ? 1u << 18 : 0u);   // conifer seeds on a 64-cell grid
+}
+
+std::string TreeFileBytes(const std::vector<std::vector<float>>& records)
+{
+    std::string bytes(8, '\0');
+    const int32_t header[2] = { 1, (int32_t)records.size() };
+    memcpy(&bytes[0], header, 8);
+    for (const std::vector<float>& r : records) {
+        // position, rotation, sort, age, chunk column and row, reserved, lumber
+        const float floats[6] = { r[0], r[1], r[2], 0.0f, r[3], 0.0f };
+        const int32_t sort = (int32_t)r[4];
+        const int32_t rest[4] = { (int32_t)r[6], (int32_t)r[7], 0, (int32_t)r[8] };
+        bytes.append((const char*)floats, 24);
+        bytes.append((const char*)&sort, 4);
+        bytes.append((const char*)&r[5], 4);
+        bytes.append((const char*)rest, 16);
+    }
+    return bytes;
+}
+
+TEST(TerrainTreeFile, ATreeFileReplacesTheTreeSeedsOfTheDataMap)
+{
+    ASSERT_TRUE(HasTestDevice());
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    CContainer<TreeTemplate> templates(8, 8);
+    CreateTreeTemplateList(&templates);
+    CContainer<CMVOrvaneTree> trees(64, 64);
+    CityTrees.Trees = &trees;
+    CityTrees.Templates = &templates;
+    MakeFolders(L"TreeMap");
+    ASSERT_TRUE(WriteFileBytes(L"TreeMap\\MapData.mpd", MakeDataMapBytes(TreeSeedWord)));
+    UseFixtureMap(L"TreeMap\\MapData.mpd", false);
+    CMorvane_Terrain* t = GetTerrain();
+
+    // x y z, yaw, sort, age, chunk column and row as recorded, lumber. The second names
+    // chunk (0, 0) but stands in chunk (6, 5).
+    const std::vector<std::vector<float>> two = { { -100.5f, 3.0f, 200.5f, 1.5f, 1, 30.7f, 3, 1, 9 },
+                                                  { 250.5f, 1.0f, -300.5f, 0.0f, 2, 12.0f, 0, 0, 4 } };
+    struct Case {
+        const char* What;
+        bool        File;
+        std::vector<std::vector<float>> Records;
+    } cases[] = {
+        { "no tree file", false, {} },
+        { "a tree file of no trees", true, {} },
+        { "a tree file of two trees", true, two },
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(L"TreeMap\\TreesData.trd");
+        if (c.File) {
+            ASSERT_TRUE(WriteFileBytes(L"TreeMap\\TreesData.trd", TreeFileBytes(c.Records)));
+        }
+        t->CreateTerrain(8, 8);
+        if (!c.File) {
+            EXPECT_GT(trees.ElementNum(), 100u) << c.What << ": the seeds made no forest";
+            for (uint32_t i = 0; i < trees.ElementNum(); i++) {
+                const int32_t column = (int32_t)std::floor(trees[i]->Position.x) + 576;
+                const int32_t row = 447 - (int32_t)std::floor(trees[i]->Position.z);
+                EXPECT_TRUE(TreeSeedWord(column, row) & (1u << 18)) << c.What << ": a tree off the seeds";
+            }
+        } else {
+            ASSERT_EQ(c.Records.size(), trees.ElementNum()) << c.What;
+        }
+        for (uint32_t i = 0; c.File && i < trees.ElementNum(); i++) {
+            const std::vector<float>& r = c.Records[i];
+            const CMVOrvaneTree* tree = trees[i];
+            EXPECT_EQ(r[0], tree->Position.x) << c.What;
+            EXPECT_EQ(r[1], tree->Position.y) << c.What;
+            EXPECT_EQ(r[2], tree->Position.z) << c.What;
+            EXPECT_EQ(r[3], tree->Rotation.y) << c.What;
+            EXPECT_EQ((int32_t)r[4], tree->Sort) << c.What;
+            EXPECT_EQ(std::floor(r[5]), tree->Age) << c.What << ": the age in whole months";
+            EXPECT_EQ((int32_t)r[8], tree->Run.Lumber) << c.What << ": the record's lumber";
+            const TerrainChunkIndex at = t->GetChunkAtPosition(tree->Position);
+            EXPECT_EQ(at.Column, tree->ChunkIndex[0]) << c.What;
+            EXPECT_EQ(at.Row, tree->ChunkIndex[1]) << c.What;
+            const TerrainChunk* chunk = t->GetTerrainChunk(at, 0);
+            ASSERT_NE(nullptr, chunk);
+            bool filed = false;
+            for (uint32_t k = 0; k < chunk->Trees.ElementNum(); k++) {
+                filed = filed || chunk->Trees[k] == tree;
+            }
+            EXPECT_TRUE(filed) << c.What << ": tree " << i << " is not in the chunk of its position";
+        }
+        ReleaseCityTrees(&CityTrees);
+        t->ReleaseTerrain();
+    }
+    DeleteFileW(L"TreeMap\\TreesData.trd");
+    CityTrees.Trees = nullptr;
+    CityTrees.Templates = nullptr;
+    ReleaseTreeTemplateList(&templates);
 }
 
 } // namespace
