@@ -602,6 +602,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     BindTexture(context, 3, device->BrdfLookupTextureId);
     BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
+    BindTexture(context, 15, GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
     shadows->BindForReceivers(context);
     // Recorded as an engine view too, so that a subset that borrows the register gives it back.
     if (shadows->ShadowMapView) {
@@ -660,6 +661,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
+        BindTexture(context, 15, GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
         BindForwardPlusViews(forward, context);
         WriteCameraToRecord(record, &camera);
         DrawBucket(transparent, 0, record);

@@ -319,6 +319,15 @@ float GetTransitionFraction(const qeAmbientMixer* mixer)
     return mixer ? 1.0f - mixer->BlendValue / TRANSITION_SECONDS : 1.0f;
 }
 
+int32_t GetBlendedInEnvironmentTexture(const qeAmbientMixer* mixer)
+{
+    if (!mixer || !mixer->TransitionInProgress || !mixer->Next || mixer->Next == mixer->Current ||
+        !mixer->Next->Loaded) {
+        return -1;
+    }
+    return mixer->Next->ReflectionCubemap;
+}
+
 qeFloat3 GetMixedLightColor(const qeAmbientMixer* mixer)
 {
     return mixer ? mixer->MixedLightColour : qeFloat3(1.0f, 1.0f, 1.0f);

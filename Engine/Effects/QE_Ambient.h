@@ -228,6 +228,9 @@ float GetTransitionFraction(const qeAmbientMixer* mixer);
 qeFloat3 GetMixedLightColor(const qeAmbientMixer* mixer);
 // Copies the ambient's sky orientation into its sky's first assembly and updates it once.
 void UpdateAmbientSkyRotation(qeAmbient* ambient);
+// The reflection cube map of the ambient being blended in while a transition runs (the
+// frame binds it at pixel register 15 beside the current one's); -1 otherwise.
+int32_t GetBlendedInEnvironmentTexture(const qeAmbientMixer* mixer);
 // Hands the ambient's depth of field to the post effects.
 void ApplyAmbientDepthOfField(const qeAmbient* ambient);
 

@@ -319,4 +319,25 @@ TEST_F(AmbientFile, TheDepthOfFieldFollowsTheTransitionOrStaysOff)
     post->Options.DepthOfField = option;
 }
 
+// The frame's second environment texture is the reflection cube of the ambient being
+// blended in, only while the transition runs.
+TEST_F(AmbientFile, TheBlendedInEnvironmentTextureIsTheNextAmbientsWhileBlending)
+{
+    const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    two.From->ReflectionCubemap = 11;          // ids the texture list is not asked about
+    two.To->ReflectionCubemap = 22;
+    mixer.SetAmbient(two.From, false, 0);
+    EXPECT_EQ(-1, GetBlendedInEnvironmentTexture(&mixer));
+    mixer.SetAmbient(two.To, true, 0);
+    EXPECT_EQ(22, GetBlendedInEnvironmentTexture(&mixer));
+    UpdateAmbientMixer(&mixer, 1.0f);
+    EXPECT_EQ(22, GetBlendedInEnvironmentTexture(&mixer));
+    UpdateAmbientMixer(&mixer, 2.0f);          // done: To is current, nothing is blended in
+    EXPECT_EQ(two.To, mixer.Current);
+    EXPECT_EQ(-1, GetBlendedInEnvironmentTexture(&mixer));
+    two.From->ReflectionCubemap = -1;
+    two.To->ReflectionCubemap = -1;
+}
+
 }   // namespace
