@@ -530,6 +530,8 @@ void ReleaseGameEnvironment()
         mixer.Current = nullptr;
         mixer.Next = nullptr;
         mixer.TransitionInProgress = 0;
+        mixer.Reverse = 0;
+        mixer.BlendValue = 0.0f;
         EngineMutexGuard guard(mixer.AmbientLock);
         mixer.Ambients.DeleteAllPointers();
     }

@@ -19,6 +19,7 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QE_Ambient.h"
 #include "QDL2_ScriptServices.h"
 #include "QDL2_ScriptTextTags.h"
 #include "QDL2_SaveGame.h"
@@ -534,7 +535,7 @@ static void UpdateTimersAndAmbience(QE_EngineGlobalClass* engine)
     // The script timers count down in the world's own update.
     GameGlobal.HudLabels.Used = 0;             // the labels over world objects take the pool afresh
     UpdateFloatingLabels(GameGlobal.TimedMarkerList);
-    UpdateAmbientMixer(&engine->AmbientMixer);
+    UpdateAmbientMixer(&engine->AmbientMixer, engine->FrameDelta * engine->TimeScale);
     UpdateReflectionBlend(GetReflectionBlendRecord(), &engine->AmbientMixer);
     CopyReflectionBlendToFrame(GetReflectionBlendRecord());
     UpdateEnvironmentSky();
@@ -642,7 +643,7 @@ static void UpdateFrontEnd(QE_EngineGlobalClass* engine)
     if (GameGlobal.GameFlowState != EGPS_MAINMENU) {
         return;
     }
-    UpdateAmbientMixer(&engine->AmbientMixer);
+    UpdateAmbientMixer(&engine->AmbientMixer, engine->FrameDelta * engine->TimeScale);
     UpdateReflectionBlend(GetReflectionBlendRecord(), &engine->AmbientMixer);
     CopyReflectionBlendToFrame(GetReflectionBlendRecord());
     UpdateEnvironmentSky();

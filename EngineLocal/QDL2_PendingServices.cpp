@@ -169,7 +169,6 @@ void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
-void UpdateAmbientMixer(qeAmbientMixer*) {}
 void UpdateEnvironmentSky() {}
 void UpdateShockWaves() {}
 void UpdateBillboards(float) {}

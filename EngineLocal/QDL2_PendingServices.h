@@ -140,8 +140,7 @@ void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
-// The ambient mixer and the sky.
-void UpdateAmbientMixer(qeAmbientMixer* mixer);
+// The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The effects of a frame, in the order the game update runs them.
 void UpdateShockWaves();

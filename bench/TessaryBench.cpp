@@ -1,8 +1,12 @@
 // Start-up, front-end and in-game benchmark. One program, three kinds of run:
 //   TessaryBench game FRAMES [uncapped]    the game's own start-up and main loop to its front
 //                                          end, run from the program folder (it reads Data/)
-//   TessaryBench ingame FRAMES [uncapped]  the same, then a new game on the first map of the
-//                                          map table, measured once the map is being played
+//   TessaryBench ingame FRAMES [uncapped] [at X Z]
+//                                          the same, then a new game on the first map of the
+//                                          map table, measured once the map is being played;
+//                                          with "at", once the camera has been moved to look
+//                                          at ground point (X, Z) (the sample map's forested
+//                                          western hill: at -465 -140)
 //   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS
 //                                          a bare program: a window of that client size, a
 //                                          Direct3D 11 swap chain of that back-buffer size,
@@ -15,6 +19,7 @@
 // tools/bench.sh runs the game and a bare run of the game's own sizes and cap in pairs
 // under Wine, capped and uncapped, and prints the ratios.
 
+#include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Main.h"
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
@@ -95,7 +100,7 @@ void WaitForCap(double frameStartMs, double capMs)
     }
 }
 
-int RunGame(int frames, bool inGame, bool uncapped)
+int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
 {
     // As the game's entry point does.
     QEngine = new QE_EngineGlobalClass();
@@ -132,6 +137,17 @@ int RunGame(int frames, bool inGame, bool uncapped)
                 playFrames = QEngine->FrameCounter;
             }
         }
+        if (lookAt) {
+            // The camera jumps there; the frames after it stream in what comes into view.
+            SetCameraTarget(&QEngine->Camera, lookAt[0], lookAt[1]);
+            const int settled = QEngine->FrameCounter + 30;
+            while (QEngine->FrameCounter < settled) {
+                if (!RunMainLoopPass(message)) {
+                    fprintf(stderr, "bench: Error! the main loop ended while the camera moved\n");
+                    return 1;
+                }
+            }
+        }
     }
     if (uncapped) {
         QEngine->MinFrameTime = 0.0f;
@@ -149,6 +165,11 @@ int RunGame(int frames, bool inGame, bool uncapped)
     GetClientRect(QEngine->WindowHandle, &client);
     const int clientSize[2] = { (int)(client.right - client.left), (int)(client.bottom - client.top) };
     const int backSize[2] = { QEngine->BackBufferWidth, QEngine->BackBufferHeight };
+    if (inGame) {
+        const qeFloat3 eye = QEngine->Camera.Position + QEngine->WorldOriginOffset;
+        printf("camera eye=%.1f,%.1f,%.1f target=%.1f,%.1f\n", eye.x, eye.y, eye.z, GetCameraTargetX(&QEngine->Camera),
+               GetCameraTargetZ(&QEngine->Camera));
+    }
     window.Print(inGame ? "ingame" : "game", firstFrameMs, frames, QEngine->VSyncState, clientSize, backSize,
                  QEngine->MinFrameTime * 1000.0);
     PostQuitMessage(0);
@@ -247,17 +268,23 @@ int main(int argc, char** argv)
     const int frames = argc >= 3 && atoi(argv[2]) > 0 ? atoi(argv[2]) : 1;
     const bool uncapped = argc >= 4 && strcmp(argv[3], "uncapped") == 0;
     if (argc >= 3 && strcmp(argv[1], "game") == 0) {
-        return RunGame(frames, false, uncapped);
+        return RunGame(frames, false, uncapped, nullptr);
     }
     if (argc >= 3 && strcmp(argv[1], "ingame") == 0) {
-        return RunGame(frames, true, uncapped);
+        float lookAt[2] = { 0.0f, 0.0f };
+        const int at = argc >= 7 && strcmp(argv[4], "at") == 0 ? 5 : argc >= 6 && strcmp(argv[3], "at") == 0 ? 4 : 0;
+        if (at) {
+            lookAt[0] = (float)atof(argv[at]);
+            lookAt[1] = (float)atof(argv[at + 1]);
+        }
+        return RunGame(frames, true, uncapped, at ? lookAt : nullptr);
     }
     if (argc >= 3 && strcmp(argv[1], "bare") == 0) {
         auto arg = [&](int i, int fallback) { return argc > i ? atoi(argv[i]) : fallback; };
         return RunBare(frames, arg(3, 0), arg(4, 1280), arg(5, 720), arg(6, 1280), arg(7, 720),
                        argc > 8 ? atof(argv[8]) : 0.0);
     }
-    fprintf(stderr, "usage: TessaryBench game|ingame FRAMES [uncapped] | "
+    fprintf(stderr, "usage: TessaryBench game|ingame FRAMES [uncapped] [at X Z] | "
                     "TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS\n");
     return 2;
 }

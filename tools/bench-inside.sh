@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Inside a Wine session: the benchmark runs of tools/bench.sh, from the program folder.
-# Each game run (front end, then a new game on the sample map) is followed by a bare run
+# Each game run (front end; a new game on the sample map; the same game with the camera
+# over the map's forested western hill, "hill") is followed by a bare run
 # drawn into the same window size and back buffer under the same frame cap; every pair
 # runs capped (the game's configured cap) and uncapped.
 set -euo pipefail
@@ -11,9 +12,15 @@ cd "$build/bin"
 out=$(mktemp)
 field() { echo "$1" | sed -n "s/.*$2=\([0-9.x]*\).*/\1/p"; }
 for round in $(seq "$rounds"); do
-    for kind in game ingame; do
+    for kind in game ingame hill; do
         for cap in capped uncapped; do
-            line=$(wine64 TessaryBench.exe "$kind" "$frames" "$cap" | tr -d '\r' | grep "^$kind ")
+            # hill: in game with the camera over the sample map's forested western hill.
+            if [ "$kind" = hill ]; then
+                line=$(wine64 TessaryBench.exe ingame "$frames" "$cap" at -465 -140 | tr -d '\r' | grep "^ingame " |
+                       sed 's/^ingame /hill /')
+            else
+                line=$(wine64 TessaryBench.exe "$kind" "$frames" "$cap" | tr -d '\r' | grep "^$kind ")
+            fi
             echo "$cap $line" | tee -a "$out"
             window=$(field "$line" window); back=$(field "$line" backbuffer)
             bare=$(wine64 TessaryBench.exe bare "$frames" "$(field "$line" vsync)" "${window%x*}" "${window#*x}" \
@@ -35,8 +42,8 @@ function median(list, n,   i, j, t) {
 END {
     split("first_frame_ms frame_ms cpu_cores cpu_ms_per_frame", names, " ")
     split("capped uncapped", caps, " ")
-    split("game ingame", kinds, " ")
-    for (c = 1; c <= 2; c++) for (k = 1; k <= 2; k++) {
+    split("game ingame hill", kinds, " ")
+    for (c = 1; c <= 2; c++) for (k = 1; k <= 3; k++) {
         kg = caps[c] " " kinds[k]; kb = caps[c] " bare-" kinds[k]
         printf "%s %s (against bare-%s):\n", caps[c], kinds[k], kinds[k]
         for (m = 1; m <= 4; m++) {

@@ -8,6 +8,8 @@
 #include "QE_EngineGlobal.h"
 #include "QE_BaseTable.h"
 #include "QE_TextureList.h"
+#include "QE_PostEffect.h"
+#include "QE_StaticMeshList.h"
 
 #include <cstring>
 
@@ -151,34 +153,327 @@ static void TakeSunFromAmbient(qeAmbientMixer* mixer, const qeAmbient* ambient)
     mixer->SunDirection[2] = direction.z;
 }
 
+namespace {
+
+const float TRANSITION_SECONDS = 3.0f;
+
+// The sky's first assembly shown (mode 2) with its in-view and active flags, every mesh
+// instance's show bytes set and both fade factors (the instance's fade, 0 opaque) at fade.
+void ShowSkyFaded(qeSky* sky, float fade)
+{
+    QE_Assembly* assembly = sky && sky->Assembly.ElementNum() > 0 ? sky->Assembly[0] : nullptr;
+    if (!assembly) {
+        return;
+    }
+    assembly->ShowAssembly(true, 2);
+    assembly->MeshFlag = 1;
+    assembly->ForceInView = 1;
+    for (uint32_t i = 0; i < assembly->Meshes.ElementNum(); i++) {
+        const QE_AssemblyMesh* element = assembly->Meshes[i];
+        MeshInstance* instance = element && element->MeshId >= 0 ? GetMeshInstance((uint32_t)element->MeshId) : nullptr;
+        if (instance) {
+            instance->State.Visible = 1;
+            instance->State.InView = 1;
+            instance->LodFade = 1.0f - fade;
+        }
+    }
+}
+
+void UpdateSkyAssembly(qeSky* sky, float dt)
+{
+    QE_Assembly* assembly = sky && sky->Assembly.ElementNum() > 0 ? sky->Assembly[0] : nullptr;
+    if (assembly) {
+        QE_Assembly::UpdateAssembly(assembly, dt, true, nullptr);
+    }
+}
+
+// The mesh of the first mesh instance of the sky's first assembly; skies with the same
+// mesh count as one sky.
+const void* SkyMeshOf(const qeSky* sky)
+{
+    const QE_Assembly* assembly = sky && sky->Assembly.ElementNum() > 0 ? sky->Assembly[0] : nullptr;
+    if (!assembly || assembly->Meshes.ElementNum() == 0 || !assembly->Meshes[0] || assembly->Meshes[0]->MeshId < 0) {
+        return nullptr;
+    }
+    return GetMesh((uint32_t)assembly->Meshes[0]->MeshId);
+}
+
+bool DepthOfFieldOption()
+{
+    return GetPostEffectSystem()->Options.DepthOfField != 0;
+}
+
+void HandOverSwitchedOffDepthOfField()
+{
+    SetDepthOfField(false, 0.0f, 0.0f, 0.0f, 0.0f, 100.0f, 0.0f);
+}
+
+void HandOverNeutralDepthOfField(bool enabled)
+{
+    SetDepthOfField(enabled, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 0.0f);
+}
+
+// The ambient's cruise tunnel colour ("CruiseTunnelColor:").
+qeFloat4 CruiseColourOf(const qeAmbient* ambient)
+{
+    return qeFloat4(ambient->Factors[0], ambient->Factors[1], ambient->Factors[2], ambient->Factors[3]);
+}
+
+bool FirstLightColour(const qeAmbient* ambient, qeFloat3* colour)
+{
+    const AmbientLight* light = GetAmbientLight(ambient, 0);
+    if (light) {
+        *colour = light->Colour;
+    }
+    return light != nullptr;
+}
+
+}   // namespace
+
+/*
+================
+qeAmbientMixer::SetAmbient
+
+With a transition the ambient becomes the next one and the mixer's update blends towards
+it over three seconds; asked for the current one during a transition, the transition
+runs back; any other ambient during a transition, or no transition asked, is switched to
+at once.
+================
+*/
 void qeAmbientMixer::SetAmbient(qeAmbient* ambient, bool transition, int errorCode)
 {
     if (!ambient) {
-        LogMessage(L"Error! SetAmbient>>>>> Err(%d) (%d) tr:%d, TrInPr:%d", errorCode, 0, transition ? 1 : 0,
-                   (int)TransitionInProgress);
+        LogMessage(L"Error! SetAmbient>>>>> Err(%d) (%d) tr:%d, TrInPr:%d", errorCode, (int)Ambients.ElementNum(),
+                   transition ? 1 : 0, (int)TransitionInProgress);
         return;
     }
-    if (transition && Current && Current != ambient) {
-        Next = ambient;
-        TransitionInProgress = 1;
+    if (transition && !TransitionInProgress) {
+        if (ambient == Current) {
+            return;
+        }
+        if (Current) {
+            BlendValue = TRANSITION_SECONDS;
+            TransitionInProgress = 1;
+            Reverse = 0;
+            Next = ambient;
+            ShowAmbient(ambient, true, 1.0f);
+            return;
+        }
+        // Nothing shown yet: there is nothing to blend from.
+    } else if (transition && TransitionInProgress) {
+        if (ambient == Next) {
+            return;
+        }
+        if (ambient == Current) {
+            Reverse = 1;
+            return;
+        }
+    }
+    // An immediate switch.
+    if (ambient == Current) {
+        if (Next && Next != Current) {
+            ShowAmbient(Next, false, 1.0f);
+        }
     } else {
-        Next = nullptr;
-        TransitionInProgress = 0;
+        if (Current) {
+            ShowAmbient(Current, false, 1.0f);
+        }
+        Current = ambient;
+        if (!ambient->Sky) {
+            TransitionInProgress = 0;
+            Reverse = 0;
+            TakeSunFromAmbient(this, ambient);
+            LogMessage(L"Error! SetAmmbient E1 %d <%s>", (int)Ambients.ElementNum(), ambient->FileName);
+            return;
+        }
     }
-    if (Current && Current != ambient) {
-        ShowAmbient(Current, false, 1.0f);
-    }
-    Current = ambient;
     TakeSunFromAmbient(this, ambient);
     if (!ambient->Sky) {
-        LogMessage(L"Error! SetAmmbient E1 %d <%s>", (int)Ambients.ElementNum(), ambient->FileName);
+        TransitionInProgress = 0;
+        Reverse = 0;
         return;
     }
     SetCurrentSky(ambient->Sky);
+    ApplyAmbientDepthOfField(ambient);
+    ShowAmbient(ambient, true, 1.0f);
+    Changed = 1;
+    TransitionInProgress = 0;
+    Reverse = 0;
+    BlendValue = 0.0f;
+    ShowSkyFaded(ambient->Sky, 1.0f);
+    UpdateSkyAssembly(ambient->Sky, QEngine ? QEngine->LastFrameTime : 0.0f);
+}
+
+void ApplyAmbientDepthOfField(const qeAmbient* ambient)
+{
+    if (!ambient) {
+        return;
+    }
     SetDepthOfField(ambient->DofEnabled != 0, ambient->DofNearStrength, ambient->DofDistances[0],
                     ambient->DofDistances[1], ambient->DofDistances[2], ambient->DofDistances[3],
                     ambient->DofFarStrength);
-    ShowAmbient(ambient, true, 1.0f);
+}
+
+float GetTransitionFraction(const qeAmbientMixer* mixer)
+{
+    return mixer ? 1.0f - mixer->BlendValue / TRANSITION_SECONDS : 1.0f;
+}
+
+int32_t GetBlendedInEnvironmentTexture(const qeAmbientMixer* mixer)
+{
+    if (!mixer || !mixer->TransitionInProgress || !mixer->Next || mixer->Next == mixer->Current ||
+        !mixer->Next->Loaded) {
+        return -1;
+    }
+    return mixer->Next->ReflectionCubemap;
+}
+
+qeFloat3 GetMixedLightColor(const qeAmbientMixer* mixer)
+{
+    return mixer ? mixer->MixedLightColour : qeFloat3(1.0f, 1.0f, 1.0f);
+}
+
+void UpdateAmbientSkyRotation(qeAmbient* ambient)
+{
+    QE_Assembly* assembly =
+        ambient && ambient->Sky && ambient->Sky->Assembly.ElementNum() > 0 ? ambient->Sky->Assembly[0] : nullptr;
+    if (!assembly) {
+        return;
+    }
+    qeMatrix rotation;
+    OrthonormalizeMatrix(rotation, ambient->Orientation);
+    assembly->SetRotationMatrix(rotation);
+    QE_Assembly::UpdateAssembly(assembly, QEngine ? QEngine->LastFrameTime : 0.0f, false, nullptr);
+}
+
+/*
+================
+UpdateAmbientMixer
+
+t = timer / 3 is the current ambient's weight and 1 - t the next one's, in both
+directions of a transition.
+================
+*/
+void UpdateAmbientMixer(qeAmbientMixer* mixer, float dt)
+{
+    if (!mixer) {
+        return;
+    }
+    if (mixer->Ambients.ElementNum() == 0) {
+        UpdateAmbientSkyRotation(mixer->Current ? mixer->Current : &mixer->OwnAmbient);
+    } else {
+        for (uint32_t i = 0; i < mixer->Ambients.ElementNum(); i++) {
+            UpdateAmbientSkyRotation(mixer->Ambients[i]);
+        }
+    }
+    qeAmbient* current = mixer->Current;
+    qeAmbient* next = mixer->Next;
+    const qeAmbient* shown = current ? current : &mixer->OwnAmbient;
+    if (!current || !next) {
+        FirstLightColour(shown, &mixer->MixedLightColour);
+        return;
+    }
+    if (!current->Sky) {
+        return;
+    }
+    if (!mixer->TransitionInProgress) {
+        FirstLightColour(current, &mixer->MixedLightColour);
+        mixer->MixedCruiseTunnelColour = CruiseColourOf(current);
+        float distances[4];
+        if (IsDepthOfFieldOn() &&
+            GetDepthOfField(&mixer->StartDofNearStrength, &mixer->StartDofFarStrength, &distances[0], &distances[1],
+                            &distances[2], &distances[3])) {
+            memcpy(mixer->StartDofDistances, distances, sizeof(distances));
+        } else {
+            mixer->StartDofNearStrength = mixer->StartDofFarStrength = 0.0f;
+            const float neutral[4] = { 0.0f, 10.0f, 20.0f, 100.0f };
+            memcpy(mixer->StartDofDistances, neutral, sizeof(neutral));
+        }
+        return;
+    }
+    const void* currentMesh = SkyMeshOf(current->Sky);
+    const void* nextMesh = SkyMeshOf(next->Sky);
+    const bool sameSky = current->Sky == next->Sky || (currentMesh && currentMesh == nextMesh);
+    bool complete;
+    if (mixer->Reverse) {
+        mixer->BlendValue += dt;
+        complete = mixer->BlendValue >= TRANSITION_SECONDS;
+    } else {
+        mixer->BlendValue -= dt;
+        complete = mixer->BlendValue <= 0.0f;
+    }
+    if (!complete) {
+        const float t = mixer->BlendValue / TRANSITION_SECONDS;
+        qeFloat3 from, to;
+        if (FirstLightColour(current, &from) && FirstLightColour(next, &to)) {
+            mixer->MixedLightColour = LerpFloat3(to, from, t);
+        }
+        ShowAmbient(current, true, t);
+        if (!sameSky) {
+            ShowSkyFaded(current->Sky, t);
+        }
+        // The depth of field: from the start values towards the target.
+        const qeAmbient* target = mixer->Reverse ? current : next;
+        float targetNear = 0.0f, targetFar = 0.0f, targetDistances[4] = { 0.0f, 10.0f, 20.0f, 100.0f };
+        if (target->DofEnabled) {
+            GetAmbientDepthOfField(target, &targetNear, &targetFar, targetDistances);
+        }
+        const float w = mixer->Reverse ? t : 1.0f - t;
+        auto blend = [w](float a, float b) { return a - a * w + b * w; };
+        if (DepthOfFieldOption()) {
+            SetDepthOfField(true, blend(mixer->StartDofNearStrength, targetNear),
+                            blend(mixer->StartDofDistances[0], targetDistances[0]),
+                            blend(mixer->StartDofDistances[1], targetDistances[1]),
+                            blend(mixer->StartDofDistances[2], targetDistances[2]),
+                            blend(mixer->StartDofDistances[3], targetDistances[3]),
+                            blend(mixer->StartDofFarStrength, targetFar));
+        } else {
+            HandOverSwitchedOffDepthOfField();
+        }
+        ShowAmbient(next, true, 1.0f - t);
+        mixer->MixedCruiseTunnelColour = LerpFloat4(CruiseColourOf(next), CruiseColourOf(current), t);
+        if (!sameSky) {
+            ShowSkyFaded(next->Sky, 1.0f - t);
+            QE_Assembly* assembly = next->Sky && next->Sky->Assembly.ElementNum() > 0 ? next->Sky->Assembly[0] : nullptr;
+            if (assembly && QEngine) {
+                assembly->SetPosition(QEngine->Camera.Position);
+            }
+        } else if (next->Sky && next->Sky != current->Sky && next->Sky->Assembly.ElementNum() > 0 &&
+                   next->Sky->Assembly[0]) {
+            next->Sky->Assembly[0]->ShowAssembly(false, 2);
+        }
+        UpdateSkyAssembly(next->Sky, dt);
+        // The suns of the next ambient are shown once it is current (no sun actors yet).
+        return;
+    }
+    if (mixer->Reverse) {
+        ShowAmbient(next, false, 1.0f);
+        mixer->Changed = 1;
+        mixer->TransitionInProgress = 0;
+        mixer->Reverse = 0;
+        mixer->BlendValue = TRANSITION_SECONDS;
+        SetCurrentSky(current->Sky);
+        ShowAmbient(current, true, 1.0f);
+    } else {
+        ShowAmbient(current, false, 1.0f);
+        mixer->Changed = 1;
+        mixer->TransitionInProgress = 0;
+        mixer->BlendValue = 0.0f;
+        mixer->Current = next;                 // next keeps pointing at it
+        current = next;
+        TakeSunFromAmbient(mixer, current);
+        SetCurrentSky(current->Sky);
+        ShowAmbient(current, true, 1.0f);
+    }
+    if (!DepthOfFieldOption()) {
+        HandOverSwitchedOffDepthOfField();
+    } else if (!current->DofEnabled) {
+        HandOverNeutralDepthOfField(false);
+    }
+    ShowSkyFaded(current->Sky, 1.0f);
+    UpdateSkyAssembly(current->Sky, dt);
+    mixer->MixedCruiseTunnelColour = CruiseColourOf(current);
+    FirstLightColour(current, &mixer->MixedLightColour);
 }
 
 void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
@@ -242,7 +537,13 @@ void ResetAmbientMixerForGame(qeAmbientMixer* mixer)
     mixer->Current = nullptr;
     mixer->Next = nullptr;
     mixer->TransitionInProgress = 0;
+    mixer->Reverse = 0;
     mixer->BlendValue = 0.0f;
+    mixer->Changed = 1;
+    mixer->OwnAmbient.RefCount = 0;
+    mixer->StartDofNearStrength = mixer->StartDofFarStrength = 0.0f;
+    const float neutral[4] = { 0.0f, 10.0f, 20.0f, 100.0f };
+    memcpy(mixer->StartDofDistances, neutral, sizeof(neutral));
 }
 
 const qeAmbient* GetCurrentAmbient(const qeAmbientMixer* mixer)

@@ -175,7 +175,17 @@ struct qeAmbientMixer {
     qeAmbient*            Current = nullptr;   // the ambient shown now
     qeAmbient*            Next = nullptr;      // the ambient blended in by a running transition
     uint8_t               TransitionInProgress = 0;
-    float                 BlendValue = 0.0f;   // above 0 while Current and Next are blended; weight = a third of it
+    // The transition timer, seconds: 3 when a transition starts, run towards 0 (back towards
+    // 3 when reversed); a third of it is the current ambient's weight, the rest the next one's.
+    float                 BlendValue = 0.0f;
+    uint8_t               Reverse = 0;         // the running transition returns to Current
+    uint8_t               Changed = 1;         // set whenever the shown ambient changes
+    qeFloat3              MixedLightColour = qeFloat3(1.0f, 1.0f, 1.0f);   // the first light's, blended
+    qeFloat4              MixedCruiseTunnelColour = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    // The depth of field in force before the running transition (recorded while none runs).
+    float                 StartDofNearStrength = 0.0f;
+    float                 StartDofFarStrength = 0.0f;
+    float                 StartDofDistances[4] = { 0.0f, 10.0f, 20.0f, 100.0f };
     qeAmbient             OwnAmbient;          // stands in while no ambient is current
     void*                 Blended = nullptr;   // the third pointer the teardown clears
     CContainer<MixerSun>  SunsInMixer{ 150, 150 };
@@ -203,8 +213,26 @@ struct qeAmbientMixer {
     qeFloat4 GetMixedLevelOutMax() const;
 };
 
-// A new or loaded game chooses its ambients again: no transition runs and none is current.
+// A new or loaded game chooses its ambients again: no transition runs and none is current,
+// the timer 0, changed set, the start depth of field neutral.
 void ResetAmbientMixerForGame(qeAmbientMixer* mixer);
+
+// The per-frame step (main thread): the sky rotations, then the running transition
+// advanced by dt seconds (the frame step scaled by the game speed) and blended: the first
+// light's colour, the two skies' fade, the depth of field handed to the post effects, the
+// cruise tunnel colour; at its end the next ambient is current (or, reversed, the current
+// one stays).
+void UpdateAmbientMixer(qeAmbientMixer* mixer, float dt);
+// 0 at the start of a transition, 1 at its end.
+float GetTransitionFraction(const qeAmbientMixer* mixer);
+qeFloat3 GetMixedLightColor(const qeAmbientMixer* mixer);
+// Copies the ambient's sky orientation into its sky's first assembly and updates it once.
+void UpdateAmbientSkyRotation(qeAmbient* ambient);
+// The reflection cube map of the ambient being blended in while a transition runs (the
+// frame binds it at pixel register 15 beside the current one's); -1 otherwise.
+int32_t GetBlendedInEnvironmentTexture(const qeAmbientMixer* mixer);
+// Hands the ambient's depth of field to the post effects.
+void ApplyAmbientDepthOfField(const qeAmbient* ambient);
 
 // The current ambient, or the mixer's own one while none is current.
 const qeAmbient*    GetCurrentAmbient(const qeAmbientMixer* mixer);

@@ -101,9 +101,6 @@ DWORD WINAPI TextureManagerThreadLoading(void* slotRecord);
 int32_t ReLoadTexture(int32_t id);
 void    SaveTextureToPng(const wChar* fileName, ID3D11DeviceContext* context, ID3D11Resource* texture);
 
-// Builds one cube view from six ready face slots (right, left, top, bottom, front, back),
-// or nothing when the faces do not make a cube.
-ID3D11ShaderResourceView* BuildCubeFromFaceSlots(TextureSlot* const faces[6]);
 
 // The 400 x 400 colour palette.
 struct RGBPaletteHolder {

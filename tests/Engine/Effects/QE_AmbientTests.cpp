@@ -1,5 +1,6 @@
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
+#include "QE_PostEffect.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
@@ -23,6 +24,7 @@ protected:
         mixer.Current = nullptr;
         mixer.Next = nullptr;
         mixer.TransitionInProgress = 0;
+        mixer.Reverse = 0;
         mixer.BlendValue = 0.0f;
         mixer.Ambients.DeleteAllPointers();
         ReleaseAllSkies();
@@ -188,6 +190,154 @@ TEST_F(AmbientFile, MixedLevelsFollowTheTransition)
     }
     mixer.TransitionInProgress = 0;
     EXPECT_FLOAT_EQ(mixer.GetMixedLevelInMax().x, 1.0f);
+}
+
+// Two ambients with skies of their own, a sun colour and a depth of field each.
+struct TwoAmbients {
+    qeAmbient* From;
+    qeAmbient* To;
+};
+
+TwoAmbients ReadTwoAmbients(qeAmbient* (*read)(const char*, const std::string&))
+{
+    TwoAmbients two;
+    two.From = read("MixFrom.amb", "Sky:\tModels\\Missing\\SkyA.asb\nLight: { LightPosition: 0 10 0 LightColor: 1 0 0 }\n"
+                                   "LevelInMax: 1.0 1.0 1.0\nCruiseTunnelColor: 1 0 0 1\n");
+    two.To = read("MixTo.amb", "Sky:\tModels\\Missing\\SkyB.asb\nLight: { LightPosition: 0 10 0 LightColor: 0 0 1 }\n"
+                               "LevelInMax: 0.4 0.4 0.4\nCruiseTunnelColor: 0 0 1 1\n"
+                               "DoF_Enabled: 1\nDoF_NearStrength: 0.6\nDoF_FarStrength: 0.9\nDoF_NearStart: 3\n"
+                               "DoF_NearEnd: 13\nDoF_FarStart: 50\nDoF_FarEnd: 400\n");
+    return two;
+}
+
+// A forward transition with a second per update: the current ambient's weight falls by a
+// third each update and the next one is current on the third; every blended value follows
+// the same weight.
+TEST_F(AmbientFile, ATransitionBlendsOverThreeSecondsAndEndsOnTheNextAmbient)
+{
+    const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+    ASSERT_TRUE(two.From && two.To && two.From->Sky && two.To->Sky);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    mixer.SetAmbient(two.From, false, 0);
+    mixer.SetAmbient(two.From, true, 0);       // already current, none running: nothing changes
+    EXPECT_EQ(0, mixer.TransitionInProgress);
+    mixer.SetAmbient(two.To, true, 0);
+    ASSERT_EQ(1, mixer.TransitionInProgress);
+    EXPECT_FLOAT_EQ(0.0f, GetTransitionFraction(&mixer));
+    mixer.SetAmbient(two.To, true, 0);         // the next one again: the transition goes on
+    EXPECT_FLOAT_EQ(3.0f, mixer.BlendValue);
+    struct Step {
+        float    Timer;                        // after the update
+        qeAmbient* Current;
+        uint8_t  Running;
+    };
+    const Step steps[] = { { 2.0f, two.From, 1 }, { 1.0f, two.From, 1 }, { 0.0f, two.To, 0 } };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Timer);
+        mixer.Changed = 0;
+        UpdateAmbientMixer(&mixer, 1.0f);
+        EXPECT_EQ(step.Current, mixer.Current);
+        EXPECT_EQ(step.Running, mixer.TransitionInProgress);
+        EXPECT_EQ(step.Running ? 0 : 1, mixer.Changed);
+        const float t = step.Running ? step.Timer / 3.0f : 0.0f;   // the old ambient's weight
+        EXPECT_NEAR(1.0f - t, GetTransitionFraction(&mixer), 1e-5f);
+        EXPECT_NEAR(t, GetMixedLightColor(&mixer).x, 1e-5f) << "red of the old sun";
+        EXPECT_NEAR(1.0f - t, GetMixedLightColor(&mixer).z, 1e-5f) << "blue of the new sun";
+        EXPECT_NEAR(t, mixer.MixedCruiseTunnelColour.x, 1e-5f);
+        EXPECT_NEAR(1.0f * t + 0.4f * (1.0f - t), mixer.GetMixedLevelInMax().x, 1e-5f);
+    }
+    EXPECT_EQ(GetCurrentSky(), two.To->Sky);
+    EXPECT_EQ(1, two.To->Shown);
+    EXPECT_EQ(0, two.From->Shown);
+}
+
+// Turned back after one second, the transition returns in one more second and leaves the
+// old ambient current and shown; the next one is hidden.
+TEST_F(AmbientFile, ATransitionTurnedBackReturnsToTheCurrentAmbient)
+{
+    const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    mixer.SetAmbient(two.From, false, 0);
+    mixer.SetAmbient(two.To, true, 0);
+    UpdateAmbientMixer(&mixer, 1.0f);
+    EXPECT_FLOAT_EQ(2.0f, mixer.BlendValue);
+    mixer.SetAmbient(two.From, true, 0);
+    EXPECT_EQ(1, mixer.Reverse);
+    EXPECT_EQ(1, mixer.TransitionInProgress) << "turned back, not restarted";
+    UpdateAmbientMixer(&mixer, 0.5f);
+    EXPECT_FLOAT_EQ(2.5f, mixer.BlendValue);
+    EXPECT_NEAR(2.5f / 3.0f, GetMixedLightColor(&mixer).x, 1e-5f);
+    UpdateAmbientMixer(&mixer, 0.5f);
+    EXPECT_EQ(0, mixer.TransitionInProgress);
+    EXPECT_EQ(0, mixer.Reverse);
+    EXPECT_EQ(two.From, mixer.Current);
+    EXPECT_EQ(1, two.From->Shown);
+    EXPECT_EQ(0, two.To->Shown);
+    EXPECT_EQ(GetCurrentSky(), two.From->Sky);
+    EXPECT_FLOAT_EQ(1.0f, mixer.GetMixedLevelInMax().x);
+}
+
+// The depth of field handed to the post effects on each transition frame: blended from the
+// one in force towards the next ambient's with the option on, switched off with it off.
+TEST_F(AmbientFile, TheDepthOfFieldFollowsTheTransitionOrStaysOff)
+{
+    const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const uint8_t option = post->Options.DepthOfField;
+    for (uint8_t on : { 1, 0 }) {
+        SCOPED_TRACE(on);
+        post->Options.DepthOfField = on;
+        mixer.SetAmbient(two.From, false, 0);  // no depth of field: the neutral one
+        mixer.Next = two.From;                 // as after a finished transition
+        UpdateAmbientMixer(&mixer, 0.0f);      // idle: records the start values
+        mixer.SetAmbient(two.To, true, 0);
+        UpdateAmbientMixer(&mixer, 1.5f);      // half way
+        float nearStrength = -1, farStrength = -1, nearStart = -1, nearEnd = -1, farStart = -1, farEnd = -1;
+        GetDepthOfField(&nearStrength, &farStrength, &nearStart, &nearEnd, &farStart, &farEnd);
+        EXPECT_EQ(1, post->DoFChanged[0]);
+        if (on) {
+            EXPECT_EQ(1, post->UseDoF);
+            EXPECT_NEAR(0.3f, nearStrength, 1e-5f);
+            EXPECT_NEAR(0.45f, farStrength, 1e-5f);
+            EXPECT_NEAR(1.5f, nearStart, 1e-5f);
+            EXPECT_NEAR(11.5f, nearEnd, 1e-5f);
+            EXPECT_NEAR(35.0f, farStart, 1e-5f);
+            EXPECT_NEAR(250.0f, farEnd, 1e-5f);
+        } else {
+            EXPECT_EQ(0, post->UseDoF);
+            const float off[6] = { 0, 0, 0, 0, 0, 100 };
+            const float got[6] = { nearStrength, farStrength, nearStart, nearEnd, farStart, farEnd };
+            for (int i = 0; i < 6; i++) {
+                EXPECT_FLOAT_EQ(off[i], got[i]) << i;
+            }
+        }
+        UpdateAmbientMixer(&mixer, 2.0f);      // done
+        EXPECT_EQ(two.To, mixer.Current);
+        mixer.TransitionInProgress = 0;
+    }
+    post->Options.DepthOfField = option;
+}
+
+// The frame's second environment texture is the reflection cube of the ambient being
+// blended in, only while the transition runs.
+TEST_F(AmbientFile, TheBlendedInEnvironmentTextureIsTheNextAmbientsWhileBlending)
+{
+    const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    two.From->ReflectionCubemap = 11;          // ids the texture list is not asked about
+    two.To->ReflectionCubemap = 22;
+    mixer.SetAmbient(two.From, false, 0);
+    EXPECT_EQ(-1, GetBlendedInEnvironmentTexture(&mixer));
+    mixer.SetAmbient(two.To, true, 0);
+    EXPECT_EQ(22, GetBlendedInEnvironmentTexture(&mixer));
+    UpdateAmbientMixer(&mixer, 1.0f);
+    EXPECT_EQ(22, GetBlendedInEnvironmentTexture(&mixer));
+    UpdateAmbientMixer(&mixer, 2.0f);          // done: To is current, nothing is blended in
+    EXPECT_EQ(two.To, mixer.Current);
+    EXPECT_EQ(-1, GetBlendedInEnvironmentTexture(&mixer));
+    two.From->ReflectionCubemap = -1;
+    two.To->ReflectionCubemap = -1;
 }
 
 }   // namespace

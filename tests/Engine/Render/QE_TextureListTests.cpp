@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QE_TextureList.h"
+#include "QE_CubemapNoiseGen.h"
 #include "QE_RenderDevice.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_ShaderList.h"
@@ -340,6 +341,108 @@ TEST_F(Textures, CubeFromSixFacesIsAssembled)
     ReleaseTexture(id);
     ReleaseTexture(id);
     UpdateTextureManager();
+}
+
+// Six faces of three mips each, every mip of its own colour: each subresource of the cube
+// holds the face's mip (slice f, mip m at m + f x mips); faces that do not match make none.
+TEST_F(Textures, CubeFacesAreCopiedMipByMipIntoTheirSlices)
+{
+    RenderDevice* d = GetRenderDevice();
+    const UINT side = 8, mips = 3;
+    auto colourOf = [](int face, UINT mip) { return 0xff000000u | (uint32_t)(face * 40) | ((mip * 100u) << 8); };
+    auto makeFace = [&](int face, UINT width, DXGI_FORMAT format) {
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = width;
+        desc.Height = width;
+        desc.MipLevels = mips;
+        desc.ArraySize = 1;
+        desc.Format = format;
+        desc.SampleDesc.Count = 1;
+        desc.Usage = D3D11_USAGE_DEFAULT;
+        desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+        std::vector<std::vector<uint32_t>> levels;
+        D3D11_SUBRESOURCE_DATA data[mips];
+        for (UINT m = 0; m < mips; m++) {
+            const UINT w = width >> m;
+            levels.emplace_back((size_t)w * w, colourOf(face, m));
+            data[m] = { levels.back().data(), w * 4, 0 };
+        }
+        ID3D11Texture2D* texture = nullptr;
+        EXPECT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, data, &texture));
+        ID3D11ShaderResourceView* view = nullptr;
+        d->Device->CreateShaderResourceView(texture, nullptr, &view);
+        texture->Release();
+        return view;
+    };
+    struct Case {
+        int         OddFace;                   // -1: six like faces
+        UINT        OddSide;
+        DXGI_FORMAT OddFormat;
+        bool        Cube;
+    };
+    const Case cases[] = { { -1, side, DXGI_FORMAT_R8G8B8A8_UNORM, true },
+                           { 4, side * 2, DXGI_FORMAT_R8G8B8A8_UNORM, false },
+                           { 2, side, DXGI_FORMAT_B8G8R8A8_UNORM, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.OddFace);
+        TextureSlot slots[6];
+        TextureSlot* faces[6];
+        for (int f = 0; f < 6; f++) {
+            const bool odd = f == c.OddFace;
+            slots[f].View = makeFace(f, odd ? c.OddSide : side, odd ? c.OddFormat : DXGI_FORMAT_R8G8B8A8_UNORM);
+            faces[f] = &slots[f];
+        }
+        LogCapture log;
+        ID3D11ShaderResourceView* cube = CreateCubemapFromFaces(faces);
+        for (TextureSlot& slot : slots) {
+            slot.View->Release();
+            slot.View = nullptr;
+        }
+        if (!c.Cube) {
+            EXPECT_EQ(nullptr, cube);
+            EXPECT_TRUE(log.Contains("Error! CreateCubemapFromFaces faces do not make a cube"));
+            if (cube) {
+                cube->Release();
+            }
+            continue;
+        }
+        ASSERT_NE(nullptr, cube);
+        D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc;
+        cube->GetDesc(&viewDesc);
+        EXPECT_EQ(D3D11_SRV_DIMENSION_TEXTURECUBE, viewDesc.ViewDimension);
+        ID3D11Resource* resource = nullptr;
+        cube->GetResource(&resource);
+        D3D11_TEXTURE2D_DESC desc;
+        static_cast<ID3D11Texture2D*>(resource)->GetDesc(&desc);
+        EXPECT_EQ(6u, desc.ArraySize);
+        EXPECT_EQ(mips, desc.MipLevels);
+        desc.Usage = D3D11_USAGE_STAGING;
+        desc.BindFlags = 0;
+        desc.MiscFlags = 0;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+        ID3D11Texture2D* staging = nullptr;
+        ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &staging));
+        RENDER_LOCK();
+        d->Context->CopyResource(staging, resource);
+        for (int f = 0; f < 6; f++) {
+            for (UINT m = 0; m < mips; m++) {
+                D3D11_MAPPED_SUBRESOURCE mapped = {};
+                const UINT sub = D3D11CalcSubresource(m, (UINT)f, mips);
+                ASSERT_HRESULT_SUCCEEDED(d->Context->Map(staging, sub, D3D11_MAP_READ, 0, &mapped));
+                const UINT w = side >> m;
+                const uint32_t* last = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(mapped.pData) +
+                                                                         (size_t)(w - 1) * mapped.RowPitch);
+                EXPECT_EQ(colourOf(f, m), *static_cast<const uint32_t*>(mapped.pData)) << f << " mip " << m;
+                EXPECT_EQ(colourOf(f, m), last[w - 1]) << f << " mip " << m;
+                d->Context->Unmap(staging, sub);
+            }
+        }
+        RENDER_UNLOCK();
+        staging->Release();
+        resource->Release();
+        cube->Release();
+        EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    }
 }
 
 TEST_F(Textures, CubeWithAMissingFaceEndsOnTheMissingCube)

@@ -454,13 +454,15 @@ TEST_F(WeatherTest, BadInputIsLoggedAndTheWeatherKeepsItsLastValidState)
     struct Case { int Row; int Day; const char* Line; int State; } cases[] = {
         { 0, 0, "Error! block not closed at the end of <Cut.txt>", WEATHER_RAIN },
         { 1, 0, "Error! GetFieldId(Wrong Base Link):<States> 1 (Drizzle)", WEATHER_RAIN },
-        { 0, 5, "Error! SetAmbient>>>>> Err(0) (0) tr:0, TrInPr:0", WEATHER_FOG },
+        { 0, 5, "Error! SetAmbient>>>>> Err(0) (%u) tr:0, TrInPr:0", WEATHER_FOG },   // the mixer's list count
     };
     for (const Case& c : cases) {
         LogCapture log;
         weather.CreateWeatherTimeline(c.Row);
         weather.RunWeatherEntryFirstTimeInYear(weather.FindWeatherEntryForDay(c.Day));
-        EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+        char line[160];
+        snprintf(line, sizeof(line), c.Line, recorder.Mixer.Ambients.ElementNum());
+        EXPECT_TRUE(log.Contains(line)) << line << "\n" << log.Text();
         EXPECT_EQ(c.State, weather.CurrentWeather) << c.Line;
     }
     ASSERT_EQ(2u, weather.Timeline.ElementNum());   // the cut entry is kept as far as it was read
