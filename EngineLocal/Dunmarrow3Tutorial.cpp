@@ -4,6 +4,7 @@
 #include "QE_EngineGlobal.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingServices.h"
 #include "QE_GUI_Panel.h"
 
 #include <climits>
@@ -70,7 +71,7 @@ void ShowTutorialStep(int step)
         EndTutorialStepUnshown();
         return;
     }
-    ShowTutorialPanel(step);
+    ShowTutorialPage(step);
 }
 
 // A done request counts only for the step on screen; any other is dropped.

@@ -3,6 +3,7 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 
@@ -31,6 +32,29 @@ void SetTownHallLevel(int32_t level)
 }
 
 } // namespace
+
+bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState)
+{
+    if (templateNumber < 0) {
+        return false;
+    }
+    CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = buildings[i];
+        if (b && b->BuildingType == templateNumber && b->BuildingState >= minimumState &&
+            b->BuildingState <= maximumState) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter)
+{
+    if (building && building->WinterAssembly) {
+        building->WinterAssembly->ShowAssembly(winter, 2);
+    }
+}
 
 void InstallBuildingServices()
 {

@@ -11,6 +11,16 @@ class CMVOrvaneProductionBuilding;
 
 void InstallBuildingServices();                // fills BuildingServicesTable from the game
 
+// True when the city's building list holds a building of that kind (row of the building
+// table) whose BuildingState lies in [minimumState, maximumState]. A kind of -1 (a name
+// that the table does not know) matches no building.
+bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
+
+// A building's winter look on or off: its "WINTER" child model (WinterAssembly) is shown
+// or hidden as a whole, its mesh parts of kind 5 staying hidden. A building without a
+// winter model keeps its look.
+void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter);
+
 // Allocates a building, places it (CreateCityProductionBuilding, new) and appends it to
 // the city's building list. The caller passes level 0 (or 3 for a town centre) and -1 for
 // the template's current variant. Returns the building, or null for a kind without a row.

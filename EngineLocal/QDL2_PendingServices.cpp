@@ -21,14 +21,11 @@
 #include "QE_FileIO.h"
 #include <windows.h>
 
-// Until the GUI's tutorial panel: nothing is shown.
-void ShowTutorialPanel(int) {}
+// Stand-in for the tutorial panel's ShowTutorialPage (panel 33 with the text and picture of
+// the step's row of the tutorial table): until that panel is written nothing is shown, so
+// the step stays current and the scheduler asks again in the next frame.
+void ShowTutorialPage(int) {}
 
-// Until the world's building lists: no city, no building.
-bool CityHasProductionBuilding(int, int, int) { return false; }
-
-// No production buildings yet, hence no winter dressing to show or hide.
-void SetBuildingWinterLook(CMVOrvaneProductionBuilding*, bool) {}
 bool TornadoExists() { return false; }
 
 bool IsGuiWheelFree() { return true; }

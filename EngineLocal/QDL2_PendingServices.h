@@ -11,23 +11,15 @@
 // logged and nothing is shown.
 void ShowScriptScreenLine(int32_t lineId, float delay);
 
-// The tutorial panel (panel 33) with the texts of that row of the tutorial table. Filled
-// by the GUI's tutorial panel; until then nothing is shown and the step stays current.
-void ShowTutorialPanel(int step);
-
-// True when the city has a production building of the template whose state lies in
-// [minimum, maximum]. Filled by the world's building lists; until then there is no city,
-// so no building is found.
-bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximumState);
+// Stand-in for the tutorial panel's page of a step (panel 33 with the texts of that row of
+// the tutorial table). Filled by the GUI's tutorial panel; until then nothing is shown and
+// the step stays current.
+void ShowTutorialPage(int step);
 
 
 // Weather services whose modules are still being written.
 #include "QE_Types.h"
 class CScriptPointer;
-class CMVOrvaneProductionBuilding;
-// A building's winter look (its winter models) on or off. The buildings have no winter
-// models until the building templates name them, so the look stays as it is.
-void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter);
 bool TornadoExists();                          // the tornado's assembly is present
 
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling

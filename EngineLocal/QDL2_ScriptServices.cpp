@@ -4,6 +4,7 @@
 #include "QDL2_ScriptServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingServices.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Assembly.h"
@@ -34,16 +35,18 @@ void ShowAllBuildingModels() { ShowEveryBuildingModel(true); }
 
 namespace {
 
+// Showing a whole model shows its winter child as well, so each building's winter look is
+// set after the models are shown again.
 void DressBuildingsForWinter(bool winter)
 {
     HideAllBuildingModels();
+    ShowAllBuildingModels();
     CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
     for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
         if (buildings[i]) {
             SetBuildingWinterLook(buildings[i], winter);
         }
     }
-    ShowAllBuildingModels();
 }
 
 }   // namespace

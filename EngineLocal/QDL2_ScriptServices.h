@@ -31,8 +31,9 @@ struct ScriptCameraSettings {
 void HideAllBuildingModels();
 void ShowAllBuildingModels();
 
-// The season's dressing of the buildings: every building model is hidden, each building
-// takes its winter look (or gives it up), and the models are shown again.
+// The season's dressing of the buildings: every building model is hidden and shown again,
+// then each building takes its winter look (or gives it up): its "WINTER" child model is
+// shown with the winter and hidden when the winter ends.
 void ShowWinterAssemblies();
 void HideWinterAssemblies();
 

@@ -902,10 +902,8 @@ void UpdateWaitingScripts()
             continue;
         }
         if (script->ScriptStatus == SCRIPT_STATUS_RUNNING || script->ScriptStatus == SCRIPT_STATUS_PAUSED) {
-            // Only a script suspended inside a run has a line to go on from.
-            if (script->RunState != 2) {
-                continue;
-            }
+            // A slot left marked running counts down like a paused one: it goes on from its
+            // resume line once its pause time is used up.
             script->PauseTime -= dt;
             if (script->PauseTime <= 0.0f) {
                 Resume(script);

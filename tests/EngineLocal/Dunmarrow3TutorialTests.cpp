@@ -1,6 +1,6 @@
 // The tutorial step scheduler, driven frame by frame with one-second frames. No
-// tutorial panel exists yet: panel 33 is never on screen, and the building
-// conditions of steps 10 and 14 are never met.
+// tutorial panel exists yet: panel 33 is never on screen. The city has no buildings
+// here, so the building conditions of steps 10 and 14 are never met.
 #include <gtest/gtest.h>
 #include "Dunmarrow3Tutorial.h"
 #include "QE_BaseTable.h"
@@ -72,6 +72,10 @@ TEST_F(TutorialTest, TheFirstStepWaitsFiveSecondsAndTheNextStepDelay)
     Frames(1);
     EXPECT_EQ(GameGlobal.TutorialCurrentStep, 0);
     EXPECT_EQ(State(0), 1);
+    Frames(3);                                 // its page is not on screen: it stays current
+    EXPECT_EQ(GameGlobal.TutorialCurrentStep, 0);
+    EXPECT_EQ(State(0), 1);
+    EXPECT_EQ(State(1), 0);
 }
 
 TEST_F(TutorialTest, PlacingTheFirstHallStartsStepZeroAtOnceAndHoldsStepFive)

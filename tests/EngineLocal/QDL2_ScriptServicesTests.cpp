@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "QDL2_ScriptServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_BuildingServices.h"
 #include "Dunmarrow3Tutorial.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GamePanels.h"
@@ -15,6 +16,8 @@
 #include "EngineRootEnvironment.h"
 #include "TestFiles.h"
 
+#include <climits>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -116,6 +119,72 @@ TEST_F(ScriptServices, TheSeasonsDressingLeavesTheModelsShown)
     EXPECT_EQ(1, b->Assembly->Shown);
     HideWinterAssemblies();
     EXPECT_EQ(1, b->Assembly->Shown);
+}
+
+// The winter look follows the season: the "WINTER" child model is shown with the winter
+// and hidden when it ends, while the rest of the model stays shown either way. A building
+// without a winter model, or without any model, keeps its look.
+TEST_F(ScriptServices, TheWinterModelFollowsTheSeason)
+{
+    CMVOrvaneProductionBuilding* b = AddBuilding(true);
+    QE_Assembly* winter = new QE_Assembly();
+    wcscpy(winter->KeyName, L"WINTER");
+    winter->Shown = 0;
+    b->Assembly->AddChildAssembly(winter);
+    b->WinterAssembly = b->Assembly->GetChildAssemblyByKeyName(L"WINTER");
+    ASSERT_EQ(winter, b->WinterAssembly);
+    CMVOrvaneProductionBuilding* plain = AddBuilding(true);
+    AddBuilding(false);
+    struct Case {
+        void (*Step)();
+        uint8_t Winter;
+    } const cases[] = { { ShowWinterAssemblies, 1 }, { HideWinterAssemblies, 0 }, { HideWinterAssemblies, 0 },
+                        { ShowWinterAssemblies, 1 } };
+    for (const Case& c : cases) {
+        c.Step();
+        EXPECT_EQ(c.Winter, winter->Shown);
+        EXPECT_EQ(1, b->Assembly->Shown);
+        EXPECT_EQ(1, b->Assembly->Children[0]->Shown) << "the other child model stays shown";
+        EXPECT_EQ(1, plain->Assembly->Shown);
+        EXPECT_EQ(1, plain->Assembly->Children[0]->Shown);
+    }
+    SetBuildingWinterLook(b, false);           // one building on its own
+    EXPECT_EQ(0, winter->Shown);
+    EXPECT_EQ(1, b->Assembly->Shown);
+    SetBuildingWinterLook(plain, true);
+    EXPECT_EQ(1, plain->Assembly->Children[0]->Shown);
+    SetBuildingWinterLook(nullptr, true);
+}
+
+// A building of the kind whose state lies in the range counts; the bounds are inclusive;
+// a kind of -1 (a name the building table does not know) matches nothing.
+TEST_F(ScriptServices, TheCityHasABuildingOfAKindInAStateRange)
+{
+    EXPECT_FALSE(CityHasProductionBuilding(3, 0, INT_MAX)) << "no building yet";
+    struct Building {
+        int32_t Type;
+        int32_t State;
+    } const buildings[] = { { 3, 8 }, { 5, 6 }, { 5, 2 }, { 0, 0 } };
+    for (const Building& b : buildings) {
+        CMVOrvaneProductionBuilding* added = AddBuilding(false);
+        added->BuildingType = b.Type;
+        added->BuildingState = b.State;
+    }
+    struct Case {
+        int  Kind;
+        int  Minimum;
+        int  Maximum;
+        bool Found;
+    } const cases[] = {
+        { 3, 8, 8, true },        { 3, 6, 7, false },        { 3, 9, INT_MAX, false },
+        { 5, 6, INT_MAX, true },  { 5, 7, INT_MAX, false },  { 5, 0, 2, true },
+        { 5, 3, 5, false },       { 4, 0, INT_MAX, false },  { 0, 0, 0, true },
+        { -1, INT_MIN, INT_MAX, false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Found, CityHasProductionBuilding(c.Kind, c.Minimum, c.Maximum))
+            << c.Kind << " in [" << c.Minimum << ", " << c.Maximum << "]";
+    }
 }
 
 // "camera GetDefault ;" keeps the game camera's settings with a log line; "SetDefault"

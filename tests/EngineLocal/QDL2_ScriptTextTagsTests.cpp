@@ -60,6 +60,7 @@ TEST_F(ScriptTextTags, FixedTagsAndHintValues)
         { L"[HINT_VAL]", L"12" },           { L"[X]", L"12" },
         { L"[HINT_VAL2]", L"-3" },          { L"[Y]", L"-3" },
         { L"[HINT_STR]", L"Timber" },       { L"[TOKEN_TRADE_DEAL]", L"Timber" },
+        { L"[OrchardPenalty]", L"Timber" }, // the orchard's bee effect is handed over in the hint text
         { L"[HINT_STRCOL]", L"<CFF0000FF>Fire!<C>" },
         { L"[HIGHLIGHTCOLOR]", L"<Cec8d17ff>" }, { L"[RESOURCESCOLOR]", L"<Cec8d17ff>" },
         { L"[ENDCOLOR]", L"<C>" },          { L"[PERCENT]", L"%" },

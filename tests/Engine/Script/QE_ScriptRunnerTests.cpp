@@ -251,6 +251,64 @@ TEST_F(ScriptRuns, PauseResumesOnTheTick)
     EXPECT_TRUE(Logged("Warning! RunScriptSystem <Test.sal> ScriptStatus <2> Paused script start again! Line:0"));
 }
 
+// The tick counts down every taken pool slot marked running or paused, whatever its run
+// state, and resumes it from its resume line once the pause time is 0 or less; slots in any
+// other status keep their pause time and are not resumed.
+TEST_F(ScriptRuns, TickCountsDownRunningAndPausedSlots)
+{
+    struct Case {
+        int32_t Status;
+        int32_t RunState;
+        float   Pause;
+        float   Dt;
+        bool    Resumed;
+    };
+    const Case cases[] = {
+        { SCRIPT_STATUS_PAUSED, 2, 0.5f, 0.5f, true },      // reaches exactly 0
+        { SCRIPT_STATUS_PAUSED, 2, 0.75f, 0.5f, false },
+        { SCRIPT_STATUS_PAUSED, 0, 0.25f, 0.5f, true },
+        { SCRIPT_STATUS_RUNNING, 0, 0.5f, 0.5f, true },
+        { SCRIPT_STATUS_RUNNING, 0, -1.0f, 0.25f, true },   // already used up
+        { SCRIPT_STATUS_RUNNING, 0, 1.0f, 0.25f, false },
+        { SCRIPT_STATUS_RUNNING, 2, 0.25f, 0.25f, true },
+        { SCRIPT_STATUS_IDLE, 0, 0.25f, 0.5f, false },
+        { SCRIPT_STATUS_FINISHED, 0, 0.25f, 0.5f, false },
+        { SCRIPT_STATUS_WAITING, 2, 0.25f, 0.5f, false },   // no resume request
+    };
+    for (const Case& c : cases) {
+        StopAndReleaseAllScript();
+        CScriptSystem* s = Run("int r = 1 ;\npause 9 ;\nr = 2 ;\n");
+        ASSERT_NE(nullptr, s);
+        ASSERT_EQ(2, s->ResumeLine);
+        s->ScriptStatus = c.Status;
+        s->RunState = c.RunState;
+        s->PauseTime = c.Pause;
+        QEngine->GameDelta = c.Dt;
+        UpdateWaitingScripts();
+        const std::string row = "status " + std::to_string(c.Status) + " run state " + std::to_string(c.RunState) +
+                                " pause " + std::to_string(c.Pause) + " dt " + std::to_string(c.Dt);
+        EXPECT_EQ(c.Resumed ? 2 : 1, Int(s, L"r")) << row;
+        if (c.Resumed) {
+            EXPECT_EQ(SCRIPT_STATUS_FINISHED, s->ScriptStatus) << row;
+            EXPECT_EQ(0, s->RunState) << row;
+        } else {
+            const bool counted = c.Status == SCRIPT_STATUS_RUNNING || c.Status == SCRIPT_STATUS_PAUSED;
+            EXPECT_FLOAT_EQ(counted ? c.Pause - c.Dt : c.Pause, s->PauseTime) << row;
+            EXPECT_EQ(c.Status, s->ScriptStatus) << row;
+        }
+    }
+    // A freed slot is never resumed, however its fields stand.
+    StopAndReleaseAllScript();
+    CScriptSystem* freed = Run("int r = 1 ;\npause 9 ;\nr = 2 ;\n");
+    ASSERT_NE(nullptr, freed);
+    freed->Created = false;
+    freed->PauseTime = 0.0f;
+    QEngine->GameDelta = 1.0f;
+    UpdateWaitingScripts();
+    EXPECT_EQ(1, Int(freed, L"r"));
+    EXPECT_EQ(SCRIPT_STATUS_PAUSED, freed->ScriptStatus);
+}
+
 TEST_F(ScriptRuns, HeldScriptsPauseInTheListAndResume)
 {
     ASSERT_TRUE(WriteFileBytes(L"Held.sal", "int r = 1 ;\npause 0.5 ;\nr = 2 ;\n"));
