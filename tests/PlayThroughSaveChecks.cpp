@@ -238,14 +238,16 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     ASSERT_GE(loaded, 0) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
     *logFrom = loaded + 1;
-    GameStateDump running;
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &running))
+    GameStateDump arrived;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &arrived))
         << play.LastFailure();
+    GameStateDump running;
     ASSERT_TRUE(play.WaitFrames(30, StepMs, &running)) << play.LastFailure();
     EXPECT_EQ(running.GameFlowState, EGPS_INGAME);
-    // The loaded town has played on for some frames: a day from the saved span (or the
-    // next one, when it ended meanwhile), no earlier in the day than the span began.
-    const std::vector<std::string> loadedDate = Calendar(running);
+    // The loaded town, read as it arrives in the game (its clock runs on with the frames,
+    // which are slow here, so a later reading may be days on): a day from the saved span
+    // (or the next one, when it ended meanwhile), no earlier in the day than the span began.
+    const std::vector<std::string> loadedDate = Calendar(arrived);
     ASSERT_EQ(loadedDate.size(), 8u);
     const int savedDays = std::stoi(calendar[5]);
     const int savedDaysAtMost = std::stoi(calendarAfterSave[5]);
