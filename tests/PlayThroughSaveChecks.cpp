@@ -264,7 +264,7 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     // The stock read back is the saved one: every kind on the saved day (the villagers eat
     // at a new day), money and building materials in any case.
     const std::vector<std::string> savedStock = saved.Fields("Stock:");
-    const std::vector<std::string> loadedStock = running.Fields("Stock:");
+    const std::vector<std::string> loadedStock = arrived.Fields("Stock:");
     ASSERT_GE(savedStock.size(), 5u) << "no stock in the state dump";
     ASSERT_EQ(savedStock.size(), loadedStock.size()) << "the loaded stock has another number of kinds";
     EXPECT_GT(std::stof(savedStock[4]), 0.0f) << "the new town had no money to save";
