@@ -611,7 +611,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (device->AOTargetA.ShaderResourceView) {
         SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
     }
-    BindTexture(context, 15, GetMeshDrawSettings()->BlendedEnvironmentTexture);
+    BindBlendedEnvironmentView();
     // The mesh list's pass constants: render view, projection and world position.
     WriteCameraToRecord(GetStaticMeshList()->FrameConstants, &camera);
     QEngine->MeshCountTotal += GetMeshDrawCounter();
@@ -662,7 +662,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
-        BindTexture(context, 15, GetMeshDrawSettings()->BlendedEnvironmentTexture);
+        BindBlendedEnvironmentView();
         context->PSSetShaderResources(20, 2, lightLists);
         WriteCameraToRecord(record, &camera);
         DrawBucket(transparent, 0, record);

@@ -229,6 +229,14 @@ void SetEnginePixelView(int32_t reg, ID3D11ShaderResourceView* view)
     }
 }
 
+void BindBlendedEnvironmentView()
+{
+    const int32_t id = Settings.BlendedEnvironmentTexture >= 0 ? Settings.BlendedEnvironmentTexture
+                                                               : Settings.EnvironmentTexture;
+    ID3D11ShaderResourceView** view = id >= 0 ? GetTextureView(id) : nullptr;
+    SetEnginePixelView(15, view ? *view : nullptr);
+}
+
 ID3D11ShaderResourceView* GetEnginePixelView(int32_t reg)
 {
     return reg >= 0 && reg < 32 ? EngineViews[ST_PS][reg] : nullptr;
