@@ -162,7 +162,7 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
         const CMVReflectionProbe* y = b.ReflectionProbes[i];
         EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
         ExpectSameFloat3(x->Position, y->Position, "probe position");
-        EXPECT_FLOAT_EQ(x->SphereSize, y->SphereSize);
+        EXPECT_FLOAT_EQ(x->SphereSize(), y->SphereSize());
         EXPECT_EQ(Text(x->CubemapPath), Text(y->CubemapPath));
         EXPECT_EQ(x->SpaceType, y->SpaceType);
         EXPECT_NE(-1, y->CubemapTexture);
