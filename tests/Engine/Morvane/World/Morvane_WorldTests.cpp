@@ -489,7 +489,15 @@ TEST(LevelFileTest, BuildingBlocksAreWrittenFromTheCityAndDroppedByTheReader)
     }
     ASSERT_TRUE(WriteDataFile(L"Buildings.lev", "KeyName:\tTown\nBuilding:\n{\n\tSort:\tTownHall\n\tPosition:\t100\t5\t200\n"
                                                 "\tRotation:\t0\t0\t0\n\tFloor:\t2\n}\nScenery:\n{\n\tModel:\tBanner\n}\n"));
-    const WorldServices kept = WorldServicesTable;
+    // The hooks and the city go back as they were however the test ends.
+    struct Restore {
+        WorldServices Kept = WorldServicesTable;
+        ~Restore()
+        {
+            WorldServicesTable = Kept;
+            city.DeleteAllPointers();
+        }
+    } restore;
     std::vector<qeFloat3> starts;
     static std::vector<qeFloat3>* startList = nullptr;
     startList = &starts;
@@ -531,8 +539,6 @@ TEST(LevelFileTest, BuildingBlocksAreWrittenFromTheCityAndDroppedByTheReader)
     ASSERT_EQ(3u, starts.size());
     ExpectSameFloat3(starts.back(), cases[2].Position, "the last block gives the start position");
     ExpectSameFloat3(starts.front(), cases[0].Position, "blocks are listed in the city's order");
-    WorldServicesTable = kept;
-    city.DeleteAllPointers();
 }
 
 // The ambient's first placed element stands where the level stands; the others keep
