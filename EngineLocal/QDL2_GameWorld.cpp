@@ -66,6 +66,11 @@ static void WorldLevelReleased(CMorvane_Level* level)
     }
 }
 
+static const CContainer<CMVOrvaneProductionBuilding>* CityBuildingList()
+{
+    return &GameGlobal.Buildings;
+}
+
 void InstallGameWorldServices()
 {
     WorldServicesTable.RemoveGameObject = RemoveGameObject;
@@ -75,6 +80,7 @@ void InstallGameWorldServices()
     WorldServicesTable.GameFlowState = WorldGameFlowState;
     WorldServicesTable.SetStartPosition = WorldStartPosition;
     WorldServicesTable.LevelJumpAutosave = RequestLevelJumpAutosave;
+    WorldServicesTable.CityBuildings = CityBuildingList;
     TerrainServicesTable.LoadingSavedGame = TerrainLoadingSavedGame;
     TerrainServicesTable.BuildingHighlight = GetBuildingHighlightModel;
     TerrainServicesTable.LoadLevelBuildings = CreateLevelPlacedBuildings;

@@ -439,7 +439,9 @@ void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's 
 // HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
 // CHC_DRAWFOLIAGE that qeFoliage::DrawFoliage reads; "CHB_TREE_GROWTH" gates the monthly
 // UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
-// FormatFoliageStatistics(buffer, size, trees, updateList, updated). Until the console
+// FormatFoliageStatistics(buffer, size, trees, updateList, updated). Of the world: on a
+// change of "CHB_REND_SCENERY", QEngine->RenderScenery = on (CMVScenery::UpdateScenery
+// reads it each frame: off keeps every scenery model out of view). Until the console
 // comes every switch keeps its default (on).
 void UpdateConsolePanel() {}
 void UpdateEnvironmentPanel() {}

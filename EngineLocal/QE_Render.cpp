@@ -425,15 +425,6 @@ The world's passes of one frame, from the render-order lists to the post chain. 
 device state cache is emptied only at the labelled points.
 ================
 */
-// Register 15: the ambient being blended in while the mixer's transition runs; otherwise
-// the reflection blend's next cubemap (the current one when no blend runs), so that the
-// register never keeps a view of an earlier frame.
-static int32_t BlendedInEnvironmentTexture()
-{
-    const int32_t blendedIn = GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer);
-    return blendedIn >= 0 ? blendedIn : GetMeshDrawSettings()->BlendedEnvironmentTexture;
-}
-
 static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
 {
     WorldFramesDrawn++;
@@ -611,7 +602,6 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     BindTexture(context, 3, device->BrdfLookupTextureId);
     BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
-    BindTexture(context, 15, BlendedInEnvironmentTexture());
     shadows->BindForReceivers(context);
     // Recorded as an engine view too, so that a subset that borrows the register gives it back.
     if (shadows->ShadowMapView) {
@@ -620,6 +610,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (device->AOTargetA.ShaderResourceView) {
         SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
     }
+    BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
     // The mesh list's pass constants: render view, projection and world position.
     WriteCameraToRecord(GetStaticMeshList()->FrameConstants, &camera);
     QEngine->MeshCountTotal += GetMeshDrawCounter();
@@ -670,7 +661,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
-        BindTexture(context, 15, BlendedInEnvironmentTexture());
+        BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
         BindForwardPlusViews(forward, context);
         WriteCameraToRecord(record, &camera);
         DrawBucket(transparent, 0, record);

@@ -649,12 +649,16 @@ void MarkAssemblyTreeInView(QE_Assembly* a, uint8_t value)
 
 // A mesh still streaming in is reported by the mesh manager and passed over; its
 // instance is stepped once it exists.
-static void StepElementAnimation(int32_t id, float dt, const char* caller)
+static void StepElementAnimation(int32_t id, float dt, const AssemblyStepCaller& caller)
 {
     if (id < 0) {
         return;
     }
-    GetMeshChecked((uint32_t)id, __FILE__, __LINE__, caller);
+    if (caller.Source) {
+        GetMeshChecked((uint32_t)id, caller.Source, caller.Line, caller.Function);
+    } else {
+        GetMeshChecked((uint32_t)id, __FILE__, __LINE__, caller.Function);
+    }
     MeshInstance* instance = GetMeshInstance((uint32_t)id);
     if (!instance || !instance->Animation || !instance->Animation->Active) {
         return;
@@ -664,7 +668,7 @@ static void StepElementAnimation(int32_t id, float dt, const char* caller)
 
 // Children are stepped after their parent, so a child on a parent's bone reads the pose
 // of this frame.
-void UpdateAssemblyAnimations(QE_Assembly* a, float dt, const char* caller)
+void UpdateAssemblyAnimations(QE_Assembly* a, float dt, const AssemblyStepCaller& caller)
 {
     if (!a) {
         return;
@@ -679,7 +683,7 @@ void UpdateAssemblyAnimations(QE_Assembly* a, float dt, const char* caller)
     }
 }
 
-void StepPlacedAssembly(QE_Assembly* a, float dt, const char* caller)
+void StepPlacedAssembly(QE_Assembly* a, float dt, const AssemblyStepCaller& caller)
 {
     if (!a) {
         return;
@@ -691,7 +695,8 @@ void StepPlacedAssembly(QE_Assembly* a, float dt, const char* caller)
     }
 }
 
-bool UpdatePlacedAssembly(QE_Assembly* a, const Frustum* frustum, const qeFloat3& centre, float dt, const char* caller)
+bool UpdatePlacedAssembly(QE_Assembly* a, const Frustum* frustum, const qeFloat3& centre, float dt,
+                          const AssemblyStepCaller& caller)
 {
     if (!a) {
         return false;

@@ -242,11 +242,22 @@ void ChooseAssemblyLevel(QE_Assembly* assembly, QE_AssemblyMesh* element);
 //                           view now or was the frame before, steps it. Answers the mark.
 // Owners clear AutoFrustumTest on the tree (SetFlagTree(0)) when they load the model, so
 // that its transforms are rebuilt only while it is marked in view.
+// The mesh check of the animation step names the owner's function and, when the owner
+// gives one, its own source name and line (else the step's own).
+struct AssemblyStepCaller {
+    const char* Function;
+    const char* Source;
+    int         Line;
+    AssemblyStepCaller(const char* function, const char* source = nullptr, int line = 0)
+        : Function(function), Source(source), Line(line)
+    {
+    }
+};
 bool IsPlacedAssemblyInView(const QE_Assembly* assembly, const Frustum* frustum, const qeFloat3& centre);
-void UpdateAssemblyAnimations(QE_Assembly* assembly, float dt, const char* caller);
-void StepPlacedAssembly(QE_Assembly* assembly, float dt, const char* caller);
+void UpdateAssemblyAnimations(QE_Assembly* assembly, float dt, const AssemblyStepCaller& caller);
+void StepPlacedAssembly(QE_Assembly* assembly, float dt, const AssemblyStepCaller& caller);
 bool UpdatePlacedAssembly(QE_Assembly* assembly, const Frustum* frustum, const qeFloat3& centre, float dt,
-                          const char* caller);
+                          const AssemblyStepCaller& caller);
 void MarkAssemblyTreeInView(QE_Assembly* assembly, uint8_t value);
 // A placed world model (scenery, level dummies): its meshes stream in on the mesh
 // manager's threads. Without a render device (a program or run that draws nothing) the

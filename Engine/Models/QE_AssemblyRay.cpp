@@ -43,12 +43,12 @@ bool QE_Assembly::RayCastAssemblyHitMesh(QE_Assembly* a, const qeFloat3& start, 
     bool result = false;
     if (a->CollisionMesh != -1) {
         QE_Mesh* mesh = GetMeshChecked((uint32_t)a->CollisionMesh, __FILE__, __LINE__, "RayCastAssemblyHitMesh");
-        if (mesh && mesh->LoadState == MESH_LOADED && !BoxRejects(a, start, end) && mesh->Ready) {
+        if (mesh && mesh->LoadState == MESH_LOADED && !BoxRejects(a, start, end)) {
             qeMatrix inverse;
             InvertMatrix(inverse, a->WorldMatrix);
             qeFloat3 p;
-            if (mesh->MeshVertexBuffer.GetIntersectPoint_Thorough(TransformFloat3(start, inverse),
-                                                                  TransformFloat3(end, inverse), &p)) {
+            // The mesh's own ray test: a mesh that is not ready is not tested.
+            if (mesh->IntersectRay(&p, TransformFloat3(start, inverse), TransformFloat3(end, inverse))) {
                 result = Accept(p, a->WorldMatrix, start, hit);
             }
         }
@@ -81,8 +81,7 @@ bool QE_Assembly::RayCastAssemblyMesh(QE_Assembly* a, const qeFloat3& start, con
         qeMatrix inverse;
         InvertMatrix(inverse, in->World);
         qeFloat3 p;
-        if (mesh->Ready && mesh->MeshVertexBuffer.GetIntersectPoint_Thorough(TransformFloat3(start, inverse),
-                                                                             TransformFloat3(end, inverse), &p)) {
+        if (mesh->IntersectRay(&p, TransformFloat3(start, inverse), TransformFloat3(end, inverse))) {
             result = Accept(p, in->World, start, hit) || result;
         }
     }

@@ -230,6 +230,17 @@ void SetEnginePixelView(int32_t reg, ID3D11ShaderResourceView* view)
     }
 }
 
+void BindBlendedEnvironmentView(int32_t ambientBlendedIn)
+{
+    // The ambient the mixer is blending in comes first; then the reflection blend's next
+    // cubemap, else the current one.
+    const int32_t id = ambientBlendedIn >= 0                        ? ambientBlendedIn
+                       : Settings.BlendedEnvironmentTexture >= 0 ? Settings.BlendedEnvironmentTexture
+                                                                  : Settings.EnvironmentTexture;
+    ID3D11ShaderResourceView** view = id >= 0 ? GetTextureView(id) : nullptr;
+    SetEnginePixelView(15, view ? *view : nullptr);
+}
+
 ID3D11ShaderResourceView* GetEnginePixelView(int32_t reg)
 {
     return reg >= 0 && reg < 32 ? EngineViews[ST_PS][reg] : nullptr;

@@ -106,3 +106,6 @@ void GiveBackBorrowedMeshViews();
 // borrows the register for a texture of its material gives this view back afterwards.
 void SetEnginePixelView(int32_t reg, ID3D11ShaderResourceView* view);
 ID3D11ShaderResourceView* GetEnginePixelView(int32_t reg);
+// Pixel register 15: the environment of the ambient being blended in; without one the
+// current environment, without that an empty view (never last frame's texture).
+void BindBlendedEnvironmentView(int32_t ambientBlendedIn);

@@ -649,6 +649,7 @@ void CopyMeshInstanceParameters(MeshInstance* target, const MeshInstance* source
     memcpy(to.Color, from.Color, sizeof(to.Color));
     to.Reserved = 1;
     memset(to.Flags, 1, sizeof(to.Flags));
+    to.FlagsTail = 1;
     target->OverrideAfter = source->OverrideAfter;
     target->AfterHighlight = source->AfterHighlight;
     target->TrailingByte = source->TrailingByte;

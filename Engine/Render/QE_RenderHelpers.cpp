@@ -76,6 +76,7 @@ void ResetMeshMaterialOverride(MeshMaterialOverride* record)
         component = 1.0f;
     }
     record->Reserved = 0;
+    record->FlagsTail = 0;
 }
 
 void ApplyDrawOverrides(const MeshMaterialOverride* record, CBMaterialPBR* constants)

@@ -72,6 +72,7 @@ struct MeshMaterialOverride {
     float   Color[4];                          // used instead of the material colour
     uint8_t Reserved;
     uint8_t Flags[MOV_Count];                  // a value replaces the material's only when set
+    uint8_t FlagsTail;                         // set with the flags when a copy takes the values
 };
 
 void ResetMeshMaterialOverride(MeshMaterialOverride* record);

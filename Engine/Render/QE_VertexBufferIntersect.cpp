@@ -4,6 +4,7 @@
 #include "QE_Frustum.h"
 #include "QE_Log.h"
 
+#include <atomic>
 #include <cfloat>
 #include <future>
 
@@ -31,6 +32,31 @@ void TestTriangle(const float* positions, int32_t stride, uint32_t i0, uint32_t 
     }
 }
 
+// A triplet whose last position lies beyond the index array, in the words of its walk. The
+// XYZNTUV walk serves per-frame queries: it tells of it once per run of the program.
+void ReportShortIndexArray(int32_t type, int32_t i, int32_t indexCount, int32_t size)
+{
+    static std::atomic<bool> toldXYZNTUV{ false };
+    switch (type) {
+    case VD_XYZ:
+        LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZ::i+2 >= indices.GetSize() %d %d", i, size);
+        break;
+    case VD_XYZNTUV:
+        if (!toldXYZNTUV.exchange(true)) {
+            LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUV::i+2 >= indices.GetSize() %d %d %d",
+                       i, indexCount, size);
+        }
+        break;
+    case VD_XYZNTUVSKINN:
+        LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUVSKINN::i+2 >= indices.GetSize() %d %d",
+                   i, size);
+        break;
+    default:
+        LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUV::i+2 >= indices.GetSize() %d %d", i, size);
+        break;
+    }
+}
+
 } // namespace
 
 bool CVertexBuffer::GetIntersectPoint_Thorough(const qeFloat3& a, const qeFloat3& b, qeFloat3* point)
@@ -51,6 +77,17 @@ bool CVertexBuffer::GetIntersectPoint_Thorough(const qeFloat3& a, const qeFloat3
     qeFloat3 nearest;
     const int32_t type = VertexType;
     const int32_t listIndex = ListIndex;
+    const int32_t indexCount = IndexCount;
+    // The skinned and two-UV walks check every index against their list and stop at a bad
+    // one, as their messages tell. The XYZ and XYZNTUV walks have no such message; a
+    // triangle of theirs that names a vertex beyond the list is passed over unread.
+    const bool checked = type == VD_XYZNTUVSKINN || type == VD_XYZNTUVUV;
+    const wChar* const rangeText =
+        type == VD_XYZNTUVSKINN
+            ? L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUVSKINN.GetSize() < indexID! "
+              L"indexIDs == [%d,%d,%d], VertexBuffer.GetSize() == %d, VertexListId == %d"
+            : L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUV.GetSize() < indexID! "
+              L"indexIDs == [%d,%d,%d], VertexBuffer.GetSize() == %d, VertexListId == %d";
     const bool visited = VisitVertexList(type, listIndex, [&](auto& list) {
         typedef typename std::remove_reference<decltype(list)>::type::Vertex Vertex;
         const int32_t vertexCount = list.Vertices.Size;
@@ -58,19 +95,19 @@ bool CVertexBuffer::GetIntersectPoint_Thorough(const qeFloat3& a, const qeFloat3
         const int32_t stride = (int32_t)(sizeof(Vertex) / sizeof(float));
         for (int32_t i = 0; i < walk; i += 3) {
             if (i + 2 >= size) {
-                LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough() i+2 >= indices.GetSize() %d %d", i, size);
+                ReportShortIndexArray(type, i, indexCount, size);
                 continue;
             }
             const uint32_t i0 = Indices[i], i1 = Indices[i + 1], i2 = Indices[i + 2];
-            // Every index is checked against the list, whatever the vertex type.
-            if (i0 >= (uint32_t)vertexCount || i1 >= (uint32_t)vertexCount || i2 >= (uint32_t)vertexCount) {
-                LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough() VertexBuffer.GetSize() < indexID! "
-                           L"indexIDs == [%d,%d,%d], VertexBuffer.GetSize() == %d, VertexListId == %d",
-                           (int)i0, (int)i1, (int)i2, vertexCount, listIndex);
+            const bool inRange = i0 < (uint32_t)vertexCount && i1 < (uint32_t)vertexCount && i2 < (uint32_t)vertexCount;
+            if (!inRange && checked) {
+                LogMessage(rangeText, (int)i0, (int)i1, (int)i2, vertexCount, listIndex);
                 failed = true;
                 return;
             }
-            TestTriangle(positions, stride, i0, i1, i2, a, b, &best, &nearest, &found);
+            if (inRange) {
+                TestTriangle(positions, stride, i0, i1, i2, a, b, &best, &nearest, &found);
+            }
         }
     });
     if (!visited || failed || !found) {

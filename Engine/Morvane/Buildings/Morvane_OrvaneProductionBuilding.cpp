@@ -11,6 +11,7 @@
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 
 #include <cmath>
@@ -60,9 +61,13 @@ CMVOrvaneProductionBuilding::~CMVOrvaneProductionBuilding()
     }
 }
 
+static const char* const BUILDING_STEP_CALLER = "CMVOrvaneProductionBuilding::UpdateBuildingAssembly";
+
+// The refresh animates the model's instances and rebuilds it, as every world object's step.
 void CMVOrvaneProductionBuilding::UpdateBuildingAssembly()
 {
     AssemblyRefreshCount++;
+    StepPlacedAssembly(Assembly, QEngine ? QEngine->AnimationDelta : 0.0f, BUILDING_STEP_CALLER);
 }
 
 
@@ -152,7 +157,8 @@ void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position
     } else {
         a->ShowAssembly(false, 2);
     }
-    QE_Assembly::UpdateAssembly(a, 0.0f, true, nullptr);
+    // Posed at the start of its clips before its first frame, as the other world objects.
+    StepPlacedAssembly(a, 0.0f, "CreateMainAssembly");
     const float day = BuildingServicesTable.DayLength ? BuildingServicesTable.DayLength() : 0.0f;
     b->StageTimer = day * step->Duration;
     // Stand-in: the sound point of the template's emitter group comes with the world's point groups.

@@ -161,6 +161,16 @@ int32_t CMorvane_Level::UpdateLevel()
     for (uint32_t i = 0; i < Scenery.ElementNum(); i++) {
         Scenery[i]->UpdateScenery(view, Owner);
     }
+    // A dummy's model stands where its file puts it: marked in or out of view by the
+    // frame's frustum and, while in view, animated and rebuilt like the scenery's.
+    const Frustum* frustum = view.HasFrustum ? &Owner->ViewFrustums[0] : nullptr;
+    const float step = QEngine ? QEngine->AnimationDelta : 0.0f;
+    for (uint32_t i = 0; i < AssemblyDummies.ElementNum(); i++) {
+        QE_Assembly* model = AssemblyDummies[i]->Assembly;
+        if (model) {
+            UpdatePlacedAssembly(model, frustum, model->Position, step, "CMorvane_Level::UpdateLevel");
+        }
+    }
     int32_t flowState = WorldServicesTable.GameFlowState ? WorldServicesTable.GameFlowState() : 0;
     for (uint32_t i = 0; i < SoundEmitters.ElementNum(); i++) {
         SoundEmitters[i]->UpdateEditorSoundEmitterParam(view, flowState);
@@ -172,7 +182,8 @@ int32_t CMorvane_Level::UpdateLevel()
         }
     }
     for (uint32_t i = 0; i < ReflectionProbes.ElementNum(); i++) {
-        ReflectionProbes[i]->UpdateActor(view.CameraPosition);
+        // The actor update from the engine's eye position, as every actor of the frame.
+        ReflectionProbes[i]->UpdateActor(false, false);
         ReflectionProbes[i]->CubemapChanged = 0;
     }
     return 0;

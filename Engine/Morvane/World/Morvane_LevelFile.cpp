@@ -7,6 +7,8 @@
 #include "QE_Assembly.h"
 #include "Morvane_Path.h"
 #include "Morvane_ReflectionProbe.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingFinders.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -413,9 +415,10 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
                 world->RegisterInfluence(influence);
             }
         } else if (reader.Is(L"Building:")) {
-            LevelBuildingBlock block;
-            ReadBuilding(reader, file, &block);
-            level->Buildings.AddValue(block);
+            // The city's buildings are made from the game's own lists; the level reader only
+            // checks the block. The start position is taken by ReadLevelStartPosition.
+            LevelBuildingBlock dropped;
+            ReadBuilding(reader, file, &dropped);
         } else if (reader.Is(L"AssemblyDummy:")) {
             QE_AssemblyDummy dummy;
             reader.EnterBlock();
@@ -427,6 +430,8 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             QE_AssemblyDummy* made = level->AssemblyDummies.AddValue(dummy);
             made->Assembly = new QE_Assembly;
             LoadWorldModel(made->Assembly, made->Model);
+            // The level update decides its view each frame: transforms are rebuilt only in view.
+            made->Assembly->SetFlagTree(0);
         } else if (reader.Is(L"ReflectionProbe:")) {
             CMVReflectionProbe* probe = level->ReflectionProbes.Add(new CMVReflectionProbe);
             probe->Initialize();
@@ -520,6 +525,30 @@ void SaveAssemblyDummy(const QE_AssemblyDummy* dummy, QE_FileIO& out)
     out.Print(L"}\t\n");
 }
 
+// One "Building:" block per building of the city, named by its row of the building table
+// (a broken row logs and writes the table's "Wrong Base Link" text).
+static void SaveCityBuildings(QE_FileIO& out)
+{
+    const CContainer<CMVOrvaneProductionBuilding>* buildings =
+        WorldServicesTable.CityBuildings ? WorldServicesTable.CityBuildings() : nullptr;
+    if (!buildings) {
+        return;
+    }
+    for (uint32_t i = 0; i < buildings->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* building = (*buildings)[i];
+        if (!building) {
+            continue;
+        }
+        out.Print(L"Building:\t\n{\t\n");
+        out.Print(L"\t%s\t%s\n", L"Sort:", QueryFieldString(TABLE_BUILDINGS, building->BuildingType, 1));
+        const qeFloat3& p = building->Position;
+        const qeFloat3& r = building->Rotation;
+        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", p.x, p.y, p.z);
+        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Rotation:", r.x, r.y, r.z);
+        out.Print(L"}\t\n");
+    }
+}
+
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
 {
     // The map editor tells the user the level was saved on 0: a file that cannot be
@@ -603,14 +632,7 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     for (uint32_t i = 0; i < level->SoundEmitters.ElementNum(); i++) {
         level->SoundEmitters[i]->SaveSoundEmitter(out, origin);
     }
-    for (uint32_t i = 0; i < level->Buildings.ElementNum(); i++) {
-        const LevelBuildingBlock* block = level->Buildings[i];
-        out.Print(L"Building:\t\n{\t\n");
-        out.SaveTagString(L"Sort:", 1, block->Sort);
-        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", block->Position.x, block->Position.y, block->Position.z);
-        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Rotation:", block->Rotation.x, block->Rotation.y, block->Rotation.z);
-        out.Print(L"}\t\n");
-    }
+    SaveCityBuildings(out);
     for (uint32_t i = 0; i < level->Triggers.ElementNum(); i++) {
         level->Triggers[i]->SaveTrigger(out, origin);
     }

@@ -17,6 +17,8 @@
 #include <cwchar>
 
 static const char* const SCENERY_STEP_CALLER = "CMVScenery::UpdateSceneryAsinc";
+// The scenery's own source name in its mesh warnings.
+static const char* const SCENERY_SOURCE = "Engine\\Morvane\\Morvane_Scenery";
 
 static float AnimationStep()
 {
@@ -347,9 +349,8 @@ void CMVScenery::LoadSceneryAssembly()
         LogMessage(L"Error! LoadSceneryAssembly asemblyLoaded = true");
         return;
     }
-    if (!ModelFile[0]) {
-        return;
-    }
+    // An object without a model file still gets its (empty) assembly: the load fails and
+    // logs, and everything that reads the model later finds one without meshes.
     Assembly = new QE_Assembly;
     LoadWorldModel(Assembly, ModelFile);
     Assembly->SetRotation(Rotation);
@@ -427,7 +428,7 @@ void CMVScenery::UpdateSceneryAsinc()
     }
     Assembly->EyePosition = EyePositionGlobal;
     Assembly->Position = Position;
-    StepPlacedAssembly(Assembly, AnimationStep(), SCENERY_STEP_CALLER);
+    StepPlacedAssembly(Assembly, AnimationStep(), AssemblyStepCaller(SCENERY_STEP_CALLER, SCENERY_SOURCE, __LINE__));
 }
 
 void CMVScenery::SetVisible(bool visible)

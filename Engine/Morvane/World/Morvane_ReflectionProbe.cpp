@@ -42,8 +42,8 @@ bool CMVReflectionProbe::LoadReflectionProbe(QE_TokenReader& reader)
                 Position = qeFloat3(v[0], v[1], v[2]);
             }
         } else if (reader.Is(L"SphereSize:")) {
-            if (!reader.ReadFloat(&SphereSize)) {
-                SphereSize = 0.0f;
+            if (!reader.ReadFloat(&SphereSize())) {
+                SphereSize() = 0.0f;
             }
         } else if (reader.Is(L"ReflectionCubemapPath:")) {
             if (reader.Next()) {
@@ -76,7 +76,7 @@ void CMVReflectionProbe::SaveReflectionProbe(QE_FileIO& file) const
     file.Print(L"ReflectionProbe:\t\n{\t\n");
     file.Print(L"\tKeyName:\t%s\n", GetKeyName());
     file.Print(L"\tPosition:\t%0.4f\t%0.4f\t%0.4f\n", Position.x, Position.y, Position.z);
-    file.Print(L"\tSphereSize:\t%0.4f\n", SphereSize);
+    file.Print(L"\tSphereSize:\t%0.4f\n", SphereSize());
     file.Print(L"\tReflectionCubemapPath:\t%s\n", CubemapPath);
     if (SpaceType >= 0 && SpaceType < 3) {
         file.Print(L"\tReflectionSpaceType:\t%s\n", SpaceTypeNames[SpaceType]);

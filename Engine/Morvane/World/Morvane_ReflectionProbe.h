@@ -29,9 +29,12 @@ public:
     qeFloat3 Vector;
     uint8_t  CubemapChanged = 0;               // 1 from a cubemap load until the next level update
     uint8_t  Initialized = 0;                  // must be 1 before the probe is read or written
-    float    SphereSize = 1.0f;
 
     CMVReflectionProbe();
+    // The sphere size is kept in the actor's first general float (1.0 by default), which
+    // every full actor update copies on.
+    float&       SphereSize() { return NearValue; }
+    const float& SphereSize() const { return NearValue; }
     void Initialize() { Initialized = 1; }
     // The block after "ReflectionProbe:"; false (nothing read) for a probe not initialised.
     bool LoadReflectionProbe(QE_TokenReader& reader);

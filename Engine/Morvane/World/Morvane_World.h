@@ -56,6 +56,9 @@ struct WorldServices {
     // A level jump's autosave: run once when a Global level has loaded while the engine
     // root's AutosaveOnLevelJump flag was set (the flag is cleared first).
     void (*LevelJumpAutosave)() = nullptr;
+    // The city's buildings (the game's building list) that a saved level lists as
+    // "Building:" blocks; null where there is no city (the editors, tests without one).
+    const CContainer<class CMVOrvaneProductionBuilding>* (*CityBuildings)() = nullptr;
 };
 extern WorldServices WorldServicesTable;
 
@@ -153,7 +156,6 @@ public:
     CContainer<LevelTreeSort>      TreeSorts[LEVEL_TREE_KINDS];
     wChar    File[LEVEL_FILE_NAME] = {};
     ActorScript Events[LEVEL_EVENT_COUNT];
-    CContainer<LevelBuildingBlock> Buildings{ 4, 4 };      // as read, written back
     CContainer<LevelSceneryAnimal> SceneryAnimals{ 8, 8 };  // placed by the file, owned by no object
     CContainer<LevelKeptBlock>     KeptBlocks{ 4, 4 };      // read back as they were
 

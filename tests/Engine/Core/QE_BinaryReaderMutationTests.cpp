@@ -1544,7 +1544,7 @@ size_t LevelObjects(const CMorvane_Level* l)
 {
     return l->Scenery.ElementNum() + l->SoundEmitters.ElementNum() + l->Triggers.ElementNum() +
            l->ReflectionProbes.ElementNum() + l->AssemblyDummies.ElementNum() + l->UniversalFields.ElementNum() +
-           l->PointGroups.ElementNum() + l->Influences.ElementNum() + l->Buildings.ElementNum() +
+           l->PointGroups.ElementNum() + l->Influences.ElementNum() +
            l->KeptBlocks.ElementNum() + l->Paths.ElementNum() + l->Characters.ElementNum() + l->SceneryAnimals.ElementNum();
 }
 
@@ -1553,7 +1553,7 @@ std::string LevelState()
     const CMorvane_Level* l = MutatedLevel;
     return Counts({ l->Scenery.ElementNum(), l->SoundEmitters.ElementNum(), l->Triggers.ElementNum(),
                     l->ReflectionProbes.ElementNum(), l->AssemblyDummies.ElementNum(), l->UniversalFields.ElementNum(),
-                    l->PointGroups.ElementNum(), l->Influences.ElementNum(), l->Buildings.ElementNum(),
+                    l->PointGroups.ElementNum(), l->Influences.ElementNum(),
                     l->KeptBlocks.ElementNum(), l->Paths.ElementNum(), l->Characters.ElementNum(),
                     l->SceneryAnimals.ElementNum(), wcslen(l->KeyName), (size_t)(l->Ambient != nullptr) });
 }

@@ -510,17 +510,56 @@ TEST(AssemblyRayCast, SegmentThroughAMeshGivesTheCrossingNearestItsStart)
             EXPECT_EQ(9.0f, p.x);
         }
     }
-    // An index equal to the vertex count stops the walk before it reads past the list. The
-    // damaged copy is a unique mesh: the shared one stays whole for the other tests.
-    QE_Mesh* bad = GetMeshById(GetMeshIdSlot(
-        CreateMesh(L"Data\\Models\\Signpost\\Signpost_bin.mdl", true, false, 0, nullptr, nullptr, nullptr)));
-    ASSERT_NE(nullptr, bad);
-    ASSERT_NE(mesh, bad);
-    bad->MeshVertexBuffer.Indices[4] = (uint32_t)bad->MeshVertexBuffer.VertexCount;
-    LogCapture log;
-    qeFloat3 p;
-    EXPECT_FALSE(bad->MeshVertexBuffer.GetIntersectPoint_Thorough(qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), &p));
-    EXPECT_EQ(1, log.Count("GetSize() < indexID!"));
+    // Damaged copies (unique meshes: the shared one stays whole for the other tests). An
+    // index equal to the vertex count never reads past the list: the skinned walk stops
+    // there with its own line and no result, the static walk passes that triangle over and
+    // still finds the post or the board. A triplet beyond the index array is told in the
+    // words of its walk: each time for the skinned one, once per run for the static one.
+    struct Damaged {
+        const wchar_t* File;
+        int32_t        Type;
+        bool           Hit;
+        const char*    RangeLine;              // null: the walk has no range line
+        const char*    ShortLine;
+        int            ShortLines;             // over two tests
+    } const damaged[] = {
+        { L"Data\\Models\\Signpost\\Signpost_bin.mdl", VD_XYZNTUV, true, nullptr,
+          "Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUV::i+2 >= indices.GetSize() ", 1 },
+        { L"Data\\Models\\Banner\\Banner.mdl", VD_XYZNTUVSKINN, false,
+          "Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUVSKINN.GetSize() < indexID! ",
+          "Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUVSKINN::i+2 >= indices.GetSize() ", 2 },
+    };
+    for (const Damaged& d : damaged) {
+        SCOPED_TRACE(Narrow(d.File));
+        QE_Mesh* bad = GetMeshById(GetMeshIdSlot(CreateMesh(d.File, true, false, 0, nullptr, nullptr, nullptr)));
+        ASSERT_NE(nullptr, bad);
+        ASSERT_NE(mesh, bad);
+        CVertexBuffer& buffer = bad->MeshVertexBuffer;
+        ASSERT_EQ(d.Type, buffer.VertexType);
+        ASSERT_GE(buffer.IndexCount, 6);
+        const uint32_t kept = buffer.Indices[4];
+        buffer.Indices[4] = (uint32_t)buffer.VertexCount;
+        LogCapture log;
+        qeFloat3 p(9, 9, 9);
+        EXPECT_EQ(d.Hit, buffer.GetIntersectPoint_Thorough(qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), &p));
+        if (d.Hit) {
+            EXPECT_TRUE(fabsf(p.z + 0.05f) < 1e-5f || fabsf(p.z) < 1e-5f) << p.z;
+        } else {
+            EXPECT_EQ(9.0f, p.x);
+        }
+        EXPECT_EQ(d.RangeLine ? 1 : 0, log.Count("GetSize() < indexID!")) << log.Text();
+        if (d.RangeLine) {
+            EXPECT_TRUE(log.Contains(d.RangeLine)) << log.Text();
+        }
+        buffer.Indices[4] = kept;
+        const int32_t count = buffer.IndexCount;
+        buffer.IndexCount = buffer.Indices.Size + 3;
+        for (int i = 0; i < 2; i++) {
+            buffer.GetIntersectPoint_Thorough(qeFloat3(0, 1.6f, -5), qeFloat3(0, 1.6f, 5), &p);
+        }
+        buffer.IndexCount = count;
+        EXPECT_EQ(d.ShortLines, log.Count(d.ShortLine)) << log.Text();
+    }
 }
 
 TEST(AssemblyRayCast, TreeGivesTheNearestHitOfRootAndChild)
@@ -559,6 +598,14 @@ TEST(AssemblyRayCast, TreeGivesTheNearestHitOfRootAndChild)
     EXPECT_TRUE(QE_Assembly::RayCastAssemblyHitMesh(root.get(), qeFloat3(3, 0.5f, -5), qeFloat3(3, 0.5f, 5), hit));
     EXPECT_NEAR(0.0f, hit.z, 1e-5f);
     EXPECT_EQ(rejected + 1, AssemblyRejectedRays);
+    // The casts ask the mesh itself: one whose file could not be read is never hit.
+    child->AABBUse = 0;
+    QE_Mesh* shared = GetMeshById(GetMeshIdSlot((uint32_t)root->CollisionMesh));
+    ASSERT_EQ(shared, GetMeshById(GetMeshIdSlot((uint32_t)child->CollisionMesh)));
+    shared->LoadFailed = 1;
+    hit = qeFloat3(3, 0.5f, 5);
+    EXPECT_FALSE(QE_Assembly::RayCastAssemblyHitMesh(root.get(), qeFloat3(3, 0.5f, -5), qeFloat3(3, 0.5f, 5), hit));
+    shared->LoadFailed = 0;
     root->CollisionMesh = child->CollisionMesh = -1;   // made here, given back by the mesh list
 
     // The main meshes of the elements answer the mesh test.
@@ -568,6 +615,12 @@ TEST(AssemblyRayCast, TreeGivesTheNearestHitOfRootAndChild)
     hit = qeFloat3(0, 1.6f, 20);
     EXPECT_TRUE(QE_Assembly::RayCastAssemblyMesh(a.get(), qeFloat3(0, 1.6f, 0), qeFloat3(0, 1.6f, 20), hit));
     EXPECT_NEAR(9.95f, hit.z, 1e-4f);
+    QE_Mesh* element = GetMeshById(GetMeshIdSlot((uint32_t)a->Meshes[0]->MeshId));
+    ASSERT_NE(nullptr, element);
+    element->LoadFailed = 1;
+    hit = qeFloat3(0, 1.6f, 20);
+    EXPECT_FALSE(QE_Assembly::RayCastAssemblyMesh(a.get(), qeFloat3(0, 1.6f, 0), qeFloat3(0, 1.6f, 20), hit));
+    element->LoadFailed = 0;
 }
 
 TEST(Assembly, LoadedTestShowAndDirection)

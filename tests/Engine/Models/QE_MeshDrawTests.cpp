@@ -349,4 +349,61 @@ TEST_F(MeshDraw, ABorrowedEngineRegisterHoldsTheFramesViewAfterTheDraw)
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
+// Register 15 takes the blended-in environment, else the current one, else nothing:
+// whatever the register held before (last frame's view) never stays.
+TEST_F(MeshDraw, TheBlendedEnvironmentRegisterNeverKeepsAnEarlierView)
+{
+    RenderDevice* d = GetRenderDevice();
+    ASSERT_GE(MissingTextureId, 0);
+    ID3D11ShaderResourceView** known = GetTextureView(MissingTextureId);
+    ASSERT_TRUE(known && *known);
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = 1;
+    desc.Height = 1;
+    desc.MipLevels = 1;
+    desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
+    desc.SampleDesc.Count = 1;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    const uint32_t texel = 0xFF00FF00u;
+    D3D11_SUBRESOURCE_DATA data = { &texel, 4, 4 };
+    ID3D11Texture2D* texture = nullptr;
+    ID3D11ShaderResourceView* stale = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, &data, &texture));
+    ASSERT_HRESULT_SUCCEEDED(d->Device->CreateShaderResourceView(texture, nullptr, &stale));
+
+    MeshDrawSettings* settings = GetMeshDrawSettings();
+    const MeshDrawSettings kept = *settings;
+    struct Case {
+        const char*               What;
+        int32_t                   Ambient;   // the ambient the mixer blends in
+        int32_t                   Blended;
+        int32_t                   Current;
+        ID3D11ShaderResourceView* Expected;
+    } cases[] = {
+        { "the mixer's ambient first", MissingTextureId, -1, -1, *known },
+        { "blended in", -1, MissingTextureId, -1, *known },
+        { "no blend: the current environment", -1, -1, MissingTextureId, *known },
+        { "no environment at all", -1, -1, -1, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetEnginePixelView(15, stale);
+        settings->BlendedEnvironmentTexture = c.Blended;
+        settings->EnvironmentTexture = c.Current;
+        BindBlendedEnvironmentView(c.Ambient);
+        EXPECT_EQ(c.Expected, GetEnginePixelView(15));
+        ID3D11ShaderResourceView* bound = nullptr;
+        d->Context->PSGetShaderResources(15, 1, &bound);
+        EXPECT_EQ(c.Expected, bound);
+        if (bound) {
+            bound->Release();
+        }
+    }
+    *settings = kept;
+    SetEnginePixelView(15, nullptr);
+    stale->Release();
+    texture->Release();
+}
+
 }  // namespace

@@ -295,6 +295,7 @@ TEST(StaticMeshList, CopiedInstanceParametersKeepTheTargetsOwnMarks)
         EXPECT_EQ(1, target.Override.Flags[i]) << i;
     }
     EXPECT_EQ(1, target.Override.Reserved);
+    EXPECT_EQ(1, target.Override.FlagsTail) << "the byte after the flags is set with them";
     EXPECT_EQ(5, target.OverrideAfter);
     EXPECT_EQ(6, target.AfterHighlight);
     EXPECT_EQ(1, target.TrailingByte);

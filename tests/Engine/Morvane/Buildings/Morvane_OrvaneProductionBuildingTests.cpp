@@ -9,6 +9,9 @@
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
+#include "QE_AnimationSystem.h"
+#include "QE_EngineGlobal.h"
+#include "QE_StaticMeshList.h"
 #include "QE_BaseTable.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
@@ -288,6 +291,30 @@ TEST_F(ProductionBuilding, ARestoredBuildingGetsNoBuildItemsAndKeepsItsState)
     ASSERT_NE(nullptr, b->Assembly);
     EXPECT_TRUE(b->Assembly->IsShown());       // stage 1 is shown
     EXPECT_FLOAT_EQ(20.0f, b->StageTimer);     // stage 1 lasts 2 days
+}
+
+// The model's refresh runs the animation step as every world object's update does: an
+// animated instance of the building's model advances by the frame's animation time.
+TEST_F(ProductionBuilding, TheModelsRefreshAdvancesItsAnimatedInstances)
+{
+    auto building = std::make_unique<CMVOrvaneProductionBuilding>();
+    building->Assembly = new QE_Assembly();
+    ASSERT_EQ(0, QE_Assembly::LoadModelEntity(building->Assembly, L"Data\\Models\\Banner\\Flagpole.asb", false, 0));
+    ASSERT_GE(building->Assembly->Meshes.ElementNum(), 1u);
+    MeshInstance* instance = GetMeshInstance((uint32_t)building->Assembly->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, instance);
+    ASSERT_NE(nullptr, instance->Animation);
+    ASSERT_EQ(1, instance->Animation->Active);
+    const float step = QEngine->AnimationDelta;
+    QEngine->AnimationDelta = 0.125f;
+    const float clocks[] = { 0.125f, 0.25f, 0.375f };
+    const float start = instance->Animation->Runtime.GetClock();
+    for (float clock : clocks) {
+        building->UpdateBuildingAssembly();
+        EXPECT_NEAR(start + clock, instance->Animation->Runtime.GetClock(), 1e-4f);
+    }
+    EXPECT_EQ(3, building->AssemblyRefreshCount);
+    QEngine->AnimationDelta = step;
 }
 
 } // namespace

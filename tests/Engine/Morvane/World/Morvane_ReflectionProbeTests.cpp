@@ -59,6 +59,14 @@ TEST(ReflectionProbeTest, TheCubemapIsGivenBackByTheRemovalAndByTheLevelsRelease
         CMVReflectionProbe* probe = level->ReflectionProbes[0];
         EXPECT_EQ(REFLECTION_INDOOR_SPHERICAL, probe->SpaceType);
         EXPECT_EQ(1, probe->CubemapChanged);
+        // The sphere size is the actor's first general float, copied on by its update;
+        // the level's update then clears the cubemap's change mark.
+        EXPECT_FLOAT_EQ(25.0f, probe->NearValue);
+        EXPECT_FLOAT_EQ(1.0f, probe->NearValueCopy);
+        level->Enabled = 1;
+        level->UpdateLevel();
+        EXPECT_FLOAT_EQ(25.0f, probe->NearValueCopy);
+        EXPECT_EQ(0, probe->CubemapChanged);
         const int32_t texture = probe->CubemapTexture;
         ASSERT_NE(-1, texture);
         std::string name = Narrow(GetTextureName(texture));

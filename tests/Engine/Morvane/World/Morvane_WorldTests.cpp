@@ -7,6 +7,10 @@
 #include "Morvane_UniversalField.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_Path.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingFinders.h"
+#include "QE_Ambient.h"
+#include "QE_Frustum.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -147,7 +151,6 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
     for (int e = 0; e < LEVEL_EVENT_COUNT; e++) {
         EXPECT_EQ(Text(a.Events[e].File), Text(b.Events[e].File));
     }
-    EXPECT_EQ(a.Buildings.ElementNum(), b.Buildings.ElementNum());
     ASSERT_EQ(a.AssemblyDummies.ElementNum(), b.AssemblyDummies.ElementNum());
     for (uint32_t i = 0; i < a.AssemblyDummies.ElementNum(); i++) {
         EXPECT_EQ(Text(a.AssemblyDummies[i]->Model), Text(b.AssemblyDummies[i]->Model));
@@ -159,7 +162,7 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
         const CMVReflectionProbe* y = b.ReflectionProbes[i];
         EXPECT_EQ(Text(x->GetKeyName()), Text(y->GetKeyName()));
         ExpectSameFloat3(x->Position, y->Position, "probe position");
-        EXPECT_FLOAT_EQ(x->SphereSize, y->SphereSize);
+        EXPECT_FLOAT_EQ(x->SphereSize(), y->SphereSize());
         EXPECT_EQ(Text(x->CubemapPath), Text(y->CubemapPath));
         EXPECT_EQ(x->SpaceType, y->SpaceType);
         EXPECT_NE(-1, y->CubemapTexture);
@@ -457,6 +460,108 @@ TEST(LevelFileTest, BadInputIsReportedAndTheLevelKeepsWhatItCanRead)
                 GetSoundSlot(i)->State = SOUND_STATE_FREE;
             }
         }
+    }
+}
+
+// The level's "Building:" blocks are only checked when read; a save lists the city's own
+// buildings, named by their building-table row, and the start position comes from the
+// last block written.
+TEST(LevelFileTest, BuildingBlocksAreWrittenFromTheCityAndDroppedByTheReader)
+{
+    LoadTables();
+    ASSERT_GT(GetBaseRowCount(TABLE_BUILDINGS), 2);
+    static CContainer<CMVOrvaneProductionBuilding> city;
+    city.DeleteAllPointers();
+    struct Case {
+        int32_t  Row;
+        qeFloat3 Position;
+        qeFloat3 Rotation;
+    } cases[] = {
+        { 1, qeFloat3(12.5f, 3.0f, -40.25f), qeFloat3(0.0f, 1.5f, 0.0f) },
+        { 2, qeFloat3(-7.0f, 0.0f, 9.75f), qeFloat3(0.25f, 0.0f, -0.5f) },
+        { GetBaseRowCount(TABLE_BUILDINGS) + 5, qeFloat3(1.0f, 2.0f, 3.0f), qeFloat3() },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* building = city.Add(new CMVOrvaneProductionBuilding);
+        building->BuildingType = c.Row;
+        building->Position = c.Position;
+        building->Rotation = c.Rotation;
+    }
+    ASSERT_TRUE(WriteDataFile(L"Buildings.lev", "KeyName:\tTown\nBuilding:\n{\n\tSort:\tTownHall\n\tPosition:\t100\t5\t200\n"
+                                                "\tRotation:\t0\t0\t0\n\tFloor:\t2\n}\nScenery:\n{\n\tModel:\tBanner\n}\n"));
+    // The hooks and the city go back as they were however the test ends.
+    struct Restore {
+        WorldServices Kept = WorldServicesTable;
+        ~Restore()
+        {
+            WorldServicesTable = Kept;
+            city.DeleteAllPointers();
+        }
+    } restore;
+    std::vector<qeFloat3> starts;
+    static std::vector<qeFloat3>* startList = nullptr;
+    startList = &starts;
+    WorldServicesTable.SetStartPosition = [](const qeFloat3& p) { startList->push_back(p); };
+    {
+        LogCapture log;
+        LevelFixture fixture(L"Buildings.lev", qeFloat3());
+        EXPECT_TRUE(log.Contains("Error! LoadLevelData <Buildings.lev> Building <Floor:>")) << log.Text();
+        EXPECT_EQ(1u, fixture.Level->Scenery.ElementNum()) << "the object after the block is read";
+        EXPECT_TRUE(starts.empty()) << "the level reader leaves the start position alone";
+
+        // Without a city there is nothing to list: the block read is not written back.
+        WorldServicesTable.CityBuildings = nullptr;
+        ASSERT_EQ(0, SaveLevel(fixture.Level, L"Buildings_NoCity.lev"));
+        EXPECT_EQ(std::string::npos, ReadFileBytes(L"Buildings_NoCity.lev").find("Building:"));
+
+        WorldServicesTable.CityBuildings = [] { return (const CContainer<CMVOrvaneProductionBuilding>*)&city; };
+        ASSERT_EQ(0, SaveLevel(fixture.Level, L"Buildings_Saved.lev"));
+        EXPECT_TRUE(log.Contains("Error! QueryFieldString(Wrong Base Link)")) << log.Text();
+    }
+    const std::string saved = ReadFileBytes(L"Buildings_Saved.lev");
+    EXPECT_EQ(std::string::npos, saved.find("TownHall")) << saved;
+    size_t from = 0;
+    for (const Case& c : cases) {
+        const bool known = c.Row < GetBaseRowCount(TABLE_BUILDINGS);
+        char numbers[160];
+        snprintf(numbers, sizeof numbers, "\tPosition:\t%0.6f\t%0.6f\t%0.6f\r\n\tRotation:\t%0.6f\t%0.6f\t%0.6f\r\n}\t\r\n",
+                 c.Position.x, c.Position.y, c.Position.z, c.Rotation.x, c.Rotation.y, c.Rotation.z);
+        const std::string block = "Building:\t\r\n{\t\r\n\tSort:\t" +
+                                  (known ? Text(QueryFieldString(TABLE_BUILDINGS, c.Row, 1)) : std::string("Wrong Base Link")) +
+                                  (known ? "\r\n" : "\r\n\r\n") + numbers;
+        const size_t at = saved.find(block, from);
+        EXPECT_NE(std::string::npos, at) << block << "\n---\n" << saved;
+        from = at == std::string::npos ? from : at + block.size();
+    }
+
+    CMorvane_World world;
+    ReadLevelStartPosition(world.CreateLevel(), L"Buildings_Saved.lev");
+    ASSERT_EQ(3u, starts.size());
+    ExpectSameFloat3(starts.back(), cases[2].Position, "the last block gives the start position");
+    ExpectSameFloat3(starts.front(), cases[0].Position, "blocks are listed in the city's order");
+}
+
+// The ambient's first placed element stands where the level stands; the others keep
+// their places.
+TEST(LevelFileTest, TheAmbientsFirstElementIsMovedByTheLevelsPosition)
+{
+    LoadTables();
+    const qeFloat3 first(500.0f, 450.0f, -300.0f), second(-20.0f, 30.0f, 40.0f);
+    const qeFloat3 origins[] = { qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(100.0f, -5.0f, 250.0f) };
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        // The mixer keeps an ambient once loaded: each origin gets an ambient file of its own.
+        const std::wstring ambient = L"Data\\LevelAmbient" + std::to_wstring(i) + L".amb";
+        ASSERT_TRUE(WriteDataFile(ambient.c_str(), "Light:\n{\n\tLightPosition:\t500\t450\t-300\n}\n"
+                                                   "Light:\n{\n\tLightPosition:\t-20\t30\t40\n}\n"));
+        const std::wstring level = L"Ambient" + std::to_wstring(i) + L".lev";
+        ASSERT_TRUE(WriteDataFile(level.c_str(), "KeyName:\tAmb\nAmbient:\n{\n\tFileName:\t" + Narrow(ambient.c_str()) + "\n}\n"));
+        LevelFixture fixture(level, origins[i]);
+        const qeAmbient* read = fixture.Level->Ambient;
+        ASSERT_NE(nullptr, read);
+        ASSERT_EQ(2u, read->Lights.ElementNum());
+        ExpectSameFloat3(read->Lights[0]->Position, first + origins[i], "first element moved");
+        ExpectSameFloat3(read->Lights[1]->Position, second, "second element stays");
     }
 }
 
@@ -889,6 +994,108 @@ TEST(SceneryTest, TheRenderingSwitchKeepsModelsOutOfView)
     EXPECT_FLOAT_EQ(50.0f, scenery.Assembly->DistanceToEye) << "the model was given the camera's distance";
     QEngine->RenderScenery = 1;
     scenery.Release();
+}
+
+// An object without a model file still gets its model: the load fails and is logged, a
+// second load is refused, and the empty model is stepped, saved and released like any.
+TEST(SceneryTest, AnObjectWithoutAModelFileGetsAnEmptyModel)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"NoModel.lev", "Scenery:\n{\n\tKeyName:\tSCE_Bare\n}\n"));
+    LevelFixture fixture(L"NoModel.lev", qeFloat3());
+    ASSERT_EQ(1u, fixture.Level->Scenery.ElementNum());
+    CMVScenery* scenery = fixture.Level->Scenery[0];
+    ASSERT_EQ(0, scenery->ModelFile[0]);
+    ASSERT_EQ(nullptr, scenery->Assembly);
+    LogCapture log;
+    scenery->LoadSceneryAssembly();
+    ASSERT_NE(nullptr, scenery->Assembly);
+    EXPECT_EQ(0u, scenery->Assembly->Meshes.ElementNum());
+    QE_Assembly* made = scenery->Assembly;
+    scenery->LoadSceneryAssembly();
+    EXPECT_EQ(made, scenery->Assembly);
+    EXPECT_TRUE(log.Contains("Error! LoadSceneryAssembly asemblyLoaded = true")) << log.Text();
+    WorldView view;
+    for (int frame = 0; frame < 3; frame++) {
+        scenery->UpdateScenery(view, nullptr);
+    }
+    EXPECT_EQ(0, SaveLevel(fixture.Level, L"NoModel_Saved.lev"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(L"NoModel_Saved.lev").find("SCE_Bare"));
+}
+
+// The animation step checks every mesh of the model; a mesh the manager does not hold is
+// reported under the scenery's own source and function, and the step goes on.
+TEST(SceneryTest, TheAnimationStepsMeshWarningNamesTheScenery)
+{
+    LoadTables();
+    CMVScenery scenery;
+    ASSERT_TRUE(scenery.CreateScenery(L"Signpost", qeFloat3(), qeFloat3(), L"SCE_Step"));
+    scenery.Assembly = new QE_Assembly();
+    QE_AssemblyMesh* element = scenery.Assembly->Meshes.Add(new QE_AssemblyMesh);
+    element->MeshId = 0x7FF0;
+    QEngine->UpdatedAssemblies = 0;
+    LogCapture log;
+    scenery.UpdateSceneryAsinc();
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF 32752")) << log.Text();
+    EXPECT_TRUE(log.Contains("<cpp file: Engine\\Morvane\\Morvane_Scenery, line: ")) << log.Text();
+    EXPECT_TRUE(log.Contains("function: CMVScenery::UpdateSceneryAsinc()>")) << log.Text();
+    // The assembly update checks its meshes under its own name; the step's check is the scenery's.
+    const std::string text = log.Text();
+    for (size_t at = 0, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string line = text.substr(at, end - at);
+        EXPECT_FALSE(line.find("UpdateSceneryAsinc") != std::string::npos && line.find("QE_Assembly") != std::string::npos)
+            << line;
+    }
+    EXPECT_EQ(1, QEngine->UpdatedAssemblies) << "the model is still updated";
+    scenery.Release();
+}
+
+// Each frame the level marks its dummies' models in or out of the frame's view and steps
+// those in view (and, once more, one that just left it); its probes measure their distance
+// from the engine's eye, as every actor.
+TEST(LevelUpdateTest, DummiesAreSteppedInViewAndProbesMeasureFromTheEye)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteDataFile(L"Dummies.lev", "AssemblyDummy:\n{\n\tModel:\tData\\Models\\NoSuchDummy.asb\n}\n"
+                                              "ReflectionProbe:\n{\n\tKeyName:\tPRB_A\n\tPosition:\t0\t0\t30\n}\n"));
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    ASSERT_EQ(0, level->LoadLevel(L"Dummies.lev", qeFloat3()));
+    level->Enabled = 1;
+    ASSERT_EQ(1u, level->AssemblyDummies.ElementNum());
+    QE_Assembly* model = level->AssemblyDummies[0]->Assembly;
+    ASSERT_NE(nullptr, model);
+    EXPECT_EQ(0, model->AutoFrustumTest) << "the level decides the dummy's view";
+    model->FrustumRadius = 1.0f;
+
+    qeMatrix look, projection, viewProjection;
+    MatrixLookAtLH(look, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0));
+    MatrixPerspectiveFovLH(projection, 1.0f, 1.0f, 0.5f, 500.0f);
+    MatrixMultiply(viewProjection, look, projection);
+    ASSERT_TRUE(BuildFrustumFromMatrix(&world.ViewFrustums[0], viewProjection));
+    world.View.HasFrustum = 1;
+    struct Step {
+        qeFloat3 Position;
+        uint8_t  InView;
+        int32_t  Updates;
+    } const steps[] = {
+        { qeFloat3(0, 0, 20), 1, 1 }, { qeFloat3(0, 0, -20), 0, 1 }, { qeFloat3(0, 0, -40), 0, 0 }, { qeFloat3(0, 0, 60), 1, 1 },
+    };
+    const qeFloat3 kept = EyePositionGlobal;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.Position.z);
+        model->Position = s.Position;
+        world.View.CameraPosition = qeFloat3(500.0f, 0.0f, 0.0f);   // not the eye: the probe measures from the eye
+        EyePositionGlobal = qeFloat3(0.0f, 0.0f, s.Position.z);
+        QEngine->UpdatedAssemblies = 0;
+        level->UpdateLevel();
+        EXPECT_EQ(s.InView, model->InView);
+        EXPECT_EQ(s.Updates, QEngine->UpdatedAssemblies);
+        EXPECT_NEAR(fabsf(30.0f - s.Position.z), level->ReflectionProbes[0]->DistanceToEye, 1e-3f);
+    }
+    EyePositionGlobal = kept;
 }
 
 TEST(SceneryTest, OnlySceneryMadeAtRunTimeIsRemovedBeyondTheRemovalDistance)
