@@ -201,12 +201,6 @@ void ShowIntroPanel() {}                       // no campaign intro panel yet
 
 
 
-bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
-{
-    (void)position;
-    (void)radius;
-    return false;
-}
 
 namespace {
 bool NoStoreSlot(QEActor*, int32_t, int32_t* capacity, int32_t* stored)
