@@ -318,14 +318,18 @@ static void AddWorld(std::string& out)
     }
     AddLine(out, "Objects:\t%u\t%u\t%u\t%u\t%u", world.SceneryList.ElementNum(), world.TriggerList.ElementNum(),
             world.SoundEmitterList.ElementNum(), world.PathList.ElementNum(), world.CharacterList.ElementNum());
-    // The universal fields of the levels: how many, their sectors and their object records.
+    // The universal fields of the levels: how many, their sectors, their object records and
+    // the objects generated from them (none until a field has been activated).
     uint32_t sectors = 0;
     int32_t  records = 0;
+    uint32_t objects = 0;
     for (uint32_t i = 0; i < world.UniversalFields.ElementNum(); i++) {
-        sectors += world.UniversalFields[i]->Sectors.ElementNum();
-        records += world.UniversalFields[i]->Records.Size;
+        const CZQRUniversalField* field = world.UniversalFields[i];
+        sectors += field->Sectors.ElementNum();
+        records += field->Records.Size;
+        objects += field->PlacedObjects.ElementNum() + field->LooseObjects.ElementNum();
     }
-    AddLine(out, "Fields:\t%u\t%u\t%d", world.UniversalFields.ElementNum(), sectors, records);
+    AddLine(out, "Fields:\t%u\t%u\t%d\t%u", world.UniversalFields.ElementNum(), sectors, records, objects);
     AddSceneryLines(out, world);
 }
 

@@ -39,6 +39,8 @@
 //   Levels:         count
 //   Level:          key-name enabled global scenery triggers sound-emitters
 //   Objects:        scenery triggers sound-emitters paths characters (the world's lists)
+//   Fields:         universal-fields sectors object-records objects (the objects a field
+//                   made at its activation, with the loose pieces)
 //   Scenery:        key-name model-loaded in-view camera-distance screen-x screen-y
 //                   screen-radius animation-clock (one line per scenery object of the
 //                   world; screen values in back-buffer pixels, -1 behind the camera;

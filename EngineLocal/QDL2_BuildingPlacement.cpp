@@ -101,6 +101,44 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     player->FootprintDepth = QueryFieldInt(BUILDING_KIND_TABLE, player->AddingTemplateIndex, 6);
 }
 
+bool IsPlacingBuilding()
+{
+    return GameGlobal.Player.Tools[TOOL_BUILDING].Active && Ghost();
+}
+
+/*
+================
+GetAddingBuildingRadius
+
+The larger side m of the placed kind's footprint (the sides swap when the ghost is turned
+a quarter) gives half of m as a margin of 0.75, six tiles beyond and m again: m x 1.875 + 6.
+================
+*/
+float GetAddingBuildingRadius()
+{
+    if (!IsPlacingBuilding()) {
+        LogMessage(L"Error: There is no building that is currently being added! [GetAddingBuildingRadius]");
+        return 0.0f;
+    }
+    const int32_t kind = GameGlobal.Player.AddingTemplateIndex;
+    const qeFloat3 turnedX = TransformNormalFloat3(qeFloat3(1.0f, 0.0f, 0.0f), Ghost()->RotationMatrix);
+    const bool quarter = fabsf(turnedX.x) < 0.01f;
+    const int32_t w = QueryFieldInt(BUILDING_KIND_TABLE, kind, quarter ? 6 : 5);
+    const int32_t d = QueryFieldInt(BUILDING_KIND_TABLE, kind, quarter ? 5 : 6);
+    const float m = (float)(w > d ? w : d);
+    return m * 1.875f + 6.0f;
+}
+
+bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
+{
+    if (!IsPlacingBuilding()) {
+        return false;
+    }
+    *position = Ghost()->Position;
+    *radius = GetAddingBuildingRadius();
+    return true;
+}
+
 bool GetGroundUnderCursor(qeFloat3* point)
 {
     CMorvane_Terrain* terrain = GetTerrain();

@@ -13,3 +13,11 @@ void UpdateBuildingPlacementTool(CMVPlayer* player);
 // The ground point under the cursor, walked along the camera's pick ray; false when the
 // ray meets no ground within reach.
 bool GetGroundUnderCursor(qeFloat3* point);
+// While the building tool is on and has its ghost: the player is placing a building.
+bool IsPlacingBuilding();
+// The work radius of the building being placed, from its footprint; 0 and an error line
+// when nothing is being placed.
+float GetAddingBuildingRadius();
+// The ghost's position and that radius; false when nothing is being placed. The trees near
+// the ghost take their alternative look so that the player sees the ground.
+bool GetAddingBuildingPlacement(qeFloat3* position, float* radius);

@@ -6,6 +6,7 @@
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
+#include "Morvane_NatureDelivery.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 
@@ -48,19 +49,15 @@ void SetWorkerIdle(CMVOrvaneHuman* worker, int32_t reason)
     worker->SetIdle(reason);
 }
 
-// Stand-in until the resource piles exist: the lumber of a felled tree is counted in
-// the log, and no pile is made.
+// A felled tree's lumber and a finished stone's yield become piles of the city stock.
 void DeliverLumber(CMVOrvaneTree* tree)
 {
-    LogMessage(L"DeliverLumber %d (destination %d)", tree->Run.Lumber,
-               tree->Destination ? tree->Destination->ActorId : -1);
+    DeliverTreeLumber(&GameGlobal.Player.Resources, tree);
 }
 
-// The same stand-in for a finished stone's yield.
 void DeliverStone(CMVOrvaneStone* stone)
 {
-    LogMessage(L"DeliverStone %d of resource %d (destination %d)", stone->Run.Amount, stone->Resource,
-               stone->Destination ? stone->Destination->ActorId : -1);
+    DeliverStoneYield(&GameGlobal.Player.Resources, stone);
 }
 
 bool TenthOfDayStarted() { return GameGlobal.GameCalendar.NewTenthDay != 0; }
@@ -110,6 +107,8 @@ void InstallNatureServices()
     NatureServicesTable.SetWorkerIdle = SetWorkerIdle;
     NatureServicesTable.DeliverLumber = DeliverLumber;
     NatureServicesTable.DeliverStone = DeliverStone;
+    InstallBuildingStoreStandIns();
+    ForgetNatureDeliveryRows();
     NatureServicesTable.AddScreenMarker = AddScreenMarker;
     NatureServicesTable.QueuePanelRequest = QueuePanelRequest;
     NatureServicesTable.PlacedBuilding = GetAddingBuildingPlacement;

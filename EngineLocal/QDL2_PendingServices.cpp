@@ -1,4 +1,5 @@
 #include "QDL2_PendingServices.h"
+#include "Morvane_NatureDelivery.h"
 #include "QDL2_BuildingPlacement.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QE_Log.h"
@@ -197,11 +198,25 @@ void ShowIntroPanel() {}                       // no campaign intro panel yet
 
 
 
-bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
+
+namespace {
+bool NoStoreSlot(QEActor*, int32_t, int32_t* capacity, int32_t* stored)
 {
-    (void)position;
-    (void)radius;
+    *capacity = 0;
+    *stored = 0;
     return false;
+}
+bool NoStorePile(QEActor*, int32_t) { return false; }
+qeFloat3 BuildingPoint(QEActor* building) { return building->Position; }
+} // namespace
+
+void InstallBuildingStoreStandIns()
+{
+    NatureStoreServicesTable = NatureStoreServices();
+    NatureStoreServicesTable.StoreSlot = NoStoreSlot;
+    NatureStoreServicesTable.StorePileHolds = NoStorePile;
+    NatureStoreServicesTable.StorePoint = BuildingPoint;
+    NatureStoreServicesTable.DropPoint = BuildingPoint;
 }
 
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y)

@@ -154,10 +154,11 @@ void ShowGameOverPanel();                      // shown once: hides the blocking
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
-// Stand-in until the building tool keeps its placed model and the buildings their
-// placement radius (GetAddingBuildingRadius): the model's position and that radius while
-// the player places a building; false, nothing is being placed.
-bool GetAddingBuildingPlacement(qeFloat3* position, float* radius);
+// Stand-in until the buildings keep store slots {resource, capacity, stored}, store
+// piles, a store point and a drop point: the delivery of felled trees and finished
+// stones sees no slot and no store pile, so everything a building ordered lies in piles
+// at the building's position. Installs the table NatureStoreServicesTable.
+void InstallBuildingStoreStandIns();
 // The town centre's grid cell; false while the city has none.
 bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 

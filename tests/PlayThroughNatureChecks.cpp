@@ -114,11 +114,12 @@ void CheckNatureInGame(PlayThrough& play)
     EXPECT_EQ(fileTrees, nature[0]) << "the game's trees are not the map's tree file's";
     EXPECT_EQ((int)fileAges, nature[1]) << "the game's trees do not have the ages of the map's tree file";
 
-    int fields[3] = {};                        // universal fields, their sectors, their object records
-    ASSERT_TRUE(DumpNumbers(dump, "Fields:", fields, 3)) << "the state dump has no Fields line";
+    int fields[4] = {};                        // universal fields, their sectors, object records, objects made
+    ASSERT_TRUE(DumpNumbers(dump, "Fields:", fields, 4)) << "the state dump has no Fields line";
     EXPECT_EQ(1, fields[0]) << "the map's boulder field was not made from its level block";
     EXPECT_EQ(3, fields[1]) << "the boulder field's data file gave no sectors";
     EXPECT_EQ(60, fields[2]) << "the boulder field's data file gave no rocks";
+    EXPECT_GT(fields[3], 0) << "the game's level update made no objects of the boulder field";
 }
 
 void CheckForestDrawnInGame(PlayThrough& play)

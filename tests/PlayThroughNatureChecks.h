@@ -9,7 +9,8 @@ struct GameStateDump;
 // "Foliage:" line (instances in the world, sorts and instances drawn in the last frame);
 // its trees are those of the map's tree file, its stones and forest plants are seeded:
 // the "Nature:" line; its level's boulder
-// field is read with its data file: the "Fields:" line.
+// field is read with its data file and the game's level update has made its rocks: the
+// "Fields:" line.
 void CheckNatureInGame(PlayThrough& play);
 
 // The forest in view is drawn: with the camera over the wooded western hill (after the

@@ -11,6 +11,9 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_NatureServices.h"
+#include "Morvane_Trees.h"
+#include "QE_Assembly.h"
 #include "PopupPanel.h"
 #include "QE_BaseTable.h"
 #include "QE_Input.h"
@@ -548,3 +551,61 @@ TEST_F(GameUpdateTest, TheHallsPlacementComesBackWhenItsToolWasPutAway)
     EXPECT_EQ(1, GameGlobal.Player.TownCentrePlacement);
     GameGlobal.Player.TownCentrePlacement = 0;
 }
+
+namespace {
+
+// The trees' display pass asks where the building being placed stands and how far its
+// work reaches: the ghost's position and the footprint's radius while the tool is on.
+TEST_F(GameUpdateTest, TheTreesSeeTheBuildingBeingPlacedAndItsRadius)
+{
+    struct Case {
+        const wchar_t* Kind;
+        int32_t        Side;                   // the footprint in the buildings table, square
+        int32_t        Quarters;               // turns of the ghost
+        float          Radius;
+    };
+    const Case cases[] = {
+        { L"Shelter", 3, 0, 11.625f },
+        { L"Townhouse", 5, 1, 15.375f },
+        { L"Townhouse", 5, 2, 15.375f },
+    };
+    InstallNatureServices();
+    ASSERT_NE(nullptr, NatureServicesTable.PlacedBuilding);
+    QE_Assembly* ghost = new QE_Assembly;
+    BuildTools.Previews[0] = ghost;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Radius);
+        const int32_t kind = GetFieldId(32, c.Kind);
+        ASSERT_GE(kind, 0);
+        ASSERT_EQ(c.Side, QueryFieldInt(32, kind, 5));
+        ASSERT_EQ(c.Side, QueryFieldInt(32, kind, 6));
+        GameGlobal.Player.AddingTemplateIndex = kind;
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = 1;
+        ghost->SetPosition(qeFloat3(14.0f, 3.0f, -6.0f));
+        ghost->Rotate(qeFloat3(0.0f, 1.57079633f * (float)c.Quarters, 0.0f));
+        qeFloat3 at;
+        float radius = -1.0f;
+        LogCapture log;
+        ASSERT_TRUE(NatureServicesTable.PlacedBuilding(&at, &radius));
+        EXPECT_FLOAT_EQ(14.0f, at.x);
+        EXPECT_FLOAT_EQ(-6.0f, at.z);
+        EXPECT_FLOAT_EQ(c.Radius, radius);
+        EXPECT_FALSE(log.Contains("Error")) << log.Text();
+
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = 0;
+        EXPECT_FALSE(NatureServicesTable.PlacedBuilding(&at, &radius));
+        EXPECT_FALSE(log.Contains("Error")) << "asking every frame is no error";
+        EXPECT_EQ(0.0f, GetAddingBuildingRadius());
+        EXPECT_TRUE(log.Contains(
+            "Error: There is no building that is currently being added! [GetAddingBuildingRadius]"));
+    }
+    BuildTools.Previews[0] = nullptr;
+    GameGlobal.Player.Tools[TOOL_BUILDING].Active = 1;
+    qeFloat3 at;
+    float radius = 0.0f;
+    EXPECT_FALSE(NatureServicesTable.PlacedBuilding(&at, &radius)) << "a tool without its ghost places nothing";
+    GameGlobal.Player.Tools[TOOL_BUILDING].Active = 0;
+    delete ghost;
+}
+
+} // namespace

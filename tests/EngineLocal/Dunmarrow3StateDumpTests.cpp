@@ -163,7 +163,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Levels:\t1",
         "Level:\tThornmere\t1\t1\t0\t0\t0",
         "Objects:\t0\t0\t0\t0\t0",
-        "Fields:\t0\t0\t0",
+        "Fields:\t0\t0\t0\t0",
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
         "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",

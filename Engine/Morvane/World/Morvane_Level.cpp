@@ -155,9 +155,9 @@ int32_t CMorvane_Level::UpdateLevel()
     }
     const WorldView& view = Owner->View;
     bool game = QEngine && QEngine->ApplicationKind == 2;
-    if (!game) {
-        UpdateUniversalFields();
-    }
+    // In the game too: a field loads its models and makes its objects when it activates,
+    // and runs its timers and splits; its culling belongs to the asset editor alone.
+    UpdateUniversalFields();
     for (uint32_t i = 0; i < Scenery.ElementNum(); i++) {
         Scenery[i]->UpdateScenery(view, Owner);
     }

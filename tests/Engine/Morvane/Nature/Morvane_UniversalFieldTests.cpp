@@ -576,6 +576,32 @@ TEST_F(UniversalFields, TheSampleMapsBoulderFieldGoesThroughTheLevelFile)
     EXPECT_EQ(std::wstring(L"FLD_Odd"), odd->UniversalFields[0]->GetKeyName());
 }
 
+// The game's level update runs the fields too: activated, the boulder field makes its
+// rocks once, and nothing is culled into the render lists.
+TEST_F(UniversalFields, TheGamesLevelUpdateMakesTheBoulderFieldsRocks)
+{
+    TerrainNames.Clear();
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    level->LoadLevel(L"Data\\Maps\\Thornmere\\Map.lev", qeFloat3());
+    ASSERT_EQ(1u, level->UniversalFields.ElementNum());
+    CZQRUniversalField* field = level->UniversalFields[0];
+    level->SetLevelEnabled(true, false, true);
+    QEngine->ApplicationKind = 2;
+    EXPECT_EQ(0u, field->PlacedObjects.ElementNum()) << "loading makes no rocks";
+    EyePositionGlobal = field->Position;
+    for (int frame = 0; frame < 4; frame++) {
+        level->UpdateLevel();
+    }
+    const uint32_t made = field->PlacedObjects.ElementNum();
+    EXPECT_GT(made, 0u) << "the game's level update made no rocks";
+    EXPECT_LE(made, 60u);
+    EXPECT_EQ(1, field->ModelsLoaded);
+    EXPECT_EQ(0u, RenderListed(*field)) << "the game does not cull the field";
+    level->UpdateLevel();
+    EXPECT_EQ(made, field->PlacedObjects.ElementNum()) << "the rocks are made once";
+}
+
 TEST_F(UniversalFields, ReleaseEmptiesTheSectorsAndTakesTheObjectsOutOfTheTargets)
 {
     CZQRUniversalField field;
