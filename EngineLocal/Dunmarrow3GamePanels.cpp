@@ -409,7 +409,7 @@ static void UpdateLevelCountdown()
     }
 }
 
-static void SwitchOffHighlight(QEActor* object)
+void SwitchOffHighlight(QEActor* object)
 {
     if (object && object->Assembly) {
         object->Assembly->SetHighlight(0);
