@@ -359,16 +359,21 @@ static void UpdateHudWarningRows()
     }
     TraceStep("UpdateHUDWarningsPanel");
     HUDWarningRowCount = 0;
-    CContainer<HUDNotification>& notices = HUDNotificationList.Notices;
-    for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-        if (notices[(uint32_t)i]->Id == KIND_CAMPAIGN_NOTICE) {
-            UpdateHUDWarningsPanel(i);
-            break;
+    {
+        // The notices are the ones the save writes and restores; the list is held while its
+        // rows are read so that a save or load cannot change it under them.
+        EngineMutexGuard locked(GameGlobal.Saved.NotificationsLock);
+        CContainer<SaveNotification>& notices = GameGlobal.Saved.Notifications;
+        for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
+            if (notices[(uint32_t)i]->NotificationId == KIND_CAMPAIGN_NOTICE) {
+                UpdateHUDWarningsPanel(i);
+                break;
+            }
         }
-    }
-    for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-        if (notices[(uint32_t)i]->Id != KIND_CAMPAIGN_NOTICE) {
-            UpdateHUDWarningsPanel(i);
+        for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
+            if (notices[(uint32_t)i]->NotificationId != KIND_CAMPAIGN_NOTICE) {
+                UpdateHUDWarningsPanel(i);
+            }
         }
     }
     for (int32_t row = HUDWarningRowCount; row < HUD_WARNING_ROWS; row++) {
@@ -409,7 +414,7 @@ static void UpdateLevelCountdown()
     }
 }
 
-static void SwitchOffHighlight(QEActor* object)
+void SwitchOffHighlight(QEActor* object)
 {
     if (object && object->Assembly) {
         object->Assembly->SetHighlight(0);

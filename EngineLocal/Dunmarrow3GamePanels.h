@@ -27,6 +27,8 @@ const int32_t FPS_AVERAGE_FRAMES    = 10;
 const int32_t MAP_DESCRIPTION_KEYS  = 11;      // two scales of three words, then five climates
 const int32_t MAP_DESCRIPTION_UNITS = 64;
 
+class QEActor;
+
 struct PanelRequest {
     uint8_t Show;                              // 1 show the panel, 0 hide it
     int32_t PanelId;
@@ -50,6 +52,7 @@ extern wChar             MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTIO
 
 // Appends a request; a request that the queue cannot take is dropped with a log line.
 void QueuePanelRequest(uint8_t show, int32_t panelId);
+void SwitchOffHighlight(QEActor* object);   // the selected object's highlight off; null does nothing
 // Serves and empties the queue (a request queued meanwhile is served in the same call),
 // then the HUD show or hide request.
 void UpdatePanelVisibility();

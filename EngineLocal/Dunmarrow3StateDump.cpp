@@ -8,6 +8,7 @@
 #include "Morvane_Terrain.h"
 #include "Morvane_UniversalField.h"
 #include "QE_Render.h"
+#include "QE_Sound.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_SmoothList.h"
 #include "QE_BaseTable.h"
@@ -223,6 +224,11 @@ static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
     const float* volumes = engine->Settings.Volumes;
     AddLine(out, "Volumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", volumes[0], volumes[1], volumes[2], volumes[3],
             volumes[4], volumes[5]);
+    // What the sound unit itself plays each category at, in the same order: the engine's
+    // values above are written before the unit is told, so only these show it took them.
+    AddLine(out, "SoundVolumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", GetMusicCategoryVolume(),
+            GetSFXCategoryVolume(), GetVoiceCategoryVolume(), GetUICategoryVolume(), GetAmbientCategoryVolume(),
+            GetCutsceneCategoryVolume());
     const CGuiPanel* panel = GetPanelById(OPTIONS_PANEL);
     const CSmoothScrollListBox* list = OptionRows ? OptionRows->ListBox : nullptr;
     if (!panel || !panel->Visible || !list) {

@@ -132,6 +132,15 @@ public:
 
     CMVPlayer               Player;            // the player record, the tools and the weather
 
+    // The town's living adults, young villagers and children, in that order, as the
+    // villager step last counted them: what a save header and the new-save row show.
+    void TownPopulation(int32_t out[3]) const
+    {
+        out[0] = Player.AdultCount;
+        out[1] = Player.YoungCount;
+        out[2] = Player.ChildCount;
+    }
+
     // Template lists, filled at core game initialisation and kept across games.
     ProductionBuildingTemplateList   ProductionBuildingTemplates;   // one per building kind, with the pair bonuses
     CContainer<FarmTemplate>         FarmTemplates;

@@ -444,7 +444,6 @@ CMVOrvaneHuman* SelectedResident = nullptr;
 void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the house panel keeps no models yet
 QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
-HUDNotificationListRecord HUDNotificationList;
 
 void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
 // Stand-in for the developer console's update with its switches and statistics lines. What

@@ -354,7 +354,8 @@ void UpdateGameOverPanel();
 void UpdateEventPanel();
 void UpdateTutorialPanel();
 void UpdateTooltipPanel();
-void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it
+void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
+                                               // GameGlobal.Saved.Notifications, read with its lock held
 void ClearHUDWarningsPanel();
 void InitClassHintLabels();
 void LayoutBuildMenuButtons();
@@ -402,19 +403,9 @@ struct NotificationIconList {
     int32_t                      UsedLabels = 0;
 };
 extern NotificationIconList NotificationIcons;
-// The city's HUD notices, newest last (the city simulation adds and ages them).
-struct HUDNotification {
-    int32_t Id = 0;                            // row of the notifications table (70)
-    int32_t Value = 0;
-    int32_t Value2 = 0;
-    wChar   Text[64] = {};
-    float   Remaining = 0.0f;
-    float   Elapsed = 0.0f;
-};
-struct HUDNotificationListRecord {
-    CContainer<HUDNotification> Notices{ 150, 150 };
-};
-extern HUDNotificationListRecord HUDNotificationList;
+// The city's HUD notices are the game's one notification list, GameGlobal.Saved.Notifications
+// under GameGlobal.Saved.NotificationsLock: the save block writes and restores the list the
+// HUD rows show.
 // The player's amount of a resource kind in the city stock; no stock until the city lands.
 
 // Developer tool windows.

@@ -828,7 +828,9 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Bytes(game->StoredPanelPairs[2], 8);   // panel 27
     out.Bytes(game->StoredPanelVisible, 4);
     out.Text(saved.TownName, SAVE_NAME_UNITS);
-    out.Bytes(saved.Population, 12);
+    int32_t population[3];
+    game->TownPopulation(population);
+    out.Bytes(population, 12);
 
     out.Byte(saved.RiotActive);
     out.Int(saved.RiotDays);

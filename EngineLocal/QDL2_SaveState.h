@@ -41,8 +41,8 @@ struct SaveNotification {                      // 148 bytes in the file
     int32_t ParameterA = 0;
     int32_t ParameterB = 0;
     wChar   Text[SAVE_NAME_UNITS] = {};
-    float   TimeLeft = 0.0f;
-    int32_t Value = 0;
+    float   TimeLeft = 0.0f;                   // seconds left on the HUD
+    float   Elapsed = 0.0f;                    // seconds shown so far
 };
 static_assert(sizeof(SaveNotification) == 148, "notifications are stored as 148 bytes");
 

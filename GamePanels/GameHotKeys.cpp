@@ -199,9 +199,8 @@ static bool CancelActiveTool()
 
 static void ClearBuildingSelection() { GameGlobal.Player.SelectBuilding(nullptr); }
 
-// Closes one of the town's windows 14 to 28 with what its selection needs. Stand-in: the
-// selected tree, villager and rock are not highlighted in the world yet, so forgetting
-// them is all there is to their un-highlighting.
+// Closes one of the town's windows 14 to 28 with what its selection needs; the tree,
+// villager, rock and lair windows also turn their object's highlight off.
 static void CloseTownWindow(int32_t id)
 {
     CMVPlayer& player = GameGlobal.Player;
@@ -227,6 +226,7 @@ static void CloseTownWindow(int32_t id)
         break;
     case 22:
         HidePanel(id);
+        SwitchOffHighlight(SelectedTree);
         QueuePanelRequest(0, id);
         SelectedTree = nullptr;
         break;
@@ -246,15 +246,18 @@ static void CloseTownWindow(int32_t id)
             }
             HidePanel(id);
         }
+        SwitchOffHighlight(SelectedResident);
         SelectedResident = nullptr;
         break;
     case 25:
         HidePanel(id);
+        SwitchOffHighlight(player.SelectedStone);
         QueuePanelRequest(0, id);
         player.SelectedStone = nullptr;
         break;
     case 26:
         HidePanel(id);
+        SwitchOffHighlight(player.SelectedLair);
         player.SelectedLair = nullptr;
         break;
     default:

@@ -174,9 +174,12 @@ void OptionChoiceRow::Bind(CGuiPanel* panel, OptionChoice* option, const OptionR
     RightArrow = SetHolder(panel, L"SPR_RIGHT_BTN_ARROW", Number);
     RightLine = SetHolder(panel, L"SPR_RIGHT_BTN_LINE", Number);
     SetLabelText(CaptionLabel, caption);
-    wChar value[OPTION_ROW_TEXT_CAPACITY];
-    ValueText(value);
-    SetLabelText(ValueLabel, value);
+    // An index outside the choices leaves the text as it stands.
+    if (Option && Option->m_selectedIndex >= 0 && Option->m_selectedIndex < (int)Option->m_keyNames.ElementNum()) {
+        wChar value[OPTION_ROW_TEXT_CAPACITY];
+        ValueText(value);
+        SetLabelText(ValueLabel, value);
+    }
 }
 
 void OptionChoiceRow::Show(bool show)
@@ -403,7 +406,9 @@ void OptionCheckRow::Update()
                             Pressed(KEY_UI_AXIS_LEFT) || Pressed(KEY_UI_AXIS_RIGHT))) {
         toggles++;
     }
-    if (toggles == 1) {
+    // The mouse and the keys each toggle once: both in one frame leave the value as it
+    // was, yet the option still counts as touched and its text is written again.
+    for (int i = 0; i < toggles; i++) {
         Option->m_value = !Option->m_value;
         Option->m_changed = true;
         Refresh = true;
@@ -447,6 +452,13 @@ void OptionSliderRow::Bind(CGuiPanel* panel, OptionSlider* option, const OptionR
     Track = SetHolder(panel, L"SPR_SLIDER", Number);
     Knob = SetHolder(panel, L"SPR_SLIDERBTN", Number);
     Bar = SetHolder(panel, L"SPR_BCGRBTN", Number);
+    // The pointer over the bar and its knob still reaches the list box beneath, so the
+    // line under a slider can be hovered, selected and scrolled like any other.
+    for (CSpriteHolder* holder : { Track, Knob, Bar }) {
+        if (holder) {
+            holder->MouseOpaque = true;
+        }
+    }
     ValueLabel = SetLabel(panel, L"LAB_SLIDER", Number);
     CaptionLabel = SetLabel(panel, L"LAB_SLIDEROPT", Number);
     SetLabelText(CaptionLabel, caption);

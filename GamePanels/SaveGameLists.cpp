@@ -317,8 +317,10 @@ static void UpdateDetails(const SaveListKind& kind)
                      now.wMinute);
         SetLabel(panel, L"LAB_GAMESAVE_DATE", text);
         const SavedGameValues& saved = GameGlobal.Saved;
+        int32_t population[3];
+        GameGlobal.TownPopulation(population);
         ShowDetailLines(panel, saved.TownName, GameGlobal.GameCalendar.Month, GameGlobal.GameCalendar.Year,
-                        saved.Population);
+                        population);
         ShowPicture(panel, MISSING_SAVE_DDS);
         return;
     }

@@ -177,6 +177,7 @@ inline void CheckOptionsMenu(PlayThrough& play)
     // Pending only: the post chain and the sound still have the old values, nothing is written.
     EXPECT_NEAR(Number(dump.Fields("PostBrightness:"), 1), defaultBrightness * 0.01f, 0.001f);
     EXPECT_NEAR(Number(dump.Fields("Volumes:"), 1), defaultMusic * 0.01f, 0.001f);
+    EXPECT_NEAR(Number(dump.Fields("SoundVolumes:"), 1), defaultMusic * 0.01f, 0.001f) << "the sound unit's music level";
     EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), opened);
 
     const float noticesBefore = Number(dump.Fields("OptionsNotices:"), 1);
@@ -186,6 +187,7 @@ inline void CheckOptionsMenu(PlayThrough& play)
         StepMs, &dump))
         << "the post chain did not take the brightness: " << play.LastFailure();
     EXPECT_NEAR(Number(dump.Fields("Volumes:"), 1), music * 0.01f, 0.001f);
+    EXPECT_NEAR(Number(dump.Fields("SoundVolumes:"), 1), music * 0.01f, 0.001f) << "the sound unit's music level";
     EXPECT_EQ(Keybind(dump, "KEY_MOVEMENT_LEFT"), SCAN_J);
     const std::vector<std::string> applied = OptionLines(ReadFileBytes(L"GameConfiguration.cfg"));
     ASSERT_EQ(applied.size(), 3u) << Joined(applied);
@@ -216,6 +218,7 @@ inline void CheckOptionsMenu(PlayThrough& play)
         StepMs, &dump))
         << "Cancel did not return to the main menu: " << play.LastFailure();
     EXPECT_NEAR(Number(dump.Fields("Volumes:"), 1), music * 0.01f, 0.001f);
+    EXPECT_NEAR(Number(dump.Fields("SoundVolumes:"), 1), music * 0.01f, 0.001f) << "the sound unit's music level";
     EXPECT_LT(Slider(dump, "SLD_MUSICVOLUME"), music);   // still pending
     EXPECT_EQ(ReadFileBytes(L"GameConfiguration.cfg"), before);
 

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +59,23 @@ std::vector<std::vector<std::string>> ListRows(const GameStateDump& dump, int pa
         }
     }
     return rows;
+}
+
+// The sum of the last "adults/young/children" triple in a line of text, -1 without one.
+int PopulationSum(const std::string& text)
+{
+    int sum = -1;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (!isdigit((unsigned char)text[i]) || (i > 0 && isdigit((unsigned char)text[i - 1]))) {
+            continue;
+        }
+        int adults = 0, young = 0, children = 0;
+        char after = 0;
+        if (sscanf(text.c_str() + i, "%d/%d/%d%c", &adults, &young, &children, &after) >= 3) {
+            sum = adults + young + children;
+        }
+    }
+    return sum;
 }
 
 std::string Lower(std::string text)
@@ -228,6 +247,14 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     const DumpedControl* picture = dump.FindControl(PANEL_LOAD_LIST, "LoadGameGamePicture");
     ASSERT_NE(picture, nullptr);
     EXPECT_NE(Lower(picture->Text).find("saves\\ashford_keep.bmp"), std::string::npos) << picture->Text;
+    // The town's own counts went into the header: every villager it had when it was saved.
+    const std::vector<std::string> villagers = saved.Fields("Villagers:");
+    ASSERT_GE(villagers.size(), 2u) << "no villagers in the state dump";
+    const int townPeople = atoi(villagers[1].c_str());
+    EXPECT_EQ(townPeople, 10) << "the new town should hold its ten villagers";
+    const DumpedControl* population = dump.FindControl(PANEL_LOAD_LIST, "LSB_GAME_POPULATION");
+    ASSERT_NE(population, nullptr);
+    EXPECT_EQ(PopulationSum(population->Text), townPeople) << population->Text;
     EXPECT_TRUE(play.Screenshot(L"LoadList.png")) << play.LastFailure();
 
     // Load it: the game runs on with the saved calendar and camera.

@@ -7,6 +7,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_ScriptSystem.h"
+#include "QE_Sound.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
@@ -117,6 +118,16 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     const float brightness = GetPostEffectSystem()->Options.Brightness;
     GetPostEffectSystem()->Options.Brightness = 0.8f;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 0.7f;
+    // The sound unit's own levels differ from the engine's so the two lines cannot be mixed up.
+    SoundUnit* unit = GetSoundUnit();
+    const float kept[6] = { unit->MusicVolume,     unit->EffectsVolume, unit->VoiceVolume,
+                            unit->InterfaceVolume, unit->AmbientVolume, unit->CutsceneVolume };
+    unit->MusicVolume = 0.35f;
+    unit->EffectsVolume = 0.5f;
+    unit->VoiceVolume = 0.25f;
+    unit->InterfaceVolume = 0.75f;
+    unit->AmbientVolume = 0.125f;
+    unit->CutsceneVolume = 0.625f;
     GameCalendarState& calendar = GameGlobal.GameCalendar;
     calendar.DayOfYear = 45;
     calendar.YearsPlayed = 2;
@@ -160,6 +171,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PostBrightness:\t0.8000",
         "OptionsNotices:\t0",
         "Volumes:\t0.7000\t1.0000\t1.0000\t1.0000\t1.0000\t1.0000",
+        "SoundVolumes:\t0.3500\t0.5000\t0.2500\t0.7500\t0.1250\t0.6250",
         "Levels:\t1",
         "Level:\tThornmere\t1\t1\t0\t0\t0",
         "Objects:\t0\t0\t0\t0\t0",
@@ -191,6 +203,12 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     stock.RecalculateStockTotal();
     GetPostEffectSystem()->Options.Brightness = brightness;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 1.0f;
+    unit->MusicVolume = kept[0];
+    unit->EffectsVolume = kept[1];
+    unit->VoiceVolume = kept[2];
+    unit->InterfaceVolume = kept[3];
+    unit->AmbientVolume = kept[4];
+    unit->CutsceneVolume = kept[5];
     ClearGlobalScriptVariables();
 
     // A long text stays whole: a map's description runs to hundreds of characters.

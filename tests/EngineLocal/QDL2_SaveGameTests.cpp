@@ -93,6 +93,7 @@ protected:
     void TearDown() override
     {
         SaveWriteFaultAfterBytes = -1;
+        GameGlobal.Player.AdultCount = GameGlobal.Player.YoungCount = GameGlobal.Player.ChildCount = 0;
         ClearGameForLoad();
         GameGlobal.Saved.Quests.DeleteAllPointers();
         GameGlobal.Saved.Requirements.DeleteAllPointers();
@@ -121,9 +122,14 @@ protected:
         calendar.DayOfYear = 130;
         calendar.YearsPlayed = 2;
         GameGlobal.CalendarTime = 4321.0f;
-        s.Population[0] = 31;
-        s.Population[1] = 8;
-        s.Population[2] = 12;
+        // The villager step's live counts are the town's; the citizen display's copy
+        // differs so that a header written from it would show.
+        GameGlobal.Player.AdultCount = 31;
+        GameGlobal.Player.YoungCount = 8;
+        GameGlobal.Player.ChildCount = 12;
+        s.Population[0] = 2;
+        s.Population[1] = 1;
+        s.Population[2] = 0;
         GameGlobal.StartSettings.Difficulty = 2;
         GameGlobal.StartSettings.DisastersLevel = 1;
         s.RiotActive = 1;
@@ -827,6 +833,7 @@ TEST_F(SaveGame, TheHeaderReaderListsWhatTheGameSaved)
     EXPECT_EQ(4, info->MonthIndex);
     EXPECT_EQ(2, info->YearIndex);
     EXPECT_EQ(31, info->Adults);
+    EXPECT_EQ(8, info->Young);
     EXPECT_EQ(12, info->Children);
     EXPECT_GT(info->Year, 2000);
     list.ReleaseSaveGameData();

@@ -16,6 +16,12 @@
 #include "Dunmarrow3GameCamera.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Trees.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Player.h"
+#include "QE_Assembly.h"
+#include "QE_StaticMeshList.h"
+#include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
 #include "FileTestEnvironment.h"
 #include "ScriptedInputBackend.h"
 #include "TestDevice.h"
@@ -25,6 +31,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -242,6 +249,52 @@ TEST_F(GameHotKeysTest, TheBackKeyRunsItsChainInOrder)
         }
     }
     GameGlobal.Player.AddingTemplateIndex = -1;
+}
+
+// Closing a selected object's window with the back key turns the object's highlight off
+// and forgets it: the tree, the villager, the rock and the lair.
+TEST_F(GameHotKeysTest, TheBackKeyTurnsOffTheHighlightOfTheClosedWindowsObject)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    struct Case {
+        const char* What;
+        int32_t     Panel;
+        bool        Villager;
+        QEActor*&   Selection;
+    };
+    QEActor* resident = nullptr;               // stands for SelectedResident below
+    const Case cases[] = {
+        { "tree", 22, false, SelectedTree },
+        { "villager", 24, true, resident },
+        { "rock", 25, false, player.SelectedStone },
+        { "lair", 26, false, player.SelectedLair },
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QEActor> object(c.Villager ? new CMVOrvaneHuman() : new QEActor());
+        object->Assembly = new QE_Assembly();
+        ASSERT_EQ(0, QE_Assembly::LoadModelEntity(object->Assembly, L"Data\\Models\\Signpost\\Signpost.asb", false, 0))
+            << c.What;
+        ASSERT_GT(object->Assembly->Meshes.ElementNum(), 0u) << c.What;
+        const uint32_t mesh = (uint32_t)object->Assembly->Meshes[0]->MeshId;
+        ASSERT_NE(nullptr, GetMeshInstance(mesh)) << c.What;
+        object->Assembly->SetHighlight(1);
+        ASSERT_EQ(1, GetMeshInstance(mesh)->Highlight) << c.What;
+        if (c.Villager) {
+            SelectedResident = static_cast<CMVOrvaneHuman*>(object.get());
+        } else {
+            c.Selection = object.get();
+        }
+        ShowPanel(c.Panel);
+        BringPanelToFront(c.Panel);
+        Key(K_ESCAPE);
+        EXPECT_FALSE(IsPanelVisible(c.Panel)) << c.What;
+        EXPECT_EQ(0, GetMeshInstance(mesh)->Highlight) << c.What << ": still highlighted";
+        EXPECT_EQ(nullptr, c.Villager ? (QEActor*)SelectedResident : c.Selection) << c.What << ": not forgotten";
+        SelectedResident = nullptr;
+        c.Selection = nullptr;
+        object->ReleaseAssembly();
+        UpdatePanelVisibility();               // the queued hides of this frame
+    }
 }
 
 // Placing the town hall: the grid key and the camera work, the back key does nothing, so

@@ -329,6 +329,119 @@ TEST_F(OptionsMenuTest, OnlyTheVisibleKnobStartsASliderDrag)
     Input.Cursor.leftDown = false;
 }
 
+// The slider's bar, knob and track lie over the list line; a press on any of them still
+// reaches the list beneath, which selects the slider's line.
+TEST_F(OptionsMenuTest, ThePointerOverASlidersHoldersReachesTheListBeneath)
+{
+    Show();
+    OpenTab(L"RBT_AUDIO");
+    OptionSliderRow* row = OptionRows->SliderRows[0];
+    ASSERT_NE(nullptr, row->Option);
+    const int32_t line = row->Line.LineIndex;
+    ASSERT_GE(line, 0);
+    Frame();
+    const struct {
+        const char*    Name;
+        CSpriteHolder* Holder;
+    } cases[] = { { "knob", row->Knob }, { "bar", row->Bar }, { "track", row->Track } };
+    for (const auto& c : cases) {
+        ASSERT_NE(nullptr, c.Holder) << c.Name;
+        const bool shown = c.Holder->Visible;
+        c.Holder->Visible = true;              // the track is kept hidden in the menu
+        List()->SetSelectedIndex(line == 0 ? 1 : 0);
+        devices.ClearAll();
+        UpdateInput();
+        Input.Cursor.renderPos = c.Holder->ScreenPosition + c.Holder->Size * 0.5f;
+        Input.Cursor.leftPressed = true;
+        GuiMouseFree = true;
+        c.Holder->Update();
+        EXPECT_TRUE(c.Holder->MouseOver) << c.Name;
+        EXPECT_TRUE(GuiMouseFree) << "the " << c.Name << " kept the pointer from the list";
+        List()->Update();
+        EXPECT_TRUE(List()->Clicked) << c.Name;
+        EXPECT_EQ(line, List()->SelectedIndex) << c.Name;
+        Input.Cursor = MouseCursor{};
+        c.Holder->Visible = shown;
+    }
+}
+
+// The mouse and the keys each toggle a check once: both in one frame keep the value, but
+// the option is still marked changed and its text written again.
+TEST_F(OptionsMenuTest, ACheckToggledByMouseAndKeyInOneFrameKeepsItsValueAndIsMarkedChanged)
+{
+    Show();
+    OptionCheckRow* row = nullptr;
+    for (const wchar_t* tab : { L"RBT_VIDEO", L"RBT_INTERFACE", L"RBT_CONFIG", L"RBT_AUDIO" }) {
+        OpenTab(tab);
+        for (uint32_t i = 0; !row && i < OptionRows->CheckRows.ElementNum(); i++) {
+            OptionCheckRow* candidate = OptionRows->CheckRows[i];
+            row = candidate->Shown && candidate->Option && candidate->Line.LineIndex >= 0 ? candidate : nullptr;
+        }
+        if (row) {
+            break;
+        }
+    }
+    ASSERT_NE(nullptr, row) << "no tab shows a check";
+    const struct {
+        bool Mouse, Key;
+        bool Flipped, Changed;
+    } cases[] = {
+        { true, false, true, true }, { false, true, true, true }, { true, true, false, true }, { false, false, false, false },
+    };
+    for (const auto& c : cases) {
+        List()->SetSelectedIndex(row->Line.LineIndex);
+        const bool before = row->Option->m_value;
+        row->Option->m_changed = false;
+        Frame();                               // settle: nothing pending
+        row->ValueLabel->SetText(L"stale");
+        devices.ClearAll();
+        if (c.Key) {
+            devices.Press(SCAN_RIGHT);
+        }
+        UpdateInput();
+        List()->Update();
+        row->Knob->MouseOver = c.Mouse;
+        Input.Cursor.leftPressed = c.Mouse;
+        Update();
+        Input.Cursor = MouseCursor{};
+        row->Knob->MouseOver = false;
+        EXPECT_EQ(c.Flipped ? !before : before, row->Option->m_value) << c.Mouse << c.Key;
+        EXPECT_EQ(c.Changed, row->Option->m_changed) << c.Mouse << c.Key;
+        EXPECT_EQ(c.Changed, std::wstring(row->ValueLabel->GetText()) != L"stale") << c.Mouse << c.Key;
+        devices.ClearAll();
+        UpdateInput();
+    }
+}
+
+// Binding a choice whose pending index lies outside its entries leaves the value text as
+// it stands; an index inside writes that entry's text.
+TEST_F(OptionsMenuTest, BindingAChoiceOutsideItsEntriesLeavesTheTextAlone)
+{
+    Show();
+    OpenTab(L"RBT_VIDEO");
+    OptionChoiceRow* row = OptionRows->ChoiceRows[0];
+    ASSERT_STREQ(L"CHO_WINDOWTYPE", row->Option->m_keyName);
+    const int count = (int)row->Option->m_keyNames.ElementNum();
+    ASSERT_GT(count, 1);
+    const int kept = row->Option->m_selectedIndex;
+    const struct {
+        int  Index;
+        bool Written;
+    } cases[] = { { -1, false }, { count, false }, { count + 7, false }, { 1, true }, { 0, true } };
+    for (const auto& c : cases) {
+        row->ValueLabel->SetText(L"stale");
+        row->Option->m_selectedIndex = c.Index;
+        row->Bind(Panel, row->Option, row->Line, L"");
+        wChar expected[OPTION_ROW_TEXT_CAPACITY] = L"stale";
+        if (c.Written) {
+            row->ValueText(expected);
+        }
+        EXPECT_EQ(std::wstring(expected), std::wstring(row->ValueLabel->GetText())) << c.Index;
+        EXPECT_EQ(c.Written, std::wstring(row->ValueLabel->GetText()) != L"stale") << c.Index;
+    }
+    row->Option->m_selectedIndex = kept;
+}
+
 // The arrows step through the entries and wrap at both ends.
 TEST_F(OptionsMenuTest, TheChoiceWrapsAtBothEnds)
 {

@@ -113,6 +113,7 @@ protected:
         ReleaseSaveListHeaders();
         PopupKind = PopupResult = 0;
         SaveSortAlphabetical = false;
+        GameGlobal.Player.AdultCount = GameGlobal.Player.YoungCount = GameGlobal.Player.ChildCount = 0;
         GameGlobal.GameFlowState = EGPS_MAINMENU;
         GameGlobal.SaveRequest = 0;
         GameGlobal.SavePictureFlag = 0;
@@ -327,6 +328,9 @@ TEST_F(SaveListsTest, TheSaveListKeepsTheNewSaveRowOnTop)
     copywchar(L"Brackmoor", GameGlobal.Saved.TownName);
     GameGlobal.GameCalendar.Month = 0;
     GameGlobal.GameCalendar.Year = 0;
+    GameGlobal.Player.AdultCount = 6;
+    GameGlobal.Player.YoungCount = 4;
+    GameGlobal.Player.ChildCount = 3;
     ShowSaveGamePanel(true);
     ASSERT_EQ(1, List(Save)->RowCount());
     EXPECT_EQ(-1, List(Save)->Rows[0]->UserValue);
@@ -334,6 +338,7 @@ TEST_F(SaveListsTest, TheSaveListKeepsTheNewSaveRowOnTop)
     EXPECT_TRUE(Save->GetButton(L"BTN_DELETESAVE")->Disabled);
     EXPECT_FALSE(Save->GetButton(L"BTN_SORTSORT")->Disabled);
     EXPECT_EQ(Text(L"CAP_TownName") + L": <CFFFFEAFF>Brackmoor<C>", LabelText(Save, L"LSB_GAME_TOWNNAME"));
+    EXPECT_EQ(Text(L"CAP_Population") + L" <CFFFFEAFF>6/4/3<C>", LabelText(Save, L"LSB_GAME_POPULATION"));
     const std::wstring first = Text(QueryFieldString(33, 0, 2));
     EXPECT_EQ(Text(L"CAP_GameTime") + L": <CFFFFEAFF>" + first + L", " + Text(L"CAP_Year") + L" 1<C>",
               LabelText(Save, L"LSB_GAME_INGAMETIME"));
