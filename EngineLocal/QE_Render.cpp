@@ -575,9 +575,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     RenderOrderBucket* transparent = buckets->Bucket(SORT_PBRTRANSPARENT);
     SetBucketShown(transparent, SORT_PBRTRANSPARENT, 0);
     Trace("Opaque scene");
-    // The light lists were bound by the culling, before the state was cleared: again here.
     ForwardPlusManager* forward = GetForwardPlusManager();
-    BindForwardPlusViews(forward, context);
+    ID3D11ShaderResourceView* lightLists[2] = { forward->IndexListBSRV, forward->GridBSRV };
+    context->PSSetShaderResources(20, 2, lightLists);
     shadows->BindForReceivers(context);
     SetProfileTime(19, 0.0);
     if (device->g_pDepthStencilView) {
@@ -590,7 +590,8 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     StopProfileTimer(65);
 
     StartProfileTimer(66);
-    UnbindForwardPlusViews(context);
+    ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
+    context->PSSetShaderResources(20, 2, none);
     if (GameGlobal.CameraMode != 5) {
         Trace("Foliage");
         GetFoliage()->DrawFoliage();
@@ -662,10 +663,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
         BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
-        BindForwardPlusViews(forward, context);
+        context->PSSetShaderResources(20, 2, lightLists);
         WriteCameraToRecord(record, &camera);
         DrawBucket(transparent, 0, record);
-        UnbindForwardPlusViews(context);
+        context->PSSetShaderResources(20, 2, none);
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
     }
 
