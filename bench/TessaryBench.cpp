@@ -24,6 +24,7 @@
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
+#include "BenchSampler.h"
 
 #include <windows.h>
 #include <d3d11.h>
@@ -153,6 +154,15 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
         QEngine->MinFrameTime = 0.0f;
     }
     const double firstFrameMs = MsSinceProcessStart();
+    // TESSARY_BENCH_SAMPLES=FILE: the main thread's stacks sampled over the measured frames.
+    wchar_t samplesFile[MAX_PATH] = {};
+    BenchSampler sampler;
+    HANDLE mainThread = nullptr;
+    if (GetEnvironmentVariableW(L"TESSARY_BENCH_SAMPLES", samplesFile, MAX_PATH) && samplesFile[0]) {
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+        sampler.Start(mainThread, 3);
+    }
     FrameWindow window;
     const int endFrame = QEngine->FrameCounter + frames;
     const int state = GameGlobal.GameState;
@@ -160,6 +170,12 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
         if (!RunMainLoopPass(message)) {
             break;
         }
+    }
+    if (mainThread) {
+        if (!sampler.StopAndWrite(samplesFile)) {
+            fprintf(stderr, "bench: Error! the samples could not be written\n");
+        }
+        CloseHandle(mainThread);
     }
     RECT client = {};
     GetClientRect(QEngine->WindowHandle, &client);
