@@ -37,6 +37,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_Windows.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_UniversalField.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -587,6 +588,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     // linear depth and the mask.
     UploadFrameCameraBlock(&device->Viewports[1]);
     DrawSceneMeshes();
+    // The universal fields' objects, which the mesh passes leave to the fields' own
+    // batched draw (their meshes carry the fields' drawing category).
+    Trace("Universal fields");
+    DrawUniversalFields(GameGlobal.World.UniversalFields);
     StopProfileTimer(65);
 
     StartProfileTimer(66);

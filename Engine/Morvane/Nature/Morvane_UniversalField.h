@@ -5,8 +5,9 @@
 // the foliage table names, and a binary data file brings its sectors, exclusion spheres
 // and one 20-byte record per object. The objects are made from the records the first
 // time the field becomes active; after that the field runs their timers, splits objects
-// whose health ran out into loose pieces and, in the asset editor only, culls sectors
-// and objects against the camera into per-model, per-detail render lists.
+// whose health ran out into loose pieces and culls sectors and objects against the
+// camera into per-model, per-detail render lists, which the frame's field draw
+// (DrawUniversalFields) shows with one instanced draw per model and subset.
 //
 // Ownership: the field owns its placed and loose objects, its sectors (each with five
 // groups that only borrow their objects), its exclusion spheres, its models and its
@@ -131,6 +132,7 @@ struct FieldModel {
     QE_Assembly Assembly;
     int32_t     Group = 0;
     wChar       FileName[FIELD_MODEL_NAME] = {};
+    uint8_t     UnbatchedReported = 0;         // the draw said once that a mesh has no instanced shader
 
     FieldModel() = default;
     FieldModel(const FieldModel&) = delete;
@@ -248,6 +250,18 @@ struct UniversalFieldTargets {
 extern UniversalFieldTargets FieldTargets;
 // Takes one object of the field out of the targeted list and the current pointers.
 void RemoveUniversalFieldTarget(CZQRUniversalField* field, CZQRUniversalFieldObject* object);
+
+// The frame's field draw: after the opaque scene meshes, each enabled, near field with
+// its models loaded shows its render lists, one instanced draw per model mesh subset and
+// batch of 256 objects, from the material's instanced shader (a mesh without one is not
+// drawn, with one warning per model). The counts are of the last DrawUniversalFields.
+struct UniversalFieldDrawStatistics {
+    int32_t ObjectsDrawn = 0;
+    int32_t DrawCalls = 0;
+};
+extern UniversalFieldDrawStatistics FieldDrawStatistics;
+void DrawUniversalField(CZQRUniversalField* field);
+void DrawUniversalFields(const CContainer<CZQRUniversalField>& fields);
 
 // The level block and the model list.
 int32_t LoadUniversalField(CZQRUniversalField* field, QE_TokenReader& reader);   // 0, or 1 after an unknown keyword

@@ -1,6 +1,6 @@
 // Universal fields over time: the objects made from the data file's records at the first
 // activation, the per-frame step with its timers, moved objects and splits, and the two
-// culling passes of the asset editor that fill the per-model render lists.
+// culling passes that fill the per-model render lists the frame's field draw reads.
 #include "Morvane_UniversalField.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
@@ -30,6 +30,12 @@ float RandomUnit()
 float FrameDelta()
 {
     return QEngine ? QEngine->FrameDelta : 0.0f;
+}
+
+// The programs that draw fields: the game and the asset editor (not the launcher).
+bool FieldCullsIn(int applicationKind)
+{
+    return applicationKind == APPLICATION_EDITOR || applicationKind == APPLICATION_GAME;
 }
 
 bool SplitsNow(float health)
@@ -475,7 +481,8 @@ static void StepLooseObjects(CZQRUniversalField* field, float dt)
 CZQRUniversalField::UpdateUniversalField
 
 The first activation loads the models and makes the objects; while the camera is near,
-the asset editor culls, and every near field runs its timers, moved objects and splits.
+the field is culled into its render lists (in the game and in the asset editor), and
+every near field runs its timers, moved objects and splits.
 ================
 */
 void CZQRUniversalField::UpdateUniversalField()
@@ -506,7 +513,9 @@ void CZQRUniversalField::UpdateUniversalField()
     if (!Near) {
         return;
     }
-    if (QEngine && QEngine->ApplicationKind == 0 && FieldSettings.ShowFields) {
+    // The game culls as the asset editor does: the frame's field draw shows what the
+    // render lists hold, so a game that left them empty would show no field at all.
+    if (QEngine && FieldCullsIn(QEngine->ApplicationKind) && FieldSettings.ShowFields) {
         if (FieldSettings.SimpleCulling) {
             UpdateUniversalFieldVisibilitySimple(this);
         } else {

@@ -156,7 +156,7 @@ int32_t CMorvane_Level::UpdateLevel()
     const WorldView& view = Owner->View;
     bool game = QEngine && QEngine->ApplicationKind == 2;
     // In the game too: a field loads its models and makes its objects when it activates,
-    // and runs its timers and splits; its culling belongs to the asset editor alone.
+    // culls them into its render lists for the frame's draw, and runs its timers and splits.
     UpdateUniversalFields();
     for (uint32_t i = 0; i < Scenery.ElementNum(); i++) {
         Scenery[i]->UpdateScenery(view, Owner);

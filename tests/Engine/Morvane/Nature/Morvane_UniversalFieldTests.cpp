@@ -190,10 +190,10 @@ TEST_F(UniversalFields, ALevelBlockIsReadWithItsModelListAndDataFile)
     EXPECT_FLOAT_EQ(5043.0f + 1000.0f, field.NearDistance);
     EXPECT_FLOAT_EQ(5043.0f + 2500.0f, field.ActivateDistance);
     EXPECT_FLOAT_EQ(5043.0f + 9500.0f, field.DeactivateDistance);
-    // The model list of the "Boulders" row: three stone models, the last of group 1.
+    // The model list of the "Boulders" row: the field's three rock models, the last of group 1.
     ASSERT_EQ(3u, field.Models.ElementNum());
     EXPECT_EQ(3u, field.RenderLists.ElementNum());
-    EXPECT_EQ(std::wstring(L"Data\\Models\\Stones\\MossyBoulder.asb"), field.Models[1]->FileName);
+    EXPECT_EQ(std::wstring(L"Data\\Models\\Fields\\MossyBoulder.asb"), field.Models[1]->FileName);
     EXPECT_EQ(0, field.Models[1]->Group);
     EXPECT_EQ(1, field.Models[2]->Group);
     EXPECT_FALSE(log.Contains("Error!")) << log.Text();
@@ -442,24 +442,36 @@ TEST_F(UniversalFields, SpecialSortsTurnTheObjects)
     }
 }
 
-TEST_F(UniversalFields, TheGameGeneratesAtActivationButFillsNoRenderLists)
+// The game culls its fields into the render lists as the asset editor does (the frame's
+// field draw shows them); the launcher, which draws no world, does not.
+TEST_F(UniversalFields, TheGameGeneratesAtActivationAndCullsIntoTheRenderLists)
 {
-    CZQRUniversalField field;
-    MakeField(&field, { { 0, 0, 0, 30 } }, { Rock(0, 0, 0, 2.0f, 1, 0, 0), Rock(0, 4, 0, 2.0f, -1, 0, 0) }, 1);
-    field.Visible = 0;
-    field.UpdateUniversalField();
-    EXPECT_EQ(1, field.ModelsPending) << "a disabled field does nothing";
-    SetUniversalFieldEnabled(&field, true);
-    field.UpdateUniversalField();
-    EXPECT_EQ(0, field.ModelsPending);
-    EXPECT_EQ(1, field.ModelsLoaded);
-    EXPECT_EQ(2u, field.PlacedObjects.ElementNum());
-    EXPECT_FLOAT_EQ(20.0f, field.PlacedObjects[0]->BaseHealth) << "strength factor 10 x scale 2";
-    for (int frame = 0; frame < 3; frame++) {
+    struct Case {
+        int    Kind;
+        size_t Listed;
+    };
+    const Case cases[] = { { APPLICATION_GAME, 2 }, { APPLICATION_EDITOR, 2 }, { APPLICATION_LAUNCHER, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        QEngine->ApplicationKind = c.Kind;
+        CZQRUniversalField field;
+        MakeField(&field, { { 0, 0, 0, 30 } }, { Rock(0, 0, 0, 2.0f, 1, 0, 0), Rock(0, 4, 0, 2.0f, -1, 0, 0) }, 1);
+        field.Visible = 0;
         field.UpdateUniversalField();
+        EXPECT_EQ(1, field.ModelsPending) << "a disabled field does nothing";
+        SetUniversalFieldEnabled(&field, true);
+        field.UpdateUniversalField();
+        EXPECT_EQ(0, field.ModelsPending);
+        EXPECT_EQ(1, field.ModelsLoaded);
+        EXPECT_EQ(2u, field.PlacedObjects.ElementNum());
+        EXPECT_FLOAT_EQ(20.0f, field.PlacedObjects[0]->BaseHealth) << "strength factor 10 x scale 2";
+        EXPECT_EQ(0u, RenderListed(field)) << "the activation step makes the objects and stops";
+        for (int frame = 0; frame < 3; frame++) {
+            field.UpdateUniversalField();
+        }
+        EXPECT_EQ(c.Listed, RenderListed(field));
+        EXPECT_EQ(2u, field.PlacedObjects.ElementNum());
     }
-    EXPECT_EQ(0u, RenderListed(field));
-    EXPECT_EQ(2u, field.PlacedObjects.ElementNum());
 }
 
 TEST_F(UniversalFields, TheEditorCullsMovesTimesAndSplits)
@@ -577,7 +589,7 @@ TEST_F(UniversalFields, TheSampleMapsBoulderFieldGoesThroughTheLevelFile)
 }
 
 // The game's level update runs the fields too: activated, the boulder field makes its
-// rocks once, and nothing is culled into the render lists.
+// rocks once, and then culls them into its render lists.
 TEST_F(UniversalFields, TheGamesLevelUpdateMakesTheBoulderFieldsRocks)
 {
     TerrainNames.Clear();
@@ -597,9 +609,9 @@ TEST_F(UniversalFields, TheGamesLevelUpdateMakesTheBoulderFieldsRocks)
     EXPECT_GT(made, 0u) << "the game's level update made no rocks";
     EXPECT_LE(made, 60u);
     EXPECT_EQ(1, field->ModelsLoaded);
-    EXPECT_EQ(0u, RenderListed(*field)) << "the game does not cull the field";
     level->UpdateLevel();
     EXPECT_EQ(made, field->PlacedObjects.ElementNum()) << "the rocks are made once";
+    EXPECT_EQ(made, RenderListed(*field)) << "every rock near the camera is in a render list";
 }
 
 TEST_F(UniversalFields, ReleaseEmptiesTheSectorsAndTakesTheObjectsOutOfTheTargets)

@@ -1,0 +1,295 @@
+// Drawing the universal fields: what the culling put into a field's render lists, per
+// model and per subset of its meshes one instanced draw for up to 256 objects, the
+// transforms written into the mesh's own instance stream. The models' meshes carry the
+// field's drawing category, so the frame's mesh passes leave them to this draw.
+#include "Morvane_UniversalField.h"
+#include "QE_Camera.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+#include "QE_MaterialList.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
+#include "QE_SceneLights.h"
+#include "QE_ShaderList.h"
+#include "QE_StaticMeshList.h"
+
+#include <cstring>
+
+UniversalFieldDrawStatistics FieldDrawStatistics;
+
+namespace {
+
+template <typename T>
+void Put(uint8_t* record, int offset, const T& value)
+{
+    memcpy(record + offset, &value, sizeof(T));
+}
+
+void PutTransposed(uint8_t* record, int offset, const qeMatrix& m)
+{
+    qeMatrix t;
+    MatrixTranspose(t, m);
+    memcpy(record + offset, &t, sizeof(qeMatrix));
+}
+
+ID3D11RasterizerState* RasterizerForMode(RenderDevice* d, int32_t mode)
+{
+    switch (mode) {
+    case 0: return d->g_pRasterizerFrontSide;
+    case 1: return d->g_pRasterizerBothSide;
+    case 2:
+    case 3: return d->g_pRasterizerBackSide;
+    case 4: return d->g_pRasterizer;
+    default: return nullptr;                   // the state stays as it is
+    }
+}
+
+uint32_t ListedObjects(const FieldRenderList* list)
+{
+    uint32_t n = 0;
+    for (const CContainer<CZQRUniversalFieldObject>& detail : list->Details) {
+        n += detail.ElementNum();
+    }
+    return n;
+}
+
+// A mesh of a field model whose materials name no instanced shader cannot be batched;
+// the field draws it not at all rather than once per object, and says so once per model.
+void ReportUnbatchable(uint8_t* reported, QE_Mesh* mesh)
+{
+    if (reported && !*reported) {
+        *reported = 1;
+        LogMessage(L"Warning! DrawUniversalField <%s> Mtr:<%s>: no instanced shader, the field's objects of it are not drawn",
+                   mesh->FileName, mesh->MaterialFileName);
+    }
+}
+
+// The model's mesh, when it can be drawn from its instance stream: loaded, with its
+// buffers and the instance buffer that a material with an instanced shader gives it.
+QE_Mesh* DrawableMesh(const QE_AssemblyMesh* element, uint8_t* reported)
+{
+    if (!element || element->MeshId < 0) {
+        return nullptr;                        // the model's loading has said why
+    }
+    QE_Mesh* mesh = GetMeshChecked((uint32_t)element->MeshId, "Engine\\Morvane\\Morvane_UniversalField", __LINE__,
+                                   "DrawUniversalField");
+    if (!mesh || mesh->LoadState != MESH_LOADED || mesh->LoadFailed || !mesh->InUse) {
+        return nullptr;
+    }
+    const CVertexBuffer& vb = mesh->MeshVertexBuffer;
+    if (!vb.VertexBuffer || !vb.IndexBuffer || !vb.ConstantBuffer) {
+        return nullptr;
+    }
+    if (!vb.InstanceBuffer) {
+        ReportUnbatchable(reported, mesh);
+        return nullptr;
+    }
+    return mesh;
+}
+
+struct FieldDrawPass {
+    RenderDevice* Device;
+    const CCamera* Camera;
+    uint8_t* Reported = nullptr;               // the model's "said once" byte
+    alignas(16) uint8_t Record[MESH_RECORD_BYTES] = {};
+};
+
+// The subset's material, bound with its instanced shader; false when it has none ready.
+bool BindSubset(FieldDrawPass& pass, QE_Mesh* mesh, const MeshSubsetRecord* subset)
+{
+    RenderDevice* d = pass.Device;
+    ID3D11DeviceContext* ctx = d->Context;
+    if (subset->MaterialNumber < 0 || subset->MaterialNumber >= (int32_t)mesh->MeshMaterials.ElementNum()) {
+        return false;
+    }
+    const CMaterial* material = GetMaterial(*mesh->MeshMaterials[(uint32_t)subset->MaterialNumber]);
+    if (!material) {
+        return false;
+    }
+    const ShaderEntry* shader = material->ShaderInstanced >= 0 ? GetShader(material->ShaderInstanced) : nullptr;
+    if (!shader || !shader->ShaderCreatedAndReadyForUse || !shader->VertexShader || !shader->PixelShader ||
+        !shader->InstancedInputLayout) {
+        if (material->ShaderInstanced < 0) {
+            ReportUnbatchable(pass.Reported, mesh);
+        }
+        return false;
+    }
+    CVertexBuffer& vb = mesh->MeshVertexBuffer;
+    uint8_t* record = pass.Record;
+    // The instance stream carries each object's world; the record's own world is the identity.
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    PutTransposed(record, 0, identity);
+    if (pass.Camera) {
+        WriteCameraToRecord(record, pass.Camera);
+        PutTransposed(record, 192, pass.Camera->ViewProjection);
+    }
+    memcpy(record + 288, material->DiffuseColor, 16);
+    const float tile[2] = { material->Textures.ElementNum() ? material->Textures[0]->Tile[0] : 1.0f,
+                            material->Textures.ElementNum() ? material->Textures[0]->Tile[1] : 1.0f };
+    memcpy(record + 304, tile, 8);
+    Put(record, 468, material->ShadowAccept ? 1.0f : 0.0f);
+    const uint8_t updates = vb.ConstantUpdatesOn;
+    vb.ConstantUpdatesOn = 1;
+    vb.UpdateConstants(record);
+    CBMaterialPBR pbr;
+    FillMaterialPBR(material, &pbr);
+    vb.UpdateSecondConstants(&pbr);
+    vb.ConstantUpdatesOn = updates;
+
+    for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
+        const CMaterialTexture* entry = material->Textures[t];
+        if (entry->Slot >= 0 && entry->Slot < 32) {
+            BindMaterialPixelView(entry->Slot, MaterialTextureEntryView(entry));
+        }
+    }
+    if (ID3D11RasterizerState* rasterizer = RasterizerForMode(d, material->RasterizerMode)) {
+        ctx->RSSetState(rasterizer);
+    }
+    const float blendFactor[4] = { 1, 1, 1, 1 };
+    ctx->OMSetBlendState(material->BlendMode == 2 ? d->g_pBlendState_AditivBlend : d->g_pBlendState_AlphaBlend,
+                         blendFactor, 0xffffffff);
+    if (material->DepthMode == 1 || material->DepthMode == 2) {
+        ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Particle, 0);
+        ID3D11SamplerState* sampler = material->DepthMode == 1 ? d->g_pSamplerLinearClamp : d->g_pSamplerLinear;
+        ctx->PSSetSamplers(0, 1, &sampler);
+    } else {
+        ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Mesh, 0);
+        ctx->PSSetSamplers(0, 1, &d->g_pSamplerLinear);
+    }
+    ctx->IASetInputLayout(shader->InstancedInputLayout);
+    ctx->VSSetShader(shader->VertexShader, nullptr, 0);
+    ctx->PSSetShader(shader->PixelShader, nullptr, 0);
+    ctx->GSSetShader(nullptr, nullptr, 0);
+    ctx->HSSetShader(nullptr, nullptr, 0);
+    ctx->DSSetShader(nullptr, nullptr, 0);
+    ctx->VSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
+    ctx->PSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
+    ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+    ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+    return true;
+}
+
+// Writes the transforms of the next batch of listed objects into the mesh's instance
+// stream; answers how many it wrote (0 when the stream could not be written).
+int32_t FillBatch(ID3D11DeviceContext* ctx, CVertexBuffer& vb, const FieldRenderList* list, uint32_t& detail,
+                  uint32_t& index)
+{
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (FAILED(ctx->Map(vb.InstanceBuffer, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
+        return 0;
+    }
+    InstanceRecord* out = (InstanceRecord*)mapped.pData;
+    int32_t n = 0;
+    while (detail < (uint32_t)FIELD_DETAIL_LEVELS && n < INSTANCE_CAPACITY) {
+        const CContainer<CZQRUniversalFieldObject>& objects = list->Details[detail];
+        if (index >= objects.ElementNum()) {
+            detail++;
+            index = 0;
+            continue;
+        }
+        memcpy(out[n].Matrix, &objects[index]->Transform, sizeof(qeMatrix));
+        n++;
+        index++;
+    }
+    ctx->Unmap(vb.InstanceBuffer, 0);
+    return n;
+}
+
+void DrawModelMesh(FieldDrawPass& pass, QE_Mesh* mesh, const FieldRenderList* list)
+{
+    ID3D11DeviceContext* ctx = pass.Device->Context;
+    CVertexBuffer& vb = mesh->MeshVertexBuffer;
+    uint32_t detail = 0, index = 0;
+    for (;;) {
+        const int32_t n = FillBatch(ctx, vb, list, detail, index);
+        if (n <= 0) {
+            return;
+        }
+        ID3D11Buffer* buffers[2] = { vb.VertexBuffer, vb.InstanceBuffer };
+        const UINT strides[2] = { (UINT)vb.Stride, (UINT)sizeof(InstanceRecord) };
+        const UINT offsets[2] = { 0, 0 };
+        ctx->IASetVertexBuffers(0, 2, buffers, strides, offsets);
+        ctx->IASetIndexBuffer(vb.IndexBuffer, DXGI_FORMAT_R32_UINT, 0);
+        bool drawn = false;
+        for (uint32_t j = 0; j < mesh->MeshSubset.ElementNum(); j++) {
+            const MeshSubsetRecord* subset = mesh->MeshSubset[j];
+            if (!subset || subset->EndIndex <= subset->FirstIndex || !BindSubset(pass, mesh, subset)) {
+                continue;
+            }
+            ctx->DrawIndexedInstanced((UINT)(subset->EndIndex - subset->FirstIndex), (UINT)n, (UINT)subset->FirstIndex, 0, 0);
+            FieldDrawStatistics.DrawCalls++;
+            drawn = true;
+        }
+        if (drawn) {
+            FieldDrawStatistics.ObjectsDrawn += n;
+        }
+    }
+}
+
+} // namespace
+
+/*
+================
+DrawUniversalField
+
+An enabled field near the camera with its models loaded shows its render lists. The
+lists mutex is held while they are read, as the culling holds it while it fills them.
+================
+*/
+void DrawUniversalField(CZQRUniversalField* field)
+{
+    if (!field || !field->Visible || !field->Near || !field->ModelsLoaded || !FieldSettings.ShowFields) {
+        return;
+    }
+    RenderDevice* d = GetRenderDevice();
+    if (!d || !d->Context) {
+        return;
+    }
+    EngineMutexGuard lock(field->ListsMutex);
+    const uint32_t models = field->Models.ElementNum() < field->RenderLists.ElementNum() ? field->Models.ElementNum()
+                                                                                         : field->RenderLists.ElementNum();
+    bool anything = false;
+    for (uint32_t m = 0; m < models && !anything; m++) {
+        anything = ListedObjects(field->RenderLists[m]) > 0;
+    }
+    if (!anything) {
+        return;
+    }
+    RENDER_LOCK();
+    ID3D11DeviceContext* ctx = d->Context;
+    FieldDrawPass pass{ d, GetMainCamera() };
+    FillLightConstants(&d->Lights, pass.Record, MESH_RECORD_BYTES);
+    ID3D11SamplerState* samplers[3] = { d->g_pSamplerLinear, d->g_pSamplerCube, d->m_pSamShadowPCF };
+    ctx->PSSetSamplers(0, 3, samplers);
+    ctx->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    for (uint32_t m = 0; m < models; m++) {
+        const FieldRenderList* list = field->RenderLists[m];
+        if (ListedObjects(list) == 0) {
+            continue;
+        }
+        const QE_Assembly& assembly = field->Models[m]->Assembly;
+        pass.Reported = &field->Models[m]->UnbatchedReported;
+        for (uint32_t e = 0; e < assembly.Meshes.ElementNum(); e++) {
+            if (QE_Mesh* mesh = DrawableMesh(assembly.Meshes[e], pass.Reported)) {
+                DrawModelMesh(pass, mesh, list);
+            }
+        }
+    }
+    // The second stream and the borrowed registers go back; the draws' caches forget what
+    // was bound past them.
+    ID3D11Buffer* none = nullptr;
+    const UINT zero = 0;
+    ctx->IASetVertexBuffers(1, 1, &none, &zero, &zero);
+    GiveBackBorrowedMeshViews();
+    ForgetMeshDrawBindings();
+    RENDER_UNLOCK();
+}
+
+void DrawUniversalFields(const CContainer<CZQRUniversalField>& fields)
+{
+    FieldDrawStatistics = UniversalFieldDrawStatistics();
+    for (uint32_t i = 0; i < fields.ElementNum(); i++) {
+        DrawUniversalField(fields[i]);
+    }
+}

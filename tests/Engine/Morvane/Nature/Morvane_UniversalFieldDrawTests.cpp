@@ -1,0 +1,340 @@
+// Universal fields drawn by drawing: fields with the data tree's rock models, stepped as
+// the game's level update steps them, their frame read back from a small target. A rock
+// shows where its record puts it and goes when the field thins it, when its timer runs
+// out, when the field is disabled and when the camera leaves the field's reach.
+#include "Morvane_UniversalField.h"
+#include "Morvane_World.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "QE_ViewDistances.h"
+#include "LogCapture.h"
+#include "SceneDrawTarget.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Universal field draw test", true), 0);
+
+const int   SIDE = 128;
+const float SKY[4] = { 1.0f, 0.0f, 1.0f, 1.0f };   // magenta: no rock is magenta
+const wchar_t* const ROCK_MODELS = L"Data\\Models\\Fields\\BoulderField.txt";
+
+bool IsSky(uint32_t texel)
+{
+    return (texel & 0xFFFFFF) == 0xFF00FF;
+}
+
+template <typename T>
+void Put(std::string& bytes, const T& value)
+{
+    bytes.append((const char*)&value, sizeof(T));
+}
+
+// One sector of radius 40 around the field's centre, the given records in it.
+std::string FieldFile(const std::vector<FieldObjectRecord>& records)
+{
+    std::string bytes = "bin100";
+    Put(bytes, (int32_t)0);
+    bytes += "mk01";
+    Put(bytes, (int32_t)1);
+    const float sector[4] = { 0.0f, 0.0f, 0.0f, 40.0f };
+    bytes.append((const char*)sector, sizeof(sector));
+    bytes += "mk02";
+    Put(bytes, (int32_t)records.size());
+    for (const FieldObjectRecord& r : records) {
+        Put(bytes, r);
+    }
+    bytes += "mk03";
+    Put(bytes, 40.0f);
+    bytes += "mkef";
+    return bytes;
+}
+
+FieldObjectRecord Rock(uint8_t sort, float scale, float x, float y, float z, uint8_t group = 0)
+{
+    return FieldObjectRecord{ 0, group, sort, scale, qeFloat3(x, y, z) };
+}
+
+struct Coverage {
+    int Left = 0;                              // rock texels in the left and right halves
+    int Right = 0;
+    uint32_t Sample = 0;                       // one rock texel
+    int All() const { return Left + Right; }
+};
+
+class UniversalFieldDraw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice()) {
+            return;
+        }
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        InitRenderTargetTextures();
+        LoadMeshDrawShaders();
+        EnsureEngineRoot();
+        MakeFolders(L"FieldDraw");
+        Ready = true;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ready) << "no Direct3D device under this display";
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        QEngine->EnvironmentQuality = 2;
+        QEngine->FrameDelta = 0.02f;
+        UniversalFieldViewDistance[VIEW_DISTANCE_CLASSES - 1] = 5000.0f;
+        FieldSettings.ShowFields = 1;
+        FieldSettings.SimpleCulling = 0;
+        AssemblyFrame.CameraFrustum = nullptr;
+        EyePositionGlobal = qeFloat3(0, 2, -8);
+        srand(11);
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
+    }
+
+    // A field at the origin with its records and the rock models of the sample field, its
+    // reach as the level reader gives a field without far sectors, enabled.
+    static void MakeField(CZQRUniversalField* field, const std::vector<FieldObjectRecord>& records,
+                          const wchar_t* models = ROCK_MODELS)
+    {
+        ASSERT_TRUE(WriteFileBytes(L"FieldDraw\\Rocks.ufd", FieldFile(records)));
+        wcscpy(field->DataFileName, L"FieldDraw\\Rocks.ufd");
+        ASSERT_TRUE(LoadUniversalFieldDataFromFileBin(field));
+        wcscpy(field->ModelListPath, models);
+        ASSERT_TRUE(ReadUniversalFieldModelList(field));
+        field->NearDistance = 6000.0f;
+        field->ActivateDistance = 7500.0f;
+        field->DeactivateDistance = 14500.0f;
+        SetUniversalFieldEnabled(field, true);
+    }
+
+    // The field's first steps in the game: activation makes the rocks, then the models'
+    // textures are waited for, and the next step culls.
+    static void Activate(CZQRUniversalField* field)
+    {
+        field->UpdateUniversalField();
+        ASSERT_EQ(1, field->ModelsLoaded);
+        PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); });
+        field->UpdateUniversalField();
+    }
+
+    // The frame's field draw of the one field, seen from the eye of the culling.
+    Coverage Draw(CZQRUniversalField* field, const qeFloat3& at = qeFloat3(0, 0.5f, 0))
+    {
+        CCamera* camera = GetMainCamera();
+        camera->Position = EyePositionGlobal;
+        MatrixLookAtLH(camera->ShaderView, EyePositionGlobal, at, qeFloat3(0, 1, 0));
+        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 1000.0f);
+        Scene.Begin(SKY);
+        CContainer<CZQRUniversalField> fields{ 1, 1 };
+        fields.Add(field);
+        DrawUniversalFields(fields);
+        fields.ClearPointers();
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> texels = Scene.Read(&w, &h);
+        Coverage c;
+        for (uint32_t y = 0; y < h; y++) {
+            for (uint32_t x = 0; x < w; x++) {
+                const uint32_t t = texels[y * w + x];
+                if (IsSky(t)) {
+                    continue;
+                }
+                (x < w / 2 ? c.Left : c.Right)++;
+                c.Sample = c.Sample ? c.Sample : t;
+            }
+        }
+        return c;
+    }
+
+    static bool Ready;
+    SceneDrawTarget Scene;
+};
+bool UniversalFieldDraw::Ready = false;
+
+TEST_F(UniversalFieldDraw, ARockIsDrawnWhereItsRecordPutsItInItsModelsColour)
+{
+    CZQRUniversalField field;
+    MakeField(&field, { Rock(0, 1.5f, 1.5f, 0, 0) });
+    LogCapture log;
+    Activate(&field);
+    ASSERT_EQ(1u, field.PlacedObjects.ElementNum());
+    const Coverage c = Draw(&field);
+    EXPECT_EQ(1, FieldDrawStatistics.ObjectsDrawn);
+    EXPECT_EQ(1, FieldDrawStatistics.DrawCalls) << "one instanced draw for the model";
+    EXPECT_GT(c.All(), 100) << "the rock left the frame nearly empty";
+    // Looking along +z, +x is to the right.
+    EXPECT_GT(c.Right, 10 * c.Left) << c.Left << " left, " << c.Right << " right";
+    // The rock's grey, not the error shader's colour: red, green and blue close together.
+    const int r = (int)(c.Sample & 0xFF), g = (int)((c.Sample >> 8) & 0xFF), b = (int)((c.Sample >> 16) & 0xFF);
+    EXPECT_LT(std::abs(r - g), 40) << std::hex << c.Sample;
+    EXPECT_LT(std::abs(g - b), 40) << std::hex << c.Sample;
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+}
+
+TEST_F(UniversalFieldDraw, ThinningByEnvironmentQualityLeavesOutTheRocksItHid)
+{
+    QEngine->EnvironmentQuality = 0;           // low: half of the records hidden
+    CZQRUniversalField field;
+    MakeField(&field, { Rock(0, 1.2f, -1.5f, 0, 0), Rock(1, 1.2f, 1.5f, 0, 0) });
+    Activate(&field);
+    ASSERT_EQ(2, field.Records.Size);
+    const bool leftKept = field.Records[0].Scale > 0.0f;
+    const bool rightKept = field.Records[1].Scale > 0.0f;
+    ASSERT_NE(leftKept, rightKept) << "two records at low quality: exactly one is hidden";
+    ASSERT_EQ(1u, field.PlacedObjects.ElementNum());
+    const Coverage c = Draw(&field);
+    EXPECT_EQ(1, FieldDrawStatistics.ObjectsDrawn);
+    const int kept = leftKept ? c.Left : c.Right;
+    const int hidden = leftKept ? c.Right : c.Left;
+    EXPECT_GT(kept, 50);
+    EXPECT_LT(hidden, kept / 10) << "the hidden rock's half shows rock";
+}
+
+TEST_F(UniversalFieldDraw, ARockWhoseTimerRunsOutLeavesTheFrame)
+{
+    CZQRUniversalField field;
+    MakeField(&field, { Rock(0, 1.2f, -1.5f, 0, 0), Rock(2, 1.2f, 1.5f, 0, 0) });
+    Activate(&field);
+    const Coverage before = Draw(&field);
+    ASSERT_EQ(2, FieldDrawStatistics.ObjectsDrawn);
+    ASSERT_GT(before.Left, 50);
+    ASSERT_GT(before.Right, 50);
+    CZQRUniversalFieldObject* left = field.PlacedObjects[0]->LocalPosition.x < 0 ? field.PlacedObjects[0]
+                                                                                : field.PlacedObjects[1];
+    left->TimerRunning = 1;
+    left->Timer = 0.01f;
+    field.UpdateUniversalField();
+    ASSERT_EQ(1u, field.PlacedObjects.ElementNum());
+    const Coverage after = Draw(&field);
+    EXPECT_EQ(1, FieldDrawStatistics.ObjectsDrawn);
+    EXPECT_LT(after.Left, before.Left / 10);
+    EXPECT_GT(after.Right, before.Right / 2);
+}
+
+TEST_F(UniversalFieldDraw, ADisabledFieldAndAFieldOutOfReachDrawNothing)
+{
+    CZQRUniversalField field;
+    MakeField(&field, { Rock(1, 1.5f, 0, 0, 0) });
+    Activate(&field);
+    ASSERT_GT(Draw(&field).All(), 100);
+
+    SetUniversalFieldEnabled(&field, false);
+    field.UpdateUniversalField();
+    EXPECT_EQ(0, Draw(&field).All()) << "a disabled field keeps its lists but shows nothing";
+    EXPECT_EQ(0, FieldDrawStatistics.ObjectsDrawn);
+    SetUniversalFieldEnabled(&field, true);
+    field.UpdateUniversalField();
+    EXPECT_GT(Draw(&field).All(), 100);
+
+    // The camera leaves for beyond the deactivation distance and the field goes inactive;
+    // the rock is not drawn, wherever the camera looks.
+    const qeFloat3 within = EyePositionGlobal;
+    EyePositionGlobal = qeFloat3(0, 2, -20000);
+    field.UpdateUniversalField();
+    EXPECT_EQ(0, field.Active);
+    EyePositionGlobal = within;
+    EXPECT_EQ(0, Draw(&field).All()) << "an inactive field shows nothing";
+    EXPECT_EQ(0, FieldDrawStatistics.ObjectsDrawn);
+    field.UpdateUniversalField();              // back within reach: active again, then culled
+    field.UpdateUniversalField();
+    EXPECT_GT(Draw(&field).All(), 100);
+}
+
+// Many rocks of one model cost one draw per batch of 256, not one per rock.
+TEST_F(UniversalFieldDraw, ManyRocksOfAModelAreDrawnInBatches)
+{
+    std::vector<FieldObjectRecord> records;
+    for (int i = 0; i < 300; i++) {
+        records.push_back(Rock(0, 0.3f, (float)(i % 20) - 10.0f, 0, (float)(i / 20) + 4.0f));
+    }
+    CZQRUniversalField field;
+    MakeField(&field, records);
+    Activate(&field);
+    ASSERT_EQ(300u, field.PlacedObjects.ElementNum());
+    EyePositionGlobal = qeFloat3(0, 12, -6);
+    field.UpdateUniversalField();
+    const Coverage c = Draw(&field, qeFloat3(0, 0, 10));
+    EXPECT_EQ(300, FieldDrawStatistics.ObjectsDrawn);
+    EXPECT_EQ(2, FieldDrawStatistics.DrawCalls);
+    EXPECT_GT(c.Left, 100);
+    EXPECT_GT(c.Right, 100);
+}
+
+// A model whose material names no instanced shader is left out, with one warning, rather
+// than drawn once per rock.
+TEST_F(UniversalFieldDraw, AModelWithoutAnInstancedShaderIsLeftOutWithOneWarning)
+{
+    ASSERT_TRUE(WriteFileBytes(L"FieldDraw\\Plain.txt",
+                               "Foliage:\n{\n\tModelName:\tData\\Models\\Stones\\TallRock.asb\n}\n"));
+    CZQRUniversalField field;
+    MakeField(&field, { Rock(0, 1.5f, 0, 0, 0) }, L"FieldDraw\\Plain.txt");
+    LogCapture log;
+    Activate(&field);
+    EXPECT_EQ(0, Draw(&field).All());
+    EXPECT_EQ(0, Draw(&field).All());
+    EXPECT_EQ(0, FieldDrawStatistics.ObjectsDrawn);
+    EXPECT_EQ(1u, CountOccurrences(log.Text(), "Warning! DrawUniversalField <")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+}
+
+// The sample map's boulder field through the level reader and the level update: one of
+// its rocks is in the frame of a camera that looks at it. Its rock models are meshes of
+// their own, so the stones that show the same rock meshes keep being drawn by the scene
+// pass while the field's copies carry the field's drawing category.
+TEST_F(UniversalFieldDraw, TheSampleMapsBoulderFieldShowsItsRocksAndTheStonesKeepTheirMeshes)
+{
+    QE_Assembly stone;
+    ASSERT_EQ(0, QE_Assembly::LoadModelEntity(&stone, L"Data\\Models\\Stones\\Boulder.asb", false, 0));
+    TerrainNames.Clear();
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    LogCapture log;
+    level->LoadLevel(L"Data\\Maps\\Thornmere\\Map.lev", qeFloat3());
+    ASSERT_EQ(1u, level->UniversalFields.ElementNum());
+    CZQRUniversalField* field = level->UniversalFields[0];
+    level->SetLevelEnabled(true, false, true);
+    EyePositionGlobal = field->Position + qeFloat3(0, 30, 0);
+    level->UpdateLevel();
+    ASSERT_GT(field->PlacedObjects.ElementNum(), 0u);
+    PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); });
+    const CZQRUniversalFieldObject* rock = field->PlacedObjects[0];
+    EyePositionGlobal = rock->Position + qeFloat3(0, 4, -7);
+    level->UpdateLevel();
+    const Coverage c = Draw(field, rock->Position);
+    EXPECT_GT(FieldDrawStatistics.ObjectsDrawn, 0);
+    EXPECT_GT(c.All(), 50) << "the rock the camera looks at is not in the frame";
+    for (const char* line : { "UniversalField", "GetMesh", "DrawMesh", "FIELD PROBLEM" }) {
+        EXPECT_FALSE(log.Contains(line)) << line << "\n" << log.Text();
+    }
+
+    const QE_Mesh* stoneMesh = GetMeshById((int32_t)GetMeshIdSlot((uint32_t)stone.Meshes[0]->MeshId));
+    const QE_Mesh* fieldMesh =
+        GetMeshById((int32_t)GetMeshIdSlot((uint32_t)field->Models[0]->Assembly.Meshes[0]->MeshId));
+    ASSERT_NE(nullptr, stoneMesh);
+    ASSERT_NE(nullptr, fieldMesh);
+    EXPECT_NE(stoneMesh, fieldMesh);
+    EXPECT_EQ(256, fieldMesh->RenderClass);
+    EXPECT_NE(0, stoneMesh->RenderClass & MESH_CLASS_DEFAULT) << "the stones' mesh left the scene pass";
+    level->ReleaseLevel();
+}
+
+}   // namespace
