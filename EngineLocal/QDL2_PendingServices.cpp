@@ -526,7 +526,6 @@ void ResetPlayerToolsForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-void RecalculateInventorySpace(CMVPlayer*) {}
 void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
 int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
 void ResetResearchRecords() {}

@@ -475,7 +475,6 @@ void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, 
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);
-void RecalculateInventorySpace(CMVPlayer* player);
 void StartMusic(CContainer<MusicListEntry>* queue, int32_t track);
 int32_t GetRequestedMusicSlot();               // the track the music queue asks for, -1 none
 void ResetResearchRecords();
