@@ -162,7 +162,6 @@ void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no 
 void UpdateLairMonthly(CMVOrvaneLair*) {}
 void UpdateLair(CMVOrvaneLair*) {}
 void UpdateShip(CMVOrvaneShip*) {}
-void UpdateCityResourcePiles() {}
 void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}

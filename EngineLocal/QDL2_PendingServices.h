@@ -114,7 +114,7 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager);
 // A HUD notice of the notification table's row; logged until the HUD notices exist.
 void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
 // Takes an amount of a resource from the city stock, never below 0.
-// Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
+// Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
 void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
 void UpdateDomesticAnimals();
@@ -127,7 +127,6 @@ void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateLairMonthly(CMVOrvaneLair* lair);
 void UpdateLair(CMVOrvaneLair* lair);
 void UpdateShip(CMVOrvaneShip* ship);
-void UpdateCityResourcePiles();
 void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
