@@ -10,6 +10,7 @@
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_BuildingServices.h"
 #include "QDL2_StockServices.h"
 #include "QDL2_GameState.h"
 #include "QDL2_GameWeather.h"

@@ -19,6 +19,7 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_CityStock.h"
 #include "QE_Ambient.h"
 #include "QDL2_ScriptServices.h"
 #include "QDL2_ScriptTextTags.h"
@@ -395,7 +396,8 @@ static void UpdateNatureAndAnimals()
     for (uint32_t i = 0; i < GameGlobal.Ships.ElementNum(); i++) {
         UpdateShip(GameGlobal.Ships[i]);
     }
-    UpdateCityResourcePiles();
+    QEngine->ObjectsLeftView += UpdateResourcesInWorldVisibility(&GameGlobal.Player.Resources, AssemblyFrame.CameraFrustum,
+                                                                 EyePositionGlobal, QEngine->GameDelta);
     UpdateEventsManager(&GameGlobal);
     ApplyQueuedNeighbourEffects();
     UpdateTornado(&GameGlobal);

@@ -209,8 +209,10 @@ void UpdateBuildingPlacementTool(CMVPlayer* player)
             const bool townCentre = kind == 5 || (kind == 9 && GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS);
             AddNewProductionBuilding(player, kind, ghost->Position, ghost->RotationMatrix, townCentre ? 3 : 0, !townCentre,
                                      qeFloat3(0, 0, 0), qeFloat3(0, 0, 0), -1);
-            // Stand-in: the storage recount of a town centre and the road tiles under the new
-            // building come with the city's storage and the road grid.
+            if (townCentre) {
+                RecalculateInventorySpace(player);   // a town centre stands complete at once
+            }
+            // Stand-in: the road tiles under the new building come with the road grid.
             Input.Cursor.leftPressed = 0;
         }
     }

@@ -2,6 +2,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStorage.h"
+#include "Morvane_Player.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -102,4 +104,11 @@ QE_Assembly* GetCityBuildingAssembly(int32_t index)
         return nullptr;
     }
     return GameGlobal.Buildings[(uint32_t)index]->Assembly;
+}
+
+void RecalculateInventorySpace(CMVPlayer* player)
+{
+    if (player) {
+        player->StorageCapacity = CountCityStorageCapacity(&GameGlobal.Buildings);
+    }
 }

@@ -28,3 +28,8 @@ CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t t
                                                       const qeMatrix& rotation, int32_t level, bool payCost,
                                                       const qeFloat3& endPosition, const qeFloat3& direction,
                                                       int32_t variant);
+
+// The city's storage capacity counted afresh from its building list (the complete
+// buildings that are not queued for removal, each its template's storage plus its
+// upgrade bonus) into the player's StorageCapacity, which the stock's AddResource reads.
+void RecalculateInventorySpace(CMVPlayer* player);

@@ -20,6 +20,7 @@
 #include "QDL2_BuildingsSave.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStorage.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_BaseTable.h"
 #include "QE_ByteCursor.h"
@@ -751,8 +752,8 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
     if (!ReadCityValues(in, version, &values)) {
         return refuse(L"city values after building", count);
     }
-    // Stand-in: the city's storage capacity is recounted from its buildings
-    // (RecalculateInventorySpace) when the storage buildings come.
+    // The storage capacity of the restored town: its complete buildings' storage.
+    city->StorageCapacity = CountCityStorageCapacity(buildings);
     int32_t houses = 0;
     for (uint32_t i = first; i < buildings->ElementNum(); i++) {
         houses += (*buildings)[i]->IsHouse ? 1 : 0;

@@ -162,7 +162,6 @@ void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no 
 void UpdateLairMonthly(CMVOrvaneLair*) {}
 void UpdateLair(CMVOrvaneLair*) {}
 void UpdateShip(CMVOrvaneShip*) {}
-void UpdateCityResourcePiles() {}
 void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
@@ -526,7 +525,6 @@ void ResetPlayerToolsForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-void RecalculateInventorySpace(CMVPlayer*) {}
 void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
 int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
 void ResetResearchRecords() {}

@@ -114,7 +114,7 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager);
 // A HUD notice of the notification table's row; logged until the HUD notices exist.
 void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
 // Takes an amount of a resource from the city stock, never below 0.
-// Per-frame updates of nature, animals, carriages, bridges, ships, piles and the research.
+// Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
 void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
 void UpdateDomesticAnimals();
@@ -127,7 +127,6 @@ void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateLairMonthly(CMVOrvaneLair* lair);
 void UpdateLair(CMVOrvaneLair* lair);
 void UpdateShip(CMVOrvaneShip* ship);
-void UpdateCityResourcePiles();
 void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
@@ -475,7 +474,6 @@ void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, 
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);
-void RecalculateInventorySpace(CMVPlayer* player);
 void StartMusic(CContainer<MusicListEntry>* queue, int32_t track);
 int32_t GetRequestedMusicSlot();               // the track the music queue asks for, -1 none
 void ResetResearchRecords();

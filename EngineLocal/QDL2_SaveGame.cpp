@@ -743,6 +743,19 @@ static void AddHUDNotification(SavedGameValues& saved, int32_t id)
     entry->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
 }
 
+// Every notice of a row ends: its time left becomes 0, under the list's lock, so that a
+// save or load meanwhile sees it whole.
+void ClearHUDNotification(int32_t id)
+{
+    SavedGameValues& saved = GameGlobal.Saved;
+    EngineMutexGuard notices(saved.NotificationsLock);
+    for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
+        if (saved.Notifications[i]->NotificationId == id) {
+            saved.Notifications[i]->TimeLeft = 0.0f;
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------
 // Script globals: the names and values of the global script variables
 

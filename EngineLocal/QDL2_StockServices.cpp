@@ -1,6 +1,7 @@
 #include "QDL2_StockServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_SaveGame.h"
 #include "Dunmarrow3Stats.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
@@ -34,9 +35,10 @@ void RaiseNotification(int32_t row)
     AddHUDNotification(row, 0, 0);
 }
 
-// Stand-in: the HUD's notification list takes a notice back when it comes; until then a
-// cleared notice simply stays until it runs out.
-void ClearNotification(int32_t) {}
+void ClearNotification(int32_t row)
+{
+    ClearHUDNotification(row);
+}
 
 bool AchievementUnlocked(int32_t id)
 {

@@ -1,4 +1,5 @@
 #include "QE_Ambient.h"
+#include "QE_ColorCorrectionFile.h"
 #include "QE_EffectRecords.h"
 #include "QE_Assembly.h"
 #include "QE_FileIO.h"
@@ -894,8 +895,8 @@ public:
                 SkyParticlesBlock();
             } else if (Reader.Is(L"ColorCorrection:")) {
                 wChar name[260] = {};
-                if (Reader.ReadString(name, 260) && FileExists(name)) {
-                    copywchar(name, 260, a->ColourCorrection.Path);
+                if (Reader.ReadString(name, 260)) {
+                    LoadColorCorrectionFromFile(&a->ColourCorrection, name);
                 }
             } else if (Reader.Is(L"Flare:") || Reader.Is(L"Sun:")) {
                 // Flares and sun actors of an ambient come with the flare system and the

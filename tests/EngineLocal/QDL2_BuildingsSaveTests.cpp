@@ -129,6 +129,7 @@ protected:
         CMVOrvaneProductionBuilding* hall = Place(&Saved, TOWNHOUSE, qeFloat3(40.5f, 3.0f, 60.5f), 3, BUILDING_STATE_COMPLETE);
         hall->ActorId = 501;
         hall->Rotation = qeFloat3(0.0f, 1.5707964f, 0.0f);
+        hall->InventorySpaceBonus = 25.0f;
         CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(50.5f, 2.0f, 61.5f), 1, 5);
         house->ActorId = 502;
         house->Efficiency = 87.5f;
@@ -231,6 +232,9 @@ TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
     ASSERT_EQ(1u, loadedCity->ClassStatistics[1].ElementNum());
     EXPECT_EQ(11, (*loadedCity->ClassStatistics[1][0])[11]->Values[13]);
     EXPECT_EQ(21, *(*loadedCity->AgeStatistics[2][0])[11]);
+    const float hallStorage = (float)List->TemplateAt(TOWNHOUSE)->InventorySpace + 25.0f;
+    EXPECT_GT(hallStorage, 25.0f) << "the hall's template holds storage of its own";
+    EXPECT_EQ(hallStorage, loadedCity->StorageCapacity) << "the complete hall counts, the house site does not";
     EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
 }
 
@@ -366,12 +370,14 @@ TEST_F(BuildingsSave, ADamagedBlockMakesNoBuildingAndKeepsTheCityValues)
         auto target = std::make_unique<CMVOrvanePlayer>();
         target->ProfessionCounts[5] = 77;
         target->LeftHomeThisMonth = 6;
+        target->StorageCapacity = 640.0f;
         Place(&Loaded, HOUSE, qeFloat3(80.5f, 0, 80.5f), 0, 2)->ActorId = 42;
         const std::string before = Write(target.get(), &Loaded);
         LogCapture log;
         EXPECT_FALSE(Read(target.get(), &Loaded, c.Bytes)) << c.What;
         EXPECT_TRUE(log.Contains("Error! LoadBuildingsFromSaveFileBin")) << c.What;
         EXPECT_EQ(1u, Loaded.ElementNum()) << c.What;
+        EXPECT_EQ(640.0f, target->StorageCapacity) << c.What;
         EXPECT_EQ(-1, FirstDifference(before, Write(target.get(), &Loaded))) << c.What;
         Release(&Loaded);
     }

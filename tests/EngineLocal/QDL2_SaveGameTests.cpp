@@ -921,6 +921,47 @@ TEST_F(SaveGame, TheNoticesAreWrittenUnderTheirListsLock)
     EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
 }
 
+// Clearing a row ends every notice of that row and only those, and waits for the list's
+// lock like a save does.
+TEST_F(SaveGame, ClearingANoticeEndsEveryNoticeOfItsRowUnderTheLock)
+{
+    CContainer<SaveNotification>& notices = GameGlobal.Saved.Notifications;
+    notices.DeleteAllPointers();
+    const struct {
+        int32_t Row;
+        float   Left;
+    } listed[] = { { 3, 5.0f }, { 4, 6.0f }, { 3, 2.5f }, { 9, 1.0f }, { 30, 3.0f } };
+    for (const auto& l : listed) {
+        SaveNotification* note = notices.AddNew();
+        note->NotificationId = l.Row;
+        note->TimeLeft = l.Left;
+        note->Elapsed = 1.5f;
+    }
+    std::atomic<bool> held{ false };
+    std::atomic<bool> released{ false };
+    std::thread other([&] {
+        EngineMutexGuard guard(GameGlobal.Saved.NotificationsLock);
+        held = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        released = true;
+    });
+    while (!held) {
+        std::this_thread::yield();
+    }
+    ClearHUDNotification(3);
+    EXPECT_TRUE(released) << "the clearing waited for the other holder of the list";
+    other.join();
+    ClearHUDNotification(11);                  // a row without notices changes nothing
+    ASSERT_EQ(5u, notices.ElementNum()) << "ended notices stay listed until they age out";
+    for (uint32_t i = 0; i < notices.ElementNum(); i++) {
+        const float expected = listed[i].Row == 3 ? 0.0f : listed[i].Left;
+        EXPECT_EQ(expected, notices[i]->TimeLeft) << i;
+        EXPECT_EQ(1.5f, notices[i]->Elapsed) << i;
+    }
+    EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
+    notices.DeleteAllPointers();
+}
+
 // The camera goes into the save as it stands and comes back after the load's start view;
 // a file without a camera (zoom 0) keeps the start view.
 TEST_F(SaveGame, TheCameraComesBackAsItWasSaved)

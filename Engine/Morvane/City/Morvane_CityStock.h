@@ -16,6 +16,7 @@ class CMVOrvaneResourceInWorld;
 class QE_Assembly;
 class QE_FileIO;
 class CMVOrvaneHuman;
+struct Frustum;
 
 const int32_t RESOURCE_KIND_COUNT       = 128;
 const int32_t STOCK_RESOURCE_TABLE      = 34;   // resource kinds: column 1 key, 3 category, 5 pile model
@@ -181,6 +182,12 @@ CMVOrvaneResourceInWorld* CreateCityResourceInWorld(CMVOrvaneResources* stock, i
 void ReleaseCityResourceInWorld(CMVOrvaneResources* stock, CMVOrvaneResourceInWorld* pile);
 void HideResourceInWorld(CMVOrvaneResourceInWorld* pile);
 void ReleaseResourcesInWorld(CMVOrvaneResources* stock);
+// One frame of the piles' models: a pile whose model is in the camera's view (its sphere,
+// then its box when the model uses one) is marked drawn, told the eye and its distance
+// and updated with the frame's game time; a drawn one that left the view is marked not
+// drawn and updated once more. Answers how many left the view this frame.
+int32_t UpdateResourcesInWorldVisibility(CMVOrvaneResources* stock, const Frustum* frustum, const qeFloat3& eye,
+                                         float gameTimeStep);
 
 // Save block "Resour": the stock's kinds by name with their settings and history, then
 // every pile. The reader takes the block whole or refuses it ("Error!", false) with the

@@ -299,6 +299,33 @@ void ReleaseResourcesInWorld(CMVOrvaneResources* stock)
     list.DeleteAllPointers();
 }
 
+int32_t UpdateResourcesInWorldVisibility(CMVOrvaneResources* stock, const Frustum* frustum, const qeFloat3& eye,
+                                         float gameTimeStep)
+{
+    int32_t leftView = 0;
+    CContainer<CMVOrvaneResourceInWorld>& list = stock->ResourcesInWorld;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        CMVOrvaneResourceInWorld* pile = list[i];
+        QE_Assembly* model = pile ? pile->PileAssembly : nullptr;
+        if (!model) {
+            continue;
+        }
+        if (IsPlacedAssemblyInView(model, frustum, pile->Position)) {
+            pile->Drawn = 1;
+            MarkAssemblyTreeInView(model, 1);
+            model->EyePosition = eye;
+            model->DistanceToEye = DistanceFloat3(eye, pile->Position);
+            QE_Assembly::UpdateAssembly(model, gameTimeStep, true, nullptr);
+        } else if (pile->Drawn) {
+            pile->Drawn = 0;
+            MarkAssemblyTreeInView(model, 0);
+            QE_Assembly::UpdateAssembly(model, gameTimeStep, true, nullptr);
+            leftView++;
+        }
+    }
+    return leftView;
+}
+
 /*
 ================
 SaveResourcesToSaveFileBin

@@ -19,6 +19,8 @@
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_ColorCorrectionFile.h"
+#include "QE_PostEffect.h"
 #include "QE_TextList.h"
 #include "QE_GUI_Panel.h"
 #include "QE_CompoundFile.h"
@@ -1666,6 +1668,48 @@ std::string LastTextInput;
                                : ::testing::AssertionFailure() << entries << " texts but only " << closings << " closings";
 }
 
+// The colour-levels file of an ambient: a version word and five level records of five
+// big-endian words, then nine more. Any file of 60 bytes or more is valid (no value is
+// range-checked) and fills the record from its red, green and blue words; an empty file
+// leaves it at its defaults; a shorter one is refused with it as it was.
+ColorCorrectionLevels Levels;
+
+std::string ColorLevelsSeed()
+{
+    const int16_t words[30] = { 2, 0, 255, 0, 255, 100, 12, 240, 3, 250, 110, 0, 255, 0, 255, 90, 30, 200, 20, 230, 85 };
+    std::string bytes;
+    for (int16_t w : words) {
+        bytes += (char)(((uint16_t)w >> 8) & 0xFF);
+        bytes += (char)((uint16_t)w & 0xFF);
+    }
+    return bytes;
+}
+
+std::string LevelsState()
+{
+    return std::string((const char*)&Levels, sizeof(Levels));
+}
+
+::testing::AssertionResult LevelsReadFromTheirWords(const std::string& bytes)
+{
+    const ColorCorrectionLevels defaults;
+    if (bytes.empty()) {
+        return memcmp(&defaults, &Levels, sizeof(Levels)) == 0
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "an empty file changed the record";
+    }
+    if (bytes.size() < 60) {
+        return ::testing::AssertionFailure() << "a file of " << bytes.size() << " bytes was read";
+    }
+    auto word = [&bytes](int i) { return (int16_t)(uint16_t)(((uint8_t)bytes[2 * i] << 8) | (uint8_t)bytes[2 * i + 1]); };
+    if (Levels.InMin[0] != word(6) / 255.0f || Levels.Gamma[2] != word(20) / 100.0f || Levels.OutMax[1] != word(14) / 255.0f) {
+        return ::testing::AssertionFailure() << "the triples are not the file's red, green and blue words";
+    }
+    return memcmp(defaults.Path, Levels.Path, sizeof(Levels.Path)) == 0
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << "the record's path changed";
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
@@ -2003,6 +2047,12 @@ const std::vector<MutationReader>& Readers()
         { "villager save block", HumanSeed, [] { Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8); },
           ReadHumanBlock, [] { return std::to_string(Villagers->ElementNum()); }, nullptr, HumansWriteBackTheSame,
           [] { Villagers.reset(); } },
+        { "colour levels (.alv)", ColorLevelsSeed, [] { Levels = ColorCorrectionLevels(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Levels.alv", b);
+              return LoadColorCorrectionFromFile(&Levels, L"Mutations\\Levels.alv");
+          },
+          LevelsState, nullptr, LevelsReadFromTheirWords, nullptr },
         // The water mask's template: only its size is read; a read size is a picture's.
         { "bitmap (.bmp)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\WaterMask.bmp"); }, nullptr,
           [](const std::string& b) {

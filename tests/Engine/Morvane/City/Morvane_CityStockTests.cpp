@@ -1,11 +1,13 @@
 // The city stock: storage clipping and its notices, removal, creative mode, the monthly
-// statistics and graph series; the piles' list; the save block "Resour" (round trip,
-// older versions, damaged blocks) and the relinking of loaded piles.
+// statistics and graph series; the piles' list and their per-frame view; the save block
+// "Resour" (round trip, older versions, damaged blocks) and the relinking of loaded piles.
 #include <gtest/gtest.h>
 #include "Morvane_CityStock.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_Frustum.h"
 #include "QE_FileIO.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
@@ -382,6 +384,73 @@ TEST_F(CityStock, ReleasingAPileMovesTheLastIntoItsSlot)
     LogCapture log;
     CreateCityResourceInWorld(Stock.get(), 0, 1, qeFloat3(), qeFloat3(), 9);
     EXPECT_TRUE(log.Contains("Error! CreateCityResourceInWorld: 0 0 Error:9")) << "money lies in no pile";
+}
+
+// A pile with a small model of its own (the data tree's kinds have none): a root with one
+// child, its sphere of radius 0.1 and, when boxed, a box around its centre.
+QE_Assembly* GiveModel(CMVOrvaneResourceInWorld* pile, bool boxed, const qeFloat3& boxCentre)
+{
+    auto* model = new QE_Assembly;
+    model->FrustumRadius = 0.1f;
+    model->AABBUse = boxed ? 1 : 0;
+    model->AABB = AABB(boxCentre, qeFloat3(0.05f, 0.05f, 0.05f));
+    model->AddChildAssembly(new QE_Assembly);
+    model->SetPosition(pile->Position);        // as the pile's creation places its copy
+    pile->PileAssembly = model;
+    pile->Assembly = model;
+    return model;
+}
+
+TEST_F(CityStock, PilesInViewAreDrawnAndThoseThatLeaveItAreCounted)
+{
+    Frustum view;                              // the unit clip box: |x|, |y| <= 1, z >= 0
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    ASSERT_TRUE(BuildFrustumFromMatrix(&view, identity));
+    const qeFloat3 eye(0.0f, 0.0f, -3.0f);
+    struct Case {
+        const char* What;
+        qeFloat3    At;
+        bool        Boxed;
+        qeFloat3    BoxCentre;                 // relative to the pile
+        uint8_t     DrawnBefore;
+        uint8_t     Drawn;                     // after the frame
+        bool        Left;                      // counted as having left the view
+    } cases[] = {
+        { "in view", qeFloat3(0, 0, 0.5f), false, qeFloat3(), 0, 1, false },
+        { "in view and boxed in view", qeFloat3(0.5f, 0, 0.5f), true, qeFloat3(), 1, 1, false },
+        { "out of view, drawn before", qeFloat3(5, 0, 0.5f), false, qeFloat3(), 1, 0, true },
+        { "out of view, not drawn before", qeFloat3(0, 5, 0.5f), false, qeFloat3(), 0, 0, false },
+        { "sphere in view, box beside it", qeFloat3(0.95f, 0, 0.5f), true, qeFloat3(0.3f, 0, 0), 1, 0, true },
+        { "behind the eye's near plane", qeFloat3(0, 0, -2), false, qeFloat3(), 1, 0, true },
+    };
+    std::vector<CMVOrvaneResourceInWorld*> piles;
+    for (const Case& c : cases) {
+        CMVOrvaneResourceInWorld* pile = CreateCityResourceInWorld(Stock.get(), Stones, 3, c.At, qeFloat3(), 0);
+        QE_Assembly* model = GiveModel(pile, c.Boxed, c.BoxCentre);
+        model->InView = c.DrawnBefore;
+        model->Children[0]->InView = c.DrawnBefore;
+        pile->Drawn = c.DrawnBefore;
+        piles.push_back(pile);
+    }
+    CreateCityResourceInWorld(Stock.get(), Stones, 1, qeFloat3(0, 0, 0.5f), qeFloat3(), 0);   // no model: passed over
+    int32_t expectedLeft = 0;
+    for (const Case& c : cases) {
+        expectedLeft += c.Left ? 1 : 0;
+    }
+    EXPECT_EQ(expectedLeft, UpdateResourcesInWorldVisibility(Stock.get(), &view, eye, 0.25f));
+    for (size_t i = 0; i < piles.size(); i++) {
+        const Case& c = cases[i];
+        const QE_Assembly* model = piles[i]->PileAssembly;
+        EXPECT_EQ(c.Drawn, piles[i]->Drawn) << c.What;
+        EXPECT_EQ(c.Drawn, model->InView) << c.What;
+        EXPECT_EQ(c.Drawn, model->Children[0]->InView) << c.What << ": the child follows";
+        if (c.Drawn) {
+            EXPECT_EQ(eye.z, model->EyePosition.z) << c.What;
+            EXPECT_FLOAT_EQ(DistanceFloat3(eye, c.At), model->DistanceToEye) << c.What;
+        }
+    }
+    EXPECT_EQ(0, UpdateResourcesInWorldVisibility(Stock.get(), &view, eye, 0.25f)) << "a pile leaves the view once";
 }
 
 // A stock with settings, two years of history and three piles, one carried, one waited
