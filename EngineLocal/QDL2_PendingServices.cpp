@@ -118,6 +118,10 @@ void UpdatePlayer(CMVPlayer* player)
     // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
     // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
     // (a road once per tile); they come with the player tools.
+    // Stand-in: the road tool appends each leg it lays with AddRoadSegment(&player->Roads,
+    // start tile, end tile, road kind), and the area demolition takes the roads off what it
+    // clears with ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); both come
+    // with the player tools.
     // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
     // (QDL2_ScriptServices.h): the area tool calls SetTutorialEvent(7) for each tree it marks
     // for felling (modes 1 and 2), the road tool SetTutorialEvent(12) once per road it
@@ -536,7 +540,12 @@ void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
 void ReleaseTornado() {}
-void ReleasePlayerCityRecords(CMVPlayer*) {}
+// Of the player's records only the road segments exist yet; the city's buildings and the
+// requirement entries join this release with the city simulation (stand-in for those).
+void ReleasePlayerCityRecords(CMVPlayer* player)
+{
+    ReleaseRoadSegments(&player->Roads);
+}
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
 void ReleaseCityDomesticAnimals() {}

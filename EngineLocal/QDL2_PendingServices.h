@@ -488,7 +488,7 @@ void ReleaseAnnualLog();                       // the game's release (Dunmarrow3
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
-void ReleasePlayerCityRecords(CMVPlayer* player);
+void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the rest with the city
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
 void ReleaseCityDomesticAnimals();             // every domestic animal and their list

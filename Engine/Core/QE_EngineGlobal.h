@@ -30,6 +30,7 @@ const int PARTICLE_EMITTER_POOL_SIZE = 256;
 
 class CMaterialList;
 class TextureList;
+class CMVSun;
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
 const int HINT_FREE_TEXT_CAPACITY = 256;
@@ -70,6 +71,10 @@ public:
     QE_SoundQueue SoundQueue;                  // loads for the sound-manager thread, commands for the frame
     qeMatrix ViewMatrix;                       // all zero until a view is set
     CGrowableArray<qeFloat3> VertexList;       // empty; cleared with the root
+    // Every sun the ambients read, in the order their blocks closed (a sun's index is its
+    // place here). Not owned: each ambient deletes its own suns and takes them out. Before
+    // the mixer, so that the ambients still find it while the mixer tears them down.
+    CContainer<CMVSun> Suns{ 150, 150 };
     qeAmbientMixer AmbientMixer;
     CascadedShadowsManager CascadedShadows;    // the sun's shadow maps; initialised by the core game start
     float    ShadowDistance = 450.0f;          // nothing farther from the viewer casts a shadow

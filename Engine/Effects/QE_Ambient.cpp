@@ -6,6 +6,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_TokenReader.h"
+#include "Morvane_Sun.h"
 #include "QE_EngineGlobal.h"
 #include "QE_BaseTable.h"
 #include "QE_TextureList.h"
@@ -72,8 +73,29 @@ void ResetAmbientDefaults(qeAmbient* ambient)
     }
 }
 
+void ReleaseAmbientSuns(qeAmbient* ambient)
+{
+    CContainer<CMVSun>* shown = GetEngineSunList();
+    for (int32_t i = (int32_t)ambient->Suns.ElementNum() - 1; i >= 0; i--) {
+        CMVSun* sun = ambient->Suns[(uint32_t)i];
+        if (!sun) {
+            continue;
+        }
+        for (uint32_t k = 0; shown && k < shown->ElementNum(); k++) {
+            if ((*shown)[k] == sun) {
+                shown->DeletePointerOrder(k);  // taken out keeping the order; not freed
+                break;
+            }
+        }
+        CMVSun::ReleaseSunModels(sun);
+        delete sun;
+    }
+    ambient->Suns.ClearPointers();
+}
+
 qeAmbient::~qeAmbient()
 {
+    ReleaseAmbientSuns(this);
     // The additional assembly is released by the assembly code once it exists; until
     // then nothing can have been put into the slot.
     AdditionalAssembly = nullptr;
@@ -142,6 +164,16 @@ qeAmbient* qeAmbientMixer::AcquireAmbient(const wChar* path)
 
 // The sun of the frame lies along the first light of the ambient, shining from its
 // position towards the origin; an ambient without a light keeps the last direction.
+// The suns of the ambient shown or hidden: the world updates the shown ones.
+static void SetAmbientSunsShown(qeAmbient* ambient, bool show)
+{
+    for (uint32_t i = 0; i < ambient->Suns.ElementNum(); i++) {
+        if (ambient->Suns[i]) {
+            ambient->Suns[i]->Visible = show ? 1 : 0;
+        }
+    }
+}
+
 static void TakeSunFromAmbient(qeAmbientMixer* mixer, const qeAmbient* ambient)
 {
     const AmbientLight* sun = GetAmbientLight(ambient, 0);
@@ -444,7 +476,10 @@ void UpdateAmbientMixer(qeAmbientMixer* mixer, float dt)
             next->Sky->Assembly[0]->ShowAssembly(false, 2);
         }
         UpdateSkyAssembly(next->Sky, dt);
-        // The suns of the next ambient are shown once it is current (no sun actors yet).
+        // The suns of the ambient blended in wait until it is current.
+        if (!mixer->Reverse) {
+            SetAmbientSunsShown(next, false);
+        }
         return;
     }
     if (mixer->Reverse) {
@@ -460,6 +495,7 @@ void UpdateAmbientMixer(qeAmbientMixer* mixer, float dt)
         mixer->Changed = 1;
         mixer->TransitionInProgress = 0;
         mixer->BlendValue = 0.0f;
+        SetAmbientSunsShown(next, true);
         mixer->Current = next;                 // next keeps pointing at it
         current = next;
         TakeSunFromAmbient(mixer, current);
@@ -498,6 +534,7 @@ void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
         }
         ambient->Lights.DeleteAllPointers();
         ambient->Winds.DeleteAllPointers();
+        ReleaseAmbientSuns(ambient);
         ambient->SkyParticleCount = 0;
         ambient->Loaded = 0;
         if (mixer->Current == ambient) {
@@ -604,12 +641,12 @@ void ShowAmbient(qeAmbient* ambient, bool show, float intensity)
     if (!ambient) {
         return;
     }
-    // The flares and the suns of an ambient are shown with it once those systems exist;
-    // until then the sky is all an ambient shows.
+    // The flares of an ambient are shown with it once the flare system exists.
     (void)intensity;
     if (ambient->Sky && ambient->Sky->Assembly.ElementNum() > 0 && ambient->Sky->Assembly[0]) {
         ambient->Sky->Assembly[0]->ShowAssembly(show, 2);
     }
+    SetAmbientSunsShown(ambient, show);
     ambient->Shown = show ? 1 : 0;
 }
 
@@ -696,6 +733,18 @@ public:
         }
         (void)key;
         return id;
+    }
+
+    // A sun joins the ambient's suns and the engine root's sun list before its block is
+    // read, so that its index is its place in the root's list when the block closes.
+    void SunBlock()
+    {
+        CMVSun* sun = new CMVSun;
+        Ambient->Suns.Add(sun);
+        if (CContainer<CMVSun>* all = GetEngineSunList()) {
+            all->Add(sun);
+        }
+        CMVSun::LoadSunBlock(sun, Reader);
     }
 
     void LightBlock()
@@ -898,9 +947,11 @@ public:
                 if (Reader.ReadString(name, 260)) {
                     LoadColorCorrectionFromFile(&a->ColourCorrection, name);
                 }
-            } else if (Reader.Is(L"Flare:") || Reader.Is(L"Sun:")) {
-                // Flares and sun actors of an ambient come with the flare system and the
-                // sun actor; until then their blocks are passed over.
+            } else if (Reader.Is(L"Sun:")) {
+                SunBlock();
+            } else if (Reader.Is(L"Flare:")) {
+                // Flares of an ambient come with the flare system; until then their blocks
+                // are passed over.
                 if (Reader.EnterBlock()) {
                     Reader.SkipBlock();
                 } else {
@@ -969,6 +1020,7 @@ bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path)
     // A slot read again (after its sky went with a game) starts without the old lists.
     ambient->Lights.DeleteAllPointers();
     ambient->Winds.DeleteAllPointers();
+    ReleaseAmbientSuns(ambient);
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
         LogMessage(L"Error! LoadAmbientFromFile can't open <%s>", path);

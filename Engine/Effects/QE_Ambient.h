@@ -14,6 +14,7 @@
 const int AMBIENT_PATH_CAPACITY = 260;
 
 class QE_Assembly;
+class CMVSun;
 
 // A sky (the sky list's record): a model drawn around the camera at a large scale; its
 // one assembly follows the camera. Its teardown reports assemblies its owner did not release.
@@ -114,6 +115,7 @@ struct qeAmbient {
     float        CubeMultiplier = 1.0f;
     float        CubeSaturation = 1.0f;
     CContainer<int32_t> Flares{ 2, 2 };
+    CContainer<CMVSun>  Suns{ 150, 150 };       // the file's "Sun:" blocks, owned; shown and hidden with the ambient
     SkyParticleSettings SkyParticles[AMBIENT_SKY_PARTICLE_RECORDS];
     int32_t      SkyParticleCount = 0;
     CContainer<int32_t> Winds{ 2, 2 };
@@ -149,6 +151,9 @@ void ResetAmbientDefaults(qeAmbient* ambient);
 // Depth of field off with its neutral distances, fog off with density 0, power 1 and no
 // colour (the fog distances stay).
 void ResetAmbientDepthOfFieldAndFog(qeAmbient* ambient);
+// The ambient's suns released and deleted, last first, each taken out of the engine
+// root's sun list first; the list is left empty.
+void ReleaseAmbientSuns(qeAmbient* ambient);
 // Reads an ambient file into the ambient. Unknown tokens are skipped; a value that is
 // missing or out of range is logged ("Error! LoadAmbientFromFile ...") and leaves the
 // default. False when the file cannot be opened (the ambient stays as reset).

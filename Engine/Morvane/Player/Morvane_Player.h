@@ -5,6 +5,7 @@
 #include "QE_Actor.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_Weather.h"
+#include "Morvane_RoadSegments.h"
 
 class CMVOrvaneProductionBuilding;
 class CMVOrvaneFarm;
@@ -43,6 +44,7 @@ public:
     uint8_t         ResMarkLimitReached = 0;   // the marking went past its limit; the speed bar takes it down
     float           TimedSoundTime = 0.0f;     // seconds left of the city's timed sound; 0 none
     int32_t         TimedSoundId = -1;         // the sound stopped when that time runs out
+    CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays
 
     // The building the player has selected; filled by the player tools (QDL2_PendingServices
     // until then: there is no selection to change).

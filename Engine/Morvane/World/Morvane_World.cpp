@@ -1,4 +1,5 @@
 #include "Morvane_World.h"
+#include "Morvane_Sun.h"
 #include "Morvane_Nebula.h"
 #include "Morvane_ReflectionProbe.h"
 #include "QE_Ambient.h"
@@ -462,6 +463,7 @@ void CMorvane_World::AddLevelRequest(const wChar* level, int32_t kind, const qeF
 
 void CMorvane_World::UpdateWorld(float frameTime)
 {
+    UpdateShownSuns();                         // the suns of the shown ambients, before the levels
     for (uint32_t i = 0; i < Levels.ElementNum(); i++) {
         Levels[i]->UpdateLevel();
     }

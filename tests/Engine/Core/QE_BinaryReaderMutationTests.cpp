@@ -56,6 +56,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_World.h"
 #include "Morvane_Path.h"
+#include "Morvane_Sun.h"
 #include "LogCapture.h"
 #include "MutationHarness.h"
 #include "TerrainFixtures.h"
@@ -872,6 +873,52 @@ bool ReadPathBlock(const std::string& bytes)
     }
     if (LevelPath->PointCount() != points || Narrow(LevelPath->GetKeyName()) != name) {
         return ::testing::AssertionFailure() << "read back " << LevelPath->PointCount() << " of " << points << " points";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::unique_ptr<CMVSun> Sun;
+bool                    SunBlockRead = false;  // the input began with "Sun:" and its block was read
+
+// A sun block as the ambient files write it, with two solar flares.
+std::string SunBlockSeed()
+{
+    return "Sun:\n{\n\tUniqueId:\t3\n\tPosition:\t52000 43000 -32000\n\tRotation:\t0 0.5 0\n"
+           "\tKeyName:\tSUN_DAY\n\tFileName:\tData\\Models\\Sky\\SkyDome.asb\n\tName:\tDaySun\n"
+           "\tSize:\t900\n\tSunColor0:\t1 0.9 0.6 1\n\tSunColor1:\t0.8 0.7 0.2 0.5\n"
+           "\tSunGlowColor:\t1 0.8 0.4 1\n\tSunSpotTreshold:\t0.35\n"
+           "\tSolarFlare:\n\t{\n\t\tFileName:\tData\\Models\\Sky\\SkyDome.asb\n\t\tSize:\t2 3\n"
+           "\t\tDelay:\t4 6\n\t\tDuration:\t0.5 1.5\n\t}\n"
+           "\tSolarFlare:\n\t{\n\t\tSize:\t1 1\n\t\tDelay:\t2 2\n\t\tDuration:\t1 1\n\t}\n}\n";
+}
+
+// A block whose end is missing is refused with its line (and finalised); anything else
+// is read as far as its keys go.
+bool ReadSunBlock(const std::string& bytes)
+{
+    WriteInput(L"Mutations\\Sun.amb", bytes);
+    QE_TokenReader reader;
+    SunBlockRead = reader.Open(L"Mutations\\Sun.amb", L"r") && reader.Next() && reader.Is(L"Sun:");
+    return SunBlockRead ? CMVSun::LoadSunBlock(Sun.get(), reader) : true;
+}
+
+// A read sun has no more flares than words, terminated texts and the sky distances.
+::testing::AssertionResult SunBlockIsSound(const std::string& bytes)
+{
+    if (Sun->Flares.ElementNum() > WordCount(bytes)) {
+        return ::testing::AssertionFailure() << Sun->Flares.ElementNum() << " flares from " << WordCount(bytes) << " words";
+    }
+    bool terminated = wcsnlen(Sun->Name, SUN_NAME_CAPACITY) < (size_t)SUN_NAME_CAPACITY &&
+                      wcsnlen(Sun->FileName, SUN_FILE_CAPACITY) < (size_t)SUN_FILE_CAPACITY &&
+                      wcslen(Sun->GetKeyName()) < (size_t)SUN_NAME_CAPACITY;
+    for (uint32_t i = 0; i < Sun->Flares.ElementNum(); i++) {
+        terminated = terminated && wcsnlen(Sun->Flares[i]->FileName, SUN_FILE_CAPACITY) < (size_t)SUN_FILE_CAPACITY;
+    }
+    if (!terminated) {
+        return ::testing::AssertionFailure() << "a text fills its whole field";
+    }
+    if (SunBlockRead && (Sun->NearDistance != SUN_NEAR_DISTANCE || Sun->DeactivateDistance != SUN_RELEASE_DISTANCE)) {
+        return ::testing::AssertionFailure() << "not finalised";
     }
     return ::testing::AssertionSuccess();
 }
@@ -2169,6 +2216,8 @@ const std::vector<MutationReader>& Readers()
           [] { Field = std::make_unique<CZQRUniversalField>(); },
           [](const std::string& b) { return ReadFieldFile(Field.get(), L"Mutations\\Field.ufd", b); }, FieldState, nullptr,
           FieldFileWritesBackTheSame, [] { Field.reset(); } },
+        { "sun block", SunBlockSeed, [] { Sun = std::make_unique<CMVSun>(); }, ReadSunBlock, nullptr, nullptr,
+          SunBlockIsSound, [] { Sun.reset(); } },
         { "level path block", PathBlockSeed, [] { LevelPath = std::make_unique<CMVPath>(); }, ReadPathBlock, nullptr,
           nullptr, PathBlockWritesBack, [] { LevelPath.reset(); } },
         { "universal field block", FieldBlockSeed, [] { Field = std::make_unique<CZQRUniversalField>(); }, ReadFieldBlock,
@@ -2264,6 +2313,7 @@ TEST_F(MutationHarness, LevelFiles) { RunReader("level file (.lev)"); }
 TEST_F(MutationHarness, TextAssemblies) { RunReader("assembly (text .asb)"); }
 TEST_F(MutationHarness, TextAnimationClips) { RunReader("clip (text .ani)"); }
 TEST_F(MutationHarness, LevelPathBlocks) { RunReader("level path block"); }
+TEST_F(MutationHarness, SunBlocks) { RunReader("sun block"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

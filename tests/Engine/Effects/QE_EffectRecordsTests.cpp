@@ -164,18 +164,18 @@ TEST(EffectRecordReleaseChecks, ReleasedRecordsGoWithoutALine)
 }
 
 // An explosion definition resets its six fields before the check, and a sun releases its
-// elements' models and its own; each free model is released through its weak references
+// flares' models and its own; each free model is released through its weak references
 // and model before it goes.
 TEST(EffectRecordReleaseChecks, TeardownsWithoutMessagesLeaveNothing)
 {
     LogCapture log;
     CMVSun* sun = new CMVSun;
-    sun->Elements.AddNew();
-    sun->Elements.AddNew();
-    SunElement* removed = sun->Elements[0];
-    sun->RemoveElement(0);                     // one element leaves the list without being freed
-    EXPECT_EQ(1u, sun->Elements.ElementNum());
-    EXPECT_NE(removed, sun->Elements[0]);
+    sun->Flares.AddNew();
+    sun->Flares.AddNew();
+    CQDL2SolarFlare* removed = sun->Flares[0];
+    sun->Flares.DeleteElement(0);              // one flare leaves the list without being freed
+    EXPECT_EQ(1u, sun->Flares.ElementNum());
+    EXPECT_NE(removed, sun->Flares[0]);
     delete sun;
     delete removed;
 
