@@ -453,6 +453,18 @@ HRESULT CVertexBuffer::CreateVertexPart()
     return result;
 }
 
+// Most geometry rebuilt every frame (panels, text) keeps the same quad indices, and a
+// map of an index buffer the last frame drew from can make the driver wait for that
+// frame to finish: the indices are rewritten only when they changed.
+static void RememberIndices(CGrowableArray<uint32_t>& copy, const uint32_t* indices, int32_t count)
+{
+    copy.Size = 0;
+    if (indices && count > 0 && SUCCEEDED(copy.GrowTo(count))) {
+        memcpy(copy.Data, indices, (size_t)count * 4);
+        copy.Size = count;
+    }
+}
+
 HRESULT CVertexBuffer::CreateIndexPart()
 {
     RenderDevice* device = GetRenderDevice();
@@ -471,11 +483,15 @@ HRESULT CVertexBuffer::CreateIndexPart()
     D3D11_SUBRESOURCE_DATA initial = {};
     initial.pSysMem = Indices.Data;
     bool haveData = Indices.Data && Indices.Size >= IndexCount;
+    UploadedIndices.Size = 0;
     HRESULT result = device->Device->CreateBuffer(&desc, haveData ? &initial : nullptr, &IndexBuffer);
     if (FAILED(result)) {
         LogMessage(L"Error! CreateBuffer g_pIndexBuffer Error <%ld>", (long)GetLastError());
         LogHResultText(result);
         return result;
+    }
+    if (haveData) {
+        RememberIndices(UploadedIndices, Indices.Data, IndexCount);
     }
     QEngine->LiveIndexBuffers++;
     return result;
@@ -492,6 +508,7 @@ void CVertexBuffer::ReleaseVertexPart()
 
 void CVertexBuffer::ReleaseIndexPart()
 {
+    UploadedIndices.Size = 0;
     if (IndexBuffer) {
         IndexBuffer->Release();
         IndexBuffer = nullptr;
@@ -546,6 +563,9 @@ int32_t CVertexBuffer::UploadIndices()
     if (count > CreatedIndexCount) {
         count = CreatedIndexCount;
     }
+    if (count > 0 && UploadedIndices.Size == count && memcmp(UploadedIndices.Data, Indices.Data, (size_t)count * 4) == 0) {
+        return 0;
+    }
     D3D11_MAPPED_SUBRESOURCE mapped = {};
     HRESULT result = device->Context->Map(IndexBuffer, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped);
     if (FAILED(result)) {
@@ -557,6 +577,7 @@ int32_t CVertexBuffer::UploadIndices()
         memcpy(mapped.pData, Indices.Data, (size_t)count * 4);
     }
     device->Context->Unmap(IndexBuffer, 0);
+    RememberIndices(UploadedIndices, Indices.Data, count);
     return 0;
 }
 
@@ -653,12 +674,31 @@ void CVertexBuffer::CreateInstanceBuffer()
     }
 }
 
+// Constants that change for every object or run drawn (a mesh's, a panel's runs) live in
+// dynamic buffers: the map-discard renames the buffer, so the draws queued with the
+// earlier content never make the driver wait for them; a default buffer is updated in
+// place.
+void WriteConstantBuffer(ID3D11DeviceContext* context, ID3D11Buffer* buffer, const void* data)
+{
+    if (!buffer || !context) {
+        return;
+    }
+    D3D11_BUFFER_DESC desc = {};
+    buffer->GetDesc(&desc);
+    if (desc.Usage == D3D11_USAGE_DYNAMIC) {
+        D3D11_MAPPED_SUBRESOURCE mapped = {};
+        if (SUCCEEDED(context->Map(buffer, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
+            memcpy(mapped.pData, data, desc.ByteWidth);
+            context->Unmap(buffer, 0);
+        }
+        return;
+    }
+    context->UpdateSubresource(buffer, 0, nullptr, data, 0, 0);
+}
+
 static void ReplaceBufferContent(ID3D11Buffer* buffer, const void* data)
 {
-    RenderDevice* device = GetRenderDevice();
-    if (buffer && device->Context) {
-        device->Context->UpdateSubresource(buffer, 0, nullptr, data, 0, 0);
-    }
+    WriteConstantBuffer(GetRenderDevice()->Context, buffer, data);
 }
 
 void CVertexBuffer::UpdateConstants(const void* data)
@@ -711,6 +751,7 @@ void CVertexBuffer::Release()
         ListIndex = -1;
     }
     Indices.Clear();
+    UploadedIndices.Clear();
     Instances.Clear();
     Runs.DeleteAllPointers();
     ReleaseVertexPart();

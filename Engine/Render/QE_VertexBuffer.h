@@ -47,6 +47,10 @@ const int32_t RESERVED_VERTEX_COUNT = 40000;
 const int32_t RESERVED_INDEX_COUNT  = 60000;
 const int32_t BONE_BUFFER_BYTES     = 2048;   // 32 matrices
 
+// Replaces a constant buffer's whole content: map-discard for a dynamic buffer, an update
+// in place for a default one.
+void WriteConstantBuffer(ID3D11DeviceContext* context, ID3D11Buffer* buffer, const void* data);
+
 class CVertexBuffer {
 public:
     EngineMutex                    Mutex;              // taken by the locked quad adders
@@ -65,6 +69,7 @@ public:
     int32_t                        VertexType;         // VD_...
     int32_t                        ListIndex;          // in the type's pool
     CGrowableArray<uint32_t>       Indices;
+    CGrowableArray<uint32_t>       UploadedIndices;    // what the index buffer holds now
     CContainer<DrawRun>            Runs;               // contiguous, ordered; the last is open
     CGrowableArray<InstanceRecord> Instances;
     CContainer<uint8_t>            Auxiliary;

@@ -9,6 +9,8 @@
 #include <d3dcompiler.h>
 #include <cstring>
 #include <cwchar>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -455,6 +457,90 @@ TEST_F(Device, DynamicBuffersAreMadeAgainOnlyWhenTheyGrow)
     buffer.Release();
     EXPECT_EQ(QEngine->LiveVertexBuffers, liveBefore);
     EXPECT_EQ(buffer.VertexBuffer, nullptr);
+}
+
+// The bytes a buffer holds on the device, through a staging copy.
+std::vector<uint32_t> ReadBufferWords(RenderDevice* device, ID3D11Buffer* buffer)
+{
+    std::vector<uint32_t> words;
+    D3D11_BUFFER_DESC desc = {};
+    buffer->GetDesc(&desc);
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Buffer* staging = nullptr;
+    if (FAILED(device->Device->CreateBuffer(&desc, nullptr, &staging))) {
+        return words;
+    }
+    device->Context->CopyResource(staging, buffer);
+    D3D11_MAPPED_SUBRESOURCE mapped;
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        words.assign((const uint32_t*)mapped.pData, (const uint32_t*)mapped.pData + desc.ByteWidth / 4);
+        device->Context->Unmap(staging, 0);
+    }
+    staging->Release();
+    return words;
+}
+
+// Finishes of the same geometry leave the index buffer as it is; changed indices of the
+// same count, and more of them, reach the device.
+TEST_F(Device, IndexBufferHoldsTheLastFinishedIndices)
+{
+    CVertexBuffer buffer;
+    buffer.VertexType = VD_XYZRGBAUV;
+    buffer.Stride = 36;
+    buffer.ListIndex = AddVertexListXYZRGBAUV();
+    auto finish = [&](int quads, bool reversed) {
+        buffer.Reset();
+        for (int i = 0; i < quads; i++) {
+            AddColouredQuad(buffer, 0, 1, 0, 1, 1, 1, 1);
+        }
+        if (reversed) {
+            std::reverse(buffer.Indices.Data, buffer.Indices.Data + buffer.Indices.Size);
+        }
+        EXPECT_EQ(buffer.FinishVertexBuffer(), 0);
+        return std::vector<uint32_t>(buffer.Indices.Data, buffer.Indices.Data + buffer.Indices.Size);
+    };
+    struct Step {
+        int  Quads;
+        bool Reversed;
+    };
+    const Step steps[] = { { 3, false }, { 3, false }, { 3, true }, { 3, true }, { 3, false }, { 5, true }, { 2, false } };
+    for (const Step& step : steps) {
+        const std::vector<uint32_t> expected = finish(step.Quads, step.Reversed);
+        ASSERT_NE(buffer.IndexBuffer, nullptr);
+        std::vector<uint32_t> held = ReadBufferWords(GetRenderDevice(), buffer.IndexBuffer);
+        ASSERT_GE(held.size(), expected.size());
+        held.resize(expected.size());
+        EXPECT_EQ(held, expected) << step.Quads << " quads" << (step.Reversed ? ", reversed" : "");
+    }
+    buffer.Release();
+}
+
+// Constants of a dynamic buffer (a mesh's, changed for every object drawn) and of a
+// default one both reach the device whole.
+TEST_F(Device, ConstantsReachDynamicAndDefaultBuffers)
+{
+    for (const D3D11_USAGE usage : { D3D11_USAGE_DYNAMIC, D3D11_USAGE_DEFAULT }) {
+        CVertexBuffer buffer;
+        D3D11_BUFFER_DESC desc = {};
+        desc.ByteWidth = 64;
+        desc.Usage = usage;
+        desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
+        desc.CPUAccessFlags = usage == D3D11_USAGE_DYNAMIC ? D3D11_CPU_ACCESS_WRITE : 0;
+        ASSERT_HRESULT_SUCCEEDED(GetRenderDevice()->Device->CreateBuffer(&desc, nullptr, &buffer.ConstantBuffer));
+        for (uint32_t round = 1; round <= 3; round++) {
+            uint32_t words[16];
+            for (uint32_t i = 0; i < 16; i++) {
+                words[i] = round * 100 + i;
+            }
+            buffer.UpdateConstants(words);
+            EXPECT_EQ(ReadBufferWords(GetRenderDevice(), buffer.ConstantBuffer), std::vector<uint32_t>(words, words + 16))
+                << (usage == D3D11_USAGE_DYNAMIC ? "dynamic" : "default") << " round " << round;
+        }
+        buffer.Release();
+    }
 }
 
 TEST_F(Device, ImmutableBufferGetsItsContentFromCreation)
