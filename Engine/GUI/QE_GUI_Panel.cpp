@@ -156,11 +156,14 @@ struct PanelScreenConstants {
 };
 static_assert(sizeof(PanelScreenConstants) == 80, "the panel's first constant buffer holds 80 bytes");
 
-static ID3D11Buffer* CreateConstantBuffer(ID3D11Device* device, UINT bytes)
+// The run constants change between the runs of every frame: a dynamic buffer (see
+// WriteConstantBuffer); the screen constants change with the screen's size only.
+static ID3D11Buffer* CreateConstantBuffer(ID3D11Device* device, UINT bytes, D3D11_USAGE usage)
 {
     D3D11_BUFFER_DESC desc = {};
     desc.ByteWidth = bytes;
-    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.Usage = usage;
+    desc.CPUAccessFlags = usage == D3D11_USAGE_DYNAMIC ? D3D11_CPU_ACCESS_WRITE : 0;
     desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
     ID3D11Buffer* buffer = nullptr;
     if (FAILED(device->CreateBuffer(&desc, nullptr, &buffer))) {
@@ -186,10 +189,10 @@ void CGuiPanel::CreateConstantBuffers()
     }
     GlobalRenderLock.Lock(__FILE__, __LINE__);
     if (!VertexBuffer.ConstantBuffer) {
-        VertexBuffer.ConstantBuffer = CreateConstantBuffer(device->Device, 80);
+        VertexBuffer.ConstantBuffer = CreateConstantBuffer(device->Device, 80, D3D11_USAGE_DEFAULT);
     }
     if (!VertexBuffer.SecondConstantBuffer) {
-        VertexBuffer.SecondConstantBuffer = CreateConstantBuffer(device->Device, 208);
+        VertexBuffer.SecondConstantBuffer = CreateConstantBuffer(device->Device, 208, D3D11_USAGE_DYNAMIC);
     }
     GlobalRenderLock.Unlock();
     WriteScreenConstants();

@@ -154,7 +154,7 @@ void RenderGuiPanel(CGuiPanel* panel)
 
     GlobalRenderLock.Lock(__FILE__, __LINE__);
     ID3D11DeviceContext* context = device->Context;
-    context->UpdateSubresource(buffer->SecondConstantBuffer, 0, nullptr, &constants, 0, 0);
+    WriteConstantBuffer(context, buffer->SecondConstantBuffer, &constants);
     context->VSSetConstantBuffers(0, 1, &buffer->ConstantBuffer);
     context->VSSetConstantBuffers(1, 1, &buffer->SecondConstantBuffer);
     context->PSSetConstantBuffers(1, 1, &buffer->SecondConstantBuffer);
@@ -185,7 +185,7 @@ void RenderGuiPanel(CGuiPanel* panel)
         }
         if (RunConstantsChanged(run, constants)) {
             SetGuiDrawRunConstants(run, &constants);
-            context->UpdateSubresource(buffer->SecondConstantBuffer, 0, nullptr, &constants, 0, 0);
+            WriteConstantBuffer(context, buffer->SecondConstantBuffer, &constants);
         }
         const bool brightness = run.BlendMode == 2;
         if (!previous || (previous->BlendMode == 2) != brightness) {

@@ -182,7 +182,7 @@ int32_t CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller)
     const wChar* name = mesh->FileName;
     HRESULT hr = S_OK;
     if (!vb.ConstantBuffer) {
-        hr = MakeBuffer(608, D3D11_USAGE_DEFAULT, 0, &vb.ConstantBuffer);
+        hr = MakeBuffer(608, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE, &vb.ConstantBuffer);
         if (FAILED(hr)) {
             LogMessage(L"Error! %s LoadMesh CreateBuffer g_pCBChangesEveryFrame <%s> Error <%ld>", caller, name, LastErrorCode());
             LogHResultText(hr);
@@ -191,7 +191,7 @@ int32_t CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller)
     }
     if (mesh->MeshMaterials.ElementNum() == 0) {
         if (!vb.SecondConstantBuffer) {
-            hr = MakeBuffer(64, D3D11_USAGE_DEFAULT, 0, &vb.SecondConstantBuffer);
+            hr = MakeBuffer(64, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE, &vb.SecondConstantBuffer);
             if (FAILED(hr)) {
                 LogMessage(L"Error! 4 %s LoadMesh CreateBuffer g_pCBMaterialPBR <%s> Error <%ld>", caller, name, LastErrorCode());
                 LogHResultText(hr);
@@ -205,7 +205,7 @@ int32_t CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller)
             if (vb.TessellationConstantBuffer) {
                 LogMessage(L"Warning! %s MeshVertexBuffer.g_pCBTesselationParameters != NULL  <%s>", caller, name);
             } else {
-                hr = MakeBuffer(32, D3D11_USAGE_DEFAULT, 0, &vb.TessellationConstantBuffer);
+                hr = MakeBuffer(32, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE, &vb.TessellationConstantBuffer);
                 if (FAILED(hr)) {
                     LogMessage(L"Error! %s LoadMesh CreateBuffer g_pCBTesselationParameters (Tesselation Constant Buffer) <%s> Error <%ld>",
                                caller, name, LastErrorCode());
@@ -230,7 +230,7 @@ int32_t CreateMeshConstantBuffers(QE_Mesh* mesh, const wChar* caller)
         if (vb.SecondConstantBuffer) {
             LogMessage(L"Warning! 1 %s MeshVertexBuffer.g_pCBMaterialPBR != NULL  <%s>", caller, name);
         } else {
-            hr = MakeBuffer(64, D3D11_USAGE_DEFAULT, 0, &vb.SecondConstantBuffer);
+            hr = MakeBuffer(64, D3D11_USAGE_DYNAMIC, D3D11_CPU_ACCESS_WRITE, &vb.SecondConstantBuffer);
             if (FAILED(hr)) {
                 LogMessage(L"Error! 2 %s LoadMesh CreateBuffer g_pCBMaterialPBR <%s> Error <%ld>", caller, name, LastErrorCode());
                 LogHResultText(hr);
