@@ -193,6 +193,25 @@ void ReturnToMainMenu(PlayThrough& play)
                                                      << VisiblePanels(dump);
 }
 
+// The play-through's own time line on its output: the seconds since the game started
+// and the game's frame counter at each step, so that a slow run shows where its time went.
+class StepClock {
+public:
+    explicit StepClock(PlayThrough& play) : Play(play), Start(GetTickCount64()) {}
+    void Mark(const char* step)
+    {
+        GameStateDump dump;
+        const bool dumped = !Play.HasExited() && Play.Dump(&dump, 30000);
+        printf("[ step ] %7.1f s  frame %6d  %s\n", (double)(GetTickCount64() - Start) / 1000.0, dumped ? dump.Frame : -1,
+               step);
+        fflush(stdout);
+    }
+
+private:
+    PlayThrough& Play;
+    ULONGLONG Start;
+};
+
 }  // namespace
 
 // The fixture's reading of screen pictures, on a small picture made here: a 4 x 2 image
@@ -311,6 +330,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
 {
     PlayThrough play;
     ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
     ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump))
@@ -318,35 +338,52 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     EXPECT_TRUE(play.Screenshot(L"MainMenu.png")) << play.LastFailure();
 
     int logFrom = 0;
+    clock.Mark("main menu");
     ASSERT_NO_FATAL_FAILURE(OptionsChecks::CheckOptionsMenu(play));
+    clock.Mark("options menu");
     WalkNewGame(play, "Ashford");
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("new-game panels");
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("first map played");
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
+    clock.Mark("models");
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
     CheckTerrainInGame(play);                   // pans the camera away from the start
+    clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
+    clock.Mark("model streamed out");
     CheckForestDrawnInGame(play);               // over the hill the camera came to
+    clock.Mark("forest");
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("scripts");
     CheckCalendarInGame(play);                  // the days go on while the town runs
+    clock.Mark("calendar");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
+    clock.Mark("saving and loading, back to the main menu");
     WalkNewGame(play, "Brackmoor");
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second new-game panels");
     LoadAndPlay(play, &logFrom, L"InGame2.png");
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second map played");
     CheckTownCentrePlacement(play);             // the town hall placed where the player clicks
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second town hall");
     CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
     ASSERT_FALSE(HasFatalFailure());
     GameStateDump town;
+    clock.Mark("villagers walk");
     QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("quick save");
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -364,5 +401,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     }
 
     // A second start: Continue on the main menu loads the newest save of the first game.
+    clock.Mark("quit");
     CheckContinueLoadsTheNewestSave([&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
+    clock.Mark("the second start's Continue");
 }

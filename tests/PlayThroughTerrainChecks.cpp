@@ -168,7 +168,7 @@ bool PanWithRightDrag(PlayThrough& play, float wishX, float wishY, int* dx, int*
     }
     const bool moved = PlayThrough::RunUnixCommand(moves, 60000) && play.WaitFrames(3);
     const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 3", 30000);
-    return moved && released && play.WaitFrames(20);   // the eased target catches up
+    return moved && released && play.WaitFrames(3);   // the camera's settling is waited for by its reader
 }
 
 // The camera at rest: the eased target and the focus point ease over some frames after a
@@ -192,11 +192,67 @@ bool DumpSettledCamera(PlayThrough& play, GameStateDump* dump)
 const float HillEyeX = -465.0f, HillEyeZ = -60.0f;
 const float HillGround = 5.0f;
 
-// Right-button drags that take the eye from the town's plain onto the western hill. The
-// first drag, straight across the screen, teaches how far the target moves per pixel and
-// in which direction (the vertical axis is the horizontal one turned a quarter); the
-// next drags ask for the distance that is left, a few at most (a slow frame rate makes
-// a drag's pan shorter or longer than the first one taught, so some more may be needed).
+// The camera keys held until the eye stands on the western hill. A key pans by the
+// game's clamped frame step, the same distance per frame whatever the frame rate, while
+// a drag's pan grows with the pixels that fall into each frame: on a slow machine the
+// keys arrive where the drags' guesses fall short. "a" pans the way a rightward drag
+// does, along (p, q); "w" the way a downward drag does, along (q, -p). A key comes up
+// once the eye has passed the hill point along its direction.
+bool HoldCameraKeysOntoTheHill(PlayThrough& play, float p, float q, GameStateDump* at)
+{
+    const float length = std::sqrt(p * p + q * q);
+    const float alongX[2] = { p / length, q / length }, alongY[2] = { q / length, -p / length };
+    auto remaining = [&](const GameStateDump& d, const float* along) {
+        return (HillEyeX - d.EyeX) * along[0] + (HillEyeZ - d.EyeZ) * along[1];
+    };
+    for (int pass = 0; pass < 3 && at->GroundUnderEye <= HillGround; pass++) {
+        struct HeldKey {
+            const float* Along;
+            float Sign;
+            std::string Name;
+            bool Down;
+        };
+        const float x = remaining(*at, alongX), y = remaining(*at, alongY);
+        HeldKey keys[2] = { { alongX, x > 0.0f ? 1.0f : -1.0f, x > 0.0f ? "a" : "d", std::fabs(x) > 8.0f },
+                            { alongY, y > 0.0f ? 1.0f : -1.0f, y > 0.0f ? "w" : "s", std::fabs(y) > 8.0f } };
+        for (const HeldKey& key : keys) {
+            if (key.Down && !PlayThrough::RunUnixCommand("xdotool keydown " + key.Name, 30000)) {
+                return false;
+            }
+        }
+        // At most 600 frames: the way from the town is some 100 frames of a held key.
+        bool anyDown = keys[0].Down || keys[1].Down;
+        for (int poll = 0; poll < 300 && anyDown; poll++) {
+            GameStateDump now;
+            if (!play.WaitFrames(2, 60000, &now)) {
+                break;
+            }
+            anyDown = false;
+            for (HeldKey& key : keys) {
+                if (key.Down && remaining(now, key.Along) * key.Sign <= 0.0f) {
+                    PlayThrough::RunUnixCommand("xdotool keyup " + key.Name, 30000);
+                    key.Down = false;
+                }
+                anyDown = anyDown || key.Down;
+            }
+        }
+        for (const HeldKey& key : keys) {
+            if (key.Down) {
+                PlayThrough::RunUnixCommand("xdotool keyup " + key.Name, 30000);
+            }
+        }
+        if (!DumpSettledCamera(play, at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A right-button drag from the town's plain, then onto the western hill. The drag,
+// straight across the screen, shows that a drag pans the camera and teaches in which
+// direction a drag's horizontal axis moves the target (its vertical axis is that one
+// turned a quarter, and the camera keys pan along the same axes); the camera keys take
+// the eye the rest of the way.
 bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
 {
     GameStateDump before;
@@ -206,24 +262,11 @@ bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
         return false;
     }
     const float p = (at->TargetX - before.TargetX) / (float)firstX, q = (at->TargetZ - before.TargetZ) / (float)firstX;
-    const float c2 = p * p + q * q;
-    if (c2 < 1e-6f) {
+    if (p * p + q * q < 1e-6f) {
         ADD_FAILURE() << "the first right-button drag did not move the camera";
         return false;
     }
-    for (int drag = 0; drag < 10 && at->GroundUnderEye <= HillGround; drag++) {
-        // Where the target has to go for the eye to stand on the hill.
-        const float nx = HillEyeX - at->EyeX, nz = HillEyeZ - at->EyeZ;
-        const float u = (p * nx + q * nz) / c2, v = (q * nx - p * nz) / c2;
-        int dx = (int)std::lround(std::clamp(u, -1400.0f, 1400.0f));
-        int dy = (int)std::lround(std::clamp(v, -200.0f, 200.0f));
-        // Wished: below the middle of the screen, centred on the drag; the open ground
-        // decides.
-        if (!PanWithRightDrag(play, 960.0f - dx * 0.5f, 880.0f - dy * 0.5f, &dx, &dy) || !DumpSettledCamera(play, at)) {
-            return false;
-        }
-    }
-    return true;
+    return HoldCameraKeysOntoTheHill(play, p, q, at);
 }
 
 } // namespace
@@ -240,10 +283,10 @@ void CheckTerrainInGame(PlayThrough& play)
     GameStateDump after;
     ASSERT_TRUE(PanOntoTheHill(play, &after)) << play.LastFailure();
     const float moved = std::hypot(after.TargetX - before.TargetX, after.TargetZ - before.TargetZ);
-    EXPECT_GT(moved, 100.0f) << "the right-button drags did not move the camera: target (" << before.TargetX << ", "
+    EXPECT_GT(moved, 100.0f) << "the drag and the camera keys did not move the camera: target (" << before.TargetX << ", "
                              << before.TargetZ << ") then (" << after.TargetX << ", " << after.TargetZ << ")";
     // On the hill the camera has to stay further out than over the plain.
-    ASSERT_GT(after.GroundUnderEye, HillGround) << "the drags did not take the eye onto the hill: eye at ("
+    ASSERT_GT(after.GroundUnderEye, HillGround) << "the drag and the camera keys did not take the eye onto the hill: eye at ("
                                                 << after.EyeX << ", " << after.EyeZ << ")";
     EXPECT_GT(after.LeastZoom, before.LeastZoom) << "the least zoom over the hill is the plain's";
     ExpectCameraOverGround(after, "over the hill");
