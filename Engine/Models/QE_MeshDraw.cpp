@@ -260,6 +260,37 @@ void BindMaterialPixelView(int32_t reg, ID3D11ShaderResourceView* view)
     Cache.Borrowed[ST_PS][reg] = 1;
 }
 
+void WriteInstancedDrawConstants(CVertexBuffer& vb, uint8_t* record, const CMaterial* material, const CCamera* camera)
+{
+    // The instance stream carries each object's world; the record's own world is the identity.
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    PutTransposed(record, 0, identity);
+    if (camera) {
+        WriteCameraToRecord(record, camera);
+        PutTransposed(record, 192, camera->ViewProjection);
+    }
+    memcpy(record + 288, material->DiffuseColor, 16);
+    const float tile[2] = { material->Textures.ElementNum() ? material->Textures[0]->Tile[0] : 1.0f,
+                            material->Textures.ElementNum() ? material->Textures[0]->Tile[1] : 1.0f };
+    memcpy(record + 304, tile, 8);
+    Put(record, 468, material->ShadowAccept ? 1.0f : 0.0f);
+    const uint8_t updates = vb.ConstantUpdatesOn;
+    vb.ConstantUpdatesOn = 1;
+    vb.UpdateConstants(record);
+    CBMaterialPBR pbr;
+    FillMaterialPBR(material, &pbr);
+    vb.UpdateSecondConstants(&pbr);
+    vb.ConstantUpdatesOn = updates;
+
+    for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
+        const CMaterialTexture* entry = material->Textures[t];
+        if (entry->Slot >= 0 && entry->Slot < 32) {
+            BindMaterialPixelView(entry->Slot, MaterialTextureEntryView(entry));
+        }
+    }
+}
+
 void GiveBackBorrowedMeshViews()
 {
     RenderDevice* device = GetRenderDevice();

@@ -100,6 +100,13 @@ class CMaterialTexture;
 ID3D11ShaderResourceView* MaterialTextureEntryView(const CMaterialTexture* entry);
 void BindMaterialPixelView(int32_t reg, ID3D11ShaderResourceView* view);
 void GiveBackBorrowedMeshViews();
+// The object constants of an instanced draw with a mesh's material (the foliage, the
+// universal fields): identity world, the camera, the material's colour, tiling and
+// shadow switch, its PBR constants, and its textures bound.
+class CMaterial;
+class CCamera;
+class CVertexBuffer;
+void WriteInstancedDrawConstants(CVertexBuffer& vb, uint8_t* record, const CMaterial* material, const CCamera* camera);
 
 // An engine-wide pixel-shader view of the frame (environment, shadow map, ambient
 // occlusion, BRDF table, ...): bound at once and remembered, so that a subset that

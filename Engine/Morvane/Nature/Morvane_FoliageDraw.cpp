@@ -49,19 +49,6 @@ ID3D11RasterizerState* RasterizerForCullMode(RenderDevice* d, int32_t mode)
     }
 }
 
-template <typename T>
-void Put(uint8_t* record, int offset, const T& value)
-{
-    memcpy(record + offset, &value, sizeof(T));
-}
-
-void PutTransposed(uint8_t* record, int offset, const qeMatrix& m)
-{
-    qeMatrix t;
-    MatrixTranspose(t, m);
-    memcpy(record + offset, &t, sizeof(qeMatrix));
-}
-
 // The sort's mesh: the first mesh entry of its level model assembly, ready for drawing.
 // The mesh table's lines name the draw that asked.
 QE_Mesh* SortMesh(QE_Assembly* model)
@@ -171,33 +158,7 @@ void qeFoliage::DrawFoliage()
         CVertexBuffer& vb = mesh->MeshVertexBuffer;
 
         // Object constants: identity world, the camera's view and projection, the material's colour.
-        qeMatrix identity;
-        MakeIdentityMatrix(identity);
-        PutTransposed(record, 0, identity);
-        if (camera) {
-            WriteCameraToRecord(record, camera);
-            PutTransposed(record, 192, camera->ViewProjection);
-        }
-        memcpy(record + 288, material->DiffuseColor, 16);
-        const float tile[2] = { material->Textures.ElementNum() ? material->Textures[0]->Tile[0] : 1.0f,
-                                material->Textures.ElementNum() ? material->Textures[0]->Tile[1] : 1.0f };
-        memcpy(record + 304, tile, 8);
-        Put(record, 468, material->ShadowAccept ? 1.0f : 0.0f);
-        const uint8_t updates = vb.ConstantUpdatesOn;
-        vb.ConstantUpdatesOn = 1;
-        vb.UpdateConstants(record);
-        CBMaterialPBR pbr;
-        FillMaterialPBR(material, &pbr);
-        vb.UpdateSecondConstants(&pbr);
-        vb.ConstantUpdatesOn = updates;
-
-        for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
-            const CMaterialTexture* entry = material->Textures[t];
-            if (entry->Slot < 0 || entry->Slot >= 32) {
-                continue;
-            }
-            BindMaterialPixelView(entry->Slot, MaterialTextureEntryView(entry));
-        }
+        WriteInstancedDrawConstants(vb, record, material, camera);
         if (ID3D11RasterizerState* rasterizer = RasterizerForCullMode(d, material->RasterizerMode)) {
             ctx->RSSetState(rasterizer);
         }

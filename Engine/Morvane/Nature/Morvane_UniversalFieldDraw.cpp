@@ -19,19 +19,6 @@ UniversalFieldDrawStatistics FieldDrawStatistics;
 
 namespace {
 
-template <typename T>
-void Put(uint8_t* record, int offset, const T& value)
-{
-    memcpy(record + offset, &value, sizeof(T));
-}
-
-void PutTransposed(uint8_t* record, int offset, const qeMatrix& m)
-{
-    qeMatrix t;
-    MatrixTranspose(t, m);
-    memcpy(record + offset, &t, sizeof(qeMatrix));
-}
-
 ID3D11RasterizerState* RasterizerForMode(RenderDevice* d, int32_t mode)
 {
     switch (mode) {
@@ -115,34 +102,7 @@ bool BindSubset(FieldDrawPass& pass, QE_Mesh* mesh, const MeshSubsetRecord* subs
         return false;
     }
     CVertexBuffer& vb = mesh->MeshVertexBuffer;
-    uint8_t* record = pass.Record;
-    // The instance stream carries each object's world; the record's own world is the identity.
-    qeMatrix identity;
-    MakeIdentityMatrix(identity);
-    PutTransposed(record, 0, identity);
-    if (pass.Camera) {
-        WriteCameraToRecord(record, pass.Camera);
-        PutTransposed(record, 192, pass.Camera->ViewProjection);
-    }
-    memcpy(record + 288, material->DiffuseColor, 16);
-    const float tile[2] = { material->Textures.ElementNum() ? material->Textures[0]->Tile[0] : 1.0f,
-                            material->Textures.ElementNum() ? material->Textures[0]->Tile[1] : 1.0f };
-    memcpy(record + 304, tile, 8);
-    Put(record, 468, material->ShadowAccept ? 1.0f : 0.0f);
-    const uint8_t updates = vb.ConstantUpdatesOn;
-    vb.ConstantUpdatesOn = 1;
-    vb.UpdateConstants(record);
-    CBMaterialPBR pbr;
-    FillMaterialPBR(material, &pbr);
-    vb.UpdateSecondConstants(&pbr);
-    vb.ConstantUpdatesOn = updates;
-
-    for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
-        const CMaterialTexture* entry = material->Textures[t];
-        if (entry->Slot >= 0 && entry->Slot < 32) {
-            BindMaterialPixelView(entry->Slot, MaterialTextureEntryView(entry));
-        }
-    }
+    WriteInstancedDrawConstants(vb, pass.Record, material, pass.Camera);
     if (ID3D11RasterizerState* rasterizer = RasterizerForMode(d, material->RasterizerMode)) {
         ctx->RSSetState(rasterizer);
     }
