@@ -184,7 +184,7 @@ TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
     EXPECT_FLOAT_EQ(0.25f, GameGlobal.CameraMode3Time);
 }
 
-// Each update of a running town advances the calendar by the frame time; the game's own
+// Each update of a running town advances the calendar by the game's time; the game's own
 // month flag lasts that update, and the town's forest plants and trees read the same day.
 TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
 {
@@ -192,7 +192,8 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
     PopupKind = POPUP_TOWN_CENTRE;
     InitCalendar(&GameGlobal.GameCalendar, 4);
     GameGlobal.GameCalendar.DayTime = 29.99f;
-    QEngine->FrameDelta = 0.5f;                // a fortieth of a day
+    QEngine->FrameDelta = 0.5f;
+    QEngine->GameDelta = 0.5f;                 // a fortieth of a day
     GameUpdate();
     const GameCalendarState& calendar = GameGlobal.GameCalendar;
     EXPECT_EQ(5, calendar.Month);
@@ -350,6 +351,7 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         GameGlobal.GameCalendar.DayTime = 30.0f;
         GameGlobal.GameCalendar.Year = c.Years - 1;
         QEngine->FrameDelta = 0.05f;
+        QEngine->GameDelta = 0.05f;
         GameGlobal.NewGameMode = c.Mode;
         AchievementThresholds[48].Unlocked = 0;
         AchievementThresholds[49].Unlocked = 0;

@@ -100,6 +100,8 @@ TEST_F(NatureYear, AYearOfGameTimeGrowsTheMapsTreesAndChangesItsForestPlants)
     // The frames of a year, the month's plants compared at each month's end.
     const float savedFrameDelta = QEngine->FrameDelta;
     QEngine->FrameDelta = 1.0f;
+    const float savedGameDelta = QEngine->GameDelta;
+    QEngine->GameDelta = 1.0f;
     int monthsBegun = 0, month = -1, withered = 0, sprung = 0;
     std::set<const CMVOrvaneForestPlant*> atMonthStart;
     auto compareMonth = [&]() {
@@ -148,6 +150,7 @@ TEST_F(NatureYear, AYearOfGameTimeGrowsTheMapsTreesAndChangesItsForestPlants)
         GameGlobal.MonthStarted = GameGlobal.YearStarted = GameGlobal.WeekStarted = 0;
     }
     QEngine->FrameDelta = savedFrameDelta;
+    QEngine->GameDelta = savedGameDelta;
     ASSERT_EQ(13, monthsBegun) << "the calendar did not run a year";
 
     // The trees: twelve months of growth each, their models following their ages.

@@ -31,9 +31,11 @@ bool IsCalendarValid(const GameCalendarState* c)
            c->YearsPlayed >= 0;
 }
 
+// The calendar runs on the game's time, not the wall clock's: a paused town keeps its day and a
+// faster speed brings the month sooner.
 void UpdateGameCalendar(GameCalendarState* calendar)
 {
-    AdvanceGameCalendar(calendar, QEngine ? QEngine->FrameDelta : 0.0f);
+    AdvanceGameCalendar(calendar, QEngine ? QEngine->GameDelta : 0.0f);
 }
 
 /*

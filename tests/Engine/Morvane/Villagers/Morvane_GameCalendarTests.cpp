@@ -203,6 +203,26 @@ TEST_F(Calendar, ABadDayLengthOrFrameTimeStandsStill)
     EXPECT_EQ(29.99f, c.DayTime);
 }
 
+// The calendar follows the game's time: paused, the day stands; at a double speed it runs twice
+// as fast, whatever the frame took.
+TEST_F(Calendar, TheGameTimeDrivesTheDay)
+{
+    const float savedFrame = QEngine->FrameDelta, savedGame = QEngine->GameDelta;
+    struct Row { float frame, game, dayTime; };
+    const Row rows[] = { { 0.5f, 0.0f, 3.0f }, { 0.5f, 0.5f, 3.025f }, { 0.5f, 1.0f, 3.05f } };
+    for (const Row& row : rows) {
+        GameCalendarState c;
+        InitCalendar(&c, 0);
+        c.DayTime = 3.0f;
+        QEngine->FrameDelta = row.frame;
+        QEngine->GameDelta = row.game;
+        UpdateGameCalendar(&c);
+        EXPECT_FLOAT_EQ(row.dayTime, c.DayTime) << "game time " << row.game;
+    }
+    QEngine->FrameDelta = savedFrame;
+    QEngine->GameDelta = savedGame;
+}
+
 // What a save may bring back.
 TEST_F(Calendar, ASavedCalendarIsCheckedField)
 {
