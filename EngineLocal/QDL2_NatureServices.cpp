@@ -27,9 +27,11 @@ bool MonthStarted()
     return GameGlobal.MonthStarted != 0;
 }
 
+// Trees, stones and forest plants are the town's life: they stand still while it is paused
+// and hurry with the game's speed.
 float GameFrameTime()
 {
-    return QEngine ? QEngine->FrameDelta : 0.0f;
+    return QEngine ? QEngine->GameDelta : 0.0f;
 }
 
 void RemoveFromWorld(QEActor* object)

@@ -95,3 +95,25 @@ write_wave('ChurchBell.wav', tone(1.5, 0.005, 2.5, [440, 0.5], [1056, 0.25], [13
 
 # A cutscene horn call: a rising fifth.
 write_wave('Cutscene_Horn.wav', tone(1.2, 0.08, 1.5, [196, 0.5], [294, 0.3], [392, 0.15]));
+
+# A tree giving way: a creak (a low tone sliding down, roughened by noise) and, when it hits
+# the ground, a thud with a crackle of branches. Three of each, a little apart in pitch.
+for my $k (1 .. 3) {
+    my $pitch = 1.0 + 0.08 * ($k - 2);
+    my (@creak, @slam);
+    my $n = int(1.2 * RATE);
+    my $phase = 0;
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        $phase += 2 * PI * $pitch * (180 - 90 * $t) / RATE;
+        my $env = ($t < 0.1 ? $t / 0.1 : 1.0) * exp(-$t * 1.2);
+        push @creak, 0.5 * $env * (sin($phase) * (0.7 + 0.3 * noise()) + 0.15 * sin(3 * $phase));
+    }
+    write_wave(sprintf('TreeFall_%02d.wav', $k), \@creak);
+    $n = int(0.6 * RATE);
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        push @slam, 0.8 * exp(-$t * 9) * (0.7 * sin(2 * PI * 55 * $pitch * $t) + 0.4 * noise() * exp(-$t * 20));
+    }
+    write_wave(sprintf('TreeSlam_%02d.wav', $k), \@slam);
+}

@@ -610,4 +610,28 @@ TEST_F(GameUpdateTest, TheTreesSeeTheBuildingBeingPlacedAndItsRadius)
     delete ghost;
 }
 
+// The trees run on the game's time: a felled tree sinks not at all while the town is paused
+// and twice as fast at double speed, whatever the frame took.
+TEST_F(GameUpdateTest, AFelledTreeSinksOnTheGameTime)
+{
+    InstallNatureServices();
+    CContainer<CMVOrvaneTree> owned{ 4, 4 };
+    CityTreeList list;
+    list.Trees = &owned;
+    list.DrawTrees = 0;
+    CMVOrvaneTree* tree = owned.AddNew();
+    tree->Run.Falling = 1;
+    tree->Run.FallTime = 9.0f;                 // down, sinking into the ground
+    list.FallingTrees.Add(tree);
+    struct Row { float game, fallTime, sinkTime; };
+    const Row rows[] = { { 0.0f, 9.0f, 0.0f }, { 0.5f, 9.5f, 0.5f }, { 1.0f, 10.5f, 1.5f } };
+    QEngine->FrameDelta = 0.5f;
+    for (const Row& row : rows) {
+        QEngine->GameDelta = row.game;
+        UpdateTrees(&list);
+        EXPECT_FLOAT_EQ(row.fallTime, tree->Run.FallTime) << "game time " << row.game;
+        EXPECT_FLOAT_EQ(row.sinkTime, tree->Run.SinkTime) << "game time " << row.game;
+    }
+}
+
 } // namespace

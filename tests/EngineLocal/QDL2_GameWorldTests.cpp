@@ -141,6 +141,7 @@ TEST_F(GameWorld, FinishedTreesStonesAndForestPlantsLeaveTheGame)
     QDL2_GameGlobalClass& g = GameGlobal;
     InstallNatureServices();
     QEngine->FrameDelta = 0.1f;
+    QEngine->GameDelta = 0.1f;
     QEngine->RealFrameDelta = 0.1f;
     std::vector<KindCase> cases = {
         { "felled tree",

@@ -10,6 +10,7 @@
 #include "FileTestEnvironment.h"
 #include "TestFiles.h"
 #include "SoundTestEnvironment.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -94,6 +95,21 @@ TEST_F(SoundUnitTest, LoadsATableSoundAndPlaysItToTheEnd)
     EXPECT_TRUE(IsPlayingSound(slot));
     EXPECT_TRUE(WaitUntil([&] { return !IsSoundVoicePlaying(GetSoundSlot(slot)); }));
     EXPECT_FALSE(IsPlayingSound(slot));
+}
+
+// The game's own sound names that the code plays by name (the notice, the trees' creak and
+// thud) have rows in the data tree's table whose files load.
+TEST_F(SoundUnitTest, TheSoundsTheGameNamesLoadFromTheDataTree)
+{
+    const wchar_t* const names[] = { L"UI_Notification", L"TreeFall_01", L"TreeFall_02", L"TreeFall_03",
+                                     L"TreeSlam_01",     L"TreeSlam_02", L"TreeSlam_03" };
+    for (const wchar_t* name : names) {
+        LogCapture log;
+        const int32_t slot = CreateSound(name, false, -1);
+        ASSERT_LE(0, slot) << log.Text();
+        EXPECT_EQ(SOUND_STATE_READY, GetSoundSlot(slot)->State.load()) << log.Text();
+        EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    }
 }
 
 TEST_F(SoundUnitTest, FailedLoadsLogAndGiveTheirSlotBack)
