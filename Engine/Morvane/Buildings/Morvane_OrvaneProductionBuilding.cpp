@@ -1,5 +1,6 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
@@ -179,6 +180,30 @@ bool InsideSite(const qeFloat3& p, float x0, float z0, float x1, float z1)
     return p.x >= x0 && p.x <= x1 && p.z >= z0 && p.z <= z1;
 }
 
+// The forest plants on a site go, unless a villager is gathering one at this moment (he
+// finishes it); villagers only walking to one are sent idle first. The empty spots inside
+// go too, so that nothing grows back under the building.
+static void ClearForestPlantsOnSite(float x0, float z0, float x1, float z1)
+{
+    CContainer<CMVOrvaneForestPlant>* plants = CityForestPlants.Plants;
+    for (uint32_t i = 0; plants && i < plants->ElementNum(); i++) {
+        CMVOrvaneForestPlant* plant = (*plants)[i];
+        if (!plant || plant->RemovalFlag || !InsideSite(plant->Position, x0, z0, x1, z1)) {
+            continue;
+        }
+        const int32_t gathering = CityTrees.Villagers ? ReleaseGatherersFromObject(*CityTrees.Villagers, plant) : 0;
+        if (gathering != 2 && NatureServicesTable.RemoveObject) {
+            NatureServicesTable.RemoveObject(plant);
+        }
+    }
+    CContainer<ForestPlantSpot>* spots = CityForestPlants.Spots;
+    for (int32_t i = spots ? (int32_t)spots->ElementNum() - 1 : -1; i >= 0; i--) {
+        if (InsideSite((*spots)[(uint32_t)i]->Position, x0, z0, x1, z1)) {
+            spots->DeleteElementOrder((uint32_t)i);
+        }
+    }
+}
+
 /*
 ================
 ClearSite
@@ -213,9 +238,9 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
           [](CMVOrvaneTree* tree) { CMVOrvaneTree::SetMarkedForCutting(tree, true, 1); });
     clear(CityStones.Stones, b->StonesNeadToCutBeforeBuild,
           [](CMVOrvaneStone* stone) { CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1); });
+    ClearForestPlantsOnSite(x0, z0, x1, z1);
     GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1);
-    // Stand-in: forest plants, the level's plant points and wild animals on the site are
-    // cleared with the nature services of plants and animals.
+    // Stand-in: the wild animals on the site leave the world with the wild animals' records.
     if (!bellTower) {
         b->BuildingState = 2;
     }

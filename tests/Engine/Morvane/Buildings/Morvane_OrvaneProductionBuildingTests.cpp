@@ -4,6 +4,8 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
@@ -197,6 +199,58 @@ TEST_F(ProductionBuilding, PlacingABuildingClearsTheFoliageUnderItsFootprint)
     EXPECT_EQ(1u, set->Transforms.ElementNum());
     EXPECT_EQ(1, foliage->Total);
     foliage->ResetFoliage();
+}
+
+// The site's forest plants leave the world, border included, except the one a villager is
+// gathering right now; the one a villager only walks to goes and he is sent idle. The empty
+// spots inside go with them.
+TEST_F(ProductionBuilding, ASiteTakesItsForestPlantsAndTheirSpots)
+{
+    CContainer<CMVOrvaneForestPlant> plants{ 8, 8 };
+    CContainer<ForestPlantSpot> spots{ 8, 8 };
+    CContainer<CMVOrvaneHuman> villagers{ 4, 4 };
+    CContainer<CMVOrvaneForestPlant>* savedPlants = CityForestPlants.Plants;
+    CContainer<ForestPlantSpot>* savedSpots = CityForestPlants.Spots;
+    CContainer<CMVOrvaneHuman>* savedVillagers = CityTrees.Villagers;
+    CityForestPlants.Plants = &plants;
+    CityForestPlants.Spots = &spots;
+    CityTrees.Villagers = &villagers;
+    static std::vector<QEActor*> gone;
+    gone.clear();
+    NatureServicesTable.RemoveObject = [](QEActor* o) { gone.push_back(o); };
+    auto plant = [&](float x, float z) {
+        CMVOrvaneForestPlant* p = plants.AddNew();
+        p->Position = qeFloat3(x, 0, z);
+        return p;
+    };
+    CMVOrvaneForestPlant* border = plant(11.5f, 20.0f);   // 3 x 3 at (10, 20): x from 8.5 to 11.5
+    CMVOrvaneForestPlant* outside = plant(11.6f, 20.0f);
+    CMVOrvaneForestPlant* gathered = plant(9.0f, 19.0f);
+    CMVOrvaneForestPlant* walkedTo = plant(10.0f, 21.0f);
+    CMVOrvaneHuman* gatherer = villagers.AddNew();
+    gatherer->AIState = EHMN_AIS_Gathering;
+    gatherer->AIActionObject = gathered;
+    CMVOrvaneHuman* walker = villagers.AddNew();
+    walker->AIState = EHMN_AIS_GoToWork;
+    walker->AINextState = EHMN_AIS_Gathering;
+    walker->AIActionObject = walkedTo;
+    walkedTo->ReservedBy = walker;
+    spots.AddNew()->Position = qeFloat3(8.5f, 0, 18.5f);
+    spots.AddNew()->Position = qeFloat3(20.0f, 0, 20.0f);
+    spots.AddNew()->Position = qeFloat3(10.0f, 0, 20.0f);
+
+    Place(HOUSE, qeFloat3(10.0f, 0, 20.0f), 0, 0);
+    EXPECT_EQ((std::vector<QEActor*>{ border, walkedTo }), gone);
+    EXPECT_EQ(nullptr, walker->AIActionObject);
+    EXPECT_EQ(nullptr, walkedTo->ReservedBy);
+    EXPECT_EQ(gathered, gatherer->AIActionObject) << "he finishes the plant he is gathering";
+    (void)outside;
+    ASSERT_EQ(1u, spots.ElementNum());
+    EXPECT_EQ(20.0f, spots[0]->Position.x);
+
+    CityForestPlants.Plants = savedPlants;
+    CityForestPlants.Spots = savedSpots;
+    CityTrees.Villagers = savedVillagers;
 }
 
 // The town centre (kinds 5 to 9) is placed complete, shown with its last stage's model,
