@@ -1,4 +1,5 @@
 #include "Dunmarrow3GameInit.h"
+#include "QDL2_GameplayConfig.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
 #include "QE_EngineGlobal.h"
@@ -153,10 +154,9 @@ int CoreGameInit()
     // tile values, the template lists and their models.
     GameGlobal.InitGameState();
     LogMessage(L"CoreGameInit23");
-    wChar path[MAX_PATH];
-    FormatString(path, L"%s\\DefaultConfig\\Gameplay.cfg", QEngine->DataFolder);
-    LoadGameplayConfigFile(path);
+    LoadGameplayConfigFile();
     CoreProgress();
+    wChar path[MAX_PATH];
 
     LogMessage(L"CoreGameInit3");
     FormatString(path, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);

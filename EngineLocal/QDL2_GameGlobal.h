@@ -18,6 +18,7 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_FieldRecords.h"
 #include "Morvane_GameCalendar.h"
+#include "Morvane_GameplayRules.h"
 #include "Morvane_NatureRecords.h"
 #include "QDL2_GameGlobalSlots.h"
 #include "Morvane_NavMeshGraph.h"
@@ -343,6 +344,8 @@ public:
     CContainer<QuestEntry>  Quests{ 64, 16 };
 
     GameCalendarState       GameCalendar;
+    GameplayGlobalRules     GameplayValues;    // the rules file's event timer, stone road price, forester's
+                                               // tree ageing and riots wait
     uint8_t                 SeasonChangesEnabled = 1;   // the developer console's "CHB_SEASON_CHANGES"
     wChar                   MapClimate[64];   // climate name of the map in play (table 47 column 8)
     GameScreenView          ScreenView;       // markers, fade, view value, hidden panels

@@ -19,7 +19,7 @@ float TreeGrowthRule()
 
 float ForesterFastAgedTreeRule()
 {
-    return GameGlobal.Player.Rules.ForesterFastAgedTree;
+    return GameGlobal.GameplayValues.ForesterFastAgedTree;
 }
 
 bool MonthStarted()

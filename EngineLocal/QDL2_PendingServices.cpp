@@ -509,14 +509,6 @@ void LoadDomesticAnimalModels() {}
 void LoadWildAnimalModels() {}
 void LoadCarriageModel() {}
 
-// The rules reader comes with the city simulation; until then the built-in rules of the
-// player record stand, and only a missing file is reported, as the reader reports it.
-void LoadGameplayConfigFile(const wChar* path)
-{
-    if (!FileExists(path)) {
-        LogMessage(L"Error! No gameplay configuration file found!");
-    }
-}
 
 void InitPlayerRadiusMask(CMVPlayer*) {}
 

@@ -463,7 +463,6 @@ void LoadDomesticAnimalModels();
 void LoadWildAnimalModels();
 void LoadCarriageModel();
 // Reads the gameplay rules file; a missing file is reported as the reader reports it.
-void LoadGameplayConfigFile(const wChar* path);
 void InitPlayerRadiusMask(CMVPlayer* player);
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel

@@ -88,7 +88,7 @@ struct GameplayRules {
     float   FoodPerDayAdultM = 0.6f;
     float   FoodConsumptionPerYearInc = 0.02f;
     float   GatherersShelterProduct = 130.0f;
-    int32_t UnnamedRule = 30;
+    int32_t ImmigrantFamilyPercent = 30;      // set by the monthly immigration step, not by the file
     float   FoodConsumptionPer10YearInc = 0.05f;
     float   LuxuryConsumptionPer10YearInc = 0.05f;
     float   TreeGrowth = 1.0f;
@@ -134,7 +134,6 @@ struct GameplayRules {
     float   HealthDownFoodMalnutrition = 2.0f;
     float   HealthDownFoodMonotonous = 1.0f;
     float   HealthDownInfluenza = 1.0f;
-    float   ForesterFastAgedTree = 1.0f;      // growth of planted trees, times their own factor
 };
 
 // One month of a social class's needs: its villagers, the averages of the ten need

@@ -59,6 +59,7 @@
 #include "Morvane_Sun.h"
 #include "LogCapture.h"
 #include "MutationHarness.h"
+#include "Morvane_GameplayRules.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
 #include "PackageWriter.h"
@@ -1493,6 +1494,14 @@ void PlantFinish()
 // the shipped defaults, one binding moved.
 std::unique_ptr<OptionDataContainer> Options;
 
+// What the gameplay rules reader wrote for the last input.
+struct GameplayReadBack {
+    GameplayRules       Rules;
+    GameplayGlobalRules Globals;
+    float               DayLength = -1.0f;
+};
+GameplayReadBack GameplayRead;
+
 std::string ConfigurationSeed()
 {
     DeleteFileW(L"GameConfiguration.cfg");
@@ -1951,6 +1960,28 @@ const std::vector<MutationReader>& Readers()
               Input.keyboardScheme = 0;
               DeleteFileW(L"GameConfiguration.cfg");
           } },
+        // The gameplay rules never refuse a file: whatever the damage, every key the text
+        // no longer holds as a token keeps its built-in value.
+        { "gameplay rules (Gameplay.cfg)", [] { return ReadFileBytes(L"Data\\DefaultConfig\\Gameplay.cfg"); },
+          [] { GameplayRead = GameplayReadBack(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Gameplay.cfg", b);
+              ReadGameplayRulesFile(L"Mutations\\Gameplay.cfg", &GameplayRead.Rules, &GameplayRead.Globals,
+                                    &GameplayRead.DayLength);
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const auto holds = [&](const char* key) { return b.find(key) != std::string::npos; };
+              if (!holds("DayLength:") && GameplayRead.DayLength != 20.0f) {
+                  return ::testing::AssertionFailure() << "the day length moved without its key";
+              }
+              if (!holds("HomelessDurationAction:") && GameplayRead.Rules.HomelessDurationAction != 21) {
+                  return ::testing::AssertionFailure() << "a duration moved without its key";
+              }
+              return ::testing::AssertionSuccess();
+          },
+          [] { DeleteFileW(L"Mutations\\Gameplay.cfg"); } },
         { "panel (.pan)", [] { return ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan"); },
           [] { Panel = std::make_unique<CGuiPanel>(); },
           [](const std::string& b) {
@@ -2282,6 +2313,7 @@ TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table")
 TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
 TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
 TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
+TEST_F(MutationHarness, GameplayRules) { RunReader("gameplay rules (Gameplay.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
 TEST_F(MutationHarness, BuildingTemplateFiles) { RunReader("building template (.bld)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }

@@ -142,7 +142,7 @@ TEST(CityRecords, ThePlayerRecordStartsWithItsRulesAndReportsItsLinkedListsThenT
 {
     auto player = std::make_unique<CMVOrvanePlayer>();
     EXPECT_FLOAT_EQ(0.02f, player->GetFoodConsumptionPerYearInc());
-    EXPECT_EQ(30, player->Rules.UnnamedRule);
+    EXPECT_EQ(30, player->Rules.ImmigrantFamilyPercent);
     EXPECT_EQ(1800, player->Rules.ImmigrationNotUseDays);
     EXPECT_FLOAT_EQ(-12.0f, player->Rules.ImmigrationYearDown[3]);
     EXPECT_FLOAT_EQ(1.2f, player->Rules.HealthDownWether[3]);
