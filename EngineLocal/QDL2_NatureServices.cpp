@@ -1,4 +1,5 @@
 #include "QDL2_NatureServices.h"
+#include "QDL2_StockServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3GamePanels.h"
@@ -32,11 +33,6 @@ bool MonthStarted()
 float GameFrameTime()
 {
     return QEngine ? QEngine->GameDelta : 0.0f;
-}
-
-void RemoveFromWorld(QEActor* object)
-{
-    GameGlobal.World.RemoveObject(object, 0.0f);
 }
 
 void IncrementFelledTrees()
@@ -104,7 +100,7 @@ void InstallNatureServices()
     NatureServicesTable.ForesterFastAgedTree = ForesterFastAgedTreeRule;
     NatureServicesTable.MonthStarted = MonthStarted;
     NatureServicesTable.FrameTime = GameFrameTime;
-    NatureServicesTable.RemoveObject = RemoveFromWorld;
+    NatureServicesTable.RemoveObject = QueueObjectRemoval;
     NatureServicesTable.IncrementFelledStat = IncrementFelledTrees;
     NatureServicesTable.SetWorkerIdle = SetWorkerIdle;
     NatureServicesTable.DeliverLumber = DeliverLumber;

@@ -1,4 +1,5 @@
 #include "QDL2_StockServices.h"
+#include "Morvane_CityCoins.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -161,4 +162,14 @@ void FillStartingStock(CMVPlayer* player, int32_t level, int32_t people, int32_t
         }
     }
     player->StorageCapacity = 0.0f;            // the storage recalculation sets the real value
+}
+
+int32_t CountVillagersOfClass(int32_t socialClass)
+{
+    return CountVillagersOfClassIn(GameGlobal.Villagers.Humans, socialClass);
+}
+
+void QueueObjectRemoval(QEActor* object)
+{
+    GameGlobal.World.RemoveObject(object, 0.0f);
 }

@@ -12,3 +12,10 @@ void InstallStockServices();                   // fills the stock's and the pile
 // of settlers; creative games get 100000 of every kind. Runs after InitCityResources, with
 // the first history year.
 void FillStartingStock(CMVPlayer* player, int32_t level, int32_t people, int32_t gameMode);
+
+class QEActor;
+
+// The game's villagers of a social class that are not leaving the game.
+int32_t CountVillagersOfClass(int32_t socialClass);
+// Hands a world object to the world's removal, at once.
+void QueueObjectRemoval(QEActor* object);

@@ -1,0 +1,27 @@
+#pragma once
+// The city's money, the stock entry of the resource "Coin": every panel, trade, production
+// and building change goes through these, which keep the coin's monthly history, raise or
+// clear the no-coins notice and hold the coins at 100000 in creative mode. Beside them,
+// small queries of the city. Main thread only.
+
+#include <cstdint>
+
+class CMVOrvanePlayer;
+class CMVOrvaneHuman;
+class CMVOrvaneProductionBuilding;
+template <typename T>
+class CContainer;
+
+const float CITY_CREATIVE_COINS = 100000.0f;
+
+void    IncCoinNo(CMVOrvanePlayer* player, int32_t amount);
+float   DecCoinNo(CMVOrvanePlayer* player, int32_t amount);   // the coins left
+int32_t GetCoinNo(CMVOrvanePlayer* player);                   // whole coins
+
+// Villagers of the list of a social class that are not leaving the game.
+int32_t CountVillagersOfClassIn(const CContainer<CMVOrvaneHuman>& villagers, int32_t socialClass);
+// The first building of the city, where newborns and other villagers appear; none without.
+CMVOrvaneProductionBuilding* GetFirstCityBuilding(CMVOrvanePlayer* player);
+// The developer console's unlocks: a resource id joins the seeds or seedlings once.
+void UnlockSeed(CMVOrvanePlayer* player, int32_t resource);
+void UnlockSeedling(CMVOrvanePlayer* player, int32_t resource);
