@@ -8,6 +8,8 @@
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -197,4 +199,53 @@ TEST_F(NatureYear, AYearOfGameTimeGrowsTheMapsTreesAndChangesItsForestPlants)
             EXPECT_EQ(plantAges[plant] + 12, plant->Age) << "a plant of row " << plant->TemplateRow;
         }
     }
+}
+
+// The developer's month skip through the game's calendar step: each request ends the
+// month in that very step (the month flag rises, the request is gone, the line says so),
+// and twelve of them, with the frame's tree and forest-plant steps after each, are a year
+// for the trees: each grew by twelve months of growth.
+TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesMonthlyGrowth)
+{
+    ASSERT_TRUE(PassUntil(GS_FRONTEND, 50));
+    MSG first = {};
+    ASSERT_TRUE(RunMainLoopPass(first));
+    RequestNewGame(L"Thornmere");
+    ASSERT_TRUE(PassUntil(GS_INGAME, 50));
+    ASSERT_GT(GameGlobal.Trees.ElementNum(), 100u) << "the map seeded no forest";
+    std::map<const CMVOrvaneTree*, float> ages;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        ages[GameGlobal.Trees[i]] = GameGlobal.Trees[i]->Age;
+    }
+    const float growth = GameGlobal.Player.Rules.TreeGrowth;
+    ASSERT_GT(growth, 0.0f);
+
+    const float savedFrameDelta = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.02f;
+    const int32_t startMonth = GameGlobal.GameCalendar.Month;
+    LogCapture log;
+    for (int skip = 1; skip <= 12; skip++) {
+        // A plain frame first: no month ends by itself in one.
+        AdvanceCalendar(&GameGlobal);
+        ASSERT_EQ(0, GameGlobal.MonthStarted) << "skip " << skip;
+        GameGlobal.MonthSkipRequest = 1;
+        AdvanceCalendar(&GameGlobal);
+        ASSERT_EQ(1, GameGlobal.MonthStarted) << "skip " << skip << ": the month did not end in the step";
+        EXPECT_EQ(0, GameGlobal.MonthSkipRequest);
+        EXPECT_EQ((startMonth + skip) % 12, GameGlobal.GameCalendar.Month);
+        EXPECT_EQ(skip + startMonth == 12 ? 1 : 0, GameGlobal.YearStarted) << "skip " << skip;
+        UpdateTrees(&CityTrees);
+        UpdateForestPlants(&CityForestPlants);
+        GameGlobal.MonthStarted = GameGlobal.YearStarted = GameGlobal.WeekStarted = 0;
+    }
+    QEngine->FrameDelta = savedFrameDelta;
+    EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: month ")) << log.Text();
+    int grown = 0;
+    for (const auto& [tree, age] : ages) {
+        if (!tree->RemovalFlag && !tree->DiedOfAge && !tree->Planted) {
+            EXPECT_NEAR(age + 12.0f * growth, tree->Age, 1e-3f);
+            grown++;
+        }
+    }
+    EXPECT_GT(grown, 100);
 }
