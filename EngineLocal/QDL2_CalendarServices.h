@@ -7,6 +7,6 @@ class QDL2_GameGlobalClass;
 void InstallCalendarServices();                // fills GameCalendarServicesTable from the game
 // Advances the game calendar by the frame time and raises the game's YearStarted,
 // MonthStarted and WeekStarted for this update (the game update clears them at its end).
-// A month skip asked for by the developer key (MonthSkipRequest) first runs the month's
-// days out, so this step ends the month.
+// While a month skip asked for by the developer key runs (MonthSkipRequest), each step is
+// a whole day instead of the frame time, until the month has ended.
 void AdvanceCalendar(QDL2_GameGlobalClass* game);

@@ -37,8 +37,9 @@ void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth, const Gam
 void EnableDeveloperKeysForTheNextStart();
 
 // A year by the developer's month-skip key (F8; the developer keys must be on): twelve
-// presses, each month's end waited for in the dump's "Calendar:" month. Every tree grew
-// by twelve months' growth ("Nature:" ages; none came or went), some small trees took a
-// normal model ("TreeModels:"), forest plants withered and sprang up between the month
-// ends ("ForestPlant:" lines), and those standing all year are twelve months older.
+// presses, each month's end waited for in the dump's "Calendar:" month (a skip runs the
+// month out a day a frame). Every tree grew by twelve months' growth ("Nature:" ages;
+// none came or went), some small trees took a normal model ("TreeModels:"), forest plants
+// withered or sprang up between the month ends ("ForestPlant:" lines), and those
+// standing all year are twelve months older.
 void CheckNatureThroughAYearOfMonthSkips(PlayThrough& play);

@@ -201,11 +201,13 @@ TEST_F(NatureYear, AYearOfGameTimeGrowsTheMapsTreesAndChangesItsForestPlants)
     }
 }
 
-// The developer's month skip through the game's calendar step: each request ends the
-// month in that very step (the month flag rises, the request is gone, the line says so),
-// and twelve of them, with the frame's tree and forest-plant steps after each, are a year
-// for the trees: each grew by twelve months of growth.
-TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesMonthlyGrowth)
+// The developer's month skip through the game's calendar step: a request runs the month
+// out a day a frame (each frame one new day, the last one the month's end), then the
+// request is gone. Twelve of them, with the frame's tree and forest-plant steps after
+// each calendar step, are a year: every tree grew by twelve months of growth, and the
+// forest plants' daily rules ran on the skipped days (plants out of season withered,
+// plants in season sprang up).
+TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesAndTheForestPlantsRules)
 {
     ASSERT_TRUE(PassUntil(GS_FRONTEND, 50));
     MSG first = {};
@@ -219,27 +221,44 @@ TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesMonthlyGrowth)
     }
     const float growth = GameGlobal.Player.Rules.TreeGrowth;
     ASSERT_GT(growth, 0.0f);
+    std::set<const CMVOrvaneForestPlant*> plants = StandingPlants();
 
     const float savedFrameDelta = QEngine->FrameDelta;
     QEngine->FrameDelta = 0.02f;
     const int32_t startMonth = GameGlobal.GameCalendar.Month;
+    int withered = 0, sprung = 0;
     LogCapture log;
     for (int skip = 1; skip <= 12; skip++) {
-        // A plain frame first: no month ends by itself in one.
+        // A plain frame first: no day passes in one.
         AdvanceCalendar(&GameGlobal);
-        ASSERT_EQ(0, GameGlobal.MonthStarted) << "skip " << skip;
+        ASSERT_EQ(0, GameGlobal.GameCalendar.NewDay) << "skip " << skip;
         GameGlobal.MonthSkipRequest = 1;
-        AdvanceCalendar(&GameGlobal);
-        ASSERT_EQ(1, GameGlobal.MonthStarted) << "skip " << skip << ": the month did not end in the step";
-        EXPECT_EQ(0, GameGlobal.MonthSkipRequest);
+        const float dayTime = GameGlobal.GameCalendar.DayTime;
+        int frames = 0;
+        while (GameGlobal.MonthSkipRequest && frames < 40) {
+            AdvanceCalendar(&GameGlobal);
+            frames++;
+            ASSERT_EQ(1, GameGlobal.GameCalendar.NewDay) << "skip " << skip << ", frame " << frames;
+            ASSERT_EQ(GameGlobal.MonthSkipRequest ? 0 : 1, GameGlobal.MonthStarted) << "skip " << skip;
+            UpdateTrees(&CityTrees);
+            UpdateForestPlants(&CityForestPlants);
+            GameGlobal.MonthStarted = GameGlobal.YearStarted = GameGlobal.WeekStarted = 0;
+        }
+        EXPECT_EQ(0, GameGlobal.MonthSkipRequest) << "skip " << skip << " did not end";
+        EXPECT_EQ(30 - (int)dayTime, frames) << "skip " << skip << " from day " << dayTime;
         EXPECT_EQ((startMonth + skip) % 12, GameGlobal.GameCalendar.Month);
-        EXPECT_EQ(skip + startMonth == 12 ? 1 : 0, GameGlobal.YearStarted) << "skip " << skip;
-        UpdateTrees(&CityTrees);
-        UpdateForestPlants(&CityForestPlants);
-        GameGlobal.MonthStarted = GameGlobal.YearStarted = GameGlobal.WeekStarted = 0;
+        const std::set<const CMVOrvaneForestPlant*> now = StandingPlants();
+        for (const CMVOrvaneForestPlant* plant : plants) {
+            withered += (int)(now.count(plant) == 0);
+        }
+        for (const CMVOrvaneForestPlant* plant : now) {
+            sprung += (int)(plants.count(plant) == 0);
+        }
+        plants = now;
     }
     QEngine->FrameDelta = savedFrameDelta;
     EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: month ")) << log.Text();
+    EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: the month skip ended")) << log.Text();
     int grown = 0;
     for (const auto& [tree, age] : ages) {
         if (!tree->RemovalFlag && !tree->DiedOfAge && !tree->Planted) {
@@ -248,4 +267,7 @@ TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesMonthlyGrowth)
         }
     }
     EXPECT_GT(grown, 100);
+    EXPECT_GT(withered, 0) << "no forest plant withered on the skipped days";
+    EXPECT_GT(sprung, 0) << "no forest plant sprang up on the skipped days";
+    printf("[ skips ] %d trees grew a year, %d forest plants withered, %d sprang up\n", grown, withered, sprung);
 }

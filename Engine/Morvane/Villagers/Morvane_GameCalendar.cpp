@@ -113,13 +113,6 @@ void AdvanceGameCalendar(GameCalendarState* c, float frameTime)
     }
 }
 
-void SkipGameCalendarToMonthEnd(GameCalendarState* calendar)
-{
-    if (calendar && calendar->DayTime < (float)CALENDAR_DAYS_PER_MONTH) {
-        calendar->DayTime = (float)CALENDAR_DAYS_PER_MONTH;
-    }
-}
-
 bool IsMonthInRange(int32_t month, int32_t first, int32_t last)
 {
     if (first == last) {

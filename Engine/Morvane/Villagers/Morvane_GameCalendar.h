@@ -44,10 +44,6 @@ void InitCalendar(GameCalendarState* calendar, int32_t month);
 void UpdateGameCalendar(GameCalendarState* calendar);
 // The same step for a given frame time in seconds (what UpdateGameCalendar runs).
 void AdvanceGameCalendar(GameCalendarState* calendar, float frameTime);
-// The developer's month skip: the current month's days are run out, so that the next step
-// that moves time on ends the month as play would (its flags, the stock histories and
-// the year's end when it is the twelfth), whatever day of the month it was.
-void SkipGameCalendarToMonthEnd(GameCalendarState* calendar);
 float GetDayLength(const GameCalendarState* calendar);
 // The counters a saved calendar may hold: the day within 0..30, the week day 0..6, the
 // month 0..11 and no negative count.

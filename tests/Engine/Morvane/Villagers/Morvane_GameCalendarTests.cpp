@@ -145,49 +145,6 @@ TEST_F(Calendar, AYearHas360DaysAnd12Months)
     EXPECT_EQ(11, Filed[11].second);
 }
 
-// The developer's month skip runs the month's days out; the next step ends the month as
-// play does, wherever in the month it was, and a held month still holds.
-TEST_F(Calendar, AMonthSkipEndsTheMonthAtTheNextStep)
-{
-    struct Case {
-        const char* Name;
-        float   DayTime;
-        int32_t Month;
-        float   Seconds;                       // the frame after the skip
-        bool    Hold;
-        uint8_t NewMonth, NewYear;
-        int32_t MonthAfter, YearAfter;
-        size_t  Filed;
-    } cases[] = {
-        { "the first day", 0.0f, 4, 0.02f, false, 1, 0, 5, 5, 1 },
-        { "mid month", 12.3f, 4, 0.02f, false, 1, 0, 5, 5, 1 },
-        { "the twelfth month ends the year", 17.0f, 11, 0.02f, false, 1, 1, 0, 6, 1 },
-        { "a held month", 12.3f, 4, 0.02f, true, 0, 0, 4, 5, 0 },
-        { "no time: the month ends at the next frame that has some", 12.3f, 4, 0.0f, false, 0, 0, 4, 5, 0 },
-    };
-    for (const Case& t : cases) {
-        GameCalendarState c;
-        c.DayTime = t.DayTime;
-        c.Month = t.Month;
-        c.Year = c.YearsPlayed = 5;
-        Held = t.Hold;
-        Filed.clear();
-        SkipGameCalendarToMonthEnd(&c);
-        EXPECT_EQ(0, c.NewMonth) << t.Name << ": the skip itself ends nothing";
-        EXPECT_EQ(t.Month, c.Month) << t.Name;
-        AdvanceGameCalendar(&c, t.Seconds);
-        EXPECT_EQ(t.NewMonth, c.NewMonth) << t.Name;
-        EXPECT_EQ(t.NewYear, c.NewYear) << t.Name;
-        EXPECT_EQ(t.MonthAfter, c.Month) << t.Name;
-        EXPECT_EQ(t.YearAfter, c.Year) << t.Name;
-        EXPECT_EQ(t.Filed, Filed.size()) << t.Name;
-        if (t.NewMonth) {
-            EXPECT_LT(c.DayTime, 0.01f) << t.Name << ": the new month starts at its first day";
-        }
-    }
-    SkipGameCalendarToMonthEnd(nullptr);       // no calendar: nothing
-}
-
 TEST_F(Calendar, MonthRangesMayWrapOverTheYearEnd)
 {
     struct Case {
