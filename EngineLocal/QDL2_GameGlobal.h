@@ -129,6 +129,7 @@ public:
     uint8_t                 MonthStarted = 0;
     uint8_t                 YearStarted = 0;
     uint8_t                 CalendarMonthStop = 0;   // developer switch "CHB_NO_MONTH": the calendar holds its month
+    uint8_t                 MonthSkipRequest = 0;    // developer key: 1 asked, 2 running a day a frame to the month's end
     float                   CalendarTime = 0.0f;   // grows by the frame delta in every in-game update
 
     CMVPlayer               Player;            // the player record, the tools and the weather

@@ -545,6 +545,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         context->OMSetDepthStencilState(device->g_pDepthStencilState_Mesh, 0);
         context->PSSetSamplers(0, 1, &device->g_pSamplerLinear);
         shadows->AutumnFactor = GameGlobal.Player.Weather.GetAutumnFactor();
+        // The universal fields' objects have no mesh instances of their own to cast from.
+        shadows->BatchedCasters = [](CascadedShadowsManager* manager, int32_t cascade) {
+            DrawUniversalFieldShadows(manager, cascade, GameGlobal.World.UniversalFields);
+        };
         shadows->RenderShadowsForAllCascades();
         shadowsDrawn = true;
     } else if (shadowsDrawn) {

@@ -199,6 +199,12 @@ static void HandleDeveloperKey(WPARAM key)
             ToggleHudHidden();
         }
         break;
+    case VK_F8:
+        // The rest of the month at once, through the game's own calendar step.
+        if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME) {
+            GameGlobal.MonthSkipRequest = 1;
+        }
+        break;
     case VK_F9:
         if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME) {
             QEngine->TestScriptRequest = 1;

@@ -241,3 +241,92 @@ void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth, const Gam
            calendar[5].c_str(), (double)(GetTickCount() - seenAt) / 1000.0, nature[0], models[0] - modelsAfter[0], stood,
            plants.size(), plantsAfter.size());
 }
+
+void EnableDeveloperKeysForTheNextStart()
+{
+    const std::string line = "\tCHC_CHEATSENABLED\t1\r\n";
+    std::string cfg = ReadFileBytes(L"GameConfiguration.cfg");
+    if (cfg.find("CHC_CHEATSENABLED") != std::string::npos) {
+        const size_t at = cfg.find("CHC_CHEATSENABLED");
+        const size_t end = cfg.find('\n', at);
+        cfg.replace(at - 1, (end == std::string::npos ? cfg.size() : end + 1) - (at - 1), line);
+    } else {
+        const size_t options = cfg.find("Options:");
+        const size_t open = options == std::string::npos ? std::string::npos : cfg.find('\n', cfg.find('{', options));
+        if (open == std::string::npos) {
+            cfg += "Options:\t\r\n{\t\r\n" + line + "}\t\r\n";
+        } else {
+            cfg.insert(open + 1, line);
+        }
+    }
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", cfg)) << "the player's configuration could not be written";
+}
+
+void CheckNatureThroughAYearOfMonthSkips(PlayThrough& play)
+{
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const std::vector<std::string> calendar = before.Fields("Calendar:");
+    ASSERT_EQ(calendar.size(), 9u) << "no calendar in the state dump";
+    int month = std::stoi(calendar[3]);
+    int nature[5] = {}, models[3] = {};
+    ASSERT_TRUE(DumpNumbers(before, "Nature:", nature, 5));
+    ASSERT_TRUE(DumpNumbers(before, "TreeModels:", models, 3)) << "the state dump has no TreeModels line";
+    const std::map<int, int> plantsAtStart = ForestPlantAges(before);
+
+    // Twelve presses of the month-skip key, each month's end waited for in the dump; the
+    // plants that went and came between two month ends counted.
+    std::map<int, int> plants = plantsAtStart;
+    int withered = 0, sprung = 0;
+    const DWORD startedAt = GetTickCount();
+    GameStateDump now;
+    for (int skip = 1; skip <= 12; skip++) {
+        ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
+        const int next = (month + 1) % 12;
+        ASSERT_TRUE(play.WaitForState(
+            [&](const GameStateDump& d) {
+                const std::vector<std::string> c = d.Fields("Calendar:");
+                return c.size() == 9 && std::stoi(c[3]) == next;
+            },
+            StepMs, &now))
+            << "month skip " << skip << " did not end month " << month << ": " << play.LastFailure();
+        month = next;
+        const std::map<int, int> after = ForestPlantAges(now);
+        for (const auto& [id, age] : plants) {
+            withered += after.count(id) ? 0 : 1;
+        }
+        for (const auto& [id, age] : after) {
+            sprung += plants.count(id) ? 0 : 1;
+        }
+        plants = after;
+    }
+    int natureAfter[5] = {}, modelsAfter[3] = {};
+    ASSERT_TRUE(DumpNumbers(now, "Nature:", natureAfter, 5));
+    ASSERT_TRUE(DumpNumbers(now, "TreeModels:", modelsAfter, 3));
+
+    // The trees: a year of growth each (the map's trees are far from their lifespans), the
+    // small ones that passed 24 months in their normal models.
+    const float growth = TreeGrowthValue();
+    ASSERT_GT(growth, 0.0f) << "the gameplay configuration names no TreeGrowth";
+    EXPECT_EQ(nature[0], natureAfter[0]) << "trees came or went in the year";
+    EXPECT_NEAR((double)natureAfter[1] - nature[1], (double)nature[0] * growth * 12.0, 12.0)
+        << "the trees' ages did not grow by a year";
+    EXPECT_LT(modelsAfter[0], models[0]) << "no small tree took its normal model in the year";
+    EXPECT_EQ(modelsAfter[0] + modelsAfter[1] + modelsAfter[2], natureAfter[0]) << "a tree wears none of its models";
+
+    // The forest plants: the months' rules took some or brought others (a skip runs every
+    // day's withering, but only one of each day's ten spawning steps); the ones that
+    // stood all year are twelve months older.
+    EXPECT_GT(withered + sprung, 0) << "no forest plant withered or sprang up in a year";
+    int stood = 0;
+    for (const auto& [id, age] : plantsAtStart) {
+        const auto found = plants.find(id);
+        if (found != plants.end()) {
+            stood++;
+            EXPECT_EQ(age + 12, found->second) << "forest plant " << id << " did not age by the year";
+        }
+    }
+    printf("[ year ] 12 month skips in %.1f s: %d trees grew, %d took a normal model; %d forest plants withered, %d "
+           "sprang up, %d stood the year\n",
+           (double)(GetTickCount() - startedAt) / 1000.0, nature[0], models[0] - modelsAfter[0], withered, sprung, stood);
+}

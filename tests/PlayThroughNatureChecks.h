@@ -30,3 +30,16 @@ void MoveSaveToMonthsEnd(const std::wstring& path, float dayTime, int* month);
 // ages), the 24-month-old trees take a normal model and none an old one ("TreeModels:"),
 // and the forest plants that stand through it are a month older.
 void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth, const GameStateDump& before);
+
+// Turns the game's developer keys on for the next start that keeps the player's files
+// (PlayThrough::Start(false)): the line "CHC_CHEATSENABLED 1" in the "Options:" block of
+// the working folder's GameConfiguration.cfg. Call it while the game is not running.
+void EnableDeveloperKeysForTheNextStart();
+
+// A year by the developer's month-skip key (F8; the developer keys must be on): twelve
+// presses, each month's end waited for in the dump's "Calendar:" month (a skip runs the
+// month out a day a frame). Every tree grew by twelve months' growth ("Nature:" ages;
+// none came or went), some small trees took a normal model ("TreeModels:"), forest plants
+// withered or sprang up between the month ends ("ForestPlant:" lines), and those
+// standing all year are twelve months older.
+void CheckNatureThroughAYearOfMonthSkips(PlayThrough& play);

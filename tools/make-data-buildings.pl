@@ -17,7 +17,7 @@ make_path($folder);
 
 # Materials: name, colour.
 my %COLOURS = (Stone => [0.62, 0.60, 0.56], Timber => [0.55, 0.38, 0.22], Plaster => [0.88, 0.82, 0.68],
-               Roof => [0.58, 0.24, 0.16], Thatch => [0.78, 0.66, 0.36]);
+               Roof => [0.58, 0.24, 0.16], Thatch => [0.78, 0.66, 0.36], Leaves => [0.22, 0.40, 0.16]);
 
 # The shapes, by stage: boxes [x0, y0, z0, x1, y1, z1, material] and roofs
 # [x0, z0, x1, z1, eaves, ridge, material] (ridge along x).
@@ -35,6 +35,11 @@ my %BUILDINGS = (
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 2.6, 2.1, 'Plaster'],
                     [-0.5, 2.6, -0.5, 0.5, 4.6, 0.5, 'Timber']],
           roofs => [[-2.4, -2.4, 2.4, 2.4, 2.6, 4.0, 'Roof'], [-0.7, -0.7, 0.7, 0.7, 4.6, 5.4, 'Roof']] },
+    ],
+    # A metre of clipped hedge: the decorative building that felled lumber is never
+    # delivered into (it lies on the ground at the tree instead).
+    Hedge => [
+        { boxes => [[-0.5, 0, -0.3, 0.5, 1.1, 0.3, 'Leaves']], roofs => [] },
     ],
     RoyalHall => [
         { boxes => [[-2.9, 0, -2.9, 2.9, 0.3, 2.9, 'Stone']], roofs => [] },

@@ -492,6 +492,15 @@ void CascadedShadowsManager::DrawInstance(QE_Mesh* mesh, const qeMatrix& world, 
     (void)mesh;
 }
 
+void CascadedShadowsManager::DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& world, int32_t cascade)
+{
+    if (!mesh || cascade < 0 || cascade >= CascadeCount || cascade >= SHADOW_MAX_CASCADES) {
+        return;
+    }
+    DrawInstance(mesh, world, LightView, cascade, false, 0.0f);
+    DrawMeshShadow(mesh, false);
+}
+
 /*
 ================
 CascadedShadowsManager::RenderShadowsForAllCascades
@@ -604,6 +613,11 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
                                indices / 3, drawn * indices / 3);
                 }
             }
+        }
+
+        // Pass 3b: casters kept outside the mesh instances, with the same shader.
+        if (BatchedCasters) {
+            BatchedCasters(this, cascade);
         }
 
         // Pass 4: leaves, alpha tested, thinning out at the end of autumn.

@@ -65,6 +65,10 @@ public:
     // Draws the villagers' shared shadow proxy into a cascade; null while the villager
     // list keeps no proxy model.
     void (*VillagerShadowProxy)(CascadedShadowsManager* manager, int32_t cascade) = nullptr;
+    // Draws the casters that no mesh instance stands for (the universal fields' objects,
+    // each a transform of a shared mesh) into a cascade, with the static caster shader
+    // bound; null when the frame has none.
+    void (*BatchedCasters)(CascadedShadowsManager* manager, int32_t cascade) = nullptr;
 
     // Shaders and Direct3D objects for the cascade count (0 makes those of one cascade and
     // draws none). The result of the last buffer creation; 0 when the block already existed.
@@ -95,6 +99,9 @@ public:
     // Whether the mesh casts at all: in use, ready, a material that casts, a sort class of
     // the lit scene (1, 512 or 32768; only 1 when onlyDefault).
     static bool  MeshCastable(QE_Mesh* mesh, bool onlyDefault);
+    // One static caster of the mesh at a world transform into the cascade, through the
+    // light view the cascades were fitted in (for the batched casters' callback).
+    void DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& world, int32_t cascade);
 
 private:
     void DrawInstance(QE_Mesh* mesh, const qeMatrix& world, const qeMatrix& drawView, int32_t cascade, bool leaf,

@@ -13,6 +13,7 @@
 #include "QE_TokenReader.h"
 #include "QE_String.h"
 #include "QE_Log.h"
+#include "QE_OptionFlags.h"
 
 #include <windows.h>
 #include <cmath>
@@ -99,6 +100,26 @@ bool ReadConfigurationFile(OptionDataContainer* options, const wChar* path, bool
     return !reader.EndedInsideBlock();
 }
 
+// The developer switches: option flags without a control in the options menu, set by a
+// line of the player's file that a developer writes there by hand ("CHC_CHEATSENABLED 1"
+// turns the developer keys on), kept when the game writes the file again.
+struct DeveloperSwitch {
+    const wChar* KeyName;
+    int32_t      Flag;
+};
+const DeveloperSwitch DeveloperSwitches[] = { { L"CHC_CHEATSENABLED", CHC_CHEATSENABLED },
+                                              { L"CHC_MAPEDITOR", CHC_MAPEDITOR } };
+
+const DeveloperSwitch* FindDeveloperSwitch(const wChar* key)
+{
+    for (const DeveloperSwitch& s : DeveloperSwitches) {
+        if (CompareWchar(key, s.KeyName)) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
 }   // namespace
 
 void OptionDataContainer::LoadGameConfigurationDefault(bool skipResolution)
@@ -168,6 +189,13 @@ void OptionDataContainer::LoadOptionValues(QE_TokenReader& reader)
             } else if (OptionKeyBind* binding = FindKeybind(key)) {
                 if (!binding->Load(reader, m_otherOptions.m_inputDevicesAmount, this)) {
                     break;
+                }
+            } else if (const DeveloperSwitch* developer = FindDeveloperSwitch(key)) {
+                if (!reader.NextInBlock()) {
+                    break;
+                }
+                if (QEngine) {
+                    QEngine->OptionFlags[developer->Flag] = TokenInt(reader.Token()) != 0 ? 1 : 0;
                 }
             }
         }
@@ -366,6 +394,11 @@ bool OptionDataContainer::SaveOptionConfig()
         const OptionCheck* shipped = defaults->FindCheckOption(check->m_keyName);
         if (!shipped || shipped->m_value != check->m_value) {
             check->Save(file);
+        }
+    }
+    for (const DeveloperSwitch& developer : DeveloperSwitches) {
+        if (QEngine && QEngine->OptionFlags[developer.Flag]) {
+            file.Print(L"\t%s\t1\n", developer.KeyName);
         }
     }
     for (uint32_t i = 0; i < m_sliderOptions.ElementNum(); i++) {

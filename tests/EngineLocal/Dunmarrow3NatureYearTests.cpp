@@ -8,6 +8,8 @@
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -200,4 +202,75 @@ TEST_F(NatureYear, AYearOfGameTimeGrowsTheMapsTreesAndChangesItsForestPlants)
             EXPECT_EQ(plantAges[plant] + 12, plant->Age) << "a plant of row " << plant->TemplateRow;
         }
     }
+}
+
+// The developer's month skip through the game's calendar step: a request runs the month
+// out a day a frame (each frame one new day, the last one the month's end), then the
+// request is gone. Twelve of them, with the frame's tree and forest-plant steps after
+// each calendar step, are a year: every tree grew by twelve months of growth, and the
+// forest plants' daily rules ran on the skipped days (plants out of season withered,
+// plants in season sprang up).
+TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesAndTheForestPlantsRules)
+{
+    ASSERT_TRUE(PassUntil(GS_FRONTEND, 50));
+    MSG first = {};
+    ASSERT_TRUE(RunMainLoopPass(first));
+    RequestNewGame(L"Thornmere");
+    ASSERT_TRUE(PassUntil(GS_INGAME, 50));
+    ASSERT_GT(GameGlobal.Trees.ElementNum(), 100u) << "the map seeded no forest";
+    std::map<const CMVOrvaneTree*, float> ages;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        ages[GameGlobal.Trees[i]] = GameGlobal.Trees[i]->Age;
+    }
+    const float growth = GameGlobal.Player.Rules.TreeGrowth;
+    ASSERT_GT(growth, 0.0f);
+    std::set<const CMVOrvaneForestPlant*> plants = StandingPlants();
+
+    const float savedFrameDelta = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.02f;
+    const int32_t startMonth = GameGlobal.GameCalendar.Month;
+    int withered = 0, sprung = 0;
+    LogCapture log;
+    for (int skip = 1; skip <= 12; skip++) {
+        // A plain frame first: no day passes in one.
+        AdvanceCalendar(&GameGlobal);
+        ASSERT_EQ(0, GameGlobal.GameCalendar.NewDay) << "skip " << skip;
+        GameGlobal.MonthSkipRequest = 1;
+        const float dayTime = GameGlobal.GameCalendar.DayTime;
+        int frames = 0;
+        while (GameGlobal.MonthSkipRequest && frames < 40) {
+            AdvanceCalendar(&GameGlobal);
+            frames++;
+            ASSERT_EQ(1, GameGlobal.GameCalendar.NewDay) << "skip " << skip << ", frame " << frames;
+            ASSERT_EQ(GameGlobal.MonthSkipRequest ? 0 : 1, GameGlobal.MonthStarted) << "skip " << skip;
+            UpdateTrees(&CityTrees);
+            UpdateForestPlants(&CityForestPlants);
+            GameGlobal.MonthStarted = GameGlobal.YearStarted = GameGlobal.WeekStarted = 0;
+        }
+        EXPECT_EQ(0, GameGlobal.MonthSkipRequest) << "skip " << skip << " did not end";
+        EXPECT_EQ(30 - (int)dayTime, frames) << "skip " << skip << " from day " << dayTime;
+        EXPECT_EQ((startMonth + skip) % 12, GameGlobal.GameCalendar.Month);
+        const std::set<const CMVOrvaneForestPlant*> now = StandingPlants();
+        for (const CMVOrvaneForestPlant* plant : plants) {
+            withered += (int)(now.count(plant) == 0);
+        }
+        for (const CMVOrvaneForestPlant* plant : now) {
+            sprung += (int)(plants.count(plant) == 0);
+        }
+        plants = now;
+    }
+    QEngine->FrameDelta = savedFrameDelta;
+    EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: month ")) << log.Text();
+    EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: the month skip ended")) << log.Text();
+    int grown = 0;
+    for (const auto& [tree, age] : ages) {
+        if (!tree->RemovalFlag && !tree->DiedOfAge && !tree->Planted) {
+            EXPECT_NEAR(age + 12.0f * growth, tree->Age, 1e-3f);
+            grown++;
+        }
+    }
+    EXPECT_GT(grown, 100);
+    EXPECT_GT(withered, 0) << "no forest plant withered on the skipped days";
+    EXPECT_GT(sprung, 0) << "no forest plant sprang up on the skipped days";
+    printf("[ skips ] %d trees grew a year, %d forest plants withered, %d sprang up\n", grown, withered, sprung);
 }

@@ -268,6 +268,32 @@ TEST_F(GameWindowTest, DeveloperKeysActOnlyWithCheatsAndF9OnlyInAGame)
     EXPECT_EQ(GameWindowProc(Window, WM_SYSCOMMAND, SC_KEYMENU, 0), 0);
 }
 
+// F8 asks the calendar to run the month out, with the developer keys and only in a game.
+TEST_F(GameWindowTest, TheMonthSkipKeyAsksForItOnlyWithCheatsInAGame)
+{
+    struct Case {
+        uint8_t Cheats;
+        int32_t FlowState;
+        uint8_t Request;
+    };
+    const Case cases[] = {
+        { 1, EGPS_INGAME, 1 },
+        { 1, EGPS_MAINMENU, 0 },
+        { 0, EGPS_INGAME, 0 },
+    };
+    MakeWindow(2);
+    for (const Case& c : cases) {
+        QEngine->OptionFlags[CHC_CHEATSENABLED] = c.Cheats;
+        GameGlobal.MonthSkipRequest = 0;
+        GameGlobal.GameFlowState = c.FlowState;
+        EXPECT_EQ(GameWindowProc(Window, WM_KEYDOWN, VK_F8, 0), 0);
+        EXPECT_EQ(GameGlobal.MonthSkipRequest, c.Request) << (int)c.Cheats << " " << c.FlowState;
+    }
+    GameGlobal.MonthSkipRequest = 0;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = 0;
+}
+
 // Sixty empty panels: 41 is the main menu, 56 the developer console.
 class GameWindowPanelTest : public GameWindowTest {
 protected:

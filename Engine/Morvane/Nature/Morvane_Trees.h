@@ -44,7 +44,7 @@ struct NatureServices {
     bool  (*MonthStarted)() = nullptr;          // the calendar's month-start flag of this frame
     float (*FrameTime)() = nullptr;             // the game frame time
     // The felled tree's lumber delivered to its destination or left in piles for the
-    // villager who felled it (the game's resource piles).
+    // villager who felled it (the game gives the nature delivery's function).
     void  (*DeliverLumber)(CMVOrvaneTree* tree) = nullptr;
     void  (*DeliverStone)(CMVOrvaneStone* stone) = nullptr;   // the same for a finished stone
     void  (*IncrementFelledStat)() = nullptr;   // game statistic 2

@@ -262,6 +262,11 @@ struct UniversalFieldDrawStatistics {
 extern UniversalFieldDrawStatistics FieldDrawStatistics;
 void DrawUniversalField(CZQRUniversalField* field);
 void DrawUniversalFields(const CContainer<CZQRUniversalField>& fields);
+// The same fields' listed objects as static casters of one shadow cascade (the shadow
+// pass's batched casters; the static caster shader bound).
+class CascadedShadowsManager;
+void DrawUniversalFieldShadows(CascadedShadowsManager* shadows, int32_t cascade,
+                               const CContainer<CZQRUniversalField>& fields);
 
 // The level block and the model list.
 int32_t LoadUniversalField(CZQRUniversalField* field, QE_TokenReader& reader);   // 0, or 1 after an unknown keyword

@@ -1,8 +1,10 @@
 // Drawing the universal fields: what the culling put into a field's render lists, per
 // model and per subset of its meshes one instanced draw for up to 256 objects, the
 // transforms written into the mesh's own instance stream. The models' meshes carry the
-// field's drawing category, so the frame's mesh passes leave them to this draw.
+// field's drawing category, so the frame's mesh passes leave them to this draw, and the
+// shadow pass leaves their casters to the fields' shadow draw below.
 #include "Morvane_UniversalField.h"
+#include "QE_CascadedShadowsManager.h"
 #include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -74,6 +76,30 @@ QE_Mesh* DrawableMesh(const QE_AssemblyMesh* element, uint8_t* reported)
     return mesh;
 }
 
+// Where a mesh sits in its model: the scale, rotation and position its entry in the model
+// file gave it, kept on the entry's own mesh instance (which the field hides; its objects
+// are drawn from their transforms). Identity when the entry has no instance.
+qeMatrix ElementLocalMatrix(const QE_AssemblyMesh* element)
+{
+    qeMatrix local;
+    MakeIdentityMatrix(local);
+    const MeshInstance* instance = element && element->MeshId >= 0 ? GetMeshInstance((uint32_t)element->MeshId) : nullptr;
+    if (!instance) {
+        return local;
+    }
+    const MeshInstanceState& s = instance->State;
+    if (s.FixedMatrix) {
+        return instance->Local;
+    }
+    qeMatrix scale, rotation, translation, scaled;
+    MatrixScaling(scale, s.Scale[0], s.Scale[1], s.Scale[2]);
+    MatrixRotationRollPitchYaw(rotation, s.Rotation[0], s.Rotation[1], s.Rotation[2]);
+    MatrixTranslationFromVector(translation, qeFloat3(s.PositionOffset[0], s.PositionOffset[1], s.PositionOffset[2]));
+    MatrixMultiply(scaled, scale, rotation);
+    MatrixMultiply(local, scaled, translation);
+    return local;
+}
+
 struct FieldDrawPass {
     RenderDevice* Device;
     const CCamera* Camera;
@@ -132,8 +158,8 @@ bool BindSubset(FieldDrawPass& pass, QE_Mesh* mesh, const MeshSubsetRecord* subs
 
 // Writes the transforms of the next batch of listed objects into the mesh's instance
 // stream; answers how many it wrote (0 when the stream could not be written).
-int32_t FillBatch(ID3D11DeviceContext* ctx, CVertexBuffer& vb, const FieldRenderList* list, uint32_t& detail,
-                  uint32_t& index)
+int32_t FillBatch(ID3D11DeviceContext* ctx, CVertexBuffer& vb, const FieldRenderList* list, const qeMatrix& local,
+                  uint32_t& detail, uint32_t& index)
 {
     D3D11_MAPPED_SUBRESOURCE mapped = {};
     if (FAILED(ctx->Map(vb.InstanceBuffer, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
@@ -148,7 +174,9 @@ int32_t FillBatch(ID3D11DeviceContext* ctx, CVertexBuffer& vb, const FieldRender
             index = 0;
             continue;
         }
-        memcpy(out[n].Matrix, &objects[index]->Transform, sizeof(qeMatrix));
+        qeMatrix world;
+        MatrixMultiply(world, local, objects[index]->Transform);
+        memcpy(out[n].Matrix, &world, sizeof(qeMatrix));
         n++;
         index++;
     }
@@ -156,13 +184,13 @@ int32_t FillBatch(ID3D11DeviceContext* ctx, CVertexBuffer& vb, const FieldRender
     return n;
 }
 
-void DrawModelMesh(FieldDrawPass& pass, QE_Mesh* mesh, const FieldRenderList* list)
+void DrawModelMesh(FieldDrawPass& pass, QE_Mesh* mesh, const qeMatrix& local, const FieldRenderList* list)
 {
     ID3D11DeviceContext* ctx = pass.Device->Context;
     CVertexBuffer& vb = mesh->MeshVertexBuffer;
     uint32_t detail = 0, index = 0;
     for (;;) {
-        const int32_t n = FillBatch(ctx, vb, list, detail, index);
+        const int32_t n = FillBatch(ctx, vb, list, local, detail, index);
         if (n <= 0) {
             return;
         }
@@ -187,7 +215,74 @@ void DrawModelMesh(FieldDrawPass& pass, QE_Mesh* mesh, const FieldRenderList* li
     }
 }
 
+// Whether the field shows its render lists this frame (the draw's and the shadows' test).
+bool FieldShown(const CZQRUniversalField* field)
+{
+    return field && field->Visible && field->Near && field->ModelsLoaded && FieldSettings.ShowFields;
+}
+
 } // namespace
+
+/*
+================
+DrawUniversalFieldShadows
+
+The field's listed objects as static casters of a cascade: each mesh of each model at
+the object's transform, within the frame's shadow distance and the mesh's own. One draw
+per object and mesh; the shadow pass has the static caster shader bound.
+================
+*/
+void DrawUniversalFieldShadows(CascadedShadowsManager* shadows, int32_t cascade,
+                               const CContainer<CZQRUniversalField>& fields)
+{
+    if (!shadows) {
+        return;
+    }
+    const CCamera* camera = GetMainCamera();
+    const qeFloat3 eye = camera->Position + (QEngine ? QEngine->WorldOriginOffset : qeFloat3());
+    const float shadowDistance = QEngine ? QEngine->ShadowDistance : 450.0f;
+    for (uint32_t f = 0; f < fields.ElementNum(); f++) {
+        CZQRUniversalField* field = fields[f];
+        if (!FieldShown(field)) {
+            continue;
+        }
+        EngineMutexGuard lock(field->ListsMutex);
+        const uint32_t models = field->Models.ElementNum() < field->RenderLists.ElementNum()
+                                    ? field->Models.ElementNum()
+                                    : field->RenderLists.ElementNum();
+        for (uint32_t m = 0; m < models; m++) {
+            const FieldRenderList* list = field->RenderLists[m];
+            if (ListedObjects(list) == 0) {
+                continue;
+            }
+            const QE_Assembly& assembly = field->Models[m]->Assembly;
+            for (uint32_t e = 0; e < assembly.Meshes.ElementNum(); e++) {
+                const QE_AssemblyMesh* element = assembly.Meshes[e];
+                if (!element || element->MeshId < 0) {
+                    continue;
+                }
+                QE_Mesh* mesh = GetMeshChecked((uint32_t)element->MeshId, "Engine\\Morvane\\Morvane_UniversalField",
+                                               __LINE__, "DrawUniversalFieldShadows");
+                if (!mesh || !mesh->InUse || !mesh->Ready || mesh->LoadFailed || mesh->LoadState != MESH_LOADED ||
+                    !mesh->CastsShadows || mesh->DrawShadowDistance <= 0.0f) {
+                    continue;
+                }
+                const float reach = mesh->DrawShadowDistance < shadowDistance ? mesh->DrawShadowDistance : shadowDistance;
+                const qeMatrix local = ElementLocalMatrix(element);
+                for (const CContainer<CZQRUniversalFieldObject>& detail : list->Details) {
+                    for (uint32_t i = 0; i < detail.ElementNum(); i++) {
+                        const CZQRUniversalFieldObject* object = detail[i];
+                        qeMatrix world;
+                        MatrixMultiply(world, local, object->Transform);
+                        if (DistanceFloat3(qeFloat3(world.m[3][0], world.m[3][1], world.m[3][2]), eye) < reach) {
+                            shadows->DrawStaticCaster(mesh, world, cascade);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
 
 /*
 ================
@@ -199,7 +294,7 @@ lists mutex is held while they are read, as the culling holds it while it fills 
 */
 void DrawUniversalField(CZQRUniversalField* field)
 {
-    if (!field || !field->Visible || !field->Near || !field->ModelsLoaded || !FieldSettings.ShowFields) {
+    if (!FieldShown(field)) {
         return;
     }
     RenderDevice* d = GetRenderDevice();
@@ -232,7 +327,7 @@ void DrawUniversalField(CZQRUniversalField* field)
         pass.Reported = &field->Models[m]->UnbatchedReported;
         for (uint32_t e = 0; e < assembly.Meshes.ElementNum(); e++) {
             if (QE_Mesh* mesh = DrawableMesh(assembly.Meshes[e], pass.Reported)) {
-                DrawModelMesh(pass, mesh, list);
+                DrawModelMesh(pass, mesh, ElementLocalMatrix(assembly.Meshes[e]), list);
             }
         }
     }

@@ -2,6 +2,7 @@
 // keeps only what differs, and values out of range.
 #include <gtest/gtest.h>
 #include "QE_Options.h"
+#include "QE_OptionFlags.h"
 #include "QE_GameConfiguration.h"
 #include "QE_KeyNames.h"
 #include "QE_Input.h"
@@ -93,6 +94,48 @@ TEST_F(ConfigurationTest, RoundTripKeepsTheValuesAndASecondSaveAddsNothing)
     for (int slot = 0; slot < KEYBIND_SLOTS; slot++) {
         EXPECT_EQ(saved->m_keyBinding[slot], live->m_keyBinding[slot]) << slot;
     }
+}
+
+// The developer switches have no control in the options menu: a line of the player's file
+// sets them, and the game's own writing of the file keeps them.
+TEST_F(ConfigurationTest, TheDeveloperSwitchesComeFromThePlayersFileAndStayInIt)
+{
+    struct Case {
+        const char* Name;
+        const char* Lines;                     // of the player's "Options:" block
+        uint8_t     Cheats, MapEditor;
+    } cases[] = {
+        { "none", "", 0, 0 },
+        { "the developer keys", "\tCHC_CHEATSENABLED\t1\r\n", 1, 0 },
+        { "both", "\tCHC_MAPEDITOR\t1\r\n\tCHC_CHEATSENABLED\t1\r\n", 1, 1 },
+        { "switched off", "\tCHC_CHEATSENABLED\t0\r\n", 0, 0 },
+    };
+    for (const Case& c : cases) {
+        QEngine->OptionFlags[CHC_CHEATSENABLED] = QEngine->OptionFlags[CHC_MAPEDITOR] = 0;
+        WriteDataFile(L"GameConfiguration.cfg", std::string("Options:\r\n{\r\n\tCHO_DIFFICULTY\tHARD\r\n") + c.Lines +
+                                                    "\tSLD_MUSICVOLUME\t30\r\n}\r\n");
+        OptionDataContainer options;
+        options.LoadGameConfigurationDefault(true);
+        ASSERT_TRUE(options.LoadGameConfiguration()) << c.Name;
+        EXPECT_EQ(c.Cheats, QEngine->OptionFlags[CHC_CHEATSENABLED]) << c.Name;
+        EXPECT_EQ(c.MapEditor, QEngine->OptionFlags[CHC_MAPEDITOR]) << c.Name;
+        // The lines around the switches are read as before.
+        EXPECT_EQ(2, options.FindChoiceOption(L"CHO_DIFFICULTY")->m_selectedIndex) << c.Name;
+        EXPECT_FLOAT_EQ(30.0f, options.FindSliderOption(L"SLD_MUSICVOLUME")->m_value) << c.Name;
+
+        ASSERT_TRUE(options.SaveOptionConfig()) << c.Name;
+        const std::string written = ReadFileBytes(L"GameConfiguration.cfg");
+        EXPECT_EQ(c.Cheats ? 1u : 0u, CountOccurrences(written, "\tCHC_CHEATSENABLED\t1\r\n")) << c.Name;
+        EXPECT_EQ(c.MapEditor ? 1u : 0u, CountOccurrences(written, "\tCHC_MAPEDITOR\t1\r\n")) << c.Name;
+        EXPECT_EQ(0u, CountOccurrences(written, "CHC_CHEATSENABLED\t0")) << c.Name << ": an off switch is not written";
+        QEngine->OptionFlags[CHC_CHEATSENABLED] = QEngine->OptionFlags[CHC_MAPEDITOR] = 0;
+        OptionDataContainer again;
+        again.LoadGameConfigurationDefault(true);
+        ASSERT_TRUE(again.LoadGameConfiguration()) << c.Name;
+        EXPECT_EQ(c.Cheats, QEngine->OptionFlags[CHC_CHEATSENABLED]) << c.Name << ", read back";
+        EXPECT_EQ(c.MapEditor, QEngine->OptionFlags[CHC_MAPEDITOR]) << c.Name << ", read back";
+    }
+    QEngine->OptionFlags[CHC_CHEATSENABLED] = QEngine->OptionFlags[CHC_MAPEDITOR] = 0;
 }
 
 TEST_F(ConfigurationTest, ABindingLineEndsAtTheNextOptionsKeyName)

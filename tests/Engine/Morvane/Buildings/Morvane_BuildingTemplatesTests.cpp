@@ -345,6 +345,13 @@ TEST_F(BuildingTemplates, TheListHoldsOneTemplatePerBuildingRow)
     EXPECT_EQ(4, list.TemplateAt(royal)->TownHallLevel);
     EXPECT_EQ(0, list.TemplateAt(house)->ModelsLoaded);
     EXPECT_EQ(5, list.TemplateAt(house)->Housing);
+    // The hedge: a decorative row with one stage of its own model and no housing.
+    const int32_t hedge = GetFieldId(BUILDING_KIND_TABLE, L"Hedge");
+    ASSERT_GE(hedge, 0) << "the building table has no Hedge row";
+    const CProductionBuildingTemplate* h = list.TemplateAt(hedge);
+    ASSERT_EQ(1u, h->BuildingStages.ElementNum());
+    ASSERT_EQ(1u, h->BuildingStages[0]->Stages.ElementNum());
+    EXPECT_EQ(0, h->Housing);
     EXPECT_EQ(nullptr, list.TemplateAt(-1));
     EXPECT_EQ(nullptr, list.TemplateAt((int32_t)list.Templates.ElementNum()));
     list.ReleaseProductionBuildingTemplates();

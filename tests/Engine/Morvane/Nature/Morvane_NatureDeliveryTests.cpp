@@ -92,6 +92,7 @@ protected:
 TEST_F(NatureDeliveryTest, TheRowsOfHedgeAndLumberComeFromTheBaseTables)
 {
     EXPECT_EQ(GetFieldId(32, L"Hedge"), HedgeBuildingRow());
+    EXPECT_GE(HedgeBuildingRow(), 0) << "the data tree's building table has no Hedge row";
     EXPECT_EQ(GetFieldId(34, L"Lumber"), LumberResourceRow());
     EXPECT_GE(LumberResourceRow(), 1);
 }

@@ -8,14 +8,18 @@
 #include "QE_BaseTable.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
+#include "QE_CascadedShadowsManager.h"
 #include "QE_EngineGlobal.h"
 #include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
 #include "QE_RenderTargetDraw.h"
+#include "QE_SceneLights.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
 #include "QE_ViewDistances.h"
 #include "LogCapture.h"
 #include "SceneDrawTarget.h"
+#include "TestDataFiles.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -23,6 +27,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -170,6 +175,10 @@ protected:
 };
 bool UniversalFieldDraw::Ready = false;
 
+// The fields the shadow pass's casters draw in the shadow test (its callback has no
+// other way in).
+CContainer<CZQRUniversalField>* CurrentFields = nullptr;
+
 TEST_F(UniversalFieldDraw, ARockIsDrawnWhereItsRecordPutsItInItsModelsColour)
 {
     CZQRUniversalField field;
@@ -294,6 +303,186 @@ TEST_F(UniversalFieldDraw, AModelWithoutAnInstancedShaderIsLeftOutWithOneWarning
     EXPECT_EQ(0, FieldDrawStatistics.ObjectsDrawn);
     EXPECT_EQ(1u, CountOccurrences(log.Text(), "Warning! DrawUniversalField <")) << log.Text();
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
+}
+
+// A model of one rock mesh whose entry in the model file moves, turns or scales it: the
+// field draws its objects where the model puts the mesh, as every other model is drawn.
+std::wstring ShiftedRockModel(const wchar_t* position, const wchar_t* scale)
+{
+    return std::wstring(L"txt:\n\tKeyName:\tFIELD_SHIFTED\nFrustumRadius:\t3.0\nStaticMesh:\n{\n\tInstanced:\t1\n"
+                        L"\tMeshName:\tData\\Models\\Stones\\Boulder.mdl\n"
+                        L"\tMaterialName:\tData\\Models\\Fields\\Boulder.mtr\n\tPosition:\t") +
+           position + L"\n\tRotation:\t0.0\t0.0\t0.0\n\tScale:\t" + scale +
+           L"\n\tDrawDistance:\t900.0\n\tDrawShadowDistance:\t300.0\n}\n";
+}
+
+// The field's one object turned back to no rotation of its own (the field gives each a
+// random one), so that where the model puts its mesh is where the picture shows it.
+void Unturned(CZQRUniversalField* field)
+{
+    ASSERT_EQ(1u, field->PlacedObjects.ElementNum());
+    MakeIdentityMatrix(field->PlacedObjects[0]->BaseRotation);
+    field->UpdateUniversalField();             // the culling composes the transform again
+}
+
+TEST_F(UniversalFieldDraw, AMeshIsDrawnWhereItsEntryInTheModelPutsIt)
+{
+    struct Case {
+        const char*    What;
+        const wchar_t* Position;
+        const wchar_t* Scale;
+        bool           Right;                  // the half of the frame the rock is in
+        int            Least, Most;            // its texels against the plain model's
+    };
+    // The plain model first: its rock at x = -2 fills part of the left half.
+    CZQRUniversalField plain;
+    MakeField(&plain, { Rock(0, 1.0f, -2.0f, 0, 0) });
+    Activate(&plain);
+    Unturned(&plain);
+    const Coverage base = Draw(&plain);
+    ASSERT_GT(base.Left, 100);
+    ASSERT_LT(base.Right, base.Left / 10);
+    const int b = base.Left;
+    int n = 0;
+    for (const Case& c : { Case{ "moved 4 m to the right", L"4.0\t0.0\t0.0", L"1.0\t1.0\t1.0", true, b / 2, b * 2 },
+                           Case{ "shrunk to a third", L"0.0\t0.0\t0.0", L"0.33\t0.33\t0.33", false, 1, b / 4 },
+                           Case{ "doubled", L"0.0\t0.0\t0.0", L"2.0\t2.0\t2.0", false, b * 2, b * 8 } }) {
+        const std::wstring folder = L"FieldDraw\\Shifted" + std::to_wstring(n++);
+        ASSERT_TRUE(WriteUtf16File(folder + L"\\Rock.asb", ShiftedRockModel(c.Position, c.Scale)));
+        ASSERT_TRUE(WriteFileBytes(folder + L"\\List.txt",
+                                   "Foliage:\n{\n\tModelName:\t" + Narrow(folder) + "\\Rock.asb\n}\n"));
+        CZQRUniversalField field;
+        MakeField(&field, { Rock(0, 1.0f, -2.0f, 0, 0) }, (folder + L"\\List.txt").c_str());
+        LogCapture log;
+        Activate(&field);
+        Unturned(&field);
+        const Coverage got = Draw(&field);
+        EXPECT_EQ(1, FieldDrawStatistics.ObjectsDrawn) << c.What;
+        const std::string seen = std::string(c.What) + ": " + std::to_string(got.Left) + " left, " +
+                                 std::to_string(got.Right) + " right (plain " + std::to_string(b) + ")";
+        const int mine = c.Right ? got.Right : got.Left;
+        const int other = c.Right ? got.Left : got.Right;
+        EXPECT_GE(mine, c.Least) << seen;
+        EXPECT_LE(mine, c.Most) << seen;
+        EXPECT_LT(other, mine / 4 + 1) << seen;
+        EXPECT_FALSE(log.Contains("Error")) << seen << "\n" << log.Text();
+    }
+}
+
+// A text mesh of one flat quad of side 20 on y = 0, facing up.
+std::wstring GroundMesh()
+{
+    return L"txt Mesh: { Vertices: { XYZNTUV 4\n"
+           L"0 -10 0 -10 0 1 0 1 0 0 0 0\n1 -10 0 10 0 1 0 1 0 0 1 0\n"
+           L"2 10 0 10 0 1 0 1 0 0 1 1\n3 10 0 -10 0 1 0 1 0 0 0 1\n"
+           L"} Indices: { 6 0 1 2 0 2 3 } Subsets: { 1 0 0 6 } }";
+}
+
+// A rock of the field on a white ground, the sun low from the west: the field's casters
+// in the shadow pass darken the ground east of the rock, and without them the ground on
+// both sides is lit alike.
+TEST_F(UniversalFieldDraw, AFieldRockCastsItsShadowOnTheGround)
+{
+    ASSERT_TRUE(WriteDataFile(L"FieldDraw\\Ground\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+    ASSERT_TRUE(WriteDataFile(L"FieldDraw\\Ground\\Ground.mtr",
+                              "txt\nMaterial:\n{\n\tName:\tGround\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n"
+                              "\tRasterizerMode:\t1\n\tBlendMode:\t0\n\tDepthMode:\t0\n\tShadowCast:\t0\n"
+                              "\tShadowAccept:\t1\n\tDiffuseColor:\t1.0\t1.0\t1.0\t1.0\n\tTexture:\n\t{\n"
+                              "\t\tName:\tWhite.dds\n\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n"));
+    ASSERT_TRUE(WriteUtf16File(L"FieldDraw\\Ground\\Ground.mdl", GroundMesh()));
+    static uint32_t ground = 0xFFFFFFFFu;
+    if (ground == 0xFFFFFFFFu) {
+        ground = CreateMesh(L"FieldDraw\\Ground\\Ground.mdl", false, true, 0, L"FieldDraw\\Ground\\Ground.mtr", nullptr,
+                            nullptr);
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    }
+    ASSERT_TRUE(IsMeshReady(ground));
+    GetMeshInstance(ground)->State.InView = 1;
+
+    CZQRUniversalField field;
+    MakeField(&field, { Rock(0, 1.5f, 0, 0, 0) });
+    EyePositionGlobal = qeFloat3(0, 10, -9);
+    Activate(&field);
+    ASSERT_EQ(1u, field.PlacedObjects.ElementNum());
+
+    RenderDevice* d = GetRenderDevice();
+    if (d->Lights.Suns.ElementNum() == 0) {
+        AddSceneSun(&d->Lights);
+    }
+    GpuLightRecord* sun = GetSceneSun(&d->Lights, 0);
+    const qeFloat3 towardsGround = NormalizeFloat3(qeFloat3(1.0f, -0.6f, 0.0f));
+    sun->FirstVector[0] = towardsGround.x;
+    sun->FirstVector[1] = towardsGround.y;
+    sun->FirstVector[2] = towardsGround.z;
+    sun->SecondVector[0] = sun->SecondVector[1] = sun->SecondVector[2] = 1.0f;
+    CascadedShadowsManager* shadows = GetCascadedShadowsManager();
+    if (!shadows->DepthTexture) {
+        shadows->Init(1);
+    }
+    ASSERT_GE(shadows->ShaderNumbers[0], 0) << "the static caster shader did not build";
+    shadows->CascadeCount = 1;
+    shadows->SetSceneAABBMin(qeFloat3(-30, -30, -30));
+    shadows->SetSceneAABBMax(qeFloat3(30, 30, 30));
+    QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+    QEngine->ShadowDistance = 450.0f;
+
+    CCamera* camera = GetMainCamera();
+    camera->Position = EyePositionGlobal;
+    camera->Zoom = 1.0f;
+    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+    auto level = [&](const std::vector<uint32_t>& texels, const qeFloat3& point) {
+        const qeFloat4 clip = Vector4Transform(qeFloat4(point, 1.0f), viewProjection);
+        const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * SIDE);
+        const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * SIDE);
+        EXPECT_TRUE(x >= 0 && x < SIDE && y >= 0 && y < SIDE);
+        const uint32_t t = texels[(size_t)y * SIDE + (size_t)x];
+        return (int)((t & 0xFF) + ((t >> 8) & 0xFF) + ((t >> 16) & 0xFF)) / 3;
+    };
+    struct Case {
+        const char* What;
+        bool        FieldCasters;
+    };
+    int withField = 0;
+    for (const Case& c : { Case{ "the fields' casters in the shadow pass", true }, Case{ "no field casters", false } }) {
+        shadows->BatchedCasters = nullptr;
+        if (c.FieldCasters) {
+            shadows->BatchedCasters = [](CascadedShadowsManager* m, int32_t cascade) {
+                DrawUniversalFieldShadows(m, cascade, *CurrentFields);
+            };
+        }
+        CContainer<CZQRUniversalField> fields{ 1, 1 };
+        fields.Add(&field);
+        CurrentFields = &fields;
+        shadows->UpdateCascadeProjections();
+        shadows->RenderShadowsForAllCascades();
+        const int casters = shadows->CastersDrawn;
+        shadows->FillShadowConstants();
+        Scene.Begin(SKY);
+        uint8_t* record = GetStaticMeshList()->FrameConstants;
+        WriteCameraToRecord(record, camera);
+        shadows->BindForReceivers(d->Context);
+        DrawMesh(GetMeshById(GetMeshIdSlot(ground)), record, 0);
+        DrawUniversalFields(fields);
+        fields.ClearPointers();
+        CurrentFields = nullptr;
+        shadows->BatchedCasters = nullptr;
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> texels = Scene.Read(&w, &h);
+        ASSERT_EQ((uint32_t)SIDE, w);
+        EXPECT_EQ(1, FieldDrawStatistics.ObjectsDrawn) << c.What;
+        const int east = level(texels, qeFloat3(2.2f, 0, 0)), west = level(texels, qeFloat3(-2.2f, 0, 0));
+        if (c.FieldCasters) {
+            withField = casters;
+            EXPECT_LT(east + 30, west) << c.What << ": east " << east << ", west " << west;
+        } else {
+            EXPECT_EQ(withField - 1, casters) << c.What << ": one rock, one cascade, one mesh";
+            EXPECT_NEAR(east, west, 12) << c.What;
+        }
+    }
+    shadows->ClearShadowMap();
 }
 
 // The sample map's boulder field through the level reader and the level update: one of
