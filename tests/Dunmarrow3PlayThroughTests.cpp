@@ -402,6 +402,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
 
     // A second start: Continue on the main menu loads the newest save of the first game.
     clock.Mark("quit");
+    EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
     CheckContinueLoadsTheNewestSave([&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
     clock.Mark("the second start's Continue");
 }

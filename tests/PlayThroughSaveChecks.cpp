@@ -428,6 +428,7 @@ void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& ch
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
     CheckNatureGrowsAtTheMonthsEnd(play, savedMonth, firstInTown);
+    CheckNatureThroughAYearOfMonthSkips(play);  // a year of the town's nature, a month a key press
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }
