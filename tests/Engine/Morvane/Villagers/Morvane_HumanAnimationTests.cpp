@@ -7,6 +7,7 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_StaticMeshList.h"
+#include "LogCapture.h"
 #include "TestDevice.h"
 
 #include <windows.h>
@@ -248,4 +249,50 @@ TEST(VillagerLook, ToolsAndHatsFollowTheHandAndTheHead)
     EXPECT_GT(std::fabs(toolWalking.z - toolAtRest.z), 0.1f) << "the tool does not swing with the arm";
     EXPECT_NEAR(toolAtRest.x, toolWalking.x, 0.01f);
     v->ReleaseHuman();
+}
+
+// Bodies made after the villager models were preloaded are copies of the preloaded model:
+// no file is read for them, and each has an animation player of its own, so two villagers
+// play different clips at once.
+TEST(VillagerLook, BodiesCopiedFromThePreloadedModelEachPlayTheirOwnClip)
+{
+    ASSERT_TRUE(HasTestDevice());
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    InitHumanModels();
+    ASSERT_GT(HumanModels.Preloaded.ElementNum(), 1u);
+    const QE_Assembly* preloaded = HumanModels.Preloaded[1];
+    // The preloaded model's mesh finishes loading on the device before copies are made.
+    for (int tries = 0; tries < 200; tries++) {
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)preloaded->Meshes[0]->MeshId));
+        if (mesh && mesh->LoadState == MESH_LOADED) {
+            break;
+        }
+        Sleep(10);
+    }
+    const wChar* file = QueryFieldString(TABLE_VILLAGER_MODELS, 1, 5);
+    CMVOrvaneHuman walker, idler;
+    walker.Age = idler.Age = 300;
+    LogCapture log;
+    BuildHumanBody(&walker, file);
+    BuildHumanBody(&idler, file);
+    EXPECT_FALSE(log.Contains("QE_Assembly")) << log.Text();
+    MeshInstance* a = GetMeshInstance((uint32_t)walker.Assembly->Meshes[0]->MeshId);
+    MeshInstance* b = GetMeshInstance((uint32_t)idler.Assembly->Meshes[0]->MeshId);
+    MeshInstance* source = GetMeshInstance((uint32_t)preloaded->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, a);
+    ASSERT_NE(nullptr, b);
+    ASSERT_NE(nullptr, a->Animation);
+    ASSERT_NE(nullptr, b->Animation);
+    EXPECT_NE(a->Animation, b->Animation);
+    EXPECT_NE(source->Animation, a->Animation);
+    EXPECT_TRUE(walker.PlayAnimation(L"Walk1", 0.0f));
+    EXPECT_TRUE(idler.PlayAnimation(L"Idle1", 0.0f));
+    EXPECT_STREQ(L"Walk1", a->Animation->Runtime.CurrentNode->Name);
+    EXPECT_STREQ(L"Idle1", b->Animation->Runtime.CurrentNode->Name);
+    EXPECT_EQ(1, walker.Assembly->IsShown());
+    walker.ReleaseHuman();
+    idler.ReleaseHuman();
+    ReleaseHumanModels();
 }
