@@ -429,7 +429,8 @@ static void AddScriptGlobals(std::string& out)
 // The villagers: count, visible, waiting for a path, the path requests the humans-paths
 // thread has served; their bodies: how many have a model, how many models are shown and
 // how many villagers the last loop drew; then one line per villager (up to 16):
-// position, AI state, path status.
+// position, AI state, path status, inside, whether its clip is missing from its model and
+// the clip's name ("-" for none).
 static void AddVillagers(std::string& out)
 {
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
@@ -443,8 +444,10 @@ static void AddVillagers(std::string& out)
     AddLine(out, "VillagerBodies:\t%d\t%d\t%d", bodies, shown, HumanLife.DrawnCount);
     for (uint32_t i = 0; i < humans.ElementNum() && i < 16; i++) {
         const CMVOrvaneHuman* v = humans[i];
-        AddLine(out, "Villager:\t%u\t%0.2f\t%0.2f\t%d\t%d\t%d", i, v->Position.x, v->Position.z, v->AIState,
-                v->MovementPathStatus, v->InsideBuilding);
+        AppendFormat(out, "Villager:\t%u\t%0.2f\t%0.2f\t%d\t%d\t%d\t%d\t", i, v->Position.x, v->Position.z, v->AIState,
+                     v->MovementPathStatus, v->InsideBuilding, v->AnimationMissing);
+        out += v->AnimationName[0] ? FieldText(v->AnimationName) : std::string("-");
+        out += "\n";
     }
 }
 

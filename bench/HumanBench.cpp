@@ -9,6 +9,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
+#include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "BenchSupport.h"
@@ -42,7 +43,14 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const int count = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
-    QEngine = new QE_EngineGlobalClass();
+    // The villagers are made as in a game: the data tree's tables and the villager models,
+    // loaded once before the town (the game loads them at its core initialisation).
+    if (!MakeBenchDevice(L"HumanBench", L"Villager benchmark", 320, 240)) {
+        printf("villager bench: no Direct3D device\n");
+        return 1;
+    }
+    LoadBaseList(L"Data\\Base\\Base.mvdb");
+    InitHumanModels();
     NavMeshGraph::TileFlagsAt = OpenGround;
     QEngine->TimeScale = 1.0f;
     QEngine->GameDelta = 1.0f / 60.0f;
@@ -118,6 +126,10 @@ int main(int argc, char** argv)
             FixHumansAfterLoad(&loaded, lookup);
         }
         load.push_back(Seconds(start));
+        // The loaded town is given back as a game's release gives its villagers back.
+        for (uint32_t i = 0; i < loaded.ElementNum(); i++) {
+            loaded[i]->ReleaseHuman();
+        }
 
         // One frame of the loop and the job steps, 20 frames measured.
         const double cpu = ThreadCpuSeconds();

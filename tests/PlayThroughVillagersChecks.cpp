@@ -72,8 +72,10 @@ void CheckVillagersInNewGame(PlayThrough& play)
 namespace {
 
 struct DumpedVillager {
-    float X = 0.0f, Z = 0.0f;
-    int   Inside = 1;
+    float       X = 0.0f, Z = 0.0f;
+    int         Inside = 1;
+    int         ClipMissing = 1;
+    std::string Clip;
 };
 
 std::vector<DumpedVillager> VillagerLines(const GameStateDump& dump)
@@ -86,6 +88,10 @@ std::vector<DumpedVillager> VillagerLines(const GameStateDump& dump)
             v.X = std::stof(f[2]);
             v.Z = std::stof(f[3]);
             v.Inside = std::stoi(f[6]);
+            if (f.size() >= 9) {
+                v.ClipMissing = std::stoi(f[7]);
+                v.Clip = f[8];
+            }
             villagers.push_back(v);
         }
     }
@@ -104,6 +110,16 @@ int MovedOutside(const std::vector<DumpedVillager>& before, const std::vector<Du
     return moved;
 }
 
+// The villagers of the dump that stand outside and play the walk clip of their model.
+int WalkingOutside(const std::vector<DumpedVillager>& villagers)
+{
+    int walking = 0;
+    for (const DumpedVillager& v : villagers) {
+        walking += v.Inside == 0 && v.ClipMissing == 0 && v.Clip == "Walk1" ? 1 : 0;
+    }
+    return walking;
+}
+
 } // namespace
 
 /*
@@ -113,8 +129,9 @@ CheckVillagersWalkAfterTownCentre
 Once the town centre stands the villagers come out and choose where to go; each asks the
 humans-paths thread for a path over the map's navigation points. A new town waits with
 its time stopped until the player starts it: the first speed key (x1) does. Two dumps a
-few seconds apart then show villagers outside at new places, and the thread's log line
-shows requests of this town served with a path found.
+few seconds apart then show villagers outside at new places, a dump shows a villager
+outside on its model's walk clip, and the thread's log line shows requests of this town
+served with a path found.
 ================
 */
 void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
@@ -134,6 +151,12 @@ void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
     const bool walked = play.WaitForState(
         [&](const GameStateDump& d) { return MovedOutside(before, VillagerLines(d)) > 0; }, 20000, &later);
     EXPECT_TRUE(walked) << "no villager walked after the town centre was placed: " << play.LastFailure();
+    // While they go, their models play the walk clip (a clip the model lacked would leave
+    // its name with the missing flag set).
+    GameStateDump stepping;
+    const bool clip = play.WaitForState([&](const GameStateDump& d) { return WalkingOutside(VillagerLines(d)) > 0; },
+                                        10000, &stepping);
+    EXPECT_TRUE(clip) << "no villager outside plays its model's walk clip: " << play.LastFailure();
 
     const int served = play.WaitForLogLine("HumanPaths: ", 10000, from, true);
     ASSERT_GE(served, 0) << "the humans-paths thread served no path request";

@@ -181,6 +181,21 @@ int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
     return 1;
 }
 
+int QE_FileIO::OpenStream(QE_PackageStream* stream, const wChar* path)
+{
+    CloseFile();
+    EndOfFile = 0;
+    WriteFailed = 0;
+    LinesPassed = 0;
+    copywchar(path ? path : L"", FILEIO_TEXT_CAPACITY, Path);
+    if (!stream) {
+        return 1;
+    }
+    Stream = stream;
+    Packaged = 1;
+    return 0;
+}
+
 bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
 {
     errno = 0;

@@ -40,6 +40,9 @@ public:
 
     // Opening and closing.
     int          OpenFile(const wChar* path, const wChar* mode);   // 0 success, 1 failure (logged)
+    // Reads an in-memory file through the stream, which it owns from now on; path is kept
+    // for log lines. 0 success, 1 without a stream.
+    int          OpenStream(QE_PackageStream* stream, const wChar* path);
     bool         CloseFile();                  // frees the stream or closes the file; true
     bool         IsOpen() const;               // has a file or a stream
     bool         IsEndOfFile();                // see the stream rule in QE_FilePackage.h

@@ -504,9 +504,11 @@ static QE_FilePackage::File* FindInPackageList(CContainer<QE_FilePackage>* list,
 QE_PackageStream* OpenPackagedFile(CContainer<QE_FilePackage>* list, const wChar* path)
 {
     QE_FilePackage::File* file = FindInPackageList(list, path);
-    if (!file) {
-        return nullptr;
-    }
+    return file ? OpenPackageStream(file) : nullptr;
+}
+
+QE_PackageStream* OpenPackageStream(QE_FilePackage::File* file)
+{
     QE_PackageStream* stream = new QE_PackageStream;
     stream->FileEntry = file;
     stream->Mode = file->Mode;

@@ -136,6 +136,7 @@ void UnmountDataPackages();                    // empties the list (tests and sh
 // Lookup.
 QE_FilePackage::File* FindPackagedFile(QE_FilePackage* package, const wChar* path);
 QE_PackageStream*     OpenPackagedFile(CContainer<QE_FilePackage>* list, const wChar* path);
+QE_PackageStream*     OpenPackageStream(QE_FilePackage::File* file);   // a cursor over one entry (not owned)
 bool                  PackagedFileExists(CContainer<QE_FilePackage>* list, const wChar* path);
 int                   CompareNoCase(const wChar* a, const wChar* b);   // 0 when equal
 

@@ -433,6 +433,9 @@ bool PlayAnimationClip(AnimationSystem* system, const wChar* clipName, float off
 
 void ReleaseAnimationSystem(QE_Mesh* mesh, MeshInstance* instance, bool keepSet)
 {
+    if (!keepSet && mesh) {
+        ForgetAnimationSystemText(mesh);
+    }
     AnimationSystem* system = instance->Animation;
     if (system) {
         system->Active = 0;

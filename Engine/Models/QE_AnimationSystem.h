@@ -175,7 +175,10 @@ void BlendClipPoses(SkinnedPose* pose, CContainer<PoseClipPair>* pairs, std::vec
 void EvaluateClips(SkinnedPose* pose, CContainer<PoseClipPair>* pairs, int32_t boneCount);
 
 // The mesh's animation-system file into the instance's system (mesh creation calls it).
+// The file is read once per mesh; its text is kept for the mesh's later instances until
+// ForgetAnimationSystemText (the mesh gives its clips back).
 void loadAnimationSystemFromFile(QE_Mesh* mesh, const wChar* path, MeshInstance* instance);
+void ForgetAnimationSystemText(const QE_Mesh* mesh);
 
 // The transform (local x root) of a bone of an instance's last evaluated pose; false when
 // the instance has no animation system or the index is beyond its bones.

@@ -2,14 +2,19 @@
 
 #include "QE_AnimationSystem.h"
 #include "QE_FileIO.h"
+#include "QE_FilePackage.h"
 #include "QE_Log.h"
 #include "QE_StaticMeshList.h"
+#include "QE_Mutex.h"
 #include "QE_TokenReader.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -329,16 +334,128 @@ void AnimationSystem::LoadAnimationSystem(const wChar* path)
     }
 }
 
+namespace {
+
+// The text of a mesh's animation-system file, read by its first instance. Every instance
+// parses a graph of its own, and each read of the file (its look-up through the mods, the
+// packages and the disk, and the open) cost more than the parse: a town of a thousand
+// villagers opened the same small file a thousand times while it loaded. The text lives as
+// long as the mesh keeps its clips.
+struct GraphText {
+    const QE_Mesh*        Mesh = nullptr;
+    std::wstring          Path;
+    QE_FilePackage::File  Text;                // UTF-16 without its byte-order mark, one zero unit
+};
+
+EngineMutex             GraphTextLock;
+std::vector<GraphText*> GraphTexts;
+
+// The file's bytes as UTF-16 text: a plain file's without its byte-order mark, a packaged
+// text file's as the package keeps them; false for a plain file that is not UTF-16 text.
+bool ReadUtf16Text(QE_FileIO& file, std::vector<uint8_t>& bytes)
+{
+    if (!file.ReadRest(bytes)) {
+        return false;
+    }
+    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
+        bytes.erase(bytes.begin(), bytes.begin() + 2);
+    } else if (!file.IsPackaged()) {
+        return false;
+    }
+    return bytes.size() % 2 == 0;
+}
+
+// Under GraphTextLock: the mesh's text of that file, read now when it is not kept yet;
+// null when the file cannot be opened (missing is set; the open was logged) or is not
+// UTF-16 text (the caller reads it the usual way).
+const GraphText* GraphTextOf(const QE_Mesh* mesh, const wChar* path, bool* missing)
+{
+    *missing = false;
+    for (const GraphText* kept : GraphTexts) {
+        if (kept->Mesh == mesh && _wcsicmp(kept->Path.c_str(), path) == 0) {
+            return kept;
+        }
+    }
+    QE_FileIO file;
+    if (file.OpenFile(path, L"rb") != 0) {
+        *missing = true;
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes;
+    const bool text = ReadUtf16Text(file, bytes);
+    file.CloseFile();
+    if (!text) {
+        return nullptr;
+    }
+    for (size_t i = 0; i < GraphTexts.size(); i++) {   // a mesh keeps the text of one file
+        if (GraphTexts[i]->Mesh == mesh) {
+            delete GraphTexts[i];
+            GraphTexts.erase(GraphTexts.begin() + (std::ptrdiff_t)i);
+            break;
+        }
+    }
+    GraphText* kept = new GraphText;
+    kept->Mesh = mesh;
+    kept->Path = path;
+    kept->Text.Mode = PACKAGE_MODE_TEXT;
+    kept->Text.Size = (int64_t)bytes.size() + 2;
+    kept->Text.Data = new uint8_t[bytes.size() + 2];
+    if (!bytes.empty()) {
+        memcpy(kept->Text.Data, bytes.data(), bytes.size());
+    }
+    kept->Text.Data[bytes.size()] = 0;
+    kept->Text.Data[bytes.size() + 1] = 0;
+    GraphTexts.push_back(kept);
+    return kept;
+}
+
+} // namespace
+
+void ForgetAnimationSystemText(const QE_Mesh* mesh)
+{
+    EngineMutexGuard guard(GraphTextLock);
+    for (size_t i = GraphTexts.size(); i-- > 0;) {
+        if (GraphTexts[i]->Mesh == mesh) {
+            delete GraphTexts[i];
+            GraphTexts.erase(GraphTexts.begin() + (std::ptrdiff_t)i);
+        }
+    }
+}
+
 void loadAnimationSystemFromFile(QE_Mesh* mesh, const wChar* path, MeshInstance* instance)
 {
-    QE_TokenReader in;
-    if (!path || !path[0] || !in.Open(path)) {
+    const auto parse = [&](QE_TokenReader& in) {
+        if (!instance || !instance->Animation || instance->Animation->ParseAnimationSystem(&in, path) == 1) {
+            LogMessage(L"Error,void loadAnimationSystemFromFile LoadAnimationSystem return error <%s>, mesh: %s", path,
+                       mesh ? mesh->FileName : L"");
+        }
+    };
+    const auto invalid = [&]() {
         LogMessage(L"Error,void loadAnimationSystemFromFile(QE_Mesh* mesh, wChar* filename), provided path is not valid <%s>, mesh: %s",
                    path ? path : L"", mesh ? mesh->FileName : L"");
+    };
+    if (path && path[0] && mesh) {
+        EngineMutexGuard guard(GraphTextLock);
+        bool missing = false;
+        const GraphText* kept = GraphTextOf(mesh, path, &missing);
+        if (missing) {
+            invalid();
+            return;
+        }
+        if (kept) {
+            QE_FilePackage::File* text = const_cast<QE_FilePackage::File*>(&kept->Text);
+            QE_FileIO memory;
+            memory.OpenStream(OpenPackageStream(text), path);
+            QE_TokenReader in(&memory);
+            parse(in);
+            memory.CloseFile();
+            return;
+        }
+    }
+    QE_TokenReader in;
+    if (!path || !path[0] || !in.Open(path)) {
+        invalid();
         return;
     }
-    if (!instance || !instance->Animation || instance->Animation->ParseAnimationSystem(&in, path) == 1) {
-        LogMessage(L"Error,void loadAnimationSystemFromFile LoadAnimationSystem return error <%s>, mesh: %s", path,
-                   mesh ? mesh->FileName : L"");
-    }
+    parse(in);
 }

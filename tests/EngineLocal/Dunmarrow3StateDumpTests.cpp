@@ -2,6 +2,7 @@
 // state machine, the input, the visible panels and controls and the world, and how a
 // request file is answered.
 #include "Dunmarrow3StateDump.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
@@ -263,4 +264,29 @@ TEST_F(StateDumpTest, ADumpThatCannotBeWrittenIsReported)
     EXPECT_FALSE(WriteStateDump(L"NoSuchFolder\\StateDump.txt", "play-1"));
     EXPECT_TRUE(log.Contains("Error! WriteStateDump <NoSuchFolder\\StateDump.txt> was not written"));
     EXPECT_EQ(GetFileAttributesW(L"NoSuchFolder"), INVALID_FILE_ATTRIBUTES);
+}
+
+// A villager's line ends with the missing flag of its clip and the clip's name; a villager
+// that never played one shows "-" so that the field is never empty.
+TEST_F(StateDumpTest, VillagerLinesEndWithTheirClip)
+{
+    CMVOrvaneHuman walking;
+    walking.Position = qeFloat3(12.5f, 0.0f, -3.25f);
+    walking.AIState = EHMN_AIS_GoToRest;
+    walking.InsideBuilding = 0;
+    walking.AnimationMissing = 0;
+    wcscpy(walking.AnimationName, L"Walk1");
+    CMVOrvaneHuman fresh;
+    fresh.InsideBuilding = 1;
+    GameGlobal.Villagers.Humans.Add(&walking);
+    GameGlobal.Villagers.Humans.Add(&fresh);
+    const std::string dump = ComposeStateDump("token-2");
+    GameGlobal.Villagers.Humans.ClearPointers();
+    const std::string first = "Villager:\t0\t12.50\t-3.25\t" + std::to_string(EHMN_AIS_GoToRest) + "\t0\t0\t0\tWalk1\n";
+    EXPECT_NE(std::string::npos, dump.find(first)) << dump;
+    EXPECT_NE(std::string::npos, dump.find("Villager:\t1\t0.00\t0.00\t")) << dump;
+    const size_t second = dump.find("Villager:\t1\t");
+    ASSERT_NE(std::string::npos, second);
+    const std::string line = dump.substr(second, dump.find('\n', second) - second);
+    EXPECT_EQ("\t1\t0\t-", line.substr(line.size() - 6)) << line;
 }

@@ -6,6 +6,8 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
+#include "QE_RenderDevice.h"
+#include "QE_StaticMeshList.h"
 #include "QE_String.h"
 
 #include <cstdlib>
@@ -84,12 +86,63 @@ void ReleaseHumanModels()
     HumanModels.Preloaded.DeleteAllPointers();
 }
 
+// The preloaded model read from that file, when it has its meshes.
+static const QE_Assembly* PreloadedModelOf(const wChar* modelFile)
+{
+    if (!modelFile || !modelFile[0]) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i < HumanModels.Preloaded.ElementNum(); i++) {
+        const QE_Assembly* model = HumanModels.Preloaded[i];
+        if (model && model->Meshes.ElementNum() > 0 && _wcsicmp(model->FileName, modelFile) == 0) {
+            return model;
+        }
+    }
+    return nullptr;
+}
+
+// A copied mesh instance has no animation player of its own: it gets one now when its
+// mesh has finished loading (a mesh still being read gives every instance without one its
+// player at the end of the read).
+static void GiveCopiedMeshesTheirPlayers(QE_Assembly* body)
+{
+    RENDER_LOCK();
+    for (uint32_t e = 0; e < body->Meshes.ElementNum(); e++) {
+        const QE_AssemblyMesh* element = body->Meshes[e];
+        if (!element || element->MeshId == -1) {
+            continue;
+        }
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)element->MeshId));
+        MeshInstance* instance = GetMeshInstance((uint32_t)element->MeshId);
+        const bool animated = mesh && (mesh->AnimationFiles.Size > 0 || mesh->AnimationSystemFileName[0] != 0);
+        if (animated && instance && !instance->Animation && mesh->LoadState == MESH_LOADED
+            && mesh->AnimationLoadState != ANIMATION_LOADING) {
+            mesh->PrepareInstanceAnimations(instance);
+        }
+    }
+    RENDER_UNLOCK();
+}
+
+/*
+================
+BuildHumanBody
+
+A body is a copy of the preloaded model of its file: reading the model file again for
+every villager made the load of a large town wait on the file system (some milliseconds
+a villager). A file that was not preloaded is read.
+================
+*/
 void BuildHumanBody(CMVOrvaneHuman* villager, const wChar* modelFile)
 {
     villager->ReleaseAssembly();
     QE_Assembly* body = new QE_Assembly;
     villager->Assembly = body;
-    QE_Assembly::LoadModelEntity(body, modelFile, false, 0);
+    if (const QE_Assembly* preloaded = PreloadedModelOf(modelFile)) {
+        QE_Assembly::CopyAssembly(body, preloaded);
+        GiveCopiedMeshesTheirPlayers(body);
+    } else {
+        QE_Assembly::LoadModelEntity(body, modelFile, false, 0);
+    }
     body->SetPosition(villager->Position);
     body->SetRotation(qeFloat3(0.0f, 0.0f, 0.0f));   // upright, facing +z
     body->ShowAssembly(true, 2);

@@ -43,8 +43,8 @@ extern HumanJobValues HumanJobs;
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* villager);
 void UpdateHumanCarrying(CMVOrvaneHuman* villager);
 
-// Stand-in for the villager's clip player, which comes with the villager's animation
-// module: the clip's name becomes the villager's animation name.
+// The job steps' clip call: the villager's model plays the clip (CMVOrvaneHuman::
+// PlayAnimation, which keeps the name for a later try when the model lacks it).
 void PlayHumanClip(CMVOrvaneHuman* villager, const wChar* name);
 // The building's worker list holds the villager.
 class CMVOrvaneProductionBuilding;

@@ -357,4 +357,54 @@ TEST(AnimationSystemFile, ShippedBannerSystemRunsItsGustTransition)
     Release(system.get());
 }
 
+// A mesh reads its animation-system file once: its later instances parse the kept text,
+// so a file changed meanwhile reaches only the instances made after the mesh gave its
+// clips back; another mesh of the same file reads it itself. A missing file is reported
+// for every instance, never kept.
+TEST(AnimationSystemFile, TheFileIsReadOncePerMeshUntilTheMeshGivesItsClipsBack)
+{
+    const std::wstring path = L"AnisysFixtures\\kept.anisys";
+    const auto graph = [](const wchar_t* node) {
+        return std::wstring(L"AnimationSystem: { SkinNodes: { SkinNode: ") + node + L" { AnimationClipName: " + node
+               + L" } } }";
+    };
+    auto mesh = MakeMesh(1);
+    auto other = MakeMesh(1);
+    for (QE_Mesh* m : { mesh.get(), other.get() }) {
+        AddClip(m, L"First", { { { 0, 0, 0 }, { 1, 0, 0 } } });
+        AddClip(m, L"Second", { { { 0, 1, 0 }, { 1, 1, 0 } } });
+    }
+    // The node names each instance's graph got from the file.
+    const auto nodeOf = [&](QE_Mesh* m) {
+        auto system = MakeSystem(m);
+        MeshInstance instance;
+        InitMeshInstance(&instance);
+        instance.Animation = system.get();
+        loadAnimationSystemFromFile(m, path.c_str(), &instance);
+        instance.Animation = nullptr;
+        const std::wstring name = system->Runtime.Nodes.ElementNum() == 1 ? system->Runtime.Nodes[0]->Name : L"";
+        Release(system.get());
+        return name;
+    };
+    ASSERT_TRUE(WriteUtf16File(path, graph(L"First")));
+    LogCapture log;
+    EXPECT_EQ(L"First", nodeOf(mesh.get()));
+    ASSERT_TRUE(WriteUtf16File(path, graph(L"Second")));
+    EXPECT_EQ(L"First", nodeOf(mesh.get())) << "the second instance read the file again";
+    EXPECT_EQ(L"Second", nodeOf(other.get())) << "another mesh took the first mesh's text";
+    ForgetAnimationSystemText(mesh.get());
+    EXPECT_EQ(L"Second", nodeOf(mesh.get()));
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+
+    DeleteFileW(path.c_str());
+    ForgetAnimationSystemText(mesh.get());
+    for (int i = 0; i < 2; i++) {
+        LogCapture missing;
+        EXPECT_EQ(L"", nodeOf(mesh.get()));
+        EXPECT_TRUE(missing.Contains("provided path is not valid <AnisysFixtures\\kept.anisys>")) << missing.Text();
+    }
+    ForgetAnimationSystemText(mesh.get());
+    ForgetAnimationSystemText(other.get());
+}
+
 }  // namespace

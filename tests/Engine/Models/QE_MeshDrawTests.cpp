@@ -365,3 +365,48 @@ TEST_F(MeshDraw, TheBlendedEnvironmentRegisterNeverKeepsAnEarlierView)
 }
 
 }  // namespace
+
+// The villager seen from its left side: standing, both legs cover the ground under the
+// hips; a quarter stride into "Walk1" the legs have parted, forward and back, and the
+// ground between the feet shows through.
+TEST_F(MeshDraw, TheVillagersLegsPartAQuarterStrideIntoItsWalk)
+{
+    CGrowableArray<AnimationFileName> clips;
+    clips.GrowTo(1);
+    clips.Size = 1;
+    wcscpy(clips.Data[0].Path, L"Data\\Models\\Characters\\Villager.ani");
+    LogCapture log;
+    const uint32_t id = LoadQueued(L"Data\\Models\\Characters\\Villager.mdl", L"Data\\Models\\Characters\\Villager.mtr",
+                                   &clips, L"Data\\Models\\Characters\\Villager.anisys");
+    MeshInstance* instance = GetMeshInstance(id);
+    ASSERT_NE(nullptr, instance->Animation);
+    MakeIdentityMatrix(instance->World);
+    // From -x toward the villager: the screen's right is -z; 74 texels a unit, (128, 128)
+    // at height 1 over the feet's middle.
+    Camera->Position = qeFloat3(-3, 1, 0);
+    MatrixLookAtLH(Camera->ShaderView, qeFloat3(-3, 1, 0), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+    const auto sky = [](const Rgb& p) { return p.B > 200 && p.R < 40 && p.G < 40; };
+    const int footRow = 128 + (int)((1.0f - 0.1f) * 74.0f);
+    const int stride = (int)(0.29f * 74.0f);
+
+    ASSERT_TRUE(PlayAnimationClip(instance->Animation, L"Idle1", 0.0f));
+    UpdateAnimationSystem(&instance->Animation->Runtime, 0.0f);
+    Begin();
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    std::vector<uint32_t> texels = ReadBack();
+    EXPECT_FALSE(sky(Texel(texels, 128, footRow))) << "standing: no leg under the hips " << Show(Texel(texels, 128, footRow));
+    EXPECT_FALSE(sky(Texel(texels, 128, 128 - 37))) << "the body " << Show(Texel(texels, 128, 128 - 37));
+    EXPECT_TRUE(sky(Texel(texels, 128 + stride, footRow))) << "standing: a foot ahead " << Show(Texel(texels, 128 + stride, footRow));
+
+    ASSERT_TRUE(PlayAnimationClip(instance->Animation, L"Walk1", 0.0f));
+    UpdateAnimationSystem(&instance->Animation->Runtime, 0.25f);
+    Begin();
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    texels = ReadBack();
+    EXPECT_TRUE(sky(Texel(texels, 128, footRow))) << "walking: a leg still under the hips " << Show(Texel(texels, 128, footRow));
+    EXPECT_FALSE(sky(Texel(texels, 128 + stride, footRow))) << "walking: no foot ahead " << Show(Texel(texels, 128 + stride, footRow));
+    EXPECT_FALSE(sky(Texel(texels, 128 - stride, footRow))) << "walking: no foot behind " << Show(Texel(texels, 128 - stride, footRow));
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
+#include "QE_AnimationSystem.h"
 #include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_StaticMeshList.h"
+#include "LogCapture.h"
 #include "TestDevice.h"
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -96,4 +103,196 @@ TEST(VillagerLook, AClipTheModelLacksIsReportedAndRetried)
     EXPECT_EQ(1, v->AnimationMissing);
     EXPECT_STREQ(L"Idle1", v->AnimationName);
     v->ReleaseHuman();
+}
+
+namespace {
+
+// The villager model of the data tree, loaded, with its first mesh's animation player.
+struct LoadedBody {
+    std::unique_ptr<CMVOrvaneHuman> Villager;
+    QE_Mesh*      Mesh = nullptr;
+    MeshInstance* Instance = nullptr;
+};
+
+LoadedBody LoadVillagerBody()
+{
+    LoadedBody body;
+    body.Villager = std::make_unique<CMVOrvaneHuman>();
+    body.Villager->Age = 300;
+    BuildHumanBody(body.Villager.get(), L"Data\\Models\\Characters\\Villager.asb");
+    for (int tries = 0; tries < 200 && !body.Villager->ColoursApplied; tries++) {
+        body.Villager->UpdateHumanAsinc();
+        if (!body.Villager->ColoursApplied) {
+            Sleep(10);
+        }
+    }
+    QE_Assembly* model = body.Villager->Assembly;
+    if (model && model->Meshes.ElementNum() > 0) {
+        const uint32_t id = (uint32_t)model->Meshes[0]->MeshId;
+        body.Mesh = GetMeshById(GetMeshIdSlot(id));
+        body.Instance = GetMeshInstance(id);
+    }
+    return body;
+}
+
+// Where a bone's transform takes a point of the model at rest.
+qeFloat3 BonePoint(const LoadedBody& body, const wChar* bone, const qeFloat3& restPoint)
+{
+    int32_t index = -1;
+    for (int32_t b = 0; b < body.Mesh->Animations.GetBoneCount() && index < 0; b++) {
+        index = wcscmp(body.Mesh->Animations.Bones[b].Name, bone) == 0 ? b : -1;
+    }
+    qeMatrix transform;
+    if (index < 0 || !GetAnimationBoneTransform(body.Instance, index, &transform)) {
+        ADD_FAILURE() << "no bone " << bone;
+        return qeFloat3(0.0f, 0.0f, 0.0f);
+    }
+    qeMatrix bind;
+    memcpy(bind.m, body.Mesh->Animations.Bones[index].BindMatrix, 64);
+    qeMatrix skin;
+    MatrixMultiply(skin, bind, transform);
+    return TransformFloat3(restPoint, skin);
+}
+
+// Steps the villager's off-thread update over seconds of frames of 1/60 s.
+void Advance(CMVOrvaneHuman* v, float seconds)
+{
+    const float saved = QEngine->FrameDelta;
+    QEngine->FrameDelta = 1.0f / 60.0f;
+    for (int f = 0; f < (int)(seconds * 60.0f + 0.5f); f++) {
+        v->UpdateHumanAsinc();
+    }
+    QEngine->FrameDelta = saved;
+}
+
+} // namespace
+
+// The villager model's clips are the ones the job steps play; each loops while it plays,
+// the legs swing while walking, and the right hand (where tools hang) moves with its arm.
+TEST(VillagerLook, TheVillagerModelWalksIdlesAndWorksOnItsClips)
+{
+    ASSERT_TRUE(HasTestDevice());
+    LoadedBody body = LoadVillagerBody();
+    CMVOrvaneHuman* v = body.Villager.get();
+    ASSERT_NE(nullptr, body.Instance);
+    ASSERT_NE(nullptr, body.Instance->Animation) << "the villager model has no animation player";
+    for (const wChar* clip : { L"Idle1", L"Work1", L"Walk1" }) {
+        EXPECT_TRUE(v->PlayAnimation(clip, 0.2f)) << clip;
+        EXPECT_EQ(0, v->AnimationMissing) << clip;
+    }
+    // Walk1 plays from its start: a knee at rest, then a quarter of a second later.
+    const qeFloat3 knee(-0.085f, 0.4f, 0.0f);
+    const float saved = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.0f;
+    v->UpdateHumanAsinc();
+    QEngine->FrameDelta = saved;
+    const qeFloat3 start = BonePoint(body, L"LegLeft", knee);
+    Advance(v, 0.25f);
+    const qeFloat3 stride = BonePoint(body, L"LegLeft", knee);
+    EXPECT_GT(std::fabs(stride.z - start.z), 0.1f) << "the leg does not swing";
+    EXPECT_NEAR(start.x, stride.x, 0.001f);
+    // The hand bone is where the arm takes the hand's rest point.
+    const qeFloat3 handRest(0.29f, 0.85f, 0.0f);
+    const qeFloat3 byArm = BonePoint(body, L"ArmRight", handRest);
+    const qeFloat3 hand = BonePoint(body, L"HandRight", handRest);
+    EXPECT_NEAR(byArm.y, hand.y, 0.01f);
+    EXPECT_NEAR(byArm.z, hand.z, 0.01f);
+    EXPECT_GT(std::fabs(hand.z), 0.05f) << "the hand does not swing with the arm";
+    // Three strides later the walk still plays (the clip loops) and over one more stride
+    // the knee goes forward and back as far as before.
+    Advance(v, 3.0f);
+    const SkinNode* current = body.Instance->Animation->Runtime.CurrentNode;
+    ASSERT_NE(nullptr, current);
+    EXPECT_STREQ(L"Walk1", current->Name);
+    float lowest = 1.0f, highest = -1.0f;
+    for (int f = 0; f < 60; f++) {
+        Advance(v, 1.0f / 60.0f);
+        const float z = BonePoint(body, L"LegLeft", knee).z;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+    }
+    EXPECT_GT(highest - lowest, 2.0f * std::fabs(stride.z - start.z) - 0.05f) << "the walk stopped swinging";
+    v->ReleaseHuman();
+}
+
+// The data tree's tools hang in the right hand and its hats sit on the head: the rows'
+// offsets are taken from those bones, so standing the axe is at the hand's side and the
+// hat on top of the head, and both go along when the villager walks or nods.
+TEST(VillagerLook, ToolsAndHatsFollowTheHandAndTheHead)
+{
+    ASSERT_TRUE(HasTestDevice());
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    LoadedBody body = LoadVillagerBody();
+    CMVOrvaneHuman* v = body.Villager.get();
+    ASSERT_NE(nullptr, body.Instance);
+    v->AddWorkerTool(0);
+    v->AddHumanHat(0);
+    ASSERT_NE(nullptr, v->WorkerTool);
+    ASSERT_NE(nullptr, v->HumanHat);
+    ASSERT_TRUE(v->PlayAnimation(L"Idle1", 0.0f));
+    const float saved = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.0f;
+    v->UpdateHumanAsinc();
+    QEngine->FrameDelta = saved;
+    const qeFloat3 toolAtRest = v->WorkerTool->Position - v->Position;
+    const qeFloat3 hatAtRest = v->HumanHat->Position - v->Position;
+    EXPECT_NEAR(0.22f, toolAtRest.x, 0.01f);
+    EXPECT_NEAR(0.85f, toolAtRest.y, 0.01f);
+    EXPECT_NEAR(0.08f, toolAtRest.z, 0.01f);
+    EXPECT_NEAR(0.0f, hatAtRest.x, 0.01f);
+    EXPECT_NEAR(1.66f, hatAtRest.y, 0.01f);
+    ASSERT_TRUE(v->PlayAnimation(L"Walk1", 0.0f));
+    Advance(v, 0.25f);
+    const qeFloat3 toolWalking = v->WorkerTool->Position - v->Position;
+    EXPECT_GT(std::fabs(toolWalking.z - toolAtRest.z), 0.1f) << "the tool does not swing with the arm";
+    EXPECT_NEAR(toolAtRest.x, toolWalking.x, 0.01f);
+    v->ReleaseHuman();
+}
+
+// Bodies made after the villager models were preloaded are copies of the preloaded model:
+// no file is read for them, and each has an animation player of its own, so two villagers
+// play different clips at once.
+TEST(VillagerLook, BodiesCopiedFromThePreloadedModelEachPlayTheirOwnClip)
+{
+    ASSERT_TRUE(HasTestDevice());
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    InitHumanModels();
+    ASSERT_GT(HumanModels.Preloaded.ElementNum(), 1u);
+    const QE_Assembly* preloaded = HumanModels.Preloaded[1];
+    // The preloaded model's mesh finishes loading on the device before copies are made.
+    for (int tries = 0; tries < 200; tries++) {
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)preloaded->Meshes[0]->MeshId));
+        if (mesh && mesh->LoadState == MESH_LOADED) {
+            break;
+        }
+        Sleep(10);
+    }
+    const wChar* file = QueryFieldString(TABLE_VILLAGER_MODELS, 1, 5);
+    CMVOrvaneHuman walker, idler;
+    walker.Age = idler.Age = 300;
+    LogCapture log;
+    BuildHumanBody(&walker, file);
+    BuildHumanBody(&idler, file);
+    EXPECT_FALSE(log.Contains("QE_Assembly")) << log.Text();
+    MeshInstance* a = GetMeshInstance((uint32_t)walker.Assembly->Meshes[0]->MeshId);
+    MeshInstance* b = GetMeshInstance((uint32_t)idler.Assembly->Meshes[0]->MeshId);
+    MeshInstance* source = GetMeshInstance((uint32_t)preloaded->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, a);
+    ASSERT_NE(nullptr, b);
+    ASSERT_NE(nullptr, a->Animation);
+    ASSERT_NE(nullptr, b->Animation);
+    EXPECT_NE(a->Animation, b->Animation);
+    EXPECT_NE(source->Animation, a->Animation);
+    EXPECT_TRUE(walker.PlayAnimation(L"Walk1", 0.0f));
+    EXPECT_TRUE(idler.PlayAnimation(L"Idle1", 0.0f));
+    EXPECT_STREQ(L"Walk1", a->Animation->Runtime.CurrentNode->Name);
+    EXPECT_STREQ(L"Idle1", b->Animation->Runtime.CurrentNode->Name);
+    EXPECT_EQ(1, walker.Assembly->IsShown());
+    walker.ReleaseHuman();
+    idler.ReleaseHuman();
+    ReleaseHumanModels();
 }
