@@ -123,7 +123,7 @@ only shown or hidden; removed cut-scene villagers are released here.
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
 {
     RefreshHumanCityValues();
-    const float frameTime = QEngine ? QEngine->FrameDelta : 0.0f;
+    const float frameTime = QEngine ? QEngine->GameDelta : 0.0f;   // the town's time
     if (UpdateHumanList(*villagers, VillagerCounts, frameTime)) {
         // The city's population record is refreshed here once the city keeps it.
         GameGlobal.CityChanged = 1;

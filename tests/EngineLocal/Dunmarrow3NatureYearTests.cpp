@@ -226,8 +226,8 @@ TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesAndTheForestPlantsRules)
     ASSERT_GT(growth, 0.0f);
     std::set<const CMVOrvaneForestPlant*> plants = StandingPlants();
 
-    const float savedFrameDelta = QEngine->FrameDelta;
-    QEngine->FrameDelta = 0.02f;
+    const float savedFrameDelta = QEngine->FrameDelta, savedGameDelta = QEngine->GameDelta;
+    QEngine->FrameDelta = QEngine->GameDelta = 0.02f;   // the plain frames' game time
     const int32_t startMonth = GameGlobal.GameCalendar.Month;
     int withered = 0, sprung = 0;
     LogCapture log;
@@ -260,6 +260,7 @@ TEST_F(NatureYear, TwelveMonthSkipsAreAYearOfTheTreesAndTheForestPlantsRules)
         plants = now;
     }
     QEngine->FrameDelta = savedFrameDelta;
+    QEngine->GameDelta = savedGameDelta;
     EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: month ")) << log.Text();
     EXPECT_EQ(12u, CountOccurrences(log.Text(), "Developer: the month skip ended")) << log.Text();
     int grown = 0;

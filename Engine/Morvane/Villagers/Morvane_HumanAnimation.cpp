@@ -154,7 +154,8 @@ void CMVOrvaneHuman::UpdateHumanAsinc()
         ApplyColours(this);
     }
     model->ForAllMeshInstanceLODs(TintInstance, nullptr);
-    const float step = (QEngine ? QEngine->FrameDelta : 0.0f) * WalkSpeed;
-    UpdateAssemblyAnimations(model, step, "CMVOrvaneHuman::UpdateHumanAsinc");
-    QE_Assembly::UpdateAssembly(model, QEngine ? QEngine->FrameDelta : 0.0f, true, nullptr);
+    // On the game's time, as the walk itself: a paused town's villagers stand still.
+    const float gameTime = QEngine ? QEngine->GameDelta : 0.0f;
+    UpdateAssemblyAnimations(model, gameTime * WalkSpeed, "CMVOrvaneHuman::UpdateHumanAsinc");
+    QE_Assembly::UpdateAssembly(model, gameTime, true, nullptr);
 }

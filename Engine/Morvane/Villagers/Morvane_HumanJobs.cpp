@@ -25,9 +25,10 @@ const int32_t TABLE_TOOL_ROWS     = 57;
 const int32_t TABLE_BUILDING_ROWS = 32;
 const int32_t PROFESSION_FIELD_WORKER = 9;
 
+// The villagers' work runs on the game's time: it stands while the town is paused.
 float FrameTime()
 {
-    return QEngine ? QEngine->FrameDelta : 0.0f;
+    return QEngine ? QEngine->GameDelta : 0.0f;
 }
 
 // The state machine keeps the state it leaves; the record's state call stores the new one

@@ -157,12 +157,12 @@ qeFloat3 BonePoint(const LoadedBody& body, const wChar* bone, const qeFloat3& re
 // Steps the villager's off-thread update over seconds of frames of 1/60 s.
 void Advance(CMVOrvaneHuman* v, float seconds)
 {
-    const float saved = QEngine->FrameDelta;
-    QEngine->FrameDelta = 1.0f / 60.0f;
+    const float saved = QEngine->GameDelta;
+    QEngine->GameDelta = 1.0f / 60.0f;
     for (int f = 0; f < (int)(seconds * 60.0f + 0.5f); f++) {
         v->UpdateHumanAsinc();
     }
-    QEngine->FrameDelta = saved;
+    QEngine->GameDelta = saved;
 }
 
 } // namespace
@@ -182,10 +182,10 @@ TEST(VillagerLook, TheVillagerModelWalksIdlesAndWorksOnItsClips)
     }
     // Walk1 plays from its start: a knee at rest, then a quarter of a second later.
     const qeFloat3 knee(-0.085f, 0.4f, 0.0f);
-    const float saved = QEngine->FrameDelta;
-    QEngine->FrameDelta = 0.0f;
+    const float saved = QEngine->GameDelta;
+    QEngine->GameDelta = 0.0f;
     v->UpdateHumanAsinc();
-    QEngine->FrameDelta = saved;
+    QEngine->GameDelta = saved;
     const qeFloat3 start = BonePoint(body, L"LegLeft", knee);
     Advance(v, 0.25f);
     const qeFloat3 stride = BonePoint(body, L"LegLeft", knee);
@@ -232,10 +232,10 @@ TEST(VillagerLook, ToolsAndHatsFollowTheHandAndTheHead)
     ASSERT_NE(nullptr, v->WorkerTool);
     ASSERT_NE(nullptr, v->HumanHat);
     ASSERT_TRUE(v->PlayAnimation(L"Idle1", 0.0f));
-    const float saved = QEngine->FrameDelta;
-    QEngine->FrameDelta = 0.0f;
+    const float saved = QEngine->GameDelta;
+    QEngine->GameDelta = 0.0f;
     v->UpdateHumanAsinc();
-    QEngine->FrameDelta = saved;
+    QEngine->GameDelta = saved;
     const qeFloat3 toolAtRest = v->WorkerTool->Position - v->Position;
     const qeFloat3 hatAtRest = v->HumanHat->Position - v->Position;
     EXPECT_NEAR(0.22f, toolAtRest.x, 0.01f);

@@ -51,7 +51,7 @@ protected:
         SavedTileFlags = NavMeshGraph::TileFlagsAt;
         NavMeshGraph::TileFlagsAt = TestTileFlags;
         TileFlag = 0;
-        QEngine->FrameDelta = 0.0f;
+        QEngine->GameDelta = 0.0f;
         Villager.Age = 300;
         Villager.Position = qeFloat3(0.0f, 0.0f, 0.0f);
     }
@@ -65,7 +65,7 @@ protected:
         Villager.WorkBuilding = nullptr;
         Villager.AIActionObject = nullptr;
         Villager.AIAttachedObject = nullptr;
-        QEngine->FrameDelta = 0.0f;
+        QEngine->GameDelta = 0.0f;
     }
     CMVOrvaneProductionBuilding* Add(int32_t type, float x, float z, int32_t width = 2, int32_t depth = 2)
     {
