@@ -6,6 +6,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
+#include "QDL2_BuildingServices.h"
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
@@ -609,6 +610,8 @@ static void UpdateRunningCity(QE_EngineGlobalClass* engine)
     ClearThreadLists();
     Step("Player");
     UpdatePlayer(&GameGlobal.Player);
+    Step("Buildings");
+    UpdateCityBuildings();
     GlobalThreads.Assembly.Work = 1;
     Step("Terrain");
     GetTerrain()->UpdateTerrain();

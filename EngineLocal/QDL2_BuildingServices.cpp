@@ -1,4 +1,5 @@
 #include "QDL2_BuildingServices.h"
+#include "Morvane_BuildingTick.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
@@ -8,7 +9,11 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
+#include "Dunmarrow3Stats.h"
+#include "QE_Assembly.h"
+#include "QE_EngineGlobal.h"
 
+#include <cmath>
 #include <cwchar>
 
 namespace {
@@ -21,11 +26,80 @@ float DayLength()
 void EnableRequirementInList(const wChar* name)
 {
     CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
+    bool found = false;
     for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
         if (requirements[i] && wcscmp(requirements[i]->Name, name) == 0) {
             requirements[i]->Enabled = 1;
+            found = true;
         }
     }
+    if (!found) {
+        LogMessage(L"Error EnableRequirementInList Req <%s> not exist!", name);
+    }
+}
+
+float FrameStep()
+{
+    return QEngine ? QEngine->GameDelta : 0.0f;
+}
+
+int32_t GameMode()
+{
+    return GameGlobal.NewGameMode;
+}
+
+float SnowCover()
+{
+    return GameGlobal.Player.Weather.SnowFactor;
+}
+
+void RecountStorage()
+{
+    RecalculateInventorySpace(&GameGlobal.Player);
+}
+
+void QueueRemoval(CMVOrvaneProductionBuilding* building)
+{
+    GameGlobal.World.RemoveObject(building, 0.0f);
+}
+
+void RaiseNamedNotification(const wChar* name)
+{
+    const int32_t row = GetFieldIdByColumn(70, 1, name);   // rare: a house collapses
+    if (row >= 0) {
+        AddHUDNotification(row, 0, 0);
+    }
+}
+
+bool IsSelected(const CMVOrvaneProductionBuilding* building)
+{
+    return building && building == SelectedBuilding;
+}
+
+bool AchievementUnlocked(int32_t id)
+{
+    return IsAchievementUnlocked(id);
+}
+
+void UnlockBuildingAchievement(int32_t id)
+{
+    UnlockAchievementIfNew(AchievementThresholds, id);
+}
+
+float GameplayValue(const wChar* name, float fallback)
+{
+    (void)name;                                // stand-in: the gameplay rules hold no "CoalAdvantage" yet
+    return fallback;
+}
+
+const Frustum* ViewFrustum()
+{
+    return AssemblyFrame.CameraFrustum;
+}
+
+qeFloat3 EyePosition()
+{
+    return EyePositionGlobal;
 }
 
 void SetTownHallLevel(int32_t level)
@@ -65,6 +139,50 @@ void InstallBuildingServices()
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;
     BuildingServicesTable.EnableRequirementInList = EnableRequirementInList;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
+
+    BuildingTickServicesTable = BuildingTickServices();
+    BuildingTickServices& tick = BuildingTickServicesTable;
+    tick.Stock = &GameGlobal.Player.Resources;
+    tick.Calendar = &GameGlobal.GameCalendar;
+    tick.Buildings = &GameGlobal.Buildings;
+    tick.Villagers = &GameGlobal.Villagers.Humans;
+    tick.DrawnBuildings = &GameGlobal.AssemblyRefreshBuildings;
+    tick.FrameStep = FrameStep;
+    tick.GameMode = GameMode;
+    tick.SnowCover = SnowCover;
+    tick.GameplayValue = GameplayValue;
+    tick.WeekTaxes = &GameGlobal.WeekTaxTotal;
+    tick.RecountStorage = RecountStorage;
+    tick.QueueRemoval = QueueRemoval;
+    tick.RaiseNotification = RaiseNamedNotification;
+    tick.IsSelected = IsSelected;
+    tick.AchievementUnlocked = AchievementUnlocked;
+    tick.UnlockAchievement = UnlockBuildingAchievement;
+    tick.ViewFrustum = ViewFrustum;
+    tick.EyePosition = EyePosition;
+    // Stand-in: the global bonuses, the list prices, the housing recount and the level
+    // objectives come with the research, the trade panel and the campaign levels.
+}
+
+/*
+================
+UpdateCityBuildings
+
+The house pass first, so that the week's house taxes are in the total the player's update
+collects; then every other building.
+================
+*/
+void UpdateCityBuildings()
+{
+    UpdateCityBuildingsPass(&GameGlobal.Buildings, 1);
+    if (GameGlobal.GameCalendar.NewWeek && GameGlobal.WeekTaxTotal != 0.0f) {
+        const float whole = floorf(GameGlobal.WeekTaxTotal);
+        if (whole > 0.0f) {
+            GameGlobal.Player.Resources.AddResource(0, whole, 0);
+        }
+        GameGlobal.WeekTaxTotal -= whole;
+    }
+    UpdateCityBuildingsPass(&GameGlobal.Buildings, 0);
 }
 
 /*

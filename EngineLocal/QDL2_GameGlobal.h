@@ -238,6 +238,7 @@ public:
     CContainer<ResearchRequest>      ResearchRequests;   // emptied by the new-game reset
     CRefContainer<BuildingBarEntry>  BuildingBarEntries; // borrowed
 
+    float                   WeekTaxTotal = 0.0f;   // houses and inns add to it; the week's collection pays it out
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
     uint8_t                 BuildingBarRefresh = 1;

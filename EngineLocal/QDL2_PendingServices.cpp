@@ -271,14 +271,6 @@ bool ProductionBuildingTemplateLoaded(int row)
     const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
     return t && t->ModelsLoaded;
 }
-// The building services' setup from the template: until they land, only the worker slots,
-// which creation reads right after it.
-void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building)
-{
-    if (building->Template) {
-        building->MaxWorkers = building->Template->Slots + building->WorkerSlotsBonus;
-    }
-}
 
 BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}

@@ -192,7 +192,6 @@ void ResetBridgesAfterLoad();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
-void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 
 // State and services of the build menus, the in-game editor, the developer console and the

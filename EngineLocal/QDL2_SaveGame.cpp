@@ -1,3 +1,4 @@
+#include "Morvane_BuildingTick.h"
 #include "QDL2_SaveGame.h"
 #include "QDL2_BuildingsSave.h"
 #include "GameSpeedPanel.h"

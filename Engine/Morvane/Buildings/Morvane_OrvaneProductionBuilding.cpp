@@ -18,7 +18,7 @@
 #include <cwchar>
 
 BuildingServices BuildingServicesTable;
-float            HouseLifetimeMonths = 0.0f;
+float            HouseLifetimeMonths = 432.0f;   // 36 years; each ageing house placed adds a quarter month
 
 CMVOrvaneProductionBuilding::CMVOrvaneProductionBuilding()
 {

@@ -1,0 +1,85 @@
+#pragma once
+// The building tick: every placed building advances once per pass of the city. A site runs
+// its construction (clearing, carriers, builders, timed stages, completion); a complete
+// house collects its taxes and buys its fuel; every other complete building runs its
+// production cycle against the city stock. Main thread only.
+
+#include "Morvane_OrvaneProductionBuilding.h"
+
+#include <cstdint>
+
+class CMVOrvaneResources;
+struct GameCalendarState;
+struct Frustum;
+
+// What the tick reads of the game around it. The game installs them; a null entry is
+// skipped (no stock: nothing is taken or added, no bonus: 0, no snow, normal game mode).
+struct BuildingTickServices {
+    CMVOrvaneResources*                      Stock = nullptr;       // the city stock
+    const GameCalendarState*                 Calendar = nullptr;    // day, week and month pulses
+    CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;   // the city's building list
+    CContainer<CMVOrvaneHuman>*              Villagers = nullptr;   // carriers come from here
+    CContainer<CMVOrvaneProductionBuilding>* DrawnBuildings = nullptr;   // handed to the assembly thread
+    float   (*FrameStep)() = nullptr;                   // game-time seconds of this update
+    int32_t (*GameMode)() = nullptr;                    // 0 campaign, 1 sandbox, 2 creative
+    float   (*GlobalBonus)(const wChar* name) = nullptr;   // a global bonus, 0 when absent
+    float   (*SnowCover)() = nullptr;                   // 0 .. 1
+    float   (*ListPrice)(int32_t kind) = nullptr;       // trade price of a kind, 0 when absent
+    float   (*GameplayValue)(const wChar* name, float fallback) = nullptr;
+    float*  WeekTaxes = nullptr;                        // the week's tax total, paid out by the city
+    void    (*RecountStorage)() = nullptr;              // the city's storage capacity from its buildings
+    void    (*QueueRemoval)(CMVOrvaneProductionBuilding* building) = nullptr;   // out of the world at the end of the update
+    void    (*RaiseNotification)(const wChar* name) = nullptr;   // a HUD notification by its row's name
+    bool    (*IsSelected)(const CMVOrvaneProductionBuilding* building) = nullptr;
+    bool    (*AchievementUnlocked)(int32_t id) = nullptr;
+    void    (*UnlockAchievement)(int32_t id) = nullptr;
+    void    (*RaiseHousingRecount)() = nullptr;
+    void    (*CompleteObjective)(const wChar* name) = nullptr;   // a level objective of that name is done
+    const Frustum* (*ViewFrustum)() = nullptr;          // null: every building counts as out of view
+    qeFloat3 (*EyePosition)() = nullptr;
+};
+extern BuildingTickServices BuildingTickServicesTable;
+
+// The tick of one building for one pass: 1 the house pass, 0 the pass of all others; a
+// building of the other pass returns at once.
+void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* building, int32_t pass);
+
+// One pass over the city's buildings: the prioritised ones first in list order, then the
+// others in a rotation from a random index, forwards or backwards.
+void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass);
+
+// The construction step of a building that is not complete.
+void UpdateCityProductionBuildingPredBuilding(CMVOrvaneProductionBuilding* building);
+
+// The production tick of a complete building that is not a house.
+void UpdateCityProductionBuildingProduction(CMVOrvaneProductionBuilding* building);
+
+// The supply requests of the current production line.
+void RefreshCityProductionBuildingProduction(CMVOrvaneProductionBuilding* building);
+
+// The tick of a complete house: taxes, fuel, guard buildings.
+void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* house);
+
+// The values a building takes from its template and its bonuses: worker slots, the
+// upkeep and product records of the current line, trade capacity; then the supply requests.
+void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
+
+// A complete house becomes a burnt ruin: its piles, inmates and goods are let go.
+void SetHouseBurnt(CMVOrvaneProductionBuilding* house);
+
+// Two points closer than 1.0 and closer than 2.0.
+bool IsSamePosition(const qeFloat3& a, const qeFloat3& b);
+bool IsNearPosition(const qeFloat3& a, const qeFloat3& b);
+
+// The nearest complete stock building (types 11, 12 and 85) of the list, or null.
+CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProductionBuilding>* buildings,
+                                                     const qeFloat3& position);
+
+// Inventories of a building: {kind, quantity} entries.
+float GetInventoryQuantity(const CContainer<InventoryEntry>& inventory, int32_t kind);
+void  AddItemToInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity);
+void  RemoveItemFromInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity);
+
+// Bonus groups of building types, with their products' and upkeep's bonus names.
+float ProductFactorForType(int32_t type);
+float UpkeepFactorForType(int32_t type);
