@@ -1,4 +1,5 @@
 #include "Morvane_Foliage.h"
+#include "QDL2_BuildingServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
@@ -120,13 +121,8 @@ static void ReleaseCityObjects()
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.BuildingBarEntries.ClearPointers();
     SelectedBuilding = nullptr;
-    // Each building's model is its own copy of the template's: it gives its meshes back
-    // before the building goes (the building removal's own steps are not written yet).
-    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
-        if (GameGlobal.Buildings[i]) {
-            GameGlobal.Buildings[i]->ReleaseAssembly();
-        }
-    }
+    // Each building gives back what it holds (its model's meshes among them) before it goes.
+    ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();
     GameGlobal.FarmsToRemove.ClearPointers();
     GameGlobal.FarmFields.DeleteAllPointers();

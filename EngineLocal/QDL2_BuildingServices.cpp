@@ -18,6 +18,8 @@
 
 namespace {
 
+bool ReleasingCity = false;                    // the game's release: the world went first
+
 float DayLength()
 {
     return GetDayLength(&GameGlobal.GameCalendar);
@@ -92,6 +94,30 @@ float GameplayValue(const wChar* name, float fallback)
     return fallback;
 }
 
+// The selection and every special list of the city let go of a building leaving the world.
+void ForgetBuilding(CMVOrvaneProductionBuilding* building)
+{
+    if (SelectedBuilding == building) {
+        SelectedBuilding = nullptr;
+        GameGlobal.Player.SelectBuilding(nullptr);
+    }
+    CMVPlayer& p = GameGlobal.Player;
+    for (CContainer<CMVOrvaneProductionBuilding>* list : std::initializer_list<CContainer<CMVOrvaneProductionBuilding>*>{
+             &p.Houses, &p.ProductionBuilding, &p.GethererFood, &p.Row13Buildings, &p.Row51Buildings, &p.IrrigationWells,
+           &p.ClothesShops, &p.FarmCenters, &GameGlobal.AssemblyRefreshBuildings }) {
+        for (int32_t i = (int32_t)list->ElementNum() - 1; i >= 0; i--) {
+            if ((*list)[(uint32_t)i] == building) {
+                list->DeletePointerOrder((uint32_t)i);
+            }
+        }
+    }
+    for (int32_t i = (int32_t)p.FencedBuildings.ElementNum() - 1; i >= 0; i--) {
+        if (p.FencedBuildings[(uint32_t)i]->Building == building) {
+            p.FencedBuildings.DeleteElementOrder((uint32_t)i);
+        }
+    }
+}
+
 const Frustum* ViewFrustum()
 {
     return AssemblyFrame.CameraFrustum;
@@ -160,8 +186,23 @@ void InstallBuildingServices()
     tick.UnlockAchievement = UnlockBuildingAchievement;
     tick.ViewFrustum = ViewFrustum;
     tick.EyePosition = EyePosition;
+    tick.ForgetBuilding = ForgetBuilding;
+    tick.WorldReleased = [] { return ReleasingCity; };
+    tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
     // Stand-in: the global bonuses, the list prices, the housing recount and the level
     // objectives come with the research, the trade panel and the campaign levels.
+}
+
+void ReleaseCityBuildings()
+{
+    ReleasingCity = true;
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        if (GameGlobal.Buildings[i]) {
+            ReleaseCityProductionBuilding(GameGlobal.Buildings[i]);
+        }
+    }
+    ReleasingCity = false;
+    GameGlobal.BonusRecomputeTypes.DeleteAllPointers();
 }
 
 /*

@@ -15,6 +15,10 @@ void InstallBuildingServices();                // fills BuildingServicesTable an
 // then the pass of every other building.
 void UpdateCityBuildings();
 
+// A game's release: every building of the city's list gives back what it holds (the world
+// around it is already released); the caller deletes them.
+void ReleaseCityBuildings();
+
 // True when the city's building list holds a building of that kind (row of the building
 // table) whose BuildingState lies in [minimumState, maximumState]. A kind of -1 (a name
 // that the table does not know) matches no building.

@@ -238,6 +238,7 @@ public:
     CContainer<ResearchRequest>      ResearchRequests;   // emptied by the new-game reset
     CRefContainer<BuildingBarEntry>  BuildingBarEntries; // borrowed
 
+    CContainer<int32_t>     BonusRecomputeTypes{ 8, 8 };   // building types (1000 farms, 1001 orchards, 1002 pens) whose neighbour bonuses are recomputed
     float                   WeekTaxTotal = 0.0f;   // houses and inns add to it; the week's collection pays it out
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread

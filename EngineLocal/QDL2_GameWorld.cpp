@@ -1,4 +1,5 @@
 #include "QDL2_GameWorld.h"
+#include "Morvane_BuildingTick.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -205,6 +206,7 @@ int RemoveGameObject(QEActor* object, bool force)
         DeleteFrom(g.WildAnimals, object);
         return 0;
     case KIND_PRODUCTION_BUILDING:
+        ReleaseCityProductionBuilding(static_cast<CMVOrvaneProductionBuilding*>(object));
         TakeOutOf(g.AssemblyRefreshBuildings, object);
         DeleteFrom(g.Buildings, object);
         return 0;

@@ -37,6 +37,14 @@ struct BuildingTickServices {
     void    (*CompleteObjective)(const wChar* name) = nullptr;   // a level objective of that name is done
     const Frustum* (*ViewFrustum)() = nullptr;          // null: every building counts as out of view
     qeFloat3 (*EyePosition)() = nullptr;
+    // The removal: the selection and the city's special lists forget the building; the
+    // types (and 1000 farms, 1001 orchards, 1002 pens) whose bonuses the city recomputes.
+    void    (*ForgetBuilding)(CMVOrvaneProductionBuilding* building) = nullptr;
+    CContainer<int32_t>* BonusRecompute = nullptr;
+    // True while a game is released: the world (villagers, trees, stones, piles, the
+    // navigation graph and the terrain) is gone before the buildings, so their release
+    // only empties the lists that pointed into it.
+    bool    (*WorldReleased)() = nullptr;
 };
 extern BuildingTickServices BuildingTickServicesTable;
 
@@ -66,6 +74,13 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 // A complete house becomes a burnt ruin: its piles, inmates and goods are let go.
 void SetHouseBurnt(CMVOrvaneProductionBuilding* house);
+
+// A building leaving the world gives back what it took (navigation, tiles, lists,
+// villagers, claimed trees and stones, neighbours' bonuses) and frees what it owns. Once
+// per removed building, and for every building when a game is released.
+void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* building);
+// A carrier stops carrying for the site: the site orders its missing materials again.
+void RemovePreBuildCarrier(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman* carrier);
 
 // Two points closer than 1.0 and closer than 2.0.
 bool IsSamePosition(const qeFloat3& a, const qeFloat3& b);
