@@ -8,6 +8,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_NatureRecords.h"
 #include "QE_BaseTable.h"
 #include "QE_NameTables.h"
 #include "FileTestEnvironment.h"
@@ -585,6 +586,127 @@ TEST_F(BuildingTick, AnImpossibleHouseTaxIsReportedAndReset)
     EXPECT_TRUE(log.Contains("Error! HouseTaxes: 200000.0"));
     EXPECT_FLOAT_EQ(0.0f, W.WeekTaxes);
     EXPECT_FLOAT_EQ(0.0f, h->HouseTaxes);
+}
+
+// Removal -------------------------------------------------------------------------------------------------
+
+TEST_F(BuildingTick, ARemovedSiteGivesBackItsCarriersLoadAndLetsEveryoneGoOnce)
+{
+    CMVOrvaneProductionBuilding* site = Make(WORKSHOP, StagedTemplate(2), 5);
+    std::vector<CMVOrvaneProductionBuilding*> forgotten;
+    static std::vector<CMVOrvaneProductionBuilding*>* Forgotten;
+    Forgotten = &forgotten;
+    BuildingTickServicesTable.ForgetBuilding = [](CMVOrvaneProductionBuilding* b) { Forgotten->push_back(b); };
+    BuildingItem* item = site->BuildingItems.AddNew();
+    item->ResourceKind = Lumber;
+    item->Required = 12;
+    CMVOrvaneHuman* carrier = Villager(200, 1);
+    CMVOrvaneResourceInWorld* load = Stock->ResourcesInWorld.Add(new CMVOrvaneResourceInWorld);
+    load->ResourceKind = Lumber;
+    load->Amount = 5;
+    carrier->AIAttachedObject = load;
+    carrier->AIActionObject = site;
+    item->Carrier = carrier;
+    site->PreBuildCarriers.Add(carrier);
+    CMVOrvaneHuman* builder = Villager(200, 0);
+    builder->AIActionObject = site;
+    site->HumanBuilderAttached.Add(builder);
+    CMVOrvaneTree* tree = new CMVOrvaneTree;
+    tree->Destination = site;
+    tree->Run.MarkedForCutting = 1;
+    site->TreesNeadToCutBeforeBuild.Add(tree);
+    CMVOrvaneHuman* lodger = Villager(200, 0);
+    lodger->Home = site;
+
+    ReleaseCityProductionBuilding(site);
+    EXPECT_NEAR(5.0f, Stock->GetResourceQuantity(Lumber), 0.01f) << "the carried planks go back to the stock";
+    EXPECT_EQ(0u, Stock->ResourcesInWorld.ElementNum());
+    EXPECT_EQ(nullptr, carrier->AIAttachedObject);
+    for (CMVOrvaneHuman* v : { carrier, builder }) {
+        EXPECT_EQ(nullptr, v->AIActionObject);
+        EXPECT_EQ(EHMN_AIS_Wait, v->AIState);
+    }
+    EXPECT_EQ(nullptr, lodger->Home);
+    EXPECT_EQ(nullptr, tree->Destination);
+    EXPECT_EQ(1, tree->Run.MarkedForCutting) << "the tree stays marked for felling";
+    EXPECT_EQ(0u, site->PreBuildCarriers.ElementNum());
+    EXPECT_EQ(0u, site->HumanBuilderAttached.ElementNum());
+    EXPECT_EQ(0u, site->TreesNeadToCutBeforeBuild.ElementNum());
+    EXPECT_EQ(0u, site->BuildingItems.ElementNum());
+    EXPECT_EQ(std::vector<CMVOrvaneProductionBuilding*>{ site }, forgotten) << "the city's lists forget it once";
+    delete tree;
+}
+
+TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBonus)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    CMVOrvaneProductionBuilding* neighbour = Make(20, nullptr);
+    CContainer<int32_t> recompute(4, 4);
+    BuildingTickServicesTable.BonusRecompute = &recompute;
+    for (float value : { 0.25f, 0.5f }) {
+        BuildingLink* link = neighbour->NeighbourLinks.AddNew();
+        link->Other = b;
+        link->BonusKind = 30;
+        link->Value = value;
+    }
+    BuildingLink* kept = neighbour->NeighbourLinks.AddNew();
+    kept->Other = neighbour;
+    kept->BonusKind = 3;
+    kept->Value = 1.0f;
+    neighbour->NeighbourBonus30 = 0.6f;
+    b->WantedWorkers = 5;
+    std::vector<CMVOrvaneHuman*> workers;
+    for (int i = 0; i < 3; i++) {
+        CMVOrvaneHuman* v = Villager(200, 0);
+        v->WorkBuilding = b;
+        b->Workers.Add(v);
+        workers.push_back(v);
+    }
+    ReleaseCityProductionBuilding(b);
+    EXPECT_EQ(2, b->WantedWorkers);
+    EXPECT_EQ(0u, b->Workers.ElementNum());
+    for (CMVOrvaneHuman* v : workers) {
+        EXPECT_EQ(nullptr, v->WorkBuilding);
+        EXPECT_TRUE(IsHumanFreeForWork(v));
+    }
+    EXPECT_FLOAT_EQ(0.0f, neighbour->NeighbourBonus30) << "0.6 - 0.5 - 0.25, never below 0";
+    ASSERT_EQ(1u, neighbour->NeighbourLinks.ElementNum());
+    EXPECT_EQ(kept, neighbour->NeighbourLinks[0]);
+    ASSERT_EQ(1u, recompute.ElementNum()) << "the neighbour's type once";
+    EXPECT_EQ(20, *recompute[0]);
+    recompute.DeleteAllPointers();
+}
+
+TEST_F(BuildingTick, ABuildingWithSocialIssuesTakesThemBackFromTheHousesInItsRadius)
+{
+    CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+    TemplateSocialIssue* issue = t->SocialIssues.AddNew();
+    issue->Type = 2;
+    issue->OnBuild = 10.0f;
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+    b->Radius = 20.0f;
+    CMVOrvaneProductionBuilding* close = Make(2, nullptr);
+    close->Position = qeFloat3(10, 0, 0);
+    CMVOrvaneProductionBuilding* distant = Make(2, nullptr);
+    distant->Position = qeFloat3(30, 0, 0);
+    CMVOrvaneHuman* a = Villager(200, 0);
+    CMVOrvaneHuman* low = Villager(200, 0);
+    CMVOrvaneHuman* away = Villager(200, 0);
+    a->SatisfactionIndex[2] = 50.0f;
+    low->SatisfactionIndex[2] = 5.0f;
+    away->SatisfactionIndex[2] = 50.0f;
+    close->Inmates.Add(a);
+    close->Inmates.Add(low);
+    distant->Inmates.Add(away);
+    ReleaseCityProductionBuilding(close);       // a house without social issues changes nothing
+    close->Inmates.Add(a);
+    close->Inmates.Add(low);
+    EXPECT_FLOAT_EQ(50.0f, a->SatisfactionIndex[2]);
+    ReleaseCityProductionBuilding(b);
+    EXPECT_FLOAT_EQ(42.0f, a->SatisfactionIndex[2]);
+    EXPECT_FLOAT_EQ(0.0f, low->SatisfactionIndex[2]) << "clamped at 0";
+    EXPECT_FLOAT_EQ(50.0f, away->SatisfactionIndex[2]) << "outside the radius";
+    EXPECT_FLOAT_EQ(0.0f, a->SatisfactionIndex[3]);
 }
 
 } // namespace
