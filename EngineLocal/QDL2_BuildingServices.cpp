@@ -5,6 +5,8 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
 #include "Morvane_Player.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_Trees.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -118,6 +120,13 @@ void ForgetBuilding(CMVOrvaneProductionBuilding* building)
     }
 }
 
+int32_t PlantingPlaceSort(const qeFloat3& point)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    TerrainChunk* chunk = terrain ? terrain->GetTerrainChunk(terrain->GetChunkAtPosition(point), 120) : nullptr;
+    return FindTreePlantingSort(&CityTrees, point, chunk);
+}
+
 const Frustum* ViewFrustum()
 {
     return AssemblyFrame.CameraFrustum;
@@ -188,6 +197,7 @@ void InstallBuildingServices()
     tick.EyePosition = EyePosition;
     tick.ForgetBuilding = ForgetBuilding;
     tick.WorldReleased = [] { return ReleasingCity; };
+    tick.PlantingPlaceSort = PlantingPlaceSort;
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
     // Stand-in: the global bonuses, the list prices, the housing recount and the level
     // objectives come with the research, the trade panel and the campaign levels.

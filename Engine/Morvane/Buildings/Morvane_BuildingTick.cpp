@@ -430,8 +430,9 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
         if (IsHouseType(b->BuildingType)) {
             UpdateCityProductionBuildingHouse(b);
         } else {
-            // Stand-in: the woodcutter's and forester's worker control (type 14) runs before
-            // its production cycle when the felling jobs of its workers come.
+            if (b->BuildingType == 14) {
+                UpdateCityProductionBuildingForester(b);
+            }
             UpdateCityProductionBuildingProduction(b);
         }
     }
@@ -1403,4 +1404,122 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
     if (h->InmatesChanged) {
         h->InmatesChanged = 0;
     }
+}
+
+// Woodcutter and forester -------------------------------------------------------------------------------
+
+namespace {
+
+float Draw() { return (float)(rand() % 1000) / 1000.0f; }   // 0.000 .. 0.999
+
+CMVOrvaneTree* FindTreeToFell(const CMVOrvaneProductionBuilding* b, float minimumAge)
+{
+    CMVOrvaneTree* best = nullptr;
+    float bestDistance = 0.0f;
+    for (uint32_t i = 0; CityTrees.Trees && i < CityTrees.Trees->ElementNum(); i++) {
+        CMVOrvaneTree* tree = (*CityTrees.Trees)[i];
+        if (!tree || tree->RemovalFlag || tree->Run.MarkedForCutting || tree->Age < minimumAge ||
+            (tree->Worker && IsAlive(tree->Worker))) {
+            continue;
+        }
+        const float d = DistanceFloat3(tree->Position, b->Position);
+        if (d <= b->Radius && (!best || d < bestDistance)) {
+            best = tree;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// The worker walks out of the workplace on a job of the forester's.
+void SendOut(CMVOrvaneHuman* v, int32_t reason, int32_t next, QEActor* object, const qeFloat3& destination)
+{
+    v->InsideBuilding = 0;
+    v->OnErrand = 1;
+    SetAIActionObject(v, nullptr, reason);
+    SetAIState(v, EHMN_AIS_GoToWork, reason, false);
+    if (object) {
+        SetAIActionObject(v, object, reason);
+    }
+    v->SetAINextState(next);
+    v->AIDestination = destination;
+    v->ClearPath();
+}
+
+} // namespace
+
+void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* b)
+{
+    const float pause = fmaxf(0.0f, 1.0f - Bonus(L"CONSTRUCTION_GOODS") - Bonus(L"ESSENTIAL_PRODUCTION"));
+    const float pauseTime = S().GameplayValue ? S().GameplayValue(L"ForesterPauseTime", 3.0f) : 3.0f;
+    CMVOrvaneHuman* chosen = nullptr;
+    for (uint32_t i = 0; i < b->Workers.ElementNum() && !chosen; i++) {
+        CMVOrvaneHuman* v = b->Workers[i];
+        if (!v) {
+            continue;
+        }
+        int32_t status;
+        {
+            EngineMutexGuard guard(v->PathStatusLock);
+            status = v->MovementPathStatus;
+        }
+        if (status == PATH_REQUESTED || status == PATH_QUEUED || !v->InsideBuilding) {
+            continue;
+        }
+        if (!b->ProductionRunning) {
+            v->TimeInside = 0.0f;
+        }
+        if (pause * pauseTime < v->TimeInside) {
+            chosen = v;
+        }
+    }
+    if (!chosen) {
+        return;
+    }
+    const int32_t roll = b->ForesterMode == 1 ? 69 : b->ForesterMode == 2 ? 39 : rand() % 101;
+    static const int32_t lumber = ResourceRow(L"Lumber");
+    const bool lumberHasRoom = StockOf(lumber) + 6.0f <= LimitOf(lumber);
+    if (lumberHasRoom && roll > 39) {
+        if (roll > 69) {
+            chosen->TimeInside = Draw() * pauseTime * 0.5f * pause;
+            return;
+        }
+        CMVOrvaneTree* tree = FindTreeToFell(b, 60.0f);
+        if (!tree) {
+            tree = FindTreeToFell(b, 36.0f);
+        }
+        if (tree) {
+            SendOut(chosen, 20, EHMN_AIS_ForesterTreeCutting, tree, tree->Position);
+            tree->Worker = chosen;
+            chosen->PlayAnimation(L"Walk1", 0.2f);
+            b->TreesCutThisMonth += tree->Run.Lumber;
+            return;
+        }
+        if (b->ForesterMode == 1) {
+            return;
+        }
+    }
+    for (int32_t i = 0; i < 30; i++) {
+        const float reach = 12.0f + (b->Radius - 12.0f) * (float)i / 30.0f;
+        float dx = 2.0f * Draw() - 1.0f, dz = 2.0f * Draw() - 1.0f;
+        const float length = sqrtf(dx * dx + dz * dz);
+        if (length > 0.0f) {
+            dx /= length;
+            dz /= length;
+        }
+        const float distance = Draw() * reach;
+        const qeFloat3 point(b->Position.x + dx * distance, b->Position.y, b->Position.z + dz * distance);
+        // Stand-in: the four tiles under the point are tested against the flag bits 0x40FF
+        // with the terrain's tile reader; the tree service's spacing rule below decides alone.
+        const int32_t sort = S().PlantingPlaceSort ? S().PlantingPlaceSort(point) : -1;
+        if (sort != -1) {
+            SendOut(chosen, 21, EHMN_AIS_PlantTree, nullptr, point);
+            chosen->PlantSort = sort;
+            static const int32_t plantTool = GetFieldIdByColumn(57, 1, L"ForesterPlant");
+            chosen->AddWorkerTool(plantTool);
+            chosen->PlayAnimation(L"Walk1", 0.2f);   // stand-in: the carrying clip comes with the tools' clips
+            return;
+        }
+    }
+    chosen->TimeInside = Draw() * 0.5f + 0.5f;
 }

@@ -45,6 +45,9 @@ struct BuildingTickServices {
     // navigation graph and the terrain) is gone before the buildings, so their release
     // only empties the lists that pointed into it.
     bool    (*WorldReleased)() = nullptr;
+    // The tree service's planting place: the sort of the nearest tree within 128 of the
+    // point, or -1 when the point is too close to a tree or no tree is that near.
+    int32_t (*PlantingPlaceSort)(const qeFloat3& point) = nullptr;
 };
 extern BuildingTickServices BuildingTickServicesTable;
 
@@ -64,6 +67,10 @@ void UpdateCityProductionBuildingProduction(CMVOrvaneProductionBuilding* buildin
 
 // The supply requests of the current production line.
 void RefreshCityProductionBuildingProduction(CMVOrvaneProductionBuilding* building);
+
+// The woodcutter's and forester's choice for at most one worker resting inside: fell a
+// grown tree within the radius, plant a sapling near the building, or rest again.
+void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* building);
 
 // The tick of a complete house: taxes, fuel, guard buildings.
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* house);

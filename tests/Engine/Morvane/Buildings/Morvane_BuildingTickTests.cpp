@@ -9,6 +9,7 @@
 #include "Morvane_GameCalendar.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_Trees.h"
 #include "QE_BaseTable.h"
 #include "QE_NameTables.h"
 #include "FileTestEnvironment.h"
@@ -707,6 +708,105 @@ TEST_F(BuildingTick, ABuildingWithSocialIssuesTakesThemBackFromTheHousesInItsRad
     EXPECT_FLOAT_EQ(0.0f, low->SatisfactionIndex[2]) << "clamped at 0";
     EXPECT_FLOAT_EQ(50.0f, away->SatisfactionIndex[2]) << "outside the radius";
     EXPECT_FLOAT_EQ(0.0f, a->SatisfactionIndex[3]);
+}
+
+// Woodcutter and forester ---------------------------------------------------------------------------------
+
+class ForesterControl : public BuildingTick {
+protected:
+    void SetUp() override
+    {
+        BuildingTick::SetUp();
+        SavedTrees = CityTrees.Trees;
+        CityTrees.Trees = &Trees;
+        Forester = Make(14, LineTemplate(-1, 0, {}));
+        Forester->Radius = 30.0f;
+        Worker = Villager(200, 0);
+        Worker->InsideBuilding = 1;
+        Worker->TimeInside = 10.0f;            // rested longer than the pause of 3 s
+        Worker->WorkBuilding = Forester;
+        Forester->Workers.Add(Worker);
+    }
+    void TearDown() override
+    {
+        CityTrees.Trees = SavedTrees;
+        Trees.DeleteAllPointers();
+        BuildingTick::TearDown();
+    }
+    CMVOrvaneTree* Tree(float x, float age, int32_t lumber)
+    {
+        CMVOrvaneTree* t = Trees.Add(new CMVOrvaneTree);
+        t->Position = qeFloat3(x, 0, 0);
+        t->Age = age;
+        t->Run.Lumber = lumber;
+        return t;
+    }
+    CContainer<CMVOrvaneTree>* SavedTrees = nullptr;
+    CContainer<CMVOrvaneTree> Trees{ 4, 4 };
+    CMVOrvaneProductionBuilding* Forester = nullptr;
+    CMVOrvaneHuman* Worker = nullptr;
+};
+
+TEST_F(ForesterControl, AGrownTreeIsFelledBeforeAYoungerOneAndOnlyWithinTheRadius)
+{
+    Forester->ForesterMode = 1;
+    Tree(40.0f, 100.0f, 9);                    // beyond the radius
+    CMVOrvaneTree* young = Tree(5.0f, 50.0f, 4);
+    CMVOrvaneTree* grown = Tree(20.0f, 70.0f, 8);
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(grown, Worker->AIActionObject);
+    EXPECT_EQ(Worker, grown->Worker);
+    EXPECT_EQ(EHMN_AIS_GoToWork, Worker->AIState);
+    EXPECT_EQ(EHMN_AIS_ForesterTreeCutting, Worker->AINextState);
+    EXPECT_EQ(0, Worker->InsideBuilding);
+    EXPECT_EQ(1, Worker->OnErrand);
+    EXPECT_EQ(8, Forester->TreesCutThisMonth);
+    (void)young;
+}
+
+TEST_F(ForesterControl, FellingOnlyWithNoTreeLeavesTheWorkerInsideToBeChosenAgain)
+{
+    Forester->ForesterMode = 1;
+    Tree(5.0f, 20.0f, 2);                      // too young even for the second search
+    for (int tick = 0; tick < 2; tick++) {
+        UpdateCityProductionBuildingForester(Forester);
+        EXPECT_EQ(1, Worker->InsideBuilding) << "tick " << tick;
+        EXPECT_EQ(nullptr, Worker->AIActionObject);
+        EXPECT_FLOAT_EQ(10.0f, Worker->TimeInside);
+    }
+}
+
+TEST_F(ForesterControl, PlantingOnlySendsTheWorkerToAFreePlaceOrRestsItWhenThereIsNone)
+{
+    Forester->ForesterMode = 2;
+    CMVOrvaneTree* grown = Tree(5.0f, 100.0f, 8);
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(1, Worker->InsideBuilding) << "no place to plant";
+    EXPECT_GE(Worker->TimeInside, 0.5f);
+    EXPECT_LT(Worker->TimeInside, 1.0f);
+    EXPECT_EQ(nullptr, grown->Worker);
+
+    BuildingTickServicesTable.PlantingPlaceSort = [](const qeFloat3&) { return 3; };
+    Worker->TimeInside = 10.0f;
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(0, Worker->InsideBuilding);
+    EXPECT_EQ(EHMN_AIS_PlantTree, Worker->AINextState);
+    EXPECT_EQ(3, Worker->PlantSort);
+    EXPECT_LE(DistanceFloat3(Worker->AIDestination, Forester->Position), 12.0f) << "the first try reaches 12";
+}
+
+TEST_F(ForesterControl, AWorkerIsChosenOnlyInsideAndRestedLongerThanThePause)
+{
+    Forester->ForesterMode = 1;
+    Tree(5.0f, 100.0f, 8);
+    Worker->TimeInside = 2.0f;
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(1, Worker->InsideBuilding) << "2 s of a 3 s pause";
+    W.Bonuses[L"CONSTRUCTION_GOODS"] = 0.5f;
+    W.Bonuses[L"ESSENTIAL_PRODUCTION"] = 0.6f;
+    Worker->TimeInside = 0.001f;
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(0, Worker->InsideBuilding) << "the bonuses leave no pause";
 }
 
 } // namespace
