@@ -198,6 +198,10 @@ void InstallBuildingServices()
     tick.ForgetBuilding = ForgetBuilding;
     tick.WorldReleased = [] { return ReleasingCity; };
     tick.PlantingPlaceSort = PlantingPlaceSort;
+    BuildingServicesExtraTable = BuildingServicesExtra();
+    BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
+    // Stand-in: the research list answers Researched when the research tree comes; until then
+    // no pair bonus is researched.
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
     // Stand-in: the global bonuses, the list prices, the housing recount and the level
     // objectives come with the research, the trade panel and the campaign levels.

@@ -420,7 +420,7 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
             CheckWorkers(b);
         }
         if (NewMonth()) {
-            // Stand-in: RefreshWorkEfficiency comes with the building services' efficiency rule.
+            RefreshWorkEfficiency(b);
             if (b->BuildingType == 14) {
                 b->TreesCutLastMonth = b->TreesCutThisMonth;
                 b->TreesCutThisMonth = 0;
@@ -767,8 +767,9 @@ void UnlockCompletionAchievements(int32_t type)
 // What happens once when a building has just become complete.
 void OnceAtCompletion(CMVOrvaneProductionBuilding* b)
 {
-    // Stand-in: RefreshNeighbourBonuses and the template's work cutscenes (with their
-    // Christmas hats in winter) come with the building services' bonus links and the cutscenes.
+    RefreshNeighbourBonuses(b);
+    // Stand-in: the template's work cutscenes (with their Christmas hats in winter) come with
+    // the building cutscenes.
     b->Paused = 0;
     b->Priority = 0;
     if (IsHouseType(b->BuildingType) && S().RaiseHousingRecount) {

@@ -105,3 +105,41 @@ void  RemoveItemFromInventory(CContainer<InventoryEntry>& inventory, int32_t kin
 // Bonus groups of building types, with their products' and upkeep's bonus names.
 float ProductFactorForType(int32_t type);
 float UpkeepFactorForType(int32_t type);
+
+// The building services --------------------------------------------------------------------------
+
+// What the services read of the game: the research list and the map's climate. Null
+// entries: nothing researched, not Mediterranean.
+struct BuildingServicesExtra {
+    bool (*Researched)(const wChar* name) = nullptr;
+    bool (*Mediterranean)() = nullptr;
+};
+extern BuildingServicesExtra BuildingServicesExtraTable;
+
+// The site's work efficiency from the trees, plants and buildings around it.
+void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* building);
+// The building and the complete buildings around it grant each other the researched pair
+// bonuses; each building takes at most one bonus per refresh.
+void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* building);
+void AddBuildingWorker(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman* villager);
+// A worker leaves (null: the one least at work); true when its profession was freed.
+bool RemoveBuildingWorker(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman* villager, bool freeProfession);
+void UpdateOccupiedState(CMVOrvaneProductionBuilding* building);
+void SetOccupiedLook(CMVOrvaneProductionBuilding* building, bool show);
+void AddHouseInmate(CMVOrvaneProductionBuilding* house, CMVOrvaneHuman* villager, int32_t code);
+void UpdateInmateSentiments(CMVOrvaneProductionBuilding* house);
+void CreateFireAssembly(CMVOrvaneProductionBuilding* building);
+void HideFireAssembly(CMVOrvaneProductionBuilding* building);
+void RebuildBurntBuilding(CMVOrvaneProductionBuilding* building);
+void RestartHouseAgeing(CMVOrvaneProductionBuilding* house);
+void RenovateHouse(CMVOrvaneProductionBuilding* house);
+int32_t GetRenovationCost(const CMVOrvaneProductionBuilding* building);
+bool CanAffordBuildCost(const CMVOrvaneProductionBuilding* building);
+// Empty slots appended up to n; slots beyond max(n, 0) deleted from the end.
+void SetTradeDealSlotCount(TradeDeal* deal, int32_t n);
+void AddDeliveredAmount(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
+int32_t GetDeliveredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
+int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
+void AddToBuildingInventory(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
+InventoryEntry GetExportInventoryEntry(const CMVOrvaneProductionBuilding* building, uint32_t index);
+bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b);

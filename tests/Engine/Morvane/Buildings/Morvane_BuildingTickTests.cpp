@@ -809,4 +809,116 @@ TEST_F(ForesterControl, AWorkerIsChosenOnlyInsideAndRestedLongerThanThePause)
     EXPECT_EQ(0, Worker->InsideBuilding) << "the bonuses leave no pause";
 }
 
+// Building services -----------------------------------------------------------------------------------------
+
+TEST_F(ForesterControl, TheWorkEfficiencyFollowsTheTreesAndIsCapped)
+{
+    struct Case {
+        int32_t Type;
+        int     Trees;
+        float   Expected;
+    };
+    const Case cases[] = { { 24, 300, 120.0f }, { 24, 71, 111.0f }, { 24, 70, 110.0f }, { 17, 10, 45.2f }, { 14, 20, 67.0f } };
+    Forester->Position = qeFloat3(1000, 0, 0);   // far from every site of the table
+    for (const Case& c : cases) {
+        Trees.DeleteAllPointers();
+        for (int i = 0; i < c.Trees; i++) {
+            Tree(1.0f, 100.0f, 1);
+        }
+        Tree(100.0f, 100.0f, 1);               // beyond the radius
+        CMVOrvaneProductionBuilding* b = Make(c.Type, nullptr);
+        b->Radius = 30.0f;
+        RefreshWorkEfficiency(b);
+        EXPECT_NEAR(c.Expected, b->Efficiency, 0.001f) << c.Type << " with " << c.Trees;
+    }
+}
+
+TEST_F(ForesterControl, TwoWoodcuttersCloserThanTwiceTheirRadiusShareTheirSite)
+{
+    CMVOrvaneProductionBuilding* other = Make(14, nullptr);
+    other->Radius = 30.0f;
+    other->Position = qeFloat3(45.0f, 0, 0);  // 1.5 R
+    RefreshWorkEfficiency(Forester);
+    EXPECT_NEAR(60.0f * 0.925f, Forester->Efficiency, 0.001f);
+}
+
+TEST_F(BuildingTick, OnlyTheFirstResearchedPairBonusIsTakenThoughBothAreLinked)
+{
+    ProductionBuildingTemplateList list;
+    ProductionBuildingTemplateList* saved = BuildingTemplateList;
+    BuildingTemplateList = &list;
+    for (int32_t kind : { 3, 30 }) {
+        BuildingPairBonus* p = list.PairBonuses.AddNew();
+        wcscpy(p->Name, kind == 3 ? L"Mills" : L"Ovens");
+        p->BuildingA = 16;
+        p->BuildingB = 17;
+        p->Range = 20.0f;
+        p->BonusA = kind;
+        p->BonusValueA = 0.2f;
+        p->BonusB = -1;
+    }
+    BuildingServicesExtraTable.Researched = [](const wChar*) { return true; };
+    CMVOrvaneProductionBuilding* mill = Make(16, nullptr);
+    CMVOrvaneProductionBuilding* bakery = Make(17, nullptr);
+    bakery->Position = qeFloat3(10, 0, 0);
+    CMVOrvaneProductionBuilding* distant = Make(17, nullptr);
+    distant->Position = qeFloat3(50, 0, 0);
+    RefreshNeighbourBonuses(mill);
+    EXPECT_FLOAT_EQ(0.2f, mill->NeighbourBonus);
+    EXPECT_FLOAT_EQ(0.0f, mill->NeighbourBonus30) << "one bonus a refresh";
+    ASSERT_EQ(2u, mill->NeighbourLinks.ElementNum());
+    EXPECT_EQ(bakery, mill->NeighbourLinks[0]->Other);
+    EXPECT_EQ(0u, bakery->NeighbourLinks.ElementNum()) << "bonus -1 links nothing";
+    ReleaseCityProductionBuilding(bakery);     // the removal takes the bonus back
+    EXPECT_FLOAT_EQ(0.0f, mill->NeighbourBonus);
+    EXPECT_EQ(0u, mill->NeighbourLinks.ElementNum());
+    BuildingServicesExtraTable = BuildingServicesExtra();
+    BuildingTemplateList = saved;
+}
+
+TEST_F(BuildingTick, WantedWorkersFollowTheSlotsWhenTheyWereFull)
+{
+    struct Case {
+        int32_t Wanted, OldMax, NewSlots, Expected;
+    };
+    const Case cases[] = { { 3, 3, 5, 5 }, { 2, 3, 5, 2 }, { 3, 3, 1, 1 } };
+    for (const Case& c : cases) {
+        CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+        t->Slots = c.NewSlots;
+        CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+        b->WantedWorkers = c.Wanted;
+        b->MaxWorkers = c.OldMax;
+        SetupBuildingFromTemplate(b);
+        EXPECT_EQ(c.Expected, b->WantedWorkers) << c.Wanted << " of " << c.OldMax << " to " << c.NewSlots;
+    }
+}
+
+TEST_F(BuildingTick, InmateSentimentsAreTheWholeMeansOfTheAdults)
+{
+    CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+    for (float housing : { 30.7f, 40.2f }) {
+        CMVOrvaneHuman* v = Villager(200, 0);
+        v->SatisfactionIndex[9] = housing;
+        v->HAPPINESS = 61;
+        AddHouseInmate(h, v, 0);
+    }
+    Villager(60, 0)->SatisfactionIndex[9] = 100.0f;
+    h->Inmates.Add(Villagers[2]);              // a child does not count
+    UpdateInmateSentiments(h);
+    EXPECT_EQ(35, h->InmateSentiments[9]);
+    EXPECT_EQ(61, h->InmateHappiness);
+}
+
+TEST_F(BuildingTick, TradeDealSlotsGrowEmptyAndANegativeCountEmptiesThem)
+{
+    TradeDeal deal;
+    SetTradeDealSlotCount(&deal, 3);
+    ASSERT_EQ(3u, deal.DealSlots.ElementNum());
+    EXPECT_EQ(-1, deal.DealSlots[2]->Resource);
+    SetTradeDealSlotCount(&deal, 1);
+    EXPECT_EQ(1u, deal.DealSlots.ElementNum());
+    SetTradeDealSlotCount(&deal, -2);
+    EXPECT_EQ(0u, deal.DealSlots.ElementNum());
+}
+
 } // namespace
