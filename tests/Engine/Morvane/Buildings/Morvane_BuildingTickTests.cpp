@@ -921,4 +921,41 @@ TEST_F(BuildingTick, TradeDealSlotsGrowEmptyAndANegativeCountEmptiesThem)
     EXPECT_EQ(0u, deal.DealSlots.ElementNum());
 }
 
+// The data tree's production kinds -----------------------------------------------------------------------------
+
+TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek)
+{
+    LogCapture log;
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    EXPECT_FALSE(log.Contains("Error! CreateCityProductionBuildingTemplate")) << log.Text();
+    const int32_t quarry = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Quarry");
+    const int32_t workshop = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Workshop");
+    const int32_t woodcutter = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"WoodcuttersLodge");
+    const int32_t storehouse = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Storehouse");
+    ASSERT_EQ(18, quarry);
+    ASSERT_EQ(14, woodcutter);
+    ASSERT_EQ(11, storehouse);
+    ASSERT_GE(workshop, 0);
+    EXPECT_EQ(500, list.TemplateAt(storehouse)->InventorySpace);
+    EXPECT_EQ(GetFieldIdByColumn(BUILDING_PROFESSION_TABLE, 1, L"Woodcutter"), list.TemplateAt(woodcutter)->SlotProfession);
+    for (int32_t type : { quarry, workshop, woodcutter, storehouse }) {
+        const CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        ASSERT_EQ(1u, t->BuildingStages.ElementNum()) << type;
+        EXPECT_EQ(2u, t->BuildingStages[0]->Stages.ElementNum()) << type << ": a site and the finished building";
+    }
+    // A quarry's year of one worker: 2 tools in, 120 stones out.
+    CMVOrvaneProductionBuilding* b = Make(quarry, list.TemplateAt(quarry));
+    SetupBuildingFromTemplate(b);
+    b->WorkerDays = 360;
+    AddItemToInventory(b->Inventory, Tools, 2.0f);
+    Pulses(false, true, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_NEAR(120.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
+    EXPECT_EQ(0u, b->Inventory.ElementNum());
+    b->Template = nullptr;
+    list.ReleaseProductionBuildingTemplates();
+}
+
 } // namespace
