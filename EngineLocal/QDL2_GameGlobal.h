@@ -20,6 +20,7 @@
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
 #include "QDL2_GameGlobalSlots.h"
+#include "Morvane_BridgeTemplates.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneWildAnimal.h"
@@ -153,7 +154,7 @@ public:
     StoneTemplateLists               StoneTemplates;   // the two stone kinds
     CContainer<LairTemplate>         LairTemplates;
     CContainer<FenceTemplate>        FenceTemplates;
-    CContainer<BridgeTemplate>       BridgeTemplates;
+    CContainer<BridgeTemplate>       BridgeTemplates{ 150, 150 };   // index = row of the bridge kinds table
     CContainer<PlazaTemplate>        PlazaTemplates;
     CMVOrvaneResourcesTemplateList ResourceTemplates;   // pile templates; reports leftovers at exit
     CContainer<ForestPlantTemplate>  ForestPlantTemplates;

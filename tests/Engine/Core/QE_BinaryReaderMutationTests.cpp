@@ -37,6 +37,7 @@
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BridgeTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QDL2_BuildingsSave.h"
@@ -435,6 +436,7 @@ std::unique_ptr<CTextList> Texts;
 std::unique_ptr<CGuiPanel> Panel;
 std::unique_ptr<CScriptSystem> Script;
 std::unique_ptr<CProductionBuildingTemplate> BuildingTemplate;
+std::unique_ptr<CContainer<BridgeTemplate>>  Bridges;
 
 // Every entry a building template holds, in all its lists.
 size_t TemplateEntries(const CProductionBuildingTemplate& t)
@@ -1993,6 +1995,31 @@ const std::vector<MutationReader>& Readers()
                                              : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
           },
           [] { BuildingTemplate.reset(); } },
+        // A bridge template file is read word by word: a damaged word is logged and skipped,
+        // so a read template holds fewer pieces and costs than its file has words.
+        { "bridge template (.bri)", [] { return ReadFileBytes(L"Data\\Bridges\\WoodenBridge.bri"); },
+          [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.bri", b);
+              ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const BridgeTemplate* t = (*Bridges)[0];
+              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
+                                     t->MiddlePieces.ElementNum() + t->EndPieces.ElementNum() + t->CrossoverPieces.ElementNum();
+              ReleaseBridgeTemplateParts(Bridges.get());
+              Bridges.reset();
+              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
+                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
+          },
+          [] {
+              if (Bridges) {
+                  ReleaseBridgeTemplateParts(Bridges.get());
+                  Bridges.reset();
+              }
+          } },
         { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
           [] { Script = std::make_unique<CScriptSystem>(); },
           [](const std::string& b) {
@@ -2284,6 +2311,7 @@ TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
 TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
 TEST_F(MutationHarness, BuildingTemplateFiles) { RunReader("building template (.bld)"); }
+TEST_F(MutationHarness, BridgeTemplateFiles) { RunReader("bridge template (.bri)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }
 TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
 TEST_F(MutationHarness, LairFiles) { RunReader("lairs (.ldt)"); }
