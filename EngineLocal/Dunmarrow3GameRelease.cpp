@@ -1,5 +1,6 @@
 #include "Morvane_Foliage.h"
 #include "QDL2_BuildingServices.h"
+#include "Morvane_Bridges.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
@@ -69,10 +70,7 @@ static void ReleaseShips()
 // Each bridge is cut from the navigation graph before the list goes.
 static void ReleaseBridges()
 {
-    for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
-        SetBridgeNavConnection(GameGlobal.Bridges[i], 0);
-    }
-    GameGlobal.Bridges.DeleteAllPointers();
+    ReleaseCityBridges(&GameGlobal.Bridges);
 }
 
 // The removal, marked and visible lists only borrow their trees and stones.

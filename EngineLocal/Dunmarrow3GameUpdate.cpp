@@ -7,6 +7,7 @@
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "QDL2_BuildingServices.h"
+#include "Morvane_Bridges.h"
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
@@ -382,9 +383,7 @@ static void UpdateNatureAndAnimals()
     UpdateCarriages();
     UpdateStone(&CityStones);
     UpdateForestPlants(&CityForestPlants);
-    for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
-        UpdateBridge(GameGlobal.Bridges[i]);
-    }
+    UpdateCityBridges(&GameGlobal.Bridges);
     UpdateResearch();
     if (GameGlobal.MonthStarted) {
         for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {

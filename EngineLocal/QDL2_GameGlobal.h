@@ -208,7 +208,7 @@ public:
     CContainer<RoadTile>                     RoadTiles{ 8192, 1024 };
     CContainer<CMVOrvaneProductionBuilding>  Buildings;   // every building; the player lists refer to them
     CContainer<CMVOrvaneFence>               Fences;
-    CContainer<CMVOrvaneBridge>              Bridges;
+    CContainer<CMVOrvaneBridge>              Bridges{ 150, 150 };   // owned; directly after the bridge templates
     uint8_t                                  CityChanged = 1;
 
     CContainer<CMVOrvaneFarm>    FarmFields;   // every farm field; walked by the assembly thread

@@ -1,5 +1,6 @@
 #include "QDL2_GameWorld.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Bridges.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -216,6 +217,11 @@ int RemoveGameObject(QEActor* object, bool force)
         return 0;
     case KIND_FENCE_OR_BRIDGE:
         if (!DeleteFrom(g.Fences, object)) {
+            for (uint32_t i = 0; i < g.Bridges.ElementNum(); i++) {
+                if (g.Bridges[i] == object) {
+                    ReleaseBridge(g.Bridges[i], false);
+                }
+            }
             DeleteFrom(g.Bridges, object);
         }
         return 0;

@@ -160,7 +160,6 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
     return &none;
 }
 void UpdateCarriage(CMVOrvaneCarriage*) {}
-void UpdateBridge(CMVOrvaneBridge*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateLairMonthly(CMVOrvaneLair*) {}
@@ -241,7 +240,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveBridgeToSaveFileBin, LoadBridgeFromSaveFileBin, L"Bridge", L"LoadBridgeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
@@ -258,7 +256,6 @@ void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
 void InitCityPlazas() {}
 void SwapFamilyHouses() {}
-void ResetBridgesAfterLoad() {}
 
 
 void ShowFrontEndMessage(const wChar* text)
@@ -541,7 +538,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
 void ReleaseCityDomesticAnimals() {}
-void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
