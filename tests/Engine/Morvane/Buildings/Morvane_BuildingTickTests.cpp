@@ -945,6 +945,16 @@ TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek
         ASSERT_EQ(1u, t->BuildingStages.ElementNum()) << type;
         EXPECT_EQ(2u, t->BuildingStages[0]->Stages.ElementNum()) << type << ": a site and the finished building";
     }
+    for (int32_t type = 10; type <= 19; type++) {
+        CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t) << type;
+        LoadModelForProductionBuildingTemplate(t);
+        ASSERT_EQ(1u, t->BuildingStages.ElementNum()) << type;
+        for (uint32_t k = 0; k < t->BuildingStages[0]->Stages.ElementNum(); k++) {
+            EXPECT_EQ(1u, t->BuildingStages[0]->Stages[k]->Models.ElementNum()) << type << " stage " << k;
+        }
+    }
+    EXPECT_FALSE(log.Contains("Error! LoadModelForProductionBuildingTemplate")) << log.Text();
     // A quarry's year of one worker: 2 tools in, 120 stones out.
     CMVOrvaneProductionBuilding* b = Make(quarry, list.TemplateAt(quarry));
     SetupBuildingFromTemplate(b);
