@@ -1106,10 +1106,103 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
     b->WorkerDays = 0;
 }
 
+bool IsCaravanType(int32_t type)
+{
+    static const int32_t caravan = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"CaravanTrade");
+    return type == 10 || type == 73 || (caravan >= 0 && type == caravan);
+}
+
+// One caravan: whole passes over the standing orders until the budget is spent.
+void RunCaravan(CMVOrvaneProductionBuilding* b)
+{
+    CMVOrvaneResources* stock = S().Stock;
+    TradeDeal& deal = b->TradeDeals;
+    const uint32_t slots = deal.DealSlots.ElementNum();
+    if (!stock || slots == 0 || !S().ListPrice) {
+        return;                                // stand-in: no trading until the trade panel's price list
+    }
+    float budget = (deal.DealQuantityBonus + 1.0f) * deal.DealQuantity;
+    const float share = budget * 0.2f / (float)slots;
+    const float tradeTax = Bonus(L"TRADE_TAX");
+    for (int pass = 0; pass < 50; pass++) {
+        for (uint32_t i = 0; i < slots; i++) {
+            const TradeDealSlot* order = deal.DealSlots[i];
+            if (order->Resource < 0) {
+                continue;
+            }
+            const float have = stock->GetResourceQuantity(order->Resource);
+            const float price = Price(order->Resource);
+            const bool buys = (order->Mode == 1 || order->Mode == 0) && have < order->Target;
+            const bool sells = order->Mode != 1 && order->Target < have;
+            if (buys) {
+                const float amount = fminf(order->Target - have, share);
+                const float coins = (float)(int32_t)stock->GetResourceQuantity(0);
+                if (price * amount <= coins && amount > 0.5f) {
+                    stock->AddResource(order->Resource, amount, 0);
+                    if (ResourceMonthStats* m = stock->CurrentMonth(order->Resource)) {
+                        m->Bought += amount;
+                    }
+                    stock->DecResource(0, (float)(int32_t)(price * amount));
+                    budget -= amount;
+                }
+            } else if (sells) {
+                const float amount = fminf(have - order->Target, share);
+                if (amount > 0.5f) {
+                    stock->DecResource(order->Resource, amount);
+                    if (ResourceMonthStats* m = stock->CurrentMonth(order->Resource)) {
+                        m->Sold += amount;
+                    }
+                    if (ResourceStockEntry* e = stock->GetStock(order->Resource)) {
+                        e->SoldTotal += (int32_t)amount;
+                    }
+                    const float fee = fmaxf(0.0f, stock->GetResourceTradeFee(order->Resource) + tradeTax);
+                    stock->AddResource(0, fabsf(amount) * price * (1.0f - fee), 0);
+                    budget -= amount;
+                }
+            }
+        }
+        if (budget < 1.0f) {
+            return;
+        }
+    }
+}
+
+// The booked carriers never outnumber the villagers still on their way for the building.
+void CheckBookedCarriers(CMVOrvaneProductionBuilding* b)
+{
+    int32_t outgoing = 0, incoming = 0;
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        const CMVOrvaneHuman* v = (*S().Villagers)[i];
+        if (!IsAlive(v) || v->Age <= 143 || v->AIActionObject != b) {
+            continue;
+        }
+        const auto is = [v](int32_t job) { return v->AINextState == job || v->AIState == job; };
+        if (is(EHMN_AIS_TakeResourceFromWorkPlace) || is(EHMN_AIS_DeliverResourceToWorkPlace)) {
+            outgoing++;
+        }
+        if (is(EHMN_AIS_TakeResourceFromStockForWorkPlace) || is(EHMN_AIS_DeliverResourceToWorkPlace)) {
+            incoming++;
+        }
+    }
+    if (b->OutgoingCarriers > 0 && outgoing < b->OutgoingCarriers) {
+        b->OutgoingCarriers = outgoing;
+    }
+    if (b->IncomingCarriers > 0 && incoming < b->IncomingCarriers) {
+        b->IncomingCarriers = incoming;
+    }
+}
+
 void DailyWork(CMVOrvaneProductionBuilding* b)
 {
-    // Stand-in: the barracks' recruits and the trading post's caravans come with the
-    // soldiers and the trade panel's price list; the trade ship arrives below.
+    // Stand-in: the barracks' recruits come with the soldiers (the villager who leaves the
+    // city and the annual log's entry); the caravans and the trade ship run below.
+    if (IsCaravanType(b->BuildingType) && b->Workers.ElementNum() > 0) {
+        b->TradeDeals.DealDays++;
+        if (b->TradeDeals.DealDays > b->TradeDeals.DealInterval) {
+            b->TradeDeals.DealDays = 0;
+            RunCaravan(b);
+        }
+    }
     b->WorkerDays += (int32_t)b->Workers.ElementNum();
     b->PanelDirty = 1;
     if (b->ShipUnderway == 1) {
@@ -1170,8 +1263,9 @@ void UpdateCityProductionBuildingProduction(CMVOrvaneProductionBuilding* b)
     } else {
         ProductionWeek(b);
     }
-    // Stand-in: the booked carriers' counts are checked against the villagers' jobs on a
-    // new day when the carriers' delivery jobs come.
+    if (NewDay()) {
+        CheckBookedCarriers(b);
+    }
     if (NewMonth() && b->TempEffectActive) {
         b->TempEffectMonthsLeft -= 1.0f;
         if (b->TempEffectMonthsLeft <= 0.0f) {

@@ -318,6 +318,60 @@ TEST_F(BuildingTick, TheSupplyRequestAsksForTwoWeeksOfInput)
     EXPECT_EQ(1, b->UpkeepEntries[0]->Satisfied);
 }
 
+TEST_F(BuildingTick, ACaravanKeepsAStockAtItsTargetBuyingBelowAndSellingAbove)
+{
+    BuildingTickServicesTable.ListPrice = [](int32_t) { return 2.0f; };
+    struct Case {
+        float Stock;
+        float After;                           // share = 100 x 0.2 / 1 slot = 20 a pass
+        float CoinsAfter;
+    };
+    // 1000 coins; buying 20 costs 40, selling 20 brings 20 x 2 x (1 - 0.1 fee) = 36.
+    const Case cases[] = { { 10.0f, 50.0f, 1000.0f - 40.0f - 40.0f }, { 90.0f, 50.0f, 1000.0f + 36.0f + 36.0f },
+                           { 50.0f, 50.0f, 1000.0f } };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildingTickServicesTable.ListPrice = [](int32_t) { return 2.0f; };
+        CMVOrvaneProductionBuilding* post = Make(10, LineTemplate(-1, 0, {}));
+        CMVOrvaneHuman* trader = Villager(200, 0);
+        trader->WorkBuilding = post;
+        post->Workers.Add(trader);
+        SetTradeDealSlotCount(&post->TradeDeals, 1);
+        post->TradeDeals.DealSlots[0]->Resource = Lumber;
+        post->TradeDeals.DealSlots[0]->Target = 50.0f;
+        post->TradeDeals.DealInterval = 30;
+        post->TradeDeals.DealDays = 30;
+        Stock->AddResourcePlain(0, 1000.0f);
+        Stock->AddResourcePlain(Lumber, c.Stock);
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(post, 0);
+        EXPECT_EQ(0, post->TradeDeals.DealDays) << c.Stock;
+        EXPECT_NEAR(c.After, Stock->GetResourceQuantity(Lumber), 0.01f) << c.Stock;
+        EXPECT_NEAR(c.CoinsAfter, Stock->GetResourceQuantity(0), 0.01f) << c.Stock;
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, BookedCarriersAreCountedDownToTheVillagersStillOnTheirWay)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    b->OutgoingCarriers = 3;
+    b->IncomingCarriers = 2;
+    CMVOrvaneHuman* taking = Villager(200, 0);
+    taking->AIActionObject = b;
+    taking->AINextState = EHMN_AIS_TakeResourceFromWorkPlace;
+    CMVOrvaneHuman* child = Villager(100, 0);
+    child->AIActionObject = b;
+    child->AIState = EHMN_AIS_TakeResourceFromWorkPlace;
+    CMVOrvaneHuman* bringing = Villager(200, 0);
+    bringing->AIActionObject = b;
+    bringing->AIState = EHMN_AIS_TakeResourceFromStockForWorkPlace;
+    Pulses(true, false, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(1, b->OutgoingCarriers);
+    EXPECT_EQ(1, b->IncomingCarriers);
+}
+
 // Construction --------------------------------------------------------------------------------------
 
 TEST_F(BuildingTick, StagesFollowTheDayLengthAndTheLastOneCompletesTheBuilding)
