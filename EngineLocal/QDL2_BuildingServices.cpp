@@ -198,6 +198,11 @@ void InstallBuildingServices()
     tick.ForgetBuilding = ForgetBuilding;
     tick.WorldReleased = [] { return ReleasingCity; };
     tick.PlantingPlaceSort = PlantingPlaceSort;
+    tick.AddToStat = [](int32_t stat, int32_t amount) {
+        if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+            AddToStat(GetGameStats(), stat, amount);
+        }
+    };
     BuildingServicesExtraTable = BuildingServicesExtra();
     BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
     // Stand-in: the research list answers Researched when the research tree comes; until then

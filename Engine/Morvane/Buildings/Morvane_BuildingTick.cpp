@@ -1064,10 +1064,6 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
                 // Stand-in: the gatherer's products come from the forest plants of its radius
                 // (ExportResourceSortList), filled by the building services' plant scan.
             } else if (b->BuildingType != 14) {
-                struct Stat {
-                    const wChar* Name;
-                    int32_t      Row;
-                };
                 for (uint32_t i = 0; i < productCount; i++) {
                     if (i >= b->ProductionEntries.ElementNum()) {
                         LogMessage(L"Error! UpdateCityProductionBuildingProduction C Building:%d", b->BuildingType);
@@ -1090,8 +1086,23 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
                     } else {
                         AddItemToInventory(b->ExportInventory, e->Resource, amount);
                     }
-                    // Stand-in: the game statistics of clothes, furniture, candles and the
-                    // other listed products grow with AddToStat when the statistics come.
+                    static const struct {
+                        const wChar* Name;
+                        int32_t      Stat;
+                    } stats[] = { { L"Clothes", 30 }, { L"Furniture", 32 }, { L"Candle", 33 }, { L"Flour", 34 },
+                                  { L"Bread", 35 },   { L"Jewelry", 37 },   { L"FineGarments", 38 }, { L"Gold", 39 },
+                                  { L"Honey", 41 },   { L"Tools", 42 },     { L"Stones", 43 },       { L"Bricks", 44 } };
+                    static int32_t rows[12] = { -2 };
+                    if (rows[0] == -2) {
+                        for (int k = 0; k < 12; k++) {
+                            rows[k] = ResourceRow(stats[k].Name);
+                        }
+                    }
+                    for (int k = 0; k < 12; k++) {
+                        if (rows[k] >= 0 && rows[k] == e->Resource && S().AddToStat) {
+                            S().AddToStat(stats[k].Stat, (int32_t)amount);
+                        }
+                    }
                 }
             }
         }

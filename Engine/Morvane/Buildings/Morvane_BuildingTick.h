@@ -48,6 +48,7 @@ struct BuildingTickServices {
     // The tree service's planting place: the sort of the nearest tree within 128 of the
     // point, or -1 when the point is too close to a tree or no tree is that near.
     int32_t (*PlantingPlaceSort)(const qeFloat3& point) = nullptr;
+    void    (*AddToStat)(int32_t stat, int32_t amount) = nullptr;   // the game statistics of products
 };
 extern BuildingTickServices BuildingTickServicesTable;
 

@@ -36,6 +36,7 @@ struct TickWorld {
     std::vector<std::wstring> Notes;
     std::vector<int32_t> Achievements;
     std::vector<std::wstring> Enabled;
+    int32_t StoneStat = 0;
 } W;
 
 int32_t Kind(const wchar_t* name)
@@ -80,6 +81,7 @@ protected:
         s.QueueRemoval = [](CMVOrvaneProductionBuilding* b) { W.Removed.push_back(b); };
         s.RaiseNotification = [](const wChar* name) { W.Notes.push_back(name); };
         s.UnlockAchievement = [](int32_t id) { W.Achievements.push_back(id); };
+        s.AddToStat = [](int32_t stat, int32_t amount) { W.StoneStat += stat == 43 ? amount : 0; };
         Lumber = Kind(L"Lumber");
         Stones = Kind(L"Stones");
         Tools = Kind(L"Tools");
@@ -1018,6 +1020,7 @@ TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek
     UpdateCityProductionBuilding(b, 0);
     EXPECT_NEAR(120.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
     EXPECT_EQ(0u, b->Inventory.ElementNum());
+    EXPECT_EQ(120, W.StoneStat) << "the stones statistic grows with the product";
     b->Template = nullptr;
     list.ReleaseProductionBuildingTemplates();
 }
