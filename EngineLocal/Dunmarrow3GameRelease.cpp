@@ -1,4 +1,6 @@
 #include "Morvane_Foliage.h"
+#include "QDL2_BuildingServices.h"
+#include "Morvane_Bridges.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
@@ -68,10 +70,7 @@ static void ReleaseShips()
 // Each bridge is cut from the navigation graph before the list goes.
 static void ReleaseBridges()
 {
-    for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
-        SetBridgeNavConnection(GameGlobal.Bridges[i], 0);
-    }
-    GameGlobal.Bridges.DeleteAllPointers();
+    ReleaseCityBridges(&GameGlobal.Bridges);
 }
 
 // The removal, marked and visible lists only borrow their trees and stones.
@@ -120,13 +119,8 @@ static void ReleaseCityObjects()
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.BuildingBarEntries.ClearPointers();
     SelectedBuilding = nullptr;
-    // Each building's model is its own copy of the template's: it gives its meshes back
-    // before the building goes (the building removal's own steps are not written yet).
-    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
-        if (GameGlobal.Buildings[i]) {
-            GameGlobal.Buildings[i]->ReleaseAssembly();
-        }
-    }
+    // Each building gives back what it holds (its model's meshes among them) before it goes.
+    ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();
     GameGlobal.FarmsToRemove.ClearPointers();
     GameGlobal.FarmFields.DeleteAllPointers();

@@ -6,6 +6,8 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameUpdate.h"
+#include "QDL2_BuildingServices.h"
+#include "Morvane_Bridges.h"
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
@@ -381,9 +383,7 @@ static void UpdateNatureAndAnimals()
     UpdateCarriages();
     UpdateStone(&CityStones);
     UpdateForestPlants(&CityForestPlants);
-    for (uint32_t i = 0; i < GameGlobal.Bridges.ElementNum(); i++) {
-        UpdateBridge(GameGlobal.Bridges[i]);
-    }
+    UpdateCityBridges(&GameGlobal.Bridges);
     UpdateResearch();
     if (GameGlobal.MonthStarted) {
         for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
@@ -609,6 +609,8 @@ static void UpdateRunningCity(QE_EngineGlobalClass* engine)
     ClearThreadLists();
     Step("Player");
     UpdatePlayer(&GameGlobal.Player);
+    Step("Buildings");
+    UpdateCityBuildings();
     GlobalThreads.Assembly.Work = 1;
     Step("Terrain");
     GetTerrain()->UpdateTerrain();

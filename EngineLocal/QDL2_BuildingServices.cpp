@@ -1,17 +1,26 @@
 #include "QDL2_BuildingServices.h"
+#include "Morvane_BuildingTick.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
 #include "Morvane_Player.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_Trees.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
+#include "Dunmarrow3Stats.h"
+#include "QE_Assembly.h"
+#include "QE_EngineGlobal.h"
 
+#include <cmath>
 #include <cwchar>
 
 namespace {
+
+bool ReleasingCity = false;                    // the game's release: the world went first
 
 float DayLength()
 {
@@ -21,11 +30,111 @@ float DayLength()
 void EnableRequirementInList(const wChar* name)
 {
     CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
+    bool found = false;
     for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
         if (requirements[i] && wcscmp(requirements[i]->Name, name) == 0) {
             requirements[i]->Enabled = 1;
+            found = true;
         }
     }
+    if (!found) {
+        LogMessage(L"Error EnableRequirementInList Req <%s> not exist!", name);
+    }
+}
+
+float FrameStep()
+{
+    return QEngine ? QEngine->GameDelta : 0.0f;
+}
+
+int32_t GameMode()
+{
+    return GameGlobal.NewGameMode;
+}
+
+float SnowCover()
+{
+    return GameGlobal.Player.Weather.SnowFactor;
+}
+
+void RecountStorage()
+{
+    RecalculateInventorySpace(&GameGlobal.Player);
+}
+
+void QueueRemoval(CMVOrvaneProductionBuilding* building)
+{
+    GameGlobal.World.RemoveObject(building, 0.0f);
+}
+
+void RaiseNamedNotification(const wChar* name)
+{
+    const int32_t row = GetFieldIdByColumn(70, 1, name);   // rare: a house collapses
+    if (row >= 0) {
+        AddHUDNotification(row, 0, 0);
+    }
+}
+
+bool IsSelected(const CMVOrvaneProductionBuilding* building)
+{
+    return building && building == SelectedBuilding;
+}
+
+bool AchievementUnlocked(int32_t id)
+{
+    return IsAchievementUnlocked(id);
+}
+
+void UnlockBuildingAchievement(int32_t id)
+{
+    UnlockAchievementIfNew(AchievementThresholds, id);
+}
+
+float GameplayValue(const wChar* name, float fallback)
+{
+    (void)name;                                // stand-in: the gameplay rules hold no "CoalAdvantage" yet
+    return fallback;
+}
+
+// The selection and every special list of the city let go of a building leaving the world.
+void ForgetBuilding(CMVOrvaneProductionBuilding* building)
+{
+    if (SelectedBuilding == building) {
+        SelectedBuilding = nullptr;
+        GameGlobal.Player.SelectBuilding(nullptr);
+    }
+    CMVPlayer& p = GameGlobal.Player;
+    for (CContainer<CMVOrvaneProductionBuilding>* list : std::initializer_list<CContainer<CMVOrvaneProductionBuilding>*>{
+             &p.Houses, &p.ProductionBuilding, &p.GethererFood, &p.Row13Buildings, &p.Row51Buildings, &p.IrrigationWells,
+           &p.ClothesShops, &p.FarmCenters, &GameGlobal.AssemblyRefreshBuildings }) {
+        for (int32_t i = (int32_t)list->ElementNum() - 1; i >= 0; i--) {
+            if ((*list)[(uint32_t)i] == building) {
+                list->DeletePointerOrder((uint32_t)i);
+            }
+        }
+    }
+    for (int32_t i = (int32_t)p.FencedBuildings.ElementNum() - 1; i >= 0; i--) {
+        if (p.FencedBuildings[(uint32_t)i]->Building == building) {
+            p.FencedBuildings.DeleteElementOrder((uint32_t)i);
+        }
+    }
+}
+
+int32_t PlantingPlaceSort(const qeFloat3& point)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    TerrainChunk* chunk = terrain ? terrain->GetTerrainChunk(terrain->GetChunkAtPosition(point), 120) : nullptr;
+    return FindTreePlantingSort(&CityTrees, point, chunk);
+}
+
+const Frustum* ViewFrustum()
+{
+    return AssemblyFrame.CameraFrustum;
+}
+
+qeFloat3 EyePosition()
+{
+    return EyePositionGlobal;
 }
 
 void SetTownHallLevel(int32_t level)
@@ -65,6 +174,79 @@ void InstallBuildingServices()
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;
     BuildingServicesTable.EnableRequirementInList = EnableRequirementInList;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
+
+    BuildingTickServicesTable = BuildingTickServices();
+    BuildingTickServices& tick = BuildingTickServicesTable;
+    tick.Stock = &GameGlobal.Player.Resources;
+    tick.Calendar = &GameGlobal.GameCalendar;
+    tick.Buildings = &GameGlobal.Buildings;
+    tick.Villagers = &GameGlobal.Villagers.Humans;
+    tick.DrawnBuildings = &GameGlobal.AssemblyRefreshBuildings;
+    tick.FrameStep = FrameStep;
+    tick.GameMode = GameMode;
+    tick.SnowCover = SnowCover;
+    tick.GameplayValue = GameplayValue;
+    tick.WeekTaxes = &GameGlobal.WeekTaxTotal;
+    tick.RecountStorage = RecountStorage;
+    tick.QueueRemoval = QueueRemoval;
+    tick.RaiseNotification = RaiseNamedNotification;
+    tick.IsSelected = IsSelected;
+    tick.AchievementUnlocked = AchievementUnlocked;
+    tick.UnlockAchievement = UnlockBuildingAchievement;
+    tick.ViewFrustum = ViewFrustum;
+    tick.EyePosition = EyePosition;
+    tick.ForgetBuilding = ForgetBuilding;
+    tick.WorldReleased = [] { return ReleasingCity; };
+    tick.PlantingPlaceSort = PlantingPlaceSort;
+    tick.AddToStat = [](int32_t stat, int32_t amount) {
+        if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
+            AddToStat(GetGameStats(), stat, amount);
+        }
+    };
+    BuildingServicesExtraTable = BuildingServicesExtra();
+    BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
+    // Stand-in: the research list answers Researched when the research tree comes; until then
+    // no pair bonus is researched.
+    tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
+    // Stand-in: the global bonuses, the list prices, the housing recount and the level
+    // objectives come with the research, the trade panel and the campaign levels.
+}
+
+void ReleaseCityBuildings()
+{
+    ReleasingCity = true;
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        if (GameGlobal.Buildings[i]) {
+            ReleaseCityProductionBuilding(GameGlobal.Buildings[i]);
+        }
+    }
+    ReleasingCity = false;
+    GameGlobal.BonusRecomputeTypes.DeleteAllPointers();
+}
+
+/*
+================
+UpdateCityBuildings
+
+The house pass first, so that the week's house taxes are in the total the player's update
+collects; then every other building.
+================
+*/
+void UpdateCityBuildings()
+{
+    // Stand-in: the city's new-day step rebuilds the stock's food list and, per villager,
+    // calls SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no
+    // food at home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily
+    // needs, which also judge the hunger those counters feed.
+    UpdateCityBuildingsPass(&GameGlobal.Buildings, 1);
+    if (GameGlobal.GameCalendar.NewWeek && GameGlobal.WeekTaxTotal != 0.0f) {
+        const float whole = floorf(GameGlobal.WeekTaxTotal);
+        if (whole > 0.0f) {
+            GameGlobal.Player.Resources.AddResource(0, whole, 0);
+        }
+        GameGlobal.WeekTaxTotal -= whole;
+    }
+    UpdateCityBuildingsPass(&GameGlobal.Buildings, 0);
 }
 
 /*

@@ -9,7 +9,15 @@
 class CMVPlayer;
 class CMVOrvaneProductionBuilding;
 
-void InstallBuildingServices();                // fills BuildingServicesTable from the game
+void InstallBuildingServices();                // fills BuildingServicesTable and the tick's services from the game
+
+// The city's buildings for one game update: the house pass, the week's tax collection,
+// then the pass of every other building.
+void UpdateCityBuildings();
+
+// A game's release: every building of the city's list gives back what it holds (the world
+// around it is already released); the caller deletes them.
+void ReleaseCityBuildings();
 
 // True when the city's building list holds a building of that kind (row of the building
 // table) whose BuildingState lies in [minimumState, maximumState]. A kind of -1 (a name

@@ -21,6 +21,7 @@
 #include "Morvane_GameplayRules.h"
 #include "Morvane_NatureRecords.h"
 #include "QDL2_GameGlobalSlots.h"
+#include "Morvane_BridgeTemplates.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneWildAnimal.h"
@@ -155,7 +156,7 @@ public:
     StoneTemplateLists               StoneTemplates;   // the two stone kinds
     CContainer<LairTemplate>         LairTemplates;
     CContainer<FenceTemplate>        FenceTemplates;
-    CContainer<BridgeTemplate>       BridgeTemplates;
+    CContainer<BridgeTemplate>       BridgeTemplates{ 150, 150 };   // index = row of the bridge kinds table
     CContainer<PlazaTemplate>        PlazaTemplates;
     CMVOrvaneResourcesTemplateList ResourceTemplates;   // pile templates; reports leftovers at exit
     CContainer<ForestPlantTemplate>  ForestPlantTemplates;
@@ -209,7 +210,7 @@ public:
     CContainer<RoadTile>                     RoadTiles{ 8192, 1024 };
     CContainer<CMVOrvaneProductionBuilding>  Buildings;   // every building; the player lists refer to them
     CContainer<CMVOrvaneFence>               Fences;
-    CContainer<CMVOrvaneBridge>              Bridges;
+    CContainer<CMVOrvaneBridge>              Bridges{ 150, 150 };   // owned; directly after the bridge templates
     uint8_t                                  CityChanged = 1;
 
     CContainer<CMVOrvaneFarm>    FarmFields;   // every farm field; walked by the assembly thread
@@ -240,6 +241,8 @@ public:
     CContainer<ResearchRequest>      ResearchRequests;   // emptied by the new-game reset
     CRefContainer<BuildingBarEntry>  BuildingBarEntries; // borrowed
 
+    CContainer<int32_t>     BonusRecomputeTypes{ 8, 8 };   // building types (1000 farms, 1001 orchards, 1002 pens) whose neighbour bonuses are recomputed
+    float                   WeekTaxTotal = 0.0f;   // houses and inns add to it; the week's collection pays it out
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
     uint8_t                 BuildingBarRefresh = 1;

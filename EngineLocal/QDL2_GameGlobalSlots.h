@@ -18,7 +18,6 @@ struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
 struct LairTemplate {};
 struct FenceTemplate {};
-struct BridgeTemplate {};
 struct PlazaTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists
     int32_t Values[8] = {};

@@ -99,6 +99,7 @@ void QDL2_GameGlobalClass::InitGameState()
     InstallBuildingServices();
     InstallStockServices();
     ProductionBuildingTemplates.LoadProductionBuildingTemplates();
+    InitBridgeTemplateList(&BridgeTemplates);
     InitResourceTemplateList(&ResourceTemplates);
     CreateTreeTemplateList(&TreeTemplates);
     CreateStoneTemplateList(&StoneTemplates);
@@ -169,6 +170,8 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseGameStateOwners(this);              // templates, prototypes, research, policies
     GetFoliage()->ReleaseFoliage();
     ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
+    ReleaseBridgeTemplateParts(&BridgeTemplates);
+    BridgeTemplates.DeleteAllPointers();      // a later initialisation reads them afresh
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);
     ReleaseResourceTemplateList(&ResourceTemplates);

@@ -1,4 +1,6 @@
 #include "QDL2_GameWorld.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_Bridges.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -205,6 +207,7 @@ int RemoveGameObject(QEActor* object, bool force)
         DeleteFrom(g.WildAnimals, object);
         return 0;
     case KIND_PRODUCTION_BUILDING:
+        ReleaseCityProductionBuilding(static_cast<CMVOrvaneProductionBuilding*>(object));
         TakeOutOf(g.AssemblyRefreshBuildings, object);
         DeleteFrom(g.Buildings, object);
         return 0;
@@ -214,6 +217,11 @@ int RemoveGameObject(QEActor* object, bool force)
         return 0;
     case KIND_FENCE_OR_BRIDGE:
         if (!DeleteFrom(g.Fences, object)) {
+            for (uint32_t i = 0; i < g.Bridges.ElementNum(); i++) {
+                if (g.Bridges[i] == object) {
+                    ReleaseBridge(g.Bridges[i], false);
+                }
+            }
             DeleteFrom(g.Bridges, object);
         }
         return 0;

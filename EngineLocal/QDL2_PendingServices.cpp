@@ -160,7 +160,6 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
     return &none;
 }
 void UpdateCarriage(CMVOrvaneCarriage*) {}
-void UpdateBridge(CMVOrvaneBridge*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateLairMonthly(CMVOrvaneLair*) {}
@@ -241,7 +240,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
                  L"LoadGlobalBonusManagerFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveBridgeToSaveFileBin, LoadBridgeFromSaveFileBin, L"Bridge", L"LoadBridgeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
@@ -258,7 +256,6 @@ void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
 void InitCityPlazas() {}
 void SwapFamilyHouses() {}
-void ResetBridgesAfterLoad() {}
 
 
 void ShowFrontEndMessage(const wChar* text)
@@ -270,14 +267,6 @@ bool ProductionBuildingTemplateLoaded(int row)
 {
     const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
     return t && t->ModelsLoaded;
-}
-// The building services' setup from the template: until they land, only the worker slots,
-// which creation reads right after it.
-void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building)
-{
-    if (building->Template) {
-        building->MaxWorkers = building->Template->Slots + building->WorkerSlotsBonus;
-    }
 }
 
 BuildToolState BuildTools;
@@ -541,7 +530,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
 void ReleaseCityDomesticAnimals() {}
-void SetBridgeNavConnection(CMVOrvaneBridge*, int32_t) {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}

@@ -120,7 +120,6 @@ void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
 void UpdateDomesticAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
-void UpdateBridge(CMVOrvaneBridge* bridge);
 void UpdateResearch();
 // The research manager re-applies the neighbour rules that involve a building kind.
 void ApplyResearchNeighbourEffects(int32_t buildingKind);
@@ -167,8 +166,6 @@ bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
 bool LoadGlobalBonusManagerFromSaveFileBin(QE_FileIO* file);
-bool SaveBridgeToSaveFileBin(QE_FileIO* file);
-bool LoadBridgeFromSaveFileBin(QE_FileIO* file);
 bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
 bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
 bool SaveOrchardToSaveFileBin(QE_FileIO* file);
@@ -188,11 +185,9 @@ void ResetAnimalPensAfterLoad();
 void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
 void SwapFamilyHouses();
-void ResetBridgesAfterLoad();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
-void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 
 // State and services of the build menus, the in-game editor, the developer console and the
@@ -491,7 +486,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the re
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
 void ReleaseCityDomesticAnimals();             // every domestic animal and their list
-void SetBridgeNavConnection(CMVOrvaneBridge* bridge, int32_t connected);
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects

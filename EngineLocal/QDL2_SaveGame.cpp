@@ -1,4 +1,6 @@
 #include "QDL2_SaveGame.h"
+#include "Morvane_Bridges.h"
+#include "Morvane_BuildingTick.h"
 #include "QDL2_BuildingsSave.h"
 #include "GameSpeedPanel.h"
 #include "PopupPanel.h"
@@ -896,7 +898,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
     out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
-             SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
+             SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Tag(L"Annual");
     WriteRecordList(out, saved.Chronicle);
     {
@@ -1220,7 +1222,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         return false;
     }
     if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(file)) ||
-        (version >= 6 && !LoadBridgeFromSaveFileBin(file)) ||
+        (version >= 6 && !LoadBridgesFromSaveFileBin(&game->Bridges, game->BridgeTemplates, file, version)) ||
         !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version)) {
         return false;
     }
@@ -1605,7 +1607,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         RunOneShotScript(L"Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal");
     }
     SwapFamilyHouses();
-    ResetBridgesAfterLoad();
+    ResolveBridgeNavPointConnections(&Bridges, version);
     return true;
 }
 

@@ -108,7 +108,7 @@ protected:
 
 const std::vector<std::string> Head = { "Time", "Statistics", "InputMode", "WorldInteraction", "SaveGameState" };
 const std::vector<std::string> City = {
-    "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Terrain",
+    "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Buildings", "Terrain",
     "Villagers", "VillagersSecondPass", "Population", "NatureAndAnimals", "Campaign", "ResearchRequests",
     "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver" };
 const std::vector<std::string> Tail = {

@@ -5,6 +5,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Terrain.h"
@@ -19,7 +20,7 @@
 #include <cwchar>
 
 BuildingServices BuildingServicesTable;
-float            HouseLifetimeMonths = 0.0f;
+float            HouseLifetimeMonths = 432.0f;   // 36 years; each ageing house placed adds a quarter month
 
 CMVOrvaneProductionBuilding::CMVOrvaneProductionBuilding()
 {
@@ -399,6 +400,7 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
     }
     // The market's radius bonus comes with the city's global bonuses (stand-in: factor 1).
     b->Radius = 1.0f * QueryFieldFloat(BUILDING_KIND_TABLE, type, 4);
+    RefreshWorkEfficiency(b);
     if (t) {
         b->WorkerProfession = t->SlotProfession;
         b->WantedWorkers = b->MaxWorkers;
@@ -434,10 +436,7 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
             b->TradeDeals.DealQuantity = t ? (float)t->TradeDealQuantity : b->TradeDeals.DealQuantity;
             b->TradeDeals.DealEnabled = 1;
             b->TradeDeals.DealInterval = 30;
-            const int32_t slots = t ? t->TradeDealSlots : 0;
-            while ((int32_t)b->TradeDeals.DealSlots.ElementNum() < slots) {
-                b->TradeDeals.DealSlots.AddNew();
-            }
+            SetTradeDealSlotCount(&b->TradeDeals, t ? t->TradeDealSlots : 0);
         }
     }
     // Stand-in: a restored building's work cutscenes, the footprint mark of old saves and the

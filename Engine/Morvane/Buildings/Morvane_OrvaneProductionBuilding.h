@@ -33,10 +33,25 @@ struct BuildingItem {
     int32_t          CarrierId = -1;
 };
 
-// Upkeep and production records of the selected production line; their fields come
-// with the production cycle.
+// A product of the selected production line: yearly amounts for the wanted workers, per
+// worker and for the current workers.
 struct ProductionEntry {
-    int32_t Values[4] = {};
+    int32_t Resource = 0;
+    int32_t YearlyWanted = 0;
+    int32_t YearlyPerWorker = 0;
+    int32_t YearlyCurrent = 0;
+};
+
+// An input of the selected production line: the product's amounts, then what the supply
+// requests found (satisfied, the quantity to request).
+struct UpkeepEntry {
+    int32_t Resource = 0;
+    int32_t YearlyWanted = 0;
+    int32_t YearlyPerWorker = 0;
+    int32_t YearlyCurrent = 0;
+    uint8_t Satisfied = 0;
+    int32_t RequestQuantity = 0;
+    int32_t One = 1;
 };
 
 // One standing trade order of a trading building.
@@ -149,7 +164,7 @@ public:
     CContainer<InventoryEntry>            Inventory;
     CContainer<InventoryEntry>            ExportInventory;   // products waiting for carriers
     CGrowableArray<int32_t>               ExportResourceSortList;
-    CContainer<ProductionEntry>           UpkeepEntries;
+    CContainer<UpkeepEntry>               UpkeepEntries;
     CContainer<ProductionEntry>           ProductionEntries;
     CRefContainer<CMVOrvaneHuman>         Inmates{ 8, 4 };
     ActorIdList                           InmateIds{ 8, 4 };

@@ -50,11 +50,20 @@ public:
     CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
 };
 
-// One segment of a bridge model; the bridge code sets the type and makes the assembly.
+// One laid piece of a bridge: the piece's sizes, its kind (0 start, 1 middle, 2 end,
+// 3 crossover), its index in the template's list of that kind, and its own model copy.
 struct BridgeSegment {
-    int64_t      ModelReference = 0;
+    int32_t      SizeA = 0;
+    int32_t      SizeB = 0;
     int32_t      SegmentType = 0;
-    QE_Assembly* Assembly = nullptr;
+    int32_t      PieceIndex = 0;
+    QE_Assembly* Assembly = nullptr;           // owned
+};
+
+// A tile under a bridge's deck, as handed to the tile flags: the tile's coordinates plus one.
+struct BridgeDeckTile {
+    int32_t X = 0;
+    int32_t Z = 0;
 };
 
 struct BridgeConnection {
@@ -69,10 +78,12 @@ public:
     int32_t StartTileZ = 0;
     int32_t EndTileX = 0;
     int32_t EndTileZ = 0;
-    CContainer<BridgeSegment>    Segments;
+    CContainer<BridgeSegment>    Segments{ 150, 150 };
+    CContainer<BridgeDeckTile>   DeckTiles{ 150, 150 };
     CContainer<BridgeConnection> Connections;
-    CContainer<BridgeConnection> NavPointConnections;   // guarded by NavLock against the path thread
+    CContainer<BridgeConnection> NavPointConnections{ 150, 150 };   // guarded by NavLock against the path thread
     bool                         Connected = false;     // its end-point pair is in the bridge-link list
+    uint8_t                      Busy = 0;              // the connections are being edited under NavLock
     EngineMutex                  NavLock;
 
     CMVOrvaneBridge() { Kind = KIND_FENCE_OR_BRIDGE; }

@@ -37,6 +37,8 @@
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BridgeTemplates.h"
+#include "Morvane_Bridges.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QDL2_BuildingsSave.h"
@@ -436,6 +438,7 @@ std::unique_ptr<CTextList> Texts;
 std::unique_ptr<CGuiPanel> Panel;
 std::unique_ptr<CScriptSystem> Script;
 std::unique_ptr<CProductionBuildingTemplate> BuildingTemplate;
+std::unique_ptr<CContainer<BridgeTemplate>>  Bridges;
 
 // Every entry a building template holds, in all its lists.
 size_t TemplateEntries(const CProductionBuildingTemplate& t)
@@ -1338,6 +1341,70 @@ bool ReadStockBlock(const std::string& bytes)
     return Same(first, StockBlockOf(StockTarget.get()), "the two writes");
 }
 
+// The bridges' block "Bridge": two bridges of a kind with every piece; a read list is valid
+// when it writes back the same bytes a second time, and a refused read adds no bridge.
+std::unique_ptr<CContainer<BridgeTemplate>>  BridgeKinds;
+std::unique_ptr<CContainer<CMVOrvaneBridge>> BridgeTarget;
+
+std::string BridgeBlockOf(CContainer<CMVOrvaneBridge>* bridges)
+{
+    return FileBytesOf(L"Mutations\\BridgeBack.bin", [bridges](QE_FileIO* f) { return SaveBridgesToSaveFileBin(bridges, f); });
+}
+
+void ReleaseBridgeTarget()
+{
+    if (BridgeTarget) {
+        ReleaseCityBridges(BridgeTarget.get());
+    }
+    BridgeTarget.reset();
+    if (BridgeKinds) {
+        BridgeKinds->DeleteAllPointers();
+    }
+    BridgeKinds.reset();
+}
+
+void ResetBridgeTarget()
+{
+    ReleaseBridgeTarget();
+    BridgeKinds = std::make_unique<CContainer<BridgeTemplate>>(2, 2);
+    BridgeTemplate* t = BridgeKinds->AddNew();
+    t->Width = 1;
+    for (CContainer<BridgePart>* list : { &t->StartPieces, &t->MiddlePieces, &t->EndPieces, &t->CrossoverPieces }) {
+        BridgePart* p = list->AddNew();
+        p->SizeA = 3;
+        p->SizeB = 1;
+    }
+    BridgeTarget = std::make_unique<CContainer<CMVOrvaneBridge>>(4, 4);
+}
+
+std::string BridgeSeed()
+{
+    ResetBridgeTarget();
+    CContainer<CMVOrvaneBridge> bridges(4, 4);
+    CreateCityBridge(*BridgeKinds, &bridges, 10, 20, 21, 20, 0);
+    CreateCityBridge(*BridgeKinds, &bridges, 40, 5, 40, 12, 0);
+    const std::string seed = BridgeBlockOf(&bridges);
+    ReleaseCityBridges(&bridges);
+    return seed;
+}
+
+bool ReadBridgeBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedBridge.bin", bytes, [](QE_FileIO* f) {
+        return LoadBridgesFromSaveFileBin(BridgeTarget.get(), *BridgeKinds, f, SaveFormatVersion);
+    });
+}
+
+::testing::AssertionResult BridgesWriteBackTheSame(const std::string&)
+{
+    const std::string first = BridgeBlockOf(BridgeTarget.get());
+    ReleaseCityBridges(BridgeTarget.get());
+    if (first.empty() || !ReadBridgeBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, BridgeBlockOf(BridgeTarget.get()), "the two writes");
+}
+
 // The buildings' block "Buildg": two buildings with lists and the city values, made by
 // the creation without templates (the reader's part is the record, not the models).
 std::unique_ptr<CContainer<CMVOrvaneProductionBuilding>> BuildingTarget;
@@ -2024,6 +2091,31 @@ const std::vector<MutationReader>& Readers()
                                              : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
           },
           [] { BuildingTemplate.reset(); } },
+        // A bridge template file is read word by word: a damaged word is logged and skipped,
+        // so a read template holds fewer pieces and costs than its file has words.
+        { "bridge template (.bri)", [] { return ReadFileBytes(L"Data\\Bridges\\WoodenBridge.bri"); },
+          [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.bri", b);
+              ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const BridgeTemplate* t = (*Bridges)[0];
+              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
+                                     t->MiddlePieces.ElementNum() + t->EndPieces.ElementNum() + t->CrossoverPieces.ElementNum();
+              ReleaseBridgeTemplateParts(Bridges.get());
+              Bridges.reset();
+              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
+                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
+          },
+          [] {
+              if (Bridges) {
+                  ReleaseBridgeTemplateParts(Bridges.get());
+                  Bridges.reset();
+              }
+          } },
         { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
           [] { Script = std::make_unique<CScriptSystem>(); },
           [](const std::string& b) {
@@ -2198,6 +2290,8 @@ const std::vector<MutationReader>& Readers()
         { "buildings save block", BuildingSeed, ResetBuildingTarget, ReadBuildingBlock,
           [] { return BuildingBlockOf(BuildingCity.get(), BuildingTarget.get()); }, nullptr, BuildingsWriteBackTheSame,
           ReleaseBuildingTarget },
+        { "bridge save block", BridgeSeed, ResetBridgeTarget, ReadBridgeBlock,
+          [] { return BridgeBlockOf(BridgeTarget.get()); }, nullptr, BridgesWriteBackTheSame, ReleaseBridgeTarget },
         { "stock save block", StockSeed, ResetStockTarget, ReadStockBlock,
           [] { return StockBlockOf(StockTarget.get()); }, nullptr, StockWritesBackTheSame,
           [] {
@@ -2316,6 +2410,7 @@ TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameCo
 TEST_F(MutationHarness, GameplayRules) { RunReader("gameplay rules (Gameplay.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
 TEST_F(MutationHarness, BuildingTemplateFiles) { RunReader("building template (.bld)"); }
+TEST_F(MutationHarness, BridgeTemplateFiles) { RunReader("bridge template (.bri)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }
 TEST_F(MutationHarness, ForestPlantFiles) { RunReader("forest plants (.fpt)"); }
 TEST_F(MutationHarness, LairFiles) { RunReader("lairs (.ldt)"); }
@@ -2333,6 +2428,7 @@ TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
 TEST_F(MutationHarness, StockSaveBlocks) { RunReader("stock save block"); }
+TEST_F(MutationHarness, BridgeSaveBlocks) { RunReader("bridge save block"); }
 TEST_F(MutationHarness, BuildingSaveBlocks) { RunReader("buildings save block"); }
 TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
 TEST_F(MutationHarness, TreeTemplateFiles) { RunReader("tree template file"); }

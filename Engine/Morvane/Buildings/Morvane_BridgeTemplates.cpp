@@ -1,0 +1,140 @@
+#include "Morvane_BridgeTemplates.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_TokenReader.h"
+
+#include <cwchar>
+
+namespace {
+
+void ReadPieces(QE_TokenReader& r, CContainer<BridgePart>* pieces, const wChar* section, const wChar* file)
+{
+    r.Next();                                  // the opening brace, not checked
+    while (r.Next()) {
+        if (r.Is(L"}")) {
+            return;
+        }
+        if (r.Is(L"Assembly:")) {
+            BridgePart* part = pieces->AddNew();
+            r.ReadInt(&part->SizeA);
+            r.ReadInt(&part->SizeB);
+            wChar name[256] = {};
+            r.ReadString(name, 256);
+            part->Model = new QE_Assembly;
+            QE_Assembly::LoadModelEntity(part->Model, name, true, 0);
+            part->Model->ShowAssembly(false, 2);
+            continue;
+        }
+        LogMessage(L"Error! InitBridgeTemplateList %s wrong command in <%s>", section, file);
+    }
+}
+
+void ReadCostList(QE_TokenReader& r, CContainer<ResourceAmount>* list, const wChar* kind)
+{
+    r.Next();                                  // the opening brace, not checked
+    while (r.Next()) {
+        if (r.Is(L"}")) {
+            return;
+        }
+        if (r.Is(L"Item:")) {
+            wChar name[256] = {};
+            r.ReadString(name, 256);
+            const int32_t row = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, name);
+            if (row >= 0) {
+                ResourceAmount* pair = InitResourceAmount(list->AddNew());
+                pair->ResourceId = row;
+                r.ReadInt(&pair->Amount);
+            } else {
+                r.Next();                      // the amount of an unknown resource
+                LogMessage(L"Error! InitBridgeTemplateList BuildCost %s Item <%s> not exist in base in file <%s>", kind,
+                           name, r.Path());
+            }
+            continue;
+        }
+        LogMessage(L"Error! InitBridgeTemplateList BuildCost %s wrong command <%s> in file <%s>", kind, r.Token(),
+                   r.Path());
+    }
+}
+
+void ReadCost(QE_TokenReader& r, BridgeTemplate* t)
+{
+    r.Next();                                  // the opening brace, not checked
+    while (r.Next()) {
+        if (r.Is(L"}")) {
+            return;
+        }
+        if (r.Is(L"FlatFee:")) {
+            ReadCostList(r, &t->FlatFee, L"FlatFee");
+        } else if (r.Is(L"PerTile:")) {
+            ReadCostList(r, &t->PerTile, L"PerTile");
+        } else {
+            LogMessage(L"Error! InitBridgeTemplateList BuildCost wrong command <%s> in file <%s>", r.Token(), r.Path());
+        }
+    }
+}
+
+void ReleaseParts(CContainer<BridgePart>& parts)
+{
+    for (uint32_t i = 0; i < parts.ElementNum(); i++) {
+        if (QE_Assembly* model = parts[i]->Model) {
+            model->ReleaseAssemblyElements();
+            model->Release();
+            delete model;
+            parts[i]->Model = nullptr;
+        }
+    }
+    parts.DeleteAllPointers();
+}
+
+} // namespace
+
+void ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path)
+{
+    QE_TokenReader r;
+    if (!r.Open(path)) {
+        LogMessage(L"Error! InitBridgeTemplateList Can't open file <%s>", path);
+        return;
+    }
+    r.Next();                                  // the first word is not examined
+    while (r.Next()) {
+        if (r.Is(L"StartAssembly:")) {
+            ReadPieces(r, &t->StartPieces, L"StartAssembly", path);
+        } else if (r.Is(L"MiddleAssembly:")) {
+            ReadPieces(r, &t->MiddlePieces, L"MiddleAssembly", path);
+        } else if (r.Is(L"EndAssembly:")) {
+            ReadPieces(r, &t->EndPieces, L"EndAssembly", path);
+        } else if (r.Is(L"CrossoverAssembly:")) {
+            ReadPieces(r, &t->CrossoverPieces, L"CrossoverAssembly", path);
+        } else if (r.Is(L"BuildCost:")) {
+            ReadCost(r, t);
+        } else {
+            LogMessage(L"Error! InitBridgeTemplateList wrong command in <%s>", path);
+        }
+    }
+}
+
+void InitBridgeTemplateList(CContainer<BridgeTemplate>* list)
+{
+    const int32_t rows = GetBaseRowCount(BRIDGE_KIND_TABLE);
+    for (int32_t row = 0; row < rows; row++) {
+        BridgeTemplate* t = list->AddNew();
+        t->Width = QueryFieldInt(BRIDGE_KIND_TABLE, row, 4);
+        t->MaxMiddleLength = QueryFieldInt(BRIDGE_KIND_TABLE, row, 7);
+        wChar path[256];
+        FormatString(path, 256, L"%s", QueryFieldString(BRIDGE_KIND_TABLE, row, 5));
+        ReadBridgeTemplateFile(t, path);
+    }
+}
+
+void ReleaseBridgeTemplateParts(CContainer<BridgeTemplate>* list)
+{
+    for (uint32_t i = 0; i < list->ElementNum(); i++) {
+        BridgeTemplate* t = (*list)[i];
+        ReleaseParts(t->StartPieces);
+        ReleaseParts(t->MiddlePieces);
+        ReleaseParts(t->EndPieces);
+        ReleaseParts(t->CrossoverPieces);
+    }
+}

@@ -1,0 +1,325 @@
+// A building leaving the world: what it took from the navigation graph, the terrain tiles,
+// the city's lists, its villagers, the trees and stones it claimed and its neighbours'
+// bonuses is given back, and what it owns is freed. Each step tolerates empty lists and a
+// missing model, fence or template part.
+#include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_TerrainTiles.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_Log.h"
+#include "QE_NameTables.h"
+
+#include <cmath>
+
+namespace {
+
+BuildingTickServices& S() { return BuildingTickServicesTable; }
+
+int32_t CoinRow()
+{
+    static const int32_t row = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, L"Coin");
+    return row;
+}
+
+bool IsAlive(const CMVOrvaneHuman* v) { return v && !v->RemovalFlag && !v->LeavesPopulation; }
+
+void TakeToolAway(CMVOrvaneHuman* v)
+{
+    if (v->WorkerToolId == -1 && v->WorkerTool) {
+        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
+    }
+    v->RemoveWorkerTool();
+}
+
+void QueueNavigationTiles(CMVOrvaneProductionBuilding* b)
+{
+    NavMeshGraph* graph = NavMeshGraph::Instance;
+    if (!graph) {
+        return;
+    }
+    // Stand-in: a wall gives back the tiles beside its fence's ends when the fences come;
+    // until then every building gives back its footprint's corners.
+    const float x = b->Position.x, z = b->Position.z;
+    const float hw = (float)b->FootprintX / 2.0f, hd = (float)b->FootprintZ / 2.0f;
+    const int32_t tiles[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
+                                  { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
+                                  { (int32_t)(x + hw), (int32_t)(z + hd) },
+                                  { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
+    for (const auto& t : tiles) {
+        graph->QueueAreaUpdate(qeFloat3((float)t[0] + 0.5f, 0.0f, (float)t[1] + 0.5f), 1, 1, 1, 1, 0);
+    }
+}
+
+void TakeBackSocialIssues(CMVOrvaneProductionBuilding* b)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    if (!t || t->SocialIssues.ElementNum() == 0 || !S().Buildings) {
+        return;
+    }
+    for (uint32_t i = 0; i < S().Buildings->ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* house = (*S().Buildings)[i];
+        if (!house || house == b || !house->IsHouse || DistanceFloat3(house->Position, b->Position) > b->Radius) {
+            continue;
+        }
+        for (uint32_t k = 0; k < house->Inmates.ElementNum(); k++) {
+            CMVOrvaneHuman* v = house->Inmates[k];
+            if (!v) {
+                continue;
+            }
+            for (uint32_t s = 0; s < t->SocialIssues.ElementNum(); s++) {
+                const TemplateSocialIssue* issue = t->SocialIssues[s];
+                if (issue->Type < 0 || issue->Type > 10) {
+                    continue;
+                }
+                const int first = issue->Type == 10 ? 0 : issue->Type;
+                const int last = issue->Type == 10 ? 9 : issue->Type;
+                for (int n = first; n <= last && n < HUMAN_SATISFACTION_COUNT; n++) {
+                    v->SatisfactionIndex[n] = fminf(100.0f, fmaxf(0.0f, v->SatisfactionIndex[n] - 0.8f * issue->OnBuild));
+                }
+            }
+        }
+    }
+}
+
+void Recompute(int32_t code)
+{
+    if (!S().BonusRecompute) {
+        return;
+    }
+    for (uint32_t i = 0; i < S().BonusRecompute->ElementNum(); i++) {
+        if (*(*S().BonusRecompute)[i] == code) {
+            return;
+        }
+    }
+    S().BonusRecompute->AddValue(code);
+}
+
+void TakeBackNeighbourBonuses(CMVOrvaneProductionBuilding* b)
+{
+    for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* other = (*S().Buildings)[i];
+        if (!other || other == b || other->RemovalFlag) {
+            continue;
+        }
+        for (int32_t k = (int32_t)other->NeighbourLinks.ElementNum() - 1; k >= 0; k--) {
+            BuildingLink* link = other->NeighbourLinks[(uint32_t)k];
+            if (link->Other != b) {
+                continue;
+            }
+            float* bonus = nullptr;
+            switch (link->BonusKind) {
+            case 3: bonus = &other->NeighbourBonus; break;
+            case 29: bonus = &other->NeighbourBonus29; break;
+            case 30: bonus = &other->NeighbourBonus30; break;
+            case 31: bonus = &other->NeighbourBonus31; break;
+            case 32: bonus = &other->NeighbourBonus32; break;
+            case 33: bonus = &other->NeighbourBonus33; break;
+            case 34: bonus = &other->NeighbourBonus34; break;
+            default: break;
+            }
+            if (bonus) {
+                *bonus = fmaxf(0.0f, *bonus - link->Value);
+            }
+            Recompute(other->BuildingType);
+            other->NeighbourLinks.DeleteElementOrder((uint32_t)k);
+        }
+    }
+    // Stand-in: the links of orchards, farm fields and animal pens to the building are taken
+    // back (codes 1001, 1000, 1002) when their bonus links come.
+}
+
+void ReleaseVillagers(CMVOrvaneProductionBuilding* b)
+{
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        CMVOrvaneHuman* v = (*S().Villagers)[i];
+        if (!IsAlive(v)) {
+            continue;
+        }
+        if (v->Home == b) {
+            v->Home = nullptr;
+            v->HomeId = -1;
+        }
+        const bool acting = v->AIActionObject == b;
+        const bool fetching = v->TargetBuilding == b && v->AIState == EHMN_AIS_TakeResourceFromStock;
+        if (acting || fetching) {
+            SetAIActionObject(v, nullptr, 42);
+            v->SetIdle(42);
+            v->InsideBuilding = 0;
+            v->ChooseIdleActivity();
+            TakeToolAway(v);
+        }
+        if (v->TargetBuilding == b) {
+            v->TargetBuilding = nullptr;
+            v->TargetBuildingId = -1;
+        }
+    }
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        CMVOrvaneHuman* v = (*S().Villagers)[i];
+        if (!IsAlive(v)) {
+            continue;
+        }
+        if (v->WorkBuilding == b) {
+            v->WorkBuilding = nullptr;
+            v->WorkBuildingId = -1;
+        }
+        if (v->TargetBuilding == b) {
+            v->TargetBuilding = nullptr;
+            v->TargetBuildingId = -1;
+        }
+    }
+}
+
+} // namespace
+
+void RemovePreBuildCarrier(CMVOrvaneProductionBuilding* b, CMVOrvaneHuman* v)
+{
+    int32_t slot = -1;
+    for (uint32_t i = 0; i < b->PreBuildCarriers.ElementNum() && slot < 0; i++) {
+        slot = b->PreBuildCarriers[i] == v ? (int32_t)i : -1;
+    }
+    if (slot < 0) {
+        return;
+    }
+    b->BuildingState = 4;
+    for (uint32_t i = 0; i < b->BuildingItems.ElementNum(); i++) {
+        BuildingItem* item = b->BuildingItems[i];
+        if (item->ResourceKind != CoinRow() && item->Carrier == v) {
+            item->Carrier = nullptr;
+        }
+    }
+    b->PreBuildCarriers.DeleteElement(slot);
+}
+
+void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* b)
+{
+    if (!b) {
+        return;
+    }
+    if (S().WorldReleased && S().WorldReleased()) {
+        for (CContainer<CMVOrvaneHuman>* people : std::initializer_list<CContainer<CMVOrvaneHuman>*>{ &b->PreBuildCarriers, &b->HumanBuilderAttached, &b->Workers, &b->Inmates }) {
+            people->ClearPointers();
+        }
+        b->TreesNeadToCutBeforeBuild.ClearPointers();
+        b->StonesNeadToCutBeforeBuild.ClearPointers();
+        b->BuildingResources.ClearPointers();
+        b->SceneryAnimals.ClearPointers();
+        b->KeepFootprint = 1;                  // the terrain went first
+    } else {
+        QueueNavigationTiles(b);
+    }
+    b->OccupiedAssemblies.ClearPointers();
+    // Stand-in: the building's sound point leaves its group with the world's point groups.
+    if (S().ForgetBuilding) {
+        S().ForgetBuilding(b);                 // the selection and the city's special lists
+    }
+    if (b->Fence) {
+        // Stand-in: the fence gives back its segments and tile flags when the fences come.
+        delete b->Fence;
+        b->Fence = nullptr;
+    }
+    TakeBackSocialIssues(b);
+    b->ReleaseAssembly();
+    b->WinterAssembly = nullptr;
+    for (uint32_t i = 0; i < b->TreesNeadToCutBeforeBuild.ElementNum(); i++) {
+        b->TreesNeadToCutBeforeBuild[i]->Destination = nullptr;   // it stays marked for felling
+        b->TreesNeadToCutBeforeBuild[i]->DestinationId = -1;
+    }
+    for (uint32_t i = 0; i < b->StonesNeadToCutBeforeBuild.ElementNum(); i++) {
+        b->StonesNeadToCutBeforeBuild[i]->Destination = nullptr;
+        b->StonesNeadToCutBeforeBuild[i]->DestinationId = -1;
+    }
+    b->TreesNeadToCutBeforeBuild.ClearPointers();
+    b->StonesNeadToCutBeforeBuild.ClearPointers();
+    b->BuildingItems.DeleteAllPointers();
+    for (int32_t i = (int32_t)b->PreBuildCarriers.ElementNum() - 1; i >= 0; i--) {
+        CMVOrvaneHuman* v = b->PreBuildCarriers[(uint32_t)i];
+        if (!v) {
+            continue;
+        }
+        CMVOrvaneResourceInWorld* pile = v->AIAttachedObject;
+        if (pile && pile->Amount > 0 && pile->ResourceKind > 0 && S().Stock) {
+            S().Stock->AddResource(pile->ResourceKind, (float)pile->Amount, 10);
+            v->AIAttachedObject = nullptr;
+            v->AIAttachedObjectId = -1;
+            ReleaseCityResourceInWorld(S().Stock, pile);
+        }
+        RemovePreBuildCarrier(b, v);
+        SetAIActionObject(v, nullptr, 13);
+        v->SetIdle(13);
+        v->AddWorkerTool(-1);
+    }
+    for (int32_t i = (int32_t)b->HumanBuilderAttached.ElementNum() - 1; i >= 0; i--) {
+        CMVOrvaneHuman* v = b->HumanBuilderAttached[(uint32_t)i];
+        if (!v) {
+            continue;
+        }
+        SetAIActionObject(v, nullptr, 14);
+        v->SetIdle(14);
+        if (b->HasFence) {
+            v->RemoveWorkerTool();
+        }
+    }
+    while (b->Workers.ElementNum() > 0) {
+        CMVOrvaneHuman* v = b->Workers[b->Workers.ElementNum() - 1];
+        b->Workers.DeletePointerOrder(b->Workers.ElementNum() - 1);
+        // Stand-in: the city's wanted count of the profession is lowered with the workers'
+        // distribution; the worker is let go as the building services' worker removal does.
+        b->WantedWorkers--;
+        if (v) {
+            if (v->WorkBuilding == b) {
+                v->WorkBuilding = nullptr;
+                v->WorkBuildingId = -1;
+            }
+            v->SetIdle(14);
+            v->InsideBuilding = 0;
+            TakeToolAway(v);
+        }
+    }
+    b->PreBuildCarriers.ClearPointers();
+    b->HumanBuilderAttached.ClearPointers();
+    b->Workers.ClearPointers();
+    b->Inmates.ClearPointers();
+    for (uint32_t i = 0; i < b->BuildingResources.ElementNum(); i++) {
+        if (S().Stock) {
+            ReleaseCityResourceInWorld(S().Stock, b->BuildingResources[i]);
+        }
+    }
+    b->BuildingResources.ClearPointers();
+    b->UpkeepEntries.DeleteAllPointers();
+    b->ProductionEntries.DeleteAllPointers();
+    ReleaseVillagers(b);
+    const bool bellTower = b->BuildingType >= 5 && b->BuildingType <= 9;
+    if (!b->KeepFootprint && !bellTower) {
+        if (b->FootprintMarked) {
+            SetTerrainTileFlags(GetTerrain(), b->Position, b->FootprintX, b->FootprintZ, 5, 0);
+        }
+        SetTerrainTileFlags(GetTerrain(), b->Position, b->FootprintX, b->FootprintZ, 0, 0);
+    }
+    for (QE_Assembly** owned : { &b->FireAssembly, &b->RuinAssembly }) {
+        if (*owned) {
+            (*owned)->ReleaseAssemblyElements();
+            delete *owned;
+            *owned = nullptr;
+        }
+    }
+    // Stand-in: the work cutscenes' actors are queued for removal when the cutscenes come.
+    b->CutScenes.DeleteAllPointers();
+    TakeBackNeighbourBonuses(b);
+    // Stand-in: the scenery animals leave through their manager when the cutscenes come.
+    b->SceneryAnimals.ClearPointers();
+    b->NeighbourLinks.DeleteAllPointers();
+    b->FarmLinks.DeleteAllPointers();
+    b->OrchardLinks.DeleteAllPointers();
+    b->PenLinks.DeleteAllPointers();
+    b->UnlockedProductionLines.DeleteAllPointers();
+    for (ActorIdList* ids : std::initializer_list<ActorIdList*>{ &b->HumanBuilderAttachedIds, &b->PreBuildCarrierIds, &b->WorkerIds, &b->TreeIds,
+                              &b->StoneIds, &b->BuildingResourceIds, &b->InmateIds }) {
+        ids->DeleteAllPointers();
+    }
+}

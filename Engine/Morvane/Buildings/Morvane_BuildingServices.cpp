@@ -1,0 +1,483 @@
+// The operations on a placed building outside its tick: the work efficiency of its site,
+// the bonuses neighbours grant each other, workers and inmates joining and leaving, the
+// fire model and the repairs of burnt and collapsing houses, trade-deal slots and the
+// accessors of its build items and inventories.
+#include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Trees.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_Log.h"
+
+#include <cmath>
+#include <cwchar>
+
+BuildingServicesExtra BuildingServicesExtraTable;
+
+namespace {
+
+BuildingTickServices& S() { return BuildingTickServicesTable; }
+
+bool Mediterranean() { return BuildingServicesExtraTable.Mediterranean && BuildingServicesExtraTable.Mediterranean(); }
+
+int32_t TreesWithin(const qeFloat3& position, float radius)
+{
+    int32_t n = 0;
+    for (uint32_t i = 0; CityTrees.Trees && i < CityTrees.Trees->ElementNum(); i++) {
+        const CMVOrvaneTree* t = (*CityTrees.Trees)[i];
+        n += t && !t->RemovalFlag && DistanceFloat3(t->Position, position) <= radius ? 1 : 0;
+    }
+    return n;
+}
+
+float Cap(float v)
+{
+    if (v <= 110.0f) {
+        return v;
+    }
+    return v > 160.0f ? 120.0f : v > 150.0f ? 118.0f : v > 140.0f ? 116.0f : v > 130.0f ? 114.0f : v > 120.0f ? 112.0f : 111.0f;
+}
+
+// Buildings of the same kind share their site: each other one closer than 2R lowers it.
+float Spacing(const CMVOrvaneProductionBuilding* b, float v, float weight)
+{
+    const float reach = 2.0f * b->Radius;
+    for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* other = (*S().Buildings)[i];
+        if (!other || other == b || other->BuildingType != b->BuildingType) {
+            continue;
+        }
+        const float d = DistanceFloat3(other->Position, b->Position);
+        if (d < reach) {
+            v *= (d / reach) * weight + (1.0f - weight);
+        }
+    }
+    return v;
+}
+
+bool TakeBonus(CMVOrvaneProductionBuilding* b, int32_t kind, float value)
+{
+    if (!b->BonusApplyPending) {
+        return false;
+    }
+    float* field = nullptr;
+    switch (kind) {
+    case 3:
+        if (b->NeighbourBonus != 0.0f) {
+            return false;
+        }
+        field = &b->NeighbourBonus;
+        break;
+    case 29: field = &b->NeighbourBonus29; break;
+    case 30: field = &b->NeighbourBonus30; break;
+    case 31: field = &b->NeighbourBonus31; break;
+    case 32: field = &b->NeighbourBonus32; break;
+    case 33: field = &b->NeighbourBonus33; break;
+    case 34: field = &b->NeighbourBonus34; break;
+    default: return false;
+    }
+    *field += value;
+    b->BonusApplyPending = 0;
+    return true;
+}
+
+void Link(CMVOrvaneProductionBuilding* owner, CMVOrvaneProductionBuilding* other, int32_t kind, float value)
+{
+    if (kind == -1) {
+        return;
+    }
+    BuildingLink* link = owner->NeighbourLinks.AddNew();
+    link->Other = other;
+    link->OtherId = other->ActorId;
+    link->BonusKind = kind;
+    link->Value = value;
+}
+
+} // namespace
+
+void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
+{
+    const float r = b->Radius;
+    const float trees = (float)TreesWithin(b->Position, r);
+    switch (b->BuildingType) {
+    case 24: {
+        float v = 75.0f + 0.5f * trees;
+        for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+            const CMVOrvaneProductionBuilding* o = (*S().Buildings)[i];
+            const int32_t t = o ? o->BuildingType : -1;
+            const bool noisy = t == 0 || (t >= 2 && t <= 9) || t == 18 || t == 19 || t == 22 || t == 26 || t == 33 ||
+                               t == 35 || t == 36 || t == 39 || t == 40 || t == 70 || t == 72 || t == 74 || t == 84;
+            if (o && o != b && noisy && DistanceFloat3(o->Position, b->Position) < r) {
+                v -= 3.0f;
+            }
+        }
+        b->Efficiency = Cap(v);
+        break;
+    }
+    case 16: {
+        // Stand-in: the wild animals within the radius (10, 15 and 5 for kinds 0, 1 and 2)
+        // are counted when the wild animals' list comes to the buildings.
+        float v = 50.0f + 0.25f * trees;
+        if (Mediterranean()) {
+            v *= 1.3f;
+        }
+        b->Efficiency = Spacing(b, v, 0.4f);
+        break;
+    }
+    case 13: {
+        // Stand-in: the ungathered forest plants within the radius (0.44 each) and the
+        // gathering list come with the forest plants' gathered flag.
+        float v = 30.0f + 0.396f * trees;
+        if (Mediterranean()) {
+            v *= 1.3f;
+        }
+        b->Efficiency = Spacing(b, Cap(v), 0.3f);
+        break;
+    }
+    case 14:
+        b->Efficiency = Spacing(b, 60.0f + 0.35f * trees, 0.3f);
+        break;
+    case 17:
+        b->Efficiency = 40.0f + 0.52f * trees;
+        break;
+    case 15:
+        if (Mediterranean()) {
+            b->Efficiency = 120.0f;
+        }
+        break;
+    default:
+        // Stand-in: types 18, 19, 70 and 72 read the stone and ore flags of their footprint
+        // tiles when the terrain has a tile-flag reader.
+        break;
+    }
+}
+
+void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* b0)
+{
+    CContainer<CMVOrvaneProductionBuilding>* list = S().Buildings;
+    if (!list || !BuildingTemplateList) {
+        return;
+    }
+    for (uint32_t i = 0; i < list->ElementNum(); i++) {
+        (*list)[i]->BonusApplyPending = 1;
+    }
+    const CContainer<BuildingPairBonus>& pairs = BuildingTemplateList->PairBonuses;
+    for (uint32_t k = 0; k < pairs.ElementNum(); k++) {
+        const BuildingPairBonus* p = pairs[k];
+        if (!BuildingServicesExtraTable.Researched || !BuildingServicesExtraTable.Researched(p->Name)) {
+            continue;
+        }
+        const bool isA = b0->BuildingType == p->BuildingA;
+        const bool isB = !isA && b0->BuildingType == p->BuildingB;
+        if (isA || isB) {
+            const int32_t otherType = isA ? p->BuildingB : p->BuildingA;
+            const int32_t ownKind = isA ? p->BonusA : p->BonusB;
+            const float ownValue = isA ? p->BonusValueA : p->BonusValueB;
+            const int32_t otherKind = isA ? p->BonusB : p->BonusA;
+            const float otherValue = isA ? p->BonusValueB : p->BonusValueA;
+            for (uint32_t i = 0; i < list->ElementNum(); i++) {
+                CMVOrvaneProductionBuilding* other = (*list)[i];
+                if (other == b0 || other->BuildingState != BUILDING_STATE_COMPLETE || other->BuildingType != otherType ||
+                    DistanceFloat3(other->Position, b0->Position) > p->Range) {
+                    continue;
+                }
+                Link(b0, other, ownKind, ownValue);
+                Link(other, b0, otherKind, otherValue);
+                TakeBonus(b0, ownKind, ownValue);
+                TakeBonus(other, otherKind, otherValue);
+            }
+        }
+        // Stand-in: records 12, 13 and 15 grant their bonuses to orchards and farm fields
+        // within the range when their bonus links come.
+    }
+    for (uint32_t i = 0; i < list->ElementNum(); i++) {
+        (*list)[i]->BonusApplyPending = 0;
+    }
+}
+
+void AddBuildingWorker(CMVOrvaneProductionBuilding* b, CMVOrvaneHuman* v)
+{
+    v->WorkBuilding = b;
+    v->WorkBuildingId = b->ActorId;
+    b->Workers.Add(v);
+    SetupBuildingFromTemplate(b);
+    UpdateOccupiedState(b);
+}
+
+bool RemoveBuildingWorker(CMVOrvaneProductionBuilding* b, CMVOrvaneHuman* v, bool freeProfession)
+{
+    if (b->Workers.ElementNum() == 0) {
+        SetupBuildingFromTemplate(b);
+        return false;
+    }
+    if (!v) {
+        const auto pick = [&](bool inside, bool otherTrade) -> CMVOrvaneHuman* {
+            for (uint32_t i = 0; i < b->Workers.ElementNum(); i++) {
+                CMVOrvaneHuman* w = b->Workers[i];
+                const bool tradeDiffers = w->Profession != b->WorkerProfession;
+                const bool isInside = w->InsideBuilding != 0;
+                const bool idle = !isInside && !w->OnErrand;
+                if ((inside ? isInside : idle) && (!otherTrade || tradeDiffers)) {
+                    return w;
+                }
+            }
+            return nullptr;
+        };
+        v = pick(false, true);
+        v = v ? v : pick(true, true);
+        v = v ? v : pick(false, false);
+        v = v ? v : pick(true, false);
+        if (!v) {
+            SetupBuildingFromTemplate(b);
+            return false;
+        }
+    }
+    for (uint32_t i = 0; i < b->Workers.ElementNum(); i++) {
+        if (b->Workers[i] == v) {
+            b->Workers.DeletePointerOrder(i);
+            break;
+        }
+    }
+    if (!v->RemovalFlag) {
+        v->WorkBuilding = nullptr;
+        v->WorkBuildingId = -1;
+        v->SetIdle(15);
+    }
+    // Stand-in: the city's worker distribution and its per-profession counts run when the
+    // workers' distribution comes; until then a freed worker keeps its profession.
+    bool freed = false;
+    if (freeProfession && v->Age >= 144 && v->Profession >= 0) {
+        v->Profession = 0;
+        freed = true;
+    }
+    UpdateOccupiedState(b);
+    SetupBuildingFromTemplate(b);
+    return freed;
+}
+
+void SetOccupiedLook(CMVOrvaneProductionBuilding* b, bool show)
+{
+    if (b->RemovalFlag) {
+        return;
+    }
+    for (uint32_t i = 0; i < b->OccupiedAssemblies.ElementNum(); i++) {
+        b->OccupiedAssemblies[i]->ShowAssembly(show, 2);
+    }
+}
+
+void UpdateOccupiedState(CMVOrvaneProductionBuilding* b)
+{
+    const int32_t t = b->BuildingType;
+    bool show;
+    if (t == 0 || (t >= 5 && t <= 9) || t == 11 || t == 12 || t == 25 || t == 71 || t == 85) {
+        show = true;
+    } else if ((t >= 1 && t <= 4) || t == 84) {
+        show = b->Inmates.ElementNum() > 0;
+    } else {
+        show = b->Workers.ElementNum() > 0;
+    }
+    SetOccupiedLook(b, show);
+}
+
+void AddHouseInmate(CMVOrvaneProductionBuilding* house, CMVOrvaneHuman* v, int32_t code)
+{
+    house->Inmates.Add(v);
+    if ((int32_t)house->Inmates.ElementNum() > house->MaxInmates) {
+        LogMessage(L"House inmate:%d Max:%d HousingSI:%0.1f E:%d", (int)house->Inmates.ElementNum(), house->MaxInmates,
+                   (double)v->SatisfactionIndex[9], code);
+    }
+}
+
+void UpdateInmateSentiments(CMVOrvaneProductionBuilding* house)
+{
+    for (int32_t& s : house->InmateSentiments) {
+        s = 0;
+    }
+    house->InmateHappiness = 0;
+    int32_t n = 0, happiness = 0;
+    for (uint32_t i = 0; i < house->Inmates.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = house->Inmates[i];
+        if (!v || v->RemovalFlag || v->Age < 144) {
+            continue;
+        }
+        n++;
+        for (int s = 0; s < 10 && s < HUMAN_SATISFACTION_COUNT; s++) {
+            if (v->SatisfactionIndex[s] > 0.0f) {
+                house->InmateSentiments[s] += (int32_t)v->SatisfactionIndex[s];
+            }
+        }
+        if (v->HAPPINESS >= 1) {
+            happiness += v->HAPPINESS;
+        }
+    }
+    if (n > 0) {
+        for (int32_t& s : house->InmateSentiments) {
+            s /= n;
+        }
+        house->InmateHappiness = happiness / n;
+    }
+}
+
+void CreateFireAssembly(CMVOrvaneProductionBuilding* b)
+{
+    if (b->FireAssembly || !b->Template || b->Template->BuildingStages.ElementNum() == 0) {
+        return;
+    }
+    const TemplateBuildingStage* first = b->Template->BuildingStages[0];
+    if (first->Stages.ElementNum() == 0) {
+        return;
+    }
+    const TemplateBuildStage* last = first->Stages[first->Stages.ElementNum() - 1];
+    const uint32_t count = last->FireModels.ElementNum();
+    if (count == 0) {
+        return;
+    }
+    const uint32_t v = b->Variant >= 0 && (uint32_t)b->Variant < count ? (uint32_t)b->Variant : 0;
+    b->FireAssembly = new QE_Assembly;
+    QE_Assembly::CopyAssembly(b->FireAssembly, last->FireModels[v]);
+    b->FireAssembly->SetPosition(b->Position);
+    qeMatrix rotation(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    if (b->Assembly) {
+        rotation = b->Assembly->RotationMatrix;
+    }
+    qeMatrix normal;
+    OrthonormalizeMatrix(normal, rotation);
+    b->FireAssembly->SetRotationMatrix(normal);
+    b->FireAssembly->ShowAssembly(true, 2);
+}
+
+void HideFireAssembly(CMVOrvaneProductionBuilding* b)
+{
+    if (b->FireAssembly) {
+        b->FireAssembly->ShowAssembly(false, 2);
+    }
+}
+
+void RestartHouseAgeing(CMVOrvaneProductionBuilding* house)
+{
+    if (!house->Ageing) {
+        return;
+    }
+    HouseLifetimeMonths += 0.25f;
+    house->Collapsing = 0;
+    house->CollapseLength = -1;
+    house->AgeMonths = -1;
+    house->CollapseAfterMonths = (int32_t)floorf(HouseLifetimeMonths);
+}
+
+void RebuildBurntBuilding(CMVOrvaneProductionBuilding* b)
+{
+    b->Burnt = 0;
+    b->BurntMonths = -1;
+    for (uint32_t i = 0; b->Template && S().Stock && i < b->Template->BuildCostFlatFee.ElementNum(); i++) {
+        const ResourceAmount* cost = b->Template->BuildCostFlatFee[i];
+        S().Stock->DecResource(cost->ResourceId, (float)cost->Amount);
+    }
+    if (b->RuinAssembly) {
+        b->RuinAssembly->ShowAssembly(false, 2);
+    }
+    if (b->Assembly) {
+        b->Assembly->ShowAssembly(true, 2);
+    }
+    RestartHouseAgeing(b);
+}
+
+int32_t GetRenovationCost(const CMVOrvaneProductionBuilding* b)
+{
+    int32_t amount = 0;
+    for (uint32_t i = 0; b->Template && i < b->Template->BuildCostFlatFee.ElementNum(); i++) {
+        if (b->Template->BuildCostFlatFee[i]->ResourceId == 0) {
+            amount = b->Template->BuildCostFlatFee[i]->Amount;
+        }
+    }
+    return (int32_t)((float)amount * 0.5f);
+}
+
+void RenovateHouse(CMVOrvaneProductionBuilding* house)
+{
+    if (S().Stock) {
+        S().Stock->DecResource(0, (float)GetRenovationCost(house));
+    }
+    house->Collapsing = 0;
+    house->CollapseLength = -1;
+    house->AgeMonths = -1;
+    if (house->Template && house->Template->OnCreate.Script) {
+        CScriptPointer copy;
+        copy.CloneScriptFromScriptAct(&house->Template->OnCreate, house);
+        if (copy.Script) {
+            copy.RunScript();
+            copy.ReleaseScriptAct();
+        }
+    }
+}
+
+bool CanAffordBuildCost(const CMVOrvaneProductionBuilding* b)
+{
+    for (uint32_t i = 0; b->Template && i < b->Template->BuildCostFlatFee.ElementNum(); i++) {
+        const ResourceAmount* cost = b->Template->BuildCostFlatFee[i];
+        if ((float)cost->Amount > (S().Stock ? S().Stock->GetResourceQuantity(cost->ResourceId) : 0.0f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SetTradeDealSlotCount(TradeDeal* deal, int32_t n)
+{
+    while ((int32_t)deal->DealSlots.ElementNum() < n) {
+        deal->DealSlots.AddNew();
+    }
+    const int32_t keep = n > 0 ? n : 0;
+    while ((int32_t)deal->DealSlots.ElementNum() > keep) {
+        deal->DealSlots.DeleteElementOrder(deal->DealSlots.ElementNum() - 1);
+    }
+}
+
+namespace {
+BuildingItem* FirstItem(const CMVOrvaneProductionBuilding* b, int32_t resource)
+{
+    for (uint32_t i = 0; i < b->BuildingItems.ElementNum(); i++) {
+        if (b->BuildingItems[i]->ResourceKind == resource) {
+            return b->BuildingItems[i];
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+void AddDeliveredAmount(CMVOrvaneProductionBuilding* b, int32_t resource, int32_t amount)
+{
+    if (BuildingItem* item = FirstItem(b, resource)) {
+        item->Delivered += amount;
+    }
+}
+
+int32_t GetDeliveredAmount(const CMVOrvaneProductionBuilding* b, int32_t resource)
+{
+    const BuildingItem* item = FirstItem(b, resource);
+    return item ? item->Delivered : 0;
+}
+
+int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* b, int32_t resource)
+{
+    const BuildingItem* item = FirstItem(b, resource);
+    return item ? item->Required : 0;
+}
+
+void AddToBuildingInventory(CMVOrvaneProductionBuilding* b, int32_t resource, int32_t amount)
+{
+    AddItemToInventory(b->Inventory, resource, (float)amount);
+}
+
+InventoryEntry GetExportInventoryEntry(const CMVOrvaneProductionBuilding* b, uint32_t index)
+{
+    return index < b->ExportInventory.ElementNum() ? *b->ExportInventory[index] : InventoryEntry{};
+}
+
+bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b)
+{
+    return a && b && a->ActorId == b->ActorId;
+}

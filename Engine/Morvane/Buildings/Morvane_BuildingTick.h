@@ -1,0 +1,146 @@
+#pragma once
+// The building tick: every placed building advances once per pass of the city. A site runs
+// its construction (clearing, carriers, builders, timed stages, completion); a complete
+// house collects its taxes and buys its fuel; every other complete building runs its
+// production cycle against the city stock. Main thread only.
+
+#include "Morvane_OrvaneProductionBuilding.h"
+
+#include <cstdint>
+
+class CMVOrvaneResources;
+struct GameCalendarState;
+struct Frustum;
+
+// What the tick reads of the game around it. The game installs them; a null entry is
+// skipped (no stock: nothing is taken or added, no bonus: 0, no snow, normal game mode).
+struct BuildingTickServices {
+    CMVOrvaneResources*                      Stock = nullptr;       // the city stock
+    const GameCalendarState*                 Calendar = nullptr;    // day, week and month pulses
+    CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;   // the city's building list
+    CContainer<CMVOrvaneHuman>*              Villagers = nullptr;   // carriers come from here
+    CContainer<CMVOrvaneProductionBuilding>* DrawnBuildings = nullptr;   // handed to the assembly thread
+    float   (*FrameStep)() = nullptr;                   // game-time seconds of this update
+    int32_t (*GameMode)() = nullptr;                    // 0 campaign, 1 sandbox, 2 creative
+    float   (*GlobalBonus)(const wChar* name) = nullptr;   // a global bonus, 0 when absent
+    float   (*SnowCover)() = nullptr;                   // 0 .. 1
+    float   (*ListPrice)(int32_t kind) = nullptr;       // trade price of a kind, 0 when absent
+    float   (*GameplayValue)(const wChar* name, float fallback) = nullptr;
+    float*  WeekTaxes = nullptr;                        // the week's tax total, paid out by the city
+    void    (*RecountStorage)() = nullptr;              // the city's storage capacity from its buildings
+    void    (*QueueRemoval)(CMVOrvaneProductionBuilding* building) = nullptr;   // out of the world at the end of the update
+    void    (*RaiseNotification)(const wChar* name) = nullptr;   // a HUD notification by its row's name
+    bool    (*IsSelected)(const CMVOrvaneProductionBuilding* building) = nullptr;
+    bool    (*AchievementUnlocked)(int32_t id) = nullptr;
+    void    (*UnlockAchievement)(int32_t id) = nullptr;
+    void    (*RaiseHousingRecount)() = nullptr;
+    void    (*CompleteObjective)(const wChar* name) = nullptr;   // a level objective of that name is done
+    const Frustum* (*ViewFrustum)() = nullptr;          // null: every building counts as out of view
+    qeFloat3 (*EyePosition)() = nullptr;
+    // The removal: the selection and the city's special lists forget the building; the
+    // types (and 1000 farms, 1001 orchards, 1002 pens) whose bonuses the city recomputes.
+    void    (*ForgetBuilding)(CMVOrvaneProductionBuilding* building) = nullptr;
+    CContainer<int32_t>* BonusRecompute = nullptr;
+    // True while a game is released: the world (villagers, trees, stones, piles, the
+    // navigation graph and the terrain) is gone before the buildings, so their release
+    // only empties the lists that pointed into it.
+    bool    (*WorldReleased)() = nullptr;
+    // The tree service's planting place: the sort of the nearest tree within 128 of the
+    // point, or -1 when the point is too close to a tree or no tree is that near.
+    int32_t (*PlantingPlaceSort)(const qeFloat3& point) = nullptr;
+    void    (*AddToStat)(int32_t stat, int32_t amount) = nullptr;   // the game statistics of products
+};
+extern BuildingTickServices BuildingTickServicesTable;
+
+// The tick of one building for one pass: 1 the house pass, 0 the pass of all others; a
+// building of the other pass returns at once.
+void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* building, int32_t pass);
+
+// One pass over the city's buildings: the prioritised ones first in list order, then the
+// others in a rotation from a random index, forwards or backwards.
+void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass);
+
+// The construction step of a building that is not complete.
+void UpdateCityProductionBuildingPredBuilding(CMVOrvaneProductionBuilding* building);
+
+// The production tick of a complete building that is not a house.
+void UpdateCityProductionBuildingProduction(CMVOrvaneProductionBuilding* building);
+
+// The supply requests of the current production line.
+void RefreshCityProductionBuildingProduction(CMVOrvaneProductionBuilding* building);
+
+// The woodcutter's and forester's choice for at most one worker resting inside: fell a
+// grown tree within the radius, plant a sapling near the building, or rest again.
+void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* building);
+
+// The tick of a complete house: taxes, fuel, guard buildings.
+void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* house);
+
+// The values a building takes from its template and its bonuses: worker slots, the
+// upkeep and product records of the current line, trade capacity; then the supply requests.
+void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
+
+// A complete house becomes a burnt ruin: its piles, inmates and goods are let go.
+void SetHouseBurnt(CMVOrvaneProductionBuilding* house);
+
+// A building leaving the world gives back what it took (navigation, tiles, lists,
+// villagers, claimed trees and stones, neighbours' bonuses) and frees what it owns. Once
+// per removed building, and for every building when a game is released.
+void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* building);
+// A carrier stops carrying for the site: the site orders its missing materials again.
+void RemovePreBuildCarrier(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman* carrier);
+
+// Two points closer than 1.0 and closer than 2.0.
+bool IsSamePosition(const qeFloat3& a, const qeFloat3& b);
+bool IsNearPosition(const qeFloat3& a, const qeFloat3& b);
+
+// The nearest complete stock building (types 11, 12 and 85) of the list, or null.
+CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProductionBuilding>* buildings,
+                                                     const qeFloat3& position);
+
+// Inventories of a building: {kind, quantity} entries.
+float GetInventoryQuantity(const CContainer<InventoryEntry>& inventory, int32_t kind);
+void  AddItemToInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity);
+void  RemoveItemFromInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity);
+
+// Bonus groups of building types, with their products' and upkeep's bonus names.
+float ProductFactorForType(int32_t type);
+float UpkeepFactorForType(int32_t type);
+
+// The building services --------------------------------------------------------------------------
+
+// What the services read of the game: the research list and the map's climate. Null
+// entries: nothing researched, not Mediterranean.
+struct BuildingServicesExtra {
+    bool (*Researched)(const wChar* name) = nullptr;
+    bool (*Mediterranean)() = nullptr;
+};
+extern BuildingServicesExtra BuildingServicesExtraTable;
+
+// The site's work efficiency from the trees, plants and buildings around it.
+void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* building);
+// The building and the complete buildings around it grant each other the researched pair
+// bonuses; each building takes at most one bonus per refresh.
+void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* building);
+void AddBuildingWorker(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman* villager);
+// A worker leaves (null: the one least at work); true when its profession was freed.
+bool RemoveBuildingWorker(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman* villager, bool freeProfession);
+void UpdateOccupiedState(CMVOrvaneProductionBuilding* building);
+void SetOccupiedLook(CMVOrvaneProductionBuilding* building, bool show);
+void AddHouseInmate(CMVOrvaneProductionBuilding* house, CMVOrvaneHuman* villager, int32_t code);
+void UpdateInmateSentiments(CMVOrvaneProductionBuilding* house);
+void CreateFireAssembly(CMVOrvaneProductionBuilding* building);
+void HideFireAssembly(CMVOrvaneProductionBuilding* building);
+void RebuildBurntBuilding(CMVOrvaneProductionBuilding* building);
+void RestartHouseAgeing(CMVOrvaneProductionBuilding* house);
+void RenovateHouse(CMVOrvaneProductionBuilding* house);
+int32_t GetRenovationCost(const CMVOrvaneProductionBuilding* building);
+bool CanAffordBuildCost(const CMVOrvaneProductionBuilding* building);
+// Empty slots appended up to n; slots beyond max(n, 0) deleted from the end.
+void SetTradeDealSlotCount(TradeDeal* deal, int32_t n);
+void AddDeliveredAmount(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
+int32_t GetDeliveredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
+int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
+void AddToBuildingInventory(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
+InventoryEntry GetExportInventoryEntry(const CMVOrvaneProductionBuilding* building, uint32_t index);
+bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b);

@@ -1,0 +1,1028 @@
+// The building tick: the production week against the city stock (inputs consumed, products
+// made, cut or blocked at the stock's limit, shortage bits), construction from the site's
+// states through the timed stages to completion, the passes, the daily worker check, the
+// decay of houses, and the house's taxes and fuel.
+#include <gtest/gtest.h>
+#include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_GameCalendar.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Trees.h"
+#include "QE_BaseTable.h"
+#include "QE_NameTables.h"
+#include "FileTestEnvironment.h"
+#include "EngineRootEnvironment.h"
+#include "LogCapture.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+struct TickWorld {
+    GameCalendarState Calendar;
+    float Step = 0.0f;
+    int32_t Mode = 0;
+    float Snow = 0.0f;
+    std::map<std::wstring, float> Bonuses;
+    float WeekTaxes = 0.0f;
+    int Recounts = 0;
+    std::vector<CMVOrvaneProductionBuilding*> Removed;
+    std::vector<std::wstring> Notes;
+    std::vector<int32_t> Achievements;
+    std::vector<std::wstring> Enabled;
+    int32_t StoneStat = 0;
+} W;
+
+int32_t Kind(const wchar_t* name)
+{
+    return GetFieldIdByColumn(STOCK_RESOURCE_TABLE, 1, name);
+}
+
+class BuildingTick : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+    }
+    void SetUp() override
+    {
+        W = TickWorld();
+        CityStockServicesTable = CityStockServices();
+        CityStockServicesTable.StorageCapacity = [] { return 1000000.0f; };
+        Stock = std::make_unique<CMVOrvaneResources>();
+        Stock->InitCityResources();
+        Stock->AddResourceHistoryYear();
+        BuildingServicesTable = BuildingServices();
+        BuildingServicesTable.DayLength = [] { return 20.0f; };
+        BuildingServicesTable.EnableRequirementInList = [](const wChar* name) { W.Enabled.push_back(name); };
+        BuildingTickServicesTable = BuildingTickServices();
+        BuildingTickServices& s = BuildingTickServicesTable;
+        s.Stock = Stock.get();
+        s.Calendar = &W.Calendar;
+        s.Buildings = &Buildings;
+        s.Villagers = &Villagers;
+        s.FrameStep = [] { return W.Step; };
+        s.GameMode = [] { return W.Mode; };
+        s.SnowCover = [] { return W.Snow; };
+        s.GlobalBonus = [](const wChar* name) {
+            auto it = W.Bonuses.find(name);
+            return it == W.Bonuses.end() ? 0.0f : it->second;
+        };
+        s.WeekTaxes = &W.WeekTaxes;
+        s.RecountStorage = [] { W.Recounts++; };
+        s.QueueRemoval = [](CMVOrvaneProductionBuilding* b) { W.Removed.push_back(b); };
+        s.RaiseNotification = [](const wChar* name) { W.Notes.push_back(name); };
+        s.UnlockAchievement = [](int32_t id) { W.Achievements.push_back(id); };
+        s.AddToStat = [](int32_t stat, int32_t amount) { W.StoneStat += stat == 43 ? amount : 0; };
+        Lumber = Kind(L"Lumber");
+        Stones = Kind(L"Stones");
+        Tools = Kind(L"Tools");
+        Firewood = Kind(L"Firewood");
+        Coal = Kind(L"Coal");
+        ASSERT_GE(Lumber, 1);
+        ASSERT_GE(Stones, 1);
+        ASSERT_GE(Tools, 1);
+        ASSERT_GE(Firewood, 1);
+        ASSERT_GE(Coal, 1);
+        SavedLifetime = HouseLifetimeMonths;
+    }
+    void TearDown() override
+    {
+        for (uint32_t i = 0; i < Buildings.ElementNum(); i++) {
+            CMVOrvaneProductionBuilding* b = Buildings[i];
+            b->Workers.ClearPointers();
+            b->Inmates.ClearPointers();
+            b->HumanBuilderAttached.ClearPointers();
+            b->PreBuildCarriers.ClearPointers();
+            b->BuildingItems.DeleteAllPointers();
+        }
+        Buildings.DeleteAllPointers();
+        Villagers.DeleteAllPointers();
+        Templates.clear();
+        BuildingTickServicesTable = BuildingTickServices();
+        BuildingServicesTable = BuildingServices();
+        CityStockServicesTable = CityStockServices();
+        HouseLifetimeMonths = SavedLifetime;
+    }
+
+    CProductionBuildingTemplate* MakeTemplate()
+    {
+        Templates.push_back(std::make_unique<CProductionBuildingTemplate>());
+        return Templates.back().get();
+    }
+    // A template of one production line with at most one input and up to two products.
+    CProductionBuildingTemplate* LineTemplate(int32_t input, int32_t inputAmount, std::vector<std::pair<int32_t, int32_t>> products)
+    {
+        CProductionBuildingTemplate* t = MakeTemplate();
+        t->Slots = 2;
+        TemplateProductionLine* line = t->ProductionLines.AddNew();
+        if (input >= 0) {
+            ResourceAmount* a = line->UpkeepPerWorker.AddNew();
+            a->ResourceId = input;
+            a->Amount = inputAmount;
+        }
+        for (auto& p : products) {
+            ResourceAmount* a = line->ProductionPerWorker.AddNew();
+            a->ResourceId = p.first;
+            a->Amount = p.second;
+        }
+        return t;
+    }
+    // A template of `stages` construction stages of 1.5 days each.
+    CProductionBuildingTemplate* StagedTemplate(int stages)
+    {
+        CProductionBuildingTemplate* t = MakeTemplate();
+        TemplateBuildingStage* first = t->BuildingStages.AddNew();
+        for (int i = 0; i < stages; i++) {
+            first->Stages.AddNew()->Duration = 1.5f;
+        }
+        wcscpy(t->SettingRequirement, L"HasHouse");
+        return t;
+    }
+    CMVOrvaneProductionBuilding* Make(int32_t type, CProductionBuildingTemplate* t, int32_t state = BUILDING_STATE_COMPLETE)
+    {
+        CMVOrvaneProductionBuilding* b = Buildings.Add(new CMVOrvaneProductionBuilding);
+        b->BuildingType = type;
+        b->IsHouse = ((type >= 0 && type <= 4) || type == 84) ? 1 : 0;
+        b->Template = t;
+        b->BuildingState = state;
+        return b;
+    }
+    CMVOrvaneHuman* Villager(int32_t age, int32_t profession, const qeFloat3& at = qeFloat3(0, 0, 0))
+    {
+        CMVOrvaneHuman* v = Villagers.Add(new CMVOrvaneHuman);
+        v->Age = age;
+        v->Profession = profession;
+        v->AIState = EHMN_AIS_Wait;
+        v->Position = at;
+        return v;
+    }
+    void Pulses(bool day, bool week, bool month)
+    {
+        W.Calendar.NewDay = day ? 1 : 0;
+        W.Calendar.NewWeek = week ? 1 : 0;
+        W.Calendar.NewMonth = month ? 1 : 0;
+    }
+
+    std::unique_ptr<CMVOrvaneResources> Stock;
+    CContainer<CMVOrvaneProductionBuilding> Buildings{ 8, 8 };
+    CContainer<CMVOrvaneHuman> Villagers{ 8, 8 };
+    std::vector<std::unique_ptr<CProductionBuildingTemplate>> Templates;
+    int32_t Lumber = -1, Stones = -1, Tools = -1, Firewood = -1, Coal = -1;
+    float SavedLifetime = 0.0f;
+};
+
+const int32_t WORKSHOP = 18;                   // a type of the construction and essential goods groups
+
+// Production ----------------------------------------------------------------------------------------
+
+TEST_F(BuildingTick, TheProductionWeekConsumesItsInputsAndMakesItsProductsWithinTheStockLimit)
+{
+    struct Case {
+        const char* What;
+        int32_t WorkerDays;
+        float   Efficiency;
+        bool    HasInput;                      // 36 lumber per worker and year
+        bool    HasProduct;                    // 72 stones per worker and year
+        float   Held;                          // lumber delivered to the building
+        float   LumberInStock;
+        float   StonesInStock;
+        int32_t StonesLimit;
+        float   LumberLeft;
+        float   StonesMade;
+        int32_t Status;
+    };
+    const Case cases[] = {
+        { "a year's worker-days and every input", 360, 100, true, true, 36, 0, 0, 100000, 0, 72, 0 },
+        { "no worker-days: nothing is needed, nothing made", 0, 100, true, true, 36, 0, 0, 100000, 36, 0, 0 },
+        { "half the inputs: half the rate", 360, 100, true, true, 18, 0, 0, 100000, 0, 36, 0 },
+        { "a fifth of the inputs, none in the stock", 360, 100, true, true, 7.2f, 0, 0, 100000, 0, 14.4f, 2 },
+        { "no input delivered, the stock has it", 360, 100, true, true, 0, 100, 0, 100000, 0, 0, 4 },
+        { "no input anywhere", 360, 100, true, true, 0, 0, 0, 100000, 0, 0, 2 },
+        { "the product already over its limit", 360, 100, true, true, 36, 0, 200, 100, 36, 0, 0 },
+        { "room for half the product", 360, 100, true, true, 36, 0, 64, 100, 18, 36, 0 },
+        { "no inputs: made at the full rate", 360, 100, false, true, 0, 0, 0, 100000, 0, 72, 0 },
+        { "no products: the inputs are still used", 360, 100, true, false, 36, 0, 0, 100000, 0, 0, 0 },
+        { "half the efficiency: half the need and half the product", 360, 50, true, true, 36, 0, 0, 100000, 0, 36, 0 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CProductionBuildingTemplate* t = LineTemplate(c.HasInput ? Lumber : -1, 36,
+                                                      c.HasProduct ? std::vector<std::pair<int32_t, int32_t>>{ { Stones, 72 } }
+                                                                   : std::vector<std::pair<int32_t, int32_t>>{});
+        CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+        SetupBuildingFromTemplate(b);
+        b->Efficiency = c.Efficiency;
+        b->WorkerDays = c.WorkerDays;
+        if (c.Held > 0) {
+            AddItemToInventory(b->Inventory, Lumber, c.Held);
+        }
+        Stock->AddResourcePlain(Lumber, c.LumberInStock);
+        Stock->AddResourcePlain(Stones, c.StonesInStock);
+        Stock->GetStock(Stones)->Limit = c.StonesLimit;
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(b, 0);
+        EXPECT_NEAR(c.LumberLeft, GetInventoryQuantity(b->Inventory, Lumber), 0.01f) << c.What;
+        EXPECT_NEAR(c.StonesMade, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f) << c.What;
+        EXPECT_NEAR(c.StonesInStock, Stock->GetResourceQuantity(Stones), 0.01f) << c.What << ": the products wait for carriers";
+        EXPECT_EQ(c.Status, b->ProductionStatus) << c.What;
+        EXPECT_EQ(c.StonesMade >= 1.0f ? 1 : 0, b->HasOutput) << c.What;
+        EXPECT_EQ(0, b->WorkerDays) << c.What << ": the week starts a new count";
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, TwoProductsTheFirstAtItsLimitStillMakeTheSecond)
+{
+    for (bool overLimit : { false, true }) {
+        SetUp();
+        CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(Lumber, 36, { { Stones, 72 }, { Tools, 10 } }));
+        SetupBuildingFromTemplate(b);
+        b->WorkerDays = 360;
+        AddItemToInventory(b->Inventory, Lumber, 36);
+        Stock->GetStock(Stones)->Limit = 100;
+        Stock->AddResourcePlain(Stones, overLimit ? 101.0f : 100.0f);
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(b, 0);
+        if (!overLimit) {
+            EXPECT_NEAR(0.0f, GetInventoryQuantity(b->Inventory, Lumber), 0.01f) << "exactly at the limit";
+            EXPECT_NEAR(0.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
+            EXPECT_NEAR(10.0f, GetInventoryQuantity(b->ExportInventory, Tools), 0.01f);
+        } else {
+            EXPECT_NEAR(36.0f, GetInventoryQuantity(b->Inventory, Lumber), 0.01f) << "over the limit: nothing used";
+            EXPECT_EQ(0u, b->ExportInventory.ElementNum());
+        }
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, CoinsAreTakenFromTheCityAndTheWorkerDaysCountEveryDay)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(0, 52, { { Stones, 52 } }));
+    CMVOrvaneHuman* a = Villager(200, 0);
+    CMVOrvaneHuman* c = Villager(200, 0);
+    b->Workers.Add(a);
+    b->Workers.Add(c);
+    a->WorkBuilding = c->WorkBuilding = b;
+    SetupBuildingFromTemplate(b);
+    Stock->AddResourcePlain(0, 100.0f);
+    for (int day = 0; day < 7; day++) {
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(b, 0);
+    }
+    EXPECT_EQ(14, b->WorkerDays);
+    EXPECT_EQ(0, b->IdleDays);
+    Pulses(false, true, false);
+    UpdateCityProductionBuilding(b, 0);
+    // 14 worker-days of 52 coins a worker-year: 52 x 14 / 360.
+    EXPECT_NEAR(100.0f - 52.0f * 14.0f / 360.0f, Stock->GetResourceQuantity(0), 0.01f);
+    EXPECT_NEAR(52.0f * 14.0f / 360.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
+}
+
+TEST_F(BuildingTick, ThePausedSwitchStopsProduction)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, { { Stones, 72 } }));
+    SetupBuildingFromTemplate(b);
+    b->WorkerDays = 360;
+    b->ProductionRunning = 0;
+    Pulses(true, true, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(0u, b->ExportInventory.ElementNum());
+    EXPECT_EQ(360, b->WorkerDays);
+}
+
+TEST_F(BuildingTick, TheSupplyRequestAsksForTwoWeeksOfInput)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(Lumber, 360, { { Stones, 72 } }));
+    for (int i = 0; i < 2; i++) {
+        CMVOrvaneHuman* v = Villager(200, 0);
+        v->WorkBuilding = b;
+        b->Workers.Add(v);
+    }
+    Stock->AddResourcePlain(Lumber, 100.0f);
+    SetupBuildingFromTemplate(b);
+    ASSERT_EQ(1u, b->UpkeepEntries.ElementNum());
+    // 720 a year for the two workers, times two workers, for 14 of 360 days: 56.
+    EXPECT_EQ(720, b->UpkeepEntries[0]->YearlyCurrent);
+    EXPECT_EQ(56, b->UpkeepEntries[0]->RequestQuantity);
+    EXPECT_EQ(1, b->RefreshCount);
+    EXPECT_EQ(1, b->ProductionRefreshed);
+    AddItemToInventory(b->Inventory, Lumber, 60.0f);
+    RefreshCityProductionBuildingProduction(b);
+    EXPECT_EQ(1, b->UpkeepEntries[0]->Satisfied);
+}
+
+TEST_F(BuildingTick, ACaravanKeepsAStockAtItsTargetBuyingBelowAndSellingAbove)
+{
+    BuildingTickServicesTable.ListPrice = [](int32_t) { return 2.0f; };
+    struct Case {
+        float Stock;
+        float After;                           // share = 100 x 0.2 / 1 slot = 20 a pass
+        float CoinsAfter;
+    };
+    // 1000 coins; buying 20 costs 40, selling 20 brings 20 x 2 x (1 - 0.1 fee) = 36.
+    const Case cases[] = { { 10.0f, 50.0f, 1000.0f - 40.0f - 40.0f }, { 90.0f, 50.0f, 1000.0f + 36.0f + 36.0f },
+                           { 50.0f, 50.0f, 1000.0f } };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildingTickServicesTable.ListPrice = [](int32_t) { return 2.0f; };
+        CMVOrvaneProductionBuilding* post = Make(10, LineTemplate(-1, 0, {}));
+        CMVOrvaneHuman* trader = Villager(200, 0);
+        trader->WorkBuilding = post;
+        post->Workers.Add(trader);
+        SetTradeDealSlotCount(&post->TradeDeals, 1);
+        post->TradeDeals.DealSlots[0]->Resource = Lumber;
+        post->TradeDeals.DealSlots[0]->Target = 50.0f;
+        post->TradeDeals.DealInterval = 30;
+        post->TradeDeals.DealDays = 30;
+        Stock->AddResourcePlain(0, 1000.0f);
+        Stock->AddResourcePlain(Lumber, c.Stock);
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(post, 0);
+        EXPECT_EQ(0, post->TradeDeals.DealDays) << c.Stock;
+        EXPECT_NEAR(c.After, Stock->GetResourceQuantity(Lumber), 0.01f) << c.Stock;
+        EXPECT_NEAR(c.CoinsAfter, Stock->GetResourceQuantity(0), 0.01f) << c.Stock;
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, BookedCarriersAreCountedDownToTheVillagersStillOnTheirWay)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    b->OutgoingCarriers = 3;
+    b->IncomingCarriers = 2;
+    CMVOrvaneHuman* taking = Villager(200, 0);
+    taking->AIActionObject = b;
+    taking->AINextState = EHMN_AIS_TakeResourceFromWorkPlace;
+    CMVOrvaneHuman* child = Villager(100, 0);
+    child->AIActionObject = b;
+    child->AIState = EHMN_AIS_TakeResourceFromWorkPlace;
+    CMVOrvaneHuman* bringing = Villager(200, 0);
+    bringing->AIActionObject = b;
+    bringing->AIState = EHMN_AIS_TakeResourceFromStockForWorkPlace;
+    Pulses(true, false, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(1, b->OutgoingCarriers);
+    EXPECT_EQ(1, b->IncomingCarriers);
+}
+
+// Construction --------------------------------------------------------------------------------------
+
+TEST_F(BuildingTick, StagesFollowTheDayLengthAndTheLastOneCompletesTheBuilding)
+{
+    CMVOrvaneProductionBuilding* b = Make(1, StagedTemplate(3), 7);
+    CMVOrvaneHuman* builder = Villager(200, 0);
+    builder->AIActionObject = b;
+    b->HumanBuilderAttached.Add(builder);
+    b->StageTimer = 30.0f;                     // 1.5 days of 20 seconds, as creation sets it
+    W.Step = 10.0f;
+    LogCapture log;
+    const int32_t expectedStage[] = { 0, 0, 0, 1, 1, 1, 1, 2 };
+    for (int tick = 0; tick < 8; tick++) {
+        UpdateCityProductionBuilding(b, 1);
+        EXPECT_EQ(expectedStage[tick], b->CurrentStage) << "tick " << tick + 1;
+        EXPECT_EQ(tick < 7 ? 7 : BUILDING_STATE_COMPLETE, b->BuildingState) << "tick " << tick + 1;
+    }
+    EXPECT_FLOAT_EQ(1.0f, b->BuildProgress);
+    EXPECT_EQ(0u, b->HumanBuilderAttached.ElementNum());
+    EXPECT_EQ(nullptr, builder->AIActionObject);
+    EXPECT_EQ(EHMN_AIS_Wait, builder->AIState);
+    ASSERT_EQ(1u, W.Enabled.size());
+    EXPECT_EQ(L"HasHouse", W.Enabled[0]);
+    EXPECT_EQ(1, W.Recounts);
+    EXPECT_EQ(std::vector<int32_t>{ 0 }, W.Achievements);   // the first house
+    EXPECT_EQ(1, log.Count("BuildingFullCompleted:1 ID:"));
+    UpdateCityProductionBuilding(b, 1);
+    EXPECT_EQ(1, log.Count("BuildingFullCompleted:1 ID:")) << "completion happens once";
+}
+
+TEST_F(BuildingTick, ASiteGoesFromClearingThroughCarriersAndBuildersToItsStages)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, StagedTemplate(1), 2);
+    const int32_t states[] = { 3, 4, 5, 6, 6 };
+    for (int tick = 0; tick < 5; tick++) {
+        UpdateCityProductionBuilding(b, 0);
+        EXPECT_EQ(states[tick], b->BuildingState) << "tick " << tick + 1 << ": an empty site needs nothing carried";
+    }
+    CMVOrvaneHuman* builder = Villager(200, 0);
+    builder->AIActionObject = b;
+    builder->AIState = EHMN_AIS_Builiding;
+    b->HumanBuilderAttached.Add(builder);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(BUILDING_STATE_COMPLETE, b->BuildingState) << "one stage: complete when building starts";
+}
+
+TEST_F(BuildingTick, WhilePausedRequestsAndBuildersWaitButClearingAndDeliveriesGoOn)
+{
+    struct Case {
+        int32_t State, Expected;
+    };
+    const Case cases[] = { { 2, 3 }, { 3, 4 }, { 4, 4 }, { 5, 6 }, { 6, 6 }, { 9, 9 } };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* b = Make(WORKSHOP, StagedTemplate(2), c.State);
+        b->Paused = 1;
+        CMVOrvaneHuman* builder = Villager(200, 0);
+        builder->AIActionObject = b;
+        builder->AIState = EHMN_AIS_Builiding;
+        b->HumanBuilderAttached.Add(builder);
+        UpdateCityProductionBuilding(b, 0);
+        EXPECT_EQ(c.Expected, b->BuildingState) << "state " << c.State;
+    }
+}
+
+TEST_F(BuildingTick, AnItemIsRequestedOnlyWhenTheStockCoversWhatIsMissing)
+{
+    CMVOrvaneProductionBuilding* store = Make(11, nullptr);
+    store->Position = qeFloat3(40, 0, 40);
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, StagedTemplate(2), 4);
+    BuildingItem* item = b->BuildingItems.AddNew();
+    item->ResourceKind = Lumber;
+    item->Required = 12;
+    item->Delivered = 5;
+    CMVOrvaneHuman* carrier = Villager(200, 1, qeFloat3(41, 0, 40));
+    Stock->AddResourcePlain(Lumber, 6.9f);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(4, b->BuildingState) << "6.9 planks do not cover 7";
+    EXPECT_EQ(nullptr, item->Carrier);
+    Stock->AddResourcePlain(Lumber, 0.1f);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(5, b->BuildingState);
+    EXPECT_EQ(carrier, item->Carrier);
+    EXPECT_EQ(7, carrier->CarryQuantity);
+    EXPECT_EQ(Lumber, carrier->CarrySort);
+    EXPECT_EQ(EHMN_AIS_GoToWork, carrier->AIState);
+    EXPECT_EQ(b, carrier->AIActionObject);
+    EXPECT_EQ(store, carrier->TargetBuilding);
+    EXPECT_EQ(EHMN_AIS_TakeResourceFromStock, carrier->AINextState);
+    ASSERT_EQ(1u, b->PreBuildCarriers.ElementNum());
+
+    // The carrier is taken off the job elsewhere: the site asks again.
+    carrier->AIActionObject = nullptr;
+    LogCapture log;
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(9, b->BuildingState);
+    EXPECT_EQ(0u, b->PreBuildCarriers.ElementNum());
+    EXPECT_TRUE(log.Contains("Warning! UpdateCityProductionBuildingPredBuilding PreBuildCarrier error"));
+    carrier->AIState = EHMN_AIS_Wait;
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(5, b->BuildingState);
+    EXPECT_EQ(carrier, item->Carrier);
+}
+
+// The tick and the houses -----------------------------------------------------------------------------
+
+TEST_F(BuildingTick, EachPassRunsOnlyItsOwnBuildings)
+{
+    CMVOrvaneProductionBuilding* house = Make(1, nullptr);
+    CMVOrvaneProductionBuilding* workshop = Make(WORKSHOP, nullptr);
+    W.Step = 2.0f;
+    const float houseStart = house->LifeTime, workshopStart = workshop->LifeTime;
+    UpdateCityBuildingsPass(&Buildings, 0);
+    EXPECT_FLOAT_EQ(houseStart, house->LifeTime);
+    EXPECT_FLOAT_EQ(workshopStart + 2.0f, workshop->LifeTime);
+    UpdateCityBuildingsPass(&Buildings, 1);
+    EXPECT_FLOAT_EQ(houseStart + 2.0f, house->LifeTime);
+    EXPECT_FLOAT_EQ(workshopStart + 2.0f, workshop->LifeTime);
+}
+
+TEST_F(BuildingTick, OnANewDayWorkersOfAnotherProfessionOrBuildingLeave)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    CMVOrvaneProductionBuilding* other = Make(WORKSHOP, nullptr);
+    b->WorkerProfession = 3;
+    CMVOrvaneHuman* stays = Villager(200, 3);
+    CMVOrvaneHuman* wrongTrade = Villager(200, 4);
+    CMVOrvaneHuman* elsewhere = Villager(200, 3);
+    stays->WorkBuilding = b;
+    wrongTrade->WorkBuilding = b;
+    elsewhere->WorkBuilding = other;
+    for (CMVOrvaneHuman* v : { stays, wrongTrade, elsewhere }) {
+        b->Workers.Add(v);
+    }
+    Pulses(false, false, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(3u, b->Workers.ElementNum()) << "only on a new day";
+    Pulses(true, false, false);
+    UpdateCityProductionBuilding(b, 0);
+    ASSERT_EQ(1u, b->Workers.ElementNum());
+    EXPECT_EQ(stays, b->Workers[0]);
+    EXPECT_EQ(nullptr, wrongTrade->WorkBuilding);
+}
+
+TEST_F(BuildingTick, ACollapsingHouseGoesAtTheThirdMonthAndABurntOneAtTheSixth)
+{
+    CMVOrvaneProductionBuilding* ageing = Make(2, nullptr);
+    ageing->Ageing = 1;
+    ageing->AgeMonths = 9;
+    ageing->CollapseAfterMonths = 10;
+    HouseLifetimeMonths = 432.0f;
+    Pulses(false, false, true);
+    UpdateCityProductionBuilding(ageing, 1);
+    EXPECT_EQ(1, ageing->Collapsing);
+    EXPECT_EQ(3, ageing->CollapseLength);
+    EXPECT_EQ(432, ageing->CollapseAfterMonths) << "432.25 floored";
+    for (int month = 1; month <= 3; month++) {
+        EXPECT_TRUE(W.Removed.empty()) << "month " << month;
+        UpdateCityProductionBuilding(ageing, 1);
+    }
+    ASSERT_EQ(1u, W.Removed.size());
+    EXPECT_EQ(ageing, W.Removed[0]);
+    ASSERT_EQ(1u, W.Notes.size());
+    EXPECT_EQ(L"houseCollapse", W.Notes[0]);
+
+    W.Removed.clear();
+    CMVOrvaneProductionBuilding* burnt = Make(3, nullptr);
+    burnt->Ageing = 1;
+    AddItemToInventory(burnt->Inventory, Firewood, 5.0f);
+    SetHouseBurnt(burnt);
+    EXPECT_EQ(0u, burnt->Inventory.ElementNum());
+    for (int month = 1; month <= 5; month++) {
+        UpdateCityProductionBuilding(burnt, 1);
+        EXPECT_TRUE(W.Removed.empty()) << "month " << month;
+    }
+    UpdateCityProductionBuilding(burnt, 1);
+    ASSERT_EQ(1u, W.Removed.size());
+    EXPECT_EQ(burnt, W.Removed[0]);
+}
+
+TEST_F(BuildingTick, HousesCollectTheirInmatesTaxesDailyAndTheirOwnWeekly)
+{
+    W.Bonuses[L"GOLD_PER_CITIZEN_1"] = 0.2f;
+    W.Bonuses[L"GOLD_PER_STONE_HOUSE"] = 18.0f;
+    struct Case {
+        int32_t Type;
+        float   DayTaxes;                      // after one day
+        float   WeekTotal;                     // the week's total after the week
+        float   HouseTaxesLeft;
+    };
+    const Case cases[] = {
+        { 3, 1.8f, 1.8f + 18.0f / 51.42857f, 18.0f / 51.42857f },
+        { 1, 1.8f, 1.8f, 0.0f },               // types 0 and 1 pay no house tax
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        W.Bonuses[L"GOLD_PER_CITIZEN_1"] = 0.2f;
+        W.Bonuses[L"GOLD_PER_STONE_HOUSE"] = 18.0f;
+        CMVOrvaneProductionBuilding* h = Make(c.Type, nullptr);
+        for (int i = 0; i < 3; i++) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->SocialClass = 2;
+            v->TaxesPerDay = 0.5f;
+            h->Inmates.Add(v);
+        }
+        Villager(200, 0)->TaxesPerDay = 9.0f;  // not an inmate
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_NEAR(c.DayTaxes, h->InmateTaxes, 0.001f) << c.Type;
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_NEAR(c.WeekTotal, W.WeekTaxes, 0.001f) << c.Type;
+        EXPECT_NEAR(0.8f, h->InmateTaxes, 0.001f) << c.Type << ": the fraction carries over";
+        EXPECT_NEAR(c.HouseTaxesLeft, h->HouseTaxes, 0.001f) << c.Type;
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, AHouseBuysAWeekOfFirewoodOrCoal)
+{
+    struct Case {
+        const char* What;
+        float Held;                            // firewood already in the house
+        float FirewoodStock, CoalStock;
+        bool  CoalLocked;
+        float FirewoodBought, CoalBought;
+    };
+    // Daily need 2.5: 18 firewood a week, or 15 coal at the coal advantage 0.8.
+    const Case cases[] = {
+        { "firewood only", 0, 100, 0, false, 18, 0 },
+        { "it holds 10 already", 10, 100, 0, false, 8, 0 },
+        { "plenty of coal", 0, 100, 100, false, 0, 15 },
+        { "coal locked, firewood enough", 0, 100, 100, true, 18, 0 },
+        { "coal locked, firewood short", 0, 10, 100, true, 0, 15 },
+        { "both short: the whole firewood stock", 0, 10, 15, false, 10, 0 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+        for (float need : { 1.0f, 1.5f }) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->FirewoodDaily = need;
+            h->Inmates.Add(v);
+        }
+        if (c.Held > 0) {
+            AddItemToInventory(h->Inventory, Firewood, c.Held);
+        }
+        Stock->AddResourcePlain(Firewood, c.FirewoodStock);
+        Stock->AddResourcePlain(Coal, c.CoalStock);
+        Stock->GetStock(Coal)->Usable = c.CoalLocked ? 0 : 1;
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_NEAR(c.Held + c.FirewoodBought, GetInventoryQuantity(h->Inventory, Firewood), 0.01f) << c.What;
+        EXPECT_NEAR(c.CoalBought, GetInventoryQuantity(h->Inventory, Coal), 0.01f) << c.What;
+        EXPECT_NEAR(c.FirewoodStock - c.FirewoodBought, Stock->GetResourceQuantity(Firewood), 0.01f) << c.What;
+        EXPECT_NEAR(c.CoalStock - c.CoalBought, Stock->GetResourceQuantity(Coal), 0.01f) << c.What;
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, AnImpossibleHouseTaxIsReportedAndReset)
+{
+    CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+    h->HouseTaxes = 200000.0f;
+    LogCapture log;
+    Pulses(false, true, false);
+    UpdateCityProductionBuilding(h, 1);
+    EXPECT_TRUE(log.Contains("Error! HouseTaxes: 200000.0"));
+    EXPECT_FLOAT_EQ(0.0f, W.WeekTaxes);
+    EXPECT_FLOAT_EQ(0.0f, h->HouseTaxes);
+}
+
+// Removal -------------------------------------------------------------------------------------------------
+
+TEST_F(BuildingTick, ARemovedSiteGivesBackItsCarriersLoadAndLetsEveryoneGoOnce)
+{
+    CMVOrvaneProductionBuilding* site = Make(WORKSHOP, StagedTemplate(2), 5);
+    std::vector<CMVOrvaneProductionBuilding*> forgotten;
+    static std::vector<CMVOrvaneProductionBuilding*>* Forgotten;
+    Forgotten = &forgotten;
+    BuildingTickServicesTable.ForgetBuilding = [](CMVOrvaneProductionBuilding* b) { Forgotten->push_back(b); };
+    BuildingItem* item = site->BuildingItems.AddNew();
+    item->ResourceKind = Lumber;
+    item->Required = 12;
+    CMVOrvaneHuman* carrier = Villager(200, 1);
+    CMVOrvaneResourceInWorld* load = Stock->ResourcesInWorld.Add(new CMVOrvaneResourceInWorld);
+    load->ResourceKind = Lumber;
+    load->Amount = 5;
+    carrier->AIAttachedObject = load;
+    carrier->AIActionObject = site;
+    item->Carrier = carrier;
+    site->PreBuildCarriers.Add(carrier);
+    CMVOrvaneHuman* builder = Villager(200, 0);
+    builder->AIActionObject = site;
+    site->HumanBuilderAttached.Add(builder);
+    CMVOrvaneTree* tree = new CMVOrvaneTree;
+    tree->Destination = site;
+    tree->Run.MarkedForCutting = 1;
+    site->TreesNeadToCutBeforeBuild.Add(tree);
+    CMVOrvaneHuman* lodger = Villager(200, 0);
+    lodger->Home = site;
+
+    ReleaseCityProductionBuilding(site);
+    EXPECT_NEAR(5.0f, Stock->GetResourceQuantity(Lumber), 0.01f) << "the carried planks go back to the stock";
+    EXPECT_EQ(0u, Stock->ResourcesInWorld.ElementNum());
+    EXPECT_EQ(nullptr, carrier->AIAttachedObject);
+    for (CMVOrvaneHuman* v : { carrier, builder }) {
+        EXPECT_EQ(nullptr, v->AIActionObject);
+        EXPECT_EQ(EHMN_AIS_Wait, v->AIState);
+    }
+    EXPECT_EQ(nullptr, lodger->Home);
+    EXPECT_EQ(nullptr, tree->Destination);
+    EXPECT_EQ(1, tree->Run.MarkedForCutting) << "the tree stays marked for felling";
+    EXPECT_EQ(0u, site->PreBuildCarriers.ElementNum());
+    EXPECT_EQ(0u, site->HumanBuilderAttached.ElementNum());
+    EXPECT_EQ(0u, site->TreesNeadToCutBeforeBuild.ElementNum());
+    EXPECT_EQ(0u, site->BuildingItems.ElementNum());
+    EXPECT_EQ(std::vector<CMVOrvaneProductionBuilding*>{ site }, forgotten) << "the city's lists forget it once";
+    delete tree;
+}
+
+TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBonus)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    CMVOrvaneProductionBuilding* neighbour = Make(20, nullptr);
+    CContainer<int32_t> recompute(4, 4);
+    BuildingTickServicesTable.BonusRecompute = &recompute;
+    for (float value : { 0.25f, 0.5f }) {
+        BuildingLink* link = neighbour->NeighbourLinks.AddNew();
+        link->Other = b;
+        link->BonusKind = 30;
+        link->Value = value;
+    }
+    BuildingLink* kept = neighbour->NeighbourLinks.AddNew();
+    kept->Other = neighbour;
+    kept->BonusKind = 3;
+    kept->Value = 1.0f;
+    neighbour->NeighbourBonus30 = 0.6f;
+    b->WantedWorkers = 5;
+    std::vector<CMVOrvaneHuman*> workers;
+    for (int i = 0; i < 3; i++) {
+        CMVOrvaneHuman* v = Villager(200, 0);
+        v->WorkBuilding = b;
+        b->Workers.Add(v);
+        workers.push_back(v);
+    }
+    ReleaseCityProductionBuilding(b);
+    EXPECT_EQ(2, b->WantedWorkers);
+    EXPECT_EQ(0u, b->Workers.ElementNum());
+    for (CMVOrvaneHuman* v : workers) {
+        EXPECT_EQ(nullptr, v->WorkBuilding);
+        EXPECT_TRUE(IsHumanFreeForWork(v));
+    }
+    EXPECT_FLOAT_EQ(0.0f, neighbour->NeighbourBonus30) << "0.6 - 0.5 - 0.25, never below 0";
+    ASSERT_EQ(1u, neighbour->NeighbourLinks.ElementNum());
+    EXPECT_EQ(kept, neighbour->NeighbourLinks[0]);
+    ASSERT_EQ(1u, recompute.ElementNum()) << "the neighbour's type once";
+    EXPECT_EQ(20, *recompute[0]);
+    recompute.DeleteAllPointers();
+}
+
+TEST_F(BuildingTick, ABuildingWithSocialIssuesTakesThemBackFromTheHousesInItsRadius)
+{
+    CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+    TemplateSocialIssue* issue = t->SocialIssues.AddNew();
+    issue->Type = 2;
+    issue->OnBuild = 10.0f;
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+    b->Radius = 20.0f;
+    CMVOrvaneProductionBuilding* close = Make(2, nullptr);
+    close->Position = qeFloat3(10, 0, 0);
+    CMVOrvaneProductionBuilding* distant = Make(2, nullptr);
+    distant->Position = qeFloat3(30, 0, 0);
+    CMVOrvaneHuman* a = Villager(200, 0);
+    CMVOrvaneHuman* low = Villager(200, 0);
+    CMVOrvaneHuman* away = Villager(200, 0);
+    a->SatisfactionIndex[2] = 50.0f;
+    low->SatisfactionIndex[2] = 5.0f;
+    away->SatisfactionIndex[2] = 50.0f;
+    close->Inmates.Add(a);
+    close->Inmates.Add(low);
+    distant->Inmates.Add(away);
+    ReleaseCityProductionBuilding(close);       // a house without social issues changes nothing
+    close->Inmates.Add(a);
+    close->Inmates.Add(low);
+    EXPECT_FLOAT_EQ(50.0f, a->SatisfactionIndex[2]);
+    ReleaseCityProductionBuilding(b);
+    EXPECT_FLOAT_EQ(42.0f, a->SatisfactionIndex[2]);
+    EXPECT_FLOAT_EQ(0.0f, low->SatisfactionIndex[2]) << "clamped at 0";
+    EXPECT_FLOAT_EQ(50.0f, away->SatisfactionIndex[2]) << "outside the radius";
+    EXPECT_FLOAT_EQ(0.0f, a->SatisfactionIndex[3]);
+}
+
+// Woodcutter and forester ---------------------------------------------------------------------------------
+
+class ForesterControl : public BuildingTick {
+protected:
+    void SetUp() override
+    {
+        BuildingTick::SetUp();
+        SavedTrees = CityTrees.Trees;
+        CityTrees.Trees = &Trees;
+        Forester = Make(14, LineTemplate(-1, 0, {}));
+        Forester->Radius = 30.0f;
+        Worker = Villager(200, 0);
+        Worker->InsideBuilding = 1;
+        Worker->TimeInside = 10.0f;            // rested longer than the pause of 3 s
+        Worker->WorkBuilding = Forester;
+        Forester->Workers.Add(Worker);
+    }
+    void TearDown() override
+    {
+        CityTrees.Trees = SavedTrees;
+        Trees.DeleteAllPointers();
+        BuildingTick::TearDown();
+    }
+    CMVOrvaneTree* Tree(float x, float age, int32_t lumber)
+    {
+        CMVOrvaneTree* t = Trees.Add(new CMVOrvaneTree);
+        t->Position = qeFloat3(x, 0, 0);
+        t->Age = age;
+        t->Run.Lumber = lumber;
+        return t;
+    }
+    CContainer<CMVOrvaneTree>* SavedTrees = nullptr;
+    CContainer<CMVOrvaneTree> Trees{ 4, 4 };
+    CMVOrvaneProductionBuilding* Forester = nullptr;
+    CMVOrvaneHuman* Worker = nullptr;
+};
+
+TEST_F(ForesterControl, AGrownTreeIsFelledBeforeAYoungerOneAndOnlyWithinTheRadius)
+{
+    Forester->ForesterMode = 1;
+    Tree(40.0f, 100.0f, 9);                    // beyond the radius
+    CMVOrvaneTree* young = Tree(5.0f, 50.0f, 4);
+    CMVOrvaneTree* grown = Tree(20.0f, 70.0f, 8);
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(grown, Worker->AIActionObject);
+    EXPECT_EQ(Worker, grown->Worker);
+    EXPECT_EQ(EHMN_AIS_GoToWork, Worker->AIState);
+    EXPECT_EQ(EHMN_AIS_ForesterTreeCutting, Worker->AINextState);
+    EXPECT_EQ(0, Worker->InsideBuilding);
+    EXPECT_EQ(1, Worker->OnErrand);
+    EXPECT_EQ(8, Forester->TreesCutThisMonth);
+    (void)young;
+}
+
+TEST_F(ForesterControl, FellingOnlyWithNoTreeLeavesTheWorkerInsideToBeChosenAgain)
+{
+    Forester->ForesterMode = 1;
+    Tree(5.0f, 20.0f, 2);                      // too young even for the second search
+    for (int tick = 0; tick < 2; tick++) {
+        UpdateCityProductionBuildingForester(Forester);
+        EXPECT_EQ(1, Worker->InsideBuilding) << "tick " << tick;
+        EXPECT_EQ(nullptr, Worker->AIActionObject);
+        EXPECT_FLOAT_EQ(10.0f, Worker->TimeInside);
+    }
+}
+
+TEST_F(ForesterControl, PlantingOnlySendsTheWorkerToAFreePlaceOrRestsItWhenThereIsNone)
+{
+    Forester->ForesterMode = 2;
+    CMVOrvaneTree* grown = Tree(5.0f, 100.0f, 8);
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(1, Worker->InsideBuilding) << "no place to plant";
+    EXPECT_GE(Worker->TimeInside, 0.5f);
+    EXPECT_LT(Worker->TimeInside, 1.0f);
+    EXPECT_EQ(nullptr, grown->Worker);
+
+    BuildingTickServicesTable.PlantingPlaceSort = [](const qeFloat3&) { return 3; };
+    Worker->TimeInside = 10.0f;
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(0, Worker->InsideBuilding);
+    EXPECT_EQ(EHMN_AIS_PlantTree, Worker->AINextState);
+    EXPECT_EQ(3, Worker->PlantSort);
+    EXPECT_LE(DistanceFloat3(Worker->AIDestination, Forester->Position), 12.0f) << "the first try reaches 12";
+}
+
+TEST_F(ForesterControl, AWorkerIsChosenOnlyInsideAndRestedLongerThanThePause)
+{
+    Forester->ForesterMode = 1;
+    Tree(5.0f, 100.0f, 8);
+    Worker->TimeInside = 2.0f;
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(1, Worker->InsideBuilding) << "2 s of a 3 s pause";
+    W.Bonuses[L"CONSTRUCTION_GOODS"] = 0.5f;
+    W.Bonuses[L"ESSENTIAL_PRODUCTION"] = 0.6f;
+    Worker->TimeInside = 0.001f;
+    UpdateCityProductionBuildingForester(Forester);
+    EXPECT_EQ(0, Worker->InsideBuilding) << "the bonuses leave no pause";
+}
+
+// Building services -----------------------------------------------------------------------------------------
+
+TEST_F(ForesterControl, TheWorkEfficiencyFollowsTheTreesAndIsCapped)
+{
+    struct Case {
+        int32_t Type;
+        int     Trees;
+        float   Expected;
+    };
+    const Case cases[] = { { 24, 300, 120.0f }, { 24, 71, 111.0f }, { 24, 70, 110.0f }, { 17, 10, 45.2f }, { 14, 20, 67.0f } };
+    Forester->Position = qeFloat3(1000, 0, 0);   // far from every site of the table
+    for (const Case& c : cases) {
+        Trees.DeleteAllPointers();
+        for (int i = 0; i < c.Trees; i++) {
+            Tree(1.0f, 100.0f, 1);
+        }
+        Tree(100.0f, 100.0f, 1);               // beyond the radius
+        CMVOrvaneProductionBuilding* b = Make(c.Type, nullptr);
+        b->Radius = 30.0f;
+        RefreshWorkEfficiency(b);
+        EXPECT_NEAR(c.Expected, b->Efficiency, 0.001f) << c.Type << " with " << c.Trees;
+    }
+}
+
+TEST_F(ForesterControl, TwoWoodcuttersCloserThanTwiceTheirRadiusShareTheirSite)
+{
+    CMVOrvaneProductionBuilding* other = Make(14, nullptr);
+    other->Radius = 30.0f;
+    other->Position = qeFloat3(45.0f, 0, 0);  // 1.5 R
+    RefreshWorkEfficiency(Forester);
+    EXPECT_NEAR(60.0f * 0.925f, Forester->Efficiency, 0.001f);
+}
+
+TEST_F(BuildingTick, OnlyTheFirstResearchedPairBonusIsTakenThoughBothAreLinked)
+{
+    ProductionBuildingTemplateList list;
+    ProductionBuildingTemplateList* saved = BuildingTemplateList;
+    BuildingTemplateList = &list;
+    for (int32_t kind : { 3, 30 }) {
+        BuildingPairBonus* p = list.PairBonuses.AddNew();
+        wcscpy(p->Name, kind == 3 ? L"Mills" : L"Ovens");
+        p->BuildingA = 16;
+        p->BuildingB = 17;
+        p->Range = 20.0f;
+        p->BonusA = kind;
+        p->BonusValueA = 0.2f;
+        p->BonusB = -1;
+    }
+    BuildingServicesExtraTable.Researched = [](const wChar*) { return true; };
+    CMVOrvaneProductionBuilding* mill = Make(16, nullptr);
+    CMVOrvaneProductionBuilding* bakery = Make(17, nullptr);
+    bakery->Position = qeFloat3(10, 0, 0);
+    CMVOrvaneProductionBuilding* distant = Make(17, nullptr);
+    distant->Position = qeFloat3(50, 0, 0);
+    RefreshNeighbourBonuses(mill);
+    EXPECT_FLOAT_EQ(0.2f, mill->NeighbourBonus);
+    EXPECT_FLOAT_EQ(0.0f, mill->NeighbourBonus30) << "one bonus a refresh";
+    ASSERT_EQ(2u, mill->NeighbourLinks.ElementNum());
+    EXPECT_EQ(bakery, mill->NeighbourLinks[0]->Other);
+    EXPECT_EQ(0u, bakery->NeighbourLinks.ElementNum()) << "bonus -1 links nothing";
+    ReleaseCityProductionBuilding(bakery);     // the removal takes the bonus back
+    EXPECT_FLOAT_EQ(0.0f, mill->NeighbourBonus);
+    EXPECT_EQ(0u, mill->NeighbourLinks.ElementNum());
+    BuildingServicesExtraTable = BuildingServicesExtra();
+    BuildingTemplateList = saved;
+}
+
+TEST_F(BuildingTick, WantedWorkersFollowTheSlotsWhenTheyWereFull)
+{
+    struct Case {
+        int32_t Wanted, OldMax, NewSlots, Expected;
+    };
+    const Case cases[] = { { 3, 3, 5, 5 }, { 2, 3, 5, 2 }, { 3, 3, 1, 1 } };
+    for (const Case& c : cases) {
+        CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+        t->Slots = c.NewSlots;
+        CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+        b->WantedWorkers = c.Wanted;
+        b->MaxWorkers = c.OldMax;
+        SetupBuildingFromTemplate(b);
+        EXPECT_EQ(c.Expected, b->WantedWorkers) << c.Wanted << " of " << c.OldMax << " to " << c.NewSlots;
+    }
+}
+
+TEST_F(BuildingTick, InmateSentimentsAreTheWholeMeansOfTheAdults)
+{
+    CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+    for (float housing : { 30.7f, 40.2f }) {
+        CMVOrvaneHuman* v = Villager(200, 0);
+        v->SatisfactionIndex[9] = housing;
+        v->HAPPINESS = 61;
+        AddHouseInmate(h, v, 0);
+    }
+    Villager(60, 0)->SatisfactionIndex[9] = 100.0f;
+    h->Inmates.Add(Villagers[2]);              // a child does not count
+    UpdateInmateSentiments(h);
+    EXPECT_EQ(35, h->InmateSentiments[9]);
+    EXPECT_EQ(61, h->InmateHappiness);
+}
+
+TEST_F(BuildingTick, TradeDealSlotsGrowEmptyAndANegativeCountEmptiesThem)
+{
+    TradeDeal deal;
+    SetTradeDealSlotCount(&deal, 3);
+    ASSERT_EQ(3u, deal.DealSlots.ElementNum());
+    EXPECT_EQ(-1, deal.DealSlots[2]->Resource);
+    SetTradeDealSlotCount(&deal, 1);
+    EXPECT_EQ(1u, deal.DealSlots.ElementNum());
+    SetTradeDealSlotCount(&deal, -2);
+    EXPECT_EQ(0u, deal.DealSlots.ElementNum());
+}
+
+// The data tree's production kinds -----------------------------------------------------------------------------
+
+TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek)
+{
+    LogCapture log;
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    EXPECT_FALSE(log.Contains("Error! CreateCityProductionBuildingTemplate")) << log.Text();
+    const int32_t quarry = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Quarry");
+    const int32_t workshop = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Workshop");
+    const int32_t woodcutter = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"WoodcuttersLodge");
+    const int32_t storehouse = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Storehouse");
+    ASSERT_EQ(18, quarry);
+    ASSERT_EQ(14, woodcutter);
+    ASSERT_EQ(11, storehouse);
+    ASSERT_GE(workshop, 0);
+    EXPECT_EQ(500, list.TemplateAt(storehouse)->InventorySpace);
+    EXPECT_EQ(GetFieldIdByColumn(BUILDING_PROFESSION_TABLE, 1, L"Woodcutter"), list.TemplateAt(woodcutter)->SlotProfession);
+    for (int32_t type : { quarry, workshop, woodcutter, storehouse }) {
+        const CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        ASSERT_EQ(1u, t->BuildingStages.ElementNum()) << type;
+        EXPECT_EQ(2u, t->BuildingStages[0]->Stages.ElementNum()) << type << ": a site and the finished building";
+    }
+    for (int32_t type = 10; type <= 19; type++) {
+        CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t) << type;
+        LoadModelForProductionBuildingTemplate(t);
+        ASSERT_EQ(1u, t->BuildingStages.ElementNum()) << type;
+        for (uint32_t k = 0; k < t->BuildingStages[0]->Stages.ElementNum(); k++) {
+            EXPECT_EQ(1u, t->BuildingStages[0]->Stages[k]->Models.ElementNum()) << type << " stage " << k;
+        }
+    }
+    EXPECT_FALSE(log.Contains("Error! LoadModelForProductionBuildingTemplate")) << log.Text();
+    // A quarry's year of one worker: 2 tools in, 120 stones out.
+    CMVOrvaneProductionBuilding* b = Make(quarry, list.TemplateAt(quarry));
+    SetupBuildingFromTemplate(b);
+    b->WorkerDays = 360;
+    AddItemToInventory(b->Inventory, Tools, 2.0f);
+    Pulses(false, true, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_NEAR(120.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
+    EXPECT_EQ(0u, b->Inventory.ElementNum());
+    EXPECT_EQ(120, W.StoneStat) << "the stones statistic grows with the product";
+    b->Template = nullptr;
+    list.ReleaseProductionBuildingTemplates();
+}
+
+} // namespace
