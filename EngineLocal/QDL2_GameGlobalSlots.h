@@ -16,7 +16,6 @@ struct AnimalPenTemplate {};
 struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
-struct LairTemplate {};
 struct FenceTemplate {};
 struct BridgeTemplate {};
 struct PlazaTemplate {};

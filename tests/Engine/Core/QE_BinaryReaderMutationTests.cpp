@@ -180,8 +180,8 @@ void ClearLoadedGame()
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
-    GameGlobal.Lairs.DeleteAllPointers();      // each lair takes its own animals out of the list
-    GameGlobal.WildAnimals.DeleteAllPointers();
+    GameGlobal.Lairs.DeleteAllPointers();      // the lairs only point at the list's animals
+    GameGlobal.WildAnimals.Release();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
 }
 
@@ -201,7 +201,7 @@ public:
     {
         GetTerrain()->ReleaseChunks();
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         NatureLists.Lairs = &GameGlobal.Lairs;
         NatureLists.ForestPlants = &GameGlobal.ForestPlants;
         NatureLists.ForestPlantSpots = &GameGlobal.ForestPlantSpots;
@@ -213,14 +213,14 @@ public:
         GetTerrain()->ReleaseChunks();
         BuildChunkGrid(GetTerrain());
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         Plants.DeleteAllPointers();
         Spots.DeleteAllPointers();
     }
     CContainer<CMVOrvaneLair>        Lairs{ 8, 8 };
     CContainer<CMVOrvaneForestPlant> Plants{ 8, 8 };
     CContainer<ForestPlantSpot>      Spots{ 8, 8 };
-    CContainer<CMVOrvaneWildAnimal>  Animals{ 8, 8 };
+    CWildAnimalList                  Animals;
 };
 
 // ---------------------------------------------------------------------------------

@@ -243,7 +243,7 @@ protected:
     {
         GetTerrain()->ReleaseTerrain();
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         NatureLists = NatureListRegistry();
         WildAnimalRegistry = nullptr;
     }
@@ -255,11 +255,11 @@ protected:
     }
 
     static CContainer<CMVOrvaneLair>       Lairs;
-    static CContainer<CMVOrvaneWildAnimal> Animals;
+    static CWildAnimalList Animals;
     static std::string                     BuildLog;
 };
 CContainer<CMVOrvaneLair>       TerrainBuild::Lairs{ 8, 8 };
-CContainer<CMVOrvaneWildAnimal> TerrainBuild::Animals{ 8, 8 };
+CWildAnimalList TerrainBuild::Animals;
 std::string                     TerrainBuild::BuildLog;
 
 TEST_F(TerrainBuild, BuildsEightByEightChunksFromTheModelsInstances)
