@@ -106,6 +106,8 @@ void AddPlayerHistoriesYear(CMVPlayer*) {}
 // end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
 // PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
 // with null when the cursor leaves them); until the player's update comes nothing is hovered.
+// Its pick command calls PickLair(rayStart, rayEnd), which selects the lair hit
+// (SelectLair; SelectLair(nullptr) clears the selection).
 // The player's update also picks the villager under the mouse with
 // PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
 // (stand-in: the player tools bring the mouse ray and the click).

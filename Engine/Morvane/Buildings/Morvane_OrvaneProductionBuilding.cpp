@@ -2,6 +2,8 @@
 #include "Morvane_Foliage.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_NatureShared.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_NavMeshGraph.h"
@@ -214,6 +216,13 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
     clear(CityStones.Stones, b->StonesNeadToCutBeforeBuild,
           [](CMVOrvaneStone* stone) { CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1); });
     GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1);
+    // A lair on the site leaves the world; its animals stay, lairless.
+    for (uint32_t i = 0; NatureLists.Lairs && i < NatureLists.Lairs->ElementNum(); i++) {
+        CMVOrvaneLair* lair = (*NatureLists.Lairs)[i];
+        if (!lair->RemovalFlag && InsideSite(lair->Position, x0, z0, x1, z1)) {
+            RemoveNatureObject(lair);
+        }
+    }
     // Stand-in: forest plants, the level's plant points and wild animals on the site are
     // cleared with the nature services of plants and animals.
     if (!bellTower) {
