@@ -185,7 +185,9 @@ void CMVOrvaneWildAnimal::ComputePath()
     ComputeWildAnimalPath(this, WildAnimalServicesTable.Graph ? WildAnimalServicesTable.Graph() : nullptr);
 }
 
-bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float blendTime)
+// The clip starts from its beginning, as a villager's does; the player blends from the clip
+// that played by its own transition rules, so the blend time is not handed on.
+bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
 {
     CurrentAnimation = name ? name : L"";
     AnimationsStarted++;
@@ -200,7 +202,7 @@ bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float blendTime)
     if (!player || !player->GetSet()) {
         return false;
     }
-    return PlayAnimationClip(player, CurrentAnimation.c_str(), blendTime);
+    return PlayAnimationClip(player, CurrentAnimation.c_str(), 0.0f);
 }
 
 void CMVOrvaneWildAnimal::UpdateWildAnimalAsinc()

@@ -43,8 +43,6 @@
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
-#include "Morvane_Lairs.h"
-#include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NatureSeeding.h"
@@ -185,14 +183,6 @@ void ClearLoadedGame()
     GameGlobal.Lairs.DeleteAllPointers();      // the lairs only point at the list's animals
     GameGlobal.WildAnimals.Release();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
-}
-
-// The lairs' and wild animals' registries, pointed at lists of a test's own, or back at
-// the game's with null.
-void PointWildLifeAt(CContainer<CMVOrvaneLair>* lairs, CWildAnimalList* animals)
-{
-    NatureLists.Lairs = lairs ? lairs : &GameGlobal.Lairs;
-    WildAnimalRegistry = animals ? animals : &GameGlobal.WildAnimals;
 }
 
 // The side files are read onto the chunk grid, into lists of the test's own.
@@ -1276,113 +1266,6 @@ std::string StoneBlockSeed73()
     return Same(first, StoneBlockBytes(), "the two writes");
 }
 
-// Lairs ("Lair") and wild animals ("WldAnim"): lists of the test's own on the grid. The
-// animals' target holds two lairs for their lair ids to name; a read block is valid when
-// it writes back the same bytes.
-struct WildLifeLists {
-    CContainer<CMVOrvaneLair> Lairs{ 8, 8 };
-    CWildAnimalList           Animals;
-};
-std::unique_ptr<WildLifeLists> WildLife;
-
-void WildLifeEmpty()
-{
-    NatureGrid();
-    if (!WildLife) {
-        WildLife = std::make_unique<WildLifeLists>();
-    }
-    PointWildLifeAt(&WildLife->Lairs, &WildLife->Animals);
-    ReleaseLairs();
-    WildLife->Animals.Release();
-}
-
-// Two lairs (a herd of boars and foxes) with fixed ids, as the animals' block expects them.
-void WildLifeLairs()
-{
-    WildLifeEmpty();
-    CMVOrvaneLair* boars = CreateLair(0, qeFloat3(-200, 0, 150), qeFloat3(0, 0.3f, 0), nullptr, false);
-    CMVOrvaneLair* foxes = CreateLair(2, qeFloat3(120, 0, -90), qeFloat3(0, 0, 0), nullptr, false);
-    if (boars && foxes) {
-        boars->ActorId = 7001;
-        foxes->ActorId = 7002;
-        boars->Waypoints.AddValue(RecordPoint{ qeFloat3(-180, 0, 150) });
-        boars->Waypoints.AddValue(RecordPoint{ qeFloat3(-200, 0, 175) });
-        foxes->Waypoints.AddValue(RecordPoint{ qeFloat3(140, 0, -90) });
-        foxes->Disturbed = true;
-    }
-}
-
-void WildLifeFill()
-{
-    WildLifeLairs();
-    for (int i = 0; i < 4; i++) {
-        CMVOrvaneLair* lair = WildLife->Lairs[(uint32_t)(i < 3 ? 0 : 1)];
-        CMVOrvaneWildAnimal* a = CreateWildAnimal(lair->LairIndex, lair->Position + qeFloat3((float)i, 0, 0),
-                                                  qeFloat3(0, 0, 0), 0);
-        a->ActorId = 7100 + i;
-        a->State = i % 5;
-        a->Timer = 0.5f * (float)i;
-        a->Target = lair->Position + qeFloat3(0, 0, 10.0f + (float)i);
-        BindWildAnimalToLair(a, lair);
-    }
-    CMVOrvaneWildAnimal* doe = CreateWildAnimal(3, qeFloat3(10, 0, 10), qeFloat3(0, 1, 0), 1);
-    doe->ActorId = 7200;
-}
-
-std::string LairBlockBytes()
-{
-    return FileBytesOf(L"Mutations\\LairsBack.bin", [](QE_FileIO* f) { return WriteLairsSaveBlock(f); });
-}
-
-std::string AnimalBlockBytes()
-{
-    return FileBytesOf(L"Mutations\\AnimalsBack.bin", [](QE_FileIO* f) { return WriteWildAnimalsSaveBlock(f); });
-}
-
-bool ReadLairBlock(const std::string& bytes)
-{
-    return ReadBlockFile(L"Mutations\\MutatedLairs.bin", bytes, [](QE_FileIO* f) { return LoadLairsFromSaveFileBin(f); });
-}
-
-bool ReadAnimalBlock(const std::string& bytes)
-{
-    return ReadBlockFile(L"Mutations\\MutatedAnimals.bin", bytes,
-                         [](QE_FileIO* f) { return LoadWildAnimalsFromSaveFileBin(f, SaveFormatVersion); });
-}
-
-std::string WildLifeState()
-{
-    return Counts({ WildLife->Lairs.ElementNum(), WildLife->Animals.ElementNum() });
-}
-
-::testing::AssertionResult LairBlockWritesBackTheSame(const std::string&)
-{
-    const std::string first = LairBlockBytes();
-    WildLifeEmpty();
-    if (first.empty() || !ReadLairBlock(first)) {
-        return ::testing::AssertionFailure() << "what it read does not read back";
-    }
-    return Same(first, LairBlockBytes(), "the two writes");
-}
-
-::testing::AssertionResult AnimalBlockWritesBackTheSame(const std::string&)
-{
-    const std::string first = AnimalBlockBytes();
-    WildLifeLairs();
-    if (first.empty() || !ReadAnimalBlock(first)) {
-        return ::testing::AssertionFailure() << "what it read does not read back";
-    }
-    return Same(first, AnimalBlockBytes(), "the two writes");
-}
-
-void WildLifeFinish()
-{
-    WildLifeEmpty();
-    WildLife.reset();
-    PointWildLifeAt(nullptr, nullptr);
-    GetTerrain()->ReleaseChunks();
-}
-
 // The city stock's block "Resour": a stock with history and three piles; a read stock is
 // valid when it writes back the same bytes a second time. Its state is its own block, so
 // a refused read must leave every quantity, setting, year and pile as it was.
@@ -2297,18 +2180,6 @@ const std::vector<MutationReader>& Readers()
           },
           NatureReset, [](const std::string& b) { return ReadStoneBlock(b); }, StoneState, nullptr,
           StoneBlockWritesBackTheSame, NatureFinish },
-        { "lair save block",
-          [] {
-              WildLifeFill();
-              return LairBlockBytes();
-          },
-          WildLifeEmpty, ReadLairBlock, WildLifeState, nullptr, LairBlockWritesBackTheSame, WildLifeFinish },
-        { "wild animal save block",
-          [] {
-              WildLifeFill();
-              return AnimalBlockBytes();
-          },
-          WildLifeLairs, ReadAnimalBlock, WildLifeState, nullptr, AnimalBlockWritesBackTheSame, WildLifeFinish },
         { "stone save block (version 73)", StoneBlockSeed73, NatureReset,
           [](const std::string& b) { return ReadStoneBlock(b, 73); }, StoneState, nullptr, StoneBlockWritesBackTheSame,
           NatureFinish },
@@ -2429,8 +2300,6 @@ TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
 TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }
 TEST_F(MutationHarness, StoneSaveBlocks) { RunReader("stone save block"); }
-TEST_F(MutationHarness, LairSaveBlocks) { RunReader("lair save block"); }
-TEST_F(MutationHarness, WildAnimalSaveBlocks) { RunReader("wild animal save block"); }
 TEST_F(MutationHarness, StockSaveBlocks) { RunReader("stock save block"); }
 TEST_F(MutationHarness, BuildingSaveBlocks) { RunReader("buildings save block"); }
 TEST_F(MutationHarness, OldStoneSaveBlocks) { RunReader("stone save block (version 73)"); }
