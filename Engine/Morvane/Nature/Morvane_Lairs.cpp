@@ -40,34 +40,9 @@ int32_t MonthIndex()
     return m < 0 ? 0 : (m > 11 ? 11 : m);
 }
 
-void SetRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
-{
-    qeMatrix turn;
-    qeMatrix normal;
-    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, turn);
-    model->SetRotationMatrix(normal);
-}
-
 float Distance(const qeFloat3& a, const qeFloat3& b)
 {
     return NatureDistance(a, b);
-}
-
-// A direction in the ground plane with x and z drawn in [-1, 1) in steps of 0.001: drawn
-// again when both came out 0, and x = 0.1 when the second draw is 0 too.
-qeFloat3 RandomGroundDirection()
-{
-    auto draw = [] { return (float)(rand() % 2000 - 1000) / 1000.0f; };
-    qeFloat3 d(draw(), 0.0f, draw());
-    if (d.x == 0.0f && d.z == 0.0f) {
-        d = qeFloat3(draw(), 0.0f, draw());
-        if (d.x == 0.0f && d.z == 0.0f) {
-            d.x = 0.1f;
-        }
-    }
-    const float length = std::sqrt(d.x * d.x + d.z * d.z);
-    return qeFloat3(d.x / length, 0.0f, d.z / length);
 }
 
 bool LineIsClear(const qeFloat3& from, const qeFloat3& to)
@@ -221,7 +196,7 @@ void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position,
         QE_Assembly::CopyAssembly(model, t->Model);
     }
     model->SetPosition(position);
-    SetRotationFromAngles(model, rotation);
+    SetModelRotationFromAngles(model, rotation);
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
     lair->SpacingRadius = t ? t->SpacingRadius : lair->SpacingRadius;

@@ -77,28 +77,6 @@ int32_t MonthIndex()
     return m < 0 ? 0 : (m > 11 ? 11 : m);
 }
 
-qeFloat3 RandomGroundDirection()
-{
-    auto draw = [] { return (float)(rand() % 2000 - 1000) / 1000.0f; };
-    qeFloat3 d(draw(), 0.0f, draw());
-    if (d.x == 0.0f && d.z == 0.0f) {
-        d = qeFloat3(draw(), 0.0f, draw());
-        if (d.x == 0.0f && d.z == 0.0f) {
-            d.x = 0.1f;
-        }
-    }
-    return Unit(d);
-}
-
-void SetRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
-{
-    qeMatrix turn;
-    qeMatrix normal;
-    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, turn);
-    model->SetRotationMatrix(normal);
-}
-
 bool IsHerdLair(const CMVOrvaneLair* lair)
 {
     return lair && lair->Herd;
@@ -291,7 +269,7 @@ void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFlo
     const wChar* file = QueryFieldString(WILD_ANIMAL_TABLE, kind, variant ? 5 : 3);
     QE_Assembly::LoadModelEntity(model, file, false, 0);
     model->SetPosition(position);
-    SetRotationFromAngles(model, rotation);
+    SetModelRotationFromAngles(model, rotation);
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
     model->SetFlagTree(0);

@@ -130,27 +130,7 @@ bool WriteInput(const wchar_t* path, const std::string& bytes)
     return WriteFileBytes(path, bytes);
 }
 
-std::string Counts(std::initializer_list<size_t> counts)
-{
-    std::string text;
-    for (size_t n : counts) {
-        text += std::to_string(n) + " ";
-    }
-    return text;
-}
 
-::testing::AssertionResult Same(const std::string& a, const std::string& b, const char* what)
-{
-    if (a == b) {
-        return ::testing::AssertionSuccess();
-    }
-    size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) {
-        at++;
-    }
-    return ::testing::AssertionFailure() << what << " differ at byte " << at << " (" << a.size() << " and " << b.size()
-                                         << " bytes)";
-}
 
 class MutationHarness : public ::testing::Test {
 protected:
@@ -647,31 +627,6 @@ bool ReadPackagedTerrainBlock(const std::string& bytes)
 // loaders may mend what they read, but what they keep is a block of their own format.
 std::unique_ptr<NavMeshGraph> NavGraph;
 std::unique_ptr<CContainer<CMVOrvaneHuman>> Villagers;
-
-std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)
-{
-    QE_FileIO out;
-    if (out.OpenFile(path, L"wb") != 0) {
-        return "";
-    }
-    const bool written = write(&out);
-    out.CloseFile();
-    return written ? ReadFileBytes(path) : std::string();
-}
-
-bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read)
-{
-    if (!WriteInput(path, bytes)) {
-        return false;
-    }
-    QE_FileIO in;
-    if (in.OpenFile(path, L"rb") != 0) {
-        return false;
-    }
-    const bool ok = read(&in);
-    in.CloseFile();
-    return ok;
-}
 
 std::string NavMeshSeed()
 {
