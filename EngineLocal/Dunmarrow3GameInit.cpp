@@ -147,7 +147,7 @@ int CoreGameInit()
 
     LoadDomesticAnimalModels();
     LogMessage(L"CoreGameInit21");
-    LoadWildAnimalModels();
+    PreloadWildAnimalModels();
     LoadCarriageModel();
     LogMessage(L"CoreGameInit22");
     // The per-run records: weather states, start values, alignment colours, locked lists,

@@ -94,14 +94,14 @@ static void ReleaseForestPlants()
     ReleaseForestPlants(&CityForestPlants);   // the plants, their models and the empty spots
 }
 
-// The lairs delete their own animals and take them out of the game's list first; the
-// free animals go with the list.
+// The path queue lets go of the animals first; the lairs let go of theirs, then the
+// game's list deletes every animal.
 static void ReleaseLairsAndWildAnimals()
 {
     GameGlobal.WildAnimalPathQueue.Forget();
+    ReleaseLairs();
     GameGlobal.Player.SelectedLair = nullptr;
-    GameGlobal.Lairs.DeleteAllPointers();
-    GameGlobal.WildAnimals.Release();
+    ReleaseWildAnimals();
 }
 
 // Saved carriage records, the carriages themselves (with the farming code) and their queue.
@@ -246,7 +246,7 @@ int ReleaseGame()
     GetTerrain()->ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
-    ReleaseGameAssemblyLists();
+    ReleaseWildAnimalModels();                 // the preloaded animal models
     ReleaseWildAnimalHerds();
     ReleaseCarriageRecords();
     ReleaseCarriageAssembly();

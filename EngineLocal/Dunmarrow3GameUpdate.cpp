@@ -375,6 +375,7 @@ static void UpdateCarriages()
 static void UpdateNatureAndAnimals()
 {
     UpdateTrees(&CityTrees);
+    UpdateLairs();                             // the lairs of the visible chunks, before their animals
     UpdateFreeWildAnimals();
     for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
         UpdateWildAnimal(GameGlobal.WildAnimals[i]);
@@ -391,7 +392,7 @@ static void UpdateNatureAndAnimals()
         }
     }
     for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
-        UpdateLair(GameGlobal.Lairs[i]);
+        UpdateLairFrame(GameGlobal.Lairs[i]);
     }
     for (uint32_t i = 0; i < GameGlobal.Ships.ElementNum(); i++) {
         UpdateShip(GameGlobal.Ships[i]);

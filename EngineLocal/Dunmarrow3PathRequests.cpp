@@ -181,6 +181,37 @@ void PostHumanPathRequest(CMVOrvaneHuman* villager)
     queue.Incoming.Add(villager);
 }
 
+void PostWildAnimalPathRequest(CMVOrvaneWildAnimal* animal)
+{
+    PathRequestQueue<CMVOrvaneWildAnimal>& queue = GameGlobal.WildAnimalPathQueue;
+    EngineMutexGuard incomingGuard(queue.IncomingLock);
+    animal->PathRequestState = PATH_REQUESTED;
+    queue.Incoming.Add(animal);
+}
+
+void ForgetWildAnimalPathRequest(CMVOrvaneWildAnimal* animal)
+{
+    PathRequestQueue<CMVOrvaneWildAnimal>& queue = GameGlobal.WildAnimalPathQueue;
+    {
+        EngineMutexGuard processingGuard(queue.ProcessingLock);
+        while (queue.Processing.ElementNum() > 0) {
+            const uint32_t before = queue.Processing.ElementNum();
+            queue.Processing.FindAndDeleteElement(animal);
+            if (queue.Processing.ElementNum() == before) {
+                break;
+            }
+        }
+    }
+    EngineMutexGuard incomingGuard(queue.IncomingLock);
+    while (queue.Incoming.ElementNum() > 0) {
+        const uint32_t before = queue.Incoming.ElementNum();
+        queue.Incoming.FindAndDeleteElement(animal);
+        if (queue.Incoming.ElementNum() == before) {
+            break;
+        }
+    }
+}
+
 template <typename T>
 static bool IsInList(const CContainer<T>& list, const T* actor)
 {

@@ -57,3 +57,8 @@ extern int32_t     PendingPathRequestCount;    // villagers' processing list aft
 
 void RunHumansPathsPass(ThreadControlBlock* block, PathWorkerPool* pool);
 void PostHumanPathRequest(CMVOrvaneHuman* villager);   // RequestHumanPath's queue step
+class CMVOrvaneWildAnimal;
+void PostWildAnimalPathRequest(CMVOrvaneWildAnimal* animal);   // RequestWildAnimalPath's queue step
+// Takes the animal out of both lists of the wild animals' queue: the processing lock waits
+// for a pass that is computing, so that no pass holds the animal once this returns.
+void ForgetWildAnimalPathRequest(CMVOrvaneWildAnimal* animal);

@@ -536,6 +536,23 @@ static void AddNature(std::string& out)
     }
 }
 
+// The wild animals: count, lairs and models shown; then one line per animal (up to 32):
+// its id, kind, position, state and its lair's id (-1 without one).
+static void AddWildAnimals(std::string& out)
+{
+    const CContainer<CMVOrvaneWildAnimal>& animals = GameGlobal.WildAnimals;
+    uint32_t shown = 0;
+    for (uint32_t i = 0; i < animals.ElementNum(); i++) {
+        shown += animals[i]->Assembly && animals[i]->Assembly->IsShown() ? 1 : 0;
+    }
+    AddLine(out, "WildAnimals:\t%u\t%u\t%u", animals.ElementNum(), GameGlobal.Lairs.ElementNum(), shown);
+    for (uint32_t i = 0; i < animals.ElementNum() && i < 32; i++) {
+        const CMVOrvaneWildAnimal* a = animals[i];
+        AddLine(out, "WildAnimal:\t%d\t%d\t%0.2f\t%0.2f\t%d\t%d", a->ActorId, a->AnimalKind, a->Position.x, a->Position.z,
+                a->State, a->Lair ? a->Lair->ActorId : -1);
+    }
+}
+
 /*
 ================
 ComposeStateDump
@@ -576,6 +593,7 @@ std::string ComposeStateDump(const std::string& request)
     AddBuildings(out);
     AddStock(out);
     AddNature(out);
+    AddWildAnimals(out);
     out += "End\n";
     return out;
 }

@@ -29,6 +29,8 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     if (!WildAnimalRegistry) {                 // the game's own object is the first one made
         WildAnimalRegistry = &WildAnimals;
         NatureLists.Lairs = &Lairs;
+        CityLairs.Templates = &LairTemplates;
+        CityLairs.Selected = &Player.SelectedLair;
         NatureLists.ForestPlants = &ForestPlants;
         NatureLists.ForestPlantSpots = &ForestPlantSpots;
         CityTrees.Trees = &Trees;
@@ -76,6 +78,14 @@ are then destroyed in reverse order; the value arrays go last.
 QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
     if (NatureLists.Lairs == &Lairs) {
+        // The lairs only point at animals of the animal list, which goes first.
+        for (uint32_t i = 0; i < Lairs.ElementNum(); i++) {
+            Lairs[i]->WildAnimals.ClearPointers();
+        }
+        CityLairs.VisibleA.ClearPointers();
+        CityLairs.VisibleB.ClearPointers();
+        CityLairs.Templates = nullptr;
+        CityLairs.Selected = nullptr;
         NatureLists = NatureListRegistry();
     }
     // The nature lists borrow the game's objects: they let go before the objects go.

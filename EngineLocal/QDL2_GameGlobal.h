@@ -25,6 +25,7 @@
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Lairs.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -185,7 +186,7 @@ public:
     // The city stock owns the piles; this is its list under the name the game uses.
     CContainer<CMVOrvaneResourceInWorld>&    ResourcePiles = Player.Resources.ResourcesInWorld;
     CRefContainer<CMVOrvaneResourceInWorld>  ResourcePilesToRemove;
-    CWildAnimalList                          WildAnimals;   // animals of lairs are their lairs'
+    CWildAnimalList                          WildAnimals;   // owns every wild animal; lairs point at theirs
     void*                                    FieldAssembly = nullptr;   // the shared farm and orchard model, with the models
     CContainer<SavedFieldEntry>              SavedFields{ 16, 128 };
     WorldUpkeep                              WorldUpkeepObject;

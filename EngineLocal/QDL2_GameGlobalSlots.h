@@ -16,7 +16,6 @@ struct AnimalPenTemplate {};
 struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
-struct LairTemplate {};
 struct FenceTemplate {};
 struct PlazaTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists

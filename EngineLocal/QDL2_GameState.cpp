@@ -104,6 +104,7 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateTreeTemplateList(&TreeTemplates);
     CreateStoneTemplateList(&StoneTemplates);
     CreateForestPlantTemplateList(&ForestPlantTemplates);
+    CreateLairTemplateList(&LairTemplates);
 
     Player.Weather.StormLock = 0;
     Player.Weather.InitWeatherVisualManager();
@@ -176,6 +177,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseStoneTemplateList(&StoneTemplates);
     ReleaseResourceTemplateList(&ResourceTemplates);
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
+    ReleaseLairTemplates(&LairTemplates);
     ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {

@@ -8,6 +8,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
+#include "Dunmarrow3PathRequests.h"
+#include "Morvane_Lairs.h"
 #include "Morvane_AuxRecords.h"
 #include "Morvane_World.h"
 #include "Morvane_Terrain.h"
@@ -197,15 +199,23 @@ int RemoveGameObject(QEActor* object, bool force)
         if (g.Player.SelectedLair == object) {
             g.Player.SelectedLair = nullptr;
         }
-        DeleteFrom(g.Lairs, object);   // the lair frees its own animals
+        // Its animals become lairless; it leaves the visibility lists, its chunk and the list.
+        ForgetLair(static_cast<CMVOrvaneLair*>(object));
+        DeleteFrom(g.Lairs, object);
         return 0;
-    case KIND_WILD_ANIMAL:
-        // An animal of a lair leaves the lair too, so that nobody frees it a second time.
+    case KIND_WILD_ANIMAL: {
+        // Out of the path queue (waiting for a pass that computes it) and out of every
+        // lair's list, also of a lair that freed it, before it is deleted.
+        CMVOrvaneWildAnimal* animal = static_cast<CMVOrvaneWildAnimal*>(object);
+        ForgetWildAnimalPathRequest(animal);
         for (uint32_t i = 0; i < g.Lairs.ElementNum(); i++) {
             TakeOutOf(g.Lairs[i]->WildAnimals, object);
         }
+        animal->Lair = nullptr;
+        animal->ReleaseAssembly();
         DeleteFrom(g.WildAnimals, object);
         return 0;
+    }
     case KIND_PRODUCTION_BUILDING:
         ReleaseCityProductionBuilding(static_cast<CMVOrvaneProductionBuilding*>(object));
         TakeOutOf(g.AssemblyRefreshBuildings, object);

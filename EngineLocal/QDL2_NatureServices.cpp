@@ -8,6 +8,9 @@
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureDelivery.h"
+#include "Morvane_Lairs.h"
+#include "Morvane_OrvaneWildAnimal.h"
+#include "Dunmarrow3PathRequests.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 
@@ -67,6 +70,25 @@ float CameraZoom()
     return QEngine ? QEngine->Camera.Zoom : 0.0f;
 }
 
+float GameSpeed()
+{
+    if (!QEngine) {
+        return 1.0f;
+    }
+    const int level = QEngine->GameSpeed;
+    return level >= 0 && level < GAME_SPEED_LEVELS ? QEngine->GameSpeedScales[level] : 1.0f;
+}
+
+NavMeshGraph* PathGraph()
+{
+    return &GameGlobal.NavMeshGraph;
+}
+
+bool EditorActive()
+{
+    return GameGlobal.InGameEditorActive != 0;
+}
+
 int32_t ResourceKinds()
 {
     return GameGlobal.ResourceCount > 0 ? GameGlobal.ResourceCount : 1 << 30;
@@ -115,6 +137,15 @@ void InstallNatureServices()
     ForestPlantServicesTable.MonthIndex = MonthIndex;
     ForestPlantServicesTable.CameraZoom = CameraZoom;
     ForestPlantServicesTable.ResourceKinds = ResourceKinds;
+    WildAnimalServicesTable.DayStarted = DayStarted;
+    WildAnimalServicesTable.MonthStarted = MonthStarted;
+    WildAnimalServicesTable.MonthIndex = MonthIndex;
+    WildAnimalServicesTable.GameSpeed = GameSpeed;
+    WildAnimalServicesTable.CameraZoom = CameraZoom;
+    WildAnimalServicesTable.RequestPath = PostWildAnimalPathRequest;
+    WildAnimalServicesTable.Graph = PathGraph;
+    LairServicesTable.EditorActive = EditorActive;
+    LairServicesTable.AddSelectionChange = AddPlayerSelectionChange;
 }
 
 QEActor* FindTreeDestinationById(int32_t id)

@@ -106,6 +106,8 @@ void AddPlayerHistoriesYear(CMVPlayer*) {}
 // end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
 // PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
 // with null when the cursor leaves them); until the player's update comes nothing is hovered.
+// Its pick command calls PickLair(rayStart, rayEnd), which selects the lair hit
+// (SelectLair; SelectLair(nullptr) clears the selection).
 // The player's update also picks the villager under the mouse with
 // PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
 // (stand-in: the player tools bring the mouse ray and the click).
@@ -152,7 +154,6 @@ void AddHUDNotification(int32_t row, int32_t value, int32_t extra)
 }
 
 void UpdateFreeWildAnimals() {}
-void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
 void UpdateDomesticAnimals() {}
 CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 {
@@ -162,8 +163,6 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 void UpdateCarriage(CMVOrvaneCarriage*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
-void UpdateLairMonthly(CMVOrvaneLair*) {}
-void UpdateLair(CMVOrvaneLair*) {}
 void UpdateShip(CMVOrvaneShip*) {}
 void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateTornado(QDL2_GameGlobalClass*) {}
@@ -439,7 +438,8 @@ NotificationIconList      NotificationIcons;
 
 void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
 // Stand-in for the developer console's update with its switches and statistics lines. What
-// it will call of the nature: on a change of "CHB_REND_TREES", CityTrees.DrawTrees = on and
+// it will call of the nature: "CHB_ANIMAL_LAYER_LINE" is CityLairs.DebugLines (the selected
+// lair's lines to its animals and waypoints); on a change of "CHB_REND_TREES", CityTrees.DrawTrees = on and
 // HideAllTrees(&CityTrees, on); its reset action ResetTreesToNormalModels(&CityTrees); on a
 // change of "CHB_REND_WOODPLANT", CityForestPlants.DrawPlants = on and
 // HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
@@ -495,7 +495,6 @@ void LoadMusicList() {}                        // the game's music list stays em
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
 void LoadDomesticAnimalModels() {}
-void LoadWildAnimalModels() {}
 void LoadCarriageModel() {}
 
 
@@ -533,9 +532,12 @@ void ReleaseCityDomesticAnimals() {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
-void ReleaseGameAssemblyLists() {}             // no model list of the world is filled yet
 void ReleaseCarriageAssembly() {}
 void ReleaseGameAssemblyAndList() {}
+void AddPlayerSelectionChange(int32_t flag, int32_t kind)
+{
+    LogMessage(L"AddPlayerSelectionChange %d (kind %d)", flag, kind);
+}
 void DeleteHintBoxes() {}                      // no tooltip hint box is made yet
 void ReleaseCursorAssembly() {}                // no cursor model yet
 void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet

@@ -116,15 +116,12 @@ void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
-void UpdateWildAnimal(CMVOrvaneWildAnimal* animal);
 void UpdateDomesticAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
 void UpdateResearch();
 // The research manager re-applies the neighbour rules that involve a building kind.
 void ApplyResearchNeighbourEffects(int32_t buildingKind);
-void UpdateLairMonthly(CMVOrvaneLair* lair);
-void UpdateLair(CMVOrvaneLair* lair);
 void UpdateShip(CMVOrvaneShip* ship);
 void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
@@ -455,7 +452,6 @@ void LoadMusicList();                          // "Data\Sound\MusicList.mvml" in
 void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
 void LoadDomesticAnimalModels();
-void LoadWildAnimalModels();
 void LoadCarriageModel();
 // Reads the gameplay rules file; a missing file is reported as the reader reports it.
 void InitPlayerRadiusMask(CMVPlayer* player);
@@ -491,10 +487,12 @@ void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
-void ReleaseGameAssemblyLists();               // the two lists after the wild animals
 void ReleaseCarriageAssembly();                // the carriages' shared model
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
 // The engine's release at the end of the program, for parts whose modules come later.
+// Stand-in for the player tools' list of selection changes: a record (flag, object kind)
+// that the selection of a lair appends; logged until the list exists.
+void AddPlayerSelectionChange(int32_t flag, int32_t kind);
 void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; none are made yet
 void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
 void ReleaseFlareSystem();                     // counterpart of InitFlareSystem

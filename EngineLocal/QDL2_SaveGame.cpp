@@ -341,186 +341,26 @@ static bool LoadTerrainDataFromSaveFileBin(SaveReader& in)
 }
 
 // ---------------------------------------------------------------------------------
-// Lairs ("Lair"): per lair its position, rotation, kind, chunk column and row, capacity,
-// disturbed byte, id, its waypoints (count, points) and the ids of its animals (count,
-// ids). The animals come back in their own block; the fix-up after all blocks gives each
-// lair the animals its ids name.
-
-static const int64_t LAIR_SAVE_RECORD_LEAST = 12 + 12 + 4 + 8 + 4 + 1 + 4 + 4 + 4;
-static const int32_t LAIR_SAVE_CHUNK_CHECK = 162;   // call-site code of the chunk range check
+// Lairs ("Lair") and wild animals ("WldAnim"): their own modules read and write the
+// blocks (Morvane_Lairs, Morvane_OrvaneWildAnimal); the lairs' fix-up runs after the
+// animals' block.
 
 bool SaveLairsToSaveFileBin(QE_FileIO* file)
 {
-    SaveWriter out(file);
-    const CContainer<CMVOrvaneLair>& lairs = GameGlobal.Lairs;
-    out.Tag(L"Lair");
-    out.Int((int32_t)lairs.ElementNum());
-    for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
-        const CMVOrvaneLair* lair = lairs[i];
-        out.Bytes(&lair->Position, 12);
-        out.Bytes(&lair->Rotation, 12);
-        out.Int(lair->LairIndex);
-        out.Int(lair->ChunkCell[0]);
-        out.Int(lair->ChunkCell[1]);
-        out.Int(lair->AnimalLimit);
-        out.Byte(lair->Disturbed ? 1 : 0);
-        out.Int(lair->ActorId);
-        out.Int((int32_t)lair->Waypoints.ElementNum());
-        for (uint32_t w = 0; w < lair->Waypoints.ElementNum(); w++) {
-            out.Bytes(&lair->Waypoints[w]->Position, 12);
-        }
-        out.Int((int32_t)lair->WildAnimals.ElementNum());
-        for (uint32_t a = 0; a < lair->WildAnimals.ElementNum(); a++) {
-            const CMVOrvaneWildAnimal* animal = lair->WildAnimals[a];
-            out.Int(animal ? animal->ActorId : -1);
-        }
-    }
-    return out.Ok;
+    return WriteLairsSaveBlock(file);
 }
 
-namespace {
-struct SavedLair {
-    qeFloat3             Position;
-    qeFloat3             Rotation;
-    int32_t              Kind = 0;
-    int32_t              Chunk[2] = { -1, -1 };
-    int32_t              Capacity = 0;
-    uint8_t              Disturbed = 0;
-    int32_t              Id = -1;
-    std::vector<qeFloat3> Waypoints;
-    std::vector<int32_t>  AnimalIds;
-};
-
-bool IsFinite(const qeFloat3& v)
+static void WriteWildAnimalsBlock(SaveWriter& out)
 {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-} // namespace
-
-/*
-================
-LoadLairsFromSaveFileBin
-
-The whole block is read and checked before any lair is made, so that a damaged block
-leaves the lair list as it was. Each lair is then made on the map as the side file's
-lairs are, and the stored capacity, disturbed byte, id and waypoints go over the values
-just set; the animal ids wait for the fix-up.
-================
-*/
-bool LoadLairsFromSaveFileBin(QE_FileIO* file)
-{
-    SaveReader in(file);
-    wChar tag[SAVE_TAG_UNITS + 1];
-    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
-        LogMessage(L"Error! LoadLairsFromSaveFileBin block cut short");
-        return false;
-    }
-    LogMessage(L"LoadLairsFromSaveFileBin <%s>", tag);
-    int32_t count = 0;
-    if (!in.Count(&count, LAIR_SAVE_RECORD_LEAST, L"LoadLairsFromSaveFileBin")) {
-        return false;
-    }
-    std::vector<SavedLair> saved((size_t)count);
-    for (int32_t i = 0; i < count && in.Ok; i++) {
-        SavedLair& l = saved[(size_t)i];
-        in.Bytes(&l.Position, 12);
-        in.Bytes(&l.Rotation, 12);
-        in.Int(&l.Kind);
-        in.Int(&l.Chunk[0]);
-        in.Int(&l.Chunk[1]);
-        in.Int(&l.Capacity);
-        in.Byte(&l.Disturbed);
-        in.Int(&l.Id);
-        int32_t n = 0;
-        if (in.Ok && in.Count(&n, 12, L"LoadLairsFromSaveFileBin")) {
-            l.Waypoints.resize((size_t)n);
-            for (qeFloat3& point : l.Waypoints) {
-                in.Bytes(&point, 12);
-                in.Ok = in.Ok && IsFinite(point);
-            }
-        }
-        if (in.Ok && in.Count(&n, 4, L"LoadLairsFromSaveFileBin")) {
-            l.AnimalIds.resize((size_t)n);
-            for (int32_t& id : l.AnimalIds) {
-                in.Int(&id);
-            }
-        }
-        if (in.Ok && (l.Kind < 0 || !IsFinite(l.Position) || !IsFinite(l.Rotation))) {
-            in.Ok = false;
-        }
-        if (!in.Ok) {
-            LogMessage(L"Error! LoadLairsFromSaveFileBin lair %d of %d is damaged; no lair is made", i, count);
-            return false;
-        }
-    }
-    if (!in.Ok) {
-        return false;
-    }
-    CMorvane_Terrain* terrain = GetTerrain();
-    for (const SavedLair& l : saved) {
-        if (terrain) {
-            terrain->GetTerrainChunk({ l.Chunk[0], l.Chunk[1] }, LAIR_SAVE_CHUNK_CHECK);
-        }
-        CMVOrvaneLair* lair = GameGlobal.Lairs.Add(new CMVOrvaneLair);
-        CreateCityLair(lair, l.Kind, l.Position, l.Rotation);
-        lair->AnimalLimit = l.Capacity;
-        lair->Disturbed = l.Disturbed != 0;
-        lair->ActorId = l.Id;
-        for (const qeFloat3& point : l.Waypoints) {
-            lair->Waypoints.Add(new RecordPoint{ point });
-        }
-        for (int32_t id : l.AnimalIds) {
-            lair->SavedAnimalIds.AddValue(id);
-        }
-    }
-    return true;
+    out.Ok = out.Ok && WriteWildAnimalsSaveBlock(out.File);
 }
 
-static void WriteWildAnimalsBlock(SaveWriter& out, QDL2_GameGlobalClass* game)
+static bool LoadWildAnimalsFromSaveFileBin(SaveReader& in, int32_t version)
 {
-    out.Tag(L"WldAnim");
-    out.Int((int32_t)game->WildAnimals.ElementNum());
-    for (uint32_t i = 0; i < game->WildAnimals.ElementNum(); i++) {
-        const CMVOrvaneWildAnimal* animal = game->WildAnimals[i];
-        out.Bytes(&animal->Position, 12);
-        out.Bytes(&animal->Rotation, 12);
-        out.Int(animal->AnimalKind);
-        out.Byte(animal->SavedFlag);
-        out.Bytes(animal->SavedState, sizeof(animal->SavedState));
-        out.Int(animal->ActorId);
-        out.Int(animal->Lair ? animal->Lair->ActorId : -1);
+    if (in.Ok && !LoadWildAnimalsFromSaveFileBin(in.File, version)) {
+        in.Ok = false;
     }
-}
-
-static bool LoadWildAnimalsFromSaveFileBin(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
-{
-    wChar tag[SAVE_TAG_UNITS + 1];
-    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
-        return false;
-    }
-    LogMessage(L"LoadWildAnimalsFromSaveFileBin <%s>", tag);
-    int32_t count = 0;
-    if (!in.Count(&count, 12 + 12 + 4 + (version >= 105 ? 1 : 0) + 48 + 4 + 4, L"LoadWildAnimalsFromSaveFileBin")) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        CMVOrvaneWildAnimal* animal = new CMVOrvaneWildAnimal;
-        in.Bytes(&animal->Position, 12);
-        in.Bytes(&animal->Rotation, 12);
-        in.Int(&animal->AnimalKind);
-        if (version >= 105) {
-            in.Byte(&animal->SavedFlag);
-        }
-        in.Bytes(animal->SavedState, sizeof(animal->SavedState));
-        in.Int(&animal->ActorId);
-        in.Int(&animal->LairId);
-        if (!in.Ok) {
-            delete animal;
-            return false;
-        }
-        game->WildAnimals.Add(animal);
-    }
-    return true;
+    return in.Ok;
 }
 
 static void WriteCarriageBlock(SaveWriter& out, const SavedGameValues& saved)
@@ -894,7 +734,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Ok = SaveBuildingsToSaveFileBin(&game->Player, &game->Buildings, file) && SaveResourcesToSaveFileBin(&game->Player.Resources, file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
              WriteForestPlantsSaveBlock(&CityForestPlants, file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
     WriteTerrainBlock(out);
-    WriteWildAnimalsBlock(out, game);
+    WriteWildAnimalsBlock(out);
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
     out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
@@ -1214,7 +1054,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     }
     if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
         !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
-        !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, game, version) ||
+        !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, version) ||
         !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
         return false;
     }
@@ -1345,64 +1185,6 @@ void ResetHumanPointersAfterLoad(int32_t version)
     FixHumansAfterLoad(&GameGlobal.Villagers.Humans, lookup);
 }
 
-/*
-================
-ResetLairPointersAfterLoad
-
-After the wild animals are read: each lair takes the first animal with each of its saved
-ids (an id without an animal is skipped) and becomes its owner, so every animal belongs
-to at most one lair, the one that lists it. An animal whose own block names a lair that
-does not list it stays without one.
-================
-*/
-void ResetLairPointersAfterLoad()
-{
-    CContainer<CMVOrvaneWildAnimal>& animals = GameGlobal.WildAnimals;
-    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
-        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
-        for (uint32_t k = 0; k < lair->SavedAnimalIds.ElementNum(); k++) {
-            const int32_t id = *lair->SavedAnimalIds[k];
-            CMVOrvaneWildAnimal* animal = nullptr;
-            for (uint32_t j = 0; j < animals.ElementNum() && !animal; j++) {
-                if (animals[j]->ActorId == id) {
-                    animal = animals[j];
-                }
-            }
-            if (!animal) {
-                continue;
-            }
-            if (animal->Lair && animal->Lair != lair) {
-                LogMessage(L"Warning! ResetLairPointersAfterLoad animal %d is listed by lairs %d and %d", id,
-                           animal->Lair->ActorId, lair->ActorId);
-                continue;
-            }
-            if (!animal->Lair) {
-                BindWildAnimalToLair(animal, lair);
-            }
-        }
-        lair->SavedAnimalIds.DeleteAllPointers();
-        // Stand-in until the lairs' own module builds waypoints (BuildLairWaypoints): a
-        // save older than version 58 keeps the waypoints it has, and a lair without any is
-        // kept rather than removed, since nothing could give it new ones.
-        lair->FlagC = lair->Waypoints.ElementNum() > 0;
-        // Stand-in until the wild animals' module: their herd offsets from their places
-        // in the lair's list are set there (BindWildAnimalToLair's offset rule).
-    }
-    for (uint32_t i = 0; i < animals.ElementNum(); i++) {
-        CMVOrvaneWildAnimal* animal = animals[i];
-        if (animal->LairId >= 0 && !animal->Lair) {
-            bool named = false;
-            for (uint32_t j = 0; j < GameGlobal.Lairs.ElementNum() && !named; j++) {
-                named = GameGlobal.Lairs[j]->ActorId == animal->LairId;
-            }
-            LogMessage(named ? L"Warning! ResetLairPointersAfterLoad lair %d does not list animal %d"
-                             : L"Error! ResetLairPointersAfterLoad lair %d of animal %d not found",
-                       animal->LairId, animal->ActorId);
-        }
-        animal->LairId = -1;
-    }
-}
-
 // Files without a navigation block: the graph is rebuilt around every production building.
 static void QueueNavigationAroundBuildings(QDL2_GameGlobalClass* game)
 {
@@ -1438,12 +1220,7 @@ and requirements are matched by position and name, so only their states go back.
 // The lairs a load made, out of their chunks' lists and deleted with their animals.
 static void EmptyLoadedLairs(QDL2_GameGlobalClass* game)
 {
-    for (uint32_t i = 0; i < game->Lairs.ElementNum(); i++) {
-        CMVOrvaneLair* lair = game->Lairs[i];
-        if (TerrainChunk* chunk = static_cast<TerrainChunk*>(lair->Chunk)) {
-            chunk->Lairs.FindAndDeleteElement(lair);
-        }
-    }
+    ReleaseLairs();                            // out of their chunks and the visibility lists
     game->Player.SelectedLair = nullptr;
     game->Lairs.DeleteAllPointers();
 }
@@ -1576,7 +1353,8 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     LogMessage(L"GameDemolishRefundId: %d", StartSettings.DemolishRefund);
     LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
-    ResetLairPointersAfterLoad();
+    CityLairs.SaveVersion = version;
+    ResolveLairsAfterLoad();
     ResetHumanPointersAfterLoad(version);
     ResetBuildingPointersAfterLoad(&Buildings);
     ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);

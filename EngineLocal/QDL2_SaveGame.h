@@ -92,7 +92,6 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);
 // The lairs' block "Lair" and its fix-up after the wild animals' block.
 bool SaveLairsToSaveFileBin(QE_FileIO* file);
 bool LoadLairsFromSaveFileBin(QE_FileIO* file);
-void ResetLairPointersAfterLoad();
 void ResetHumanPointersAfterLoad(int32_t version);   // the villagers' references by id
 // The header's HUD panel positions and open states: taken at a save, given back after a
 // load (open states from version 77, positions from version 76).

@@ -322,8 +322,8 @@ $fpt .= pack('l<', scalar @spots);
 $fpt .= pack('f< f< f< l< l<', ground(@$_), chunk_of(@$_)) for @spots;
 write_file("$map/ForestPlantData.fpt", $fpt);
 
-# Lairs: wolves (kind 0) in the north-western hills, boars (kind 1) in the south-western
-# wood, deer (kind 2) in the north-east.
+# Lairs: boars (kind 0, a herd) in the north-western hills, bears (kind 1) in the
+# south-western wood, foxes (kind 2) in the north-east.
 my @lairs = ([ 0, -380, 220, 5 ], [ 1, -250, -330, 4 ], [ 2, 300, 300, 7 ]);
 my $ldt = pack('l< l<', 0, scalar @lairs);
 for my $l (@lairs) {

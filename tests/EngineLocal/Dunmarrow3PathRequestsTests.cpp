@@ -1,6 +1,7 @@
 #include "Dunmarrow3PathRequests.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +342,123 @@ TEST_F(PathRequests, SingleTilesAndAreaEditsRebuildTheTable)
     EXPECT_EQ(2, Graph.KDTreeBuildCount);
     EXPECT_EQ(-1, Graph.FindPointAt(5, 0));
     EXPECT_EQ(0u, Graph.AreaRequests.ElementNum());
+}
+
+// Wild animals' path computation --------------------------------------------------------------
+
+namespace {
+
+// The river of the fixture, and closed tiles (0x01) on the start tile and 2 tiles in +z.
+int32_t AnimalTileFlags(int32_t x, int32_t z)
+{
+    if (x == 10 && z >= -400 && z <= 400) {
+        return 0x80;
+    }
+    if (x == 40 && (z == 0 || z == 2)) {
+        return 0x01;
+    }
+    return 0;
+}
+
+struct AnimalPathCase {
+    const char* Name;
+    qeFloat3 Position;
+    qeFloat3 Target;
+    std::vector<qeFloat3> Want;
+};
+
+}   // namespace
+
+TEST_F(PathRequests, WildAnimalPathsGoStraightOrAroundTheRiverOverTheGraph)
+{
+    WildAnimalServicesTable.TileFlags = AnimalTileFlags;
+    const AnimalPathCase cases[] = {
+        { "a target within 10 units gives no points", qeFloat3(0.5f, 0, 0.5f), qeFloat3(8.5f, 0, 0.5f), {} },
+        { "a free straight line gives no search", qeFloat3(0.5f, 0, 0.5f), qeFloat3(-30.5f, 0, 0.5f), {} },
+        { "across the river: to the bridge, over it, the point nearest the target dropped",
+          qeFloat3(0.5f, 0, 0.5f), qeFloat3(20.5f, 0, 0.5f),
+          { qeFloat3(0.5f, 0, 0.5f), qeFloat3(5.5f, 0, 0.5f), qeFloat3(15.5f, 0, 0.5f) } },
+        { "a closed start tile steps 2 tiles aside, -z being the first free",
+          qeFloat3(40.5f, 0, 0.5f), qeFloat3(70.5f, 0, 0.5f), { qeFloat3(40, 0, -2) } },
+    };
+    for (const AnimalPathCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CMVOrvaneWildAnimal animal;
+        animal.Position = c.Position;
+        animal.PathTarget = c.Target;
+        animal.PathPointList.AddValue(RecordPoint{ qeFloat3(99, 0, 99) });   // an earlier path goes
+        ComputeWildAnimalPath(&animal, &Graph);
+        ASSERT_EQ(c.Want.size(), animal.PathPointList.ElementNum());
+        for (size_t i = 0; i < c.Want.size(); i++) {
+            EXPECT_EQ(c.Want[i].x, animal.PathPointList[(uint32_t)i]->Position.x) << i;
+            EXPECT_EQ(c.Want[i].z, animal.PathPointList[(uint32_t)i]->Position.z) << i;
+        }
+    }
+    // The line trace stops at the first closed tile after the free ones.
+    CMVOrvaneWildAnimal animal;
+    animal.PathTarget = qeFloat3(30.5f, 0, 0.5f);
+    animal.LineEnd = animal.PathTarget;
+    TraceWildAnimalLine(&animal, 0, 0, false);
+    EXPECT_EQ(10.0f, animal.LineEnd.x);
+    WildAnimalServicesTable.TileFlags = nullptr;
+}
+
+// Many animals asking again and again while the humans-paths thread serves them: every
+// request is answered once, and neither side waits for ever.
+TEST_F(PathRequests, TenThousandWildAnimalRequestsAreAllAnsweredWithoutADeadlock)
+{
+    WildAnimalServicesTable.TileFlags = AnimalTileFlags;
+    WildAnimalServicesTable.Graph = [] { return &GameGlobal.NavMeshGraph; };
+    const int32_t animalCount = 64;
+    const int32_t wanted = 10000;
+    std::vector<CMVOrvaneWildAnimal> animals((size_t)animalCount);
+    CGlobalThreads* threads = new CGlobalThreads;
+    ASSERT_LE(0, threads->CreateHumansPathsThread());
+    int32_t asked = 0, answered = 0, pointsSeen = 0, crossings = 0;
+    std::vector<uint8_t> waiting((size_t)animalCount, 0);
+    const DWORD start = GetTickCount();
+    while (answered < wanted && GetTickCount() - start < 120000) {
+        for (int32_t i = 0; i < animalCount; i++) {
+            CMVOrvaneWildAnimal& a = animals[(size_t)i];
+            if (waiting[(size_t)i] && a.PathRequestState == WILD_PATH_READY) {
+                waiting[(size_t)i] = 0;
+                answered++;
+                EngineMutexGuard guard(a.PathPointLock);   // as the walking step reads the points
+                pointsSeen += (int32_t)a.PathPointList.ElementNum();
+            }
+            if (!waiting[(size_t)i] && asked < wanted) {
+                a.Position = qeFloat3(0.5f + (float)(i % 3), 0, 0.5f);
+                a.PathTarget = qeFloat3(asked % 3 == 0 ? -30.5f : 20.5f, 0, 0.5f);   // across the river two times in three
+                crossings += asked % 3 == 0 ? 0 : 1;
+                waiting[(size_t)i] = 1;
+                asked++;
+                PostWildAnimalPathRequest(&a);
+            }
+        }
+        threads->HumansPaths.Work = 1;
+        Sleep(0);
+    }
+    threads->RaiseStopFlags();
+    threads->StopSoundManagerThread();
+    delete threads;
+    EXPECT_EQ(wanted, asked);
+    EXPECT_EQ(wanted, answered);
+    EXPECT_EQ(3 * crossings, pointsSeen);      // each crossing: to the bridge, over it; a straight way: none
+    EXPECT_EQ(0u, GameGlobal.WildAnimalPathQueue.Incoming.ElementNum());
+    WildAnimalServicesTable = WildAnimalServices();
+}
+
+// The world's removal of an animal takes it out of both lists, also while a pass runs.
+TEST_F(PathRequests, AForgottenAnimalLeavesBothListsOfTheQueue)
+{
+    CMVOrvaneWildAnimal queued, pending;
+    Request(queued, GameGlobal.WildAnimalPathQueue);
+    Pass(1);
+    ASSERT_EQ(1u, GameGlobal.WildAnimalPathQueue.Processing.ElementNum());
+    PostWildAnimalPathRequest(&pending);
+    PostWildAnimalPathRequest(&queued);        // asked again meanwhile
+    ForgetWildAnimalPathRequest(&queued);
+    EXPECT_EQ(0u, GameGlobal.WildAnimalPathQueue.Processing.ElementNum());
+    ASSERT_EQ(1u, GameGlobal.WildAnimalPathQueue.Incoming.ElementNum());
+    EXPECT_EQ(&pending, GameGlobal.WildAnimalPathQueue.Incoming[0]);
 }

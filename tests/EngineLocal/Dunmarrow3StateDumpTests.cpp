@@ -191,6 +191,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Nature:\t0\t0\t0\t0\t0",
         "TreeModels:\t0\t0\t0",
         "NatureInView:\t0\t0",
+        "WildAnimals:\t0\t0\t0",
         "End",
     };
     ClearGlobalScriptVariables();

@@ -180,7 +180,9 @@ protected:
             animal->SetPosition(qeFloat3(10.0f + i, 0.0f, 20.0f));
             animal->SetRotation(qeFloat3(0.0f, 0.5f * (float)i, 0.0f));
             animal->AnimalKind = i + 1;
-            animal->SavedState[47] = (uint8_t)(i + 40);
+            animal->RestCount = i + 40;
+            animal->State = WILD_ROAM;
+            animal->Target = qeFloat3(30.0f, 0.0f, -5.0f - (float)i);
         }
     }
 };
@@ -242,7 +244,9 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
         EXPECT_EQ(20.0f, actor.Position.z);
         EXPECT_EQ(0.5f, actor.Rotation.y);
     }
-    EXPECT_EQ(41, GameGlobal.WildAnimals[1]->SavedState[47]);
+    EXPECT_EQ(41, GameGlobal.WildAnimals[1]->RestCount);
+    EXPECT_EQ(WILD_ROAM, GameGlobal.WildAnimals[1]->State);
+    EXPECT_EQ(-6.0f, GameGlobal.WildAnimals[1]->Target.z);
     EXPECT_EQ(1, GameGlobal.Player.Weather.StormLock);
     EXPECT_EQ(-7, GameGlobal.Player.Weather.DayTemperature[40]);
     EXPECT_EQ(2, s.Quests[0]->State);

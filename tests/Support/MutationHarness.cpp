@@ -1,6 +1,8 @@
 // The mutation harness's machinery: see MutationHarness.h.
 #include "MutationHarness.h"
 #include "LogCapture.h"
+#include "QE_FileIO.h"
+#include "TestFiles.h"
 
 #include <windows.h>
 #include <algorithm>
@@ -200,4 +202,51 @@ void RunMutationReader(const MutationReader& reader)
            name, first, first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, refused,
            count + 1 - refused, (unsigned)seed.size());
     fflush(stdout);
+}
+
+std::string Counts(std::initializer_list<size_t> counts)
+{
+    std::string text;
+    for (size_t n : counts) {
+        text += std::to_string(n) + " ";
+    }
+    return text;
+}
+
+::testing::AssertionResult Same(const std::string& a, const std::string& b, const char* what)
+{
+    if (a == b) {
+        return ::testing::AssertionSuccess();
+    }
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        at++;
+    }
+    return ::testing::AssertionFailure() << what << " differ at byte " << at << " (" << a.size() << " and " << b.size()
+                                         << " bytes)";
+}
+
+std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)
+{
+    QE_FileIO out;
+    if (out.OpenFile(path, L"wb") != 0) {
+        return "";
+    }
+    const bool written = write(&out);
+    out.CloseFile();
+    return written ? ReadFileBytes(path) : std::string();
+}
+
+bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read)
+{
+    if (!WriteFileBytes(path, bytes)) {
+        return false;
+    }
+    QE_FileIO in;
+    if (in.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const bool ok = read(&in);
+    in.CloseFile();
+    return ok;
 }

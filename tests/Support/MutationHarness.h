@@ -14,7 +14,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+
+class QE_FileIO;
 
 uint32_t MutationStart();
 int      MutationCount();
@@ -56,3 +59,13 @@ struct MutationReader {
 
 // Feeds the seed and its mutations to the reader, checks each outcome and prints the figures.
 void RunMutationReader(const MutationReader& reader);
+
+// Helpers of the rows of save blocks and other readers of an open file.
+//   Counts        the sizes of a target's lists as one text, for a row's State
+//   Same          two byte strings equal, or where they first differ
+//   FileBytesOf   what write puts into a new file at path ("" when it fails)
+//   ReadBlockFile bytes written to path, then read opens it and reads it
+std::string Counts(std::initializer_list<size_t> counts);
+::testing::AssertionResult Same(const std::string& a, const std::string& b, const char* what);
+std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write);
+bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read);

@@ -3,7 +3,10 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_NatureShared.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_NavMeshGraph.h"
@@ -241,7 +244,20 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
           [](CMVOrvaneStone* stone) { CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1); });
     ClearForestPlantsOnSite(x0, z0, x1, z1);
     GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1);
-    // Stand-in: the wild animals on the site leave the world with the wild animals' records.
+    // A lair on the site leaves the world; its animals stay, lairless. The wild animals on
+    // the site go as well.
+    for (uint32_t i = 0; NatureLists.Lairs && i < NatureLists.Lairs->ElementNum(); i++) {
+        CMVOrvaneLair* lair = (*NatureLists.Lairs)[i];
+        if (!lair->RemovalFlag && InsideSite(lair->Position, x0, z0, x1, z1)) {
+            RemoveNatureObject(lair);
+        }
+    }
+    for (uint32_t i = 0; WildAnimalRegistry && i < WildAnimalRegistry->ElementNum(); i++) {
+        CMVOrvaneWildAnimal* animal = (*WildAnimalRegistry)[i];
+        if (animal && !animal->RemovalFlag && InsideSite(animal->Position, x0, z0, x1, z1)) {
+            RemoveNatureObject(animal);
+        }
+    }
     if (!bellTower) {
         b->BuildingState = 2;
     }

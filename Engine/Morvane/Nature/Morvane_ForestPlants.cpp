@@ -53,14 +53,6 @@ void AddSpot(ForestPlantManager* manager, const qeFloat3& position, void* chunk)
 }
 
 
-void SetRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
-{
-    qeMatrix turn;
-    qeMatrix normal;
-    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, turn);
-    model->SetRotationMatrix(normal);
-}
 
 // The camera position and distance are refreshed with the hide, so a hidden plant does not
 // keep the distance of the frame it was last shown in.
@@ -166,7 +158,7 @@ void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFlo
     plant->Rotation = rotation;
     if (plant->Assembly) {
         plant->Assembly->SetPosition(position);
-        SetRotationFromAngles(plant->Assembly, rotation);
+        SetModelRotationFromAngles(plant->Assembly, rotation);
         plant->Assembly->ShowAssembly(true, 2);
         QE_Assembly::UpdateAssembly(plant->Assembly, 0.0f, true, nullptr);
     }
@@ -390,7 +382,7 @@ void UpdateForestPlantVisibility(ForestPlantManager* manager, CMVOrvaneForestPla
     if (QE_Assembly* model = plant->Assembly) {
         const bool wasShown = model->IsShown() && model->InView;
         if (IsPlacedAssemblyInView(model, AssemblyFrame.CameraFrustum, plant->Position)) {
-            SetRotationFromAngles(model, plant->Rotation);
+            SetModelRotationFromAngles(model, plant->Rotation);
         }
         if (!model->IsShown()) {
             model->ShowAssembly(true, 2);

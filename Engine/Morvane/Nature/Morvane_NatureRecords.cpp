@@ -13,20 +13,19 @@ void CMVCharacter::ReleaseCommandCaches()
 ================
 CMVOrvaneLair::~CMVOrvaneLair
 
-The lair owns its animals. Each is taken out of the game's list of wild animals before
-it is deleted, so that the list never holds a deleted animal and never deletes one of
-the lair's animals a second time.
+The animals belong to the game's list: the lair only lets go of them, and the animals
+that still name it become lairless.
 ================
 */
 CMVOrvaneLair::~CMVOrvaneLair()
 {
     for (uint32_t i = 0; i < WildAnimals.ElementNum(); i++) {
         CMVOrvaneWildAnimal* animal = WildAnimals[i];
-        if (animal && WildAnimalRegistry) {
-            WildAnimalRegistry->FindAndDeleteElement(animal);
+        if (animal && animal->Lair == this) {
+            animal->Lair = nullptr;
         }
     }
-    WildAnimals.DeleteAllPointers();
+    WildAnimals.ClearPointers();
 }
 
 void CMVOrvaneLair::AddWildAnimal(CMVOrvaneWildAnimal* animal)

@@ -289,30 +289,29 @@ struct CurveTrail {
     float    Timer = 0.0f;
 };
 
-// The lair of wild animals; it owns its animals.
+// The lair of wild animals (lairs: Morvane_Lairs.h). Its animal list only points at
+// animals of the game's list; an animal that leaves the world leaves every lair's list.
 class CMVOrvaneLair : public QEActor {
 public:
-    int32_t  LairIndex = 0;                    // row of the lair templates and of base table 45
+    int32_t  LairIndex = 0;                    // kind: row of the lair table (45) and the wild-animal table (78)
     int32_t  ChunkCell[2] = { -1, -1 };
     int32_t  AnimalLimit = 0;                  // capacity: column 6 of the lair's row
     bool     Disturbed = false;                // a building came near; never cleared
-    CContainer<RecordPoint>         Waypoints;        // where its animals roam, stored in saves
+    CContainer<RecordPoint>         Waypoints;        // where its animals roam (at most 11), stored in saves
     CContainer<int32_t>             SavedAnimalIds;   // animal ids read from a save, emptied after the load
-    CContainer<CMVOrvaneWildAnimal> WildAnimals;
-    bool     LairFlag = false;                 // set by the creator
-    CContainer<RecordPoint>         SpawnPoints;
-    float    FloatA = 2.0f;                    // from the lair template
+    CContainer<CMVOrvaneWildAnimal> WildAnimals;      // borrowed
+    bool     Herd = false;                     // column 4 of the wild-animal table is not 0
+    CContainer<RecordPoint>         HerdPoints;       // the 10 herd points of a herd lair
+    float    SpacingRadius = 2.0f;             // from the lair template
     void*    Chunk = nullptr;                  // the terrain chunk holding the lair
-    bool     FlagB = false;
+    bool     Listed = false;                   // visited by this frame's visibility pass
     CContainer<RecordPoint>         WaypointCandidates;   // scratch list while the waypoints are built
-    bool     FlagC = false;                    // the waypoints are built
-    float    FloatB = 3.0f;                    // column 4 of the lair's row
-    int32_t  ValueOne = 1;
+    bool     WaypointsReady = false;
     int32_t  SideFileAnimalCount = 1;          // the animals the level's lair file gave it, written back
 
     CMVOrvaneLair() { Kind = KIND_LAIR; }
     ~CMVOrvaneLair() override;
-    void AddWildAnimal(CMVOrvaneWildAnimal* animal);   // the lair becomes its owner
+    void AddWildAnimal(CMVOrvaneWildAnimal* animal);   // the lair becomes its lair
 };
 
 // Effect lists whose elements report what they still hold.

@@ -5,6 +5,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Lairs.h"
 #include "Morvane_Terrain.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
@@ -30,76 +31,6 @@ void LoadTreesData(const wChar* path)
 CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation)
 {
     return CreateCityStone(&CityStones, kind, position, rotation);
-}
-
-// Lairs ------------------------------------------------------------------------------------
-
-CMVOrvaneLair* CreateLair(int32_t kind, const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
-                          bool)
-{
-    if (!NatureLists.Lairs) {
-        return nullptr;
-    }
-    CMVOrvaneLair* lair = NatureLists.Lairs->Add(new CMVOrvaneLair);
-    CreateCityLair(lair, kind, position, rotation);
-    if (!lair->Chunk && chunk) {               // a position just off the grid keeps the caller's chunk
-        lair->Chunk = chunk;
-        lair->ChunkCell[0] = chunk->Column;
-        lair->ChunkCell[1] = chunk->Row;
-        chunk->Lairs.Add(lair);
-    }
-    return lair;
-}
-
-void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position, const qeFloat3& rotation)
-{
-    lair->LairIndex = kind;
-    lair->Position = position;
-    lair->Rotation = rotation;
-    // The lair's chunk is the one under its position.
-    if (CMorvane_Terrain* terrain = GetTerrain()) {
-        const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);
-        TerrainChunk* chunk = index.Column >= 0 ? terrain->GetTerrainChunk(index, 161) : nullptr;
-        if (chunk) {
-            lair->Chunk = chunk;
-            lair->ChunkCell[0] = chunk->Column;
-            lair->ChunkCell[1] = chunk->Row;
-            chunk->Lairs.Add(lair);
-        }
-    }
-}
-
-// Wild animals -----------------------------------------------------------------------------
-
-CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
-                                      uint8_t variant)
-{
-    CMVOrvaneWildAnimal* animal = new CMVOrvaneWildAnimal;
-    if (WildAnimalRegistry) {
-        WildAnimalRegistry->Add(animal);
-    }
-    CreateCityWildAnimal(animal, kind, position, rotation, variant);
-    return animal;
-}
-
-void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
-                          const qeFloat3& rotation, uint8_t variant)
-{
-    animal->AnimalKind = kind;
-    animal->Variant = variant;
-    animal->Position = position;
-    animal->Rotation = rotation;
-    animal->QEActor::Position = position;
-    animal->QEActor::Rotation = rotation;
-}
-
-void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair)
-{
-    if (!animal || !lair) {
-        return;
-    }
-    animal->HomePosition = lair->Position;
-    lair->AddWildAnimal(animal);
 }
 
 // Forest plants ----------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 #include "QE_Math.h"
 #include "QE_Container.h"
+#include "Morvane_Lairs.h"
+#include "Morvane_OrvaneWildAnimal.h"
 
 #include <cstdint>
 
@@ -41,22 +43,8 @@ void LoadTreesData(const wChar* path);
 // Stones of the game's stone list (Morvane_Stones.h).
 CMVOrvaneStone* CreateCityStone(int32_t kind, const qeFloat3& position, const qeFloat3& rotation);
 
-// Lairs: constructs a lair, appends it to the lair list and fills it (CreateCityLair).
-// The spacing test comes with the lair templates; until then no lair is refused.
-CMVOrvaneLair* CreateLair(int32_t kind, const qeFloat3& position, const qeFloat3& rotation, TerrainChunk* chunk,
-                          bool checkSpacing);
-// Fills a freshly constructed lair: kind, place and chunk. Stand-in for the template's
-// model, capacity and waypoints.
-void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position, const qeFloat3& rotation);
-
-// Wild animals: constructs an animal, appends it to the game's animal list and fills it
-// (CreateCityWildAnimal); BindWildAnimalToLair makes the lair its home.
-CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
-                                      uint8_t variant);
-// Fills the animal's kind, variant and place. Stand-in for its tables, model and start.
-void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
-                          const qeFloat3& rotation, uint8_t variant);
-void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair);
+// Lairs and wild animals: CreateLair, CreateCityLair (Morvane_Lairs.h), CreateWildAnimal,
+// CreateCityWildAnimal and BindWildAnimalToLair (Morvane_OrvaneWildAnimal.h).
 
 // Forest plants. A template row is gatherable unless column 8 of its row is 0.
 bool IsForestPlantTemplateGatherable(int32_t row);

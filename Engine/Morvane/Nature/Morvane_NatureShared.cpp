@@ -7,6 +7,7 @@
 #include "QE_TokenReader.h"
 
 #include <cmath>
+#include <cstdlib>
 
 float NatureDistance(const qeFloat3& a, const qeFloat3& b)
 {
@@ -117,4 +118,27 @@ bool ReadTemplateModelEntry(QE_TokenReader& reader, QE_Assembly** model)
         (*model)->ShowAssembly(false, 2);
     }
     return true;
+}
+
+void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+{
+    qeMatrix turn;
+    qeMatrix normal;
+    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
+    OrthonormalizeMatrix(normal, turn);
+    model->SetRotationMatrix(normal);
+}
+
+qeFloat3 RandomGroundDirection()
+{
+    auto draw = [] { return (float)(rand() % 2000 - 1000) / 1000.0f; };
+    qeFloat3 d(draw(), 0.0f, draw());
+    if (d.x == 0.0f && d.z == 0.0f) {
+        d = qeFloat3(draw(), 0.0f, draw());
+        if (d.x == 0.0f && d.z == 0.0f) {
+            d.x = 0.1f;
+        }
+    }
+    const float length = std::sqrt(d.x * d.x + d.z * d.z);
+    return qeFloat3(d.x / length, 0.0f, d.z / length);
 }

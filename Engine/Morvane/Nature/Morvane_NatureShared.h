@@ -29,6 +29,14 @@ CMVOrvaneHuman* FindLiveVillagerById(CContainer<CMVOrvaneHuman>* villagers, int3
 class QE_Assembly;
 class QEActor;
 
+// The model turned by the angles of an object's rotation (pitch x, yaw y, roll z), the
+// matrix orthonormalised.
+void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles);
+
+// A direction in the ground plane (y = 0, unit length) with x and z drawn in [-1, 1) in
+// steps of 0.001: drawn again when both came out 0, and x = 0.1 when the second draw is 0 too.
+qeFloat3 RandomGroundDirection();
+
 // Distance from point to the nearest point of the segment start..end.
 float SegmentPointDistance(const qeFloat3& start, const qeFloat3& end, const qeFloat3& point);
 

@@ -94,15 +94,6 @@ QE_Assembly* ModelForAge(const TreeTemplate* t, float age, int32_t maxAge)
     return model;
 }
 
-void SetRotationFromAngles(QE_Assembly* assembly, const qeFloat3& angles)
-{
-    qeMatrix rotation;
-    qeMatrix normal;
-    MatrixRotationRollPitchYaw(rotation, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, rotation);
-    assembly->SetRotationMatrix(normal);
-}
-
 void ClearAlwaysUpdate(QE_Assembly* assembly)
 {
     assembly->SetFlagTree(0);
@@ -126,7 +117,7 @@ void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale, ModelE
         QE_Assembly::CopyAssembly(assembly, model);
     }
     assembly->SetPosition(tree->Position);
-    SetRotationFromAngles(assembly, tree->Rotation);
+    SetModelRotationFromAngles(assembly, tree->Rotation);
     SetAssemblyScale(assembly, qeFloat3(scale, scale, scale));
     assembly->ShowAssembly(true, 2);
     if (eye == ModelEye::Camera) {
@@ -899,7 +890,7 @@ void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree)
     }
     list->TestedCount++;
     qeFloat3 angles = tree->Rotation + tree->Run.FallRotation;
-    SetRotationFromAngles(assembly, angles);
+    SetModelRotationFromAngles(assembly, angles);
     const float lift = Lerp(0.0f, 0.7f * assembly->Scale.x, Clamp(tree->FallProgress - 0.2f, 0.0f, 0.6f));
     if (tree->Run.SinkTime > 0.0f) {
         assembly->SetPosition(tree->BasePosition + qeFloat3(0, lift, 0) +

@@ -133,27 +133,7 @@ bool WriteInput(const wchar_t* path, const std::string& bytes)
     return WriteFileBytes(path, bytes);
 }
 
-std::string Counts(std::initializer_list<size_t> counts)
-{
-    std::string text;
-    for (size_t n : counts) {
-        text += std::to_string(n) + " ";
-    }
-    return text;
-}
 
-::testing::AssertionResult Same(const std::string& a, const std::string& b, const char* what)
-{
-    if (a == b) {
-        return ::testing::AssertionSuccess();
-    }
-    size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) {
-        at++;
-    }
-    return ::testing::AssertionFailure() << what << " differ at byte " << at << " (" << a.size() << " and " << b.size()
-                                         << " bytes)";
-}
 
 class MutationHarness : public ::testing::Test {
 protected:
@@ -183,8 +163,8 @@ void ClearLoadedGame()
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
-    GameGlobal.Lairs.DeleteAllPointers();      // each lair takes its own animals out of the list
-    GameGlobal.WildAnimals.DeleteAllPointers();
+    GameGlobal.Lairs.DeleteAllPointers();      // the lairs only point at the list's animals
+    GameGlobal.WildAnimals.Release();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
 }
 
@@ -204,7 +184,7 @@ public:
     {
         GetTerrain()->ReleaseChunks();
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         NatureLists.Lairs = &GameGlobal.Lairs;
         NatureLists.ForestPlants = &GameGlobal.ForestPlants;
         NatureLists.ForestPlantSpots = &GameGlobal.ForestPlantSpots;
@@ -216,14 +196,14 @@ public:
         GetTerrain()->ReleaseChunks();
         BuildChunkGrid(GetTerrain());
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         Plants.DeleteAllPointers();
         Spots.DeleteAllPointers();
     }
     CContainer<CMVOrvaneLair>        Lairs{ 8, 8 };
     CContainer<CMVOrvaneForestPlant> Plants{ 8, 8 };
     CContainer<ForestPlantSpot>      Spots{ 8, 8 };
-    CContainer<CMVOrvaneWildAnimal>  Animals{ 8, 8 };
+    CWildAnimalList                  Animals;
 };
 
 // ---------------------------------------------------------------------------------
@@ -651,31 +631,6 @@ bool ReadPackagedTerrainBlock(const std::string& bytes)
 // loaders may mend what they read, but what they keep is a block of their own format.
 std::unique_ptr<NavMeshGraph> NavGraph;
 std::unique_ptr<CContainer<CMVOrvaneHuman>> Villagers;
-
-std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)
-{
-    QE_FileIO out;
-    if (out.OpenFile(path, L"wb") != 0) {
-        return "";
-    }
-    const bool written = write(&out);
-    out.CloseFile();
-    return written ? ReadFileBytes(path) : std::string();
-}
-
-bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read)
-{
-    if (!WriteInput(path, bytes)) {
-        return false;
-    }
-    QE_FileIO in;
-    if (in.OpenFile(path, L"rb") != 0) {
-        return false;
-    }
-    const bool ok = read(&in);
-    in.CloseFile();
-    return ok;
-}
 
 std::string NavMeshSeed()
 {

@@ -2,10 +2,12 @@
 // its visibility, the footprint and its corners, the site's trees and stones, the variant
 // counter of the template, and the town centre placed complete.
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_NatureSeeding.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
@@ -164,6 +166,32 @@ TEST_F(ProductionBuilding, TheSiteMarksTheTreesAndStonesInsideItsBorderIncluded)
     EXPECT_EQ(b, stone->Destination);
     EXPECT_EQ(2, MarkedForClearingCount);      // the tree and the stone, each counted once
     EXPECT_EQ(2, b->BuildingState);
+}
+
+// A lair on the site leaves the world through its removal; its animal is left without it
+// only by that removal, and a lair just outside stays. A wild animal on the site goes too.
+TEST_F(ProductionBuilding, TheSiteRemovesTheLairsAndWildAnimalsInsideIt)
+{
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    CContainer<CMVOrvaneLair>* saved = NatureLists.Lairs;
+    NatureLists.Lairs = &lairs;
+    CMVOrvaneLair* inside = lairs.AddNew();
+    inside->Position = qeFloat3(9.0f, 0, 19.0f);
+    CMVOrvaneLair* outside = lairs.AddNew();
+    outside->Position = qeFloat3(12.0f, 0, 20.0f);
+    Place(HOUSE, qeFloat3(10.0f, 0, 20.0f), 0, 0);   // 3 x 3: x from 8.5 to 11.5
+    EXPECT_EQ(1, Removed);
+    NatureLists.Lairs = saved;
+
+    CWildAnimalList animals;
+    CWildAnimalList* savedAnimals = WildAnimalRegistry;
+    WildAnimalRegistry = &animals;
+    animals.AddNew()->Position = qeFloat3(30.0f, 0, 40.5f);   // on the next site's border
+    animals.AddNew()->Position = qeFloat3(31.6f, 0, 40.0f);
+    Removed = 0;
+    Place(HOUSE, qeFloat3(30.0f, 0, 39.0f), 0, 0);
+    EXPECT_EQ(1, Removed);
+    WildAnimalRegistry = savedAnimals;
 }
 
 // The foliage under the footprint goes with the site, its border included; the chunk's

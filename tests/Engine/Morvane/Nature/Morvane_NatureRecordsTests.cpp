@@ -3,12 +3,14 @@
 // once whatever goes first, and the effect lists' reports.
 #include <gtest/gtest.h>
 #include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
@@ -39,9 +41,10 @@ TEST(NatureRecords, AUniversalFieldAndALairStartWithTheirDefaults)
 
     CMVOrvaneLair lair;
     EXPECT_EQ(26, lair.GetActorType());
-    EXPECT_EQ(2.0f, lair.FloatA);
-    EXPECT_EQ(3.0f, lair.FloatB);
-    EXPECT_EQ(1, lair.ValueOne);
+    EXPECT_EQ(2.0f, lair.SpacingRadius);
+    EXPECT_EQ(1, lair.SideFileAnimalCount);
+    EXPECT_EQ(0, lair.AnimalLimit);
+    EXPECT_FALSE(lair.WaypointsReady);
     EXPECT_EQ(-1, lair.ChunkCell[1]);
 
     struct Kind { QEActor* Actor; int Code; };
@@ -122,6 +125,8 @@ TEST(NatureRecords, ReleasingACharactersCachesLeavesThemEmpty)
     EXPECT_EQ(nullptr, character.BoolCommands.Data);
 }
 
+// The game's list owns the animals; a lair only points at them, also at an animal it
+// freed (a disturbed lair keeps its list).
 TEST(NatureRecords, EachWildAnimalIsDeletedOnceWhetherTheLairOrTheGameListGoesFirst)
 {
     for (bool lairFirst : { true, false }) {
@@ -129,29 +134,40 @@ TEST(NatureRecords, EachWildAnimalIsDeletedOnceWhetherTheLairOrTheGameListGoesFi
         auto lair = std::make_unique<CMVOrvaneLair>();
         auto list = std::make_unique<CWildAnimalList>();
         WildAnimalRegistry = list.get();
+        CContainer<CMVOrvaneLair> lairs(2, 2);   // the game's lair list, borrowed here
+        lairs.Add(lair.get());
+        NatureLists.Lairs = &lairs;
         std::vector<int32_t> ids;
+        std::vector<CMVOrvaneWildAnimal*> animals;
         for (int i = 0; i < 3; i++) {
             CountedAnimal* animal = new CountedAnimal;
             ids.push_back(animal->ActorId);
+            animals.push_back(animal);
             list->Add(animal);
             if (i < 2) {
                 lair->AddWildAnimal(animal);   // the third roams free
             }
         }
+        animals[1]->Lair = nullptr;            // freed by its lair, still on the lair's list
         if (lairFirst) {
+            lairs.ClearPointers();
             lair.reset();
-            EXPECT_EQ(1u, list->ElementNum());
+            EXPECT_EQ(nullptr, animals[0]->Lair);
+            EXPECT_EQ(3u, list->ElementNum());
+            EXPECT_EQ(0u, Deletions.size());
             list.reset();
         } else {
             list.reset();
             EXPECT_EQ(nullptr, WildAnimalRegistry);
-            EXPECT_EQ(2u, lair->WildAnimals.ElementNum());
+            EXPECT_EQ(0u, lair->WildAnimals.ElementNum());   // also the freed animal that no lair names
+            lairs.ClearPointers();
             lair.reset();
         }
         for (int32_t id : ids) {
             EXPECT_EQ(1, Deletions[id]) << (lairFirst ? "lair first" : "list first");
         }
         WildAnimalRegistry = nullptr;
+        NatureLists = NatureListRegistry();
     }
 }
 

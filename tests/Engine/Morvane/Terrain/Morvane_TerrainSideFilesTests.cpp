@@ -53,7 +53,7 @@ protected:
     {
         GetTerrain()->ReleaseChunks();
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         NatureLists = NatureListRegistry();
         WildAnimalRegistry = nullptr;
     }
@@ -61,7 +61,7 @@ protected:
     CContainer<CMVOrvaneLair>        Lairs{ 4, 4 };
     CContainer<CMVOrvaneForestPlant> Plants{ 4, 4 };
     CContainer<ForestPlantSpot>      Spots{ 4, 4 };
-    CContainer<CMVOrvaneWildAnimal>  Animals{ 16, 16 };
+    CWildAnimalList                  Animals;
 };
 
 TEST_F(TerrainSideFiles, AMissingPlantFileIsNotReadAndAnEmptyOneIs)

@@ -243,7 +243,7 @@ protected:
     {
         GetTerrain()->ReleaseTerrain();
         Lairs.DeleteAllPointers();
-        Animals.ClearPointers();
+        Animals.Release();
         NatureLists = NatureListRegistry();
         WildAnimalRegistry = nullptr;
     }
@@ -255,11 +255,11 @@ protected:
     }
 
     static CContainer<CMVOrvaneLair>       Lairs;
-    static CContainer<CMVOrvaneWildAnimal> Animals;
+    static CWildAnimalList Animals;
     static std::string                     BuildLog;
 };
 CContainer<CMVOrvaneLair>       TerrainBuild::Lairs{ 8, 8 };
-CContainer<CMVOrvaneWildAnimal> TerrainBuild::Animals{ 8, 8 };
+CWildAnimalList TerrainBuild::Animals;
 std::string                     TerrainBuild::BuildLog;
 
 TEST_F(TerrainBuild, BuildsEightByEightChunksFromTheModelsInstances)
@@ -512,23 +512,25 @@ TEST_F(TerrainBuild, TileBuffersHoldTheTileWords)
     staging->Release();
 }
 
+// Both level seeds lie on the same grid point: the second lair (kind 2) stands inside the
+// first one's spacing circle and is refused, and its animal starts without a lair.
 TEST_F(TerrainBuild, LairSeedsOnLevelGroundMakeALairWithItsAnimalWhenTheMapHasNoLairFile)
 {
-    ASSERT_EQ(2u, Lairs.ElementNum());        // kinds 0 and 2 on level ground; the raised seed made none
+    ASSERT_EQ(1u, Lairs.ElementNum());        // kind 0; kind 2 refused by spacing; the raised seed made none
     const qeFloat3 p(LAIR_COLUMN - 576.0f, TerrainHeightOfWord(1092), 447.0f - LAIR_ROW);
-    const int32_t kinds[2] = { 0, 2 };
-    for (uint32_t i = 0; i < 2; i++) {
-        const CMVOrvaneLair* lair = Lairs[i];
-        EXPECT_EQ(kinds[i], lair->LairIndex);
-        EXPECT_NEAR(p.x, lair->Position.x, 1e-4f);
-        EXPECT_NEAR(p.z, lair->Position.z, 1e-4f);
-        EXPECT_EQ(4, lair->ChunkCell[0]);
-        EXPECT_EQ(4, lair->ChunkCell[1]);
-        ASSERT_EQ(1u, lair->WildAnimals.ElementNum());
-        EXPECT_EQ(kinds[i], lair->WildAnimals[0]->AnimalKind);
-        EXPECT_EQ(lair, lair->WildAnimals[0]->Lair);
-    }
-    EXPECT_EQ(2u, GetTerrain()->GetTerrainChunk({ 4, 4 }, 0)->Lairs.ElementNum());
+    const CMVOrvaneLair* lair = Lairs[0];
+    EXPECT_EQ(0, lair->LairIndex);
+    EXPECT_NEAR(p.x, lair->Position.x, 1e-4f);
+    EXPECT_NEAR(p.z, lair->Position.z, 1e-4f);
+    EXPECT_EQ(4, lair->ChunkCell[0]);
+    EXPECT_EQ(4, lair->ChunkCell[1]);
+    ASSERT_EQ(1u, lair->WildAnimals.ElementNum());
+    EXPECT_EQ(0, lair->WildAnimals[0]->AnimalKind);
+    EXPECT_EQ(lair, lair->WildAnimals[0]->Lair);
+    ASSERT_EQ(2u, Animals.ElementNum());
+    EXPECT_EQ(2, Animals[1]->AnimalKind);
+    EXPECT_EQ(nullptr, Animals[1]->Lair);
+    EXPECT_EQ(1u, GetTerrain()->GetTerrainChunk({ 4, 4 }, 0)->Lairs.ElementNum());
 }
 
 TEST_F(TerrainBuild, BlendTargetsHoldTheLookupTexturesAndGoToTheTerrainShading)

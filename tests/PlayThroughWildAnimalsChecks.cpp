@@ -1,0 +1,93 @@
+#include "PlayThroughWildAnimalsChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream stream(line);
+    std::string field;
+    while (std::getline(stream, field, '\t')) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+struct DumpedAnimal {
+    float X = 0.0f, Z = 0.0f;
+    int   State = -1;
+};
+
+struct DumpedWildLife {
+    int Count = -1, Lairs = -1;
+    std::map<int, DumpedAnimal> Animals;       // by actor id
+};
+
+DumpedWildLife WildLifeOf(const GameStateDump& dump)
+{
+    DumpedWildLife life;
+    for (const std::string& line : dump.Lines) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() >= 4 && f[0] == "WildAnimals:") {
+            life.Count = std::stoi(f[1]);
+            life.Lairs = std::stoi(f[2]);
+        } else if (f.size() >= 7 && f[0] == "WildAnimal:") {
+            DumpedAnimal a;
+            a.X = std::stof(f[3]);
+            a.Z = std::stof(f[4]);
+            a.State = std::stoi(f[5]);
+            life.Animals[std::stoi(f[1])] = a;
+        }
+    }
+    return life;
+}
+
+} // namespace
+
+/*
+================
+CheckWildAnimalsMoveInGame
+
+An animal rests 5 to 6 seconds between two walks, so over eight seconds of play at
+least one of the map's animals walks; the frames between the dumps show the game ran.
+================
+*/
+void CheckWildAnimalsMoveInGame(PlayThrough& play)
+{
+    GameStateDump first;
+    ASSERT_TRUE(play.Dump(&first)) << play.LastFailure();
+    const DumpedWildLife before = WildLifeOf(first);
+    ASSERT_GT(before.Lairs, 0) << "the map has no lairs";
+    ASSERT_GT(before.Count, 0) << "the map's lairs have no animals";
+    ASSERT_FALSE(before.Animals.empty());
+    Sleep(8000);
+    GameStateDump second;
+    ASSERT_TRUE(play.Dump(&second)) << play.LastFailure();
+    EXPECT_GT(second.Frame, first.Frame) << "no frame ran between the two dumps";
+    const DumpedWildLife after = WildLifeOf(second);
+    int matched = 0, moved = 0;
+    float farthest = 0.0f;
+    for (const auto& [id, a] : before.Animals) {
+        const auto it = after.Animals.find(id);
+        if (it == after.Animals.end()) {
+            continue;
+        }
+        matched++;
+        const float d = std::hypot(it->second.X - a.X, it->second.Z - a.Z);
+        farthest = d > farthest ? d : farthest;
+        moved += d > 0.5f ? 1 : 0;
+        EXPECT_TRUE(it->second.X > -576.0f && it->second.X < 448.0f && it->second.Z > -576.0f && it->second.Z < 448.0f)
+            << "animal " << id << " left the map";
+    }
+    EXPECT_GT(matched, 0) << "none of the animals of the first dump is in the second";
+    EXPECT_GT(moved, 0) << "no wild animal moved in eight seconds (farthest " << farthest << ")";
+}
