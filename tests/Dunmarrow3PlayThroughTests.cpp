@@ -8,6 +8,7 @@
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
 #include "PlayThroughNatureChecks.h"
+#include "PlayThroughWildAnimalsChecks.h"
 #include "PlayThroughBuildingsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
@@ -363,6 +364,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("scripts");
     CheckCalendarInGame(play);                  // the days go on while the town runs
     clock.Mark("calendar");
+    CheckWildAnimalsMoveInGame(play);           // the lairs' animals roam meanwhile
+    clock.Mark("wild animals");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
