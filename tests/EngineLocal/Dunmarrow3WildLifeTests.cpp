@@ -47,8 +47,18 @@ TEST_F(WildLife, TheSampleMapsLairsHoldTheirAnimalsAndTheGamesFramesWalkThem)
         start.push_back(GameGlobal.WildAnimals[i]->Position);
     }
 
-    // Frames of the running game, each a tenth of a second of game time.
+    // While the new town waits for its hall its time stands, and so do its animals.
     MSG message = {};
+    ASSERT_EQ(0.0f, QEngine->TimeScale);
+    for (int pass = 0; pass < 30; pass++) {
+        ASSERT_TRUE(RunMainLoopPass(message));
+    }
+    for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
+        const qeFloat3& at = GameGlobal.WildAnimals[i]->Position;
+        EXPECT_LT(std::hypot(at.x - start[i].x, at.z - start[i].z), 0.01f) << "animal " << i << " walked in a paused town";
+    }
+    // Frames of the running town, as once its hall stands.
+    QEngine->TimeScale = QEngine->GameSpeedScales[0];
     for (int pass = 0; pass < 200; pass++) {
         ASSERT_TRUE(RunMainLoopPass(message));
     }
@@ -64,6 +74,6 @@ TEST_F(WildLife, TheSampleMapsLairsHoldTheirAnimalsAndTheGamesFramesWalkThem)
         EXPECT_GT(GameGlobal.Lairs[i]->Waypoints.ElementNum(), 0u) << "lair " << i;
     }
     printf("[ wild life ] %d of 16 animals moved, %d walking, game time %.2f s a frame\n", moved, walking,
-           QEngine->FrameDelta);
+           QEngine->GameDelta);
     EXPECT_GT(moved, 0) << "no wild animal walked in 200 frames";
 }
