@@ -4,6 +4,8 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
+#include "Morvane_CityCoins.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_Player.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
@@ -262,16 +264,23 @@ CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t t
                                                       const qeFloat3& endPosition, const qeFloat3& direction,
                                                       int32_t variant)
 {
-    (void)city;
-    (void)payCost;
     if (type < 0 || type >= GetBaseRowCount(BUILDING_KIND_TABLE)) {
         LogMessage(L"Error! AddNewProductionBuilding kind %d outside the building table", type);
         return nullptr;
     }
     CMVOrvaneProductionBuilding* building = new CMVOrvaneProductionBuilding;
-    CreateCityProductionBuilding(building, type, position, rotation, level, true, endPosition, direction, variant,
-                                 level == 0 ? 0 : 7);
     GameGlobal.Buildings.Add(building);
+    CreateCityProductionBuilding(building, type, position, rotation, level, true, endPosition, direction, variant,
+                                 level > 0 ? 7 : 0);
+    FileBuildingInCityLists(city, building);
+    // The coin cost is taken at once, also when it is 0; the caller has checked the purse.
+    if (payCost && building->Template) {
+        DecCoinNo(city, GetBuildCostCoins(building->Template));
+    }
+    if (city) {
+        city->InfluencePointMax = CountInfluencePointMax(&GameGlobal.Buildings);
+    }
+    GameGlobal.BuildingsChanged = 1;
     return building;
 }
 

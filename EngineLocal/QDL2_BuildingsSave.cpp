@@ -18,6 +18,7 @@
 // city values as they were.
 
 #include "QDL2_BuildingsSave.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
@@ -752,8 +753,13 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
     if (!ReadCityValues(in, version, &values)) {
         return refuse(L"city values after building", count);
     }
-    // The storage capacity of the restored town: its complete buildings' storage.
+    // The restored buildings join their kinds' lists; the town's storage capacity is its
+    // complete buildings' storage, its influence maximum every building's.
+    for (uint32_t i = first; i < buildings->ElementNum(); i++) {
+        FileBuildingInCityLists(city, (*buildings)[i]);
+    }
     city->StorageCapacity = CountCityStorageCapacity(buildings);
+    city->InfluencePointMax = CountInfluencePointMax(buildings);
     int32_t houses = 0;
     for (uint32_t i = first; i < buildings->ElementNum(); i++) {
         houses += (*buildings)[i]->IsHouse ? 1 : 0;

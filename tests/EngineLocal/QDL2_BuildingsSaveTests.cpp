@@ -4,6 +4,8 @@
 // dropped; a damaged block makes no building.
 #include <gtest/gtest.h>
 #include "QDL2_BuildingsSave.h"
+#include "QDL2_BuildingServices.h"
+#include "Morvane_CityCoins.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -182,6 +184,41 @@ protected:
     CContainer<CMVOrvaneProductionBuilding> Loaded{ 8, 8 };
 };
 ProductionBuildingTemplateList* BuildingsSave::List = nullptr;
+
+// A new building joins the city's list and its kind's list, pays its coins at once when
+// asked (a town centre raised complete pays nothing), and the city's influence maximum
+// counts every building, sites too.
+TEST_F(BuildingsSave, ANewBuildingPaysItsCoinsAndJoinsTheCitysLists)
+{
+    CMVPlayer& city = GameGlobal.Player;
+    const int32_t coin = GetFieldId(STOCK_RESOURCE_TABLE, L"Coin");
+    ASSERT_GE(coin, 0);
+    city.Resources.AddResourceHistoryYear();
+    city.Resources.GetStock(coin)->Quantity = 500.0f;
+    ASSERT_EQ(20, GetBuildCostCoins(List->TemplateAt(HOUSE)));
+    ASSERT_EQ(10, List->TemplateAt(TOWNHOUSE)->InfluencePoint);
+
+    CMVOrvaneProductionBuilding* hall =
+        AddNewProductionBuilding(&city, TOWNHOUSE, qeFloat3(40.5f, 0, 60.5f), Identity, 3, false, qeFloat3(), qeFloat3(), -1);
+    ASSERT_NE(nullptr, hall);
+    EXPECT_EQ(500, GetCoinNo(&city));
+    CMVOrvaneProductionBuilding* house =
+        AddNewProductionBuilding(&city, HOUSE, qeFloat3(50.5f, 0, 61.5f), Identity, 0, true, qeFloat3(), qeFloat3(), -1);
+    ASSERT_NE(nullptr, house);
+    EXPECT_EQ(480, GetCoinNo(&city));
+    EXPECT_LT(house->BuildingState, BUILDING_STATE_COMPLETE);
+    ASSERT_EQ(2u, GameGlobal.Buildings.ElementNum());
+    EXPECT_EQ(hall, GameGlobal.Buildings[0]);
+    ASSERT_EQ(1u, city.Houses.ElementNum());
+    EXPECT_EQ(house, city.Houses[0]);
+    EXPECT_FLOAT_EQ(10.0f + (float)List->TemplateAt(HOUSE)->InfluencePoint, city.InfluencePointMax);
+    EXPECT_EQ(1, GameGlobal.BuildingsChanged);
+
+    city.Houses.ClearPointers();
+    Release(&GameGlobal.Buildings);
+    GameGlobal.BuildingsChanged = 0;
+    city.InfluencePointMax = 0.0f;
+}
 
 TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
 {

@@ -1,8 +1,11 @@
 #include "Morvane_BuildingFinders.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityRecords.h"
 #include "QE_BaseTable.h"
 
 #include <cmath>
+#include <cwchar>
 
 namespace {
 
@@ -74,4 +77,39 @@ CMVOrvaneProductionBuilding* GetNearestStockOrTownBuilding(const BuildingList* l
         }
     }
     return nullptr;
+}
+
+void FileBuildingInCityLists(CMVOrvanePlayer* city, CMVOrvaneProductionBuilding* building)
+{
+    if (!city || !building) {
+        return;
+    }
+    const wChar* key = QueryFieldString(TABLE_BUILDINGS, building->BuildingType, 1);
+    if (wcscmp(key, L"IrrigationWell") == 0) {
+        city->IrrigationWells.Add(building);
+    } else if (wcscmp(key, L"ClothesShop") == 0) {
+        city->ClothesShops.Add(building);
+    } else if (wcscmp(key, L"FarmCenter") == 0) {
+        city->FarmCenters.Add(building);
+    }
+    const int32_t type = building->BuildingType;
+    if ((type >= 0 && type <= 4) || type == 84) {
+        city->Houses.Add(building);
+    } else if (type == 13) {
+        city->Row13Buildings.Add(building);
+    } else if (type == 51) {
+        city->Row51Buildings.Add(building);
+    }
+}
+
+float CountInfluencePointMax(const BuildingList* list)
+{
+    float total = 0.0f;
+    for (uint32_t i = 0; list && i < list->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = (*list)[i];
+        if (b && !b->RemovalFlag && b->Template) {
+            total += (float)b->Template->InfluencePoint;
+        }
+    }
+    return total;
 }

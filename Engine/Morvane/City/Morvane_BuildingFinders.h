@@ -26,3 +26,12 @@ CMVOrvaneProductionBuilding* GetNearestStockOrTownBuilding(const BuildingList* l
 // The nearest complete building whose type is one of the given ones (-1 entries skipped).
 CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list, const qeFloat3& position,
                                                        const int32_t* types, int32_t count);
+
+class CMVOrvanePlayer;
+
+// A building of the city joins the city's lists of its kind: by its key name the irrigation
+// wells, clothes shops or farm centres; by its type the houses (0 to 4 and 84), the
+// gatherers (13) or the kind-51 list. A new building and a loaded one alike.
+void FileBuildingInCityLists(CMVOrvanePlayer* city, CMVOrvaneProductionBuilding* building);
+// The influence points of every building of the list not queued for removal, sites too.
+float CountInfluencePointMax(const BuildingList* list);

@@ -95,9 +95,9 @@ int32_t CountVillagersOfClassIn(const CContainer<CMVOrvaneHuman>& villagers, int
     return count;
 }
 
-CMVOrvaneProductionBuilding* GetFirstCityBuilding(CMVOrvanePlayer* player)
+CMVOrvaneProductionBuilding* GetFirstCityBuilding(const CContainer<CMVOrvaneProductionBuilding>& buildings)
 {
-    return player && player->ProductionBuilding.ElementNum() > 0 ? player->ProductionBuilding[0] : nullptr;
+    return buildings.ElementNum() > 0 ? buildings[0] : nullptr;
 }
 
 static void UnlockOnce(CContainer<int32_t>& kinds, int32_t resource)

@@ -20,8 +20,9 @@ int32_t GetCoinNo(CMVOrvanePlayer* player);                   // whole coins
 
 // Villagers of the list of a social class that are not leaving the game.
 int32_t CountVillagersOfClassIn(const CContainer<CMVOrvaneHuman>& villagers, int32_t socialClass);
-// The first building of the city, where newborns and other villagers appear; none without.
-CMVOrvaneProductionBuilding* GetFirstCityBuilding(CMVOrvanePlayer* player);
+// The first building of the city's list, where newborns and other villagers appear; none
+// without.
+CMVOrvaneProductionBuilding* GetFirstCityBuilding(const CContainer<CMVOrvaneProductionBuilding>& buildings);
 // The developer console's unlocks: a resource id joins the seeds or seedlings once.
 void UnlockSeed(CMVOrvanePlayer* player, int32_t resource);
 void UnlockSeedling(CMVOrvanePlayer* player, int32_t resource);

@@ -198,6 +198,7 @@ public:
     CContainer<int32_t>    SeedlingKinds;
     CContainer<RecordName> RanchAnimals;
     float         StorageCapacity = 0.0f;
+    float         InfluencePointMax = 0.0f;    // the influence points of every building, sites too
     CContainer<RecordName> ResearchNames;
     CContainer<ClassNeedYear>  ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
     CContainer<PopulationYear> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children

@@ -122,12 +122,12 @@ TEST_F(CityCoins, SmallQueriesOfTheCity)
     EXPECT_EQ(1, CountVillagersOfClassIn(villagers, 3));
     EXPECT_EQ(0, CountVillagersOfClassIn(villagers, 5));
 
-    EXPECT_EQ(nullptr, GetFirstCityBuilding(Player.get()));
+    CRefContainer<CMVOrvaneProductionBuilding> buildings;
+    EXPECT_EQ(nullptr, GetFirstCityBuilding(buildings));
     CMVOrvaneProductionBuilding first, second;
-    Player->ProductionBuilding.Add(&first);
-    Player->ProductionBuilding.Add(&second);
-    EXPECT_EQ(&first, GetFirstCityBuilding(Player.get()));
-    Player->ProductionBuilding.ClearPointers();
+    buildings.Add(&first);
+    buildings.Add(&second);
+    EXPECT_EQ(&first, GetFirstCityBuilding(buildings));
 
     UnlockSeed(Player.get(), 7);
     UnlockSeed(Player.get(), 7);
