@@ -27,8 +27,6 @@
 // the step stays current and the scheduler asks again in the next frame.
 void ShowTutorialPage(int) {}
 
-bool TornadoExists() { return false; }
-
 bool IsGuiWheelFree() { return true; }
 
 // The music manager's channel switches. Until it reads the music list, the first music row
@@ -165,9 +163,7 @@ void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateLairMonthly(CMVOrvaneLair*) {}
 void UpdateLair(CMVOrvaneLair*) {}
-void UpdateShip(CMVOrvaneShip*) {}
 void UpdateEventsManager(QDL2_GameGlobalClass*) {}
-void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
 void UpdateEnvironmentSky() {}
@@ -256,7 +252,6 @@ void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
-void InitCityPlazas() {}
 void SwapFamilyHouses() {}
 void ResetBridgesAfterLoad() {}
 
@@ -539,7 +534,6 @@ void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
-void ReleaseTornado() {}
 // Of the player's records only the road segments exist yet; the city's buildings and the
 // requirement entries join this release with the city simulation (stand-in for those).
 void ReleasePlayerCityRecords(CMVPlayer* player)
@@ -561,5 +555,3 @@ void ReleaseCursorAssembly() {}                // no cursor model yet
 void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet
 void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
-// No ships until their module lands.
-void CreateCityShips(CContainer<CMVOrvaneShip>*) {}

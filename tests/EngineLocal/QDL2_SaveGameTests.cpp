@@ -1,5 +1,6 @@
 // The save game: a round trip through the file, old versions written by a small
 // fixture writer, a save that fails half way, damaged files and the save names.
+#include "Morvane_CityPlazas.h"
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
@@ -54,7 +55,7 @@ void ClearGameForLoad()
     s.Notifications.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
-    s.Plazas.DeleteAllPointers();
+    ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
@@ -165,7 +166,8 @@ protected:
         s.Carriages.AddNew()->ActorId = 77;
         AppendValue(s.TutorialHintsShown, 3);
         s.TutorialState[4] = 9;
-        s.Plazas.AddNew()->ValueB = 11;
+        InitCityPlazas(GetCityPlazas(), nullptr, 2);
+        AddCityPlazaTiles(GetCityPlazas(), qeFloat2(10, -20), qeFloat2(13, -18), 1);
         s.FireActive = 0;
         s.ConsumptionSurcharges[1] = 0.25f;
         ScriptGlobalInt* gold = s.ScriptInts.AddNew();

@@ -15,6 +15,7 @@
 // helpers) and one TEST_F line that runs it. The damage, the watchdog and the run of a
 // row are shared (Support/MutationHarness.h): the launcher's mod archives, which this
 // program does not link, have their rows in Launcher/TesrikanMutationTests.cpp.
+#include "Morvane_CityPlazas.h"
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
@@ -175,7 +176,7 @@ void ClearLoadedGame()
     s.Notifications.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
-    s.Plazas.DeleteAllPointers();
+    ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
@@ -241,7 +242,8 @@ std::string MakeSaveSeed()
     s.EnactedPolicies.AddNew()->Counter = 3;
     s.Carriages.AddNew()->ActorId = 9;
     AppendValue(s.TutorialHintsShown, 1);
-    s.Plazas.AddNew()->ValueA = 4;
+    InitCityPlazas(GetCityPlazas(), nullptr, 1);
+    AddCityPlazaTiles(GetCityPlazas(), qeFloat2(-70, -70), qeFloat2(-67, -67), 0);
     copywchar(L"$Gold", s.ScriptInts.AddNew()->Name);
     copywchar(L"$Flag", s.ScriptBools.AddNew()->Name);
     CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
@@ -267,7 +269,7 @@ std::string GameState()
                     (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
                     s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), s.Chronicle.ElementNum(),
                     s.Notifications.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
-                    s.Plazas.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
+                    (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
                     GameGlobal.Player.Weather.Timeline.ElementNum() });
 }
