@@ -140,7 +140,8 @@ void MakeTornadoRoute(const qeFloat3& centre, CContainer<qeFloat3>* points)
     }
     const qeFloat3 shift = centre - route[nearest];
     for (int32_t i = 0; i < TORNADO_ROUTE_POINTS; i++) {
-        points->AddValue(route[i] + shift);
+        // The chosen point is the centre itself, not a sum that rounding may move off it.
+        points->AddValue(i == nearest ? centre : route[i] + shift);
     }
 }
 
