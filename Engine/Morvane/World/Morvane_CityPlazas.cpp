@@ -272,7 +272,10 @@ CityPlazaSet* GetCityPlazas()
 void InitCityPlazas(CityPlazaSet* set, const wChar* const* materials, int32_t count)
 {
     if (set->Grid || set->Meshes.ElementNum() > 0) {
-        ReleaseCityPlazas(set);                // never two sets of meshes
+        // Never two sets of meshes. Tiles still held belong to a game whose ground is gone:
+        // the tile words now are another game's, so their plaza bits are left alone.
+        set->Tiles.DeleteAllPointers();
+        ReleaseCityPlazas(set);
     }
     if (!set->Terrain) {
         set->Terrain = GetTerrain();
