@@ -53,8 +53,11 @@ bool DrawPlazaMesh(RenderDevice* d, CityPlazaMesh* mesh, uint8_t* record, const 
     qeMatrix world;
     MakeIdentityMatrix(world);
     world.m[3][1] = PLAZA_LIFT;
-    qeMatrix wvp;
-    MatrixMultiply(wvp, world, camera->ViewProjection);
+    // The view the mesh passes draw with (the shaken one), so the plazas stay on the ground
+    // the meshes stand on while the camera shakes.
+    qeMatrix viewProjection, wvp;
+    MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+    MatrixMultiply(wvp, world, viewProjection);
     qeMatrix t;
     for (int r = 0; r < 4; r++) {
         for (int c = 0; c < 4; c++) {
