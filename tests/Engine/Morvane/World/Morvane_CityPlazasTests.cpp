@@ -251,3 +251,34 @@ TEST_F(CityPlazas, DamagedOrOldBlocksSayErrorAndLeaveNoTile)
 }
 
 } // namespace
+
+namespace {
+
+// The plaza template file: its material and its two cost lists; a key the resources table
+// lacks and an unknown word are named with the file.
+TEST(PlazaTemplateFile, TheMaterialAndTheCostsAreReadAndStrayWordsAreNamed)
+{
+    PlazaTemplate shipped;
+    LogCapture clean;
+    ReadPlazaTemplateFile(&shipped, L"Data\\Plazas\\PlazaBrick.plz");
+    EXPECT_STREQ(L"Plazas\\PlazaBrick.mtr", shipped.Material);
+    EXPECT_EQ(0u, shipped.FlatFee.ElementNum());
+    EXPECT_FALSE(clean.Contains("Error")) << clean.Text();
+
+    ASSERT_TRUE(WriteFileBytes(L"Plazas_Stray.plz", "Colour:\nMaterial:\tPlazas\\Odd.mtr\nBuildCost:\n{\n\tFlatFee:\n\t{\n"
+                                                    "\t\tItem:\tNoSuchResource\t4\n\t\tCoins\n\t}\n\tUpkeep:\n}\n"));
+    PlazaTemplate stray;
+    LogCapture log;
+    ReadPlazaTemplateFile(&stray, L"Plazas_Stray.plz");
+    EXPECT_STREQ(L"Plazas\\Odd.mtr", stray.Material);
+    EXPECT_EQ(0u, stray.FlatFee.ElementNum());
+    EXPECT_TRUE(log.Contains("Error! InitPlazaTemplateList wrong command in <Plazas_Stray.plz>")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! InitPlazaTemplateList BuildCost FlatFee Item <NoSuchResource> not exist in base in file <Plazas_Stray.plz>"))
+        << log.Text();
+    EXPECT_TRUE(log.Contains("Error! InitPlazaTemplateList BuildCost FlatFee wrong command <Coins> in file <Plazas_Stray.plz>"))
+        << log.Text();
+    EXPECT_TRUE(log.Contains("Error! InitPlazaTemplateList BuildCost wrong command <Upkeep:> in file <Plazas_Stray.plz>"))
+        << log.Text();
+}
+
+} // namespace
