@@ -120,6 +120,10 @@ void UpdatePlayer(CMVPlayer* player)
     // start tile, end tile, road kind), and the area demolition takes the roads off what it
     // clears with ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); both come
     // with the player tools.
+    // Stand-in: the plaza tool paves its dragged rectangle with AddCityPlazaTiles(
+    // GetCityPlazas(), corner, corner, plaza type) and the road tool and the player's removals
+    // take plazas off with RemoveCityPlazaTiles(GetCityPlazas(), corner, corner)
+    // (Morvane_CityPlazas.h); they come with the player tools.
     // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
     // (QDL2_ScriptServices.h): the area tool calls SetTutorialEvent(7) for each tree it marks
     // for felling (modes 1 and 2), the road tool SetTutorialEvent(12) once per road it
