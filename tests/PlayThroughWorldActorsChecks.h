@@ -5,6 +5,7 @@
 
 #include <string>
 
-// Runs while a new game of the sample map is played with the town in view; the picture is
-// kept under the given file name in the working folder.
+// Runs while a new game of the sample map is played with its time running (after the first
+// speed key) and the town in view; the picture is kept under the given file name in the
+// working folder.
 void CheckPlazasAndShip(PlayThrough& play, const std::wstring& picture);
