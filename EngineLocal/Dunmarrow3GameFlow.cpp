@@ -1,3 +1,4 @@
+#include "Morvane_CityPlazas.h"
 #include "QDL2_ScriptTextTags.h"
 #include "GameSpeedPanel.h"
 #include "Dunmarrow3GameFlow.h"
@@ -440,6 +441,23 @@ static void EnableLoadedLevels()
     }
 }
 
+// The map's own paved ground: each level path named "PlazaGround" gives the corners of a
+// rectangle laid as the placement tool lays a dragged one, in the plaza type of its sort.
+static void PaveMapPlazaGround()
+{
+    const CContainer<CMVPath>& paths = GameGlobal.World.PathList;
+    for (uint32_t i = 0; i < paths.ElementNum(); i++) {
+        const CMVPath* path = paths[i];
+        if (wcscmp(path->GetKeyName(), L"PlazaGround") != 0 || path->PointCount() < 2) {
+            continue;
+        }
+        const qeFloat3 a = path->Position + path->Point(0);
+        const qeFloat3 b = path->Position + path->Point(1);
+        AddCityPlazaTiles(GetCityPlazas(), qeFloat2(a.x < b.x ? a.x : b.x, a.z < b.z ? a.z : b.z),
+                          qeFloat2(a.x < b.x ? b.x : a.x, a.z < b.z ? b.z : a.z), path->Sort);
+    }
+}
+
 // Step 16, for a new game: the first lines of the annual log, the navigation points of
 // the map's "NavMesh" path and the city plazas.
 static void StartNewCity()
@@ -456,6 +474,7 @@ static void StartNewCity()
         }
     }
     InitCityPlazas();
+    PaveMapPlazaGround();
     CreateStartingVillagers();
     // The new city's first year of stock history and its starting stock, for the settlers
     // just made.

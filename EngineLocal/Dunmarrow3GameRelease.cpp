@@ -9,6 +9,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
+#include "Morvane_Ships.h"
 #include "QDL2_RenderPeriphery.h"
 #include "QE_GUI_TextOverlay.h"
 #include "Dunmarrow3Sound.h"
@@ -57,14 +59,10 @@ static void ReleaseQuests()
     GameGlobal.Saved.Quests.DeleteAllPointers();
 }
 
-void ReleaseCityPlazas()
-{
-    GameGlobal.Saved.Plazas.DeleteAllPointers();
-}
-
+// The ships' models go with them, and the ship path is forgotten.
 static void ReleaseShips()
 {
-    GameGlobal.Ships.DeleteAllPointers();
+    ReleaseCityShips(GetGameShips());
 }
 
 // Each bridge is cut from the navigation graph before the list goes.

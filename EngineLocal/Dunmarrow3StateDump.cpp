@@ -1,3 +1,6 @@
+#include "Morvane_CityPlazas.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Tornado.h"
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
@@ -426,6 +429,26 @@ static void AddScriptGlobals(std::string& out)
     out += "\n";
 }
 
+// The world actors: plaza tiles and the plaza draws of the last frame; the ships with the
+// first one's position, waypoint and speed factor; the tornado: running, position,
+// waypoint, hits left and the buildings it has destroyed.
+static void AddWorldActors(std::string& out)
+{
+    const CityPlazaSet* plazas = GetCityPlazas();
+    AddLine(out, "Plazas:\t%u\t%d", plazas->Tiles.ElementNum(), plazas->DrawsLastFrame);
+    const CContainer<CMVOrvaneShip>& ships = GameGlobal.Ships;
+    if (ships.ElementNum() > 0) {
+        const CMVOrvaneShip* ship = ships[0];
+        AddLine(out, "Ship:\t%u\t%0.2f\t%0.2f\t%d\t%0.2f", ships.ElementNum(), ship->Position.x, ship->Position.z,
+                ship->Waypoint, ship->SpeedFactor);
+    } else {
+        AddLine(out, "Ship:\t0");
+    }
+    const CMVTornado* tornado = GetTornado();
+    AddLine(out, "Tornado:\t%d\t%0.2f\t%0.2f\t%d\t%d\t%d", tornado->Running() ? 1 : 0, tornado->Position.x,
+            tornado->Position.z, tornado->Waypoint, tornado->HitsLeft, tornado->BuildingsDestroyed);
+}
+
 // The villagers: count, visible, waiting for a path, the path requests the humans-paths
 // thread has served; their bodies: how many have a model, how many models are shown and
 // how many villagers the last loop drew; then one line per villager (up to 16):
@@ -594,6 +617,7 @@ std::string ComposeStateDump(const std::string& request)
     AddStock(out);
     AddNature(out);
     AddWildAnimals(out);
+    AddWorldActors(out);
     out += "End\n";
     return out;
 }

@@ -6,6 +6,7 @@
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
+#include "Morvane_CityPlazas.h"
 #include "QE_Types.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
 struct FenceTemplate {};
-struct PlazaTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists
     int32_t Values[8] = {};
 };

@@ -9,6 +9,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_StockServices.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
@@ -105,6 +106,8 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateStoneTemplateList(&StoneTemplates);
     CreateForestPlantTemplateList(&ForestPlantTemplates);
     CreateLairTemplateList(&LairTemplates);
+    InitPlazaTemplateList(&PlazaTemplates);
+    InstallWorldActorServices();
 
     Player.Weather.StormLock = 0;
     Player.Weather.InitWeatherVisualManager();

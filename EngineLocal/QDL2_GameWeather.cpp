@@ -74,7 +74,8 @@ void InstallGameWeatherServices()
 StartGameWeather
 
 A storm held by a tornado is kept aside while the season state is set, so the
-timeline's state does not replace it; the tornado puts it back when it exists.
+timeline's state does not replace it; a tornado that runs (a loaded game's) brings its
+storm back and holds it.
 ================
 */
 void StartGameWeather(bool newGame)
@@ -83,13 +84,12 @@ void StartGameWeather(bool newGame)
     if (newGame) {
         weather.SelectWeatherTimeline(GameGlobal.MapClimate[0] ? GameGlobal.MapClimate : nullptr);
     }
-    uint8_t keptLock = weather.StormLock;
     weather.StormLock = 0;
     int start = weather.FindWeatherEntryForDay(GameGlobal.GameCalendar.DayOfYear);
     weather.RunWeatherEntryFirstTimeInYear(start);
     LogMessage(L"RunWeatherEntryFirstTimeInYear Day:%d AutumnFactor:%0.1f SpringFactor:%0.1f SnowFactor:%0.1f",
                GameGlobal.GameCalendar.DayOfYear, weather.AutumnFactor, weather.SpringFactor, weather.SnowFactor);
-    if (keptLock && TornadoExists()) {
+    if (TornadoExists()) {
         weather.SetCurrentWeather(WEATHER_STORM, 3.0f);
         weather.StormLock = 1;
     }

@@ -27,8 +27,6 @@
 // the step stays current and the scheduler asks again in the next frame.
 void ShowTutorialPage(int) {}
 
-bool TornadoExists() { return false; }
-
 bool IsGuiWheelFree() { return true; }
 
 // The music manager's channel switches. Until it reads the music list, the first music row
@@ -124,6 +122,10 @@ void UpdatePlayer(CMVPlayer* player)
     // start tile, end tile, road kind), and the area demolition takes the roads off what it
     // clears with ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); both come
     // with the player tools.
+    // Stand-in: the plaza tool paves its dragged rectangle with AddCityPlazaTiles(
+    // GetCityPlazas(), corner, corner, plaza type) and the road tool and the player's removals
+    // take plazas off with RemoveCityPlazaTiles(GetCityPlazas(), corner, corner)
+    // (Morvane_CityPlazas.h); they come with the player tools.
     // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
     // (QDL2_ScriptServices.h): the area tool calls SetTutorialEvent(7) for each tree it marks
     // for felling (modes 1 and 2), the road tool SetTutorialEvent(12) once per road it
@@ -163,9 +165,7 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 void UpdateCarriage(CMVOrvaneCarriage*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
-void UpdateShip(CMVOrvaneShip*) {}
 void UpdateEventsManager(QDL2_GameGlobalClass*) {}
-void UpdateTornado(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
 void UpdateEnvironmentSky() {}
@@ -253,7 +253,6 @@ void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
-void InitCityPlazas() {}
 void SwapFamilyHouses() {}
 
 
@@ -519,7 +518,6 @@ void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
-void ReleaseTornado() {}
 // Of the player's records only the road segments exist yet; the city's buildings and the
 // requirement entries join this release with the city simulation (stand-in for those).
 void ReleasePlayerCityRecords(CMVPlayer* player)
@@ -543,5 +541,3 @@ void ReleaseCursorAssembly() {}                // no cursor model yet
 void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet
 void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
-// No ships until their module lands.
-void CreateCityShips(CContainer<CMVOrvaneShip>*) {}

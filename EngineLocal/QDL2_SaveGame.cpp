@@ -1,6 +1,8 @@
 #include "QDL2_SaveGame.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Tornado.h"
 #include "QDL2_BuildingsSave.h"
 #include "GameSpeedPanel.h"
 #include "PopupPanel.h"
@@ -507,68 +509,6 @@ static bool LoadSocialPoliciesFromSaveFileBin(SaveReader& in, SavedGameValues& s
     return in.Ok && (version < 39 || ReadNameList(in, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS, name));
 }
 
-static void WriteTornadoBlock(SaveWriter& out)
-{
-    // The tornado actor keeps no saved path yet: its block is empty of points.
-    qeFloat3 zero;
-    out.Tag(L"Tornado");
-    out.Bytes(&zero, 12);
-    out.Bytes(&zero, 12);
-    out.Int(0);
-    out.Int(0);
-    out.Int(0);
-}
-
-static bool LoadTornadoFromSaveFileBin(SaveReader& in)
-{
-    const wChar* name = L"LoadTornadoFromSaveFileBin";
-    float placement[6];
-    int32_t values[2];
-    int32_t count = 0;
-    if (!ReadTaggedHead(in, name) || !in.Bytes(placement, sizeof(placement)) || !in.Bytes(values, sizeof(values)) ||
-        !in.Count(&count, 12, name)) {
-        return false;
-    }
-    if (count > 0) {
-        LogMessage(L"Error! %s holds %d path points that this game cannot read", name, count);
-        in.Ok = false;
-    }
-    return in.Ok;
-}
-
-static void WritePlazaBlock(SaveWriter& out, const SavedGameValues& saved)
-{
-    out.Tag(L"CityPlaza");
-    out.Int((int32_t)saved.Plazas.ElementNum());
-    for (uint32_t i = 0; i < saved.Plazas.ElementNum(); i++) {
-        const SavePlaza* plaza = saved.Plazas[i];
-        out.Bytes(&plaza->Position, 12);
-        out.Int(plaza->ValueA);
-        out.Bytes(plaza->Flags, 3);
-        out.Int(plaza->ValueB);
-    }
-}
-
-static bool LoadCityPlazasFromSaveFileBin(SaveReader& in, SavedGameValues& saved, int32_t version)
-{
-    if (version < 136) {
-        return true;                           // the block of such files is not read
-    }
-    const wChar* name = L"LoadCityPlazasFromSaveFileBin";
-    int32_t count = 0;
-    if (!ReadTaggedHead(in, name, SAVE_LONG_TAG_UNITS) || !in.Count(&count, 12 + 4 + 3 + 4, name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count && in.Ok; i++) {
-        SavePlaza* plaza = saved.Plazas.AddNew();
-        in.Bytes(&plaza->Position, 12);
-        in.Int(&plaza->ValueA);
-        in.Bytes(plaza->Flags, 3);
-        in.Int(&plaza->ValueB);
-    }
-    return in.Ok;
-}
-
 // A notification of the notifications table: an entry of the same id is refreshed
 // (its display time starts again), else one is added.
 static void AddHUDNotification(SavedGameValues& saved, int32_t id)
@@ -755,8 +695,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteIntList(out, saved.TutorialHintsShown);
     out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
     out.Ok = out.Ok && game->NavMeshGraph.WriteSaveBlock(file);
-    WriteTornadoBlock(out);
-    WritePlazaBlock(out, saved);
+    out.Ok = out.Ok && SaveTornadoToSaveFileBin(GetTornado(), file) && SaveCityPlazasToSaveFileBin(GetCityPlazas(), file);
 
     out.Bytes(saved.ConsumptionSurcharges, 8);
     out.Byte(saved.FireActive);
@@ -1104,11 +1043,12 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
             return false;
         }
     }
-    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(&game->NavMeshGraph, file, version)) || (version >= 103 && !LoadTornadoFromSaveFileBin(in))) {
+    if ((version >= 48 && !LoadNavMeshFromSaveFileBin(&game->NavMeshGraph, file, version)) ||
+        !LoadTornadoFromSaveFileBin(GetTornado(), file, version)) {
         return false;
     }
     InitCityPlazas();
-    return version < 135 || LoadCityPlazasFromSaveFileBin(in, saved, version);
+    return LoadCityPlazasFromSaveFileBin(GetCityPlazas(), file, version);
 }
 
 static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
@@ -1238,7 +1178,6 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.Chronicle.DeleteAllPointers();
     s.Notifications.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
-    s.Plazas.DeleteAllPointers();
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();

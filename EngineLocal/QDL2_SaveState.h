@@ -58,13 +58,6 @@ struct SaveCarriage {
     int32_t  ActorId = -1;
 };
 
-struct SavePlaza {
-    qeFloat3 Position;
-    int32_t  ValueA = 0;
-    uint8_t  Flags[3] = {};
-    int32_t  ValueB = 0;
-};
-
 struct SaveQuest {
     int32_t                 State = 0;
     CGrowableArray<int32_t> Objectives;        // objective counters in order
@@ -119,7 +112,6 @@ struct SavedGameValues {
     CContainer<SaveCarriage>       Carriages{ 16, 16 };
     CGrowableArray<int32_t>        TutorialHintsShown;
     int32_t                        TutorialState[5] = {};
-    CContainer<SavePlaza>          Plazas{ 16, 16 };
 
     float    ConsumptionSurcharges[2] = {};    // food; household goods
     uint8_t  FireActive = 0;

@@ -9,6 +9,7 @@
 #include "PlayThroughSaveChecks.h"
 #include "PlayThroughNatureChecks.h"
 #include "PlayThroughWildAnimalsChecks.h"
+#include "PlayThroughWorldActorsChecks.h"
 #include "PlayThroughBuildingsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
@@ -362,6 +363,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
     CheckCalendarInGame(play);                  // the days go on while the town runs
     clock.Mark("calendar");
     CheckWildAnimalsMoveInGame(play);           // the lairs' animals roam meanwhile
@@ -382,8 +384,10 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("second town hall");
     CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
     ASSERT_FALSE(HasFatalFailure());
-    GameStateDump town;
     clock.Mark("villagers walk");
+    CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
+    clock.Mark("plazas and ship");
+    GameStateDump town;
     QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("quick save");

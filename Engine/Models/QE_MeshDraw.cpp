@@ -1,6 +1,7 @@
 // Mesh drawing, the depth pre-pass and the camera constants (see QE_MeshDraw.h).
 
 #include "QE_MeshDraw.h"
+#include "Morvane_CityPlazas.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -743,7 +744,8 @@ void DrawSceneMeshes()
             DrawMesh(mesh, record, 0);
         }
     }
-    // The city plazas are drawn here once the world's plazas exist.
+    // The city plazas lie on the opaque ground and under whatever blends over it.
+    DrawCityPlazas(GetCityPlazas());
     for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
         QE_Mesh* mesh = list->Slots[i];
         if (mesh->InUse && (mesh->RenderClass & MESH_CLASS_BLENDED)) {

@@ -178,6 +178,19 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
                        FloatStack.Get_variable(c->OperandIndex[2]), IntStack.Get_variable(c->OperandIndex[3]));
         return line;
     }
+    case 732: {                                // StartTornado: three numbers, checked and not used
+        for (int32_t slot = 0; slot < 3; slot++) {
+            float unused = 0.0f;
+            if (!ReadFloat(c, slot, &unused)) {
+                LogMessage(L"Error! ScriptError: ESC_Game ESFG_StartTornado var%d wrong type or not init (%d) (%s)", slot,
+                           line, ScriptPath);
+            }
+        }
+        if (GetScriptGameHooks().StartTornado) {
+            GetScriptGameHooks().StartTornado();
+        }
+        return line;
+    }
     // Stand-in: the Game object's autosave command comes with the script object bindings;
     // its case goes here and calls RequestScriptAutosave (EngineLocal/QDL2_SaveGame), which
     // asks for the save "Autosave" or logs "Autosave rejected!" when scripts forbade it.

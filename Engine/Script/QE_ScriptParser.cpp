@@ -62,6 +62,7 @@ const KeywordCode GameFunctions[] = {
     { L"AddTimer", 613 }, { L"DeleteTimer", 213 }, { L"CancelTimer", 249 }, { L"ShowTimer", 248 },
     { L"GetTimerExist", 622 }, { L"GetTimerTime", 623 }, { L"SetTimerTime", 624 }, { L"SetButtonClick", 629 },
     { L"ButtonClick", 649 }, { L"LoadLevel", 656 }, { L"ReleaseLevel", 655 }, { L"AddCameraShake", 638 },
+    { L"StartTornado", 732 },
 };
 
 uint16_t Lookup(const KeywordCode* table, size_t count, const wChar* name)

@@ -423,6 +423,8 @@ struct ScriptGameHooks {
     void (*CutsceneCameraSwitched)(bool on) = nullptr;
     // The game-flow state (1 while a game runs); null outside the game program.
     const int32_t* GameFlowState = nullptr;
+    // The StartTornado command's game side; null outside the game program.
+    void (*StartTornado)() = nullptr;
 };
 
 // What the camera statement keeps between statements beside the camera controller.

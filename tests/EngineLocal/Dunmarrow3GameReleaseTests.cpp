@@ -1,6 +1,7 @@
 // Releasing a game: both release orders leave every game list and the world empty, free
 // every object once and write no leak line; the end-of-program release also empties the
 // tutorial steps and the texts, and the game's engine release walks its numbered steps.
+#include "Morvane_CityPlazas.h"
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
@@ -80,7 +81,8 @@ protected:
         g.HumanPathQueue.Incoming.Add(villager);
         g.World.RemoveObject(stone, 30.0f);    // queued for a later frame that never comes
         g.Saved.Chronicle.AddNew();
-        g.Saved.Plazas.AddNew();
+        InitCityPlazas(GetCityPlazas(), nullptr, 1);
+        AddCityPlazaTiles(GetCityPlazas(), qeFloat2(0, 0), qeFloat2(2, 1), 0);
         g.Saved.Carriages.AddNew();
         g.Saved.Quests.AddNew();
         g.ResearchRequests.AddNew();
@@ -106,7 +108,7 @@ protected:
             { "villagers", g.Villagers.Humans.ElementNum() }, { "updated villagers", g.Villagers.UpdateList.ElementNum() },
             { "async villagers", g.AsyncUpdateHumans.ElementNum() },
             { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.Saved.Chronicle.ElementNum() },
-            { "plazas", g.Saved.Plazas.ElementNum() }, { "carriages", g.Saved.Carriages.ElementNum() },
+            { "plazas", GetCityPlazas()->Tiles.ElementNum() }, { "carriages", g.Saved.Carriages.ElementNum() },
             { "quests", g.Saved.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
         };
         for (const auto& list : lists) {

@@ -192,6 +192,9 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "TreeModels:\t0\t0\t0",
         "NatureInView:\t0\t0",
         "WildAnimals:\t0\t0\t0",
+        "Plazas:\t0\t0",
+        "Ship:\t0",
+        "Tornado:\t0\t0.00\t0.00\t0\t0\t0",
         "End",
     };
     ClearGlobalScriptVariables();

@@ -1,5 +1,6 @@
 // The save game: a round trip through the file, old versions written by a small
 // fixture writer, a save that fails half way, damaged files and the save names.
+#include "Morvane_CityPlazas.h"
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
@@ -54,7 +55,7 @@ void ClearGameForLoad()
     s.Notifications.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
-    s.Plazas.DeleteAllPointers();
+    ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
@@ -165,7 +166,11 @@ protected:
         s.Carriages.AddNew()->ActorId = 77;
         AppendValue(s.TutorialHintsShown, 3);
         s.TutorialState[4] = 9;
-        s.Plazas.AddNew()->ValueB = 11;
+        while (GameGlobal.PlazaTemplates.ElementNum() < 2) {
+            GameGlobal.PlazaTemplates.AddNew();
+        }
+        InitCityPlazas();
+        AddCityPlazaTiles(GetCityPlazas(), qeFloat2(10, -20), qeFloat2(13, -18), 1);
         s.FireActive = 0;
         s.ConsumptionSurcharges[1] = 0.25f;
         ScriptGlobalInt* gold = s.ScriptInts.AddNew();
@@ -277,6 +282,11 @@ TEST_F(SaveGame, TheTerrainsTileWordsGoIntoTheSaveAndComeBack)
     terrain->GetTerrainChunk({ 0, 0 }, 0)->TileFlags[0][0] = 0x4C2;
     terrain->GetTerrainChunk({ 4, 6 }, 0)->TileFlags[77][12] = 0x13;
     terrain->GetTerrainChunk({ 7, 7 }, 0)->TileFlags[129][129] = 0x4000;
+    // The running game's plazas are paved on this ground, so their bits are in the words saved.
+    ReleaseCityPlazas(GetCityPlazas());
+    InitCityPlazas();
+    AddCityPlazaTiles(GetCityPlazas(), qeFloat2(10, -20), qeFloat2(13, -18), 1);
+    ASSERT_NE(0, terrain->GetTileFlagsAtGridPoint(11, -19) & 0x4000);
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Terrain.zrs"));
     const std::string file = ReadAll(L"Saves\\Terrain.zrs");
     const size_t block = file.find(Utf16Field(L"Terrain", 8));

@@ -155,9 +155,19 @@ struct ForestPlantSpot {
     void*    Chunk = nullptr;                  // the terrain chunk, may be null
 };
 
+// A decorative ship sailing its level path (the ships' module moves it).
 class CMVOrvaneShip : public QEActor {
 public:
-    CMVOrvaneShip() { Kind = KIND_SHIP; }
+    int32_t ShipRow = 1;                       // row of the ships table that gives the model, 1 to 3
+    int32_t State = 0;                         // 1 sailing; anything else is not moved
+    float   SeaLevel = -3.0f;                  // the height it floats at
+    float   Elapsed = 0.0f;                    // game time since creation
+    float   PitchAmplitude = 0.033f;
+    float   PitchFrequency = 1.0f;             // radians per second
+    int32_t Waypoint = 0;                      // the path point it steers for
+    float   SpeedFactor = 1.0f;                // of the last step
+
+    CMVOrvaneShip() { Kind = KIND_SHIP; ForwardVector = qeFloat3(1.0f, 0.0f, 0.0f); }
 };
 
 class CMVOrvaneSceneryAnimal : public QEActor {};

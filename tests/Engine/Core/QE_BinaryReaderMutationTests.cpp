@@ -15,6 +15,8 @@
 // helpers) and one TEST_F line that runs it. The damage, the watchdog and the run of a
 // row are shared (Support/MutationHarness.h): the launcher's mod archives, which this
 // program does not link, have their rows in Launcher/TesrikanMutationTests.cpp.
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Tornado.h"
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
@@ -34,6 +36,7 @@
 #include "QE_WaveFile.h"
 #include "QE_ScriptSystem.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3GameRelease.h"
 #include "Morvane_BuildingTemplates.h"
@@ -158,7 +161,7 @@ void ClearLoadedGame()
     s.Notifications.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
-    s.Plazas.DeleteAllPointers();
+    ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
@@ -224,7 +227,11 @@ std::string MakeSaveSeed()
     s.EnactedPolicies.AddNew()->Counter = 3;
     s.Carriages.AddNew()->ActorId = 9;
     AppendValue(s.TutorialHintsShown, 1);
-    s.Plazas.AddNew()->ValueA = 4;
+    if (GameGlobal.PlazaTemplates.ElementNum() == 0) {
+        GameGlobal.PlazaTemplates.AddNew();
+    }
+    InitCityPlazas();
+    AddCityPlazaTiles(GetCityPlazas(), qeFloat2(-70, -70), qeFloat2(-67, -67), 0);
     copywchar(L"$Gold", s.ScriptInts.AddNew()->Name);
     copywchar(L"$Flag", s.ScriptBools.AddNew()->Name);
     CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
@@ -250,7 +257,7 @@ std::string GameState()
                     (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
                     s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), s.Chronicle.ElementNum(),
                     s.Notifications.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
-                    s.Plazas.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
+                    (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
                     GameGlobal.Player.Weather.Timeline.ElementNum() });
 }
@@ -833,6 +840,94 @@ bool ReadPathBlock(const std::string& bytes)
     if (LevelPath->PointCount() != points || Narrow(LevelPath->GetKeyName()) != name) {
         return ::testing::AssertionFailure() << "read back " << LevelPath->PointCount() << " of " << points << " points";
     }
+    return ::testing::AssertionSuccess();
+}
+
+
+// Plazas: a set of three types of its own with a 4 x 3 field and two loose tiles.
+std::unique_ptr<CityPlazaSet> PlazaTarget;
+std::unique_ptr<PlazaTemplate> PlazaTemplateTarget;
+
+void PlazaReset()
+{
+    PlazaTarget = std::make_unique<CityPlazaSet>();
+    InitCityPlazas(PlazaTarget.get(), nullptr, 3);
+}
+
+std::string PlazaBlockSeed()
+{
+    PlazaReset();
+    AddCityPlazaTiles(PlazaTarget.get(), qeFloat2(-20, 30), qeFloat2(-16, 33), 0);
+    AddCityPlazaTiles(PlazaTarget.get(), qeFloat2(100, -7), qeFloat2(101, -6), 2);
+    AddCityPlazaTiles(PlazaTarget.get(), qeFloat2(-500, 400), qeFloat2(-499, 401), 1);
+    return FileBytesOf(L"Mutations\\PlazasBack.bin",
+                       [](QE_FileIO* f) { return SaveCityPlazasToSaveFileBin(PlazaTarget.get(), f); });
+}
+
+bool ReadPlazaBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedPlazas.bin", bytes,
+                         [](QE_FileIO* f) { return LoadCityPlazasFromSaveFileBin(PlazaTarget.get(), f, SaveFormatVersion); });
+}
+
+// A read block binds every tile to a mesh of its type in the grid slot of its cell, and
+// writes back a block of the same form.
+::testing::AssertionResult PlazaBlockIsSound(const std::string&)
+{
+    const CityPlazaSet* set = PlazaTarget.get();
+    for (uint32_t i = 0; i < set->Tiles.ElementNum(); i++) {
+        const CityPlazaTile* t = set->Tiles[i];
+        if (t->PlazaType < 0 || t->PlazaType >= 3 || t->Mesh != set->Meshes[(uint32_t)t->PlazaType] ||
+            set->At((int32_t)t->Position.x, (int32_t)t->Position.z) != t) {
+            return ::testing::AssertionFailure() << "tile " << i << " is not bound where it lies";
+        }
+    }
+    const std::string back = FileBytesOf(L"Mutations\\PlazasAgain.bin",
+                                         [](QE_FileIO* f) { return SaveCityPlazasToSaveFileBin(PlazaTarget.get(), f); });
+    if (back.size() != 24u + set->Tiles.ElementNum() * 23u) {
+        return ::testing::AssertionFailure() << "wrote back " << back.size() << " bytes";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The tornado: one of the test's own on a route of five points.
+std::unique_ptr<CMVTornado> TornadoTarget;
+
+std::string TornadoBlockSeed()
+{
+    TornadoTarget = std::make_unique<CMVTornado>();
+    CContainer<qeFloat3> route(8, 8);
+    for (int i = 0; i < 5; i++) {
+        route.AddValue(qeFloat3(-300.0f + 150.0f * i, 0.0f, 40.0f * (i % 2)));
+    }
+    CreateTornado(TornadoTarget.get(), 2, &route);
+    TornadoTarget->Waypoint = 2;
+    return FileBytesOf(L"Mutations\\TornadoBack.bin", [](QE_FileIO* f) { return SaveTornadoToSaveFileBin(TornadoTarget.get(), f); });
+}
+
+bool ReadTornadoBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedTornado.bin", bytes,
+                         [](QE_FileIO* f) { return LoadTornadoFromSaveFileBin(TornadoTarget.get(), f, SaveFormatVersion); });
+}
+
+std::string TornadoState()
+{
+    return Counts({ (size_t)TornadoTarget->Running(), (size_t)TornadoTarget->Route.PointCount() });
+}
+
+// A read tornado has no more route points than the block's bytes hold, and steps safely
+// whatever its saved waypoint.
+::testing::AssertionResult TornadoBlockIsSound(const std::string& bytes)
+{
+    if (TornadoTarget->Route.PointCount() * 12u > bytes.size()) {
+        return ::testing::AssertionFailure() << TornadoTarget->Route.PointCount() << " points from " << bytes.size() << " bytes";
+    }
+    if (TornadoTarget->Running() != (TornadoTarget->Route.PointCount() > 0)) {
+        return ::testing::AssertionFailure() << "a tornado without a route runs, or one with a route does not";
+    }
+    TornadoTarget->UpdateTornado(0.5f);
+    ReleaseTornado(TornadoTarget.get());
     return ::testing::AssertionSuccess();
 }
 
@@ -2296,6 +2391,25 @@ const std::vector<MutationReader>& Readers()
           [] { Field = std::make_unique<CZQRUniversalField>(); },
           [](const std::string& b) { return ReadFieldFile(Field.get(), L"Mutations\\Field.ufd", b); }, FieldState, nullptr,
           FieldFileWritesBackTheSame, [] { Field.reset(); } },
+        { "plaza save block", PlazaBlockSeed, PlazaReset, ReadPlazaBlock,
+          [] { return Counts({ PlazaTarget->Tiles.ElementNum() }); }, nullptr, PlazaBlockIsSound,
+          [] { PlazaTarget.reset(); } },
+        { "tornado save block", TornadoBlockSeed, [] { ReleaseTornado(TornadoTarget.get()); }, ReadTornadoBlock,
+          TornadoState, nullptr, TornadoBlockIsSound, [] { TornadoTarget.reset(); } },
+        { "plaza template file", [] { return ReadFileBytes(L"Data\\Plazas\\PlazaBrick.plz"); },
+          [] { PlazaTemplateTarget = std::make_unique<PlazaTemplate>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Plaza.plz", b);
+              ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string&) {
+              return wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) < (size_t)PLAZA_MATERIAL_CHARS
+                         ? ::testing::AssertionSuccess()
+                         : ::testing::AssertionFailure() << "the material name fills its whole field";
+          },
+          [] { PlazaTemplateTarget.reset(); } },
         { "sun block", SunBlockSeed, [] { Sun = std::make_unique<CMVSun>(); }, ReadSunBlock, nullptr, nullptr,
           SunBlockIsSound, [] { Sun.reset(); } },
         { "level path block", PathBlockSeed, [] { LevelPath = std::make_unique<CMVPath>(); }, ReadPathBlock, nullptr,
@@ -2397,6 +2511,9 @@ TEST_F(MutationHarness, TextAssemblies) { RunReader("assembly (text .asb)"); }
 TEST_F(MutationHarness, TextAnimationClips) { RunReader("clip (text .ani)"); }
 TEST_F(MutationHarness, LevelPathBlocks) { RunReader("level path block"); }
 TEST_F(MutationHarness, SunBlocks) { RunReader("sun block"); }
+TEST_F(MutationHarness, PlazaSaveBlocks) { RunReader("plaza save block"); }
+TEST_F(MutationHarness, TornadoSaveBlocks) { RunReader("tornado save block"); }
+TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or
