@@ -224,6 +224,8 @@ void LoadSaveOrNewGame()
     QEngine->LoadResetPoint = qeFloat3(0.0f, -10000.0f, 0.0f);
 
     // 3: the game's per-game lists and the per-game parts of the player.
+    ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     for (auto& list : game.NotificationLists) {
         ClearBorrowed(list);
     }

@@ -42,11 +42,6 @@
 // The game's objects, one group each. Both release orders below are made of these;
 // a group whose objects come with a later part of the game calls its stand-in.
 
-void ReleaseAnnualLog()
-{
-    GameGlobal.Saved.Chronicle.DeleteAllPointers();
-}
-
 // The quest manager's entries and the saved states matched to them by position; the
 // quest manager is set up again for the next game.
 static void ReleaseQuests()

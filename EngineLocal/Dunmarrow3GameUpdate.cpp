@@ -636,6 +636,8 @@ static void UpdateRunningCity(QE_EngineGlobalClass* engine)
     UpdateFire(engine);
     Step("BonusesAndGameOver");
     UpdateBonusesAndGameOver(engine);
+    Step("Notifications");
+    UpdateHUDNotifications();
 }
 
 // The front end keeps the menu's scenery alive: the ambience, the levels and the effects.

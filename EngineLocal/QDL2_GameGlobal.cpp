@@ -48,6 +48,9 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     HumanPathServices.PostPathRequest = PostHumanPathRequest;
     InstallHumanLifeServices();
     ScreenView.ViewValueCurve = &ViewValueCurve;
+    if (this == &GameGlobal) {
+        InitHUDNotificationList();             // the game's one notice list, from the start
+    }
 }
 
 QDL2_GameGlobalClass::VillagerManager::VillagerManager()

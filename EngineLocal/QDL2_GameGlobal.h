@@ -33,6 +33,8 @@
 #include "Dunmarrow3PathRequests.h"
 #include "QDL2_TextTokens.h"
 #include "QDL2_SaveState.h"
+#include "QDL2_AnnualLog.h"
+#include "QDL2_HUDNotifications.h"
 #include "QDL2_GameState.h"
 #include "QDL2_FloatingLabels.h"
 #include "QDL2_ScriptServices.h"
@@ -363,6 +365,8 @@ public:
     FloatingLabelList*      TimedMarkerList = nullptr;   // the floating labels over world objects
 
     // Saving and loading.
+    CContainer<AnnualLogEntry> AnnualLog{ 64, 64 };   // the city's chronicle, oldest first
+    HUDNotificationList     Notifications;     // the HUD notices, newest last
     SavedGameValues         Saved;              // header, camera, trailer and inline-block values
     int32_t                 LoadedSaveVersion = 0;   // version of the save being (or last) loaded
     uint8_t                 SavePictureFlag = 0;     // the frame renderer copies the next frame

@@ -146,11 +146,6 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
     villager->RemovalFlag = 1;
 }
 
-void AddHUDNotification(int32_t row, int32_t value, int32_t extra)
-{
-    LogMessage(L"AddHUDNotification %d (%d, %d)", row, value, extra);
-}
-
 void UpdateFreeWildAnimals() {}
 void UpdateWildAnimal(CMVOrvaneWildAnimal*) {}
 void UpdateDomesticAnimals() {}
@@ -522,8 +517,8 @@ void InitPlayerRadiusMask(CMVPlayer*) {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
-// No city simulation, player tools, research tree, quests or annual log yet: nothing to
-// reset, set or record.
+// No city simulation, player tools, research tree or quests yet: nothing to reset, set
+// or record.
 void ResetCityForLoad(CMVPlayer*) {}
 void ResetPlayerToolsForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
@@ -534,8 +529,18 @@ int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a tr
 void ResetResearchRecords() {}
 void CompleteResearchTreeEntry(int32_t) {}
 void InitQuestManager() {}
+// Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
+// position, until the manager with its quest records lands.
+int32_t GetQuestCount()
+{
+    return (int32_t)GameGlobal.Saved.Quests.ElementNum();
+}
+int32_t GetQuestState(int32_t index)
+{
+    CContainer<SaveQuest>& quests = GameGlobal.Saved.Quests;
+    return index >= 0 && (uint32_t)index < quests.ElementNum() ? quests[(uint32_t)index]->State : 0;
+}
 void SetCitySimulationValue(int32_t) {}
-void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}

@@ -111,8 +111,6 @@ void FinishPopulationMember(CMVOrvaneHuman* person);                // before it
 // references exist, the week's removal counter is raised and the villager is queued to
 // leave the population (finished and taken out by the population step).
 void HumanDiedOrLeave(CMVOrvaneHuman* villager);
-// A HUD notice of the notification table's row; logged until the HUD notices exist.
-void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
@@ -354,7 +352,7 @@ void UpdateEventPanel();
 void UpdateTutorialPanel();
 void UpdateTooltipPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
-                                               // GameGlobal.Saved.Notifications, read with its lock held
+                                               // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitClassHintLabels();
 void LayoutBuildMenuButtons();
@@ -402,9 +400,6 @@ struct NotificationIconList {
     int32_t                      UsedLabels = 0;
 };
 extern NotificationIconList NotificationIcons;
-// The city's HUD notices are the game's one notification list, GameGlobal.Saved.Notifications
-// under GameGlobal.Saved.NotificationsLock: the save block writes and restores the list the
-// HUD rows show.
 // The player's amount of a resource kind in the city stock; no stock until the city lands.
 
 // Developer tool windows.
@@ -479,12 +474,13 @@ int32_t GetRequestedMusicSlot();               // the track the music queue asks
 void ResetResearchRecords();
 void CompleteResearchTreeEntry(int32_t row);   // also meets the requirement of the entry's name
 void InitQuestManager();
+// The quest list: how many quests it holds and the state of one (0 waiting, 2 ready, 3 shown,
+// 4 done; 0 for an index outside the list). Stand-in until the quest manager lands.
+int32_t GetQuestCount();
+int32_t GetQuestState(int32_t index);
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
-void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* textKey, int32_t a,
-                  int32_t b, int32_t c);
 
 // Objects of a running game whose owners come later, released in the game flow's order.
-void ReleaseAnnualLog();                       // the game's release (Dunmarrow3GameRelease)
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)

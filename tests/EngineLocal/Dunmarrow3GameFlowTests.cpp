@@ -291,7 +291,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     s.CampaignStage = 3;
     s.EventCounter = 7;
     s.Animals.Add(new SaveNamedText());
-    s.Notifications.Add(new SaveNotification());
+    GameGlobal.Notifications.Notices.Add(new HUDNotification());
     AppendValue(s.Crops, 2);
     // Labels over objects of the game before: the switch empties the whole list, since
     // their objects do not outlive that game.
@@ -318,7 +318,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(0, s.CampaignStage);
     EXPECT_EQ(0, s.EventCounter);
     EXPECT_EQ(0u, s.Animals.ElementNum());
-    EXPECT_EQ(0u, s.Notifications.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.Notifications.Notices.ElementNum());
     EXPECT_EQ(0, s.Crops.Size);
     EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
     EXPECT_EQ(2, s.MapPreset);

@@ -79,7 +79,7 @@ protected:
         villager->MovementPathStatus = PATH_QUEUED;
         g.HumanPathQueue.Incoming.Add(villager);
         g.World.RemoveObject(stone, 30.0f);    // queued for a later frame that never comes
-        g.Saved.Chronicle.AddNew();
+        g.AnnualLog.AddNew();
         g.Saved.Plazas.AddNew();
         g.Saved.Carriages.AddNew();
         g.Saved.Quests.AddNew();
@@ -105,7 +105,7 @@ protected:
             { "fences", g.Fences.ElementNum() }, { "bridges", g.Bridges.ElementNum() }, { "ships", g.Ships.ElementNum() },
             { "villagers", g.Villagers.Humans.ElementNum() }, { "updated villagers", g.Villagers.UpdateList.ElementNum() },
             { "async villagers", g.AsyncUpdateHumans.ElementNum() },
-            { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.Saved.Chronicle.ElementNum() },
+            { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.AnnualLog.ElementNum() },
             { "plazas", g.Saved.Plazas.ElementNum() }, { "carriages", g.Saved.Carriages.ElementNum() },
             { "quests", g.Saved.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
         };

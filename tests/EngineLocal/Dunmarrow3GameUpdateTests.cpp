@@ -110,7 +110,7 @@ const std::vector<std::string> Head = { "Time", "Statistics", "InputMode", "Worl
 const std::vector<std::string> City = {
     "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Terrain",
     "Villagers", "VillagersSecondPass", "Population", "NatureAndAnimals", "Campaign", "ResearchRequests",
-    "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver" };
+    "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver", "Notifications" };
 const std::vector<std::string> Tail = {
     "ScriptSystem", "Clocks", "Cursor", "GuiPanels", "GamePanels", "TownCentre", "Shortcuts", "DeveloperScript",
     "SaveRequest", "SavePicture", "ScreenEffects", "SoundListener", "SoundQueue" };
