@@ -591,6 +591,10 @@ static void UpdateBonusesAndGameOver(QE_EngineGlobalClass* engine)
         UpdateTimedBonuses();
     }
     if (GameGlobal.Villagers.Humans.ElementNum() == 0 && !TownCentreBeingPlaced()) {
+        if (!GameGlobal.GameOverShown) {
+            SetEventFailMusic();
+            PlayEventMusic();
+        }
         ShowGameOverPanel();
     }
     GameGlobal.CalendarTime += engine->FrameDelta;

@@ -35,6 +35,7 @@
 #include "QDL2_SaveState.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_HUDNotifications.h"
+#include "QDL2_MusicList.h"
 #include "QDL2_GameState.h"
 #include "QDL2_FloatingLabels.h"
 #include "QDL2_ScriptServices.h"
@@ -337,7 +338,7 @@ public:
     CRefContainer<GameLevelRef> LevelListB;    // borrowed: levels it releases
     EngineMutex             CityStockLock;
     CContainer<StockEntryRecord> CityStock;
-    CContainer<MusicListEntry>   MusicList;
+    MusicManager                 Music;             // the menu, in-game and event music
     CContainer<TownOverviewEntry> TownOverviewLists[2];
     float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27

@@ -31,53 +31,6 @@ bool TornadoExists() { return false; }
 
 bool IsGuiWheelFree() { return true; }
 
-// The music manager's channel switches. Until it reads the music list, the first music row
-// of the sound table is the menu track and there is no game track. The sound unit's
-// current music is the track meant to be heard (a game's load stops it and lets go of the
-// others), so the menu track is loaded afresh whenever it is not the current one.
-static int32_t MenuMusicSlot = -1;
-
-static int32_t MakeMenuMusicSlot()
-{
-    for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
-        if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
-            continue;
-        }
-        const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
-        const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
-        return slot;
-    }
-    LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
-    return -1;
-}
-
-void PlayMenuMusic()
-{
-    SoundUnit* unit = GetSoundUnit();
-    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
-        return;                                // the menu track plays already
-    }
-    if (unit->CurrentMusic != -1) {
-        QEngine->SoundQueue.AddStopMusicItem(unit->CurrentMusic, 1.0f);
-    }
-    MenuMusicSlot = MakeMenuMusicSlot();
-    unit->CurrentMusic = MenuMusicSlot;
-    if (MenuMusicSlot >= 0) {
-        QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
-    }
-}
-
-void ResumeGameMusic()
-{
-    SoundUnit* unit = GetSoundUnit();
-    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
-        QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
-        unit->CurrentMusic = -1;               // no game track until the music list is read
-    }
-}
-
-
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
 void SetInGameEditorMode(bool on)
@@ -295,7 +248,6 @@ CContainer<ScriptNebula>* GetNebulaList()
     return &nebulae;
 }
 
-void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
 
 
 int32_t GetPlayPhase() { return PLAY_PHASE_NORMAL; }
@@ -497,7 +449,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
 void LoadShockwaves() {}
-void LoadMusicList() {}                        // the game's music list stays empty
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
 void LoadDomesticAnimalModels() {}
@@ -524,8 +475,6 @@ void ResetPlayerToolsForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
-int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
 void ResetResearchRecords() {}
 void CompleteResearchTreeEntry(int32_t) {}
 void InitQuestManager() {}

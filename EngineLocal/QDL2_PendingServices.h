@@ -25,11 +25,6 @@ bool TornadoExists();                          // the tornado's assembly is pres
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// The music manager's channel switches: the menu track when the main menu shows, the game
-// track when the menu closes over a running town. Until the music list file is read, the
-// first music row of the sound table is the menu track and there is no game track.
-void PlayMenuMusic();
-void ResumeGameMusic();
 
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the
@@ -258,10 +253,6 @@ struct ScriptNebula {
 CContainer<ScriptNebula>* GetNebulaList();
 
 
-// The music queue: starts the next track of the music list when the current one has
-// ended. Filled by the music manager once it reads the music list; until then there is no
-// queue and nothing is started.
-void UpdateMusicQueue();
 
 
 // Panels whose code comes with later issues: the game's panel passes call their set-up,
@@ -447,11 +438,9 @@ void SetAutomaticWorkerDistribution(bool on);
 class CMVPlayer;
 class CMVOrvaneShip;
 class CMVOrvaneBridge;
-struct MusicListEntry;
 
 // Core initialisation, once per run.
 void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
-void LoadMusicList();                          // "Data\Sound\MusicList.mvml" into the game's music list
 void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
 void LoadDomesticAnimalModels();
@@ -469,8 +458,6 @@ void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, 
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);
-void StartMusic(CContainer<MusicListEntry>* queue, int32_t track);
-int32_t GetRequestedMusicSlot();               // the track the music queue asks for, -1 none
 void ResetResearchRecords();
 void CompleteResearchTreeEntry(int32_t row);   // also meets the requirement of the entry's name
 void InitQuestManager();
