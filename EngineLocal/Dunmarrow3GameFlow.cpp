@@ -405,6 +405,9 @@ static bool BuildWorld(const wChar* loadName)
     PlaceMinimapSprite();
     LogLoadTimer(L"LoadTimer_2_%0.6f");
     InitPlayerCity(&game.Player);
+    // Every bonus of the table at 0 before any research or policy applies; a saved game's
+    // values are then read into them by key.
+    InitGlobalBonusManager(&game.Player.GlobalBonuses);
     game.Player.Resources.InitCityResources();   // before the starting stock or the saved one
     if (!saved && game.NewGameMode == GAME_MODE_NO_STATISTICS) {
         CompleteResearchTree();

@@ -187,8 +187,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
-                 L"LoadGlobalBonusManagerFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveBridgeToSaveFileBin, LoadBridgeFromSaveFileBin, L"Bridge", L"LoadBridgeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
@@ -478,6 +476,13 @@ void InitCityPopulationAndResources(CMVPlayer*) {}
 void ResetResearchRecords() {}
 void CompleteResearchTreeEntry(int32_t) {}
 void InitQuestManager() {}
+// Stand-in for the social policies' adopted list with each level's bonus pairs: until the
+// policies land no policy is adopted, so the bonuses' policy values stay 0.
+int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list)
+{
+    *list = nullptr;
+    return 0;
+}
 // Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
 // position, until the manager with its quest records lands.
 int32_t GetQuestCount()

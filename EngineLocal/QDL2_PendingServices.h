@@ -158,8 +158,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 // its tag and a list that must be empty (a non-empty one is refused, logged).
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
-bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
-bool LoadGlobalBonusManagerFromSaveFileBin(QE_FileIO* file);
 bool SaveBridgeToSaveFileBin(QE_FileIO* file);
 bool LoadBridgeFromSaveFileBin(QE_FileIO* file);
 bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
@@ -465,6 +463,10 @@ void InitQuestManager();
 // 4 done; 0 for an index outside the list). Stand-in until the quest manager lands.
 int32_t GetQuestCount();
 int32_t GetQuestState(int32_t index);
+// The adopted policies with their levels' bonus pairs, for the global bonuses (stand-in:
+// none until the social policies land).
+struct AdoptedPolicyBonuses;
+int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list);
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
 
 // Objects of a running game whose owners come later, released in the game flow's order.

@@ -866,7 +866,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteWildAnimalsBlock(out, game);
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
-    out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
+    out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgeToSaveFileBin(file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
@@ -1182,7 +1182,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
         return false;
     }
-    if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(file)) ||
+    if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
         (version >= 6 && !LoadBridgeFromSaveFileBin(file)) ||
         !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version)) {
         return false;

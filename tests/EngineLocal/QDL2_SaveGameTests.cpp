@@ -477,7 +477,7 @@ struct FixtureSave {
         EmptyBlock(L"Human");
         if (v >= 139) EmptyBlock(L"Carriag");
         if (v >= 5) EmptyBlock(L"FarmFi");
-        if (v >= 13) EmptyBlock(L"GlBonus");
+        if (v >= 13) { Tag(L"GlBonus"); Int(0); Int(0); if (v >= 16) Int(0); }   // base, total and policy lists
         if (v >= 6) EmptyBlock(L"Bridge");
         Tag(L"Weath"); Zeros(365 * 4 + 120); Int(0); Zeros(80);
         if (v >= 102) Bytes.push_back((char)StormLock);

@@ -1382,7 +1382,7 @@ std::string BuildingSeed()
                                      qeFloat3(), 0, 8);
         b->ActorId = 60 + i;
         b->WorkerIds.AddValue(3);
-        b->Inventory.AddValue(InventoryEntry{ 1, 2.0f });
+        b->Inventory.AddValue(InventoryItem{ 1, 2.0f });
         b->ShipCargo.AddNew()->Resource = 2;
         b->ProductionBonuses.AddValue(i);
         b->TradeDeals.DealSlots.AddNew();
