@@ -229,6 +229,7 @@ int ReleaseGame()
     LogMessage(L"ReleaseGame()");
     GameGlobal.TutorialSteps.DeleteAllPointers();
     ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     ClearTextTable(&MainTextList);
     if (EnglishTextListLoaded) {
         ClearTextTable(&EnglishTextList);
@@ -280,6 +281,7 @@ void ReleaseGameObjects()
 {
     LogMessage(L"ReleaseGameObjects");
     ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();
