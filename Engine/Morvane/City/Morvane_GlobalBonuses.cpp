@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cwchar>
+#include <vector>
 
 GlobalBonusServices GlobalBonusServicesTable;
 
@@ -131,8 +132,10 @@ bool WriteGlobalBonusBlock(const GlobalBonusManager* bonuses, QE_FileIO* file)
            WriteList(file, bonuses->TotalList) && WriteList(file, bonuses->PolicyList);
 }
 
-// Values by key into the list; a key the list lacks is passed over.
-static bool ReadList(QE_FileIO* file, CContainer<GlobalBonusEntry>& list)
+// One saved list, kept aside until the whole block has been read.
+typedef std::vector<GlobalBonusEntry> SavedBonusList;
+
+static bool ReadList(QE_FileIO* file, SavedBonusList* list)
 {
     const int64_t recordSize = GLOBAL_BONUS_KEY_UNITS * 2 + 4;
     int32_t count = 0;
@@ -145,18 +148,25 @@ static bool ReadList(QE_FileIO* file, CContainer<GlobalBonusEntry>& list)
                    (int)file->BytesLeft());
         return false;
     }
-    for (int32_t i = 0; i < count; i++) {
-        GlobalBonusEntry read;
+    list->resize((size_t)count);
+    for (GlobalBonusEntry& read : *list) {
         if (!file->ReadBytes(read.Key, GLOBAL_BONUS_KEY_UNITS * 2) || !file->ReadBytes(&read.Value, 4)) {
             LogMessage(L"Error! LoadGlobalBonusManagerFromSaveFileBin block cut short");
             return false;
         }
         read.Key[GLOBAL_BONUS_KEY_UNITS - 1] = 0;
+    }
+    return true;
+}
+
+// Values by key into the list; a key the list lacks is passed over.
+static void ApplyList(const SavedBonusList& saved, CContainer<GlobalBonusEntry>& list)
+{
+    for (const GlobalBonusEntry& read : saved) {
         if (GlobalBonusEntry* entry = FindIn(list, read.Key)) {
             entry->Value = read.Value;
         }
     }
-    return true;
 }
 
 bool LoadGlobalBonusManagerFromSaveFileBin(GlobalBonusManager* bonuses, QE_FileIO* file, int32_t version)
@@ -167,8 +177,14 @@ bool LoadGlobalBonusManagerFromSaveFileBin(GlobalBonusManager* bonuses, QE_FileI
         return false;
     }
     LogMessage(L"LoadGlobalBonusManagerFromSaveFileBin <%s>", tag);
-    if (!ReadList(file, bonuses->BaseList) || !ReadList(file, bonuses->TotalList)) {
+    // A damaged block changes no value: the lists are read whole before any is applied.
+    SavedBonusList base, total, policy;
+    const bool policies = version >= FIRST_VERSION_WITH_POLICY_BONUSES;
+    if (!ReadList(file, &base) || !ReadList(file, &total) || (policies && !ReadList(file, &policy))) {
         return false;
     }
-    return version < FIRST_VERSION_WITH_POLICY_BONUSES || ReadList(file, bonuses->PolicyList);
+    ApplyList(base, bonuses->BaseList);
+    ApplyList(total, bonuses->TotalList);
+    ApplyList(policy, bonuses->PolicyList);
+    return true;
 }
