@@ -434,8 +434,8 @@ void StepFrame()
     UpdateEditorDebugSpheres();
     TraceStep("CountDownCityTimedSound");
     CountDownCityTimedSound(&GameGlobal.Player, engine->FrameDelta);
-    TraceStep("UpdateMusicQueue");
-    UpdateMusicQueue();
+    TraceStep("UpdateGameMusic");
+    UpdateGameMusic();
     // The weather's ambience follows the camera height; there is none outside a game.
     if (GameGlobal.GameFlowState == EGPS_INGAME) {
         TraceStep("UpdateAmbienceByCameraHeight");

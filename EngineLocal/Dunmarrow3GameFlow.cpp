@@ -172,15 +172,13 @@ static void ReleaseRunningGame()
 }
 
 // The music of the front end or the last game makes way for the game's: the script's
-// ambient track and the loaded songs go, the current track unless the game asks for it.
-static void PrepareMusicForLoad(bool newGame)
+// ambient track and the loaded songs go, the current track unless it is the in-game track
+// the music list asks for (a load while that track plays keeps it).
+static void PrepareMusicForLoad()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
     game.Flow.MusicStartPending = 1;
-    const wChar* key = game.StartSettings.LoadMapKey;
-    if (newGame && IsDlcActive(1) && wcslen(key) == 2 && (wcscmp(key, L"13") == 0 || wcscmp(key, L"14") == 0)) {
-        StartMusic(&game.MusicList, 0);
-    }
+    StartMusic();                              // every game begins with its first in-game track
     StopAmbientTrackForLoad();
     ReleaseMusicSounds();
     const int32_t requested = GetRequestedMusicSlot();
@@ -210,7 +208,6 @@ game finds the lists empty; then the resumable load runs to its end inside this 
 void LoadSaveOrNewGame()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    const bool newGame = !game.StartSettings.LoadFromSave;
     LogMessage(L"LoadSaveOrNewGame() %d  FSG: %d <%s>", game.GameFlowState, game.FSGFlag, game.StartSettings.LoadGamePath);
     if (game.GameFlowState == EGPS_LOADSAVEDGAME) {
         LogMessage(L"IMainGameLoop EGPS_LOADSAVEDGAME");
@@ -225,6 +222,8 @@ void LoadSaveOrNewGame()
     QEngine->LoadResetPoint = qeFloat3(0.0f, -10000.0f, 0.0f);
 
     // 3: the game's per-game lists and the per-game parts of the player.
+    ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     for (auto& list : game.NotificationLists) {
         ClearBorrowed(list);
     }
@@ -248,7 +247,7 @@ void LoadSaveOrNewGame()
     game.ResetSavedValuesForNextGame();
 
     // 4: music.
-    PrepareMusicForLoad(newGame);
+    PrepareMusicForLoad();
 
     // 5: the game's values.
     QEngine->GameSpeed = 0;
@@ -407,6 +406,9 @@ static bool BuildWorld(const wChar* loadName)
     PlaceMinimapSprite();
     LogLoadTimer(L"LoadTimer_2_%0.6f");
     InitPlayerCity(&game.Player);
+    // Every bonus of the table at 0 before any research or policy applies; a saved game's
+    // values are then read into them by key.
+    InitGlobalBonusManager(&game.Player.GlobalBonuses);
     game.Player.Resources.InitCityResources();   // before the starting stock or the saved one
     if (!saved && game.NewGameMode == GAME_MODE_NO_STATISTICS) {
         CompleteResearchTree();
@@ -512,7 +514,7 @@ static void FinishGameStart()
     AddLoadProgress(100.0f);
     ShowPanel(2);
     ShowPanel(0);
-    UpdateMusicQueue();
+    ResumeGameMusic();                         // the in-game channel from the first frame of play
     // The map's climate (table 47 column 8) came with the map's row; a saved game keeps
     // the timeline of its file. Both run the weather entry of the day.
     StartGameWeather(newGame);

@@ -59,7 +59,6 @@ static const int32_t PANEL_LEVEL_COUNTDOWN = 39;
 static const int32_t PANEL_KEYBOARD       = 53;
 static const int32_t PANEL_NEW_MAP        = 71;
 static const int32_t PANEL_HIDDEN_AT_START = 76;
-static const int32_t KIND_CAMPAIGN_NOTICE = 38;   // the one notification kind that takes the first row
 
 /*
 ================
@@ -360,18 +359,18 @@ static void UpdateHudWarningRows()
     TraceStep("UpdateHUDWarningsPanel");
     HUDWarningRowCount = 0;
     {
-        // The notices are the ones the save writes and restores; the list is held while its
-        // rows are read so that a save or load cannot change it under them.
-        EngineMutexGuard locked(GameGlobal.Saved.NotificationsLock);
-        CContainer<SaveNotification>& notices = GameGlobal.Saved.Notifications;
+        // The list is held while its rows are read so that a save or load cannot change it
+        // under them.
+        EngineMutexGuard locked(GameGlobal.Notifications.Lock);
+        CContainer<HUDNotification>& notices = GameGlobal.Notifications.Notices;
         for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-            if (notices[(uint32_t)i]->NotificationId == KIND_CAMPAIGN_NOTICE) {
+            if (notices[(uint32_t)i]->Id == NOTICE_CAMPAIGN_HOLD) {
                 UpdateHUDWarningsPanel(i);
                 break;
             }
         }
         for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-            if (notices[(uint32_t)i]->NotificationId != KIND_CAMPAIGN_NOTICE) {
+            if (notices[(uint32_t)i]->Id != NOTICE_CAMPAIGN_HOLD) {
                 UpdateHUDWarningsPanel(i);
             }
         }

@@ -46,11 +46,6 @@
 // The game's objects, one group each. Both release orders below are made of these;
 // a group whose objects come with a later part of the game calls its stand-in.
 
-void ReleaseAnnualLog()
-{
-    GameGlobal.Saved.Chronicle.DeleteAllPointers();
-}
-
 // The quest manager's entries and the saved states matched to them by position; the
 // quest manager is set up again for the next game.
 static void ReleaseQuests()
@@ -226,6 +221,7 @@ int ReleaseGame()
     LogMessage(L"ReleaseGame()");
     GameGlobal.TutorialSteps.DeleteAllPointers();
     ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     ClearTextTable(&MainTextList);
     if (EnglishTextListLoaded) {
         ClearTextTable(&EnglishTextList);
@@ -277,6 +273,7 @@ void ReleaseGameObjects()
 {
     LogMessage(L"ReleaseGameObjects");
     ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     GameGlobal.Flow.GameReleased = 1;
     ReleaseShips();
     ReleaseFreeWildAnimals();

@@ -176,13 +176,16 @@ static const wChar* MapClimateName()
 ================
 StartNewYear
 
-The histories get one more year; the map's climate is applied again; after 25 years a
+The annual log gets the year's heading and the histories one more year; the map's
+climate is applied again; after 25 years a
 city of a cool climate or of a warm one earns its achievement, not in a game without
 statistics.
 ================
 */
 static void StartNewYear()
 {
+    const GameCalendarState& date = GameGlobal.GameCalendar;
+    AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, ANNUAL_LOG_YEAR_HEADING, L"", date.Year + 1, 0, 0);
     GameGlobal.Player.Resources.AddResourceHistoryYear();
     AddPlayerHistoriesYear(&GameGlobal.Player);
     const wChar* climate = MapClimateName();
@@ -592,6 +595,10 @@ static void UpdateBonusesAndGameOver(QE_EngineGlobalClass* engine)
         UpdateTimedBonuses();
     }
     if (GameGlobal.Villagers.Humans.ElementNum() == 0 && !TownCentreBeingPlaced()) {
+        if (!GameGlobal.GameOverShown) {
+            SetEventFailMusic();
+            PlayEventMusic();
+        }
         ShowGameOverPanel();
     }
     GameGlobal.CalendarTime += engine->FrameDelta;
@@ -639,6 +646,8 @@ static void UpdateRunningCity(QE_EngineGlobalClass* engine)
     UpdateFire(engine);
     Step("BonusesAndGameOver");
     UpdateBonusesAndGameOver(engine);
+    Step("Notifications");
+    UpdateHUDNotifications();
 }
 
 // The front end keeps the menu's scenery alive: the ambience, the levels and the effects.

@@ -175,14 +175,7 @@ struct BlockWriter {
             Int(*list[i]);
         }
     }
-    void Inventory(const CContainer<InventoryEntry>& list)
-    {
-        Int((int32_t)list.ElementNum());
-        for (uint32_t i = 0; i < list.ElementNum(); i++) {
-            Int(list[i]->Resource);
-            Float(list[i]->Quantity);
-        }
-    }
+    void Inventory(const CContainer<InventoryItem>& list) { WriteInventory(&list, &Bytes); }
     void Links(const CContainer<BuildingLink>& list)
     {
         Int((int32_t)list.ElementNum());
@@ -331,24 +324,6 @@ bool ReadIds(QE_ByteCursor& in, ActorIdList& ids, const wChar* what)
             return false;
         }
         ids.AddValue(id);
-    }
-    return true;
-}
-
-bool ReadInventory(QE_ByteCursor& in, CContainer<InventoryEntry>& list, int32_t kinds)
-{
-    int32_t count = 0;
-    if (!ReadCount(in, &count, 8, L"inventory items")) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        InventoryEntry* item = list.AddNew();
-        if (!in.Value(&item->Resource) || !in.Value(&item->Quantity)) {
-            return false;
-        }
-        if (item->Resource < 1 || item->Resource >= kinds) {
-            LogMessage(L"Error! LoadInventoryFromBin Resource:%d Q:%0.2f", item->Resource, item->Quantity);
-        }
     }
     return true;
 }
@@ -513,7 +488,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     if (!ReadIds(in, b->TreeIds, L"trees") || !ReadIds(in, b->StoneIds, L"stones") ||
         !ReadIds(in, b->BuildingResourceIds, L"piles")) return false;
     const int32_t kinds = GameGlobal.Player.Resources.KindCount;
-    if (!ReadInventory(in, b->Inventory, kinds) || !ReadInventory(in, b->ExportInventory, kinds)) return false;
+    if (!LoadInventoryFromBin(&b->Inventory, &in) || !LoadInventoryFromBin(&b->ExportInventory, &in)) return false;
     int32_t exports = 0;
     if (!ReadCount(in, &exports, 4, L"export kinds")) return false;
     b->ExportResourceSortList.Size = 0;

@@ -5,6 +5,7 @@
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureSeeding.h"
+#include "QDL2_PendingServices.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -50,6 +51,11 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
     HumanPathServices.PostPathRequest = PostHumanPathRequest;
     InstallHumanLifeServices();
     ScreenView.ViewValueCurve = &ViewValueCurve;
+    if (this == &GameGlobal) {
+        InitHUDNotificationList();             // the game's one notice list, from the start
+        InventoryStock = &Player.Resources;    // inventories check their ids against the city stock
+        GlobalBonusServicesTable.AdoptedPolicies = AdoptedPolicyBonusList;
+    }
 }
 
 QDL2_GameGlobalClass::VillagerManager::VillagerManager()

@@ -36,6 +36,9 @@
 #include "Dunmarrow3PathRequests.h"
 #include "QDL2_TextTokens.h"
 #include "QDL2_SaveState.h"
+#include "QDL2_AnnualLog.h"
+#include "QDL2_HUDNotifications.h"
+#include "QDL2_MusicList.h"
 #include "QDL2_GameState.h"
 #include "QDL2_FloatingLabels.h"
 #include "QDL2_ScriptServices.h"
@@ -341,7 +344,7 @@ public:
     CRefContainer<GameLevelRef> LevelListB;    // borrowed: levels it releases
     EngineMutex             CityStockLock;
     CContainer<StockEntryRecord> CityStock;
-    CContainer<MusicListEntry>   MusicList;
+    MusicManager                 Music;             // the menu, in-game and event music
     CContainer<TownOverviewEntry> TownOverviewLists[2];
     float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
@@ -371,6 +374,8 @@ public:
     FloatingLabelList*      TimedMarkerList = nullptr;   // the floating labels over world objects
 
     // Saving and loading.
+    CContainer<AnnualLogEntry> AnnualLog{ 64, 64 };   // the city's chronicle, oldest first
+    HUDNotificationList     Notifications;     // the HUD notices, newest last
     SavedGameValues         Saved;              // header, camera, trailer and inline-block values
     int32_t                 LoadedSaveVersion = 0;   // version of the save being (or last) loaded
     uint8_t                 SavePictureFlag = 0;     // the frame renderer copies the next frame

@@ -28,7 +28,6 @@ struct SavedFieldEntry {};
 struct NotificationEntry {};                   // HUD hints over buildings, panel icons
 struct BuildingBarEntry {};
 struct ResearchRequest {};
-struct MusicListEntry {};                      // "Data\Sound\MusicList.mvml"
 struct TownOverviewEntry {};
 struct QuestEntry {};
 struct StockEntryRecord {};                    // stored resources and coins

@@ -29,53 +29,6 @@ void ShowTutorialPage(int) {}
 
 bool IsGuiWheelFree() { return true; }
 
-// The music manager's channel switches. Until it reads the music list, the first music row
-// of the sound table is the menu track and there is no game track. The sound unit's
-// current music is the track meant to be heard (a game's load stops it and lets go of the
-// others), so the menu track is loaded afresh whenever it is not the current one.
-static int32_t MenuMusicSlot = -1;
-
-static int32_t MakeMenuMusicSlot()
-{
-    for (int row = 0; row < GetBaseRowCount(SOUND_TABLE); row++) {
-        if (QueryFieldInt(SOUND_TABLE, row, 2) != SOUND_SORT_MUSIC) {
-            continue;
-        }
-        const wChar* name = QueryFieldString(SOUND_TABLE, row, 1);
-        const int32_t slot = QEngine->SoundQueue.AddCreateMusicItem(name, -1, 0);
-        LogMessage(L"PlayMenuMusic <%s> Slot:%d", name, slot);
-        return slot;
-    }
-    LogMessage(L"Warning! PlayMenuMusic no music row in the sound table");
-    return -1;
-}
-
-void PlayMenuMusic()
-{
-    SoundUnit* unit = GetSoundUnit();
-    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
-        return;                                // the menu track plays already
-    }
-    if (unit->CurrentMusic != -1) {
-        QEngine->SoundQueue.AddStopMusicItem(unit->CurrentMusic, 1.0f);
-    }
-    MenuMusicSlot = MakeMenuMusicSlot();
-    unit->CurrentMusic = MenuMusicSlot;
-    if (MenuMusicSlot >= 0) {
-        QEngine->SoundQueue.AddPlayMusicItem(MenuMusicSlot, 1.0f, 1.0f);
-    }
-}
-
-void ResumeGameMusic()
-{
-    SoundUnit* unit = GetSoundUnit();
-    if (MenuMusicSlot >= 0 && unit->CurrentMusic == MenuMusicSlot) {
-        QEngine->SoundQueue.AddStopMusicItem(MenuMusicSlot, 1.0f);
-        unit->CurrentMusic = -1;               // no game track until the music list is read
-    }
-}
-
-
 void ShowConsolePanel() { ShowPanel(56); }
 void CloseConsole() {}
 void SetInGameEditorMode(bool on)
@@ -148,11 +101,6 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
     HumanLife.WeeklyRemovals++;
     villager->LeavesPopulation = 1;
     villager->RemovalFlag = 1;
-}
-
-void AddHUDNotification(int32_t row, int32_t value, int32_t extra)
-{
-    LogMessage(L"AddHUDNotification %d (%d, %d)", row, value, extra);
 }
 
 void UpdateFreeWildAnimals() {}
@@ -237,8 +185,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
 EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveGlobalBonusManagerToSaveFileBin, LoadGlobalBonusManagerFromSaveFileBin, L"GlBonus",
-                 L"LoadGlobalBonusManagerFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
@@ -287,7 +233,6 @@ CContainer<ScriptNebula>* GetNebulaList()
     return &nebulae;
 }
 
-void UpdateMusicQueue() {}                     // no music list read, so no queue to advance
 
 
 int32_t GetPlayPhase() { return PLAY_PHASE_NORMAL; }
@@ -490,7 +435,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
 void LoadShockwaves() {}
-void LoadMusicList() {}                        // the game's music list stays empty
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
 void LoadDomesticAnimalModels() {}
@@ -501,20 +445,35 @@ void InitPlayerRadiusMask(CMVPlayer*) {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
-// No city simulation, player tools, research tree, quests or annual log yet: nothing to
-// reset, set or record.
+// No city simulation, player tools, research tree or quests yet: nothing to reset, set
+// or record.
 void ResetCityForLoad(CMVPlayer*) {}
 void ResetPlayerToolsForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-void StartMusic(CContainer<MusicListEntry>*, int32_t) {}
-int32_t GetRequestedMusicSlot() { return -1; }   // no music queue asks for a track yet
 void ResetResearchRecords() {}
 void CompleteResearchTreeEntry(int32_t) {}
 void InitQuestManager() {}
+// Stand-in for the social policies' adopted list with each level's bonus pairs: until the
+// policies land no policy is adopted, so the bonuses' policy values stay 0.
+int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list)
+{
+    *list = nullptr;
+    return 0;
+}
+// Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
+// position, until the manager with its quest records lands.
+int32_t GetQuestCount()
+{
+    return (int32_t)GameGlobal.Saved.Quests.ElementNum();
+}
+int32_t GetQuestState(int32_t index)
+{
+    CContainer<SaveQuest>& quests = GameGlobal.Saved.Quests;
+    return index >= 0 && (uint32_t)index < quests.ElementNum() ? quests[(uint32_t)index]->State : 0;
+}
 void SetCitySimulationValue(int32_t) {}
-void AddAnnualLog(int32_t, int32_t, int32_t, int32_t, const wChar*, int32_t, int32_t, int32_t) {}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}

@@ -25,11 +25,6 @@ bool TornadoExists();                          // the tornado's assembly is pres
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
 bool IsGuiWheelFree();
-// The music manager's channel switches: the menu track when the main menu shows, the game
-// track when the menu closes over a running town. Until the music list file is read, the
-// first music row of the sound table is the menu track and there is no game track.
-void PlayMenuMusic();
-void ResumeGameMusic();
 
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the
@@ -111,8 +106,6 @@ void FinishPopulationMember(CMVOrvaneHuman* person);                // before it
 // references exist, the week's removal counter is raised and the villager is queued to
 // leave the population (finished and taken out by the population step).
 void HumanDiedOrLeave(CMVOrvaneHuman* villager);
-// A HUD notice of the notification table's row; logged until the HUD notices exist.
-void AddHUDNotification(int32_t row, int32_t value, int32_t extra);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
@@ -161,8 +154,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 // its tag and a list that must be empty (a non-empty one is refused, logged).
 bool SaveFarmToSaveFileBin(QE_FileIO* file);
 bool LoadFarmFromSaveFileBin(QE_FileIO* file);
-bool SaveGlobalBonusManagerToSaveFileBin(QE_FileIO* file);
-bool LoadGlobalBonusManagerFromSaveFileBin(QE_FileIO* file);
 bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
 bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
 bool SaveOrchardToSaveFileBin(QE_FileIO* file);
@@ -252,10 +243,6 @@ struct ScriptNebula {
 CContainer<ScriptNebula>* GetNebulaList();
 
 
-// The music queue: starts the next track of the music list when the current one has
-// ended. Filled by the music manager once it reads the music list; until then there is no
-// queue and nothing is started.
-void UpdateMusicQueue();
 
 
 // Panels whose code comes with later issues: the game's panel passes call their set-up,
@@ -346,7 +333,7 @@ void UpdateEventPanel();
 void UpdateTutorialPanel();
 void UpdateTooltipPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
-                                               // GameGlobal.Saved.Notifications, read with its lock held
+                                               // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitClassHintLabels();
 void LayoutBuildMenuButtons();
@@ -394,9 +381,6 @@ struct NotificationIconList {
     int32_t                      UsedLabels = 0;
 };
 extern NotificationIconList NotificationIcons;
-// The city's HUD notices are the game's one notification list, GameGlobal.Saved.Notifications
-// under GameGlobal.Saved.NotificationsLock: the save block writes and restores the list the
-// HUD rows show.
 // The player's amount of a resource kind in the city stock; no stock until the city lands.
 
 // Developer tool windows.
@@ -444,11 +428,9 @@ void SetAutomaticWorkerDistribution(bool on);
 class CMVPlayer;
 class CMVOrvaneShip;
 class CMVOrvaneBridge;
-struct MusicListEntry;
 
 // Core initialisation, once per run.
 void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
-void LoadMusicList();                          // "Data\Sound\MusicList.mvml" into the game's music list
 void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
 void LoadDomesticAnimalModels();
@@ -464,17 +446,20 @@ void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, 
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);
-void StartMusic(CContainer<MusicListEntry>* queue, int32_t track);
-int32_t GetRequestedMusicSlot();               // the track the music queue asks for, -1 none
 void ResetResearchRecords();
 void CompleteResearchTreeEntry(int32_t row);   // also meets the requirement of the entry's name
 void InitQuestManager();
+// The quest list: how many quests it holds and the state of one (0 waiting, 2 ready, 3 shown,
+// 4 done; 0 for an index outside the list). Stand-in until the quest manager lands.
+int32_t GetQuestCount();
+int32_t GetQuestState(int32_t index);
+// The adopted policies with their levels' bonus pairs, for the global bonuses (stand-in:
+// none until the social policies land).
+struct AdoptedPolicyBonuses;
+int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list);
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
-void AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* textKey, int32_t a,
-                  int32_t b, int32_t c);
 
 // Objects of a running game whose owners come later, released in the game flow's order.
-void ReleaseAnnualLog();                       // the game's release (Dunmarrow3GameRelease)
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)

@@ -509,35 +509,6 @@ static bool LoadSocialPoliciesFromSaveFileBin(SaveReader& in, SavedGameValues& s
     return in.Ok && (version < 39 || ReadNameList(in, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS, name));
 }
 
-// A notification of the notifications table: an entry of the same id is refreshed
-// (its display time starts again), else one is added.
-static void AddHUDNotification(SavedGameValues& saved, int32_t id)
-{
-    EngineMutexGuard notices(saved.NotificationsLock);
-    for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
-        if (saved.Notifications[i]->NotificationId == id) {
-            saved.Notifications[i]->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
-            return;
-        }
-    }
-    SaveNotification* entry = saved.Notifications.AddNew();
-    entry->NotificationId = id;
-    entry->TimeLeft = QueryFieldFloat(TABLE_NOTIFICATIONS, id, 8);
-}
-
-// Every notice of a row ends: its time left becomes 0, under the list's lock, so that a
-// save or load meanwhile sees it whole.
-void ClearHUDNotification(int32_t id)
-{
-    SavedGameValues& saved = GameGlobal.Saved;
-    EngineMutexGuard notices(saved.NotificationsLock);
-    for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
-        if (saved.Notifications[i]->NotificationId == id) {
-            saved.Notifications[i]->TimeLeft = 0.0f;
-        }
-    }
-}
-
 // ---------------------------------------------------------------------------------
 // Script globals: the names and values of the global script variables
 
@@ -677,17 +648,9 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteWildAnimalsBlock(out);
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
-    out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && SaveGlobalBonusManagerToSaveFileBin(file) &&
+    out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
-    out.Tag(L"Annual");
-    WriteRecordList(out, saved.Chronicle);
-    {
-        // The city adds and ages notices from its own passes: the list is written whole.
-        EngineMutexGuard notices(saved.NotificationsLock);
-        out.Tag(L"Notice");
-        WriteRecordList(out, saved.Notifications);
-    }
-    out.Ok = out.Ok && SaveResearchTreeToSaveFileBin(file);
+    out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
     out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
@@ -1000,28 +963,13 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
         return false;
     }
-    if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(file)) ||
+    if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
         (version >= 6 && !LoadBridgesFromSaveFileBin(&game->Bridges, game->BridgeTemplates, file, version)) ||
         !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version)) {
         return false;
     }
-    if (version >= 54) {
-        if (!ReadTaggedHead(in, L"LoadBinLogsList") || !ReadRecordList(in, saved.Chronicle, L"LoadBinLogsList")) {
-            return false;
-        }
-        EngineMutexGuard notices(saved.NotificationsLock);
-        const bool ok = ReadTaggedHead(in, L"LoadBinHUDNotificationList") &&
-                        ReadRecordList(in, saved.Notifications, L"LoadBinHUDNotificationList");
-        for (uint32_t i = 0; i < saved.Notifications.ElementNum(); i++) {
-            saved.Notifications[i]->Text[SAVE_NAME_UNITS - 1] = 0;
-        }
-        notices.Release();
-        if (!ok) {
-            return false;
-        }
-        for (uint32_t i = 0; i < saved.Chronicle.ElementNum(); i++) {
-            saved.Chronicle[i]->TextKey[SAVE_NAME_UNITS - 1] = 0;
-        }
+    if (version >= 54 && (!LoadBinLogsList(file) || !LoadBinHUDNotificationList(file))) {
+        return false;
     }
     if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(file)) {
         return false;
@@ -1068,7 +1016,7 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
                 fireRow = GetFieldIdByColumn(TABLE_NOTIFICATIONS, 1, L"fire");
             }
             if (fireRow >= 0) {
-                AddHUDNotification(saved, fireRow);
+                AddHUDNotification(fireRow, 0, 0);   // the fire still burns: its notice shows again
             }
         }
         if (!in.Ok || !ReadScriptList(in, saved.ScriptInts, 4) || !ReadScriptList(in, saved.ScriptFloats, 4) ||
@@ -1175,8 +1123,8 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.DecreePolicies.DeleteAllPointers();
     s.UnlockedPolicies.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
-    s.Chronicle.DeleteAllPointers();
-    s.Notifications.DeleteAllPointers();
+    ReleaseAnnualLog();
+    ReleaseHUDNotificationList();
     s.Carriages.DeleteAllPointers();
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();

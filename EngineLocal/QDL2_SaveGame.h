@@ -46,11 +46,6 @@ public:
     QE_FileIO* File;
 };
 
-// Ends every HUD notice of a row of the notifications table: its time left becomes 0.
-// Stand-in: the notices' per-frame ageing, which takes a notice whose time has run out off
-// the list, comes with the HUD notifications; until then an ended notice stays listed.
-void ClearHUDNotification(int32_t id);
-
 bool WriteEmptySaveBlock(QE_FileIO* file, const wChar* tag);   // tag and an empty list
 bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name);   // a non-empty list is refused
 

@@ -26,26 +26,6 @@ struct SaveNamedText {                         // one wchar[64] list element
     wChar Text[SAVE_NAME_UNITS] = {};
 };
 
-struct SaveChronicleEntry {                    // 156 bytes in the file
-    int32_t Year = 0;
-    int32_t Month = 0;
-    int32_t Day = 0;
-    int32_t EntryKind = 3;
-    wChar   TextKey[SAVE_NAME_UNITS] = {};
-    int32_t Parameters[3] = {};
-};
-static_assert(sizeof(SaveChronicleEntry) == 156, "chronicle entries are stored as 156 bytes");
-
-struct SaveNotification {                      // 148 bytes in the file
-    int32_t NotificationId = 0;
-    int32_t ParameterA = 0;
-    int32_t ParameterB = 0;
-    wChar   Text[SAVE_NAME_UNITS] = {};
-    float   TimeLeft = 0.0f;                   // seconds left on the HUD
-    float   Elapsed = 0.0f;                    // seconds shown so far
-};
-static_assert(sizeof(SaveNotification) == 148, "notifications are stored as 148 bytes");
-
 struct SavePolicy {
     wChar   Name[SAVE_POLICY_NAME_UNITS] = {};
     int32_t Counter = 0;
@@ -103,9 +83,8 @@ struct SavedGameValues {
     int32_t CampaignStage = 0;
     CContainer<SaveQuest>       Quests{ 16, 16 };   // made by game initialisation; matched by position
 
-    CContainer<SaveChronicleEntry> Chronicle{ 64, 64 };
-    CContainer<SaveNotification>   Notifications{ 16, 16 };
-    EngineMutex                    NotificationsLock;   // held, busy flag set, while the list is written or read
+    // The annual log and the HUD notices are the game globals' own lists (AnnualLog,
+    // Notifications) with their save blocks.
     CContainer<SaveNamedText>      DecreePolicies{ 16, 16 };   // wchar[32] each
     CContainer<SavePolicy>         EnactedPolicies{ 16, 16 };
     CContainer<SaveNamedText>      UnlockedPolicies{ 16, 16 }; // wchar[32] each

@@ -74,9 +74,9 @@ write_wave('ChurchBell.wav', tone(1.5, 0.005, 2.5, [440, 0.5], [1056, 0.25], [13
     write_wave('Wind_Loop.wav', \@s);
 }
 
-# A music phrase: a plucked melody over a drone, four seconds.
-{
-    my @notes = (293.66, 349.23, 392.00, 440.00, 392.00, 349.23, 329.63, 293.66);
+# A music phrase: a plucked melody over a drone, half a second a note.
+sub phrase {
+    my ($name, $drone, @notes) = @_;
     my $beat = 0.5;
     my $n = int(@notes * $beat * RATE);
     my @s = (0) x $n;
@@ -88,10 +88,16 @@ write_wave('ChurchBell.wav', tone(1.5, 0.005, 2.5, [440, 0.5], [1056, 0.25], [13
         }
     }
     for my $i (0 .. $n - 1) {
-        $s[$i] += 0.15 * sin(2 * PI * 146.83 * $i / RATE);
+        $s[$i] += 0.15 * sin(2 * PI * $drone * $i / RATE);
     }
-    write_wave('Music_Fields.wav', \@s);
+    write_wave($name, \@s);
 }
+
+# The menu tune and the in-game tunes of the music list (Data\Sound\MusicList.mvml).
+phrase('Music_Fields.wav', 146.83, 293.66, 349.23, 392.00, 440.00, 392.00, 349.23, 329.63, 293.66);
+phrase('Music_Hearth.wav', 130.81, 261.63, 329.63, 392.00, 329.63, 349.23, 293.66, 261.63, 261.63);
+phrase('Music_Harvest.wav', 196.00, 392.00, 440.00, 493.88, 587.33, 493.88, 440.00, 392.00, 392.00);
+phrase('Music_Dusk.wav', 110.00, 220.00, 261.63, 329.63, 293.66, 261.63, 246.94, 220.00, 220.00);
 
 # A cutscene horn call: a rising fifth.
 write_wave('Cutscene_Horn.wav', tone(1.2, 0.08, 1.5, [196, 0.5], [294, 0.3], [392, 0.15]));

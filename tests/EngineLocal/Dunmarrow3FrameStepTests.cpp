@@ -362,7 +362,7 @@ namespace {
 const std::vector<std::string> FrameHead = {
     "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera",
     "ResetDeveloperCounters", "GameUpdate", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
-    "CountDownCityTimedSound", "UpdateMusicQueue" };
+    "CountDownCityTimedSound", "UpdateGameMusic" };
 const std::vector<std::string> NormalTail = {
     "NormalPath", "WaitForUpdateThreads", "Render", "WorldUpkeep", "ResetGuiLayerBuffers", "PresentFrame",
     "LoadNewGamePreUpdate", "UpdateTutorialSteps", "ClearOneFrameFlags", "ServeStateDumpRequest" };

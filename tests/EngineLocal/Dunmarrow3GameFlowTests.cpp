@@ -199,6 +199,8 @@ TEST_F(GameFlowLoad, ANewGameOnTheSampleMapEntersTheGamePaused)
     CameraController.PositionMode = 2;
     GameGlobal.Player.Weather.CurrentWeather = 5;
     Input.Mode = 1;
+    ResetMusicManager();
+    LoadMusicList();                           // the core initialisation's reading of the music list
     RequestNewGame(L"Thornmere");
     copywchar(L"Second", 256, GameGlobal.LoadSecondName);
     LogCapture log;
@@ -238,6 +240,23 @@ TEST_F(GameFlowLoad, ANewGameOnTheSampleMapEntersTheGamePaused)
     EXPECT_NE(5, GameGlobal.Player.Weather.CurrentWeather);
     EXPECT_EQ(SaveFormatVersion, GameGlobal.SaveVersion);
     EXPECT_FLOAT_EQ(50.0f, GameGlobal.CameraDistance);
+    // The annual log begins with the year's heading (the year shown) and the founding.
+    CContainer<AnnualLogEntry>& annual = *GetAnnualLog();
+    ASSERT_LE(2u, annual.ElementNum());
+    EXPECT_EQ(ANNUAL_LOG_YEAR_HEADING, annual[0]->Sort);
+    EXPECT_EQ(GameGlobal.GameCalendar.Year + 1, annual[0]->N1);
+    EXPECT_EQ(2, annual[1]->Sort);
+    EXPECT_EQ(std::wstring(L"LOG_TownFounded"), annual[1]->Key);
+    // The in-game channel plays the first in-game track of the music list, the one its
+    // reader loaded (so the game's start kept it rather than loading it again).
+    const MusicManager* music = GetMusicManager();
+    EXPECT_EQ(MUSIC_STATE_GAME, music->State);
+    ASSERT_LE(0, music->GameSlot);
+    EXPECT_EQ(std::wstring(FIRST_GAME_TRACK), music->Playlist[0]->Name);
+    EXPECT_FALSE(log.Contains("StartMusic: Last:"));
+    EXPECT_FALSE(log.Contains("Error! StartMusic"));
+    EXPECT_TRUE(log.Contains("ResumeGameMusic Slot:" + std::to_string(music->GameSlot)));
+    ResetMusicManager();
 }
 
 // A saved game ends in the game as a new game does: the game state and the flow state
@@ -291,7 +310,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     s.CampaignStage = 3;
     s.EventCounter = 7;
     s.Animals.Add(new SaveNamedText());
-    s.Notifications.Add(new SaveNotification());
+    GameGlobal.Notifications.Notices.Add(new HUDNotification());
     AppendValue(s.Crops, 2);
     // Labels over objects of the game before: the switch empties the whole list, since
     // their objects do not outlive that game.
@@ -318,7 +337,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(0, s.CampaignStage);
     EXPECT_EQ(0, s.EventCounter);
     EXPECT_EQ(0u, s.Animals.ElementNum());
-    EXPECT_EQ(0u, s.Notifications.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.Notifications.Notices.ElementNum());
     EXPECT_EQ(0, s.Crops.Size);
     EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
     EXPECT_EQ(2, s.MapPreset);

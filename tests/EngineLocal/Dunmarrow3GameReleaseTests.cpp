@@ -80,7 +80,7 @@ protected:
         villager->MovementPathStatus = PATH_QUEUED;
         g.HumanPathQueue.Incoming.Add(villager);
         g.World.RemoveObject(stone, 30.0f);    // queued for a later frame that never comes
-        g.Saved.Chronicle.AddNew();
+        g.AnnualLog.AddNew();
         InitCityPlazas(GetCityPlazas(), nullptr, 1);
         AddCityPlazaTiles(GetCityPlazas(), qeFloat2(0, 0), qeFloat2(2, 1), 0);
         g.Saved.Carriages.AddNew();
@@ -107,7 +107,7 @@ protected:
             { "fences", g.Fences.ElementNum() }, { "bridges", g.Bridges.ElementNum() }, { "ships", g.Ships.ElementNum() },
             { "villagers", g.Villagers.Humans.ElementNum() }, { "updated villagers", g.Villagers.UpdateList.ElementNum() },
             { "async villagers", g.AsyncUpdateHumans.ElementNum() },
-            { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.Saved.Chronicle.ElementNum() },
+            { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.AnnualLog.ElementNum() },
             { "plazas", GetCityPlazas()->Tiles.ElementNum() }, { "carriages", g.Saved.Carriages.ElementNum() },
             { "quests", g.Saved.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
         };

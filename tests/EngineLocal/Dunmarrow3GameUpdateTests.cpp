@@ -110,7 +110,7 @@ const std::vector<std::string> Head = { "Time", "Statistics", "InputMode", "Worl
 const std::vector<std::string> City = {
     "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Buildings", "Terrain",
     "Villagers", "VillagersSecondPass", "Population", "NatureAndAnimals", "Campaign", "ResearchRequests",
-    "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver" };
+    "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver", "Notifications" };
 const std::vector<std::string> Tail = {
     "ScriptSystem", "Clocks", "Cursor", "GuiPanels", "GamePanels", "TownCentre", "Shortcuts", "DeveloperScript",
     "SaveRequest", "SavePicture", "ScreenEffects", "SoundListener", "SoundQueue" };
@@ -328,7 +328,8 @@ TEST_F(GameUpdateTest, TheFirstVillagersStandInRowsOfEight)
 }
 
 // A new year of a city on a cool map unlocks its climate achievement from the 25th year
-// on, unless already unlocked or in a game without statistics.
+// on, unless already unlocked or in a game without statistics; every new year heads its
+// part of the annual log with the year shown.
 TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
 {
     struct Case {
@@ -343,6 +344,7 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
     CScriptVariableStack<int32_t>& globals = GetScriptRegistry().GlobalStacks.Int;
     globals.Set_variable_name(L"$YearStarts", 0);
     int32_t years = 0;
+    ReleaseAnnualLog();
     for (const Case& c : cases) {
         GameGlobal.GameFlowState = EGPS_INGAME;
         PopupKind = POPUP_TOWN_CENTRE;
@@ -363,6 +365,14 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update
         // The year's script ran once.
         EXPECT_EQ(++years, globals.Entries[globals.FindUsed(L"$YearStarts")].Value) << log.Text();
+        std::vector<int32_t> headings;
+        for (uint32_t i = 0; i < GetAnnualLog()->ElementNum(); i++) {
+            if ((*GetAnnualLog())[i]->Sort == ANNUAL_LOG_YEAR_HEADING) {
+                headings.push_back((*GetAnnualLog())[i]->N1);
+            }
+        }
+        EXPECT_EQ(std::vector<int32_t>{ c.Years + 1 }, headings) << c.Years;
+        ReleaseAnnualLog();
     }
     GameGlobal.StartSettings.LoadMapKey[0] = 0;
 }

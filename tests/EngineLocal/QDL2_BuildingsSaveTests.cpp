@@ -152,7 +152,7 @@ protected:
         pile->ActorId = 901;
         house->BuildingResources.Add(pile);
         house->Inventory.AddNew()->Resource = 2;
-        house->ExportInventory.AddValue(InventoryEntry{ 1, 3.5f });
+        house->ExportInventory.AddValue(InventoryItem{ 1, 3.5f });
         house->ExportResourceSortList.SetSize(1);
         house->ExportResourceSortList.Data[0] = 2;
         house->NeighbourLinks.AddValue(BuildingLink{ hall, -1, 3, 0.25f });

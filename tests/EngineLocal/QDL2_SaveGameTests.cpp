@@ -51,8 +51,8 @@ void ClearGameForLoad()
     for (auto* list : { &s.Animals, &s.DecreePolicies, &s.UnlockedPolicies }) {
         list->DeleteAllPointers();
     }
-    s.Chronicle.DeleteAllPointers();
-    s.Notifications.DeleteAllPointers();
+    GameGlobal.AnnualLog.DeleteAllPointers();
+    GameGlobal.Notifications.Notices.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
     ReleaseCityPlazas(GetCityPlazas());
@@ -153,12 +153,12 @@ protected:
         AppendValue(quest->Objectives, 5);
         AppendValue(quest->Objectives, 9);
         GameGlobal.NewGameMode = 1;
-        SaveChronicleEntry* entry = s.Chronicle.AddNew();
+        AnnualLogEntry* entry = GameGlobal.AnnualLog.AddNew();
         entry->Year = 1;
-        copywchar(L"LOG_TownFounded", entry->TextKey);
-        SaveNotification* note = s.Notifications.AddNew();
-        note->NotificationId = 4;
-        note->TimeLeft = 3.5f;
+        copywchar(L"LOG_TownFounded", entry->Key);
+        HUDNotification* note = GameGlobal.Notifications.Notices.AddNew();
+        note->Id = 4;
+        note->Remaining = 3.5f;
         copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
         SavePolicy* enacted = s.EnactedPolicies.AddNew();
         copywchar(L"POL_Market", enacted->Name);
@@ -491,7 +491,7 @@ struct FixtureSave {
         EmptyBlock(L"Human");
         if (v >= 139) EmptyBlock(L"Carriag");
         if (v >= 5) EmptyBlock(L"FarmFi");
-        if (v >= 13) EmptyBlock(L"GlBonus");
+        if (v >= 13) { Tag(L"GlBonus"); Int(0); Int(0); if (v >= 16) Int(0); }   // base, total and policy lists
         if (v >= 6) EmptyBlock(L"Bridge");
         Tag(L"Weath"); Zeros(365 * 4 + 120); Int(0); Zeros(80);
         if (v >= 102) Bytes.push_back((char)StormLock);
@@ -920,7 +920,7 @@ TEST_F(SaveGame, TheNoticesAreWrittenUnderTheirListsLock)
     std::atomic<bool> held{ false };
     std::atomic<bool> released{ false };
     std::thread city([&] {
-        EngineMutexGuard guard(GameGlobal.Saved.NotificationsLock);
+        EngineMutexGuard guard(GameGlobal.Notifications.Lock);
         held = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         released = true;
@@ -928,33 +928,33 @@ TEST_F(SaveGame, TheNoticesAreWrittenUnderTheirListsLock)
     while (!held) {
         std::this_thread::yield();
     }
-    EXPECT_TRUE(GameGlobal.Saved.NotificationsLock.Locked);
+    EXPECT_TRUE(GameGlobal.Notifications.Lock.Locked);
     EXPECT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Locked.zrs"));
     EXPECT_TRUE(released) << "the save wrote the notices while another thread held their list";
     city.join();
-    EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
+    EXPECT_FALSE(GameGlobal.Notifications.Lock.Locked);
 }
 
 // Clearing a row ends every notice of that row and only those, and waits for the list's
 // lock like a save does.
 TEST_F(SaveGame, ClearingANoticeEndsEveryNoticeOfItsRowUnderTheLock)
 {
-    CContainer<SaveNotification>& notices = GameGlobal.Saved.Notifications;
+    CContainer<HUDNotification>& notices = GameGlobal.Notifications.Notices;
     notices.DeleteAllPointers();
     const struct {
         int32_t Row;
         float   Left;
     } listed[] = { { 3, 5.0f }, { 4, 6.0f }, { 3, 2.5f }, { 9, 1.0f }, { 30, 3.0f } };
     for (const auto& l : listed) {
-        SaveNotification* note = notices.AddNew();
-        note->NotificationId = l.Row;
-        note->TimeLeft = l.Left;
+        HUDNotification* note = notices.AddNew();
+        note->Id = l.Row;
+        note->Remaining = l.Left;
         note->Elapsed = 1.5f;
     }
     std::atomic<bool> held{ false };
     std::atomic<bool> released{ false };
     std::thread other([&] {
-        EngineMutexGuard guard(GameGlobal.Saved.NotificationsLock);
+        EngineMutexGuard guard(GameGlobal.Notifications.Lock);
         held = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         released = true;
@@ -969,10 +969,10 @@ TEST_F(SaveGame, ClearingANoticeEndsEveryNoticeOfItsRowUnderTheLock)
     ASSERT_EQ(5u, notices.ElementNum()) << "ended notices stay listed until they age out";
     for (uint32_t i = 0; i < notices.ElementNum(); i++) {
         const float expected = listed[i].Row == 3 ? 0.0f : listed[i].Left;
-        EXPECT_EQ(expected, notices[i]->TimeLeft) << i;
+        EXPECT_EQ(expected, notices[i]->Remaining) << i;
         EXPECT_EQ(1.5f, notices[i]->Elapsed) << i;
     }
-    EXPECT_FALSE(GameGlobal.Saved.NotificationsLock.Locked);
+    EXPECT_FALSE(GameGlobal.Notifications.Lock.Locked);
     notices.DeleteAllPointers();
 }
 

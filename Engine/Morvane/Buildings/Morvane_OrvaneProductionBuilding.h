@@ -2,6 +2,7 @@
 // The production buildings: every house, workshop, service, trade and storage building
 // of the city, with the lists of villagers, trees, stones and piles that it works with.
 
+#include "Morvane_Inventory.h"
 #include "QE_Actor.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
@@ -75,12 +76,6 @@ struct BuildingLink {
     int32_t  OtherId = -1;                     // -1 until relinked after loading
     int32_t  BonusKind = 0;
     float    Value = 0.0f;
-};
-
-// One entry of a building's own goods.
-struct InventoryEntry {
-    int32_t Resource = 0;
-    float   Quantity = 0.0f;
 };
 
 // A ship cargo record: resource row and amount.
@@ -161,8 +156,8 @@ public:
     ActorIdList                           StoneIds;
     CRefContainer<CMVOrvaneResourceInWorld> BuildingResources;
     ActorIdList                           BuildingResourceIds;
-    CContainer<InventoryEntry>            Inventory;
-    CContainer<InventoryEntry>            ExportInventory;   // products waiting for carriers
+    CContainer<InventoryItem>            Inventory;
+    CContainer<InventoryItem>            ExportInventory;   // products waiting for carriers
     CGrowableArray<int32_t>               ExportResourceSortList;
     CContainer<UpkeepEntry>               UpkeepEntries;
     CContainer<ProductionEntry>           ProductionEntries;

@@ -6,6 +6,7 @@
 #include "Morvane_CityRecords.h"
 #include "Morvane_Weather.h"
 #include "Morvane_RoadSegments.h"
+#include "Morvane_GlobalBonuses.h"
 
 class CMVOrvaneProductionBuilding;
 class CMVOrvaneFarm;
@@ -45,6 +46,7 @@ public:
     float           TimedSoundTime = 0.0f;     // seconds left of the city's timed sound; 0 none
     int32_t         TimedSoundId = -1;         // the sound stopped when that time runs out
     CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays
+    GlobalBonusManager GlobalBonuses;          // the city's bonuses, set up with each city
 
     // The building the player has selected; filled by the player tools (QDL2_PendingServices
     // until then: there is no selection to change).

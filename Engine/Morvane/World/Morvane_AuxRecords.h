@@ -1,6 +1,6 @@
 #pragma once
 // Records of the world code that are not world objects: the queue of tutorial and panel
-// requests that scripts raise, annual-log entries, event keyframe entries and the visual
+// requests that scripts raise, event keyframe entries and the visual
 // stages of orchard plant templates. The script camera with its object links has a
 // module of its own (QE_CameraController.h).
 
@@ -43,17 +43,6 @@ CTutorialPanelRequest* QueueTutorialPanelRequest(CTutorialPanelRequest* request)
 // Hands every queued request to the server in order and deletes it: a served request
 // does not stay in the queue. Returns the number served.
 int ServeTutorialPanelRequests(void (*server)(const CTutorialPanelRequest& request));
-
-struct AnnualLogEntry {
-    int32_t Year = 0;
-    int32_t Month = 0;
-    int32_t Day = 0;
-    int32_t Sort = 3;
-    wChar   TextKey[64] = {};
-    int32_t Param1 = 0;
-    int32_t Param2 = 0;
-    int32_t Param3 = 0;
-};
 
 // One event of an event keyframe file; the reader names new events "Event_%d".
 struct EventKeyframeEntry {

@@ -157,8 +157,8 @@ void ClearLoadedGame()
     s.Animals.DeleteAllPointers();
     s.DecreePolicies.DeleteAllPointers();
     s.UnlockedPolicies.DeleteAllPointers();
-    s.Chronicle.DeleteAllPointers();
-    s.Notifications.DeleteAllPointers();
+    GameGlobal.AnnualLog.DeleteAllPointers();
+    GameGlobal.Notifications.Notices.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
     s.Carriages.DeleteAllPointers();
     ReleaseCityPlazas(GetCityPlazas());
@@ -221,8 +221,8 @@ std::string MakeSaveSeed()
         AppendValue(s.Crops, crop);
     }
     copywchar(L"Goat", s.Animals.AddNew()->Text);
-    s.Chronicle.AddNew()->Year = 1;
-    s.Notifications.AddNew()->NotificationId = 2;
+    GameGlobal.AnnualLog.AddNew()->Year = 1;
+    GameGlobal.Notifications.Notices.AddNew()->Id = 2;
     copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
     s.EnactedPolicies.AddNew()->Counter = 3;
     s.Carriages.AddNew()->ActorId = 9;
@@ -255,8 +255,8 @@ std::string GameState()
     const SavedGameValues& s = GameGlobal.Saved;
     return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), (size_t)s.Crops.Size,
                     (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
-                    s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), s.Chronicle.ElementNum(),
-                    s.Notifications.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
+                    s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), GameGlobal.AnnualLog.ElementNum(),
+                    GameGlobal.Notifications.Notices.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
                     (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
                     GameGlobal.Player.Weather.Timeline.ElementNum() });
@@ -1500,7 +1500,7 @@ std::string BuildingSeed()
                                      qeFloat3(), 0, 8);
         b->ActorId = 60 + i;
         b->WorkerIds.AddValue(3);
-        b->Inventory.AddValue(InventoryEntry{ 1, 2.0f });
+        b->Inventory.AddValue(InventoryItem{ 1, 2.0f });
         b->ShipCargo.AddNew()->Resource = 2;
         b->ProductionBonuses.AddValue(i);
         b->TradeDeals.DealSlots.AddNew();

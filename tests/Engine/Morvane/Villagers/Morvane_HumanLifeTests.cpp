@@ -461,10 +461,14 @@ TEST_F(Life, TheNamedRowsAreFoundInTheirTables)
     if (GetBaseTableCount() == 0) {
         LoadBaseList(L"Data\\Base\\Base.mvdb");
     }
-    const wChar* dying[] = { L"0", L"peopleDying" };
-    const wChar* leaving[] = { L"0", L"peopleLeaving" };
-    const int32_t dyingRow = AddBaseRow(TABLE_NOTIFICATIONS, dying, 2);
-    const int32_t leavingRow = AddBaseRow(TABLE_NOTIFICATIONS, leaving, 2);
+    // The data tree's own rows; rows of the test's own where the table lacks them.
+    const auto row = [](const wChar* key) {
+        const int32_t found = GetFieldIdByColumn(TABLE_NOTIFICATIONS, 1, key);
+        const wChar* fields[] = { L"0", key };
+        return found >= 0 ? found : AddBaseRow(TABLE_NOTIFICATIONS, fields, 2);
+    };
+    const int32_t dyingRow = row(L"peopleDying");
+    const int32_t leavingRow = row(L"peopleLeaving");
     ASSERT_GE(dyingRow, 0);
     ASSERT_GE(leavingRow, 0);
     HumanRows = HumanLifeRows{};

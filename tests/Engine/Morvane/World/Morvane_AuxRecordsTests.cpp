@@ -84,11 +84,6 @@ TEST(AuxRecords, TheRequestQueueGrowsByItsStepAndIsEmptiedAsItIsServed)
 
 TEST(AuxRecords, SmallRecordsStartWithTheirDefaults)
 {
-    AnnualLogEntry entry;
-    EXPECT_EQ(3, entry.Sort);
-    EXPECT_EQ(0, entry.TextKey[0]);
-    EXPECT_EQ(0, entry.Year + entry.Month + entry.Day + entry.Param1 + entry.Param2 + entry.Param3);
-
     CTutorialPanelRequest request;
     EXPECT_EQ(0, request.Kind);
     EXPECT_EQ(0, request.Panel);

@@ -1,0 +1,261 @@
+// Mutation harness rows of the city's own save blocks and the music list (the notices, the
+// annual log, the global bonuses): in a file of their own, so that each file of the
+// harness keeps within its time. The damage, the watchdog and the run of a row are the
+// harness's (Support/MutationHarness.h).
+#include <gtest/gtest.h>
+#include "Morvane_GlobalBonuses.h"
+#include "QDL2_AnnualLog.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_HUDNotifications.h"
+#include "QDL2_MusicList.h"
+#include "QDL2_SaveGame.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Sound.h"
+#include "QE_SoundQueue.h"
+#include "QE_String.h"
+#include "EngineRootEnvironment.h"
+#include "FileTestEnvironment.h"
+#include "MutationHarness.h"
+#include "TestFiles.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+::testing::AssertionResult Same(const std::string& a, const std::string& b, const char* what)
+{
+    if (a == b) {
+        return ::testing::AssertionSuccess();
+    }
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        at++;
+    }
+    return ::testing::AssertionFailure() << what << " differ at byte " << at << " (" << a.size() << " and " << b.size()
+                                         << " bytes)";
+}
+
+bool WriteInput(const wchar_t* path, const std::string& bytes)
+{
+    return WriteFileBytes(path, bytes);
+}
+
+std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)
+{
+    QE_FileIO out;
+    if (out.OpenFile(path, L"wb") != 0) {
+        return "";
+    }
+    const bool written = write(&out);
+    out.CloseFile();
+    return written ? ReadFileBytes(path) : std::string();
+}
+
+bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read)
+{
+    if (!WriteInput(path, bytes)) {
+        return false;
+    }
+    QE_FileIO in;
+    if (in.OpenFile(path, L"rb") != 0) {
+        return false;
+    }
+    const bool ok = read(&in);
+    in.CloseFile();
+    return ok;
+}
+
+// The HUD notices' block "Notice" and the annual log's block "Annual" over the game's own
+// lists: a target of one notice and one entry; a read list is valid when it writes back
+// what it read.
+std::string NoticeBlock()
+{
+    return FileBytesOf(L"Mutations\\NoticeBack.bin", WriteHUDNotificationBlock);
+}
+
+std::string AnnualBlock()
+{
+    return FileBytesOf(L"Mutations\\AnnualBack.bin", WriteAnnualLogBlock);
+}
+
+void ResetNoticeTarget()
+{
+    ReleaseHUDNotificationList();
+    HUDNotification* notice = GameGlobal.Notifications.Notices.AddNew();
+    notice->Id = 3;
+    notice->Remaining = 4.5f;
+}
+
+void ResetAnnualTarget()
+{
+    ReleaseAnnualLog();
+    AddAnnualLog(1, 2, 3, 2, L"LOG_TownFounded", 0, 0, 0);
+}
+
+std::string NoticeSeed()
+{
+    ReleaseHUDNotificationList();
+    for (int32_t i = 0; i < 3; i++) {
+        HUDNotification* notice = GameGlobal.Notifications.Notices.AddNew();
+        notice->Id = 3 + i;
+        notice->Value = 10 * i;
+        notice->Value2 = -i;
+        notice->Remaining = 2.5f * i;
+        notice->Elapsed = 0.5f;
+        copywchar(L"shown", notice->Text);
+    }
+    return NoticeBlock();
+}
+
+std::string AnnualSeed()
+{
+    ReleaseAnnualLog();
+    AddAnnualLog(0, 3, 0, 0, L"", 1, 0, 0);
+    AddAnnualLog(0, 3, 0, 2, L"LOG_TownFounded", 0, 0, 0);
+    AddAnnualLog(2, 7, 19, 10, L"LOG_Married", 4, 1, 300 + (264 << 12));
+    return AnnualBlock();
+}
+
+::testing::AssertionResult NoticesWriteBackTheSame(const std::string&)
+{
+    const std::string first = NoticeBlock();
+    ReleaseHUDNotificationList();
+    if (first.empty() || !ReadBlockFile(L"Mutations\\NoticeAgain.bin", first, LoadBinHUDNotificationList)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, NoticeBlock(), "the two writes");
+}
+
+::testing::AssertionResult AnnualWritesBackTheSame(const std::string&)
+{
+    const std::string first = AnnualBlock();
+    ReleaseAnnualLog();
+    if (first.empty() || !ReadBlockFile(L"Mutations\\AnnualAgain.bin", first, LoadBinLogsList)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, AnnualBlock(), "the two writes");
+}
+
+// The global bonuses' block "GlBonus" over the data tree's bonuses table: a read is valid
+// when it writes back the same bytes a second time; a refused one changes no value.
+GlobalBonusManager BonusTarget;
+
+std::string BonusBlock()
+{
+    return FileBytesOf(L"Mutations\\GlBonusBack.bin", [](QE_FileIO* f) { return WriteGlobalBonusBlock(&BonusTarget, f); });
+}
+
+void ResetBonusTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    InitGlobalBonusManager(&BonusTarget);
+    BonusTarget.BaseList[0]->Value = 0.5f;
+}
+
+std::string BonusSeed()
+{
+    ResetBonusTarget();
+    for (uint32_t i = 0; i < BonusTarget.BaseList.ElementNum(); i++) {
+        BonusTarget.BaseList[i]->Value = 0.125f * (float)i;
+        BonusTarget.PolicyList[i]->Value = i % 2 ? 0.25f : 0.0f;
+        BonusTarget.TotalList[i]->Value = BonusTarget.BaseList[i]->Value + BonusTarget.PolicyList[i]->Value;
+    }
+    const std::string seed = BonusBlock();
+    ResetBonusTarget();
+    return seed;
+}
+
+bool ReadBonusBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedGlBonus.bin", bytes, [](QE_FileIO* f) {
+        return LoadGlobalBonusManagerFromSaveFileBin(&BonusTarget, f, SaveFormatVersion);
+    });
+}
+
+::testing::AssertionResult BonusesWriteBackTheSame(const std::string&)
+{
+    const std::string first = BonusBlock();
+    InitGlobalBonusManager(&BonusTarget);
+    if (first.empty() || !ReadBonusBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, BonusBlock(), "the two writes");
+}
+
+// The music list: every input it can open is read; what it read names no more tracks than
+// the input has words, none of them empty.
+void ResetMusicTarget()
+{
+    MusicManager* music = GetMusicManager();
+    for (int32_t slot : { music->MenuSlot, music->GameSlot, music->EventSlot }) {
+        if (slot >= 0) {
+            GetSoundSlot(slot)->State = SOUND_STATE_FREE;
+        }
+    }
+    ResetMusicManager();
+    QEngine->SoundQueue.ClearCreateList();
+}
+
+::testing::AssertionResult MusicListReadWhole(const std::string& bytes)
+{
+    // Words of the UTF-16 text, and one for a last unit cut in half.
+    size_t words = 0;
+    bool inWord = false;
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        const unsigned unit = (unsigned char)bytes[at] | ((unsigned char)bytes[at + 1] << 8);
+        const bool space = unit == ' ' || unit == '\t' || unit == '\r' || unit == '\n' || unit == 0;
+        words += !space && !inWord ? 1 : 0;
+        inWord = !space;
+    }
+    const CContainer<MusicTrackName>& playlist = GetMusicManager()->Playlist;
+    if (playlist.ElementNum() > words + 1) {
+        return ::testing::AssertionFailure() << playlist.ElementNum() << " tracks from " << words << " words";
+    }
+    for (uint32_t i = 0; i < playlist.ElementNum(); i++) {
+        if (!playlist[i]->Name[0]) {
+            return ::testing::AssertionFailure() << "track " << i << " has no name";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const MutationReader Rows[] = {
+        { "notice save block", NoticeSeed, ResetNoticeTarget,
+          [](const std::string& b) { return ReadBlockFile(L"Mutations\\MutatedNotice.bin", b, LoadBinHUDNotificationList); },
+          NoticeBlock, nullptr, NoticesWriteBackTheSame, ReleaseHUDNotificationList },
+        { "annual log save block", AnnualSeed, ResetAnnualTarget,
+          [](const std::string& b) { return ReadBlockFile(L"Mutations\\MutatedAnnual.bin", b, LoadBinLogsList); },
+          AnnualBlock, nullptr, AnnualWritesBackTheSame, ReleaseAnnualLog },
+        { "global bonus save block", BonusSeed, ResetBonusTarget, ReadBonusBlock, BonusBlock, nullptr,
+          BonusesWriteBackTheSame, [] { ReleaseGlobalBonusManager(&BonusTarget); } },
+        { "music list (.mvml)", [] { return ReadFileBytes(L"Data\\Sound\\MusicList.mvml"); }, ResetMusicTarget,
+          [](const std::string& b) {
+              return WriteInput(L"Mutations\\MusicList.mvml", b) && LoadMusicListFile(L"Mutations\\MusicList.mvml");
+          },
+          nullptr, nullptr, MusicListReadWhole, ResetMusicTarget },
+};
+
+void RunRow(const char* name)
+{
+    MakeFolders(L"Mutations");
+    for (const MutationReader& row : Rows) {
+        if (std::string(row.Name) == name) {
+            RunMutationReader(row);
+            return;
+        }
+    }
+    FAIL() << name << " is not in the table";
+}
+
+TEST(CityBlockMutations, NoticeSaveBlocks) { RunRow("notice save block"); }
+TEST(CityBlockMutations, AnnualLogSaveBlocks) { RunRow("annual log save block"); }
+TEST(CityBlockMutations, GlobalBonusSaveBlocks) { RunRow("global bonus save block"); }
+TEST(CityBlockMutations, MusicLists) { RunRow("music list (.mvml)"); }
+
+}   // namespace
