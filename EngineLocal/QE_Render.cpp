@@ -576,9 +576,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     RenderOrderBucket* transparent = buckets->Bucket(SORT_PBRTRANSPARENT);
     SetBucketShown(transparent, SORT_PBRTRANSPARENT, 0);
     Trace("Opaque scene");
+    // The light lists were bound by the culling, before the state was cleared: again here.
     ForwardPlusManager* forward = GetForwardPlusManager();
-    ID3D11ShaderResourceView* lightLists[2] = { forward->IndexListBSRV, forward->GridBSRV };
-    context->PSSetShaderResources(20, 2, lightLists);
+    BindForwardPlusViews(forward, context);
     shadows->BindForReceivers(context);
     SetProfileTime(19, 0.0);
     if (device->g_pDepthStencilView) {
@@ -595,8 +595,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     StopProfileTimer(65);
 
     StartProfileTimer(66);
-    ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
-    context->PSSetShaderResources(20, 2, none);
+    UnbindForwardPlusViews(context);
     if (GameGlobal.CameraMode != 5) {
         Trace("Foliage");
         GetFoliage()->DrawFoliage();
@@ -668,10 +667,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         }
         BindTexture(context, 10, device->BrdfLookupTextureId);
         BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
-        context->PSSetShaderResources(20, 2, lightLists);
+        BindForwardPlusViews(forward, context);
         WriteCameraToRecord(record, &camera);
         DrawBucket(transparent, 0, record);
-        context->PSSetShaderResources(20, 2, none);
+        UnbindForwardPlusViews(context);
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
     }
 

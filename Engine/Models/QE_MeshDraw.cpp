@@ -5,6 +5,7 @@
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
+#include "QE_ForwardPlus.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
 #include "QE_RenderDevice.h"
@@ -577,7 +578,11 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         ctx->DSSetConstantBuffers(1, 1, &vb.TessellationConstantBuffer);
         ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
         ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
-        ID3D11Buffer* engineBuffers[3] = { d->ConstantBuffers[0], d->ConstantBuffers[1], d->ConstantBuffers[2] };
+        // Register 5 is the Forward+ light block, whose count the lit shaders read (the small
+        // engine buffer stands in while the manager has none).
+        ID3D11Buffer* lightBlock = GetForwardPlusManager()->LightBlock;
+        ID3D11Buffer* engineBuffers[3] = { d->ConstantBuffers[0], lightBlock ? lightBlock : d->ConstantBuffers[1],
+                                           d->ConstantBuffers[2] };
         ctx->PSSetConstantBuffers(4, 2, engineBuffers);
         ctx->PSSetConstantBuffers(7, 1, &engineBuffers[2]);
         const UINT stride = (UINT)vb.Stride;
