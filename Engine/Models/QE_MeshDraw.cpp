@@ -17,6 +17,7 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
+#include "QE_VertexBuffer.h"
 #include "Morvane_Terrain.h"
 
 #include <cmath>
@@ -1029,7 +1030,7 @@ void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport)
     CCamera* camera = GetMainCamera();
     UpdateCameraConstants(frameBlock, aspect, camera->NearPlane > 0 ? camera->NearPlane : 0.5f, QEngine->FarPlaneDistance);
     if (d->ConstantBuffers[0]) {
-        d->Context->UpdateSubresource(d->ConstantBuffers[0], 0, nullptr, frameBlock, 0, 0);
+        WriteConstantBuffer(d->Context, d->ConstantBuffers[0], frameBlock);
     }
     RENDER_UNLOCK();
 }

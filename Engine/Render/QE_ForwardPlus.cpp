@@ -3,6 +3,7 @@
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
+#include "QE_VertexBuffer.h"
 
 #include <cmath>
 #include <cstring>
@@ -359,18 +360,14 @@ void UpdateLightBlock(ForwardPlusManager* m)
     block->Count = n;
     block->Tail[0] = m->InverseProjection.m[0][0];
     block->Tail[1] = block->Tail[2] = 0.0f;
-    D3D11_MAPPED_SUBRESOURCE mapped = {};
-    if (SUCCEEDED(device->Context->Map(m->LightBlock, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
-        memcpy(mapped.pData, block, FORWARD_PLUS_LIGHT_BLOCK);
-        device->Context->Unmap(m->LightBlock, 0);
-    }
-    // The same records for the pixel shaders, which read them by a per-pixel index.
+    WriteConstantBuffer(device->Context, m->LightBlock, block);
+    // The same records for the pixel shaders, which read them by a per-pixel index (a
+    // dynamic buffer too, written whole by the same map-discard).
     static_assert(sizeof(ForwardPlusLight) == sizeof(float) * 4 * FORWARD_PLUS_LIGHT_RECORD_VECTORS,
                   "a light record is five float4s");
-    if (m->LightRecords && SUCCEEDED(device->Context->Map(m->LightRecords, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
-        memcpy(mapped.pData, block->Lights, sizeof(block->Lights));
-        device->Context->Unmap(m->LightRecords, 0);
-    }
+    static_assert(sizeof(block->Lights) == sizeof(float) * 4 * FORWARD_PLUS_LIGHT_RECORD_VECTORS * FORWARD_PLUS_MAX_LIGHTS,
+                  "the records buffer holds every light of the block");
+    WriteConstantBuffer(device->Context, m->LightRecords, block->Lights);
     delete block;
 }
 

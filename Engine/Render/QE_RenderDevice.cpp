@@ -3,6 +3,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_StaticMeshList.h"
+#include "QE_VertexBuffer.h"
 
 #include <cstring>
 #include <cstdlib>
@@ -909,7 +910,7 @@ void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera)
     ID3D11Buffer* buffer = device->ConstantBuffers[CAMERA_PLANES_BUFFER];
     if (device->Context && buffer) {
         RENDER_LOCK();
-        device->Context->UpdateSubresource(buffer, 0, nullptr, &device->CameraPlanes, 0, 0);
+        WriteConstantBuffer(device->Context, buffer, &device->CameraPlanes);
         RENDER_UNLOCK();
     }
 }

@@ -502,7 +502,10 @@ void CreateConstantBuffers(RenderDevice* device)
     for (int32_t i = 0; i < CONSTANT_BUFFER_COUNT; i++) {
         D3D11_BUFFER_DESC desc = {};
         desc.ByteWidth = sizes[i];
-        desc.Usage = D3D11_USAGE_DEFAULT;
+        // Written once or more per frame while draws that read them are queued: dynamic, so
+        // that each write renames the buffer instead of waiting for those draws.
+        desc.Usage = D3D11_USAGE_DYNAMIC;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
         desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
         device->Device->CreateBuffer(&desc, nullptr, &device->ConstantBuffers[i]);
     }
