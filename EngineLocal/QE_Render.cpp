@@ -665,6 +665,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         if (device->FrameDepthTarget.ShaderResourceView) {
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
+        // The transparent meshes' own depth from the pre-pass (unbound as a target above).
+        if (device->g_pSmallDepthShaderView) {
+            SetEnginePixelView(9, device->g_pSmallDepthShaderView);
+        }
         BindTexture(context, 10, device->BrdfLookupTextureId);
         BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
         BindForwardPlusViews(forward, context);

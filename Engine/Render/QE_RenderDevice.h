@@ -78,6 +78,7 @@ struct RenderDevice {
     ID3D11ShaderResourceView* g_pSampledDepthShaderView;
     ID3D11Texture2D*          g_pSmallDepthStencil;
     ID3D11DepthStencilView*   g_pSmallDepthStencilView;
+    ID3D11ShaderResourceView* g_pSmallDepthShaderView;   // the same depth for the transparent pass's slot 9
     ID3D11Texture2D*          g_pAODepthStencil;
     ID3D11DepthStencilView*   g_pAODepthStencilView;
 

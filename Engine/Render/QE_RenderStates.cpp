@@ -269,14 +269,25 @@ void CreateDepthBuffers(RenderDevice* device)
     shaderDesc.Texture2D.MipLevels = 1;
     d3d->CreateShaderResourceView(device->g_pSampledDepth, &shaderDesc, &device->g_pSampledDepthShaderView);
 
-    desc = MakeTextureDesc(800, 800, depthFormat, D3D11_BIND_DEPTH_STENCIL, samples, quality);
+    // The transparent meshes' depth alone; their shaders read it back (slot 9), so the
+    // texture is typeless with a depth view and a shader view of its depth bits.
+    desc = MakeTextureDesc(800, 800, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE,
+                           samples, quality);
     if (!Checked(d3d->CreateTexture2D(&desc, nullptr, &device->g_pSmallDepthStencil),
                  L"Error! Create g_pSmallDepthStencil Fail!")) {
         return;
     }
-    viewDesc = MakeDepthViewDesc(depthFormat, 1);
-    if (!Checked(d3d->CreateDepthStencilView(device->g_pSmallDepthStencil, nullptr, &device->g_pSmallDepthStencilView),
+    viewDesc = MakeDepthViewDesc(depthFormat, samples);
+    if (!Checked(d3d->CreateDepthStencilView(device->g_pSmallDepthStencil, &viewDesc, &device->g_pSmallDepthStencilView),
                  L"Error! Create g_pSmallDepthStencilView Fail!")) {
+        return;
+    }
+    D3D11_SHADER_RESOURCE_VIEW_DESC smallView = {};
+    smallView.Format = DXGI_FORMAT_R24_UNORM_X8_TYPELESS;
+    smallView.ViewDimension = samples != 1 ? D3D11_SRV_DIMENSION_TEXTURE2DMS : D3D11_SRV_DIMENSION_TEXTURE2D;
+    smallView.Texture2D.MipLevels = 1;
+    if (!Checked(d3d->CreateShaderResourceView(device->g_pSmallDepthStencil, &smallView, &device->g_pSmallDepthShaderView),
+                 L"Error! Create g_pSmallDepthShaderView Fail!")) {
         return;
     }
     if (!CreateDepthStencilStates(device)) {
@@ -617,6 +628,7 @@ void ReleaseRenderStates(RenderDevice* device)
     ReleaseAndNull(device->g_pSampledDepthView);
     ReleaseAndNull(device->g_pSampledDepthShaderView);
     ReleaseAndNull(device->g_pSampledDepth);
+    ReleaseAndNull(device->g_pSmallDepthShaderView);
     ReleaseAndNull(device->g_pSmallDepthStencilView);
     ReleaseAndNull(device->g_pSmallDepthStencil);
     ReleaseAndNull(device->g_pAODepthStencilView);
