@@ -1,6 +1,7 @@
 #include "Dunmarrow3GameInit.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
+#include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "QE_MaterialList.h"

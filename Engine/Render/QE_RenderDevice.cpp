@@ -1,4 +1,5 @@
 #include "QE_RenderDevice.h"
+#include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -67,7 +68,7 @@ void InitRenderDevice()
         return;
     }
     GlobalRenderDevice = new RenderDevice;
-    GlobalRenderDevice->CubemapCapture = new CubemapCaptureData;
+    GlobalRenderDevice->CubemapCapture = GetCubeCapture();
 }
 
 static void ReleaseInterface(IUnknown* object)
@@ -83,7 +84,10 @@ void DestroyRenderDevice()
     if (!device) {
         return;
     }
-    delete device->CubemapCapture;
+    if (device->CubemapCapture) {
+        device->CubemapCapture->ClearItems();
+        device->CubemapCapture->SetTarget(nullptr);
+    }
     device->CubemapCapture = nullptr;
     ReleaseInterface(device->QuadAVertexBuffer);
     ReleaseInterface(device->QuadAIndexBuffer);

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class StaticMeshList;
+class CubeCapture;
 
 const int32_t RESOLUTION_CAPACITY   = 128;
 const int32_t NOISE_TEXTURE_SIZE    = 256;
@@ -159,7 +160,7 @@ struct RenderDevice {
     ID3D11Buffer*            MipGenConstantBuffer;
     int32_t                  MipGenShader;            // shader number, -1 none
     SceneLightSet            Lights;                  // the frame light set
-    CubemapCaptureData*      CubemapCapture;
+    CubeCapture*             CubemapCapture;   // the one cube capture, made with the device record
     StaticMeshList*          MeshList;                // the static mesh manager, when it exists
 
     RenderDevice();

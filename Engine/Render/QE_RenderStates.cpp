@@ -7,21 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-CubemapCaptureData::CubemapCaptureData()
-    : Id(-1)
-    , FieldOfView(1.5707963f)
-    , NearPlane(0.2f)
-    , FarPlane(1000.0f)
-    , GeometryShader(-1)
-    , SunShader(-1)
-    , Position{ 0.0f, 0.0f, 0.0f }
-    , Pointer(nullptr)
-    , Word(0)
-    , Items(150, 150)
-{
-    InitViewState(View);
-}
-
 template <typename T>
 static void ReleaseAndNull(T*& object)
 {
