@@ -2,6 +2,7 @@
 #include "QDL2_GameplayConfig.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
+#include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "QE_MaterialList.h"

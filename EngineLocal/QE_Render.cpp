@@ -26,6 +26,7 @@
 
 #include "QE_Assembly.h"
 #include "QE_CascadedShadowsManager.h"
+#include "QE_CubeCapture.h"
 #include "QE_DynamicLightList.h"
 #include "QE_ForwardPlus.h"
 #include "QE_Frustum.h"
@@ -307,19 +308,37 @@ static void RestoreCameraProjection(RenderDevice* device, CCamera& camera, float
     UploadCameraPlanes(device, &camera);
 }
 
-// The capture of the surroundings into the cube map, around the world origin offset.
-static void RenderCubemapCapture(RenderDevice* device)
+// The capture of the surroundings into the cube map, around the world origin offset, when
+// it is enabled (nothing in the game enables it). The items of the next capture are the
+// capture cube twice, front faces and then over a cleared depth, lit by the two suns.
+void RenderCubemapCapture(RenderDevice* device)
 {
-    CubemapCaptureData* capture = device->CubemapCapture;
-    if (!capture || !capture->Requested) {
+    CubeCapture* capture = device->CubemapCapture;
+    if (!capture || !capture->Enabled) {
         return;
     }
-    capture->Position[0] = QEngine->WorldOriginOffset.x;
-    capture->Position[1] = QEngine->WorldOriginOffset.y;
-    capture->Position[2] = QEngine->WorldOriginOffset.z;
-    // The capture itself draws once the cube-map baking exists; it runs only with a
-    // capture mesh assigned, which nothing assigns before then.
+    capture->Centre = QEngine->WorldOriginOffset;
+    capture->Render();
     ResetDeviceStateCache(device);
+    capture->ClearItems();
+    static const uint32_t cubeId =
+        CreateMesh(L"Data\\Shaders\\PBR\\Cube.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    QE_Mesh* cube = GetMesh(cubeId);
+    if (MeshInstance* instance = GetMeshInstance(cubeId)) {
+        instance->World.m[3][0] = instance->World.m[3][1] = instance->World.m[3][2] = 0.0f;
+        instance->State.Visible = 1;
+        instance->State.InView = 1;
+    }
+    capture->AddItem(cube);
+    capture->SetItemRasterizer(0);
+    capture->AddItemIndex(cubeId);
+    capture->AddItem(cube);
+    capture->SetItemFlags(CUBE_ITEM_CLEAR_DEPTH);
+    static const qeFloat4 firstSunPosition(-1000.0f, 1000.0f, 1000.0f, 10.0f);
+    capture->Parameters[0] = qeFloat4(1.0f, 1.0f, 1.0f, 2.0f);
+    capture->Parameters[1] = firstSunPosition;
+    capture->Parameters[2] = qeFloat4(1.0f, 0.7f, 0.4f, 1.0f);
+    capture->Parameters[3] = qeFloat4(-100.0f, 10.0f, 100.0f, 7.0f);
 }
 
 /*
@@ -580,9 +599,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     RenderOrderBucket* transparent = buckets->Bucket(SORT_PBRTRANSPARENT);
     SetBucketShown(transparent, SORT_PBRTRANSPARENT, 0);
     Trace("Opaque scene");
+    // The light lists were bound by the culling, before the state was cleared: again here.
     ForwardPlusManager* forward = GetForwardPlusManager();
-    ID3D11ShaderResourceView* lightLists[2] = { forward->IndexListBSRV, forward->GridBSRV };
-    context->PSSetShaderResources(20, 2, lightLists);
+    BindForwardPlusViews(forward, context);
     shadows->BindForReceivers(context);
     SetProfileTime(19, 0.0);
     if (device->g_pDepthStencilView) {
@@ -599,8 +618,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     StopProfileTimer(65);
 
     StartProfileTimer(66);
-    ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
-    context->PSSetShaderResources(20, 2, none);
+    UnbindForwardPlusViews(context);
     if (GameGlobal.CameraMode != 5) {
         Trace("Foliage");
         GetFoliage()->DrawFoliage();
@@ -670,12 +688,16 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         if (device->FrameDepthTarget.ShaderResourceView) {
             SetEnginePixelView(8, device->FrameDepthTarget.ShaderResourceView);
         }
+        // The transparent meshes' own depth from the pre-pass (unbound as a target above).
+        if (device->g_pSmallDepthShaderView) {
+            SetEnginePixelView(9, device->g_pSmallDepthShaderView);
+        }
         BindTexture(context, 10, device->BrdfLookupTextureId);
         BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
-        context->PSSetShaderResources(20, 2, lightLists);
+        BindForwardPlusViews(forward, context);
         WriteCameraToRecord(record, &camera);
         DrawBucket(transparent, 0, record);
-        context->PSSetShaderResources(20, 2, none);
+        UnbindForwardPlusViews(context);
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
     }
 

@@ -24,6 +24,9 @@ void MarkMeshesForUpload(RenderDevice* device);
 void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer);
 // The post chain's camera, fog, colour grading and sun from this frame's camera and ambient.
 void FillPostFrameValues(class CPostEffectSystem* post, const class CCamera& camera, const qeAmbientMixer& mixer);
+// The frame's cube capture step: when the capture is enabled, draws it around the world
+// origin offset and refills its items (the capture cube twice) and its two suns.
+void RenderCubemapCapture(RenderDevice* device);
 void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
 // A named point of the frame (the state-cache resets and the big passes).
 void MarkRenderEvent(RenderDevice* device, const char* label);

@@ -1,10 +1,11 @@
 // The terrain chunks (vertex type XYZNTUV): six ground textures blended by the weights of
 // the two blend maps "Blend_0" (grass, meadow, sand, rock) and "Blend_1" (dirt, moss),
 // which cover the whole map (u from x = -576 to 448, v from z = 448 down to -576), lit by
-// the frame's sun with its cascaded shadow. The chunk's tile words sit at vertex register 22 for
+// the frame's sun with its cascaded shadow and the point lights of the pixel's tile. The chunk's tile words sit at vertex register 22 for
 // shaders that read them; this one does not.
 #include "qdl_mesh_constants.fxh"
 #include "qdl_shadow_receive.fxh"
+#include "qdl_tile_lights.fxh"
 
 Texture2D    Grass        : register(t0);
 Texture2D    Meadow       : register(t1);
@@ -60,7 +61,7 @@ float4 PS(PS_INPUT input) : SV_Target
     float3 sun = SunTowards(FirstLight[0]);
     float shadow = SunShadow(input.WorldPosition);
     float light = 0.4 + 0.6 * saturate(dot(normal, sun)) * shadow;
-    float3 colour = albedo * ObjectColour.rgb * light;
+    float3 colour = albedo * ObjectColour.rgb * (light + TileLights(input.Position, input.WorldPosition, normal));
     colour = lerp(colour, float3(1.0, 1.0, 1.0), saturate(Highlight) * 0.25);
     return float4(colour, 1.0);
 }

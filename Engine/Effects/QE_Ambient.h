@@ -195,7 +195,7 @@ struct qeAmbientMixer {
     void*                 Blended = nullptr;   // the third pointer the teardown clears
     CContainer<MixerSun>  SunsInMixer{ 150, 150 };
 
-    qeAmbientMixer() : Ambients(16, 16) {}
+    qeAmbientMixer() : Ambients(150, 150) {}
     // Reports ambients and suns the release left, then frees the suns, the mixer's own
     // ambient and the ambient list.
     ~qeAmbientMixer();

@@ -9,6 +9,7 @@
 #include "QE_VertexList.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_VertexBuffer.h"
 
 #include <cfloat>
 #include <cstring>
@@ -200,8 +201,11 @@ HRESULT CascadedShadowsManager::Init(int32_t cascadeCount)
 
     HRESULT result = S_OK;
     if (device && device->Device) {
+        // Every block is rewritten per frame or per caster while earlier draws still read it:
+        // dynamic buffers, renamed by each write.
         D3D11_BUFFER_DESC buffer = {};
-        buffer.Usage = D3D11_USAGE_DEFAULT;
+        buffer.Usage = D3D11_USAGE_DYNAMIC;
+        buffer.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
         buffer.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
         if (!MatrixConstants) {
             buffer.ByteWidth = 64;
@@ -481,12 +485,12 @@ void CascadedShadowsManager::DrawInstance(QE_Mesh* mesh, const qeMatrix& world, 
         memcpy(block, &transposed, 64);
         memcpy(block + 64, &leafFade, 4);
         if (LeafConstants) {
-            context->UpdateSubresource(LeafConstants, 0, nullptr, block, 0, 0);
+            WriteConstantBuffer(context, LeafConstants, block);
             context->VSSetConstantBuffers(0, 1, &LeafConstants);
             context->PSSetConstantBuffers(0, 1, &LeafConstants);
         }
     } else if (MatrixConstants) {
-        context->UpdateSubresource(MatrixConstants, 0, nullptr, &transposed, 0, 0);
+        WriteConstantBuffer(context, MatrixConstants, &transposed);
         context->VSSetConstantBuffers(0, 1, &MatrixConstants);
     }
     (void)mesh;
@@ -707,12 +711,12 @@ void CascadedShadowsManager::FillShadowConstants()
     memcpy(ConstantsImage + 128, &size, 4);
     RenderDevice* device = GetRenderDevice();
     if (g_pCBShadows && device && device->Context) {
-        device->Context->UpdateSubresource(g_pCBShadows, 0, nullptr, ConstantsImage, 0, 0);
+        WriteConstantBuffer(device->Context, g_pCBShadows, ConstantsImage);
     }
     if (LightViewConstants && device && device->Context) {
         qeMatrix transposed;
         MatrixTranspose(transposed, LightView);
-        device->Context->UpdateSubresource(LightViewConstants, 0, nullptr, &transposed, 0, 0);
+        WriteConstantBuffer(device->Context, LightViewConstants, &transposed);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "QE_ShaderList.h"
 #include "QE_String.h"
 #include "QE_VertexList.h"
+#include "QE_VertexBuffer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -163,7 +164,7 @@ void RenderSSAO(const qeMatrix& projection)
     FillSSAOConstants(slots, &Record, projection, (float)QEngine->AOTargetWidth, (float)QEngine->AOTargetHeight);
     ID3D11Buffer* buffer = device->ConstantBuffers[SSAO_BUFFER_INDEX];
     if (buffer) {
-        context->UpdateSubresource(buffer, 0, nullptr, slots, 0, 0);
+        WriteConstantBuffer(context, buffer, slots);
     }
     ID3D11ShaderResourceView* views[2] = { device->normalDepthTex.ShaderResourceView, device->NoiseTextureView };
     context->PSSetShaderResources(0, 2, views);
@@ -184,7 +185,7 @@ void BlurSSAOPass(void* inputView, void* outputTarget, bool horizontal)
     memcpy(&constants[2], &flag, sizeof(flag));
     ID3D11Buffer* buffer = device->ConstantBuffers[BLUR_BUFFER_INDEX];
     if (buffer) {
-        context->UpdateSubresource(buffer, 0, nullptr, constants, 0, 0);
+        WriteConstantBuffer(context, buffer, constants);
     }
     ID3D11ShaderResourceView* views[2] = { device->normalDepthTex.ShaderResourceView,
                                            (ID3D11ShaderResourceView*)inputView };

@@ -6,6 +6,7 @@
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
+#include "QE_ForwardPlus.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
 #include "QE_RenderDevice.h"
@@ -17,6 +18,7 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
+#include "QE_VertexBuffer.h"
 #include "Morvane_Terrain.h"
 
 #include <cmath>
@@ -578,7 +580,11 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         ctx->DSSetConstantBuffers(1, 1, &vb.TessellationConstantBuffer);
         ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
         ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
-        ID3D11Buffer* engineBuffers[3] = { d->ConstantBuffers[0], d->ConstantBuffers[1], d->ConstantBuffers[2] };
+        // Register 5 is the Forward+ light block, whose count the lit shaders read (the small
+        // engine buffer stands in while the manager has none).
+        ID3D11Buffer* lightBlock = GetForwardPlusManager()->LightBlock;
+        ID3D11Buffer* engineBuffers[3] = { d->ConstantBuffers[0], lightBlock ? lightBlock : d->ConstantBuffers[1],
+                                           d->ConstantBuffers[2] };
         ctx->PSSetConstantBuffers(4, 2, engineBuffers);
         ctx->PSSetConstantBuffers(7, 1, &engineBuffers[2]);
         const UINT stride = (UINT)vb.Stride;
@@ -1026,7 +1032,7 @@ void UploadFrameCameraBlock(const D3D11_VIEWPORT* viewport)
     CCamera* camera = GetMainCamera();
     UpdateCameraConstants(frameBlock, aspect, camera->NearPlane > 0 ? camera->NearPlane : 0.5f, QEngine->FarPlaneDistance);
     if (d->ConstantBuffers[0]) {
-        d->Context->UpdateSubresource(d->ConstantBuffers[0], 0, nullptr, frameBlock, 0, 0);
+        WriteConstantBuffer(d->Context, d->ConstantBuffers[0], frameBlock);
     }
     RENDER_UNLOCK();
 }

@@ -3,6 +3,7 @@
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
+#include "QE_VertexBuffer.h"
 
 #include <cmath>
 #include <cstring>
@@ -50,8 +51,12 @@ ID3D11Buffer* MakeTypedBuffer(ID3D11Device* device, UINT elementBytes, UINT elem
     return buffer;
 }
 
+// Made holding zeros: a shader that reads the grid before the first culling (or on a
+// device where the culling is inert) finds no light in any tile.
 ID3D11Texture2D* MakeGrid(ID3D11Device* device, int32_t columns, int32_t rows)
 {
+    std::vector<uint32_t> zeros((size_t)columns * (size_t)rows * 2, 0u);
+    D3D11_SUBRESOURCE_DATA data = { zeros.data(), (UINT)columns * 8, 0 };
     D3D11_TEXTURE2D_DESC desc = {};
     desc.Width = (UINT)columns;
     desc.Height = (UINT)rows;
@@ -62,7 +67,7 @@ ID3D11Texture2D* MakeGrid(ID3D11Device* device, int32_t columns, int32_t rows)
     desc.Usage = D3D11_USAGE_DEFAULT;
     desc.BindFlags = D3D11_BIND_UNORDERED_ACCESS | D3D11_BIND_SHADER_RESOURCE;
     ID3D11Texture2D* texture = nullptr;
-    device->CreateTexture2D(&desc, nullptr, &texture);
+    device->CreateTexture2D(&desc, &data, &texture);
     return texture;
 }
 
@@ -123,6 +128,20 @@ ID3D11UnorderedAccessView* GridUAV(ID3D11Device* device, ID3D11Texture2D* grid)
     ID3D11UnorderedAccessView* view = nullptr;
     device->CreateUnorderedAccessView(grid, &desc, &view);
     return view;
+}
+
+ID3D11Buffer* MakeDynamicRecords(ID3D11Device* device)
+{
+    D3D11_BUFFER_DESC desc = {};
+    desc.ByteWidth = (UINT)(sizeof(float) * 4 * FORWARD_PLUS_LIGHT_RECORD_VECTORS * FORWARD_PLUS_MAX_LIGHTS);
+    desc.Usage = D3D11_USAGE_DYNAMIC;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
+    std::vector<uint8_t> zeros(desc.ByteWidth, 0);
+    D3D11_SUBRESOURCE_DATA data = { zeros.data(), 0, 0 };
+    ID3D11Buffer* buffer = nullptr;
+    device->CreateBuffer(&desc, &data, &buffer);
+    return buffer;
 }
 
 ID3D11Buffer* MakeDynamicConstants(ID3D11Device* device, UINT size, const void* initial)
@@ -279,6 +298,9 @@ void InitForwardPlus(ForwardPlusManager* m, int32_t width, int32_t height)
     block->Tail[0] = block->Tail[1] = block->Tail[2] = 0.0f;
     m->LightBlock = MakeDynamicConstants(d, FORWARD_PLUS_LIGHT_BLOCK, block);
     delete block;
+    m->LightRecords = MakeDynamicRecords(d);
+    m->LightRecordsSRV = BufferSRV(d, m->LightRecords, DXGI_FORMAT_R32G32B32A32_FLOAT,
+                                   (UINT)(FORWARD_PLUS_LIGHT_RECORD_VECTORS * FORWARD_PLUS_MAX_LIGHTS));
     m->FrustumsBuilt = 0;
     LogMessage(L"InitForwardPlus %d x %d tiles", m->TileColumns, m->TileRows);
 }
@@ -309,6 +331,8 @@ void ReleaseForwardPlus(ForwardPlusManager* m)
     ReleaseAndNull(m->GridB);
     ReleaseAndNull(m->DispatchParameters);
     ReleaseAndNull(m->LightBlock);
+    ReleaseAndNull(m->LightRecordsSRV);
+    ReleaseAndNull(m->LightRecords);
     m->FrustumsBuilt = 0;
 }
 
@@ -336,11 +360,14 @@ void UpdateLightBlock(ForwardPlusManager* m)
     block->Count = n;
     block->Tail[0] = m->InverseProjection.m[0][0];
     block->Tail[1] = block->Tail[2] = 0.0f;
-    D3D11_MAPPED_SUBRESOURCE mapped = {};
-    if (SUCCEEDED(device->Context->Map(m->LightBlock, 0, D3D11_MAP_WRITE_DISCARD, 0, &mapped))) {
-        memcpy(mapped.pData, block, FORWARD_PLUS_LIGHT_BLOCK);
-        device->Context->Unmap(m->LightBlock, 0);
-    }
+    WriteConstantBuffer(device->Context, m->LightBlock, block);
+    // The same records for the pixel shaders, which read them by a per-pixel index (a
+    // dynamic buffer too, written whole by the same map-discard).
+    static_assert(sizeof(ForwardPlusLight) == sizeof(float) * 4 * FORWARD_PLUS_LIGHT_RECORD_VECTORS,
+                  "a light record is five float4s");
+    static_assert(sizeof(block->Lights) == sizeof(float) * 4 * FORWARD_PLUS_LIGHT_RECORD_VECTORS * FORWARD_PLUS_MAX_LIGHTS,
+                  "the records buffer holds every light of the block");
+    WriteConstantBuffer(device->Context, m->LightRecords, block->Lights);
     delete block;
 }
 
@@ -439,7 +466,24 @@ void RunForwardPlusFrame(ForwardPlusManager* m, const qeMatrix& projection, cons
     }
     SetForwardPlusView(m, view);
     CullLights(m);
-    ID3D11ShaderResourceView* lists[2] = { m->IndexListBSRV, m->GridBSRV };
-    device->Context->PSSetShaderResources(20, 2, lists);
-    device->Context->PSSetConstantBuffers(5, 1, &m->LightBlock);
+    BindForwardPlusViews(m, device->Context);
+}
+
+void BindForwardPlusViews(ForwardPlusManager* m, ID3D11DeviceContext* context)
+{
+    if (!m || !context) {
+        return;
+    }
+    ID3D11ShaderResourceView* views[3] = { m->IndexListBSRV, m->GridBSRV, m->LightRecordsSRV };
+    context->PSSetShaderResources(FORWARD_PLUS_INDEX_LIST_REGISTER, 3, views);
+    context->PSSetConstantBuffers(FORWARD_PLUS_LIGHT_BLOCK_REGISTER, 1, &m->LightBlock);
+}
+
+void UnbindForwardPlusViews(ID3D11DeviceContext* context)
+{
+    if (!context) {
+        return;
+    }
+    ID3D11ShaderResourceView* none[3] = { nullptr, nullptr, nullptr };
+    context->PSSetShaderResources(FORWARD_PLUS_INDEX_LIST_REGISTER, 3, none);
 }

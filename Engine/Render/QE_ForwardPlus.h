@@ -2,7 +2,11 @@
 // Tiled forward lighting: the screen is cut into 16 x 16 pixel tiles; one compute pass
 // builds each tile's frustum once, another finds every frame which of the visible
 // dynamic lights touch each tile. Lit pixel shaders read the per-tile light lists
-// (index list B at t20, grid B at t21) and the light block (b5).
+// (index list B at t20, grid B at t21), the light count of the light block (b5) and the
+// lights' records from a typed copy of them (t22, five float4 per light: colour, world
+// position, view position, vector and flags, radius and the rest). A pixel shader reads a
+// record by a per-pixel index only from the typed copy: a constant block indexed so is
+// copied into every pixel's own memory by the shader compilers in use, lights or not.
 //
 // The device's compiler has no structured buffers, so the tile frustums, counters and
 // index lists are typed buffers: four float4 planes per tile, one uint per counter and
@@ -18,6 +22,11 @@ const int32_t FORWARD_PLUS_LIGHTS_PER_TILE = 10;
 const int32_t FORWARD_PLUS_MAX_LIGHTS      = 100;
 const int32_t FORWARD_PLUS_LIGHT_BLOCK     = 8080;
 const int32_t FORWARD_PLUS_DISPATCH_BLOCK  = 32;
+const int32_t FORWARD_PLUS_LIGHT_RECORD_VECTORS = 5;   // float4s per light in the typed copy
+const uint32_t FORWARD_PLUS_INDEX_LIST_REGISTER  = 20;
+const uint32_t FORWARD_PLUS_GRID_REGISTER        = 21;
+const uint32_t FORWARD_PLUS_LIGHT_RECORDS_REGISTER = 22;
+const uint32_t FORWARD_PLUS_LIGHT_BLOCK_REGISTER   = 5;
 
 // One light as the light block carries it (80 bytes).
 struct ForwardPlusLight {
@@ -79,6 +88,8 @@ struct ForwardPlusManager {
     int32_t                    Height;
     uint8_t                    Inert;          // the compute passes cannot run on this device
     uint8_t                    FrustumsBuilt;
+    ID3D11Buffer*              LightRecords;   // the light block's records as float4s (dynamic)
+    ID3D11ShaderResourceView*  LightRecordsSRV;
 
     ForwardPlusManager();
 };
@@ -103,6 +114,12 @@ void SetForwardPlusView(ForwardPlusManager* manager, const qeMatrix& matrix);
 void SetVisibleDynamicLights(const ForwardPlusLight* lights, int32_t count);
 int32_t GetVisibleDynamicLightCount();
 const ForwardPlusLight* GetVisibleDynamicLight(int32_t index);   // null outside the count
+
+// The scene's light lists for the pixel stage: t20 index list B, t21 grid B, t22 the light
+// records and b5 the light block; the unbind clears the three views (b5 stays, the mesh
+// drawing binds it with every subset).
+void BindForwardPlusViews(ForwardPlusManager* manager, ID3D11DeviceContext* context);
+void UnbindForwardPlusViews(ID3D11DeviceContext* context);
 
 // The frame render's Forward+ steps: the tile frustums from the first frame's projection,
 // then each frame the inverse projection, the render view and the light culling, and the

@@ -1,8 +1,10 @@
 #include "QE_RenderDevice.h"
+#include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_StaticMeshList.h"
+#include "QE_VertexBuffer.h"
 
 #include <cstring>
 #include <cstdlib>
@@ -66,7 +68,7 @@ void InitRenderDevice()
         return;
     }
     GlobalRenderDevice = new RenderDevice;
-    GlobalRenderDevice->CubemapCapture = new CubemapCaptureData;
+    GlobalRenderDevice->CubemapCapture = GetCubeCapture();
 }
 
 static void ReleaseInterface(IUnknown* object)
@@ -82,7 +84,10 @@ void DestroyRenderDevice()
     if (!device) {
         return;
     }
-    delete device->CubemapCapture;
+    if (device->CubemapCapture) {
+        device->CubemapCapture->ClearItems();
+        device->CubemapCapture->SetTarget(nullptr);
+    }
     device->CubemapCapture = nullptr;
     ReleaseInterface(device->QuadAVertexBuffer);
     ReleaseInterface(device->QuadAIndexBuffer);
@@ -909,7 +914,7 @@ void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera)
     ID3D11Buffer* buffer = device->ConstantBuffers[CAMERA_PLANES_BUFFER];
     if (device->Context && buffer) {
         RENDER_LOCK();
-        device->Context->UpdateSubresource(buffer, 0, nullptr, &device->CameraPlanes, 0, 0);
+        WriteConstantBuffer(device->Context, buffer, &device->CameraPlanes);
         RENDER_UNLOCK();
     }
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class StaticMeshList;
+class CubeCapture;
 
 const int32_t RESOLUTION_CAPACITY   = 128;
 const int32_t NOISE_TEXTURE_SIZE    = 256;
@@ -78,6 +79,7 @@ struct RenderDevice {
     ID3D11ShaderResourceView* g_pSampledDepthShaderView;
     ID3D11Texture2D*          g_pSmallDepthStencil;
     ID3D11DepthStencilView*   g_pSmallDepthStencilView;
+    ID3D11ShaderResourceView* g_pSmallDepthShaderView;   // the same depth for the transparent pass's slot 9
     ID3D11Texture2D*          g_pAODepthStencil;
     ID3D11DepthStencilView*   g_pAODepthStencilView;
 
@@ -158,7 +160,7 @@ struct RenderDevice {
     ID3D11Buffer*            MipGenConstantBuffer;
     int32_t                  MipGenShader;            // shader number, -1 none
     SceneLightSet            Lights;                  // the frame light set
-    CubemapCaptureData*      CubemapCapture;
+    CubeCapture*             CubemapCapture;   // the one cube capture, made with the device record
     StaticMeshList*          MeshList;                // the static mesh manager, when it exists
 
     RenderDevice();

@@ -7,21 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-CubemapCaptureData::CubemapCaptureData()
-    : Id(-1)
-    , FieldOfView(1.5707963f)
-    , NearPlane(0.2f)
-    , FarPlane(1000.0f)
-    , GeometryShader(-1)
-    , SunShader(-1)
-    , Position{ 0.0f, 0.0f, 0.0f }
-    , Pointer(nullptr)
-    , Word(0)
-    , Items(150, 150)
-{
-    InitViewState(View);
-}
-
 template <typename T>
 static void ReleaseAndNull(T*& object)
 {
@@ -269,14 +254,25 @@ void CreateDepthBuffers(RenderDevice* device)
     shaderDesc.Texture2D.MipLevels = 1;
     d3d->CreateShaderResourceView(device->g_pSampledDepth, &shaderDesc, &device->g_pSampledDepthShaderView);
 
-    desc = MakeTextureDesc(800, 800, depthFormat, D3D11_BIND_DEPTH_STENCIL, samples, quality);
+    // The transparent meshes' depth alone; their shaders read it back (slot 9), so the
+    // texture is typeless with a depth view and a shader view of its depth bits.
+    desc = MakeTextureDesc(800, 800, DXGI_FORMAT_R24G8_TYPELESS, D3D11_BIND_DEPTH_STENCIL | D3D11_BIND_SHADER_RESOURCE,
+                           samples, quality);
     if (!Checked(d3d->CreateTexture2D(&desc, nullptr, &device->g_pSmallDepthStencil),
                  L"Error! Create g_pSmallDepthStencil Fail!")) {
         return;
     }
-    viewDesc = MakeDepthViewDesc(depthFormat, 1);
-    if (!Checked(d3d->CreateDepthStencilView(device->g_pSmallDepthStencil, nullptr, &device->g_pSmallDepthStencilView),
+    viewDesc = MakeDepthViewDesc(depthFormat, samples);
+    if (!Checked(d3d->CreateDepthStencilView(device->g_pSmallDepthStencil, &viewDesc, &device->g_pSmallDepthStencilView),
                  L"Error! Create g_pSmallDepthStencilView Fail!")) {
+        return;
+    }
+    D3D11_SHADER_RESOURCE_VIEW_DESC smallView = {};
+    smallView.Format = DXGI_FORMAT_R24_UNORM_X8_TYPELESS;
+    smallView.ViewDimension = samples != 1 ? D3D11_SRV_DIMENSION_TEXTURE2DMS : D3D11_SRV_DIMENSION_TEXTURE2D;
+    smallView.Texture2D.MipLevels = 1;
+    if (!Checked(d3d->CreateShaderResourceView(device->g_pSmallDepthStencil, &smallView, &device->g_pSmallDepthShaderView),
+                 L"Error! Create g_pSmallDepthShaderView Fail!")) {
         return;
     }
     if (!CreateDepthStencilStates(device)) {
@@ -502,7 +498,10 @@ void CreateConstantBuffers(RenderDevice* device)
     for (int32_t i = 0; i < CONSTANT_BUFFER_COUNT; i++) {
         D3D11_BUFFER_DESC desc = {};
         desc.ByteWidth = sizes[i];
-        desc.Usage = D3D11_USAGE_DEFAULT;
+        // Written once or more per frame while draws that read them are queued: dynamic, so
+        // that each write renames the buffer instead of waiting for those draws.
+        desc.Usage = D3D11_USAGE_DYNAMIC;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_WRITE;
         desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
         device->Device->CreateBuffer(&desc, nullptr, &device->ConstantBuffers[i]);
     }
@@ -614,6 +613,7 @@ void ReleaseRenderStates(RenderDevice* device)
     ReleaseAndNull(device->g_pSampledDepthView);
     ReleaseAndNull(device->g_pSampledDepthShaderView);
     ReleaseAndNull(device->g_pSampledDepth);
+    ReleaseAndNull(device->g_pSmallDepthShaderView);
     ReleaseAndNull(device->g_pSmallDepthStencilView);
     ReleaseAndNull(device->g_pSmallDepthStencil);
     ReleaseAndNull(device->g_pAODepthStencilView);

@@ -51,24 +51,6 @@ struct RenderTargetTable {
     int32_t                 Count;
 };
 
-// The cube-map capture set-up (the editor bakes cube maps with it).
-struct CubemapCaptureData {
-    uint8_t            Requested = 0;          // the frame captures the surroundings once
-    int32_t            Id;                     // -1
-    float              FieldOfView;            // pi / 2
-    float              NearPlane;              // 0.2
-    float              FarPlane;               // 1000
-    int32_t            GeometryShader;         // shader numbers, -1 until compiled
-    int32_t            SunShader;
-    float              Position[3];
-    void*              Pointer;
-    int32_t            Word;
-    ViewState          View;                   // InitViewState
-    CContainer<uint8_t> Items;
-
-    CubemapCaptureData();
-};
-
 // Creation steps of CreateDirectX, in its order.
 void CreateSamplerStates(RenderDevice* device);
 void CreateRasterizerStates(RenderDevice* device);

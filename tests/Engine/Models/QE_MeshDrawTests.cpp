@@ -12,6 +12,7 @@
 #include "LogCapture.h"
 #include "SceneDrawTarget.h"
 #include "TestDevice.h"
+#include "TileLightFixture.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -132,6 +133,47 @@ TEST_F(MeshDraw, StaticSignpostShowsItsMaterialColoursOverTheClearColour)
         EXPECT_TRUE(Between(got, p.A, p.B)) << p.What << " at " << p.X << ", " << p.Y << ": " << Show(got);
     }
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// A red point light just in front of the signpost's board brightens the board near it,
+// only in the tiles the light culling listed it for, and adds no green.
+TEST_F(MeshDraw, APointLightBrightensOnlyItsTiles)
+{
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    auto draw = [&] {
+        Begin();
+        DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+        return ReadBack();
+    };
+    const std::vector<uint32_t> unlit = draw();
+    struct Case {
+        qeFloat3 OnBoard;                      // the board point nearest the light
+        float    Distance, Radius;
+    };
+    // The board's face looks at the camera at z = 0, its middle about 1.66 high.
+    const Case cases[] = { { qeFloat3(-0.3f, 1.66f, 0.0f), 0.2f, 0.5f }, { qeFloat3(0.25f, 1.6f, 0.0f), 0.1f, 0.35f } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.OnBoard.x);
+        const qeFloat3 light(c.OnBoard.x, c.OnBoard.y, c.OnBoard.z - c.Distance);
+        const TileLightGrid grid = CullOnePointLight(Camera, SIDE, light, c.Radius, qeFloat3(4.0f, 0.0f, 0.0f));
+        ASSERT_TRUE(grid.Culled) << "the light culling did not run on the test device";
+        const std::vector<uint32_t> lit = draw();
+        int x = 0, y = 0;
+        ProjectToPixel(Camera, SIDE, c.OnBoard, &x, &y);
+        ASSERT_TRUE(x >= 0 && x < SIDE && y >= 0 && y < SIDE) << x << ", " << y;
+        const Rgb before = Texel(unlit, x, y), after = Texel(lit, x, y);
+        EXPECT_NE(255, before.B) << "the probe lies on the board " << Show(before);
+        EXPECT_GT(after.R, before.R + 20) << Show(before) << " -> " << Show(after);
+        EXPECT_NEAR(before.G, after.G, 2) << "a red light adds no green";
+        const PictureChange change = CompareByTiles(unlit, lit, grid, SIDE);
+        EXPECT_GT(change.Changed, 0);
+        EXPECT_EQ(0, change.ChangedInUnlitTiles) << "pixels changed outside the light's tiles";
+        ReleaseTileLights();
+        EXPECT_EQ(unlit, draw()) << "the light is gone";
+    }
     ReleaseMesh(id);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }

@@ -138,7 +138,7 @@ TEST_F(Device, EveryNamedStateAndTargetExists)
         D->g_pRasterizerNebula, D->g_pRasterizerNoDepthMask, D->g_pRasterizerFrontSide, D->g_pRasterizerBothSide,
         D->g_pRasterizerSky, D->g_pRasterizerBackSide, D->g_pRasterizerBothSideWireframe,
         D->g_pDepthStencil, D->g_pDepthStencilView, D->g_pSampledDepth, D->g_pSampledDepthView,
-        D->g_pSampledDepthShaderView, D->g_pSmallDepthStencil, D->g_pSmallDepthStencilView,
+        D->g_pSampledDepthShaderView, D->g_pSmallDepthStencil, D->g_pSmallDepthStencilView, D->g_pSmallDepthShaderView,
         D->g_pDepthStencilState_Mesh, D->g_pDepthStencilState_NoDepth, D->g_pDepthStencilState_GUI,
         D->g_pDepthStencilState_Particle, D->g_pDepthStencilState_OclusionSphereA,
         D->g_pDepthStencilState_OclusionSphereB, D->g_pDepthStencilState_NebulaDepth,
@@ -681,6 +681,24 @@ TEST_F(Device, SecondCreationPathMakesDeviceAndSwapChainTogether)
     if (second->Device) second->Device->Release();
     delete second;
     DestroyWindow(window);
+}
+
+// The transparent pass reads the small depth back through slot 9: a shader view of the
+// depth bits of the same texture the depth view writes.
+TEST_F(Device, TheSmallDepthHasAShaderViewOfItsDepth)
+{
+    ASSERT_NE(D->g_pSmallDepthShaderView, nullptr);
+    D3D11_SHADER_RESOURCE_VIEW_DESC view = {};
+    D->g_pSmallDepthShaderView->GetDesc(&view);
+    EXPECT_EQ(view.Format, DXGI_FORMAT_R24_UNORM_X8_TYPELESS);
+    ID3D11Resource* viewed = nullptr;
+    ID3D11Resource* written = nullptr;
+    D->g_pSmallDepthShaderView->GetResource(&viewed);
+    D->g_pSmallDepthStencilView->GetResource(&written);
+    EXPECT_EQ(viewed, written);
+    EXPECT_EQ(viewed, (ID3D11Resource*)D->g_pSmallDepthStencil);
+    viewed->Release();
+    written->Release();
 }
 
 TEST_F(Device, MipGenerationChainsAndCubemapSun)

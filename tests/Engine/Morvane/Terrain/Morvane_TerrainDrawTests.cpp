@@ -16,6 +16,7 @@
 #include "SceneDrawTarget.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
+#include "TileLightFixture.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -83,13 +84,18 @@ protected:
         ASSERT_TRUE(TerrainDrawn) << "no Direct3D device under this display";
         ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
     }
-    // The scene's meshes seen from the eye towards the point, as texels.
-    std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)
+    static CCamera* AimCamera(const qeFloat3& eye, const qeFloat3& at)
     {
         CCamera* camera = GetMainCamera();
         camera->Position = eye;
         MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
         SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
+        return camera;
+    }
+    // The scene's meshes seen from the eye towards the point, as texels.
+    std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)
+    {
+        AimCamera(eye, at);
         Scene.Begin(SKY);
         GetTerrain()->UpdateTerrain();
         DrawSceneMeshes();
@@ -183,6 +189,41 @@ TEST_F(TerrainDraw, TerrainMeshesGiveVertexRegister22BackToTheGamesTileGrid)
         bound->Release();
     }
     GetMeshDrawSettings()->TileValueView = nullptr;
+}
+
+// A red point light just above the plain brightens the ground at its foot, only in the
+// tiles the light culling listed it for; with the light gone the picture is the unlit one.
+TEST_F(TerrainDraw, APointLightBrightensOnlyItsTiles)
+{
+    const qeFloat3 eye(-64, 60, -64.5f), at(-64, 0, -64);
+    struct Case {
+        qeFloat3 Foot;                         // the ground point under the light
+        float    Height, Radius;
+    };
+    const Case cases[] = { { qeFloat3(-72, 0, -64), 1.0f, 4.0f }, { qeFloat3(-58, 0, -70), 2.0f, 6.0f } };
+    const std::vector<uint32_t> unlit = DrawFrom(eye, at);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Radius);
+        CCamera* camera = AimCamera(eye, at);
+        const qeFloat3 light(c.Foot.x, GetTerrain()->GetTerrainHeight(c.Foot.x, c.Foot.z) + c.Height, c.Foot.z);
+        const TileLightGrid grid = CullOnePointLight(camera, SIDE, light, c.Radius, qeFloat3(3.0f, 0.0f, 0.0f));
+        ASSERT_TRUE(grid.Culled) << "the light culling did not run on the test device";
+        const std::vector<uint32_t> lit = DrawFrom(eye, at);
+        int fx = 0, fy = 0;
+        ProjectToPixel(camera, SIDE, qeFloat3(c.Foot.x, light.y - c.Height, c.Foot.z), &fx, &fy);
+        ASSERT_TRUE(fx >= 0 && fx < SIDE && fy >= 0 && fy < SIDE) << fx << ", " << fy;
+        EXPECT_GT(grid.CountAtPixel(fx, fy), 0u) << "the foot's tile lists the light";
+        const Rgb before = Texel(unlit, fx, fy), after = Texel(lit, fx, fy);
+        EXPECT_GT(after.R, before.R + 20) << Show(before) << " -> " << Show(after);
+        EXPECT_NEAR(before.G, after.G, 2) << "a red light adds no green";
+        const PictureChange change = CompareByTiles(unlit, lit, grid, SIDE);
+        EXPECT_GT(change.Changed, 0);
+        EXPECT_EQ(0, change.ChangedInUnlitTiles) << "pixels changed outside the light's tiles";
+        // Most of the view is far from the light and stays as it was.
+        EXPECT_LT(change.Changed, SIDE * SIDE / 4);
+        ReleaseTileLights();
+        EXPECT_EQ(unlit, DrawFrom(eye, at)) << "the light is gone";
+    }
 }
 
 } // namespace
