@@ -322,9 +322,10 @@ $fpt .= pack('l<', scalar @spots);
 $fpt .= pack('f< f< f< l< l<', ground(@$_), chunk_of(@$_)) for @spots;
 write_file("$map/ForestPlantData.fpt", $fpt);
 
-# Lairs: boars (kind 0, a herd) in the north-western hills, bears (kind 1) in the
-# south-western wood, foxes (kind 2) in the north-east.
-my @lairs = ([ 0, -380, 220, 5 ], [ 1, -250, -330, 4 ], [ 2, 300, 300, 7 ]);
+# Lairs: boars (kind 0, a herd) to the north-west, bears (kind 1) to the south-west, foxes
+# (kind 2) to the south-east, each on the level ground between the town and the hills: a
+# lair's waypoints need straight lines over even ground, and one that finds none is given up.
+my @lairs = ([ 0, -150, 40, 5 ], [ 1, -170, -160, 4 ], [ 2, 40, -150, 7 ]);
 my $ldt = pack('l< l<', 0, scalar @lairs);
 for my $l (@lairs) {
     my ($kind, $x, $z, $animals) = @$l;

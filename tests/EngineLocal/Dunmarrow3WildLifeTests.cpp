@@ -69,6 +69,8 @@ TEST_F(WildLife, TheSampleMapsLairsHoldTheirAnimalsAndTheGamesFramesWalkThem)
         moved += std::hypot(a->Position.x - start[i].x, a->Position.z - start[i].z) > 0.5f ? 1 : 0;
         walking += a->State == WILD_GO_TO_WAYPOINT || a->State == WILD_ROAM || a->State == WILD_RETURN_TO_LAIR ? 1 : 0;
     }
+    // Every lair found its waypoints (one that finds none is given up and leaves the game).
+    ASSERT_EQ(3u, GameGlobal.Lairs.ElementNum()) << "a lair found no waypoints";
     for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
         EXPECT_TRUE(GameGlobal.Lairs[i]->WaypointsReady) << "lair " << i;
         EXPECT_GT(GameGlobal.Lairs[i]->Waypoints.ElementNum(), 0u) << "lair " << i;

@@ -7,6 +7,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -118,9 +119,15 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
         break;
     }
     case 16: {
-        // Stand-in: the wild animals within the radius (10, 15 and 5 for kinds 0, 1 and 2)
-        // are counted when the wild animals' list comes to the buildings.
+        // The game within the radius: 10, 15 and 5 for each animal of kinds 0, 1 and 2.
         float v = 50.0f + 0.25f * trees;
+        static const float GameValue[3] = { 10.0f, 15.0f, 5.0f };
+        for (uint32_t i = 0; WildAnimalRegistry && i < WildAnimalRegistry->ElementNum(); i++) {
+            const CMVOrvaneWildAnimal* a = (*WildAnimalRegistry)[i];
+            if (a && a->AnimalKind >= 0 && a->AnimalKind < 3 && DistanceFloat3(a->Position, b->Position) < r) {
+                v += GameValue[a->AnimalKind];
+            }
+        }
         if (Mediterranean()) {
             v *= 1.3f;
         }
@@ -469,12 +476,12 @@ int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* b, int32_t resource
 
 void AddToBuildingInventory(CMVOrvaneProductionBuilding* b, int32_t resource, int32_t amount)
 {
-    AddItemToInventory(b->Inventory, resource, (float)amount);
+    AddItemToInventory(&b->Inventory, resource, (float)amount);
 }
 
-InventoryEntry GetExportInventoryEntry(const CMVOrvaneProductionBuilding* b, uint32_t index)
+InventoryItem GetExportInventoryItem(const CMVOrvaneProductionBuilding* b, uint32_t index)
 {
-    return index < b->ExportInventory.ElementNum() ? *b->ExportInventory[index] : InventoryEntry{};
+    return index < b->ExportInventory.ElementNum() ? *b->ExportInventory[index] : InventoryItem{};
 }
 
 bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b)

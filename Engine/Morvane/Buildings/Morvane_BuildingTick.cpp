@@ -109,48 +109,6 @@ const TemplateProductionLine* CurrentLine(const CMVOrvaneProductionBuilding* b)
 
 } // namespace
 
-// Inventories ------------------------------------------------------------------------------------
-
-float GetInventoryQuantity(const CContainer<InventoryEntry>& inventory, int32_t kind)
-{
-    for (uint32_t i = 0; i < inventory.ElementNum(); i++) {
-        if (inventory[i]->Resource == kind) {
-            return inventory[i]->Quantity;
-        }
-    }
-    return 0.0f;
-}
-
-void AddItemToInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity)
-{
-    if (kind < 0 || kind >= RESOURCE_KIND_COUNT || !std::isfinite(quantity)) {
-        LogMessage(L"Error! AddItemToInventory Resource:%d Q:%0.2f", kind, (double)quantity);
-        return;
-    }
-    for (uint32_t i = 0; i < inventory.ElementNum(); i++) {
-        if (inventory[i]->Resource == kind) {
-            inventory[i]->Quantity += quantity;
-            return;
-        }
-    }
-    InventoryEntry* e = inventory.AddNew();
-    e->Resource = kind;
-    e->Quantity = quantity;
-}
-
-void RemoveItemFromInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity)
-{
-    for (uint32_t i = 0; i < inventory.ElementNum(); i++) {
-        if (inventory[i]->Resource == kind) {
-            inventory[i]->Quantity -= quantity;
-            if (inventory[i]->Quantity <= 0.0f) {
-                inventory.DeleteElementOrder(i);
-            }
-            return;
-        }
-    }
-}
-
 bool IsSamePosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat3(a, b) < 1.0f; }
 bool IsNearPosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat3(a, b) < 2.0f; }
 
@@ -959,7 +917,7 @@ void ShortageBits(CMVOrvaneProductionBuilding* b, const UpkeepEntry* e, float ne
         }
         return;
     }
-    const float have = GetInventoryQuantity(b->Inventory, e->Resource);
+    const float have = GetInventoryQuantity(&b->Inventory, e->Resource);
     if (have < need) {
         const float ratio = have / need;
         if (availability) {
@@ -1057,7 +1015,7 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
                         S().Stock->DecResource(e->Resource, amount);
                     }
                 } else {
-                    RemoveItemFromInventory(b->Inventory, e->Resource, amount);
+                    RemoveItemFromInventory(&b->Inventory, e->Resource, amount);
                 }
             }
             if (b->BuildingType == 13) {
@@ -1084,7 +1042,7 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
                             S().Stock->AddResource(e->Resource, amount, 0);
                         }
                     } else {
-                        AddItemToInventory(b->ExportInventory, e->Resource, amount);
+                        AddItemToInventory(&b->ExportInventory, e->Resource, amount);
                     }
                     static const struct {
                         const wChar* Name;
@@ -1396,9 +1354,9 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
     const float inmates = (float)h->Inmates.ElementNum();
     if (coalUsable) {
         kind = coal;
-        amount = fminf(fmaxf(0.0f, weeklyCoal - GetInventoryQuantity(h->Inventory, coal)), StockOf(coal));
+        amount = fminf(fmaxf(0.0f, weeklyCoal - GetInventoryQuantity(&h->Inventory, coal)), StockOf(coal));
     } else {
-        const float need = fmaxf(0.0f, weeklyWood - GetInventoryQuantity(h->Inventory, firewood));
+        const float need = fmaxf(0.0f, weeklyWood - GetInventoryQuantity(&h->Inventory, firewood));
         if (StockOf(firewood) >= need) {
             amount = need;
             if (need > 199.0f) {
@@ -1408,7 +1366,7 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
             }
         } else if (coalPlenty) {
             kind = coal;
-            amount = fminf(fmaxf(0.0f, weeklyCoal - GetInventoryQuantity(h->Inventory, coal)), StockOf(coal));
+            amount = fminf(fmaxf(0.0f, weeklyCoal - GetInventoryQuantity(&h->Inventory, coal)), StockOf(coal));
         } else {
             if (need > 199.0f) {
                 LogMessage(L"Error! HouseFirewoodWeekly A:%0.2f Daily:%0.2f HumanNo:%d InsulationUpkeepBonusFactor:%0.2f",
@@ -1419,7 +1377,7 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
     }
     if (amount > 0.0f) {
         S().Stock->DecResource(kind, amount);
-        AddItemToInventory(h->Inventory, kind, amount);
+        AddItemToInventory(&h->Inventory, kind, amount);
     }
 }
 

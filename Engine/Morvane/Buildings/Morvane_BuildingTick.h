@@ -99,9 +99,6 @@ CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProduct
                                                      const qeFloat3& position);
 
 // Inventories of a building: {kind, quantity} entries.
-float GetInventoryQuantity(const CContainer<InventoryEntry>& inventory, int32_t kind);
-void  AddItemToInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity);
-void  RemoveItemFromInventory(CContainer<InventoryEntry>& inventory, int32_t kind, float quantity);
 
 // Bonus groups of building types, with their products' and upkeep's bonus names.
 float ProductFactorForType(int32_t type);
@@ -142,5 +139,5 @@ void AddDeliveredAmount(CMVOrvaneProductionBuilding* building, int32_t resource,
 int32_t GetDeliveredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
 int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
 void AddToBuildingInventory(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
-InventoryEntry GetExportInventoryEntry(const CMVOrvaneProductionBuilding* building, uint32_t index);
+InventoryItem GetExportInventoryItem(const CMVOrvaneProductionBuilding* building, uint32_t index);
 bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b);

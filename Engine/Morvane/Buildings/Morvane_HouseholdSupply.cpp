@@ -34,7 +34,7 @@ void Fetch(CMVOrvaneResources* stock, const HouseholdSupplyRules& rules, CMVOrva
     const float given = rules.GameMode == 2 || held >= amount ? amount : fmaxf(0.0f, held);
     stock->DecResource(kind, amount);
     if (given > 0.0f) {
-        AddItemToInventory(home->Inventory, kind, given);
+        AddItemToInventory(&home->Inventory, kind, given);
     }
 }
 
@@ -75,7 +75,7 @@ bool SupplyHouseholdFood(CMVOrvaneResources* stock, const HouseholdSupplyRules& 
     if (n == 1) {
         const int32_t kind = *stock->Food[0];
         const float week = ceilf(r * m * 7.0f);
-        const float held = GetInventoryQuantity(home->Inventory, kind);
+        const float held = GetInventoryQuantity(&home->Inventory, kind);
         float amount;
         if (ageMonths < 144) {
             amount = held > 4.0f ? 0.0f : week;
@@ -112,7 +112,7 @@ bool SupplyHouseholdFood(CMVOrvaneResources* stock, const HouseholdSupplyRules& 
             }
         }
         for (int32_t kind : { firstKind, secondKind }) {
-            Fetch(stock, rules, home, kind, GetInventoryQuantity(home->Inventory, kind) > 4.0f ? 0.0f : portion);
+            Fetch(stock, rules, home, kind, GetInventoryQuantity(&home->Inventory, kind) > 4.0f ? 0.0f : portion);
         }
     }
     return true;

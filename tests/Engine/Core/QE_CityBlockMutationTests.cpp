@@ -44,30 +44,6 @@ bool WriteInput(const wchar_t* path, const std::string& bytes)
     return WriteFileBytes(path, bytes);
 }
 
-std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)
-{
-    QE_FileIO out;
-    if (out.OpenFile(path, L"wb") != 0) {
-        return "";
-    }
-    const bool written = write(&out);
-    out.CloseFile();
-    return written ? ReadFileBytes(path) : std::string();
-}
-
-bool ReadBlockFile(const wchar_t* path, const std::string& bytes, const std::function<bool(QE_FileIO*)>& read)
-{
-    if (!WriteInput(path, bytes)) {
-        return false;
-    }
-    QE_FileIO in;
-    if (in.OpenFile(path, L"rb") != 0) {
-        return false;
-    }
-    const bool ok = read(&in);
-    in.CloseFile();
-    return ok;
-}
 
 // The HUD notices' block "Notice" and the annual log's block "Annual" over the game's own
 // lists: a target of one notice and one entry; a read list is valid when it writes back

@@ -3,6 +3,7 @@
 // states through the timed stages to completion, the passes, the daily worker check, the
 // decay of houses, and the house's taxes and fuel.
 #include <gtest/gtest.h>
+#include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
@@ -223,15 +224,15 @@ TEST_F(BuildingTick, TheProductionWeekConsumesItsInputsAndMakesItsProductsWithin
         b->Efficiency = c.Efficiency;
         b->WorkerDays = c.WorkerDays;
         if (c.Held > 0) {
-            AddItemToInventory(b->Inventory, Lumber, c.Held);
+            AddItemToInventory(&b->Inventory, Lumber, c.Held);
         }
         Stock->AddResourcePlain(Lumber, c.LumberInStock);
         Stock->AddResourcePlain(Stones, c.StonesInStock);
         Stock->GetStock(Stones)->Limit = c.StonesLimit;
         Pulses(false, true, false);
         UpdateCityProductionBuilding(b, 0);
-        EXPECT_NEAR(c.LumberLeft, GetInventoryQuantity(b->Inventory, Lumber), 0.01f) << c.What;
-        EXPECT_NEAR(c.StonesMade, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f) << c.What;
+        EXPECT_NEAR(c.LumberLeft, GetInventoryQuantity(&b->Inventory, Lumber), 0.01f) << c.What;
+        EXPECT_NEAR(c.StonesMade, GetInventoryQuantity(&b->ExportInventory, Stones), 0.01f) << c.What;
         EXPECT_NEAR(c.StonesInStock, Stock->GetResourceQuantity(Stones), 0.01f) << c.What << ": the products wait for carriers";
         EXPECT_EQ(c.Status, b->ProductionStatus) << c.What;
         EXPECT_EQ(c.StonesMade >= 1.0f ? 1 : 0, b->HasOutput) << c.What;
@@ -247,17 +248,17 @@ TEST_F(BuildingTick, TwoProductsTheFirstAtItsLimitStillMakeTheSecond)
         CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(Lumber, 36, { { Stones, 72 }, { Tools, 10 } }));
         SetupBuildingFromTemplate(b);
         b->WorkerDays = 360;
-        AddItemToInventory(b->Inventory, Lumber, 36);
+        AddItemToInventory(&b->Inventory, Lumber, 36);
         Stock->GetStock(Stones)->Limit = 100;
         Stock->AddResourcePlain(Stones, overLimit ? 101.0f : 100.0f);
         Pulses(false, true, false);
         UpdateCityProductionBuilding(b, 0);
         if (!overLimit) {
-            EXPECT_NEAR(0.0f, GetInventoryQuantity(b->Inventory, Lumber), 0.01f) << "exactly at the limit";
-            EXPECT_NEAR(0.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
-            EXPECT_NEAR(10.0f, GetInventoryQuantity(b->ExportInventory, Tools), 0.01f);
+            EXPECT_NEAR(0.0f, GetInventoryQuantity(&b->Inventory, Lumber), 0.01f) << "exactly at the limit";
+            EXPECT_NEAR(0.0f, GetInventoryQuantity(&b->ExportInventory, Stones), 0.01f);
+            EXPECT_NEAR(10.0f, GetInventoryQuantity(&b->ExportInventory, Tools), 0.01f);
         } else {
-            EXPECT_NEAR(36.0f, GetInventoryQuantity(b->Inventory, Lumber), 0.01f) << "over the limit: nothing used";
+            EXPECT_NEAR(36.0f, GetInventoryQuantity(&b->Inventory, Lumber), 0.01f) << "over the limit: nothing used";
             EXPECT_EQ(0u, b->ExportInventory.ElementNum());
         }
         TearDown();
@@ -284,7 +285,7 @@ TEST_F(BuildingTick, CoinsAreTakenFromTheCityAndTheWorkerDaysCountEveryDay)
     UpdateCityProductionBuilding(b, 0);
     // 14 worker-days of 52 coins a worker-year: 52 x 14 / 360.
     EXPECT_NEAR(100.0f - 52.0f * 14.0f / 360.0f, Stock->GetResourceQuantity(0), 0.01f);
-    EXPECT_NEAR(52.0f * 14.0f / 360.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
+    EXPECT_NEAR(52.0f * 14.0f / 360.0f, GetInventoryQuantity(&b->ExportInventory, Stones), 0.01f);
 }
 
 TEST_F(BuildingTick, ThePausedSwitchStopsProduction)
@@ -315,7 +316,7 @@ TEST_F(BuildingTick, TheSupplyRequestAsksForTwoWeeksOfInput)
     EXPECT_EQ(56, b->UpkeepEntries[0]->RequestQuantity);
     EXPECT_EQ(1, b->RefreshCount);
     EXPECT_EQ(1, b->ProductionRefreshed);
-    AddItemToInventory(b->Inventory, Lumber, 60.0f);
+    AddItemToInventory(&b->Inventory, Lumber, 60.0f);
     RefreshCityProductionBuildingProduction(b);
     EXPECT_EQ(1, b->UpkeepEntries[0]->Satisfied);
 }
@@ -541,7 +542,7 @@ TEST_F(BuildingTick, ACollapsingHouseGoesAtTheThirdMonthAndABurntOneAtTheSixth)
     W.Removed.clear();
     CMVOrvaneProductionBuilding* burnt = Make(3, nullptr);
     burnt->Ageing = 1;
-    AddItemToInventory(burnt->Inventory, Firewood, 5.0f);
+    AddItemToInventory(&burnt->Inventory, Firewood, 5.0f);
     SetHouseBurnt(burnt);
     EXPECT_EQ(0u, burnt->Inventory.ElementNum());
     for (int month = 1; month <= 5; month++) {
@@ -618,15 +619,15 @@ TEST_F(BuildingTick, AHouseBuysAWeekOfFirewoodOrCoal)
             h->Inmates.Add(v);
         }
         if (c.Held > 0) {
-            AddItemToInventory(h->Inventory, Firewood, c.Held);
+            AddItemToInventory(&h->Inventory, Firewood, c.Held);
         }
         Stock->AddResourcePlain(Firewood, c.FirewoodStock);
         Stock->AddResourcePlain(Coal, c.CoalStock);
         Stock->GetStock(Coal)->Usable = c.CoalLocked ? 0 : 1;
         Pulses(false, true, false);
         UpdateCityProductionBuilding(h, 1);
-        EXPECT_NEAR(c.Held + c.FirewoodBought, GetInventoryQuantity(h->Inventory, Firewood), 0.01f) << c.What;
-        EXPECT_NEAR(c.CoalBought, GetInventoryQuantity(h->Inventory, Coal), 0.01f) << c.What;
+        EXPECT_NEAR(c.Held + c.FirewoodBought, GetInventoryQuantity(&h->Inventory, Firewood), 0.01f) << c.What;
+        EXPECT_NEAR(c.CoalBought, GetInventoryQuantity(&h->Inventory, Coal), 0.01f) << c.What;
         EXPECT_NEAR(c.FirewoodStock - c.FirewoodBought, Stock->GetResourceQuantity(Firewood), 0.01f) << c.What;
         EXPECT_NEAR(c.CoalStock - c.CoalBought, Stock->GetResourceQuantity(Coal), 0.01f) << c.What;
         TearDown();
@@ -889,6 +890,28 @@ TEST_F(ForesterControl, TheWorkEfficiencyFollowsTheTreesAndIsCapped)
     }
 }
 
+// A hunter's lodge (kind 16) counts the game within its radius: 10, 15 and 5 for each animal
+// of kinds 0, 1 and 2; an animal beyond the radius adds nothing.
+TEST_F(ForesterControl, TheHuntersEfficiencyCountsTheGameInItsRadius)
+{
+    Trees.DeleteAllPointers();
+    CWildAnimalList animals;
+    CWildAnimalList* saved = WildAnimalRegistry;
+    WildAnimalRegistry = &animals;
+    Forester->Position = qeFloat3(1000, 0, 0);
+    const struct { int32_t Kind; float X; } placed[] = { { 0, 5 }, { 1, 10 }, { 2, 20 }, { 1, 40 } };
+    for (const auto& p : placed) {
+        CMVOrvaneWildAnimal* a = animals.AddNew();
+        a->AnimalKind = p.Kind;
+        a->Position = qeFloat3(p.X, 0, 0);
+    }
+    CMVOrvaneProductionBuilding* b = Make(16, nullptr);
+    b->Radius = 30.0f;
+    RefreshWorkEfficiency(b);
+    EXPECT_NEAR(50.0f + 10.0f + 15.0f + 5.0f, b->Efficiency, 0.001f);
+    WildAnimalRegistry = saved;
+}
+
 TEST_F(ForesterControl, TwoWoodcuttersCloserThanTwiceTheirRadiusShareTheirSite)
 {
     CMVOrvaneProductionBuilding* other = Make(14, nullptr);
@@ -1015,10 +1038,10 @@ TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek
     CMVOrvaneProductionBuilding* b = Make(quarry, list.TemplateAt(quarry));
     SetupBuildingFromTemplate(b);
     b->WorkerDays = 360;
-    AddItemToInventory(b->Inventory, Tools, 2.0f);
+    AddItemToInventory(&b->Inventory, Tools, 2.0f);
     Pulses(false, true, false);
     UpdateCityProductionBuilding(b, 0);
-    EXPECT_NEAR(120.0f, GetInventoryQuantity(b->ExportInventory, Stones), 0.01f);
+    EXPECT_NEAR(120.0f, GetInventoryQuantity(&b->ExportInventory, Stones), 0.01f);
     EXPECT_EQ(0u, b->Inventory.ElementNum());
     EXPECT_EQ(120, W.StoneStat) << "the stones statistic grows with the product";
     b->Template = nullptr;

@@ -61,7 +61,7 @@ TEST_F(HouseholdSupply, AChildWithTwoFoodKindsFetchesTwoPortionsOfOne)
     ASSERT_EQ(2u, Stock->Food.ElementNum());
     EXPECT_TRUE(SupplyHouseholdFood(Stock.get(), Rules, 0, 40, &Villager));
     // ceil(0.2 x 0.5 x 7) = 1 each, both of one kind when the draws meet.
-    EXPECT_NEAR(2.0f, GetInventoryQuantity(Home.Inventory, Bean) + GetInventoryQuantity(Home.Inventory, Wheat), 0.001f);
+    EXPECT_NEAR(2.0f, GetInventoryQuantity(&Home.Inventory, Bean) + GetInventoryQuantity(&Home.Inventory, Wheat), 0.001f);
     EXPECT_NEAR(98.0f, Stock->GetResourceQuantity(Bean) + Stock->GetResourceQuantity(Wheat), 0.001f);
 }
 
@@ -76,10 +76,10 @@ TEST_F(HouseholdSupply, AnAdultWithOneKindTopsUpToTheWeeksNeed)
     for (const Case& c : cases) {
         Home.Inventory.DeleteAllPointers();
         if (c.Held > 0) {
-            AddItemToInventory(Home.Inventory, Bean, c.Held);
+            AddItemToInventory(&Home.Inventory, Bean, c.Held);
         }
         SupplyHouseholdFood(Stock.get(), Rules, 0, 300, &Villager);
-        EXPECT_NEAR(c.Held + c.Fetched, GetInventoryQuantity(Home.Inventory, Bean), 0.001f) << c.Held;
+        EXPECT_NEAR(c.Held + c.Fetched, GetInventoryQuantity(&Home.Inventory, Bean), 0.001f) << c.Held;
     }
 }
 
@@ -90,8 +90,8 @@ TEST_F(HouseholdSupply, LockedFoodIsStillFetchedAndAVillagerWithoutAHomeFetchesN
     Stock->GetStock(Wheat)->Usable = 0;
     SupplyHouseholdFood(Stock.get(), Rules, 1, 300, &Villager);
     // A woman's portion: ceil(0.7 x 0.5 x 7) = 3, the list's last kind first, its first second.
-    EXPECT_NEAR(3.0f, GetInventoryQuantity(Home.Inventory, Bean), 0.001f);
-    EXPECT_NEAR(3.0f, GetInventoryQuantity(Home.Inventory, Wheat), 0.001f);
+    EXPECT_NEAR(3.0f, GetInventoryQuantity(&Home.Inventory, Bean), 0.001f);
+    EXPECT_NEAR(3.0f, GetInventoryQuantity(&Home.Inventory, Wheat), 0.001f);
     CMVOrvaneHuman homeless;
     EXPECT_FALSE(SupplyHouseholdFood(Stock.get(), Rules, 0, 300, &homeless));
 }
