@@ -70,7 +70,9 @@ void UpdatePlayer(CMVPlayer* player)
     UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
     // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
     // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
-    // (a road once per tile); they come with the player tools.
+    // (a road once per tile), and take the forest plants (not one being gathered) and the
+    // empty plant spots inside it as a building site does (ClearSite); they come with the
+    // player tools.
     // Stand-in: the road tool appends each leg it lays with AddRoadSegment(&player->Roads,
     // start tile, end tile, road kind), and the area demolition takes the roads off what it
     // clears with ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); both come
