@@ -148,17 +148,8 @@ int32_t IdOf(const QEActor* actor)
     return actor ? actor->ActorId : -1;
 }
 
-// The block's bytes in one buffer: the file layer sees one write.
-struct BlockWriter {
-    std::vector<uint8_t> Bytes;
-    void Put(const void* source, size_t n)
-    {
-        const uint8_t* b = static_cast<const uint8_t*>(source);
-        Bytes.insert(Bytes.end(), b, b + n);
-    }
-    void Int(int32_t v) { Put(&v, 4); }
-    void Float(float v) { Put(&v, 4); }
-    void Byte(uint8_t v) { Put(&v, 1); }
+// The block's bytes in one buffer, with the lists of a building record.
+struct BlockWriter : QE_ByteWriter {
     void Vector(const qeFloat3& v) { Put(&v, 12); }
     template <typename List>
     void Ids(const List& list)

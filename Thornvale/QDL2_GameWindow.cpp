@@ -200,8 +200,9 @@ static void HandleDeveloperKey(WPARAM key)
         }
         break;
     case VK_F8:
-        // The rest of the month at once, through the game's own calendar step.
-        if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME) {
+        // The rest of the month at once, through the game's own calendar step; the key's
+        // repeats while a skip runs start no second one.
+        if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME && GameGlobal.MonthSkipRequest == 0) {
             GameGlobal.MonthSkipRequest = 1;
         }
         break;

@@ -6,6 +6,7 @@
 #include "QE_FileIO.h"
 
 #include <cstdint>
+#include <vector>
 
 class QE_ByteCursor {
 public:
@@ -73,4 +74,19 @@ public:
 private:
     QE_FileIO* File;
     int64_t    Left;
+};
+
+// The writing side: a block's bytes gathered in one buffer, so that the file layer sees
+// one write (or none when the block cannot be made whole).
+struct QE_ByteWriter {
+    std::vector<uint8_t> Bytes;
+    void Put(const void* source, size_t n)
+    {
+        const uint8_t* b = static_cast<const uint8_t*>(source);
+        Bytes.insert(Bytes.end(), b, b + n);
+    }
+    void Int(int32_t v) { Put(&v, 4); }
+    void Float(float v) { Put(&v, 4); }
+    void Byte(uint8_t v) { Put(&v, 1); }
+    bool WriteTo(QE_FileIO* file) const { return file->WriteBytes(Bytes.data(), (int)Bytes.size()); }
 };

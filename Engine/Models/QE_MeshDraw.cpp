@@ -263,6 +263,21 @@ void BindMaterialPixelView(int32_t reg, ID3D11ShaderResourceView* view)
     Cache.Borrowed[ST_PS][reg] = 1;
 }
 
+void BindShaderStagesWithBuffer(const ShaderEntry* shader, ID3D11InputLayout* layout, CVertexBuffer& vb)
+{
+    ID3D11DeviceContext* ctx = GetRenderDevice()->Context;
+    ctx->IASetInputLayout(layout);
+    ctx->VSSetShader(shader->VertexShader, nullptr, 0);
+    ctx->PSSetShader(shader->PixelShader, nullptr, 0);
+    ctx->GSSetShader(nullptr, nullptr, 0);
+    ctx->HSSetShader(nullptr, nullptr, 0);
+    ctx->DSSetShader(nullptr, nullptr, 0);
+    ctx->VSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
+    ctx->PSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
+    ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+    ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+}
+
 void WriteInstancedDrawConstants(CVertexBuffer& vb, uint8_t* record, const CMaterial* material, const CCamera* camera)
 {
     // The instance stream carries each object's world; the record's own world is the identity.

@@ -107,6 +107,11 @@ class CMaterial;
 class CCamera;
 class CVertexBuffer;
 void WriteInstancedDrawConstants(CVertexBuffer& vb, uint8_t* record, const CMaterial* material, const CCamera* camera);
+// A shader's stages for a draw of its own buffer: the input layout given, the vertex and
+// pixel shaders, no geometry or tessellation stage, and the buffer's two constant blocks at
+// registers 0 and 3 of both stages.
+struct ShaderEntry;
+void BindShaderStagesWithBuffer(const ShaderEntry* shader, ID3D11InputLayout* layout, CVertexBuffer& vb);
 
 // An engine-wide pixel-shader view of the frame (environment, shadow map, ambient
 // occlusion, BRDF table, ...): bound at once and remembered, so that a subset that

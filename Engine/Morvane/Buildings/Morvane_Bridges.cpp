@@ -327,36 +327,31 @@ bool SaveBridgesToSaveFileBin(CContainer<CMVOrvaneBridge>* bridges, QE_FileIO* f
     if (file->IsPackaged()) {
         return true;                           // a package stream is never written
     }
-    std::vector<uint8_t> out;
-    auto put = [&out](const void* source, size_t n) {
-        const uint8_t* bytes = static_cast<const uint8_t*>(source);
-        out.insert(out.end(), bytes, bytes + n);
-    };
-    auto putInt = [&put](int32_t v) { put(&v, 4); };
+    QE_ByteWriter out;
     const wChar tag[BRIDGE_TAG_UNITS] = { L'B', L'r', L'i', L'd', L'g', L'e', 0, 0 };
-    put(tag, sizeof(tag));
-    putInt((int32_t)bridges->ElementNum());
+    out.Put(tag, sizeof(tag));
+    out.Int((int32_t)bridges->ElementNum());
     NavMeshGraph* graph = NavMeshGraph::Instance;
     for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
         CMVOrvaneBridge* b = (*bridges)[i];
-        put(&b->Position, 12);
-        putInt(b->TemplateIndex);
-        putInt((int32_t)b->Segments.ElementNum());
+        out.Put(&b->Position, 12);
+        out.Int(b->TemplateIndex);
+        out.Int((int32_t)b->Segments.ElementNum());
         for (uint32_t k = 0; k < b->Segments.ElementNum(); k++) {
             const BridgeSegment* s = b->Segments[k];
-            putInt(s->SegmentType);
-            putInt(s->PieceIndex);
+            out.Int(s->SegmentType);
+            out.Int(s->PieceIndex);
             const qeFloat3 position = s->Assembly ? s->Assembly->Position : qeFloat3(0.0f, 0.0f, 0.0f);
             const qeMatrix identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
-            put(&position, 12);
-            put(s->Assembly ? &s->Assembly->RotationMatrix : &identity, 64);
+            out.Put(&position, 12);
+            out.Put(s->Assembly ? &s->Assembly->RotationMatrix : &identity, 64);
         }
         const int32_t ends[4] = { b->StartTileX, b->StartTileZ, b->EndTileX, b->EndTileZ };
-        put(ends, 16);
-        putInt((int32_t)b->DeckTiles.ElementNum());
+        out.Put(ends, 16);
+        out.Int((int32_t)b->DeckTiles.ElementNum());
         for (uint32_t k = 0; k < b->DeckTiles.ElementNum(); k++) {
-            putInt(b->DeckTiles[k]->X);
-            putInt(b->DeckTiles[k]->Z);
+            out.Int(b->DeckTiles[k]->X);
+            out.Int(b->DeckTiles[k]->Z);
         }
         // Points that left the graph are dropped before the ids are written.
         std::vector<int32_t> ids;
@@ -375,12 +370,12 @@ bool SaveBridgesToSaveFileBin(CContainer<CMVOrvaneBridge>* bridges, QE_FileIO* f
             }
             b->Busy = 0;
         }
-        putInt((int32_t)ids.size());
+        out.Int((int32_t)ids.size());
         for (int32_t id : ids) {
-            putInt(id);
+            out.Int(id);
         }
     }
-    if (!file->WriteBytes(out.data(), (int)out.size())) {
+    if (!out.WriteTo(file)) {
         LogMessage(L"Error! SaveBridgeToSaveFileBin: a write failed");
         return false;
     }

@@ -339,17 +339,11 @@ bool SaveResourcesToSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file)
     if (file->IsPackaged()) {
         return true;                           // a package stream is never written
     }
-    std::vector<uint8_t> out;
-    auto put = [&out](const void* source, size_t n) {
-        const uint8_t* bytes = static_cast<const uint8_t*>(source);
-        out.insert(out.end(), bytes, bytes + n);
-    };
-    auto putInt = [&put](int32_t v) { put(&v, 4); };
-    auto putFloat = [&put](float v) { put(&v, 4); };
+    QE_ByteWriter out;
     const wChar tag[RESOURCE_TAG_UNITS] = { L'R', L'e', L's', L'o', L'u', L'r', 0, 0 };
-    put(tag, sizeof(tag));
+    out.Put(tag, sizeof(tag));
     const int32_t kinds = stock->KindCount < RESOURCE_KIND_COUNT ? stock->KindCount : RESOURCE_KIND_COUNT;
-    putInt(kinds);
+    out.Int(kinds);
     for (int32_t kind = 0; kind < kinds; kind++) {
         const ResourceStockEntry& entry = stock->Stock[kind];
         wChar name[RESOURCE_NAME_UNITS] = {};
@@ -357,47 +351,47 @@ bool SaveResourcesToSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file)
         for (int32_t i = 0; key && key[i] && i < RESOURCE_NAME_UNITS - 1; i++) {
             name[i] = key[i];
         }
-        put(name, sizeof(name));
-        putFloat(entry.Quantity);
-        putInt(entry.Limit);
-        putFloat(entry.TradeFee);
-        putInt(entry.TradeBan);
-        putInt(entry.SoldTotal);
-        putInt(entry.Usable);
-        putInt((int32_t)entry.History.ElementNum());
+        out.Put(name, sizeof(name));
+        out.Float(entry.Quantity);
+        out.Int(entry.Limit);
+        out.Float(entry.TradeFee);
+        out.Int(entry.TradeBan);
+        out.Int(entry.SoldTotal);
+        out.Int(entry.Usable);
+        out.Int((int32_t)entry.History.ElementNum());
         for (uint32_t y = 0; y < entry.History.ElementNum(); y++) {
             const ResourceYearStats* year = entry.History[y];
             for (uint32_t m = 0; m < 12; m++) {
                 const ResourceMonthStats none;
                 const ResourceMonthStats* month = year && m < year->ElementNum() && (*year)[m] ? (*year)[m] : &none;
-                putFloat(month->In);
-                putFloat(month->Out);
-                putFloat(month->End);
-                putFloat(month->Bought);
-                putFloat(month->Sold);
-                put(month->Reserved, 8);
+                out.Float(month->In);
+                out.Float(month->Out);
+                out.Float(month->End);
+                out.Float(month->Bought);
+                out.Float(month->Sold);
+                out.Put(month->Reserved, 8);
             }
         }
     }
     const CContainer<CMVOrvaneResourceInWorld>& piles = stock->ResourcesInWorld;
-    putInt((int32_t)piles.ElementNum());
+    out.Int((int32_t)piles.ElementNum());
     for (uint32_t i = 0; i < piles.ElementNum(); i++) {
         const CMVOrvaneResourceInWorld* pile = piles[i];
         const uint8_t reserved[8] = {};
-        put(&pile->Position, 12);
-        put(&pile->Rotation, 12);
-        putInt(pile->ResourceKind);
-        putInt(pile->Amount);
-        put(reserved, 8);
-        put(&pile->LaidDown, 1);
-        putInt(pile->ActorId);
-        putInt(IdOf(reinterpret_cast<const QEActor*>(pile->HumanWorkerAttached)));
-        putInt(IdOf(reinterpret_cast<const QEActor*>(pile->WaitForHumanWorker)));
-        putInt(0);
-        put(&pile->OwnerBound, 1);
-        putInt(IdOf(pile->Owner));
+        out.Put(&pile->Position, 12);
+        out.Put(&pile->Rotation, 12);
+        out.Int(pile->ResourceKind);
+        out.Int(pile->Amount);
+        out.Put(reserved, 8);
+        out.Put(&pile->LaidDown, 1);
+        out.Int(pile->ActorId);
+        out.Int(IdOf(reinterpret_cast<const QEActor*>(pile->HumanWorkerAttached)));
+        out.Int(IdOf(reinterpret_cast<const QEActor*>(pile->WaitForHumanWorker)));
+        out.Int(0);
+        out.Put(&pile->OwnerBound, 1);
+        out.Int(IdOf(pile->Owner));
     }
-    if (!file->WriteBytes(out.data(), (int)out.size())) {
+    if (!out.WriteTo(file)) {
         LogMessage(L"Error! SaveResourcesToSaveFileBin: a write failed");
         return false;
     }

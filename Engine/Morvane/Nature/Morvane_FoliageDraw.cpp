@@ -165,16 +165,7 @@ void qeFoliage::DrawFoliage()
         const float blendFactor[4] = { 1, 1, 1, 1 };
         ctx->OMSetBlendState(material->BlendMode == 2 ? d->g_pBlendState_AditivBlend : d->g_pBlendState_AlphaBlend,
                              blendFactor, 0xffffffff);
-        ctx->IASetInputLayout(shader->InstancedInputLayout);
-        ctx->VSSetShader(shader->VertexShader, nullptr, 0);
-        ctx->PSSetShader(shader->PixelShader, nullptr, 0);
-        ctx->GSSetShader(nullptr, nullptr, 0);
-        ctx->HSSetShader(nullptr, nullptr, 0);
-        ctx->DSSetShader(nullptr, nullptr, 0);
-        ctx->VSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
-        ctx->PSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
-        ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
-        ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+        BindShaderStagesWithBuffer(shader, shader->InstancedInputLayout, vb);
         if (material->DepthMode == 1 || material->DepthMode == 2) {
             ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Particle, 0);
             ID3D11SamplerState* sampler = material->DepthMode == 1 ? d->g_pSamplerLinearClamp : d->g_pSamplerLinear;

@@ -143,16 +143,7 @@ bool BindSubset(FieldDrawPass& pass, QE_Mesh* mesh, const MeshSubsetRecord* subs
         ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Mesh, 0);
         ctx->PSSetSamplers(0, 1, &d->g_pSamplerLinear);
     }
-    ctx->IASetInputLayout(shader->InstancedInputLayout);
-    ctx->VSSetShader(shader->VertexShader, nullptr, 0);
-    ctx->PSSetShader(shader->PixelShader, nullptr, 0);
-    ctx->GSSetShader(nullptr, nullptr, 0);
-    ctx->HSSetShader(nullptr, nullptr, 0);
-    ctx->DSSetShader(nullptr, nullptr, 0);
-    ctx->VSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
-    ctx->PSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
-    ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
-    ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+    BindShaderStagesWithBuffer(shader, shader->InstancedInputLayout, vb);
     return true;
 }
 

@@ -84,16 +84,7 @@ bool DrawPlazaMesh(RenderDevice* d, CityPlazaMesh* mesh, uint8_t* record, const 
                                 0);
     ID3D11SamplerState* samplers[3] = { d->g_pSamplerLinear, d->g_pSamplerCube, d->m_pSamShadowPCF };
     ctx->PSSetSamplers(0, 3, samplers);
-    ctx->IASetInputLayout(shader->InputLayout);
-    ctx->VSSetShader(shader->VertexShader, nullptr, 0);
-    ctx->PSSetShader(shader->PixelShader, nullptr, 0);
-    ctx->GSSetShader(nullptr, nullptr, 0);
-    ctx->HSSetShader(nullptr, nullptr, 0);
-    ctx->DSSetShader(nullptr, nullptr, 0);
-    ctx->VSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
-    ctx->PSSetConstantBuffers(0, 1, &vb.ConstantBuffer);
-    ctx->VSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
-    ctx->PSSetConstantBuffers(3, 1, &vb.SecondConstantBuffer);
+    BindShaderStagesWithBuffer(shader, shader->InputLayout, vb);
     // The frame's two engine buffers the lit shaders read beside their own.
     ID3D11Buffer* engineBuffers[2] = { d->ConstantBuffers[0], d->ConstantBuffers[1] };
     ctx->PSSetConstantBuffers(4, 2, engineBuffers);
