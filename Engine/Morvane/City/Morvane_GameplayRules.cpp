@@ -207,9 +207,11 @@ void ReadGameplayRulesFile(const wChar* path, GameplayRules* rules, GameplayGlob
     }
 
     *dayLength = local.DayLength;
-    for (int i = 0; i < 5; i++) {
-        (&r.FoodPerDayChildren)[i] = local.FoodPerDay[i];
-    }
+    r.FoodPerDayChildren = local.FoodPerDay[0];
+    r.FoodPerDayYoungF = local.FoodPerDay[1];
+    r.FoodPerDayYoungM = local.FoodPerDay[2];
+    r.FoodPerDayAdultF = local.FoodPerDay[3];
+    r.FoodPerDayAdultM = local.FoodPerDay[4];
     r.FoodConsumptionPerYearInc = local.FoodConsumptionPerYearInc;
     r.GatherersShelterProduct = local.GatherersShelterProduct;
     r.TreeGrowth = local.TreeGrowth;
