@@ -100,7 +100,7 @@ CMVOrvaneShip* CreateCityShip(CityShipSet* set, int32_t shipRow, const qeFloat3&
     ship->Position = position;
     ship->Assembly = new QE_Assembly;
     const wChar* model = QueryFieldString(SHIP_TABLE, shipRow, SHIP_TABLE_MODEL);
-    QE_Assembly::LoadModelEntity(ship->Assembly, model ? model : L"Wrong Base Link\n", false, 0);
+    QE_Assembly::LoadModelEntity(ship->Assembly, model ? model : L"Wrong Base Link\n", true, 0);
     ship->Assembly->SetPosition(position);
     qeMatrix rotation, normal;
     MatrixRotationRollPitchYaw(rotation, angles.x, angles.y, angles.z);

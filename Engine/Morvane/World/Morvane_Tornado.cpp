@@ -156,7 +156,7 @@ void CreateTornado(CMVTornado* tornado, int32_t hits, const CContainer<qeFloat3>
     tornado->Waypoint = 0;
     tornado->HitsLeft = hits;
     tornado->Assembly = new QE_Assembly;
-    QE_Assembly::LoadModelEntity(tornado->Assembly, TORNADO_MODEL, false, 0);
+    QE_Assembly::LoadModelEntity(tornado->Assembly, TORNADO_MODEL, true, 0);
     tornado->Route.Position = qeFloat3(0.0f, 0.0f, 0.0f);
     tornado->Route.DeleteAllPoints();
     if (routePoints && routePoints->ElementNum() > 0) {
