@@ -169,6 +169,21 @@ bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
 {
     CurrentAnimation = name ? name : L"";
     AnimationsStarted++;
+    return StartCurrentAnimation();
+}
+
+/*
+================
+CMVOrvaneWildAnimal::StartCurrentAnimation
+
+A model streams in after the animal asked for its first clip: until the mesh has its
+animation player and clip set the name is kept pending and the per-frame update asks
+again. A name the loaded set does not know changes nothing and is not asked for again.
+================
+*/
+bool CMVOrvaneWildAnimal::StartCurrentAnimation()
+{
+    AnimationPending = 0;
     QE_Assembly* model = Assembly;
     if (!model || model->Meshes.ElementNum() == 0 || !model->Meshes[0]) {
         return false;
@@ -178,6 +193,7 @@ bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
     MeshInstance* instance = GetMeshInstance((uint32_t)model->Meshes[0]->MeshId);
     AnimationSystem* player = instance ? instance->Animation : nullptr;
     if (!player || !player->GetSet()) {
+        AnimationPending = CurrentAnimation.empty() ? 0 : 1;
         return false;
     }
     return PlayAnimationClip(player, CurrentAnimation.c_str(), 0.0f);
@@ -187,6 +203,9 @@ void CMVOrvaneWildAnimal::UpdateWildAnimalAsinc()
 {
     if (!Visible || !Assembly) {
         return;
+    }
+    if (AnimationPending) {
+        StartCurrentAnimation();
     }
     StepPlacedAssembly(Assembly, NatureFrameTime(),
                        AssemblyStepCaller("CMVOrvaneWildAnimal::UpdateWildAnimalAsinc",

@@ -79,12 +79,14 @@ public:
     int32_t  LairId = -1;
     int32_t  AnimationsStarted = 0;            // animation starts asked for (diagnostics)
     std::wstring CurrentAnimation;             // the name last asked for
+    uint8_t  AnimationPending = 0;             // asked for before the model's clips were read
 
     CMVOrvaneWildAnimal() { Kind = KIND_WILD_ANIMAL; }
     ~CMVOrvaneWildAnimal() override;
     void ComputePath();                        // on the path thread; the caller holds the graph lock
     // Starts the named animation of the model's first mesh; unknown names change nothing.
     bool PlayAnimation(const wChar* name, float blendTime);
+    bool StartCurrentAnimation();
     // The model's animation players and its transforms, one frame.
     void UpdateWildAnimalAsinc();
 };

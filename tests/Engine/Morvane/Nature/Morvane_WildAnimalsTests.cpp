@@ -9,8 +9,10 @@
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
 #include "Morvane_World.h"
+#include "QE_AnimationSystem.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_StaticMeshList.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
 #include "TestDevice.h"
@@ -18,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -695,4 +700,78 @@ TEST_F(WildAnimals, ReleasingALairLeavesItsAnimalsLairless)
     Lairs.FindAndDeletePointer(lair);
     UpdateWildAnimal(a);                       // walks on around its old home
     EXPECT_EQ(WILD_ROAM, a->State);
+}
+
+namespace {
+
+// Where a bone of the animal's first mesh takes a point of the model at rest.
+bool AnimalBonePoint(CMVOrvaneWildAnimal* a, const wChar* bone, const qeFloat3& rest, qeFloat3* out)
+{
+    const uint32_t id = (uint32_t)a->Assembly->Meshes[0]->MeshId;
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot(id));
+    MeshInstance* instance = GetMeshInstance(id);
+    if (!mesh || !instance) {
+        return false;
+    }
+    for (int32_t b = 0; b < mesh->Animations.GetBoneCount(); b++) {
+        qeMatrix transform;
+        if (wcscmp(mesh->Animations.Bones[b].Name, bone) != 0 || !GetAnimationBoneTransform(instance, b, &transform)) {
+            continue;
+        }
+        qeMatrix bind, skin;
+        memcpy(bind.m, mesh->Animations.Bones[b].BindMatrix, 64);
+        MatrixMultiply(skin, bind, transform);
+        *out = TransformFloat3(rest, skin);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Each kind's model of the data tree carries the rest, walk and extra clips under the names
+// the animal plays them by; the walk swings a front leg and keeps playing (it loops).
+TEST_F(WildAnimals, EveryKindPlaysItsNamedClipsOnItsModel)
+{
+    struct Row { int32_t Kind; uint8_t Variant; };
+    const Row rows[] = { { 0, 0 }, { 1, 0 }, { 2, 0 }, { 3, 0 }, { 3, 1 } };
+    for (const Row& r : rows) {
+        CMVOrvaneWildAnimal* a = CreateWildAnimal(r.Kind, qeFloat3(0, 0, 0), qeFloat3(0, 0, 0), r.Variant);
+        ASSERT_NE(nullptr, a->Assembly);
+        ASSERT_GT(a->Assembly->Meshes.ElementNum(), 0u);
+        const uint32_t id = (uint32_t)a->Assembly->Meshes[0]->MeshId;
+        for (int tries = 0; tries < 200 && !a->PlayAnimation(a->Animations[1].c_str(), 0.0f); tries++) {
+            Sleep(10);
+        }
+        MeshInstance* instance = GetMeshInstance(id);
+        ASSERT_NE(nullptr, instance);
+        ASSERT_NE(nullptr, instance->Animation) << "no animation player for kind " << r.Kind;
+        for (int key = 0; key < 3; key++) {
+            EXPECT_TRUE(a->PlayAnimation(a->Animations[key].c_str(), 0.0f)) << r.Kind << " " << key;
+            const SkinNode* current = instance->Animation->Runtime.CurrentNode;
+            ASSERT_NE(nullptr, current);
+            EXPECT_EQ(a->Animations[key], std::wstring(current->Name)) << r.Kind;
+            EXPECT_NE(nullptr, current->Clip) << r.Kind << " " << key;
+        }
+        EXPECT_FALSE(a->PlayAnimation(L"Boar_Swim", 0.0f)) << "an unknown name changes nothing";
+        EXPECT_EQ(a->Animations[2], std::wstring(instance->Animation->Runtime.CurrentNode->Name));
+        EXPECT_EQ(0, a->AnimationPending);
+
+        ASSERT_TRUE(a->PlayAnimation(a->Animations[1].c_str(), 0.0f));
+        FrameTime = 0.0f;
+        a->UpdateWildAnimalAsinc();
+        const qeFloat3 foot(0.0f, 0.0f, 0.0f);
+        qeFloat3 start, stride;
+        ASSERT_TRUE(AnimalBonePoint(a, L"LegFrontLeft", foot, &start)) << r.Kind;
+        FrameTime = 1.0f / 60.0f;
+        float lowest = start.z, highest = start.z;
+        for (int f = 0; f < 150; f++) {             // two and a half strides of one second
+            a->UpdateWildAnimalAsinc();
+            ASSERT_TRUE(AnimalBonePoint(a, L"LegFrontLeft", foot, &stride));
+            lowest = std::min(lowest, stride.z);
+            highest = std::max(highest, stride.z);
+        }
+        EXPECT_GT(highest - lowest, 0.05f) << "the front leg of kind " << r.Kind << " does not swing";
+        EXPECT_EQ(a->Animations[1], std::wstring(instance->Animation->Runtime.CurrentNode->Name));
+    }
 }
