@@ -1,5 +1,6 @@
 #include "Morvane_CityPlazas.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_Sun.h"
 #include "Morvane_Tornado.h"
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_GameGlobal.h"
@@ -389,6 +390,21 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const float* sun = engine->AmbientMixer.SunDirection;
     AddLine(out, "Light:\t%d\t%d\t%d\t%d\t%d\t%0.3f\t%0.3f\t%0.3f", engine->ShadowsEnabled, shadows.CascadeCount,
             shadows.CastersDrawn, sky ? 1 : 0, skyShown ? 1 : 0, sun[0], sun[1], sun[2]);
+    // The sun models of the current ambient: the suns the mixer shows, those of them whose
+    // model is loaded and shown, and their flares that are firing.
+    int32_t shownSuns = 0, drawnSuns = 0, firing = 0;
+    for (uint32_t i = 0; i < engine->Suns.ElementNum(); i++) {
+        CMVSun* s = engine->Suns[i];
+        if (!s || !s->Visible) {
+            continue;
+        }
+        shownSuns++;
+        drawnSuns += s->ModelLoaded && s->Model.IsShown() ? 1 : 0;
+        for (uint32_t f = 0; f < s->Flares.ElementNum(); f++) {
+            firing += s->Flares[f] && s->Flares[f]->Active ? 1 : 0;
+        }
+    }
+    AddLine(out, "Suns:\t%d\t%d\t%d", shownSuns, drawnSuns, firing);
 }
 
 // The mesh parts of a model with those of its child models.

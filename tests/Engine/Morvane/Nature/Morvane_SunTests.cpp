@@ -1,17 +1,23 @@
 #include "Morvane_Sun.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
+#include "QE_StaticMeshList.h"
+#include "TestDevice.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
 
 namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Sun test", true), 0);
 
 // Ambient files with suns, read through the engine root's mixer as the game reads them.
 class SunOfAmbient : public ::testing::Test {
@@ -274,3 +280,51 @@ TEST(SolarFlareStep, FiresGrowsItsPhaseAndWaitsItsDelay)
 }
 
 } // namespace
+
+// The data tree's clear-sky ambient carries its sun: read through the mixer as the game
+// reads the map's ambient, the sun stands toward the ambient's light inside the far plane,
+// has its two flares, and once shown its model and flare models stream in and are shown.
+TEST_F(SunOfAmbient, TheSampleMapsAmbientHasASunThatIsShown)
+{
+    ASSERT_TRUE(HasTestDevice());
+    qeAmbient* ambient = QEngine->AmbientMixer.AcquireAmbient(L"Data\\Ambients\\Weather\\Default.amb");
+    ASSERT_NE(nullptr, ambient);
+    ASSERT_EQ(1u, ambient->Suns.ElementNum());
+    CMVSun* sun = ambient->Suns[0];
+    EXPECT_STREQ(L"Data\\Models\\Sky\\Sun.asb", sun->FileName);
+    ASSERT_EQ(2u, sun->Flares.ElementNum());
+    EXPECT_STREQ(L"Data\\Models\\Sky\\SunFlare.asb", sun->Flares[0]->FileName);
+    const qeFloat3 p = sun->Position;
+    const float distance = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    EXPECT_LT(distance + 700.0f, 2640.0f) << "the sun lies beyond the far plane from the map's edge";
+    const float light = std::sqrt(500.0f * 500.0f + 450.0f * 450.0f + 300.0f * 300.0f);
+    EXPECT_NEAR(500.0f / light, p.x / distance, 0.001f);
+    EXPECT_NEAR(450.0f / light, p.y / distance, 0.001f);
+    EXPECT_NEAR(-300.0f / light, p.z / distance, 0.001f);
+
+    QEngine->AmbientMixer.SetAmbient(ambient, false, 0);
+    ASSERT_EQ(1, sun->Visible);
+    QE_Mesh* mesh = nullptr;
+    for (int tries = 0; tries < 300 && !(mesh && mesh->LoadState == MESH_LOADED); tries++) {
+        UpdateShownSuns();
+        UpdateMeshManager();                   // the game's frame hands streamed models to the loaders
+        if (sun->Model.Meshes.ElementNum() > 0 && sun->Model.Meshes[0]) {
+            mesh = GetMeshById(GetMeshIdSlot((uint32_t)sun->Model.Meshes[0]->MeshId));
+        }
+        Sleep(10);
+    }
+    ASSERT_NE(nullptr, mesh) << "the sun model names no mesh";
+    ASSERT_EQ(MESH_LOADED, mesh->LoadState);
+    UpdateShownSuns();
+    EXPECT_EQ(1, sun->ModelLoaded);
+    EXPECT_EQ(1, sun->Model.IsShown());
+    MeshInstance* instance = GetMeshInstance((uint32_t)sun->Model.Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, instance);
+    EXPECT_FLOAT_EQ((float)sun->SunIndex, instance->State.ShaderVectors[0][3]) << "the sun's index in the root's list";
+    EXPECT_FLOAT_EQ(0.96f, instance->State.ShaderVectors[0][1]) << "the first sun colour";
+    for (uint32_t f = 0; f < sun->Flares.ElementNum(); f++) {
+        EXPECT_EQ(1, sun->Flares[f]->Loaded);
+        EXPECT_GT(sun->Flares[f]->Model.Meshes.ElementNum(), 0u) << f;
+    }
+    EXPECT_EQ(1, sun->Flares[0]->Active) << "a new flare fires on its first step";
+}
