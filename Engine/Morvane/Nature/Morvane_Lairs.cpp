@@ -15,6 +15,7 @@
 #include "QE_Log.h"
 
 #include <cmath>
+#include <cwchar>
 #include <cstdlib>
 #include <vector>
 
@@ -115,12 +116,71 @@ const LairTemplate* LairManager::TemplateOf(int32_t kind) const
     return (*Templates)[(uint32_t)kind];
 }
 
+/*
+================
+LairRowFloat, LairRowInt
+
+The field database reads a text that is no number as 0 without a word. For the lair and
+wild-animal rows such a value is a damaged row: it is named and the row's default is
+used. A missing row or field is told by the database's own reader; a float of a row that
+lacks its field takes the default too, as a row that cannot be read does.
+================
+*/
+namespace {
+
+enum FieldState { FIELD_NUMBER, FIELD_NOT_A_NUMBER, FIELD_MISSING, FIELD_NO_ROW };
+
+FieldState ReadFieldState(int32_t table, int32_t row, int32_t column, const wChar** text)
+{
+    const BaseTable* base = GetBaseTable(table);
+    if (!base || row < 0 || (uint32_t)row >= base->Rows.ElementNum()) {
+        return FIELD_NO_ROW;
+    }
+    if (column < 0 || (uint32_t)column >= base->Rows[(uint32_t)row]->Fields.ElementNum()) {
+        return FIELD_MISSING;
+    }
+    *text = base->Rows[(uint32_t)row]->Fields[(uint32_t)column]->Text;
+    wChar* end = nullptr;
+    wcstod(*text, &end);
+    while (end && (*end == L' ' || *end == L'\t')) {
+        end++;
+    }
+    return end == *text || (end && *end != 0) ? FIELD_NOT_A_NUMBER : FIELD_NUMBER;
+}
+
+float LairRowFloat(int32_t table, int32_t row, int32_t column, float fallback)
+{
+    const wChar* text = nullptr;
+    switch (ReadFieldState(table, row, column, &text)) {
+    case FIELD_NOT_A_NUMBER:
+        LogMessage(L"Error! %s row %d column %d is not a number <%s>", GetBaseTable(table)->Name, row, column, text);
+        return fallback;
+    case FIELD_MISSING:
+        QueryFieldFloat(table, row, column);   // for the database's line
+        return fallback;
+    default:
+        return QueryFieldFloat(table, row, column);
+    }
+}
+
+int32_t LairRowInt(int32_t table, int32_t row, int32_t column, int32_t fallback)
+{
+    const wChar* text = nullptr;
+    if (ReadFieldState(table, row, column, &text) == FIELD_NOT_A_NUMBER) {
+        LogMessage(L"Error! %s row %d column %d is not a number <%s>", GetBaseTable(table)->Name, row, column, text);
+        return fallback;
+    }
+    return QueryFieldInt(table, row, column);
+}
+
+} // namespace
+
 void CreateLairTemplateList(CContainer<LairTemplate>* templates)
 {
     const int32_t rows = GetBaseRowCount(LAIR_TABLE_ID);
     for (int32_t row = 0; row < rows; row++) {
         LairTemplate* t = templates->AddNew();
-        t->SpacingRadius = QueryFieldFloat(LAIR_TABLE_ID, row, 4);
+        t->SpacingRadius = LairRowFloat(LAIR_TABLE_ID, row, 4, 1.0f);
         t->Model = new QE_Assembly;
         QE_Assembly::LoadModelEntity(t->Model, QueryFieldString(LAIR_TABLE_ID, row, 5), false, 0);
         t->Model->ShowAssembly(false, 2);
@@ -186,7 +246,7 @@ void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position,
     if (!lair->Assembly) {
         lair->Assembly = new QE_Assembly;
     }
-    lair->Herd = kind >= 0 && kind < GetBaseRowCount(WILD_ANIMAL_TABLE) && QueryFieldInt(WILD_ANIMAL_TABLE, kind, 4) != 0;
+    lair->Herd = kind >= 0 && kind < GetBaseRowCount(WILD_ANIMAL_TABLE) && LairRowInt(WILD_ANIMAL_TABLE, kind, 4, 0) != 0;
     if (lair->Herd) {
         BuildLairHerdPoints(lair);
     }
@@ -215,7 +275,7 @@ void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position,
         model->Children[i]->SetFlagTree(0);
     }
     model->ShowAssembly(true, 2);
-    lair->AnimalLimit = QueryFieldInt(LAIR_TABLE_ID, kind, 6);
+    lair->AnimalLimit = LairRowInt(LAIR_TABLE_ID, kind, 6, 0);
 }
 
 // Ten points around the lair at a whole-unit radius between the key's two roaming radii.

@@ -13,6 +13,7 @@
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
 #include "QE_StaticMeshList.h"
+#include "DamagedBaseRow.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
 #include "TestDevice.h"
@@ -773,5 +774,70 @@ TEST_F(WildAnimals, EveryKindPlaysItsNamedClipsOnItsModel)
         }
         EXPECT_GT(highest - lowest, 0.05f) << "the front leg of kind " << r.Kind << " does not swing";
         EXPECT_EQ(a->Animations[1], std::wstring(instance->Animation->Runtime.CurrentNode->Name));
+    }
+}
+
+// Damaged rows of the lair table and the wild-animal table: each is named by an "Error!"
+// line and gives the row's default, and the lair or animal made from it still stands.
+TEST_F(WildAnimals, DamagedTableRowsSayErrorAndGiveTheirDefaults)
+{
+    const wchar_t* boarModel = L"Data\\Models\\AnimalsWild\\Boar\\Boar.asb";
+    const wchar_t* lairModel = L"Data\\Models\\Lairs\\BoarLair.asb";
+    struct Case {
+        const char* Name;
+        int32_t     Table;
+        std::vector<const wchar_t*> Fields;
+        std::vector<const char*> Lines;
+        float   Spacing;
+        int32_t Capacity;
+        bool    Herd;
+        bool    LairModel, AnimalModel;
+    };
+    const Case cases[] = {
+        { "spacing no number", 45, { L"0", L"BoarLair", L"LAIR_BOAR", L"-", L"wide", lairModel, L"6" },
+          { "Error! Lairs row 0 column 4 is not a number <wide>" }, 1.0f, 6, true, true, true },
+        { "capacity no number", 45, { L"0", L"BoarLair", L"LAIR_BOAR", L"-", L"6.0", lairModel, L"many" },
+          { "Error! Lairs row 0 column 6 is not a number <many>" }, 6.0f, 0, true, true, true },
+        { "lair row cut", 45, { L"0", L"BoarLair", L"LAIR_BOAR", L"-" },
+          { "Error! GetFieldFloat: Field: Lairs 4(4) 0", "Error! QueryFieldString(Wrong Base Link):Lairs 0 5(Row:4)",
+            "Error! GetFieldInt: Field: Lairs 6(4) 0" }, 1.0f, 0, true, false, true },
+        { "herd flag no number", 78, { L"0", L"Boar", L"ANIMAL_BOAR", boarModel, L"yes", boarModel },
+          { "Error! WildAnimals row 0 column 4 is not a number <yes>" }, 6.0f, 6, false, true, true },
+        { "animal row cut", 78, { L"0", L"Boar", L"ANIMAL_BOAR" },
+          { "Error! QueryFieldString(Wrong Base Link):WildAnimals 0 3(Row:3)", "Error! GetFieldInt: Field: WildAnimals 4(3) 0" },
+          6.0f, 6, false, true, false },
+    };
+    const int32_t table[] = { GetBaseTableIndex(L"Lairs"), GetBaseTableIndex(L"WildAnimals") };
+    ASSERT_EQ(45, table[0]);
+    ASSERT_EQ(78, table[1]);
+    for (const Case& c : cases) {
+        DamagedBaseRow damaged(c.Table, 0, c.Fields);
+        LogCapture log;
+        CContainer<LairTemplate> templates(4, 4);
+        CreateLairTemplateList(&templates);
+        CityLairs.Templates = &templates;
+        ASSERT_EQ(4u, templates.ElementNum()) << c.Name;
+        EXPECT_EQ(c.Spacing, templates[0]->SpacingRadius) << c.Name;
+        EXPECT_EQ(c.LairModel, templates[0]->Model->Meshes.ElementNum() > 0) << c.Name;
+        CMVOrvaneLair* lair = MakeLair(0, qeFloat3(40, 0, 40));
+        ASSERT_NE(nullptr, lair) << c.Name;
+        ASSERT_TRUE(lair->WaypointsReady) << c.Name;
+        EXPECT_EQ(c.Capacity, lair->AnimalLimit) << c.Name;
+        EXPECT_EQ(c.Herd, lair->Herd) << c.Name;
+        EXPECT_EQ(c.Herd ? 10u : 0u, lair->HerdPoints.ElementNum()) << c.Name;
+        CMVOrvaneWildAnimal* animal = CreateWildAnimal(0, qeFloat3(40, 0, 40), qeFloat3(0, 0, 0), 0);
+        BindWildAnimalToLair(animal, lair);
+        ASSERT_NE(nullptr, animal->Assembly) << c.Name;
+        EXPECT_EQ(c.AnimalModel, animal->Assembly->Meshes.ElementNum() > 0) << c.Name;
+        for (int f = 0; f < 3; f++) {
+            UpdateWildAnimal(animal);          // the animal of a damaged row still walks its steps
+        }
+        EXPECT_NE(WILD_CHOOSE, animal->State) << c.Name;
+        for (const char* line : c.Lines) {
+            EXPECT_TRUE(log.Contains(line)) << c.Name << ": " << line << "\n" << log.Text();
+        }
+        ClearAll();
+        CityLairs.Templates = Templates;
+        ReleaseLairTemplates(&templates);
     }
 }

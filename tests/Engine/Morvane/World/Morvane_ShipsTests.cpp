@@ -2,11 +2,14 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Path.h"
 #include "Morvane_World.h"
+#include "DamagedBaseRow.h"
 #include "LogCapture.h"
+#include "QE_BaseTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -122,3 +125,49 @@ TEST_F(Ships, BelowNormalSpeedItKeepsItsHeadingAndAnOppositeTargetHoldsItAtTheSl
 }
 
 } // namespace
+
+// Damaged rows of the ship table: the field database names the row and the ship is made
+// with an empty model that still sails; a row of a model file that is not there is named
+// by the model loader.
+TEST_F(Ships, ADamagedShipRowSaysErrorAndTheShipStillSails)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    ASSERT_EQ(SHIP_TABLE, GetBaseTableIndex(L"Ships"));
+    struct Case {
+        const char* Name;
+        int32_t     Row;
+        std::vector<const wchar_t*> Fields;    // none: the row is left as it is
+        const char* Line;
+    };
+    const Case cases[] = {
+        { "row cut before the model", 1, { L"1", L"Cog1", L"-" }, "Error! QueryFieldString(Wrong Base Link):Ships 1 3(Row:3)" },
+        { "model file missing", 2, { L"2", L"Cog2", L"-", L"Data\\Models\\Ships\\NoSuchShip.asb" },
+          "NoSuchShip.asb" },
+        { "row beyond the table", 9, {}, "Error! QueryFieldString(Wrong Base Link):Ships 9 3(Row:4)" },
+    };
+    Path(L"ShipPath", qeFloat3(0, 0, 0), { qeFloat3(0, 0, 0), qeFloat3(80, 0, 0) });
+    CreateCityShips(&Set, &World);             // the path the ships start on
+    ReleaseCityShips(&Set);
+    Set.Paths.Add(World.PathList[0]);
+    for (const Case& c : cases) {
+        std::unique_ptr<DamagedBaseRow> damaged;
+        if (!c.Fields.empty()) {
+            damaged = std::make_unique<DamagedBaseRow>(SHIP_TABLE, c.Row, c.Fields);
+        }
+        LogCapture log;
+        CMVOrvaneShip* ship = CreateCityShip(&Set, c.Row, qeFloat3(0, 0, 0), qeFloat3(0, 0, 0));
+        ASSERT_NE(nullptr, ship) << c.Name;
+        EXPECT_TRUE(log.Contains("Error")) << c.Name << "\n" << log.Text();
+        EXPECT_TRUE(log.Contains(c.Line)) << c.Name << "\n" << log.Text();
+        ASSERT_NE(nullptr, ship->Assembly) << c.Name;
+        EXPECT_EQ(0u, ship->Assembly->Meshes.ElementNum()) << c.Name;
+        StartShipOnPath(&Set, ship);
+        for (int f = 0; f < 10; f++) {
+            UpdateCityShip(&Set, ship, 0.1f, 1.0f);
+        }
+        EXPECT_GT(ship->Position.x, 0.5f) << c.Name << ": the ship does not sail";
+        EXPECT_EQ(-3.0f, ship->Position.y) << c.Name;
+    }
+}
