@@ -91,3 +91,24 @@ void CheckWildAnimalsMoveInGame(PlayThrough& play)
     EXPECT_GT(matched, 0) << "none of the animals of the first dump is in the second";
     EXPECT_GT(moved, 0) << "no wild animal moved in eight seconds (farthest " << farthest << ")";
 }
+
+void CheckSunsShownInGame(PlayThrough& play, bool requireShown)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    int shown = -1, drawn = -1, firing = -1;
+    for (const std::string& line : dump.Lines) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() >= 4 && f[0] == "Suns:") {
+            shown = std::stoi(f[1]);
+            drawn = std::stoi(f[2]);
+            firing = std::stoi(f[3]);
+        }
+    }
+    ASSERT_GE(shown, 0) << "the state dump has no Suns: line";
+    EXPECT_EQ(shown, drawn) << "a sun the ambient shows has no model drawn";
+    EXPECT_LE(firing, 2 * shown) << "more flares fire than the shown suns have";
+    if (requireShown) {
+        EXPECT_GT(shown, 0) << "the map's clear-sky ambient shows no sun";
+    }
+}
