@@ -91,7 +91,7 @@ static void ReleaseForestPlants()
 // game's list deletes every animal.
 static void ReleaseLairsAndWildAnimals()
 {
-    GameGlobal.WildAnimalPathQueue.Forget();
+    ClearPathRequestQueue(&GameGlobal.WildAnimalPathQueue);
     ReleaseLairs();
     GameGlobal.Player.SelectedLair = nullptr;
     ReleaseWildAnimals();
@@ -100,7 +100,7 @@ static void ReleaseLairsAndWildAnimals()
 // Saved carriage records, the carriages themselves (with the farming code) and their queue.
 static void ReleaseCarriageRecords()
 {
-    GameGlobal.CarriagePathQueue.Forget();
+    ClearPathRequestQueue(&GameGlobal.CarriagePathQueue);
     ReleaseCarriages();
     GameGlobal.Saved.Carriages.DeleteAllPointers();
 }

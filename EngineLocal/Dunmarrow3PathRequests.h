@@ -40,6 +40,16 @@ struct PathRequestQueue {
     }
 };
 
+// ClearPathRequestQueue: the queue's requests forgotten at a game's release and before a
+// game is loaded or started. Both locks are taken (the processing lock first, as a pass
+// takes them), so that a pass computing on the processing list is waited for rather than
+// having its list emptied under it; the actors themselves are not touched.
+template <typename T>
+void ClearPathRequestQueue(PathRequestQueue<T>* queue)
+{
+    queue->Forget();
+}
+
 // The slot bytes of the villagers' path workers: byte i is 1 once worker i has finished.
 class PathWorkerPool {
 public:

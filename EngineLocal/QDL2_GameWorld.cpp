@@ -165,7 +165,7 @@ void ReleaseAllVillagers()
         RemoveVillagerNow(humans[humans.ElementNum() - 1]);
     }
     ReleaseAllHumans(humans, GameGlobal.Villagers.CutsceneHumans);   // the cut-scene villagers; the first list is empty now
-    GameGlobal.HumanPathQueue.Forget();
+    ClearPathRequestQueue(&GameGlobal.HumanPathQueue);
 }
 
 int RemoveGameObject(QEActor* object, bool force)

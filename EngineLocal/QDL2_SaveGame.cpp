@@ -1139,7 +1139,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
         s.Requirements[i]->Enabled = 0;
     }
-    game->WildAnimalPathQueue.Forget();
+    ClearPathRequestQueue(&game->WildAnimalPathQueue);
     EmptyLoadedLairs(game);
     game->WildAnimals.Release();
     game->NavMeshGraph.Release();

@@ -194,7 +194,7 @@ void CreateTornado(CMVTornado* tornado, int32_t hits, const CContainer<qeFloat3>
 
 void ReleaseTornado(CMVTornado* tornado)
 {
-    if (tornado->Running() && TornadoServicesTable.ClearNotification) {
+    if (TornadoServicesTable.ClearNotification) {
         TornadoServicesTable.ClearNotification(NotificationRow());
     }
     if (tornado->Assembly) {
