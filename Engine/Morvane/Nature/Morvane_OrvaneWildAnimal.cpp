@@ -165,6 +165,8 @@ void CMVOrvaneWildAnimal::ComputePath()
 
 // The clip starts from its beginning, as a villager's does; the player blends from the clip
 // that played by its own transition rules, so the blend time is not handed on.
+// Stand-in for the blend: the animation player switches clips at once (the villagers'
+// clips too); the blend time is taken for when the player blends two clips.
 bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
 {
     CurrentAnimation = name ? name : L"";

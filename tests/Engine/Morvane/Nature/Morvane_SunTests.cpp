@@ -1,9 +1,14 @@
 #include "Morvane_Sun.h"
 #include "QE_Ambient.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_MeshDraw.h"
+#include "QE_TextureList.h"
 #include "QE_EngineGlobal.h"
 #include "QE_StaticMeshList.h"
 #include "TestDevice.h"
 #include "LogCapture.h"
+#include "SceneDrawTarget.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
 
@@ -14,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -327,4 +333,40 @@ TEST_F(SunOfAmbient, TheSampleMapsAmbientHasASunThatIsShown)
         EXPECT_GT(sun->Flares[f]->Model.Meshes.ElementNum(), 0u) << f;
     }
     EXPECT_EQ(1, sun->Flares[0]->Active) << "a new flare fires on its first step";
+}
+
+// The sun's ball of the data tree is drawn in its flat colour: seen from three units away
+// it covers the middle of the picture in (1, 0.94, 0.72) and leaves the clear colour round it.
+TEST(SunDraw, TheSunBallIsDrawnInItsFlatColour)
+{
+    ASSERT_TRUE(HasTestDevice());
+    const int side = 128;
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(side));
+    LoadMeshDrawShaders();
+    CCamera* camera = GetMainCamera();
+    camera->Position = qeFloat3(0, 0, -3);
+    MatrixLookAtLH(camera->ShaderView, qeFloat3(0, 0, -3), qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
+    const uint32_t id = CreateMesh(L"Data\\Models\\Sky\\Sun.mdl", true, false, 0, L"Data\\Models\\Sky\\Sun.mtr", nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    ASSERT_TRUE(IsMeshReady(id));
+    GetMeshInstance(id)->State.InView = 1;
+    const float clear[4] = { 0.0f, 0.0f, 1.0f, 1.0f };
+    scene.Begin(clear);
+    WriteCameraToRecord(GetStaticMeshList()->FrameConstants, camera);
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> texels = scene.Read(&w, &h);
+    ASSERT_EQ((size_t)side * side, texels.size());
+    auto at = [&](int x, int y) { return texels[(size_t)y * side + (size_t)x]; };
+    const uint32_t middle = at(side / 2, side / 2);
+    EXPECT_NEAR(255, (int)(middle & 0xFF), 3);
+    EXPECT_NEAR(240, (int)((middle >> 8) & 0xFF), 3);
+    EXPECT_NEAR(184, (int)((middle >> 16) & 0xFF), 3);
+    const uint32_t corner = at(4, 4);
+    EXPECT_EQ(0u, corner & 0xFFFF) << "the ball reaches the corner";
+    EXPECT_EQ(255u, (corner >> 16) & 0xFF);
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
