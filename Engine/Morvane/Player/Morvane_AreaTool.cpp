@@ -50,7 +50,8 @@ void MarkTrees(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& 
             }
             continue;
         }
-        if (LimitReached(player)) {
+        // A marked tree keeps its mark as it is: a plaza's forced mark stays forced.
+        if (tree->Run.MarkedForCutting || LimitReached(player)) {
             continue;
         }
         CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
@@ -80,7 +81,7 @@ void MarkStones(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3&
             }
             continue;
         }
-        if (!LimitReached(player)) {
+        if (!stone->Run.MarkedForQuarrying && !LimitReached(player)) {
             CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 0);
         }
     }
