@@ -9,6 +9,11 @@
 #include "Morvane_PlayerTools.h"
 #include "Morvane_AreaTool.h"
 #include "Morvane_ClickSelection.h"
+#include "Morvane_RectangleTools.h"
+#include "Morvane_LineTools.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Foliage.h"
+#include "QDL2_BuildingServices.h"
 #include "Morvane_Selection.h"
 #include "Morvane_RoadSegments.h"
 #include "Morvane_Terrain.h"
@@ -20,6 +25,7 @@
 #include "QE_GUI_Hint.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
+#include "QE_Log.h"
 
 #include <cmath>
 
@@ -42,6 +48,25 @@ void FreeTiles(const qeFloat3& centre, int32_t w, int32_t d)
 {
     SetTerrainTileFlags(GetTerrain(), centre, w, d, 0, 0);   // building
     SetTerrainTileFlags(GetTerrain(), centre, w, d, 5, 0);   // building area
+}
+void LayPlaza(const qeFloat3& from, const qeFloat3& to, int32_t kind)
+{
+    AddCityPlazaTiles(GetCityPlazas(), qeFloat2(from.x, from.z), qeFloat2(to.x, to.z), kind);
+}
+// Stand-in until the farming's field lists have their create operations: the release of a
+// valid rectangle is logged and no field is made.
+void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
+{
+    LogMessage(L"Error! CreateField %d at (%0.1f, %0.1f) %d x %d: no field list to create it in", family,
+               (double)centre.x, (double)centre.z, w, d);
+}
+void ClearFoliage(float x0, float x1, float z0, float z1) { GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1); }
+int32_t ReleaseGatherers(QEActor* plant) { return ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant); }
+CMVOrvaneProductionBuilding* CreateFenceBuilding(int32_t kind, const qeFloat3& end, const qeFloat3& start)
+{
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    return AddNewProductionBuilding(&GameGlobal.Player, kind, end, identity, 0, true, start, qeFloat3(0, 0, 0), -1);
 }
 void Hint(int32_t kind, int32_t value) { SetHintWithId(QEngine, kind, value); }
 void HintText(int32_t kind, const wChar* key) { SetHintWithText(QEngine, kind, key); }
@@ -94,6 +119,14 @@ void InstallPlayerToolServices()
     s.FreeTiles = FreeTiles;
     s.SetHint = Hint;
     s.SetHintText = HintText;
+    s.LayPlaza = LayPlaza;
+    s.CreateField = CreateField;
+    s.ClearFoliage = ClearFoliage;
+    s.ReleaseGatherers = ReleaseGatherers;
+    s.CreateFenceBuilding = CreateFenceBuilding;
+    // Stand-in: the overlay texture is the building tool's; until it takes the grid the field
+    // and plaza rectangles show only their markers.
+    UploadPlacementOverlay = nullptr;
 }
 
 void FillPlayerToolWorld(PlayerToolWorld* world)
@@ -106,6 +139,9 @@ void FillPlayerToolWorld(PlayerToolWorld* world)
     world->Fences = &GameGlobal.Fences;
     world->ForestPlants = &GameGlobal.ForestPlants;
     world->Villagers = &GameGlobal.Villagers.Humans;
+    world->PlazaTemplates = &GameGlobal.PlazaTemplates;
+    world->FenceTemplates = &GameGlobal.FenceTemplates;
+    world->BridgeTemplates = &GameGlobal.BridgeTemplates;
     world->Trees = &CityTrees;
     world->Stones = &CityStones;
     world->MarkedResourceCount = &MarkedForClearingCount;
@@ -140,11 +176,24 @@ bool RunPlayerWorldTools(CMVPlayer* player, bool roadToolOn)
         return false;
     }
     const uint8_t pressed = input.LeftPressed;
+    static PlacementOverlayGrid grid;
     bool ran = true;
-    if (player->AreaToolMode != AREA_TOOL_OFF) {
+    if (player->AddingFarm) {
+        UpdateFieldTool(player, FIELD_FARM, &input, world, &grid);
+    } else if (player->AddingOrchard) {
+        UpdateFieldTool(player, FIELD_ORCHARD, &input, world, &grid);
+    } else if (player->AddingAnimalPen) {
+        UpdateFieldTool(player, FIELD_PEN, &input, world, &grid);
+    } else if (player->AddingBridge) {
+        UpdateBridgeTool(player, &input, world);
+    } else if (player->AddingFence) {
+        UpdateFenceTool(player, &input, world);
+    } else if (player->AreaToolMode != AREA_TOOL_OFF) {
         UpdateAreaTool(player, &input, world);
     } else if (roadToolOn) {
         ran = false;                           // the caller's road tool
+    } else if (player->AddingPlaza) {
+        UpdatePlazaTool(player, &input, world, &grid);
     } else {
         ClickSelectionScreen screen;
         screen.Blocked = Blocked() ? 1 : 0;

@@ -25,6 +25,9 @@ class CityTreeList;
 class CityStoneList;
 class QEActor;
 class QE_Assembly;
+struct PlazaTemplate;
+struct FenceTemplate;
+struct BridgeTemplate;
 
 // The game's side of the tools; a null entry is skipped (tests leave most of them null).
 struct PlayerToolServices {
@@ -70,6 +73,9 @@ struct PlayerToolWorld {
     CContainer<CMVOrvaneFence>*       Fences = nullptr;
     CContainer<CMVOrvaneForestPlant>* ForestPlants = nullptr;
     CContainer<CMVOrvaneHuman>*       Villagers = nullptr;
+    CContainer<PlazaTemplate>*        PlazaTemplates = nullptr;
+    CContainer<FenceTemplate>*        FenceTemplates = nullptr;
+    CContainer<BridgeTemplate>*       BridgeTemplates = nullptr;
     CityTreeList*                     Trees = nullptr;
     CityStoneList*                    Stones = nullptr;
     int32_t*                          MarkedResourceCount = nullptr;   // trees and stones marked
@@ -87,6 +93,21 @@ struct PlayerToolInput {
     qeFloat3 RayEnd;                           // 6000 along the pick ray
     qeFloat3 Ground;                           // the pick ray on the plane y = 0
 };
+
+// The placement overlay: 130 x 130 cells, cell (i, j) of a footprint at (i + 1) + (j + 1) x 130
+// so that a border of one cell stays 0. 1 free, 4 blocked (2 and 3 belong to water buildings).
+const int32_t OVERLAY_GRID_SIZE = 130;
+struct PlacementOverlayGrid {
+    int32_t Cells[OVERLAY_GRID_SIZE * OVERLAY_GRID_SIZE] = {};
+    void    Clear();
+    void    Set(int32_t i, int32_t j, int32_t value);
+    int32_t Get(int32_t i, int32_t j) const;
+};
+// The grid into the overlay texture; the game's upload (null in tests).
+extern void (*UploadPlacementOverlay)(const PlacementOverlayGrid* grid);
+// The tile flags of tile (x, z) through the service, else the game terrain's word at the
+// tile's far corner; 0 off the map.
+int32_t PlayerToolTileFlags(int32_t x, int32_t z);
 
 // The ground point of the pick ray: its meeting with the plane y = 0.
 qeFloat3 GroundPointOfRay(const qeFloat3& start, const qeFloat3& end);
