@@ -76,10 +76,9 @@ void UpdatePlayer(CMVPlayer* player)
     // player tools.
     // Stand-in: the road tool appends each leg it lays with AddRoadSegment(&player->Roads,
     // start tile, end tile, road kind) (Morvane_RoadSegments.h); it comes with the player tools.
-    // Stand-in: the plaza tool paves its dragged rectangle with AddCityPlazaTiles(
-    // GetCityPlazas(), corner, corner, plaza type) and the road tool and the player's removals
-    // take plazas off with RemoveCityPlazaTiles(GetCityPlazas(), corner, corner)
-    // (Morvane_CityPlazas.h); they come with the player tools.
+    // Stand-in: the road tool takes plazas off what it lays with RemoveCityPlazaTiles(
+    // GetCityPlazas(), corner, corner) (Morvane_CityPlazas.h); it comes with the road tool.
+    // (The plaza tool paves through RunPlayerWorldTools.)
     // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
     // (QDL2_ScriptServices.h): the road tool calls SetTutorialEvent(12) once per road it
     // builds; the tutorial's per-frame step closes the current step when it matches. The call

@@ -268,6 +268,8 @@ void UpdateAreaTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToolW
         player->DragStartX = cx;
         player->DragStartZ = cz;
         player->AreaRectCentre = AreaRectangleOfDrag(cx, cz, cx, cz).Centre;
+        // A release in the same frame covers the pressed tile, not another tool's footprint.
+        player->FootprintWidth = player->FootprintDepth = 1;
         if (player->SelectMarker) {
             player->SelectMarker->ShowAssembly(true, 2);
         }
