@@ -212,6 +212,19 @@ TEST_F(PlayerToolsTest, FieldsBelowStateSixStayUnselected)
     EXPECT_EQ(expected, S.Panels);
 }
 
+TEST_F(PlayerToolsTest, SelectingAVillagerOpensItsWindowAndNoneOpensNothing)
+{
+    CMVOrvaneHuman first, second;
+    Player->SelectHuman(&first);
+    EXPECT_EQ(&first, S.Villager);
+    Player->SelectHuman(&second);
+    EXPECT_EQ(&second, S.Villager);
+    Player->SelectHuman(nullptr);
+    EXPECT_EQ(nullptr, S.Villager);
+    const std::vector<std::pair<int, int>> expected = { { 1, 24 }, { 1, 24 } };
+    EXPECT_EQ(expected, S.Panels);             // deselecting asks for no window
+}
+
 // ---------------------------------------------------------------------------------
 // Click selection
 
