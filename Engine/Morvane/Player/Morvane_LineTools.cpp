@@ -110,6 +110,24 @@ void HideFencePosts(CMVPlayer* player)
     }
 }
 
+// The template's models of a tile shape.
+const CContainer<FencePiece>* ShapePieces(const FenceTemplate* t, int32_t shape)
+{
+    if (!t) {
+        return nullptr;
+    }
+    switch (shape) {
+    case FENCE_TILE_START: return &t->StartAssembly;
+    case FENCE_TILE_END: return &t->EndAssembly;
+    case FENCE_TILE_MID: return &t->MiddleAssembly;
+    case FENCE_TILE_CROSS: return &t->CrossAssembly;
+    case FENCE_TILE_TSIDE: return &t->TSideAssembly;
+    case FENCE_TILE_CORNER: return &t->CornerAssembly;
+    case FENCE_TILE_CLOSED: return &t->ClosedAssembly;
+    default: return nullptr;
+    }
+}
+
 // The start piece's half-tile offsets by its sizes: odd sizes stand on a tile's centre.
 qeFloat3 StartPoint(const qeInt2& start, int32_t sizeA, int32_t sizeB)
 {
@@ -403,7 +421,12 @@ void UpdateFenceTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
             Show(post->Assembly, shown);
         }
     }
-    // Each shown post's shape from its shown neighbours, by the fence tiling rules.
+    // Each shown post's shape from its shown neighbours, by the fence tiling rules; a post
+    // whose shape changed takes a copy of the template's model of that shape. The shapes are
+    // kept beside the posts, one per post.
+    while (fence.TileTypes.ElementNum() < posts.ElementNum()) {
+        *fence.TileTypes.AddNew() = -1;
+    }
     for (uint32_t k = 0; k < posts.ElementNum(); k++) {
         if ((int32_t)k > n || !posts[k]->Assembly) {
             continue;
@@ -416,6 +439,14 @@ void UpdateFenceTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
         }
         const int32_t shape = DetermineFenceTileType(neighbours, k == 0);
         const qeFloat3 turn = CalculateRotation(shape, Along(line, 1.0f), posts[k]->Position, neighbours);
+        const CContainer<FencePiece>* models = ShapePieces(t, shape);
+        if (*fence.TileTypes[k] != shape && models && models->ElementNum() && (*models)[0]->Model) {
+            posts[k]->Assembly->ReleaseAssemblyElements();
+            QE_Assembly::CopyAssembly(posts[k]->Assembly, (*models)[0]->Model);
+            posts[k]->Assembly->SetPosition(posts[k]->Position);
+            Show(posts[k]->Assembly, true);
+        }
+        *fence.TileTypes[k] = shape;
         posts[k]->Assembly->SetRotation(turn);
         neighbours.DeleteAllPointers();
     }

@@ -7,6 +7,8 @@
 #include "Morvane_LineTools.h"
 #include "Morvane_FenceTemplates.h"
 #include "Morvane_BridgeTemplates.h"
+#include "Morvane_FenceRules.h"
+#include "QE_Assembly.h"
 #include "Morvane_CityPlazas.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_Trees.h"
@@ -371,6 +373,49 @@ TEST_F(ShapeToolsTest, AFenceDragOfNoTilesIsInvalidAndAValidOneIsBuilt)
     EXPECT_EQ(4, Player->FenceLength);
     ASSERT_EQ(1, B.Fences);
     EXPECT_FLOAT_EQ(95.0f, Player->Resources.GetResourceQuantity(2));
+    templates.DeleteAllPointers();
+}
+
+TEST_F(ShapeToolsTest, FencePostsTakeTheModelOfTheirTileShape)
+{
+    CContainer<FenceTemplate> templates;
+    FenceTemplate* hedge = templates.AddNew();
+    for (CContainer<FencePiece>* list : { &hedge->StartAssembly, &hedge->MiddleAssembly, &hedge->EndAssembly }) {
+        FencePiece* piece = list->AddNew();
+        piece->SizeX = piece->SizeZ = 1;
+        piece->Model = new QE_Assembly();
+        piece->Model->Children.AddNew();       // told apart from an empty post by its child
+    }
+    World.FenceTemplates = &templates;
+    CMVOrvaneFence& fence = Player->FenceInPlacement;
+    fence.TemplateIndex = 0;
+    for (int i = 0; i < 6; i++) {
+        fence.Segments.AddNew()->Assembly = new QE_Assembly();
+    }
+    PlayerToolInput input;
+    input.LeftPressed = 1;
+    input.Ground = qeFloat3(0.5f, 0, 0.5f);
+    UpdateFenceTool(Player.get(), &input, World);
+    input.LeftPressed = 0;
+    input.Ground = qeFloat3(3.5f, 0, 0.5f);    // three tiles along x: four posts shown
+    UpdateFenceTool(Player.get(), &input, World);
+    ASSERT_GE(fence.TileTypes.ElementNum(), 4u);
+    const int32_t expected[4] = { FENCE_TILE_START, FENCE_TILE_END, FENCE_TILE_MID, FENCE_TILE_MID };
+    for (uint32_t k = 0; k < 4; k++) {
+        EXPECT_EQ(expected[k], *fence.TileTypes[k]) << k;
+        EXPECT_EQ(1u, fence.Segments[k]->Assembly->Children.ElementNum()) << k;
+        EXPECT_TRUE(fence.Segments[k]->Assembly->IsShown()) << k;
+    }
+    EXPECT_FLOAT_EQ(3.5f, fence.Segments[1]->Position.x);   // the end post three tiles along
+    EXPECT_FLOAT_EQ(1.5f, fence.Segments[2]->Position.x);
+    EXPECT_FALSE(fence.Segments[4]->Assembly->IsShown());
+    for (uint32_t k = 0; k < fence.Segments.ElementNum(); k++) {
+        fence.Segments[k]->Assembly->ReleaseAssemblyElements();
+        delete fence.Segments[k]->Assembly;
+    }
+    fence.Segments.DeleteAllPointers();
+    fence.TileTypes.DeleteAllPointers();
+    ReleaseFenceTemplateContents(&templates);
     templates.DeleteAllPointers();
 }
 
