@@ -75,11 +75,12 @@ void CancelBuildingPlacement()
 // The selected building's cut scene entries and their current actions, one frame each.
 static void PrintCutsceneLines()
 {
-    if (!ShowCutsceneStats || !SelectedBuilding || SelectedBuilding->CutScenes.ElementNum() == 0) {
+    const CMVOrvaneProductionBuilding* selected = GameGlobal.Player.SelectedBuilding;
+    if (!ShowCutsceneStats || !selected || selected->CutScenes.ElementNum() == 0) {
         return;
     }
-    for (uint32_t i = 0; i < SelectedBuilding->CutScenes.ElementNum(); i++) {
-        const CMVOrvaneBuildingCutScene* entry = SelectedBuilding->CutScenes[i];
+    for (uint32_t i = 0; i < selected->CutScenes.ElementNum(); i++) {
+        const CMVOrvaneBuildingCutScene* entry = selected->CutScenes[i];
         if (!entry) {
             continue;
         }

@@ -145,8 +145,8 @@ static void ServeHideRequest(int32_t id)
         break;
     case PANEL_HOUSE:
         if (IsPanelVisible(id)) {
-            if (SelectedBuilding) {
-                DeleteBuildingDisplayObjects(SelectedBuilding);
+            if (GameGlobal.Player.SelectedBuilding) {
+                DeleteBuildingDisplayObjects(GameGlobal.Player.SelectedBuilding);
             }
             HidePanel(id);
         }

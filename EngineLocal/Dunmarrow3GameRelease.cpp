@@ -111,7 +111,7 @@ static void ReleaseCityObjects()
 {
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.BuildingBarEntries.ClearPointers();
-    SelectedBuilding = nullptr;
+    GameGlobal.Player.SelectedBuilding = nullptr;
     // Each building gives back what it holds (its model's meshes among them) before it goes.
     ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();

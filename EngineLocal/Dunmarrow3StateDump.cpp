@@ -498,6 +498,16 @@ static void AddBuildings(std::string& out)
     const CMVPlayer& player = GameGlobal.Player;
     AddLine(out, "Buildings:\t%u\t%d\t%d\t%d", GameGlobal.Buildings.ElementNum(), player.Tools[TOOL_BUILDING].Active,
             player.AddingTemplateIndex, player.TownCentrePlacement);
+    // The selection and the area tool: the selected building's index (-1 none), the mode,
+    // the drag state and the trees and stones marked.
+    int32_t selected = -1;
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        if (GameGlobal.Buildings[i] == player.SelectedBuilding) {
+            selected = (int32_t)i;
+        }
+    }
+    AddLine(out, "PlayerTools:\t%d\t%d\t%d\t%d", selected, player.AreaToolMode, player.AreaDragState,
+            MarkedForClearingCount);
     for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum() && i < 16; i++) {
         const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
         AddLine(out, "Building:\t%d\t%d\t%d\t%0.2f\t%0.2f\t%d", b->BuildingType, b->BuildingState, b->CurrentStage,

@@ -79,7 +79,7 @@ void RaiseNamedNotification(const wChar* name)
 
 bool IsSelected(const CMVOrvaneProductionBuilding* building)
 {
-    return building && building == SelectedBuilding;
+    return building && building == GameGlobal.Player.SelectedBuilding;
 }
 
 bool AchievementUnlocked(int32_t id)
@@ -101,8 +101,7 @@ float GameplayValue(const wChar* name, float fallback)
 // The selection and every special list of the city let go of a building leaving the world.
 void ForgetBuilding(CMVOrvaneProductionBuilding* building)
 {
-    if (SelectedBuilding == building) {
-        SelectedBuilding = nullptr;
+    if (GameGlobal.Player.SelectedBuilding == building) {
         GameGlobal.Player.SelectBuilding(nullptr);
     }
     CMVPlayer& p = GameGlobal.Player;

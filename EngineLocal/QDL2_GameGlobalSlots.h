@@ -8,6 +8,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_CityPlazas.h"
 #include "QE_Types.h"
+#include "Morvane_FenceTemplates.h"   // FenceTemplate
 
 #include <cstdint>
 
@@ -17,7 +18,6 @@ struct AnimalPenTemplate {};
 struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
-struct FenceTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists
     int32_t Values[8] = {};
 };

@@ -107,6 +107,7 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateForestPlantTemplateList(&ForestPlantTemplates);
     CreateLairTemplateList(&LairTemplates);
     InitPlazaTemplateList(&PlazaTemplates);
+    InitFenceTemplateList(&FenceTemplates);
     InstallWorldActorServices();
 
     Player.Weather.StormLock = 0;
@@ -175,6 +176,8 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     GetFoliage()->ReleaseFoliage();
     ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
     ReleaseBridgeTemplateParts(&BridgeTemplates);
+    ReleaseFenceTemplateContents(&FenceTemplates);
+    FenceTemplates.DeleteAllPointers();        // as the bridges: read afresh by the next initialisation
     BridgeTemplates.DeleteAllPointers();      // a later initialisation reads them afresh
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);

@@ -1,6 +1,7 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_NatureDelivery.h"
 #include "QDL2_BuildingPlacement.h"
+#include "QDL2_PlayerTools.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QE_Log.h"
 #include "QE_ScriptSystem.h"
@@ -57,35 +58,31 @@ void AddPlayerHistoriesYear(CMVPlayer*) {}
 // end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
 // PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
 // with null when the cursor leaves them); until the player's update comes nothing is hovered.
-// Its pick command calls PickLair(rayStart, rayEnd), which selects the lair hit
-// (SelectLair; SelectLair(nullptr) clears the selection).
-// The player's update also picks the villager under the mouse with
-// PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
-// (stand-in: the player tools bring the mouse ray and the click).
+// The clicks in the world (buildings, fields, trees, stones, lairs, villagers) and the
+// area tool run through RunPlayerWorldTools (QDL2_PlayerTools.h).
 void UpdatePlayer(CMVPlayer* player)
 {
     if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
         RequestMonthlyAutosave();
     }
     UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
+    if (!(player->Tools[TOOL_BUILDING].Active && BuildTools.Previews[0])) {
+        RunPlayerWorldTools(player, player->Tools[TOOL_ROAD].Active != 0);
+    }
     // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
     // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
     // (a road once per tile), and take the forest plants (not one being gathered) and the
     // empty plant spots inside it as a building site does (ClearSite); they come with the
     // player tools.
     // Stand-in: the road tool appends each leg it lays with AddRoadSegment(&player->Roads,
-    // start tile, end tile, road kind), and the area demolition takes the roads off what it
-    // clears with ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); both come
-    // with the player tools.
-    // Stand-in: the plaza tool paves its dragged rectangle with AddCityPlazaTiles(
-    // GetCityPlazas(), corner, corner, plaza type) and the road tool and the player's removals
-    // take plazas off with RemoveCityPlazaTiles(GetCityPlazas(), corner, corner)
-    // (Morvane_CityPlazas.h); they come with the player tools.
+    // start tile, end tile, road kind) (Morvane_RoadSegments.h); it comes with the player tools.
+    // Stand-in: the road tool takes plazas off what it lays with RemoveCityPlazaTiles(
+    // GetCityPlazas(), corner, corner) (Morvane_CityPlazas.h); it comes with the road tool.
+    // (The plaza tool paves through RunPlayerWorldTools.)
     // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
-    // (QDL2_ScriptServices.h): the area tool calls SetTutorialEvent(7) for each tree it marks
-    // for felling (modes 1 and 2), the road tool SetTutorialEvent(12) once per road it
-    // builds; the tutorial's per-frame step closes the current step when it matches. Both
-    // calls come with those player tools.
+    // (QDL2_ScriptServices.h): the road tool calls SetTutorialEvent(12) once per road it
+    // builds; the tutorial's per-frame step closes the current step when it matches. The call
+    // comes with the road tool.
 }
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
@@ -201,7 +198,6 @@ void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
-void SwapFamilyHouses() {}
 
 
 void ShowFrontEndMessage(const wChar* text)
@@ -227,7 +223,6 @@ int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&,
 }
 
 uint8_t ShowCutsceneStats = 0;
-CMVOrvaneProductionBuilding* SelectedBuilding = nullptr;
 
 CContainer<ScriptNebula>* GetNebulaList()
 {
@@ -424,12 +419,6 @@ void UpdateDeletePopup() {}
 void UpdateEditorPathParam() {}
 void UpdateEditorTriggerPanel() {}
 
-void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding*) {}
-// Stand-ins: the farming keeps no selected field, orchard or pen yet, so there is no
-// highlight to switch off and no selection whose window hide to queue.
-void CMVPlayer::SelectFarmField(CMVOrvaneFarm*) {}
-void CMVPlayer::SelectOrchard(CMVOrvaneOrchard*) {}
-void CMVPlayer::SelectAnimalPen(CMVOrvaneAnimalPen*) {}
 
 void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
 

@@ -172,7 +172,6 @@ void ResetOrchardsAfterLoad();
 void ResetAnimalPensAfterLoad();
 void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
-void SwapFamilyHouses();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
 bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
@@ -230,9 +229,6 @@ int32_t AddEditorScreenMarker(EditorScreenMarkerList* list, int32_t kind, const 
 
 // Developer console check box "CHB_CS_STATS": the selected building's cut scene lines.
 extern uint8_t ShowCutsceneStats;
-// The building shown by panels 18 and 23; null until those panels choose one.
-class CMVOrvaneProductionBuilding;
-extern CMVOrvaneProductionBuilding* SelectedBuilding;
 
 // The script-made nebulae and gas pockets: a position and cloud points (x, y, z, radius).
 // Filled by the script object bindings; until then no script makes one.

@@ -1271,7 +1271,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     if (Saved.RiotActive) {
         RunOneShotScript(L"Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal");
     }
-    SwapFamilyHouses();
+    Player.SwitchFamilyHouses();
     ResolveBridgeNavPointConnections(&Bridges, version);
     return true;
 }

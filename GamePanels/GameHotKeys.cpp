@@ -232,8 +232,8 @@ static void CloseTownWindow(int32_t id)
         break;
     case 23:
         if (IsPanelVisible(id)) {
-            if (SelectedBuilding) {
-                DeleteBuildingDisplayObjects(SelectedBuilding);
+            if (GameGlobal.Player.SelectedBuilding) {
+                DeleteBuildingDisplayObjects(GameGlobal.Player.SelectedBuilding);
             }
             HidePanel(id);
         }

@@ -93,7 +93,7 @@ protected:
         GameGlobal.InGameEditorActive = 0;
         GameGlobal.GameFlowState = 0;
         ShowCutsceneStats = 0;
-        SelectedBuilding = nullptr;
+        GameGlobal.Player.SelectedBuilding = nullptr;
         SetCurrentSky(nullptr);
         ClearDebugLines();
         DestroyStaticMeshList();
@@ -289,7 +289,7 @@ TEST_F(FrameUpdatesTest, CutsceneLinesNameTheEntryAndItsCurrentAction)
     action->Direction = qeFloat3(0.0f, 0.0f, 1.0f);
     CMVOrvaneBuildingCutScene* idle = building.CutScenes.AddNew();
     idle->CurrentAction = 4;                       // beyond its actions: only the first line
-    SelectedBuilding = &building;
+    GameGlobal.Player.SelectedBuilding = &building;
     ShowCutsceneStats = 1;
     QEngine->NebulaSphereMesh = AddMeshSlot();
     UpdateEditorDebugSpheres();

@@ -187,6 +187,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
+        "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",

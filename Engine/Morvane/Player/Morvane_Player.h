@@ -12,6 +12,7 @@ class CMVOrvaneProductionBuilding;
 class CMVOrvaneFarm;
 class CMVOrvaneOrchard;
 class CMVOrvaneAnimalPen;
+class CMVOrvaneHuman;
 
 class QE_Assembly;
 
@@ -48,13 +49,54 @@ public:
     CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays
     GlobalBonusManager GlobalBonuses;          // the city's bonuses, set up with each city
 
-    // The building the player has selected; filled by the player tools (QDL2_PendingServices
-    // until then: there is no selection to change).
+
+    // The selection (Morvane_Selection.cpp) and the rectangle, line and area tools
+    // (Morvane_RectangleTools, Morvane_LineTools, Morvane_AreaTool).
+    CMVOrvaneProductionBuilding* SelectedBuilding = nullptr;
+    CMVOrvaneFarm*      SelectedFarm = nullptr;
+    CMVOrvaneOrchard*   SelectedOrchard = nullptr;
+    CMVOrvaneAnimalPen* SelectedAnimalPen = nullptr;
+    QE_Assembly*        SelectionRadiusMask = nullptr;   // work radius around the selected building
+    uint8_t             AddingFarm = 0, AddingOrchard = 0, AddingAnimalPen = 0;
+    QE_Assembly*        SizeMarker = nullptr;    // footprint marker of the field tools
+    int32_t             FieldMinWidth = 1, FieldMinDepth = 1, FieldMaxWidth = 32, FieldMaxDepth = 32;
+    int32_t             FieldDragState = 0;      // 1 while a field rectangle is dragged
+    int32_t             DragStartX = 0, DragStartZ = 0;   // shared by the field tools and the area tool
+    float               FieldUsablePercent = 0.0f;
+    QE_Assembly*        PlazaSizeMarker = nullptr;
+    uint8_t             AddingPlaza = 0;
+    qeInt2              PlazaMinSize = qeInt2(2, 2), PlazaMaxSize = qeInt2(20, 20);
+    int32_t             PlazaDragState = 0;
+    qeInt2              PlazaDragStart;
+    int32_t             PlazaTemplateIndex = -1; // row of the plazas table
+    int32_t             BridgeMaxSegments = 44;
+    uint8_t             AddingBridge = 0;
+    int32_t             BridgeDragState = 0;
+    CMVOrvaneBridge     BridgeInPlacement;       // its segments are the preview pieces
+    qeInt2              BridgeStart;
+    int32_t             BridgeLength = 0;
+    uint8_t             BridgeOverWater = 0, BridgeEndsValid = 0;
+    int32_t             FenceKindIndex = -1;     // building kind under which a finished fence is made
+    int32_t             FenceMaxSegments = 44;
+    uint8_t             AddingFence = 0;
+    int32_t             FenceDragState = 0;
+    CMVOrvaneFence      FenceInPlacement;        // its segments are the preview posts
+    qeInt2              FenceStart;
+    int32_t             FenceLength = 0;
+    uint8_t             FenceValid = 0;
+    QE_Assembly*        SelectMarker = nullptr;  // rectangle marker of the area tool
+    int32_t             AreaToolMode = 0;        // 0 off, 1..4 mark, 5 demolish, 6 unmark
+    int32_t             AreaDragState = 0;
+    uint8_t             AreaTooFar = 0;          // a corner lies far from every stock building
+    qeFloat3            AreaRectCentre;          // where the area marker stands
+
+    // Selecting highlights the object, asks for its window and shows the work radius of a
+    // building; none undoes it (Morvane_Selection.cpp).
     void SelectBuilding(CMVOrvaneProductionBuilding* building);
-    // The selected farm field, orchard and animal pen; none clears the selection, switches
-    // its highlight off and queues the hide of its window (19, 20, 21). Filled by the
-    // farming (QDL2_PendingServices until then: no field can be selected yet).
     void SelectFarmField(CMVOrvaneFarm* field);
     void SelectOrchard(CMVOrvaneOrchard* orchard);
     void SelectAnimalPen(CMVOrvaneAnimalPen* pen);
+    void SelectHuman(CMVOrvaneHuman* villager);
+    // Families trade houses to live nearer their workplaces (Morvane_HouseSwaps.cpp).
+    void SwitchFamilyHouses();
 };

@@ -16,6 +16,7 @@
 // row are shared (Support/MutationHarness.h): the launcher's mod archives, which this
 // program does not link, have their rows in Launcher/TesrikanMutationTests.cpp.
 #include "Morvane_CityPlazas.h"
+#include "Morvane_FenceTemplates.h"
 #include "Morvane_Tornado.h"
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
@@ -847,6 +848,22 @@ bool ReadPathBlock(const std::string& bytes)
 // Plazas: a set of three types of its own with a 4 x 3 field and two loose tiles.
 std::unique_ptr<CityPlazaSet> PlazaTarget;
 std::unique_ptr<PlazaTemplate> PlazaTemplateTarget;
+std::unique_ptr<CContainer<FenceTemplate>> FenceTarget;
+void ReleaseFenceTarget()
+{
+    if (FenceTarget) {
+        ReleaseFenceTemplateContents(FenceTarget.get());
+        FenceTarget->DeleteAllPointers();
+        FenceTarget.reset();
+    }
+}
+// The data tree has no fence kinds yet, so the seed is a hedge file of every block.
+const char* const FenceSeed =
+    "StartAssembly: {\n Assembly: 1 1 Data\\Models\\Signpost\\Signpost.asb\n}\n"
+    "MiddleAssembly: {\n Assembly: 1 1 Data\\Models\\Signpost\\Signpost.asb\n}\n"
+    "EndAssembly: {\n Assembly: 1 1 Data\\Models\\Signpost\\Signpost.asb\n}\n"
+    "CornerAssembly: {\n}\nCrossAssembly: {\n}\nTSideAssembly: {\n}\nClosedAssembly: {\n}\n"
+    "BuildCost: {\n FlatFee: {\n  Item: Lumber 2\n }\n PerTile: {\n  Item: Stones 1\n }\n}\n";
 
 void PlazaReset()
 {
@@ -2410,6 +2427,27 @@ const std::vector<MutationReader>& Readers()
                          : ::testing::AssertionFailure() << "the material name fills its whole field";
           },
           [] { PlazaTemplateTarget.reset(); } },
+        // A fence template file is read word by word, as a bridge's: a read template holds
+        // fewer pieces and costs than its file has words.
+        { "fence template file", [] { return std::string(FenceSeed); },
+          [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Fence.fen", b);
+              ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
+              return true;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const FenceTemplate* t = (*FenceTarget)[0];
+              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartAssembly.ElementNum() +
+                                     t->MiddleAssembly.ElementNum() + t->EndAssembly.ElementNum() +
+                                     t->CornerAssembly.ElementNum() + t->CrossAssembly.ElementNum() +
+                                     t->TSideAssembly.ElementNum() + t->ClosedAssembly.ElementNum();
+              ReleaseFenceTarget();
+              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
+                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
+          },
+          ReleaseFenceTarget },
         { "sun block", SunBlockSeed, [] { Sun = std::make_unique<CMVSun>(); }, ReadSunBlock, nullptr, nullptr,
           SunBlockIsSound, [] { Sun.reset(); } },
         { "level path block", PathBlockSeed, [] { LevelPath = std::make_unique<CMVPath>(); }, ReadPathBlock, nullptr,

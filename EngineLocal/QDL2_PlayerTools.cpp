@@ -1,0 +1,207 @@
+// The game's side of the player tools of Engine/Morvane/Player.
+#include "QDL2_PlayerTools.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "QDL2_StockServices.h"
+#include "QDL2_ScriptServices.h"
+#include "Dunmarrow3GamePanels.h"
+#include "Dunmarrow3Stats.h"
+#include "Morvane_PlayerTools.h"
+#include "Morvane_AreaTool.h"
+#include "Morvane_ClickSelection.h"
+#include "Morvane_RectangleTools.h"
+#include "Morvane_LineTools.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Foliage.h"
+#include "QDL2_BuildingServices.h"
+#include "Morvane_Selection.h"
+#include "Morvane_RoadSegments.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_TerrainTiles.h"
+#include "Morvane_Trees.h"
+#include "Morvane_Stones.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Frustum.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
+#include "QE_Log.h"
+
+#include <cmath>
+
+namespace {
+
+const float PICK_LENGTH = 6000.0f;
+const int32_t BLOCKING_PANELS[] = { 34, 36, 35, 51, 56, 37, 30 };
+
+void SelectVillager(CMVOrvaneHuman* villager)
+{
+    if (SelectedResident && SelectedResident != villager) {
+        SelectedResident->ClearSelection(1);
+    }
+    SelectedResident = villager;
+}
+CMVOrvaneHuman* CurrentVillager() { return SelectedResident; }
+void IncrementGameStat(int32_t index) { IncrementStat(GameGlobal.StatisticsA, index); }
+void ClearRoads(const qeFloat3& centre, int32_t w, int32_t d) { ClearRoadsInArea(centre, w, d); }
+void FreeTiles(const qeFloat3& centre, int32_t w, int32_t d)
+{
+    SetTerrainTileFlags(GetTerrain(), centre, w, d, 0, 0);   // building
+    SetTerrainTileFlags(GetTerrain(), centre, w, d, 5, 0);   // building area
+}
+void LayPlaza(const qeFloat3& from, const qeFloat3& to, int32_t kind)
+{
+    AddCityPlazaTiles(GetCityPlazas(), qeFloat2(from.x, from.z), qeFloat2(to.x, to.z), kind);
+}
+// Stand-in until the farming's field lists have their create operations: the release of a
+// valid rectangle is logged and no field is made.
+void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
+{
+    LogMessage(L"Error! CreateField %d at (%0.1f, %0.1f) %d x %d: no field list to create it in", family,
+               (double)centre.x, (double)centre.z, w, d);
+}
+void ClearFoliage(float x0, float x1, float z0, float z1) { GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1); }
+int32_t ReleaseGatherers(QEActor* plant) { return ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant); }
+CMVOrvaneProductionBuilding* CreateFenceBuilding(int32_t kind, const qeFloat3& end, const qeFloat3& start)
+{
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    return AddNewProductionBuilding(&GameGlobal.Player, kind, end, identity, 0, true, start, qeFloat3(0, 0, 0), -1);
+}
+void Hint(int32_t kind, int32_t value) { SetHintWithId(QEngine, kind, value); }
+void HintText(int32_t kind, const wChar* key) { SetHintWithText(QEngine, kind, key); }
+
+D3D11_VIEWPORT Viewport()
+{
+    return { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
+}
+
+bool MouseOnTradeIcon(const qeFloat3& point)
+{
+    if (!QEngine) {
+        return false;
+    }
+    const CCamera& camera = QEngine->Camera;
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    const qeFloat2 p = ProjectPointToScreen(point, Viewport(), camera.Projection, camera.View, identity);
+    const float sx = QEngine->GuiScaleX > 0.0f ? QEngine->GuiScaleX : 1.0f;
+    const float sy = QEngine->GuiScaleY > 0.0f ? QEngine->GuiScaleY : 1.0f;
+    const float ix = floorf(p.x) / sx, iy = floorf(p.y) / sy;
+    const float mx = Input.Cursor.renderPos.x / sx, my = Input.Cursor.renderPos.y / sy;
+    return mx > ix - TRADE_ICON_HALF && mx < ix + TRADE_ICON_HALF && my > iy - TRADE_ICON_HALF && my < iy + TRADE_ICON_HALF;
+}
+
+bool Blocked()
+{
+    for (int32_t panel : BLOCKING_PANELS) {
+        if (IsPanelVisible(panel)) {
+            return true;
+        }
+    }
+    return GameGlobal.InGameEditorActive != 0;
+}
+
+} // namespace
+
+void InstallPlayerToolServices()
+{
+    PlayerToolServices& s = PlayerToolServicesTable;
+    s.QueuePanelRequest = QueuePanelRequest;
+    s.DeleteBuildingDisplayObjects = DeleteBuildingDisplayObjects;
+    s.SelectVillager = SelectVillager;
+    s.SelectedVillager = CurrentVillager;
+    s.QueueBuildingRemoval = QueueObjectRemoval;
+    s.RemoveWorldObject = QueueObjectRemoval;
+    s.IncrementStat = IncrementGameStat;
+    s.TutorialEvent = SetTutorialEvent;
+    s.ClearRoads = ClearRoads;
+    s.FreeTiles = FreeTiles;
+    s.SetHint = Hint;
+    s.SetHintText = HintText;
+    s.LayPlaza = LayPlaza;
+    s.CreateField = CreateField;
+    s.ClearFoliage = ClearFoliage;
+    s.ReleaseGatherers = ReleaseGatherers;
+    s.CreateFenceBuilding = CreateFenceBuilding;
+    // Stand-in: the overlay texture is the building tool's; until it takes the grid the field
+    // and plaza rectangles show only their markers.
+    UploadPlacementOverlay = nullptr;
+}
+
+void FillPlayerToolWorld(PlayerToolWorld* world)
+{
+    world->Farms = &GameGlobal.FarmFields;
+    world->Orchards = &GameGlobal.Orchards;
+    world->AnimalPens = &GameGlobal.AnimalPens;
+    world->Lairs = &GameGlobal.Lairs;
+    world->Bridges = &GameGlobal.Bridges;
+    world->Fences = &GameGlobal.Fences;
+    world->ForestPlants = &GameGlobal.ForestPlants;
+    world->Villagers = &GameGlobal.Villagers.Humans;
+    world->PlazaTemplates = &GameGlobal.PlazaTemplates;
+    world->FenceTemplates = &GameGlobal.FenceTemplates;
+    world->BridgeTemplates = &GameGlobal.BridgeTemplates;
+    world->Trees = &CityTrees;
+    world->Stones = &CityStones;
+    world->MarkedResourceCount = &MarkedForClearingCount;
+    world->RefundSetting = GameGlobal.StartSettings.DemolishRefund;
+    world->RenderBuildings = 1;                // the console has no building-render switch yet
+}
+
+bool ReadPlayerToolInput(PlayerToolInput* input)
+{
+    if (!QEngine) {
+        return false;
+    }
+    const CCamera& camera = QEngine->Camera;
+    const qeFloat3 direction = NormalizeFloat3(GetPickRayDirection(Input.Cursor.renderPos.x, Input.Cursor.renderPos.y,
+                                                                   Viewport(), camera.Projection, camera.View));
+    input->LeftPressed = Input.Cursor.leftPressed;
+    input->LeftReleased = Input.Cursor.leftReleased;
+    input->OverWorld = GuiMouseFree ? 1 : 0;
+    input->RayStart = camera.Position;
+    input->RayEnd = camera.Position + direction * PICK_LENGTH;
+    input->Ground = GroundPointOfRay(input->RayStart, input->RayEnd);
+    return true;
+}
+
+bool RunPlayerWorldTools(CMVPlayer* player, bool roadToolOn)
+{
+    InstallPlayerToolServices();
+    PlayerToolWorld world;
+    FillPlayerToolWorld(&world);
+    PlayerToolInput input;
+    if (!ReadPlayerToolInput(&input)) {
+        return false;
+    }
+    const uint8_t pressed = input.LeftPressed;
+    static PlacementOverlayGrid grid;
+    bool ran = true;
+    if (player->AddingFarm) {
+        UpdateFieldTool(player, FIELD_FARM, &input, world, &grid);
+    } else if (player->AddingOrchard) {
+        UpdateFieldTool(player, FIELD_ORCHARD, &input, world, &grid);
+    } else if (player->AddingAnimalPen) {
+        UpdateFieldTool(player, FIELD_PEN, &input, world, &grid);
+    } else if (player->AddingBridge) {
+        UpdateBridgeTool(player, &input, world);
+    } else if (player->AddingFence) {
+        UpdateFenceTool(player, &input, world);
+    } else if (player->AreaToolMode != AREA_TOOL_OFF) {
+        UpdateAreaTool(player, &input, world);
+    } else if (roadToolOn) {
+        ran = false;                           // the caller's road tool
+    } else if (player->AddingPlaza) {
+        UpdatePlazaTool(player, &input, world, &grid);
+    } else {
+        ClickSelectionScreen screen;
+        screen.Blocked = Blocked() ? 1 : 0;
+        screen.MouseOnTradeIcon = MouseOnTradeIcon;
+        UpdateClickSelection(player, &input, world, screen);
+    }
+    if (pressed && !input.LeftPressed) {
+        Input.Cursor.leftPressed = 0;          // the tool used the click
+    }
+    return ran;
+}
