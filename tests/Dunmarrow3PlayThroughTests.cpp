@@ -349,6 +349,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     LoadAndPlay(play, &logFrom, L"InGame1.png");
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("first map played");
+    CheckSunsShownInGame(play, true);           // a new town starts under the map's clear sky
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
     clock.Mark("models");
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
