@@ -29,6 +29,7 @@
 #include "Morvane_Carriage.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "Morvane_World.h"

@@ -14,7 +14,6 @@
 struct FarmTemplate {};                        // farm kinds and their sorts
 struct OrchardTemplate {};
 struct AnimalPenTemplate {};
-struct CropTemplate {};
 struct OrchardPlantTemplate {};
 struct PenAnimalTemplate {};
 struct FenceTemplate {};

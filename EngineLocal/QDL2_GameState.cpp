@@ -1,4 +1,5 @@
 #include "QDL2_GameState.h"
+#include "QDL2_FarmServices.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_CalendarServices.h"
 #include "QDL2_BuildingServices.h"
@@ -107,6 +108,7 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateForestPlantTemplateList(&ForestPlantTemplates);
     CreateLairTemplateList(&LairTemplates);
     InitPlazaTemplateList(&PlazaTemplates);
+    InitFarmTemplates();
     InstallWorldActorServices();
 
     Player.Weather.StormLock = 0;
@@ -181,6 +183,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseResourceTemplateList(&ResourceTemplates);
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
     ReleaseLairTemplates(&LairTemplates);
+    ReleaseFarmTemplates();
     ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {
