@@ -28,9 +28,6 @@ namespace {
 const int32_t FARM_TILE_FLAG = 4;
 bool ReleasingFarms = false;                   // the game's release: the world went first
 
-// Stand-in until the farm building templates are read: the per-tile build cost of the first
-// farm building template. Empty, so a placed farm costs nothing and needs no materials.
-CContainer<ResourceAmount> FarmBuildCostPerTile{ 4, 2 };
 
 float FrameStep() { return QEngine ? QEngine->GameDelta : 0.0f; }
 float DayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
@@ -198,7 +195,8 @@ void InstallFarmServices()
     s.Piles = &GameGlobal.ResourcePiles;
     s.Carriages = GetCityCarriages();
     s.Crops = &GameGlobal.CropTemplates;
-    s.BuildCostPerTile = &FarmBuildCostPerTile;
+    const CContainer<FieldBuildingTemplate>& farms = GameGlobal.FarmTemplates;
+    s.BuildCostPerTile = farms.ElementNum() > 0 ? &farms[0]->BuildCostPerTile : nullptr;
     s.FrameStep = FrameStep;
     s.DayLength = DayLength;
     s.SnowCover = SnowCover;
@@ -230,6 +228,9 @@ void InstallFarmServices()
 
 void InitFarmTemplates()
 {
+    LoadFarmBuildingTemplates(&GameGlobal.FarmTemplates);
+    LoadAnimalPenBuildingTemplates(&GameGlobal.AnimalPenTemplates, &GameGlobal.PenAnimalTemplates);
+    LoadOrchardBuildingTemplates(&GameGlobal.OrchardTemplates);
     InstallFarmServices();
     CreateCityFarmTemplates(&GameGlobal.CropTemplates);
     LoadBaseFieldAssembly();
@@ -237,6 +238,10 @@ void InitFarmTemplates()
 
 void ReleaseFarmTemplates()
 {
+    ReleaseFieldBuildingTemplates(&GameGlobal.FarmTemplates);
+    ReleaseFieldBuildingTemplates(&GameGlobal.AnimalPenTemplates);
+    ReleaseFieldBuildingTemplates(&GameGlobal.PenAnimalTemplates);
+    ReleaseFieldBuildingTemplates(&GameGlobal.OrchardTemplates);
     ReleaseCropTemplateModels(&GameGlobal.CropTemplates);
     GameGlobal.CropTemplates.DeleteAllPointers();
     ReleaseBaseFieldAssembly();

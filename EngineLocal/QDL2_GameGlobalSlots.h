@@ -11,11 +11,7 @@
 
 #include <cstdint>
 
-struct FarmTemplate {};                        // farm kinds and their sorts
-struct OrchardTemplate {};
-struct AnimalPenTemplate {};
 struct OrchardPlantTemplate {};
-struct PenAnimalTemplate {};
 struct FenceTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists
     int32_t Values[8] = {};

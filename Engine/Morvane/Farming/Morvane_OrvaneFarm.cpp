@@ -281,13 +281,13 @@ void PrepareSite(CMVOrvaneFarm* f)
         S().ClearNature(f);
     }
     for (uint32_t i = 0; S().BuildCostPerTile && i < S().BuildCostPerTile->ElementNum(); i++) {
-        const ResourceAmount* item = (*S().BuildCostPerTile)[i];
+        const FloatResourceAmount* item = (*S().BuildCostPerTile)[i];
         if (item->ResourceId == CoinRow()) {
             continue;
         }
         FarmBuildCost* cost = f->BuildCosts.AddNew();
         cost->ResourceKind = item->ResourceId;
-        cost->Needed = (int32_t)((float)Tiles(f) * (float)item->Amount);
+        cost->Needed = (int32_t)((float)Tiles(f) * item->Amount);
         cost->Delivered = 0;
     }
     f->Stage = EFSTG_ClearingSite;
@@ -316,9 +316,9 @@ void CMVOrvaneFarm::CreateCityFarm(CMVOrvaneFarm* f, const qeFloat3& position, i
     f->SizeZ = sizeZ;
     if (mode == 0 && S().Stock) {
         for (uint32_t i = 0; S().BuildCostPerTile && i < S().BuildCostPerTile->ElementNum(); i++) {
-            const ResourceAmount* item = (*S().BuildCostPerTile)[i];
+            const FloatResourceAmount* item = (*S().BuildCostPerTile)[i];
             if (item->ResourceId == CoinRow()) {
-                S().Stock->DecResource(item->ResourceId, (float)(sizeX * sizeZ) * (float)item->Amount);
+                S().Stock->DecResource(item->ResourceId, (float)(sizeX * sizeZ) * item->Amount);
             }
         }
     }

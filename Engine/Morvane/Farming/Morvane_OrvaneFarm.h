@@ -6,6 +6,7 @@
 // only points at the villagers, trees, stones and piles that belong to their own lists.
 
 #include "Morvane_CropTemplates.h"
+#include "Morvane_FieldBuildingTemplates.h"
 #include "Morvane_FieldRecords.h"
 
 #include <cstdint>
@@ -187,7 +188,7 @@ struct FarmServices {
     CContainer<CMVOrvaneCarriage>*           Carriages = nullptr;
     const CContainer<CropTemplate>*          Crops = nullptr;      // the crop template list
     // The per-tile build cost of the first farm building template {kind, amount}.
-    const CContainer<ResourceAmount>*        BuildCostPerTile = nullptr;
+    const CContainer<FloatResourceAmount>*   BuildCostPerTile = nullptr;
     int32_t  SaveVersion = 149;                // of the save being read
     float   (*FrameStep)() = nullptr;          // game-time seconds of this update
     float   (*DayLength)() = nullptr;          // seconds per game day

@@ -141,7 +141,7 @@ protected:
     CContainer<CMVOrvaneFarm> List{ 8, 8 };
     CContainer<CMVOrvaneHuman> People{ 8, 8 };
     CContainer<CropTemplate> Crops{ 4, 4 };
-    CContainer<ResourceAmount> PerTile{ 4, 2 };
+    CContainer<FloatResourceAmount> PerTile{ 4, 2 };
     QE_Assembly* Base = nullptr;
     int32_t Wheat = -1, Lumber = -1, Farmer = -1;
 };
@@ -182,18 +182,18 @@ TEST_F(Farms, WithoutTheBaseFieldAFarmStaysAsConstructed)
 
 TEST_F(Farms, PlacementChargesTheCoinsAtOnceAndTheRestBecomesDeliveries)
 {
-    ResourceAmount* coin = PerTile.AddNew();
+    FloatResourceAmount* coin = PerTile.AddNew();
     coin->ResourceId = 0;
-    coin->Amount = 2;
-    ResourceAmount* wood = PerTile.AddNew();
+    coin->Amount = 2.0f;
+    FloatResourceAmount* wood = PerTile.AddNew();
     wood->ResourceId = Lumber;
-    wood->Amount = 1;
+    wood->Amount = 0.5f;                       // half a lumber a tile: 9 tiles need 4
     Stock->AddResourcePlain(0, 100.0f);
     CMVOrvaneFarm* f = Place(3, 3);
     EXPECT_FLOAT_EQ(100.0f - 18.0f, Stock->GetResourceQuantity(0));
     ASSERT_EQ(1u, f->BuildCosts.ElementNum());
     EXPECT_EQ(Lumber, f->BuildCosts[0]->ResourceKind);
-    EXPECT_EQ(9, f->BuildCosts[0]->Needed);
+    EXPECT_EQ(4, f->BuildCosts[0]->Needed);
     EXPECT_EQ(EFSTG_ClearingSite, f->Stage);
     EXPECT_EQ(0, f->WantedWorkers);
     // The inner corners lie a tile and a half inside the footprint.
@@ -209,9 +209,9 @@ TEST_F(Farms, PlacementChargesTheCoinsAtOnceAndTheRestBecomesDeliveries)
     Tick(f, 0.1f);
     EXPECT_EQ(EFSTG_OrderingMaterials, f->Stage);
     EXPECT_EQ(1, f->WantedWorkers);            // the first update wants one worker
-    AddDeliveredAmount(f, Lumber, 9);
-    EXPECT_EQ(9, GetDeliveredAmount(f, Lumber));
-    EXPECT_EQ(9, GetNeededAmount(f, Lumber));
+    AddDeliveredAmount(f, Lumber, 4);
+    EXPECT_EQ(4, GetDeliveredAmount(f, Lumber));
+    EXPECT_EQ(4, GetNeededAmount(f, Lumber));
     EXPECT_EQ(0, GetNeededAmount(f, Wheat));
     Tick(f, 0.1f);
     EXPECT_EQ(EFSTG_WaitingMaterials, f->Stage);
