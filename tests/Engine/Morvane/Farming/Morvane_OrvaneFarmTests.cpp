@@ -10,6 +10,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_Frustum.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -639,4 +640,59 @@ TEST_F(Farms, RemovalSendsItsPeopleIdleAndKeepsItsPiles)
     EXPECT_EQ(0, f->WantedWorkers);
     EXPECT_EQ(1u, Stock->ResourcesInWorld.ElementNum());   // the pile stays in the world
     EXPECT_EQ(nullptr, f->Assembly);
+}
+
+TEST_F(Farms, TheAssemblyPassShowsAFieldInViewAndHidesItOnceItLeaves)
+{
+    CMVOrvaneFarm* f = Place(4, 4);
+    ASSERT_NE(nullptr, f->Assembly);
+    for (int i = 0; i < 2; i++) {
+        CMVOrvaneFarmCrop* c = f->Crops.AddNew();
+        c->Assembly = new QE_Assembly;
+        c->Scale = qeFloat3(0.5f, 0.75f * (float)(i + 1), 0.5f);
+    }
+    // Every plane far on the same side: a frustum that holds everything, or nothing.
+    Frustum all, none;
+    for (int p = 0; p < 6; p++) {
+        all.Normals[p] = none.Normals[p] = qeFloat3(1.0f, 0.0f, 0.0f);
+        all.Distances[p] = 1.0e6f;
+        none.Distances[p] = -1.0e6f;
+    }
+    const Frustum* kept = AssemblyFrame.CameraFrustum;
+    const qeFloat3 eye = EyePositionGlobal;
+    EyePositionGlobal = qeFloat3(50.0f, 30.0f, 20.0f);
+    AssemblyFrame.CameraFrustum = &all;
+    f->UpdateFarmAssembly();
+    EXPECT_EQ(1, f->Assembly->InView);
+    EXPECT_FLOAT_EQ(50.0f, f->Assembly->DistanceToEye);
+    for (uint32_t i = 0; i < 2; i++) {
+        EXPECT_FLOAT_EQ(f->Crops[i]->Scale.y, f->Crops[i]->Assembly->Scale.y) << i;
+        EXPECT_EQ(1, f->Crops[i]->Assembly->InView) << i;
+    }
+    AssemblyFrame.CameraFrustum = &none;
+    f->UpdateFarmAssembly();
+    EXPECT_EQ(0, f->Assembly->InView);
+    EXPECT_EQ(0, f->Crops[0]->Assembly->InView);
+    EXPECT_EQ(2, f->AssemblyRefreshCount);
+    AssemblyFrame.CameraFrustum = kept;
+    EyePositionGlobal = eye;
+}
+
+TEST_F(Farms, ADecorationTakesARandomRowAndYawOnlyWithoutASavedRow)
+{
+    CMVOrvaneFarm* f = Place(4, 4);
+    W.Roll = 500;
+    CreateFarmDecoration(f, -1, qeFloat3(0.0f, 9.0f, 0.0f));
+    ASSERT_NE(nullptr, f->Decoration);
+    EXPECT_EQ(0, f->DecorationRow);            // the table's one row
+    EXPECT_FLOAT_EQ(0.5f * 6.2831855f, f->DecorationRotation.y);
+    ReleaseFarmDecoration(f);
+    EXPECT_EQ(nullptr, f->Decoration);
+    EXPECT_EQ(-1, f->DecorationRow);
+    CreateFarmDecoration(f, 0, qeFloat3(0.0f, 1.25f, 0.0f));
+    EXPECT_FLOAT_EQ(1.25f, f->DecorationRotation.y);
+    QE_Assembly* made = f->Decoration;
+    CreateFarmDecoration(f, -1, qeFloat3());   // one exists: it is only shown again
+    EXPECT_EQ(made, f->Decoration);
+    EXPECT_FLOAT_EQ(1.25f, f->DecorationRotation.y);
 }
