@@ -1,4 +1,5 @@
 #include "Morvane_Foliage.h"
+#include "QDL2_FarmServices.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_Trees.h"
@@ -116,7 +117,7 @@ static void ReleaseCityObjects()
     ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();
     GameGlobal.FarmsToRemove.ClearPointers();
-    GameGlobal.FarmFields.DeleteAllPointers();
+    ReleaseGameFarms();                        // their models, crops and costs; the lists that point out
     GameGlobal.OrchardsToRemove.ClearPointers();
     GameGlobal.Orchards.DeleteAllPointers();
     GameGlobal.SavedFields.DeleteAllPointers();

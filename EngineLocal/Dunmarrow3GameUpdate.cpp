@@ -11,6 +11,7 @@
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
+#include "QDL2_FarmServices.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Sound.h"
@@ -325,6 +326,7 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
     HumanJobs.FrameCounter = VillagerCounts.FrameCounter;
     HumanJobs.StepsThisFrame = 0;
     HumanJobs.InsideThisFrame = 0;
+    HumanJobs.FindFieldWorkplace = FindFarmFieldWorkplace;   // stand-in: the orchards and pens come with their fields
 }
 
 // The job assignment, then one job step of every villager in list order.

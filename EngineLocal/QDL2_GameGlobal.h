@@ -29,6 +29,7 @@
 #include "Morvane_Carriage.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "Morvane_World.h"
@@ -150,12 +151,12 @@ public:
 
     // Template lists, filled at core game initialisation and kept across games.
     ProductionBuildingTemplateList   ProductionBuildingTemplates;   // one per building kind, with the pair bonuses
-    CContainer<FarmTemplate>         FarmTemplates;
-    CContainer<OrchardTemplate>      OrchardTemplates;
-    CContainer<AnimalPenTemplate>    AnimalPenTemplates;
+    CContainer<FieldBuildingTemplate> FarmTemplates;      // farm, pen, pen animal and orchard buildings
+    CContainer<FieldBuildingTemplate> OrchardTemplates;
+    CContainer<FieldBuildingTemplate> AnimalPenTemplates;
     CContainer<CropTemplate>         CropTemplates;
     CContainer<OrchardPlantTemplate> OrchardPlantTemplates;
-    CContainer<PenAnimalTemplate>    PenAnimalTemplates;
+    CContainer<FieldBuildingTemplate> PenAnimalTemplates;
     CContainer<TreeTemplate>         TreeTemplates;
     StoneTemplateLists               StoneTemplates;   // the two stone kinds
     CContainer<LairTemplate>         LairTemplates;

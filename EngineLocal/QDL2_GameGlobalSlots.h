@@ -12,12 +12,7 @@
 
 #include <cstdint>
 
-struct FarmTemplate {};                        // farm kinds and their sorts
-struct OrchardTemplate {};
-struct AnimalPenTemplate {};
-struct CropTemplate {};
 struct OrchardPlantTemplate {};
-struct PenAnimalTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists
     int32_t Values[8] = {};
 };

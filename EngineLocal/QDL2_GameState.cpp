@@ -1,4 +1,5 @@
 #include "QDL2_GameState.h"
+#include "QDL2_FarmServices.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_CalendarServices.h"
 #include "QDL2_BuildingServices.h"
@@ -108,6 +109,7 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateLairTemplateList(&LairTemplates);
     InitPlazaTemplateList(&PlazaTemplates);
     InitFenceTemplateList(&FenceTemplates);
+    InitFarmTemplates();
     InstallWorldActorServices();
 
     Player.Weather.StormLock = 0;
@@ -184,6 +186,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseResourceTemplateList(&ResourceTemplates);
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
     ReleaseLairTemplates(&LairTemplates);
+    ReleaseFarmTemplates();
     ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {

@@ -222,6 +222,7 @@ int RemoveGameObject(QEActor* object, bool force)
         DeleteFrom(g.Buildings, object);
         return 0;
     case KIND_FARM:
+        ReleaseCityFarm(static_cast<CMVOrvaneFarm*>(object));
         TakeOutOf(g.FarmsToRemove, object);
         DeleteFrom(g.FarmFields, object);
         return 0;

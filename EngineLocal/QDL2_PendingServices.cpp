@@ -1,4 +1,5 @@
 #include "QDL2_PendingServices.h"
+#include "QDL2_FarmServices.h"
 #include "Morvane_NatureDelivery.h"
 #include "QDL2_BuildingPlacement.h"
 #include "QDL2_PlayerTools.h"
@@ -69,6 +70,10 @@ void UpdatePlayer(CMVPlayer* player)
     if (!(player->Tools[TOOL_BUILDING].Active && BuildTools.Previews[0])) {
         RunPlayerWorldTools(player, player->Tools[TOOL_ROAD].Active != 0);
     }
+    UpdateGameFarms();                         // the farm fields, then their workers
+    AssignGameFarmWorkers();
+    // Stand-in: the orchards and the animal pens (UpdateCityOrchards, UpdateCityAnimalPens)
+    // run after the farm fields and before the distribution of workers when they come.
     // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
     // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
     // (a road once per tile), and take the forest plants (not one being gathered) and the
@@ -183,7 +188,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
-EMPTY_SAVE_BLOCK(SaveFarmToSaveFileBin, LoadFarmFromSaveFileBin, L"FarmFi", L"LoadFarmFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
@@ -194,7 +198,6 @@ void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
-void ResetFarmsAfterLoad() {}
 void ResetOrchardsAfterLoad() {}
 void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}

@@ -152,8 +152,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
-bool SaveFarmToSaveFileBin(QE_FileIO* file);
-bool LoadFarmFromSaveFileBin(QE_FileIO* file);
 bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
 bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
 bool SaveOrchardToSaveFileBin(QE_FileIO* file);
@@ -167,7 +165,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void ResetFarmsAfterLoad();
 void ResetOrchardsAfterLoad();
 void ResetAnimalPensAfterLoad();
 void CleanCarriageAfterLoadFarm();

@@ -1,5 +1,6 @@
 // The game's side of the player tools of Engine/Morvane/Player.
 #include "QDL2_PlayerTools.h"
+#include "Morvane_OrvaneFarm.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_StockServices.h"
@@ -53,10 +54,14 @@ void LayPlaza(const qeFloat3& from, const qeFloat3& to, int32_t kind)
 {
     AddCityPlazaTiles(GetCityPlazas(), qeFloat2(from.x, from.z), qeFloat2(to.x, to.z), kind);
 }
-// Stand-in until the farming's field lists have their create operations: the release of a
-// valid rectangle is logged and no field is made.
+// A farm field is made in the city's farm list, which takes its per-tile cost; the orchards
+// and the animal pens have no lists yet (stand-in: their release is logged and nothing is made).
 void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
 {
+    if (family == FIELD_FARM) {
+        AddCityFarm(&GameGlobal.FarmFields, centre, w, d, 0);
+        return;
+    }
     LogMessage(L"Error! CreateField %d at (%0.1f, %0.1f) %d x %d: no field list to create it in", family,
                (double)centre.x, (double)centre.z, w, d);
 }

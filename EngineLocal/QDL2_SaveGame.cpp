@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "QDL2_FarmServices.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_CityPlazas.h"
@@ -648,7 +649,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteWildAnimalsBlock(out);
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
     WriteCarriageBlock(out, saved);
-    out.Ok = out.Ok && SaveFarmToSaveFileBin(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
+    out.Ok = out.Ok && SaveGameFarms(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
@@ -963,7 +964,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
         return false;
     }
-    if ((version >= 5 && !LoadFarmFromSaveFileBin(file)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
+    if ((version >= 5 && !LoadGameFarms(file, version)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
         (version >= 6 && !LoadBridgesFromSaveFileBin(&game->Bridges, game->BridgeTemplates, file, version)) ||
         !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version)) {
         return false;
@@ -1253,7 +1254,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         NavMeshGraph.FixAfterLoad(version);
     }
     if (version >= 5) {
-        ResetFarmsAfterLoad();
+        ResetGameFarmsAfterLoad(version);
     }
     if (version >= 19) {
         ResetOrchardsAfterLoad();

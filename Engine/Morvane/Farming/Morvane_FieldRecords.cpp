@@ -1,5 +1,4 @@
 #include "Morvane_FieldRecords.h"
-#include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "QE_String.h"
 
@@ -30,11 +29,6 @@ void CMVOrvaneAnimalPen::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloa
 }
 
 void CMVOrvaneOrchard::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
-{
-    PlaceField(this, sizeX, sizeZ, corner0, corner1);
-}
-
-void CMVOrvaneFarm::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
 {
     PlaceField(this, sizeX, sizeZ, corner0, corner1);
 }

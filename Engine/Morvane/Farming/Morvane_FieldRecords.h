@@ -1,8 +1,8 @@
 #pragma once
 // Records of the fields that villagers work and of what grows or lives on them: the
-// animal pen, the orchard's trees, the farm's crops and the pen's domestic animals, and
-// the parts that the orchard, farm and pen share. Orchard and farm themselves stand in
-// their own modules.
+// animal pen, the orchard's trees and the pen's domestic animals, and the parts that the
+// orchard, farm and pen share. Orchard and farm (with its crops) stand in their own
+// modules.
 
 #include "QE_Actor.h"
 #include "QE_Container.h"
@@ -61,19 +61,6 @@ public:
     QE_Assembly* ModelA = nullptr;
     QE_Assembly* ModelB = nullptr;
     int64_t  ModelReference = 0;
-};
-
-// One plant of a farm field (no kind code of its own).
-class CMVOrvaneFarmCrop : public QEActor {
-public:
-    int32_t  Value = 0;
-    qeFloat3 Position;
-    qeFloat3 Scale{ 1.0f, 1.0f, 1.0f };
-    int32_t  ValueB = 0;
-    float    FloatA = 1.0f;
-    float    FloatB = 0.0f;
-    qeFloat3 GrowthScales[4]{ { 0.1f, 0.1f, 0.1f }, { 1.0f, 1.0f, 1.0f }, { 1.0f, 1.0f, 1.0f }, { 1.0f, 1.0f, 1.0f } };
-    int64_t  State64 = 0;
 };
 
 // An animal kept in a pen; the animal table sets its kind and clips.

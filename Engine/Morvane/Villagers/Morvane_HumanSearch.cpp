@@ -62,7 +62,8 @@ bool IsWorkingFarmer(const CMVOrvaneHuman* villager, int32_t farmer)
 {
     const HumanPathWorld& world = HumanPathServices;
     for (uint32_t i = 0; world.Farms && i < world.Farms->ElementNum(); i++) {
-        if (FieldListsHold((*world.Farms)[i]->ObjectLists, villager)) {
+        const CMVOrvaneFarm* farm = (*world.Farms)[i];
+        if (ListHolds(farm->Carriers, villager) || ListHolds(farm->Workers, villager)) {
             return true;
         }
     }

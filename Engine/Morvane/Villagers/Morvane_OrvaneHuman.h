@@ -180,6 +180,7 @@ public:
     int32_t  PathServedOrder = 0;              // sequence number of the last path search
     int32_t  AsyncUpdateCount = 0;             // off-thread animation updates run
     uint8_t  LeavesPopulation = 0;             // died or left: the game update finishes it and takes it out
+    uint8_t  BusyAtField = 0;                  // harvesting at a farm field or orchard
 
     CMVOrvaneHuman();
     ~CMVOrvaneHuman() override;

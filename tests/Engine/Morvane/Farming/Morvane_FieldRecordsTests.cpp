@@ -1,4 +1,4 @@
-// Orchard, farm and pen records with their plants and animals: kinds, defaults and what
+// Orchard and pen records, the farm's crops, with their plants and animals: kinds, defaults and what
 // a placement sets.
 #include <gtest/gtest.h>
 #include "Morvane_Carriage.h"
@@ -38,9 +38,7 @@ void ExpectNewField(uint8_t kind, uint32_t plantCapacity, uint32_t plantGrowStep
 TEST(FieldRecords, OrchardsFarmsAndPensStartWithoutSortAndTakeTheirPlacement)
 {
     ExpectNewField<CMVOrvaneOrchard>(31, 144, 32);
-    ExpectNewField<CMVOrvaneFarm>(29, 144, 32);
     ExpectNewField<CMVOrvaneAnimalPen>(32, 16, 16);
-    EXPECT_EQ(-1, CMVOrvaneFarm().LastIndex);
     EXPECT_EQ(-1, CMVOrvaneOrchard().PairA[1]);
 }
 
@@ -56,8 +54,9 @@ TEST(FieldRecords, PlantsHaveNoKindAndGrowFromATenth)
     EXPECT_FLOAT_EQ(0.1f, seedling.GrowthScales[0].x);
     EXPECT_FLOAT_EQ(1.0f, seedling.GrowthScales[3].z);
     EXPECT_FLOAT_EQ(1.0f, seedling.StageScales[2].y);
-    EXPECT_FLOAT_EQ(0.1f, crop.GrowthScales[0].y);
-    EXPECT_FLOAT_EQ(1.0f, crop.Scale.x);
+    EXPECT_FLOAT_EQ(0.1f, crop.StartScale.y);
+    EXPECT_FLOAT_EQ(1.0f, crop.EndScale.x);
+    EXPECT_FLOAT_EQ(0.0f, crop.Scale.x);
 }
 
 TEST(FieldRecords, ANewDomesticAnimalPlaysTheSheepClips)
@@ -82,7 +81,7 @@ TEST(FieldRecords, AFieldDeletesItsPlantsWithItself)
     };
     auto farm = std::make_unique<CMVOrvaneFarm>();
     for (int i = 0; i < 3; i++) {
-        farm->Plants.Add(new CountedCrop);
+        farm->Crops.Add(new CountedCrop);
     }
     farm.reset();
     EXPECT_EQ(3, destroyed);

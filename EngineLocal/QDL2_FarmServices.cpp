@@ -1,0 +1,300 @@
+// The game's side of the farm fields: what the fields read of the running game, their
+// template list and base model for a game state, their update in the player's step, their
+// release with the city, and their save block.
+#include "QDL2_FarmServices.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_HUDNotifications.h"
+#include "QDL2_PendingServices.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_Foliage.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_NatureShared.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_TerrainTiles.h"
+#include "Morvane_Trees.h"
+#include "Dunmarrow3Stats.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Log.h"
+
+#include <cstdlib>
+
+namespace {
+
+const int32_t FARM_TILE_FLAG = 4;
+bool ReleasingFarms = false;                   // the game's release: the world went first
+
+
+float FrameStep() { return QEngine ? QEngine->GameDelta : 0.0f; }
+float DayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
+float SnowCover() { return GameGlobal.Player.Weather.SnowFactor; }
+int32_t GameMode() { return GameGlobal.NewGameMode; }
+int32_t YearsElapsed() { return GameGlobal.GameCalendar.YearsPlayed; }
+
+float FieldFertility(CMVOrvaneFarm* farm)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    return terrain ? CheckTerrainAreaTiles(terrain, farm->Position, farm->SizeX, farm->SizeZ) : 1.0f;
+}
+
+void MarkFootprint(CMVOrvaneFarm* farm, int32_t value)
+{
+    if (CMorvane_Terrain* terrain = GetTerrain()) {
+        SetTerrainTileFlags(terrain, farm->Position, farm->SizeX, farm->SizeZ, FARM_TILE_FLAG, value);
+    }
+}
+
+// The four tiles diagonally outside the corners: new navigation points at creation, one-tile
+// area updates at removal; the footprint itself is one area update at creation.
+void QueueNavigation(CMVOrvaneFarm* farm, bool removal)
+{
+    NavMeshGraph* graph = NavMeshGraph::Instance;
+    if (!graph) {
+        return;
+    }
+    const float x = farm->Position.x, z = farm->Position.z;
+    const float hw = (float)farm->SizeX / 2.0f, hd = (float)farm->SizeZ / 2.0f;
+    const int32_t corners[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
+                                    { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
+                                    { (int32_t)(x + hw), (int32_t)(z + hd) },
+                                    { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
+    if (removal) {
+        for (const auto& t : corners) {
+            graph->QueueAreaUpdate(qeFloat3((float)t[0], 0.0f, (float)t[1]), 1, 1, 1, 1, 0);
+        }
+        return;
+    }
+    graph->QueueAreaUpdate(farm->Position, farm->SizeX, farm->SizeZ, 1, 1, 1);
+    graph->QueueNavPointBatch(corners, 4);
+}
+
+bool Inside(const qeFloat3& p, const CMVOrvaneFarm* f)
+{
+    const float hw = (float)f->SizeX / 2.0f, hd = (float)f->SizeZ / 2.0f;
+    return p.x >= f->Position.x - hw && p.x <= f->Position.x + hw && p.z >= f->Position.z - hd &&
+           p.z <= f->Position.z + hd;
+}
+
+// The forest plants on the field go (not one a villager is gathering now), the empty plant
+// spots inside are forgotten, the foliage under it is cleared and its lairs leave the world.
+void ClearNature(CMVOrvaneFarm* f)
+{
+    CContainer<CMVOrvaneForestPlant>* plants = CityForestPlants.Plants;
+    for (uint32_t i = 0; plants && i < plants->ElementNum(); i++) {
+        CMVOrvaneForestPlant* plant = (*plants)[i];
+        if (plant && !plant->RemovalFlag && Inside(plant->Position, f) &&
+            ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant) != 2) {
+            RemoveNatureObject(plant);
+        }
+    }
+    CContainer<ForestPlantSpot>* spots = CityForestPlants.Spots;
+    for (int32_t i = spots ? (int32_t)spots->ElementNum() - 1 : -1; i >= 0; i--) {
+        if (Inside((*spots)[(uint32_t)i]->Position, f)) {
+            spots->DeleteElementOrder((uint32_t)i);
+        }
+    }
+    const float hw = (float)f->SizeX / 2.0f, hd = (float)f->SizeZ / 2.0f;
+    GetFoliage()->ClearFoliageUnderObject(f->Position.x - hw, f->Position.x + hw, f->Position.z - hd, f->Position.z + hd);
+    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
+        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
+        if (!lair->RemovalFlag && Inside(lair->Position, f)) {
+            RemoveNatureObject(lair);
+        }
+    }
+}
+
+void PestNotification(bool anyPest)
+{
+    static const int32_t row = GetFieldId(70, L"pestField");
+    if (row < 0) {
+        return;
+    }
+    if (anyPest) {
+        AddHUDNotification(row, 0, 0);
+    } else {
+        ClearHUDNotification(row);
+    }
+}
+
+bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
+void UnlockAchievement(int32_t id) { UnlockAchievementIfNew(AchievementThresholds, id); }
+
+// Stand-in for the carriage's trip (its drive from the stock to the field, the loading of
+// the harvest piles and the drive back): until the carriages come, the field's harvest
+// piles go into the city stock at once and leave the world.
+void StartCarriageTrip(CMVOrvaneFarm* farm)
+{
+    CMVOrvaneResources* stock = &GameGlobal.Player.Resources;
+    for (uint32_t i = 0; i < farm->HarvestPiles.ElementNum(); i++) {
+        CMVOrvaneResourceInWorld* pile = farm->HarvestPiles[i];
+        stock->AddResource(pile->ResourceKind, (float)pile->Amount, 0);
+        ReleaseCityResourceInWorld(stock, pile);
+    }
+    farm->HarvestPiles.ClearPointers();
+}
+
+// A building of the key's kind with a worker whose effect radius reaches the field.
+bool HasActiveBuilding(const wChar* key, const CMVOrvaneFarm* farm)
+{
+    const int32_t type = GetFieldIdByColumn(32, 1, key);
+    for (uint32_t i = 0; type >= 0 && i < GameGlobal.Buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
+        if (b && b->BuildingType == type && b->Workers.ElementNum() > 0 &&
+            DistanceFloat3(b->Position, farm->Position) < b->Radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t DecorationRows() { return GetBaseRowCount(FIELD_DECORATION_TABLE); }
+int32_t OrnamentRows() { return GetBaseRowCount(WINTER_ORNAMENT_TABLE); }
+
+QE_Assembly* LoadRowModel(int32_t table, int32_t row)
+{
+    QE_Assembly* model = new QE_Assembly;
+    QE_Assembly::LoadModelEntity(model, QueryFieldString(table, row, 2), true, 0);
+    return model;
+}
+
+void ProfessionLeft(int32_t profession)
+{
+    if (profession >= 0 && profession < PROFESSION_COUNT) {
+        GameGlobal.Player.ProfessionCounts[profession]--;
+    }
+}
+
+void WorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
+
+// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
+// the profession's wanted count and its request flag): the city's workers-changed flag only.
+void WorkerLeftField(CMVOrvaneHuman*) { WorkersChanged(); }
+
+bool IsSelectedVillager(const CMVOrvaneHuman* villager)
+{
+    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
+}
+
+} // namespace
+
+void InstallFarmServices()
+{
+    QE_Assembly* base = FarmServicesTable.BaseField;   // kept across installs: one per game state
+    FarmServicesTable = FarmServices();
+    FarmServices& s = FarmServicesTable;
+    s.BaseField = base;
+    s.Stock = &GameGlobal.Player.Resources;
+    s.Calendar = &GameGlobal.GameCalendar;
+    s.Farms = &GameGlobal.FarmFields;
+    s.Villagers = &GameGlobal.Villagers.Humans;
+    s.Buildings = &GameGlobal.Buildings;
+    s.Piles = &GameGlobal.ResourcePiles;
+    s.Carriages = GetCityCarriages();
+    s.Crops = &GameGlobal.CropTemplates;
+    const CContainer<FieldBuildingTemplate>& farms = GameGlobal.FarmTemplates;
+    s.BuildCostPerTile = farms.ElementNum() > 0 ? &farms[0]->BuildCostPerTile : nullptr;
+    s.FrameStep = FrameStep;
+    s.DayLength = DayLength;
+    s.SnowCover = SnowCover;
+    s.GameMode = GameMode;
+    s.YearsElapsed = YearsElapsed;
+    s.FieldFertility = FieldFertility;
+    s.MarkFootprint = MarkFootprint;
+    s.QueueNavigation = QueueNavigation;
+    s.ClearNature = ClearNature;
+    s.PestNotification = PestNotification;
+    s.AchievementUnlocked = AchievementUnlocked;
+    s.UnlockAchievement = UnlockAchievement;
+    s.StartCarriageTrip = StartCarriageTrip;
+    s.HasActiveBuilding = HasActiveBuilding;
+    s.DecorationRows = DecorationRows;
+    s.OrnamentRows = OrnamentRows;
+    s.LoadModel = LoadRowModel;
+    s.ProfessionLeft = ProfessionLeft;
+    s.WorkersChanged = WorkersChanged;
+    s.WorkerLeftField = WorkerLeftField;
+    s.IsSelectedVillager = IsSelectedVillager;
+    s.WorldReleased = [] { return ReleasingFarms; };
+    // Stand-ins: the minimap's footprint (PaintMinimap), the farm panel's selection and its
+    // closing (IsSelected, CloseFarmPanel), the research bonuses a new farm grants its
+    // neighbours (ApplyResearchBonuses) and the links they take back (TakeBackLinks), and
+    // the carriage of a new field (AddCarriage) come with the HUD's minimap and farm panel,
+    // the research tree and the carriages.
+}
+
+void InitFarmTemplates()
+{
+    LoadFarmBuildingTemplates(&GameGlobal.FarmTemplates);
+    LoadAnimalPenBuildingTemplates(&GameGlobal.AnimalPenTemplates, &GameGlobal.PenAnimalTemplates);
+    LoadOrchardBuildingTemplates(&GameGlobal.OrchardTemplates);
+    InstallFarmServices();
+    CreateCityFarmTemplates(&GameGlobal.CropTemplates);
+    LoadBaseFieldAssembly();
+}
+
+void ReleaseFarmTemplates()
+{
+    ReleaseFieldBuildingTemplates(&GameGlobal.FarmTemplates);
+    ReleaseFieldBuildingTemplates(&GameGlobal.AnimalPenTemplates);
+    ReleaseFieldBuildingTemplates(&GameGlobal.PenAnimalTemplates);
+    ReleaseFieldBuildingTemplates(&GameGlobal.OrchardTemplates);
+    ReleaseCropTemplateModels(&GameGlobal.CropTemplates);
+    GameGlobal.CropTemplates.DeleteAllPointers();
+    ReleaseBaseFieldAssembly();
+}
+
+void UpdateGameFarms()
+{
+    UpdateCityFarms(&GameGlobal.FarmFields);
+}
+
+// Stand-in for the city's worker distribution and job assignment of the fields: every farm
+// is granted the worker it wants, and one binding or removal runs per farm and update.
+void AssignGameFarmWorkers()
+{
+    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
+        CMVOrvaneFarm* farm = GameGlobal.FarmFields[i];
+        farm->AssignedWorkers = farm->WantedWorkers;
+        AssignFarmWorkers(farm, &GameGlobal.Villagers.Humans);
+    }
+}
+
+void ReleaseGameFarms()
+{
+    ReleasingFarms = true;
+    ReleaseAllCityFarms(&GameGlobal.FarmFields);
+    ReleasingFarms = false;
+}
+
+bool SaveGameFarms(QE_FileIO* file)
+{
+    return SaveFarmsToSaveFileBin(&GameGlobal.FarmFields, file);
+}
+
+bool LoadGameFarms(QE_FileIO* file, int32_t version)
+{
+    FarmServicesTable.Carriages = GetCityCarriages();
+    return LoadFarmFromSaveFileBin(&GameGlobal.FarmFields, file, version);
+}
+
+void ResetGameFarmsAfterLoad(int32_t version)
+{
+    ResetFarmsAfterLoad(&GameGlobal.FarmFields, version);
+}
+
+QEActor* FindFarmFieldWorkplace(CMVOrvaneHuman* villager)
+{
+    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
+        CMVOrvaneFarm* farm = GameGlobal.FarmFields[i];
+        for (uint32_t k = 0; k < farm->Workers.ElementNum(); k++) {
+            if (farm->Workers[k] == villager) {
+                return farm;
+            }
+        }
+    }
+    return nullptr;
+}
