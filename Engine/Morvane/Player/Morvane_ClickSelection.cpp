@@ -27,6 +27,12 @@ bool HasTradeIcon(const CMVOrvaneProductionBuilding* b)
 }
 
 // A field is picked by a sphere of its pick radius, then by its box in its model's space.
+// The farm's pick radius is its footprint's half diagonal; the orchard and the pen records
+// keep theirs as a half size.
+float PickRadiusOf(const CMVOrvaneFarm* farm) { return farm->Radius; }
+template <class Field>
+float PickRadiusOf(const Field* field) { return field->HalfSize; }
+
 template <class Field>
 Field* PickField(CContainer<Field>* list, const qeFloat3& start, const qeFloat3& end)
 {
@@ -36,7 +42,7 @@ Field* PickField(CContainer<Field>* list, const qeFloat3& start, const qeFloat3&
             continue;
         }
         float t1 = 0.0f, t2 = 0.0f;
-        if (!IntersectLineSphere(start, end, field->Position, field->HalfSize, &t1, &t2)) {
+        if (!IntersectLineSphere(start, end, field->Position, PickRadiusOf(field), &t1, &t2)) {
             continue;
         }
         qeMatrix inverse;

@@ -48,6 +48,12 @@ void HideMask(QE_Assembly* mask)
     }
 }
 
+// The farm keeps its built state in its stage (6 or more: laid out and usable); the orchard
+// and the pen records keep it in their own field state.
+int32_t FieldStateOf(const CMVOrvaneFarm* farm) { return farm->Stage; }
+template <class Field>
+int32_t FieldStateOf(const Field* field) { return field->FieldState; }
+
 // The farm, orchard and pen selections share one body: the selected one loses its
 // highlight; a field that is ready (state 6 or more) becomes the selection and opens its
 // window, an earlier one leaves the selection as it was.
@@ -58,7 +64,7 @@ void SelectField(Field*& selected, Field* field, int32_t panel)
         if (selected) {
             Highlight(selected->Assembly, 0);
         }
-        if (field->FieldState >= FIELD_SELECTABLE_STATE) {
+        if (FieldStateOf(field) >= FIELD_SELECTABLE_STATE) {
             Highlight(field->Assembly, 1);
             QueuePanel(1, panel);
             selected = field;
