@@ -415,6 +415,7 @@ void StepFrame()
     TraceStep("ResetDeveloperCounters");
     memset(DeveloperCounters.Current, 0, sizeof(DeveloperCounters.Current));
     engine->UpdatedAssemblies = 0;
+    engine->LightEmitterUpdates = 0;
     engine->ObjectsLeftView = 0;
     GlobalThreads.HumansPaths.Work = 1;
     TraceStep("GameUpdate");

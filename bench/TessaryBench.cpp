@@ -15,7 +15,8 @@
 // (bare: the first present), the mean frame time in ms over FRAMES frames after it, the
 // CPU the process used over those frames, in cores (process time / wall time) and in ms
 // per frame, and what the frame was drawn into: the window's client size, the back
-// buffer and the frame cap (0 uncapped). A game run with "uncapped" sets its cap to 0.
+// buffer and the frame cap (0 uncapped). An in-game run also prints the camera and the
+// point lights of its last frame. A game run with "uncapped" sets its cap to 0.
 // tools/bench.sh runs the game and a bare run of the game's own sizes and cap in pairs
 // under Wine, capped and uncapped, and prints the ratios.
 
@@ -23,6 +24,7 @@
 #include "Dunmarrow3Main.h"
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
+#include "QE_DynamicLightList.h"
 #include "QE_EngineGlobal.h"
 #include "BenchSampler.h"
 
@@ -185,6 +187,14 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
         const qeFloat3 eye = QEngine->Camera.Position + QEngine->WorldOriginOffset;
         printf("camera eye=%.1f,%.1f,%.1f target=%.1f,%.1f\n", eye.x, eye.y, eye.z, GetCameraTargetX(&QEngine->Camera),
                GetCameraTargetZ(&QEngine->Camera));
+        // The point lights of the last frame: held by light emitters, and in the view.
+        const CDynamicLightList* lights = GetDynamicLightList();
+        int inUse = 0;
+        for (const DynamicLight& light : lights->Lights) {
+            inUse += light.IsInUse() ? 1 : 0;
+        }
+        printf("lights in_use=%d visible=%d emitter_updates=%d\n", inUse, lights->GetVisibleCount(),
+               QEngine->LightEmitterUpdates);
     }
     window.Print(inGame ? "ingame" : "game", firstFrameMs, frames, QEngine->VSyncState, clientSize, backSize,
                  QEngine->MinFrameTime * 1000.0);

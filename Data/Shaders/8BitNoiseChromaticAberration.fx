@@ -51,14 +51,22 @@ float4 PS(PS_INPUT input) : SV_Target
 {
     float2 uv = input.TexCoord;
     float3 colour = g_Image.SampleLevel(g_Linear, uv, 0).rgb;
+    // The blurred mip chain is read for the depth of field (slot 0x04 set for this pass),
+    // and always with lens blur, which blurs by the same distances.
 #ifdef _useMipBlur
-    // Depth of field: 0x20.. near strength, far strength, near start, near end, far start, far end.
-    float depth = g_Depth.SampleLevel(g_Point, uv, 0).r;
-    float nearBlur = (1.0 - saturate((depth - g_Contrast.z) / max(g_Contrast.w - g_Contrast.z, 0.001))) * g_Contrast.x;
-    float farBlur = saturate((depth - g_Dirt.x) / max(g_Dirt.y - g_Dirt.x, 0.001)) * g_Contrast.y;
-    float blur = max(nearBlur, farBlur);
-    colour = g_Image.SampleLevel(g_Linear, uv, blur * 4.0).rgb;
+    bool blurs = true;
+#else
+    bool blurs = g_Time.y > 0.5;
 #endif
+    if (blurs)
+    {
+        // 0x20.. near strength, far strength, near start, near end, far start, far end.
+        float depth = g_Depth.SampleLevel(g_Point, uv, 0).r;
+        float nearBlur = (1.0 - saturate((depth - g_Contrast.z) / max(g_Contrast.w - g_Contrast.z, 0.001))) * g_Contrast.x;
+        float farBlur = saturate((depth - g_Dirt.x) / max(g_Dirt.y - g_Dirt.x, 0.001)) * g_Contrast.y;
+        float blur = max(nearBlur, farBlur);
+        colour = g_Image.SampleLevel(g_Linear, uv, blur * 4.0).rgb;
+    }
 #ifdef ChromAberr_Enabled
     float2 away = (uv - g_ScreenCenter.xy) * 0.004;
     colour.r = g_Image.SampleLevel(g_Linear, uv + away, 0).r;

@@ -18,7 +18,7 @@ struct PS_INPUT
 
 cbuffer SSAOConstants : register(b0)
 {
-    float4x4 g_ViewToTexture;
+    row_major float4x4 g_ViewToTexture;   // written row by row, as the engine keeps its matrices
     float4   g_Offsets[14];
     float4   g_FrustumCorners[4];
     float4   g_Radius;        // occlusion radius, fade start, fade end, surface epsilon

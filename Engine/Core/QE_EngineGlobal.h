@@ -161,6 +161,7 @@ public:
     void*    World;                            // the world registry, set by the core initialisation
     uint8_t  RenderScenery = 1;                // 0: scenery models are kept out of view (developer console)
     int32_t  UpdatedAssemblies = 0;            // assembly updates of this frame (reset by the frame step)
+    int32_t  LightEmitterUpdates = 0;          // light emitter updates of this frame (same reset)
     int32_t  ObjectsLeftView = 0;              // world objects whose models left the view this frame (same reset)
     int32_t  TerrainTextureTable = 26;         // base table of the terrain textures (column 2 the file)
 

@@ -2,6 +2,7 @@
 #include "QE_PostEffectShaders.h"
 #include "QE_PostEffectTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_ForwardPlus.h"
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
@@ -1037,6 +1038,12 @@ void DrawToBackBuffer(ID3D11ShaderResourceView* view)
         shader = system->OverdrawShader;
     } else if (system->DebugViewMode == 13) {
         shader = system->LightGridShader;
+    }
+    if (system->DebugViewMode == 13) {
+        // The tiles' light lists of the last culling, which the view shows.
+        const ForwardPlusManager* lights = GetForwardPlusManager();
+        BindResource(20, lights->IndexListBSRV);
+        BindResource(21, lights->GridBSRV);
     }
     ID3D11SamplerState* sampler = device->g_pSamplerLinearClamp;
     context->PSSetSamplers(0, 1, &sampler);

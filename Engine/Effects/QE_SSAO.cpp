@@ -6,6 +6,9 @@
 #include "QE_String.h"
 #include "QE_VertexList.h"
 #include "QE_VertexBuffer.h"
+#include "QE_Camera.h"
+#include "QE_MeshDraw.h"
+#include "QE_StaticMeshList.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +25,8 @@ int32_t OcclusionShader = -1;
 
 const int32_t SSAO_BUFFER_INDEX = 2;           // the render core's 384-byte buffer
 const int32_t BLUR_BUFFER_INDEX = 1;           // the render core's 16-byte buffer
+const int32_t PER_OBJECT_BUFFER_INDEX = 4;     // the render core's 256-byte buffer: four matrices
+const float   SSAO_CASTER_DISTANCE = 150.0f;   // only geometry this near casts occlusion
 
 int32_t CompileSSAOShader(const wChar* name, int32_t vertexType)
 {
@@ -144,14 +149,45 @@ bool SSAORuns(bool occlusionOn, float zoomFactor)
     return occlusionOn && zoomFactor < 0.65f;
 }
 
-// The casters come from the frame's visible model list, which the model subsystem fills;
-// until it exists the normal-depth image keeps its clear value.
+// The nearby occlusion casters of the frame's mesh list: static default-kind models with
+// geometry, drawn through the main camera with the projection the frame set for the pass.
 void RenderSSAONormalDepth()
 {
     RenderDevice* device = GetRenderDevice();
-    device->Context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
-    (void)NormalDepthShader;
-    (void)NormalDepthSkinnedShader;
+    ID3D11DeviceContext* context = device->Context;
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    (void)NormalDepthSkinnedShader;            // set up with the others; skinned models cast no occlusion
+    const ShaderEntry* shader = NormalDepthShader >= 0 ? GetShaderForDraw(NormalDepthShader, L"RenderSSAONormalDepth")
+                                                       : nullptr;
+    StaticMeshList* meshes = GetStaticMeshList();
+    const CCamera* camera = GetMainCamera();
+    if (!shader || !meshes || !camera) {
+        return;                                // the normal-depth image keeps its clear value
+    }
+    context->IASetInputLayout(shader->InputLayout);
+    context->VSSetShader(shader->VertexShader, nullptr, 0);
+    context->PSSetShader(shader->PixelShader, nullptr, 0);
+    const qeFloat3 eye = camera->Position + QEngine->WorldOriginOffset;
+    ID3D11Buffer* perObject = device->ConstantBuffers[PER_OBJECT_BUFFER_INDEX];
+    for (uint32_t s = 0; s < meshes->Slots.ElementNum(); s++) {
+        QE_Mesh* mesh = meshes->Slots[s];
+        if (!mesh || !mesh->InUse || !mesh->Shown || mesh->RenderClass != MESH_CLASS_DEFAULT || mesh->SubsetsNo < 1 ||
+            mesh->MeshSubset.ElementNum() == 0 || mesh->MeshInstances.ElementNum() == 0 ||
+            mesh->MeshVertexBuffer.VertexType == VD_XYZNTUVSKINN) {
+            continue;
+        }
+        const MeshInstance* first = mesh->MeshInstances[0];
+        // Stand-in: the leaf kinds of instances (1 leaves, 4 evergreen leaves), which pass a
+        // model over, are not recorded on the instances yet; only skeletons are checked.
+        if (!first || first->Animation) {
+            continue;
+        }
+        const int32_t draws = DrawMeshNormalDepth(mesh, camera->ShaderView, camera->Projection, eye,
+                                                  SSAO_CASTER_DISTANCE, perObject);
+        if (QEngine) {
+            QEngine->DrawCallCounter += draws;
+        }
+    }
 }
 
 void RenderSSAO(const qeMatrix& projection)

@@ -465,11 +465,12 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
             }
         }
     }
-    // 5. Lights.
+    // 5. Lights, in view or not: an emitter that left the view gives its light back.
     for (uint32_t i = 0; i < a->LightEmitters.ElementNum(); i++) {
         if (CLightEmitter* light = a->LightEmitters[i]) {
             light->InViewEnabled = a->InView;
             light->UpdateLightSlot();
+            light->UpdateLightEmitter(dt, a->DistanceToEye);
         }
     }
     // 6. Mesh elements.

@@ -1,6 +1,5 @@
 #include "QE_AssemblyEffects.h"
 #include "QE_FileIO.h"
-#include "QE_DynamicLightList.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -34,61 +33,6 @@ bool AtlasRow(int32_t sprite, float row[4])
 }
 
 } // namespace
-
-bool CLightEmitter::LoadLightEmitterFromFile(const wChar* path)
-{
-    CopyPath(Path, path);
-    return path && path[0] && FileExists(path);
-}
-
-void CLightEmitter::CopyLightEmitter(const CLightEmitter& source)
-{
-    memcpy(Path, source.Path, sizeof(Path));
-    Position = source.Position;
-    DrawDistance = source.DrawDistance;
-}
-
-CLightEmitter::~CLightEmitter()
-{
-    if (RadiusGraph.GetPointNum() > 0) {
-        LogMessage(L"Error! CLightEmitter Destructor RadiusGraph.GetPointNum() == %d", RadiusGraph.GetPointNum());
-    }
-    if (PositionGraph.GetPointNum() > 0) {
-        LogMessage(L"Error! CLightEmitter Destructor PositionGraph.GetPointNum() == %d", PositionGraph.GetPointNum());
-    }
-    if (ColorGraph.GetPointNum() > 0) {
-        LogMessage(L"Error! CLightEmitter Destructor ColorGraph.GetPointNum() == %d", ColorGraph.GetPointNum());
-    }
-    ColorGraph.ReleasePoints();
-}
-
-void CLightEmitter::UpdateLightSlot()
-{
-    CDynamicLightList* list = GetDynamicLightList();
-    const bool on = ShownEnabled == 1 && SwitchedOn == 1 && InViewEnabled == 1 && InRange == 1;
-    if (!on) {
-        if (LightSlot >= 0 && LightSlot < DYNAMIC_LIGHT_COUNT && list) {
-            list->RemoveLight(LightSlot);
-        }
-        LightSlot = -1;
-        return;
-    }
-    if (LightSlot == -1 && list) {
-        LightSlot = list->AddLight(DynamicLight());
-    }
-}
-
-void CLightEmitter::ReleaseLightEmitter()
-{
-    ParentMatrix = nullptr;
-    if (LightSlot >= 0 && LightSlot < DYNAMIC_LIGHT_COUNT && GetDynamicLightList()) {
-        GetDynamicLightList()->RemoveLight(LightSlot);
-    }
-    LightSlot = -1;
-    RadiusGraph.ReleasePoints();
-    PositionGraph.ReleasePoints();
-    ColorGraph.ReleasePoints();
-}
 
 CBeamEntity::~CBeamEntity()
 {

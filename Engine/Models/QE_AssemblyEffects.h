@@ -1,48 +1,19 @@
 #pragma once
-// The effect records an assembly owns beside its particle emitters (QE_ParticleEmiter.h):
-// light emitters, beams and lens flares. The assembly reads them from its files, places
-// them, copies, shows and releases them; what they look like on screen (dynamic lights,
-// beam segments, flare sprites) belongs to the effects system, whose update and drawing
-// are not written yet, so these records are kept and their own steps do nothing.
+// The effect records an assembly owns beside its particle emitters (QE_ParticleEmiter.h)
+// and light emitters (QE_LightEmitter.h): beams and lens flares. The assembly reads them
+// from its files, places them, copies, shows and releases them; what they look like on
+// screen (beam segments, flare sprites) belongs to the effects system, whose update and
+// drawing are not written yet, so these records are kept and their own steps do nothing.
 
 #include "QE_Types.h"
 #include "QE_Math.h"
 #include "QE_ParticleEmiter.h"
+#include "QE_LightEmitter.h"
 #include "QE_Graph.h"
 #include "QE_Container.h"
 
 #include <cstdint>
 #include <vector>
-
-class CLightEmitter {
-public:
-    wChar           Path[EFFECT_PATH_CAPACITY] = {};           // light file
-    qeFloat3        Position;
-    const qeMatrix* ParentMatrix = nullptr;
-    float           DrawDistance = 1.0f;       // never below 1
-    int32_t         LightSlot = -1;            // dynamic light in use, or -1
-    uint8_t         InViewEnabled = 0;
-    uint8_t         ShownEnabled = 1;
-    uint8_t         SwitchedOn = 1;            // the light's own switch (scripts, occupied looks)
-    uint8_t         InRange = 1;               // within its visible distance of the camera
-    // The light's curves over its life, read from the light file; destroyed in the reverse
-    // order: the colour's points, the position curve, the radius curve.
-    CGraph          RadiusGraph;
-    CGraph3         PositionGraph;
-    CGraph4         ColorGraph;
-
-    CLightEmitter() = default;
-    ~CLightEmitter();                          // reports the curves' points the release left
-    CLightEmitter(const CLightEmitter&) = delete;
-    CLightEmitter& operator=(const CLightEmitter&) = delete;
-
-    bool LoadLightEmitterFromFile(const wChar* path);   // true when the file exists
-    void CopyLightEmitter(const CLightEmitter& source);
-    void ReleaseLightEmitter();                // the slot given back and the curves emptied
-    // Takes a light of the dynamic light list while all four switches are on and gives
-    // it back as soon as one is off.
-    void UpdateLightSlot();
-};
 
 // One segment of a beam between its two ends.
 struct BeamSegment {

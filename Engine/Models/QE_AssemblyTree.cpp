@@ -84,8 +84,7 @@ void QE_Assembly::ShowAssembly(bool show, int mode)
     }
     for (uint32_t i = 0; i < LightEmitters.ElementNum(); i++) {
         if (LightEmitters[i]) {
-            LightEmitters[i]->ShownEnabled = show ? 1 : 0;
-            LightEmitters[i]->UpdateLightSlot();
+            LightEmitters[i]->SetShown(show ? 1 : 0);
         }
     }
     Shown = show ? 1 : 0;

@@ -864,6 +864,59 @@ void DrawMeshShadow(QE_Mesh* mesh, bool alphaTested)
     RENDER_UNLOCK();
 }
 
+int32_t DrawMeshNormalDepth(QE_Mesh* mesh, const qeMatrix& view, const qeMatrix& projection, const qeFloat3& eye,
+                            float maxDistance, ID3D11Buffer* perObject)
+{
+    RenderDevice* d = GetRenderDevice();
+    if (!ReadyForShadow(mesh) || !d || !d->Context || !perObject) {
+        return 0;
+    }
+    ID3D11DeviceContext* ctx = d->Context;
+    int32_t draws = 0;
+    RENDER_LOCK();
+    SetMeshBuffers(ctx, mesh);
+    ctx->VSSetConstantBuffers(0, 1, &perObject);
+    const float factor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    for (int32_t j = 0; j < mesh->SubsetsNo && j < (int32_t)mesh->MeshSubset.ElementNum(); j++) {
+        const CMaterial* m = SubsetMaterial(mesh, j);
+        if (!m || !m->SSAOCast) {
+            continue;
+        }
+        const MeshSubsetRecord* subset = mesh->MeshSubset[(uint32_t)j];
+        for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
+            const MeshInstance* instance = mesh->MeshInstances[i];
+            if (!instance || !instance->State.InUse || !instance->State.Visible || !instance->State.InView) {
+                continue;
+            }
+            const qeFloat3 at(instance->World.m[3][0], instance->World.m[3][1], instance->World.m[3][2]);
+            if (DistanceFloat3(at, eye) >= maxDistance) {
+                continue;
+            }
+            // World, view, projection, and the normals' matrix: the inverse transpose of the
+            // world without its translation, then the view; all transposed for the shader.
+            qeMatrix rotation = instance->World;
+            rotation.m[3][0] = rotation.m[3][1] = rotation.m[3][2] = 0.0f;
+            qeMatrix inverse, inverseTranspose, normals;
+            InvertMatrix(inverse, rotation);
+            MatrixTranspose(inverseTranspose, inverse);
+            MatrixMultiply(normals, inverseTranspose, view);
+            alignas(16) qeMatrix block[4];
+            MatrixTranspose(block[0], instance->World);
+            MatrixTranspose(block[1], view);
+            MatrixTranspose(block[2], projection);
+            MatrixTranspose(block[3], normals);
+            WriteConstantBuffer(ctx, perObject, block);
+            ctx->RSSetState(d->g_pRasterizer);
+            ctx->OMSetBlendState(d->g_pBlendState_NoBlend, factor, 0xffffffff);
+            ctx->DrawIndexed((UINT)(subset->EndIndex - subset->FirstIndex), (UINT)subset->FirstIndex, 0);
+            Settings.DrawCalls++;
+            draws++;
+        }
+    }
+    RENDER_UNLOCK();
+    return draws;
+}
+
 void DrawMeshShadowSkinned(QE_Mesh* mesh, MeshInstance* instance)
 {
     RenderDevice* d = GetRenderDevice();

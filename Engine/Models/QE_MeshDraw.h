@@ -62,6 +62,12 @@ void DrawSceneMeshes();
 void DrawScreenshotMeshes();
 void DrawMeshShadow(QE_Mesh* mesh, bool alphaTested);
 void DrawMeshShadowSkinned(QE_Mesh* mesh, MeshInstance* instance);
+// The view-space normal and depth of one model's nearby occlusion casters: every shown
+// instance closer than maxDistance to eye, each subset whose material casts occlusion,
+// with the four matrices of the normal-depth shader in the per-object buffer. The caller
+// has set the shader. Answers the draws made.
+int32_t DrawMeshNormalDepth(QE_Mesh* mesh, const qeMatrix& view, const qeMatrix& projection, const qeFloat3& eye,
+                            float maxDistance, ID3D11Buffer* perObject);
 void DrawCollisionMesh(QE_Mesh* mesh, const qeMatrix& world, const float colour[4]);
 void JustDraw(QE_Mesh* mesh, uint8_t* record);
 

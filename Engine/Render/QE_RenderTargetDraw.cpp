@@ -429,9 +429,21 @@ void ResolveRenderTargets(RenderTargetChain* chain)
         return;
     }
     for (uint32_t i = 0; i < chain->Levels.ElementNum(); i++) {
+        ID3D11Texture2D* level = chain->Levels[i]->Texture;
+        if (!level || !chain->Whole.Texture) {
+            continue;
+        }
+        // Only a multisampled level is resolved; a single-sample one (the pass chains are
+        // made single-sample) is copied into its mip, since a resolve needs samples to
+        // resolve and the device refuses it otherwise.
+        D3D11_TEXTURE2D_DESC desc;
+        level->GetDesc(&desc);
         RENDER_LOCK();
-        device->Context->ResolveSubresource(chain->Whole.Texture, i, chain->Levels[i]->Texture, 0,
-                                            (DXGI_FORMAT)chain->Whole.Format);
+        if (desc.SampleDesc.Count > 1) {
+            device->Context->ResolveSubresource(chain->Whole.Texture, i, level, 0, (DXGI_FORMAT)chain->Whole.Format);
+        } else {
+            device->Context->CopySubresourceRegion(chain->Whole.Texture, i, 0, 0, 0, level, 0, nullptr);
+        }
         RENDER_UNLOCK();
     }
 }

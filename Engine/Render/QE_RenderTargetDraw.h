@@ -50,6 +50,7 @@ int32_t GetTerrainMaskId(int32_t which);       // render target id of "TerrainMa
 typedef void (*FullScreenPassCallback)(int32_t width, int32_t height, int32_t level, void* data);
 void    RenderFullScreenPasses(RenderTargetChain* chain, int32_t firstLevel, int32_t shaderNumber,
                                ID3D11Buffer* constants, const void* data, FullScreenPassCallback callback);
+// Every level into its mip of the whole texture: resolved when multisampled, else copied.
 void    ResolveRenderTargets(RenderTargetChain* chain);
 int32_t ResolveRenderTargetTo(RenderTargetChain* chain, ID3D11Resource* source, int32_t format);
 

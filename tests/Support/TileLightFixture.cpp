@@ -33,6 +33,21 @@ TileLightGrid CullOnePointLight(const CCamera* camera, int side, const qeFloat3&
     light.ViewPosition[3] = 1.0f;
     light.Radius = radius;
     SetVisibleDynamicLights(&light, radius > 0.0f ? 1 : 0);
+    return CullHandedOverLights(camera, side, false);
+}
+
+TileLightGrid CullHandedOverLights(const CCamera* camera, int side, bool newGrid)
+{
+    TileLightGrid result;
+    ForwardPlusManager* m = GetForwardPlusManager();
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context) {
+        return result;
+    }
+    if (newGrid) {
+        ReleaseForwardPlus(m);
+        InitForwardPlus(m, side, side);
+    }
     qeMatrix inverse;
     InvertMatrix(inverse, camera->Projection);
     SetForwardPlusInverseProjection(m, inverse);

@@ -23,6 +23,9 @@ struct TileLightGrid {
 // and the light block, and answers the grid's counts.
 TileLightGrid CullOnePointLight(const CCamera* camera, int side, const qeFloat3& position, float radius,
                                 const qeFloat3& colour);
+// The same for the lights already handed to the light culling (the frame's hand-over of
+// the dynamic light list); newGrid cuts the grid for the target first.
+TileLightGrid CullHandedOverLights(const CCamera* camera, int side, bool newGrid = true);
 // The pixel of a side x side target at which the camera sees a render-space point.
 void ProjectToPixel(const CCamera* camera, int side, const qeFloat3& point, int* x, int* y);
 // Of two pictures of the same scene (0xAABBGGRR, row after row): the pixels that differ,

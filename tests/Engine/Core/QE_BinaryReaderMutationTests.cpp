@@ -30,6 +30,7 @@
 #include "QE_FileIO.h"
 #include "QE_FilePackage.h"
 #include "QE_Graph.h"
+#include "QE_LightEmitter.h"
 #include "QE_MeshFiles.h"
 #include "QE_StaticMeshList.h"
 #include "QE_SafeFileData.h"
@@ -1900,9 +1901,80 @@ std::string LevelsState()
                : ::testing::AssertionFailure() << "the record's path changed";
 }
 
+// The light emitter file: text that is always read once it opens (damaged points are
+// logged and end their curve). What a read must give: a known type, the curves' points in
+// time order, and the same emitter from the same bytes read again.
+std::unique_ptr<CLightEmitter> Light;
+
+bool ReadLightFile(const std::string& bytes)
+{
+    return WriteInput(L"Mutations\\Light.lgt", bytes) && Light->LoadLightEmitterFromFile(L"Mutations\\Light.lgt") == 1;
+}
+
+std::string LightState()
+{
+    std::string state = std::to_string(Light->Type) + " " + std::to_string(Light->Lifetime);
+    auto add = [&state](float t, const float* v, int n) {
+        state += " " + std::to_string(t);
+        for (int i = 0; i < n; i++) {
+            state += "," + std::to_string(v[i]);
+        }
+    };
+    for (int32_t i = 0; i < Light->RadiusGraph.GetPointNum(); i++) {
+        add(Light->RadiusGraph.Nodes[(uint32_t)i]->time, &Light->RadiusGraph.Nodes[(uint32_t)i]->value, 1);
+    }
+    state += " |";
+    for (int32_t i = 0; i < Light->PositionGraph.GetPointNum(); i++) {
+        add(Light->PositionGraph.Nodes[(uint32_t)i]->time, &Light->PositionGraph.Nodes[(uint32_t)i]->value.x, 3);
+    }
+    state += " |";
+    for (int32_t i = 0; i < Light->ColorGraph.GetPointNum(); i++) {
+        add(Light->ColorGraph.Nodes[(uint32_t)i]->time, &Light->ColorGraph.Nodes[(uint32_t)i]->value.x, 4);
+    }
+    return state;
+}
+
+template <typename Curve>
+bool InTimeOrder(const Curve& curve)
+{
+    for (uint32_t i = 1; i < curve.Nodes.ElementNum(); i++) {
+        if (!(curve.Nodes[i - 1]->time <= curve.Nodes[i]->time)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+::testing::AssertionResult LightReadsTheSameTwice(const std::string& bytes)
+{
+    if (Light->Type < 0 || Light->Type > 2) {
+        return ::testing::AssertionFailure() << "type " << Light->Type;
+    }
+    if (!InTimeOrder(Light->RadiusGraph) || !InTimeOrder(Light->PositionGraph) || !InTimeOrder(Light->ColorGraph)) {
+        return ::testing::AssertionFailure() << "points out of time order";
+    }
+    const std::string first = LightState();
+    if (!ReadLightFile(bytes)) {
+        return ::testing::AssertionFailure() << "a second read refused it";
+    }
+    return Same(first, LightState(), "the two reads");
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
+        { "light emitter file (.lgt)", [] { return ReadFileBytes(L"Data\\VFX\\Lights\\Torch.lgt"); },
+          [] {
+              if (Light) {
+                  Light->ReleaseLightEmitter();
+              }
+              Light = std::make_unique<CLightEmitter>();
+          },
+          ReadLightFile, nullptr, nullptr, LightReadsTheSameTwice,
+          [] {
+              Light->ReleaseLightEmitter();
+              Light.reset();
+          } },
         { "save game", MakeSaveSeed, ClearLoadedGame,
           [](const std::string& b) {
               WriteInput(L"Saves\\Mutated.zrs", b);
@@ -2552,6 +2624,7 @@ TEST_F(MutationHarness, SunBlocks) { RunReader("sun block"); }
 TEST_F(MutationHarness, PlazaSaveBlocks) { RunReader("plaza save block"); }
 TEST_F(MutationHarness, TornadoSaveBlocks) { RunReader("tornado save block"); }
 TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); }
+TEST_F(MutationHarness, LightEmitterFiles) { RunReader("light emitter file (.lgt)"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

@@ -1,6 +1,8 @@
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
+#include "QE_Assembly.h"
 #include "QE_PostEffect.h"
+#include "QE_StaticMeshList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
@@ -275,6 +277,69 @@ TEST_F(AmbientFile, ATransitionTurnedBackReturnsToTheCurrentAmbient)
     EXPECT_EQ(0, two.To->Shown);
     EXPECT_EQ(GetCurrentSky(), two.From->Sky);
     EXPECT_FLOAT_EQ(1.0f, mixer.GetMixedLevelInMax().x);
+}
+
+// A loaded mesh slot of the mesh table and one instance of it, as a sky's model element
+// holds it once its mesh has streamed in.
+uint32_t LoadedSkyMesh(const wchar_t* name)
+{
+    const int32_t slot = AddMeshSlot();
+    QE_Mesh* mesh = GetMeshById(slot);
+    mesh->InUse = 1;
+    mesh->LoadState = MESH_LOADED;
+    wcscpy(mesh->FileName, name);
+    return AddMeshInstance(slot);
+}
+
+// Two ambients whose skies are two loads of one sky model (the same mesh) keep one sky in
+// the picture: the next sky's model stays hidden all through the transition. Skies of two
+// meshes cross-fade: the next one is shown while the transition runs.
+TEST_F(AmbientFile, SkiesOfTheSameMeshShowOneSkyThroughATransition)
+{
+    const uint32_t dome = LoadedSkyMesh(L"Data\\Models\\Sky\\Dome.mdl");
+    const uint32_t other = LoadedSkyMesh(L"Data\\Models\\Sky\\Other.mdl");
+    ASSERT_NE(0xFFFFFFFFu, dome);
+    ASSERT_NE(0xFFFFFFFFu, other);
+    struct Case {
+        const char* What;
+        uint32_t    NextMesh;
+        uint8_t     NextShownWhileBlending;
+    } cases[] = { { "same mesh", dome, 0 }, { "two meshes", other, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+        ASSERT_TRUE(two.From && two.To && two.From->Sky && two.To->Sky);
+        ASSERT_NE(two.From->Sky, two.To->Sky) << "two skies";
+        ASSERT_GT(two.From->Sky->Assembly.ElementNum(), 0u);
+        ASSERT_GT(two.To->Sky->Assembly.ElementNum(), 0u);
+        QE_Assembly* from = two.From->Sky->Assembly[0];
+        QE_Assembly* to = two.To->Sky->Assembly[0];
+        from->Meshes.AddNew()->MeshId = (int32_t)dome;
+        to->Meshes.AddNew()->MeshId = (int32_t)c.NextMesh;
+        qeAmbientMixer& mixer = QEngine->AmbientMixer;
+        mixer.SetAmbient(two.From, false, 0);
+        // Shown otherwise than the transition will leave it, so that it has to act.
+        to->ShowAssembly(c.NextShownWhileBlending == 0, 2);
+        mixer.SetAmbient(two.To, true, 0);
+        ASSERT_EQ(1, mixer.TransitionInProgress);
+        for (int step = 0; step < 2; step++) {
+            UpdateAmbientMixer(&mixer, 1.0f);
+            ASSERT_EQ(1, mixer.TransitionInProgress);
+            EXPECT_EQ(c.NextShownWhileBlending, to->Shown) << "the next sky, step " << step;
+            EXPECT_EQ(1, from->Shown) << "the current sky, step " << step;
+        }
+        UpdateAmbientMixer(&mixer, 1.0f);
+        EXPECT_EQ(0, mixer.TransitionInProgress);
+        EXPECT_EQ(two.To, mixer.Current);
+        EXPECT_EQ(1, to->Shown) << "the new current sky is shown";
+        // The elements go with the skies; the slots stay the test's.
+        from->Meshes[0]->MeshId = -1;
+        to->Meshes[0]->MeshId = -1;
+        mixer.Current = mixer.Next = nullptr;
+        mixer.TransitionInProgress = 0;
+        mixer.Ambients.DeleteAllPointers();
+        ReleaseAllSkies();
+    }
 }
 
 // The depth of field handed to the post effects on each transition frame: blended from the

@@ -10,6 +10,9 @@
 #include "QE_TextureList.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "TileLightFixture.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
 
 #include <cstdlib>
 #include <vector>
@@ -343,6 +346,100 @@ TEST_F(PostChain, BackBufferCopyShowsTheFinalImage)
     ASSERT_FALSE(shown.empty());
     EXPECT_LE(Difference(shown[(size_t)100 * width + 100], DARK), 2);
     EXPECT_LE(Difference(shown[(size_t)100 * width + width - 100], LIGHT), 2);
+}
+
+// Depth of field without lens blur: the composite's shader is built without the lens-blur
+// mip read, and the depth of field still blurs what lies beyond its far focus, beside the
+// edge only; with the option off the picture stays sharp.
+TEST_F(PostChain, DepthOfFieldBlursWithoutLensBlur)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderDevice* device = GetRenderDevice();
+    const float farAway[4] = { 1000.0f, 1000.0f, 1000.0f, 1000.0f };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, farAway);
+    RENDER_UNLOCK();
+    post->Options.LensBlur = 0;
+    const uint8_t atmospheric = post->Options.AtmosphericEffects;
+    post->Options.AtmosphericEffects = 1;
+    post->ChromaticAberrationShader = BuildChromaticAberrationShader(0, 0, 8);
+    SetDepthOfField(false, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 0.0f);
+    const std::vector<uint32_t> plain = RunChain();
+    const int y = 300;
+    struct Case {
+        uint8_t Option;
+        bool    Blurs;
+    } cases[] = { { 1, true }, { 0, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((int)c.Option);
+        post->Options.DepthOfField = c.Option;
+        SetDepthOfField(true, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 1.0f);
+        const std::vector<uint32_t> shown = RunChain();
+        const int edge = std::max(Difference(At(shown, EDGE - 4, y), At(plain, EDGE - 4, y)),
+                                  Difference(At(shown, EDGE + 3, y), At(plain, EDGE + 3, y)));
+        if (c.Blurs) {
+            EXPECT_GT(edge, 10);
+        } else {
+            EXPECT_LE(edge, 2);
+        }
+        EXPECT_LE(Difference(At(shown, 200, y), At(plain, 200, y)), 2);
+        EXPECT_LE(Difference(At(shown, 1000, y), At(plain, 1000, y)), 2);
+    }
+    post->Options.DepthOfField = 1;
+    post->Options.AtmosphericEffects = atmospheric;
+    SetDepthOfField(false, 0.0f, 0.0f, 10.0f, 20.0f, 100.0f, 0.0f);
+}
+
+// The light-grid developer view shows the light culling's tiles: a tile that lists the
+// light is tinted otherwise than one that lists none over the same part of the image, and
+// the plain view shows both alike.
+TEST_F(PostChain, TheLightGridViewTintsTheTilesOfALight)
+{
+    CCamera camera;
+    camera.Position = qeFloat3(0, 0, 0);
+    MatrixLookAtLH(camera.ShaderView, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0));
+    SetCameraProjection(&camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
+    const int side = 256;
+    // Left of the middle, over the image's dark half.
+    const TileLightGrid grid = CullOnePointLight(&camera, side, qeFloat3(-1.0f, 0.0f, 4.0f), 0.5f, qeFloat3(1, 1, 1));
+    ASSERT_TRUE(grid.Culled) << "the light culling did not run on the test device";
+    int litColumn = -1, litRow = -1;
+    for (int y = 0; y < grid.Rows && litColumn < 0; y++) {
+        for (int x = 0; x < grid.Columns / 2; x++) {
+            if (grid.Counts[(size_t)y * grid.Columns + x] > 0) {
+                litColumn = x;
+                litRow = y;
+                break;
+            }
+        }
+    }
+    ASSERT_GE(litColumn, 0) << "no tile of the left half lists the light";
+    ASSERT_EQ(0u, grid.Counts[(size_t)litRow * grid.Columns]) << "the row's first tile lists no light";
+    RenderDevice* device = GetRenderDevice();
+    auto show = [&](int32_t mode) {
+        GetPostEffectSystem()->DebugViewMode = mode;
+        RunChain();
+        DrawToBackBuffer(nullptr);
+        GetPostEffectSystem()->DebugViewMode = 0;
+        ID3D11Resource* resource = nullptr;
+        device->BackBufferView->GetResource(&resource);
+        uint32_t width = 0, height = 0;
+        std::vector<uint32_t> texels = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+        resource->Release();
+        // The middle of a tile of the grid, stretched over the back buffer.
+        auto at = [&](int column, int row) {
+            const size_t x = (size_t)((column + 0.5f) / grid.Columns * width);
+            const size_t y = (size_t)((row + 0.5f) / grid.Rows * height);
+            return texels[y * width + x];
+        };
+        return std::make_pair(at(litColumn, litRow), at(0, litRow));
+    };
+    const auto plain = show(0);
+    EXPECT_LE(Difference(plain.first, plain.second), 2) << "both tiles show the dark half";
+    const auto view = show(13);
+    EXPECT_GT(Difference(view.first, view.second), 40) << std::hex << view.first << " against " << view.second;
+    EXPECT_GT(Channel(view.first, 0), Channel(view.second, 0) + 40) << "the lit tile is warmer";
+    ReleaseTileLights();
 }
 
 TEST(DepthOfField, SettersAndQueries)

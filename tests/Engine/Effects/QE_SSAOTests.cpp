@@ -4,9 +4,17 @@
 #include "QE_EngineGlobal.h"
 #include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_MeshDraw.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "SceneDrawTarget.h"
+#include "TestDataFiles.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
 
+#include <string>
 #include <vector>
 
 #include <cmath>
@@ -147,6 +155,123 @@ TEST(SSAODraw, MapAfterTheFrameStep)
         }
     }
     EXPECT_FALSE(log.Contains("Error!")) << log.Text();   // every pass drew with its own shader
+}
+
+
+// A text mesh of quads: four corners x y z, then the normal, counter-clockwise from outside.
+std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
+{
+    std::wstring vertices, indices;
+    int n = 0;
+    for (const std::vector<float>& q : quads) {
+        for (int c = 0; c < 4; c++) {
+            vertices += std::to_wstring(n + c) + L" " + std::to_wstring(q[(size_t)c * 3]) + L" "
+                        + std::to_wstring(q[(size_t)c * 3 + 1]) + L" " + std::to_wstring(q[(size_t)c * 3 + 2]) + L" "
+                        + std::to_wstring(q[12]) + L" " + std::to_wstring(q[13]) + L" " + std::to_wstring(q[14])
+                        + L" 1 0 0 " + (c == 1 || c == 2 ? L"1" : L"0") + L" " + (c >= 2 ? L"1" : L"0") + L"\n";
+        }
+        for (int k : { 0, 1, 2, 0, 2, 3 }) {
+            indices += std::to_wstring(n + k) + L" ";
+        }
+        n += 4;
+    }
+    const int count = (int)quads.size() * 6;
+    return L"txt Mesh: { Vertices: { XYZNTUV " + std::to_wstring(n) + L"\n" + vertices + L"} Indices: { "
+           + std::to_wstring(count) + L" " + indices + L"} Subsets: { 1 0 0 " + std::to_wstring(count) + L" } }";
+}
+
+std::string CasterMaterial(const char* name, int castsOcclusion)
+{
+    return std::string("txt\nMaterial:\n{\n\tName:\t") + name
+           + "\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+             "\tDepthMode:\t0\n\tSSAOCast:\t"
+           + std::to_string(castsOcclusion)
+           + "\n\tDiffuseColor:\t1.0\t1.0\t1.0\t1.0\n\tTexture:\n\t{\n\t\tName:\tWhite.dds\n"
+             "\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n";
+}
+
+// A box of side 2 on a plane of side 20, seen from above at an angle: the normal-depth pass
+// draws both into the image the occlusion pass reads, so the ground in the corner at the
+// box's foot is darker in the map than open ground. A box whose material casts no
+// occlusion leaves the corner as open as the rest.
+TEST(SSAODraw, TheCornerAtABoxsFootIsDarkerThanOpenGround)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    ASSERT_TRUE(WriteDataFile(L"OcclusionScene\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+    ASSERT_TRUE(WriteDataFile(L"OcclusionScene\\Ground.mtr", CasterMaterial("Ground", 1)));
+    ASSERT_TRUE(WriteUtf16File(L"OcclusionScene\\Ground.mdl",
+                               QuadMesh({ { -10, 0, -10, -10, 0, 10, 10, 0, 10, 10, 0, -10, 0, 1, 0 } })));
+    const std::wstring box = QuadMesh({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },
+                                        { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },
+                                        { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },
+                                        { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },
+                                        { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } });
+    InitSSAOShaders();
+    BuildSSAOFrustumCorners(GetSSAORecord(), (float)QEngine->AOTargetWidth / (float)QEngine->AOTargetHeight);
+    BuildSSAOOffsets(GetSSAORecord());
+    CPostEffectSystem* post = GetPostEffectSystem();
+    post->Options.SsaoMapScale = 0.5f;
+    post->Options.Ssao = 1;
+    QEngine->AmbientOcclusionOn = 1;
+    const uint32_t ground = CreateMesh(L"OcclusionScene\\Ground.mdl", false, true, 0, L"OcclusionScene\\Ground.mtr",
+                                       nullptr, nullptr);
+
+    CCamera* camera = GetMainCamera();
+    const qeFloat3 eye(0.0f, 6.0f, -8.0f);
+    camera->Position = eye;
+    MatrixLookAtLH(camera->ShaderView, eye, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    const float aspect = (float)QEngine->AOTargetWidth / (float)QEngine->AOTargetHeight;
+    // The occlusion pass rebuilds positions along the far-plane corners of a 45 degree view.
+    SetCameraProjection(camera, 3.14159265f / 4.0f, aspect, 0.1f, post->Options.SsaoDepthFarPlane);
+    // The map's texel under a ground point.
+    auto texelAt = [&](const std::vector<float>& map, const qeFloat3& p) {
+        const qeFloat4 view = Vector4Transform(qeFloat4(p.x, p.y, p.z, 1.0f), camera->ShaderView);
+        const qeFloat4 clip = Vector4Transform(view, camera->Projection);
+        const int x = (int)((clip.x / clip.w * 0.5f + 0.5f) * (float)QEngine->AOTargetWidth);
+        const int y = (int)((0.5f - clip.y / clip.w * 0.5f) * (float)QEngine->AOTargetHeight);
+        return map[(size_t)y * (size_t)QEngine->AOTargetWidth + (size_t)x];
+    };
+    struct Case {
+        int  Casts;
+        bool CornerDarker;
+    } cases[] = { { 1, true }, { 0, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Casts);
+        const std::wstring name = L"OcclusionScene\\Box" + std::to_wstring(c.Casts);
+        ASSERT_TRUE(WriteDataFile(name + L".mtr", CasterMaterial("Box", c.Casts)));
+        ASSERT_TRUE(WriteUtf16File(name + L".mdl", box));
+        const uint32_t boxId = CreateMesh((name + L".mdl").c_str(), false, true, 0, (name + L".mtr").c_str(), nullptr,
+                                          nullptr);
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        ASSERT_TRUE(IsMeshReady(ground));
+        ASSERT_TRUE(IsMeshReady(boxId));
+        GetMeshInstance(ground)->State.InView = 1;
+        GetMeshInstance(boxId)->State.InView = 1;
+        LogCapture log;
+        RENDER_LOCK();
+        SSAOFrame frame;
+        frame.ZoomFactor = 0.0f;
+        frame.Projection = camera->Projection;
+        RenderAmbientOcclusion(frame);
+        device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+        RENDER_UNLOCK();
+        const std::vector<float> map = ReadOcclusionMap();
+        ASSERT_EQ(map.size(), (size_t)QEngine->AOTargetWidth * QEngine->AOTargetHeight);
+        const float corner = texelAt(map, qeFloat3(0.0f, 0.0f, -1.15f));
+        const float open = texelAt(map, qeFloat3(4.5f, 0.0f, -4.0f));
+        EXPECT_GT(open, 0.9f) << "open ground";
+        if (c.CornerDarker) {
+            EXPECT_LT(corner, open - 0.1f) << "corner " << corner << ", open " << open;
+        } else {
+            EXPECT_NEAR(corner, open, 0.05f) << "corner " << corner << ", open " << open;
+        }
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        ReleaseMesh(boxId);
+        PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+    }
+    ReleaseMesh(ground);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
 } // namespace

@@ -873,6 +873,7 @@ TEST(Assembly, LightEmittersTakeAndGiveBackTheirDynamicLight)
     list->Init();
     CLightEmitter light;
     light.InViewEnabled = 1;
+    light.InRange = 1;
     light.UpdateLightSlot();
     ASSERT_GE(light.LightSlot, 0);
     EXPECT_TRUE(list->Lights[light.LightSlot].IsInUse());
@@ -892,14 +893,36 @@ TEST(Assembly, LightEmittersTakeAndGiveBackTheirDynamicLight)
 
     AssemblyPtr a(new QE_Assembly());
     CLightEmitter* held = new CLightEmitter;
+    held->RadiusGraph.AddPoint(0.0f, 6.0f);
+    held->PositionGraph.AddPoint(0.0f, qeFloat3(0.0f, 1.0f, 0.0f));
+    held->ColorGraph.AddPoint(0.0f, qeFloat4(1.0f, 0.5f, 0.2f, 1.0f));
+    held->ParentMatrix = &a->WorldMatrix;
+    held->SetVisibleDistance(100.0f);
     a->LightEmitters.Add(held);
     a->AutoFrustumTest = 0;                    // its owner decides the view
     a->InView = 1;
+    MatrixTranslationFromVector(a->WorldMatrix, qeFloat3(10.0f, 0.0f, 0.0f));
+    a->DistanceToEye = 50.0f;
     QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
     ASSERT_GE(held->LightSlot, 0) << "an assembly in view lights its emitters";
+    const DynamicLight* written = list->GetLight(held->LightSlot);
+    EXPECT_FLOAT_EQ(10.0f, written->Position.x) << "placed by the assembly's matrix";
+    EXPECT_FLOAT_EQ(1.0f, written->Position.y);
+    EXPECT_FLOAT_EQ(6.0f, written->Radius);
     a->ShowAssembly(false, 2);
     EXPECT_EQ(-1, held->LightSlot) << "a hidden assembly gives its lights back";
     a->ShowAssembly(true, 2);
+    EXPECT_GE(held->LightSlot, 0);
+    // Out of view, and beyond the light's visible distance, the element step gives it back.
+    a->InView = 0;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
+    EXPECT_EQ(-1, held->LightSlot) << "out of view";
+    a->InView = 1;
+    a->DistanceToEye = 150.0f;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
+    EXPECT_EQ(-1, held->LightSlot) << "beyond its visible distance";
+    a->DistanceToEye = 50.0f;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
     EXPECT_GE(held->LightSlot, 0);
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -297,4 +298,86 @@ TEST_F(TargetDrawing, PassChainDrawsEachLevel)
     }
     constants->Release();
     KillShader(shader);
+}
+
+namespace {
+
+// One mip of a texture through a staging copy, 8-bit RGBA texels row after row.
+std::vector<uint32_t> ReadMip(ID3D11Texture2D* texture, uint32_t mip, uint32_t* side)
+{
+    RenderDevice* device = GetRenderDevice();
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    const uint32_t width = std::max(1u, desc.Width >> mip), height = std::max(1u, desc.Height >> mip);
+    desc.Width = width;
+    desc.Height = height;
+    desc.MipLevels = 1;
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    desc.SampleDesc.Count = 1;
+    desc.SampleDesc.Quality = 0;
+    std::vector<uint32_t> texels;
+    ID3D11Texture2D* staging = nullptr;
+    if (FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+        return texels;
+    }
+    RENDER_LOCK();
+    device->Context->CopySubresourceRegion(staging, 0, 0, 0, 0, texture, mip, nullptr);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        for (uint32_t y = 0; y < height; y++) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
+            texels.insert(texels.end(), row, row + width);
+        }
+        device->Context->Unmap(staging, 0);
+    }
+    RENDER_UNLOCK();
+    staging->Release();
+    *side = width;
+    return texels;
+}
+
+}   // namespace
+
+// The pass chains' levels are single-sample: each is copied into its mip of the whole
+// texture (a resolve of them is refused by the device and left the mips as they were).
+TEST_F(TargetDrawing, SingleSampleChainLevelsReachTheirMips)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    RenderTargetChain chain = {};
+    CreateGpuResourceTarget(&chain.Whole, 32, 32, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 3);
+    ASSERT_NE(nullptr, chain.Whole.Texture);
+    const float colours[3][4] = { { 1, 0, 0, 1 }, { 0, 1, 0, 1 }, { 0, 0, 1, 1 } };
+    const uint32_t expected[3] = { 0xff0000ffu, 0xff00ff00u, 0xffff0000u };
+    const float grey[4] = { 0.5f, 0.5f, 0.5f, 1.0f };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(chain.Whole.RenderTargetView, grey);
+    RENDER_UNLOCK();
+    int32_t side = 32;
+    for (int i = 0; i < 3; i++, side /= 2) {
+        GpuResourceRecord* level = new GpuResourceRecord();
+        CreateGpuResourceTarget(level, side, side, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+        ASSERT_NE(nullptr, level->Texture);
+        RENDER_LOCK();
+        device->Context->ClearRenderTargetView(level->RenderTargetView, colours[i]);
+        RENDER_UNLOCK();
+        chain.Levels.Add(level);
+    }
+    ResolveRenderTargets(&chain);
+    for (uint32_t mip = 0; mip < 3; mip++) {
+        uint32_t width = 0;
+        const std::vector<uint32_t> texels = ReadMip(chain.Whole.Texture, mip, &width);
+        ASSERT_EQ((size_t)width * width, texels.size()) << "mip " << mip;
+        EXPECT_EQ(32u >> mip, width);
+        EXPECT_EQ(expected[mip], texels[texels.size() / 2]) << "mip " << mip;
+        EXPECT_EQ(expected[mip], texels.front()) << "mip " << mip;
+    }
+    for (uint32_t i = 0; i < chain.Levels.ElementNum(); i++) {
+        ReleaseGpuObjects(chain.Levels[i]);
+    }
+    chain.Levels.DeleteAllPointers();
+    ReleaseGpuObjects(&chain.Whole);
 }
