@@ -556,3 +556,40 @@ TEST_F(ScriptGame, WithoutACityNothingIsTouched)
     EXPECT_EQ(Villagers.ElementNum(), 5u);
     EXPECT_FLOAT_EQ(Quantity(L"Lumber"), 0.0f);
 }
+
+// The sample map's scripts read the town through the game object into their globals: the
+// level's start, the ford trigger's entry and the calendar's month start.
+TEST_F(ScriptGame, TheSampleMapsScriptsReadTheTown)
+{
+    ClearGlobalScriptVariables();
+    Player->Resources.AddResourcePlain(GetFieldId(STOCK_RESOURCE_TABLE, L"Coin"), 12500.0f);
+    Player->Resources.AddResourcePlain(GetFieldId(STOCK_RESOURCE_TABLE, L"Cabbage"), 6.0f);
+    RunOneShotScript(L"Data\\Scripts\\InitGlobalVar.sal");
+    RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal");
+    RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
+    RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
+    RunOneShotScript(L"Data\\Scripts\\TimeCycle\\OnMonthStart.sal");
+    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    auto integer = [&](const wchar_t* name) {
+        const int32_t i = g.Int.FindUsed(name);
+        EXPECT_GE(i, 0) << "no global";
+        return i >= 0 ? g.Int.Entries[i].Value : -999999;
+    };
+    struct Case {
+        const wchar_t* Name;
+        int32_t        Value;
+    };
+    const Case cases[] = { { L"$StartPeople", 10 }, { L"$StartCoins", 12500 }, { L"$StartYear", 2 }, { L"$SavingAtStart", 1 },
+                           { L"$HasLumberKind", 1 }, { L"$FordViews", 2 }, { L"$PeopleAtFord", 10 }, { L"$BuildingsAtFord", 5 },
+                           { L"$LastMonthStarted", 4 }, { L"$MonthStarts", 1 } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(integer(c.Name), c.Value) << c.Name;
+    }
+    const int32_t text = g.String.FindUsed(L"$StartCoinsText");
+    ASSERT_GE(text, 0);
+    EXPECT_EQ(std::wstring(g.String.Entries[text].Value), L"12,500");
+    const int32_t food = g.Float.FindUsed(L"$FoodAtFord");
+    ASSERT_GE(food, 0);
+    EXPECT_FLOAT_EQ(g.Float.Entries[food].Value, 6.0f);
+    ClearGlobalScriptVariables();
+}
