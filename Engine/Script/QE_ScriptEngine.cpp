@@ -1232,10 +1232,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* c,
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GlobalVar(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Array(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);

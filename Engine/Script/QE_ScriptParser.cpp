@@ -35,7 +35,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
     { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
-    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 }, { L"globalVar", 63 },
+    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 },
 };
 
 // Statements whose operands all run from slot 0 to ";".
@@ -418,6 +418,8 @@ private:
             C->ValueCount = RunFrom(0);
         } else if (Is(L"game")) {
             Game();
+        } else if (Is(L"globalVar")) {
+            GlobalVar();
         } else if (Is(L"guard") || Is(L"fish")) {
             // kept as an empty record; the words after it are read as statements
         } else if (Is(L"factdialogue")) {
@@ -706,6 +708,145 @@ private:
         C->ValueCount = 3 * n;
         if (n == 0) {
             LogMessage(messageB, Line, S->ScriptPath);
+        }
+    }
+
+    // A token kept as written: a string constant typed ESVT_STR into the slot.
+    void Constant(int slot, const wChar* text)
+    {
+        if (slot >= SCRIPT_OPERANDS) {
+            return;
+        }
+        const int32_t found = S->StringStack.FindUsed(text);
+        C->OperandType[slot] = ESVT_STR;
+        C->OperandIndex[slot] = found >= 0 ? found : S->StringStack.Set_variable_name(text, text);
+    }
+    // Tokens up to ";" as constants from slot 0; their number.
+    int Constants()
+    {
+        int slot = 0;
+        while (Read() && !Is(L";")) {
+            Constant(slot++, Token);
+        }
+        return slot;
+    }
+    void NameIntoText()
+    {
+        Read();
+        SetText(Token);
+    }
+    void EndOrLog(const wChar* message)
+    {
+        Read();
+        if (!Is(L";")) {
+            LogMessage(message, C->Text, Line);
+        }
+    }
+
+    // "globalVar": declarations of the five types, the checks, the deletion, the copy into
+    // a local and the assignment of an existing global. Values stay tokens for the run.
+    void GlobalVar()
+    {
+        C->Code = 63;
+        Read();
+        if (Is(L"int")) {
+            C->FunctionId = 150;
+            C->OperandCount = 6;
+            NameIntoText();
+            Read();
+            if (Is(L"=")) {
+                Read();
+                Constant(0, Token);
+                EndOrLog(L"Error! ScriptError globalVar int <%s> Missing ; (after = X) in line %d!");
+            } else if (Is(L";")) {
+                Constant(0, L"0");
+            } else {
+                LogMessage(L"Error! ScriptError globalVar int <%s> Missing ; in line %d!", C->Text, Line);
+            }
+        } else if (Is(L"float") || Is(L"bool")) {
+            const bool isFloat = Is(L"float");
+            C->FunctionId = isFloat ? 151 : 152;
+            C->OperandCount = 1;
+            NameIntoText();
+            Read();
+            if (Is(L"=")) {
+                C->ValueCount = Constants();
+            } else if (Is(L";")) {
+                Constant(0, isFloat ? L"0.0000" : L"false");
+            } else {
+                LogMessage(isFloat ? L"Error! ScriptError globalVar float <%s> Missing ; in line %d!"
+                                   : L"Error! ScriptError globalVar (bool) <%s> Missing ; in line %d!",
+                           C->Text, Line);
+            }
+        } else if (Is(L"float3")) {
+            C->FunctionId = 153;
+            C->OperandCount = 1;
+            NameIntoText();
+            Read();
+            if (Is(L"=")) {
+                const int count = Constants();
+                if (count != 3) {
+                    LogMessage(L"Error!! ScriptSystemParser globalVar ESFGV_InitFloat3 wrong variable Number: %d line: %d <%s>", count,
+                               Line, S->ScriptPath);
+                    for (int slot = count; slot < 3; slot++) {
+                        Constant(slot, L"0.0000");
+                    }
+                }
+            } else if (Is(L";")) {
+                for (int slot = 0; slot < 3; slot++) {
+                    Constant(slot, L"0.0000");
+                }
+            } else {
+                LogMessage(L"Error! ScriptError globalVar (float3) <%s> Missing ; in line %d!", C->Text, Line);
+            }
+        } else if (Is(L"str")) {
+            C->FunctionId = 154;
+            C->OperandCount = 1;
+            NameIntoText();
+            C->OperandType[0] = ESVT_STR;
+            Read();
+            if (Is(L"=")) {
+                Read();
+                C->OperandIndex[0] = S->StringStack.SetStringByName(C->Text, Token);
+                Read();                            // the ";", not checked
+            } else if (Is(L";")) {
+                C->OperandIndex[0] = S->StringStack.SetStringByName(C->Text, L"NA");
+            } else {
+                LogMessage(L"Error! ScriptError globalVar <%s> Missing ; in line %d!", C->Text, Line);
+            }
+        } else if (Is(L"CheckExist") || Is(L"CopyToLocal")) {
+            const bool check = Is(L"CheckExist");
+            C->FunctionId = check ? 156 : 158;
+            C->OperandCount = 1;
+            NameIntoText();
+            Read();
+            Bind(0);
+            EndOrLog(check ? L"Error! ScriptError globalVar CheckExist <%s> Missing ; in line %d!"
+                           : L"Error! ScriptError CopyToLocal <%s> Missing ; in line %d!");
+        } else if (Is(L"CheckExistEx")) {
+            C->FunctionId = 159;
+            C->OperandCount = 2;
+            Read();
+            Bind(0);
+            NameIntoText();
+            Read();
+            Bind(1);
+            EndOrLog(L"Error! ScriptError globalVar CheckExist <%s> Missing ; in line %d!");
+        } else if (Is(L"DeleteGlobalVar")) {
+            C->FunctionId = 157;
+            C->OperandCount = 1;
+            NameIntoText();
+            EndOrLog(L"Error! ScriptError DeleteGlobalVar <%s> Missing ; in line %d!");
+        } else {
+            C->FunctionId = 155;
+            C->OperandCount = 4;
+            SetText(Token);
+            Read();
+            if (Is(L"=")) {
+                C->ValueCount = Constants();
+            } else {
+                LogMessage(L"Error! ScriptError <%s> ESC_GlobalVar not = in line %d!", S->ScriptPath, Line);
+            }
         }
     }
 
