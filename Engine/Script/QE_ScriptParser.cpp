@@ -904,12 +904,15 @@ int32_t CScriptSystem::LoadScriptFromFile(const wChar* path)
     }
     uint8_t head[3] = {};
     const bool compiled = file.ReadBytes(head, 3) && head[0] == 'b' && head[1] == 'i' && head[2] == 'n';
-    file.CloseFile();
     if (compiled) {
-        // Stand-in: the compiled form's reader comes with the compiled-script writer.
-        LogMessage(L"Error! LoadScriptFromFile <%s> compiled scripts are not read yet", ScriptPath);
-        return 0;
+        file.Seek(0, 2);
+        const int64_t size = file.Tell();
+        file.Seek(0, 0);
+        const bool read = size > 0 && ReadCompiledScript(this, &file, size);
+        file.CloseFile();
+        return read ? 0 : 1;
     }
+    file.CloseFile();
     if (file.OpenFile(path, L"r") != 0) {
         LogMessage(L"Error! LoadScriptFromFile <%s>", path);
         return 1;

@@ -500,5 +500,12 @@ struct ScriptTimer {
     CScriptPointer OnCancelScript;
 };
 
+// Compiled scripts ("bin" and three version digits, the records, the five stacks). The
+// reader takes a file open in "rb" at its start of size bytes: false, with an "Error!"
+// line and the script left empty, for a cut or damaged file. The writer reports arrays,
+// which the form does not hold; false when the file cannot be written.
+bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size);
+bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path);
+
 // The force-feedback statement handed to the force-feedback object (operands from slot 1).
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line);
