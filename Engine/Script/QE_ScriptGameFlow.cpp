@@ -3,6 +3,7 @@
 // the game's settings, the campaign key, files, weather queries and level paths.
 
 #include "QE_ScriptGameParts.h"
+#include "QE_ScriptHUDMessages.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -242,6 +243,77 @@ void GetPathNearPoint(CScriptSystem* s, ScriptCommand* c, int32_t line)
     s->Float3Stack.Set_variable(c->OperandIndex[2], best);
 }
 
+// "CreateHUDMessage": a message of a kind, or the removal of one, of a kind or of all.
+void HUDMessage(CScriptSystem* s, ScriptCommand* c, int32_t line)
+{
+    static const wChar* const Kinds[] = { L"Default", L"Tutorial", L"CSF", L"Collectables" };
+    const wChar* word = s->ReadString(c, 0);
+    int32_t kind = 0;
+    if (!word) {
+        LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage, var0 of wrong type, %d (%s)", line, s->ScriptPath);
+    } else if (wcscmp(word, L"Delete") == 0) {
+        const wChar* text = s->ReadString(c, 1);
+        if (!text) {
+            LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage, var1 of wrong type, %d (%s)", line, s->ScriptPath);
+            return;
+        }
+        RemoveHUDMessageByText(text);
+        return;
+    } else if (wcscmp(word, L"DeleteAll") == 0) {
+        ClearHUDMessages();
+        return;
+    } else if (wcscmp(word, L"DeleteAllSort") == 0) {
+        const wChar* which = s->ReadString(c, 1);
+        if (!which) {
+            LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage T, var1 of wrong type, %d (%s)", line, s->ScriptPath);
+            return;
+        }
+        int32_t removed = -1;
+        for (int32_t k = 0; k < 3; k++) {
+            removed = removed < 0 && wcscmp(which, Kinds[k]) == 0 ? k : removed;
+        }
+        if (removed < 0) {
+            LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage C3, var1 wrong type <%s> of wrong type, %d (%s)", which, line,
+                       s->ScriptPath);
+            removed = 0;
+        }
+        RemoveHUDMessagesOfKind(removed);
+        return;
+    } else {
+        kind = -1;
+        for (int32_t k = 0; k < 4; k++) {
+            kind = kind < 0 && wcscmp(word, Kinds[k]) == 0 ? k : kind;
+        }
+        if (kind < 0) {
+            LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage, formating of type <%s> not implmented, %d (%s)", word, line,
+                       s->ScriptPath);
+            kind = 0;
+        }
+    }
+    float seconds = 0.0f;
+    if (c->OperandType[1] == ESVT_FLOAT) {
+        seconds = s->FloatStack.Get_variable(c->OperandIndex[1]);
+    } else {
+        LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage, var1 of wrong type, %d (%s)", line, s->ScriptPath);
+    }
+    const wChar* text = s->ReadString(c, 2);
+    if (!text) {
+        LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage, var2 of wrong type, %d (%s)", line, s->ScriptPath);
+        text = L"";
+    }
+    uint8_t flag = 0;
+    if (c->ValueCount >= 4) {
+        if (c->OperandType[3] == ESVT_INT) {
+            flag = s->IntStack.Get_variable(c->OperandIndex[3]) != 0 ? 1 : 0;
+        } else {
+            LogMessage(L"Error! ScriptError: ESC_Game ESFG_HUDMessage, var3 of wrong type, %d (%s)", line, s->ScriptPath);
+        }
+    }
+    wChar copy[HUD_MESSAGE_TEXT];
+    copywchar(text, copy);
+    AddHUDMessage(kind, seconds, copy, flag);
+}
+
 // "StartHeatwave", "StartColdFront": three numbers checked, nothing changed.
 void CheckThreeNumbers(CScriptSystem* s, ScriptCommand* c, int32_t line)
 {
@@ -262,6 +334,7 @@ bool RunScriptGameFlowFunction(CScriptSystem* s, ScriptCommand* c, int32_t line)
     int32_t value = 0;
     switch (c->FunctionId) {
     case 686: case 687: Notification(s, c, line); return true;
+    case 675: HUDMessage(s, c, line); return true;
     case 605:                                  // ShowAllPanels
         if (IntOperand(s, c, 0, L"ShowAllPanels", line, &value) && hooks.ShowAllPanels) {
             hooks.ShowAllPanels(value);

@@ -27,7 +27,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
     { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },    { L"encounter", 71 },
     { L"aiboT", 79 },        { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
-    { L"gameplayVariable", 98 }, { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
+    { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
     { L"video", 76 },        { L"structure", 21 },    { L"globalobject", 33 },  { L"planet", 22 },
     { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
     { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
@@ -420,6 +420,8 @@ private:
             Game();
         } else if (Is(L"globalVar")) {
             GlobalVar();
+        } else if (Is(L"gameplayVariable")) {
+            GameplayVariable();
         } else if (Is(L"guard") || Is(L"fish")) {
             // kept as an empty record; the words after it are read as statements
         } else if (Is(L"factdialogue")) {
@@ -848,6 +850,26 @@ private:
                 LogMessage(L"Error! ScriptError <%s> ESC_GlobalVar not = in line %d!", S->ScriptPath, Line);
             }
         }
+    }
+
+    // "gameplayVariable" Object operands ";": the one object is "Halvery".
+    void GameplayVariable()
+    {
+        C->Code = 98;
+        Read();
+        C->FunctionId = Is(L"Halvery") ? 11300 : UNKNOWN_FUNCTION;
+        if (C->FunctionId == UNKNOWN_FUNCTION) {
+            LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectGameplayVariableFunction <%s> in line %d in script <%s>!", Token,
+                       Line, S->ScriptPath);
+        }
+        int count = 0;
+        while (Read() && !Is(L";")) {
+            if (count < SCRIPT_OPERANDS) {
+                Bind(count);
+            }
+            count++;
+        }
+        C->ValueCount = count;
     }
 
     void Game()

@@ -13,6 +13,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Path.h"
 #include "Morvane_World.h"
+#include "QE_ScriptHUDMessages.h"
 #include "TestFiles.h"
 
 #include <memory>
@@ -592,4 +593,76 @@ TEST_F(ScriptGame, TheSampleMapsScriptsReadTheTown)
     ASSERT_GE(food, 0);
     EXPECT_FLOAT_EQ(g.Float.Entries[food].Value, 6.0f);
     ClearGlobalScriptVariables();
+}
+
+// The HUD messages of the scripts: kinds by word, a fourth operand only when given, removal
+// by text (the first of two), by kind and of all; the list grows past its first 150.
+TEST_F(ScriptGame, HUDMessagesAreAddedAndRemoved)
+{
+    ClearHUDMessages();
+    CScriptSystem* s = Run("float t = 5.0 ;\nint one = 1 ;\n"
+                           "game CreateHUDMessage Tutorial t Read_the_map one ;\n"
+                           "game CreateHUDMessage Default t Hello ;\n"
+                           "game CreateHUDMessage Banner t Hello ;\n"          // 4: an unknown kind is kind 0
+                           "game CreateHUDMessage CSF t Hello ;\n"
+                           "game CreateHUDMessage Tutorial 5 Late ;\n");        // 6: an int time is refused, 0 used
+    ASSERT_NE(s, nullptr);
+    CContainer<QE_HUDHint>& list = GetHUDMessageList().Entries;
+    ASSERT_EQ(list.ElementNum(), 5u);
+    const int32_t kinds[] = { 1, 0, 0, 2, 1 };
+    for (uint32_t i = 0; i < 5; i++) {
+        EXPECT_EQ(list[i]->Kind, kinds[i]) << i;
+    }
+    EXPECT_EQ(list[0]->Flag, 1);
+    EXPECT_FLOAT_EQ(list[0]->RemainingTime, 5.0f);
+    EXPECT_FLOAT_EQ(list[0]->StartTime, 5.0f);
+    EXPECT_EQ(list[1]->Flag, 0);
+    EXPECT_FLOAT_EQ(list[4]->RemainingTime, 0.0f);
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_HUDMessage, formating of type <Banner> not implmented, 4 (Game.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_HUDMessage, var1 of wrong type, 6 (Game.sal)"));
+    StopAndReleaseAllScript();
+
+    Run("game CreateHUDMessage Delete Hello ;\ngame CreateHUDMessage DeleteAllSort Tutorial ;\n");
+    // The second Hello (Banner's) and CSF are left; the kind's removal moved the last into
+    // the first slot.
+    ASSERT_EQ(list.ElementNum(), 2u);
+    EXPECT_EQ(list[0]->Kind, 2);
+    EXPECT_EQ(list[1]->Kind, 0);
+    StopAndReleaseAllScript();
+
+    for (int i = 0; i < 149; i++) {
+        AddHUDMessage(3, 1.0f, L"Found", 0);
+    }
+    ASSERT_EQ(list.ElementNum(), 151u);
+    EXPECT_EQ(list.Capacity, 300u);
+    RemoveFirstHUDMessage();
+    EXPECT_EQ(list[0]->Kind, 0);
+    EXPECT_EQ(list.ElementNum(), 150u);
+    Run("game CreateHUDMessage DeleteAll ;\n");
+    EXPECT_EQ(list.ElementNum(), 0u);
+}
+
+// The gameplay-variable object: one object, five values kept between scripts; the first is
+// reset when a game is loaded.
+TEST_F(ScriptGame, GameplayVariablesOutliveTheirScripts)
+{
+    Run("gameplayVariable Halvery Set Visited 5 ;\ngameplayVariable Halvery Set VisitedQuillmere 2 ;\n"
+        "gameplayVariable Halvery Set visitedEarth 1 ;\ngameplayVariable Halvery Set VisitedEarth 1.5 ;\n"
+        "gameplayVariable Halvery Fly Visited 1 ;\n");
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_GameplayVariable ENGPVAR_Halvery var1 not recognized <visitedEarth> (2) (Game.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_GameplayVariable ENGPVAR_Halvery Set VisitedEarth var2 is wrong type (3) (Game.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_GameplayVariable ENGPVAR_Halvery var0 not recognized <Fly> (4) (Game.sal)"));
+    StopAndReleaseAllScript();
+    CScriptSystem* s = Run("int v = -1 ;\nint q = -1 ;\nint e = -1 ;\ngameplayVariable Halvery Get Visited v ;\n"
+                           "gameplayVariable Somebody Get Visited e ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Int(s, L"v"), 5);
+    EXPECT_EQ(Int(s, L"e"), -1);
+    EXPECT_TRUE(Logged("Error! ScriptError: wrong ProcessScriptObjectGameplayVariableFunction <Somebody> in line 4 in script <Game.sal>!"));
+    StopAndReleaseAllScript();
+    ResetGameplayVariablesForLoad();
+    s = Run("int v = -1 ;\nint q = -1 ;\ngameplayVariable Halvery Get Visited v ;\ngameplayVariable Halvery Get VisitedQuillmere q ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Int(s, L"v"), 5);
+    EXPECT_EQ(Int(s, L"q"), 0);
 }
