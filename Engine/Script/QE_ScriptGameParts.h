@@ -8,6 +8,10 @@
 bool RunScriptGameCityFunction(CScriptSystem* script, ScriptCommand* command, int32_t line);   // villagers, buildings, stock, trade, base tables
 bool RunScriptGameFlowFunction(CScriptSystem* script, ScriptCommand* command, int32_t line);   // interface switches, notifications, game flow, calendar
 
+// The named functions of the "math" statement (maths, random numbers, vectors, base-table
+// fields); false for an id that is none of them.
+bool RunScriptMathFunction(CScriptSystem* script, ScriptCommand* command, int32_t line);
+
 // "Error! ScriptError: ESC_Game ESFG_<name> var<slot> wrong type or not init (line) (path)"
 void LogScriptGameTypeError(const CScriptSystem* script, const wChar* function, int32_t slot, int32_t line);
 // The shorter " var<slot> is wrong type" wording of the query functions.

@@ -100,6 +100,16 @@ const KeywordCode GameFunctions[] = {
     { L"StartColdFront", 731 }, { L"StartTornado", 732 }, { L"GetClimate", 733 }, { L"GetIsCampaign", 734 },
 };
 
+// The named functions of the "math" statement.
+const KeywordCode MathFunctions[] = {
+    { L"base", 43 },       { L"Abs", 121 },       { L"Pow", 122 },         { L"Acos", 123 },     { L"Asin", 124 },
+    { L"Atan", 125 },      { L"Ceil", 126 },      { L"Cos", 127 },         { L"Floor", 128 },    { L"Log", 129 },
+    { L"Log10", 130 },     { L"Sin", 131 },       { L"Sqrt", 132 },        { L"Tan", 133 },      { L"Rnd", 134 },
+    { L"RndSign", 135 },   { L"Lerp", 136 },      { L"Distance", 137 },    { L"Normalize", 138 }, { L"RndPos", 139 },
+    { L"Cross", 140 },     { L"Dot", 141 },       { L"Float3GetX", 142 },  { L"Float3GetY", 143 }, { L"Float3GetZ", 144 },
+    { L"FloatToFloat3", 145 }, { L"IntersectLineSphere", 146 },
+};
+
 uint16_t Lookup(const KeywordCode* table, size_t count, const wChar* name)
 {
     for (size_t i = 0; i < count; i++) {
@@ -659,6 +669,13 @@ private:
             C->FunctionId = 120;
         } else if (Is(L"=")) {
             Read();
+            const uint16_t named = Lookup(MathFunctions, Token);
+            if (named != UNKNOWN_FUNCTION) {
+                // "math R = F A1 A2 ... ;": the inputs from slot 1 up to the ";".
+                C->FunctionId = named;
+                C->ValueCount = 1 + RunFrom(1);
+                return;
+            }
             C->FunctionId = 120;
             Bind(1);
             Read();
