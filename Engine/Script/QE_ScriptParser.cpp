@@ -35,7 +35,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
     { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
-    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 },
+    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 },
 };
 
 // Statements whose operands all run from slot 0 to ";".
@@ -432,6 +432,8 @@ private:
             GlobalVar();
         } else if (Is(L"gameplayVariable")) {
             GameplayVariable();
+        } else if (Is(L"array")) {
+            Array();
         } else if (Is(L"guard") || Is(L"fish")) {
             // kept as an empty record; the words after it are read as statements
         } else if (Is(L"factdialogue")) {
@@ -866,6 +868,32 @@ private:
             } else {
                 LogMessage(L"Error! ScriptError <%s> ESC_GlobalVar not = in line %d!", S->ScriptPath, Line);
             }
+        }
+    }
+
+    // "array" Function Name operands ";": the operands from slot 0.
+    void Array()
+    {
+        static const KeywordCode Functions[] = {
+            { L"int", 10000 },          { L"float", 10001 },         { L"float3", 10002 },      { L"str", 10003 },
+            { L"Get", 10004 },          { L"Add", 10005 },           { L"Insert", 10006 },      { L"Remove", 10007 },
+            { L"RemoveAll", 10008 },    { L"RemoveLast", 10009 },    { L"RemoveFirst", 10010 }, { L"Exchange", 10011 },
+            { L"Sort", 10012 },         { L"GetElementNum", 10013 }, { L"AddObjectSTR", 10014 }, { L"AddObjectINT", 10015 },
+            { L"AddObjectFLOAT3", 10016 }, { L"RemoveVal", 10017 },  { L"IsInArray", 10018 },   { L"AddObjectFLOAT", 10019 },
+        };
+        C->Code = 64;
+        Read();
+        C->FunctionId = Lookup(Functions, Token);
+        if (C->FunctionId == UNKNOWN_FUNCTION) {
+            LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectArrayFunction <%s> in line %d in script <%s>!", Token, Line,
+                       S->ScriptPath);
+        }
+        Read();
+        SetText(Token);
+        const int count = RunFrom(0);
+        C->ValueCount = count;
+        if (C->FunctionId == 10005) {
+            C->OperandCount = (uint8_t)(count < SCRIPT_OPERANDS - 1 ? count : SCRIPT_OPERANDS - 1);   // Add: up to 15 values
         }
     }
 
