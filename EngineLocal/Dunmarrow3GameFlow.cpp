@@ -2,6 +2,7 @@
 #include "QDL2_ScriptTextTags.h"
 #include "GameSpeedPanel.h"
 #include "Dunmarrow3GameFlow.h"
+#include "QE_ScriptHUDMessages.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
@@ -224,6 +225,8 @@ void LoadSaveOrNewGame()
     // 3: the game's per-game lists and the per-game parts of the player.
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
+    RemoveFirstHUDMessage();                   // the scripts' HUD messages lose their first
+    ResetGameplayVariablesForLoad();
     for (auto& list : game.NotificationLists) {
         ClearBorrowed(list);
     }

@@ -494,3 +494,8 @@ void ReleaseCursorAssembly() {}                // no cursor model yet
 void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet
 void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
+
+void SetTownHallBell(bool on, float seconds)
+{
+    LogMessage(L"SetTownHallBell %d %0.1f (no bell yet)", on ? 1 : 0, (double)seconds);
+}

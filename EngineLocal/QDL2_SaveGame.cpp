@@ -556,6 +556,37 @@ static bool ReadScriptList(SaveReader& in, CContainer<T>& list, int valueSize)
     return true;
 }
 
+// The scripts' global variables travel through the saved lists: before writing, each used
+// global joins its list (its value replacing a listed one of the same name); after a load,
+// what the lists restored is set in the global store, over what InitGlobalVar.sal gave.
+template <typename T, typename V>
+static void TakeScriptGlobals(CContainer<T>& list, const CScriptVariableStack<V>& store)
+{
+    for (int32_t i = 0; i < store.HighWater && i < store.Capacity; i++) {
+        const CScriptVariable<V>& entry = store.Entries[i];
+        if (!entry.Used) {
+            continue;
+        }
+        T* target = nullptr;
+        for (uint32_t j = 0; j < list.ElementNum() && !target; j++) {
+            target = wcscmp(list[j]->Name, entry.Name) == 0 ? list[j] : nullptr;
+        }
+        if (!target) {
+            target = list.AddNew();
+            copywchar(entry.Name, target->Name);
+        }
+        target->Value = entry.Value;
+    }
+}
+
+template <typename T, typename V>
+static void GiveScriptGlobals(const CContainer<T>& list, CScriptVariableStack<V>& store)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        store.SetVariableByName(list[i]->Name, list[i]->Value);
+    }
+}
+
 // ---------------------------------------------------------------------------------
 // SaveGameToFile
 
@@ -666,6 +697,11 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Float(saved.FireRadius);
     out.Float(saved.FireTimeLeft);
     out.Bytes(&saved.FirePosition, 12);
+    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    TakeScriptGlobals(saved.ScriptInts, globals.Int);
+    TakeScriptGlobals(saved.ScriptFloats, globals.Float);
+    TakeScriptGlobals(saved.ScriptBools, globals.Bool);
+    TakeScriptGlobals(saved.ScriptFloat3s, globals.Float3);
     WriteScriptList(out, saved.ScriptInts, 4);
     WriteScriptList(out, saved.ScriptFloats, 4);
     WriteScriptList(out, saved.ScriptBools, 1);
@@ -1024,6 +1060,11 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
             !ReadScriptList(in, saved.ScriptBools, 1) || !ReadScriptList(in, saved.ScriptFloat3s, 12)) {
             return false;
         }
+        ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+        GiveScriptGlobals(saved.ScriptInts, globals.Int);
+        GiveScriptGlobals(saved.ScriptFloats, globals.Float);
+        GiveScriptGlobals(saved.ScriptBools, globals.Bool);
+        GiveScriptGlobals(saved.ScriptFloat3s, globals.Float3);
     }
     wChar tag[SAVE_LONG_TAG_UNITS + 1];
     if (!in.Tag(tag, SAVE_LONG_TAG_UNITS)) {

@@ -5,6 +5,11 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_AnnualLog.h"
+#include "QDL2_HUDNotifications.h"
+#include "QDL2_SaveGame.h"
+#include "Dunmarrow3Stats.h"
+#include "QDL2_ScreenView.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Assembly.h"
@@ -217,6 +222,27 @@ void CutsceneCameraSwitched(bool on)
     }
 }
 
+// The Game object's side of the city: today's annual-log line, the statistics, a
+// villager taken out, the notices and the current game's settings.
+void ScriptAnnualLog(int32_t kind, const wChar* key, int32_t n1, int32_t n2, int32_t n3)
+{
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, kind, key, n1, n2, n3);
+}
+void ScriptIncrementStat(int32_t index) { IncrementStat(GameGlobal.StatisticsA, index); }
+bool ScriptVillagerLeaves(CMVOrvaneHuman* villager)
+{
+    HumanDiedOrLeave(villager);
+    return true;
+}
+void ScriptNotification(int32_t row) { AddHUDNotification(row, 0, 0); }
+int32_t ScriptGameMode() { return GameGlobal.NewGameMode; }
+int32_t ScriptGameSetting(int32_t which)
+{
+    const GameStartSettings& chosen = GameGlobal.StartSettings;
+    return which == 0 ? chosen.Difficulty : (which == 1 ? chosen.EventsLevel : chosen.DisastersLevel);
+}
+
 }   // namespace
 
 void InstallScriptServiceHooks()
@@ -232,4 +258,24 @@ void InstallScriptServiceHooks()
     hooks.CameraRequests = GameGlobal.ScriptCameraRequests;
     hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
     hooks.GameFlowState = &GameGlobal.GameFlowState;
+    hooks.CityPlayer = &GameGlobal.Player;
+    hooks.Villagers = &GameGlobal.Villagers.Humans;
+    hooks.Buildings = &GameGlobal.Buildings;
+    hooks.Calendar = &GameGlobal.GameCalendar;
+    hooks.GameStatus = &GameGlobal.GameStatus;
+    hooks.SavingEnabled = &GameGlobal.AutosaveAllowed;
+    hooks.SaveName = GameGlobal.SaveName;
+    hooks.RequestAutosave = RequestScriptAutosave;
+    hooks.AddNotification = ScriptNotification;
+    hooks.GameSetting = ScriptGameSetting;
+    hooks.GameMode = ScriptGameMode;
+    hooks.AddAnnualLog = ScriptAnnualLog;
+    hooks.IncrementStat = ScriptIncrementStat;
+    hooks.VillagerLeaves = ScriptVillagerLeaves;
+    hooks.SetTownHallBell = SetTownHallBell;
+    hooks.GameOverMessage = GetScriptGameSwitches().GameOverMessage;
+    hooks.DialogActive = &GetScriptGameSwitches().DialogActive;
+    hooks.SkipRender = &GameGlobal.SkipRender;
+    hooks.SetGameStatus = SetGameStatus;
+    hooks.ShowAllPanels = [](int32_t show) { GameGlobal.ScreenView.ShowAllPanels(show); };
 }

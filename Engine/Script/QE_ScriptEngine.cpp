@@ -3,6 +3,7 @@
 // tutorial, object references) run here; object classes go to their executors.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptGameParts.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -1232,14 +1233,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* c,
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GlobalVar(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Array(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_Level(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
@@ -1268,10 +1261,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Path(ScriptCommand* c, int32
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GameplayVariable(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Events(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
@@ -1297,14 +1286,17 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Building(ScriptCommand* c, i
 ================
 CScriptSystem::UpdateScriptSystemEngine_ESC_Math
 
-The arithmetic of the Math class that exists so far: R = A op B with + - * / mod div, and
-R ++ / R --. Integer results are cut toward zero; a division by zero gives 0 and a line.
+The operator function: R = A op B with + - * / mod div, and R ++ / R --; the named
+functions are in their own file. Integer results are cut toward zero; a division by zero gives 0 and a line.
 ================
 */
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32_t line)
 {
     if (c->FunctionId != 120) {
-        return UpdateScriptSystemEngine_ClassStandIn(c, line);
+        if (!RunScriptMathFunction(this, c, line)) {
+            LogMessage(L"Error! ScriptError: math ESF_Operand! <%s> line:%d function: %d", ScriptPath, line, (int)c->FunctionId);
+        }
+        return line;
     }
     const wChar* op = c->Text;
     const bool integer = c->OperandType[0] == ESVT_INT;

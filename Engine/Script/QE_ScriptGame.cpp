@@ -1,9 +1,9 @@
-// The Game object's functions that exist so far (the script timers, level requests, the
-// buttons' click scripts and the camera shakes) and the force-feedback statement's
-// hand-over. The rest of the Game object comes with the script object bindings: its
-// functions are reported.
+// The Game object's executor: the script timers, level requests, the buttons' click
+// scripts and the camera shakes here, the city and the game flow in their own files; and
+// the force-feedback statement's hand-over.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptGameParts.h"
 #include "QE_EngineGlobal.h"
 #include "QE_CameraMath.h"
 #include "QE_ForceFeedback.h"
@@ -191,14 +191,32 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
         }
         return line;
     }
-    // Stand-in: the Game object's autosave command comes with the script object bindings;
-    // its case goes here and calls RequestScriptAutosave (EngineLocal/QDL2_SaveGame), which
-    // asks for the save "Autosave" or logs "Autosave rejected!" when scripts forbade it.
-    // Until then a script's autosave is reported by the line below.
+    // Accepted and parsed, and nothing to do in this game.
+    case 651: case 658: case 659: case 660: case 661: case 662: case 663: case 664: case 674: case 703: case 707:
+        return line;
     default:
+        if (RunScriptGameCityFunction(this, c, line) || RunScriptGameFlowFunction(this, c, line)) {
+            return line;
+        }
         LogMessage(L"Error! ScriptError <%s>: Game Function not exist! (%d) LineNo:%d", ScriptPath, (int)c->FunctionId, line);
         return line;
     }
+}
+
+void LogScriptGameTypeError(const CScriptSystem* script, const wChar* function, int32_t slot, int32_t line)
+{
+    LogMessage(L"Error! ScriptError: ESC_Game ESFG_%s var%d wrong type or not init (%d) (%s)", function, slot, line, script->ScriptPath);
+}
+
+void LogScriptGameWrongType(const CScriptSystem* script, const wChar* function, int32_t slot, int32_t line)
+{
+    LogMessage(L"Error! ScriptError: ESC_Game ESFG_%s var%d is wrong type (%d) (%s)", function, slot, line, script->ScriptPath);
+}
+
+ScriptGameSwitches& GetScriptGameSwitches()
+{
+    static ScriptGameSwitches switches;
+    return switches;
 }
 
 namespace {

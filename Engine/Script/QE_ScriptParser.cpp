@@ -27,7 +27,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
     { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },    { L"encounter", 71 },
     { L"aiboT", 79 },        { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
-    { L"gameplayVariable", 98 }, { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
+    { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
     { L"video", 76 },        { L"structure", 21 },    { L"globalobject", 33 },  { L"planet", 22 },
     { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
     { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
@@ -35,7 +35,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
     { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
-    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 }, { L"array", 64 }, { L"globalVar", 63 },
+    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 },
 };
 
 // Statements whose operands all run from slot 0 to ";".
@@ -57,12 +57,57 @@ const KeywordCode SharedFunctions[] = {
     { L"ShowNotification", 892 },
 };
 
-// The Game object's functions that exist so far (the timers, the button click scripts).
+// The Game object's name table: every function a "game" statement may name.
 const KeywordCode GameFunctions[] = {
-    { L"AddTimer", 613 }, { L"DeleteTimer", 213 }, { L"CancelTimer", 249 }, { L"ShowTimer", 248 },
-    { L"GetTimerExist", 622 }, { L"GetTimerTime", 623 }, { L"SetTimerTime", 624 }, { L"SetButtonClick", 629 },
-    { L"ButtonClick", 649 }, { L"LoadLevel", 656 }, { L"ReleaseLevel", 655 }, { L"AddCameraShake", 638 },
-    { L"StartTornado", 732 },
+    { L"DeleteTimer", 213 }, { L"ShowTimer", 248 }, { L"CancelTimer", 249 }, { L"SaveGame", 307 },
+    { L"GetKeyName", 324 }, { L"GetGlobalEventsActiveNo", 326 }, { L"GetGameStatus", 602 }, { L"SetGameStatus", 603 },
+    { L"CreateHumanSpouse", 604 }, { L"ShowAllPanels", 605 }, { L"ShowPanel", 606 }, { L"ShowPanelEx", 607 },
+    { L"SetControlEnabled", 609 }, { L"AddSocialIssue", 610 }, { L"GetDifficultyLevel", 611 },
+    { L"GetControllerInputMode", 612 }, { L"AddTimer", 613 }, { L"ShowStoryNews", 614 }, { L"GetBuildingsNo", 615 },
+    { L"SetCampaignSort", 616 }, { L"SetDialogActive", 620 }, { L"GetDialogActive", 621 }, { L"GetTimerExist", 622 },
+    { L"GetTimerTime", 623 }, { L"SetTimerTime", 624 }, { L"GetResourceTradeBan", 625 },
+    { L"SetResourceTradeBan", 626 }, { L"GetFileName", 627 }, { L"SetButtonClick", 629 },
+    { L"SetButtonEnabled", 630 }, { L"SetSavingEnabled", 631 }, { L"PlayChatter", 632 },
+    { L"GetClosestStationInRadius", 633 }, { L"GetGameDate", 634 }, { L"SetAllButtonsEnabled", 635 },
+    { L"GetInGameTime", 636 }, { L"IsFileExist", 637 }, { L"AddCameraShake", 638 }, { L"IsBaseParamExist", 639 },
+    { L"IntToCommaString", 640 }, { L"PlayRedNotification", 641 }, { L"SetGloScript", 642 },
+    { L"GetButtonEnabled", 643 }, { L"SetGameOverMessage", 644 }, { L"PlayCustomMovie", 645 },
+    { L"CreateHumanChild", 646 }, { L"GetCursorMode", 648 }, { L"ButtonClick", 649 }, { L"GetControllerScheme", 650 },
+    { L"CallShadowplayHighlights", 651 }, { L"IsXBoxOne", 652 }, { L"ReleaseSector", 653 }, { L"LoadSector", 654 },
+    { L"ReleaseLevel", 655 }, { L"LoadLevel", 656 }, { L"LoadMovie", 658 }, { L"PlayMovie", 659 },
+    { L"StopMovie", 660 }, { L"ReleaseMovie", 661 }, { L"GoToFrameMovie", 662 }, { L"SetMovieOnTexture", 663 },
+    { L"ReleaseMovieFromTexture", 664 }, { L"SetInstantCloud", 665 }, { L"SetCutSceneCloud", 666 },
+    { L"CreateHuman", 667 }, { L"SetSystem", 668 }, { L"LoadBranchingDialogue", 669 }, { L"BranchingDialogue", 670 },
+    { L"RefreshBranchingDialogue", 671 }, { L"GetPanelOpenedBefore", 672 }, { L"ResetClickedPanelsList", 673 },
+    { L"GetPointGroups", 674 }, { L"CreateHUDMessage", 675 }, { L"SetSkipable", 676 }, { L"GetPathNearPoint", 677 },
+    { L"GetPathPoint", 678 }, { L"GetGlobalLevelKeyName", 679 }, { L"Autosave", 680 }, { L"GetInputMethod", 681 },
+    { L"SetEnvironmentCloudEnabled", 682 }, { L"SetSpeedTunnelEnabled", 683 }, { L"SetResourceTradeFee", 684 },
+    { L"GetResourceTradeFee", 685 }, { L"AddNotification", 686 }, { L"RemoveNotification", 687 },
+    { L"RemoveAllVfx", 688 }, { L"SkipRender", 689 }, { L"PressAction", 690 }, { L"SetPlayerWaypoint", 691 },
+    { L"ResetCombatMode", 692 }, { L"GetPlayingTime", 693 }, { L"SetCanPlayChatter", 694 },
+    { L"GetSavingEnabled", 695 }, { L"GetResourceNo", 696 }, { L"AddResource", 697 }, { L"PssAwayHuman", 698 },
+    { L"GetHumanNo", 699 }, { L"GetSocialIssue", 700 }, { L"StartFireOnHousesInRadius", 701 },
+    { L"StopFireOnHousesInRadius", 702 }, { L"StopFireOnAllHouses", 703 }, { L"GetHouseNearTownHallPosition", 704 },
+    { L"StartFireOnBuildingInRadius", 705 }, { L"StopFireOnBuildingInRadius", 706 },
+    { L"StopFireOnAllBuildings", 707 }, { L"SetActiveFire", 708 }, { L"SetFireDuration", 709 },
+    { L"StopActiveFire", 710 }, { L"GetFirePosition", 711 }, { L"GetFireRadius", 712 }, { L"GetWellInRadius", 713 },
+    { L"GetGameDificulty", 714 }, { L"GetGameEventsFrequency", 715 }, { L"GetTemperature", 716 },
+    { L"IsRaining", 717 }, { L"PlayTownHallBell", 718 }, { L"StopTownHallBell", 719 },
+    { L"HappinessOnHouseInRadius", 720 }, { L"DestroyHouseInRadius", 721 }, { L"BurnHouseInRadius", 722 },
+    { L"GetGameDisaster", 723 }, { L"SetAnimalAttackRandomField", 724 }, { L"SetPestAttackRandomField", 725 },
+    { L"SetLocustsAttackRandomField", 726 }, { L"SetPestAttackRandomOrchard", 727 },
+    { L"SetBeesAttackRandomOrchard", 728 }, { L"SetPestAttackRandomRanch", 729 }, { L"StartHeatwave", 730 },
+    { L"StartColdFront", 731 }, { L"StartTornado", 732 }, { L"GetClimate", 733 }, { L"GetIsCampaign", 734 },
+};
+
+// The named functions of the "math" statement.
+const KeywordCode MathFunctions[] = {
+    { L"base", 43 },       { L"Abs", 121 },       { L"Pow", 122 },         { L"Acos", 123 },     { L"Asin", 124 },
+    { L"Atan", 125 },      { L"Ceil", 126 },      { L"Cos", 127 },         { L"Floor", 128 },    { L"Log", 129 },
+    { L"Log10", 130 },     { L"Sin", 131 },       { L"Sqrt", 132 },        { L"Tan", 133 },      { L"Rnd", 134 },
+    { L"RndSign", 135 },   { L"Lerp", 136 },      { L"Distance", 137 },    { L"Normalize", 138 }, { L"RndPos", 139 },
+    { L"Cross", 140 },     { L"Dot", 141 },       { L"Float3GetX", 142 },  { L"Float3GetY", 143 }, { L"Float3GetZ", 144 },
+    { L"FloatToFloat3", 145 }, { L"IntersectLineSphere", 146 },
 };
 
 uint16_t Lookup(const KeywordCode* table, size_t count, const wChar* name)
@@ -383,6 +428,12 @@ private:
             C->ValueCount = RunFrom(0);
         } else if (Is(L"game")) {
             Game();
+        } else if (Is(L"globalVar")) {
+            GlobalVar();
+        } else if (Is(L"gameplayVariable")) {
+            GameplayVariable();
+        } else if (Is(L"array")) {
+            Array();
         } else if (Is(L"guard") || Is(L"fish")) {
             // kept as an empty record; the words after it are read as statements
         } else if (Is(L"factdialogue")) {
@@ -620,6 +671,13 @@ private:
             C->FunctionId = 120;
         } else if (Is(L"=")) {
             Read();
+            const uint16_t named = Lookup(MathFunctions, Token);
+            if (named != UNKNOWN_FUNCTION) {
+                // "math R = F A1 A2 ... ;": the inputs from slot 1 up to the ";".
+                C->FunctionId = named;
+                C->ValueCount = 1 + RunFrom(1);
+                return;
+            }
             C->FunctionId = 120;
             Bind(1);
             Read();
@@ -672,6 +730,191 @@ private:
         if (n == 0) {
             LogMessage(messageB, Line, S->ScriptPath);
         }
+    }
+
+    // A token kept as written: a string constant typed ESVT_STR into the slot.
+    void Constant(int slot, const wChar* text)
+    {
+        if (slot >= SCRIPT_OPERANDS) {
+            return;
+        }
+        const int32_t found = S->StringStack.FindUsed(text);
+        C->OperandType[slot] = ESVT_STR;
+        C->OperandIndex[slot] = found >= 0 ? found : S->StringStack.Set_variable_name(text, text);
+    }
+    // Tokens up to ";" as constants from slot 0; their number.
+    int Constants()
+    {
+        int slot = 0;
+        while (Read() && !Is(L";")) {
+            Constant(slot++, Token);
+        }
+        return slot;
+    }
+    void NameIntoText()
+    {
+        Read();
+        SetText(Token);
+    }
+    void EndOrLog(const wChar* message)
+    {
+        Read();
+        if (!Is(L";")) {
+            LogMessage(message, C->Text, Line);
+        }
+    }
+
+    // "globalVar": declarations of the five types, the checks, the deletion, the copy into
+    // a local and the assignment of an existing global. Values stay tokens for the run.
+    void GlobalVar()
+    {
+        C->Code = 63;
+        Read();
+        if (Is(L"int")) {
+            C->FunctionId = 150;
+            C->OperandCount = 6;
+            NameIntoText();
+            Read();
+            if (Is(L"=")) {
+                Read();
+                Constant(0, Token);
+                EndOrLog(L"Error! ScriptError globalVar int <%s> Missing ; (after = X) in line %d!");
+            } else if (Is(L";")) {
+                Constant(0, L"0");
+            } else {
+                LogMessage(L"Error! ScriptError globalVar int <%s> Missing ; in line %d!", C->Text, Line);
+            }
+        } else if (Is(L"float") || Is(L"bool")) {
+            const bool isFloat = Is(L"float");
+            C->FunctionId = isFloat ? 151 : 152;
+            C->OperandCount = 1;
+            NameIntoText();
+            Read();
+            if (Is(L"=")) {
+                C->ValueCount = Constants();
+            } else if (Is(L";")) {
+                Constant(0, isFloat ? L"0.0000" : L"false");
+            } else {
+                LogMessage(isFloat ? L"Error! ScriptError globalVar float <%s> Missing ; in line %d!"
+                                   : L"Error! ScriptError globalVar (bool) <%s> Missing ; in line %d!",
+                           C->Text, Line);
+            }
+        } else if (Is(L"float3")) {
+            C->FunctionId = 153;
+            C->OperandCount = 1;
+            NameIntoText();
+            Read();
+            if (Is(L"=")) {
+                const int count = Constants();
+                if (count != 3) {
+                    LogMessage(L"Error!! ScriptSystemParser globalVar ESFGV_InitFloat3 wrong variable Number: %d line: %d <%s>", count,
+                               Line, S->ScriptPath);
+                    for (int slot = count; slot < 3; slot++) {
+                        Constant(slot, L"0.0000");
+                    }
+                }
+            } else if (Is(L";")) {
+                for (int slot = 0; slot < 3; slot++) {
+                    Constant(slot, L"0.0000");
+                }
+            } else {
+                LogMessage(L"Error! ScriptError globalVar (float3) <%s> Missing ; in line %d!", C->Text, Line);
+            }
+        } else if (Is(L"str")) {
+            C->FunctionId = 154;
+            C->OperandCount = 1;
+            NameIntoText();
+            C->OperandType[0] = ESVT_STR;
+            Read();
+            if (Is(L"=")) {
+                Read();
+                C->OperandIndex[0] = S->StringStack.SetStringByName(C->Text, Token);
+                Read();                            // the ";", not checked
+            } else if (Is(L";")) {
+                C->OperandIndex[0] = S->StringStack.SetStringByName(C->Text, L"NA");
+            } else {
+                LogMessage(L"Error! ScriptError globalVar <%s> Missing ; in line %d!", C->Text, Line);
+            }
+        } else if (Is(L"CheckExist") || Is(L"CopyToLocal")) {
+            const bool check = Is(L"CheckExist");
+            C->FunctionId = check ? 156 : 158;
+            C->OperandCount = 1;
+            NameIntoText();
+            Read();
+            Bind(0);
+            EndOrLog(check ? L"Error! ScriptError globalVar CheckExist <%s> Missing ; in line %d!"
+                           : L"Error! ScriptError CopyToLocal <%s> Missing ; in line %d!");
+        } else if (Is(L"CheckExistEx")) {
+            C->FunctionId = 159;
+            C->OperandCount = 2;
+            Read();
+            Bind(0);
+            NameIntoText();
+            Read();
+            Bind(1);
+            EndOrLog(L"Error! ScriptError globalVar CheckExist <%s> Missing ; in line %d!");
+        } else if (Is(L"DeleteGlobalVar")) {
+            C->FunctionId = 157;
+            C->OperandCount = 1;
+            NameIntoText();
+            EndOrLog(L"Error! ScriptError DeleteGlobalVar <%s> Missing ; in line %d!");
+        } else {
+            C->FunctionId = 155;
+            C->OperandCount = 4;
+            SetText(Token);
+            Read();
+            if (Is(L"=")) {
+                C->ValueCount = Constants();
+            } else {
+                LogMessage(L"Error! ScriptError <%s> ESC_GlobalVar not = in line %d!", S->ScriptPath, Line);
+            }
+        }
+    }
+
+    // "array" Function Name operands ";": the operands from slot 0.
+    void Array()
+    {
+        static const KeywordCode Functions[] = {
+            { L"int", 10000 },          { L"float", 10001 },         { L"float3", 10002 },      { L"str", 10003 },
+            { L"Get", 10004 },          { L"Add", 10005 },           { L"Insert", 10006 },      { L"Remove", 10007 },
+            { L"RemoveAll", 10008 },    { L"RemoveLast", 10009 },    { L"RemoveFirst", 10010 }, { L"Exchange", 10011 },
+            { L"Sort", 10012 },         { L"GetElementNum", 10013 }, { L"AddObjectSTR", 10014 }, { L"AddObjectINT", 10015 },
+            { L"AddObjectFLOAT3", 10016 }, { L"RemoveVal", 10017 },  { L"IsInArray", 10018 },   { L"AddObjectFLOAT", 10019 },
+        };
+        C->Code = 64;
+        Read();
+        C->FunctionId = Lookup(Functions, Token);
+        if (C->FunctionId == UNKNOWN_FUNCTION) {
+            LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectArrayFunction <%s> in line %d in script <%s>!", Token, Line,
+                       S->ScriptPath);
+        }
+        Read();
+        SetText(Token);
+        const int count = RunFrom(0);
+        C->ValueCount = count;
+        if (C->FunctionId == 10005) {
+            C->OperandCount = (uint8_t)(count < SCRIPT_OPERANDS - 1 ? count : SCRIPT_OPERANDS - 1);   // Add: up to 15 values
+        }
+    }
+
+    // "gameplayVariable" Object operands ";": the one object is "Halvery".
+    void GameplayVariable()
+    {
+        C->Code = 98;
+        Read();
+        C->FunctionId = Is(L"Halvery") ? 11300 : UNKNOWN_FUNCTION;
+        if (C->FunctionId == UNKNOWN_FUNCTION) {
+            LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectGameplayVariableFunction <%s> in line %d in script <%s>!", Token,
+                       Line, S->ScriptPath);
+        }
+        int count = 0;
+        while (Read() && !Is(L";")) {
+            if (count < SCRIPT_OPERANDS) {
+                Bind(count);
+            }
+            count++;
+        }
+        C->ValueCount = count;
     }
 
     void Game()
@@ -728,12 +971,15 @@ int32_t CScriptSystem::LoadScriptFromFile(const wChar* path)
     }
     uint8_t head[3] = {};
     const bool compiled = file.ReadBytes(head, 3) && head[0] == 'b' && head[1] == 'i' && head[2] == 'n';
-    file.CloseFile();
     if (compiled) {
-        // Stand-in: the compiled form's reader comes with the compiled-script writer.
-        LogMessage(L"Error! LoadScriptFromFile <%s> compiled scripts are not read yet", ScriptPath);
-        return 0;
+        file.Seek(0, 2);
+        const int64_t size = file.Tell();
+        file.Seek(0, 0);
+        const bool read = size > 0 && ReadCompiledScript(this, &file, size);
+        file.CloseFile();
+        return read ? 0 : 1;
     }
+    file.CloseFile();
     if (file.OpenFile(path, L"r") != 0) {
         LogMessage(L"Error! LoadScriptFromFile <%s>", path);
         return 1;

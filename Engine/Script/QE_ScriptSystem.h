@@ -254,6 +254,7 @@ public:
     int32_t  RunState = 0;                     // 0 not in a run, 1 executing, 2 suspended by a pause
     bool     HeldByPointer = false;
     bool     CanRelease = false;
+    bool     Skippable = false;                // the player may skip this script's cut-scene
 
     CScriptSystem();
     virtual ~CScriptSystem();
@@ -425,7 +426,52 @@ struct ScriptGameHooks {
     const int32_t* GameFlowState = nullptr;
     // The StartTornado command's game side; null outside the game program.
     void (*StartTornado)() = nullptr;
+    // The city and the game the Game object reads and changes; each null outside a game,
+    // where the functions that need it do nothing and write nothing.
+    class CMVOrvanePlayer*                          CityPlayer = nullptr;     // population, stock
+    CContainer<class CMVOrvaneHuman>*               Villagers = nullptr;      // every villager
+    CContainer<class CMVOrvaneProductionBuilding>*  Buildings = nullptr;      // every building
+    struct GameCalendarState*                       Calendar = nullptr;
+    int32_t* GameStatus = nullptr;             // read; 1 while the player's control is off
+    void (*SetGameStatus)(int32_t status) = nullptr;   // status 1 takes the player's control away
+    // 0 hides every open panel and remembers them; another value shows those again.
+    void (*ShowAllPanels)(int32_t show) = nullptr;
+    uint8_t* SavingEnabled = nullptr;          // set whenever a game starts or is loaded
+    const wChar* SaveName = nullptr;           // the save the game update acts on
+    wChar*   GameOverMessage = nullptr;        // SCRIPT_GAME_OVER_MESSAGE_SIZE characters
+    uint8_t* DialogActive = nullptr;
+    uint8_t* SkipRender = nullptr;             // cleared by the game when a game is loaded
+    // The "Autosave" request: asks for the save "Autosave" or logs that saving is off.
+    void (*RequestAutosave)() = nullptr;
+    // A HUD notification of a row of the notifications table (added, or refreshed when listed).
+    void (*AddNotification)(int32_t row) = nullptr;
+    // The game settings of the current game: 0 difficulty, 1 events frequency, 2 disasters.
+    int32_t (*GameSetting)(int32_t which) = nullptr;
+    int32_t (*GameMode)() = nullptr;           // 2 creative: no annual-log lines of departures
+    // An annual-log line dated today: kind, text key and three numbers.
+    void (*AddAnnualLog)(int32_t kind, const wChar* key, int32_t n1, int32_t n2, int32_t n3) = nullptr;
+    void (*IncrementStat)(int32_t index) = nullptr;
+    // A villager dies or leaves the city; false when it cannot be taken out.
+    bool (*VillagerLeaves)(class CMVOrvaneHuman* villager) = nullptr;
+    void (*SetTownHallBell)(bool on, float seconds) = nullptr;
 };
+const int32_t SCRIPT_GAME_OVER_MESSAGE_SIZE = 64;
+
+// What the Game object keeps of its own: switches that only scripts set and read.
+struct ScriptGameSwitches {
+    uint8_t EnvironmentCloudEnabled = 1;
+    uint8_t SpeedTunnelEnabled = 1;
+    uint8_t InstantCloud = 0;
+    int32_t InstantCloudValue = 0;
+    uint8_t CutSceneCloud = 0;
+    int32_t CampaignSort = 0;
+    wChar   CampaignKey[32] = {};
+    int32_t ShowPanelValue = 0;                // stored by "ShowPanel"; nothing reads them here
+    wChar   ShowPanelText[2][64] = {};
+    wChar   GameOverMessage[64] = {};          // shown by the game-over screen
+    uint8_t DialogActive = 0;
+};
+ScriptGameSwitches& GetScriptGameSwitches();
 
 // What the camera statement keeps between statements beside the camera controller.
 const int32_t SCRIPT_CAMERA_NO_MODE = 6;       // no mode recorded / not in a cutscene
@@ -453,6 +499,13 @@ struct ScriptTimer {
     CScriptPointer OnEndScript;
     CScriptPointer OnCancelScript;
 };
+
+// Compiled scripts ("bin" and three version digits, the records, the five stacks). The
+// reader takes a file open in "rb" at its start of size bytes: false, with an "Error!"
+// line and the script left empty, for a cut or damaged file. The writer reports arrays,
+// which the form does not hold; false when the file cannot be written.
+bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size);
+bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path);
 
 // The force-feedback statement handed to the force-feedback object (operands from slot 1).
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line);

@@ -1003,3 +1003,31 @@ TEST_F(SaveGame, TheCameraComesBackAsItWasSaved)
     ApplySavedCamera();
     EXPECT_FLOAT_EQ(-64.0f, GetCameraTargetX(&camera));
 }
+
+// The scripts' global store goes into the save and comes back: "$" names are restored over
+// what the start script gave them, other names and the strings are not.
+TEST_F(SaveGame, TheScriptsGlobalVariablesComeBackFromTheSave)
+{
+    MakeRunningGame();
+    ClearGlobalScriptVariables();
+    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    g.Int.SetVariableByName(L"$Harvests", 12);
+    g.Int.SetVariableByName(L"Scratch", 4);
+    g.Float.SetVariableByName(L"$Rate", 0.75f);
+    g.Bool.SetVariableByName(L"$Warned", 1);
+    g.Float3.SetVariableByName(L"$Camp", qeFloat3(1.0f, 2.0f, 3.0f));
+    g.String.SetStringByName(L"$Motto", L"Onward");
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Globals.zrs"));
+
+    ClearGameForLoad();
+    ClearGlobalScriptVariables();
+    g.Int.SetVariableByName(L"$Harvests", 0);       // what the start script gives a loaded game
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Globals.zrs"));
+    EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$Harvests")].Value, 12);
+    EXPECT_LT(g.Int.FindUsed(L"Scratch"), 0);
+    EXPECT_FLOAT_EQ(g.Float.Entries[g.Float.FindUsed(L"$Rate")].Value, 0.75f);
+    EXPECT_EQ(g.Bool.Entries[g.Bool.FindUsed(L"$Warned")].Value, 1);
+    EXPECT_FLOAT_EQ(g.Float3.Entries[g.Float3.FindUsed(L"$Camp")].Value.z, 3.0f);
+    EXPECT_LT(g.String.FindUsed(L"$Motto"), 0);
+    ClearGlobalScriptVariables();
+}

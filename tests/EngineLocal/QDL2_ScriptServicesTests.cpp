@@ -353,3 +353,35 @@ TEST_F(ScriptServices, TheCutsceneCameraTakesTheCameraAndTheHud)
     HudHideRequest = HudShowRequest = 0;
     QEngine->InGame = 0;
 }
+
+// The Game object reaches the game's own records: the script's autosave becomes the game's
+// save request (or is refused while scripts keep saving off), the control switch takes
+// the player's input, and the city's stock and buildings are the game's.
+TEST_F(ScriptServices, TheGameObjectActsOnTheGamesRecords)
+{
+    DeleteFileW(L"TessaryLog.txt");
+    GameGlobal.AutosaveAllowed = 1;
+    GameGlobal.SaveRequest = 0;
+    GameGlobal.SaveName[0] = 0;
+    Run("game Autosave ;\n");
+    EXPECT_EQ(GameGlobal.SaveRequest, 1);
+    EXPECT_EQ(std::wstring(GameGlobal.SaveName), L"Autosave");
+
+    GameGlobal.SaveRequest = 0;
+    Run("game SetSavingEnabled 0 ;\ngame Autosave ;\n");
+    EXPECT_EQ(GameGlobal.AutosaveAllowed, 0);
+    EXPECT_EQ(GameGlobal.SaveRequest, 0);
+    EXPECT_GE(FindLine(ReadLogLines(), "Autosave rejected!"), 0);
+
+    CScriptSystem* s = Run("int st = -1 ;\ngame SetControlEnabled 0 ;\ngame GetGameStatus st ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->IntStack.Get_variable(s->IntStack.FindUsed(L"st")), 1);
+    EXPECT_EQ(GameGlobal.ScreenView.PlayerInputLock, 1);
+    Run("game SetControlEnabled 1 ;\n");
+    EXPECT_EQ(GameGlobal.GameStatus, 0);
+
+    AddBuilding(false)->BuildingState = 8;
+    s = Run("int n = -1 ;\ngame GetBuildingsNo All n ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->IntStack.Get_variable(s->IntStack.FindUsed(L"n")), 1);
+}

@@ -2269,6 +2269,34 @@ const std::vector<MutationReader>& Readers()
                                                 : ::testing::AssertionFailure() << statements << " statements from " << WordCount(b) << " words";
           },
           [] { Script.reset(); } },
+        { "compiled script (.sal)",
+          [] {
+              CScriptSystem parsed;
+              parsed.LoadScriptFromFile(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal");
+              SaveCompiledScriptToFile(&parsed, L"Mutations\\CompiledSeed.sal");
+              return ReadFileBytes(L"Mutations\\CompiledSeed.sal");
+          },
+          [] { Script = std::make_unique<CScriptSystem>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Mutated.sal", b);
+              return Script->LoadScriptFromFile(L"Mutations\\Mutated.sal") == 0;
+          },
+          nullptr,
+          [] {
+              return Script->Commands.ElementNum() == 0 && Script->IntStack.HighWater == 0 && Script->StringStack.HighWater == 0
+                         ? ::testing::AssertionSuccess()
+                         : ::testing::AssertionFailure() << Script->Commands.ElementNum() << " records kept";
+          },
+          [](const std::string& b) {
+              // A mutation of the letters makes a text script, read by the text rule.
+              const bool compiled = b.size() >= 8 && b.compare(0, 3, "bin") == 0;
+              const size_t records = Script->Commands.ElementNum();
+              const size_t most = compiled ? (b.size() - 8) / SCRIPT_COMMAND_FILE_BYTES : WordCount(b);
+              Script->ClearScriptSystem();
+              return records <= most ? ::testing::AssertionSuccess()
+                                     : ::testing::AssertionFailure() << records << " records from " << b.size() << " bytes";
+          },
+          [] { Script.reset(); } },
         { "data map (.mpd)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\MapData.mpd"); },
           [] { DataMapTerrain = std::make_unique<CMorvane_Terrain>(); },
           [](const std::string& b) { return WriteInput(L"Mutations\\MapData.mpd", b) && DataMapTerrain->ReadDataMap(L"Mutations\\MapData.mpd"); },
@@ -2588,6 +2616,7 @@ TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
 TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
 TEST_F(MutationHarness, GameplayRules) { RunReader("gameplay rules (Gameplay.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
+TEST_F(MutationHarness, CompiledScriptFiles) { RunReader("compiled script (.sal)"); }
 TEST_F(MutationHarness, BuildingTemplateFiles) { RunReader("building template (.bld)"); }
 TEST_F(MutationHarness, BridgeTemplateFiles) { RunReader("bridge template (.bri)"); }
 TEST_F(MutationHarness, TerrainDataMaps) { RunReader("data map (.mpd)"); }

@@ -1,0 +1,166 @@
+// Compiled scripts: a parsed script as it lies in memory, its command records and its five
+// variable stacks with every name already bound to an index. The file begins with the
+// letters "bin" and three version digits. The reader takes only what the file holds: every
+// count is checked against the bytes left, and a cut or damaged file leaves the script
+// empty with an "Error!" line.
+
+#include "QE_ScriptSystem.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+
+#include <cstring>
+
+namespace {
+
+const uint8_t COMPILED_HEAD[6] = { 'b', 'i', 'n', '0', '1', '1' };
+
+// The block of M entries of one stack, after its count; false when the file has not got it.
+template <typename Entry>
+bool ReadEntries(QE_FileIO* file, int64_t* left, Entry* entries, uint32_t count)
+{
+    const int64_t bytes = (int64_t)count * (int64_t)sizeof(Entry);
+    if (bytes > *left || (count > 0 && !file->ReadBytes(entries, (int)bytes))) {
+        return false;
+    }
+    *left -= bytes;
+    return true;
+}
+
+bool ReadCount(QE_FileIO* file, int64_t* left, uint32_t* count, uint32_t entrySize)
+{
+    if (*left < 4 || !file->ReadBytes(count, 4)) {
+        return false;
+    }
+    *left -= 4;
+    return (int64_t)*count * entrySize <= *left;
+}
+
+template <typename T>
+bool ReadStack(QE_FileIO* file, int64_t* left, CScriptVariableStack<T>& stack, CScriptSystem* owner)
+{
+    uint32_t count = 0;
+    if (!ReadCount(file, left, &count, (uint32_t)sizeof(CScriptVariable<T>))) {
+        return false;
+    }
+    stack.Init((int32_t)count);
+    stack.Owner = owner;
+    if (!ReadEntries(file, left, stack.Entries, count)) {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; i++) {
+        stack.Entries[i].Name[SCRIPT_VARIABLE_NAME_SIZE - 1] = 0;
+        stack.Entries[i].Used = stack.Entries[i].Used ? 1 : 0;
+    }
+    return true;
+}
+
+bool ReadStringStack(QE_FileIO* file, int64_t* left, CScriptStringStack& stack, CScriptSystem* owner)
+{
+    uint32_t count = 0;
+    if (!ReadCount(file, left, &count, (uint32_t)sizeof(CScriptStringVariable))) {
+        return false;
+    }
+    stack.Init((int32_t)count);
+    stack.Owner = owner;
+    if (!ReadEntries(file, left, stack.Entries, count)) {
+        return false;
+    }
+    for (uint32_t i = 0; i < count; i++) {
+        stack.Entries[i].Name[SCRIPT_VARIABLE_NAME_SIZE - 1] = 0;
+        stack.Entries[i].Value[SCRIPT_STRING_SIZE - 1] = 0;
+        stack.Entries[i].Used = stack.Entries[i].Used ? 1 : 0;
+    }
+    return true;
+}
+
+template <typename T>
+bool WriteStack(QE_FileIO& file, const CScriptVariableStack<T>& stack)
+{
+    const uint32_t count = (uint32_t)(stack.HighWater < stack.Capacity ? stack.HighWater : stack.Capacity);
+    return file.WriteBytes(&count, 4) && (count == 0 || file.WriteBytes(stack.Entries, (int)(count * sizeof(CScriptVariable<T>))));
+}
+
+}   // namespace
+
+/*
+================
+ReadCompiledScript
+
+The file is open in "rb" at its start and holds size bytes. True when the whole script was
+read; false (with an "Error!" line) leaves the script without commands or variables.
+================
+*/
+bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size)
+{
+    int64_t left = size;
+    uint8_t head[6] = {};
+    uint16_t count = 0;
+    bool ok = left >= 8 && file->ReadBytes(head, 6) && file->ReadBytes(&count, 2);
+    left -= 8;
+    ok = ok && (int64_t)count * SCRIPT_COMMAND_FILE_BYTES <= left;
+    for (uint32_t i = 0; ok && i < count; i++) {
+        ScriptCommand* command = new ScriptCommand;
+        if (!command->ReadScriptCommand(file)) {
+            delete command;
+            ok = false;
+            break;
+        }
+        command->Text[63] = 0;                 // a name never runs past its field
+        script->Commands.Add(command);
+        left -= SCRIPT_COMMAND_FILE_BYTES;
+    }
+    ok = ok && ReadStack(file, &left, script->BoolStack, script) && ReadStack(file, &left, script->IntStack, script) &&
+         ReadStack(file, &left, script->FloatStack, script) && ReadStack(file, &left, script->Float3Stack, script) &&
+         ReadStringStack(file, &left, script->StringStack, script);
+    if (!ok) {
+        LogMessage(L"Error! LoadScriptFromFile <%s> compiled script is cut or damaged", script->ScriptPath);
+        script->ClearScriptSystem();
+    }
+    return ok;
+}
+
+/*
+================
+SaveCompiledScriptToFile
+
+Writes the parsed script in its compiled form. The arrays are made only by running array
+statements and are not part of the form: each one that is not empty is reported.
+================
+*/
+bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path)
+{
+    QE_FileIO file;
+    if (!script || file.OpenFile(path, L"wb") != 0) {
+        return false;
+    }
+    const uint32_t records = script->Commands.ElementNum();
+    if (records > 0xFFFF) {
+        LogMessage(L"Error! SaveCompiledScriptToFile <%s> more than 65535 commands (%u)", path, records);
+        file.CloseFile();
+        return false;
+    }
+    const uint16_t count = (uint16_t)records;
+    bool ok = file.WriteBytes(COMPILED_HEAD, 6) && file.WriteBytes(&count, 2);
+    for (uint32_t i = 0; ok && i < records; i++) {
+        ok = file.WriteBytes(script->Commands[i], SCRIPT_COMMAND_FILE_BYTES);
+    }
+    const uint32_t strings = (uint32_t)(script->StringStack.HighWater < script->StringStack.Capacity ? script->StringStack.HighWater
+                                                                                                      : script->StringStack.Capacity);
+    ok = ok && WriteStack(file, script->BoolStack) && WriteStack(file, script->IntStack) && WriteStack(file, script->FloatStack) &&
+         WriteStack(file, script->Float3Stack) && file.WriteBytes(&strings, 4) &&
+         (strings == 0 || file.WriteBytes(script->StringStack.Entries, (int)(strings * sizeof(CScriptStringVariable))));
+    if (script->IntArrays.ElementNum() > 0) {
+        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayInt.ElementNum() > 0", path);
+    }
+    if (script->FloatArrays.ElementNum() > 0) {
+        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayFloat.ElementNum() > 0", path);
+    }
+    if (script->Float3Arrays.ElementNum() > 0) {
+        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayFloat3.ElementNum() > 0", path);
+    }
+    if (script->StringArrays.ElementNum() > 0) {
+        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayString.ElementNum() > 0", path);
+    }
+    file.CloseFile();
+    return ok;
+}

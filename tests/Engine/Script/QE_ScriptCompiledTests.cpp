@@ -1,0 +1,137 @@
+// Compiled scripts: a parsed script written in its compiled form reads back to the same
+// records and stacks and runs to the same result; empty stacks, freed entries and cut or
+// damaged files.
+#include "QE_ScriptSystem.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace {
+
+const char* const Sample = "int sum = 0 ;\nint i = 0 ;\nfloat half = 0.5 ;\nstr word = Harvest ;\nfloat3 at = 1.0 2.0 3.0 ;\n"
+                           "bool on = true ;\n"
+                           "for i = 1 <= 6 step 1\n    math sum = sum + i ;\nendfor\n"
+                           "if sum == 21\n    math half = half * 4.0 ;\nendif\n"
+                           "globalVar int $CompiledRuns = sum ;\n";
+
+class ScriptCompiled : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureEngineRoot();
+        DeleteFileW(L"TessaryLog.txt");
+        StopAndReleaseAllScript();
+        ClearGlobalScriptVariables();
+    }
+    void TearDown() override
+    {
+        StopAndReleaseAllScript();
+        ClearGlobalScriptVariables();
+    }
+    static std::unique_ptr<CScriptSystem> Parse(const std::string& text, const wchar_t* path)
+    {
+        EXPECT_TRUE(WriteFileBytes(path, text));
+        auto s = std::make_unique<CScriptSystem>();
+        EXPECT_EQ(s->LoadScriptFromFile(path), 0);
+        return s;
+    }
+    template <typename Stack>
+    static void ExpectSameStack(const Stack& a, const Stack& b, size_t entrySize, const char* what)
+    {
+        ASSERT_EQ(a.HighWater, b.HighWater) << what;
+        EXPECT_EQ(0, std::memcmp(a.Entries, b.Entries, entrySize * (size_t)a.HighWater)) << what;
+    }
+};
+
+}   // namespace
+
+// The compiled form of a script is its records (the first 236 bytes of each) and its
+// stacks; read back, it runs to the text form's result.
+TEST_F(ScriptCompiled, TextAndCompiledFormsGiveTheSameScript)
+{
+    std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(text.get(), L"SampleBin.sal"));
+    const std::string bytes = ReadFileBytes(L"SampleBin.sal");
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 6), "bin011");
+
+    auto compiled = std::make_unique<CScriptSystem>();
+    ASSERT_EQ(compiled->LoadScriptFromFile(L"SampleBin.sal"), 0);
+    ASSERT_EQ(compiled->Commands.ElementNum(), text->Commands.ElementNum());
+    for (uint32_t i = 0; i < text->Commands.ElementNum(); i++) {
+        EXPECT_EQ(0, std::memcmp(compiled->Commands[i], text->Commands[i], SCRIPT_COMMAND_FILE_BYTES)) << "record " << i;
+    }
+    ExpectSameStack(compiled->BoolStack, text->BoolStack, sizeof(CScriptVariable<uint8_t>), "bool");
+    ExpectSameStack(compiled->IntStack, text->IntStack, sizeof(CScriptVariable<int32_t>), "int");
+    ExpectSameStack(compiled->FloatStack, text->FloatStack, sizeof(CScriptVariable<float>), "float");
+    ExpectSameStack(compiled->Float3Stack, text->Float3Stack, sizeof(CScriptVariable<qeFloat3>), "float3");
+    ExpectSameStack(compiled->StringStack, text->StringStack, sizeof(CScriptStringVariable), "string");
+
+    RunScriptSystem(text.get(), 0, false);
+    const int32_t fromText = GetScriptRegistry().GlobalStacks.Int.Entries[0].Value;
+    ClearGlobalScriptVariables();
+    RunScriptSystem(compiled.get(), 0, false);
+    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ASSERT_GE(g.Int.FindUsed(L"$CompiledRuns"), 0);
+    EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$CompiledRuns")].Value, fromText);
+    EXPECT_EQ(fromText, 21);
+    EXPECT_FLOAT_EQ(compiled->FloatStack.Get_variable(compiled->FloatStack.FindUsed(L"half")), 2.0f);
+}
+
+// A script without statements writes five empty stacks; a freed entry in the middle keeps
+// its place (used 0) and the indices after it; a text file that starts with "bin" is
+// read as compiled and refused when it is not one.
+TEST_F(ScriptCompiled, EmptyStacksFreedEntriesAndTheLettersBin)
+{
+    std::unique_ptr<CScriptSystem> empty = Parse("/* nothing */\n", L"Empty.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(empty.get(), L"EmptyBin.sal"));
+    EXPECT_EQ(ReadFileBytes(L"EmptyBin.sal").size(), 8u + 5u * 4u);
+    auto back = std::make_unique<CScriptSystem>();
+    ASSERT_EQ(back->LoadScriptFromFile(L"EmptyBin.sal"), 0);
+    EXPECT_EQ(back->IntStack.HighWater, 0);
+    EXPECT_EQ(back->IntStack.Capacity, 2);
+    EXPECT_EQ(back->StringStack.Capacity, 0);
+
+    std::unique_ptr<CScriptSystem> holes = Parse("int a = 1 ;\nint b = 2 ;\nint c = 3 ;\n", L"Holes.sal");
+    const int32_t b = holes->IntStack.FindUsed(L"b"), c = holes->IntStack.FindUsed(L"c");
+    holes->IntStack.FreeVariable(b);
+    ASSERT_TRUE(SaveCompiledScriptToFile(holes.get(), L"HolesBin.sal"));
+    back = std::make_unique<CScriptSystem>();
+    ASSERT_EQ(back->LoadScriptFromFile(L"HolesBin.sal"), 0);
+    EXPECT_EQ(back->IntStack.Entries[b].Used, 0);
+    EXPECT_EQ(back->IntStack.FindUsed(L"c"), c);
+
+    ASSERT_TRUE(WriteFileBytes(L"Binder.sal", "binding words ;\n"));
+    back = std::make_unique<CScriptSystem>();
+    EXPECT_EQ(back->LoadScriptFromFile(L"Binder.sal"), 1);
+    EXPECT_EQ(back->Commands.ElementNum(), 0u);
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! LoadScriptFromFile <Binder.sal> compiled script is cut or damaged"), 0);
+}
+
+// A compiled file cut anywhere, or with a count larger than its bytes, is refused whole.
+TEST_F(ScriptCompiled, ACutFileIsRefusedWhole)
+{
+    std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(text.get(), L"SampleBin.sal"));
+    const std::string bytes = ReadFileBytes(L"SampleBin.sal");
+    const size_t cuts[] = { 7, 8 + 100, 8 + 236 * 3, bytes.size() - 1 };
+    for (size_t cut : cuts) {
+        ASSERT_TRUE(WriteFileBytes(L"Cut.sal", bytes.substr(0, cut)));
+        auto s = std::make_unique<CScriptSystem>();
+        EXPECT_EQ(s->LoadScriptFromFile(L"Cut.sal"), 1) << cut;
+        EXPECT_EQ(s->Commands.ElementNum(), 0u) << cut;
+        EXPECT_EQ(s->IntStack.HighWater, 0) << cut;
+    }
+    std::string big = bytes;
+    big[6] = (char)0xFF;                               // 65535 records claimed
+    big[7] = (char)0xFF;
+    ASSERT_TRUE(WriteFileBytes(L"Cut.sal", big));
+    auto s = std::make_unique<CScriptSystem>();
+    EXPECT_EQ(s->LoadScriptFromFile(L"Cut.sal"), 1);
+}
