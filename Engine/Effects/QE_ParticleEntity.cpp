@@ -340,6 +340,7 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
     for (int32_t i = 0; i < n; i++) {
         int32_t patch = 0;
         if (!file->ReadInt32(&patch)) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside the patches", file->GetPath());
             return false;
         }
         Patches.AddValue(patch);
@@ -352,6 +353,7 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
     for (int32_t i = 0; i < m; i++) {
         int32_t kind = 0;
         if (!file->ReadInt32(&kind)) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside the forces", file->GetPath());
             return false;
         }
         if (kind == FORCE_NONE) {
@@ -364,6 +366,7 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
         }
         Forces.Add(force);
         if (!force->Load(file)) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside force %d", file->GetPath(), i);
             return false;
         }
     }
