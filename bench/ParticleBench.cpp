@@ -112,11 +112,12 @@ int main(int argc, char** argv)
     for (int r = 0; r < rounds; r++) {
         size_t none = 0;
         const double a = Frames(full, buffer, frames, &live);
+        const int32_t quads = buffer.VertexCount / 4;
         const double b = Frames(empty, buffer, frames, &none);
         withParticles.push_back(a);
         without.push_back(b);
-        printf("round %d: %zu live particles %.3f ms per frame, %zu live %.4f ms per frame, %d quads\n", r + 1, live, a,
-               none, b, buffer.VertexCount / 4);
+        printf("round %d: %zu live particles (%d quads) %.3f ms per frame; %zu live %.4f ms per frame\n", r + 1, live,
+               quads, a, none, b);
         fflush(stdout);
     }
     printf("median: %.3f ms per frame of the update with %zu live particles (%.1f ns each), %.4f ms without\n",

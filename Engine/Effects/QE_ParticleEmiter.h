@@ -61,7 +61,7 @@ public:
     int32_t         SourceMeshId = -1;
     uint8_t         RunFlags[4] = { 0, 0, 0, 0 };
     uint8_t         RememberedRunFlag2 = 0;    // run flag 2 as the last assembly update left it
-    uint8_t         Locked = 0;                // a locked emitter ignores start and stop in mode 1
+    uint8_t         Locked = 0;                // a locked emitter ignores start and stop in mode 1; the entity readers lock the permanent ones
     int32_t         EmissionState = 0;         // 1 emitting; other values the mode it was set to
     int32_t         StopMode = 0;              // how the last hide asked the emitter to stop
     float           EmissionTimer = 0.0f;      // seconds into the emission
