@@ -1,5 +1,6 @@
 #include "Dunmarrow3GameInit.h"
 #include "QDL2_GameplayConfig.h"
+#include "QE_ShockWave.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
 #include "QE_CubeCapture.h"
@@ -111,7 +112,7 @@ int CoreGameInit()
     CoreProgress();
     CoreProgress();
 
-    LoadShockwaves();
+    InitShockWaves();
     CoreProgress();
     LoadSoundTableSounds();                    // every row but music, progress on every 50th
 

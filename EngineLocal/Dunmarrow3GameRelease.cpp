@@ -13,6 +13,7 @@
 #include "QDL2_WorldActors.h"
 #include "Morvane_Ships.h"
 #include "QDL2_RenderPeriphery.h"
+#include "QE_ShockWave.h"
 #include "QE_GUI_TextOverlay.h"
 #include "Dunmarrow3Sound.h"
 #include "QDL2_EngineInit.h"
@@ -456,6 +457,7 @@ void DeInitGame()
     }
     StopAndReleaseAllScript();
     ReleaseFreeModels();
+    ReleaseShockWaves();
     // 6: the renderer's remaining textures and shaders.
     if (device) {
         ReleaseRendererResources();

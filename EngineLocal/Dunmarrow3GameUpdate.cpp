@@ -23,6 +23,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_CityStock.h"
+#include "QE_ShockWave.h"
 #include "QE_Ambient.h"
 #include "QDL2_ScriptServices.h"
 #include "QDL2_ScriptTextTags.h"

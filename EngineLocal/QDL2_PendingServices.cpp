@@ -121,7 +121,6 @@ void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
 void UpdateEnvironmentSky() {}
-void UpdateShockWaves() {}
 void UpdateBillboards(float) {}
 void UpdateDebris() {}
 void UpdateShockWaveObjects() {}
@@ -428,7 +427,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
-void LoadShockwaves() {}
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
 void LoadDomesticAnimalModels() {}

@@ -123,7 +123,6 @@ void QueueResearchRequest(ResearchRequest* request);   // hands one request to t
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The effects of a frame, in the order the game update runs them.
-void UpdateShockWaves();
 void UpdateBillboards(float frameTime);
 void UpdateDebris();
 void UpdateShockWaveObjects();
@@ -423,7 +422,6 @@ class CMVOrvaneShip;
 class CMVOrvaneBridge;
 
 // Core initialisation, once per run.
-void LoadShockwaves();                         // the shock-wave list (no shock-wave table reader yet)
 void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
 void LoadDomesticAnimalModels();

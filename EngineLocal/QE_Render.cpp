@@ -537,10 +537,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (post->Targets[0].RenderTargetView) {
         context->ClearRenderTargetView(post->Targets[0].RenderTargetView, background);
     }
-    for (int t : { 1, 2 }) {
-        if (post->Targets[t].RenderTargetView) {
-            context->ClearRenderTargetView(post->Targets[t].RenderTargetView, black);
-        }
+    if (post->Targets[1].RenderTargetView) {
+        context->ClearRenderTargetView(post->Targets[1].RenderTargetView, black);
+    }
+    // The third target holds the shock waves' screen offsets: none until a wave adds one.
+    if (post->Targets[2].RenderTargetView) {
+        context->ClearRenderTargetView(post->Targets[2].RenderTargetView, clear);
     }
     if (device->FrameDepthTarget.RenderTargetView) {
         context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, white);

@@ -1,5 +1,6 @@
 // Composite of the scene: glow bloom added, saturation, contrast and brightness of the
-// ambient, optional colour-correction levels. Reads the scene (0), bloom (1), noise (2).
+// ambient, optional colour-correction levels. Reads the scene (0), bloom (1), noise (2)
+// and the shock waves' screen offsets (3: x+, x-, y+, y- in quarters of the screen).
 struct VS_INPUT
 {
     float3 Position : POSITION;
@@ -43,11 +44,14 @@ cbuffer PostConstants : register(b0)
 Texture2D g_Scene : register(t0);
 Texture2D g_Bloom : register(t1);
 Texture2D g_Noise : register(t2);
+Texture2D g_Offsets : register(t3);
 SamplerState g_Linear : register(s0);
 
 float4 PS(PS_INPUT input) : SV_Target
 {
-    float3 colour = g_Scene.Sample(g_Linear, input.TexCoord).rgb;
+    float4 o = g_Offsets.Sample(g_Linear, input.TexCoord);
+    float2 uv = input.TexCoord + float2(o.r - o.g, o.b - o.a) * 0.25;
+    float3 colour = g_Scene.Sample(g_Linear, uv).rgb;
     colour += g_Bloom.Sample(g_Linear, input.TexCoord).rgb * 0.25;
     float luma = dot(colour, float3(0.299, 0.587, 0.114));
     colour = lerp(float3(luma, luma, luma), colour, g_Saturation.x);

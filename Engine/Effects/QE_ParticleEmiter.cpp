@@ -6,6 +6,9 @@
 #include "QE_ParticleRender.h"
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
+#include "QE_StaticMeshList.h"
+
+#include <cstdlib>
 
 #include <cmath>
 #include <cstring>
@@ -41,23 +44,9 @@ float ForceTime()
 
 }   // namespace
 
-// A force without a kind of its own neither pushes nor kills.
-qeFloat3 CQDL2Force::ComputeForceEx(const qeFloat3& position, float parameter, const qeFloat3& velocity, float dt,
-                                    float time, int32_t* code)
+CParticleEmiter::CParticleEmiter() : Forces(2, 2), Particles(4, 4), Patches(2, 2)
 {
-    (void)position;
-    (void)parameter;
-    (void)velocity;
-    (void)dt;
-    (void)time;
-    if (code) {
-        *code = 0;
-    }
-    return qeFloat3();
-}
-
-CParticleEmiter::CParticleEmiter() : Forces(4, 4), Particles(64, 64), Patches(4, 4)
-{
+    Template.Softness = 1.0f;
 }
 
 CParticleEmiter::~CParticleEmiter()
@@ -107,13 +96,6 @@ void CParticleEmiter::Release()
     SizeCurve.ReleasePoints();
 }
 
-bool CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
-{
-    wcsncpy(ParticleName, path ? path : L"", EFFECT_PATH_CAPACITY - 1);
-    ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
-    return path && path[0] && FileExists(path);
-}
-
 template <typename Curve>
 static void CopyCurvePoints(Curve& destination, const Curve& source)
 {
@@ -131,17 +113,58 @@ void CParticleEmiter::CopyEmiter(const CParticleEmiter& source)
     if (&source == this) {
         return;
     }
+    GiveParticlesToPool();
     memcpy(ParticleName, source.ParticleName, sizeof(ParticleName));
+    EmissionType = source.EmissionType;
+    EmissionDistance = source.EmissionDistance;
+    StartPositionOffsetLocal = source.StartPositionOffsetLocal;
+    StartPositionOffsetParamA = source.StartPositionOffsetParamA;
+    StartPositionOffsetParamB = source.StartPositionOffsetParamB;
+    StartPosOffset = source.StartPosOffset;
+    StartPositionOffsetRotation = source.StartPositionOffsetRotation;
+    StartVelMin = source.StartVelMin;
+    StartVelMax = source.StartVelMax;
+    UpRotation = source.UpRotation;
+    Angle = source.Angle;
+    AngleOffset = source.AngleOffset;
+    Gravity = source.Gravity;
+    GravityRandom = source.GravityRandom;
+    EmissionTime = source.EmissionTime;
+    EmissionRand = source.EmissionRand;
+    EmissionCount = source.EmissionCount;
+    LifeTime = source.LifeTime;
+    LifeTimeRandom = source.LifeTimeRandom;
+    PatchSizeOffset = source.PatchSizeOffset;
+    PatchSort = source.PatchSort;
+    EmissionRandomOffset = source.EmissionRandomOffset;
+    PatchCursor = source.PatchCursor;
+    FadeInput = source.FadeInput;
+    EmissionFactor = source.EmissionFactor;
+    Enabled = source.Enabled;
+    EmissionState = source.EmissionState;
+    StopMode = source.StopMode;
+    memcpy(RunFlags, source.RunFlags, sizeof(RunFlags));
+    RememberedRunFlag2 = source.RememberedRunFlag2;
+    Template = source.Template;
+    ParentMatrix = nullptr;
+    AttachedMatrix = nullptr;
+    Forces.DeleteAllPointers();
+    for (uint32_t i = 0; i < source.Forces.ElementNum(); i++) {
+        if (source.Forces[i]) {
+            if (CQDL2Force* force = CopyForce(*source.Forces[i])) {
+                Forces.Add(force);
+            }
+        }
+    }
     Position = source.Position;
     DrawDistance = source.DrawDistance;
     EmiterSort = source.EmiterSort;
     SpaceType = source.SpaceType;
     EmissionKind = source.EmissionKind;
     SourceElement = source.SourceElement;
-    SourceMeshId = source.SourceMeshId;
     Locked = source.Locked;
     EmissionTimerStart = source.EmissionTimerStart;
-    EmissionTimer = source.EmissionTimerStart;
+    EmissionTimer = source.EmissionTimer;
     BlendMode = source.BlendMode;
     Permanent = source.Permanent;
     AngleVelocity = source.AngleVelocity;
@@ -254,21 +277,12 @@ int32_t CParticleEmiter::UpdateParticles(float step)
                 EngineMutexGuard hold(system->Mutex);
                 system->Pool.Add(p);
             }
-            Particles.DeletePointerOrder((uint32_t)i);
+            Particles.DeleteElement(i);       // the last one moves into the slot
         }
     }
     for (uint32_t i = 0; i < Forces.ElementNum(); i++) {
-        CQDL2Force* force = Forces[i];
-        if (!force) {
-            continue;
-        }
-        force->Delay -= FrameStep;
-        if (!force->WaitsForDelay || force->Delay < 0.0f) {
-            force->Duration -= FrameStep;
-            force->Clock += FrameStep;
-            if (force->Clock > force->ClockLimit) {
-                force->Clock = -force->ClockRestart;
-            }
+        if (CQDL2Force* force = Forces[i]) {
+            force->AdvanceTimers(FrameStep);
         }
     }
     return 0;
@@ -393,5 +407,338 @@ int32_t CParticleEmiter::UpdateParticle(Particle* p)
         pointers[i] = &quad[i];
     }
     VertexBuffer->AddQuadsLocked(pointers, 1);
+    return 0;
+}
+
+// --- emission ---------------------------------------------------------------------------
+
+namespace {
+
+// Every random value of the emission: 0, 0.001, ..., 0.999.
+float Unit()
+{
+    return (float)(rand() % 1000) / 1000.0f;
+}
+
+float Lerp(float a, float b)
+{
+    return a + (b - a) * Unit();
+}
+
+float Spread(float s)
+{
+    return Lerp(-s, s);
+}
+
+qeFloat3 RandomDirection()
+{
+    const float x = Lerp(-1.0f, 1.0f);
+    const float y = Lerp(-1.0f, 1.0f);
+    const float z = Lerp(-1.0f, 1.0f);
+    return NormalizeFloat3(qeFloat3(x, y, z));
+}
+
+// Roll, pitch and yaw (x, y, z) as a rotation matrix (the matrix of their quaternion).
+qeMatrix RollPitchYaw(const qeFloat3& angles)
+{
+    qeMatrix m;
+    MatrixRotationRollPitchYaw(m, angles.y, angles.z, angles.x);
+    return m;
+}
+
+}   // namespace
+
+int32_t CParticleEmiter::NextPatch()
+{
+    const int32_t count = (int32_t)Patches.ElementNum();
+    if (count == 1) {
+        return *Patches[0];
+    }
+    if (PatchSort != 0) {
+        return *Patches[(uint32_t)(rand() % count)];
+    }
+    PatchCursor++;
+    if (PatchCursor >= count) {
+        PatchCursor = 0;
+    }
+    return *Patches[(uint32_t)PatchCursor];
+}
+
+qeFloat3 CParticleEmiter::StartPosition(uint8_t verticesReady)
+{
+    const qeFloat3 o = StartPosOffset;
+    const float s = SizeFactor;
+    const qeFloat3 e = Position;
+    switch (EmissionKind) {
+    case 0:
+        return e;
+    case 1: {
+        const float x = Lerp(-o.x, o.x);
+        const float y = Lerp(-o.y, o.y);
+        const float z = Lerp(-o.z, o.z);
+        return e + qeFloat3(x, y, z) * s;
+    }
+    case 2: {
+        const qeFloat3 n = RandomDirection();
+        const float rz = Lerp(0.0f, o.z);
+        const float ry = Lerp(0.0f, o.y);
+        const float rx = Lerp(0.0f, o.x);
+        return e + qeFloat3(rx * n.x, ry * n.y, rz * n.z) * s;
+    }
+    case 3: {
+        const qeFloat3 n = RandomDirection();
+        return e + qeFloat3(o.x * n.x, o.y * n.y, o.z * n.z) * s;
+    }
+    case 5: {
+        const bool rotated = LengthFloat3(StartPositionOffsetRotation) > 1e-5f;
+        const float nx = Lerp(-1.0f, 1.0f);
+        const float ny = Lerp(0.0f, 0.0f);
+        const float nz = Lerp(-1.0f, 1.0f);
+        const qeFloat3 n = NormalizeFloat3(qeFloat3(nx, ny, nz));
+        const float t = Lerp(0.0f, o.y);
+        qeFloat3 p = qeFloat3((t + o.x) * n.x, 0.0f, (t + o.z) * n.z) * s;
+        if (rotated) {
+            p = TransformNormalFloat3(p, RollPitchYaw(StartPositionOffsetRotation));
+        }
+        return e + p;
+    }
+    case 6: {
+        if (SourceMeshId == -1) {
+            return Template.Position;
+        }
+        QE_Mesh* mesh = GetMesh(SourceMeshId);
+        if (!mesh) {
+            return Template.Position;
+        }
+        int32_t count = 0;
+        const uint8_t* data = (const uint8_t*)mesh->MeshVertexBuffer.VertexData(&count);
+        const int32_t stride = mesh->MeshVertexBuffer.Stride;
+        if (stride != 44 && stride != 12) {
+            return Template.Position;
+        }
+        if (!data) {
+            count = 0;
+        }
+        if (count <= 0 || (stride == 44 && !verticesReady)) {
+            return e;
+        }
+        qeFloat3 v;
+        memcpy(&v, data + (size_t)(rand() % count) * (size_t)stride, sizeof(v));
+        return v + e;
+    }
+    default:
+        return Template.Position;                // shape 4 and unknown shapes repeat the last one
+    }
+}
+
+int32_t CParticleEmiter::UpdateParticleSystem(float dt, float fadeInput, uint8_t verticesReady)
+{
+    // Particles of the owner's local space are drawn through the owner's matrix.
+    AttachedMatrix = ParentMatrix;
+    uint8_t& paused = RunFlags[0];
+    uint8_t& stopped = RunFlags[1];
+    const uint8_t active = RunFlags[2];
+    const uint8_t wasActive = RunFlags[3];
+    if (active && Enabled) {
+        if (EmissionState == 2 && stopped) {
+            PrewarmEmiter();
+            FadeInput = fadeInput;
+            paused = 0;
+            stopped = 0;
+            UpdateEmiter(dt, verticesReady);
+            UpdateParticles(dt);
+        } else if (paused) {
+            UpdateParticles(dt);
+        } else if (!stopped) {
+            // Nothing is emitted in the first update after the owner switched it on.
+            if (wasActive) {
+                FadeInput = fadeInput;
+                UpdateEmiter(dt, verticesReady);
+            }
+            UpdateParticles(dt);
+        } else if (!RememberedRunFlag2) {
+            GiveParticlesToPool();
+        }
+    }
+    RunFlags[3] = RunFlags[2];
+    RememberedRunFlag2 = RunFlags[1];
+    EmissionState = 0;
+    StopMode = 0;
+    return 0;
+}
+
+int32_t CParticleEmiter::UpdateEmiter(float dt, uint8_t verticesReady)
+{
+    if ((Permanent && Particles.ElementNum() > 0) || Patches.ElementNum() == 0) {
+        return 0;
+    }
+    EmissionTimer += dt;
+    const auto byTime = [&]() { return EmissionTimer > EmissionTime + EmissionRandomOffset || EmissionTime < 0.01f; };
+    const auto byDistance = [&]() {
+        if (!ParentMatrix) {
+            return false;
+        }
+        const qeFloat3 owner(ParentMatrix->m[3][0], ParentMatrix->m[3][1], ParentMatrix->m[3][2]);
+        const double dx = (double)owner.x - LastEmissionPosition.x;
+        const double dy = (double)owner.y - LastEmissionPosition.y;
+        const double dz = (double)owner.z - LastEmissionPosition.z;
+        if (std::sqrt(dx * dx + dy * dy + dz * dz) >= EmissionDistance) {
+            LastEmissionPosition = owner;
+            return true;
+        }
+        return false;
+    };
+    bool emit = false;
+    switch (EmissionType) {
+    case 0:
+        emit = byTime();
+        break;
+    case 1:
+        emit = byDistance();
+        break;
+    case 2:
+        emit = byTime() || byDistance();
+        break;
+    default:
+        break;
+    }
+    if (!emit) {
+        return 0;
+    }
+    EmissionFactor = 1.0f;
+    if (FadeInput > 0.2f) {
+        EmissionFactor = 1.25f - 1.25f * FadeInput;
+        if (EmissionFactor < 0.0f) {
+            EmissionFactor = 0.0f;
+        }
+    }
+    const int32_t count = (int32_t)std::ceil((float)EmissionCount * EmissionFactor);
+    const qeFloat3 offset = WorldOriginOffset();
+    for (int32_t i = 0; i < count; i++) {
+        Particle& t = Template;
+        t.PatchIndex = NextPatch();
+        t.Position = StartPosition(verticesReady);
+        if ((SpaceType == 0 || SpaceType == 1) && ParentMatrix) {
+            t.Position = TransformCoord(t.Position, *ParentMatrix);
+            Origin = TransformFloat3(Position, *ParentMatrix);
+            if (SpaceType == 0) {
+                t.Position -= offset;
+            }
+        } else if (!ParentMatrix) {
+            Origin = Position;                 // without an owner the emitter stands where it is put
+        }
+        const float vx = Lerp(StartVelMin.x, StartVelMax.x);
+        const float vy = Lerp(StartVelMin.y, StartVelMax.y);
+        const float vz = Lerp(StartVelMin.z, StartVelMax.z);
+        t.Velocity = qeFloat3(vx, vy, vz);
+        if (!UpRotation.IsZero()) {
+            t.Velocity = TransformNormalFloat3(t.Velocity, RollPitchYaw(UpRotation));
+        }
+        t.Velocity = t.Velocity * SizeFactor;
+        const qeFloat2 size = SizeCurve.GetValue(0.0f);
+        const float grow = 1.0f + Spread(PatchSizeOffset);
+        t.Size = qeFloat2(size.x * grow, size.y * grow);
+        t.Color = ColorCurve.GetValue(0.0f);
+        t.Angle = Angle + Unit() * AngleOffset;
+        t.Age = 0.0f;
+        t.Life = LifeTime;
+        if (LifeTimeRandom != 0.0f) {
+            t.Life += Spread(LifeTimeRandom);
+        }
+        t.Acceleration = Gravity * (1.0f + Spread(GravityRandom));
+        EmissionRandomOffset = EmissionRand != 0.0f ? Spread(EmissionRand) : 0.0f;
+        t.State = 0;
+        t.TemplateByte = 1;
+        AddParticle(t);
+    }
+    EmissionTimer = 0.0f;
+    return 0;
+}
+
+int32_t CParticleEmiter::PrewarmEmiter()
+{
+    if (Patches.ElementNum() == 0) {
+        return 0;
+    }
+    const int32_t steps = Permanent ? 1 : 1 + (int32_t)(60.0f * LifeTime);
+    const int64_t cap = (int64_t)steps * EmissionCount;
+    const float d = LifeTime / (float)steps;
+    EmissionTimer = 0.0f;
+    for (int32_t i = 0; i < steps; i++) {
+        EmissionTimer += d;
+        if (!(EmissionTimer > EmissionTime + EmissionRandomOffset || EmissionTime < 0.01f)) {
+            continue;
+        }
+        for (int32_t k = 0; k < EmissionCount; k++) {
+            Particle& t = Template;
+            t.PatchIndex = NextPatch();
+            t.Age = (float)i * d;
+            t.Acceleration = Gravity * (1.0f + Spread(GravityRandom));
+            const float vx = Lerp(StartVelMin.x, StartVelMax.x);
+            const float vy = Lerp(StartVelMin.y, StartVelMax.y);
+            const float vz = Lerp(StartVelMin.z, StartVelMax.z);
+            t.Velocity = (qeFloat3(vx, vy, vz) + t.Acceleration * t.Age) * SizeFactor;
+            if (EmissionKind >= 1 && EmissionKind <= 3) {
+                t.Position = StartPosition(0) + t.Velocity * t.Age;
+            } else {
+                t.Position = Position + t.Velocity * t.Age;
+            }
+            const qeFloat2 size = SizeCurve.GetValue(t.Age);
+            const float grow = 1.0f + Spread(PatchSizeOffset);
+            t.Size = qeFloat2(size.x * grow, size.y * grow);
+            t.Color = ColorCurve.GetValue(t.Age);
+            t.Angle = Angle + Unit() * AngleOffset;
+            t.Life = LifeTime;
+            if (LifeTimeRandom != 0.0f) {
+                t.Life += Spread(LifeTimeRandom);
+            }
+            EmissionRandomOffset = EmissionRand != 0.0f ? Spread(EmissionRand) : 0.0f;
+            t.State = 0;
+            t.TemplateByte = 1;
+            if ((int64_t)Particles.ElementNum() >= cap) {
+                break;
+            }
+            AddParticle(t);
+        }
+        EmissionTimer = 0.0f;
+    }
+    // One ageing pass over them all.
+    for (uint32_t i = 0; i < Particles.ElementNum(); i++) {
+        Particle* p = Particles[i];
+        p->Age += d;
+        if (p->Age >= p->Life) {
+            if (Permanent) {
+                p->Age = 0.0f;
+            } else {
+                p->State = PARTICLE_STATE_DEAD;
+            }
+        }
+        const qeFloat4 k = ColorCurve.GetValue(p->Age);
+        if (ColorMode == 0) {
+            p->Color = k;
+        } else if (ColorMode == 1) {
+            p->Color = qeFloat4(k.x, k.y, k.z, p->Color.w);
+        } else if (ColorMode == 2) {
+            const float a = p->Color.w;
+            p->Color = BlendMode == 1 ? k * a : qeFloat4(k.x, k.y, k.z, a * k.w);
+        }
+        p->Size = SizeCurve.GetValue(p->Age);
+        if (AngleVelocity != 0.0f) {
+            p->Angle += AngleVelocity * d;
+        }
+        p->Velocity += p->Acceleration * d;
+        p->Position += p->Velocity * d;
+    }
+    ParticleSystemData* system = GetParticleSystemData();
+    for (int32_t i = (int32_t)Particles.ElementNum() - 1; i >= 0; i--) {
+        Particle* p = Particles[(uint32_t)i];
+        if (p && p->State == PARTICLE_STATE_DEAD) {
+            {
+                EngineMutexGuard hold(system->Mutex);
+                system->Pool.Add(p);
+            }
+            Particles.DeleteElement(i);
+        }
+    }
     return 0;
 }

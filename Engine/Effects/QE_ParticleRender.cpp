@@ -158,6 +158,21 @@ const CCamera* GetEffectsCamera()
     return Renderer().Camera;
 }
 
+void LoadParticlePatchTable()
+{
+    ParticleRenderer& r = Renderer();
+    r.Patches.DeleteAllPointers();
+    const int rows = GetBaseRowCount(PARTICLE_PATCH_TABLE);
+    for (int i = 0; i < rows; i++) {
+        ParticlePatch patch;
+        patch.Left = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 2) / 2048.0f;
+        patch.Top = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 3) / 4096.0f;
+        patch.Right = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 4) / 2048.0f;
+        patch.Bottom = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 5) / 4096.0f;
+        r.Patches.AddValue(patch);
+    }
+}
+
 void InitParticleSystem()
 {
     LogMessage(L"InitParticleSystem");
@@ -179,16 +194,7 @@ void InitParticleSystem()
                                                   GetGlobalShaderMacros());
     FormatString(path, L"%s\\Textures\\Effects\\PatriclesNew.dds", data);
     r.AtlasTextureId = LoadTexture(path, TS_TEXTURE2D, 0);
-    r.Patches.DeleteAllPointers();
-    const int rows = GetBaseRowCount(PARTICLE_PATCH_TABLE);
-    for (int i = 0; i < rows; i++) {
-        ParticlePatch patch;
-        patch.Left = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 2) / 2048.0f;
-        patch.Top = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 3) / 4096.0f;
-        patch.Right = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 4) / 2048.0f;
-        patch.Bottom = QueryFieldFloat(PARTICLE_PATCH_TABLE, i, 5) / 4096.0f;
-        r.Patches.AddValue(patch);
-    }
+    LoadParticlePatchTable();
     RenderDevice* device = GetRenderDevice();
     for (CVertexBuffer& buffer : r.Buffers) {
         SetupBuffer(&buffer, device);

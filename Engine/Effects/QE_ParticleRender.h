@@ -39,6 +39,8 @@ struct ParticleSystemData {
 };
 
 void           InitParticleSystem();
+// The atlas rectangles of the patch table (base table 1); InitParticleSystem reads them.
+void           LoadParticlePatchTable();
 void           ReleaseParticleSystem();
 ParticlePatch* GetParticlePatchParam(int32_t index);   // patch 0 (logged) for an index outside the table
 int32_t        GetParticlePatchCount();

@@ -918,7 +918,9 @@ void RenderPostEffects()
     BindResource(0, system->Targets[sceneSource].ShaderResourceView);
     BindResource(1, system->Targets[3].ShaderResourceView);
     BindResource(2, NoiseView(system));
-    BindResource(3, system->Targets[2].ShaderResourceView);
+    // The shock waves' screen offsets; a multisampled target cannot be read as one texture,
+    // so with multisampling the scene is composited undistorted.
+    BindResource(3, system->Targets[2].SampleCount > 1 ? nullptr : system->Targets[2].ShaderResourceView);
     ID3D11ShaderResourceView* slot4 = OcclusionView();
     const int32_t dirtRow = system->Ambient.CameraDirtTexture;
     if (system->Ambient.CameraDirtStrength > 0.0f && dirtRow >= 0 && (uint32_t)dirtRow < system->EffectTextures.ElementNum()) {

@@ -449,20 +449,24 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
         }
         a->MeshFlagsPushed = 1;
     }
-    // 4. Effects in view. Beams and particles are stepped by the effects system, which
-    // takes its records from here once it exists.
+    // 4. Effects in view. Beams are stepped by the effects system, which takes its records
+    // from here once it exists.
     if (a->InView) {
+        const float dt2 = QEngine && QEngine->EffectsFrozen ? 0.0f : dt;
         a->CheckIfAssemblyIsLoaded();
         for (uint32_t i = 0; i < a->ParticleEmitters.ElementNum(); i++) {
             CParticleEmiter* emitter = a->ParticleEmitters[i];
-            if (!emitter || emitter->DrawDistance < a->DistanceToEye || emitter->EmissionKind != 6) {
+            if (!emitter || emitter->DrawDistance < a->DistanceToEye) {
                 continue;
             }
-            if (emitter->SourceElement == 1000) {
-                emitter->SourceMeshId = a->CollisionMesh;
-            } else if (emitter->SourceElement >= 0 && (uint32_t)emitter->SourceElement < a->Meshes.ElementNum()) {
-                emitter->SourceMeshId = a->Meshes[(uint32_t)emitter->SourceElement]->MeshId;
+            if (emitter->EmissionKind == 6) {
+                if (emitter->SourceElement == 1000) {
+                    emitter->SourceMeshId = a->CollisionMesh;
+                } else if (emitter->SourceElement >= 0 && (uint32_t)emitter->SourceElement < a->Meshes.ElementNum()) {
+                    emitter->SourceMeshId = a->Meshes[(uint32_t)emitter->SourceElement]->MeshId;
+                }
             }
+            emitter->UpdateFromAssembly(dt2, a->DistanceToEye / emitter->DrawDistance, a->MeshesLoaded);
         }
     }
     // 5. Lights, in view or not: an emitter that left the view gives its light back.

@@ -371,7 +371,7 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
             !c.Read(&e->DrawDistance, 4) || !c.Read(&e->EmiterSort, 4)) {
             return false;
         }
-        if (!e->LoadParticleEntityFromFile(path)) {
+        if (e->LoadParticleEntityFromFile(path) != 0) {
             LogMessage(L"Error! QE_Assembly::LoadModelEntity <%s> Particle: <%s>", name, path);
         }
         e->ParentMatrix = parent ? &WorldMatrix : nullptr;

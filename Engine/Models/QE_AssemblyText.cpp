@@ -422,7 +422,7 @@ bool LoadParticleEmitterFromText(QE_Assembly* a, QE_TokenReader& reader)
             wChar path[EFFECT_PATH_CAPACITY] = {};
             reader.ReadString(path, EFFECT_PATH_CAPACITY);
             ResolveBare(a, path, EFFECT_PATH_CAPACITY);
-            if (!emitter->LoadParticleEntityFromFile(path)) {
+            if (emitter->LoadParticleEntityFromFile(path) != 0) {
                 LogMessage(L"Error! QE_Assembly::LoadModelEntity <%s> Particle: <%s>", a->FileName, path);
                 result = false;
             }

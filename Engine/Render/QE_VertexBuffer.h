@@ -126,13 +126,14 @@ public:
 
     // The crossing of segment a-b with the CPU-side triangles nearest to a; false when none.
     bool     GetIntersectPoint_Thorough(const qeFloat3& a, const qeFloat3& b, qeFloat3* point);
+    // The CPU-side vertices of the list and their count (Stride bytes each), or null.
+    const void* VertexData(int32_t* listSize) const;
 private:
     DrawRun* LastRun() const;
     DrawRun* AppendRun(const DrawRun& from);
     template <typename Matches, typename Apply>
     void     ApplyRunRule(Matches matches, Apply apply);
     void     AddQuadIndices(int32_t firstVertex);
-    const void* VertexData(int32_t* listSize) const;
     HRESULT  CreateVertexPart();
     HRESULT  CreateIndexPart();
     void     ReleaseVertexPart();

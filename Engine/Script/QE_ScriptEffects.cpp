@@ -329,10 +329,12 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Effect(ScriptCommand* c, int32_t
         ShockwaveArguments a;
         ReadShockwaveArguments(this, c, line, &a);
         if (a.Named) {
-            CreateShockwaveByName(a.Name, a.Value, a.Position);
+            CreateShockWaveByName(a.Name, a.Value, a.Position);
         } else {
-            CreateShockwave(a.Size, a.Ints[0], a.Ints[1], a.Ints[2], a.Position, a.Floats[0], a.Floats[1], a.Floats[2],
-                            a.Floats[3], a.Vector, a.Tail[0], a.Tail[1], -1, -1, a.Last);
+            // delay, model, texture, shader, position, radii, lifetime, distortion, colour,
+            // refraction, Y scale and graph, in the holder's order.
+            CreateShockWave(a.Size, a.Ints[0], a.Ints[1], a.Ints[2], a.Position, a.Floats[0], a.Floats[1], a.Floats[2],
+                            a.Floats[3], a.Vector, a.Tail[0], a.Tail[1], a.Last);
         }
         break;
     }

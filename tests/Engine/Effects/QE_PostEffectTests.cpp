@@ -171,6 +171,33 @@ TEST_F(PostChain, KnownImageComesThroughUnchangedAwayFromTheEdge)
     }
 }
 
+// The third scene output carries screen offsets (the shock waves'): where it holds one, the
+// composite takes the scene from that far away; elsewhere the image is unchanged.
+TEST_F(PostChain, OffsetsOfTheThirdTargetShiftTheScene)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    ASSERT_EQ(1, post->Targets[2].SampleCount);
+    DrawInputImage();
+    // A band left of the edge shifted right by a sixteenth of the screen (80 texels): it
+    // shows the light half. Red is the rightward part, in quarters of the screen.
+    const int left = EDGE - 60, right = EDGE - 20, top = 300, bottom = 400;
+    std::vector<uint32_t> offsets((size_t)(right - left) * (bottom - top), 0x00000040u);
+    D3D11_BOX box = { (UINT)left, (UINT)top, 0, (UINT)right, (UINT)bottom, 1 };
+    RenderDevice* device = GetRenderDevice();
+    RENDER_LOCK();
+    device->Context->UpdateSubresource(post->Targets[2].Texture, 0, &box, offsets.data(), (right - left) * 4, 0);
+    ResolvePostTarget(1, 16);
+    RenderPostEffects();
+    RENDER_UNLOCK();
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> out = ReadTexels(device->SceneColourTarget.Texture, &width, &height);
+    ASSERT_EQ((uint32_t)WIDTH, width);
+    EXPECT_LE(Difference(At(out, EDGE - 40, 350), LIGHT), 2);   // shifted
+    EXPECT_LE(Difference(At(out, EDGE - 40, 250), DARK), 2);    // above the band: as it was
+    EXPECT_LE(Difference(At(out, EDGE - 100, 350), DARK), 2);   // left of it
+    EXPECT_LE(Difference(At(out, EDGE + 40, 350), LIGHT), 2);
+}
+
 // FXAA on against the same chain with the variant of FXAA value 0: only pixels beside the
 // edge differ.
 TEST_F(PostChain, FxaaChangesOnlyEdgePixels)

@@ -109,6 +109,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"fxaa.fx", fxaa },
         { L"qdl_sky.fx", sky },
         { L"qdl_sky_day.fx", { global } },
+        { L"qdl_shockwave.fx", { global } },
         { L"RenderCascadeShadow.fx", { global } },
         { L"RenderCascadeShadowSkinn.fx", { global } },
         { L"RenderCascadeShadowSkinnBlendShapes.fx", { global } },

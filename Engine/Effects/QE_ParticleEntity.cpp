@@ -1,0 +1,374 @@
+// The particle entity: the ".par" text an emitter is read from, and the binary block of an
+// emitter inside a binary assembly.
+
+#include "QE_ParticleEmiter.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_ParticleRender.h"
+#include "QE_TokenReader.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace {
+
+const int PARAMETER_IMAGE_BYTES = 809;
+const int TEMPLATE_IMAGE_BYTES = 140;
+
+// Does a key of a force block belong to forces of this kind?
+bool ForceTakesKey(int32_t kind, const wChar* key)
+{
+    if (wcscmp(key, L"EventHorizonRadius:") == 0) {
+        return kind == FORCE_GRAVITY;
+    }
+    if (wcscmp(key, L"Direction:") == 0 || wcscmp(key, L"Margin:") == 0) {
+        return kind == FORCE_DIRECT_TO;
+    }
+    if (wcscmp(key, L"UpDir:") == 0 || wcscmp(key, L"Frequency:") == 0) {
+        return kind == FORCE_ELECTROMAGNETIC;
+    }
+    return CQDL2Force::ParameterCount(key) > 0;
+}
+
+// A little-endian image read field by field at fixed offsets.
+struct Image {
+    const uint8_t* Bytes;
+    template <typename T>
+    void Get(int offset, T* value) const
+    {
+        memcpy(value, Bytes + offset, sizeof(T));
+    }
+};
+
+}   // namespace
+
+void CParticleEmiter::ResetForFile(const wChar* path)
+{
+    Position = qeFloat3();
+    StartVelMin = StartVelMax = qeFloat3();
+    Gravity = qeFloat3();
+    StartPosOffset = qeFloat3();
+    UpRotation = qeFloat3();
+    AttractorPoint = qeFloat3();
+    SizeCurve.ReleasePoints();
+    ColorCurve.ReleasePoints();
+    Patches.DeleteAllPointers();
+    PatchSizeOffset = Angle = AngleOffset = AngleVelocity = 0.0f;
+    AlignToVelocity = 0;
+    AttractorSpeed = GravityRandom = EmitterPull = EmissionTime = EmissionRand = 0.0f;
+    EmissionRandomOffset = LifeTimeRandom = 0.0f;
+    PatchSort = PatchCursor = SpaceType = BlendMode = ColorMode = 0;
+    Permanent = 0;
+    Locked = 0;
+    ParentMatrix = nullptr;
+    EmissionCount = 1;
+    LifeTime = 1.0f;
+    Glow = 1.0f;
+    EmissionKind = 1;                          // the box
+    wcsncpy(ParticleName, path ? path : L"", EFFECT_PATH_CAPACITY - 1);
+    ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
+}
+
+int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
+{
+    ResetForFile(path);
+    QE_TokenReader reader;
+    if (!path || !path[0] || !reader.Open(path)) {
+        LogMessage(L"Error LoadParticleEntityFromFile: could not read file with path <%s>", path ? path : L"");
+        EmissionTimer = EmissionTime;
+        EmissionTimerStart = EmissionTime;
+        return 1;
+    }
+    int32_t result = 0;
+    const auto wrong = [&](const wChar* token) {
+        LogMessage(L"Error LoadParticleEntityFromFile: wrong command <%s> in file <%s>", token, path);
+        result = 1;
+    };
+    struct IntKey {
+        const wChar* Key;
+        int32_t*     Value;
+    };
+    struct FloatKey {
+        const wChar* Key;
+        float*       Values;
+        int          Count;
+    };
+    int32_t permanent = 0;
+    const IntKey ints[] = {
+        { L"SpaceSort:", &SpaceType },
+        { L"BlendSort:", &BlendMode },
+        { L"EmissionType:", &EmissionType },
+        { L"Permanent:", &permanent },
+        { L"StartPositionOffsetSort:", &EmissionKind },
+        { L"StartPositionOffsetLocal:", &StartPositionOffsetLocal },
+        { L"StartPositionOffsetMeshId:", &SourceElement },
+        { L"AngleVelAlign:", &AlignToVelocity },
+        { L"EmissionCount:", &EmissionCount },
+        { L"PatchSort:", &PatchSort },
+    };
+    const FloatKey floats[] = {
+        { L"EmissionDistance:", &EmissionDistance, 1 },
+        { L"StartPosOffset:", &StartPosOffset.x, 3 },
+        { L"StartPositionOffsetParamA:", &StartPositionOffsetParamA.x, 4 },
+        { L"StartPositionOffsetParamB:", &StartPositionOffsetParamB.x, 4 },
+        { L"StartPositionOffsetRotation:", &StartPositionOffsetRotation.x, 3 },
+        { L"StartVelMin:", &StartVelMin.x, 3 },
+        { L"StartVelMax:", &StartVelMax.x, 3 },
+        { L"UpRotation:", &UpRotation.x, 3 },
+        { L"Angle:", &Angle, 1 },
+        { L"AngleOffset:", &AngleOffset, 1 },
+        { L"AngleVel:", &AngleVelocity, 1 },
+        { L"Gravity:", &Gravity.x, 3 },
+        { L"GravityRandom:", &GravityRandom, 1 },
+        { L"EmiterGravity:", &EmitterPull, 1 },
+        { L"EmissionTime:", &EmissionTime, 1 },
+        { L"EmissionRand:", &EmissionRand, 1 },
+        { L"LifeTime:", &LifeTime, 1 },
+        { L"LifeTimeRandom:", &LifeTimeRandom, 1 },
+        { L"PatchSizeOffset:", &PatchSizeOffset, 1 },
+        { L"Glow:", &Glow, 1 },
+        { L"Softness:", &Softness, 1 },
+    };
+    const int32_t patchCount = GetParticlePatchCount();
+    while (reader.Next() && !reader.Is(L"}")) {
+        bool known = false;
+        for (const IntKey& k : ints) {
+            if (reader.Is(k.Key)) {
+                known = true;
+                int32_t v = 0;
+                if (reader.ReadInt(&v)) {
+                    *k.Value = v;
+                } else {
+                    wrong(k.Key);               // a key without its number
+                }
+                break;
+            }
+        }
+        for (int i = 0; !known && i < (int)(sizeof(floats) / sizeof(floats[0])); i++) {
+            if (reader.Is(floats[i].Key)) {
+                known = true;
+                float v[4] = {};
+                if (reader.ReadFloats(v, floats[i].Count)) {
+                    memcpy(floats[i].Values, v, sizeof(float) * (size_t)floats[i].Count);
+                } else {
+                    wrong(floats[i].Key);
+                }
+            }
+        }
+        if (known) {
+            continue;
+        }
+        int32_t n = 0;
+        if (reader.Is(L"Size:")) {
+            if (!reader.ReadInt(&n)) {
+                wrong(L"Size:");
+                continue;
+            }
+            for (int32_t i = 0; i < n; i++) {
+                float v[3];
+                if (!reader.ReadFloats(v, 3)) {
+                    wrong(L"Size:");
+                    break;
+                }
+                SizeCurve.AddPoint(v[0], qeFloat2(v[1], v[2]));
+            }
+        } else if (reader.Is(L"Color:")) {
+            if (!reader.ReadInt(&n)) {
+                wrong(L"Color:");
+                continue;
+            }
+            for (int32_t i = 0; i < n; i++) {
+                float v[5];
+                if (!reader.ReadFloats(v, 5)) {
+                    wrong(L"Color:");
+                    break;
+                }
+                ColorCurve.AddPoint(v[0], qeFloat4(v[1], v[2], v[3], v[4]));
+            }
+        } else if (reader.Is(L"Patch:")) {
+            if (!reader.ReadInt(&n)) {
+                wrong(L"Patch:");
+                continue;
+            }
+            for (int32_t i = 0; i < n; i++) {
+                int32_t patch = 0;
+                if (!reader.ReadInt(&patch)) {
+                    wrong(L"Patch:");
+                    break;
+                }
+                if (patch < 0 || patch >= patchCount) {
+                    LogMessage(L"Error! LoadParticleEntityFromFile: patch: %d (%d) <%s>", patch, patchCount, path);
+                    patch = 0;
+                }
+                Patches.AddValue(patch);
+            }
+        } else if (reader.Is(L"Force:")) {
+            CQDL2Force* force = nullptr;
+            while (reader.Next() && !reader.Is(L"}")) {
+                if (reader.Is(L"Type:")) {
+                    if (!reader.Next()) {
+                        break;
+                    }
+                    if (CQDL2Force* made = CreateForceOfKind(GetForceTypeFromName(reader.Token()))) {
+                        Forces.Add(made);
+                        force = made;
+                    }
+                    continue;
+                }
+                // Keys before a type, of another kind, and anything else are passed over;
+                // their values come round as tokens and are passed over the same way.
+                if (!force || !ForceTakesKey(force->Kind, reader.Token())) {
+                    continue;
+                }
+                wChar key[32];
+                wcsncpy(key, reader.Token(), 31);
+                key[31] = 0;
+                float v[3] = {};
+                if (reader.ReadFloats(v, CQDL2Force::ParameterCount(key))) {
+                    force->SetParameter(key, v);
+                }
+            }
+        } else {
+            wrong(reader.Token());
+        }
+    }
+    Permanent = permanent != 0;
+    // The owner's start and stop leave a permanent emitter as it is.
+    Locked = Permanent;
+    EmissionTimer = EmissionTime;
+    EmissionTimerStart = EmissionTime;
+    return result;
+}
+
+bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
+{
+    if (!file || !file->IsOpen()) {
+        return false;
+    }
+    int32_t version = 0;
+    uint8_t params[PARAMETER_IMAGE_BYTES];
+    uint8_t templ[TEMPLATE_IMAGE_BYTES];
+    if (!file->ReadInt32(&version) || !file->ReadBytes(params, PARAMETER_IMAGE_BYTES) || !file->ReadInt32(&version) ||
+        !file->ReadBytes(templ, TEMPLATE_IMAGE_BYTES)) {
+        LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside the emitter", file->GetPath());
+        return false;
+    }
+    const Image p{ params };
+    p.Get(0, &SpaceType);
+    p.Get(4, &BlendMode);
+    p.Get(8, &EmissionType);
+    p.Get(12, &EmissionDistance);
+    p.Get(16, &Permanent);
+    Permanent = Permanent != 0;
+    Locked = Permanent;
+    p.Get(20, &EmissionKind);
+    p.Get(24, &StartPositionOffsetLocal);
+    p.Get(28, &SourceElement);
+    p.Get(32, &StartPosOffset);
+    p.Get(44, &StartPositionOffsetParamA);
+    p.Get(60, &StartPositionOffsetParamB);
+    p.Get(76, &StartPositionOffsetRotation);
+    p.Get(88, &StartVelMin);
+    p.Get(100, &StartVelMax);
+    p.Get(112, &Angle);
+    p.Get(116, &AngleOffset);
+    p.Get(120, &AngleVelocity);
+    p.Get(124, &AlignToVelocity);
+    p.Get(128, &Gravity);
+    p.Get(140, &GravityRandom);
+    p.Get(144, &EmitterPull);
+    p.Get(148, &EmissionTime);
+    p.Get(152, &EmissionRand);
+    p.Get(156, &EmissionCount);
+    p.Get(160, &LifeTime);
+    p.Get(164, &LifeTimeRandom);
+    p.Get(168, &PatchSizeOffset);
+    p.Get(172, &PatchSort);
+    p.Get(176, &Glow);
+    p.Get(180, &Softness);
+    p.Get(184, &Position);
+    p.Get(196, &Origin);
+    p.Get(208, &AttractorSpeed);
+    p.Get(212, &AttractorPoint);
+    p.Get(224, &EmissionRandomOffset);
+    p.Get(228, &PatchCursor);
+    p.Get(232, &EmissionState);
+    p.Get(236, &StopMode);
+    p.Get(240, &RunFlags[0]);
+    p.Get(241, &RunFlags[1]);
+    p.Get(242, &RememberedRunFlag2);
+    p.Get(243, &RunFlags[2]);
+    p.Get(244, &RunFlags[3]);
+    p.Get(252, &EmissionTimer);
+    p.Get(256, &ColorMode);
+    p.Get(260, &UpRotation);
+    p.Get(272, &FadeFactor);
+    p.Get(276, &SizeFactor);
+    p.Get(280, &FrameStep);
+    p.Get(284, &DrawDistance);
+    p.Get(288, &FadeInput);
+    p.Get(292, &EmissionFactor);
+    memcpy(ParticleName, params + 296, sizeof(wChar) * EFFECT_PATH_CAPACITY);
+    ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
+    p.Get(808, &Enabled);
+    EmissionTimerStart = EmissionTime;
+
+    const Image t{ templ };
+    t.Get(0, &Template.Position);
+    t.Get(12, &Template.Velocity);
+    t.Get(24, &Template.Size);
+    t.Get(32, &Template.Color);
+    t.Get(48, &Template.Angle);
+    t.Get(52, &Template.Life);
+    t.Get(56, &Template.State);
+    t.Get(60, &Template.Acceleration);
+    t.Get(72, &Template.ForceParameter);
+    t.Get(76, &Template.ForceValues[0]);
+    t.Get(120, &Template.Softness);
+    t.Get(124, &Template.Glow);
+    t.Get(128, &Template.PatchIndex);
+    t.Get(132, &Template.TemplateByte);
+    t.Get(136, &Template.Age);
+
+    // Counts are checked against what is left, so that a damaged count cannot ask for
+    // more than the file holds.
+    int32_t n = 0;
+    if (!file->ReadInt32(&n) || n < 0 || (int64_t)n * 4 > file->BytesLeft()) {
+        LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: patch count %d", file->GetPath(), n);
+        return false;
+    }
+    for (int32_t i = 0; i < n; i++) {
+        int32_t patch = 0;
+        if (!file->ReadInt32(&patch)) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside the patches", file->GetPath());
+            return false;
+        }
+        Patches.AddValue(patch);
+    }
+    int32_t m = 0;
+    if (!file->ReadInt32(&m) || m < 0 || (int64_t)m * 4 > file->BytesLeft()) {
+        LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: force count %d", file->GetPath(), m);
+        return false;
+    }
+    for (int32_t i = 0; i < m; i++) {
+        int32_t kind = 0;
+        if (!file->ReadInt32(&kind)) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside the forces", file->GetPath());
+            return false;
+        }
+        if (kind == FORCE_NONE) {
+            continue;
+        }
+        CQDL2Force* force = CreateForceOfKind(kind);
+        if (!force) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: force kind %d", file->GetPath(), kind);
+            return false;
+        }
+        Forces.Add(force);
+        if (!force->Load(file)) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside force %d", file->GetPath(), i);
+            return false;
+        }
+    }
+    return SizeCurve.LoadBinary(file) && ColorCurve.LoadBinary(file);
+}
