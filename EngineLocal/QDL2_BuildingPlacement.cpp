@@ -25,7 +25,7 @@ const float    PICK_STEP = 0.5f;
 
 QE_Assembly*& Ghost()
 {
-    return BuildTools.Previews[0];
+    return GameGlobal.Player.PlacementGhost;
 }
 
 void TurnQuarters(QE_Assembly* assembly, int32_t quarters)
@@ -71,7 +71,7 @@ void RebuildPlacementGhost(CMVPlayer* player)
     }
     player->Tools[TOOL_BUILDING].Preview = ghost;
     TurnQuarters(ghost, player->AddingRotation);
-    TurnQuarters(BuildTools.Previews[1], player->AddingRotation);
+    TurnQuarters(player->PlacementGhost2, player->AddingRotation);
 }
 
 /*
@@ -87,8 +87,8 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     PlacementTool& tool = player->Tools[TOOL_BUILDING];
     if (tool.Active && Ghost()) {
         Ghost()->ShowAssembly(false, 2);
-        if (BuildTools.Previews[1]) {
-            BuildTools.Previews[1]->ShowAssembly(false, 2);
+        if (player->PlacementGhost2) {
+            player->PlacementGhost2->ShowAssembly(false, 2);
         }
     }
     tool.Active = 1;
@@ -136,6 +136,21 @@ bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
     }
     *position = Ghost()->Position;
     *radius = GetAddingBuildingRadius();
+    return true;
+}
+
+bool GetGroundPointOnPlane(qeFloat3* point)
+{
+    if (!QEngine) {
+        return false;
+    }
+    const CCamera& camera = QEngine->Camera;
+    const D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
+                                      0.0f, 1.0f };
+    const qeFloat3 direction = NormalizeFloat3(
+        GetPickRayDirection(Input.Cursor.renderPos.x, Input.Cursor.renderPos.y, viewport, camera.Projection, camera.View));
+    IntersectLinePlane(*point, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 1.0f, 0.0f), camera.Position,
+                       camera.Position + direction * 6000.0f);
     return true;
 }
 

@@ -13,6 +13,9 @@ void UpdateBuildingPlacementTool(CMVPlayer* player);
 // The ground point under the cursor, walked along the camera's pick ray; false when the
 // ray meets no ground within reach.
 bool GetGroundUnderCursor(qeFloat3* point);
+// The point where the pick ray through the cursor (6000 long from the camera) meets the
+// plane y = 0; false without an engine root.
+bool GetGroundPointOnPlane(qeFloat3* point);
 // While the building tool is on and has its ghost: the player is placing a building.
 bool IsPlacingBuilding();
 // The work radius of the building being placed, from its footprint; 0 and an error line

@@ -51,42 +51,22 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
 void AddPlayerHistoriesYear(CMVPlayer*) {}
-// Stand-in for the player's per-frame update: of its calendar steps only the new month's
-// autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
-// Stand-in as well for its mouse hover over nature: with the camera's position and the far
-// end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
-// PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
-// with null when the cursor leaves them); until the player's update comes nothing is hovered.
-// Its pick command calls PickLair(rayStart, rayEnd), which selects the lair hit
-// (SelectLair; SelectLair(nullptr) clears the selection).
-// The player's update also picks the villager under the mouse with
-// PickHumanByRay(&GameGlobal.Villagers.Humans, ray start, ray end) when no tool is active
-// (stand-in: the player tools bring the mouse ray and the click).
-void UpdatePlayer(CMVPlayer* player)
-{
-    if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
-        RequestMonthlyAutosave();
-    }
-    UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
-    // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
-    // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
-    // (a road once per tile), and take the forest plants (not one being gathered) and the
-    // empty plant spots inside it as a building site does (ClearSite); they come with the
-    // player tools.
-    // Stand-in: the road tool appends each leg it lays with AddRoadSegment(&player->Roads,
-    // start tile, end tile, road kind), and the area demolition takes the roads off what it
-    // clears with ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); both come
-    // with the player tools.
-    // Stand-in: the plaza tool paves its dragged rectangle with AddCityPlazaTiles(
-    // GetCityPlazas(), corner, corner, plaza type) and the road tool and the player's removals
-    // take plazas off with RemoveCityPlazaTiles(GetCityPlazas(), corner, corner)
-    // (Morvane_CityPlazas.h); they come with the player tools.
-    // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
-    // (QDL2_ScriptServices.h): the area tool calls SetTutorialEvent(7) for each tree it marks
-    // for felling (modes 1 and 2), the road tool SetTutorialEvent(12) once per road it
-    // builds; the tutorial's per-frame step closes the current step when it matches. Both
-    // calls come with those player tools.
-}
+// Stand-in of the click selection's hover over nature (QDL2_PlayerToolStandIns'
+// UpdateClickSelection): with the camera's position and the far end of the mouse ray it
+// calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and PickStoneUnderCursor(
+// &CityStones, rayStart, rayEnd) (SetHoveredTree / SetHoveredStone with null when the cursor
+// leaves them); its pick command calls PickLair(rayStart, rayEnd), which selects the lair
+// hit (SelectLair; SelectLair(nullptr) clears the selection); with no tool active it picks
+// the villager under the mouse with PickHumanByRay(&GameGlobal.Villagers.Humans, ray start,
+// ray end).
+// Stand-in: the field, orchard and pen tools clear the foliage under what they lay with
+// GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2) and take
+// the forest plants (not one being gathered) and the empty plant spots inside it as a
+// building site does; the area demolition takes the roads off what it clears with
+// ClearRoadsInArea(centre, width, depth) (Morvane_RoadSegments.h); the plaza tool paves its
+// rectangle with AddCityPlazaTiles(GetCityPlazas(), corner, corner, plaza type)
+// (Morvane_CityPlazas.h); the area tool calls SetTutorialEvent(7) for each tree it marks for
+// felling (modes 1 and 2). They come with those tools.
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
 // (the construction sites, fields and pens ask the second for their carriers, profession
@@ -215,7 +195,6 @@ bool ProductionBuildingTemplateLoaded(int row)
     return t && t->ModelsLoaded;
 }
 
-BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}
 void SetBuildSubmenuHighlight(int, const qeFloat2&) {}
 
