@@ -254,6 +254,7 @@ public:
     QE_Assembly*            PlacementGridModel = nullptr;
     int32_t                 BirthsThisMonth = 0;   // cleared by the player's new-month step
     uint8_t                 LogWeekTaxes = 0;      // developer switch: the week's tax collection is logged
+    uint8_t                 BuildEverywhere = 0;   // developer switch "CHB_BUILD_EVERYWHERE": no placement test
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
     uint8_t                 BuildingBarRefresh = 1;

@@ -422,7 +422,6 @@ void LoadDomesticAnimalModels() {}
 void LoadCarriageModel() {}
 
 
-void InitPlayerRadiusMask(CMVPlayer*) {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 

@@ -427,8 +427,6 @@ void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
 void LoadDomesticAnimalModels();
 void LoadCarriageModel();
-// Reads the gameplay rules file; a missing file is reported as the reader reports it.
-void InitPlayerRadiusMask(CMVPlayer* player);
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 

@@ -325,8 +325,10 @@ free and, for stone, paid for.
 */
 void AddingRoadOnMap(CMVPlayer* player)
 {
+    // The ground seen under the cursor (as the building tool), so that on a hill the road
+    // starts at the tile the player points at.
     qeFloat3 ground;
-    if (!GetGroundPointOnPlane(&ground)) {
+    if (!GetGroundUnderCursor(&ground)) {
         return;
     }
     const qeInt2 cursor((int32_t)floorf(ground.x), (int32_t)floorf(ground.z));
