@@ -121,7 +121,9 @@ void ClearAlongLeg(int32_t ax, int32_t bx, int32_t az, int32_t bz, bool alongX)
     // removal of the world actors (RemoveLair), which the road tool calls when it is written.
 }
 
-void LayRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count)
+} // namespace
+
+void LayPlayerRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count)
 {
     const bool stone = player->RoadKind == 1;
     SetTutorialEvent(TUTORIAL_ROAD_BUILT);
@@ -173,6 +175,8 @@ void LayRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count)
         }
     }
 }
+
+namespace {
 
 void HideRoadMarkers(CMVPlayer* player)
 {
@@ -357,7 +361,7 @@ void AddingRoadOnMap(CMVPlayer* player)
     if (Input.Cursor.leftReleased) {
         const bool paid = !stone || (float)StoneRoadPrice(count) <= player->Resources.GetResourceQuantity(StonesKind());
         if (road.Valid && paid) {
-            LayRoad(player, path, count);
+            LayPlayerRoad(player, path, count);
         }
         player->RoadDragState = 0;
         player->Tools[TOOL_ROAD].Placing = 0;

@@ -40,6 +40,10 @@ RoadMeasure MeasureRoad(const std::vector<qeInt2>& path, int32_t markerCount, Ro
 int32_t RoadCostCount(const RoadMeasure& road, bool stone);
 int32_t StoneRoadPrice(int32_t count);        // ceil(count x 0.5)
 
+// Lays a free road of these corner tiles and tile count: stone roads take their stones,
+// each leg marks its tiles, queues its nav points, becomes a segment of the player's roads,
+// and clears the foliage, plazas and forest plants beside it and marks its trees and stones.
+void LayPlayerRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count);
 // The tool's frame while it is on.
 void AddingRoadOnMap(CMVPlayer* player);
 // Starts the road tool (stone or dirt); the leg markers are made once.

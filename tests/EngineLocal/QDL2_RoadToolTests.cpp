@@ -2,6 +2,11 @@
 // bent on the longer axis first, the other corner when the first crosses a blocked tile,
 // every tile walked once, and the count the hint shows and the stones a stone road costs.
 #include "QDL2_RoadTool.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_Terrain.h"
+#include "QE_BaseTable.h"
+#include "EngineRootEnvironment.h"
+#include "TerrainFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +127,78 @@ TEST(RoadTool, TheLegMarkersCoverTheirTilesAndTurnRedFromTheBlockedLeg)
     EXPECT_FALSE(IsRoadPathFree(path, 32, Blocked, &map));
     EXPECT_TRUE(AreRoadEndsFree(path, Blocked, &map));
     EXPECT_TRUE(IsRoadPathFree(path, 0, Blocked, &map)) << "no marker, no leg walked";
+}
+
+// Laying roads on the 8 x 8 chunk grid: each leg's tiles get the road's bit (dirt 0x2, stone
+// 0x4) and nothing beside them; each leg longer than a tile is a segment; a stone road takes
+// half a stone a tile, rounded up.
+class RoadLaying : public FreshEngineRootTest {
+protected:
+    static void SetUpTestSuite() { LoadBaseList(L"Data\\Base\\Base.mvdb"); }
+    static void TearDownTestSuite() { ReleaseBase(); }
+    void SetUp() override
+    {
+        FreshEngineRootTest::SetUp();
+        BuildChunkGrid(GetTerrain());
+    }
+    void TearDown() override
+    {
+        ReleaseRoadSegments(&GameGlobal.Player.Roads);
+        GetTerrain()->ReleaseChunks();
+        FreshEngineRootTest::TearDown();
+    }
+    static int32_t Word(int32_t x, int32_t z) { return GetTerrain()->GetTileFlagsAtGridPoint(x + 1, z + 1); }
+};
+
+TEST_F(RoadLaying, EachLegMarksItsOwnTilesAndBecomesASegment)
+{
+    struct Case {
+        const char*                      Name;
+        std::vector<qeInt2>              Path;
+        int32_t                          Kind;
+        std::vector<std::pair<int, int>> Marked, Beside;
+        size_t                           Segments;
+    };
+    const Case cases[] = {
+        { "dirt along x", { { 10, 5 }, { 14, 5 } }, 0, { { 10, 5 }, { 12, 5 }, { 14, 5 } },
+          { { 9, 5 }, { 15, 5 }, { 12, 4 }, { 12, 6 } }, 1 },
+        { "stone L", { { 3, 3 }, { 6, 3 }, { 6, 7 } }, 1, { { 3, 3 }, { 6, 3 }, { 6, 5 }, { 6, 7 } },
+          { { 2, 3 }, { 7, 3 }, { 6, 8 }, { 5, 5 }, { 3, 4 } }, 2 },
+        { "backwards along z", { { 30, 9 }, { 30, 2 } }, 0, { { 30, 9 }, { 30, 2 }, { 30, 5 } },
+          { { 30, 10 }, { 30, 1 }, { 29, 5 }, { 31, 5 } }, 1 },
+        { "backwards along x", { { 50, 40 }, { 47, 40 } }, 0, { { 47, 40 }, { 50, 40 } },
+          { { 46, 40 }, { 51, 40 }, { 48, 41 } }, 1 },
+        { "below zero", { { -5, -3 }, { -2, -3 } }, 0, { { -5, -3 }, { -2, -3 } },
+          { { -6, -3 }, { -1, -3 }, { -3, -2 }, { -3, -4 } }, 1 },
+        { "one tile", { { 20, 20 }, { 20, 20 } }, 0, { { 20, 20 } }, { { 21, 20 }, { 20, 21 }, { 19, 20 } }, 0 },
+    };
+    CMVPlayer& player = GameGlobal.Player;
+    const int32_t stones = GetFieldId(34, L"Stones");
+    ASSERT_GE(stones, 0);
+    for (const Case& c : cases) {
+        BuildChunkGrid(GetTerrain());
+        ReleaseRoadSegments(&player.Roads);
+        player.RoadKind = c.Kind;
+        player.Resources.Stock[stones].Quantity = 10.0f;
+        const int32_t bit = c.Kind == 1 ? 0x4 : 0x2;
+        LayPlayerRoad(&player, c.Path, 8);
+        for (const auto& t : c.Marked) {
+            EXPECT_EQ(bit, Word(t.first, t.second) & 0x6) << c.Name << " tile " << t.first << "," << t.second;
+        }
+        for (const auto& t : c.Beside) {
+            EXPECT_EQ(0, Word(t.first, t.second) & 0x6) << c.Name << " tile " << t.first << "," << t.second;
+        }
+        ASSERT_EQ(c.Segments, player.Roads.ElementNum()) << c.Name;
+        if (c.Segments) {
+            EXPECT_EQ(c.Path[0].x, player.Roads[0]->Start.x) << c.Name;
+            EXPECT_EQ(c.Path[1].y, player.Roads[0]->End.y) << c.Name;
+            EXPECT_EQ(c.Kind, player.Roads[0]->Kind) << c.Name;
+        }
+        EXPECT_FLOAT_EQ(c.Kind == 1 ? 6.0f : 10.0f, player.Resources.GetResourceQuantity(stones))
+            << c.Name << ": a stone road of 8 tiles takes 4 stones, a dirt road none";
+    }
+    player.RoadKind = 0;
+    player.Resources.Stock[stones].Quantity = 0.0f;
 }
 
 } // namespace
