@@ -372,6 +372,8 @@ static void ReleasePreviewAssemblies(CMVPlayer* player)
         }
     }
     player->RoadMarkers.DeleteAllPointers();
+    ReleaseBridge(&player->BridgeInPlacement, true);   // the prepared pieces of the bridge tool
+    player->BridgeInPlacement.TemplateIndex = -1;
     for (PlacementTool& tool : player->Tools) {
         release(tool.Preview);
         tool.Active = 0;

@@ -3,6 +3,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_Bridges.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
 #include "QE_Assembly.h"
@@ -199,6 +200,77 @@ void InitPlayerMarkers(CMVPlayer* player)
             (*mask)->ShowAssembly(false, 2);
             QE_Assembly::UpdateAssembly(*mask, 0.0f, true, nullptr);
         }
+    }
+}
+
+/*
+================
+SetPlayerAddingPlaza
+
+The plaza kind is the plaza table's row named like the chosen build-menu row's building.
+================
+*/
+void SetPlayerAddingPlaza(CMVPlayer* player, int32_t buildMenuRow)
+{
+    player->Tools[TOOL_PLAZA].Active = 1;
+    player->PlazaDragState = 0;
+    player->PlazaMinSize = qeInt2(2, 2);
+    player->PlazaMaxSize = qeInt2(20, 20);
+    const wChar* key = QueryFieldString(BUILDING_KIND_TABLE, buildMenuRow, 1);
+    player->PlazaTemplateIndex = GetFieldId(PLAZA_TABLE, key ? key : L"Wrong Base Link\n");
+    MakeToolPlane(player->PlazaSizeMarker, FOOTPRINT_MODEL, qeFloat3(20.0f, -100.2f, 20.0f));
+}
+
+// One prepared segment of the bridge being placed: the piece's sizes and its own hidden copy.
+static void AddBridgeSegment(CMVOrvaneBridge* bridge, const BridgePart* part, int32_t type)
+{
+    BridgeSegment* segment = bridge->Segments.AddNew();
+    segment->SizeA = part->SizeA;
+    segment->SizeB = part->SizeB;
+    segment->SegmentType = type;
+    segment->PieceIndex = 0;
+    segment->Assembly = new QE_Assembly;
+    if (part->Model) {
+        QE_Assembly::CopyAssembly(segment->Assembly, part->Model);
+    }
+    segment->Assembly->ShowAssembly(false, 2);
+}
+
+/*
+================
+SetPlayerAddingBridge
+
+The same kind again keeps what is prepared; another kind gets one start and one end piece,
+the longest run of middle pieces and, where the kind has them, two crossover pieces.
+================
+*/
+void SetPlayerAddingBridge(CMVPlayer* player, int32_t templateIndex)
+{
+    player->Tools[TOOL_BRIDGE].Active = 1;
+    player->BridgeDragState = 0;
+    CMVOrvaneBridge& bridge = player->BridgeInPlacement;
+    if (templateIndex == bridge.TemplateIndex && templateIndex != -1) {
+        return;
+    }
+    ReleaseBridge(&bridge, true);
+    bridge.TemplateIndex = templateIndex;
+    const CContainer<BridgeTemplate>& templates = GameGlobal.BridgeTemplates;
+    if (templateIndex < 0 || (uint32_t)templateIndex >= templates.ElementNum() || !templates[(uint32_t)templateIndex]) {
+        return;
+    }
+    const BridgeTemplate* t = templates[(uint32_t)templateIndex];
+    if (!t->StartPieces.ElementNum() || !t->MiddlePieces.ElementNum() || !t->EndPieces.ElementNum()) {
+        LogMessage(L"Error! SetPlayerAddingBridge: bridge kind %d has no start, middle or end piece", templateIndex);
+        return;
+    }
+    AddBridgeSegment(&bridge, t->StartPieces[0], 0);
+    AddBridgeSegment(&bridge, t->EndPieces[0], 2);
+    for (int32_t i = 0; i < player->BridgeMaxSegments; i++) {
+        AddBridgeSegment(&bridge, t->MiddlePieces[0], 1);
+    }
+    if (t->CrossoverPieces.ElementNum()) {
+        AddBridgeSegment(&bridge, t->CrossoverPieces[0], 3);
+        AddBridgeSegment(&bridge, t->CrossoverPieces[0], 3);
     }
 }
 

@@ -15,6 +15,10 @@ void SetPlayerAddingFarm(CMVPlayer* player);
 void SetPlayerAddingOrchard(CMVPlayer* player);
 void SetPlayerAddingAnimalPen(CMVPlayer* player);
 void SetPlayerAreaTool(CMVPlayer* player, int32_t mode);
+// The plaza tool for a build-menu row of the buildings table.
+void SetPlayerAddingPlaza(CMVPlayer* player, int32_t buildMenuRow);
+// The bridge tool for a row of the bridge kinds table.
+void SetPlayerAddingBridge(CMVPlayer* player, int32_t templateIndex);
 // The work-radius markers of the ghost and of the selected building, made once.
 void InitPlayerMarkers(CMVPlayer* player);
 // Two positions closer than 1.0.

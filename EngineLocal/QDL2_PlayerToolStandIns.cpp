@@ -19,20 +19,9 @@ void UpdateAreaTool(CMVPlayer*) {}
 // picks under the cursor and the hover of trees and stones.
 void UpdateClickSelection(CMVPlayer*) {}
 
-// Stand-ins for the starts of the plaza, bridge and fence tools: they switch the tool on;
-// the template's kind, markers and prepared segments come with those tools.
-void SetPlayerAddingPlaza(CMVPlayer* player, int32_t)
-{
-    player->Tools[TOOL_PLAZA].Active = 1;
-    player->PlazaDragState = 0;
-    player->PlazaMinSize = qeInt2(2, 2);
-    player->PlazaMaxSize = qeInt2(20, 20);
-}
-void SetPlayerAddingBridge(CMVPlayer* player, int32_t)
-{
-    player->Tools[TOOL_BRIDGE].Active = 1;
-    player->BridgeDragState = 0;
-}
+// Stand-in for the start of the fence tool: it switches the tool on and keeps the row; the
+// fence template's kind (table 80 by the row's key) and its 2 + 44 prepared segments come
+// with the fence template list.
 void SetPlayerAddingFence(CMVPlayer* player, int32_t buildMenuRow)
 {
     player->Tools[TOOL_FENCE].Active = 1;

@@ -14,9 +14,7 @@ void UpdateBridgeLineTool(CMVPlayer* player);
 void UpdateFenceLineTool(CMVPlayer* player);
 void UpdateAreaTool(CMVPlayer* player);
 void UpdateClickSelection(CMVPlayer* player);
-// The starts of the plaza, bridge and fence tools need their template lists.
-void SetPlayerAddingPlaza(CMVPlayer* player, int32_t buildMenuRow);
-void SetPlayerAddingBridge(CMVPlayer* player, int32_t templateIndex);
+// The start of the fence tool needs the fence template list.
 void SetPlayerAddingFence(CMVPlayer* player, int32_t buildMenuRow);
 
 // The city simulation's steps.

@@ -2,6 +2,9 @@
 // ground point, where its grid plane goes, the market's radius factor, and the placement
 // grid's cells (free, the land and water of a water building, blocked) for every rotation.
 #include "QDL2_BuildingPlacement.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_Bridges.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,56 @@ TEST(BuildingPlacement, AWaterBuildingWantsLandOnItsLandPartAndWaterOnItsWaterPa
         FillPlacementGrid(grid, f, qeInt2(0, 0), qeInt2(4, 2), WordAt, &map);
         EXPECT_EQ(c.Rows, Rows(grid, 4, 2)) << c.Name;
     }
+}
+
+// The bridge tool prepares one start and one end piece, 44 middle pieces and, for a kind
+// with crossovers, two of them; the same kind again keeps them, another kind makes new ones.
+TEST(BuildingPlacement, TheBridgeToolPreparesItsPiecesOncePerKind)
+{
+    CContainer<BridgeTemplate>& templates = GameGlobal.BridgeTemplates;
+    ASSERT_EQ(0u, templates.ElementNum());
+    for (int kind = 0; kind < 3; kind++) {
+        BridgeTemplate* t = templates.AddNew();
+        if (kind == 2) {
+            continue;                          // a kind whose file was missing: no pieces
+        }
+        for (CContainer<BridgePart>* pieces : { &t->StartPieces, &t->MiddlePieces, &t->EndPieces }) {
+            BridgePart* part = pieces->AddNew();
+            part->SizeA = 3;
+            part->SizeB = pieces == &t->MiddlePieces ? 1 : 2;
+        }
+        if (kind == 1) {
+            t->CrossoverPieces.AddNew()->SizeB = 4;
+        }
+    }
+    CMVPlayer& player = GameGlobal.Player;
+    CMVOrvaneBridge& bridge = player.BridgeInPlacement;
+    SetPlayerAddingBridge(&player, 0);
+    EXPECT_EQ(1, player.Tools[TOOL_BRIDGE].Active);
+    ASSERT_EQ(46u, bridge.Segments.ElementNum());
+    EXPECT_EQ(0, bridge.Segments[0]->SegmentType);
+    EXPECT_EQ(2, bridge.Segments[1]->SegmentType);
+    EXPECT_EQ(1, bridge.Segments[45]->SegmentType);
+    EXPECT_EQ(1, bridge.Segments[45]->SizeB);
+    const BridgeSegment* first = bridge.Segments[0];
+    SetPlayerAddingBridge(&player, 0);
+    EXPECT_EQ(first, bridge.Segments[0]) << "the same kind keeps its prepared pieces";
+    SetPlayerAddingBridge(&player, 1);
+    ASSERT_EQ(48u, bridge.Segments.ElementNum());
+    EXPECT_EQ(3, bridge.Segments[47]->SegmentType);
+    EXPECT_EQ(4, bridge.Segments[47]->SizeB);
+    LogCapture log;
+    SetPlayerAddingBridge(&player, 2);
+    EXPECT_EQ(0u, bridge.Segments.ElementNum());
+    EXPECT_TRUE(log.Contains("Error! SetPlayerAddingBridge: bridge kind 2 has no start, middle or end piece"));
+    SetPlayerAddingBridge(&player, 7);
+    EXPECT_EQ(0u, bridge.Segments.ElementNum()) << "a kind outside the list prepares nothing";
+    EXPECT_EQ(7, bridge.TemplateIndex);
+
+    ReleaseBridge(&bridge, true);
+    bridge.TemplateIndex = -1;
+    player.Tools[TOOL_BRIDGE].Active = 0;
+    templates.DeleteAllPointers();
 }
 
 } // namespace
