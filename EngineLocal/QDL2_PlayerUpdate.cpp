@@ -447,6 +447,10 @@ void UpdatePlayer(CMVPlayer* player)
         UpdateClassNeedsStatistics(player);
         player->ClassStatsRequested = 0;
     }
+    // A road tool put away in the middle of a drag leaves no legs on the ground.
+    if (player->RoadDragState && !player->Tools[TOOL_ROAD].Active) {
+        EndRoadDrag(player);
+    }
     switch (ChoosePlayerTool(player)) {
     case PLAYER_TOOL_BUILDING: UpdateBuildingPlacementTool(player); break;
     case PLAYER_TOOL_FARM: UpdateFieldRectangleTool(player, 0); break;

@@ -327,8 +327,19 @@ from the start tile to the tile under the cursor, and the release builds it when
 free and, for stone, paid for.
 ================
 */
+void EndRoadDrag(CMVPlayer* player)
+{
+    player->RoadDragState = 0;
+    player->Tools[TOOL_ROAD].Placing = 0;
+    HideRoadMarkers(player);
+}
+
 void AddingRoadOnMap(CMVPlayer* player)
 {
+    // The back key ends a drag by clearing the tool's placing flag.
+    if (player->RoadDragState == 1 && !player->Tools[TOOL_ROAD].Placing) {
+        EndRoadDrag(player);
+    }
     // The ground seen under the cursor (as the building tool), so that on a hill the road
     // starts at the tile the player points at.
     qeFloat3 ground;
@@ -338,13 +349,13 @@ void AddingRoadOnMap(CMVPlayer* player)
     const qeInt2 cursor((int32_t)floorf(ground.x), (int32_t)floorf(ground.z));
     if (GuiMouseFree && Input.Cursor.leftPressed) {
         player->RoadDragState = 1;
+        player->Tools[TOOL_ROAD].Placing = 1;
         player->DragStartX = cursor.x;
         player->DragStartZ = cursor.y;
     }
     if (player->RoadDragState != 1) {
         return;
     }
-    player->Tools[TOOL_ROAD].Placing = 1;
     const std::vector<qeInt2> path =
         BuildRoadPath(qeInt2(player->DragStartX, player->DragStartZ), cursor, GameTileBlocked, nullptr);
     HideRoadMarkers(player);
@@ -363,9 +374,7 @@ void AddingRoadOnMap(CMVPlayer* player)
         if (road.Valid && paid) {
             LayPlayerRoad(player, path, count);
         }
-        player->RoadDragState = 0;
-        player->Tools[TOOL_ROAD].Placing = 0;
-        HideRoadMarkers(player);
+        EndRoadDrag(player);
     }
     player->RoadPath.DeleteAllPointers();
     for (const qeInt2& p : path) {

@@ -46,5 +46,7 @@ int32_t StoneRoadPrice(int32_t count);        // ceil(count x 0.5)
 void LayPlayerRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count);
 // The tool's frame while it is on.
 void AddingRoadOnMap(CMVPlayer* player);
+// Drops a drag in progress: nothing is built and the leg markers are hidden.
+void EndRoadDrag(CMVPlayer* player);
 // Starts the road tool (stone or dirt); the leg markers are made once.
 void SetPlayerAddingRoad(CMVPlayer* player, bool stone);

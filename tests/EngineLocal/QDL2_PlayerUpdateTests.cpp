@@ -3,6 +3,7 @@
 // week's influenza and taxes, the day's free-worker notice and riots).
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_GameGlobal.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_OptionFlags.h"
@@ -280,6 +281,26 @@ TEST_F(PlayerUpdate, RiotsStartEndAndWaitByTheirDays)
         RiotDayStep(&riot, classes, 800, 720, 50);
     }
     EXPECT_EQ(RIOT_ENDED, RiotDayStep(&riot, classes, 800, 720, 50));
+}
+
+// A road tool put away (by a right click or the back key) in the middle of a drag builds
+// nothing and leaves no leg marker shown.
+TEST_F(PlayerUpdate, ARoadToolPutAwayMidDragHidesItsLegs)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    for (int i = 0; i < 2; i++) {
+        player.RoadMarkers.Add(new QE_Assembly)->ShowAssembly(true, 2);
+    }
+    player.RoadDragState = 1;
+    player.Tools[TOOL_ROAD].Active = 0;
+    player.Tools[TOOL_ROAD].Placing = 1;
+    UpdatePlayer(&player);
+    EXPECT_EQ(0, player.RoadDragState);
+    EXPECT_EQ(0, player.Tools[TOOL_ROAD].Placing);
+    EXPECT_EQ(0, player.RoadMarkers[0]->IsShown());
+    EXPECT_EQ(0, player.RoadMarkers[1]->IsShown());
+    EXPECT_EQ(0u, player.Roads.ElementNum());
+    player.RoadMarkers.DeleteAllPointers();
 }
 
 } // namespace
