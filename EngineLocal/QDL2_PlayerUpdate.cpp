@@ -263,8 +263,9 @@ void PlayerNewDay(CMVPlayer* player)
         return;
     }
     const int32_t adults = player->GetAdultCount();
-    const int32_t free = player->ProfessionCounts[0];
-    const int32_t carriers = player->ProfessionCounts[1];
+    // The adults without a profession and the carriers, as the villagers' step counts them.
+    const int32_t free = HumanLife.WorkerCount[0];
+    const int32_t carriers = HumanLife.WorkerCount[1];
     if (TooFewFreeWorkers(adults, free, carriers)) {
         AddHUDNotification(NOTICE_FREE_WORKERS, 0, 0);
     } else {

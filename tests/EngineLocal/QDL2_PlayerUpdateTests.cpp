@@ -3,6 +3,7 @@
 // week's influenza and taxes, the day's free-worker notice and riots).
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -167,9 +168,11 @@ TEST_F(PlayerUpdate, TheWeekPaysOnlyTheTaxesOfItsOwnFrame)
     player.Resources.LastValidQuantity[coin] = 100.0f;
     GameGlobal.WeekTaxTotal = 50.0f;
     GameGlobal.GameCalendar.NewWeek = 1;
+    HumanLife.WeeklyRemovals = 3;
     UpdatePlayer(&player);
     EXPECT_FLOAT_EQ(100.0f, player.Resources.GetResourceQuantity(coin));
     EXPECT_FLOAT_EQ(0.0f, GameGlobal.WeekTaxTotal);
+    EXPECT_EQ(0, HumanLife.WeeklyRemovals) << "the week's departures start again";
 
     GameGlobal.WeekTaxTotal = 12.5f;
     GameGlobal.LogWeekTaxes = 1;
