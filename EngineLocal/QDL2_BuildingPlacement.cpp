@@ -4,6 +4,7 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Bridges.h"
+#include "Morvane_CityCoins.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
 #include "QE_Assembly.h"
@@ -352,6 +353,11 @@ bool GetGroundUnderCursor(qeFloat3* point)
     return false;
 }
 
+bool BuildingPlacementAllowed(bool placeable, bool buildEverywhere, bool payCost, int32_t coinCost, int32_t coins)
+{
+    return (placeable || buildEverywhere) && (!payCost || coinCost <= coins);
+}
+
 qeFloat3 SnapGhostPosition(const qeFloat3& ground, int32_t w, int32_t d, int32_t rotation)
 {
     float x = floorf(ground.x + 0.5f), z = floorf(ground.z + 0.5f);
@@ -501,8 +507,9 @@ void UpdateBuildingPlacementTool(CMVPlayer* player)
         } else {
             placeable = IsFootprintFree(GetTerrain(), ghost->Position, w, d);
         }
-        if (placeable || GameGlobal.BuildEverywhere) {
-            const bool townCentre = kind == 5 || (kind == 9 && GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS);
+        const bool townCentre = kind == 5 || (kind == 9 && GameGlobal.NewGameMode == GAME_MODE_NO_STATISTICS);
+        if (BuildingPlacementAllowed(placeable, GameGlobal.BuildEverywhere != 0, !townCentre,
+                                     t ? GetBuildCostCoins(t) : 0, GetCoinNo(player))) {
             CMVOrvaneProductionBuilding* built =
                 AddNewProductionBuilding(player, kind, ghost->Position, ghost->RotationMatrix, townCentre ? 3 : 0,
                                          !townCentre, qeFloat3(0, 0, 0), qeFloat3(0, 0, 0), -1);

@@ -24,6 +24,10 @@ void InitPlayerMarkers(CMVPlayer* player);
 // Two positions closer than 1.0.
 bool PointsTouch(const qeFloat3& a, const qeFloat3& b);
 
+// A click builds where the footprint may stand (or anywhere with the developer switch) and,
+// for a building that is paid for, when the city holds its coins: the build menu offers only
+// what the city can pay, and the tool keeps to that when the coins ran out meanwhile.
+bool BuildingPlacementAllowed(bool placeable, bool buildEverywhere, bool payCost, int32_t coinCost, int32_t coins);
 // Where the ghost of a W x D kind stands for a ground point: the point rounded, plus half a
 // tile on the axis an odd side lies along after the quarter turns.
 qeFloat3 SnapGhostPosition(const qeFloat3& ground, int32_t w, int32_t d, int32_t rotation);

@@ -42,6 +42,27 @@ std::vector<std::vector<int32_t>> Rows(const int32_t* grid, int32_t w, int32_t d
     return rows;
 }
 
+TEST(BuildingPlacement, AClickBuildsOnFreeGroundOrEverywhereAndOnlyWhatTheCoinsPay)
+{
+    struct Case {
+        const char* Name;
+        bool        Placeable, Everywhere, PayCost;
+        int32_t     Cost, Coins;
+        bool        Builds;
+    };
+    const Case cases[] = {
+        { "free and paid", true, false, true, 30, 30, true },
+        { "free, too few coins", true, false, true, 30, 29, false },
+        { "blocked", false, false, true, 0, 100, false },
+        { "blocked, build everywhere", false, true, true, 10, 100, true },
+        { "everywhere still costs", false, true, true, 10, 5, false },
+        { "a town centre is not paid", true, false, false, 500, 0, true },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Builds, BuildingPlacementAllowed(c.Placeable, c.Everywhere, c.PayCost, c.Cost, c.Coins)) << c.Name;
+    }
+}
+
 TEST(BuildingPlacement, TheGhostStandsOnTheRoundedPointWithHalfATileForOddSides)
 {
     struct Case {
