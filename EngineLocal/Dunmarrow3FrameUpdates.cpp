@@ -51,25 +51,25 @@ mode then, not to the placement.
 */
 void CancelBuildingPlacement()
 {
-    PlacementTool& tool = GameGlobal.Player.Tools[TOOL_BUILDING];
+    CMVPlayer& player = GameGlobal.Player;
+    PlacementTool& tool = player.Tools[TOOL_BUILDING];
+    FrameUpdateHooks.SetBuildingsListHighlight(0, qeFloat2(0.0f, 0.0f));
+    FrameUpdateHooks.SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
     tool.Active = 0;
-    tool.Placing = 0;
+    QE_Assembly* const previews[4] = { player.PlacementGhost, player.PlacementGhost2, GameGlobal.PlacementGridModel,
+                                       player.RadiusMask };
+    for (int i = 0; i < 4; i++) {
+        if (!previews[i] || (i == 2 && QEngine && QEngine->GridOverlayMode != 0)) {
+            continue;
+        }
+        previews[i]->ShowAssembly(false, 2);
+    }
     if (tool.Preview) {
         tool.Preview->ShowAssembly(false, 2);
     }
-    FrameUpdateHooks.SetBuildingsListHighlight(0, qeFloat2(0.0f, 0.0f));
-    FrameUpdateHooks.SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
-    BuildTools.States[0] = 0;
-    for (int i = 0; i < 4; i++) {
-        QE_Assembly* preview = BuildTools.Previews[i];
-        if (!preview || (i == 2 && QEngine->GridOverlayMode != 0)) {
-            continue;
-        }
-        preview->ShowAssembly(false, 2);
-    }
-    for (int i = 1; i < 5; i++) {
-        BuildTools.States[i] = 0;
-    }
+    // The placing flags of the cursor go with the tool.
+    tool.Placing = 0;
+    player.Tools[TOOL_ROAD].Placing = 0;
 }
 
 // The selected building's cut scene entries and their current actions, one frame each.

@@ -1,4 +1,5 @@
 #include "Dunmarrow3GameInit.h"
+#include "QDL2_BuildingPlacement.h"
 #include "QDL2_GameplayConfig.h"
 #include "QE_ShockWave.h"
 #include "QE_FreeModels.h"
@@ -174,7 +175,7 @@ int CoreGameInit()
         HidePanel(62);
     }
     InitHumanModels();
-    InitPlayerRadiusMask(&GameGlobal.Player);
+    InitPlayerMarkers(&GameGlobal.Player);
     LogMessage(L"CoreGameInit5");
     LogMessage(L"CoreGameInit<<<");
     return 0;

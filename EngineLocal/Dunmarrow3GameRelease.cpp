@@ -159,9 +159,9 @@ static void ClearGameTexts()
 // The tools' preview models (the town centre's two among them) are hidden; the tools own them.
 static void HidePreviewAssemblies(CMVPlayer* player)
 {
-    for (int i = 0; i < 2; i++) {
-        if (BuildTools.Previews[i]) {
-            BuildTools.Previews[i]->ShowAssembly(false, 2);
+    for (QE_Assembly* preview : { player->PlacementGhost, player->PlacementGhost2 }) {
+        if (preview) {
+            preview->ShowAssembly(false, 2);
         }
     }
     for (PlacementTool& tool : player->Tools) {
@@ -359,9 +359,25 @@ static void ReleasePreviewAssemblies(CMVPlayer* player)
             assembly = nullptr;
         }
     };
-    for (QE_Assembly*& preview : BuildTools.Previews) {
-        release(preview);
+    release(player->PlacementGhost);
+    release(player->PlacementGhost2);
+    release(GameGlobal.PlacementGridModel);
+    // The player's markers (work radii, the field, plaza and area planes, the road legs).
+    release(player->RadiusMask);
+    release(player->SelectionRadiusMask);
+    release(player->SizeMarker);
+    release(player->PlazaSizeMarker);
+    release(player->SelectMarker);
+    for (uint32_t i = 0; i < player->RoadMarkers.ElementNum(); i++) {
+        if (QE_Assembly* marker = player->RoadMarkers[i]) {
+            marker->Release();
+        }
     }
+    player->RoadMarkers.DeleteAllPointers();
+    ReleaseBridge(&player->BridgeInPlacement, true);   // the prepared pieces of the bridge tool
+    player->BridgeInPlacement.TemplateIndex = -1;
+    ReleaseFencePreview(&player->FenceInPlacement);   // the prepared posts of the fence tool
+    player->FenceInPlacement.TemplateIndex = -1;
     for (PlacementTool& tool : player->Tools) {
         release(tool.Preview);
         tool.Active = 0;

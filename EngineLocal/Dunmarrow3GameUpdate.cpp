@@ -13,6 +13,7 @@
 #include "Morvane_HumanJobs.h"
 #include "QDL2_FarmServices.h"
 #include "Dunmarrow3FrameUpdates.h"
+#include "QDL2_PlayerUpdate.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Sound.h"
 #include "Dunmarrow3Stats.h"
@@ -178,7 +179,7 @@ static const wChar* MapClimateName()
 ================
 StartNewYear
 
-The annual log gets the year's heading and the histories one more year; the map's
+The histories get one more year (the annual log's heading is the player's year step); the map's
 climate is applied again; after 25 years a
 city of a cool climate or of a warm one earns its achievement, not in a game without
 statistics.
@@ -186,8 +187,6 @@ statistics.
 */
 static void StartNewYear()
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
-    AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, ANNUAL_LOG_YEAR_HEADING, L"", date.Year + 1, 0, 0);
     GameGlobal.Player.Resources.AddResourceHistoryYear();
     AddPlayerHistoriesYear(&GameGlobal.Player);
     const wChar* climate = MapClimateName();
@@ -242,6 +241,7 @@ void CancelPlacementTools(CMVPlayer* player)
             CancelTool(tool);
         }
     }
+    CancelBuildingPlacement();                 // the ghost's grid plane and work radius with it
     SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
 }
 
@@ -274,6 +274,11 @@ void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t r
         const bool click = std::sqrt(dx * dx + dy * dy) < TOOL_CLICK_PIXELS;
         if (click && !(t == TOOL_BUILDING && player->TownCentrePlacement)) {
             CancelTool(tool);
+            if (t == TOOL_BUILDING) {
+                CancelBuildingPlacement();
+            } else if (t == TOOL_CLEAR) {
+                player->AreaToolMode = 0;
+            }
             cancelled = true;
         }
     }
@@ -620,8 +625,6 @@ static void UpdateRunningCity(QE_EngineGlobalClass* engine)
     ClearThreadLists();
     Step("Player");
     UpdatePlayer(&GameGlobal.Player);
-    Step("Buildings");
-    UpdateCityBuildings();
     GlobalThreads.Assembly.Work = 1;
     Step("Terrain");
     GetTerrain()->UpdateTerrain();
@@ -817,9 +820,9 @@ static void UpdateTownCentre()
             PopupResult = 0;
             QEngine->PostEffectWeight = 0.0f;
             StartTownCentrePlacement(player);
-            for (int i = 0; i < 2; i++) {
-                if (BuildTools.Previews[i]) {
-                    BuildTools.Previews[i]->Rotate(qeFloat3(0.0f, 3.14159265f, 0.0f));
+            for (QE_Assembly* preview : { player.PlacementGhost, player.PlacementGhost2 }) {
+                if (preview) {
+                    preview->Rotate(qeFloat3(0.0f, 3.14159265f, 0.0f));
                 }
             }
             ShowPanel(PANEL_TOWN_CENTRE_HINT);

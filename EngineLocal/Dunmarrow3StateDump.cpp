@@ -513,6 +513,28 @@ static void AddBuildings(std::string& out)
         AddLine(out, "Building:\t%d\t%d\t%d\t%0.2f\t%0.2f\t%d", b->BuildingType, b->BuildingState, b->CurrentStage,
                 b->Position.x, b->Position.z, b->Assembly && b->Assembly->IsShown() ? 1 : 0);
     }
+    // The newest building the same way, also when the list is longer than the lines above.
+    if (const uint32_t n = GameGlobal.Buildings.ElementNum()) {
+        const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[n - 1];
+        AddLine(out, "LastBuilding:\t%d\t%d\t%d\t%0.2f\t%0.2f\t%d", b->BuildingType, b->BuildingState,
+                b->CurrentStage, b->Position.x, b->Position.z, b->Assembly && b->Assembly->IsShown() ? 1 : 0);
+    }
+}
+
+// The road tool (on, its kind, dragging) and the built road segments: their count, then
+// one line per segment (up to 16): start and end tile and kind, with the tile word of
+// its start tile.
+static void AddRoads(std::string& out)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    AddLine(out, "Roads:\t%u\t%d\t%d\t%d", player.Roads.ElementNum(), player.Tools[TOOL_ROAD].Active, player.RoadKind,
+            player.RoadDragState);
+    const CMorvane_Terrain* terrain = GetTerrain();
+    for (uint32_t i = 0; i < player.Roads.ElementNum() && i < 16; i++) {
+        const RoadSegment* r = player.Roads[i];
+        const int32_t word = terrain ? terrain->GetTileFlagsAtGridPoint(r->Start.x + 1, r->Start.y + 1) : 0;
+        AddLine(out, "Road:\t%d\t%d\t%d\t%d\t%d\t%d", r->Start.x, r->Start.y, r->End.x, r->End.y, r->Kind, word);
+    }
 }
 
 // The city stock: its kind count, the storage in use, its piles, then each kind's
@@ -640,6 +662,7 @@ std::string ComposeStateDump(const std::string& request)
     AddFreeModels(out);
     AddVillagers(out);
     AddBuildings(out);
+    AddRoads(out);
     AddStock(out);
     AddNature(out);
     AddWildAnimals(out);

@@ -102,11 +102,7 @@ static void RefreshHumanCityValues()
         }
     }
     life.AdultCount = city.GetAdultCount();
-    // The player update clears the week's removal counter at each new week; until the
-    // city keeps the counter the villager step does it before its loop.
-    if (GameGlobal.WeekStarted) {
-        life.WeeklyRemovals = 0;
-    }
+    // The player update clears the week's removal counter at each new week.
     life.CameraZoom = QEngine ? QEngine->Camera.Zoom : 0.0f;
     life.CameraPosition = QEngine ? QEngine->Camera.Position : qeFloat3();
     life.AsyncList = &GameGlobal.AsyncUpdateHumans;

@@ -233,23 +233,6 @@ The house pass first, so that the week's house taxes are in the total the player
 collects; then every other building.
 ================
 */
-void UpdateCityBuildings()
-{
-    // Stand-in: the city's new-day step rebuilds the stock's food list and, per villager,
-    // calls SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no
-    // food at home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily
-    // needs, which also judge the hunger those counters feed.
-    UpdateCityBuildingsPass(&GameGlobal.Buildings, 1);
-    if (GameGlobal.GameCalendar.NewWeek && GameGlobal.WeekTaxTotal != 0.0f) {
-        const float whole = floorf(GameGlobal.WeekTaxTotal);
-        if (whole > 0.0f) {
-            GameGlobal.Player.Resources.AddResource(0, whole, 0);
-        }
-        GameGlobal.WeekTaxTotal -= whole;
-    }
-    UpdateCityBuildingsPass(&GameGlobal.Buildings, 0);
-}
-
 /*
 ================
 AddNewProductionBuilding

@@ -11,9 +11,6 @@ class CMVOrvaneProductionBuilding;
 
 void InstallBuildingServices();                // fills BuildingServicesTable and the tick's services from the game
 
-// The city's buildings for one game update: the house pass, the week's tax collection,
-// then the pass of every other building.
-void UpdateCityBuildings();
 
 // A game's release: every building of the city's list gives back what it holds (the world
 // around it is already released); the caller deletes them.

@@ -248,6 +248,14 @@ public:
 
     CContainer<int32_t>     BonusRecomputeTypes{ 8, 8 };   // building types (1000 farms, 1001 orchards, 1002 pens) whose neighbour bonuses are recomputed
     float                   WeekTaxTotal = 0.0f;   // houses and inns add to it; the week's collection pays it out
+    // The placement tools' grid: one cell per footprint tile with a border of one, 0 outside,
+    // 1 free, 2 and 3 the land and water of a water building, 4 blocked; cleared by each tool
+    // frame that fills it. Its model is the plane that shows it on the ground.
+    int32_t                 PlacementGrid[130 * 130] = {};
+    QE_Assembly*            PlacementGridModel = nullptr;
+    int32_t                 BirthsThisMonth = 0;   // cleared by the player's new-month step
+    uint8_t                 LogWeekTaxes = 0;      // developer switch: the week's tax collection is logged
+    uint8_t                 BuildEverywhere = 0;   // developer switch "CHB_BUILD_EVERYWHERE": no placement test
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
     uint8_t                 BuildingBarRefresh = 1;

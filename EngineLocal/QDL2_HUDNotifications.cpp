@@ -117,6 +117,12 @@ uint32_t GetHUDNotificationCount()
     return Notices().Notices.ElementNum();
 }
 
+const HUDNotification* GetHUDNotification(uint32_t index)
+{
+    const CContainer<HUDNotification>& list = Notices().Notices;
+    return index < list.ElementNum() ? list[index] : nullptr;
+}
+
 void InitHUDNotificationList()
 {
     HUDNotificationList& notices = Notices();

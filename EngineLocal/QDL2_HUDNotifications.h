@@ -54,6 +54,8 @@ void ClearHUDNotification(int32_t id);
 // time has run out leaves the list, the others keep their order.
 void UpdateHUDNotifications();
 uint32_t GetHUDNotificationCount();
+// The notice at the index of the list (oldest first); null outside it.
+const HUDNotification* GetHUDNotification(uint32_t index);
 // The empty list and a lock nobody holds; with the game globals, at program start.
 void InitHUDNotificationList();
 // Deletes every notice, under the lock: before a game is loaded or started.

@@ -53,42 +53,10 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
 void AddPlayerHistoriesYear(CMVPlayer*) {}
-// Stand-in for the player's per-frame update: of its calendar steps only the new month's
-// autosave runs (the previous autosave kept as "Autosave1"), when the autosave option is on.
-// Stand-in as well for its mouse hover over nature: with the camera's position and the far
-// end of the mouse ray it calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
-// PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (and SetHoveredTree / SetHoveredStone
-// with null when the cursor leaves them); until the player's update comes nothing is hovered.
-// The clicks in the world (buildings, fields, trees, stones, lairs, villagers) and the
-// area tool run through RunPlayerWorldTools (QDL2_PlayerTools.h).
-void UpdatePlayer(CMVPlayer* player)
-{
-    if (GameGlobal.MonthStarted && QEngine && QEngine->OptionFlags[CHC_AUTOSAVE]) {
-        RequestMonthlyAutosave();
-    }
-    UpdateBuildingPlacementTool(player);       // of the player's tools, the building placement runs
-    if (!(player->Tools[TOOL_BUILDING].Active && BuildTools.Previews[0])) {
-        RunPlayerWorldTools(player, player->Tools[TOOL_ROAD].Active != 0);
-    }
-    UpdateGameFarms();                         // the farm fields, then their workers
-    AssignGameFarmWorkers();
-    // Stand-in: the orchards and the animal pens (UpdateCityOrchards, UpdateCityAnimalPens)
-    // run after the farm fields and before the distribution of workers when they come.
-    // Stand-in: the road, field, orchard and pen tools clear the foliage under what they lay
-    // with GetFoliage()->ClearFoliageUnderObject(x - w / 2, x + w / 2, z - d / 2, z + d / 2)
-    // (a road once per tile), and take the forest plants (not one being gathered) and the
-    // empty plant spots inside it as a building site does (ClearSite); they come with the
-    // player tools.
-    // Stand-in: the road tool appends each leg it lays with AddRoadSegment(&player->Roads,
-    // start tile, end tile, road kind) (Morvane_RoadSegments.h); it comes with the player tools.
-    // Stand-in: the road tool takes plazas off what it lays with RemoveCityPlazaTiles(
-    // GetCityPlazas(), corner, corner) (Morvane_CityPlazas.h); it comes with the road tool.
-    // (The plaza tool paves through RunPlayerWorldTools.)
-    // Stand-in: the tutorial hears of the player's actions through SetTutorialEvent
-    // (QDL2_ScriptServices.h): the road tool calls SetTutorialEvent(12) once per road it
-    // builds; the tutorial's per-frame step closes the current step when it matches. The call
-    // comes with the road tool.
-}
+// Stand-in of the player's hover over nature: with the camera's position and the far end of
+// the mouse ray the update calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
+// PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (SetHoveredTree / SetHoveredStone with
+// null when the cursor leaves them); until it does nothing is hovered.
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
 // (the construction sites, fields and pens ask the second for their carriers, profession
@@ -213,7 +181,6 @@ bool ProductionBuildingTemplateLoaded(int row)
     return t && t->ModelsLoaded;
 }
 
-BuildToolState BuildTools;
 void SetBuildingsListHighlight(int, const qeFloat2&) {}
 void SetBuildSubmenuHighlight(int, const qeFloat2&) {}
 
@@ -433,7 +400,6 @@ void LoadDomesticAnimalModels() {}
 void LoadCarriageModel() {}
 
 
-void InitPlayerRadiusMask(CMVPlayer*) {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 

@@ -99,7 +99,6 @@ void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
 void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population. Of the player's
 // update only the month step's autosave runs until the player update lands.
-void UpdatePlayer(CMVPlayer* player);
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
 void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
 // The city's side of a death or a departure: until the city's population record and its
@@ -179,13 +178,6 @@ bool ProductionBuildingTemplateLoaded(int row);          // the template's model
 #include "QE_Container.h"
 class QE_Assembly;
 
-// The build tools' placement: four preview assemblies (the third is the grid overlay) and
-// five state bytes (the first three are the placing bytes). Filled by the build menus.
-struct BuildToolState {
-    QE_Assembly* Previews[4] = {};
-    uint8_t      States[5] = {};
-};
-extern BuildToolState BuildTools;
 // The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9) and of the build
 // sub-menu (panel 10). Filled by those panels; until then there is no highlight to move.
 void SetBuildingsListHighlight(int show, const qeFloat2& position);
@@ -426,8 +418,6 @@ void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
 void LoadDomesticAnimalModels();
 void LoadCarriageModel();
-// Reads the gameplay rules file; a missing file is reported as the reader reports it.
-void InitPlayerRadiusMask(CMVPlayer* player);
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 

@@ -171,42 +171,76 @@ bool ReadPlayerToolInput(PlayerToolInput* input)
     return true;
 }
 
-bool RunPlayerWorldTools(CMVPlayer* player, bool roadToolOn)
-{
-    InstallPlayerToolServices();
-    PlayerToolWorld world;
-    FillPlayerToolWorld(&world);
-    PlayerToolInput input;
-    if (!ReadPlayerToolInput(&input)) {
-        return false;
+namespace {
+
+// One frame of a tool: the services, the world lists and the mouse; a click the tool used is
+// taken off the mouse at the end.
+struct ToolFrame {
+    PlayerToolWorld World;
+    PlayerToolInput In;
+    uint8_t         Pressed = 0;
+    bool            Ready = false;
+    ToolFrame()
+    {
+        InstallPlayerToolServices();
+        FillPlayerToolWorld(&World);
+        Ready = ReadPlayerToolInput(&In);
+        Pressed = In.LeftPressed;
     }
-    const uint8_t pressed = input.LeftPressed;
-    static PlacementOverlayGrid grid;
-    bool ran = true;
-    if (player->AddingFarm) {
-        UpdateFieldTool(player, FIELD_FARM, &input, world, &grid);
-    } else if (player->AddingOrchard) {
-        UpdateFieldTool(player, FIELD_ORCHARD, &input, world, &grid);
-    } else if (player->AddingAnimalPen) {
-        UpdateFieldTool(player, FIELD_PEN, &input, world, &grid);
-    } else if (player->AddingBridge) {
-        UpdateBridgeTool(player, &input, world);
-    } else if (player->AddingFence) {
-        UpdateFenceTool(player, &input, world);
-    } else if (player->AreaToolMode != AREA_TOOL_OFF) {
-        UpdateAreaTool(player, &input, world);
-    } else if (roadToolOn) {
-        ran = false;                           // the caller's road tool
-    } else if (player->AddingPlaza) {
-        UpdatePlazaTool(player, &input, world, &grid);
-    } else {
+    ~ToolFrame()
+    {
+        if (Ready && Pressed && !In.LeftPressed) {
+            ::Input.Cursor.leftPressed = 0;   // the tool used the click
+        }
+    }
+};
+
+PlacementOverlayGrid ToolGrid;
+
+} // namespace
+
+void UpdateFieldRectangleTool(CMVPlayer* player, int32_t fieldKind)
+{
+    ToolFrame f;
+    if (f.Ready) {
+        UpdateFieldTool(player, fieldKind, &f.In, f.World, &ToolGrid);
+    }
+}
+void UpdatePlazaRectangleTool(CMVPlayer* player)
+{
+    ToolFrame f;
+    if (f.Ready) {
+        UpdatePlazaTool(player, &f.In, f.World, &ToolGrid);
+    }
+}
+void UpdateBridgeLineTool(CMVPlayer* player)
+{
+    ToolFrame f;
+    if (f.Ready) {
+        UpdateBridgeTool(player, &f.In, f.World);
+    }
+}
+void UpdateFenceLineTool(CMVPlayer* player)
+{
+    ToolFrame f;
+    if (f.Ready) {
+        UpdateFenceTool(player, &f.In, f.World);
+    }
+}
+void UpdateAreaTool(CMVPlayer* player)
+{
+    ToolFrame f;
+    if (f.Ready) {
+        UpdateAreaTool(player, &f.In, f.World);
+    }
+}
+void UpdateClickSelection(CMVPlayer* player)
+{
+    ToolFrame f;
+    if (f.Ready) {
         ClickSelectionScreen screen;
         screen.Blocked = Blocked() ? 1 : 0;
         screen.MouseOnTradeIcon = MouseOnTradeIcon;
-        UpdateClickSelection(player, &input, world, screen);
+        UpdateClickSelection(player, &f.In, f.World, screen);
     }
-    if (pressed && !input.LeftPressed) {
-        Input.Cursor.leftPressed = 0;          // the tool used the click
-    }
-    return ran;
 }

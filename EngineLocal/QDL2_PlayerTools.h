@@ -13,8 +13,11 @@ void FillPlayerToolWorld(PlayerToolWorld* world);
 // The mouse, the pick ray from the camera and its ground point; false without a camera.
 bool ReadPlayerToolInput(PlayerToolInput* input);
 
-// The tool dispatch of the per-frame player update after the building tool, in its order:
-// farm, orchard, pen, bridge, fence, area tool, (the road tool is the caller's), plaza,
-// else the click selection. Runs at most one; a click the tool used is taken from the
-// mouse. True when a tool ran.
-bool RunPlayerWorldTools(CMVPlayer* player, bool roadToolOn);
+// The player update's tools of this frame (the update runs at most one): each reads the
+// mouse and the pick ray, runs its tool and takes a click it used off the mouse.
+void UpdateFieldRectangleTool(CMVPlayer* player, int32_t fieldKind);   // 0 farm, 1 orchard, 2 animal pen
+void UpdatePlazaRectangleTool(CMVPlayer* player);
+void UpdateBridgeLineTool(CMVPlayer* player);
+void UpdateFenceLineTool(CMVPlayer* player);
+void UpdateAreaTool(CMVPlayer* player);
+void UpdateClickSelection(CMVPlayer* player);

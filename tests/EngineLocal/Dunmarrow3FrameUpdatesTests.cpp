@@ -79,7 +79,6 @@ protected:
         FrameUpdateHooks.AddEditorScreenMarker = RecordMarker;
         FrameUpdateHooks.IsKeyHeld = TestKeys;
         EditorSelection = EditorSelectionState();
-        BuildTools = BuildToolState();
         QEngine->World = &World;
         ClearDebugLines();
     }
@@ -102,8 +101,9 @@ protected:
     CMorvane_World World;
 };
 
-// Cancelling: both highlights off at (0, 0) first, every state byte cleared, each
-// preview hidden; the grid overlay only while no grid overlay mode is on.
+// Cancelling: both highlights off at (0, 0) first, the building tool and the placing flags
+// off, the ghost, its grid plane and its work radius hidden; the shared grid model only while
+// no grid overlay mode is on.
 TEST_F(FrameUpdatesTest, CancellingThePlacementHidesThePreviewsAndKeepsAnActiveGridOverlay)
 {
     struct Case {
@@ -111,37 +111,33 @@ TEST_F(FrameUpdatesTest, CancellingThePlacementHidesThePreviewsAndKeepsAnActiveG
         uint8_t GridOverlayShownAfter;
     };
     const Case cases[] = { { 0, 0 }, { 2, 1 } };
+    CMVPlayer& player = GameGlobal.Player;
     for (const Case& c : cases) {
-        QE_Assembly previews[4];
-        BuildTools = BuildToolState();
-        for (int i = 0; i < 4; i++) {
-            previews[i].Shown = 1;
-            BuildTools.Previews[i] = &previews[i];
+        QE_Assembly ghost, grid, radius;
+        for (QE_Assembly* a : { &ghost, &grid, &radius }) {
+            a->Shown = 1;
         }
-        BuildTools.Previews[1] = nullptr;          // a missing preview is passed over
-        for (uint8_t& b : BuildTools.States) {
-            b = 1;
-        }
+        player.PlacementGhost = &ghost;
+        player.PlacementGhost2 = nullptr;      // a missing preview is passed over
+        GameGlobal.PlacementGridModel = &grid;
+        player.RadiusMask = &radius;
         QEngine->GridOverlayMode = c.GridMode;
-        QE_Assembly ghost;
-        ghost.Shown = 1;
-        PlacementTool& building = GameGlobal.Player.Tools[TOOL_BUILDING];
+        PlacementTool& building = player.Tools[TOOL_BUILDING];
         building = PlacementTool{ 1, 1, &ghost };
+        player.Tools[TOOL_ROAD].Placing = 1;
         Calls.clear();
         CancelBuildingPlacement();
         EXPECT_EQ(0, building.Active) << "the building tool goes off";
         EXPECT_EQ(0, building.Placing);
+        EXPECT_EQ(0, player.Tools[TOOL_ROAD].Placing);
         EXPECT_EQ(0, ghost.Shown) << "and its ghost is hidden";
-        building = PlacementTool{};
         EXPECT_EQ(Calls, (std::vector<std::string>{ "ListHighlight 0 0 0", "SubmenuHighlight 0 0 0" }));
-        EXPECT_EQ(previews[0].Shown, 0);
-        EXPECT_EQ(previews[1].Shown, 1);
-        EXPECT_EQ(previews[2].Shown, c.GridOverlayShownAfter) << c.GridMode;
-        EXPECT_EQ(previews[3].Shown, 0);
-        for (uint8_t b : BuildTools.States) {
-            EXPECT_EQ(b, 0);
-        }
-        BuildTools = BuildToolState();
+        EXPECT_EQ(grid.Shown, c.GridOverlayShownAfter) << c.GridMode;
+        EXPECT_EQ(radius.Shown, 0);
+        building = PlacementTool{};
+        player.PlacementGhost = nullptr;
+        GameGlobal.PlacementGridModel = nullptr;
+        player.RadiusMask = nullptr;
     }
 }
 

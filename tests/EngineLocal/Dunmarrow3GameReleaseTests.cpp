@@ -239,7 +239,7 @@ TEST_F(GameRelease, TheEngineReleaseFreesTheStartScriptPreviewsSkyAndScriptPool)
         GameGlobal.ScriptPointers[GAME_START_SCRIPT].Script = new CScriptSystem;
         auto* shared = new QE_Assembly;         // a second delete of it would break the heap
         auto* own = new QE_Assembly;
-        BuildTools.Previews[0] = shared;
+        GameGlobal.Player.PlacementGhost = shared;
         GameGlobal.Player.Tools[0].Preview = shared;
         GameGlobal.Player.Tools[1].Preview = own;
         qeSky sky;
@@ -252,7 +252,7 @@ TEST_F(GameRelease, TheEngineReleaseFreesTheStartScriptPreviewsSkyAndScriptPool)
         LogCapture log;
         DeInitGame();
         EXPECT_EQ(nullptr, GameGlobal.ScriptPointers[GAME_START_SCRIPT].Script);
-        EXPECT_EQ(nullptr, BuildTools.Previews[0]);
+        EXPECT_EQ(nullptr, GameGlobal.Player.PlacementGhost);
         EXPECT_EQ(nullptr, GameGlobal.Player.Tools[0].Preview);
         EXPECT_EQ(nullptr, GameGlobal.Player.Tools[1].Preview);
         EXPECT_EQ(0u, sky.Assembly.ElementNum());

@@ -108,7 +108,7 @@ protected:
 
 const std::vector<std::string> Head = { "Time", "Statistics", "InputMode", "WorldInteraction", "SaveGameState" };
 const std::vector<std::string> City = {
-    "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Buildings", "Terrain",
+    "Calendar", "CalendarScripts", "RightClickCancel", "FrameCounters", "ThreadLists", "Player", "Terrain",
     "Villagers", "VillagersSecondPass", "Population", "NatureAndAnimals", "Campaign", "ResearchRequests",
     "FreeCamera", "TimersAndAmbience", "WorldLevels", "Effects", "Fire", "BonusesAndGameOver", "Notifications" };
 const std::vector<std::string> Tail = {
@@ -584,7 +584,7 @@ TEST_F(GameUpdateTest, TheTreesSeeTheBuildingBeingPlacedAndItsRadius)
     InstallNatureServices();
     ASSERT_NE(nullptr, NatureServicesTable.PlacedBuilding);
     QE_Assembly* ghost = new QE_Assembly;
-    BuildTools.Previews[0] = ghost;
+    GameGlobal.Player.PlacementGhost = ghost;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Radius);
         const int32_t kind = GetFieldId(32, c.Kind);
@@ -611,7 +611,7 @@ TEST_F(GameUpdateTest, TheTreesSeeTheBuildingBeingPlacedAndItsRadius)
         EXPECT_TRUE(log.Contains(
             "Error: There is no building that is currently being added! [GetAddingBuildingRadius]"));
     }
-    BuildTools.Previews[0] = nullptr;
+    GameGlobal.Player.PlacementGhost = nullptr;
     GameGlobal.Player.Tools[TOOL_BUILDING].Active = 1;
     qeFloat3 at;
     float radius = 0.0f;

@@ -188,6 +188,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "VillagerBodies:\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
+        "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
@@ -295,4 +296,22 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClip)
     ASSERT_NE(std::string::npos, second);
     const std::string line = dump.substr(second, dump.find('\n', second) - second);
     EXPECT_EQ("\t1\t0\t-", line.substr(line.size() - 6)) << line;
+}
+
+// Each built road leg is a line: its end tiles, its kind and the word of its start tile
+// (no terrain here: 0); the count line says whether the road tool is on and dragging.
+TEST_F(StateDumpTest, RoadLinesNameTheirEndTilesAndKind)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    AddRoadSegment(&player.Roads, qeInt2(4, -2), qeInt2(9, -2), 1);
+    player.Tools[TOOL_ROAD].Active = 1;
+    player.RoadKind = 1;
+    player.RoadDragState = 1;
+    const std::string dump = ComposeStateDump("token-2");
+    ReleaseRoadSegments(&player.Roads);
+    player.Tools[TOOL_ROAD].Active = 0;
+    player.RoadKind = 0;
+    player.RoadDragState = 0;
+    EXPECT_NE(std::string::npos, dump.find("Roads:\t1\t1\t1\t1\n")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("Road:\t4\t-2\t9\t-2\t1\t0\n")) << dump;
 }

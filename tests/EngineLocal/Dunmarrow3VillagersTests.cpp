@@ -64,11 +64,10 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     actors.Add(new CMVOrvaneHuman)->RemovalFlag = 1;
     staying->CutsceneVillager = 1;
 
-    GameGlobal.WeekStarted = 1;                // a new week clears the removal counter
-    HumanLife.WeeklyRemovals = 5;
+    HumanLife.WeeklyRemovals = 5;              // the player's new week clears it, not this step
     const int32_t frame = VillagerCounts.FrameCounter;
     UpdateVillagersSecondPass(&humans);
-    EXPECT_EQ(0, HumanLife.WeeklyRemovals);
+    EXPECT_EQ(5, HumanLife.WeeklyRemovals);
     EXPECT_EQ(0, outside->RemovalFlag);
     EXPECT_EQ(1, VillagerCounts.Visible);
     EXPECT_EQ(frame >= 70 ? 0 : frame + 1, VillagerCounts.FrameCounter);

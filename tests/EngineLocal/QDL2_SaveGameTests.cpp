@@ -7,6 +7,7 @@
 #include "QDL2_SaveGame.h"
 #include "PopupPanel.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_PlayerUpdate.h"
 #include "Morvane_TradingList.h"
 #include "Morvane_Terrain.h"
 #include "QDL2_GameWorld.h"
@@ -641,7 +642,7 @@ TEST_F(SaveGame, ANewMonthAsksForTheAutosaveWhenTheOptionIsOn)
             GameGlobal.SaveRequest = 0;
             GameGlobal.SaveName[0] = 0;
             QEngine->OptionFlags[CHC_AUTOSAVE] = option ? 1 : 0;
-            GameGlobal.MonthStarted = month ? 1 : 0;
+            GameGlobal.GameCalendar.NewMonth = month ? 1 : 0;
             UpdatePlayer(&GameGlobal.Player);
             const bool asked = option && month;
             EXPECT_EQ(asked ? 1 : 0, GameGlobal.SaveRequest) << option << month;
@@ -650,7 +651,7 @@ TEST_F(SaveGame, ANewMonthAsksForTheAutosaveWhenTheOptionIsOn)
     }
     EXPECT_EQ("last month", ReadAll(L"Saves\\Autosave1.zrs"));
     QEngine->OptionFlags[CHC_AUTOSAVE] = 0;
-    GameGlobal.MonthStarted = 0;
+    GameGlobal.GameCalendar.NewMonth = 0;
     GameGlobal.SaveRequest = 0;
     GameGlobal.SavePictureFlag = 0;
 }

@@ -16,6 +16,9 @@ class CMVOrvaneHuman;
 
 class QE_Assembly;
 
+const int32_t PLAYER_ROAD_MARKER_COUNT = 32;   // legs of a road the road tool shows at most
+const int32_t PLAYER_LINE_MAX_SEGMENTS = 44;   // middle pieces of a bridge or fence in placement
+
 // The placement tools of the player, in the order the game update walks them.
 enum EPlacementTool : int32_t {
     TOOL_BUILDING, TOOL_ROAD, TOOL_PLAZA, TOOL_FIELD, TOOL_ORCHARD, TOOL_ANIMAL_PEN, TOOL_FENCE, TOOL_BRIDGE,
@@ -49,46 +52,74 @@ public:
     CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays
     GlobalBonusManager GlobalBonuses;          // the city's bonuses, set up with each city
 
+    // The tools' state. A tool's on-flag is Tools[..].Active (the building tool's is the
+    // "adding a building" flag, the area tool's is on while AreaToolMode is not 0); the game
+    // update's right-click cancel and the cursor read them there.
+    QE_Assembly* PlacementGhost = nullptr;     // the building being placed, as it will stand
+    QE_Assembly* PlacementGhost2 = nullptr;    // the placement-grid plane under it, turned with it
+    QE_Assembly* RadiusMask = nullptr;         // work radius of the ghost
+    QE_Assembly* SelectionRadiusMask = nullptr;   // work radius of the selected building
+    QE_Assembly* SizeMarker = nullptr;         // footprint plane of the farm, orchard and pen tools
+    QE_Assembly* PlazaSizeMarker = nullptr;
+    QE_Assembly* SelectMarker = nullptr;       // rectangle of the area tool
+    int32_t      FieldMinWidth = 1;
+    int32_t      FieldMinDepth = 1;
+    int32_t      FieldMaxWidth = 32;
+    int32_t      FieldMaxDepth = 32;
+    int32_t      FieldDragState = 0;           // 1 while a field rectangle is dragged
+    int32_t      DragStartX = 0;               // tile where a field or road drag began
+    int32_t      DragStartZ = 0;
+    float        FieldUsablePercent = 0.0f;
+    qeInt2       PlazaMinSize = qeInt2(2, 2);
+    qeInt2       PlazaMaxSize = qeInt2(20, 20);
+    int32_t      PlazaDragState = 0;
+    qeInt2       PlazaDragStart;
+    int32_t      PlazaTemplateIndex = -1;      // row of the plaza table
+    int32_t      BridgeMaxSegments = PLAYER_LINE_MAX_SEGMENTS;
+    int32_t      BridgeDragState = 0;
+    CMVOrvaneBridge BridgeInPlacement;
+    qeInt2       BridgeStart;
+    int32_t      BridgeLength = 0;
+    uint8_t      BridgeOverWater = 0;
+    uint8_t      BridgeEndsValid = 0;
+    int32_t      FenceKindIndex = -1;          // building kind under which a finished fence is made
+    int32_t      FenceMaxSegments = PLAYER_LINE_MAX_SEGMENTS;
+    int32_t      FenceDragState = 0;
+    CMVOrvaneFence FenceInPlacement;
+    qeInt2       FenceStart;
+    int32_t      FenceLength = 0;
+    uint8_t      FenceValid = 0;
+    int32_t      AreaToolMode = 0;             // 0 off; the marking, unmarking and demolition modes
+    int32_t      AreaDragState = 0;
+    uint8_t      AreaTooFar = 0;
+    qeFloat3     AreaRectCentre;               // where the area marker stands
+    CContainer<QE_Assembly> RoadMarkers;       // one per leg of the dragged road, owned
+    int32_t      RoadKind = 0;                 // 1 stone road, otherwise dirt
+    int32_t      RoadDragState = 0;            // 1 while a road is dragged
+    qeFloat2     RoadCancelPressPosition;
+    CContainer<qeInt2> RoadPath;               // corner tiles of the dragged road, rebuilt every frame
+    uint8_t      CityStartFlags[2] = {};       // cleared when a city starts; read by the game camera
+    // Requests the per-frame update serves: rehouse the homeless and the families, reconcile
+    // the professions with the workplaces, recount the class needs.
+    uint8_t      RehouseRequested = 0;
+    uint8_t      ProfessionsChanged = 0;
+    uint8_t      ClassStatsRequested = 0;
+    uint8_t      AutoProfessions = 0;          // the professions panel's automatic balancing
+    float        FoodConsumptionGrowth = 0.0f; // the yearly growth of what the households eat
+    float        LuxuryConsumptionGrowth = 0.0f;
 
-    // The selection (Morvane_Selection.cpp) and the rectangle, line and area tools
-    // (Morvane_RectangleTools, Morvane_LineTools, Morvane_AreaTool).
+    // The selection (Morvane_Selection.cpp).
     CMVOrvaneProductionBuilding* SelectedBuilding = nullptr;
     CMVOrvaneFarm*      SelectedFarm = nullptr;
     CMVOrvaneOrchard*   SelectedOrchard = nullptr;
     CMVOrvaneAnimalPen* SelectedAnimalPen = nullptr;
-    QE_Assembly*        SelectionRadiusMask = nullptr;   // work radius around the selected building
-    uint8_t             AddingFarm = 0, AddingOrchard = 0, AddingAnimalPen = 0;
-    QE_Assembly*        SizeMarker = nullptr;    // footprint marker of the field tools
-    int32_t             FieldMinWidth = 1, FieldMinDepth = 1, FieldMaxWidth = 32, FieldMaxDepth = 32;
-    int32_t             FieldDragState = 0;      // 1 while a field rectangle is dragged
-    int32_t             DragStartX = 0, DragStartZ = 0;   // shared by the field tools and the area tool
-    float               FieldUsablePercent = 0.0f;
-    QE_Assembly*        PlazaSizeMarker = nullptr;
-    uint8_t             AddingPlaza = 0;
-    qeInt2              PlazaMinSize = qeInt2(2, 2), PlazaMaxSize = qeInt2(20, 20);
-    int32_t             PlazaDragState = 0;
-    qeInt2              PlazaDragStart;
-    int32_t             PlazaTemplateIndex = -1; // row of the plazas table
-    int32_t             BridgeMaxSegments = 44;
-    uint8_t             AddingBridge = 0;
-    int32_t             BridgeDragState = 0;
-    CMVOrvaneBridge     BridgeInPlacement;       // its segments are the preview pieces
-    qeInt2              BridgeStart;
-    int32_t             BridgeLength = 0;
-    uint8_t             BridgeOverWater = 0, BridgeEndsValid = 0;
-    int32_t             FenceKindIndex = -1;     // building kind under which a finished fence is made
-    int32_t             FenceMaxSegments = 44;
-    uint8_t             AddingFence = 0;
-    int32_t             FenceDragState = 0;
-    CMVOrvaneFence      FenceInPlacement;        // its segments are the preview posts
-    qeInt2              FenceStart;
-    int32_t             FenceLength = 0;
-    uint8_t             FenceValid = 0;
-    QE_Assembly*        SelectMarker = nullptr;  // rectangle marker of the area tool
-    int32_t             AreaToolMode = 0;        // 0 off, 1..4 mark, 5 demolish, 6 unmark
-    int32_t             AreaDragState = 0;
-    uint8_t             AreaTooFar = 0;          // a corner lies far from every stock building
-    qeFloat3            AreaRectCentre;          // where the area marker stands
+
+    CMVPlayer();
+    ~CMVPlayer();
+    CMVPlayer(const CMVPlayer&) = delete;
+    CMVPlayer& operator=(const CMVPlayer&) = delete;
+
+    void ClearCityStartFlags();
 
     // Selecting highlights the object, asks for its window and shows the work radius of a
     // building; none undoes it (Morvane_Selection.cpp).

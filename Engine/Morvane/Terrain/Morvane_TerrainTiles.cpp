@@ -8,8 +8,7 @@
 
 #include <cmath>
 
-// The player's placement rotation (0..3). Stand-in: the player's placement tools set
-// it when they come; until then every footprint is checked unturned.
+// The player's placement rotation (0..3): the building tool sets it before its placement test.
 int32_t TilePlacementRotation = 0;
 
 namespace {

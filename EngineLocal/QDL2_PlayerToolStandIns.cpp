@@ -1,0 +1,64 @@
+#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_FarmServices.h"
+#include "QDL2_PlayerUpdate.h"
+#include "QDL2_ProfessionBalance.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_Player.h"
+
+// Stand-ins for the city simulation's housing, monthly, weekly and daily steps, the worker
+// distribution and the class needs statistics: until they come the city keeps its
+// households, professions and needs as they are.
+void HouseHomelessVillagers(CMVPlayer*) {}
+void MoveFamiliesIntoHouses(CMVPlayer*) {}
+void UpdateMonthlyPopulation(CMVPlayer*) {}
+void UpdateWeeklyVillagers(CMVPlayer*) {}
+// The new day's step rebuilds the stock's food list and, per villager, calls
+// SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
+// home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
+void UpdateNewDay(CMVPlayer*, int32_t) {}
+// Stand-in for the worker distribution: until it comes every farm field is granted the
+// worker it asks for (AssignGameFarmWorkers) and the buildings keep their shares.
+void DistributeWorkers(CMVPlayer*) { AssignGameFarmWorkers(); }
+void ReconcileProfessions(CMVPlayer*) {}
+void UpdateClassNeedsStatistics(CMVPlayer*) {}
+// Stand-in: no class statistics yet, so every class counts no villager.
+void GetClassNeedsView(int32_t, ClassNeedsView* view)
+{
+    *view = ClassNeedsView();
+}
+// Stand-ins for the orchard and pen updates of the farming.
+void UpdateCityOrchards(CMVPlayer*) {}
+void UpdateCityAnimalPens(CMVPlayer*) {}
+// Stand-ins for the new day's children left alone (they move to a family with room) and the
+// food piles that rot after 180 days unclaimed; they come with the city's households.
+void TakeInChildrenLeftAlone(CMVPlayer*) {}
+void RotUnclaimedPiles(CMVPlayer*) {}
+
+// Stand-in for the worker distribution's headcount operations: the city keeps no wanted
+// counts yet, so the balancing finds an empty quota and does nothing. The headcounts read
+// the player's counts, which the job board will keep.
+namespace {
+class CityProfessionOps : public ProfessionBalanceOps {
+public:
+    int32_t ProfessionCount() override { return PROFESSION_COUNT; }
+    int32_t QuotaCount() override { return 0; }
+    int32_t Headcount(int32_t w) override { return GameGlobal.Player.ProfessionCounts[w]; }
+    int32_t WaitingSites() override { return 0; }
+    int32_t WaitingMarks() override { return 0; }
+    bool    IsAnyProfessionShort() override { return false; }
+    bool    HasOpenPlaces(int32_t) override { return false; }
+    int32_t OpenPlaces(int32_t) override { return 0; }
+    bool    AssignProfession(int32_t) override { return false; }
+    bool    ReleaseProfession(int32_t) override { return false; }
+    bool    FirstWorkplaceValues(int32_t, int32_t*, int32_t*) override { return false; }
+    bool    CompareProductionValue(int32_t, int32_t) override { return false; }
+    bool    SameGroup(int32_t, int32_t) override { return false; }
+    void    DistributeWorkers() override { ::DistributeWorkers(&GameGlobal.Player); }
+};
+} // namespace
+
+ProfessionBalanceOps* GetCityProfessionOps()
+{
+    static CityProfessionOps ops;
+    return &ops;
+}
