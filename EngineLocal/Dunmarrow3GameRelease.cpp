@@ -89,6 +89,14 @@ static void ReleaseForestPlants()
     ReleaseForestPlants(&CityForestPlants);   // the plants, their models and the empty spots
 }
 
+// Every path request is forgotten before the graph the requests search goes.
+static void ForgetPathRequests()
+{
+    ClearPathRequestQueue(&GameGlobal.HumanPathQueue);
+    ClearPathRequestQueue(&GameGlobal.WildAnimalPathQueue);
+    ClearPathRequestQueue(&GameGlobal.CarriagePathQueue);
+}
+
 // The path queue lets go of the animals first; the lairs let go of theirs, then the
 // game's list deletes every animal.
 static void ReleaseLairsAndWildAnimals()
@@ -232,7 +240,7 @@ int ReleaseGame()
     ReleaseTornado();
     ReleaseCityPlazas();
     GameGlobal.Flow.GameReleased = 1;
-    ReleaseShips();
+    ForgetPathRequests();
     ReleaseFreeWildAnimals();
     GameGlobal.NavMeshGraph.Release();
     GetFoliage()->ResetFoliage();
@@ -252,6 +260,7 @@ int ReleaseGame()
     ReleaseGameAssemblyAndList();
     ReleaseResourcePiles();
     ReleaseForestPlants();
+    ReleaseShips();                            // the ship goes last of the world's actors
     ReleaseDomesticAnimals();
     ReleaseShipRecords();
     ReleaseAnimalCutScenes();
@@ -277,11 +286,11 @@ void ReleaseGameObjects()
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
     GameGlobal.Flow.GameReleased = 1;
-    ReleaseShips();
-    ReleaseFreeWildAnimals();
-    GameGlobal.NavMeshGraph.Release();
     ReleaseTornado();
     ReleaseCityPlazas();
+    ForgetPathRequests();
+    ReleaseFreeWildAnimals();
+    GameGlobal.NavMeshGraph.Release();
     ReleasePlayerCityRecords(&GameGlobal.Player);
     GameGlobal.WorldListA.ClearPointers();
     GameGlobal.WorldListB.ClearPointers();
@@ -298,6 +307,7 @@ void ReleaseGameObjects()
     ReleaseCityObjects();
     ReleaseResourcePiles();
     ReleaseForestPlants();
+    ReleaseShips();                            // the ship goes last of the world's actors
     ReleaseDomesticAnimals();
     ReleaseBridges();
     ReleaseFences();

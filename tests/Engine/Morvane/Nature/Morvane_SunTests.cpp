@@ -365,7 +365,7 @@ TEST(SunDraw, TheSunBallIsDrawnInItsFlatColour)
     EXPECT_NEAR(240, (int)((middle >> 8) & 0xFF), 3);
     EXPECT_NEAR(184, (int)((middle >> 16) & 0xFF), 3);
     const uint32_t corner = at(4, 4);
-    EXPECT_EQ(0u, corner & 0xFFFF) << "the ball reaches the corner";
+    EXPECT_EQ(0u, corner & 0xFFFF) << "the corner does not stay clear of the ball";
     EXPECT_EQ(255u, (corner >> 16) & 0xFF);
     ReleaseMesh(id);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
