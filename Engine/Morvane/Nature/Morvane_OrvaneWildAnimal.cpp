@@ -163,9 +163,9 @@ void CMVOrvaneWildAnimal::ComputePath()
     ComputeWildAnimalPath(this, WildAnimalServicesTable.Graph ? WildAnimalServicesTable.Graph() : nullptr);
 }
 
-// The clip starts from its beginning, as a villager's does; the player blends from the clip
-// that played by its own transition rules, so the blend time is not handed on.
-bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
+// The clip starts from its beginning, as a villager's does, blended in from the clip that
+// played over the blend time.
+bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float blendTime)
 {
     CurrentAnimation = name ? name : L"";
     AnimationsStarted++;
@@ -180,7 +180,7 @@ bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
     if (!player || !player->GetSet()) {
         return false;
     }
-    return PlayAnimationClip(player, CurrentAnimation.c_str(), 0.0f);
+    return PlayAnimationClip(player, CurrentAnimation.c_str(), 0.0f, blendTime);
 }
 
 void CMVOrvaneWildAnimal::UpdateWildAnimalAsinc()

@@ -112,7 +112,7 @@ mesh; without a model, a player or a state of that name AnimationMissing stays s
 clip that plays goes on, and the per-frame update tries again while the villager is seen.
 ================
 */
-bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float)
+bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float blendTime)
 {
     copywchar(name ? name : L"", HUMAN_NAME_LENGTH, AnimationName);
     AnimationMissing = 1;
@@ -122,7 +122,7 @@ bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float)
     }
     MeshInstance* instance = GetMeshInstance((uint32_t)model->Meshes[0]->MeshId);
     AnimationSystem* player = instance ? instance->Animation : nullptr;
-    if (!player || !player->GetSet() || !PlayAnimationClip(player, AnimationName, 0.0f)) {
+    if (!player || !player->GetSet() || !PlayAnimationClip(player, AnimationName, 0.0f, blendTime)) {
         return false;
     }
     const SkinNode* current = player->Runtime.CurrentNode;

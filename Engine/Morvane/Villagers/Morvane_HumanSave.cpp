@@ -224,6 +224,8 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         qeMatrix matrix;
         if (v->Assembly) {
             matrix = v->Assembly->WorldMatrix;
+        } else if (v->BodyPending) {
+            memcpy(&matrix, v->PendingBodyMatrix, 64);
         } else {
             const float identity[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
             memcpy(&matrix, identity, 64);
@@ -308,7 +310,7 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
         !in.Int(&gender)) {
         return false;
     }
-    CMVOrvaneHuman* v = CreateCityHuman(list, age, gender, floorf(position.x), floorf(position.z));
+    CMVOrvaneHuman* v = CreateCityHuman(list, age, gender, floorf(position.x), floorf(position.z), true);
     v->Position = position;
     uint8_t image[HUMAN_PERSON_IMAGE_BYTES] = {};
     const int32_t imageBytes = version >= 12 ? 284 : (version >= 2 ? 269 : 265);
@@ -343,6 +345,8 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
     v->Rotation = rotation;
     if (version >= 2 && v->Assembly) {
         memcpy(&v->Assembly->WorldMatrix, matrix, 64);
+    } else if (version >= 2) {
+        memcpy(v->PendingBodyMatrix, matrix, 64);
     }
     int32_t id = -1;
     int32_t children = 0;
@@ -436,6 +440,22 @@ bool LoadHumansFromSaveFileBin(CContainer<CMVOrvaneHuman>* list, QE_FileIO* file
     return true;
 }
 
+// Tools and hats hang on the villager's model; a villager without a model (missing, or
+// not made yet) keeps its ids rather than losing them to the attach operation.
+void AttachSavedToolsAndHat(CMVOrvaneHuman* v)
+{
+    const int32_t tools = v->Assembly ? GetBaseRowCount(TABLE_TOOLS) : 0;
+    if (v->WorkerToolId >= 0 && v->WorkerToolId < tools) {
+        v->AddWorkerTool(v->WorkerToolId);
+    }
+    if (v->AdditionalToolId >= 0 && v->AdditionalToolId < tools) {
+        v->AddAdditionalTool(v->AdditionalToolId);
+    }
+    if (v->HatId != -1 && v->Assembly) {
+        v->AddHumanHat(v->HatId);
+    }
+}
+
 static bool IsOneOf(int32_t state, std::initializer_list<int32_t> states)
 {
     for (int32_t s : states) {
@@ -475,7 +495,15 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
     auto find = [&lookup](int32_t group, int32_t id) -> QEActor* {
         return id >= 0 && lookup.Find ? lookup.Find(group, id) : nullptr;
     };
-    NavMeshGraph* graph = NavMeshGraph::Instance;
+    // The graph's points by id, once: a scan of the graph per path point made the fix-up
+    // of a large town grow with the graph's size times the path points.
+    std::unordered_map<int32_t, qeNavPoint*> navById;
+    if (NavMeshGraph* graph = NavMeshGraph::Instance) {
+        navById.reserve(graph->Points.ElementNum());
+        for (uint32_t n = 0; n < graph->Points.ElementNum(); n++) {
+            navById.emplace(graph->Points[n]->Id, graph->Points[n]);   // the first of an id, as the scan found
+        }
+    }
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         CMVOrvaneHuman* v = (*list)[i];
         v->Spouse = findVillager(v->SpouseId);
@@ -501,23 +529,13 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
             }
         }
         v->ChildrenIds.DeleteAllPointers();
-        if (v->AnimationName[0]) {
+        // A body still to be made takes its clip, tools and hat when it is made.
+        if (v->AnimationName[0] && !v->BodyPending) {
             wChar name[HUMAN_NAME_LENGTH];
             copywchar(v->AnimationName, HUMAN_NAME_LENGTH, name);
             v->PlayAnimation(name, 0.0f);
         }
-        // Tools and hats hang on the villager's model; a villager whose model is missing
-        // keeps its ids rather than losing them to the attach operation.
-        const int32_t tools = v->Assembly ? GetBaseRowCount(TABLE_TOOLS) : 0;
-        if (v->WorkerToolId >= 0 && v->WorkerToolId < tools) {
-            v->AddWorkerTool(v->WorkerToolId);
-        }
-        if (v->AdditionalToolId >= 0 && v->AdditionalToolId < tools) {
-            v->AddAdditionalTool(v->AdditionalToolId);
-        }
-        if (v->HatId != -1 && v->Assembly) {
-            v->AddHumanHat(v->HatId);
-        }
+        AttachSavedToolsAndHat(v);
         if (v->AIState == EHMN_AIS_Gathering && !v->AIActionObject) {
             LogMessage(L"Error! EHMN_AIS_Gathering AIActionObject == NULL");
             v->SetIdle(17);
@@ -530,11 +548,9 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
             for (uint32_t p = 0; p < v->PathPoints.ElementNum(); p++) {
                 HumanPathPoint* point = v->PathPoints[p];
                 point->NavPoint = nullptr;
-                for (uint32_t n = 0; graph && point->SavedNavId >= 0 && n < graph->Points.ElementNum(); n++) {
-                    if (graph->Points[n]->Id == point->SavedNavId) {
-                        point->NavPoint = graph->Points[n];
-                        break;
-                    }
+                if (point->SavedNavId >= 0) {
+                    const auto found = navById.find(point->SavedNavId);
+                    point->NavPoint = found == navById.end() ? nullptr : found->second;
                 }
             }
         }

@@ -151,6 +151,11 @@ public:
     float    RoadSpeedFactor = 1.0f;
     int32_t  ModelRow = 0;
     uint8_t  ModelFlag = 0;
+    // A loaded villager's body is made on its first update, not while the save is read: a
+    // town's load would otherwise copy every model before the first frame. Until then the
+    // saved model matrix waits here, and the tool and hat ids wait in their fields.
+    uint8_t  BodyPending = 0;
+    float    PendingBodyMatrix[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
     EngineMutex PathPointsLock;
     uint8_t  ForcePathDisabled = 0;
     wChar    SavedAnimation[HUMAN_NAME_LENGTH] = {};
@@ -203,6 +208,8 @@ public:
     bool PlayAnimation(const wChar* name, float blendTime);
     // Tools and hats: the row's model hung on the villager's model (-1 only removes; the
     // row already attached stays), and their removal.
+    // Makes the body a load left for later, with its saved matrix, clip, tools and hat.
+    void BuildPendingBody();
     void AddWorkerTool(int32_t row);
     void AddAdditionalTool(int32_t row);
     void AddHumanHat(int32_t row);
@@ -337,7 +344,9 @@ extern uint8_t HumanPopulationChanged;         // set when a villager is made
 
 // Draws the person of a constructed villager: life span, patience, class, name,
 // position, satisfaction, week day and health factor.
-void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z);
+// fromSave: a villager the save reader makes; its body waits for its first update, and
+// what the save gives (name, happiness, taxes) is not worked out first.
+void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z, bool fromSave = false);
 // The villager model table's rows by group, filled once at the game's core initialisation,
 // with the shadow model and one preloaded model per row; the initialisation draws a
 // villager's model row from the list of its gender and age group.
@@ -358,10 +367,13 @@ void ReleaseHumanModels();
 int32_t HumanModelGroup(int32_t gender, int32_t age);
 // The body of a villager: the model file of the row, placed, upright, shown and updated once.
 void BuildHumanBody(CMVOrvaneHuman* villager, const wChar* modelFile);
+// The saved tool, additional tool and hat put on a loaded villager that has its body.
+void AttachSavedToolsAndHat(CMVOrvaneHuman* villager);
 // A villager that only acts in building cut-scenes: the second list, no life of its own.
 CMVOrvaneHuman* CreateCutsceneHuman(CContainer<CMVOrvaneHuman>* cutsceneList, int32_t modelRow, const qeFloat3& position);
 // Constructs, lists and initialises a villager.
-CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
+CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z,
+                                bool fromSave = false);
 void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
 void ClampSatisfactionIndex(CMVOrvaneHuman* villager, int32_t index);   // into 0..100
 
