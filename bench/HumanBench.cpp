@@ -10,6 +10,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
+#include "QDL2_GameGlobal.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -139,9 +140,14 @@ int main(int argc, char** argv)
             loaded[i]->ReleaseHuman();
         }
 
-        // One frame of the loop and the job steps, 20 frames measured.
+        // One frame of the loop and the job steps, 20 frames measured. The loop lists each
+        // shown villager for the frame's off-thread animation update; the game's frame
+        // empties that list before the loop, and so does each frame here (left to grow, it
+        // held 20,000 more villagers each round and the appends to it were what made the
+        // frame's time climb from round to round).
         const double cpu = ThreadCpuSeconds();
         for (int f = 0; f < 20; f++) {
+            GameGlobal.AsyncUpdateHumans.ClearPointers();
             UpdateVillagersSecondPass(&town);
             for (uint32_t i = 0; i < town.ElementNum(); i++) {
                 town[i]->UpdateHumanAI();
