@@ -103,8 +103,10 @@ public:
     int32_t  AdditionalToolId = -1;
     CMVOrvaneHuman*                 Spouse = nullptr;
     int32_t                         SpouseId = -1;
-    CRefContainer<CMVOrvaneHuman>   Children{ 2, 2 };
-    ActorIdList                     ChildrenIds{ 2, 2 };   // load scratch
+    // The lists a villager may never fill make their slots on first use (a town's load
+    // makes hundreds of villagers at once).
+    CRefContainer<CMVOrvaneHuman>   Children{ 2, 2, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    ActorIdList                     ChildrenIds{ 2, 2, CONTAINER_ALLOCATE_ON_FIRST_USE };   // load scratch
     QEActor*                        AIActionObject = nullptr;
     int32_t                         AIActionObjectId = -1;
     CMVOrvaneResourceInWorld*       AIAttachedObject = nullptr;
@@ -133,12 +135,12 @@ public:
     qeFloat3 ToolScale{ 1.0f, 1.0f, 1.0f };
     uint8_t  AnimationMissing = 0;
     float    FirewoodDaily = 0.0f;
-    CContainer<int32_t> FoodChoices{ 2, 4 };
+    CContainer<int32_t> FoodChoices{ 2, 4, CONTAINER_ALLOCATE_ON_FIRST_USE };
     float    WalkSpeed = 1.0f;
     int32_t  HomelessWaitForLeave = 0;
     int32_t  MovementPathStatus = PATH_NO_REQUEST;   // under PathStatusLock
     qeFloat3 PathTarget{ 0.0f, -1000.0f, 0.0f };    // a negative height means none
-    CContainer<HumanPathPoint> PathPoints{ 16, 16 }; // under PathPointsLock
+    CContainer<HumanPathPoint> PathPoints{ 16, 16, CONTAINER_ALLOCATE_ON_FIRST_USE };   // under PathPointsLock
     qeFloat3 WalkEnd;
     float    SoundTimer = 0.0f;
     float    SoundInterval = 0.0f;
