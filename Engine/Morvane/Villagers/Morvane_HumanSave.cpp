@@ -20,10 +20,10 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -175,6 +175,33 @@ struct ByteReader {
         }
         Filled = Position = 0;
     }
+};
+
+// Objects by id in one sorted array: one allocation for the whole table where a hash map
+// made one per entry. Ids given twice keep their list order, so the first of an id is
+// found, as a scan of the list would find it.
+template <typename T>
+class IdTable {
+public:
+    void Reserve(size_t n) { Entries.reserve(n); }
+    void Add(int32_t id, T* object) { Entries.push_back({ id, object }); }
+    void Seal()
+    {
+        std::stable_sort(Entries.begin(), Entries.end(), [](const Entry& a, const Entry& b) { return a.Id < b.Id; });
+    }
+    T* Find(int32_t id) const
+    {
+        const auto found = std::lower_bound(Entries.begin(), Entries.end(), id,
+                                            [](const Entry& e, int32_t wanted) { return e.Id < wanted; });
+        return found != Entries.end() && found->Id == id ? found->Object : nullptr;
+    }
+
+private:
+    struct Entry {
+        int32_t Id;
+        T*      Object;
+    };
+    std::vector<Entry> Entries;
 };
 
 int32_t NavIdOf(const qeNavPoint* point, const NavMeshGraph* graph)
@@ -480,30 +507,26 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
         return;
     }
     // Villagers by id, found in one table rather than by a scan of the list per reference.
-    std::unordered_map<int32_t, CMVOrvaneHuman*> byId;
-    byId.reserve(list->ElementNum());
+    IdTable<CMVOrvaneHuman> byId;
+    byId.Reserve(list->ElementNum());
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
-        byId.emplace((*list)[i]->ActorId, (*list)[i]);   // the first of an id wins, as a scan would
+        byId.Add((*list)[i]->ActorId, (*list)[i]);
     }
-    auto findVillager = [&byId](int32_t id) -> CMVOrvaneHuman* {
-        if (id < 0) {
-            return nullptr;
-        }
-        const auto found = byId.find(id);
-        return found == byId.end() ? nullptr : found->second;
-    };
+    byId.Seal();
+    auto findVillager = [&byId](int32_t id) -> CMVOrvaneHuman* { return id < 0 ? nullptr : byId.Find(id); };
     auto find = [&lookup](int32_t group, int32_t id) -> QEActor* {
         return id >= 0 && lookup.Find ? lookup.Find(group, id) : nullptr;
     };
     // The graph's points by id, once: a scan of the graph per path point made the fix-up
     // of a large town grow with the graph's size times the path points.
-    std::unordered_map<int32_t, qeNavPoint*> navById;
+    IdTable<qeNavPoint> navById;
     if (NavMeshGraph* graph = NavMeshGraph::Instance) {
-        navById.reserve(graph->Points.ElementNum());
+        navById.Reserve(graph->Points.ElementNum());
         for (uint32_t n = 0; n < graph->Points.ElementNum(); n++) {
-            navById.emplace(graph->Points[n]->Id, graph->Points[n]);   // the first of an id, as the scan found
+            navById.Add(graph->Points[n]->Id, graph->Points[n]);
         }
     }
+    navById.Seal();
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         CMVOrvaneHuman* v = (*list)[i];
         v->Spouse = findVillager(v->SpouseId);
@@ -549,8 +572,7 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
                 HumanPathPoint* point = v->PathPoints[p];
                 point->NavPoint = nullptr;
                 if (point->SavedNavId >= 0) {
-                    const auto found = navById.find(point->SavedNavId);
-                    point->NavPoint = found == navById.end() ? nullptr : found->second;
+                    point->NavPoint = navById.Find(point->SavedNavId);
                 }
             }
         }
