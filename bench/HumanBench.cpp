@@ -1,7 +1,8 @@
 // The villager benchmark (not a test): saving and loading the "Human" block of a town of
 // VILLAGERS villagers against writing and reading the same bytes raw, and one frame of the
 // villager loop and walk for all of them in milliseconds of CPU. Prints each round, the
-// medians and the ratios block / raw (goal: each at most 3).
+// medians and the ratios block / raw (goal: each at most 3), and apart from the load the
+// time the loaded villagers' bodies take on their first update.
 //
 // Usage (from the programs' folder, under Wine): HumanBench.exe [ROUNDS [VILLAGERS]]
 // (defaults 5 and 1000). Run it with tools/human-bench.sh.
@@ -9,6 +10,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneHuman.h"
+#include "QDL2_GameGlobal.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
         v->InsideBuilding = 0;
     }
 
-    std::vector<double> save, rawWrite, load, rawRead, frame;
+    std::vector<double> save, rawWrite, load, rawRead, frame, bodies;
     size_t blockBytes = 0;
     for (int round = 0; round < rounds; round++) {
         auto start = std::chrono::steady_clock::now();
@@ -126,23 +128,35 @@ int main(int argc, char** argv)
             FixHumansAfterLoad(&loaded, lookup);
         }
         load.push_back(Seconds(start));
+        // The bodies are made on each villager's first update after the load: timed apart,
+        // as the cost the first frames carry.
+        start = std::chrono::steady_clock::now();
+        for (uint32_t i = 0; i < loaded.ElementNum(); i++) {
+            loaded[i]->BuildPendingBody();
+        }
+        bodies.push_back(Seconds(start));
         // The loaded town is given back as a game's release gives its villagers back.
         for (uint32_t i = 0; i < loaded.ElementNum(); i++) {
             loaded[i]->ReleaseHuman();
         }
 
-        // One frame of the loop and the job steps, 20 frames measured.
+        // One frame of the loop and the job steps, 20 frames measured. The loop lists each
+        // shown villager for the frame's off-thread animation update; the game's frame
+        // empties that list before the loop, and so does each frame here (left to grow, it
+        // held 20,000 more villagers each round and the appends to it were what made the
+        // frame's time climb from round to round).
         const double cpu = ThreadCpuSeconds();
         for (int f = 0; f < 20; f++) {
+            GameGlobal.AsyncUpdateHumans.ClearPointers();
             UpdateVillagersSecondPass(&town);
             for (uint32_t i = 0; i < town.ElementNum(); i++) {
                 town[i]->UpdateHumanAI();
             }
         }
         frame.push_back((ThreadCpuSeconds() - cpu) / 20.0);
-        printf("round %d: save %.2f ms, raw write %.2f ms, load %.2f ms, raw read %.2f ms, frame %.3f ms CPU\n", round + 1,
-               save.back() * 1000.0, rawWrite.back() * 1000.0, load.back() * 1000.0, rawRead.back() * 1000.0,
-               frame.back() * 1000.0);
+        printf("round %d: save %.2f ms, raw write %.2f ms, load %.2f ms, raw read %.2f ms, bodies %.2f ms, frame %.3f ms CPU\n",
+               round + 1, save.back() * 1000.0, rawWrite.back() * 1000.0, load.back() * 1000.0, rawRead.back() * 1000.0,
+               bodies.back() * 1000.0, frame.back() * 1000.0);
     }
     {
         CContainer<CMVOrvaneHuman> made((uint32_t)count, 150);
@@ -155,6 +169,7 @@ int main(int argc, char** argv)
     printf("block: %d villagers, %zu bytes\n", count, blockBytes);
     printf("median: save %.2f ms, raw write %.2f ms, load %.2f ms, raw read %.2f ms\n", Median(save) * 1000.0,
            Median(rawWrite) * 1000.0, Median(load) * 1000.0, Median(rawRead) * 1000.0);
+    printf("the loaded villagers' bodies, made on their first update: %.2f ms\n", Median(bodies) * 1000.0);
     printf("ratio save/raw %.2f, load/raw %.2f (goal <= 3)\n", Median(save) / Median(rawWrite), Median(load) / Median(rawRead));
     printf("villager loop and walk of %d villagers: %.3f ms CPU per frame\n", count, Median(frame) * 1000.0);
     return 0;

@@ -56,17 +56,28 @@ extern SortKeyComparator ContainerSortComparator;   // installed by the caller r
 bool SortKeysDescending(int32_t a, int32_t b);
 bool SortKeysAscending(int32_t a, int32_t b);
 
+// How a container's slot array is made: at construction, or at the first append or growth
+// (records that carry several lists, most of them empty for life, then cost one allocation
+// for the record instead of one more per list). Either way Capacity is the room the list
+// has or will have; a list made for first use keeps Items null until then, so only lists
+// filled through the append and growth operations may be made that way.
+enum EContainerAllocation { CONTAINER_ALLOCATE_NOW, CONTAINER_ALLOCATE_ON_FIRST_USE };
+
 template <typename T>
 class CContainer {
 public:
-    T**      Items;                            // slot array; slots ElementNum.. are null
+    T**      Items;                            // slot array (null until first use, see above); slots ElementNum.. are null
     uint32_t ElementCount;                     // used slots
-    uint32_t Capacity;                         // allocated slots
+    uint32_t Capacity;                         // slots of the array, or of the first one made
     uint32_t GrowStep;                         // slots added when an append finds the array full; never 0
     int32_t  Tag;                              // owner's value; no operation reads it
 
     CContainer() { Init(150, 150, 0); }
     CContainer(uint32_t capacity, uint32_t growStep, int32_t tag = 0) { Init(capacity, growStep, tag); }
+    CContainer(uint32_t capacity, uint32_t growStep, EContainerAllocation allocation)
+    {
+        Init(capacity, growStep, 0, allocation == CONTAINER_ALLOCATE_ON_FIRST_USE);
+    }
     ~CContainer()
     {
         if (ElementCount != 0) {
@@ -131,6 +142,10 @@ public:
 
     void Grow(uint32_t newCapacity)
     {
+        if (!Items) {                          // a list made for first use: its array now
+            MakeSlots(newCapacity > Capacity ? newCapacity : Capacity);
+            return;
+        }
         if (newCapacity <= Capacity) {
             return;
         }
@@ -301,18 +316,31 @@ public:
     void Reset() { ClearPointers(); }
 
 private:
-    void Init(uint32_t capacity, uint32_t growStep, int32_t tag)
+    void Init(uint32_t capacity, uint32_t growStep, int32_t tag, bool onFirstUse = false)
     {
         Capacity = capacity;
         GrowStep = growStep ? growStep : 1;    // a step of 0 would never grow
         ElementCount = 0;
         Tag = tag;
-        Items = new T*[capacity]();            // every slot null
+        Items = onFirstUse ? nullptr : new T*[capacity]();   // every slot null
+    }
+
+    void MakeSlots(uint32_t capacity)
+    {
+        if (capacity == 0) {
+            capacity = GrowStep;               // as the first append to an empty array of 0 grows
+        }
+        Items = new T*[capacity]();
+        Capacity = capacity;
     }
 
     // The append rule: a full array grows by the grow step, linearly, never by doubling.
     void GrowIfFull()
     {
+        if (!Items) {
+            MakeSlots(Capacity);
+            return;
+        }
         if (ElementCount >= Capacity) {
             uint32_t grown = Capacity + GrowStep;
             if (grown > Capacity) {

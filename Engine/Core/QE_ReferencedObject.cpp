@@ -8,7 +8,7 @@ static std::mutex LockCreationGuard;
 
 CReferencedObject::CReferencedObject()
     : ReferenceCount(0)
-    , Referrers(1, 1)
+    , Referrers(1, 1, CONTAINER_ALLOCATE_ON_FIRST_USE)   // most objects are never referred to
     , Lock(nullptr)
 {
 }

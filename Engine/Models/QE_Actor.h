@@ -141,7 +141,7 @@ public:
     // Never deactivated by distance (and activated at any distance): the world keeps its model.
     uint8_t          AlwaysActive = 0;
     QE_Assembly*     Assembly = nullptr;       // owned
-    CContainer<SPlayableGraph> GraphPlaylist{ 0, 5 };
+    CContainer<SPlayableGraph> GraphPlaylist{ 0, 5, CONTAINER_ALLOCATE_ON_FIRST_USE };   // most actors play no curve
     PathFollowerData PathFollower;
     wChar*           KeyName = nullptr;        // owned; kinds that carry a key name allocate it
     float            SpeedBonus = 0.0f;

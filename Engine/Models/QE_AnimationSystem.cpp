@@ -414,17 +414,34 @@ void InitAnimationAnimationSystem(AnimationSystem* system)
     system->Active = 1;
 }
 
-bool PlayAnimationClip(AnimationSystem* system, const wChar* clipName, float offset)
+bool PlayAnimationClip(AnimationSystem* system, const wChar* clipName, float offset, float blendTime)
 {
     AnimationSystemRuntime* r = &system->Runtime;
     SkinNode* node = r->FindNode(clipName);
     if (!node) {
         return false;
     }
+    // The clip that shows now: a node queued by the last transition has not been taken
+    // over by an update yet, but its clip is the one on top of the stack.
+    SkinNode* previous = r->QueuedNode ? r->QueuedNode : r->CurrentNode;
     r->QueuedNode = nullptr;
     r->CurrentNode = node;
     if (node->Clip) {
         r->EmptyNodeStack();
+        // With a blend time the clip that played stays beneath as the first layer, where
+        // it keeps its own time, and the new clip's weight grows from 0 to 1 over the
+        // blend; the same clip again, or no clip before, starts at once.
+        if (blendTime > 0.0f && previous && previous != node && previous->Clip && BuildClipInstances(system)) {
+            ClipInstance* from = FindClipInstance(previous->Clip, system);
+            ClipInstance* to = FindClipInstance(node->Clip, system);
+            if (from && to && from != to) {
+                from->BlendDuration = blendTime;
+                to->BlendDuration = blendTime;
+                to->Weight = 1.0f;
+                node->BlendTime = blendTime;
+                AddSkinNodeToStack(r, previous, false, 0);
+            }
+        }
         AddSkinNodeToStack(r, node, true, offset);
     }
     r->PlayState = 0;

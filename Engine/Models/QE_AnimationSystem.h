@@ -166,8 +166,9 @@ bool TestTransitionConditions(Transition* transition, AnimationSystem* system);
 void CheckTransitions(SkinNode* node, AnimationSystem* system);
 bool BuildClipInstances(AnimationSystem* system);
 ClipInstance* FindClipInstance(AnimationClip* clip, AnimationSystem* system);
-// Plays the node named like the clip at once (gameplay's "play this clip").
-bool PlayAnimationClip(AnimationSystem* system, const wChar* clipName, float offset);
+// Plays the node named like the clip (gameplay's "play this clip"): at once, or blended
+// in from the clip that played over blendTime seconds.
+bool PlayAnimationClip(AnimationSystem* system, const wChar* clipName, float offset, float blendTime = 0.0f);
 
 // Pose evaluation.
 void ComputeSkinMatrices(SkinnedPose* pose, CContainer<NodeStackEntry>* stack, float clock, AnimationOutput* output);

@@ -299,6 +299,12 @@ struct CurveTrail {
     float    Timer = 0.0f;
 };
 
+// Advances the trail's timer by the frame time and queues its lines for this frame's
+// line pass; answers the number of lines queued (0 for no trail or fewer than two points).
+int32_t UpdateCurveTrail(CurveTrail* trail, float frameTime);
+// Where the trail's pulse is, 0 at its start to 1 at its end.
+float CurveTrailPulsePlace(const CurveTrail& trail);
+
 // The lair of wild animals (lairs: Morvane_Lairs.h). Its animal list only points at
 // animals of the game's list; an animal that leaves the world leaves every lair's list.
 class CMVOrvaneLair : public QEActor {

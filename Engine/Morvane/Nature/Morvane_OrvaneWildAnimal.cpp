@@ -163,15 +163,13 @@ void CMVOrvaneWildAnimal::ComputePath()
     ComputeWildAnimalPath(this, WildAnimalServicesTable.Graph ? WildAnimalServicesTable.Graph() : nullptr);
 }
 
-// The clip starts from its beginning, as a villager's does; the player blends from the clip
-// that played by its own transition rules, so the blend time is not handed on.
-// Stand-in for the blend: the animation player switches clips at once (the villagers'
-// clips too); the blend time is taken for when the player blends two clips.
-bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float)
+// The clip starts from its beginning, as a villager's does, blended in from the clip that
+// played over the blend time.
+bool CMVOrvaneWildAnimal::PlayAnimation(const wChar* name, float blendTime)
 {
     CurrentAnimation = name ? name : L"";
     AnimationsStarted++;
-    return StartCurrentAnimation();
+    return StartCurrentAnimation(blendTime);
 }
 
 /*
@@ -180,10 +178,11 @@ CMVOrvaneWildAnimal::StartCurrentAnimation
 
 A model streams in after the animal asked for its first clip: until the mesh has its
 animation player and clip set the name is kept pending and the per-frame update asks
-again. A name the loaded set does not know changes nothing and is not asked for again.
+again (a model just read has no clip to blend from). A name the loaded set does not know
+changes nothing and is not asked for again.
 ================
 */
-bool CMVOrvaneWildAnimal::StartCurrentAnimation()
+bool CMVOrvaneWildAnimal::StartCurrentAnimation(float blendTime)
 {
     AnimationPending = 0;
     QE_Assembly* model = Assembly;
@@ -198,7 +197,7 @@ bool CMVOrvaneWildAnimal::StartCurrentAnimation()
         AnimationPending = CurrentAnimation.empty() ? 0 : 1;
         return false;
     }
-    return PlayAnimationClip(player, CurrentAnimation.c_str(), 0.0f);
+    return PlayAnimationClip(player, CurrentAnimation.c_str(), 0.0f, blendTime);
 }
 
 void CMVOrvaneWildAnimal::UpdateWildAnimalAsinc()

@@ -86,7 +86,7 @@ public:
     void ComputePath();                        // on the path thread; the caller holds the graph lock
     // Starts the named animation of the model's first mesh; unknown names change nothing.
     bool PlayAnimation(const wChar* name, float blendTime);
-    bool StartCurrentAnimation();
+    bool StartCurrentAnimation(float blendTime = 0.0f);
     // The model's animation players and its transforms, one frame.
     void UpdateWildAnimalAsinc();
 };

@@ -108,11 +108,12 @@ void ApplyColours(CMVOrvaneHuman* villager)
 CMVOrvaneHuman::PlayAnimation
 
 The clip is looked for among the states of the animation player of the model's first
-mesh; without a model, a player or a state of that name AnimationMissing stays set, the
-clip that plays goes on, and the per-frame update tries again while the villager is seen.
+mesh and blended in from the clip that played over blendTime; without a model, a player
+or a state of that name AnimationMissing stays set, the clip that plays goes on, and the
+per-frame update tries again while the villager is seen.
 ================
 */
-bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float)
+bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float blendTime)
 {
     copywchar(name ? name : L"", HUMAN_NAME_LENGTH, AnimationName);
     AnimationMissing = 1;
@@ -120,9 +121,15 @@ bool CMVOrvaneHuman::PlayAnimation(const wChar* name, float)
     if (!model || model->Meshes.ElementNum() == 0 || !model->Meshes[0]) {
         return false;
     }
+    // The mesh manager's lookup reports a mesh id that names no mesh with this place.
+    if (model->Meshes[0]->MeshId == -1
+        || !GetMeshChecked((uint32_t)model->Meshes[0]->MeshId, "Engine\\Morvane\\Morvane_OrvaneHuman", 2626,
+                           "CMVOrvaneHuman::PlayAnimation")) {
+        return false;
+    }
     MeshInstance* instance = GetMeshInstance((uint32_t)model->Meshes[0]->MeshId);
     AnimationSystem* player = instance ? instance->Animation : nullptr;
-    if (!player || !player->GetSet() || !PlayAnimationClip(player, AnimationName, 0.0f)) {
+    if (!player || !player->GetSet() || !PlayAnimationClip(player, AnimationName, 0.0f, blendTime)) {
         return false;
     }
     const SkinNode* current = player->Runtime.CurrentNode;

@@ -11,6 +11,7 @@
 #include "QE_String.h"
 
 #include <cstdlib>
+#include <cstring>
 
 int32_t HumanClassAvailability[3] = { 0, 0, 0 };
 uint8_t HumanPopulationChanged = 0;
@@ -206,7 +207,7 @@ Runs right after construction. A group without any model row (a data tree withou
 villager models) leaves the villager without a body; it lives on unseen.
 ================
 */
-void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z)
+void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z, bool fromSave)
 {
     if (RandomBelow(101) < 10) {
         villager->LifetimeAge = 780 + RandomBelow(121);
@@ -223,7 +224,9 @@ void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float 
     villager->SocialClass = DrawSocialClass(age);
     const int32_t table = gender == 1 ? TABLE_FEMALE_NAMES : TABLE_MALE_NAMES;
     villager->NameIndex = RandomBelow(GetBaseRowCount(table));
-    villager->SetName(GetBaseRowCount(table) > 0 ? QueryFieldString(table, villager->NameIndex, 1) : L"");
+    if (!fromSave) {                           // a save gives the name
+        villager->SetName(GetBaseRowCount(table) > 0 ? QueryFieldString(table, villager->NameIndex, 1) : L"");
+    }
     const CContainer<int32_t>& models = HumanModels.Rows[HumanModelGroup(gender, age)];
     const bool hasModel = models.ElementNum() > 0;
     if (hasModel) {
@@ -232,7 +235,10 @@ void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float 
         LogMessage(L"Warning! InitCityHuman: no villager model for gender %d age %d", gender, age);
     }
     villager->Position = qeFloat3(x + 0.5f, 0.0f, z + 0.5f);
-    if (hasModel) {
+    if (hasModel && fromSave) {
+        villager->BodyPending = 1;
+        villager->Visible = 1;
+    } else if (hasModel) {
         BuildHumanBody(villager, QueryFieldString(TABLE_VILLAGER_MODELS, villager->ModelRow, 5));
         if (villager->AnimationMissing && villager->AnimationName[0]) {
             wChar name[HUMAN_NAME_LENGTH];
@@ -244,7 +250,9 @@ void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float 
     for (float& value : villager->SatisfactionIndex) {
         value = (float)(82 + RandomBelow(14));
     }
-    UpdateHumanHappiness(villager);
+    if (!fromSave) {                           // a save gives the happiness and the taxes
+        UpdateHumanHappiness(villager);
+    }
     villager->WeekDay = RandomBelow(7);
     villager->HealthFactor = 0.7f + 0.1f * (float)RandomBelow(4);
     if (age >= 144 || age < 72) {
@@ -254,14 +262,40 @@ void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float 
     villager->ModelFlag = hasModel ? ModelFlagOf(villager->ModelRow) : 0;
 }
 
-CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z)
+CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z,
+                                bool fromSave)
 {
     CMVOrvaneHuman* villager = new CMVOrvaneHuman();
     if (list) {
         list->Add(villager);
     }
-    InitCityHuman(villager, age, gender, x, z);
+    InitCityHuman(villager, age, gender, x, z, fromSave);
     return villager;
+}
+
+/*
+================
+CMVOrvaneHuman::BuildPendingBody
+
+The body of a loaded villager, made as the load would have made it: the model of its
+row, the saved model matrix, the clip it played, then its tools and hat from their ids.
+================
+*/
+void CMVOrvaneHuman::BuildPendingBody()
+{
+    if (!BodyPending) {
+        return;
+    }
+    BodyPending = 0;
+    BuildHumanBody(this, QueryFieldString(TABLE_VILLAGER_MODELS, ModelRow, 5));
+    memcpy(&Assembly->WorldMatrix, PendingBodyMatrix, 64);
+    if (AnimationName[0]) {
+        wChar name[HUMAN_NAME_LENGTH];
+        copywchar(AnimationName, HUMAN_NAME_LENGTH, name);
+        PlayAnimation(name, 0.0f);
+    }
+    UpdateHumanAsinc();
+    AttachSavedToolsAndHat(this);
 }
 
 /*

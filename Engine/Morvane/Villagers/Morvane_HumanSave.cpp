@@ -20,10 +20,10 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -177,6 +177,33 @@ struct ByteReader {
     }
 };
 
+// Objects by id in one sorted array: one allocation for the whole table where a hash map
+// made one per entry. Ids given twice keep their list order, so the first of an id is
+// found, as a scan of the list would find it.
+template <typename T>
+class IdTable {
+public:
+    void Reserve(size_t n) { Entries.reserve(n); }
+    void Add(int32_t id, T* object) { Entries.push_back({ id, object }); }
+    void Seal()
+    {
+        std::stable_sort(Entries.begin(), Entries.end(), [](const Entry& a, const Entry& b) { return a.Id < b.Id; });
+    }
+    T* Find(int32_t id) const
+    {
+        const auto found = std::lower_bound(Entries.begin(), Entries.end(), id,
+                                            [](const Entry& e, int32_t wanted) { return e.Id < wanted; });
+        return found != Entries.end() && found->Id == id ? found->Object : nullptr;
+    }
+
+private:
+    struct Entry {
+        int32_t Id;
+        T*      Object;
+    };
+    std::vector<Entry> Entries;
+};
+
 int32_t NavIdOf(const qeNavPoint* point, const NavMeshGraph* graph)
 {
     if (!point || !graph) {
@@ -224,6 +251,8 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         qeMatrix matrix;
         if (v->Assembly) {
             matrix = v->Assembly->WorldMatrix;
+        } else if (v->BodyPending) {
+            memcpy(&matrix, v->PendingBodyMatrix, 64);
         } else {
             const float identity[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
             memcpy(&matrix, identity, 64);
@@ -308,7 +337,7 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
         !in.Int(&gender)) {
         return false;
     }
-    CMVOrvaneHuman* v = CreateCityHuman(list, age, gender, floorf(position.x), floorf(position.z));
+    CMVOrvaneHuman* v = CreateCityHuman(list, age, gender, floorf(position.x), floorf(position.z), true);
     v->Position = position;
     uint8_t image[HUMAN_PERSON_IMAGE_BYTES] = {};
     const int32_t imageBytes = version >= 12 ? 284 : (version >= 2 ? 269 : 265);
@@ -343,6 +372,8 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
     v->Rotation = rotation;
     if (version >= 2 && v->Assembly) {
         memcpy(&v->Assembly->WorldMatrix, matrix, 64);
+    } else if (version >= 2) {
+        memcpy(v->PendingBodyMatrix, matrix, 64);
     }
     int32_t id = -1;
     int32_t children = 0;
@@ -436,6 +467,22 @@ bool LoadHumansFromSaveFileBin(CContainer<CMVOrvaneHuman>* list, QE_FileIO* file
     return true;
 }
 
+// Tools and hats hang on the villager's model; a villager without a model (missing, or
+// not made yet) keeps its ids rather than losing them to the attach operation.
+void AttachSavedToolsAndHat(CMVOrvaneHuman* v)
+{
+    const int32_t tools = v->Assembly ? GetBaseRowCount(TABLE_TOOLS) : 0;
+    if (v->WorkerToolId >= 0 && v->WorkerToolId < tools) {
+        v->AddWorkerTool(v->WorkerToolId);
+    }
+    if (v->AdditionalToolId >= 0 && v->AdditionalToolId < tools) {
+        v->AddAdditionalTool(v->AdditionalToolId);
+    }
+    if (v->HatId != -1 && v->Assembly) {
+        v->AddHumanHat(v->HatId);
+    }
+}
+
 static bool IsOneOf(int32_t state, std::initializer_list<int32_t> states)
 {
     for (int32_t s : states) {
@@ -460,22 +507,26 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
         return;
     }
     // Villagers by id, found in one table rather than by a scan of the list per reference.
-    std::unordered_map<int32_t, CMVOrvaneHuman*> byId;
-    byId.reserve(list->ElementNum());
+    IdTable<CMVOrvaneHuman> byId;
+    byId.Reserve(list->ElementNum());
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
-        byId.emplace((*list)[i]->ActorId, (*list)[i]);   // the first of an id wins, as a scan would
+        byId.Add((*list)[i]->ActorId, (*list)[i]);
     }
-    auto findVillager = [&byId](int32_t id) -> CMVOrvaneHuman* {
-        if (id < 0) {
-            return nullptr;
-        }
-        const auto found = byId.find(id);
-        return found == byId.end() ? nullptr : found->second;
-    };
+    byId.Seal();
+    auto findVillager = [&byId](int32_t id) -> CMVOrvaneHuman* { return id < 0 ? nullptr : byId.Find(id); };
     auto find = [&lookup](int32_t group, int32_t id) -> QEActor* {
         return id >= 0 && lookup.Find ? lookup.Find(group, id) : nullptr;
     };
-    NavMeshGraph* graph = NavMeshGraph::Instance;
+    // The graph's points by id, once: a scan of the graph per path point made the fix-up
+    // of a large town grow with the graph's size times the path points.
+    IdTable<qeNavPoint> navById;
+    if (NavMeshGraph* graph = NavMeshGraph::Instance) {
+        navById.Reserve(graph->Points.ElementNum());
+        for (uint32_t n = 0; n < graph->Points.ElementNum(); n++) {
+            navById.Add(graph->Points[n]->Id, graph->Points[n]);
+        }
+    }
+    navById.Seal();
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         CMVOrvaneHuman* v = (*list)[i];
         v->Spouse = findVillager(v->SpouseId);
@@ -501,23 +552,13 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
             }
         }
         v->ChildrenIds.DeleteAllPointers();
-        if (v->AnimationName[0]) {
+        // A body still to be made takes its clip, tools and hat when it is made.
+        if (v->AnimationName[0] && !v->BodyPending) {
             wChar name[HUMAN_NAME_LENGTH];
             copywchar(v->AnimationName, HUMAN_NAME_LENGTH, name);
             v->PlayAnimation(name, 0.0f);
         }
-        // Tools and hats hang on the villager's model; a villager whose model is missing
-        // keeps its ids rather than losing them to the attach operation.
-        const int32_t tools = v->Assembly ? GetBaseRowCount(TABLE_TOOLS) : 0;
-        if (v->WorkerToolId >= 0 && v->WorkerToolId < tools) {
-            v->AddWorkerTool(v->WorkerToolId);
-        }
-        if (v->AdditionalToolId >= 0 && v->AdditionalToolId < tools) {
-            v->AddAdditionalTool(v->AdditionalToolId);
-        }
-        if (v->HatId != -1 && v->Assembly) {
-            v->AddHumanHat(v->HatId);
-        }
+        AttachSavedToolsAndHat(v);
         if (v->AIState == EHMN_AIS_Gathering && !v->AIActionObject) {
             LogMessage(L"Error! EHMN_AIS_Gathering AIActionObject == NULL");
             v->SetIdle(17);
@@ -530,11 +571,8 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
             for (uint32_t p = 0; p < v->PathPoints.ElementNum(); p++) {
                 HumanPathPoint* point = v->PathPoints[p];
                 point->NavPoint = nullptr;
-                for (uint32_t n = 0; graph && point->SavedNavId >= 0 && n < graph->Points.ElementNum(); n++) {
-                    if (graph->Points[n]->Id == point->SavedNavId) {
-                        point->NavPoint = graph->Points[n];
-                        break;
-                    }
+                if (point->SavedNavId >= 0) {
+                    point->NavPoint = navById.Find(point->SavedNavId);
                 }
             }
         }

@@ -1,5 +1,5 @@
 // The selection display of a villager: the trails from the villager to its home and to its
-// work building. The curve-trail effect draws them from the points and values kept here.
+// work building, drawn each frame while the villager is selected.
 
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
@@ -46,6 +46,9 @@ void CMVOrvaneHuman::ShowSelection()
     if (WorkBuilding) {
         WorkTrail = MakeSelectionTrail(Position, WorkBuilding->Position, 1.0f, 0.55f, 0.33f, WorkTrailTimer);
     }
+    // The trails are made anew each frame from the timers, which have moved on already.
+    UpdateCurveTrail(HomeTrail, 0.0f);
+    UpdateCurveTrail(WorkTrail, 0.0f);
 }
 
 void CMVOrvaneHuman::ClearSelection(int32_t resetTimers)

@@ -67,6 +67,7 @@ exactly when the villager's model is.
 */
 void Attach(CMVOrvaneHuman* villager, const AttachmentKind& kind, int32_t row)
 {
+    villager->BuildPendingBody();              // a loaded villager given a tool before its first update
     QE_Assembly*& model = villager->*kind.Model;
     if (villager->*kind.Id == row && model) {
         if (row != -1) {

@@ -88,6 +88,7 @@ the calendar's boundaries.
 */
 void CMVOrvaneHuman::UpdateHuman(bool visibilityOnly)
 {
+    BuildPendingBody();
     if (QE_Assembly* model = Assembly) {
         if (visibilityOnly) {
             if (CutsceneShown == 0 && CutsceneShownApplied == 1) {

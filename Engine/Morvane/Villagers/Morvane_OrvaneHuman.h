@@ -103,8 +103,10 @@ public:
     int32_t  AdditionalToolId = -1;
     CMVOrvaneHuman*                 Spouse = nullptr;
     int32_t                         SpouseId = -1;
-    CRefContainer<CMVOrvaneHuman>   Children{ 2, 2 };
-    ActorIdList                     ChildrenIds{ 2, 2 };   // load scratch
+    // The lists a villager may never fill make their slots on first use (a town's load
+    // makes hundreds of villagers at once).
+    CRefContainer<CMVOrvaneHuman>   Children{ 2, 2, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    ActorIdList                     ChildrenIds{ 2, 2, CONTAINER_ALLOCATE_ON_FIRST_USE };   // load scratch
     QEActor*                        AIActionObject = nullptr;
     int32_t                         AIActionObjectId = -1;
     CMVOrvaneResourceInWorld*       AIAttachedObject = nullptr;
@@ -133,12 +135,12 @@ public:
     qeFloat3 ToolScale{ 1.0f, 1.0f, 1.0f };
     uint8_t  AnimationMissing = 0;
     float    FirewoodDaily = 0.0f;
-    CContainer<int32_t> FoodChoices{ 2, 4 };
+    CContainer<int32_t> FoodChoices{ 2, 4, CONTAINER_ALLOCATE_ON_FIRST_USE };
     float    WalkSpeed = 1.0f;
     int32_t  HomelessWaitForLeave = 0;
     int32_t  MovementPathStatus = PATH_NO_REQUEST;   // under PathStatusLock
     qeFloat3 PathTarget{ 0.0f, -1000.0f, 0.0f };    // a negative height means none
-    CContainer<HumanPathPoint> PathPoints{ 16, 16 }; // under PathPointsLock
+    CContainer<HumanPathPoint> PathPoints{ 16, 16, CONTAINER_ALLOCATE_ON_FIRST_USE };   // under PathPointsLock
     qeFloat3 WalkEnd;
     float    SoundTimer = 0.0f;
     float    SoundInterval = 0.0f;
@@ -151,6 +153,11 @@ public:
     float    RoadSpeedFactor = 1.0f;
     int32_t  ModelRow = 0;
     uint8_t  ModelFlag = 0;
+    // A loaded villager's body is made on its first update, not while the save is read: a
+    // town's load would otherwise copy every model before the first frame. Until then the
+    // saved model matrix waits here, and the tool and hat ids wait in their fields.
+    uint8_t  BodyPending = 0;
+    float    PendingBodyMatrix[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
     EngineMutex PathPointsLock;
     uint8_t  ForcePathDisabled = 0;
     wChar    SavedAnimation[HUMAN_NAME_LENGTH] = {};
@@ -204,6 +211,8 @@ public:
     bool PlayAnimation(const wChar* name, float blendTime);
     // Tools and hats: the row's model hung on the villager's model (-1 only removes; the
     // row already attached stays), and their removal.
+    // Makes the body a load left for later, with its saved matrix, clip, tools and hat.
+    void BuildPendingBody();
     void AddWorkerTool(int32_t row);
     void AddAdditionalTool(int32_t row);
     void AddHumanHat(int32_t row);
@@ -338,7 +347,9 @@ extern uint8_t HumanPopulationChanged;         // set when a villager is made
 
 // Draws the person of a constructed villager: life span, patience, class, name,
 // position, satisfaction, week day and health factor.
-void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z);
+// fromSave: a villager the save reader makes; its body waits for its first update, and
+// what the save gives (name, happiness, taxes) is not worked out first.
+void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float x, float z, bool fromSave = false);
 // The villager model table's rows by group, filled once at the game's core initialisation,
 // with the shadow model and one preloaded model per row; the initialisation draws a
 // villager's model row from the list of its gender and age group.
@@ -359,10 +370,13 @@ void ReleaseHumanModels();
 int32_t HumanModelGroup(int32_t gender, int32_t age);
 // The body of a villager: the model file of the row, placed, upright, shown and updated once.
 void BuildHumanBody(CMVOrvaneHuman* villager, const wChar* modelFile);
+// The saved tool, additional tool and hat put on a loaded villager that has its body.
+void AttachSavedToolsAndHat(CMVOrvaneHuman* villager);
 // A villager that only acts in building cut-scenes: the second list, no life of its own.
 CMVOrvaneHuman* CreateCutsceneHuman(CContainer<CMVOrvaneHuman>* cutsceneList, int32_t modelRow, const qeFloat3& position);
 // Constructs, lists and initialises a villager.
-CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z);
+CMVOrvaneHuman* CreateCityHuman(CContainer<CMVOrvaneHuman>* list, int32_t age, int32_t gender, float x, float z,
+                                bool fromSave = false);
 void UpdateHumanHappiness(CMVOrvaneHuman* villager);   // the mean of the ten indices
 void ClampSatisfactionIndex(CMVOrvaneHuman* villager, int32_t index);   // into 0..100
 

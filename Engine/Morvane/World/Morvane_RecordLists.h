@@ -16,6 +16,10 @@ class CRefContainer : public CContainer<T> {
 public:
     CRefContainer() : CContainer<T>() {}
     CRefContainer(uint32_t capacity, uint32_t growStep) : CContainer<T>(capacity, growStep) {}
+    CRefContainer(uint32_t capacity, uint32_t growStep, EContainerAllocation allocation)
+        : CContainer<T>(capacity, growStep, allocation)
+    {
+    }
     ~CRefContainer() { this->ClearPointers(); }
 };
 

@@ -109,6 +109,64 @@ TEST(QE_Container, EmptyContainerOfCapacityZeroGrowsOnFirstAppend)
     EXPECT_EQ(7, *list[0]);
 }
 
+// A list made for first use has no slot array until an append or a growth, then the same
+// room and growth as a list made with its array at once.
+struct FirstUseCase {
+    const char* Name;
+    uint32_t    Capacity, GrowStep;
+    void      (*Use)(CContainer<int32_t>& list);
+    uint32_t    CapacityAfter;
+    uint32_t    Elements;
+};
+
+TEST(QE_Container, AListMadeForFirstUseMakesItsSlotsWhenFirstFilled)
+{
+    const FirstUseCase cases[] = {
+        { "append", 16, 16, [](CContainer<int32_t>& l) { l.Add(new int32_t(4)); }, 16, 1 },
+        { "append at capacity 0", 0, 5, [](CContainer<int32_t>& l) { l.AddValue(4); }, 5, 1 },
+        { "insert", 2, 2, [](CContainer<int32_t>& l) { l.InsertElement(new int32_t(4), 0); }, 2, 1 },
+        { "three appends past the room", 2, 3,
+          [](CContainer<int32_t>& l) { for (int i = 0; i < 3; i++) l.Add(new int32_t(4)); }, 5, 3 },
+        { "growth below the room", 16, 16, [](CContainer<int32_t>& l) { l.Grow(4); }, 16, 0 },
+        { "growth beyond the room", 16, 16, [](CContainer<int32_t>& l) { l.Grow(40); }, 40, 0 },
+    };
+    for (const FirstUseCase& c : cases) {
+        CContainer<int32_t> list(c.Capacity, c.GrowStep, CONTAINER_ALLOCATE_ON_FIRST_USE);
+        EXPECT_EQ(nullptr, list.Items) << c.Name;
+        EXPECT_EQ(c.Capacity, list.Capacity) << c.Name;
+        c.Use(list);
+        ASSERT_NE(nullptr, list.Items) << c.Name;
+        EXPECT_EQ(c.CapacityAfter, list.Capacity) << c.Name;
+        ASSERT_EQ(c.Elements, list.ElementNum()) << c.Name;
+        for (uint32_t i = 0; i < c.Elements; i++) {
+            EXPECT_EQ(4, *list[i]) << c.Name;
+        }
+        for (uint32_t i = c.Elements; i < list.Capacity; i++) {
+            EXPECT_EQ(nullptr, list.Items[i]) << c.Name << " slot " << i;
+        }
+    }
+}
+
+// Until it is filled, every reading and emptying operation sees an empty list.
+TEST(QE_Container, AnUnfilledListMadeForFirstUseIsEmptyToEveryOperation)
+{
+    CContainer<TrackedItem> list(4, 4, CONTAINER_ALLOCATE_ON_FIRST_USE);
+    TrackedItem outside(991);
+    EXPECT_EQ(0u, list.ElementNum());
+    const int32_t id = 991;
+    EXPECT_EQ(-1, list.FindIndexById(&id));
+    list.FindAndDeleteElement(&outside);
+    list.DeleteElementByPointer(&outside);
+    list.ExchangeElements(0, 1);
+    list.QuickSortBy([](TrackedItem* a, TrackedItem* b) { return a->Id < b->Id; }, 0, 3);
+    list.ClearPointers();
+    list.DeleteAllPointers();
+    EXPECT_EQ(nullptr, list.Items);
+    EXPECT_FALSE(IsDestroyed(991));
+    list.Add(new TrackedItem(992));
+    EXPECT_EQ((std::vector<int>{ 992 }), Ids(list));
+}
+
 TEST(QE_Container, CreateWithCapacityStoresTheTag)
 {
     CContainer<int32_t> list;

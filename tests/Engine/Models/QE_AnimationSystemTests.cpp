@@ -178,6 +178,76 @@ TEST(AnimationRuntime, BlendDurationGivesTheNewClipItsWeightOverTime)
     Release(system.get());
 }
 
+// Gameplay's "play this clip" with a blend time: the clip that played stays beneath and
+// the new one weighs in over the blend; no blend, the same clip again or nothing played
+// before starts the new clip at once.
+TEST(AnimationRuntime, PlayingAClipBlendsFromTheClipThatPlayedOverTheBlendTime)
+{
+    const struct {
+        const wchar_t* First;                  // played before, or null
+        const wchar_t* Second;
+        float          Blend;
+        float          Steps[3];               // clock steps after the second clip starts
+        float          X[3];                   // bone x after each step
+        uint32_t       Layers;                 // clips on the stack after the second starts
+    } cases[] = {
+        { L"A", L"B", 1.0f, { 0.0f, 0.25f, 0.5f }, { 0.0f, 2.5f, 7.5f }, 2 },
+        { L"A", L"B", 0.5f, { 0.25f, 0.25f, 0.5f }, { 5.0f, 10.0f, 10.0f }, 2 },
+        { L"A", L"B", 0.0f, { 0.0f, 0.25f, 0.5f }, { 10.0f, 10.0f, 10.0f }, 1 },
+        { L"B", L"A", 2.0f, { 0.5f, 0.5f, 1.0f }, { 7.5f, 5.0f, 0.0f }, 2 },
+        { L"B", L"B", 1.0f, { 0.0f, 0.5f, 0.5f }, { 10.0f, 10.0f, 10.0f }, 1 },
+        { nullptr, L"B", 1.0f, { 0.0f, 0.5f, 0.5f }, { 10.0f, 10.0f, 10.0f }, 1 },
+    };
+    for (const auto& c : cases) {
+        auto mesh = MakeMesh(1);
+        // Three keys a track: the blend passes over tracks of two keys or fewer.
+        AddClip(mesh.get(), L"A", { { { 0, 0, 0 }, { 1, 0, 0 }, { 2, 0, 0 } } });
+        AddClip(mesh.get(), L"B", { { { 0, 10, 0 }, { 1, 10, 0 }, { 2, 10, 0 } } });
+        auto system = MakeSystem(mesh.get());
+        // Nodes that never move on by themselves: the test alone changes the clip.
+        ASSERT_EQ(0, ParseText(system.get(),
+                               L"AnimationSystem: { SkinNodes: { SkinNode: A { AnimationClipName: A } "
+                               L"SkinNode: B { AnimationClipName: B } } }",
+                               L"play.anisys"));
+        InitAnimationAnimationSystem(system.get());
+        AnimationSystemRuntime* r = &system->Runtime;
+        const std::wstring label = std::wstring(c.First ? c.First : L"-") + L">" + c.Second;
+        if (c.First) {
+            ASSERT_TRUE(PlayAnimationClip(system.get(), c.First, 0.0f, 0.0f));
+        } else {
+            r->EmptyNodeStack();
+            r->SetCurrentNode(nullptr);
+            r->SetQueuedNode(nullptr);
+        }
+        UpdateAnimationSystem(r, 0.3f);
+        ASSERT_TRUE(PlayAnimationClip(system.get(), c.Second, 0.0f, c.Blend));
+        EXPECT_EQ(c.Layers, r->NodeStack.ElementNum()) << std::string(label.begin(), label.end());
+        EXPECT_STREQ(c.Second, r->CurrentNode->Name);
+        for (int i = 0; i < 3; i++) {
+            UpdateAnimationSystem(r, c.Steps[i]);
+            EXPECT_NEAR(c.X[i], BoneX(system.get(), 0), 1e-3f)
+                << std::string(label.begin(), label.end()) << " blend " << c.Blend << " step " << i;
+        }
+        Release(system.get());
+    }
+}
+
+// A name the graph lacks changes nothing: the clip that plays goes on.
+TEST(AnimationRuntime, PlayingAnUnknownClipLeavesThePlayingOne)
+{
+    auto mesh = MakeMesh(1);
+    AddClip(mesh.get(), L"A", { { { 0, 4, 0 }, { 1, 4, 0 }, { 2, 4, 0 } } });
+    auto system = MakeSystem(mesh.get());
+    InitAnimationAnimationSystem(system.get());
+    AnimationSystemRuntime* r = &system->Runtime;
+    UpdateAnimationSystem(r, 0.1f);
+    EXPECT_FALSE(PlayAnimationClip(system.get(), L"Nowhere", 0.0f, 0.5f));
+    UpdateAnimationSystem(r, 0.1f);
+    EXPECT_STREQ(L"A", r->CurrentNode->Name);
+    EXPECT_NEAR(4.0f, BoneX(system.get(), 0), 1e-4f);
+    Release(system.get());
+}
+
 TEST(AnimationRuntime, TransitionFiredByItsTriggerConsumesIt)
 {
     auto mesh = MakeMesh(1);

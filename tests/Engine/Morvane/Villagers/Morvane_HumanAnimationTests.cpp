@@ -6,9 +6,11 @@
 #include "QE_AnimationSystem.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_StaticMeshList.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <windows.h>
 
@@ -294,5 +296,89 @@ TEST(VillagerLook, BodiesCopiedFromThePreloadedModelEachPlayTheirOwnClip)
     EXPECT_EQ(1, walker.Assembly->IsShown());
     walker.ReleaseHuman();
     idler.ReleaseHuman();
+    ReleaseHumanModels();
+}
+
+// A villager read from a save has no body until its first update: the save written right
+// after the load is the one read (the model matrix, the clip, the tool and hat ids kept),
+// and the first update makes the body with the clip playing, the tool and the hat on.
+TEST(VillagerLook, ALoadedVillagersBodyIsMadeOnItsFirstUpdate)
+{
+    ASSERT_TRUE(HasTestDevice());
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    InitHumanModels();
+    ASSERT_GT(HumanModels.Preloaded.ElementNum(), 0u);
+    for (int tries = 0; tries < 200; tries++) {
+        const QE_Assembly* preloaded = HumanModels.Preloaded[0];
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)preloaded->Meshes[0]->MeshId));
+        if (mesh && mesh->LoadState == MESH_LOADED) {
+            break;
+        }
+        Sleep(10);
+    }
+    CContainer<CMVOrvaneHuman> town(4, 4), loaded(4, 4);
+    CMVOrvaneHuman* saved = CreateCityHuman(&town, 300, 0, 5.0f, 5.0f);
+    ASSERT_NE(nullptr, saved->Assembly);
+    saved->ActorId = 77;
+    ASSERT_TRUE(saved->PlayAnimation(L"Walk1", 0.0f));
+    saved->AddWorkerTool(0);
+    saved->AddHumanHat(0);
+    saved->Assembly->WorldMatrix.m[3][1] = 2.5f;   // a matrix the body's own update would not make
+    auto write = [](CContainer<CMVOrvaneHuman>& list, const wchar_t* path) {
+        QE_FileIO file;
+        EXPECT_EQ(0, file.OpenFile(path, L"wb"));
+        EXPECT_TRUE(WriteHumanSaveBlock(list, &file));
+        file.CloseFile();
+        return ReadFileBytes(path);
+    };
+    const std::string first = write(town, L"LazyBodyFirst.bin");
+    {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"LazyBodyFirst.bin", L"rb"));
+        ASSERT_TRUE(LoadHumansFromSaveFileBin(&loaded, &file, 149));
+        file.CloseFile();
+        HumanLoadLookup lookup;
+        lookup.Version = 149;
+        FixHumansAfterLoad(&loaded, lookup);
+    }
+    ASSERT_EQ(1u, loaded.ElementNum());
+    CMVOrvaneHuman* v = loaded[0];
+    EXPECT_EQ(nullptr, v->Assembly);
+    EXPECT_EQ(1, v->BodyPending);
+    EXPECT_EQ(0, v->WorkerToolId);
+    EXPECT_EQ(0, v->HatId);
+    EXPECT_EQ(first, write(loaded, L"LazyBodySecond.bin")) << "a save before the first update loses nothing";
+
+    v->UpdateHuman(true);
+    ASSERT_NE(nullptr, v->Assembly);
+    EXPECT_EQ(0, v->BodyPending);
+    EXPECT_NE(nullptr, v->WorkerTool);
+    EXPECT_NE(nullptr, v->HumanHat);
+    EXPECT_EQ(0, v->AnimationMissing);
+    MeshInstance* instance = GetMeshInstance((uint32_t)v->Assembly->Meshes[0]->MeshId);
+    ASSERT_TRUE(instance && instance->Animation && instance->Animation->Runtime.CurrentNode);
+    EXPECT_STREQ(L"Walk1", instance->Animation->Runtime.CurrentNode->Name);
+    // A tool given before the first update makes the body first and hangs on it.
+    CMVOrvaneHuman* other = nullptr;
+    {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"LazyBodyFirst.bin", L"rb"));
+        ASSERT_TRUE(LoadHumansFromSaveFileBin(&loaded, &file, 149));
+        file.CloseFile();
+        other = loaded[1];
+    }
+    other->AddWorkerTool(1);
+    ASSERT_NE(nullptr, other->Assembly);
+    ASSERT_NE(nullptr, other->WorkerTool);
+    EXPECT_EQ(1, other->WorkerToolId);
+    EXPECT_EQ(other->Assembly, other->WorkerTool->Parent);
+    for (uint32_t i = 0; i < town.ElementNum(); i++) {
+        town[i]->ReleaseHuman();
+    }
+    for (uint32_t i = 0; i < loaded.ElementNum(); i++) {
+        loaded[i]->ReleaseHuman();
+    }
     ReleaseHumanModels();
 }

@@ -144,6 +144,43 @@ TEST_F(HumanSave, RoundTripKeepsThePersonTheFamilyAndThePath)
     EXPECT_EQ(block, WriteBlock(loaded, L"HumanBlocks\\Again.bin"));
 }
 
+// An id given to two villagers (or two nav points) names the first of them in list order;
+// an id that names nothing leaves the reference empty.
+TEST_F(HumanSave, AnIdNamesTheFirstOfItsOwnersAndAnUnknownIdNothing)
+{
+    qeNavPoint* first = Graph.Points.AddNew();
+    qeNavPoint* second = Graph.Points.AddNew();
+    qeNavPoint* gone = Graph.Points.AddNew();
+    second->Id = first->Id;
+    CContainer<CMVOrvaneHuman> saved(8, 8);
+    Villager(saved, 300, 0, 71);
+    CMVOrvaneHuman* twin = Villager(saved, 300, 0, 71);
+    CMVOrvaneHuman* wife = Villager(saved, 280, 1, 72);
+    CMVOrvaneHuman* widow = Villager(saved, 280, 1, 73);
+    CMVOrvaneHuman stranger;
+    stranger.ActorId = 9999;
+    wife->Spouse = twin;                       // written as id 71
+    widow->Spouse = &stranger;                 // an id the block does not hold
+    wife->PathTarget = qeFloat3(4.5f, 0.0f, 4.5f);
+    for (qeNavPoint* point : { second, gone }) {
+        wife->PathPoints.AddNew()->NavPoint = point;
+    }
+    WriteBlock(saved, L"HumanBlocks\Ids.bin");
+    Graph.Points.FindAndDeletePointer(gone);  // its id now names no point of the graph
+
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\Ids.bin", 149));
+    HumanLoadLookup lookup;
+    lookup.Version = 149;
+    FixHumansAfterLoad(&loaded, lookup);
+    ASSERT_EQ(4u, loaded.ElementNum());
+    EXPECT_EQ(loaded[0], loaded[2]->Spouse) << "the first villager of id 71";
+    EXPECT_EQ(nullptr, loaded[3]->Spouse);
+    ASSERT_EQ(2u, loaded[2]->PathPoints.ElementNum());
+    EXPECT_EQ(first, loaded[2]->PathPoints[0]->NavPoint) << "the first nav point of its id";
+    EXPECT_EQ(nullptr, loaded[2]->PathPoints[1]->NavPoint);
+}
+
 TEST_F(HumanSave, DeadAndRemovedVillagersAreNotWritten)
 {
     CContainer<CMVOrvaneHuman> saved(8, 8);

@@ -45,6 +45,26 @@ TEST(VillagerRecord, ANewVillagerStartsWithItsDefaults)
     EXPECT_EQ(2u, villager->Children.Capacity);
 }
 
+// A villager's lists and its actor's lists hold no slot array until they are first filled:
+// a town's load makes hundreds of villagers at once, most without children or a path.
+TEST(VillagerRecord, ItsListsMakeTheirSlotsOnlyWhenFilled)
+{
+    auto villager = std::make_unique<CMVOrvaneHuman>();
+    EXPECT_EQ(nullptr, villager->PathPoints.Items);
+    EXPECT_EQ(nullptr, villager->Children.Items);
+    EXPECT_EQ(nullptr, villager->ChildrenIds.Items);
+    EXPECT_EQ(nullptr, villager->FoodChoices.Items);
+    EXPECT_EQ(nullptr, villager->GraphPlaylist.Items);
+    EXPECT_EQ(nullptr, villager->Referrers.Items);
+    villager->PathPoints.AddNew()->Position = qeFloat3(1.5f, 0.0f, 2.5f);
+    CMVOrvaneHuman child;
+    villager->Children.Add(&child);
+    EXPECT_EQ(16u, villager->PathPoints.Capacity);
+    EXPECT_FLOAT_EQ(2.5f, villager->PathPoints[0]->Position.z);
+    EXPECT_EQ(2u, villager->Children.Capacity);
+    EXPECT_EQ(&child, villager->Children[0]);
+}
+
 TEST(VillagerRecord, UpdateSlotsRunFromZeroToSeventyAndStartAgain)
 {
     HumanUpdateSlotCounter = 0;
