@@ -4,6 +4,7 @@
 // real name and signature; it goes away when its module lands. None of them reports
 // work done that it did not do.
 
+#include "BuildMenu.h"
 #include <cstdint>
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
@@ -190,10 +191,9 @@ struct BuildToolState {
     uint8_t      States[5] = {};
 };
 extern BuildToolState BuildTools;
-// The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9) and of the build
-// sub-menu (panel 10). Filled by those panels; until then there is no highlight to move.
+// The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9). Filled by that
+// panel; until then there is no highlight to move.
 void SetBuildingsListHighlight(int show, const qeFloat2& position);
-void SetBuildSubmenuHighlight(int show, const qeFloat2& position);
 
 // The in-game editor's selection and brush spheres. Filled by the editor.
 struct EditorBrushSphere {
@@ -269,15 +269,11 @@ void ShowResearchPanel();                      // panel 29, refilled; completes 
 void ShowAnnualLogPanel();                     // the notes, panel 16
 void ShowBuildingCataloguePanel();             // panel 27 in front on its "All" tab
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
-void CloseBuildSubmenus();                     // panels 10 and 11, and the tools they started
-void SetBuildMenuHighlight(bool show, const qeFloat2& position);    // "SPR_HIHHLIGHTS" of panel 4
-void SetClearMenuHighlight(bool show, const qeFloat2& position);    // "SPR_HIGHLIGHTS" of panel 11
 bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void ShowBuildMenuPanel();                     // panel 4
 void ShowTopBarPanel();                        // panel 3
 void ShowStockPanel();
 void ShowProductionBuildingPanel();
@@ -297,7 +293,6 @@ void HidePenDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
-void UpdateBuildMenuPanel();
 void UpdateTopBarPanel();
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
@@ -319,8 +314,6 @@ void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
 void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
 void CloseResidentsPanel();
-void UpdateClearToolsPanel();
-void UpdateBuildSubmenuPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
@@ -332,7 +325,6 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitClassHintLabels();
-void LayoutBuildMenuButtons();
 void InitWindowButtonsPanel();
 void InitTopBarPanel();
 void InitJobBoardPanel();
@@ -351,7 +343,6 @@ void InitLairPanel();
 void InitMinimapPanel();
 void InitBuildingCataloguePanel();
 void InitResidentPanel();
-void InitBuildSubmenuPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();
