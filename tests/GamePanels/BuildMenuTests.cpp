@@ -16,6 +16,11 @@
 #include "TestDevice.h"
 #include "LogCapture.h"
 #include "FileTestEnvironment.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_TextureList.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +381,47 @@ TEST_F(BuildMenuTest, ChoosingAHouseStartsTheBuildingToolTurnedHalfRound)
     EXPECT_TRUE(Entry(1)->Disabled);
     EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
     EXPECT_FALSE(Highlight(BUILD_SUBMENU_PANEL)->Visible);
+}
+
+// The houses' sub-menu drawn with the data tree's icons: each entry its category's colour
+// inside its light rim, the chosen one under the translucent highlight frame, nothing
+// beside the part-filled line.
+TEST_F(BuildMenuTest, TheSubmenuIsDrawnWithItsIconsAndTheChosenEntrysFrame)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE");
+    ClickFrame(BUILD_SUBMENU_PANEL, L"BTN_BUILDING_1");
+    UpdateGuiPanels();
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    ASSERT_EQ(0, CountTexturesNotReady());
+    CGuiPanel* panel = Panel(BUILD_SUBMENU_PANEL);
+    const qeFloat2 origin = panel->Position;
+    ASSERT_GE(origin.x, 0.0f);
+    ASSERT_LE(origin.x + 428.0f, (float)SIDE);
+    ASSERT_LE(origin.y + 21.0f, (float)SIDE);   // the rows sampled below
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(panel, target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto channel = [](uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); };
+    auto expectNear = [&](float x, float y, int r, int g, int b, const char* what) {
+        const uint32_t texel = pixels[(size_t)(origin.y + y) * SIDE + (size_t)(origin.x + x)];
+        EXPECT_NEAR(r, channel(texel, 0), 8) << what;
+        EXPECT_NEAR(g, channel(texel, 8), 8) << what;
+        EXPECT_NEAR(b, channel(texel, 16), 8) << what;
+    };
+    // Five houses stand right-aligned: the first at x 133.
+    expectNear(133.0f + 28.0f, 20.0f, 176, 120, 64, "the first house's icon");
+    expectNear(133.0f + 1.0f, 20.0f, 230, 210, 160, "its rim");
+    expectNear(349.0f + 28.0f, 20.0f, 176, 120, 64, "the last house's icon");
+    // The chosen entry under the frame: 0.4 of its gold over the icon.
+    expectNear(187.0f + 28.0f, 20.0f, 208, 159, 79, "the chosen house under its frame");
+    expectNear(60.0f, 20.0f, 0, 0, 0, "left of the part-filled line");
 }
 
 }   // namespace
