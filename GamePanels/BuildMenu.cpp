@@ -416,13 +416,11 @@ void InitBuildSubmenuPanel()
     if (!panel) {
         return;
     }
-    bool missing = false;
-    panel->GetButton(L"BTN_BUILDING_0", &missing);
+    panel->GetButton(L"BTN_BUILDING_0");      // a miss is logged by the look-up
     for (int32_t i = 1; i < BUILD_SUBMENU_BUTTONS; i++) {
         const int32_t clone = panel->CloneButton(L"BTN_BUILDING_0");
         if (clone >= 0) {
-            FormatString(panel->Button[(uint32_t)clone]->KeyName, 64 < GUI_KEYNAME_CAPACITY ? 64 : GUI_KEYNAME_CAPACITY,
-                         L"BTN_BUILDING_%d", i);
+            FormatString(panel->Button[(uint32_t)clone]->KeyName, GUI_KEYNAME_CAPACITY, L"BTN_BUILDING_%d", i);
         }
     }
     for (int32_t& row : BuildSubmenuRows) {
