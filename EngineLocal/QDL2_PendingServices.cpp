@@ -260,7 +260,6 @@ void ShowResearchPanel()
     CompleteTutorialStepIfCurrent(15);
 }
 
-void ShowAnnualLogPanel() { ShowPanel(16); }
 
 void ShowBuildingCataloguePanel()
 {
@@ -307,7 +306,6 @@ void UpdateWindowButtonsPanel() {}
 void UpdateWindowsBarPanel() {}
 void UpdateJobBoardPanel() {}
 void UpdateStatisticsPanel() {}
-void UpdateAnnualLogPanel() {}
 void UpdateBuildingsListPanel() {}
 void UpdateStockPanel() {}
 void UpdateTradePanel() {}
@@ -336,7 +334,6 @@ void InitWindowButtonsPanel() {}
 void InitTopBarPanel() {}
 void InitJobBoardPanel() {}
 void InitStatisticsPanel() {}
-void InitAnnualLogPanel() {}
 void InitStockGraphBars() {}
 void InitTradePanel() {}
 void InitProductionBuildingPanel() {}

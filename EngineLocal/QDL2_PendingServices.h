@@ -4,6 +4,7 @@
 // real name and signature; it goes away when its module lands. None of them reports
 // work done that it did not do.
 
+#include "AnnualLogPanel.h"
 #include "BuildMenu.h"
 #include <cstdint>
 
@@ -266,7 +267,6 @@ void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // pane
 void ShowJobBoardPanel();                      // panel 14 in front
 void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
-void ShowAnnualLogPanel();                     // the notes, panel 16
 void ShowBuildingCataloguePanel();             // panel 27 in front on its "All" tab
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
@@ -299,7 +299,6 @@ void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateJobBoardPanel();
 void UpdateStatisticsPanel();
-void UpdateAnnualLogPanel();
 void UpdateBuildingsListPanel();
 void UpdateStockPanel();
 void UpdateTradePanel();
@@ -329,7 +328,6 @@ void InitWindowButtonsPanel();
 void InitTopBarPanel();
 void InitJobBoardPanel();
 void InitStatisticsPanel();
-void InitAnnualLogPanel();
 void InitStockGraphBars();
 void InitTradePanel();
 void InitProductionBuildingPanel();
