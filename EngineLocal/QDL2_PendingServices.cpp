@@ -182,7 +182,6 @@ bool ProductionBuildingTemplateLoaded(int row)
 }
 
 void SetBuildingsListHighlight(int, const qeFloat2&) {}
-void SetBuildSubmenuHighlight(int, const qeFloat2&) {}
 
 EditorSelectionState   EditorSelection;
 EditorScreenMarkerList EditorScreenMarkers;
@@ -230,7 +229,6 @@ void ShowResearchPanel()
     CompleteTutorialStepIfCurrent(15);
 }
 
-void ShowAnnualLogPanel() { ShowPanel(16); }
 
 void ShowBuildingCataloguePanel()
 {
@@ -240,14 +238,6 @@ void ShowBuildingCataloguePanel()
 
 void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
 
-void CloseBuildSubmenus()
-{
-    HidePanel(10);
-    HidePanel(11);
-}
-
-void SetBuildMenuHighlight(bool, const qeFloat2&) {}   // the build menu bar's highlight comes with the bar
-void SetClearMenuHighlight(bool, const qeFloat2&) {}   // likewise the clear tools' highlight
 
 bool IsQuestCompleted(int32_t) { return false; }   // no quest list is kept yet
 
@@ -260,7 +250,6 @@ void CloseWorldMap()
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void ShowBuildMenuPanel() { ShowPanel(4); }
 void ShowTopBarPanel() { ShowPanel(3); }
 void ShowStockPanel() { ShowPanel(17); }
 void ShowProductionBuildingPanel() { ShowPanel(18); }
@@ -280,14 +269,12 @@ void HidePenDropDown() {}
 void UpdateDecreesPanel() {}
 void UpdateTownOverviewPanel() {}
 void UpdateResearchPanel() {}
-void UpdateBuildMenuPanel() {}
 void UpdateTopBarPanel() {}
 void UpdateGridNoticePanel() {}
 void UpdateWindowButtonsPanel() {}
 void UpdateWindowsBarPanel() {}
 void UpdateJobBoardPanel() {}
 void UpdateStatisticsPanel() {}
-void UpdateAnnualLogPanel() {}
 void UpdateBuildingsListPanel() {}
 void UpdateStockPanel() {}
 void UpdateTradePanel() {}
@@ -302,8 +289,6 @@ void UpdateCampaignQuestPanel() {}
 void UpdateMinimapPanel() {}
 void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) {}
 void CloseResidentsPanel() {}
-void UpdateClearToolsPanel() {}
-void UpdateBuildSubmenuPanel() {}
 void UpdateNotifications() {}
 void UpdateCampaignIntroPanel() {}
 void UpdateStartOfferPanel() {}
@@ -314,12 +299,10 @@ void UpdateTooltipPanel() {}
 void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
 void ClearHUDWarningsPanel() {}
 void InitClassHintLabels() {}
-void LayoutBuildMenuButtons() {}
 void InitWindowButtonsPanel() {}
 void InitTopBarPanel() {}
 void InitJobBoardPanel() {}
 void InitStatisticsPanel() {}
-void InitAnnualLogPanel() {}
 void InitStockGraphBars() {}
 void InitTradePanel() {}
 void InitProductionBuildingPanel() {}
@@ -333,7 +316,6 @@ void InitLairPanel() {}
 void InitMinimapPanel() {}
 void InitBuildingCataloguePanel() {}
 void InitResidentPanel() {}
-void InitBuildSubmenuPanel() {}
 void InitCampaignMapPanel() {}
 void InitNotificationIconsPanel() {}
 void InitTownOverviewPanel() {}

@@ -4,6 +4,8 @@
 // real name and signature; it goes away when its module lands. None of them reports
 // work done that it did not do.
 
+#include "AnnualLogPanel.h"
+#include "BuildMenu.h"
 #include <cstdint>
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
@@ -178,10 +180,9 @@ bool ProductionBuildingTemplateLoaded(int row);          // the template's model
 #include "QE_Container.h"
 class QE_Assembly;
 
-// The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9) and of the build
-// sub-menu (panel 10). Filled by those panels; until then there is no highlight to move.
+// The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9). Filled by that
+// panel; until then there is no highlight to move.
 void SetBuildingsListHighlight(int show, const qeFloat2& position);
-void SetBuildSubmenuHighlight(int show, const qeFloat2& position);
 
 // The in-game editor's selection and brush spheres. Filled by the editor.
 struct EditorBrushSphere {
@@ -254,18 +255,13 @@ void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // pane
 void ShowJobBoardPanel();                      // panel 14 in front
 void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
-void ShowAnnualLogPanel();                     // the notes, panel 16
 void ShowBuildingCataloguePanel();             // panel 27 in front on its "All" tab
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
-void CloseBuildSubmenus();                     // panels 10 and 11, and the tools they started
-void SetBuildMenuHighlight(bool show, const qeFloat2& position);    // "SPR_HIHHLIGHTS" of panel 4
-void SetClearMenuHighlight(bool show, const qeFloat2& position);    // "SPR_HIGHLIGHTS" of panel 11
 bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void ShowBuildMenuPanel();                     // panel 4
 void ShowTopBarPanel();                        // panel 3
 void ShowStockPanel();
 void ShowProductionBuildingPanel();
@@ -285,14 +281,12 @@ void HidePenDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
-void UpdateBuildMenuPanel();
 void UpdateTopBarPanel();
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateJobBoardPanel();
 void UpdateStatisticsPanel();
-void UpdateAnnualLogPanel();
 void UpdateBuildingsListPanel();
 void UpdateStockPanel();
 void UpdateTradePanel();
@@ -307,8 +301,6 @@ void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
 void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
 void CloseResidentsPanel();
-void UpdateClearToolsPanel();
-void UpdateBuildSubmenuPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
@@ -320,12 +312,10 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitClassHintLabels();
-void LayoutBuildMenuButtons();
 void InitWindowButtonsPanel();
 void InitTopBarPanel();
 void InitJobBoardPanel();
 void InitStatisticsPanel();
-void InitAnnualLogPanel();
 void InitStockGraphBars();
 void InitTradePanel();
 void InitProductionBuildingPanel();
@@ -339,7 +329,6 @@ void InitLairPanel();
 void InitMinimapPanel();
 void InitBuildingCataloguePanel();
 void InitResidentPanel();
-void InitBuildSubmenuPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();

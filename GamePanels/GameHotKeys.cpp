@@ -362,7 +362,7 @@ static void UpdateWindowKeys()
     ToggleWindow(HOT_KEY_SHOWBUILDINGSPREV, PANEL_CATALOGUE, ShowBuildingCataloguePanel);
     ToggleWindow(HOT_KEY_SHOWINVENTORY, PANEL_STOCK, ShowStockPanel, HideStockPanel);
     ToggleWindow(HOT_KEY_SHOWRESIDENTS, PANEL_STATISTICS, OpenStatistics);
-    ToggleWindow(HOT_KEY_SHOWANNUAL, PANEL_NOTES, ShowAnnualLogPanel);
+    ToggleWindow(HOT_KEY_SHOWANNUAL, PANEL_NOTES, ShowAnnualLogPanel, HideAnnualLogPanel);
     ToggleWindow(HOT_KEY_SHOWJOBSBOARD, PANEL_JOB_BOARD, ShowJobBoardPanel);
     ToggleWindow(HOT_KEY_SHOWRESEARCH, PANEL_RESEARCH, ShowResearchPanel);
     if (!IsPanelVisible(PANEL_DECREES)) {

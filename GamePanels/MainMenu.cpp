@@ -28,7 +28,6 @@ uint8_t TownLoaded = 0;
 uint8_t AfterGameOver = 0;
 
 
-static const int32_t BUILD_MENU_PANEL  = 4;
 static const int32_t TOP_BAR_PANEL     = 3;
 static const int32_t WINDOW_BUTTONS_PANEL = 8;
 static const int32_t MAP_FOLDER_COLUMN = 2;

@@ -534,6 +534,46 @@ sub popup_sheet {
     return $texels;
 }
 
+# The build-menu icons, 1024 x 400: 56 x 57 cells. Entry e of the build-menu table has
+# its three looks (normal, hovered, pressed) in column e % 16, rows 0 to 2 for e < 16 and
+# rows 4 to 6 for the next 16; row 3 holds the catalogue's "All" entry at x 448 and 504.
+# Each icon is its category's colour inside a light rim with e % 5 + 1 marks, so that the
+# entries tell apart in a picture.
+my @ICON_CATEGORY_COLOURS = ([176, 120, 64], [120, 160, 60], [150, 96, 48], [96, 110, 170], [70, 150, 110], [140, 130, 120]);
+my @ICON_ENTRY_CATEGORIES = (0, 0, 0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 4, 5, 5, 5);
+sub menu_icon_texel {
+    my ($fx, $fy, $entry, $look) = @_;
+    my $rim = $fx < 3 || $fx > 52 || $fy < 3 || $fy > 53;
+    return (230, 210, 160, 255) if $rim;
+    my @c = @{ $ICON_CATEGORY_COLOURS[$ICON_ENTRY_CATEGORIES[$entry] // 5] };
+    my $shade = $look == 1 ? 1.25 : $look == 2 ? 0.7 : 1.0;
+    my $marks = $entry % 5 + 1;
+    if ($fy >= 40 && $fy < 48 && $fx >= 8 && ($fx - 8) % 9 < 6 && int(($fx - 8) / 9) < $marks) {
+        return (250, 244, 220, 255);
+    }
+    return ((map { my $v = int($_ * $shade); $v > 255 ? 255 : $v } @c), 255);
+}
+sub build_menu_icons {
+    my $texels = '';
+    for my $y (0 .. 399) {
+        my ($row, $fy) = (int($y / 57), $y % 57);
+        for my $x (0 .. 1023) {
+            my ($col, $fx) = (int($x / 56), $x % 56);
+            my @c = (0, 0, 0, 0);
+            if ($row == 3 && ($col == 8 || $col == 9)) {
+                @c = $fx < 3 || $fx > 52 || $fy < 3 || $fy > 53 ? (230, 210, 160, 255)
+                   : $col == 8 ? (200, 180, 120, 255) : (240, 220, 150, 255);
+            } elsif ($row < 7 && $row != 3 && $col < 16) {
+                my $entry = $col + ($row > 3 ? 16 : 0);
+                @c = menu_icon_texel($fx, $fy, $entry, $row % 4) if $entry < @ICON_ENTRY_CATEGORIES;
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@RGBA_MASKS, 0) . build_menu_icons());
+
 write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
 my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
                [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);

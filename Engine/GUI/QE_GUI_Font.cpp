@@ -88,7 +88,8 @@ CreateFonts
 Reads the fonts table of the current language. A record repeats the name, texture,
 descriptor and version of the previous one where it gives none; the three integers
 start at 0 in every record. When no font comes of it (no table, an empty table), font 0
-is a fallback that draws blocks, because every text entry names a font.
+is a fallback that draws blocks, because every text entry names a font, and the answer
+is 1; otherwise 0.
 =================
 */
 int32_t CreateFonts()
@@ -137,8 +138,11 @@ int32_t CreateFonts()
             }
         }
     }
+    // 1 when the table gave no font (it did not open, or held none): the fallback font is
+    // made so that texts still have a font, and the caller learns that the fonts are missing.
     if (GuiFontTable.ElementNum() == 0) {
         MakeFallbackFont();
+        return 1;
     }
     return 0;
 }

@@ -55,7 +55,7 @@ public:
 // Rows break at the last space while set; Chinese and Japanese clear it.
 extern bool BreakAtSpaces;
 
-int32_t  CreateFonts();                        // the current language's fonts table; always 0
+int32_t  CreateFonts();                        // the current language's fonts table; 1 when it gave no font
 int32_t  AddFont(const wChar* texturePath, const wChar* descriptorPath, const wChar* name, int32_t version);
 void     LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* descriptorPath, float scale,
                              int32_t version);

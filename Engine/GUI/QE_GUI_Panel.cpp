@@ -64,6 +64,7 @@ CGuiPanel::CGuiPanel()
     WindowFrame.ColorA = WindowFrame.ColorB = WindowFrame.ColorC = WindowFrame.ColorD = qeFloat3(0.0f, 0.0f, 0.0f);
     WindowFrame.HasWindowFrame = false;
     WindowFrame.StatusLineTexture[0] = 0;
+    WindowFrame.FirstHolder = 0;
 }
 
 /*
@@ -465,8 +466,14 @@ void CGuiPanel::SetObjectVisible(uint32_t position, bool visible)
         return;
     }
     CGuiBaseObject* object = GuiObjectList[position];
+    // Each kind through its own setter: a button's entries and state follow it, a label
+    // lays its text out afresh.
     if (object->TypeCode == GTC_RadioButton) {
         static_cast<CRadioButton*>(object)->SetVisibleState(visible);
+    } else if (object->TypeCode == GTC_Button) {
+        static_cast<CButton*>(object)->ShowButton(visible);
+    } else if (object->TypeCode == GTC_Label) {
+        static_cast<CLabel*>(object)->Show(visible);
     } else if (object->TypeCode == GTC_SpriteLine) {
         static_cast<CSpriteLine*>(object)->SetVisible(visible);
     } else {

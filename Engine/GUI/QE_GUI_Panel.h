@@ -66,6 +66,7 @@ struct PanelWindowFrame {
     qeFloat3 ColorD;
     bool     HasWindowFrame;
     wChar    StatusLineTexture[GUI_PANEL_PATH_CAPACITY];
+    int32_t  FirstHolder = 0;                  // the first of the five sprite holders the block made
 };
 
 class CGuiPanel {

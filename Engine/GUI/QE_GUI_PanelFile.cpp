@@ -16,6 +16,11 @@
 static const wChar* const WindowFrameTexture = L"MorvaData\\Textures\\White.dds";
 
 // The state of one file being read into a panel or a style sheet.
+// What a parse answers besides 0: no panel keyword at all, or a control whose block did
+// not read as it should (the control is kept).
+const int32_t PANEL_PARSE_NOT_A_PANEL = 1;
+const int32_t PANEL_PARSE_CONTROL_ERROR = 2;
+
 struct PanParseState {
     CGuiPanel*     Panel = nullptr;
     CGuiStyle*     Style = nullptr;            // set while a style sheet is read
@@ -79,8 +84,9 @@ static bool ReadNumberToken(PanParseState& s, float* value)
 FillWindowFrameSprites
 
 Four nested plain rectangles, each one pixel inside the one before, and a status line
-stretched across the top of the innermost one. The panel's first five sprite holders
-carry them; a panel without a "Window:" block keeps its first holders as its file made them.
+stretched across the top of the innermost one. The five sprite holders the "Window:"
+block made carry them, wherever holders of the file before the block stand; a panel
+without a "Window:" block keeps its holders as its file made them.
 =================
 */
 static void FillWindowFrameSprites(CGuiPanel* panel, bool loadTextures)
@@ -91,8 +97,9 @@ static void FillWindowFrameSprites(CGuiPanel* panel, bool loadTextures)
     }
     const qeFloat2 size = frame.FrameSize;
     const qeFloat3 colors[4] = { frame.ColorA, frame.ColorB, frame.ColorC, frame.ColorD };
-    for (uint32_t i = 0; i < 5 && i < panel->SpriteHolder.ElementNum(); i++) {
-        CSpriteHolder* holder = panel->SpriteHolder[i];
+    const uint32_t first = (uint32_t)frame.FirstHolder;
+    for (uint32_t i = 0; i < 5 && first + i < panel->SpriteHolder.ElementNum(); i++) {
+        CSpriteHolder* holder = panel->SpriteHolder[first + i];
         holder->ScreenPosition = panel->Position;
         CSprite* sprite = GetSprite(holder->MainSprite);
         float inset = (float)i;
@@ -122,6 +129,7 @@ static void FillWindowFrameSprites(CGuiPanel* panel, bool loadTextures)
 
 void CGuiPanel::BuildWindowFrameSprites()
 {
+    WindowFrame.FirstHolder = (int32_t)SpriteHolder.ElementNum();
     for (int i = 0; i < 5; i++) {
         CSpriteHolder* holder = SpriteHolder.Add(new CSpriteHolder);
         holder->SpriteCount = 0;
@@ -300,7 +308,9 @@ static void ParseImportPanel(PanParseState& s)
     panel->ImportOffset = panel->ImportOffset + offset;
     QE_FileIO imported;
     if (imported.OpenFile(path, L"r") == 0) {
-        ParseFileIntoPanel(panel, path, &imported);
+        if (ParseFileIntoPanel(panel, path, &imported) == PANEL_PARSE_CONTROL_ERROR) {
+            s.Result = PANEL_PARSE_CONTROL_ERROR;
+        }
         imported.CloseFile();
     }
     panel->ImportOffset = panel->ImportOffset - offset;
@@ -397,7 +407,9 @@ static void CreateButton(PanParseState& s)
     CGuiPanel* panel = s.Panel;
     CButton*   button = panel->Button.Add(new CButton);
     s.Reader.Next();
-    button->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (button->Load(s.Reader, qeFloat2(0.0f, 0.0f)) == 1) {
+        s.Result = PANEL_PARSE_CONTROL_ERROR;   // the button stays; the load reports the file
+    }
     if (!s.Style) {
         ApplyStyles(panel, button);
     }
@@ -572,7 +584,11 @@ static void CreateBar(PanParseState& s, CContainer<Bar>& list)
     if (!s.Style) {
         ApplyStyles(panel, bar);
     }
-    bar->CheckButtons(s.Reader.Path());
+    // A style sheet's bar is a prototype: its buttons may come from the bars it styles, so
+    // only a panel's own bar is checked.
+    if (!s.Style) {
+        bar->CheckButtons(s.Reader.Path());
+    }
     if (bar->FrameSet) {
         bar->Frame.ScreenPosition = panel->Position + bar->Frame.Position;
         bar->Frame.SetSize(bar->Frame.Size);
@@ -700,6 +716,7 @@ static const wChar* const ControlKeys[] = {
     L"Scissor:", L"SpriteHolder:", L"SpriteLine:", L"Sprite3x3Holder:", L"Sprite3x1Holder:", L"ToolBar:",
     L"Button:", L"Label:", L"CheckBox:", L"RadioButton:", L"EditBox:", L"ProgressBar:", L"ScrollBar:",
     L"DynamicRangeScrollBar:", L"Slider:", L"TextBox:", L"ListBox:", L"SmoothScrollListBox:", L"ComboBox:",
+    L"Window:",                                // its frame holders are controls of the panel too
 };
 
 /*
@@ -807,7 +824,7 @@ int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file)
     }
     // A file without a single panel keyword (another format, binary bytes, an empty
     // file) is no panel file at all.
-    int32_t result = s->Keys == 0 ? 1 : s->Result;
+    int32_t result = s->Keys == 0 ? PANEL_PARSE_NOT_A_PANEL : s->Result;
     delete s;
     return result;
 }
@@ -875,14 +892,17 @@ int32_t CGuiPanel::Load(const wChar* path)
     } else if (file.OpenFile(path, L"r") != 0) {
         // QE_FileIO logged the failed open with its "Error!!" line.
     } else {
-        if (ParseFileIntoPanel(this, path, &file) == 1) {
+        const int32_t parsed = ParseFileIntoPanel(this, path, &file);
+        if (parsed != 0) {
             LogMessage(L"Error! CGuiPanel::Load ParsePanText <%s>", path);
-        } else {
-            result = 0;
         }
+        // A control that read badly is reported, and the panel keeps what the file made.
+        result = parsed == PANEL_PARSE_NOT_A_PANEL ? 1 : parsed == 0 ? 0 : 2;
         file.CloseFile();
     }
-    if (result != 0) {
+    if (result == 2) {
+        result = 1;
+    } else if (result != 0) {
         // The panel stays empty in its place: controls of an earlier file go, and it keeps
         // a vertex list of its own to draw nothing with.
         ReleaseControls();

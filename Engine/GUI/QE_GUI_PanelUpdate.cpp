@@ -140,6 +140,11 @@ static void UpdateVisiblePanel(CGuiPanel* panel, int32_t modal, const qeFloat2& 
     if (modal >= 0) {
         GuiMouseFree = panel->PanelId == modal;
     }
+    // The controls, the open combo list first among them, see the pointer in GUI units;
+    // the window frame scales the screen pointer itself.
+    const qeFloat2 scaled = QEngine->GuiScaling ? qeFloat2(pointer.x / QEngine->GuiScaleX, pointer.y / QEngine->GuiScaleY)
+                                                : pointer;
+    Input.Cursor.renderPos = scaled;
     OpenComboUpdatedFirst = nullptr;
     for (uint32_t i = 0; i < panel->ComboBox.ElementNum(); i++) {
         if (panel->ComboBox[i]->Open) {
@@ -149,10 +154,9 @@ static void UpdateVisiblePanel(CGuiPanel* panel, int32_t modal, const qeFloat2& 
             break;
         }
     }
+    Input.Cursor.renderPos = pointer;
     panel->UpdateWindowFrame();
-    if (QEngine->GuiScaling) {
-        Input.Cursor.renderPos = qeFloat2(pointer.x / QEngine->GuiScaleX, pointer.y / QEngine->GuiScaleY);
-    }
+    Input.Cursor.renderPos = scaled;
     for (int32_t i = (int32_t)panel->GuiObjectElementDrawList.ElementNum() - 1; i >= 0; i--) {
         UpdateControl(panel, *panel->GuiObjectElementDrawList[(uint32_t)i]);
     }

@@ -175,6 +175,10 @@ next whole number, at most once a frame; the stick timer is shared by all text b
 */
 int32_t CTextBox::Update()
 {
+    // A hidden text box neither scrolls nor takes the pointer, as the lists do.
+    if (!Visible) {
+        return 0;
+    }
     if (ScrollBarShown()) {
         ScrollBar.Update();
     }

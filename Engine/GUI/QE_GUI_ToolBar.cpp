@@ -13,12 +13,22 @@ CToolBar::CToolBar() : Sprites(8, 4), ToolButtonCount(0), ToolRadioCount(0), Too
 
 CToolBar::~CToolBar() { Release(); }
 
+// Gives back the sprites of a button's entries (its pictures and text sprites).
+static void ReleaseButtonSprites(CButton& button)
+{
+    for (uint32_t j = 0; j < button.SpriteIds.ElementNum(); j++) {
+        ReleaseSprite(GetSprite(*button.SpriteIds[j]));
+    }
+    button.EmptySpriteLists();
+}
+
 /*
 =================
 CToolBar::Load
 
 Children past the fixed slots (16 buttons, 8 radio buttons, 16 check boxes) are read
-into a scratch control, reported and dropped, so that nothing is written past a slot.
+into a scratch control, reported and dropped with every sprite it made, so that nothing
+is written past a slot and nothing is held for a control that is not kept.
 =================
 */
 int32_t CToolBar::Load(QE_TokenReader& reader)
@@ -37,7 +47,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
                            TOOLBAR_MAX_BUTTONS, reader.Path());
                 CButton scratch;
                 scratch.Load(reader, Position);
-                scratch.EmptySpriteLists();
+                ReleaseButtonSprites(scratch);
             }
         } else if (reader.Is(L"Sprite3x1Holder:")) {
             reader.Next();
@@ -60,6 +70,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
                 CRadioButton scratch;
                 scratch.Load(reader);
                 scratch.ReleaseSprites();
+                ReleaseButtonSprites(scratch.Button);
             }
         } else if (reader.Is(L"CheckBox:")) {
             reader.Next();
@@ -72,6 +83,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
                 CCheckBox scratch;
                 scratch.Load(reader);
                 scratch.ReleaseSprites();
+                ReleaseButtonSprites(scratch.Button);
             }
         }
     }
@@ -161,10 +173,7 @@ void CToolBar::ReleaseSprites()
     }
     Sprites.DeleteAllPointers();
     Frame.ReleaseSprites();
-    auto releaseButton = [](CButton& button) {
-        for (uint32_t j = 0; j < button.SpriteIds.ElementNum(); j++) ReleaseSprite(GetSprite(*button.SpriteIds[j]));
-        button.EmptySpriteLists();
-    };
+    auto releaseButton = ReleaseButtonSprites;
     for (int32_t i = 0; i < ToolButtonCount; i++) releaseButton(ToolButtons[i]);
     for (int32_t i = 0; i < ToolRadioCount; i++) {
         ToolRadioButtons[i].ReleaseSprites();

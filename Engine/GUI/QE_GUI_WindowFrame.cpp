@@ -162,8 +162,9 @@ void CGuiPanel::SetMinimised(bool minimised)
     WindowFrame.FrameSize.y = height;
     const qeFloat2 S = WindowFrame.FrameSize;
     if (WindowFrame.HasWindowFrame) {
-        for (int k = 0; k < WINDOW_FRAME_HOLDERS && (uint32_t)k < SpriteHolder.ElementNum(); k++) {
-            CSprite* sprite = GetSprite(SpriteHolder[(uint32_t)k]->MainSprite);
+        const uint32_t first = (uint32_t)WindowFrame.FirstHolder;
+        for (int k = 0; k < WINDOW_FRAME_HOLDERS && first + (uint32_t)k < SpriteHolder.ElementNum(); k++) {
+            CSprite* sprite = GetSprite(SpriteHolder[first + (uint32_t)k]->MainSprite);
             if (!sprite) {
                 continue;
             }
@@ -180,8 +181,9 @@ void CGuiPanel::SetMinimised(bool minimised)
         });
         SetAllControlsVisible(false);
         if (WindowFrame.HasWindowFrame) {
-            for (int k = 0; k < WINDOW_FRAME_HOLDERS && (uint32_t)k < SpriteHolder.ElementNum(); k++) {
-                SpriteHolder[(uint32_t)k]->Visible = true;
+            const uint32_t first = (uint32_t)WindowFrame.FirstHolder;
+            for (int k = 0; k < WINDOW_FRAME_HOLDERS && first + (uint32_t)k < SpriteHolder.ElementNum(); k++) {
+                SpriteHolder[first + (uint32_t)k]->Visible = true;
             }
         }
     } else {

@@ -194,6 +194,43 @@ TEST_F(ComboBoxTest, OpenListIsUpdatedFirstAndShutsOutItsPanel)
     PanelTable.ClearPointers();
 }
 
+// At a GUI scale other than 1 the open list sees the pointer in GUI units as the other
+// controls do: a click on the screen where its second row is drawn chooses that row.
+TEST_F(ComboBoxTest, AtAnotherGuiScaleTheOpenListTakesTheClickOnItsRow)
+{
+    Panel.Load(WriteFixture(L"ComboBoxFixtures", L"scaled.pan", ComboBlock("Oak Ash Yew")).c_str());
+    ASSERT_EQ(1u, Panel.ComboBox.ElementNum());
+    CComboBox* combo = Panel.ComboBox[0];
+    Panel.PanelId = (int32_t)PanelTable.ElementNum();
+    PanelTable.Add(&Panel);
+    PanelDrawOrder.Add(new int32_t(Panel.PanelId));
+    Panel.Visible = true;
+    struct Case {
+        float   Scale;
+        int32_t Row;
+    };
+    for (const Case& c : { Case{ 1.0f, 1 }, Case{ 0.5f, 1 }, Case{ 1.5f, 1 } }) {
+        QEngine->GuiScaling = c.Scale != 1.0f;
+        QEngine->GuiScaleX = QEngine->GuiScaleY = c.Scale;
+        combo->ListBox.SelectedIndex = -1;
+        combo->Open = true;
+        combo->ListBox.Visible = true;
+        combo->OpenLastFrame = true;
+        // The second row lies at GUI (50, 55); the screen has it at that times the scale.
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = qeFloat2(50.0f * c.Scale, 55.0f * c.Scale);
+        Input.Cursor.leftPressed = 1;
+        UpdateGuiPanels();
+        Input.Cursor.leftPressed = 0;
+        EXPECT_EQ(c.Row, combo->ListBox.SelectedIndex) << "scale " << c.Scale;
+        EXPECT_FLOAT_EQ(55.0f * c.Scale, Input.Cursor.renderPos.y) << "the pointer is given back unscaled";
+    }
+    QEngine->GuiScaling = false;
+    QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
+    PanelDrawOrder.DeleteAllPointers();
+    PanelTable.ClearPointers();
+}
+
 TEST(ComboBoxDraw, OpenListLiesOverLaterControls)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";

@@ -464,3 +464,25 @@ TEST_F(GuiFonts, ShippedFontsDrawEveryLatin1LetterOfTheShippedTexts)
         EXPECT_NE(0, small->GlyphOf((wChar)c)) << "code " << std::hex << c;
     }
 }
+
+// CreateFonts answers whether the table gave fonts: 1 with the fallback font when it gave
+// none, 0 when it did.
+TEST_F(GuiFonts, CreateFontsAnswersWhetherTheTableGaveAFont)
+{
+    WriteFixtureFont();
+    const std::string good = "Font: { Name: TEXT Texture: FontFixtures\\Font.dds FontDes: FontFixtures\\Font.fdv }\n";
+    const std::string none = "// no record\n";
+    struct Case {
+        const std::string* Table;
+        int32_t            Result;
+        const char*        What;
+    };
+    for (const Case& c : { Case{ &good, 0, "a font" }, Case{ &none, 1, "an empty table" }, Case{ nullptr, 1, "no table" } }) {
+        ReleaseFonts();
+        LogCapture log;
+        FontsTableFolder folder(c.Table);
+        EXPECT_EQ(c.Result, CreateFonts()) << c.What;
+        EXPECT_EQ(1, GetFontCount()) << c.What;
+        ReleaseFonts();
+    }
+}

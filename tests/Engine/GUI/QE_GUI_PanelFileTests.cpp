@@ -528,3 +528,92 @@ TEST_F(PanelFileTest, ABlockWithoutOpeningBraceStillReadsItsKeys)
     ASSERT_EQ(1u, p->Button.ElementNum());
     EXPECT_STREQ(L"BTN_Next", p->Button[0]->KeyName);
 }
+
+// A button whose text key is not in the text list is reported through the load: the load
+// answers 1 with its "Error!" line, and the panel keeps everything the file made.
+TEST_F(PanelFileTest, AButtonThatReadsBadlyFailsTheLoadAndKeepsThePanel)
+{
+    struct Case {
+        const char* What;
+        std::string Text;
+        int32_t     Result;
+    };
+    const Case cases[] = {
+        { "a plain text", "Button: { KeyName: BTN_A Text: { Text: Hello } }\nLabel: { KeyName: LAB_After }\n", 0 },
+        { "an unknown text key", "Button: { KeyName: BTN_A Text: { TextKN: NO_SUCH_KEY } }\nLabel: { KeyName: LAB_After }\n", 1 },
+    };
+    for (const Case& c : cases) {
+        const std::wstring path = WriteFixture(Folder, L"badbutton.pan", c.Text);
+        panel.reset(new CGuiPanel);
+        LogCapture log;
+        EXPECT_EQ(c.Result, panel->Load(path.c_str())) << c.What;
+        EXPECT_EQ(c.Result == 1, log.Contains("Error! CGuiPanel::Load ParsePanText")) << c.What;
+        ASSERT_EQ(1u, panel->Button.ElementNum()) << c.What;
+        ASSERT_EQ(1u, panel->Label.ElementNum()) << c.What << ": the rest of the file is read";
+        EXPECT_STREQ(L"LAB_After", panel->Label[0]->KeyName) << c.What;
+    }
+}
+
+// The frame of a "Window:" block lies in the holders the block made, after the holders
+// the file gave before it; those keep their own look, and resizing and minimising act on
+// the frame's holders only.
+TEST_F(PanelFileTest, TheWindowFrameIsStyledIntoItsOwnHoldersAfterEarlierOnes)
+{
+    CGuiPanel* p = LoadPanel(L"framed.pan",
+        "SpriteHolder: { KeyName: SPR_First Sprite: { SourceRect: 0 7 0 7 Scale: 3 3 } }\n"
+        "SpriteHolder: { KeyName: SPR_Second Sprite: { SourceRect: 0 5 0 5 Scale: 2 2 } }\n"
+        "Window: { Size: 200 100 BorderStyle: 2 }\n");
+    ASSERT_EQ(7u, p->SpriteHolder.ElementNum());
+    EXPECT_EQ(2, p->WindowFrame.FirstHolder);
+    auto scaleOf = [p](uint32_t i) { return GetSprite(p->SpriteHolder[i]->MainSprite)->Scale; };
+    auto rectOf = [p](uint32_t i) { return GetSprite(p->SpriteHolder[i]->MainSprite)->SourceRect; };
+    EXPECT_FLOAT_EQ(3.0f, scaleOf(0).x);
+    EXPECT_FLOAT_EQ(7.0f, rectOf(0).y);
+    EXPECT_FLOAT_EQ(2.0f, scaleOf(1).x);
+    for (uint32_t k = 0; k < 4; k++) {
+        EXPECT_FLOAT_EQ((200.0f - 2.0f * (float)k) / 32.0f, scaleOf(2 + k).x) << k;
+        EXPECT_FLOAT_EQ(32.0f, rectOf(2 + k).y) << k;
+    }
+    EXPECT_FLOAT_EQ(64.0f, rectOf(6).z) << "the status line of border style 2";
+
+    p->SetWindowSize(qeFloat2(120.0f, 80.0f));
+    EXPECT_FLOAT_EQ(120.0f / 32.0f, scaleOf(2).x);
+    EXPECT_FLOAT_EQ(3.0f, scaleOf(0).x) << "resizing left the file's holder alone";
+
+    p->SpriteHolder[0]->Visible = false;
+    p->SetMinimised(true);
+    EXPECT_FLOAT_EQ(3.0f, scaleOf(0).x) << "minimising left the file's holder alone";
+    EXPECT_FALSE(p->SpriteHolder[0]->Visible);
+    for (uint32_t k = 0; k < 5; k++) {
+        EXPECT_TRUE(p->SpriteHolder[2 + k]->Visible) << "frame holder " << k << " shows when minimised";
+    }
+    p->SetMinimised(false);
+}
+
+// "Window:" blocks make controls and are held to the bound like every control block.
+TEST_F(PanelFileTest, WindowBlocksPastTheControlBoundAreSkipped)
+{
+    std::string text;
+    for (int i = 0; i < PANEL_CONTROL_LIMIT; i++) {
+        text += "Label: { Position: 1 1 }\n";
+    }
+    text += "Window: { Size: 50 50 }\nKeyName: PNL_AfterTheLimit\n";
+    LogCapture log;
+    CGuiPanel* p = LoadPanel(L"manywindow.pan", text);
+    EXPECT_EQ(0u, p->SpriteHolder.ElementNum()) << "the window block made holders past the bound";
+    EXPECT_FALSE(p->WindowFrame.HasWindowFrame);
+    EXPECT_EQ(1, log.Count("Error! ParsePanText more than 4096 controls in one panel, Window:"));
+    EXPECT_STREQ(L"PNL_AfterTheLimit", p->KeyName);
+}
+
+// A style sheet's scroll bar is a prototype whose buttons may come from elsewhere: no
+// warning for it; a panel's own bar without its buttons is still reported.
+TEST_F(PanelFileTest, AStyleSheetsScrollBarIsNotReportedForItsButtons)
+{
+    WriteFixture(Folder, L"barstyle.pan", "ScrollBar: { KeyName: SCB_Proto Size: 10 100 }\n");
+    LogCapture log;
+    LoadPanel(L"barstyled.pan", "PanelStyleSheet: PanelFileFixtures\\barstyle.pan\n");
+    EXPECT_FALSE(log.Contains("Warning! CScrollBar <SCB_Proto> has 0 buttons"));
+    LoadPanel(L"ownbar.pan", "ScrollBar: { KeyName: SCB_Own Size: 10 100 }\n");
+    EXPECT_TRUE(log.Contains("Warning! CScrollBar <SCB_Own> has 0 buttons"));
+}

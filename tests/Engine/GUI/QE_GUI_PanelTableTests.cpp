@@ -1,6 +1,7 @@
 // The panel table: loading the list, look-up, show, hide and fades over frames, the
 // draw order and the top window.
 #include "QE_GUI_Panel.h"
+#include "QE_TextList.h"
 #include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"
 #include "GuiFixtures.h"
@@ -248,6 +249,9 @@ TEST_F(PanelTableTest, SetVisibleShowsAPanelOutsideTheTableWithFreshButtons)
 
 TEST_F(PanelTableTest, TheDataTreesPanelListHoldsEveryGamePanel)
 {
+    // The game reads its texts before its panels: the panels' text keys are found there.
+    QEngine->gameLanguage = 0;
+    InitTextTables();
     LogCapture log;
     LoadPanelList(L"Data\\Panels\\Panels.pan");
     ASSERT_EQ((uint32_t)PANEL_TABLE_SIZE_USED_BY_GAME, PanelTable.ElementNum());
@@ -259,6 +263,7 @@ TEST_F(PanelTableTest, TheDataTreesPanelListHoldsEveryGamePanel)
     }
     EXPECT_EQ(PanelTable[HINT_PANEL_ID], GetPanel(L"PNL_HINT"));
     EXPECT_FALSE(log.Contains("Data\\Panels"));               // no line names a data panel file
+    ClearTextTable(&MainTextList);
 }
 
 TEST_F(PanelTableTest, TheStartUpPanelsLoadWithTheControlsTheLoadingScreenUses)

@@ -141,3 +141,34 @@ TEST(QE_GUI_Panel, RunTimeSpriteHolderIsAWhiteRectangleAtItsPlace)
     EXPECT_EQ(1u, panel->GuiObjectList.ElementNum());          // the draw list is not rebuilt
     panel->ReleaseControls();
 }
+
+// Showing and hiding by draw-list position goes through each kind's own setter: a button
+// drops its clicked state and hides its entries' sprites with it, a label starts its text
+// layout afresh.
+TEST(QE_GUI_Panel, ObjectVisibilityUsesTheButtonsAndLabelsOwnSetters)
+{
+    auto panel = LoadPanel("Button: { Type: 1 Sprite: { } Sprite: { } }\nLabel: { }\n");
+    CButton* button = panel->Button[0];
+    CLabel*  label = panel->Label[0];
+    ASSERT_GE(button->SpriteIds.ElementNum(), 1u);
+    const uint32_t buttonPosition = panel->GuiObjectList[0] == button ? 0u : 1u;
+    const uint32_t labelPosition = 1u - buttonPosition;
+
+    button->Clicked = button->Hovered = true;
+    panel->SetObjectVisible(buttonPosition, false);
+    EXPECT_FALSE(button->Visible);
+    EXPECT_FALSE(button->Clicked);
+    EXPECT_FALSE(button->Hovered);
+    EXPECT_FALSE(GetSprite(*button->SpriteIds[0])->Visible) << "the entry's sprite stayed shown";
+    panel->SetObjectVisible(buttonPosition, true);
+    EXPECT_TRUE(button->Visible);
+    EXPECT_TRUE(GetSprite(*button->SpriteIds[0])->Visible) << "the entry's sprite was not shown again";
+
+    label->TextScroll.Offset = 40.0f;
+    label->TextScroll.Dragging = true;
+    panel->SetObjectVisible(labelPosition, true);
+    EXPECT_TRUE(label->Visible);
+    EXPECT_EQ(0.0f, label->TextScroll.Offset);
+    EXPECT_FALSE(label->TextScroll.Dragging);
+    panel->ReleaseControls();
+}

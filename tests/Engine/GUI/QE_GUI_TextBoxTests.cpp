@@ -329,3 +329,38 @@ TEST(TextBoxDraw, BarIsDrawnOnlyWhenNeeded)
         panel.ReleaseControls();
     }
 }
+
+// A hidden box is left alone: the wheel over it does not scroll it, and a press on its
+// scroll bar's place leaves the pointer to the controls below.
+TEST_F(TextBoxTest, AHiddenBoxNeitherScrollsNorTakesThePointer)
+{
+    CTextBox* box = Load(TextBoxBlock("TXB_Story", 30, 200));
+    ASSERT_NE(nullptr, box);
+    struct Case {
+        qeFloat2    Pointer;
+        bool        Visible;
+        int32_t     Expected;                  // scroll position after the frame from 5
+        const char* What;
+    };
+    const Case cases[] = {
+        { qeFloat2(50.0f, 50.0f), true, 6, "shown, wheel inside" },
+        { qeFloat2(50.0f, 50.0f), false, 5, "hidden, wheel inside" },
+        { qeFloat2(115.0f, 50.0f), false, 5, "hidden, pressed over the scroll bar" },
+    };
+    for (const Case& c : cases) {
+        box->Visible = c.Visible;
+        box->ScrollBar.SliderPosition = 5;
+        QEngine->InputDeviceKind = 0;
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = c.Pointer;
+        Input.Cursor.wheelDown = 1;
+        Input.Cursor.leftPressed = c.Pointer.x > 100.0f ? 1 : 0;
+        GuiMouseFree = true;
+        box->Update();
+        EXPECT_EQ(c.Expected, box->ScrollBar.SliderPosition) << c.What;
+        if (!c.Visible) {
+            EXPECT_TRUE(GuiMouseFree) << c.What;
+        }
+    }
+    Input.Cursor = MouseCursor{};
+}

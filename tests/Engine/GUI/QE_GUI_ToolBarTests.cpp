@@ -2,6 +2,7 @@
 // from the panel's, and a hidden toolbar whose children do not answer the pointer.
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "GuiFixtures.h"
@@ -113,4 +114,31 @@ TEST_F(ToolBarTest, ChildrenPastTheirSlotsAreReportedAndDropped)
     EXPECT_TRUE(log.Contains("Warning! CToolBar <TLB_Full> more than 8 radio buttons, RadioButton: skipped"));
     EXPECT_TRUE(log.Contains("Warning! CToolBar <TLB_Full> more than 16 check boxes, CheckBox: skipped"));
     ASSERT_EQ(1u, Panel.SpriteHolder.ElementNum()) << "the control after the toolbar is read as its own";
+}
+
+// A dropped child holds no sprite: after the panel is released, the sprites in use are
+// those of before, whatever the surplus children made (pictures and a text each).
+TEST_F(ToolBarTest, DroppedChildrenGiveTheirSpritesBack)
+{
+    auto inUse = [] {
+        uint32_t n = 0;
+        for (uint32_t i = 0; i < SpriteTable.ElementNum(); i++) {
+            n += SpriteTable[i]->InUse ? 1 : 0;
+        }
+        return n;
+    };
+    const std::string child = "Sprite: { } Sprite: { } Text: { Text: x }";
+    std::string text = "ToolBar: { KeyName: TLB_Full\n";
+    for (int i = 0; i < 20; i++) {
+        text += "  Button: { Size: 4 4 " + child + " } CheckBox: { Size: 4 4 Button: { " + child + " } }\n";
+        text += "  RadioButton: { Size: 4 4 Button: { " + child + " } }\n";
+    }
+    text += "}\n";
+    Panel.ReleaseControls();
+    const uint32_t before = inUse();
+    LogCapture log;
+    Load(text);
+    ASSERT_EQ(16, Panel.ToolBar[0]->ToolButtonCount);
+    Panel.ReleaseControls();
+    EXPECT_EQ(before, inUse()) << "sprites of dropped children are still held";
 }

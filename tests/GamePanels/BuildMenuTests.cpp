@@ -1,0 +1,427 @@
+// The build menu bar (panel 4), its sub-menu (10) and the clear-tools menu (11) of the data
+// tree, driven through the clicked bytes the GUI update sets: which panels open and close,
+// the open category, where the highlight frames stand, which clearing mode the area tool
+// takes, which tools an opening cancels, the sub-menu's layout of its entries and icons,
+// what the sub-menu lets the player choose (coins, requirements, the sandbox's barracks)
+// and a house chosen from it starting the building tool.
+#include "NewGameFixture.h"
+#include "BuildMenu.h"
+#include "Morvane_AreaTool.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_Player.h"
+#include "QDL2_SaveState.h"
+#include "QE_BaseTable.h"
+#include "QE_String.h"
+#include "TestDevice.h"
+#include "LogCapture.h"
+#include "FileTestEnvironment.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_TextureList.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Build menu test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+const int32_t HOUSE_ROW = 1;                   // "House" of the building and build-menu tables
+const int32_t STOREHOUSE_ROW = 11;
+
+class BuildMenuTest : public NewGameFixture {
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        player = &GameGlobal.Player;
+        for (PlacementTool& tool : player->Tools) {
+            tool = PlacementTool{};
+        }
+        player->AreaToolMode = AREA_TOOL_OFF;
+        GameGlobal.NewGameMode = 0;
+        OpenBuildCategory = -1;
+        HidePanel(BUILD_SUBMENU_PANEL);
+        HidePanel(CLEAR_TOOLS_PANEL);
+        ShowBuildMenuPanel();
+        // One template per building kind, as the template list holds them; the house costs
+        // 50 coins, the storehouse needs a research.
+        ReleaseProductionBuildingTemplateList(&GameGlobal.ProductionBuildingTemplates.Templates);
+        for (int32_t row = 0; row < GetBaseRowCount(BUILDING_KIND_TABLE); row++) {
+            GameGlobal.ProductionBuildingTemplates.Templates.AddNew();
+        }
+        ResourceAmount* cost = GameGlobal.ProductionBuildingTemplates.Templates[HOUSE_ROW]->BuildCostFlatFee.AddNew();
+        cost->ResourceId = 0;
+        cost->Amount = 50;
+        FormatString(GameGlobal.ProductionBuildingTemplates.Templates[STOREHOUSE_ROW]->Requirements.AddNew()->Text, 64,
+                     L"REQ_STOREHOUSE");
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        BuildingRequirementList = &GameGlobal.Saved.Requirements;   // as a started game sets it
+        SetCoins(1000);
+    }
+    void TearDown() override
+    {
+        ReleaseProductionBuildingTemplateList(&GameGlobal.ProductionBuildingTemplates.Templates);
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        NewGameFixture::TearDown();
+    }
+
+    void SetCoins(float coins)
+    {
+        player->Resources.GetStock(GetFieldId(STOCK_RESOURCE_TABLE, L"Coin"))->Quantity = coins;
+    }
+    void Fulfil(const wChar* name)
+    {
+        SaveRequirement* entry = GameGlobal.Saved.Requirements.AddNew();
+        FormatString(entry->Name, SAVE_NAME_UNITS, L"%s", name);
+        entry->Enabled = 1;
+    }
+    // One frame of the three menus in the game's order, after the clicks of the frame.
+    void Frame()
+    {
+        UpdateBuildMenuPanel();
+        UpdateClearToolsPanel();
+        UpdateBuildSubmenuPanel();
+        for (int32_t id : { BUILD_MENU_PANEL, BUILD_SUBMENU_PANEL, CLEAR_TOOLS_PANEL }) {
+            CGuiPanel* panel = Panel(id);
+            for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+                panel->Button[i]->Clicked = false;
+            }
+        }
+    }
+    void ClickFrame(int32_t panel, const wChar* button)
+    {
+        Click(panel, button);
+        Frame();
+    }
+    static CSpriteHolder* Highlight(int32_t panel)
+    {
+        return Panel(panel)->GetSpriteHolder(panel == BUILD_MENU_PANEL ? L"SPR_HIHHLIGHTS" : L"SPR_HIGHLIGHTS");
+    }
+    static qeFloat2 ButtonPosition(int32_t panel, const wChar* key) { return Panel(panel)->GetButton(key)->Position; }
+    static void ExpectFrameOver(int32_t panel, const wChar* key)
+    {
+        const CSpriteHolder* frame = Highlight(panel);
+        ASSERT_TRUE(frame->Visible) << key;
+        EXPECT_FLOAT_EQ(ButtonPosition(panel, key).x - 4.0f, frame->Position.x) << key;
+        EXPECT_FLOAT_EQ(ButtonPosition(panel, key).y - 4.0f, frame->Position.y) << key;
+    }
+    static CButton* Entry(int32_t b)
+    {
+        wChar name[32];
+        FormatString(name, 32, L"BTN_BUILDING_%d", b);
+        return Panel(BUILD_SUBMENU_PANEL)->GetButton(name);
+    }
+    static int32_t VisibleEntries()
+    {
+        int32_t n = 0;
+        while (n < BUILD_SUBMENU_BUTTONS && Entry(n)->Visible) {
+            n++;
+        }
+        return n;
+    }
+
+    CMVPlayer* player = nullptr;
+};
+
+TEST_F(BuildMenuTest, TheBarsButtonsStandInTheirScreenOrder)
+{
+    const wChar* order[] = { L"BTN_BUILD_HOUSE", L"BTN_BUILD_TOWN", L"BTN_BUILD_FARM", L"BTN_BUILD_PRODUCTION",
+                             L"BTN_BUILD_BEAUTIFICATION", L"BTN_BUILD_ROADS", L"BTN_REMOVE_OBJECTS" };
+    for (int i = 0; i < 7; i++) {
+        EXPECT_FLOAT_EQ(48.0f + 54.0f * (float)i, ButtonPosition(BUILD_MENU_PANEL, order[i]).x) << order[i];
+        EXPECT_FLOAT_EQ(5.0f, ButtonPosition(BUILD_MENU_PANEL, order[i]).y) << order[i];
+    }
+    EXPECT_FALSE(Highlight(BUILD_MENU_PANEL)->Visible);
+    EXPECT_FALSE(Panel(BUILD_SUBMENU_PANEL)->GetSprite3x1Holder(L"SPR31_STATUS_BAR")->Visible);
+}
+
+TEST_F(BuildMenuTest, TheClearToolsOpenOnResourcesAndEachButtonSetsItsMode)
+{
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+    ASSERT_TRUE(IsPanelVisible(CLEAR_TOOLS_PANEL));
+    EXPECT_FALSE(IsPanelVisible(BUILD_SUBMENU_PANEL));
+    EXPECT_EQ(-1, OpenBuildCategory);
+    EXPECT_EQ(AREA_MARK_ALL, player->AreaToolMode);
+    ExpectFrameOver(CLEAR_TOOLS_PANEL, L"BTN_CLEAR_RESOURCES");
+    ExpectFrameOver(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+
+    struct Case {
+        const wChar* Button;
+        int32_t      Mode;
+    };
+    // The cancel button is a mode of its own: the tool stays on and takes orders back.
+    const Case cases[] = { { L"BTN_CLEAR_TREES", AREA_MARK_TREES },     { L"BTN_CLEAR_BUILDINGS", AREA_DEMOLISH },
+                           { L"BTN_CLEAR_STONES", AREA_MARK_STONES_0 }, { L"BTN_CLEAR_METAL", AREA_MARK_STONES_1 },
+                           { L"BTN_CANCEL_CLEAR", AREA_UNMARK },        { L"BTN_CLEAR_RESOURCES", AREA_MARK_ALL } };
+    for (const Case& c : cases) {
+        ClickFrame(CLEAR_TOOLS_PANEL, c.Button);
+        EXPECT_EQ(c.Mode, player->AreaToolMode) << c.Button;
+        ExpectFrameOver(CLEAR_TOOLS_PANEL, c.Button);
+    }
+
+    // The same button again keeps the mode and drops the drag in progress.
+    player->AreaDragState = 1;
+    ClickFrame(CLEAR_TOOLS_PANEL, L"BTN_CLEAR_RESOURCES");
+    EXPECT_EQ(AREA_MARK_ALL, player->AreaToolMode);
+    EXPECT_EQ(0, player->AreaDragState);
+
+    // The remove button again closes the menu and ends the clearing.
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+    EXPECT_FALSE(IsPanelVisible(CLEAR_TOOLS_PANEL));
+    EXPECT_EQ(AREA_TOOL_OFF, player->AreaToolMode);
+    EXPECT_FALSE(Highlight(BUILD_MENU_PANEL)->Visible);
+}
+
+TEST_F(BuildMenuTest, ACategoryOpensItsSubmenuAndASecondClickClosesIt)
+{
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_PRODUCTION");
+    EXPECT_TRUE(IsPanelVisible(BUILD_SUBMENU_PANEL));
+    EXPECT_FALSE(IsPanelVisible(CLEAR_TOOLS_PANEL));
+    EXPECT_EQ(BUILD_CATEGORY_PRODUCTION, OpenBuildCategory);
+    EXPECT_EQ(AREA_TOOL_OFF, player->AreaToolMode) << "opening a category ends the clearing";
+    ExpectFrameOver(BUILD_MENU_PANEL, L"BTN_BUILD_PRODUCTION");
+    EXPECT_FALSE(Highlight(BUILD_SUBMENU_PANEL)->Visible);
+
+    // Another category goes straight over.
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_TOWN");
+    EXPECT_TRUE(IsPanelVisible(BUILD_SUBMENU_PANEL));
+    EXPECT_EQ(BUILD_CATEGORY_TOWN, OpenBuildCategory);
+    ExpectFrameOver(BUILD_MENU_PANEL, L"BTN_BUILD_TOWN");
+
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_TOWN");
+    EXPECT_FALSE(IsPanelVisible(BUILD_SUBMENU_PANEL));
+    EXPECT_EQ(-1, OpenBuildCategory);
+    EXPECT_FALSE(Highlight(BUILD_MENU_PANEL)->Visible);
+}
+
+TEST_F(BuildMenuTest, AnOpeningCancelsTheToolsOfOtherMenus)
+{
+    struct Case {
+        const wChar* Button;
+        bool         KeepsBridge;
+        bool         KeepsField;
+    };
+    const Case cases[] = {
+        { L"BTN_BUILD_ROADS", true, false },  { L"BTN_BUILD_FARM", false, true },
+        { L"BTN_BUILD_HOUSE", false, false }, { L"BTN_REMOVE_OBJECTS", false, false },
+    };
+    for (const Case& c : cases) {
+        CloseBuildSubmenus();
+        player->Tools[TOOL_BRIDGE].Active = 1;
+        player->BridgeDragState = 1;
+        player->Tools[TOOL_FIELD].Active = 1;
+        player->FieldDragState = 1;
+        player->Tools[TOOL_ROAD].Active = 1;
+        player->Tools[TOOL_PLAZA].Active = 1;
+        ClickFrame(BUILD_MENU_PANEL, c.Button);
+        EXPECT_EQ(c.KeepsBridge, player->Tools[TOOL_BRIDGE].Active != 0) << c.Button;
+        EXPECT_EQ(c.KeepsBridge ? 1 : 0, player->BridgeDragState) << c.Button;
+        EXPECT_EQ(c.KeepsField, player->Tools[TOOL_FIELD].Active != 0) << c.Button;
+        EXPECT_EQ(c.KeepsField ? 1 : 0, player->FieldDragState) << c.Button;
+        // The road and plaza tools belong to the sub-menus, which every opening closes.
+        EXPECT_EQ(0, player->Tools[TOOL_ROAD].Active) << c.Button;
+        EXPECT_EQ(0, player->Tools[TOOL_PLAZA].Active) << c.Button;
+    }
+    // A closing click cancels nothing beyond the sub-menu's own tools.
+    player->Tools[TOOL_BRIDGE].Active = 1;
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+    EXPECT_EQ(1, player->Tools[TOOL_BRIDGE].Active);
+}
+
+TEST_F(BuildMenuTest, EntriesFillLinesOfSevenFromTheBottomWithAPartLineToTheRight)
+{
+    struct Case {
+        int32_t B, N;
+        float   X, Y;
+    };
+    const Case cases[] = {
+        { 0, 7, 25, 0 },   { 6, 7, 349, 0 },  { 0, 8, 25, 56 },    { 7, 8, 349, 0 },
+        { 6, 8, 349, 56 }, { 13, 14, 349, 0 }, { 14, 22, 25, 56 },  { 21, 22, 349, 0 },
+        { 0, 5, 133, 0 },  { 4, 5, 349, 0 },
+    };
+    for (const Case& c : cases) {
+        const qeFloat2 p = BuildSubmenuButtonPosition(c.B, c.N);
+        EXPECT_FLOAT_EQ(c.X, p.x) << c.B << " of " << c.N;
+        EXPECT_FLOAT_EQ(c.Y, p.y) << c.B << " of " << c.N;
+    }
+    EXPECT_EQ(0, BuildSubmenuLines(0));
+    EXPECT_EQ(1, BuildSubmenuLines(7));
+    EXPECT_EQ(3, BuildSubmenuLines(21));
+    EXPECT_EQ(4, BuildSubmenuLines(22));
+}
+
+TEST_F(BuildMenuTest, TheSubmenuListsItsCategoryWithIconsAndTooltips)
+{
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE");
+    ASSERT_EQ(5, VisibleEntries()) << "the houses of the build-menu table";
+    for (int32_t b = 0; b < 5; b++) {
+        CButton* button = Entry(b);
+        EXPECT_EQ(b, BuildSubmenuRows[b]);
+        EXPECT_EQ(13, button->HintSort);
+        EXPECT_EQ(std::wstring(QueryFieldString(BUILD_MENU_TABLE, b, 1)), std::wstring(button->HintValKN));
+        EXPECT_FLOAT_EQ(BuildSubmenuButtonPosition(b, 5).x, button->Position.x);
+        // The three looks take the table's three cells.
+        for (int s = 0; s < 3; s++) {
+            const CSprite* sprite = GetSprite(*button->SpriteIds[(uint32_t)s]);
+            const float left = QueryFieldFloat(BUILD_MENU_TABLE, b, 7 + 2 * s);
+            const float top = QueryFieldFloat(BUILD_MENU_TABLE, b, 8 + 2 * s);
+            EXPECT_FLOAT_EQ(left, sprite->SourceRect.x) << b << " " << s;
+            EXPECT_FLOAT_EQ(left + 56.0f, sprite->SourceRect.y) << b << " " << s;
+            EXPECT_FLOAT_EQ(top, sprite->SourceRect.z) << b << " " << s;
+            EXPECT_FLOAT_EQ(top + 57.0f, sprite->SourceRect.w) << b << " " << s;
+            EXPECT_EQ(std::wstring(L"data\\textures\\gui\\ingamemenuicon.dds"), GetTextureName(sprite->TextureId));
+        }
+    }
+    EXPECT_EQ(-1, BuildSubmenuRows[5]);
+
+    // The roads: two roads and a bridge with the road tooltips.
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_ROADS");
+    ASSERT_EQ(3, VisibleEntries());
+    for (int32_t b = 0; b < 3; b++) {
+        EXPECT_EQ(37, Entry(b)->HintSort) << b;
+    }
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_FARM");
+    ASSERT_EQ(3, VisibleEntries());
+    EXPECT_EQ(36, Entry(0)->HintSort);
+}
+
+TEST_F(BuildMenuTest, BarracksAreListedInTheSandboxGameOnly)
+{
+    const wChar* fields[] = { L"99", L"Barracks", L"Building", L"2", L"Data\\Textures\\GUI\\InGameMenuIcon.dds", L"56", L"57",
+                              L"0", L"0", L"0", L"57", L"0", L"114" };
+    ASSERT_GE(AddBaseRow(BUILD_MENU_TABLE, fields, 13), 0);
+    const int32_t production = 7;
+    struct Case {
+        int32_t Mode;
+        int32_t Entries;
+    };
+    for (const Case& c : { Case{ 0, production }, Case{ 1, production + 1 }, Case{ 2, production } }) {
+        GameGlobal.NewGameMode = c.Mode;
+        CloseBuildSubmenus();
+        ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_PRODUCTION");
+        EXPECT_EQ(c.Entries, VisibleEntries()) << "game mode " << c.Mode;
+    }
+}
+
+TEST_F(BuildMenuTest, WhatCanBeChosenFollowsTheCoinsAndTheRequirements)
+{
+    struct Case {
+        const wChar* Key;
+        float        Coins;
+        const wChar* Fulfilled;                // null: none
+        bool         Enabled;
+    };
+    const Case cases[] = {
+        { L"House", 49, nullptr, false },        { L"House", 50, nullptr, true },
+        { L"Shelter", 0, nullptr, true },        { L"Storehouse", 1000, nullptr, false },
+        { L"Storehouse", 1000, L"REQ_OTHER", false }, { L"Storehouse", 1000, L"REQ_STOREHOUSE", true },
+        { L"CropField", 0, nullptr, false },     { L"CropField", 0, L"REQ_GATHERING_HALL", true },
+        { L"FarmPen", 0, L"REQ_GATHERING_HALL", true }, { L"RoadDirt", 0, nullptr, true },
+        { L"RoadStone", 0, nullptr, false },     { L"RoadStone", 0, L"REQ_STONEROAD", true },
+        { L"WoodenBridge", 0, nullptr, true },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        if (c.Fulfilled) {
+            Fulfil(c.Fulfilled);
+        }
+        SetCoins(c.Coins);
+        const int32_t row = GetFieldIdByColumn(BUILD_MENU_TABLE, 1, c.Key);
+        ASSERT_GE(row, 0) << c.Key;
+        EXPECT_EQ(c.Enabled, IsBuildMenuEntryEnabled(row)) << c.Key << " with " << c.Coins << " coins";
+    }
+
+    // An unfulfilled entry of the same name does not count.
+    GameGlobal.Saved.Requirements.DeleteAllPointers();
+    Fulfil(L"REQ_STONEROAD");
+    GameGlobal.Saved.Requirements[0]->Enabled = 0;
+    EXPECT_FALSE(IsBuildMenuEntryEnabled(GetFieldIdByColumn(BUILD_MENU_TABLE, 1, L"RoadStone")));
+}
+
+TEST_F(BuildMenuTest, AKeyMissingFromTheBuildingTableIsLoggedAndNeverChosen)
+{
+    const wChar* fields[] = { L"99", L"NoSuchBuilding", L"Building", L"4", L"Data\\Textures\\GUI\\InGameMenuIcon.dds", L"56",
+                              L"57", L"0", L"0", L"0", L"57", L"0", L"114" };
+    const int32_t row = AddBaseRow(BUILD_MENU_TABLE, fields, 13);
+    ASSERT_GE(row, 0);
+    LogCapture log;
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_BEAUTIFICATION");
+    ASSERT_EQ(2, VisibleEntries());
+    EXPECT_TRUE(Entry(1)->Disabled);
+    EXPECT_TRUE(log.Contains("Error! GetFieldId(Wrong Base Link):<Buildings> 1 (NoSuchBuilding)"));
+    Click(BUILD_SUBMENU_PANEL, L"BTN_BUILDING_1");
+    Frame();
+    EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
+}
+
+TEST_F(BuildMenuTest, ChoosingAHouseStartsTheBuildingToolTurnedHalfRound)
+{
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE");
+    player->Tools[TOOL_ROAD].Active = 1;
+    player->Tools[TOOL_BRIDGE].Active = 1;
+    ClickFrame(BUILD_SUBMENU_PANEL, L"BTN_BUILDING_1");
+    EXPECT_EQ(1, player->Tools[TOOL_BUILDING].Active);
+    EXPECT_EQ(HOUSE_ROW, player->AddingTemplateIndex);
+    EXPECT_EQ(2, player->AddingRotation);
+    EXPECT_EQ(0, player->Tools[TOOL_ROAD].Active);
+    EXPECT_EQ(0, player->Tools[TOOL_BRIDGE].Active);
+    ExpectFrameOver(BUILD_SUBMENU_PANEL, L"BTN_BUILDING_1");
+
+    // Without the coins the entry is disabled and its placement cancelled in the same frame.
+    SetCoins(10);
+    Frame();
+    EXPECT_TRUE(Entry(1)->Disabled);
+    EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
+    EXPECT_FALSE(Highlight(BUILD_SUBMENU_PANEL)->Visible);
+}
+
+// The houses' sub-menu drawn with the data tree's icons: each entry its category's colour
+// inside its light rim, the chosen one under the translucent highlight frame, nothing
+// beside the part-filled line.
+TEST_F(BuildMenuTest, TheSubmenuIsDrawnWithItsIconsAndTheChosenEntrysFrame)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE");
+    ClickFrame(BUILD_SUBMENU_PANEL, L"BTN_BUILDING_1");
+    UpdateGuiPanels();
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    ASSERT_EQ(0, CountTexturesNotReady());
+    CGuiPanel* panel = Panel(BUILD_SUBMENU_PANEL);
+    const qeFloat2 origin = panel->Position;
+    ASSERT_GE(origin.x, 0.0f);
+    ASSERT_LE(origin.x + 428.0f, (float)SIDE);
+    ASSERT_LE(origin.y + 21.0f, (float)SIDE);   // the rows sampled below
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(panel, target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto channel = [](uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); };
+    auto expectNear = [&](float x, float y, int r, int g, int b, const char* what) {
+        const uint32_t texel = pixels[(size_t)(origin.y + y) * SIDE + (size_t)(origin.x + x)];
+        EXPECT_NEAR(r, channel(texel, 0), 8) << what;
+        EXPECT_NEAR(g, channel(texel, 8), 8) << what;
+        EXPECT_NEAR(b, channel(texel, 16), 8) << what;
+    };
+    // Five houses stand right-aligned: the first at x 133.
+    expectNear(133.0f + 28.0f, 20.0f, 176, 120, 64, "the first house's icon");
+    expectNear(133.0f + 1.0f, 20.0f, 230, 210, 160, "its rim");
+    expectNear(349.0f + 28.0f, 20.0f, 176, 120, 64, "the last house's icon");
+    // The chosen entry under the frame: 0.4 of its gold over the icon.
+    expectNear(187.0f + 28.0f, 20.0f, 208, 159, 79, "the chosen house under its frame");
+    expectNear(60.0f, 20.0f, 0, 0, 0, "left of the part-filled line");
+}
+
+}   // namespace
