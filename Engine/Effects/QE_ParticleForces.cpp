@@ -167,23 +167,23 @@ qeFloat3 CQDL2Gravity::CalcForce(const qeFloat3& position, float step)
     return r2 == 0.0 ? Zero : u * (float)(Strength / r2) * step;
 }
 
-qeFloat3 CQDL2Gravity::ApplyForceEx(const qeFloat3& position, const qeFloat3& velocity, float step, int32_t* state)
+qeFloat3 CQDL2PlaceForce::ApplyForceEx(const qeFloat3& position, const qeFloat3& velocity, float step, int32_t* state)
 {
     return velocity + CalcForceEx(position, step, state);
 }
 
-qeFloat3 CQDL2Gravity::ApplyForce(const qeFloat3& position, const qeFloat3& velocity, float step)
+qeFloat3 CQDL2PlaceForce::ApplyForce(const qeFloat3& position, const qeFloat3& velocity, float step)
 {
     return velocity + CalcForce(position, step);
 }
 
-qeFloat3 CQDL2Gravity::ComputeForce(const qeFloat3& position, float, const qeFloat3&, float step, float)
+qeFloat3 CQDL2PlaceForce::ComputeForce(const qeFloat3& position, float, const qeFloat3&, float step, float)
 {
     return CalcForce(position, step);
 }
 
-qeFloat3 CQDL2Gravity::ComputeForceEx(const qeFloat3& position, float, const qeFloat3&, float step, float,
-                                      int32_t* state)
+qeFloat3 CQDL2PlaceForce::ComputeForceEx(const qeFloat3& position, float, const qeFloat3&, float step, float,
+                                         int32_t* state)
 {
     return CalcForceEx(position, step, state);
 }
@@ -228,28 +228,6 @@ qeFloat3 CQDL2ConstantForce::CalcForce(const qeFloat3& position, float step)
     qeFloat3 u;
     Toward(position, &r2, &u);
     return r2 == 0.0 ? Zero : u * Strength * step;
-}
-
-qeFloat3 CQDL2ConstantForce::ApplyForceEx(const qeFloat3& position, const qeFloat3& velocity, float step,
-                                          int32_t* state)
-{
-    return velocity + CalcForceEx(position, step, state);
-}
-
-qeFloat3 CQDL2ConstantForce::ApplyForce(const qeFloat3& position, const qeFloat3& velocity, float step)
-{
-    return velocity + CalcForce(position, step);
-}
-
-qeFloat3 CQDL2ConstantForce::ComputeForce(const qeFloat3& position, float, const qeFloat3&, float step, float)
-{
-    return CalcForce(position, step);
-}
-
-qeFloat3 CQDL2ConstantForce::ComputeForceEx(const qeFloat3& position, float, const qeFloat3&, float step, float,
-                                            int32_t* state)
-{
-    return CalcForceEx(position, step, state);
 }
 
 // --- electromagnetic: a swirl about the axis ---------------------------------------------

@@ -92,20 +92,26 @@ protected:
     void Toward(const qeFloat3& position, double* r2, qeFloat3* unit) const;
 };
 
-class CQDL2Gravity : public CQDL2Force {
+// A force that depends on the place alone: the velocity gains what CalcForce gives, and the
+// charge, the velocity and the time of the particle pass do not enter.
+class CQDL2PlaceForce : public CQDL2Force {
+public:
+    qeFloat3 ApplyForceEx(const qeFloat3& position, const qeFloat3& velocity, float step, int32_t* state) override;
+    qeFloat3 ApplyForce(const qeFloat3& position, const qeFloat3& velocity, float step) override;
+    qeFloat3 ComputeForce(const qeFloat3& position, float charge, const qeFloat3& velocity, float step,
+                          float time) override;
+    qeFloat3 ComputeForceEx(const qeFloat3& position, float charge, const qeFloat3& velocity, float step, float time,
+                            int32_t* state) override;
+};
+
+class CQDL2Gravity : public CQDL2PlaceForce {
 public:
     float EventHorizonRadius = 0.0f;
     float EventHorizonRadiusSquared = 0.0f;
 
     CQDL2Gravity() { Kind = FORCE_GRAVITY; }
-    qeFloat3 ApplyForceEx(const qeFloat3& position, const qeFloat3& velocity, float step, int32_t* state) override;
-    qeFloat3 ApplyForce(const qeFloat3& position, const qeFloat3& velocity, float step) override;
-    qeFloat3 ComputeForce(const qeFloat3& position, float charge, const qeFloat3& velocity, float step,
-                          float time) override;
     qeFloat3 CalcForceEx(const qeFloat3& position, float step, int32_t* state) override;
     qeFloat3 CalcForce(const qeFloat3& position, float step) override;
-    qeFloat3 ComputeForceEx(const qeFloat3& position, float charge, const qeFloat3& velocity, float step, float time,
-                            int32_t* state) override;
     bool SetParameter(const wChar* key, const float* values) override;
 
 protected:
@@ -134,17 +140,11 @@ protected:
     void* ExtraData() override { return &Margin; }
 };
 
-class CQDL2ConstantForce : public CQDL2Force {
+class CQDL2ConstantForce : public CQDL2PlaceForce {
 public:
     CQDL2ConstantForce() { Kind = FORCE_CONSTANT_POINT; }
-    qeFloat3 ApplyForceEx(const qeFloat3& position, const qeFloat3& velocity, float step, int32_t* state) override;
-    qeFloat3 ApplyForce(const qeFloat3& position, const qeFloat3& velocity, float step) override;
-    qeFloat3 ComputeForce(const qeFloat3& position, float charge, const qeFloat3& velocity, float step,
-                          float time) override;
     qeFloat3 CalcForceEx(const qeFloat3& position, float step, int32_t* state) override;
     qeFloat3 CalcForce(const qeFloat3& position, float step) override;
-    qeFloat3 ComputeForceEx(const qeFloat3& position, float charge, const qeFloat3& velocity, float step, float time,
-                            int32_t* state) override;
 };
 
 class CQDL2Electromagnetic : public CQDL2Force {

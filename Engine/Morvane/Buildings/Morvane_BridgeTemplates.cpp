@@ -1,4 +1,5 @@
 #include "Morvane_BridgeTemplates.h"
+#include "Morvane_TemplatePieces.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
@@ -9,53 +10,16 @@
 
 namespace {
 
+const wChar* const LIST_NAME = L"InitBridgeTemplateList";
+
 void ReadPieces(QE_TokenReader& r, CContainer<BridgePart>* pieces, const wChar* section, const wChar* file)
 {
-    r.Next();                                  // the opening brace, not checked
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
-        if (r.Is(L"Assembly:")) {
-            BridgePart* part = pieces->AddNew();
-            r.ReadInt(&part->SizeA);
-            r.ReadInt(&part->SizeB);
-            wChar name[256] = {};
-            r.ReadString(name, 256);
-            part->Model = new QE_Assembly;
-            QE_Assembly::LoadModelEntity(part->Model, name, true, 0);
-            part->Model->ShowAssembly(false, 2);
-            continue;
-        }
-        LogMessage(L"Error! InitBridgeTemplateList %s wrong command in <%s>", section, file);
-    }
+    ReadTemplatePieces(r, pieces, &BridgePart::SizeA, &BridgePart::SizeB, LIST_NAME, section, file);
 }
 
 void ReadCostList(QE_TokenReader& r, CContainer<ResourceAmount>* list, const wChar* kind)
 {
-    r.Next();                                  // the opening brace, not checked
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
-        if (r.Is(L"Item:")) {
-            wChar name[256] = {};
-            r.ReadString(name, 256);
-            const int32_t row = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, name);
-            if (row >= 0) {
-                ResourceAmount* pair = InitResourceAmount(list->AddNew());
-                pair->ResourceId = row;
-                r.ReadInt(&pair->Amount);
-            } else {
-                r.Next();                      // the amount of an unknown resource
-                LogMessage(L"Error! InitBridgeTemplateList BuildCost %s Item <%s> not exist in base in file <%s>", kind,
-                           name, r.Path());
-            }
-            continue;
-        }
-        LogMessage(L"Error! InitBridgeTemplateList BuildCost %s wrong command <%s> in file <%s>", kind, r.Token(),
-                   r.Path());
-    }
+    ReadTemplateCostList(r, list, LIST_NAME, kind, r.Path());
 }
 
 void ReadCost(QE_TokenReader& r, BridgeTemplate* t)
@@ -73,19 +37,6 @@ void ReadCost(QE_TokenReader& r, BridgeTemplate* t)
             LogMessage(L"Error! InitBridgeTemplateList BuildCost wrong command <%s> in file <%s>", r.Token(), r.Path());
         }
     }
-}
-
-void ReleaseParts(CContainer<BridgePart>& parts)
-{
-    for (uint32_t i = 0; i < parts.ElementNum(); i++) {
-        if (QE_Assembly* model = parts[i]->Model) {
-            model->ReleaseAssemblyElements();
-            model->Release();
-            delete model;
-            parts[i]->Model = nullptr;
-        }
-    }
-    parts.DeleteAllPointers();
 }
 
 } // namespace
@@ -132,9 +83,9 @@ void ReleaseBridgeTemplateParts(CContainer<BridgeTemplate>* list)
 {
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         BridgeTemplate* t = (*list)[i];
-        ReleaseParts(t->StartPieces);
-        ReleaseParts(t->MiddlePieces);
-        ReleaseParts(t->EndPieces);
-        ReleaseParts(t->CrossoverPieces);
+        ReleaseTemplatePieces(t->StartPieces);
+        ReleaseTemplatePieces(t->MiddlePieces);
+        ReleaseTemplatePieces(t->EndPieces);
+        ReleaseTemplatePieces(t->CrossoverPieces);
     }
 }

@@ -1,5 +1,6 @@
 // The fence kinds' template files.
 #include "Morvane_FenceTemplates.h"
+#include "Morvane_TemplatePieces.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
@@ -8,66 +9,7 @@
 
 namespace {
 
-void ReadPieces(QE_TokenReader& r, CContainer<FencePiece>* pieces, const wChar* file)
-{
-    r.Next();                                  // the opening brace, not checked
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
-        if (r.Is(L"Assembly:")) {
-            FencePiece* piece = pieces->AddNew();
-            r.ReadInt(&piece->SizeX);
-            r.ReadInt(&piece->SizeZ);
-            wChar name[256] = {};
-            r.ReadString(name, 256);
-            piece->Model = new QE_Assembly;
-            QE_Assembly::LoadModelEntity(piece->Model, name, true, 0);
-            piece->Model->ShowAssembly(false, 2);
-            continue;
-        }
-        // The same words for all seven lists.
-        LogMessage(L"Error! InitFenceTemplateList StartAssembly wrong command in <%s>", file);
-    }
-}
-
-void ReadCostList(QE_TokenReader& r, CContainer<ResourceAmount>* list, const wChar* kind, const wChar* file)
-{
-    r.Next();
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
-        if (r.Is(L"Item:")) {
-            wChar name[256] = {};
-            r.ReadString(name, 256);
-            const int32_t row = GetFieldId(BUILDING_RESOURCE_TABLE, name);
-            if (row >= 0) {
-                ResourceAmount* pair = InitResourceAmount(list->AddNew());
-                pair->ResourceId = row;
-                r.ReadInt(&pair->Amount);
-            } else {
-                r.Next();                      // the amount of an unknown resource
-                LogMessage(L"Error! InitFenceTemplateList BuildCost %s Item <%s> not exist in base in file <%s>", kind,
-                           name, file);
-            }
-            continue;
-        }
-        LogMessage(L"Error! InitFenceTemplateList BuildCost %s wrong command <%s> in file <%s>", kind, r.Token(), file);
-    }
-}
-
-void ReleasePieces(CContainer<FencePiece>& pieces)
-{
-    for (uint32_t i = 0; i < pieces.ElementNum(); i++) {
-        if (QE_Assembly* model = pieces[i]->Model) {
-            model->ReleaseAssemblyElements();
-            model->Release();
-            delete model;
-        }
-    }
-    pieces.DeleteAllPointers();
-}
+const wChar* const LIST_NAME = L"InitFenceTemplateList";
 
 } // namespace
 
@@ -89,7 +31,7 @@ void ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
         bool pieceList = false;
         for (const auto& l : lists) {
             if (r.Is(l.Key)) {
-                ReadPieces(r, l.List, path);
+                ReadTemplatePieces(r, l.List, &FencePiece::SizeX, &FencePiece::SizeZ, LIST_NAME, L"StartAssembly", path);
                 pieceList = true;
                 break;
             }
@@ -101,9 +43,9 @@ void ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
             r.Next();
             while (r.Next() && !r.Is(L"}")) {
                 if (r.Is(L"FlatFee:")) {
-                    ReadCostList(r, &t->FlatFee, L"FlatFee", path);
+                    ReadTemplateCostList(r, &t->FlatFee, LIST_NAME, L"FlatFee", path);
                 } else if (r.Is(L"PerTile:")) {
-                    ReadCostList(r, &t->PerTile, L"PerTile", path);
+                    ReadTemplateCostList(r, &t->PerTile, LIST_NAME, L"PerTile", path);
                 } else {
                     LogMessage(L"Error! InitFenceTemplateList BuildCost wrong command <%s> in file <%s>", r.Token(), path);
                 }
@@ -134,7 +76,7 @@ void ReleaseFenceTemplateContents(CContainer<FenceTemplate>* list)
         for (CContainer<FencePiece>* pieces : { &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly,
                                                 &t->CornerAssembly, &t->CrossAssembly, &t->TSideAssembly,
                                                 &t->ClosedAssembly }) {
-            ReleasePieces(*pieces);
+            ReleaseTemplatePieces(*pieces);
         }
     }
 }
