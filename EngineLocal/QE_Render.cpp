@@ -549,8 +549,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         }
         FillPostFrameValues(post, camera, mixer);
     } else {
-        ClearRenderOrderLists();
-        buckets->Clear();
+        ClearRenderOrderLists(buckets);
     }
 
     // Ambient occlusion near the ground; a white map when off or zoomed out.
@@ -986,7 +985,6 @@ void Render()
     } else {
         StopProfileTimer(60);
         ClearRenderOrderLists();
-        GetRenderOrderBuckets()->Clear();
         // Without the world nothing else covers the frame target, and panels with
         // translucent parts would pile up over the last frames.
         if (device->SceneColourTarget.RenderTargetView) {
