@@ -385,6 +385,79 @@ static void TakeScreenShotPair(RenderDevice* device, CPostEffectSystem* post)
     (void)post;
 }
 
+void StoreTargetSizeConstants(int32_t width, int32_t height, int32_t level, void* data)
+{
+    (void)level;
+    if (!data || width <= 0 || height <= 0) {
+        return;
+    }
+    float* constants = static_cast<float*>(data);
+    constants[0] = (float)width;
+    constants[1] = (float)height;
+    constants[2] = 1.0f / (float)width;
+    constants[3] = 1.0f / (float)height;
+}
+
+/*
+================
+BuildFullScreenGroup
+
+The opaque image (target 1) into level 0 of the device's colour group, the halving
+levels drawn one from the other, then every level into its mip of the group's texture,
+which the transparent meshes sample for what shows through them.
+================
+*/
+ID3D11ShaderResourceView* BuildFullScreenGroup(RenderDevice* device, CPostEffectSystem* post)
+{
+    RenderTargetChain* group = &device->MipChainA;
+    ID3D11DeviceContext* context = device->Context;
+    if (!context || group->Levels.ElementNum() == 0 || !group->Whole.ShaderResourceView || !post->Targets[0].Texture) {
+        return nullptr;
+    }
+    ResolveRenderTargetTo(group, post->Targets[0].Texture, group->Whole.Format);
+    const float factor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    context->OMSetBlendState(nullptr, factor, 0xffffffff);
+    context->PSSetShaderResources(2, 1, &group->Levels[0]->ShaderResourceView);
+    const UINT stride = 20, offset = 0;
+    context->IASetVertexBuffers(0, 1, &device->QuadBVertexBuffer, &stride, &offset);
+    context->IASetIndexBuffer(device->QuadBIndexBuffer, DXGI_FORMAT_R32_UINT, 0);
+    context->RSSetState(device->g_pRasterizerBothSide);
+    context->VSSetConstantBuffers(0, 1, &device->MipGenConstantBuffer);
+    context->PSSetConstantBuffers(0, 1, &device->MipGenConstantBuffer);
+    // The group's quad is six indices of a triangle list.
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    float constants[4] = {};
+    RenderFullScreenPasses(group, 1, device->MipGenShader, device->MipGenConstantBuffer, constants,
+                           StoreTargetSizeConstants);
+    context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    ResolveRenderTargets(group);
+    ID3D11ShaderResourceView* none = nullptr;
+    context->PSSetShaderResources(2, 1, &none);
+    // The passes bound their shader and buffers past the mesh draw's own cache.
+    ForgetMeshDrawBindings();
+    return group->Whole.ShaderResourceView;
+}
+
+// The frame's linear depth into the post chain's single-sample depth copy.
+static void ResolveLinearDepth(RenderDevice* device, CPostEffectSystem* post)
+{
+    ID3D11Texture2D* from = device->FrameDepthTarget.Texture;
+    GpuResourceRecord* to = &post->Targets[13];
+    if (!from || !to->Texture) {
+        return;
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    from->GetDesc(&desc);
+    if ((int32_t)desc.Width != to->Width || (int32_t)desc.Height != to->Height) {
+        return;                                // a copy of another size would be refused
+    }
+    if (desc.SampleDesc.Count > 1) {
+        device->Context->ResolveSubresource(to->Texture, 0, from, 0, DXGI_FORMAT_R32_FLOAT);
+    } else {
+        device->Context->CopySubresourceRegion(to->Texture, 0, 0, 0, 0, from, 0, nullptr);
+    }
+}
+
 // The bucket's depth alone into the small depth view, with the simple depth shader.
 static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucket, uint8_t* record)
 {
@@ -476,8 +549,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         }
         FillPostFrameValues(post, camera, mixer);
     } else {
-        ClearRenderOrderLists();
-        buckets->Clear();
+        ClearRenderOrderLists(buckets);
     }
 
     // Ambient occlusion near the ground; a white map when off or zoomed out.
@@ -669,12 +741,17 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         UploadCameraPlanes(device, &camera);
         DrawMeshListDepthOnly(device, transparent, record);
         UnbindColourTargets(context);
+        ResolveLinearDepth(device, post);
         ResolvePostTarget(1, 16);
+        Trace("Full-screen group");
+        ID3D11ShaderResourceView* group = BuildFullScreenGroup(device, post);
         device->RenderStage = 1;
         RestoreCameraProjection(device, camera, fieldOfView, aspect, nearPlane, farPlane);
         SetMainViewport(context);
         ID3D11RenderTargetView* transparentTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
         context->OMSetRenderTargets(3, transparentTargets, device->g_pDepthStencilView);
+        // Slot 3 is the blurred scene here; the lookup table moves to slot 10.
+        SetEnginePixelView(3, group);
         BindTexture(context, 4, GetMeshDrawSettings()->EnvironmentTexture);
         shadows->BindForReceivers(context);
         // Recorded as an engine view too, so that a subset that borrows the register gives it back.
@@ -908,7 +985,6 @@ void Render()
     } else {
         StopProfileTimer(60);
         ClearRenderOrderLists();
-        GetRenderOrderBuckets()->Clear();
         // Without the world nothing else covers the frame target, and panels with
         // translucent parts would pile up over the last frames.
         if (device->SceneColourTarget.RenderTargetView) {

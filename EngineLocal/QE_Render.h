@@ -3,6 +3,8 @@
 
 #include "QE_Math.h"
 
+#include <cstdint>
+
 class QE_EngineGlobalClass;
 class QE_Assembly;
 struct RenderDevice;
@@ -28,6 +30,13 @@ void FillPostFrameValues(class CPostEffectSystem* post, const class CCamera& cam
 // origin offset and refills its items (the capture cube twice) and its two suns.
 void RenderCubemapCapture(RenderDevice* device);
 void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
+// The per-level callback of the frame's full-screen group: the level's size and its
+// reciprocal as four floats (the downsampling pass's 16-byte block).
+void StoreTargetSizeConstants(int32_t width, int32_t height, int32_t level, void* data);
+// The transparent pass's blurred scene: target 1 into the group's first level, each
+// further level drawn from the one before it, all levels into the group's mip texture.
+// Answers the mip texture's view (null when the group or its shader is missing).
+struct ID3D11ShaderResourceView* BuildFullScreenGroup(RenderDevice* device, class CPostEffectSystem* post);
 // A named point of the frame (the state-cache resets and the big passes).
 void MarkRenderEvent(RenderDevice* device, const char* label);
 

@@ -7,52 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-const int32_t RENDER_BUCKET_CODES[RENDER_BUCKET_COUNT] = { 0x1, 0x2, 0x40, 0x80, 0x10, 0x200, 0x800, 0x4000, 0x8000 };
-
-void RenderOrderBucket::Add(QE_Mesh* mesh)
-{
-    if (!mesh) {
-        return;
-    }
-    if ((uint32_t)Used < Cells.ElementNum()) {
-        Cells[(uint32_t)Used]->Mesh = mesh;
-    } else {
-        Cells.AddNew()->Mesh = mesh;
-    }
-    Used++;
-    for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
-        const MeshInstance* instance = mesh->MeshInstances[i];
-        if (instance && instance->State.InView && instance->State.Visible && !instance->State.Hidden) {
-            VisibleInstances++;
-        }
-    }
-}
-
-RenderOrderBucket* RenderOrderBuckets::Bucket(int32_t code)
-{
-    for (int32_t i = 0; i < RENDER_BUCKET_COUNT; i++) {
-        if (RENDER_BUCKET_CODES[i] == code) {
-            return &Buckets[i];
-        }
-    }
-    return nullptr;
-}
-
-void RenderOrderBuckets::Clear()
-{
-    for (RenderOrderBucket& bucket : Buckets) {
-        bucket.Used = 0;
-        bucket.VisibleInstances = 0;
-    }
-    SortedUsed = 0;
-}
-
-RenderOrderBuckets* GetRenderOrderBuckets()
-{
-    static RenderOrderBuckets buckets;
-    return &buckets;
-}
-
 // The class a shader puts its mesh in: PBR transparency first, then volumetric, then near
 // effects; 0 for a shader of no list.
 static int32_t ShaderSortCode(int32_t shaderNumber)
@@ -91,8 +45,7 @@ adds that class to its mesh. Sky (0x4000) and 0x8000 meshes keep their one bucke
 */
 void BuildRenderOrderLists(RenderOrderBuckets* buckets, StaticMeshList* meshes)
 {
-    buckets->Clear();
-    ClearRenderOrderLists();
+    ClearRenderOrderLists(buckets);
     if (!meshes) {
         return;
     }

@@ -1,13 +1,14 @@
 // One mip level from the level above it: the full-screen quad B (vertex type XYZUV)
-// drawn into the smaller target, sampling the larger one with a linear clamp sampler.
+// drawn into the smaller target, sampling the larger one (bound at slot 2 by the pass
+// chain: each level reads the one before it) with a linear clamp sampler.
 
 cbuffer MipParameters : register(b0)
 {
-    float2 SourceTexelSize;                    // 1 / size of the level read
-    float2 Unused;
+    float2 TargetSize;                         // of the level drawn
+    float2 TargetTexelSize;                    // 1 / TargetSize
 };
 
-Texture2D    SourceLevel   : register(t0);
+Texture2D    SourceLevel   : register(t2);
 SamplerState LinearClamp   : register(s0);
 
 struct VS_INPUT
@@ -39,7 +40,7 @@ PS_INPUT VS(VS_INPUT input)
 // A 2 x 2 box filter: four taps at the corners of the destination texel's footprint.
 float4 PS(PS_INPUT input) : SV_Target
 {
-    float2 offset = SourceTexelSize * 0.5;
+    float2 offset = TargetTexelSize * 0.25;   // half a texel of the level read, twice the size
     float4 sum = SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(-offset.x, -offset.y), 0);
     sum += SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(offset.x, -offset.y), 0);
     sum += SourceLevel.SampleLevel(LinearClamp, input.TexCoord + float2(-offset.x, offset.y), 0);

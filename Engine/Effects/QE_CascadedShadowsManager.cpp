@@ -42,13 +42,14 @@ const wChar* const SHADER_PATTERNS[4] = { L"%s\\Shaders\\RenderCascadeShadow.fx"
                                           L"%s\\Shaders\\RenderCascadeShadowSkinnBlendShapes.fx",
                                           L"%s\\Shaders\\RenderCascadeShadowLeaf.fx" };
 
-// Stand-in until the mesh-instance record carries its leaf kind (1 leaves, 4 evergreen
-// leaves) and the loading of models fills it from the mesh: the kind of a mesh is its
-// first instance's. No instance has one yet, so the leaf pass draws nothing.
+// The leaf kind of a mesh is its first instance's sort category: leaves (which fall at
+// the end of autumn) or evergreen leaves go to the alpha-tested leaf pass.
 int32_t MeshLeafKind(const QE_Mesh* mesh)
 {
-    (void)mesh;
-    return 0;
+    if (!mesh || mesh->MeshInstances.ElementNum() == 0 || !mesh->MeshInstances[0]) {
+        return 0;
+    }
+    return mesh->MeshInstances[0]->SortCategory;
 }
 
 bool InstanceShown(const MeshInstance* instance)

@@ -1,11 +1,12 @@
 #include "QE_RenderOrder.h"
 #include "QE_FileIO.h"
 #include "QE_ShaderList.h"
+#include "QE_StaticMeshList.h"
 
 #include <cwchar>
 #include <cwctype>
 
-const uint32_t DRAW_BUCKET_FLAGS[DRAW_BUCKET_COUNT] = { 1, 2, 16, 64, 128, 512, 2048, 16384, 32768 };
+const int32_t RENDER_BUCKET_CODES[RENDER_BUCKET_COUNT] = { 0x1, 0x2, 0x40, 0x80, 0x10, 0x200, 0x800, 0x4000, 0x8000 };
 
 namespace {
 
@@ -23,27 +24,48 @@ bool ListHolds(const CContainer<ShaderEntry>& list, const ShaderEntry* shader)
 
 } // namespace
 
-void DrawBucket::Add(RenderOrderMesh* mesh)
+void RenderOrderBucket::Add(QE_Mesh* mesh)
 {
     if (!mesh) {
         return;
     }
-    if ((uint32_t)Used < Slots.ElementNum()) {
-        Slots[(uint32_t)Used]->Mesh = mesh;
+    if ((uint32_t)Used < Cells.ElementNum()) {
+        Cells[(uint32_t)Used]->Mesh = mesh;
     } else {
-        Slots.AddNew()->Mesh = mesh;
+        Cells.AddNew()->Mesh = mesh;
     }
     Used++;
-    VisibleInstances += mesh->VisibleInstances;
+    for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
+        const MeshInstance* instance = mesh->MeshInstances[i];
+        if (instance && instance->State.InView && instance->State.Visible && !instance->State.Hidden) {
+            VisibleInstances++;
+        }
+    }
 }
 
-void DrawBucket::Clear()
+RenderOrderBucket* RenderOrderBuckets::Bucket(int32_t code)
 {
-    Used = 0;
-    VisibleInstances = 0;
-    for (uint32_t i = 0; i < Slots.ElementNum(); i++) {
-        Slots[i]->Mesh = nullptr;
+    for (int32_t i = 0; i < RENDER_BUCKET_COUNT; i++) {
+        if (RENDER_BUCKET_CODES[i] == code) {
+            return &Buckets[i];
+        }
     }
+    return nullptr;
+}
+
+void RenderOrderBuckets::Clear()
+{
+    for (RenderOrderBucket& bucket : Buckets) {
+        bucket.Used = 0;
+        bucket.VisibleInstances = 0;
+    }
+    SortedUsed = 0;
+}
+
+RenderOrderBuckets* GetRenderOrderBuckets()
+{
+    static RenderOrderBuckets buckets;
+    return &buckets;
 }
 
 RenderOrderTable::RenderOrderTable()
@@ -71,10 +93,10 @@ void ClearRenderOrderShaders()
     Table.NearEffectShaders.ClearPointers();
 }
 
-void ClearRenderOrderLists()
+void ClearRenderOrderLists(RenderOrderBuckets* buckets)
 {
-    for (DrawBucket& bucket : Table.Buckets) {
-        bucket.Clear();
+    if (buckets) {
+        buckets->Clear();
     }
 }
 
@@ -145,23 +167,4 @@ uint32_t RenderOrderFlagsForShader(const ShaderEntry* shader)
         flags |= MESHSORT_NEAR_EFFECTS;
     }
     return flags;
-}
-
-void AddMeshToDrawBuckets(RenderOrderMesh* mesh)
-{
-    if (!mesh) {
-        return;
-    }
-    if (mesh->SortFlags == 0) {
-        mesh->SortFlags = MESHSORT_DEFAULT;
-    }
-    if (mesh->SortFlags == 16384 || mesh->SortFlags == 32768) {
-        Table.Buckets[mesh->SortFlags == 16384 ? 7 : 8].Add(mesh);
-        return;
-    }
-    for (int32_t i = 0; i < DRAW_BUCKET_COUNT; i++) {
-        if (mesh->SortFlags & DRAW_BUCKET_FLAGS[i]) {
-            Table.Buckets[i].Add(mesh);
-        }
-    }
 }

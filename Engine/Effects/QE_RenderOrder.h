@@ -2,7 +2,7 @@
 // The render order: which draw bucket each visible mesh of a frame falls into. Three
 // draw classes (PBR transparency, volumetric effects, near effects) are bound to shaders
 // by "Data\Shaders\RenderOrder.cfg"; a mesh drawn with a listed shader gets that class's
-// sort flag. The nine buckets recycle their slots from frame to frame.
+// sort flag. The frame's nine buckets recycle their cells from frame to frame.
 
 #include "QE_Types.h"
 #include "QE_Container.h"
@@ -16,37 +16,51 @@ const uint32_t MESHSORT_SKY             = 2;
 const uint32_t MESHSORT_PBRTRANSPARENT  = 512;
 const uint32_t MESHSORT_NEAR_EFFECTS    = 2048;
 const uint32_t MESHSORT_VOLUMETRIC      = 4096;
-const int32_t  DRAW_BUCKET_COUNT        = 9;
 const int32_t  RENDER_ORDER_LINE_LENGTH = 2815;
 
-// The sort-flag bits that have a bucket, in bucket order.
-extern const uint32_t DRAW_BUCKET_FLAGS[DRAW_BUCKET_COUNT];
+class QE_Mesh;
+struct MeshInstance;
 
-// What a bucket needs of a mesh: its sort flags and how many of its instances show.
-struct RenderOrderMesh {
-    uint32_t SortFlags;
-    int32_t  VisibleInstances;
+// The frame's buckets, one per sort code, in the order the frame fills them.
+const int32_t RENDER_BUCKET_COUNT = 9;
+extern const int32_t RENDER_BUCKET_CODES[RENDER_BUCKET_COUNT];   // 0x1, 0x2, 0x40, 0x80, 0x10, 0x200, 0x800, 0x4000, 0x8000
+
+struct RenderOrderCell {
+    QE_Mesh* Mesh;
 };
 
-struct DrawBucketSlot {
-    RenderOrderMesh* Mesh;
+struct RenderOrderBucket {
+    CContainer<RenderOrderCell> Cells;         // grows by its step; cells survive frames
+    int32_t Used = 0;                          // cells filled this frame
+    int32_t VisibleInstances = 0;
+
+    RenderOrderBucket() : Cells(64, 64) {}
+    void     Add(QE_Mesh* mesh);               // null is ignored
+    QE_Mesh* Get(int32_t i) const { return Cells[(uint32_t)i]->Mesh; }
 };
 
-struct DrawBucket {
-    CContainer<DrawBucketSlot> Slots;
-    int32_t Used;                              // slots in use this frame
-    int32_t VisibleInstances;
-
-    DrawBucket() : Slots(150, 150), Used(0), VisibleInstances(0) {}
-    void Add(RenderOrderMesh* mesh);           // null is ignored
-    void Clear();                              // keeps the slots, empties them
+struct SortedInstance {
+    float         Key;                         // distance + sort bias x 0.01
+    QE_Mesh*      Mesh;
+    MeshInstance* Instance;
 };
+
+struct RenderOrderBuckets {
+    RenderOrderBucket           Buckets[RENDER_BUCKET_COUNT];
+    CContainer<SortedInstance>  Sorted;        // instances of bucket 0x40, nearest first
+    int32_t                     SortedUsed = 0;
+
+    RenderOrderBuckets() : Sorted(256, 256) {}
+    RenderOrderBucket* Bucket(int32_t code);   // null for a code without a bucket
+    void               Clear();                // used counts to 0; the cells stay
+};
+
+RenderOrderBuckets* GetRenderOrderBuckets();   // the frame's one set of buckets
 
 struct RenderOrderTable {
     CContainer<ShaderEntry> PbrTransparentShaders;   // pointers into the shader table, not owned
     CContainer<ShaderEntry> VolumetricShaders;
     CContainer<ShaderEntry> NearEffectShaders;
-    DrawBucket              Buckets[DRAW_BUCKET_COUNT];
 
     RenderOrderTable();
     ~RenderOrderTable();
@@ -55,9 +69,7 @@ struct RenderOrderTable {
 RenderOrderTable* GetRenderOrderTable();
 bool LoadRenderOrder(const wChar* path = L"Data\\Shaders\\RenderOrder.cfg");
 void ClearRenderOrderShaders();
-void ClearRenderOrderLists();
+// Empties the buckets for a new frame (their cells stay); the frame's one set by default.
+void ClearRenderOrderLists(RenderOrderBuckets* buckets = GetRenderOrderBuckets());
 // The class flags a mesh gets from the shaders it is drawn with (512, 4096, 2048 or 0).
 uint32_t RenderOrderFlagsForShader(const ShaderEntry* shader);
-// Adds a mesh to every bucket its flags select (no flag at all: the default bucket;
-// exactly 16384 or 32768: only that bucket).
-void AddMeshToDrawBuckets(RenderOrderMesh* mesh);

@@ -1,4 +1,5 @@
 #include "QE_SSAO.h"
+#include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
@@ -177,9 +178,8 @@ void RenderSSAONormalDepth()
             continue;
         }
         const MeshInstance* first = mesh->MeshInstances[0];
-        // Stand-in: the leaf kinds of instances (1 leaves, 4 evergreen leaves), which pass a
-        // model over, are not recorded on the instances yet; only skeletons are checked.
-        if (!first || first->Animation) {
+        // Skinned models and leaves (their sort category) cast no occlusion.
+        if (!first || first->Animation || first->SortCategory == ASC_LEAVES || first->SortCategory == ASC_LEAVES_NO_FALL) {
             continue;
         }
         const int32_t draws = DrawMeshNormalDepth(mesh, camera->ShaderView, camera->Projection, eye,

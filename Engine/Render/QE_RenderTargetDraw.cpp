@@ -454,8 +454,25 @@ int32_t ResolveRenderTargetTo(RenderTargetChain* chain, ID3D11Resource* source, 
     if (!chain || chain->Levels.ElementNum() == 0 || !device || !device->Context) {
         return 0;
     }
+    // A single-sample source (the frame's targets are made single-sample) cannot be
+    // resolved: the device refuses it and level 0 would keep the last frame's picture.
+    ID3D11Texture2D* texture = nullptr;
+    UINT samples = 1;
+    D3D11_BOX box = { 0, 0, 0, (UINT)chain->Levels[0]->Width, (UINT)chain->Levels[0]->Height, 1 };
+    if (source && SUCCEEDED(source->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture)) && texture) {
+        D3D11_TEXTURE2D_DESC desc;
+        texture->GetDesc(&desc);
+        samples = desc.SampleDesc.Count;
+        box.right = desc.Width < box.right ? desc.Width : box.right;      // the part both hold
+        box.bottom = desc.Height < box.bottom ? desc.Height : box.bottom;
+        texture->Release();
+    }
     RENDER_LOCK();
-    device->Context->ResolveSubresource(chain->Levels[0]->Texture, 0, source, 0, (DXGI_FORMAT)format);
+    if (samples > 1) {
+        device->Context->ResolveSubresource(chain->Levels[0]->Texture, 0, source, 0, (DXGI_FORMAT)format);
+    } else if (source) {
+        device->Context->CopySubresourceRegion(chain->Levels[0]->Texture, 0, 0, 0, 0, source, 0, &box);
+    }
     RENDER_UNLOCK();
     return 1;
 }

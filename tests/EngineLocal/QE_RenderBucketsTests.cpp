@@ -84,6 +84,7 @@ TEST_F(RenderBuckets, MeshesGoIntoTheBucketsOfTheirSortCodeAndShaders)
         { 0x20, PBR_SHADER, {}, 0x20 },                // late meshes keep their code and no bucket
         { 0x4000, PBR_SHADER, { 0x4000 }, 0x4000 },    // 0x4000 and 0x8000 stay in their own bucket only
         { 0x8000, -1, { 0x8000 }, 0x8000 },
+        { 0x4002, -1, { 0x2, 0x4000 }, 0x4002 },     // only exactly 0x4000 keeps to one bucket
     };
     std::vector<QE_Mesh*> meshes;
     for (const Case& c : cases) {
@@ -143,3 +144,30 @@ TEST_F(RenderBuckets, DistanceSortedInstancesComeNearestFirstWithinTheFarDistanc
 }
 
 }  // namespace
+
+// Cells are reused: clearing the one set of buckets for a new frame keeps every cell it
+// grew, and a smaller frame refills them from the first; instances count only in view.
+TEST_F(RenderBuckets, ClearedBucketsKeepTheirCellsForTheNextFrame)
+{
+    QE_Mesh* meshes[3] = { AddMesh(1, -1, 1), AddMesh(1, -1, 2), AddMesh(1, -1, 2, false) };
+    RenderOrderBucket* bucket = GetRenderOrderBuckets()->Bucket(0x1);
+    ASSERT_NE(bucket, nullptr);
+    for (QE_Mesh* mesh : meshes) {
+        bucket->Add(mesh);
+    }
+    bucket->Add(nullptr);
+    EXPECT_EQ(bucket->Used, 3);
+    EXPECT_EQ(bucket->VisibleInstances, 3);
+    GetRenderOrderBuckets()->SortedUsed = 5;
+    ClearRenderOrderLists();
+    EXPECT_EQ(bucket->Used, 0);
+    EXPECT_EQ(bucket->VisibleInstances, 0);
+    EXPECT_EQ(GetRenderOrderBuckets()->SortedUsed, 0);
+    ASSERT_EQ(bucket->Cells.ElementNum(), 3u);
+    bucket->Add(meshes[1]);
+    EXPECT_EQ(bucket->Cells.ElementNum(), 3u);
+    EXPECT_EQ(bucket->Get(0), meshes[1]);
+    EXPECT_EQ(bucket->Used, 1);
+    EXPECT_EQ(GetRenderOrderBuckets()->Bucket(0x20), nullptr);   // the late code has no bucket
+}
+

@@ -21,6 +21,7 @@
 #include "QE_CascadedShadowsManager.h"
 #include "QE_MaterialList.h"
 #include "QE_RenderOrder.h"
+#include "QE_RenderStates.h"
 #include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_Assembly.h"
@@ -487,6 +488,132 @@ TEST_F(FrameRender, TransparentAndLateMeshesHaveTheirOwnPasses)
     }
     ClearRenderOrderShaders();
     mesh->RenderClass = 1;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
+
+
+namespace {
+
+// One mip of the full-screen group's texture, 8-bit RGBA texels row after row.
+std::vector<uint32_t> GroupMip(uint32_t mip, uint32_t* width, uint32_t* height)
+{
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Texture2D* texture = device->MipChainA.Whole.Texture;
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    *width = std::max(1u, desc.Width >> mip);
+    *height = std::max(1u, desc.Height >> mip);
+    desc.Width = *width;
+    desc.Height = *height;
+    desc.MipLevels = 1;
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    std::vector<uint32_t> texels;
+    ID3D11Texture2D* staging = nullptr;
+    if (FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+        return texels;
+    }
+    RENDER_LOCK();
+    device->Context->CopySubresourceRegion(staging, 0, 0, 0, 0, texture, mip, nullptr);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        for (uint32_t y = 0; y < *height; y++) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
+            texels.insert(texels.end(), row, row + *width);
+        }
+        device->Context->Unmap(staging, 0);
+    }
+    RENDER_UNLOCK();
+    staging->Release();
+    return texels;
+}
+
+// Every level and mip of the group set to one colour.
+void FillGroup(const float colour[4])
+{
+    RenderTargetChain* group = &GetRenderDevice()->MipChainA;
+    RENDER_LOCK();
+    for (uint32_t i = 0; i < group->Levels.ElementNum(); i++) {
+        GetRenderDevice()->Context->ClearRenderTargetView(group->Levels[i]->RenderTargetView, colour);
+    }
+    RENDER_UNLOCK();
+    ResolveRenderTargets(group);
+}
+
+// The mean of one channel (0 red, 1 green, 2 blue) over the texels.
+double MeanChannel(const std::vector<uint32_t>& texels, int channel)
+{
+    double sum = 0.0;
+    for (uint32_t texel : texels) {
+        sum += (texel >> (8 * channel)) & 0xFF;
+    }
+    return texels.empty() ? 0.0 : sum / (double)texels.size();
+}
+
+}   // namespace
+
+// With a transparent mesh in view the opaque image (without that mesh) is copied into the
+// full-screen group and every smaller level is drawn from the one before it, so its
+// texture holds the scene behind the transparent meshes at each mip; without one the
+// group is left as it was.
+TEST_F(FrameRender, TheTransparentPassGetsTheSceneAtEveryMipOfTheGroup)
+{
+    RenderDevice* device = GetRenderDevice();
+    if (device->MipChainA.Levels.ElementNum() == 0) {
+        InitMipMapGeneration(device);
+    }
+    if (device->MipGenShader < 0) {
+        device->MipGenShader = CreateShaderFromFile(L"Data\\Shaders\\GenerateMipMaps.fx", VD_XYZUV, 0, GetGlobalShaderMacros());
+    }
+    ASSERT_GT(device->MipChainA.Levels.ElementNum(), 4u);
+    QEngine->CursorWanted = 0;
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QE_Mesh* mesh = scene.Mesh();
+    const int32_t shader = GetMaterial(*mesh->MeshMaterials[0])->Shader;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    const float magentaColour[4] = { 1.0f, 0.0f, 1.0f, 1.0f };
+    const uint32_t last = device->MipChainA.Levels.ElementNum() - 1;
+    for (bool transparent : { false, true }) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        ClearRenderOrderShaders();
+        if (transparent) {
+            GetRenderOrderTable()->PbrTransparentShaders.Add(GetShader(shader));
+        }
+        FillGroup(magentaColour);
+        Render();
+        uint32_t width = 0, height = 0;
+        const std::vector<uint32_t> top = GroupMip(0, &width, &height);
+        ASSERT_EQ(width, (uint32_t)QEngine->BackBufferWidth);
+        const uint32_t board = top[222 * width + 560] | 0xFF000000u;
+        if (!transparent) {
+            EXPECT_EQ(board, MAGENTA) << std::hex << board;
+            continue;
+        }
+        // The opaque image, taken before the transparent board is drawn over it: the
+        // background where the board will be, as beside it.
+        EXPECT_FALSE(IsWood(board)) << std::hex << board;
+        EXPECT_NE(board, MAGENTA);
+        EXPECT_EQ(board, top[600 * width + 100] | 0xFF000000u) << std::hex << board;
+        EXPECT_TRUE(IsWood(BackBufferTexel(560, 222))) << std::hex << BackBufferTexel(560, 222);
+        for (uint32_t mip = 1; mip <= last; mip++) {
+            const std::vector<uint32_t> texels = GroupMip(mip, &width, &height);
+            ASSERT_FALSE(texels.empty());
+            EXPECT_EQ(0, std::count_if(texels.begin(), texels.end(),
+                                       [](uint32_t t) { return (t | 0xFF000000u) == MAGENTA; }))
+                << "mip " << mip;
+        }
+        // The smallest level is the whole picture made small: its mean colour is the top's.
+        const std::vector<uint32_t> smallest = GroupMip(last, &width, &height);
+        for (int channel = 0; channel < 3; channel++) {
+            EXPECT_NEAR(MeanChannel(smallest, channel), MeanChannel(top, channel), 24.0) << "channel " << channel;
+        }
+    }
+    ClearRenderOrderShaders();
     QEngine->AwaitingFirstGame = 1;
     QEngine->CursorWanted = 1;
 }

@@ -1,4 +1,5 @@
 #include "QE_CascadedShadowsManager.h"
+#include "QE_Assembly.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_MeshDraw.h"
@@ -194,6 +195,42 @@ TEST_F(CascadedShadows, AShadowedPixelIsDarkerThanALitOneAndMovesWithTheSun)
     // A cleared map (the shadow switch off) leaves both sides lit alike.
     const std::vector<uint32_t> texels = DrawScene(false);
     EXPECT_NEAR(GroundLevel(texels, east), GroundLevel(texels, west), 12);
+}
+
+// Leaves (the caster's sort category) cast through the leaf pass: evergreen leaves all
+// year, falling leaves until the end of autumn, when they are bare and cast nothing.
+TEST_F(CascadedShadows, LeavesCastUntilTheyFallAndEvergreenLeavesAlways)
+{
+    ASSERT_GE(Shadows->ShaderNumbers[3], 0) << "the leaf caster shader did not build";
+    SetSun(NormalizeFloat3(qeFloat3(1.0f, -1.0f, 0.0f)));
+    const qeFloat3 east(2.2f, 0.0f, 0.0f), west(-2.2f, 0.0f, 0.0f);
+    struct Case {
+        const char* What;
+        int32_t     Category;
+        float       AutumnOverride;
+        bool        Shadowed;
+    };
+    const Case cases[] = {
+        { "leaves in summer", ASC_LEAVES, 0.0f, true },
+        { "leaves fallen", ASC_LEAVES, 1.0f, false },
+        { "evergreen leaves at the end of autumn", ASC_LEAVES_NO_FALL, 1.0f, true },
+        { "a plain box at the end of autumn", ASC_DEFAULT, 1.0f, true },
+    };
+    MeshInstance* box = GetMeshInstance(BoxId);
+    const float overrideKept = Shadows->AutumnOverride;
+    for (const Case& c : cases) {
+        box->SortCategory = c.Category;
+        Shadows->AutumnOverride = c.AutumnOverride;
+        const std::vector<uint32_t> texels = DrawScene(true);
+        const int shadowed = GroundLevel(texels, east), lit = GroundLevel(texels, west);
+        if (c.Shadowed) {
+            EXPECT_LT(shadowed + 30, lit) << c.What << ": shadowed " << shadowed << ", lit " << lit;
+        } else {
+            EXPECT_NEAR(shadowed, lit, 12) << c.What;
+        }
+    }
+    box->SortCategory = ASC_DEFAULT;
+    Shadows->AutumnOverride = overrideKept;
 }
 
 TEST_F(CascadedShadows, TheCascadeRangeFollowsTheZoom)

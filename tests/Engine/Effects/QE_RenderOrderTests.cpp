@@ -86,7 +86,7 @@ TEST_F(RenderOrder, ShippedFileReadsClean)
     EXPECT_TRUE(LoadRenderOrder());
 }
 
-TEST_F(RenderOrder, FlagsForShadersAndBuckets)
+TEST_F(RenderOrder, FlagsForShaders)
 {
     WriteUtf16File(L"Order\\Flags.cfg", L"MESHSORT_PBRTRANSPARENT\nglassthick\nMESHSORT_VOLUMETRIC\nhaze\n"
                                         L"MESHSORT_NEAR_EFFECTS\nhaze\n");
@@ -94,50 +94,6 @@ TEST_F(RenderOrder, FlagsForShadersAndBuckets)
     EXPECT_EQ(RenderOrderFlagsForShader(GetShader(Numbers[1])), MESHSORT_PBRTRANSPARENT);
     EXPECT_EQ(RenderOrderFlagsForShader(GetShader(Numbers[2])), MESHSORT_VOLUMETRIC | MESHSORT_NEAR_EFFECTS);
     EXPECT_EQ(RenderOrderFlagsForShader(GetShader(Numbers[0])), 0u);
-
-    // Which buckets (by flag bit) each mesh lands in.
-    struct Case { uint32_t Flags; std::vector<uint32_t> Buckets; };
-    const Case cases[] = {
-        { 0, { 1 } }, { 1, { 1 } }, { 2 | 512, { 2, 512 } }, { 4096, {} }, { 4096 | 2048, { 2048 } },
-        { 16384, { 16384 } }, { 32768, { 32768 } }, { 16384 | 1, { 1, 16384 } },
-    };
-    RenderOrderTable* table = GetRenderOrderTable();
-    for (const Case& c : cases) {
-        ClearRenderOrderLists();
-        RenderOrderMesh mesh = { c.Flags, 3 };
-        AddMeshToDrawBuckets(&mesh);
-        AddMeshToDrawBuckets(nullptr);
-        std::vector<uint32_t> buckets;
-        for (int i = 0; i < DRAW_BUCKET_COUNT; i++) {
-            if (table->Buckets[i].Used > 0) {
-                buckets.push_back(DRAW_BUCKET_FLAGS[i]);
-                EXPECT_EQ(table->Buckets[i].Slots[0]->Mesh, &mesh);
-                EXPECT_EQ(table->Buckets[i].VisibleInstances, 3);
-            }
-        }
-        EXPECT_EQ(buckets, c.Buckets) << c.Flags;
-    }
-}
-
-// Slots are reused: a smaller frame leaves the extra slots empty but kept.
-TEST_F(RenderOrder, BucketSlotsAreRecycled)
-{
-    DrawBucket bucket;
-    RenderOrderMesh meshes[3] = { { 1, 1 }, { 1, 2 }, { 1, 0 } };
-    for (RenderOrderMesh& mesh : meshes) {
-        bucket.Add(&mesh);
-    }
-    EXPECT_EQ(bucket.Used, 3);
-    EXPECT_EQ(bucket.VisibleInstances, 3);
-    bucket.Clear();
-    EXPECT_EQ(bucket.Used, 0);
-    EXPECT_EQ(bucket.VisibleInstances, 0);
-    ASSERT_EQ(bucket.Slots.ElementNum(), 3u);
-    bucket.Add(&meshes[1]);
-    EXPECT_EQ(bucket.Slots.ElementNum(), 3u);
-    EXPECT_EQ(bucket.Slots[0]->Mesh, &meshes[1]);
-    EXPECT_EQ(bucket.Slots[1]->Mesh, nullptr);
-    EXPECT_EQ(bucket.Slots[2]->Mesh, nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QE_SSAO.h"
+#include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
@@ -232,13 +233,16 @@ TEST(SSAODraw, TheCornerAtABoxsFootIsDarkerThanOpenGround)
         const int y = (int)((0.5f - clip.y / clip.w * 0.5f) * (float)QEngine->AOTargetHeight);
         return map[(size_t)y * (size_t)QEngine->AOTargetWidth + (size_t)x];
     };
+    // Leaves (the instance's sort category) cast no occlusion either.
     struct Case {
-        int  Casts;
-        bool CornerDarker;
-    } cases[] = { { 1, true }, { 0, false } };
+        int     Casts;
+        int32_t Category;
+        bool    CornerDarker;
+    } cases[] = { { 1, ASC_DEFAULT, true }, { 0, ASC_DEFAULT, false }, { 1, ASC_LEAVES, false },
+                  { 1, ASC_LEAVES_NO_FALL, false }, { 1, ASC_ROOF_DECAL, true } };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Casts);
-        const std::wstring name = L"OcclusionScene\\Box" + std::to_wstring(c.Casts);
+        SCOPED_TRACE(c.Casts * 100 + c.Category);
+        const std::wstring name = L"OcclusionScene\\Box" + std::to_wstring(c.Casts * 100 + c.Category);
         ASSERT_TRUE(WriteDataFile(name + L".mtr", CasterMaterial("Box", c.Casts)));
         ASSERT_TRUE(WriteUtf16File(name + L".mdl", box));
         const uint32_t boxId = CreateMesh((name + L".mdl").c_str(), false, true, 0, (name + L".mtr").c_str(), nullptr,
@@ -248,6 +252,7 @@ TEST(SSAODraw, TheCornerAtABoxsFootIsDarkerThanOpenGround)
         ASSERT_TRUE(IsMeshReady(boxId));
         GetMeshInstance(ground)->State.InView = 1;
         GetMeshInstance(boxId)->State.InView = 1;
+        GetMeshInstance(boxId)->SortCategory = c.Category;
         LogCapture log;
         RENDER_LOCK();
         SSAOFrame frame;
