@@ -565,7 +565,16 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
                     (panels.empty() ? " none" : panels) + " (" + Failure + ")");
     }
     const DumpedControl control = *dump.FindControl(panel, name);
-    return Click(control.CentreX(), control.CentreY());
+    if (MovePointerTo(control.CentreX(), control.CentreY())) {
+        return HoldDown("mousedown 1", "mouseup 1");
+    }
+    // In a framed window the pointer cannot reach the client area's lowest rows: a control
+    // on the bottom edge (the build menu bar) is clicked on its upper part, as a player does.
+    const std::string centre = Failure;
+    if (MovePointerTo(control.CentreX(), control.Y + control.Height * 0.2f)) {
+        return HoldDown("mousedown 1", "mouseup 1");
+    }
+    return Fail(centre + "; nor its upper part: " + Failure);
 }
 
 bool PlayThrough::PressKey(const std::string& key)

@@ -146,7 +146,8 @@ public:
     bool MovePointerTo(float x, float y);      // into the dump's cursor space
     bool Click(float x, float y);              // left button down and up there
     // Waits until the control is visible on its panel (and, for a button, enabled) and
-    // the panel has faded in fully, moves onto the control's centre and clicks it.
+    // the panel has faded in fully, moves onto the control's centre (onto its upper part
+    // when the pointer cannot reach the centre) and clicks it.
     bool ClickControl(int panel, const std::string& name, DWORD milliseconds = 60000);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
