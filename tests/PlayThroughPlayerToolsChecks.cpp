@@ -27,11 +27,11 @@ bool IsHouseKind(int kind)
     return (kind >= 0 && kind <= 4) || kind == 84;
 }
 
-// A short right click where the cursor stands: the game update's cancel of the tool.
-bool RightClick()
+// A short right click where the cursor stands: the game update's cancel of the tool. The
+// button is held over a few frames, so that a slow frame cannot miss it.
+bool RightClick(PlayThrough& play)
 {
-    return PlayThrough::RunUnixCommand("xdotool mousedown 3", 5000) &&
-           PlayThrough::RunUnixCommand("xdotool mouseup 3", 5000);
+    return play.HoldDown("mousedown 3", "mouseup 3");
 }
 
 }   // namespace
@@ -79,10 +79,10 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
     ASSERT_GE(house.size(), 6u) << "the state dump has no LastBuilding line";
     EXPECT_EQ(houseKind, house[0]) << "the house is of the kind the tool placed";
     EXPECT_NE(BUILDING_DONE, house[1]) << "a house starts as a site, not complete";
-    EXPECT_EQ(1, house[5]) << "the site's model is shown";
+    EXPECT_EQ(0, house[5]) << "a site at stage 0 keeps its model hidden until it is built up";
     EXPECT_EQ(1, Numbers(dump, "Buildings:")[1]) << "the tool stays on for the next house";
     ASSERT_TRUE(play.Screenshot(L"HousePlaced.png")) << play.LastFailure();
-    ASSERT_TRUE(RightClick());
+    ASSERT_TRUE(RightClick(play)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<int> b = Numbers(d, "Buildings:");
@@ -136,7 +136,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
     EXPECT_NE(0, road[5] & ROAD_DIRT_BIT) << "the road's start tile carries the dirt road bit";
     EXPECT_TRUE(road[0] != road[2] || road[1] != road[3]) << "a segment runs between two tiles";
     ASSERT_TRUE(play.Screenshot(L"RoadLaid.png")) << play.LastFailure();
-    ASSERT_TRUE(RightClick());
+    ASSERT_TRUE(RightClick(play)) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<int> r = Numbers(d, "Roads:");
