@@ -83,11 +83,24 @@ protected:
         while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) {
         }
     }
+    // The game's own release at the end of a run: the game, the engine's resources and
+    // the device go. Without it the next test's start made a second device beside the
+    // first, and the objects kept from this test went on using the first one's buffers
+    // with the second one's context; under load that crashed the driver's command thread.
     void TearDown() override
     {
         GlobalThreads.HoldTextureAndMeshThread();
+        WaitUntilWorkDone(GlobalThreads.Assembly);
+        WaitUntilWorkDone(GlobalThreads.AnimalPaths);
+        WaitUntilWorkDone(GlobalThreads.AmbientSky);
+        GameGlobal.GameState = GS_RELEASE;
+        MSG message = {};
+        for (int i = 0; i < 50 && GameGlobal.GameState == GS_RELEASE; i++) {
+            RunMainLoopPass(message);
+        }
+        EXPECT_EQ(GS_WAITFORLOADERS, GameGlobal.GameState) << "the release did not run";
+        EXPECT_FALSE(EngineInitialised);
         ResetGameGlobalsAfterTest();
-        ReleaseEngineResources();
         delete QEngine;
         QEngine = nullptr;
     }
