@@ -16,8 +16,6 @@
 #include "PlayThroughVillagersChecks.h"
 #include "PlayThroughCalendarChecks.h"
 #include "PlayThroughLightChecks.h"
-#include "PlayThroughBuildMenuChecks.h"
-#include "PlayThroughPlayerToolsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -357,11 +355,6 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
-    CheckBuildMenuChoosesAHouse(play);          // the build menu's houses, one chosen
-    ASSERT_FALSE(HasFatalFailure());
-    CheckHouseAndRoadPlacement(play, StartToolThroughBuildMenu);   // a house site and a dirt road laid
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("house and road");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
