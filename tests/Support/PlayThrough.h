@@ -169,8 +169,11 @@ public:
     static bool RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output = nullptr,
                                std::string* failure = nullptr);
 
+    // A button held over a few frames, so that a slow frame cannot miss it: the xdotool
+    // arguments of the two halves ("mousedown 3", "mouseup 3").
+    bool HoldDown(const std::string& down, const std::string& up);
+
 private:
-    bool HoldDown(const std::string& down, const std::string& up);   // xdotool arguments of the two halves
     bool Fail(const std::string& why);
 
     std::wstring Program;
