@@ -1,6 +1,7 @@
 // The game's side of the player tools of Engine/Morvane/Player.
 #include "QDL2_PlayerTools.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_FieldBuildingTemplates.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_StockServices.h"
@@ -29,6 +30,7 @@
 #include "QE_Log.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,28 @@ void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
     }
     LogMessage(L"Error! CreateField %d at (%0.1f, %0.1f) %d x %d: no field list to create it in", family,
                (double)centre.x, (double)centre.z, w, d);
+}
+// The per-tile cost of the family's first template, copied into two arrays the rectangle
+// tool reads while it checks the stock; 0 entries for a family without templates.
+int32_t FieldCostList(int32_t family, const int32_t** kinds, const float** costs)
+{
+    static std::vector<int32_t> costKinds;
+    static std::vector<float> costAmounts;
+    const CContainer<FieldBuildingTemplate>& list = family == FIELD_FARM      ? GameGlobal.FarmTemplates
+                                                    : family == FIELD_ORCHARD ? GameGlobal.OrchardTemplates
+                                                                              : GameGlobal.AnimalPenTemplates;
+    costKinds.clear();
+    costAmounts.clear();
+    if (list.ElementNum() > 0 && list[0]) {
+        const CContainer<FloatResourceAmount>& perTile = list[0]->BuildCostPerTile;
+        for (uint32_t i = 0; i < perTile.ElementNum(); i++) {
+            costKinds.push_back(perTile[i]->ResourceId);
+            costAmounts.push_back(perTile[i]->Amount);
+        }
+    }
+    *kinds = costKinds.data();
+    *costs = costAmounts.data();
+    return (int32_t)costKinds.size();
 }
 void ClearFoliage(float x0, float x1, float z0, float z1) { GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1); }
 int32_t ReleaseGatherers(QEActor* plant) { return ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant); }
@@ -126,9 +150,14 @@ void InstallPlayerToolServices()
     s.SetHintText = HintText;
     s.LayPlaza = LayPlaza;
     s.CreateField = CreateField;
+    s.FieldCostList = FieldCostList;
     s.ClearFoliage = ClearFoliage;
     s.ReleaseGatherers = ReleaseGatherers;
     s.CreateFenceBuilding = CreateFenceBuilding;
+    // Stand-in: the pens' fence prototype and its layout (PenFencePreview, ArrangePenFence)
+    // come with the animal pens; until then the pen tool shows its size marker alone.
+    s.PenFencePreview = nullptr;
+    s.ArrangePenFence = nullptr;
     // Stand-in: the overlay texture is the building tool's; until it takes the grid the field
     // and plaza rectangles show only their markers.
     UploadPlacementOverlay = nullptr;

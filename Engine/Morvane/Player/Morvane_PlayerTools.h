@@ -55,6 +55,11 @@ struct PlayerToolServices {
     void (*CreateField)(int32_t family, const qeFloat3& centre, int32_t width, int32_t depth) = nullptr;
     // The cost per tile of a field family's first template: {resource kind, cost}.
     int32_t (*FieldCostList)(int32_t family, const int32_t** kinds, const float** costs) = nullptr;
+    // The pens' fence prototype, which the pen tool shows as its preview, and its layout for a
+    // W x D footprint at the position (moved when the fence is cut to its largest size), the
+    // signs telling from which side the drag came.
+    QE_Assembly* (*PenFencePreview)() = nullptr;
+    void (*ArrangePenFence)(qeFloat3* position, int32_t sizeX, int32_t sizeZ, int32_t signX, int32_t signZ) = nullptr;
     void (*ClearFoliage)(float x0, float x1, float z0, float z1) = nullptr;
     // Fewer than 2: nobody was gathering at the plant.
     int32_t (*ReleaseGatherers)(QEActor* object) = nullptr;

@@ -47,6 +47,7 @@ void PlaceMarker(QE_Assembly* marker, const qeFloat3& p)
 {
     if (marker) {
         SetAssemblyScale(marker, qeFloat3(1.0f, 1.0f, 1.0f));
+        SetAssemblyMaterialTiling(marker, 128.0f, 128.0f);
         marker->SetPosition(p);
         QE_Assembly::UpdateAssembly(marker, 0.0f, true, nullptr);
     }
@@ -203,11 +204,13 @@ void UpdateFieldTool(CMVPlayer* player, int32_t family, PlayerToolInput* input, 
                      PlacementOverlayGrid* grid)
 {
     const int32_t cx = (int32_t)floorf(input->Ground.x), cz = (int32_t)floorf(input->Ground.z);
+    QE_Assembly* penFence = family == FIELD_PEN && S().PenFencePreview ? S().PenFencePreview() : nullptr;
     if (input->LeftPressed) {
         player->FieldDragState = 1;
         player->DragStartX = cx;
         player->DragStartZ = cz;
         ShowMarker(player->SizeMarker, true);
+        ShowMarker(penFence, true);
     }
     if (player->FieldDragState != 1) {
         return;
@@ -222,11 +225,15 @@ void UpdateFieldTool(CMVPlayer* player, int32_t family, PlayerToolInput* input, 
     }
     const bool valid = FillFieldGrid(player, family, r, grid);
     const qeFloat3 centre(r.CentreX, 0.01f, r.CentreZ);
+    if (family == FIELD_PEN && S().ArrangePenFence) {
+        // Also in the release frame: a new pen takes its fence from the arranged preview.
+        qeFloat3 at = centre;
+        S().ArrangePenFence(&at, r.Width, r.Depth, r.Dx < 0 ? -1 : 1, r.Dz < 0 ? -1 : 1);
+    }
     if (!input->LeftReleased) {
         if (family != FIELD_PEN) {
             player->FieldUsablePercent = 100.0f * CheckTerrainAreaTiles(GetTerrain(), centre, r.Width, r.Depth);
         }
-        // Stand-in: the pen fence preview of the pen tool comes with the farming's pens.
         return;
     }
     if (valid && player->FieldMinWidth <= r.Width && r.Width <= player->FieldMaxWidth && player->FieldMinDepth <= r.Depth &&
@@ -240,6 +247,7 @@ void UpdateFieldTool(CMVPlayer* player, int32_t family, PlayerToolInput* input, 
     }
     player->FieldDragState = 0;
     ShowMarker(player->SizeMarker, false);
+    ShowMarker(penFence, false);
 }
 
 bool FillPlazaGrid(CMVPlayer* player, const PlayerToolWorld& world, const PlazaRectangle& r, PlacementOverlayGrid* grid)

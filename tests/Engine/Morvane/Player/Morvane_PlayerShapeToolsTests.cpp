@@ -163,6 +163,94 @@ TEST_F(ShapeToolsTest, AFieldIsBuiltOnReleaseOnlyWhenFreeAndWithinItsSizes)
     }
 }
 
+// The field's cost per tile against the stock: the whole part of tiles x cost must be held.
+TEST_F(ShapeToolsTest, AFieldMustBePaidForFromTheStock)
+{
+    static const int32_t kinds[] = { 3, 2 };
+    static float costs[] = { 0.0f, 0.0f };
+    PlayerToolServicesTable.FieldCostList = [](int32_t family, const int32_t** k, const float** c) {
+        EXPECT_EQ(FIELD_ORCHARD, family);
+        *k = kinds;
+        *c = costs;
+        return 2;
+    };
+    struct Case {
+        float CostA, CostB;                    // per tile of kinds 3 and 2
+        float StockA, StockB;
+        bool Valid;
+    } const cases[] = {
+        { 0.5f, 0.0f, 3.0f, 0.0f, true },      // 6 tiles x 0.5 = 3, held
+        { 0.5f, 0.0f, 2.0f, 0.0f, false },
+        { 0.4f, 0.0f, 2.0f, 0.0f, true },      // 2.4 needs only 2
+        { 0.5f, 1.0f, 3.0f, 5.0f, false },     // the second resource lacks one
+        { 0.5f, 1.0f, 3.0f, 6.0f, true },
+        { 0.0f, 0.0f, 0.0f, 0.0f, true },      // free
+    };
+    for (const Case& c : cases) {
+        Player->Resources.Stock[3].Quantity = c.StockA;
+        Player->Resources.Stock[2].Quantity = c.StockB;
+        costs[0] = c.CostA;
+        costs[1] = c.CostB;
+        const FieldRectangle r = FieldRectangleOfDrag(0, 0, 3, 2);
+        ASSERT_EQ(6, r.Width * r.Depth);
+        EXPECT_EQ(c.Valid, FillFieldGrid(Player.get(), FIELD_ORCHARD, r, &Grid))
+            << c.CostA << " " << c.CostB << " " << c.StockA << " " << c.StockB;
+    }
+    // A blocked cell is refused before the cost is looked at.
+    Flags[{ 1, 1 }] = 0x04;
+    costs[0] = costs[1] = 0.0f;
+    EXPECT_FALSE(FillFieldGrid(Player.get(), FIELD_ORCHARD, FieldRectangleOfDrag(0, 0, 3, 2), &Grid));
+}
+
+// The pen tool shows the pens' fence prototype from the press, lays it out for the dragged
+// rectangle every frame (the release frame too, so the new pen takes that layout) with the
+// drag's signs, and hides it on release. The other field tools leave it alone.
+TEST_F(ShapeToolsTest, ThePenToolLaysOutItsFencePreviewWhileDragging)
+{
+    struct Arranged {
+        qeFloat3 At;
+        int32_t SizeX, SizeZ, SignX, SignZ;
+    };
+    static std::vector<Arranged> calls;
+    static QE_Assembly preview;
+    calls.clear();
+    PlayerToolServicesTable.PenFencePreview = [] { return &preview; };
+    PlayerToolServicesTable.ArrangePenFence = [](qeFloat3* at, int32_t sx, int32_t sz, int32_t gx, int32_t gz) {
+        calls.push_back({ *at, sx, sz, gx, gz });
+    };
+    Player->FieldMinWidth = Player->FieldMinDepth = 1;
+    Player->FieldMaxWidth = Player->FieldMaxDepth = 32;
+    for (int32_t family : { FIELD_FARM, FIELD_ORCHARD, FIELD_PEN }) {
+        calls.clear();
+        preview.ShowAssembly(false, 2);
+        PlayerToolInput input;
+        input.LeftPressed = 1;
+        input.Ground = qeFloat3(10.5f, 0, 10.5f);
+        UpdateFieldTool(Player.get(), family, &input, World, &Grid);
+        EXPECT_EQ(family == FIELD_PEN, preview.IsShown()) << family;
+        input.LeftPressed = 0;
+        input.Ground = qeFloat3(7.5f, 0, 13.5f);   // toward smaller x, larger z
+        UpdateFieldTool(Player.get(), family, &input, World, &Grid);
+        input.LeftReleased = 1;
+        UpdateFieldTool(Player.get(), family, &input, World, &Grid);
+        EXPECT_FALSE(preview.IsShown()) << family;
+        if (family != FIELD_PEN) {
+            EXPECT_TRUE(calls.empty()) << family;
+            continue;
+        }
+        ASSERT_EQ(3u, calls.size());
+        EXPECT_EQ(1, calls[0].SizeX);          // the press frame: the start tile alone
+        const Arranged& last = calls[2];
+        EXPECT_EQ(4, last.SizeX);              // tiles 7 to 10
+        EXPECT_EQ(3, last.SizeZ);              // tiles 10 to 12
+        EXPECT_EQ(-1, last.SignX);
+        EXPECT_EQ(1, last.SignZ);
+        EXPECT_FLOAT_EQ(9.0f, last.At.x);
+        EXPECT_FLOAT_EQ(11.5f, last.At.z);
+    }
+    EXPECT_EQ(3, B.Fields);
+}
+
 TEST_F(ShapeToolsTest, PlazaDragsCoverBothEndTiles)
 {
     const struct {
