@@ -243,6 +243,9 @@ public:
 
     int32_t  AssemblyRefreshCount = 0;         // refreshes of the model by the assembly thread
     bool     LeftOutOfShowAll = false;         // its model keeps its own visibility when every building's is hidden or shown
+    // An upgrade waits to be carried out: the house keeps its family until it is done. The
+    // upgrades bought so far apply at once, so nothing raises it yet.
+    uint8_t  UpgradePending = 0;
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;

@@ -57,8 +57,7 @@ void MoveIn(CRefContainer<CMVOrvaneHuman>& family, CMVOrvaneProductionBuilding* 
 
 bool IsHouseSwapCandidate(const CMVOrvaneProductionBuilding* house)
 {
-    // The buildings keep no flag of an upgrade under way, so no house is held back by one.
-    return house && !house->RemovalFlag && house->IsHouse && house->BuildingType != 0;
+    return house && !house->RemovalFlag && house->IsHouse && house->BuildingType != 0 && !house->UpgradePending;
 }
 
 bool MakeMoveWish(CMVOrvaneProductionBuilding* house, MoveWish* wish)

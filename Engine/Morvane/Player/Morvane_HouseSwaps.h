@@ -20,7 +20,8 @@ struct MoveWish {
     CMVOrvaneProductionBuilding* House = nullptr;
 };
 
-// The houses that take part: not removed, a house of a kind other than 0 (tents).
+// The houses that take part: not removed, a house of a kind other than 0 (tents), no
+// upgrade waiting.
 bool IsHouseSwapCandidate(const CMVOrvaneProductionBuilding* house);
 // The family's wish, false when it has no working member or lives near enough.
 bool MakeMoveWish(CMVOrvaneProductionBuilding* house, MoveWish* wish);

@@ -577,6 +577,33 @@ TEST_F(HouseSwapsTest, CapacityAndTentsAndNonWorkersAreRespected)
     EXPECT_FLOAT_EQ(HOUSE_SWAP_NEAR_ENOUGH, wish.Radius);
 }
 
+// A house waiting for an upgrade keeps its family and is offered to nobody, on either side
+// of a swap that would otherwise happen.
+TEST_F(HouseSwapsTest, AHouseWaitingForAnUpgradeTakesNoPart)
+{
+    const struct {
+        bool WestPending, EastPending;
+        int32_t Swaps;
+    } cases[] = { { false, false, 1 }, { true, false, 0 }, { false, true, 0 } };
+    for (const auto& c : cases) {
+        CMVOrvaneProductionBuilding* west = House(qeFloat3(0, 0, 0));
+        CMVOrvaneProductionBuilding* east = House(qeFloat3(1000, 0, 0));
+        west->UpgradePending = c.WestPending ? 1 : 0;
+        east->UpgradePending = c.EastPending ? 1 : 0;
+        CMVOrvaneHuman* a = Villager(west, Work(qeFloat3(1000, 0, 50)));
+        CMVOrvaneHuman* b = Villager(east, Work(qeFloat3(0, 0, 50)));
+        EXPECT_EQ(c.WestPending || c.EastPending, !IsHouseSwapCandidate(c.WestPending ? west : east));
+        EXPECT_EQ(c.Swaps, SwitchFamilyHousesIn(&Player->ProductionBuilding)) << c.WestPending << c.EastPending;
+        EXPECT_EQ(c.Swaps ? east : west, a->Home);
+        EXPECT_EQ(c.Swaps ? west : east, b->Home);
+        // The next case starts from an empty city: the houses' families leave.
+        for (uint32_t i = 0; i < Buildings.ElementNum(); i++) {
+            Buildings[i]->Inmates.ClearPointers();
+            Buildings[i]->RemovalFlag = 1;
+        }
+    }
+}
+
 TEST_F(HouseSwapsTest, TheWishRadiusCoversTheFarthestWorkplace)
 {
     CMVOrvaneProductionBuilding* home = House(qeFloat3(0, 0, 0));
