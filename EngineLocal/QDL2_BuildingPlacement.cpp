@@ -140,8 +140,9 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     MakeToolPlane(player->PlacementGhost2, FOOTPRINT_MODEL, PARKED);
     player->FootprintWidth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 5);
     player->FootprintDepth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 6);
+    SetAssemblyMaterialTiling(player->PlacementGhost2, 128.0f, 128.0f);
     // Stand-in: the plane's shader pair (the footprint, or 256 x 256 for kinds whose column 16
-    // is 0) and its material tiling (128, 128) come with the overlay texture of the grid.
+    // is 0) comes with the overlay texture of the grid.
     if (QE_Assembly* mask = player->RadiusMask) {
         if (QueryFieldInt(BUILDING_KIND_TABLE, kind, 11) != 1) {
             mask->ShowAssembly(false, 2);
@@ -608,8 +609,8 @@ void UpdateBuildingPlacementTool(CMVPlayer* player)
         ghost->SetPosition(SnapGhostPosition(ground, player->FootprintWidth, player->FootprintDepth,
                                              player->AddingRotation));
     }
-    // Stand-in: the ghost's animated meshes advance with the mesh instances' animation systems
-    // (UpdateAnimationSystem) once the buildings' animated parts come.
+    // The ghost's animated parts (mill sails, smoke) move as on a placed building.
+    UpdateAssemblyAnimations(ghost, frameTime, "CMVPlayer::UpdateBuildingPlacement");
     QE_Assembly::UpdateAssembly(ghost, frameTime, true, nullptr);
     if (GameGlobal.PlacementGridModel && !GameGlobal.PlacementGridModel->IsShown()) {
         GameGlobal.PlacementGridModel->ShowAssembly(true, 2);

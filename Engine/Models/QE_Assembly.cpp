@@ -304,6 +304,28 @@ void SetAssemblyScale(QE_Assembly* assembly, const qeFloat3& scale)
     }
 }
 
+bool SetAssemblyMaterialTiling(QE_Assembly* assembly, float u, float v)
+{
+    if (!assembly || assembly->Meshes.ElementNum() == 0 || assembly->Meshes[0]->MeshId < 0) {
+        return false;
+    }
+    const uint32_t id = (uint32_t)assembly->Meshes[0]->MeshId;
+    if (!GetMeshInstance(id)) {
+        return false;
+    }
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot(id));
+    if (!mesh || mesh->MeshMaterials.ElementNum() == 0) {
+        return false;
+    }
+    CMaterial* material = GetMaterial(*mesh->MeshMaterials[0]);
+    if (!material || material->Textures.ElementNum() == 0) {
+        return false;
+    }
+    material->Textures[0]->Tile[0] = u;
+    material->Textures[0]->Tile[1] = v;
+    return true;
+}
+
 // Update ---------------------------------------------------------------------------------------
 
 void QE_Assembly::UpdateAssembly(QE_Assembly* a, float dt, bool updateElements, const qeMatrix* rotation)

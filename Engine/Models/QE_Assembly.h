@@ -202,6 +202,10 @@ private:
 };
 
 void  SetAssemblyScale(QE_Assembly* assembly, const qeFloat3& scale);
+// The tiling of the first texture layer of the first mesh's first material (shared by every
+// model that uses that material): the placement planes stretch one texture over many tiles.
+// False, and nothing set, when the mesh has no instance, material or texture layer.
+bool  SetAssemblyMaterialTiling(QE_Assembly* assembly, float u, float v);
 void  SetAssemblyHighlight(QE_Assembly* assembly, int value);
 float GetFrustumSphereFromAssembly(const wChar* path);
 bool  IsBinaryModelFile(QE_FileIO* file);

@@ -167,9 +167,9 @@ void PlaceMarker(QE_Assembly* marker, const AreaRectangle& r)
     if (!marker) {
         return;
     }
-    // The mesh records carry no tiling of a material layer, so the marker's texture
-    // stretches with its scale instead of repeating every four tiles.
+    // The frame texture repeats every four tiles rather than stretching with the scale.
     SetAssemblyScale(marker, qeFloat3(0.05f * (float)r.Width, 0.05f, 0.05f * (float)r.Depth));
+    SetAssemblyMaterialTiling(marker, 0.25f * (float)r.Width, 0.25f * (float)r.Depth);
     marker->SetPosition(r.Centre);
     QE_Assembly::UpdateAssembly(marker, 0.0f, true, nullptr);
 }

@@ -992,6 +992,33 @@ TEST(AssemblyBones, AChildOnAnAnimatedParentsBoneFollowsTheEvaluatedPose)
 
 namespace {
 
+// The placement planes repeat their texture per tile: the tiling goes into the first texture
+// layer of the first mesh's material; a model without a mesh sets nothing.
+TEST(Assembly, TheMaterialTilingGoesIntoTheFirstTextureLayer)
+{
+    EnsureEngineRoot();
+    AssemblyPtr a = Load(SignpostText, false);
+    ASSERT_GE(a->Meshes.ElementNum(), 1u);
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)a->Meshes[0]->MeshId));
+    ASSERT_TRUE(mesh && mesh->MeshMaterials.ElementNum() > 0);
+    CMaterial* material = GetMaterial(*mesh->MeshMaterials[0]);
+    ASSERT_TRUE(material && material->Textures.ElementNum() > 0);
+    const float before[2] = { material->Textures[0]->Tile[0], material->Textures[0]->Tile[1] };
+    const struct {
+        float U, V;
+    } cases[] = { { 128.0f, 128.0f }, { 160.0f, 32.0f }, { 0.25f, 1.75f } };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SetAssemblyMaterialTiling(a.get(), c.U, c.V));
+        EXPECT_FLOAT_EQ(c.U, material->Textures[0]->Tile[0]);
+        EXPECT_FLOAT_EQ(c.V, material->Textures[0]->Tile[1]);
+    }
+    QE_Assembly empty;
+    EXPECT_FALSE(SetAssemblyMaterialTiling(&empty, 2.0f, 2.0f));
+    EXPECT_FALSE(SetAssemblyMaterialTiling(nullptr, 2.0f, 2.0f));
+    material->Textures[0]->Tile[0] = before[0];
+    material->Textures[0]->Tile[1] = before[1];
+}
+
 // A visibility switch that shows a hidden instance restarts the animated textures of its
 // mesh's materials; one that keeps it shown leaves them running.
 TEST(Assembly, AShownInstanceRestartsItsMaterialsTextureFrames)
