@@ -4,6 +4,7 @@
 #include "QDL2_ScriptServices.h"
 #include "Morvane_CityPlazas.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_Lairs.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
@@ -117,11 +118,25 @@ void ClearAlongLeg(int32_t ax, int32_t bx, int32_t az, int32_t bz, bool alongX)
             CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
         }
     }
-    // Stand-in: the lairs whose circle reaches the leg's row leave the world with the lairs'
-    // removal of the world actors (RemoveLair), which the road tool calls when it is written.
+    // A lair whose circle reaches the leg's tiles gives way to the road.
+    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
+        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
+        if (lair && !lair->RemovalFlag && NatureServicesTable.RemoveObject &&
+            LairReachesRoadLeg(lair->Position, lair->SpacingRadius, alongX ? ax : az, alongX ? bx : bz, fixedRow, alongX)) {
+            NatureServicesTable.RemoveObject(lair);
+        }
+    }
 }
 
 } // namespace
+
+bool LairReachesRoadLeg(const qeFloat3& position, float radius, int32_t from, int32_t to, int32_t row, bool alongX)
+{
+    const float along = alongX ? position.x : position.z;
+    const float across = alongX ? position.z : position.x;
+    return along + radius >= (float)from && along - radius <= (float)to && across - radius <= (float)row &&
+           across + radius >= (float)row;
+}
 
 void LayPlayerRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count)
 {
@@ -199,10 +214,10 @@ void ShowLegMarker(QE_Assembly* marker, const RoadLegView& leg)
             instance->State.Color[1] = colour.y;
             instance->State.Color[2] = colour.z;
             instance->State.Color[3] = colour.w;
+            // One road texture repeat per tile of the leg.
+            SetAssemblyMaterialTiling(marker, (float)leg.Width * 32.0f, (float)leg.Depth * 32.0f);
         }
     }
-    // Stand-in: the tiling pair of the leg model's first material, (w x 32, d x 32), comes
-    // with the materials' tiling of the placement planes.
     QE_Assembly::UpdateAssembly(marker, 0.0f, true, nullptr);
 }
 

@@ -40,9 +40,14 @@ RoadMeasure MeasureRoad(const std::vector<qeInt2>& path, int32_t markerCount, Ro
 int32_t RoadCostCount(const RoadMeasure& road, bool stone);
 int32_t StoneRoadPrice(int32_t count);        // ceil(count x 0.5)
 
+// Whether a lair's circle (position plus or minus its radius) reaches the tiles from..to of a
+// leg along x on row `row` (along z: the tiles from..to of column `row`).
+bool LairReachesRoadLeg(const qeFloat3& position, float radius, int32_t from, int32_t to, int32_t row, bool alongX);
+
 // Lays a free road of these corner tiles and tile count: stone roads take their stones,
 // each leg marks its tiles, queues its nav points, becomes a segment of the player's roads,
-// and clears the foliage, plazas and forest plants beside it and marks its trees and stones.
+// and clears the foliage, plazas and forest plants beside it, marks its trees and stones and
+// removes the lairs it reaches.
 void LayPlayerRoad(CMVPlayer* player, const std::vector<qeInt2>& path, int32_t count);
 // The tool's frame while it is on.
 void AddingRoadOnMap(CMVPlayer* player);

@@ -4,6 +4,7 @@
 #include "QDL2_RoadTool.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_Trees.h"
 #include "QE_BaseTable.h"
 #include "EngineRootEnvironment.h"
 #include "TerrainFixtures.h"
@@ -12,6 +13,7 @@
 
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,31 @@ TEST(RoadTool, TheLegMarkersCoverTheirTilesAndTurnRedFromTheBlockedLeg)
     EXPECT_TRUE(IsRoadPathFree(path, 0, Blocked, &map)) << "no marker, no leg walked";
 }
 
+// A lair gives way to a road when its circle reaches the leg's tiles: along the leg from its
+// first to its last tile, across it the leg's row (or column).
+TEST(RoadTool, ALairGivesWayWhenItsCircleReachesTheLeg)
+{
+    const struct {
+        qeFloat3 Position;
+        float    Radius;
+        bool     AlongX;
+        bool     Reaches;
+    } cases[] = {
+        { { 12.0f, 0, 6.0f }, 1.0f, true, true },    // on the row, inside the leg
+        { { 12.0f, 0, 7.5f }, 1.0f, true, false },   // 1.5 beside the row
+        { { 12.0f, 0, 7.0f }, 1.0f, true, true },    // touches the row
+        { { 8.5f, 0, 6.0f }, 1.0f, true, false },    // before the first tile
+        { { 9.0f, 0, 6.0f }, 1.0f, true, true },     // touches the first tile
+        { { 17.0f, 0, 6.0f }, 3.0f, true, true },    // a wide lair past the end reaches it
+        { { 6.0f, 0, 12.0f }, 1.0f, false, true },   // the same leg along z, on column 6
+        { { 7.5f, 0, 12.0f }, 1.0f, false, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Reaches, LairReachesRoadLeg(c.Position, c.Radius, 10, 14, 6, c.AlongX))
+            << c.Position.x << "," << c.Position.z << " r " << c.Radius;
+    }
+}
+
 // Laying roads on the 8 x 8 chunk grid: each leg's tiles get the road's bit (dirt 0x2, stone
 // 0x4) and nothing beside them; each leg longer than a tile is a segment; a stone road takes
 // half a stone a tile, rounded up.
@@ -173,6 +200,15 @@ TEST_F(RoadLaying, EachLegMarksItsOwnTilesAndBecomesASegment)
         { "one tile", { { 20, 20 }, { 20, 20 } }, 0, { { 20, 20 } }, { { 21, 20 }, { 20, 21 }, { 19, 20 } }, 0 },
     };
     CMVPlayer& player = GameGlobal.Player;
+    // Two lairs by the first road (row 6 is the row its marks match): one on it, one beside.
+    static std::vector<QEActor*> removed;
+    removed.clear();
+    NatureServicesTable.RemoveObject = [](QEActor* object) { removed.push_back(object); };
+    CMVOrvaneLair* onRoad = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+    onRoad->Position = qeFloat3(12.0f, 0.0f, 6.5f);
+    CMVOrvaneLair* beside = GameGlobal.Lairs.Add(new CMVOrvaneLair);
+    beside->Position = qeFloat3(12.0f, 0.0f, 40.0f);
+    onRoad->SpacingRadius = beside->SpacingRadius = 1.0f;
     const int32_t stones = GetFieldId(34, L"Stones");
     ASSERT_GE(stones, 0);
     for (const Case& c : cases) {
@@ -197,6 +233,10 @@ TEST_F(RoadLaying, EachLegMarksItsOwnTilesAndBecomesASegment)
         EXPECT_FLOAT_EQ(c.Kind == 1 ? 6.0f : 10.0f, player.Resources.GetResourceQuantity(stones))
             << c.Name << ": a stone road of 8 tiles takes 4 stones, a dirt road none";
     }
+    ASSERT_EQ(1u, removed.size()) << "only the lair on the first road leaves";
+    EXPECT_EQ(onRoad, removed[0]);
+    NatureServicesTable.RemoveObject = nullptr;
+    GameGlobal.Lairs.DeleteAllPointers();
     player.RoadKind = 0;
     player.Resources.Stock[stones].Quantity = 0.0f;
 }
