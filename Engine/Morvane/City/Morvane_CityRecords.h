@@ -46,6 +46,9 @@ public:
     CContainer<CMVOrvaneFenceAssembly> Segments;
     CContainer<RecordPoint>            Tiles;
     CContainer<int32_t>                TileTypes;   // taken out one by one while laying out
+    // Non-zero: a new line may cross this fence only at a post that says it can be crossed
+    // and whose shape is a T-side or a corner.
+    float    CrossingValue = 0.0f;
 
     CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
 };

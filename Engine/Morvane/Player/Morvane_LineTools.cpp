@@ -207,6 +207,15 @@ bool BridgeOverlapsExisting(const qeInt2& start, const LineDrag& line, int32_t t
     return false;
 }
 
+bool FencePostCrossableThere(const CMVOrvaneFence* fence, uint32_t segment)
+{
+    if (S().FencePostCrossable && !S().FencePostCrossable(fence, segment)) {
+        return false;
+    }
+    const int32_t shape = segment < fence->TileTypes.ElementNum() ? *fence->TileTypes[segment] : -1;
+    return shape == FENCE_TILE_TSIDE || shape == FENCE_TILE_CORNER;
+}
+
 bool CheckFenceLine(const qeInt2& start, const LineDrag& line, int32_t width, int32_t templateIndex,
                     const CContainer<CMVOrvaneFence>* fences, CContainer<qeFloat3>* joints)
 {
@@ -230,11 +239,13 @@ bool CheckFenceLine(const qeInt2& start, const LineDrag& line, int32_t width, in
             if (!fence || fence->TemplateIndex != templateIndex) {
                 continue;
             }
-            bool post = false;
-            for (uint32_t s = 0; s < fence->Segments.ElementNum() && !post; s++) {
-                post = DistanceFloat3(fence->Segments[s]->Position, centre) < 1.0f;
+            int32_t post = -1;
+            for (uint32_t s = 0; s < fence->Segments.ElementNum() && post < 0; s++) {
+                if (DistanceFloat3(fence->Segments[s]->Position, centre) < 1.0f) {
+                    post = (int32_t)s;
+                }
             }
-            if (!post) {
+            if (post < 0) {
                 continue;
             }
             bool seen = false;
@@ -244,8 +255,9 @@ bool CheckFenceLine(const qeInt2& start, const LineDrag& line, int32_t width, in
             if (seen) {
                 break;                         // the same fence a second time
             }
-            // The placed fences keep no crossing value of their own yet: every one may be
-            // crossed at a post of its line.
+            if (fence->CrossingValue != 0.0f && !FencePostCrossableThere(fence, (uint32_t)post)) {
+                break;
+            }
             *crossed.AddNew() = fence->ActorId;
             if (joints) {
                 *joints->AddNew() = centre;

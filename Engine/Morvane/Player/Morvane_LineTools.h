@@ -50,6 +50,9 @@ bool BridgeOverlapsExisting(const qeInt2& start, const LineDrag& line, int32_t t
 // The fence line's tile test: every tile free of 0xd7, or a crossing of a placed fence of
 // the same kind (bit 0x01 and a post of that fence within 1 of the tile's centre), each
 // placed fence crossed at most once. The tiles that cross, and their fences, are listed.
+// A fence with a crossing value is crossed only at a post that says it may be (the
+// service) and whose shape is a T-side or a corner.
+bool FencePostCrossableThere(const CMVOrvaneFence* fence, uint32_t segment);
 bool CheckFenceLine(const qeInt2& start, const LineDrag& line, int32_t width, int32_t templateIndex,
                     const CContainer<CMVOrvaneFence>* fences, CContainer<qeFloat3>* joints);
 

@@ -60,6 +60,8 @@ struct PlayerToolServices {
     // signs telling from which side the drag came.
     QE_Assembly* (*PenFencePreview)() = nullptr;
     void (*ArrangePenFence)(qeFloat3* position, int32_t sizeX, int32_t sizeZ, int32_t signX, int32_t signZ) = nullptr;
+    // Whether post `segment` of a placed fence lets a new line cross it; null: every post does.
+    bool (*FencePostCrossable)(const CMVOrvaneFence* fence, uint32_t segment) = nullptr;
     void (*ClearFoliage)(float x0, float x1, float z0, float z1) = nullptr;
     // Fewer than 2: nobody was gathering at the plant.
     int32_t (*ReleaseGatherers)(QEActor* object) = nullptr;

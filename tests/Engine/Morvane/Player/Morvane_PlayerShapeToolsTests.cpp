@@ -423,6 +423,46 @@ TEST_F(ShapeToolsTest, AFenceLineCrossesEachPlacedFenceOnce)
     fences.DeleteAllPointers();
 }
 
+// A fence with a crossing value is crossed only at a post that says it may be and whose
+// shape is a T-side or a corner; without one any post of it may be crossed.
+TEST_F(ShapeToolsTest, AFenceWithACrossingValueIsCrossedOnlyAtItsCrossablePosts)
+{
+    static bool crossable = true;
+    PlayerToolServicesTable.FencePostCrossable = [](const CMVOrvaneFence*, uint32_t segment) {
+        EXPECT_EQ(3u, segment);                // the post at z 0
+        return crossable;
+    };
+    const struct {
+        float Value;
+        int32_t Shape;
+        bool Crossable;
+        bool Valid;
+    } cases[] = {
+        { 0.0f, FENCE_TILE_MID, false, true },   // no crossing value: no other test
+        { 1.0f, FENCE_TILE_TSIDE, true, true },
+        { 1.0f, FENCE_TILE_CORNER, true, true },
+        { 0.5f, FENCE_TILE_MID, true, false },
+        { 1.0f, FENCE_TILE_CROSS, true, false },
+        { 1.0f, FENCE_TILE_TSIDE, false, false },
+    };
+    for (const auto& c : cases) {
+        CContainer<CMVOrvaneFence> fences;
+        CMVOrvaneFence* wall = fences.AddNew();   // along z at x 13
+        wall->TemplateIndex = 0;
+        wall->CrossingValue = c.Value;
+        for (int32_t z = -3; z <= 3; z++) {
+            wall->Segments.AddNew()->Position = qeFloat3(13.5f, 0, (float)z + 0.5f);
+            *wall->TileTypes.AddNew() = z == 0 ? c.Shape : FENCE_TILE_MID;
+            Flags[{ 13, z }] = 0x01;
+        }
+        crossable = c.Crossable;
+        const qeInt2 start(10, 0);
+        EXPECT_EQ(c.Valid, CheckFenceLine(start, LineOfDrag(start, 16, 0), 1, 0, &fences, nullptr))
+            << c.Value << " shape " << c.Shape << " crossable " << c.Crossable;
+        fences.DeleteAllPointers();
+    }
+}
+
 TEST_F(ShapeToolsTest, AFenceDragOfNoTilesIsInvalidAndAValidOneIsBuilt)
 {
     CContainer<FenceTemplate> templates;
