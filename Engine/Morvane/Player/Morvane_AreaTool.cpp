@@ -50,11 +50,13 @@ void MarkTrees(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& 
             }
             continue;
         }
-        // A marked tree keeps its mark as it is: a plaza's forced mark stays forced.
-        if (tree->Run.MarkedForCutting || LimitReached(player)) {
+        if (LimitReached(player)) {
             continue;
         }
-        CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
+        // A marked tree keeps its mark as it is: a plaza's forced mark stays forced.
+        if (!tree->Run.MarkedForCutting) {
+            CMVOrvaneTree::SetMarkedForCutting(tree, true, 0);
+        }
         if (S().TutorialEvent) {
             S().TutorialEvent(TUTORIAL_TREE_MARKED);
         }
@@ -81,7 +83,7 @@ void MarkStones(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3&
             }
             continue;
         }
-        if (!stone->Run.MarkedForQuarrying && !LimitReached(player)) {
+        if (!LimitReached(player) && !stone->Run.MarkedForQuarrying) {
             CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 0);
         }
     }

@@ -354,6 +354,13 @@ TEST_F(PlayerToolsTest, MarkingStopsAtTheLimitAndCountsATreeOnce)
     ApplyAreaTool(Player.get(), World, qeFloat3(12, 0, 10), 6, 2);
     EXPECT_EQ(5, MarkedForClearingCount);
     EXPECT_EQ(0, Player->ResMarkLimitReached);
+
+    // At the limit a drag over trees that are all marked already still raises the flag.
+    MarkedForClearingCount = AREA_MARK_LIMIT;
+    ApplyAreaTool(Player.get(), World, qeFloat3(12, 0, 10), 6, 2);
+    EXPECT_EQ(1, Player->ResMarkLimitReached);
+    EXPECT_EQ(AREA_MARK_LIMIT, MarkedForClearingCount);
+    EXPECT_EQ(1, TreeList[0]->Run.MarkedForCutting);
 }
 
 TEST_F(PlayerToolsTest, EachModeMarksItsKindsAndUnmarkingSparesForcedMarks)
