@@ -199,7 +199,9 @@ void ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path)
 {
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
-        return;                                // the reader said so
+        // The template stays, empty, so that the next row's still lands at its index.
+        LogMessage(L"Error! InitPlazaTemplateList Can't open file <%s>", path);
+        return;
     }
     while (reader.Next()) {
         if (reader.Is(L"Material:")) {
@@ -230,9 +232,7 @@ void InitPlazaTemplateList(CContainer<PlazaTemplate>* templates)
     for (int32_t row = 0; row < rows; row++) {
         PlazaTemplate* plaza = templates->AddNew();
         const wChar* file = QueryFieldString(PLAZA_TABLE, row, PLAZA_TABLE_FILE);
-        if (file && file[0] && wcscmp(file, L"-") != 0) {
-            ReadPlazaTemplateFile(plaza, file);
-        }
+        ReadPlazaTemplateFile(plaza, file ? file : L"");
     }
 }
 

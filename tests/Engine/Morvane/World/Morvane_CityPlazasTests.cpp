@@ -279,6 +279,14 @@ TEST(PlazaTemplateFile, TheMaterialAndTheCostsAreReadAndStrayWordsAreNamed)
         << log.Text();
     EXPECT_TRUE(log.Contains("Error! InitPlazaTemplateList BuildCost wrong command <Upkeep:> in file <Plazas_Stray.plz>"))
         << log.Text();
+
+    // A file that is not there leaves the template empty and says which.
+    PlazaTemplate missing;
+    LogCapture gone;
+    ReadPlazaTemplateFile(&missing, L"Plazas_Gone.plz");
+    EXPECT_TRUE(gone.Contains("Error! InitPlazaTemplateList Can't open file <Plazas_Gone.plz>")) << gone.Text();
+    EXPECT_EQ(0, missing.Material[0]);
+    EXPECT_EQ(0u, missing.PerTile.ElementNum());
 }
 
 } // namespace
