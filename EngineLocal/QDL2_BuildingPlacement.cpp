@@ -15,6 +15,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
+#include "QE_StaticMeshList.h"
 #include <cstring>
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_GlobalBonuses.h"
@@ -96,6 +97,12 @@ static QE_Assembly* MakeToolPlane(QE_Assembly*& plane, const wChar* path, const 
     if (!plane) {
         plane = new QE_Assembly;
         QE_Assembly::LoadModelEntity(plane, path, true, 0);
+        // The ground-marker flag of its first mesh: the draw is to give it the marker texture.
+        if (plane->Meshes.ElementNum() > 0 && plane->Meshes[0]->MeshId >= 0) {
+            if (QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)plane->Meshes[0]->MeshId))) {
+                mesh->PlacementPreview = 1;
+            }
+        }
     }
     plane->SetPosition(parked);
     plane->ShowAssembly(false, 2);

@@ -10,6 +10,7 @@
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
+#include "QE_StaticMeshList.h"
 
 #include <string>
 
@@ -88,6 +89,13 @@ TEST_F(PlayerMarkers, EachMarkerIsMadeOnceAndLoadsCleanly)
     for (QE_Assembly* marker : { player.RadiusMask, player.SizeMarker, player.SelectMarker, firstLeg }) {
         EXPECT_GE(marker->Meshes.ElementNum(), 1u) << "the marker's model has its plane";
     }
+    // The footprint plane's mesh is a ground marker; the road legs' are not.
+    const auto groundMarker = [](QE_Assembly* marker) {
+        const QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)marker->Meshes[0]->MeshId));
+        return mesh && mesh->PlacementPreview == 1;
+    };
+    EXPECT_TRUE(groundMarker(player.SizeMarker));
+    EXPECT_FALSE(groundMarker(firstLeg));
     // The data tree has no farm field rows yet: those look-ups are the only error lines.
     std::string text = log.Text(), other;
     for (size_t at = 0, end; at < text.size(); at = end + 1) {
