@@ -53,10 +53,6 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
 void AddPlayerHistoriesYear(CMVPlayer*) {}
-// Stand-in of the player's hover over nature: with the camera's position and the far end of
-// the mouse ray the update calls PickTreeUnderCursor(&CityTrees, rayStart, rayEnd) and
-// PickStoneUnderCursor(&CityStones, rayStart, rayEnd) (SetHoveredTree / SetHoveredStone with
-// null when the cursor leaves them); until it does nothing is hovered.
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
 // (the construction sites, fields and pens ask the second for their carriers, profession

@@ -19,6 +19,8 @@ void UpdateNewDay(CMVPlayer*, int32_t) {}
 // Stand-in for the worker distribution: until it comes every farm field is granted the
 // worker it asks for (AssignGameFarmWorkers) and the buildings keep their shares.
 void DistributeWorkers(CMVPlayer*) { AssignGameFarmWorkers(); }
+// Stand-ins for the worker distribution's reconciling of the profession counts after a
+// change and for the class needs statistics: nothing to reconcile or count yet.
 void ReconcileProfessions(CMVPlayer*) {}
 void UpdateClassNeedsStatistics(CMVPlayer*) {}
 // Stand-in: no class statistics yet, so every class counts no villager.
