@@ -278,7 +278,9 @@ void UpdateTradePanel() {}
 // Stand-in for the crop-field window's update: until the window comes, only its drop-down
 // list follows the player's presses.
 void UpdateCropFieldPanel() { UpdateCropDropDown(); }
-void UpdatePenPanel() {}
+// Stand-in for the animal pen window's update: until the window comes, only its drop-down
+// list follows the player's presses.
+void UpdatePenPanel() { UpdatePenDropDown(); }
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
 void UpdateBuildingCataloguePanel() {}
