@@ -41,6 +41,12 @@ bool InList(int32_t kind, std::initializer_list<int32_t> kinds)
     return false;
 }
 
+// A kind found by key: a key the table lacks (-1) matches no building.
+bool IsKeptKind(int32_t kind, int32_t row)
+{
+    return row >= 0 && kind == row;
+}
+
 // Looked up by key once and kept; a missing key is -1 (logged by the look-up) and matches
 // no row.
 struct KeptRows {
@@ -406,7 +412,7 @@ void InfoLines::FullLayout()
 
     const int32_t kind = B->BuildingType;
     float y;
-    if (InList(kind, { 10, 73, Rows().CaravanTrade })) {
+    if (kind == 10 || kind == 73 || IsKeptKind(kind, Rows().CaravanTrade)) {
         ShowLabel(L"LAB_INVENTORY", false);
         ShowHolder(L"SPR_INVENTORY_BACK", false);
         ShowHolder(L"SPR_INVENTORY_ICON", false);
@@ -468,7 +474,7 @@ float InfoLines::FeatureLines(float Bt)
         Hint(PlaceLabel(L"LAB_EFFICIENCY", 42.0f, p + 9.0f, text), 42, 0);
         return p + 34.0f;
     }
-    if (kind == 33 || kind == Rows().University) {
+    if (kind == 33 || IsKeptKind(kind, Rows().University)) {
         const int32_t seats =
             (int32_t)ceilf((float)B->SeatsPerWorker * (1.0f + CityBonus(B_SCHOOL_EFFICIENCY)) + B->SchoolSeatsBonus) *
             (int32_t)B->Workers.ElementNum();
@@ -477,7 +483,7 @@ float InfoLines::FeatureLines(float Bt)
         HintText(PlaceLabel(L"LAB_EFFICIENCY", 42.0f, p + 9.0f, text), 32, L"HINT_SchoolStudents");
         return p + 34.0f;
     }
-    if (kind == Rows().Barracks) {
+    if (IsKeptKind(kind, Rows().Barracks)) {
         Text(L"residentEfficiency", caption, 128);
         // Halves round down: 12.5 shows 112.
         const int32_t percent = (int32_t)ceilf(100.0f + B->ProductionBonus * 100.0f - 0.5f);
@@ -564,11 +570,11 @@ float InfoLines::ProducingLines(float Bt)
     for (int32_t o = 0; o < k; o++) {
         ProductionEntry* e = B->ProductionEntries[(uint32_t)o];
         float O = 1.0f;
-        if (e->Resource == Rows().Leather) {
+        if (IsKeptKind(e->Resource, Rows().Leather)) {
             O += B->LeatherProductionBonus;
-        } else if (e->Resource == Rows().Venison) {
+        } else if (IsKeptKind(e->Resource, Rows().Venison)) {
             O += B->VenisonProductionBonus;
-        } else if (e->Resource == Rows().Herbs) {
+        } else if (IsKeptKind(e->Resource, Rows().Herbs)) {
             O += B->HerbsGatheringBonus;
         }
         if (B->NeighbourBonus34 != 0.0f) {
