@@ -147,6 +147,7 @@ TEST_F(ProductionInfoLinesTest, StockRowsShowOutputsFirstEntriesFromATenthAndWho
     };
     const Case cases[] = {
         { { { true, WHEAT, 0.05f } }, {}, "a twentieth is not shown" },
+        { { { true, WHEAT, 0.05f }, { false, TOOLS, 2.0f } }, { L"2" }, "a twentieth beside a shown entry is left out" },
         { { { true, WHEAT, 0.5f }, { false, TOOLS, 2.7f } }, { L"1", L"2" }, "half a unit shows 1, 2.7 shows 2" },
         { { { false, TOOLS, 9.0f }, { true, WHEAT, 3.0f } }, { L"3", L"9" }, "the output stock first" },
         { { { true, 1, 1.0f }, { true, 2, 2.0f }, { true, 3, 3.0f }, { false, 4, 4.0f }, { false, 5, 5.0f },
