@@ -207,7 +207,7 @@ private:
     int32_t DescriptionText(int size, float y);
     void    HideAllRows();
     void    HideOtherLines();
-    void    SizeWindow(float y);
+    void    SizeWindow(float background, float frame, float window);
     void    DescriptionWithActionRows();
     void    PlainDescription();
     void    FullLayout();
@@ -279,16 +279,17 @@ void InfoLines::HideOtherLines()
     ShowLabel(L"LAB_OUT_RESOURCE_0", true);
 }
 
-void InfoLines::SizeWindow(float y)
+// The background cut to the content's height, the frame around it and the window's size.
+void InfoLines::SizeWindow(float background, float frame, float window)
 {
-    if (CSpriteHolder* background = Holder(L"SPR_BACKGROUND")) {
-        background->SetSourceRect(qeFloat4(10.0f, 350.0f, 0.0f, y - 42.0f));
-        background->SetSize(qeFloat2(350.0f, y - 42.0f));
+    if (CSpriteHolder* holder = Holder(L"SPR_BACKGROUND")) {
+        holder->SetSourceRect(qeFloat4(10.0f, 350.0f, 0.0f, background));
+        holder->SetSize(qeFloat2(350.0f, background));
     }
-    if (CSprite3x3Holder* frame = P->GetSprite3x3Holder(L"SP3_BACKGROUND")) {
-        frame->SetSize(qeFloat2(366.0f, y - 38.0f));
+    if (CSprite3x3Holder* holder = P->GetSprite3x3Holder(L"SP3_BACKGROUND")) {
+        holder->SetSize(qeFloat2(366.0f, frame));
     }
-    PlacePanelInsideScreen(P, qeFloat2(378.0f, y + 6.0f));
+    PlacePanelInsideScreen(P, qeFloat2(378.0f, window));
 }
 
 void InfoLines::DescriptionWithActionRows()
@@ -312,14 +313,7 @@ void InfoLines::DescriptionWithActionRows()
             ShowButton(name, false);
         }
     }
-    if (CSpriteHolder* background = Holder(L"SPR_BACKGROUND")) {
-        background->SetSourceRect(qeFloat4(10.0f, 350.0f, 0.0f, y - 42.0f));
-        background->SetSize(qeFloat2(350.0f, y - 42.0f));
-    }
-    if (CSprite3x3Holder* frame = P->GetSprite3x3Holder(L"SP3_BACKGROUND")) {
-        frame->SetSize(qeFloat2(366.0f, y - 38.0f));
-    }
-    PlacePanelInsideScreen(P, qeFloat2(378.0f, y + 6.0f));
+    SizeWindow(y - 42.0f, y - 38.0f, y + 6.0f);
     HideOtherLines();
 }
 
@@ -327,14 +321,7 @@ void InfoLines::PlainDescription()
 {
     const int32_t R = DescriptionText(128, 51.0f);
     const float s = 25.0f * (float)R;
-    if (CSpriteHolder* background = Holder(L"SPR_BACKGROUND")) {
-        background->SetSourceRect(qeFloat4(10.0f, 350.0f, 0.0f, s + 22.0f));
-        background->SetSize(qeFloat2(350.0f, s + 22.0f));
-    }
-    if (CSprite3x3Holder* frame = P->GetSprite3x3Holder(L"SP3_BACKGROUND")) {
-        frame->SetSize(qeFloat2(366.0f, s + 26.0f));
-    }
-    PlacePanelInsideScreen(P, qeFloat2(378.0f, s + 70.0f));
+    SizeWindow(s + 22.0f, s + 26.0f, s + 70.0f);
     HideOtherLines();
     ShowLabel(L"LAB_CAP_UPGRADES", false);
     ShowHolder(L"SPR_UPGRADES_BACK", false);
@@ -456,7 +443,7 @@ void InfoLines::FullLayout()
     y = LayoutBuildingActionRows(y);
     ShowLabel(L"LAB_BUILD_RESOURCES", false);
     ShowLabel(L"LAB_BUILD_WORKERS", false);
-    SizeWindow(y);
+    SizeWindow(y - 42.0f, y - 38.0f, y + 6.0f);
 }
 
 float InfoLines::FeatureLines(float Bt)
@@ -698,6 +685,23 @@ bool WindowShown()
     return PanelTable.ElementNum() > (uint32_t)PRODUCTION_BUILDING_PANEL && IsPanelVisible(PRODUCTION_BUILDING_PANEL);
 }
 
+// The four action rows' buttons and flash bars.
+void HideActionRows(CGuiPanel* panel)
+{
+    for (int32_t i = 0; i < PRODUCTION_ACTION_ROWS; i++) {
+        wChar name[64];
+        FormatString(name, 64, L"BTN_UPGRADE_%d", i);
+        CButton* button = panel->GetButton(name);
+        if (button && button->Visible) {
+            button->ShowButton(false);
+        }
+        FormatString(name, 64, L"SPR_UPGRADE_%d", i);
+        if (CSpriteHolder* bar = panel->GetSpriteHolder(name)) {
+            bar->Visible = false;
+        }
+    }
+}
+
 bool HasDropDown(const CMVOrvaneProductionBuilding* b)
 {
     return b->BuildingType == FORESTER_KIND || (b->Template && b->Template->ProductionLines.ElementNum() > 1);
@@ -717,21 +721,8 @@ void RefreshProductionBuildingInfo()
 
 float LayoutBuildingActionRows(float y)
 {
-    CGuiPanel* panel = WindowPanel();
-    if (!panel) {
-        return y;
-    }
-    for (int32_t i = 0; i < PRODUCTION_ACTION_ROWS; i++) {
-        wChar name[64];
-        FormatString(name, 64, L"BTN_UPGRADE_%d", i);
-        CButton* button = panel->GetButton(name);
-        if (button && button->Visible) {
-            button->ShowButton(false);
-        }
-        FormatString(name, 64, L"SPR_UPGRADE_%d", i);
-        if (CSpriteHolder* bar = panel->GetSpriteHolder(name)) {
-            bar->Visible = false;
-        }
+    if (CGuiPanel* panel = WindowPanel()) {
+        HideActionRows(panel);
     }
     return y;
 }
@@ -812,17 +803,9 @@ void ShowProductionBuildingPanel()
         return;
     }
     ProductionBuildingPanel.KindClass = QueryFieldInt(KIND_TABLE, building->BuildingType, 12);
-    for (int32_t j = 0; j < PRODUCTION_ACTION_ROWS; j++) {
-        wChar name[64];
-        FormatString(name, 64, L"BTN_UPGRADE_%d", j);
-        if (CButton* button = panel->GetButton(name)) {
-            button->ShowButton(false);
-        }
-        FormatString(name, 64, L"SPR_UPGRADE_%d", j);
-        if (CSpriteHolder* bar = panel->GetSpriteHolder(name)) {
-            bar->Visible = false;
-        }
-        ProductionBuildingPanel.FlashProgress[j] = 1.0f;
+    HideActionRows(panel);
+    for (float& flash : ProductionBuildingPanel.FlashProgress) {
+        flash = 1.0f;
     }
     wChar title[128] = {};
     GetTextFromTextListByKeyName(title, 128, QueryFieldString(KIND_TABLE, building->BuildingType, 2));
