@@ -248,7 +248,6 @@ void CloseWorldMap()
 
 void ShowTopBarPanel() { ShowPanel(3); }
 void ShowStockPanel() { ShowPanel(17); }
-void ShowProductionBuildingPanel() { ShowPanel(18); }
 void ShowTreePanel() { ShowPanel(22); }
 void ShowHousePanel() { ShowPanel(23); }
 void ShowResidentPanel() { ShowPanel(24); }
@@ -257,11 +256,9 @@ void ShowLairPanel() { ShowPanel(26); }
 void ShowTownOverviewPanel() { ShowPanel(31); }
 void ShowEventPanel() { ShowPanel(34); }
 void RefreshCropFieldPanel() {}
-void HideCropDropDown() {}
 void FillOrchardPanel() {}
 void CloseOrchardDropDown() {}
 void RefreshPenPanel() {}
-void HidePenDropDown() {}
 void UpdateDecreesPanel() {}
 void UpdateTownOverviewPanel() {}
 void UpdateResearchPanel() {}
@@ -274,9 +271,12 @@ void UpdateStatisticsPanel() {}
 void UpdateBuildingsListPanel() {}
 void UpdateStockPanel() {}
 void UpdateTradePanel() {}
-void UpdateProductionBuildingPanel() {}
-void UpdateCropFieldPanel() {}
-void UpdatePenPanel() {}
+// Stand-in for the crop-field window's update: until the window comes, only its drop-down
+// list follows the player's presses.
+void UpdateCropFieldPanel() { UpdateCropDropDown(); }
+// Stand-in for the animal pen window's update: until the window comes, only its drop-down
+// list follows the player's presses.
+void UpdatePenPanel() { UpdatePenDropDown(); }
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
 void UpdateBuildingCataloguePanel() {}
@@ -301,7 +301,6 @@ void InitJobBoardPanel() {}
 void InitStatisticsPanel() {}
 void InitStockGraphBars() {}
 void InitTradePanel() {}
-void InitProductionBuildingPanel() {}
 void InitCropFieldPanel() {}
 void InitPenPanel() {}
 void InitOrchardPanel() {}

@@ -6,6 +6,8 @@
 
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
+#include "DropDownList.h"
+#include "ProductionBuildingPanel.h"
 #include <cstdint>
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
@@ -264,7 +266,6 @@ void CloseWorldMap();                          // hides panels 30 and 38, gives 
 // HUD bars and town windows.
 void ShowTopBarPanel();                        // panel 3
 void ShowStockPanel();
-void ShowProductionBuildingPanel();
 void ShowTreePanel();
 void ShowHousePanel();
 void ShowResidentPanel();
@@ -273,11 +274,9 @@ void ShowLairPanel();
 void ShowTownOverviewPanel();
 void ShowEventPanel();                         // the question and event panel (34)
 void RefreshCropFieldPanel();
-void HideCropDropDown();
 void FillOrchardPanel();
 void CloseOrchardDropDown();
 void RefreshPenPanel();
-void HidePenDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
@@ -290,7 +289,6 @@ void UpdateStatisticsPanel();
 void UpdateBuildingsListPanel();
 void UpdateStockPanel();
 void UpdateTradePanel();
-void UpdateProductionBuildingPanel();
 void UpdateCropFieldPanel();
 void UpdatePenPanel();
 void UpdateOrchardPanel();
@@ -318,7 +316,6 @@ void InitJobBoardPanel();
 void InitStatisticsPanel();
 void InitStockGraphBars();
 void InitTradePanel();
-void InitProductionBuildingPanel();
 void InitCropFieldPanel();
 void InitPenPanel();
 void InitOrchardPanel();

@@ -574,6 +574,35 @@ sub build_menu_icons {
 }
 write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@RGBA_MASKS, 0) . build_menu_icons());
 
+# The resource icons of the building windows and their drop-down lists, 192 x 72: 24 x 24
+# cells, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
+# gives each cell's corner four times over). Each cell is a rounded token in the colour of
+# its resource's group with a lighter rim and a darker mark in the middle.
+my @RESOURCE_ICON_COLOURS = ([222, 188, 70], [150, 104, 56], [150, 150, 150], [96, 100, 112], [170, 120, 80],
+                             [196, 110, 50], [60, 60, 64], [120, 160, 60], [220, 196, 96], [200, 120, 120],
+                             [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120]);
+sub resource_icons {
+    my $texels = '';
+    for my $y (0 .. 71) {
+        my ($line, $fy) = (int($y / 24), $y % 24);
+        for my $x (0 .. 191) {
+            my ($col, $fx) = (int($x / 24), $x % 24);
+            my $r = $line * 8 + $col;
+            my @c = (0, 0, 0, 0);
+            my ($dx, $dy) = ($fx - 11.5, $fy - 11.5);
+            my $d = sqrt($dx * $dx + $dy * $dy);
+            if ($r < @RESOURCE_ICON_COLOURS && $d < 11) {
+                my @base = @{ $RESOURCE_ICON_COLOURS[$r] };
+                my $k = $d > 9 ? 1.25 : ($d < 3 ? 0.6 : 1.0);
+                @c = ((map { my $v = int($_ * $k); $v > 255 ? 255 : $v } @base), 255);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
+
 write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
 my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
                [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);

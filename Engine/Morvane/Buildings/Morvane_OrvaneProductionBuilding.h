@@ -41,6 +41,7 @@ struct ProductionEntry {
     int32_t YearlyWanted = 0;
     int32_t YearlyPerWorker = 0;
     int32_t YearlyCurrent = 0;
+    float   YieldFactor = 0.0f;                // what the window's row multiplied the amounts with
 };
 
 // An input of the selected production line: the product's amounts, then what the supply

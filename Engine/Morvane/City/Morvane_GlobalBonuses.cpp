@@ -95,6 +95,10 @@ float RoundBonusUp(float value)
 
 float GetGlobalBonusValue(const GlobalBonusManager* bonuses, int32_t index)
 {
+    // An absent key's index (-1) reads as no bonus rather than past the list.
+    if (index < 0 || (uint32_t)index >= bonuses->TotalList.ElementNum()) {
+        return 0.0f;
+    }
     return RoundBonusUp(bonuses->TotalList[(uint32_t)index]->Value);
 }
 

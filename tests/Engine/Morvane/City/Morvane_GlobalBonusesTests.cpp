@@ -129,6 +129,17 @@ TEST_F(GlobalBonuses, ReadersGetTheValueRoundedUpToAThousandth)
     }
 }
 
+TEST_F(GlobalBonuses, AnIndexOutsideTheListReadsAsNoBonus)
+{
+    const int32_t absent = GetGlobalBonusIndex(&Bonuses, L"NO_SUCH_BONUS");
+    ASSERT_EQ(-1, absent);
+    const int32_t count = (int32_t)Bonuses.TotalList.ElementNum();
+    Bonuses.TotalList[(uint32_t)(count - 1)]->Value = 2.0f;
+    for (const int32_t index : { absent, count, count + 5 }) {
+        EXPECT_EQ(0.0f, GetGlobalBonusValue(&Bonuses, index)) << index;
+    }
+}
+
 // The block round-trips byte for byte; values go back by key, keys the table lacks are
 // passed over, and a save before version 16 leaves the policy list as it was.
 TEST_F(GlobalBonuses, TheSaveBlockRestoresValuesByKey)

@@ -1,0 +1,28 @@
+#pragma once
+// The production building window (panel 18) of the selected completed building: its
+// workers, upkeep, products and yearly amounts, the lines of its kind, its stock, and the
+// drop-down list of its production lines (or a forester's working modes).
+#include <cstdint>
+
+const int32_t PRODUCTION_ROW_COUNT = 6;        // rows of each upkeep, output and stock family
+const int32_t PRODUCTION_ACTION_ROWS = 4;
+const int32_t FEATURE_BUILDING_CLASS = 2;      // column 12 of the building table: no production
+
+struct ProductionBuildingPanelState {
+    int32_t KindClass = 0;                     // column 12 of the building table, read when the window opened
+    float   FlashProgress[PRODUCTION_ACTION_ROWS] = { 1.0f, 1.0f, 1.0f, 1.0f };   // 1.0 idle
+};
+extern ProductionBuildingPanelState ProductionBuildingPanel;
+
+void InitProductionBuildingPanel();
+void ShowProductionBuildingPanel();
+void UpdateProductionBuildingPanel();
+void HideProductionBuildingPanel();
+
+// Fills and lays out every information line of the window for the selected building and
+// sizes the window to them; each output entry keeps the yield factor its row was shown with.
+void RefreshProductionBuildingInfo();
+
+// Stand-in for the upgrade and change-into rows: until they come, the four rows and their
+// heading stay hidden and take no height. Returns the y below the rows.
+float LayoutBuildingActionRows(float y);
