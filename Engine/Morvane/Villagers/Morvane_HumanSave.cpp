@@ -494,7 +494,8 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
             path.Since(version, 117, &point->SavedNavId);
         }
         path.Field(&v->PathTarget, 12);
-        EngineMutexGuard statusGuard(v->PathStatusLock);
+        // No lock: the villager is still the reader's own. It is in no path queue and no
+        // other thread reaches it until the load has finished.
         if (v->PathTarget.y < 0.0f) {
             v->MovementPathStatus = PATH_NO_REQUEST;
             v->PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);
@@ -513,10 +514,7 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
     v->SavedAnimation[HUMAN_NAME_LENGTH - 1] = 0;
     last.Since(version, 114, &v->TimeInProcessing);
     last.Since(version, 114, &v->ForceHide);
-    if (version >= 117) {
-        EngineMutexGuard forceGuard(v->ForceFlagsLock);
-        last.Field(&v->NoPathConnection);
-    }
+    last.Since(version, 117, &v->NoPathConnection);
     last.Since(version, 124, &v->ResumeState);
     last.Since(version, 124, &v->TimedOutState);
     return true;
