@@ -3,6 +3,23 @@
 
 RenderLock GlobalRenderLock;
 
+static_assert(sizeof(SRWLOCK) == sizeof(void*), "the lock word holds a slim system lock");
+
+void EngineLockWord::lock()
+{
+    AcquireSRWLockExclusive(reinterpret_cast<PSRWLOCK>(&Word));
+}
+
+void EngineLockWord::unlock()
+{
+    ReleaseSRWLockExclusive(reinterpret_cast<PSRWLOCK>(&Word));
+}
+
+bool EngineLockWord::try_lock()
+{
+    return TryAcquireSRWLockExclusive(reinterpret_cast<PSRWLOCK>(&Word)) != 0;
+}
+
 void LockEngineMutex(EngineMutex& mutex)
 {
     mutex.Mutex.lock();

@@ -6,12 +6,31 @@
 #include <mutex>
 #include <cstdint>
 
-struct EngineMutex {
-    std::atomic<bool> Locked{false};           // informational; set after taking, cleared before releasing
-    std::mutex        Mutex;                   // the lock itself, not re-entrant
+// The lock itself: a slim system lock, one pointer wide and ready at construction. The
+// standard mutex of this tool chain made its system object on the first lock and never
+// gave it back, which cost each record with locks (every villager has three) an
+// allocation then and a leak at its deletion. Not re-entrant; lock, unlock and try_lock
+// as the standard mutex.
+class EngineLockWord {
+public:
+    constexpr EngineLockWord() = default;
+    EngineLockWord(const EngineLockWord&) = delete;
+    EngineLockWord& operator=(const EngineLockWord&) = delete;
+
+    void lock();
+    void unlock();
+    bool try_lock();
+
+private:
+    void* Word = nullptr;                      // the system lock's word (SRWLOCK_INIT is null)
 };
 
-void LockEngineMutex(EngineMutex& mutex);      // blocks; a system failure raises std::system_error
+struct EngineMutex {
+    std::atomic<bool> Locked{false};           // informational; set after taking, cleared before releasing
+    EngineLockWord    Mutex;                   // the lock itself, not re-entrant
+};
+
+void LockEngineMutex(EngineMutex& mutex);      // blocks until the lock is free
 void UnlockEngineMutex(EngineMutex& mutex);
 void DestroyEngineMutex(EngineMutex& mutex);   // the owner's release; the mutex is not used again
 void LockMutex(std::mutex& mutex);             // a plain standard mutex

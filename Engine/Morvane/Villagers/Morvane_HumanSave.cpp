@@ -126,10 +126,13 @@ struct ByteReader {
     // The file's size is asked once: each question may cost the file layer a seek.
     explicit ByteReader(QE_FileIO* file) : File(file), Buffer(65536), FileLeft(file->BytesLeft()) {}
     int64_t BytesLeft() const { return FileLeft + (int64_t)(Filled - Position); }
-    bool Get(void* destination, int32_t n)
+    // The next n bytes in the buffer, refilled first when fewer are left; null (and the
+    // reader failed) when the block ends before them. Valid until the next call.
+    const uint8_t* Take(int32_t n)
     {
         if (!Ok || n < 0) {
-            return Ok = false;
+            Ok = false;
+            return nullptr;
         }
         if (Filled - Position < (size_t)n) {
             memmove(Buffer.data(), Buffer.data() + Position, Filled - Position);
@@ -141,17 +144,27 @@ struct ByteReader {
             const int64_t room = (int64_t)(Buffer.size() - Filled);
             const int32_t want = (int32_t)(FileLeft < room ? FileLeft : room);
             if (want > 0 && !File->ReadBytes(Buffer.data() + Filled, want)) {
-                return Ok = false;
+                Ok = false;
+                return nullptr;
             }
             Filled += (size_t)(want > 0 ? want : 0);
             FileLeft -= want > 0 ? want : 0;
             if (Filled < (size_t)n) {
-                return Ok = false;
+                Ok = false;
+                return nullptr;
             }
         }
-        memcpy(destination, Buffer.data() + Position, (size_t)n);
+        const uint8_t* run = Buffer.data() + Position;
         Position += (size_t)n;
-        return true;
+        return run;
+    }
+    bool Get(void* destination, int32_t n)
+    {
+        const uint8_t* run = Take(n);
+        if (run) {
+            memcpy(destination, run, (size_t)n);
+        }
+        return run != nullptr;
     }
     bool Int(int32_t* v) { return Get(v, 4); }
     bool Float(float* v) { return Get(v, 4); }
@@ -174,6 +187,26 @@ struct ByteReader {
             File->Seek(-(int64_t)(Filled - Position), 1);
         }
         Filled = Position = 0;
+    }
+};
+
+// Fields taken in turn from a run of bytes already checked to hold them all: a record is
+// read as a few runs (between its counts) rather than field by field.
+struct RunCursor {
+    const uint8_t* At;
+    template <typename T>
+    void Field(T* destination, size_t n = sizeof(T))
+    {
+        memcpy(destination, At, n);
+        At += n;
+    }
+    // A field that only versions from `since` on have.
+    template <typename T>
+    void Since(int32_t version, int32_t since, T* destination, size_t n = sizeof(T))
+    {
+        if (version >= since) {
+            Field(destination, n);
+        }
     }
 };
 
@@ -319,11 +352,33 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
     return ok;
 }
 
+// The sizes of a record's runs of fixed fields by version: the fields after the image up
+// to the actor id, the references up to the hat, and the fields after the path target.
+static int32_t LaterFieldsBytes(int32_t version)
+{
+    return (version >= 24 ? 4 : 0) + (version >= 11 ? 4 : 0) + (version >= 15 ? 64 : 0) + (version >= 21 ? 4 : 0) +
+           (version >= 25 ? 4 : 0) + (version >= 26 ? 4 : 0) + (version >= 32 ? 4 : 0) + (version >= 53 ? 4 : 0) +
+           (version >= 90 ? 5 : 0) + 4;
+}
+
+static int32_t ReferenceFieldsBytes(int32_t version)
+{
+    return 24 + (version >= 45 ? 4 : 0) + (version >= 107 ? 1 : 0) + (version >= 109 ? 4 : 0);
+}
+
+static int32_t TailFieldsBytes(int32_t version)
+{
+    return (version >= 113 ? 4 + HUMAN_NAME_LENGTH * 2 : 0) + (version >= 114 ? 5 : 0) + (version >= 117 ? 1 : 0) +
+           (version >= 124 ? 8 : 0);
+}
+
 /*
 ================
 ReadHumanRecord
 
-One villager, made as CreateCityHuman makes it and then given its saved values.
+One villager, made as CreateCityHuman makes it and then given its saved values. The
+record is taken from the reader in runs between its two counts, each checked whole
+against the block, so a record cut short anywhere fails as it would field by field.
 ================
 */
 static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, int32_t version)
@@ -333,10 +388,16 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
     float matrix[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
     int32_t age = 0;
     int32_t gender = 0;
-    if (!in.Get(&position, 12) || !in.Get(&rotation, 12) || (version >= 2 && !in.Get(matrix, 64)) || !in.Int(&age) ||
-        !in.Int(&gender)) {
+    const uint8_t* head = in.Take(24 + (version >= 2 ? 64 : 0) + 8);
+    if (!head) {
         return false;
     }
+    RunCursor placed{ head };
+    placed.Field(&position, 12);
+    placed.Field(&rotation, 12);
+    placed.Since(version, 2, matrix, 64);
+    placed.Field(&age);
+    placed.Field(&gender);
     CMVOrvaneHuman* v = CreateCityHuman(list, age, gender, floorf(position.x), floorf(position.z), true);
     v->Position = position;
     uint8_t image[HUMAN_PERSON_IMAGE_BYTES] = {};
@@ -360,56 +421,81 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
             value = 75.0f;
         }
     }
-    if (version >= 24 && !in.Float(&v->ClassProgress)) return false;
-    if (version >= 11 && !in.Int(&v->LifetimeAge)) return false;
-    if (version >= 15 && !in.Get(v->ProfessionMonths, 64)) return false;
-    if (version >= 21 && !in.Int(&v->HeatingShortfall)) return false;
-    if (version >= 25 && !in.Float(&v->LuxuryBalance)) return false;
-    if (version >= 26 && !in.Int(&v->WeekDay)) return false;
-    if (version >= 32 && !in.Float(&v->HealthFactor)) return false;
-    if (version >= 53 && !in.Int(&v->AdditionalToolId)) return false;
-    if (version >= 90 && (!in.Byte(&v->MoveOutPending) || !in.Int(&v->EducationCount))) return false;
+    const uint8_t* later = in.Take(LaterFieldsBytes(version));
+    if (!later) {
+        return false;
+    }
+    RunCursor fields{ later };
+    fields.Since(version, 24, &v->ClassProgress);
+    fields.Since(version, 11, &v->LifetimeAge);
+    fields.Since(version, 15, v->ProfessionMonths, 64);
+    fields.Since(version, 21, &v->HeatingShortfall);
+    fields.Since(version, 25, &v->LuxuryBalance);
+    fields.Since(version, 26, &v->WeekDay);
+    fields.Since(version, 32, &v->HealthFactor);
+    fields.Since(version, 53, &v->AdditionalToolId);
+    fields.Since(version, 90, &v->MoveOutPending);
+    fields.Since(version, 90, &v->EducationCount);
+    fields.Field(&v->ActorId);
     v->Rotation = rotation;
     if (version >= 2 && v->Assembly) {
         memcpy(&v->Assembly->WorldMatrix, matrix, 64);
     } else if (version >= 2) {
         memcpy(v->PendingBodyMatrix, matrix, 64);
     }
-    int32_t id = -1;
     int32_t children = 0;
-    if (!in.Int(&id) || !in.Count(&children, 4, L"children")) {
+    if (!in.Count(&children, 4, L"children")) {
         return false;
     }
-    v->ActorId = id;
-    for (int32_t c = 0; c < children; c++) {
-        int32_t child = -1;
-        if (!in.Int(&child)) {
+    if (children > 0) {
+        const uint8_t* ids = in.Take(4 * children);
+        if (!ids) {
             return false;
         }
-        v->ChildrenIds.AddValue(child);
+        v->ChildrenIds.Grow((uint32_t)children);
+        RunCursor childIds{ ids };
+        for (int32_t c = 0; c < children; c++) {
+            int32_t child = -1;
+            childIds.Field(&child);
+            v->ChildrenIds.AddValue(child);
+        }
     }
-    if (!in.Int(&v->SpouseId) || !in.Int(&v->AIActionObjectId) || !in.Int(&v->AIAttachedObjectId) ||
-        !in.Int(&v->HomeId) || !in.Int(&v->WorkBuildingId) || !in.Int(&v->ReservedForCarringId)) {
+    const uint8_t* references = in.Take(ReferenceFieldsBytes(version));
+    if (!references) {
         return false;
     }
-    if (version >= 45 && !in.Int(&v->TargetBuildingId)) return false;
-    if (version >= 107 && !in.Byte(&v->ForcePathDisabled)) return false;
-    if (version >= 109 && !in.Int(&v->HatId)) return false;
+    RunCursor links{ references };
+    links.Field(&v->SpouseId);
+    links.Field(&v->AIActionObjectId);
+    links.Field(&v->AIAttachedObjectId);
+    links.Field(&v->HomeId);
+    links.Field(&v->WorkBuildingId);
+    links.Field(&v->ReservedForCarringId);
+    links.Since(version, 45, &v->TargetBuildingId);
+    links.Since(version, 107, &v->ForcePathDisabled);
+    links.Since(version, 109, &v->HatId);
     if (version >= 111) {
         int32_t points = 0;
-        if (!in.Count(&points, version >= 117 ? 16 : 12, L"path points")) {
+        const int32_t pointBytes = version >= 117 ? 16 : 12;
+        if (!in.Count(&points, pointBytes, L"path points")) {
             return false;
+        }
+        const uint8_t* run = in.Take(points * pointBytes + 12);
+        if (!run) {
+            return false;
+        }
+        RunCursor path{ run };
+        if (points > 0) {
+            v->PathPoints.Grow((uint32_t)points);   // the slots once, at the path's length
         }
         for (int32_t p = 0; p < points; p++) {
             HumanPathPoint* point = v->PathPoints.AddNew();
-            if (!in.Get(&point->Position, 12) || (version >= 117 && !in.Int(&point->SavedNavId))) {
-                return false;
-            }
+            path.Field(&point->Position, 12);
+            path.Since(version, 117, &point->SavedNavId);
         }
-        if (!in.Get(&v->PathTarget, 12)) {
-            return false;
-        }
-        EngineMutexGuard statusGuard(v->PathStatusLock);
+        path.Field(&v->PathTarget, 12);
+        // No lock: the villager is still the reader's own. It is in no path queue and no
+        // other thread reaches it until the load has finished.
         if (v->PathTarget.y < 0.0f) {
             v->MovementPathStatus = PATH_NO_REQUEST;
             v->PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);
@@ -418,16 +504,19 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
             v->MovementPathStatus = PATH_DONE;
         }
     }
-    if (version >= 113 && (!in.Int(&v->PreviousPathStatus) || !in.Get(v->SavedAnimation, HUMAN_NAME_LENGTH * 2))) {
+    const uint8_t* tail = in.Take(TailFieldsBytes(version));
+    if (!tail) {
         return false;
     }
+    RunCursor last{ tail };
+    last.Since(version, 113, &v->PreviousPathStatus);
+    last.Since(version, 113, v->SavedAnimation, HUMAN_NAME_LENGTH * 2);
     v->SavedAnimation[HUMAN_NAME_LENGTH - 1] = 0;
-    if (version >= 114 && (!in.Float(&v->TimeInProcessing) || !in.Byte(&v->ForceHide))) return false;
-    if (version >= 117) {
-        EngineMutexGuard forceGuard(v->ForceFlagsLock);
-        if (!in.Byte(&v->NoPathConnection)) return false;
-    }
-    if (version >= 124 && (!in.Int(&v->ResumeState) || !in.Int(&v->TimedOutState))) return false;
+    last.Since(version, 114, &v->TimeInProcessing);
+    last.Since(version, 114, &v->ForceHide);
+    last.Since(version, 117, &v->NoPathConnection);
+    last.Since(version, 124, &v->ResumeState);
+    last.Since(version, 124, &v->TimedOutState);
     return true;
 }
 

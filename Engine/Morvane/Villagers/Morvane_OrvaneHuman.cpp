@@ -2,6 +2,7 @@
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
+#include "QE_BlockPool.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -13,6 +14,30 @@
 
 int32_t        HumanUpdateSlotCounter = 0;
 HumanPathWorld HumanPathServices;
+
+// Made before any villager or path point can be (constant initialisation).
+static constinit BlockPool<sizeof(HumanPathPoint), 512> PathPointPool;
+static constinit BlockPool<sizeof(CMVOrvaneHuman), 64>  VillagerPool;
+
+void* HumanPathPoint::operator new(size_t size)
+{
+    return PathPointPool.Take(size);
+}
+
+void HumanPathPoint::operator delete(void* block, size_t size)
+{
+    PathPointPool.Give(block, size);
+}
+
+void* CMVOrvaneHuman::operator new(size_t size)
+{
+    return VillagerPool.Take(size);
+}
+
+void CMVOrvaneHuman::operator delete(void* block, size_t size)
+{
+    VillagerPool.Give(block, size);
+}
 
 const wChar* GetPathStatusName(int32_t status)
 {

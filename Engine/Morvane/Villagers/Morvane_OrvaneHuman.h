@@ -49,10 +49,15 @@ enum EPathRequestState : int32_t {
 const wChar* GetPathStatusName(int32_t status);   // the developer console's names
 
 // One point of a villager's path: a tile centre and the nav point it was made from.
+// Points are made and deleted by the thousand (every path, every load of a town): they
+// come from a pool of blocks, not one by one from the system heap.
 struct HumanPathPoint {
     qeFloat3    Position;
     qeNavPoint* NavPoint = nullptr;
     int32_t     SavedNavId = -1;               // while a save game is resolved
+
+    static void* operator new(size_t size);
+    static void  operator delete(void* block, size_t size);
 };
 
 // The slot counter that hands each new villager its frame slot, 0..70 in turn.
@@ -191,6 +196,9 @@ public:
 
     CMVOrvaneHuman();
     ~CMVOrvaneHuman() override;
+    // Villagers come from a pool of blocks too: a town's load makes hundreds at once.
+    static void* operator new(size_t size);
+    static void  operator delete(void* block, size_t size);
 
     void SetName(const wChar* name);               // cut to 31 characters, reported
     void SetAINextState(int32_t state);            // keeps the old one in SavedNextState

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,4 +122,32 @@ TEST(QE_RenderLock, AnotherThreadWaitsUntilTheLastRelease)
     EXPECT_EQ(-otherId.load(), lock.Owner.load());
     EXPECT_STREQ("EngineLocal\\QDL2_DrawLoadingScreen", lock.File);
     EXPECT_EQ(77, lock.Line);
+}
+
+// Threads that add to one count under the lock lose none of their additions; a mutex
+// made afresh many times over is taken and given back each time.
+TEST(QE_Mutex, ThreadsTakeTurns)
+{
+    EngineMutex mutex;
+    int64_t count = 0;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; t++) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < 20000; i++) {
+                EngineMutexGuard guard(mutex);
+                count++;
+            }
+        });
+    }
+    for (std::thread& w : workers) {
+        w.join();
+    }
+    EXPECT_EQ(count, 80000);
+    EXPECT_FALSE(mutex.Locked);
+    for (int i = 0; i < 1000; i++) {
+        EngineMutex fresh;
+        EXPECT_TRUE(fresh.Mutex.try_lock());
+        EXPECT_FALSE(fresh.Mutex.try_lock());   // not re-entrant
+        fresh.Mutex.unlock();
+    }
 }

@@ -299,3 +299,139 @@ TEST_F(HumanSave, EveryCutOfTheBlockIsRefusedWithNoVillagerLeft)
         EXPECT_EQ(99, loaded[0]->ActorId);
     }
 }
+
+namespace {
+
+// One record as a game of that version wrote it: the fields of later versions are absent.
+void PutVersionRecord(Bytes& b, int32_t version, int32_t id, float x)
+{
+    const float place[6] = { x, 0.0f, 4.5f, 0.0f, 1.0f, 0.0f };
+    b.Put(place, 24);
+    const float identity[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
+    b.Put(identity, 64);
+    b.Int(300);                                // Age
+    b.Int(0);                                  // Gender
+    uint8_t image[284] = {};
+    const int32_t profession = id % 5;
+    memcpy(image, &profession, 4);             // offset 8 of the image
+    b.Put(image, sizeof(image));
+    const uint8_t one = 1;
+    if (version >= 24) b.Float(0.25f);         // ClassProgress
+    if (version >= 11) b.Int(700 + id);        // LifetimeAge
+    if (version >= 15) {
+        uint8_t months[64];
+        for (int i = 0; i < 64; i++) {
+            months[i] = (uint8_t)(i + id);
+        }
+        b.Put(months, 64);
+    }
+    if (version >= 21) b.Int(2);               // HeatingShortfall
+    if (version >= 25) b.Float(1.5f);          // LuxuryBalance
+    if (version >= 26) b.Int(id % 7);          // WeekDay
+    if (version >= 32) b.Float(0.8f);          // HealthFactor
+    if (version >= 53) b.Int(-1);              // AdditionalToolId
+    if (version >= 90) {
+        b.Put(&one, 1);                        // MoveOutPending
+        b.Int(id + 3);                         // EducationCount
+    }
+    b.Int(id);
+    b.Int(1);                                  // one child
+    b.Int(id + 1000);
+    for (int i = 0; i < 6; i++) {
+        b.Int(-1);                             // spouse .. reserved pile
+    }
+    if (version >= 45) b.Int(-1);              // TargetBuildingId
+    if (version >= 107) b.Put(&one, 1);        // ForcePathDisabled
+    if (version >= 109) b.Int(id % 4);         // HatId
+    if (version >= 111) {
+        b.Int(2);
+        for (int p = 0; p < 2; p++) {
+            const float point[3] = { x + (float)p, 0.0f, 9.0f };
+            b.Put(point, 12);
+            if (version >= 117) b.Int(40 + p);
+        }
+        const float target[3] = { x + 5.0f, 0.0f, 9.0f };
+        b.Put(target, 12);
+    }
+    if (version >= 113) {
+        b.Int(PATH_DONE);                      // PreviousPathStatus
+        wchar_t clip[HUMAN_NAME_LENGTH] = L"Walk1";
+        for (wchar_t c : clip) {
+            const uint16_t unit = (uint16_t)c;
+            b.Put(&unit, 2);
+        }
+    }
+    if (version >= 114) {
+        b.Float(1.25f);                        // TimeInProcessing
+        b.Put(&one, 1);                        // ForceHide
+    }
+    if (version >= 117) b.Put(&one, 1);        // NoPathConnection
+    if (version >= 124) {
+        b.Int(EHMN_AIS_Wait);                  // ResumeState
+        b.Int(EHMN_AIS_GoHome);                // TimedOutState
+    }
+}
+
+} // namespace
+
+// Blocks of older versions, each with the fields its version had: every villager gets its
+// own values and the reader stops right after the block (a mark written after it is read next).
+TEST_F(HumanSave, OlderVersionsReadTheirOwnFieldsAndNoMore)
+{
+    for (const int32_t version : { 12, 44, 108, 112, 116, 123, 149 }) {
+        SCOPED_TRACE(version);
+        Bytes b;
+        const wchar_t tag[8] = { L'H', L'u', L'm', L'a', L'n', 0, 0, 0 };
+        for (wchar_t c : tag) {
+            const uint16_t unit = (uint16_t)c;
+            b.Put(&unit, 2);
+        }
+        b.Int(3);
+        for (int32_t i = 0; i < 3; i++) {
+            PutVersionRecord(b, version, 21 + i, 3.5f + 10.0f * (float)i);
+        }
+        b.Int(0x5EED);
+        ASSERT_TRUE(WriteFileBytes(L"HumanBlocks\\Older.bin", b.Data));
+        CContainer<CMVOrvaneHuman> loaded(8, 8);
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"HumanBlocks\\Older.bin", L"rb"));
+        ASSERT_TRUE(LoadHumansFromSaveFileBin(&loaded, &file, version));
+        int32_t mark = 0;
+        EXPECT_TRUE(file.ReadInt32(&mark));
+        EXPECT_EQ(0x5EED, mark);
+        file.CloseFile();
+        ASSERT_EQ(3u, loaded.ElementNum());
+        for (int32_t i = 0; i < 3; i++) {
+            SCOPED_TRACE(i);
+            const CMVOrvaneHuman* v = loaded[(uint32_t)i];
+            const int32_t id = 21 + i;
+            const float x = 3.5f + 10.0f * (float)i;
+            EXPECT_EQ(id, v->ActorId);
+            EXPECT_FLOAT_EQ(x, v->Position.x);
+            EXPECT_EQ(id % 5, v->Profession);
+            EXPECT_EQ(700 + id, v->LifetimeAge);
+            EXPECT_EQ(version >= 15 ? (uint8_t)(63 + id) : 0, v->ProfessionMonths[63]);
+            if (version >= 26) {
+                EXPECT_EQ(id % 7, v->WeekDay);
+            }
+            EXPECT_EQ(version >= 90 ? id + 3 : 0, v->EducationCount);
+            ASSERT_EQ(1u, v->ChildrenIds.ElementNum());
+            EXPECT_EQ(id + 1000, *v->ChildrenIds[0]);
+            EXPECT_EQ(version >= 107 ? 1 : 0, v->ForcePathDisabled);
+            EXPECT_EQ(version >= 109 ? id % 4 : -1, v->HatId);
+            ASSERT_EQ(version >= 111 ? 2u : 0u, v->PathPoints.ElementNum());
+            if (version >= 111) {
+                EXPECT_FLOAT_EQ(x + 1.0f, v->PathPoints[1]->Position.x);
+                EXPECT_EQ(version >= 117 ? 41 : -1, v->PathPoints[1]->SavedNavId);
+                EXPECT_FLOAT_EQ(x + 5.0f, v->PathTarget.x);
+                EXPECT_EQ(PATH_DONE, v->MovementPathStatus);
+            }
+            EXPECT_EQ(version >= 113 ? PATH_DONE : 0, v->PreviousPathStatus);
+            EXPECT_EQ(version >= 113 ? "Walk1" : "", Narrow(v->SavedAnimation));
+            EXPECT_FLOAT_EQ(version >= 114 ? 1.25f : -1.0f, v->TimeInProcessing);
+            EXPECT_EQ(version >= 114 ? 1 : 0, v->ForceHide);
+            EXPECT_EQ(version >= 117 ? 1 : 0, v->NoPathConnection);
+            EXPECT_EQ(version >= 124 ? EHMN_AIS_GoHome : AI_STATE_EMPTY, v->TimedOutState);
+        }
+    }
+}
