@@ -354,16 +354,14 @@ static void UpdateVillagers()
 }
 
 // The city's life of the population (ageing, births and the city's daily and monthly
-// steps) comes with the city simulation; here the persons who died or left are finished
-// and taken out, from the last.
+// steps) comes with the city simulation; here the persons who died or left are taken out,
+// from the last.
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         if ((uint32_t)i < people.ElementNum() && people[(uint32_t)i]->LeavesPopulation) {
-            CMVOrvaneHuman* person = people[(uint32_t)i];
-            FinishPopulationMember(person);
-            RemoveVillagerNow(person);
+            RemoveVillagerNow(people[(uint32_t)i]);
         }
     }
     GlobalThreads.AnimalPaths.Work = 1;

@@ -7,6 +7,12 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Dunmarrow3Stats.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "QDL2_PlayerToolStandIns.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
@@ -133,6 +139,190 @@ void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
             cutscene.DeleteElementOrder((uint32_t)i);
         }
     }
+}
+
+// ---- a death or a departure ----------------------------------------------------------
+
+namespace {
+
+// Takes every entry naming the villager out of the list (the list does not own them).
+template <typename T> bool TakeVillagerOutOf(CRefContainer<T>& list, const CMVOrvaneHuman* villager)
+{
+    bool found = false;
+    for (uint32_t i = list.ElementNum(); i-- > 0;) {
+        if (static_cast<const void*>(list[i]) == static_cast<const void*>(villager)) {
+            list.DeletePointerOrder(i);
+            found = true;
+        }
+    }
+    return found;
+}
+
+template <typename T> void ClearVillager(T*& reference, const CMVOrvaneHuman* villager)
+{
+    if (reference && static_cast<const void*>(reference) == static_cast<const void*>(villager)) {
+        reference = nullptr;
+    }
+}
+
+// The work records and the two lists of villagers working an orchard or a pen.
+template <typename Field> void DropFieldWorker(Field* field, CMVOrvaneHuman* villager)
+{
+    for (uint32_t i = 0; i < field->WorkRecords.ElementNum(); i++) {
+        FieldWorkRecord* record = field->WorkRecords[i];
+        if (record->Worker == villager) {
+            record->Worker = nullptr;
+            record->WorkerId = -1;
+        }
+    }
+    for (int32_t list = 3; list < 5; list++) {
+        TakeVillagerOutOf(field->ObjectLists[list].Objects, villager);
+    }
+}
+
+// A house that held the villager: the inmates changed and the lit look follows.
+void LeaveHouse(CMVOrvaneProductionBuilding* house)
+{
+    house->InmatesChanged = 1;
+    UpdateOccupiedState(house);
+}
+
+} // namespace
+
+/*
+================
+DropVillagerReferences
+
+The home first, then every building (its inmates, workers, builders, carriers of the
+construction and the build items they bring), the farms, orchards and pens, the other
+villagers' family links, the piles, and the trees, stones and forest plants the villager
+had taken. A villager already marked for removal is not sent idle again.
+================
+*/
+bool DropVillagerReferences(CMVOrvaneHuman* villager)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    if (SelectedResident == villager) {
+        if (villager->Assembly) {
+            villager->Assembly->SetHighlight(0);
+        }
+        villager->ClearSelection(1);
+        SelectedResident = nullptr;
+    }
+    CMVOrvaneProductionBuilding* home = villager->Home;
+    if (home) {
+        TakeVillagerOutOf(home->Inmates, villager);
+        TakeVillagerOutOf(home->HumanBuilderAttached, villager);
+        TakeVillagerOutOf(home->PreBuildCarriers, villager);
+        LeaveHouse(home);
+        villager->Home = nullptr;
+        villager->HomeId = -1;
+    }
+    bool wasWorker = false;
+    for (uint32_t i = 0; i < g.Buildings.ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* b = g.Buildings[i];
+        if (TakeVillagerOutOf(b->Inmates, villager)) {
+            LeaveHouse(b);
+            LogMessage(L"Warning! HumanDiedOrLeave HumanInmateAttached on wrong house <%s>", villager->Name);
+        }
+        if (TakeVillagerOutOf(b->Workers, villager)) {
+            if (!villager->RemovalFlag) {
+                villager->AIActionObject = nullptr;
+                villager->AIActionObjectId = -1;
+                villager->SetIdle(15);
+            }
+            UpdateOccupiedState(b);
+            if (BuildingServicesTable.SetupFromTemplate) {
+                BuildingServicesTable.SetupFromTemplate(b);
+            }
+            wasWorker = true;
+        }
+        const bool builder = TakeVillagerOutOf(b->HumanBuilderAttached, villager);
+        if (TakeVillagerOutOf(b->PreBuildCarriers, villager) || builder) {
+            UpdateOccupiedState(b);
+        }
+        for (uint32_t k = 0; k < b->BuildingItems.ElementNum(); k++) {
+            ClearVillager(b->BuildingItems[k]->Carrier, villager);
+        }
+    }
+    for (uint32_t i = 0; i < g.FarmFields.ElementNum(); i++) {
+        CMVOrvaneFarm* farm = g.FarmFields[i];
+        TakeVillagerOutOf(farm->Workers, villager);
+        TakeVillagerOutOf(farm->Carriers, villager);
+        for (uint32_t k = 0; k < farm->BuildCosts.ElementNum(); k++) {
+            ClearVillager(farm->BuildCosts[k]->Carrier, villager);
+        }
+    }
+    for (uint32_t i = 0; i < g.Orchards.ElementNum(); i++) {
+        DropFieldWorker(g.Orchards[i], villager);
+    }
+    for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
+        DropFieldWorker(g.AnimalPens[i], villager);
+    }
+    CContainer<CMVOrvaneHuman>& humans = g.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        CMVOrvaneHuman* other = humans[i];
+        if (other == villager) {
+            continue;
+        }
+        if (other->Spouse == villager) {
+            other->Spouse = nullptr;
+            other->SpouseId = -1;
+        }
+        TakeVillagerOutOf(other->Children, villager);
+    }
+    for (uint32_t i = 0; i < g.ResourcePiles.ElementNum(); i++) {
+        CMVOrvaneResourceInWorld* pile = g.ResourcePiles[i];
+        ClearVillager(pile->HumanWorkerAttached, villager);
+        ClearVillager(pile->WaitForHumanWorker, villager);
+    }
+    // Only the reservations of this villager go: another villager's tree or stone stays his.
+    for (uint32_t i = 0; i < g.Trees.ElementNum(); i++) {
+        ClearVillager(g.Trees[i]->Worker, villager);
+        ClearVillager(g.Trees[i]->WaitingVillager, villager);
+    }
+    for (uint32_t i = 0; i < g.Stones.ElementNum(); i++) {
+        ClearVillager(g.Stones[i]->Worker, villager);
+        ClearVillager(g.Stones[i]->WaitingVillager, villager);
+    }
+    for (uint32_t i = 0; i < g.ForestPlants.ElementNum(); i++) {
+        ClearVillager(g.ForestPlants[i]->ReservedBy, villager);
+    }
+    return wasWorker;
+}
+
+void HumanDiedOrLeave(CMVOrvaneHuman* villager)
+{
+    if (villager->WorkerToolId == -1 && villager->WorkerTool) {
+        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
+    }
+    villager->WorkerToolId = -1;
+    if (villager->WorkerTool && SelectedResident == villager) {
+        villager->WorkerTool->SetHighlight(0);
+    }
+    villager->RemoveWorkerTool();
+    // What it carried to the stock or a carriage goes back into the stock.
+    CMVOrvaneResourceInWorld* carried = villager->AIAttachedObject;
+    const bool delivering = villager->AIState == EHMN_AIS_DeliverResourceToStock ||
+                            villager->AIState == EHMN_AIS_DeliverResourceToCarriage;
+    if (delivering && carried && carried->Kind == KIND_RESOURCE_IN_WORLD) {
+        carried->HumanWorkerAttached = nullptr;
+        villager->AIAttachedObject = nullptr;
+        villager->AIAttachedObjectId = -1;
+        CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+        stock.AddResource(carried->ResourceKind, (float)carried->Amount, 225);
+        ReleaseCityResourceInWorld(&stock, carried);
+    }
+    const bool wasWorker = DropVillagerReferences(villager);
+    if (wasWorker || villager->Age >= 144) {
+        DistributeWorkers(&GameGlobal.Player);
+    }
+    CountVillagerOutOfProfession(villager, wasWorker);
+    HumanLife.WeeklyRemovals++;
+    GameGlobal.Player.ProfessionsChanged = 1;
+    GameGlobal.CityChanged = 1;
+    villager->LeavesPopulation = 1;
+    villager->RemovalFlag = 1;
 }
 
 // ---- what the villagers' own update calls in the game ------------------------------------
