@@ -427,4 +427,5 @@ void InstallHumanLifeServices()
     HumanLife.SelectedHuman = SelectedVillager;
     HumanLife.ClearSelectedHuman = ClearSelectedVillager;
     HumanLife.SelectHuman = SelectVillager;
+    HumanLife.AnimationNames = GameGlobal.Villagers.AnimationNames;
 }

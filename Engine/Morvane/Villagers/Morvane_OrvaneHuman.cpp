@@ -561,6 +561,7 @@ void CMVOrvaneHuman::ClearPath()
         PathPoints.DeleteAllPointers();
     }
     const uint8_t wasHidden = ForceHide;
+    bool resumed = false;
     {
         EngineMutexGuard guard(ForceFlagsLock);
         ForceHide = 0;
@@ -572,10 +573,12 @@ void CMVOrvaneHuman::ClearPath()
         if (wasHidden && (TileFlags((int32_t)Position.x, (int32_t)Position.z) & 0xc0)) {
             ResumeState = AINextState;
             NoPathConnection = 1;
+            resumed = true;
         }
     }
-    // The villager's own update, run at once for a villager put back into the forced
-    // move, comes with the job state machine (stand-in: it runs next frame).
+    if (resumed) {
+        UpdateHuman(false);                    // put back into the forced move at once, not a frame late
+    }
 }
 
 // States whose wait for a path is limited, with the limit in seconds.
@@ -625,9 +628,11 @@ void CMVOrvaneHuman::AdvancePathWait(float frameTime)
     }
     if (startedWaiting) {
         copywchar(AnimationName, HUMAN_NAME_LENGTH, SavedAnimation);
-        copywchar(L"Idle1", HUMAN_NAME_LENGTH, AnimationName);   // the animation player comes with the models
+        PlayAnimation(HumanAnimationName(HUMAN_ANIM_IDLE), 0.2f);
     } else if (stoppedWaiting) {
-        copywchar(SavedAnimation, HUMAN_NAME_LENGTH, AnimationName);
+        wChar saved[HUMAN_NAME_LENGTH];
+        copywchar(SavedAnimation, HUMAN_NAME_LENGTH, saved);
+        PlayAnimation(saved, 0.2f);
     }
     if (AIState != StateAtLoad) {
         RefreshedSinceLoad = 1;

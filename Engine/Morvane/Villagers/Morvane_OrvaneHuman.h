@@ -471,6 +471,8 @@ struct HumanLifeValues {
     qeFloat3 CameraPosition;
     CContainer<CMVOrvaneHuman>* AsyncList = nullptr;   // the villagers drawn this frame (borrowed)
     int32_t  DrawnCount = 0;                   // set to 0 before each loop
+    // The villager list's animation name table (borrowed; HUMAN_ANIMATION_NAME_COUNT entries).
+    const wChar (*AnimationNames)[32] = nullptr;
 
     // Drops every reference to the villager, raises WeeklyRemovals and queues it for
     // removal (which sets its removed flag).
@@ -491,6 +493,11 @@ struct HumanLifeValues {
     void    (*SelectHuman)(CMVOrvaneHuman* villager) = nullptr;   // the player's selected villager
 };
 extern HumanLifeValues HumanLife;
+// Entries of the animation name table the villager code plays by number.
+const int32_t HUMAN_ANIMATION_NAME_COUNT = 18;
+const int32_t HUMAN_ANIM_IDLE = 2;
+// The entry of HumanLife's animation name table; an empty name without a table.
+const wChar* HumanAnimationName(int32_t entry);
 const GameplayRules& HumanRules();             // HumanLife.Rules, or the defaults when none
 
 // Rows looked up by name once per run on first use (-1 when missing).

@@ -228,13 +228,17 @@ TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
         int32_t State;
         float   Limit;
     } cases[] = { { EHMN_AIS_GoToWork, 5.0f }, { EHMN_AIS_GoHome, 3.0f }, { EHMN_AIS_Wait, -1.0f } };
+    // The idle clip is the third entry of the villager list's animation name table.
+    wChar names[HUMAN_ANIMATION_NAME_COUNT][32] = {};
+    copywchar(L"Stand3", 32, names[HUMAN_ANIM_IDLE]);
+    HumanLife.AnimationNames = names;
     for (const Case& c : cases) {
         CMVOrvaneHuman villager;
         villager.AIState = c.State;
         copywchar(L"Walk", HUMAN_NAME_LENGTH, villager.AnimationName);
         villager.MovementPathStatus = PATH_REQUESTED;
         villager.AdvancePathWait(0.5f);           // starts waiting: the idle animation plays
-        EXPECT_EQ("Idle1", Narrow(villager.AnimationName));
+        EXPECT_EQ("Stand3", Narrow(villager.AnimationName));
         EXPECT_EQ("Walk", Narrow(villager.SavedAnimation));
         float waited = 0.0f;
         for (int i = 0; i < 30 && !villager.ForceHide; i++) {
@@ -258,6 +262,34 @@ TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
         EXPECT_EQ(31, villager.TimedOutState);
         EXPECT_EQ(-1000.0f, villager.PathTarget.y);
     }
+    HumanLife.AnimationNames = nullptr;
+}
+
+TEST_F(VillagerPaths, AHiddenVillagerOffTheLevelIsUpdatedAtOnceWhenItsPathIsCleared)
+{
+    // The yearly step of the villager's own update is what shows that it ran: a Peasant
+    // loses two or three months of his lifetime.
+    struct Case {
+        uint8_t Hidden;
+        int32_t Flags;
+        bool    Resumed;
+    } cases[] = { { 1, 0x80, true }, { 1, 0x40, true }, { 1, 0x01, false }, { 0, 0x80, false } };
+    HumanLife.NewYear = 1;
+    for (const Case& c : cases) {
+        Flags.clear();
+        Flags[{ 4, 4 }] = c.Flags;
+        CMVOrvaneHuman villager;
+        villager.Position = qeFloat3(4.5f, 0.0f, 4.5f);
+        villager.SocialClass = 2;
+        villager.Age = 300;
+        villager.LifetimeAge = 780;
+        villager.AINextState = EHMN_AIS_GoHome;
+        villager.ForceHide = c.Hidden;
+        villager.ClearPath();
+        EXPECT_EQ(c.Resumed, villager.LifetimeAge < 780) << c.Flags << " " << (int)c.Hidden;
+        EXPECT_EQ(c.Resumed ? EHMN_AIS_GoHome : 31, villager.ResumeState) << c.Flags;
+    }
+    HumanLife.NewYear = 0;
 }
 
 TEST_F(VillagerPaths, TurningFollowsTheGameSpeed)
