@@ -366,6 +366,10 @@ struct HumanModelLists {
 };
 extern HumanModelLists HumanModels;
 void InitHumanModels();
+// The shadow proxy model drawn into a cascade at each villager of the list whose model is in
+// view and nearer than the shadow distance to the camera; nothing while the proxy is not loaded.
+class CascadedShadowsManager;
+void DrawHumanShadows(CascadedShadowsManager* shadows, int32_t cascade, const CContainer<CMVOrvaneHuman>& humans);
 void ReleaseHumanModels();
 int32_t HumanModelGroup(int32_t gender, int32_t age);
 // The body of a villager: the model file of the row, placed, upright, shown and updated once.
