@@ -333,6 +333,7 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
     HumanJobs.StepsThisFrame = 0;
     HumanJobs.InsideThisFrame = 0;
     HumanJobs.FindFieldWorkplace = FindFarmFieldWorkplace;   // stand-in: the orchards and pens come with their fields
+    HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
 }
 
 // The job assignment, then one job step of every villager in list order.
@@ -414,7 +415,7 @@ static void UpdateNatureAndAnimals()
     UpdateAnimalCutscenes();
 }
 
-static bool RequirementMet(const wChar* name)
+bool RequirementMet(const wChar* name)
 {
     const CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
     for (uint32_t i = 0; i < requirements.ElementNum(); i++) {

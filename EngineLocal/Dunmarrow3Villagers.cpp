@@ -8,6 +8,8 @@
 #include "Dunmarrow3Stats.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Dunmarrow3GameUpdate.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -59,6 +61,59 @@ void CreateStartingVillagers()
     LogMessage(L"CreateStartingVillagers: %d villagers at %0.1f, %0.1f", (int)humans.ElementNum(), x, z);
 }
 
+namespace {
+
+const int32_t SOCIAL_ISSUE_RELIGION = 4;       // rows of the social issue table
+const int32_t SOCIAL_ISSUE_EDUCATION = 5;
+const int32_t BUILDING_TYPE_SCHOOL = 33;
+
+bool RaisesIssue(const CMVOrvaneProductionBuilding* b, int32_t issue)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    for (uint32_t i = 0; t && i < t->SocialIssues.ElementNum(); i++) {
+        const TemplateSocialIssue* s = t->SocialIssues[i];
+        if (s->Type == issue && (s->PerWeek > 0.0f || s->OnBuild > 0.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The completed buildings that teach (schools and every building whose template raises
+// education) and those that raise religion; the second religion count is the religion
+// buildings beyond the first.
+void CountEducationAndReligion()
+{
+    int32_t education = 0, religion = 0;
+    const CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = buildings[i];
+        if (b->RemovalFlag || b->BuildingState != BUILDING_STATE_COMPLETE) {
+            continue;
+        }
+        education += b->BuildingType == BUILDING_TYPE_SCHOOL || RaisesIssue(b, SOCIAL_ISSUE_EDUCATION) ? 1 : 0;
+        religion += RaisesIssue(b, SOCIAL_ISSUE_RELIGION) ? 1 : 0;
+    }
+    HumanCity.EducationCount = education;
+    HumanCity.ReligionCount = religion;
+    HumanCity.SecondReligionCount = religion > 1 ? religion - 1 : 0;
+}
+
+// The level of a house is its template's house type (tent 0, houses 1, 2, 3 and 5,
+// shelter 4); a building without a template has none of the listed levels.
+int32_t HomeLevel(const CMVOrvaneProductionBuilding* home)
+{
+    return home && home->Template ? home->Template->HouseType : -1;
+}
+
+// The house recounts what its inmates need when it next updates.
+void MarkHomeForRecompute(CMVOrvaneProductionBuilding* home)
+{
+    home->InmatesChanged = 1;
+}
+
+} // namespace
+
 // What the weekly satisfaction rules and the villager's own update read of the game, the
 // calendar and the city's rules, refreshed before each loop.
 static void RefreshHumanCityValues()
@@ -68,8 +123,15 @@ static void RefreshHumanCityValues()
     HumanCity.GameMode = GameGlobal.NewGameMode;
     HumanCity.DaysSinceStart = calendar.YearsPlayed * 360 + calendar.DayOfYear;
     HumanCity.Difficulty = GameGlobal.StartSettings.Difficulty;
+    HumanCity.HouseLevel = HomeLevel;
+    HumanCity.MarkHomeForRecompute = MarkHomeForRecompute;
     HumanLifeValues& life = HumanLife;
     life.NewWeek = GameGlobal.WeekStarted;
+    if (life.NewWeek) {
+        // Only the weekly rules read them.
+        HumanCity.StoneHouseFulfilled = RequirementMet(L"REQ_STONE_HOUSE");
+        CountEducationAndReligion();
+    }
     life.NewDay = calendar.NewDay;
     life.NewYear = calendar.NewYear;
     life.Year = calendar.Year;
@@ -79,13 +141,15 @@ static void RefreshHumanCityValues()
     life.Rules = &rules;
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
-    // The city's influenza and its per-profession worker counts come with the city
-    // simulation, and so does the refresh of its population record (stand-in: no
-    // influenza; the record's adult, young and child counts and the workers of profession
-    // rows 0 and 1 are counted here each frame).
-    life.InfluenzaStrength = 0.0f;
+    life.InfluenzaStrength = GameGlobal.Player.InfluenzaLevel;   // the player update changes it weekly
+    // The city's per-profession worker counts come with the city simulation, and so does
+    // the refresh of its population record (stand-in: the record's adult, young and child
+    // counts and the workers of profession rows 0 and 1 are counted here each frame). A new
+    // adult may be of a class the city already holds: the adults of the Laborer, Merchant
+    // and Gentry classes are counted with them.
     life.WorkerCount[0] = 0;
     life.WorkerCount[1] = 0;
+    int32_t classAdults[3] = {};
     CMVOrvanePlayer& city = GameGlobal.Player;
     city.AdultCount = city.YoungCount = city.ChildCount = 0;
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
@@ -103,9 +167,15 @@ static void RefreshHumanCityValues()
             continue;
         }
         city.AdultCount++;
+        if (person->SocialClass >= 3 && person->SocialClass <= 5) {
+            classAdults[person->SocialClass - 3]++;
+        }
         if (person->Profession == 0 || person->Profession == 1) {
             life.WorkerCount[person->Profession]++;
         }
+    }
+    for (int32_t k = 0; k < 3; k++) {
+        HumanClassAvailability[k] = classAdults[k];
     }
     life.AdultCount = city.GetAdultCount();
     // The player update clears the week's removal counter at each new week.
@@ -366,16 +436,17 @@ float StockCategoryWholeSum(int32_t category)
     return GameGlobal.Player.Resources.SumResourceInList(category);
 }
 
-// The houses' weekly class bonus and their guard count come with the houses' weekly
-// update (stand-in: no bonus and no guards).
+// The houses' weekly class bonus, summed from the buildings around the house, comes with
+// the buildings' social impact (stand-in: no bonus).
 float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
 {
     return 0.0f;
 }
 
-int32_t HouseGuardCount(const CMVOrvaneProductionBuilding*)
+// The completed, staffed watchtowers and guardhouses the house's weekly update counted.
+int32_t HouseGuardCount(const CMVOrvaneProductionBuilding* home)
 {
-    return 0;
+    return home ? home->ServiceBuildingsCount : 0;
 }
 
 int32_t BuildingTypeOf(const QEActor* building)

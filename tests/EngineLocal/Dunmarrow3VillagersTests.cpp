@@ -7,6 +7,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTemplates.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "LogCapture.h"
@@ -231,6 +232,80 @@ TEST_F(GameVillagers, WhatADyingCarrierBringsGoesBackIntoTheStock)
         GameGlobal.Villagers.Humans.DeleteAllPointers();
         stock.Stock[0].Quantity = 0.0f;
     }
+}
+
+TEST_F(GameVillagers, TheWeeklyRulesReadTheCitysHousesRequirementsSchoolsChurchesAndInfluenza)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    CProductionBuildingTemplate stoneHouse, school, church, unfinishedChurch;
+    stoneHouse.HouseType = 3;
+    TemplateSocialIssue* teaches = school.SocialIssues.AddNew();
+    teaches->Type = 5;                         // education
+    teaches->PerWeek = 1.0f;
+    for (CProductionBuildingTemplate* t : { &church, &unfinishedChurch }) {
+        TemplateSocialIssue* faith = t->SocialIssues.AddNew();
+        faith->Type = 4;                       // religion
+        faith->PerWeek = 2.0f;
+    }
+    struct Building {
+        CProductionBuildingTemplate* Template;
+        int32_t State;
+    };
+    const Building buildings[] = { { &stoneHouse, BUILDING_STATE_COMPLETE }, { &school, BUILDING_STATE_COMPLETE },
+                                   { &church, BUILDING_STATE_COMPLETE }, { &church, BUILDING_STATE_COMPLETE },
+                                   { &unfinishedChurch, 5 } };
+    for (const Building& b : buildings) {
+        CMVOrvaneProductionBuilding* building = g.Buildings.Add(new CMVOrvaneProductionBuilding);
+        building->Template = b.Template;
+        building->BuildingState = b.State;
+        building->BuildingType = 19;
+    }
+    g.Buildings[0]->ServiceBuildingsCount = 2;
+    SaveRequirement* stone = g.Saved.Requirements.AddNew();
+    wcscpy(stone->Name, L"REQ_STONE_HOUSE");
+    stone->Enabled = 1;
+    g.Player.InfluenzaLevel = 0.4f;
+    CMVOrvaneHuman* merchant = g.Villagers.Humans.Add(new CMVOrvaneHuman);
+    merchant->Age = 300;
+    merchant->SocialClass = 4;
+    merchant->InsideBuilding = 1;
+    for (float& index : merchant->SatisfactionIndex) {
+        index = 50.0f;
+    }
+
+    g.WeekStarted = 1;
+    UpdateVillagersSecondPass(&g.Villagers.Humans);
+    ASSERT_NE(nullptr, HumanCity.HouseLevel);
+    EXPECT_EQ(3, HumanCity.HouseLevel(g.Buildings[0]));
+    EXPECT_EQ(-1, HumanCity.HouseLevel(g.Buildings[1]));   // no house: none of the listed levels
+    EXPECT_TRUE(HumanCity.StoneHouseFulfilled);
+    EXPECT_EQ(1, HumanCity.EducationCount);
+    EXPECT_EQ(2, HumanCity.ReligionCount);     // the unfinished church does not count yet
+    EXPECT_EQ(1, HumanCity.SecondReligionCount);
+    EXPECT_FLOAT_EQ(0.4f, HumanLife.InfluenzaStrength);
+    EXPECT_EQ(2, HumanLife.HouseGuardCount(g.Buildings[0]));
+    EXPECT_EQ(0, HumanClassAvailability[0]);
+    EXPECT_EQ(1, HumanClassAvailability[1]);   // a Merchant lives in the city
+    EXPECT_EQ(0, HumanClassAvailability[2]);
+    g.Buildings[1]->InmatesChanged = 0;
+    HumanCity.MarkHomeForRecompute(g.Buildings[1]);
+    EXPECT_EQ(1, g.Buildings[1]->InmatesChanged);
+
+    // The requirement unfulfilled again counts from the next week on.
+    stone->Enabled = 0;
+    g.WeekStarted = 0;
+    UpdateVillagersSecondPass(&g.Villagers.Humans);
+    EXPECT_TRUE(HumanCity.StoneHouseFulfilled);
+    g.WeekStarted = 1;
+    UpdateVillagersSecondPass(&g.Villagers.Humans);
+    EXPECT_FALSE(HumanCity.StoneHouseFulfilled);
+
+    for (uint32_t i = 0; i < g.Buildings.ElementNum(); i++) {
+        g.Buildings[i]->Template = nullptr;    // the templates are the test's
+    }
+    g.Saved.Requirements.DeleteAllPointers();
+    g.Player.InfluenzaLevel = 0.0f;
+    HumanClassAvailability[1] = 0;
 }
 
 TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillagers)
