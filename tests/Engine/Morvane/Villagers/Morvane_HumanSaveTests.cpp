@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NavMeshGraph.h"
+#include "Morvane_NatureRecords.h"
+#include "QE_Assembly.h"
 #include "QE_FileIO.h"
 #include "QE_String.h"
 #include "FileTestEnvironment.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,6 +182,65 @@ TEST_F(HumanSave, AnIdNamesTheFirstOfItsOwnersAndAnUnknownIdNothing)
     ASSERT_EQ(2u, loaded[2]->PathPoints.ElementNum());
     EXPECT_EQ(first, loaded[2]->PathPoints[0]->NavPoint) << "the first nav point of its id";
     EXPECT_EQ(nullptr, loaded[2]->PathPoints[1]->NavPoint);
+}
+
+// The world objects the loaded villagers name, found by group and id.
+std::vector<std::pair<int32_t, QEActor*>> LoadedObjects;
+
+QEActor* FindLoadedObject(int32_t group, int32_t id)
+{
+    for (const auto& entry : LoadedObjects) {
+        if (entry.first == group && entry.second->ActorId == id) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(HumanSave, TheFixUpBindsWhatTheVillagersWorkAtAndHidesTheCarriedPile)
+{
+    QEActor building;
+    CMVOrvaneTree tree;
+    CMVOrvaneStone stone;
+    CMVOrvaneForestPlant plant;
+    CMVOrvaneResourceInWorld pile, carried;
+    const std::pair<int32_t, QEActor*> objects[] = {
+        { HUMAN_LINK_BUILDING, &building }, { HUMAN_LINK_NATURE_OR_PILE, &tree }, { HUMAN_LINK_NATURE_OR_PILE, &stone },
+        { HUMAN_LINK_NATURE_OR_PILE, &plant }, { HUMAN_LINK_NATURE_OR_PILE, &pile }, { HUMAN_LINK_PILE, &carried },
+    };
+    int32_t id = 500;
+    LoadedObjects.clear();
+    for (const auto& entry : objects) {
+        entry.second->ActorId = id++;
+        LoadedObjects.push_back(entry);
+    }
+    carried.PileAssembly = new QE_Assembly;
+    carried.PileAssembly->ShowAssembly(true, 2);
+    carried.Drawn = 1;
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    for (uint32_t i = 0; i < 5; i++) {
+        CMVOrvaneHuman* v = loaded.Add(new CMVOrvaneHuman);
+        v->AIActionObjectId = objects[i].second->ActorId;
+        v->AIAttachedObjectId = i == 4 ? carried.ActorId : -1;
+    }
+    CMVOrvaneHuman* lost = loaded.Add(new CMVOrvaneHuman);
+    lost->AIActionObjectId = 9999;             // names nothing that was loaded
+    HumanLoadLookup lookup;
+    lookup.Version = 149;
+    lookup.Find = FindLoadedObject;
+    FixHumansAfterLoad(&loaded, lookup);
+    for (uint32_t i = 0; i < 5; i++) {
+        EXPECT_EQ(objects[i].second, loaded[i]->AIActionObject) << i;
+        EXPECT_EQ(objects[i].second->ActorId, loaded[i]->AIActionObjectId) << i;
+    }
+    EXPECT_EQ(nullptr, lost->AIActionObject);
+    EXPECT_EQ(&carried, loaded[4]->AIAttachedObject);
+    EXPECT_FALSE(carried.PileAssembly->IsShown()) << "a carried pile is not drawn on the ground";
+    EXPECT_EQ(0, carried.Drawn);
+    loaded.DeleteAllPointers();
+    delete carried.PileAssembly;
+    carried.PileAssembly = nullptr;
+    LoadedObjects.clear();
 }
 
 TEST_F(HumanSave, DeadAndRemovedVillagersAreNotWritten)
