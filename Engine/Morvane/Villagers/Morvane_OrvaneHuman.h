@@ -233,9 +233,9 @@ public:
     // Paths.
     void ClearPath();
     bool WalkStraight(int32_t startX, int32_t startZ, const qeFloat3& target, qeFloat3& output,
-                      const CMVOrvaneProductionBuilding* startBuilding);
+                      const QEActor* startBuilding);
     bool IsStraightLineBlocked(int32_t fromX, int32_t fromZ, int32_t toX, int32_t toZ);
-    CMVOrvaneProductionBuilding* GetBuildingAtPosition() const;
+    const QEActor* GetBuildingAtPosition() const;   // a production building, farm or orchard
     bool MayEnterDestinationBuilding() const;
     void AdvancePathWait(float frameTime);
 
@@ -294,6 +294,8 @@ struct HumanPathWorld {
 };
 extern HumanPathWorld HumanPathServices;
 bool IsInBuildingFootprint(float x, float z, const QEActor* building);
+// Width and depth in tiles of a production building, farm or orchard; false for other kinds.
+bool BuildingFootprintSize(const QEActor* building, float* width, float* depth);
 
 // The selection trail from one point to another: a quadratic curve through the midpoint
 // raised to max(half the distance, 20), sampled every 0.05 of its length parameter.

@@ -1,7 +1,11 @@
 // Villager records: defaults, the update slots handed out in turn, bounded names and
 // the remembered next state.
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneFarm.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -263,6 +267,43 @@ TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
         EXPECT_EQ(-1000.0f, villager.PathTarget.y);
     }
     HumanLife.AnimationNames = nullptr;
+}
+
+TEST_F(VillagerPaths, BuildingsFarmsAndOrchardsHaveAFootprintWithAMarginOfOneTile)
+{
+    CMVOrvaneProductionBuilding building;
+    building.FootprintX = 4;
+    building.FootprintZ = 2;
+    CMVOrvaneFarm farm;
+    farm.SizeX = 6;
+    farm.SizeZ = 4;
+    CMVOrvaneOrchard orchard;
+    orchard.SizeX = 8;
+    orchard.SizeZ = 8;
+    CMVOrvaneTree tree;                        // no footprint
+    struct Case {
+        const QEActor* Object;
+        float X, Z;
+        bool Inside;
+    };
+    const Case cases[] = {
+        { &building, 13.0f, 12.0f, true }, { &building, 13.1f, 10.0f, false }, { &building, 10.0f, 12.1f, false },
+        { &farm, 14.0f, 13.0f, true },     { &farm, 14.1f, 10.0f, false },     { &orchard, 15.0f, 15.0f, true },
+        { &orchard, 5.0f, 10.0f, true },   { &orchard, 4.9f, 10.0f, false },   { &tree, 10.0f, 10.0f, false },
+    };
+    for (QEActor* object : std::initializer_list<QEActor*>{ &building, &farm, &orchard, &tree }) {
+        object->Position = qeFloat3(10.0f, 0.0f, 10.0f);
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Inside, IsInBuildingFootprint(c.X, c.Z, c.Object)) << (int)c.Object->Kind << " " << c.X << "," << c.Z;
+    }
+    // A destination on the farm the villager works at names the farm.
+    CMVOrvaneHuman villager;
+    villager.AIActionObject = &farm;
+    villager.AIDestination = qeFloat3(12.0f, 0.0f, 11.0f);
+    EXPECT_EQ(&farm, villager.GetBuildingAtPosition());
+    villager.AIActionObject = &tree;
+    EXPECT_EQ(nullptr, villager.GetBuildingAtPosition());
 }
 
 TEST_F(VillagerPaths, AHiddenVillagerOffTheLevelIsUpdatedAtOnceWhenItsPathIsCleared)
