@@ -384,6 +384,9 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
         ReleaseCityResourceInWorld(&stock, carried);
     }
     const bool wasWorker = DropVillagerReferences(villager);
+    // Marked before the workers are handed out again, so that no workplace takes it back.
+    villager->LeavesPopulation = 1;
+    villager->RemovalFlag = 1;
     if (wasWorker || villager->Age >= 144) {
         DistributeWorkers(&GameGlobal.Player);
     }
@@ -391,8 +394,6 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
     HumanLife.WeeklyRemovals++;
     GameGlobal.Player.ProfessionsChanged = 1;
     GameGlobal.CityChanged = 1;
-    villager->LeavesPopulation = 1;
-    villager->RemovalFlag = 1;
 }
 
 // ---- what the villagers' own update calls in the game ------------------------------------

@@ -243,6 +243,46 @@ TEST_F(HumanSave, TheFixUpBindsWhatTheVillagersWorkAtAndHidesTheCarriedPile)
     LoadedObjects.clear();
 }
 
+TEST_F(HumanSave, SavesBefore124TakeTheResumeAndTimedOutStatesFromWhatTheyKept)
+{
+    struct Case {
+        const char* What;
+        int32_t Version;
+        uint8_t NoConnection;
+        float   TimeInProcessing;
+        int32_t State, Next;
+        uint8_t WantNoConnection;
+        int32_t WantResume, WantTimedOut;
+    };
+    const int32_t none = AI_STATE_EMPTY;
+    const Case cases[] = {
+        { "timed out while waiting", 123, 1, 0.5f, EHMN_AIS_GoHome, EHMN_AIS_EnterHouse, 1, none, EHMN_AIS_GoHome },
+        { "waiting needs no path", 123, 1, -1.0f, EHMN_AIS_Wait, EHMN_AIS_None, 0, none, none },
+        { "building resumes its next state", 123, 1, -1.0f, EHMN_AIS_Builiding, EHMN_AIS_EnterHouse, 1,
+          EHMN_AIS_EnterHouse, none },
+        { "going to rest by the next state", 123, 1, -1.0f, EHMN_AIS_GoToWork, EHMN_AIS_GoToRest, 1, EHMN_AIS_GoToRest,
+          none },
+        { "walking about resumes nothing", 123, 1, -1.0f, EHMN_AIS_GoToWork, EHMN_AIS_GoAround, 1, none, none },
+        { "connected", 123, 0, -1.0f, EHMN_AIS_Builiding, EHMN_AIS_EnterHouse, 0, none, none },
+        { "a save of 124 keeps its own states", 124, 1, -1.0f, EHMN_AIS_Builiding, EHMN_AIS_EnterHouse, 1, none, none },
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneHuman> loaded(2, 2);
+        CMVOrvaneHuman* v = loaded.Add(new CMVOrvaneHuman);
+        v->NoPathConnection = c.NoConnection;
+        v->TimeInProcessing = c.TimeInProcessing;
+        v->AIState = c.State;
+        v->AINextState = c.Next;
+        HumanLoadLookup lookup;
+        lookup.Version = c.Version;
+        FixHumansAfterLoad(&loaded, lookup);
+        EXPECT_EQ(c.WantNoConnection, v->NoPathConnection) << c.What;
+        EXPECT_EQ(c.WantResume, v->ResumeState) << c.What;
+        EXPECT_EQ(c.WantTimedOut, v->TimedOutState) << c.What;
+        loaded.DeleteAllPointers();
+    }
+}
+
 TEST_F(HumanSave, DeadAndRemovedVillagersAreNotWritten)
 {
     CContainer<CMVOrvaneHuman> saved(8, 8);

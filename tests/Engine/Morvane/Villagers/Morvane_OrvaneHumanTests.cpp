@@ -269,6 +269,64 @@ TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
     HumanLife.AnimationNames = nullptr;
 }
 
+TEST_F(VillagerPaths, WithoutAWayThroughTheGraphOnlyAVillagerThatMustArriveIsForcedOn)
+{
+    // Two roads, one beside the villager and one beside the target, a wall between them.
+    struct Case {
+        const char* What;
+        bool    RoadsJoined;
+        int32_t Next;
+        bool    Result;
+        uint8_t NoConnection;
+        int32_t Resume;
+    };
+    const Case cases[] = {
+        { "joined: a path", true, EHMN_AIS_GoAround, true, 0, AI_STATE_EMPTY },
+        { "apart, walking about: no path", false, EHMN_AIS_GoAround, false, 0, AI_STATE_EMPTY },
+        { "apart, going home: forced on", false, EHMN_AIS_EnterHouse, true, 1, EHMN_AIS_EnterHouse },
+        { "apart, going to rest: forced on", false, EHMN_AIS_GoToRest, true, 1, EHMN_AIS_GoToRest },
+    };
+    for (const Case& c : cases) {
+        Flags.clear();
+        for (int32_t z = -30; z <= 30; z++) {
+            Flags[{ 20, z }] = 0x01;
+        }
+        NavMeshGraph graph;
+        NavMeshGraph* saved = NavMeshGraph::Instance;
+        NavMeshGraph::Instance = &graph;
+        const int32_t tiles[4][2] = { { 2, 0 }, { 3, 0 }, { 40, 0 }, { 41, 0 } };
+        for (const auto& t : tiles) {
+            qeNavPoint* p = graph.Points.AddNew();
+            p->X = t[0];
+            p->Z = t[1];
+        }
+        auto join = [&graph](int32_t a, int32_t b) {
+            qeNavPoint* pa = graph.Points[(uint32_t)a];
+            qeNavPoint* pb = graph.Points[(uint32_t)b];
+            const float length = fabsf((float)(pa->X - pb->X));
+            pa->Links.Add(new NavLink{ pa, pb, length, length, pa->Id, pb->Id });
+            pb->Links.Add(new NavLink{ pb, pa, length, length, pb->Id, pa->Id });
+            graph.Edges.Add(new NavEdge{ a, b, length });
+        };
+        join(0, 1);
+        join(2, 3);
+        if (c.RoadsJoined) {
+            join(1, 2);                        // a bridge over the wall
+        }
+        graph.BuildKDTreeMap();
+        CMVOrvaneHuman villager;
+        villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+        villager.PathTarget = qeFloat3(42.5f, 0.0f, 0.5f);
+        villager.AIDestination = villager.PathTarget;
+        villager.AINextState = c.Next;
+        EXPECT_EQ(c.Result, ProcessingHumanPath(&villager)) << c.What;
+        EXPECT_EQ(c.NoConnection, villager.NoPathConnection) << c.What;
+        EXPECT_EQ(c.Resume, villager.ResumeState) << c.What;
+        EXPECT_EQ(c.RoadsJoined, villager.PathPoints.ElementNum() > 0) << c.What;
+        NavMeshGraph::Instance = saved;
+    }
+}
+
 TEST_F(VillagerPaths, BuildingsFarmsAndOrchardsHaveAFootprintWithAMarginOfOneTile)
 {
     CMVOrvaneProductionBuilding building;
