@@ -338,6 +338,77 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     EXPECT_EQ(-1000.0f, l->PathTarget.y);
 }
 
+TEST_F(HumanSave, Versions111To116ReadTheirShorterPathLayouts)
+{
+    CContainer<CMVOrvaneHuman> saved(2, 2);
+    CMVOrvaneHuman* walker = Villager(saved, 300, 0, 5);
+    walker->PathTarget = qeFloat3(30.5f, 0.0f, 8.5f);
+    const qeFloat3 points[2] = { qeFloat3(12.5f, 0.0f, 4.5f), qeFloat3(20.5f, 0.0f, 6.5f) };
+    for (const qeFloat3& at : points) {
+        walker->PathPoints.AddNew()->Position = at;
+    }
+    const std::string full = WriteBlock(saved, L"HumanBlocks\\Paths149.bin");
+    // The record ends with the path block: count, points of position and nav id, target,
+    // the status and clip (113), the wait time and hide flag (114), the connection flag
+    // (117) and the two states (124).
+    const size_t tail = 4 + 2 * 16 + 12 + 4 + HUMAN_NAME_LENGTH * 2 + 4 + 1 + 1 + 8;
+    ASSERT_GT(full.size(), tail);
+    const std::string head = full.substr(0, full.size() - tail);
+    int32_t count = 0;
+    memcpy(&count, &full[head.size()], 4);
+    ASSERT_EQ(2, count) << "the path block lies where the layout puts it";
+
+    struct Case {
+        int32_t Version;
+        int32_t WantPrevious;
+        const char* WantClip;
+        float   WantWait;
+    };
+    const Case cases[] = { { 111, 0, "", -1.0f }, { 113, PATH_QUEUED, "Walk", -1.0f }, { 116, PATH_QUEUED, "Walk", 2.5f } };
+    for (const Case& c : cases) {
+        Bytes b;
+        b.Put(head.data(), head.size());
+        b.Int(2);
+        for (const qeFloat3& at : points) {
+            b.Put(&at, 12);                    // no nav point id before 117
+        }
+        b.Put(&walker->PathTarget, 12);
+        if (c.Version >= 113) {
+            b.Int(PATH_QUEUED);
+            wChar clip[HUMAN_NAME_LENGTH] = {};
+            copywchar(L"Walk", HUMAN_NAME_LENGTH, clip);
+            b.Put(clip, sizeof(clip));
+        }
+        if (c.Version >= 114) {
+            b.Float(2.5f);
+            const uint8_t hidden = 1;
+            b.Put(&hidden, 1);
+        }
+        ASSERT_TRUE(WriteFileBytes(L"HumanBlocks\\PathsOld.bin", b.Data));
+        CContainer<CMVOrvaneHuman> loaded(2, 2);
+        ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\\PathsOld.bin", c.Version)) << c.Version;
+        ASSERT_EQ(1u, loaded.ElementNum()) << c.Version;
+        HumanLoadLookup lookup;
+        lookup.Version = c.Version;
+        FixHumansAfterLoad(&loaded, lookup);
+        const CMVOrvaneHuman* v = loaded[0];
+        ASSERT_EQ(2u, v->PathPoints.ElementNum()) << c.Version;
+        for (uint32_t i = 0; i < 2; i++) {
+            EXPECT_FLOAT_EQ(points[i].x, v->PathPoints[i]->Position.x) << c.Version;
+            EXPECT_FLOAT_EQ(points[i].z, v->PathPoints[i]->Position.z) << c.Version;
+            EXPECT_EQ(nullptr, v->PathPoints[i]->NavPoint) << c.Version;
+        }
+        EXPECT_FLOAT_EQ(30.5f, v->PathTarget.x) << c.Version;
+        EXPECT_EQ(PATH_DONE, v->MovementPathStatus) << c.Version;
+        EXPECT_EQ(c.WantPrevious, v->PreviousPathStatus) << c.Version;
+        EXPECT_EQ(c.WantClip, Narrow(v->SavedAnimation)) << c.Version;
+        EXPECT_FLOAT_EQ(c.WantWait, v->TimeInProcessing) << c.Version;
+        EXPECT_EQ(c.Version >= 114 ? 1 : 0, v->ForceHide) << c.Version;
+        EXPECT_EQ(0, v->NoPathConnection) << c.Version;
+        loaded.DeleteAllPointers();
+    }
+}
+
 TEST_F(HumanSave, Version10ReadsTheShortImageAndKeepsTheDrawnLifeSpan)
 {
     Bytes b;
