@@ -333,6 +333,7 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
     HumanJobs.StepsThisFrame = 0;
     HumanJobs.InsideThisFrame = 0;
     HumanJobs.FindFieldWorkplace = FindFarmFieldWorkplace;   // stand-in: the orchards and pens come with their fields
+    HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
 }
 
 // The job assignment, then one job step of every villager in list order.
@@ -354,16 +355,14 @@ static void UpdateVillagers()
 }
 
 // The city's life of the population (ageing, births and the city's daily and monthly
-// steps) comes with the city simulation; here the persons who died or left are finished
-// and taken out, from the last.
+// steps) comes with the city simulation; here the persons who died or left are taken out,
+// from the last.
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;
     for (int32_t i = (int32_t)people.ElementNum() - 1; i >= 0; i--) {
         if ((uint32_t)i < people.ElementNum() && people[(uint32_t)i]->LeavesPopulation) {
-            CMVOrvaneHuman* person = people[(uint32_t)i];
-            FinishPopulationMember(person);
-            RemoveVillagerNow(person);
+            RemoveVillagerNow(people[(uint32_t)i]);
         }
     }
     GlobalThreads.AnimalPaths.Work = 1;
@@ -416,7 +415,7 @@ static void UpdateNatureAndAnimals()
     UpdateAnimalCutscenes();
 }
 
-static bool RequirementMet(const wChar* name)
+bool RequirementMet(const wChar* name)
 {
     const CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
     for (uint32_t i = 0; i < requirements.ElementNum(); i++) {

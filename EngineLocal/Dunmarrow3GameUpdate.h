@@ -34,6 +34,8 @@ void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t r
 // The placement of the first building of a new town: from the answer to the town-centre
 // popup until the first click on the world once the hall stands.
 bool IsTownHallPlacementPhase();
+// The requirement list holds the key with its fulfilled byte set.
+bool RequirementMet(const wChar* name);
 // Free camera toggle; answers true when the mode changed.
 bool UpdateFreeCameraToggle();
 // The cursor shape of the frame (SelectCursor's id), or -1 when no shape is set.

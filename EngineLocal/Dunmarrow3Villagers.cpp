@@ -7,6 +7,14 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Dunmarrow3Stats.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Dunmarrow3GameUpdate.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "QDL2_PlayerToolStandIns.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
@@ -53,6 +61,59 @@ void CreateStartingVillagers()
     LogMessage(L"CreateStartingVillagers: %d villagers at %0.1f, %0.1f", (int)humans.ElementNum(), x, z);
 }
 
+namespace {
+
+const int32_t SOCIAL_ISSUE_RELIGION = 4;       // rows of the social issue table
+const int32_t SOCIAL_ISSUE_EDUCATION = 5;
+const int32_t BUILDING_TYPE_SCHOOL = 33;
+
+bool RaisesIssue(const CMVOrvaneProductionBuilding* b, int32_t issue)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    for (uint32_t i = 0; t && i < t->SocialIssues.ElementNum(); i++) {
+        const TemplateSocialIssue* s = t->SocialIssues[i];
+        if (s->Type == issue && (s->PerWeek > 0.0f || s->OnBuild > 0.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The completed buildings that teach (schools and every building whose template raises
+// education) and those that raise religion; the second religion count is the religion
+// buildings beyond the first.
+void CountEducationAndReligion()
+{
+    int32_t education = 0, religion = 0;
+    const CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = buildings[i];
+        if (b->RemovalFlag || b->BuildingState != BUILDING_STATE_COMPLETE) {
+            continue;
+        }
+        education += b->BuildingType == BUILDING_TYPE_SCHOOL || RaisesIssue(b, SOCIAL_ISSUE_EDUCATION) ? 1 : 0;
+        religion += RaisesIssue(b, SOCIAL_ISSUE_RELIGION) ? 1 : 0;
+    }
+    HumanCity.EducationCount = education;
+    HumanCity.ReligionCount = religion;
+    HumanCity.SecondReligionCount = religion > 1 ? religion - 1 : 0;
+}
+
+// The level of a house is its template's house type (tent 0, houses 1, 2, 3 and 5,
+// shelter 4); a building without a template has none of the listed levels.
+int32_t HomeLevel(const CMVOrvaneProductionBuilding* home)
+{
+    return home && home->Template ? home->Template->HouseType : -1;
+}
+
+// The house recounts what its inmates need when it next updates.
+void MarkHomeForRecompute(CMVOrvaneProductionBuilding* home)
+{
+    home->InmatesChanged = 1;
+}
+
+} // namespace
+
 // What the weekly satisfaction rules and the villager's own update read of the game, the
 // calendar and the city's rules, refreshed before each loop.
 static void RefreshHumanCityValues()
@@ -62,8 +123,15 @@ static void RefreshHumanCityValues()
     HumanCity.GameMode = GameGlobal.NewGameMode;
     HumanCity.DaysSinceStart = calendar.YearsPlayed * 360 + calendar.DayOfYear;
     HumanCity.Difficulty = GameGlobal.StartSettings.Difficulty;
+    HumanCity.HouseLevel = HomeLevel;
+    HumanCity.MarkHomeForRecompute = MarkHomeForRecompute;
     HumanLifeValues& life = HumanLife;
     life.NewWeek = GameGlobal.WeekStarted;
+    if (life.NewWeek) {
+        // Only the weekly rules read them.
+        HumanCity.StoneHouseFulfilled = RequirementMet(L"REQ_STONE_HOUSE");
+        CountEducationAndReligion();
+    }
     life.NewDay = calendar.NewDay;
     life.NewYear = calendar.NewYear;
     life.Year = calendar.Year;
@@ -73,13 +141,15 @@ static void RefreshHumanCityValues()
     life.Rules = &rules;
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
-    // The city's influenza and its per-profession worker counts come with the city
-    // simulation, and so does the refresh of its population record (stand-in: no
-    // influenza; the record's adult, young and child counts and the workers of profession
-    // rows 0 and 1 are counted here each frame).
-    life.InfluenzaStrength = 0.0f;
+    life.InfluenzaStrength = GameGlobal.Player.InfluenzaLevel;   // the player update changes it weekly
+    // The city's per-profession worker counts come with the city simulation, and so does
+    // the refresh of its population record (stand-in: the record's adult, young and child
+    // counts and the workers of profession rows 0 and 1 are counted here each frame). A new
+    // adult may be of a class the city already holds: the adults of the Laborer, Merchant
+    // and Gentry classes are counted with them.
     life.WorkerCount[0] = 0;
     life.WorkerCount[1] = 0;
+    int32_t classAdults[3] = {};
     CMVOrvanePlayer& city = GameGlobal.Player;
     city.AdultCount = city.YoungCount = city.ChildCount = 0;
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
@@ -97,9 +167,15 @@ static void RefreshHumanCityValues()
             continue;
         }
         city.AdultCount++;
+        if (person->SocialClass >= 3 && person->SocialClass <= 5) {
+            classAdults[person->SocialClass - 3]++;
+        }
         if (person->Profession == 0 || person->Profession == 1) {
             life.WorkerCount[person->Profession]++;
         }
+    }
+    for (int32_t k = 0; k < 3; k++) {
+        HumanClassAvailability[k] = classAdults[k];
     }
     life.AdultCount = city.GetAdultCount();
     // The player update clears the week's removal counter at each new week.
@@ -133,6 +209,191 @@ void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
             cutscene.DeleteElementOrder((uint32_t)i);
         }
     }
+}
+
+// ---- a death or a departure ----------------------------------------------------------
+
+namespace {
+
+// Takes every entry naming the villager out of the list (the list does not own them).
+template <typename T> bool TakeVillagerOutOf(CRefContainer<T>& list, const CMVOrvaneHuman* villager)
+{
+    bool found = false;
+    for (uint32_t i = list.ElementNum(); i-- > 0;) {
+        if (static_cast<const void*>(list[i]) == static_cast<const void*>(villager)) {
+            list.DeletePointerOrder(i);
+            found = true;
+        }
+    }
+    return found;
+}
+
+template <typename T> void ClearVillager(T*& reference, const CMVOrvaneHuman* villager)
+{
+    if (reference && static_cast<const void*>(reference) == static_cast<const void*>(villager)) {
+        reference = nullptr;
+    }
+}
+
+// The work records and the two lists of villagers working an orchard or a pen.
+template <typename Field> void DropFieldWorker(Field* field, CMVOrvaneHuman* villager)
+{
+    for (uint32_t i = 0; i < field->WorkRecords.ElementNum(); i++) {
+        FieldWorkRecord* record = field->WorkRecords[i];
+        if (record->Worker == villager) {
+            record->Worker = nullptr;
+            record->WorkerId = -1;
+        }
+    }
+    for (int32_t list = 3; list < 5; list++) {
+        TakeVillagerOutOf(field->ObjectLists[list].Objects, villager);
+    }
+}
+
+// A house that held the villager: the inmates changed and the lit look follows.
+void LeaveHouse(CMVOrvaneProductionBuilding* house)
+{
+    house->InmatesChanged = 1;
+    UpdateOccupiedState(house);
+}
+
+} // namespace
+
+/*
+================
+DropVillagerReferences
+
+The home first, then every building (its inmates, workers, builders, carriers of the
+construction and the build items they bring), the farms, orchards and pens, the other
+villagers' family links, the piles, and the trees, stones and forest plants the villager
+had taken. A villager already marked for removal is not sent idle again.
+================
+*/
+bool DropVillagerReferences(CMVOrvaneHuman* villager)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    if (SelectedResident == villager) {
+        if (villager->Assembly) {
+            villager->Assembly->SetHighlight(0);
+        }
+        villager->ClearSelection(1);
+        SelectedResident = nullptr;
+    }
+    CMVOrvaneProductionBuilding* home = villager->Home;
+    if (home) {
+        TakeVillagerOutOf(home->Inmates, villager);
+        TakeVillagerOutOf(home->HumanBuilderAttached, villager);
+        TakeVillagerOutOf(home->PreBuildCarriers, villager);
+        LeaveHouse(home);
+        villager->Home = nullptr;
+        villager->HomeId = -1;
+    }
+    bool wasWorker = false;
+    for (uint32_t i = 0; i < g.Buildings.ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* b = g.Buildings[i];
+        if (TakeVillagerOutOf(b->Inmates, villager)) {
+            LeaveHouse(b);
+            LogMessage(L"Warning! HumanDiedOrLeave HumanInmateAttached on wrong house <%s>", villager->Name);
+        }
+        if (TakeVillagerOutOf(b->Workers, villager)) {
+            if (!villager->RemovalFlag) {
+                villager->AIActionObject = nullptr;
+                villager->AIActionObjectId = -1;
+                villager->SetIdle(15);
+            }
+            UpdateOccupiedState(b);
+            if (BuildingServicesTable.SetupFromTemplate) {
+                BuildingServicesTable.SetupFromTemplate(b);
+            }
+            wasWorker = true;
+        }
+        const bool builder = TakeVillagerOutOf(b->HumanBuilderAttached, villager);
+        if (TakeVillagerOutOf(b->PreBuildCarriers, villager) || builder) {
+            UpdateOccupiedState(b);
+        }
+        for (uint32_t k = 0; k < b->BuildingItems.ElementNum(); k++) {
+            ClearVillager(b->BuildingItems[k]->Carrier, villager);
+        }
+    }
+    for (uint32_t i = 0; i < g.FarmFields.ElementNum(); i++) {
+        CMVOrvaneFarm* farm = g.FarmFields[i];
+        TakeVillagerOutOf(farm->Workers, villager);
+        TakeVillagerOutOf(farm->Carriers, villager);
+        for (uint32_t k = 0; k < farm->BuildCosts.ElementNum(); k++) {
+            ClearVillager(farm->BuildCosts[k]->Carrier, villager);
+        }
+    }
+    for (uint32_t i = 0; i < g.Orchards.ElementNum(); i++) {
+        DropFieldWorker(g.Orchards[i], villager);
+    }
+    for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
+        DropFieldWorker(g.AnimalPens[i], villager);
+    }
+    CContainer<CMVOrvaneHuman>& humans = g.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        CMVOrvaneHuman* other = humans[i];
+        if (other == villager) {
+            continue;
+        }
+        if (other->Spouse == villager) {
+            other->Spouse = nullptr;
+            other->SpouseId = -1;
+        }
+        TakeVillagerOutOf(other->Children, villager);
+    }
+    for (uint32_t i = 0; i < g.ResourcePiles.ElementNum(); i++) {
+        CMVOrvaneResourceInWorld* pile = g.ResourcePiles[i];
+        ClearVillager(pile->HumanWorkerAttached, villager);
+        ClearVillager(pile->WaitForHumanWorker, villager);
+    }
+    // Only the reservations of this villager go: another villager's tree or stone stays his.
+    for (uint32_t i = 0; i < g.Trees.ElementNum(); i++) {
+        ClearVillager(g.Trees[i]->Worker, villager);
+        ClearVillager(g.Trees[i]->WaitingVillager, villager);
+    }
+    for (uint32_t i = 0; i < g.Stones.ElementNum(); i++) {
+        ClearVillager(g.Stones[i]->Worker, villager);
+        ClearVillager(g.Stones[i]->WaitingVillager, villager);
+    }
+    for (uint32_t i = 0; i < g.ForestPlants.ElementNum(); i++) {
+        ClearVillager(g.ForestPlants[i]->ReservedBy, villager);
+    }
+    return wasWorker;
+}
+
+void HumanDiedOrLeave(CMVOrvaneHuman* villager)
+{
+    if (villager->WorkerToolId == -1 && villager->WorkerTool) {
+        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
+    }
+    villager->WorkerToolId = -1;
+    if (villager->WorkerTool && SelectedResident == villager) {
+        villager->WorkerTool->SetHighlight(0);
+    }
+    villager->RemoveWorkerTool();
+    // What it carried to the stock or a carriage goes back into the stock.
+    CMVOrvaneResourceInWorld* carried = villager->AIAttachedObject;
+    const bool delivering = villager->AIState == EHMN_AIS_DeliverResourceToStock ||
+                            villager->AIState == EHMN_AIS_DeliverResourceToCarriage;
+    if (delivering && carried && carried->Kind == KIND_RESOURCE_IN_WORLD) {
+        carried->HumanWorkerAttached = nullptr;
+        villager->AIAttachedObject = nullptr;
+        villager->AIAttachedObjectId = -1;
+        CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+        stock.AddResource(carried->ResourceKind, (float)carried->Amount, 225);
+        ReleaseCityResourceInWorld(&stock, carried);
+    }
+    const bool wasWorker = DropVillagerReferences(villager);
+    // Marked before the workers are handed out again, so that no workplace takes it back.
+    villager->LeavesPopulation = 1;
+    villager->RemovalFlag = 1;
+    if (wasWorker || villager->Age >= 144) {
+        DistributeWorkers(&GameGlobal.Player);
+    }
+    CountVillagerOutOfProfession(villager, wasWorker);
+    HumanLife.WeeklyRemovals++;
+    GameGlobal.Player.ProfessionsChanged = 1;
+    GameGlobal.CityChanged = 1;
 }
 
 // ---- what the villagers' own update calls in the game ------------------------------------
@@ -176,16 +437,17 @@ float StockCategoryWholeSum(int32_t category)
     return GameGlobal.Player.Resources.SumResourceInList(category);
 }
 
-// The houses' weekly class bonus and their guard count come with the houses' weekly
-// update (stand-in: no bonus and no guards).
+// The houses' weekly class bonus, summed from the buildings around the house, comes with
+// the buildings' social impact (stand-in: no bonus).
 float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
 {
     return 0.0f;
 }
 
-int32_t HouseGuardCount(const CMVOrvaneProductionBuilding*)
+// The completed, staffed watchtowers and guardhouses the house's weekly update counted.
+int32_t HouseGuardCount(const CMVOrvaneProductionBuilding* home)
 {
-    return 0;
+    return home ? home->ServiceBuildingsCount : 0;
 }
 
 int32_t BuildingTypeOf(const QEActor* building)
@@ -237,4 +499,5 @@ void InstallHumanLifeServices()
     HumanLife.SelectedHuman = SelectedVillager;
     HumanLife.ClearSelectedHuman = ClearSelectedVillager;
     HumanLife.SelectHuman = SelectVillager;
+    HumanLife.AnimationNames = GameGlobal.Villagers.AnimationNames;
 }

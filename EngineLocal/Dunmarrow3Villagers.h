@@ -15,3 +15,12 @@ void CreateStartingVillagers();
 void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers);
 // What the villagers' own update reads of the game and calls in it; at game-global set-up.
 void InstallHumanLifeServices();
+
+// A death or a departure: the worker tool out of the hand, what it carried back into the
+// stock, every reference of the city dropped, the week's removal counter raised, and the
+// villager queued to leave the population (finished and taken out by the population step).
+void HumanDiedOrLeave(CMVOrvaneHuman* villager);
+// Every reference the city's buildings, fields, nature, piles, families and selection hold
+// to the villager is dropped; true when it was a worker of a building. Safe to run again:
+// the world's removal runs it before the villager is freed.
+bool DropVillagerReferences(CMVOrvaneHuman* villager);

@@ -5,6 +5,7 @@
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "Dunmarrow3Threads.h"
+#include "Dunmarrow3Villagers.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -119,11 +120,12 @@ void GameObjectQueued(QEActor* object)
 RemoveVillager
 
 A villager whose path is queued or being computed waits for the path thread. A forced
-pass (the end of a game) does not leave it behind: it takes the villager out of both
-lists of the path queue under the queue's locks and frees it.
+pass does not leave it behind: it takes the villager out of both lists of the path queue
+under the queue's locks and frees it. Before it is freed nothing of the city may point at
+it any more; only the end of a game, which frees the city's objects anyway, skips that.
 ================
 */
-static int RemoveVillager(CMVOrvaneHuman* human, bool force)
+static int RemoveVillager(CMVOrvaneHuman* human, bool force, bool dropReferences = true)
 {
     LockEngineMutex(human->PathStatusLock);
     int32_t state = human->MovementPathStatus;
@@ -131,6 +133,9 @@ static int RemoveVillager(CMVOrvaneHuman* human, bool force)
     bool pending = state == PATH_REQUESTED || state == PATH_QUEUED;
     if (pending && !force) {
         return 1;
+    }
+    if (dropReferences) {
+        DropVillagerReferences(human);
     }
     PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
     LockEngineMutex(queue.ProcessingLock);
@@ -162,7 +167,9 @@ void ReleaseAllVillagers()
 {
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     while (humans.ElementNum() > 0) {
-        RemoveVillagerNow(humans[humans.ElementNum() - 1]);
+        CMVOrvaneHuman* villager = humans[humans.ElementNum() - 1];
+        GameGlobal.World.ForgetObject(villager);
+        RemoveVillager(villager, true, false);
     }
     ReleaseAllHumans(humans, GameGlobal.Villagers.CutsceneHumans);   // the cut-scene villagers; the first list is empty now
     ClearPathRequestQueue(&GameGlobal.HumanPathQueue);

@@ -58,18 +58,11 @@ void AddPlayerHistoriesYear(CMVPlayer*) {}
 // (the construction sites, fields and pens ask the second for their carriers, profession
 // row 1), walking the buildings from GameGlobal.Villagers.BuildingScanIndex on.
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
-void FinishPopulationMember(CMVOrvaneHuman*) {}
-
-void HumanDiedOrLeave(CMVOrvaneHuman* villager)
-{
-    if (villager->WorkerToolId == -1 && villager->WorkerTool) {
-        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
-    }
-    villager->RemoveWorkerTool();
-    HumanLife.WeeklyRemovals++;
-    villager->LeavesPopulation = 1;
-    villager->RemovalFlag = 1;
-}
+// Stand-in for the city's population record: until it keeps a headcount per profession, a
+// removed adult (or a worker) takes nothing off the count of its profession and keeps its
+// profession; the record then subtracts one from the count of the profession and sets the
+// villager's profession to 0, once, whether it was taken from a building's workers or not.
+void CountVillagerOutOfProfession(CMVOrvaneHuman*, bool) {}
 
 void UpdateFreeWildAnimals() {}
 void UpdateDomesticAnimals() {}

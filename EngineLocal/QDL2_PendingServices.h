@@ -104,11 +104,9 @@ void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population. Of the player's
 // update only the month step's autosave runs until the player update lands.
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
-void FinishPopulationMember(CMVOrvaneHuman* person);                // before it leaves the list
-// The city's side of a death or a departure: until the city's population record and its
-// references exist, the week's removal counter is raised and the villager is queued to
-// leave the population (finished and taken out by the population step).
-void HumanDiedOrLeave(CMVOrvaneHuman* villager);
+// The city's headcount of the removed villager's profession drops by one (an adult, or a
+// worker taken from a building) and the villager keeps no profession.
+void CountVillagerOutOfProfession(CMVOrvaneHuman* villager, bool wasWorker);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();

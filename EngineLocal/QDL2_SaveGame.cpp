@@ -1284,6 +1284,11 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
 
     CityLairs.SaveVersion = version;
     ResolveLairsAfterLoad();
+    // The graph drops its points without links here: the villagers' path points are
+    // resolved against what is left, so none keeps a point the graph has freed.
+    if (version >= 48) {
+        NavMeshGraph.FixAfterLoad(version);
+    }
     ResetHumanPointersAfterLoad(version);
     ResetBuildingPointersAfterLoad(&Buildings);
     ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
@@ -1291,9 +1296,6 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     ResolveForestPlantReservations(&CityForestPlants, &GameGlobal.Villagers.Humans);
     AddNewResourceInWorld(&Player.Resources);
     GetFoliage()->BuildFoliageInstances();
-    if (version >= 48) {
-        NavMeshGraph.FixAfterLoad(version);
-    }
     if (version >= 5) {
         ResetGameFarmsAfterLoad(version);
     }

@@ -9,6 +9,7 @@
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3Stats.h"
+#include "Dunmarrow3Villagers.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "QE_EngineGlobal.h"

@@ -26,6 +26,7 @@
 
 #include "QE_Assembly.h"
 #include "QE_CascadedShadowsManager.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_CubeCapture.h"
 #include "QE_DynamicLightList.h"
 #include "QE_ForwardPlus.h"
@@ -642,6 +643,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         shadows->BatchedCasters = [](CascadedShadowsManager* manager, int32_t cascade) {
             DrawUniversalFieldShadows(manager, cascade, GameGlobal.World.UniversalFields);
         };
+        shadows->VillagerShadowProxy = nullptr;
+        if (HumanModels.Shadow && HumanModels.Shadow->Meshes.ElementNum() > 0) {
+            shadows->VillagerShadowProxy = [](CascadedShadowsManager* manager, int32_t cascade) {
+                DrawHumanShadows(manager, cascade, GameGlobal.Villagers.Humans);
+            };
+        }
         shadows->RenderShadowsForAllCascades();
         shadowsDrawn = true;
     } else if (shadowsDrawn) {

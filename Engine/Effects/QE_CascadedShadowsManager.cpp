@@ -579,8 +579,8 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
         context->VSSetShader(staticShader->VertexShader, nullptr, 0);
         context->PSSetShader(noPixel, nullptr, 0);
 
-        // Pass 2: villagers through their one proxy model. Stand-in until the villager list
-        // keeps "Data\Models\Characters\HumanShadows.asb": without the proxy nothing is drawn.
+        // Pass 2: villagers through their one proxy model (the game sets it while the villager
+        // list holds "Data\Models\Characters\HumanShadows.asb").
         if (inGame && zoom > 0.35f && zoom < 0.75f && VillagerShadowProxy) {
             VillagerShadowProxy(this, cascade);
         }

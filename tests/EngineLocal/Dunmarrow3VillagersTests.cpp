@@ -1,10 +1,16 @@
-// The game's side of the villagers: the second per-frame pass over both lists, the city's
-// stand-in for a death or a departure, and the services the villagers' update calls.
+// The game's side of the villagers: the second per-frame pass over both lists, a death or
+// a departure with every reference the city holds, and the services the villagers' update calls.
 #include "Dunmarrow3Villagers.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTemplates.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
+#include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +32,126 @@ protected:
         GameGlobal.AsyncUpdateHumans.ClearPointers();
         GameGlobal.WeekStarted = 0;
         HumanLife.WeeklyRemovals = 0;
+        QDL2_GameGlobalClass& g = GameGlobal;
+        g.Buildings.DeleteAllPointers();
+        g.FarmFields.DeleteAllPointers();
+        g.Orchards.DeleteAllPointers();
+        g.AnimalPens.DeleteAllPointers();
+        g.Trees.DeleteAllPointers();
+        g.Stones.DeleteAllPointers();
+        g.ForestPlants.DeleteAllPointers();
+        g.ResourcePiles.DeleteAllPointers();
+        SelectedResident = nullptr;
+    }
+};
+
+// A villager named by every list and reference of the city that can hold one, and a
+// neighbour holding a tree and a stone of his own.
+struct NamedEverywhere {
+    CMVOrvaneHuman* Villager = nullptr;
+    CMVOrvaneHuman* Spouse = nullptr;
+    CMVOrvaneHuman* Parent = nullptr;
+    CMVOrvaneHuman* Neighbour = nullptr;
+    CMVOrvaneProductionBuilding* Home = nullptr;
+    CMVOrvaneProductionBuilding* OtherHouse = nullptr;
+    CMVOrvaneProductionBuilding* Workshop = nullptr;
+    CMVOrvaneFarm* Farm = nullptr;
+    CMVOrvaneOrchard* Orchard = nullptr;
+    CMVOrvaneAnimalPen* Pen = nullptr;
+    CMVOrvaneTree* Tree = nullptr;
+    CMVOrvaneTree* WaitedTree = nullptr;
+    CMVOrvaneTree* NeighbourTree = nullptr;
+    CMVOrvaneStone* Stone = nullptr;
+    CMVOrvaneStone* NeighbourStone = nullptr;
+    CMVOrvaneForestPlant* Plant = nullptr;
+    CMVOrvaneResourceInWorld* Pile = nullptr;
+
+    NamedEverywhere()
+    {
+        QDL2_GameGlobalClass& g = GameGlobal;
+        CContainer<CMVOrvaneHuman>& humans = g.Villagers.Humans;
+        Villager = humans.Add(new CMVOrvaneHuman);
+        Villager->SetName(L"Aldo");
+        Villager->Age = 300;
+        Spouse = humans.Add(new CMVOrvaneHuman);
+        Parent = humans.Add(new CMVOrvaneHuman);
+        Neighbour = humans.Add(new CMVOrvaneHuman);
+        Villager->Spouse = Spouse;
+        Spouse->Spouse = Villager;
+        Parent->Children.Add(Villager);
+        Parent->Children.Add(Neighbour);
+        Home = g.Buildings.Add(new CMVOrvaneProductionBuilding);
+        OtherHouse = g.Buildings.Add(new CMVOrvaneProductionBuilding);
+        Workshop = g.Buildings.Add(new CMVOrvaneProductionBuilding);
+        Villager->Home = Home;
+        Home->Inmates.Add(Villager);
+        OtherHouse->Inmates.Add(Villager);
+        Workshop->Workers.Add(Villager);
+        Workshop->Workers.Add(Neighbour);
+        Workshop->PreBuildCarriers.Add(Villager);
+        Workshop->HumanBuilderAttached.Add(Villager);
+        Workshop->BuildingItems.AddNew()->Carrier = Villager;
+        Villager->WorkBuilding = Workshop;
+        Farm = g.FarmFields.Add(new CMVOrvaneFarm);
+        Farm->Workers.Add(Villager);
+        Farm->Carriers.Add(Villager);
+        Farm->BuildCosts.AddNew()->Carrier = Villager;
+        Orchard = g.Orchards.Add(new CMVOrvaneOrchard);
+        Orchard->WorkRecords.AddNew()->Worker = Villager;
+        Orchard->ObjectLists[3].Objects.Add(Villager);
+        Pen = g.AnimalPens.Add(new CMVOrvaneAnimalPen);
+        Pen->WorkRecords.AddNew()->Worker = Villager;
+        Pen->ObjectLists[4].Objects.Add(Villager);
+        Tree = g.Trees.Add(new CMVOrvaneTree);
+        Tree->Worker = Villager;
+        WaitedTree = g.Trees.Add(new CMVOrvaneTree);
+        WaitedTree->WaitingVillager = Villager;
+        NeighbourTree = g.Trees.Add(new CMVOrvaneTree);
+        NeighbourTree->Worker = Neighbour;
+        Stone = g.Stones.Add(new CMVOrvaneStone);
+        Stone->Worker = Villager;
+        Stone->WaitingVillager = Villager;
+        NeighbourStone = g.Stones.Add(new CMVOrvaneStone);
+        NeighbourStone->Worker = Neighbour;
+        Plant = g.ForestPlants.Add(new CMVOrvaneForestPlant);
+        Plant->ReservedBy = Villager;
+        Pile = g.ResourcePiles.Add(new CMVOrvaneResourceInWorld);
+        Pile->WaitForHumanWorker = Villager;
+        Pile->HumanWorkerAttached = Villager;
+        SelectedResident = Villager;
+    }
+
+    // Nothing names the villager any more; what names the neighbour stays.
+    void ExpectDropped() const
+    {
+        for (const CMVOrvaneProductionBuilding* b : { Home, OtherHouse, Workshop }) {
+            EXPECT_EQ(0u, b->Inmates.ElementNum());
+            EXPECT_EQ(0u, b->PreBuildCarriers.ElementNum());
+            EXPECT_EQ(0u, b->HumanBuilderAttached.ElementNum());
+        }
+        ASSERT_EQ(1u, Workshop->Workers.ElementNum());
+        EXPECT_EQ(Neighbour, Workshop->Workers[0]);
+        EXPECT_EQ(nullptr, Workshop->BuildingItems[0]->Carrier);
+        EXPECT_EQ(0u, Farm->Workers.ElementNum());
+        EXPECT_EQ(0u, Farm->Carriers.ElementNum());
+        EXPECT_EQ(nullptr, Farm->BuildCosts[0]->Carrier);
+        EXPECT_EQ(nullptr, Orchard->WorkRecords[0]->Worker);
+        EXPECT_EQ(0u, Orchard->ObjectLists[3].Objects.ElementNum());
+        EXPECT_EQ(nullptr, Pen->WorkRecords[0]->Worker);
+        EXPECT_EQ(0u, Pen->ObjectLists[4].Objects.ElementNum());
+        EXPECT_EQ(nullptr, Tree->Worker);
+        EXPECT_EQ(nullptr, WaitedTree->WaitingVillager);
+        EXPECT_EQ(Neighbour, NeighbourTree->Worker);
+        EXPECT_EQ(nullptr, Stone->Worker);
+        EXPECT_EQ(nullptr, Stone->WaitingVillager);
+        EXPECT_EQ(Neighbour, NeighbourStone->Worker);
+        EXPECT_EQ(nullptr, Plant->ReservedBy);
+        EXPECT_EQ(nullptr, Pile->WaitForHumanWorker);
+        EXPECT_EQ(nullptr, Pile->HumanWorkerAttached);
+        EXPECT_EQ(nullptr, Spouse->Spouse);
+        ASSERT_EQ(1u, Parent->Children.ElementNum());
+        EXPECT_EQ(Neighbour, Parent->Children[0]);
+        EXPECT_EQ(nullptr, SelectedResident);
     }
 };
 
@@ -45,6 +171,141 @@ TEST_F(GameVillagers, ADepartureCountsForTheWeekAndLeavesThePopulation)
     EXPECT_EQ(-1, villager->WorkerToolId);
     EXPECT_EQ(nullptr, villager->WorkerTool);
     villager->ReleaseHuman();
+}
+
+TEST_F(GameVillagers, ADeathDropsEveryReferenceBeforeTheVillagerIsFreed)
+{
+    NamedEverywhere city;
+    LogCapture log;
+    HumanLife.DiedOrLeave(city.Villager);
+    city.ExpectDropped();
+    EXPECT_EQ(nullptr, city.Villager->Home);
+    EXPECT_EQ(1, city.Villager->LeavesPopulation);
+    EXPECT_TRUE(log.Contains("Warning! HumanDiedOrLeave HumanInmateAttached on wrong house <Aldo>"));
+    // The population step frees it; the lists hold nothing that could reach it.
+    RemoveVillagerNow(city.Villager);
+    EXPECT_EQ(3u, GameGlobal.Villagers.Humans.ElementNum());
+    city.ExpectDropped();
+}
+
+TEST_F(GameVillagers, TheWorldsRemovalDropsTheReferencesOfAVillagerThatNeverDied)
+{
+    NamedEverywhere city;
+    SelectedResident = nullptr;                // the removal passes it to the world as the selection leaves
+    city.Villager->RemovalFlag = 1;
+    EXPECT_EQ(0, RemoveGameObject(city.Villager, false));
+    SelectedResident = nullptr;
+    city.ExpectDropped();
+    EXPECT_EQ(3u, GameGlobal.Villagers.Humans.ElementNum());
+}
+
+TEST_F(GameVillagers, WhatADyingCarrierBringsGoesBackIntoTheStock)
+{
+    struct Case {
+        int32_t State;
+        float StockAfter;                      // 2 units were in the stock, the pile holds 5
+        uint32_t PilesAfter;
+    };
+    const Case cases[] = {
+        { EHMN_AIS_DeliverResourceToStock, 7.0f, 0 },
+        { EHMN_AIS_DeliverResourceToCarriage, 7.0f, 0 },
+        { EHMN_AIS_Wait, 2.0f, 1 },            // a pile it only stood beside stays where it lies
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.State);
+        CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+        stock.Stock[0].Quantity = 2.0f;
+        CMVOrvaneHuman* carrier = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+        CMVOrvaneResourceInWorld* pile = GameGlobal.ResourcePiles.Add(new CMVOrvaneResourceInWorld);
+        pile->ResourceKind = 0;              // a kind no storage limit holds back
+        pile->Amount = 5;
+        pile->HumanWorkerAttached = carrier;
+        carrier->AIAttachedObject = pile;
+        carrier->AIState = c.State;
+        HumanLife.DiedOrLeave(carrier);
+        EXPECT_FLOAT_EQ(c.StockAfter, stock.Stock[0].Quantity);
+        EXPECT_EQ(c.PilesAfter, GameGlobal.ResourcePiles.ElementNum());
+        for (uint32_t i = 0; i < GameGlobal.ResourcePiles.ElementNum(); i++) {
+            EXPECT_EQ(nullptr, GameGlobal.ResourcePiles[i]->HumanWorkerAttached);
+        }
+        GameGlobal.ResourcePiles.DeleteAllPointers();
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        stock.Stock[0].Quantity = 0.0f;
+    }
+}
+
+TEST_F(GameVillagers, TheWeeklyRulesReadTheCitysHousesRequirementsSchoolsChurchesAndInfluenza)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    CProductionBuildingTemplate stoneHouse, school, church, unfinishedChurch;
+    stoneHouse.HouseType = 3;
+    TemplateSocialIssue* teaches = school.SocialIssues.AddNew();
+    teaches->Type = 5;                         // education
+    teaches->PerWeek = 1.0f;
+    for (CProductionBuildingTemplate* t : { &church, &unfinishedChurch }) {
+        TemplateSocialIssue* faith = t->SocialIssues.AddNew();
+        faith->Type = 4;                       // religion
+        faith->PerWeek = 2.0f;
+    }
+    struct Building {
+        CProductionBuildingTemplate* Template;
+        int32_t State;
+    };
+    const Building buildings[] = { { &stoneHouse, BUILDING_STATE_COMPLETE }, { &school, BUILDING_STATE_COMPLETE },
+                                   { &church, BUILDING_STATE_COMPLETE }, { &church, BUILDING_STATE_COMPLETE },
+                                   { &unfinishedChurch, 5 } };
+    for (const Building& b : buildings) {
+        CMVOrvaneProductionBuilding* building = g.Buildings.Add(new CMVOrvaneProductionBuilding);
+        building->Template = b.Template;
+        building->BuildingState = b.State;
+        building->BuildingType = 19;
+    }
+    g.Buildings[0]->ServiceBuildingsCount = 2;
+    SaveRequirement* stone = g.Saved.Requirements.AddNew();
+    wcscpy(stone->Name, L"REQ_STONE_HOUSE");
+    stone->Enabled = 1;
+    g.Player.InfluenzaLevel = 0.4f;
+    CMVOrvaneHuman* merchant = g.Villagers.Humans.Add(new CMVOrvaneHuman);
+    merchant->Age = 300;
+    merchant->SocialClass = 4;
+    merchant->InsideBuilding = 1;
+    for (float& index : merchant->SatisfactionIndex) {
+        index = 50.0f;
+    }
+
+    g.WeekStarted = 1;
+    UpdateVillagersSecondPass(&g.Villagers.Humans);
+    ASSERT_NE(nullptr, HumanCity.HouseLevel);
+    EXPECT_EQ(3, HumanCity.HouseLevel(g.Buildings[0]));
+    EXPECT_EQ(-1, HumanCity.HouseLevel(g.Buildings[1]));   // no house: none of the listed levels
+    EXPECT_TRUE(HumanCity.StoneHouseFulfilled);
+    EXPECT_EQ(1, HumanCity.EducationCount);
+    EXPECT_EQ(2, HumanCity.ReligionCount);     // the unfinished church does not count yet
+    EXPECT_EQ(1, HumanCity.SecondReligionCount);
+    EXPECT_FLOAT_EQ(0.4f, HumanLife.InfluenzaStrength);
+    EXPECT_EQ(2, HumanLife.HouseGuardCount(g.Buildings[0]));
+    EXPECT_EQ(0, HumanClassAvailability[0]);
+    EXPECT_EQ(1, HumanClassAvailability[1]);   // a Merchant lives in the city
+    EXPECT_EQ(0, HumanClassAvailability[2]);
+    g.Buildings[1]->InmatesChanged = 0;
+    HumanCity.MarkHomeForRecompute(g.Buildings[1]);
+    EXPECT_EQ(1, g.Buildings[1]->InmatesChanged);
+
+    // The requirement unfulfilled again counts from the next week on.
+    stone->Enabled = 0;
+    g.WeekStarted = 0;
+    UpdateVillagersSecondPass(&g.Villagers.Humans);
+    EXPECT_TRUE(HumanCity.StoneHouseFulfilled);
+    g.WeekStarted = 1;
+    UpdateVillagersSecondPass(&g.Villagers.Humans);
+    EXPECT_FALSE(HumanCity.StoneHouseFulfilled);
+
+    for (uint32_t i = 0; i < g.Buildings.ElementNum(); i++) {
+        g.Buildings[i]->Template = nullptr;    // the templates are the test's
+    }
+    g.Saved.Requirements.DeleteAllPointers();
+    g.Player.InfluenzaLevel = 0.0f;
+    HumanClassAvailability[1] = 0;
 }
 
 TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillagers)

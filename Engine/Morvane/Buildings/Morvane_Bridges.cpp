@@ -455,45 +455,164 @@ bool LoadBridgesFromSaveFileBin(CContainer<CMVOrvaneBridge>* bridges, const CCon
     return true;
 }
 
+namespace {
+
+bool OnTile(const qeNavPoint* p, int32_t x, int32_t z)
+{
+    return p->X == x && p->Z == z;
+}
+
+// The first bridge of the list with an end (start or finish) on the tile takes the point.
+void GiveFirstBridgeAtEnd(CContainer<CMVOrvaneBridge>* bridges, int32_t x, int32_t z, bool start, const qeNavPoint* point)
+{
+    for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
+        CMVOrvaneBridge* b = (*bridges)[i];
+        const bool atEnd = start ? (b->StartTileX == x && b->StartTileZ == z) : (b->EndTileX == x && b->EndTileZ == z);
+        if (!atEnd) {
+            continue;
+        }
+        EngineMutexGuard guard(b->NavLock);
+        for (uint32_t c = 0; c < b->NavPointConnections.ElementNum(); c++) {
+            if (b->NavPointConnections[c]->NavId == point->Id) {
+                return;
+            }
+        }
+        BridgeConnection* connection = b->NavPointConnections.AddNew();
+        connection->Ends[0] = point->X;
+        connection->Ends[1] = point->Z;
+        connection->NavId = point->Id;
+        return;
+    }
+}
+
+// Saves before connection ids were stored: every graph link with one end on a bridge end
+// (and not running along the bridge itself) names its other point to that bridge.
+void RebuildConnectionsFromGraph(NavMeshGraph* graph, CContainer<CMVOrvaneBridge>* bridges)
+{
+    for (uint32_t p = 0; p < graph->Points.ElementNum(); p++) {
+        const qeNavPoint* s = graph->Points[p];
+        for (uint32_t l = 0; l < s->Links.ElementNum(); l++) {
+            const qeNavPoint* t = s->Links[l]->To;
+            if (!t) {
+                continue;
+            }
+            for (uint32_t k = 0; k < graph->BridgeLinks.ElementNum(); k++) {
+                const int32_t* e = graph->BridgeLinks[k]->Ends;
+                if ((OnTile(s, e[0], e[1]) && OnTile(t, e[2], e[3])) || (OnTile(s, e[2], e[3]) && OnTile(t, e[0], e[1]))) {
+                    break;
+                }
+                for (int end = 0; end < 2; end++) {
+                    const int32_t x = e[end * 2], z = e[end * 2 + 1];
+                    if (OnTile(s, x, z)) {
+                        GiveFirstBridgeAtEnd(bridges, x, z, end == 0, t);
+                    } else if (OnTile(t, x, z)) {
+                        GiveFirstBridgeAtEnd(bridges, x, z, end == 0, s);
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool EdgeJoins(const NavMeshGraph* graph, int32_t a, int32_t b)
+{
+    for (uint32_t i = 0; i < graph->Edges.ElementNum(); i++) {
+        const NavEdge* edge = graph->Edges[i];
+        if ((edge->From == a && edge->To == b) || (edge->From == b && edge->To == a)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A point of its own at an end that has none, linked to its neighbours.
+bool AddEndPoint(NavMeshGraph* graph, int32_t x, int32_t z)
+{
+    if (graph->FindPointAt(x, z) >= 0) {
+        return false;
+    }
+    qeNavPoint* point = graph->Points.AddNew();
+    point->X = x;
+    point->Z = z;
+    graph->ConnectNavPoint(point, (int32_t)graph->Points.ElementNum() - 1, false);
+    return true;
+}
+
+} // namespace
+
 void ResolveBridgeNavPointConnections(CContainer<CMVOrvaneBridge>* bridges, int32_t version)
 {
     NavMeshGraph* graph = NavMeshGraph::Instance;
     if (!graph || !bridges) {
         return;
     }
-    EngineMutexGuard graphGuard(graph->GraphLock);
-    if (version >= 119) {
+    bool changed = false;
+    {
+        EngineMutexGuard graphGuard(graph->GraphLock);
+        if (version >= 119) {
+            for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
+                CMVOrvaneBridge* b = (*bridges)[i];
+                EngineMutexGuard guard(b->NavLock);
+                b->Busy = 1;
+                for (int32_t k = (int32_t)b->NavPointConnections.ElementNum() - 1; k >= 0; k--) {
+                    const int32_t id = b->NavPointConnections[(uint32_t)k]->NavId;
+                    if (!PointInGraph(graph, id)) {
+                        LogMessage(L"Error! Bridge: %d NavPointConnections Pos: %d, %d, %d, %d [nav_id: %d]", (int)i,
+                                   b->StartTileX, b->StartTileZ, b->EndTileX, b->EndTileZ, id);
+                        b->NavPointConnections.DeleteElementOrder((uint32_t)k);
+                    }
+                }
+                b->Busy = 0;
+            }
+        } else {
+            RebuildConnectionsFromGraph(graph, bridges);
+        }
         for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
             CMVOrvaneBridge* b = (*bridges)[i];
-            EngineMutexGuard guard(b->NavLock);
-            b->Busy = 1;
-            for (int32_t k = (int32_t)b->NavPointConnections.ElementNum() - 1; k >= 0; k--) {
-                const int32_t id = b->NavPointConnections[(uint32_t)k]->NavId;
-                if (!PointInGraph(graph, id)) {
-                    LogMessage(L"Error! Bridge: %d NavPointConnections Pos: %d, %d, %d, %d [nav_id: %d]", (int)i, b->StartTileX,
-                               b->StartTileZ, b->EndTileX, b->EndTileZ, id);
-                    b->NavPointConnections.DeleteElementOrder((uint32_t)k);
+            const int32_t ends[4] = { b->StartTileX, b->StartTileZ, b->EndTileX, b->EndTileZ };
+            bool present = false;
+            for (uint32_t k = 0; k < graph->BridgeLinks.ElementNum() && !present; k++) {
+                present = SameLink(graph->BridgeLinks[k], ends);
+            }
+            if (!present) {
+                NavBridgeLink* link = graph->BridgeLinks.AddNew();
+                for (int n = 0; n < 4; n++) {
+                    link->Ends[n] = ends[n];
                 }
             }
-            b->Busy = 0;
+            b->Connected = true;
+        }
+        // Bridges whose two ends the graph does not join directly get their end points, or
+        // a direct link of no cost when both points stand there already.
+        for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
+            const CMVOrvaneBridge* b = (*bridges)[i];
+            const int32_t a = graph->FindPointAt(b->StartTileX, b->StartTileZ);
+            const int32_t e = graph->FindPointAt(b->EndTileX, b->EndTileZ);
+            if (a >= 0 && e >= 0 && EdgeJoins(graph, a, e)) {
+                continue;
+            }
+            if (a >= 0 && e >= 0) {
+                qeNavPoint* pa = graph->Points[(uint32_t)a];
+                qeNavPoint* pe = graph->Points[(uint32_t)e];
+                const float dx = (float)(pa->X - pe->X), dz = (float)(pa->Z - pe->Z);
+                const float length = sqrtf(dx * dx + dz * dz);
+                graph->Edges.Add(new NavEdge{ a, e, 0.0f });
+                pa->Links.Add(new NavLink{ pa, pe, length, 0.0f, pa->Id, pe->Id });
+                pe->Links.Add(new NavLink{ pe, pa, length, 0.0f, pe->Id, pa->Id });
+                changed = true;
+                continue;
+            }
+            changed = AddEndPoint(graph, b->StartTileX, b->StartTileZ) || changed;
+            changed = AddEndPoint(graph, b->EndTileX, b->EndTileZ) || changed;
+        }
+        if (changed) {
+            EngineMutexGuard queueGuard(graph->AreaQueueLock);
+            graph->BuildKDTreeMap();
         }
     }
-    // Stand-in: saves older than 119 rebuild their connections from the graph's links, and
-    // bridges whose ends are not joined directly get their end points and direct link, when
-    // the navigation graph offers its point linking to this repair.
-    for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
-        CMVOrvaneBridge* b = (*bridges)[i];
-        const int32_t ends[4] = { b->StartTileX, b->StartTileZ, b->EndTileX, b->EndTileZ };
-        bool present = false;
-        for (uint32_t k = 0; k < graph->BridgeLinks.ElementNum() && !present; k++) {
-            present = SameLink(graph->BridgeLinks[k], ends);
-        }
-        if (!present) {
-            NavBridgeLink* link = graph->BridgeLinks.AddNew();
-            for (int n = 0; n < 4; n++) {
-                link->Ends[n] = ends[n];
-            }
-        }
-        b->Connected = true;
+    if (changed) {
+        // The cache lock is never held with the graph lock: the old answers go afterwards.
+        EngineMutexGuard cacheGuard(graph->PathCacheLock);
+        graph->PathCache.DeleteAllPointers();
     }
 }

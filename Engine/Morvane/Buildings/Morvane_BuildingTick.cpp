@@ -508,7 +508,7 @@ void SendCarrier(CMVOrvaneProductionBuilding* site, BuildingItem* item, CMVOrvan
         EngineMutexGuard lock(v->PathPointsLock);
         v->PathPoints.DeleteAllPointers();
     }
-    // Stand-in: the walking animation starts with the villagers' movement step.
+    v->PlayAnimation(L"Walk1", 0.2f);
     site->PreBuildCarriers.Add(v);
     item->Carrier = v;
 }
@@ -1430,6 +1430,39 @@ void HouseWeekTaxes(CMVOrvaneProductionBuilding* h)
     }
 }
 
+// A clothes shop stands nearer to the house than its range and 100 more.
+bool ClothesShopNear(const CMVOrvaneProductionBuilding* house)
+{
+    const int32_t shop = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"ClothesShop");   // once a month per house
+    for (uint32_t i = 0; shop >= 0 && S().Buildings && i < S().Buildings->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = (*S().Buildings)[i];
+        if (b && !b->RemovalFlag && b->BuildingType == shop &&
+            LengthFloat3(b->Position - house->Position) < b->Radius + 100.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The month's hats: an adult inmate whose model may wear one and who wears one takes a hat
+// of his class's group when a clothes shop is near.
+void RefreshInmateHats(CMVOrvaneProductionBuilding* h)
+{
+    bool wearing = false;
+    for (uint32_t i = 0; i < h->Inmates.ElementNum() && !wearing; i++) {
+        wearing = h->Inmates[i] && h->Inmates[i]->HatId != -1;
+    }
+    if (!wearing || !ClothesShopNear(h)) {
+        return;
+    }
+    for (uint32_t i = 0; i < h->Inmates.ElementNum(); i++) {
+        CMVOrvaneHuman* v = h->Inmates[i];
+        if (v && !v->RemovalFlag && v->Age >= 144 && v->ModelFlag && v->HatId != -1) {
+            v->RefreshHumanHat();
+        }
+    }
+}
+
 } // namespace
 
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
@@ -1463,8 +1496,10 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
     if (NewWeek()) {
         HouseWeekTaxes(h);
     }
-    // Stand-in: the monthly hats near a clothes shop and the needs recount of the inmates
-    // come with the villagers' hats and the building services' needs summary.
+    if (NewMonth()) {
+        RefreshInmateHats(h);
+    }
+    // Stand-in: the needs recount of the inmates comes with the building services' needs summary.
     if (h->InmatesChanged) {
         h->InmatesChanged = 0;
     }

@@ -19,6 +19,14 @@ const GameplayRules& HumanRules()
     return HumanLife.Rules ? *HumanLife.Rules : defaults;
 }
 
+const wChar* HumanAnimationName(int32_t entry)
+{
+    if (!HumanLife.AnimationNames || entry < 0 || entry >= HUMAN_ANIMATION_NAME_COUNT) {
+        return L"";
+    }
+    return HumanLife.AnimationNames[entry];
+}
+
 namespace {
 
 int32_t DifficultyIndex()

@@ -13,6 +13,8 @@
 // with the villagers read so far removed again.
 
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_NatureRecords.h"
 #include "Morvane_NavMeshGraph.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -582,6 +584,17 @@ static bool IsOneOf(int32_t state, std::initializer_list<int32_t> states)
     return false;
 }
 
+// The caller code of a loaded villager's binding to a tree, stone, forest plant or pile.
+static int32_t LoadBindCode(const QEActor* object)
+{
+    switch (object->Kind) {
+    case KIND_TREE: return 55;
+    case KIND_STONE: return 56;
+    case KIND_FOREST_PLANT: return 57;
+    default: return 58;
+    }
+}
+
 /*
 ================
 FixHumansAfterLoad
@@ -619,9 +632,11 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         CMVOrvaneHuman* v = (*list)[i];
         v->Spouse = findVillager(v->SpouseId);
-        v->AIActionObject = find(HUMAN_LINK_BUILDING, v->AIActionObjectId);
-        if (!v->AIActionObject) {
-            v->AIActionObject = find(HUMAN_LINK_NATURE_OR_PILE, v->AIActionObjectId);
+        v->AIActionObject = nullptr;
+        if (QEActor* building = find(HUMAN_LINK_BUILDING, v->AIActionObjectId)) {
+            SetAIActionObject(v, building, 54);
+        } else if (QEActor* object = find(HUMAN_LINK_NATURE_OR_PILE, v->AIActionObjectId)) {
+            SetAIActionObject(v, object, LoadBindCode(object));
         }
         v->Home = reinterpret_cast<CMVOrvaneProductionBuilding*>(find(HUMAN_LINK_BUILDING, v->HomeId));
         if (v->Home && lookup.MarkLoadedInhabitant) {
@@ -633,6 +648,7 @@ void FixHumansAfterLoad(CContainer<CMVOrvaneHuman>* list, const HumanLoadLookup&
         }
         v->TargetBuilding = reinterpret_cast<CMVOrvaneProductionBuilding*>(find(HUMAN_LINK_BUILDING, v->TargetBuildingId));
         v->AIAttachedObject = reinterpret_cast<CMVOrvaneResourceInWorld*>(find(HUMAN_LINK_PILE, v->AIAttachedObjectId));
+        HideResourceInWorld(v->AIAttachedObject);   // carried: it is not drawn lying on the ground
         v->ReservedForCarring = reinterpret_cast<CMVOrvaneResourceInWorld*>(find(HUMAN_LINK_PILE, v->ReservedForCarringId));
         v->Children.ClearPointers();
         for (uint32_t c = 0; c < v->ChildrenIds.ElementNum(); c++) {

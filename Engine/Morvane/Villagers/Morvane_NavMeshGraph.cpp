@@ -581,9 +581,21 @@ single points, then area edits; the weight table is rebuilt when anything change
 void NavMeshGraph::ProcessQueues()
 {
     {
+        // A tile that already carries a linked point gets no second one; a batch left
+        // without tiles is dropped.
         EngineMutexGuard pendingGuard(PendingLock);
         for (uint32_t b = 0; b < PendingBatches.ElementNum(); b++) {
-            WorkBatches.Add(PendingBatches[b]);
+            CContainer<NavPendingPoint>* batch = PendingBatches[b];
+            for (uint32_t e = batch->ElementNum(); e-- > 0;) {
+                if (HasConnectedPointAt(Points, (*batch)[e]->X, (*batch)[e]->Z)) {
+                    batch->DeleteElementOrder(e);
+                }
+            }
+            if (batch->ElementNum() > 0) {
+                WorkBatches.Add(batch);
+            } else {
+                delete batch;
+            }
         }
         PendingBatches.ClearPointers();
     }

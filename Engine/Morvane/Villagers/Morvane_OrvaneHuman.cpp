@@ -1,6 +1,8 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "QE_Assembly.h"
 #include "QE_BlockPool.h"
 #include "QE_EngineGlobal.h"
@@ -112,30 +114,58 @@ static bool IsClosedFlags(int32_t flags)
 
 /*
 ================
-IsInBuildingFootprint
+BuildingFootprintSize
 
 Only production buildings, farms and orchards have a footprint: their width and depth in
-tiles, with one tile of margin on each side.
+tiles. False for every other kind.
 ================
 */
-bool IsInBuildingFootprint(float x, float z, const QEActor* building)
+bool BuildingFootprintSize(const QEActor* building, float* width, float* depth)
 {
-    if (!building || building->Kind != 28) {
-        return false;                          // farms and orchards keep their footprints with their fields
+    if (!building) {
+        return false;
     }
-    const CMVOrvaneProductionBuilding* b = static_cast<const CMVOrvaneProductionBuilding*>(building);
-    return fabsf(x - b->Position.x) <= (float)b->FootprintX / 2.0f + 1.0f &&
-           fabsf(z - b->Position.z) <= (float)b->FootprintZ / 2.0f + 1.0f;
+    switch (building->Kind) {
+    case 28: {
+        const CMVOrvaneProductionBuilding* b = static_cast<const CMVOrvaneProductionBuilding*>(building);
+        *width = (float)b->FootprintX;
+        *depth = (float)b->FootprintZ;
+        return true;
+    }
+    case KIND_FARM: {
+        const CMVOrvaneFarm* farm = static_cast<const CMVOrvaneFarm*>(building);
+        *width = (float)farm->SizeX;
+        *depth = (float)farm->SizeZ;
+        return true;
+    }
+    case KIND_ORCHARD: {
+        const CMVOrvaneOrchard* orchard = static_cast<const CMVOrvaneOrchard*>(building);
+        *width = (float)orchard->SizeX;
+        *depth = (float)orchard->SizeZ;
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
-CMVOrvaneProductionBuilding* CMVOrvaneHuman::GetBuildingAtPosition() const
+// The footprint with one tile of margin on each side.
+bool IsInBuildingFootprint(float x, float z, const QEActor* building)
+{
+    float w = 0.0f, d = 0.0f;
+    if (!BuildingFootprintSize(building, &w, &d)) {
+        return false;
+    }
+    return fabsf(x - building->Position.x) <= w / 2.0f + 1.0f && fabsf(z - building->Position.z) <= d / 2.0f + 1.0f;
+}
+
+const QEActor* CMVOrvaneHuman::GetBuildingAtPosition() const
 {
     if (TargetBuilding && IsInBuildingFootprint(AIDestination.x, AIDestination.z, TargetBuilding)) {
         return TargetBuilding;
     }
-    if (AIActionObject && AIActionObject->Kind == 28 &&
-        IsInBuildingFootprint(AIDestination.x, AIDestination.z, AIActionObject)) {
-        return static_cast<CMVOrvaneProductionBuilding*>(AIActionObject);
+    if (AIActionObject && IsInBuildingFootprint(AIDestination.x, AIDestination.z, AIActionObject)) {
+        return AIActionObject;
     }
     return nullptr;
 }
@@ -169,7 +199,7 @@ True when the walk reached the target.
 ================
 */
 bool CMVOrvaneHuman::WalkStraight(int32_t startX, int32_t startZ, const qeFloat3& target, qeFloat3& output,
-                                  const CMVOrvaneProductionBuilding* startBuilding)
+                                  const QEActor* startBuilding)
 {
     output = target;
     WalkEnd = target;
@@ -184,7 +214,7 @@ bool CMVOrvaneHuman::WalkStraight(int32_t startX, int32_t startZ, const qeFloat3
     }
     const float ux = dx / length;
     const float uz = dz / length;
-    const CMVOrvaneProductionBuilding* destination = MayEnterDestinationBuilding() ? GetBuildingAtPosition() : nullptr;
+    const QEActor* destination = MayEnterDestinationBuilding() ? GetBuildingAtPosition() : nullptr;
     bool leftStart = false;
     for (int32_t i = 1; i < steps; i++) {
         const int32_t x = startX + (int32_t)floorf((float)i * ux);
@@ -226,7 +256,7 @@ bool CMVOrvaneHuman::IsStraightLineBlocked(int32_t fromX, int32_t fromZ, int32_t
     }
     const float ux = dx / length;
     const float uz = dz / length;
-    const CMVOrvaneProductionBuilding* destination = MayEnterDestinationBuilding() ? GetBuildingAtPosition() : nullptr;
+    const QEActor* destination = MayEnterDestinationBuilding() ? GetBuildingAtPosition() : nullptr;
     bool leftStart = false;
     for (int32_t i = 1; i < steps; i++) {
         const int32_t x = fromX + (int32_t)floorf((float)i * ux);
@@ -310,7 +340,7 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
             }
         }
     }
-    const CMVOrvaneProductionBuilding* startBuilding = nullptr;
+    const QEActor* startBuilding = nullptr;
     if (HumanPathServices.Buildings) {
         for (uint32_t i = 0; !startBuilding && i < HumanPathServices.Buildings->ElementNum(); i++) {
             if (IsInBuildingFootprint((float)startX, (float)startZ, (*HumanPathServices.Buildings)[i])) {
@@ -318,7 +348,13 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
             }
         }
     }
-    // Orchards have no footprint of their own yet: no orchard is a start building.
+    if (HumanPathServices.Orchards) {
+        for (uint32_t i = 0; !startBuilding && i < HumanPathServices.Orchards->ElementNum(); i++) {
+            if (IsInBuildingFootprint((float)startX, (float)startZ, (*HumanPathServices.Orchards)[i])) {
+                startBuilding = (*HumanPathServices.Orchards)[i];
+            }
+        }
+    }
     qeFloat3 walkEnd;
     villager->WalkStraight(startX, startZ, target, walkEnd, startBuilding);
     if (Distance3(villager->WalkEnd, target) <= 2.0f) {
@@ -422,12 +458,12 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
     qeFloat3 destinationEnd = target;
     size_t front = 0;
     bool cornerInFront = false;
-    const CMVOrvaneProductionBuilding* building = villager->GetBuildingAtPosition();
-    if (building && IsInBuildingFootprint(villager->AIDestination.x, villager->AIDestination.z, building)) {
+    const QEActor* building = villager->GetBuildingAtPosition();
+    float w = 0.0f, d = 0.0f;
+    if (building && IsInBuildingFootprint(villager->AIDestination.x, villager->AIDestination.z, building) &&
+        BuildingFootprintSize(building, &w, &d)) {
         const float x = building->Position.x;
         const float z = building->Position.z;
-        const float w = (float)building->FootprintX;
-        const float d = (float)building->FootprintZ;
         const float corners[4][2] = {
             { (float)(int32_t)(x - w / 2 - 1), (float)(int32_t)(z - d / 2 - 1) },
             { (float)(int32_t)(x + w / 2), (float)(int32_t)(z - d / 2 - 1) },
@@ -586,6 +622,7 @@ void CMVOrvaneHuman::ClearPath()
         PathPoints.DeleteAllPointers();
     }
     const uint8_t wasHidden = ForceHide;
+    bool resumed = false;
     {
         EngineMutexGuard guard(ForceFlagsLock);
         ForceHide = 0;
@@ -597,10 +634,12 @@ void CMVOrvaneHuman::ClearPath()
         if (wasHidden && (TileFlags((int32_t)Position.x, (int32_t)Position.z) & 0xc0)) {
             ResumeState = AINextState;
             NoPathConnection = 1;
+            resumed = true;
         }
     }
-    // The villager's own update, run at once for a villager put back into the forced
-    // move, comes with the job state machine (stand-in: it runs next frame).
+    if (resumed) {
+        UpdateHuman(false);                    // put back into the forced move at once, not a frame late
+    }
 }
 
 // States whose wait for a path is limited, with the limit in seconds.
@@ -650,9 +689,11 @@ void CMVOrvaneHuman::AdvancePathWait(float frameTime)
     }
     if (startedWaiting) {
         copywchar(AnimationName, HUMAN_NAME_LENGTH, SavedAnimation);
-        copywchar(L"Idle1", HUMAN_NAME_LENGTH, AnimationName);   // the animation player comes with the models
+        PlayAnimation(HumanAnimationName(HUMAN_ANIM_IDLE), 0.2f);
     } else if (stoppedWaiting) {
-        copywchar(SavedAnimation, HUMAN_NAME_LENGTH, AnimationName);
+        wChar saved[HUMAN_NAME_LENGTH];
+        copywchar(SavedAnimation, HUMAN_NAME_LENGTH, saved);
+        PlayAnimation(saved, 0.2f);
     }
     if (AIState != StateAtLoad) {
         RefreshedSinceLoad = 1;

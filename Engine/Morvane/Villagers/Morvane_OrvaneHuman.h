@@ -241,9 +241,9 @@ public:
     // Paths.
     void ClearPath();
     bool WalkStraight(int32_t startX, int32_t startZ, const qeFloat3& target, qeFloat3& output,
-                      const CMVOrvaneProductionBuilding* startBuilding);
+                      const QEActor* startBuilding);
     bool IsStraightLineBlocked(int32_t fromX, int32_t fromZ, int32_t toX, int32_t toZ);
-    CMVOrvaneProductionBuilding* GetBuildingAtPosition() const;
+    const QEActor* GetBuildingAtPosition() const;   // a production building, farm or orchard
     bool MayEnterDestinationBuilding() const;
     void AdvancePathWait(float frameTime);
 
@@ -302,6 +302,8 @@ struct HumanPathWorld {
 };
 extern HumanPathWorld HumanPathServices;
 bool IsInBuildingFootprint(float x, float z, const QEActor* building);
+// Width and depth in tiles of a production building, farm or orchard; false for other kinds.
+bool BuildingFootprintSize(const QEActor* building, float* width, float* depth);
 
 // The selection trail from one point to another: a quadratic curve through the midpoint
 // raised to max(half the distance, 20), sampled every 0.05 of its length parameter.
@@ -374,6 +376,10 @@ struct HumanModelLists {
 };
 extern HumanModelLists HumanModels;
 void InitHumanModels();
+// The shadow proxy model drawn into a cascade at each villager of the list whose model is in
+// view and nearer than the shadow distance to the camera; nothing while the proxy is not loaded.
+class CascadedShadowsManager;
+void DrawHumanShadows(CascadedShadowsManager* shadows, int32_t cascade, const CContainer<CMVOrvaneHuman>& humans);
 void ReleaseHumanModels();
 int32_t HumanModelGroup(int32_t gender, int32_t age);
 // The body of a villager: the model file of the row, placed, upright, shown and updated once.
@@ -479,6 +485,8 @@ struct HumanLifeValues {
     qeFloat3 CameraPosition;
     CContainer<CMVOrvaneHuman>* AsyncList = nullptr;   // the villagers drawn this frame (borrowed)
     int32_t  DrawnCount = 0;                   // set to 0 before each loop
+    // The villager list's animation name table (borrowed; HUMAN_ANIMATION_NAME_COUNT entries).
+    const wChar (*AnimationNames)[32] = nullptr;
 
     // Drops every reference to the villager, raises WeeklyRemovals and queues it for
     // removal (which sets its removed flag).
@@ -499,6 +507,11 @@ struct HumanLifeValues {
     void    (*SelectHuman)(CMVOrvaneHuman* villager) = nullptr;   // the player's selected villager
 };
 extern HumanLifeValues HumanLife;
+// Entries of the animation name table the villager code plays by number.
+const int32_t HUMAN_ANIMATION_NAME_COUNT = 18;
+const int32_t HUMAN_ANIM_IDLE = 2;
+// The entry of HumanLife's animation name table; an empty name without a table.
+const wChar* HumanAnimationName(int32_t entry);
 const GameplayRules& HumanRules();             // HumanLife.Rules, or the defaults when none
 
 // Rows looked up by name once per run on first use (-1 when missing).

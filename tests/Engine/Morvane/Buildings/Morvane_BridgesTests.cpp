@@ -3,6 +3,7 @@
 // release, and the "Bridge" block: written, read and written again byte for byte, older
 // versions, an unknown kind and a damaged block that changes nothing.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "Morvane_Bridges.h"
 #include "Morvane_NavMeshGraph.h"
 #include "QE_Assembly.h"
@@ -175,6 +176,82 @@ TEST_F(Bridges, TheBlockReadsBackToTheSameBytes)
     ResolveBridgeNavPointConnections(&List, 149);
     EXPECT_EQ(2u, Graph.BridgeLinks.ElementNum()) << "every bridge's pair is in the graph's list";
     Graph.Points.DeleteAllPointers();
+}
+
+TEST_F(Bridges, TheRepairGivesABridgeItsEndPointsOrADirectLink)
+{
+    struct Case {
+        const char* What;
+        bool PointAtStart, PointAtEnd, AlreadyJoined;
+        bool Rebuilt;                          // the search table and the cache are made again
+    };
+    const Case cases[] = {
+        { "no point at either end", false, false, false, true },
+        { "a point at the start only", true, false, false, true },
+        { "both points, not joined", true, true, false, true },
+        { "both points, joined", true, true, true, false },
+    };
+    for (const Case& c : cases) {
+        NavMeshGraph graph;
+        NavMeshGraph::Instance = &graph;
+        CContainer<CMVOrvaneBridge> bridges(2, 2);
+        CreateCityBridge(Templates, &bridges, 10, 20, 16, 20, 0);
+        for (bool at : { c.PointAtStart, c.PointAtEnd }) {
+            if (at) {
+                qeNavPoint* p = graph.Points.AddNew();
+                p->X = graph.Points.ElementNum() == 1 ? 10 : 16;
+                p->Z = 20;
+            }
+        }
+        if (c.AlreadyJoined) {
+            graph.ConnectNavPoint(graph.Points[1], 1, false);
+        }
+        graph.PathCache.AddNew();
+        const int32_t builds = graph.KDTreeBuildCount;
+        ResolveBridgeNavPointConnections(&bridges, 149);
+        const int32_t a = graph.FindPointAt(10, 20), e = graph.FindPointAt(16, 20);
+        ASSERT_GE(a, 0) << c.What;
+        ASSERT_GE(e, 0) << c.What;
+        const NavLink* link = graph.Points[(uint32_t)a]->FindLinkTo(graph.Points[(uint32_t)e]);
+        ASSERT_NE(nullptr, link) << c.What;
+        EXPECT_FLOAT_EQ(6.0f, link->Length) << c.What;
+        EXPECT_FLOAT_EQ(0.0f, link->Weight) << c.What << ": crossing the bridge costs nothing";
+        EXPECT_NE(nullptr, graph.Points[(uint32_t)e]->FindLinkTo(graph.Points[(uint32_t)a])) << c.What;
+        EXPECT_EQ(c.Rebuilt, graph.KDTreeBuildCount > builds) << c.What;
+        EXPECT_EQ(c.Rebuilt ? 0u : 1u, graph.PathCache.ElementNum()) << c.What;
+        ASSERT_NE(c.Rebuilt, graph.Map == nullptr) << c.What;
+        if (graph.Map) {
+            EXPECT_FLOAT_EQ(0.0f, graph.Map->Weight(a, e)) << c.What;
+        }
+        ReleaseCityBridges(&bridges);
+        NavMeshGraph::Instance = &Graph;
+    }
+}
+
+TEST_F(Bridges, ASaveWithoutConnectionIdsTakesThemFromTheGraphsLinks)
+{
+    // Roads lead to both ends; the link along the bridge names nobody.
+    CMVOrvaneBridge* bridge = CreateCityBridge(Templates, &List, 10, 20, 16, 20, 0);
+    CreateCityBridge(Templates, &List, 10, 20, 10, 26, 0);   // shares the start: the first bridge takes it
+    const int32_t tiles[][2] = { { 10, 20 }, { 7, 20 }, { 16, 20 }, { 19, 20 } };
+    for (const auto& t : tiles) {
+        qeNavPoint* p = Graph.Points.AddNew();
+        p->X = t[0];
+        p->Z = t[1];
+    }
+    for (uint32_t i = 1; i < Graph.Points.ElementNum(); i++) {
+        Graph.ConnectNavPoint(Graph.Points[i], (int32_t)i, false);
+    }
+    ASSERT_NE(nullptr, Graph.Points[0]->FindLinkTo(Graph.Points[1]));
+    ASSERT_NE(nullptr, Graph.Points[2]->FindLinkTo(Graph.Points[3]));
+    ResolveBridgeNavPointConnections(&List, 118);
+    std::vector<int32_t> ids;
+    for (uint32_t i = 0; i < bridge->NavPointConnections.ElementNum(); i++) {
+        ids.push_back(bridge->NavPointConnections[i]->NavId);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ((std::vector<int32_t>{ Graph.Points[1]->Id, Graph.Points[3]->Id }), ids);
+    EXPECT_EQ(0u, List[1]->NavPointConnections.ElementNum());
 }
 
 TEST_F(Bridges, OlderVersionsUnknownKindsAndDamagedBlocks)

@@ -11,6 +11,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Trees.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_NameTables.h"
 #include "FileTestEnvironment.h"
@@ -464,6 +465,7 @@ TEST_F(BuildingTick, AnItemIsRequestedOnlyWhenTheStockCoversWhatIsMissing)
     EXPECT_EQ(store, carrier->TargetBuilding);
     EXPECT_EQ(EHMN_AIS_TakeResourceFromStock, carrier->AINextState);
     ASSERT_EQ(1u, b->PreBuildCarriers.ElementNum());
+    EXPECT_STREQ(L"Walk1", carrier->AnimationName);   // it sets off at once
 
     // The carrier is taken off the job elsewhere: the site asks again.
     carrier->AIActionObject = nullptr;
@@ -588,6 +590,59 @@ TEST_F(BuildingTick, HousesCollectTheirInmatesTaxesDailyAndTheirOwnWeekly)
         EXPECT_NEAR(c.WeekTotal, W.WeekTaxes, 0.001f) << c.Type;
         EXPECT_NEAR(0.8f, h->InmateTaxes, 0.001f) << c.Type << ": the fraction carries over";
         EXPECT_NEAR(c.HouseTaxesLeft, h->HouseTaxes, 0.001f) << c.Type;
+        TearDown();
+    }
+}
+
+TEST_F(BuildingTick, ANewMonthGivesTheInmatesTheHatsOfTheirClassNearAClothesShop)
+{
+    int32_t shopType = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"ClothesShop");
+    if (shopType < 0) {                        // the data tree has no clothes shop yet
+        const wChar* const shopRow[] = { L"900", L"ClothesShop" };
+        shopType = AddBaseRow(BUILDING_KIND_TABLE, shopRow, 2);
+    }
+    ASSERT_GE(shopType, 0);
+    int32_t peasantHat = -1;                   // a Peasant man's hat, worn by a Laborer
+    for (int32_t row = 0; row < GetBaseRowCount(TABLE_HATS) && peasantHat < 0; row++) {
+        peasantHat = QueryFieldInt(TABLE_HATS, row, 10) == 0 ? row : -1;
+    }
+    ASSERT_GE(peasantHat, 0);
+    struct Case {
+        const char* What;
+        float   ShopDistance, ShopRange;
+        uint8_t ModelFlag;
+        int32_t Age;
+        bool    Month;
+        bool    Changes;
+    };
+    const Case cases[] = {
+        { "shop near", 50, 0, 1, 300, true, true },
+        { "within the range and 100", 130, 40, 1, 300, true, true },
+        { "beyond the range and 100", 130, 20, 1, 300, true, false },
+        { "a model without hats", 50, 0, 0, 300, true, false },
+        { "a child", 50, 0, 1, 100, true, false },
+        { "not a new month", 50, 0, 1, 300, false, false },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        CMVOrvaneProductionBuilding* house = Make(2, nullptr);
+        CMVOrvaneProductionBuilding* shop = Make(shopType, nullptr);
+        shop->Position = qeFloat3(c.ShopDistance, 0.0f, 0.0f);
+        shop->Radius = c.ShopRange;
+        CMVOrvaneHuman* v = Villager(c.Age, 0);
+        v->SocialClass = 3;
+        v->ModelFlag = c.ModelFlag;
+        v->HatId = peasantHat;
+        v->Assembly = new QE_Assembly;
+        house->Inmates.Add(v);
+        Pulses(false, false, c.Month);
+        UpdateCityProductionBuilding(house, 1);
+        EXPECT_EQ(c.Changes, v->HatId != peasantHat) << c.What;
+        if (c.Changes) {
+            EXPECT_EQ(2, QueryFieldInt(TABLE_HATS, v->HatId, 10)) << c.What;
+            EXPECT_NE(nullptr, v->HumanHat) << c.What;
+        }
+        v->ReleaseHuman();
         TearDown();
     }
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NavMeshGraph.h"
+#include "Morvane_NatureRecords.h"
+#include "QE_Assembly.h"
 #include "QE_FileIO.h"
 #include "QE_String.h"
 #include "FileTestEnvironment.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +184,105 @@ TEST_F(HumanSave, AnIdNamesTheFirstOfItsOwnersAndAnUnknownIdNothing)
     EXPECT_EQ(nullptr, loaded[2]->PathPoints[1]->NavPoint);
 }
 
+// The world objects the loaded villagers name, found by group and id.
+std::vector<std::pair<int32_t, QEActor*>> LoadedObjects;
+
+QEActor* FindLoadedObject(int32_t group, int32_t id)
+{
+    for (const auto& entry : LoadedObjects) {
+        if (entry.first == group && entry.second->ActorId == id) {
+            return entry.second;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(HumanSave, TheFixUpBindsWhatTheVillagersWorkAtAndHidesTheCarriedPile)
+{
+    QEActor building;
+    CMVOrvaneTree tree;
+    CMVOrvaneStone stone;
+    CMVOrvaneForestPlant plant;
+    CMVOrvaneResourceInWorld pile, carried;
+    const std::pair<int32_t, QEActor*> objects[] = {
+        { HUMAN_LINK_BUILDING, &building }, { HUMAN_LINK_NATURE_OR_PILE, &tree }, { HUMAN_LINK_NATURE_OR_PILE, &stone },
+        { HUMAN_LINK_NATURE_OR_PILE, &plant }, { HUMAN_LINK_NATURE_OR_PILE, &pile }, { HUMAN_LINK_PILE, &carried },
+    };
+    int32_t id = 500;
+    LoadedObjects.clear();
+    for (const auto& entry : objects) {
+        entry.second->ActorId = id++;
+        LoadedObjects.push_back(entry);
+    }
+    carried.PileAssembly = new QE_Assembly;
+    carried.PileAssembly->ShowAssembly(true, 2);
+    carried.Drawn = 1;
+    CContainer<CMVOrvaneHuman> loaded(8, 8);
+    for (uint32_t i = 0; i < 5; i++) {
+        CMVOrvaneHuman* v = loaded.Add(new CMVOrvaneHuman);
+        v->AIActionObjectId = objects[i].second->ActorId;
+        v->AIAttachedObjectId = i == 4 ? carried.ActorId : -1;
+    }
+    CMVOrvaneHuman* lost = loaded.Add(new CMVOrvaneHuman);
+    lost->AIActionObjectId = 9999;             // names nothing that was loaded
+    HumanLoadLookup lookup;
+    lookup.Version = 149;
+    lookup.Find = FindLoadedObject;
+    FixHumansAfterLoad(&loaded, lookup);
+    for (uint32_t i = 0; i < 5; i++) {
+        EXPECT_EQ(objects[i].second, loaded[i]->AIActionObject) << i;
+        EXPECT_EQ(objects[i].second->ActorId, loaded[i]->AIActionObjectId) << i;
+    }
+    EXPECT_EQ(nullptr, lost->AIActionObject);
+    EXPECT_EQ(&carried, loaded[4]->AIAttachedObject);
+    EXPECT_FALSE(carried.PileAssembly->IsShown()) << "a carried pile is not drawn on the ground";
+    EXPECT_EQ(0, carried.Drawn);
+    loaded.DeleteAllPointers();
+    delete carried.PileAssembly;
+    carried.PileAssembly = nullptr;
+    LoadedObjects.clear();
+}
+
+TEST_F(HumanSave, SavesBefore124TakeTheResumeAndTimedOutStatesFromWhatTheyKept)
+{
+    struct Case {
+        const char* What;
+        int32_t Version;
+        uint8_t NoConnection;
+        float   TimeInProcessing;
+        int32_t State, Next;
+        uint8_t WantNoConnection;
+        int32_t WantResume, WantTimedOut;
+    };
+    const int32_t none = AI_STATE_EMPTY;
+    const Case cases[] = {
+        { "timed out while waiting", 123, 1, 0.5f, EHMN_AIS_GoHome, EHMN_AIS_EnterHouse, 1, none, EHMN_AIS_GoHome },
+        { "waiting needs no path", 123, 1, -1.0f, EHMN_AIS_Wait, EHMN_AIS_None, 0, none, none },
+        { "building resumes its next state", 123, 1, -1.0f, EHMN_AIS_Builiding, EHMN_AIS_EnterHouse, 1,
+          EHMN_AIS_EnterHouse, none },
+        { "going to rest by the next state", 123, 1, -1.0f, EHMN_AIS_GoToWork, EHMN_AIS_GoToRest, 1, EHMN_AIS_GoToRest,
+          none },
+        { "walking about resumes nothing", 123, 1, -1.0f, EHMN_AIS_GoToWork, EHMN_AIS_GoAround, 1, none, none },
+        { "connected", 123, 0, -1.0f, EHMN_AIS_Builiding, EHMN_AIS_EnterHouse, 0, none, none },
+        { "a save of 124 keeps its own states", 124, 1, -1.0f, EHMN_AIS_Builiding, EHMN_AIS_EnterHouse, 1, none, none },
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneHuman> loaded(2, 2);
+        CMVOrvaneHuman* v = loaded.Add(new CMVOrvaneHuman);
+        v->NoPathConnection = c.NoConnection;
+        v->TimeInProcessing = c.TimeInProcessing;
+        v->AIState = c.State;
+        v->AINextState = c.Next;
+        HumanLoadLookup lookup;
+        lookup.Version = c.Version;
+        FixHumansAfterLoad(&loaded, lookup);
+        EXPECT_EQ(c.WantNoConnection, v->NoPathConnection) << c.What;
+        EXPECT_EQ(c.WantResume, v->ResumeState) << c.What;
+        EXPECT_EQ(c.WantTimedOut, v->TimedOutState) << c.What;
+        loaded.DeleteAllPointers();
+    }
+}
+
 TEST_F(HumanSave, DeadAndRemovedVillagersAreNotWritten)
 {
     CContainer<CMVOrvaneHuman> saved(8, 8);
@@ -234,6 +336,77 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     EXPECT_EQ(PATH_NO_REQUEST, l->MovementPathStatus);
     EXPECT_EQ(0u, l->PathPoints.ElementNum());
     EXPECT_EQ(-1000.0f, l->PathTarget.y);
+}
+
+TEST_F(HumanSave, Versions111To116ReadTheirShorterPathLayouts)
+{
+    CContainer<CMVOrvaneHuman> saved(2, 2);
+    CMVOrvaneHuman* walker = Villager(saved, 300, 0, 5);
+    walker->PathTarget = qeFloat3(30.5f, 0.0f, 8.5f);
+    const qeFloat3 points[2] = { qeFloat3(12.5f, 0.0f, 4.5f), qeFloat3(20.5f, 0.0f, 6.5f) };
+    for (const qeFloat3& at : points) {
+        walker->PathPoints.AddNew()->Position = at;
+    }
+    const std::string full = WriteBlock(saved, L"HumanBlocks\\Paths149.bin");
+    // The record ends with the path block: count, points of position and nav id, target,
+    // the status and clip (113), the wait time and hide flag (114), the connection flag
+    // (117) and the two states (124).
+    const size_t tail = 4 + 2 * 16 + 12 + 4 + HUMAN_NAME_LENGTH * 2 + 4 + 1 + 1 + 8;
+    ASSERT_GT(full.size(), tail);
+    const std::string head = full.substr(0, full.size() - tail);
+    int32_t count = 0;
+    memcpy(&count, &full[head.size()], 4);
+    ASSERT_EQ(2, count) << "the path block lies where the layout puts it";
+
+    struct Case {
+        int32_t Version;
+        int32_t WantPrevious;
+        const char* WantClip;
+        float   WantWait;
+    };
+    const Case cases[] = { { 111, 0, "", -1.0f }, { 113, PATH_QUEUED, "Walk", -1.0f }, { 116, PATH_QUEUED, "Walk", 2.5f } };
+    for (const Case& c : cases) {
+        Bytes b;
+        b.Put(head.data(), head.size());
+        b.Int(2);
+        for (const qeFloat3& at : points) {
+            b.Put(&at, 12);                    // no nav point id before 117
+        }
+        b.Put(&walker->PathTarget, 12);
+        if (c.Version >= 113) {
+            b.Int(PATH_QUEUED);
+            wChar clip[HUMAN_NAME_LENGTH] = {};
+            copywchar(L"Walk", HUMAN_NAME_LENGTH, clip);
+            b.Put(clip, sizeof(clip));
+        }
+        if (c.Version >= 114) {
+            b.Float(2.5f);
+            const uint8_t hidden = 1;
+            b.Put(&hidden, 1);
+        }
+        ASSERT_TRUE(WriteFileBytes(L"HumanBlocks\\PathsOld.bin", b.Data));
+        CContainer<CMVOrvaneHuman> loaded(2, 2);
+        ASSERT_TRUE(ReadBlock(&loaded, L"HumanBlocks\\PathsOld.bin", c.Version)) << c.Version;
+        ASSERT_EQ(1u, loaded.ElementNum()) << c.Version;
+        HumanLoadLookup lookup;
+        lookup.Version = c.Version;
+        FixHumansAfterLoad(&loaded, lookup);
+        const CMVOrvaneHuman* v = loaded[0];
+        ASSERT_EQ(2u, v->PathPoints.ElementNum()) << c.Version;
+        for (uint32_t i = 0; i < 2; i++) {
+            EXPECT_FLOAT_EQ(points[i].x, v->PathPoints[i]->Position.x) << c.Version;
+            EXPECT_FLOAT_EQ(points[i].z, v->PathPoints[i]->Position.z) << c.Version;
+            EXPECT_EQ(nullptr, v->PathPoints[i]->NavPoint) << c.Version;
+        }
+        EXPECT_FLOAT_EQ(30.5f, v->PathTarget.x) << c.Version;
+        EXPECT_EQ(PATH_DONE, v->MovementPathStatus) << c.Version;
+        EXPECT_EQ(c.WantPrevious, v->PreviousPathStatus) << c.Version;
+        EXPECT_EQ(c.WantClip, Narrow(v->SavedAnimation)) << c.Version;
+        EXPECT_FLOAT_EQ(c.WantWait, v->TimeInProcessing) << c.Version;
+        EXPECT_EQ(c.Version >= 114 ? 1 : 0, v->ForceHide) << c.Version;
+        EXPECT_EQ(0, v->NoPathConnection) << c.Version;
+        loaded.DeleteAllPointers();
+    }
 }
 
 TEST_F(HumanSave, Version10ReadsTheShortImageAndKeepsTheDrawnLifeSpan)

@@ -379,6 +379,39 @@ TEST_F(NavGraph, IsolatedBatchIsConnectedWithoutTheDistanceLimit)
     EXPECT_TRUE(Graph.GetShortestPath(3, 0, path, cost));
 }
 
+TEST_F(NavGraph, ABatchSkipsTilesThatAlreadyCarryALinkedPoint)
+{
+    Connected(0, 0);
+    Connected(2, 0);
+    const int32_t lone = Point(8, 0);          // a point without links does not count
+    struct Case {
+        const char* What;
+        std::vector<std::pair<int32_t, int32_t>> Tiles;
+        uint32_t Added;
+        bool Rebuilt;
+    };
+    const Case cases[] = {
+        { "every tile already served", { { 0, 0 }, { 2, 0 } }, 0, false },
+        { "a tile with an unlinked point", { { 8, 0 } }, 1, true },
+        { "one new tile beside a served one", { { 2, 0 }, { 4, 0 } }, 1, true },
+    };
+    for (const Case& c : cases) {
+        const uint32_t before = Graph.Points.ElementNum();
+        const int32_t builds = Graph.KDTreeBuildCount;
+        std::vector<int32_t> tiles;
+        for (const auto& t : c.Tiles) {
+            tiles.push_back(t.first);
+            tiles.push_back(t.second);
+        }
+        Graph.QueueNavPointBatch(reinterpret_cast<const int32_t(*)[2]>(tiles.data()), (int32_t)c.Tiles.size());
+        Graph.ProcessQueues();
+        EXPECT_EQ(before + c.Added, Graph.Points.ElementNum()) << c.What;
+        EXPECT_EQ(c.Rebuilt, Graph.KDTreeBuildCount > builds) << c.What;
+        EXPECT_EQ(0u, Graph.PendingBatches.ElementNum()) << c.What;
+    }
+    EXPECT_EQ(lone, Graph.FindPointAt(8, 0));  // the first point on the tile is the one found
+}
+
 TEST_F(NavGraph, BridgeEndsCrossForFreeAndItsNeighboursPayHalf)
 {
     for (int32_t x = 2; x <= 8; x++) {

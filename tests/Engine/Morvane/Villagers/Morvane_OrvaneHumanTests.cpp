@@ -1,7 +1,11 @@
 // Villager records: defaults, the update slots handed out in turn, bounded names and
 // the remembered next state.
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneFarm.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -228,13 +232,17 @@ TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
         int32_t State;
         float   Limit;
     } cases[] = { { EHMN_AIS_GoToWork, 5.0f }, { EHMN_AIS_GoHome, 3.0f }, { EHMN_AIS_Wait, -1.0f } };
+    // The idle clip is the third entry of the villager list's animation name table.
+    wChar names[HUMAN_ANIMATION_NAME_COUNT][32] = {};
+    copywchar(L"Stand3", 32, names[HUMAN_ANIM_IDLE]);
+    HumanLife.AnimationNames = names;
     for (const Case& c : cases) {
         CMVOrvaneHuman villager;
         villager.AIState = c.State;
         copywchar(L"Walk", HUMAN_NAME_LENGTH, villager.AnimationName);
         villager.MovementPathStatus = PATH_REQUESTED;
         villager.AdvancePathWait(0.5f);           // starts waiting: the idle animation plays
-        EXPECT_EQ("Idle1", Narrow(villager.AnimationName));
+        EXPECT_EQ("Stand3", Narrow(villager.AnimationName));
         EXPECT_EQ("Walk", Narrow(villager.SavedAnimation));
         float waited = 0.0f;
         for (int i = 0; i < 30 && !villager.ForceHide; i++) {
@@ -258,6 +266,129 @@ TEST_F(VillagerPaths, WaitingTooLongForAPathHidesTheVillagerExceptInWait)
         EXPECT_EQ(31, villager.TimedOutState);
         EXPECT_EQ(-1000.0f, villager.PathTarget.y);
     }
+    HumanLife.AnimationNames = nullptr;
+}
+
+TEST_F(VillagerPaths, WithoutAWayThroughTheGraphOnlyAVillagerThatMustArriveIsForcedOn)
+{
+    // Two roads, one beside the villager and one beside the target, a wall between them.
+    struct Case {
+        const char* What;
+        bool    RoadsJoined;
+        int32_t Next;
+        bool    Result;
+        uint8_t NoConnection;
+        int32_t Resume;
+    };
+    const Case cases[] = {
+        { "joined: a path", true, EHMN_AIS_GoAround, true, 0, AI_STATE_EMPTY },
+        { "apart, walking about: no path", false, EHMN_AIS_GoAround, false, 0, AI_STATE_EMPTY },
+        { "apart, going home: forced on", false, EHMN_AIS_EnterHouse, true, 1, EHMN_AIS_EnterHouse },
+        { "apart, going to rest: forced on", false, EHMN_AIS_GoToRest, true, 1, EHMN_AIS_GoToRest },
+    };
+    for (const Case& c : cases) {
+        Flags.clear();
+        for (int32_t z = -30; z <= 30; z++) {
+            Flags[{ 20, z }] = 0x01;
+        }
+        NavMeshGraph graph;
+        NavMeshGraph* saved = NavMeshGraph::Instance;
+        NavMeshGraph::Instance = &graph;
+        const int32_t tiles[4][2] = { { 2, 0 }, { 3, 0 }, { 40, 0 }, { 41, 0 } };
+        for (const auto& t : tiles) {
+            qeNavPoint* p = graph.Points.AddNew();
+            p->X = t[0];
+            p->Z = t[1];
+        }
+        auto join = [&graph](int32_t a, int32_t b) {
+            qeNavPoint* pa = graph.Points[(uint32_t)a];
+            qeNavPoint* pb = graph.Points[(uint32_t)b];
+            const float length = fabsf((float)(pa->X - pb->X));
+            pa->Links.Add(new NavLink{ pa, pb, length, length, pa->Id, pb->Id });
+            pb->Links.Add(new NavLink{ pb, pa, length, length, pb->Id, pa->Id });
+            graph.Edges.Add(new NavEdge{ a, b, length });
+        };
+        join(0, 1);
+        join(2, 3);
+        if (c.RoadsJoined) {
+            join(1, 2);                        // a bridge over the wall
+        }
+        graph.BuildKDTreeMap();
+        CMVOrvaneHuman villager;
+        villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+        villager.PathTarget = qeFloat3(42.5f, 0.0f, 0.5f);
+        villager.AIDestination = villager.PathTarget;
+        villager.AINextState = c.Next;
+        EXPECT_EQ(c.Result, ProcessingHumanPath(&villager)) << c.What;
+        EXPECT_EQ(c.NoConnection, villager.NoPathConnection) << c.What;
+        EXPECT_EQ(c.Resume, villager.ResumeState) << c.What;
+        EXPECT_EQ(c.RoadsJoined, villager.PathPoints.ElementNum() > 0) << c.What;
+        NavMeshGraph::Instance = saved;
+    }
+}
+
+TEST_F(VillagerPaths, BuildingsFarmsAndOrchardsHaveAFootprintWithAMarginOfOneTile)
+{
+    CMVOrvaneProductionBuilding building;
+    building.FootprintX = 4;
+    building.FootprintZ = 2;
+    CMVOrvaneFarm farm;
+    farm.SizeX = 6;
+    farm.SizeZ = 4;
+    CMVOrvaneOrchard orchard;
+    orchard.SizeX = 8;
+    orchard.SizeZ = 8;
+    CMVOrvaneTree tree;                        // no footprint
+    struct Case {
+        const QEActor* Object;
+        float X, Z;
+        bool Inside;
+    };
+    const Case cases[] = {
+        { &building, 13.0f, 12.0f, true }, { &building, 13.1f, 10.0f, false }, { &building, 10.0f, 12.1f, false },
+        { &farm, 14.0f, 13.0f, true },     { &farm, 14.1f, 10.0f, false },     { &orchard, 15.0f, 15.0f, true },
+        { &orchard, 5.0f, 10.0f, true },   { &orchard, 4.9f, 10.0f, false },   { &tree, 10.0f, 10.0f, false },
+    };
+    for (QEActor* object : std::initializer_list<QEActor*>{ &building, &farm, &orchard, &tree }) {
+        object->Position = qeFloat3(10.0f, 0.0f, 10.0f);
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Inside, IsInBuildingFootprint(c.X, c.Z, c.Object)) << (int)c.Object->Kind << " " << c.X << "," << c.Z;
+    }
+    // A destination on the farm the villager works at names the farm.
+    CMVOrvaneHuman villager;
+    villager.AIActionObject = &farm;
+    villager.AIDestination = qeFloat3(12.0f, 0.0f, 11.0f);
+    EXPECT_EQ(&farm, villager.GetBuildingAtPosition());
+    villager.AIActionObject = &tree;
+    EXPECT_EQ(nullptr, villager.GetBuildingAtPosition());
+}
+
+TEST_F(VillagerPaths, AHiddenVillagerOffTheLevelIsUpdatedAtOnceWhenItsPathIsCleared)
+{
+    // The yearly step of the villager's own update is what shows that it ran: a Peasant
+    // loses two or three months of his lifetime.
+    struct Case {
+        uint8_t Hidden;
+        int32_t Flags;
+        bool    Resumed;
+    } cases[] = { { 1, 0x80, true }, { 1, 0x40, true }, { 1, 0x01, false }, { 0, 0x80, false } };
+    HumanLife.NewYear = 1;
+    for (const Case& c : cases) {
+        Flags.clear();
+        Flags[{ 4, 4 }] = c.Flags;
+        CMVOrvaneHuman villager;
+        villager.Position = qeFloat3(4.5f, 0.0f, 4.5f);
+        villager.SocialClass = 2;
+        villager.Age = 300;
+        villager.LifetimeAge = 780;
+        villager.AINextState = EHMN_AIS_GoHome;
+        villager.ForceHide = c.Hidden;
+        villager.ClearPath();
+        EXPECT_EQ(c.Resumed, villager.LifetimeAge < 780) << c.Flags << " " << (int)c.Hidden;
+        EXPECT_EQ(c.Resumed ? EHMN_AIS_GoHome : 31, villager.ResumeState) << c.Flags;
+    }
+    HumanLife.NewYear = 0;
 }
 
 TEST_F(VillagerPaths, TurningFollowsTheGameSpeed)
