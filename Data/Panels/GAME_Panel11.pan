@@ -1,7 +1,9 @@
 /* Panel 11: the clear-tools menu. Five clearing tools and the button that takes clearing
-   orders back, in one row of 48 x 48 buttons, and the frame over the chosen one. */
+   orders back, in one row of 48 x 48 buttons, and the frame over the chosen one. It stands
+   on top of the build menu bar, whose 58 units it leaves free. */
 KeyName:	PNL_CLEARTOOLS
 Size:	374	58
+AlignOffset:	0	-58
 Align:	aBottomCenter
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
