@@ -626,3 +626,67 @@ TEST_F(BuildMenuEntryTest, EachKindOfEntryStartsItsTool)
 }
 
 }   // namespace
+
+namespace {
+
+// The bar's and the clear tools' buttons drawn with their icons: the light rim, the
+// button's colour and the pale picture, each where its icon has it.
+TEST_F(BuildMenuTest, TheBarAndTheClearToolsAreDrawnWithTheirIcons)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+    SetBuildMenuHighlight(false, qeFloat2(0.0f, 0.0f));
+    SetClearMenuHighlight(false, qeFloat2(0.0f, 0.0f));
+    for (int32_t id : { BUILD_MENU_PANEL, CLEAR_TOOLS_PANEL }) {
+        Panel(id)->UpdateAlignment();
+    }
+    UpdateGuiPanels();
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    ASSERT_EQ(0, CountTexturesNotReady());
+    struct Case {
+        int32_t      Panel;
+        const wChar* Button;
+        float        X, Y;                     // inside the button
+        int          R, G, B;
+        const char*  What;
+    };
+    const Case cases[] = {
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 1, 1, 230, 210, 160, "the house button's rim" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 5, 5, 176, 120, 64, "the house button's colour" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 16, 30, 250, 244, 220, "the house's wall" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 23, 33, 176, 120, 64, "the house's door" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_ROADS", 23, 17, 140, 130, 120, "the road's dashes" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_ROADS", 20, 20, 250, 244, 220, "the road" },
+        { BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS", 12, 12, 250, 244, 220, "the remove cross" },
+        { BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS", 24, 12, 171, 61, 51, "beside the cross" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CLEAR_TREES", 23, 30, 250, 244, 220, "the fir" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CLEAR_TREES", 8, 40, 61, 130, 61, "the trees button's colour" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CANCEL_CLEAR", 23, 10, 250, 244, 220, "the ring" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CANCEL_CLEAR", 30, 18, 199, 181, 89, "inside the ring beside the slash" },
+    };
+    TestRenderTarget target(SIDE);
+    for (int32_t id : { BUILD_MENU_PANEL, CLEAR_TOOLS_PANEL }) {
+        CGuiPanel* panel = Panel(id);
+        const std::vector<uint32_t> pixels = DrawPanelInto(panel, target);
+        ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+        for (const Case& c : cases) {
+            if (c.Panel != id) {
+                continue;
+            }
+            const qeFloat2 at = panel->GetButton(c.Button)->ScreenPosition;
+            ASSERT_LT(at.y + 48.0f, (float)SIDE) << c.What;
+            const uint32_t texel = pixels[(size_t)(at.y + c.Y) * SIDE + (size_t)(at.x + c.X)];
+            EXPECT_NEAR(c.R, (int)(texel & 0xFF), 8) << c.What;
+            EXPECT_NEAR(c.G, (int)((texel >> 8) & 0xFF), 8) << c.What;
+            EXPECT_NEAR(c.B, (int)((texel >> 16) & 0xFF), 8) << c.What;
+        }
+    }
+}
+
+}   // namespace
