@@ -342,7 +342,10 @@ int32_t EngineInit(HWND, bool)
     } else {
         LogMessage(L"No Joystick");
     }
-    CreateFonts();
+    if (CreateFonts() != 0) {
+        // The program goes on: every text still has font 0 to draw with.
+        LogMessage(L"Error! EngineInit: no font of the language's fonts table loaded; texts show font 0");
+    }
     LoadCursorTable();
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);

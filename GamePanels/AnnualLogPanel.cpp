@@ -52,9 +52,11 @@ void InitAnnualLogPanel()
     if (!panel) {
         return;
     }
+    // A missing prototype is logged by the look-up and the panel's first label stands in;
+    // a panel without any label has nothing to clone.
     const int32_t prototype = panel->GetLabelId(L"LAB_NOTE_0");
-    if (prototype < 0) {
-        return;                                // the look-up logged the miss
+    if (panel->Label.ElementNum() == 0) {
+        return;
     }
     for (int32_t i = 0; i < ANNUAL_LOG_LINES; i++) {
         CLabel* line = panel->Label[(uint32_t)prototype];

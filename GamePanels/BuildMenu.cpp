@@ -22,7 +22,6 @@
 #include <cwchar>
 
 int32_t OpenBuildCategory = -1;
-int32_t BuildSubmenuRows[BUILD_SUBMENU_BUTTONS] = {};
 
 namespace {
 
@@ -209,6 +208,7 @@ void CancelRoadTool(CMVPlayer* player)
     }
     tool.Active = 0;
     tool.Placing = 0;
+    player->RoadDragState = 0;                 // a drag of this tool ends with it, in this frame
     HideAssembly(tool.Preview);
     for (uint32_t i = 0; i < player->RoadMarkers.ElementNum(); i++) {
         HideAssembly(player->RoadMarkers[i]);  // the road tool's leg markers
@@ -426,9 +426,6 @@ void InitBuildSubmenuPanel()
             FormatString(panel->Button[(uint32_t)clone]->KeyName, GUI_KEYNAME_CAPACITY, L"BTN_BUILDING_%d", i);
         }
     }
-    for (int32_t& row : BuildSubmenuRows) {
-        row = -1;
-    }
     panel->GetSprite3x1Holder(L"SPR31_STATUS_BAR")->Visible = false;
     panel->BringToFrontSpriteHolder(L"SPR_HIGHLIGHTS");
     panel->RebuildDrawList();
@@ -453,7 +450,7 @@ void FillBuildSubmenu()
             continue;
         }
         CButton* button = SubmenuButton(panel, b);
-        BuildSubmenuRows[b] = row;
+        button->UserValue = row;               // the entry's row of the build-menu table
         button->ShowButton(true);
         const wChar* kind = QueryFieldString(BUILD_MENU_TABLE, row, 2);
         const int32_t sort = KeyIs(kind, L"Building") ? 13 : KeyIs(kind, L"Farm") ? 36
@@ -468,27 +465,36 @@ void FillBuildSubmenu()
     }
     for (int32_t i = b; i < BUILD_SUBMENU_BUTTONS; i++) {
         SubmenuButton(panel, i)->ShowButton(false);
-        BuildSubmenuRows[i] = -1;
     }
     PlacePanelInsideScreen(panel, qeFloat2(SUBMENU_WIDTH, LINE_STEP * (float)lines));
     panel->UpdateAlignment();
 }
+
+namespace {
+
+// A building entry of building-table row t (-1 after a logged miss): its coin cost against
+// the coins in stock and every requirement of its template.
+bool BuildingEntryEnabled(int32_t t)
+{
+    const CProductionBuildingTemplate* buildingTemplate = t >= 0 ? GameGlobal.ProductionBuildingTemplates.TemplateAt(t) : nullptr;
+    if (!buildingTemplate) {
+        return false;                          // no kind to build
+    }
+    bool affordable = GetBuildCostCoins(buildingTemplate) <= GetCoinNo(&GameGlobal.Player);
+    for (int32_t i = 0; i < GetRequirementCount(buildingTemplate); i++) {
+        affordable = IsRequirementFulfilled(buildingTemplate, (uint32_t)i) && affordable;
+    }
+    return affordable;
+}
+
+}   // namespace
 
 bool IsBuildMenuEntryEnabled(int32_t row)
 {
     const wChar* key = QueryFieldString(BUILD_MENU_TABLE, row, 1);
     const wChar* kind = QueryFieldString(BUILD_MENU_TABLE, row, 2);
     if (KeyIs(kind, L"Building")) {
-        const int32_t t = BuildingRowOfKey(key);
-        const CProductionBuildingTemplate* buildingTemplate = t >= 0 ? GameGlobal.ProductionBuildingTemplates.TemplateAt(t) : nullptr;
-        if (!buildingTemplate) {
-            return false;                      // no kind to build
-        }
-        bool affordable = GetBuildCostCoins(buildingTemplate) <= GetCoinNo(&GameGlobal.Player);
-        for (int32_t i = 0; i < GetRequirementCount(buildingTemplate); i++) {
-            affordable = IsRequirementFulfilled(buildingTemplate, (uint32_t)i) && affordable;
-        }
-        return affordable;
+        return BuildingEntryEnabled(BuildingRowOfKey(key));
     }
     if (KeyIs(kind, L"Farm")) {
         const bool needsHall = KeyIs(key, L"CropField") || KeyIs(key, L"Orchard") || KeyIs(key, L"FarmPen");
@@ -520,14 +526,14 @@ void UpdateBuildSubmenuPanel()
         if (!button->Visible) {
             break;
         }
-        const int32_t row = BuildSubmenuRows[i];
+        const int32_t row = button->UserValue;
         wChar key[32];
         FormatString(key, 32, L"%s", QueryFieldString(BUILD_MENU_TABLE, row, 1));
         const wChar* kind = QueryFieldString(BUILD_MENU_TABLE, row, 2);
         const qeFloat2 frame = FrameAt(button);
         if (KeyIs(kind, L"Building")) {
-            const int32_t t = BuildingRowOfKey(key);
-            button->Disabled = !IsBuildMenuEntryEnabled(row);
+            const int32_t t = BuildingRowOfKey(key);   // a bad key is logged once a frame
+            button->Disabled = !BuildingEntryEnabled(t);
             if (button->Disabled && player->Tools[TOOL_BUILDING].Active && player->AddingTemplateIndex == t && t >= 0) {
                 CancelPlacementTools(player);
             }

@@ -29,8 +29,6 @@ enum BuildCategory : int32_t {
 
 // The category whose sub-menu is open, -1 when none is. Written by the bar only.
 extern int32_t OpenBuildCategory;
-// The build-menu row of each sub-menu button, by button number (-1 for a hidden one).
-extern int32_t BuildSubmenuRows[BUILD_SUBMENU_BUTTONS];
 
 // The bar.
 void ShowBuildMenuPanel();

@@ -166,6 +166,30 @@ static void EndDragOrTool(PlacementTool& tool, void (*highlightOff)())
     HideMarker(tool);
 }
 
+// What a line tool has prepared besides its marker: the road's leg markers, the bridge's
+// pieces and the fence's posts. They show again when the next drag lays them out.
+static void HidePreparedPieces(EPlacementTool t)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    if (t == TOOL_ROAD) {
+        for (uint32_t i = 0; i < player.RoadMarkers.ElementNum(); i++) {
+            player.RoadMarkers[i]->ShowAssembly(false, 2);
+        }
+    } else if (t == TOOL_BRIDGE) {
+        for (uint32_t i = 0; i < player.BridgeInPlacement.Segments.ElementNum(); i++) {
+            if (QE_Assembly* piece = player.BridgeInPlacement.Segments[i]->Assembly) {
+                piece->ShowAssembly(false, 2);
+            }
+        }
+    } else if (t == TOOL_FENCE) {
+        for (uint32_t i = 0; i < player.FenceInPlacement.Segments.ElementNum(); i++) {
+            if (QE_Assembly* post = player.FenceInPlacement.Segments[i]->Assembly) {
+                post->ShowAssembly(false, 2);
+            }
+        }
+    }
+}
+
 static void ClearMenuHighlightOff() { SetClearMenuHighlight(false, qeFloat2(0.0f, 0.0f)); }
 static void SubmenuHighlightOff() { SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f)); }
 
@@ -184,13 +208,12 @@ static bool CancelActiveTool()
         CancelBuildingPlacement();
         return true;
     }
-    // Stand-in: the bridge and fence tools keep no segments yet, so there are none to show
-    // again (CMVOrvaneBridge::ShowSegments, CMVOrvaneFence::ShowSegments) when they go off.
     static const EPlacementTool dragTools[] = { TOOL_ROAD,       TOOL_PLAZA,  TOOL_FIELD, TOOL_ORCHARD,
                                                 TOOL_ANIMAL_PEN, TOOL_BRIDGE, TOOL_FENCE };
     for (EPlacementTool t : dragTools) {
         if (tools[t].Active) {
             EndDragOrTool(tools[t], SubmenuHighlightOff);
+            HidePreparedPieces(t);
             return true;
         }
     }

@@ -145,7 +145,10 @@ bool ChooseLauncherLanguage(int row)
     }
     // The fonts of the new language, then every launcher panel's captions in it.
     ReleaseFonts();
-    CreateFonts();
+    if (CreateFonts() != 0) {
+        // The captions are still refreshed: font 0 draws them, so the player sees the choice.
+        LogMessage(L"Error! The fonts of language %d did not load; the captions show font 0", (int)QEngine->gameLanguage);
+    }
     for (int id = LAUNCHER_PANEL_MAIN; id <= LAUNCHER_PANEL_LANGUAGE; id++) {
         if (CGuiPanel* panel = GetPanelById(id)) {
             panel->RefreshTexts();

@@ -603,6 +603,105 @@ sub resource_icons {
 }
 write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
 
+# The build menu bar's seven buttons and the clear tools' six: each a 48 x 48 icon of its
+# button's colour inside a light rim with a pale picture of what it does, one column per
+# button in the order of @BAR_ICON_COLOURS, one row per look (normal, hovered, pressed).
+my @BAR_ICON_COLOURS = ([176, 120, 64], [97, 110, 171], [120, 161, 61], [150, 97, 48], [69, 150, 110],
+                        [140, 130, 120], [171, 61, 51], [120, 140, 79], [171, 61, 51], [61, 130, 61],
+                        [140, 140, 140], [110, 120, 150], [199, 181, 89]);
+sub in_ellipse {
+    my ($x, $y, $cx, $cy, $rx, $ry) = @_;
+    return (($x - $cx) / $rx) ** 2 + (($y - $cy) / $ry) ** 2 <= 1.0;
+}
+sub house_glyph {
+    my ($x, $y) = @_;
+    return 1 if $y >= 10 && $y < 22 && abs($x - 23.5) <= ($y - 10) * 1.1 + 1;
+    return $y >= 22 && $y <= 38 && $x >= 14 && $x <= 33 && !($x >= 21 && $x <= 26 && $y >= 29);
+}
+my @BAR_GLYPHS = (
+    \&house_glyph,
+    sub {                                      # the town: a keep between two halls
+        my ($x, $y) = @_;
+        return 1 if $x >= 18 && $x <= 29 && $y >= 12 && $y <= 38;
+        return 1 if $y >= 8 && $y < 12 && ($x >= 18 && $x <= 20 || $x >= 23 && $x <= 24 || $x >= 27 && $x <= 29);
+        return ($x >= 8 && $x <= 16 || $x >= 31 && $x <= 39) && $y >= 24 && $y <= 38;
+    },
+    sub {                                      # farming: three ears of grain
+        my ($x, $y) = @_;
+        for my $cx (14.5, 23.5, 32.5) {
+            return 1 if abs($x - $cx) <= 1 && $y >= 16 && $y <= 40;
+            return 1 if in_ellipse($x, $y, $cx, 13, 3, 6);
+        }
+        return 0;
+    },
+    sub {                                      # production: a hammer
+        my ($x, $y) = @_;
+        return ($x >= 11 && $x <= 36 && $y >= 9 && $y <= 18) || ($x >= 21 && $x <= 26 && $y > 18 && $y <= 40);
+    },
+    sub {                                      # beautification: a round tree
+        my ($x, $y) = @_;
+        return in_ellipse($x, $y, 23.5, 19, 11, 10) || ($x >= 22 && $x <= 25 && $y >= 28 && $y <= 40);
+    },
+    sub {                                      # roads: a road into the distance, dashed down the middle
+        my ($x, $y) = @_;
+        return 0 if $y < 8 || $y > 40 || abs($x - 23.5) > 3 + ($y - 8) * 0.4;
+        return !(abs($x - 23.5) <= 1 && int($y / 4) % 2 == 0);
+    },
+    sub {                                      # remove: a cross
+        my ($x, $y) = @_;
+        return $x >= 10 && $x <= 37 && $y >= 10 && $y <= 37 && (abs($x - $y) <= 2 || abs($x + $y - 47) <= 2);
+    },
+    sub {                                      # clear resources: a tree and a stone
+        my ($x, $y) = @_;
+        return in_ellipse($x, $y, 16, 17, 8, 8) || ($x >= 15 && $x <= 17 && $y >= 24 && $y <= 38)
+            || in_ellipse($x, $y, 31, 33, 10, 6);
+    },
+    sub {                                      # clear buildings: a house struck through
+        my ($x, $y) = @_;
+        return house_glyph($x, $y) && abs($x + $y - 47) > 2;
+    },
+    sub {                                      # clear trees: a fir
+        my ($x, $y) = @_;
+        return ($y >= 8 && $y <= 33 && abs($x - 23.5) <= ($y - 8) * 0.5 + 0.5) || ($x >= 22 && $x <= 25 && $y > 33 && $y <= 40);
+    },
+    sub {                                      # clear stones: two stones
+        my ($x, $y) = @_;
+        return in_ellipse($x, $y, 19, 31, 11, 7) || in_ellipse($x, $y, 31, 21, 8, 6);
+    },
+    sub {                                      # clear metal: an ingot
+        my ($x, $y) = @_;
+        return $y >= 19 && $y <= 34 && abs($x - 23.5) <= 15 - (34 - $y) * 0.35;
+    },
+    sub {                                      # take clearing orders back: a ring with a slash
+        my ($x, $y) = @_;
+        my $d = sqrt(($x - 23.5) ** 2 + ($y - 23.5) ** 2);
+        return ($d >= 11 && $d <= 15) || ($d < 11 && abs($x - $y) <= 2);
+    },
+);
+sub bar_icons {
+    my $texels = '';
+    for my $y (0 .. 143) {
+        my ($look, $fy) = (int($y / 48), $y % 48);
+        my $shade = $look == 1 ? 1.25 : $look == 2 ? 0.7 : 1.0;
+        for my $x (0 .. 639) {
+            my ($icon, $fx) = (int($x / 48), $x % 48);
+            my @c = (0, 0, 0, 0);
+            if ($icon < @BAR_ICON_COLOURS) {
+                if ($fx < 2 || $fx > 45 || $fy < 2 || $fy > 45) {
+                    @c = (230, 210, 160, 255);
+                } elsif ($BAR_GLYPHS[$icon]->($fx, $fy)) {
+                    @c = (250, 244, 220, 255);
+                } else {
+                    @c = ((map { my $v = int($_ * $shade); $v > 255 ? 255 : $v } @{ $BAR_ICON_COLOURS[$icon] }), 255);
+                }
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/BuildBarIcons.dds', dds_header(640, 144, 32, \@RGBA_MASKS, 0) . bar_icons());
+
 write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
 my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
                [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);

@@ -39,22 +39,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_BuildHouses
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
 		SourceRect:	0	48	0	48
 		Scale:	1	1
-		Color:	0.69	0.47	0.25
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	0	48	48	96
 		Scale:	1	1
-		Color:	0.86	0.59	0.31
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	0	48	96	144
 		Scale:	1	1
-		Color:	0.48	0.33	0.17
 	}
 }
 Button:	{
@@ -69,22 +66,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_BuildTown
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	48	96	0	48
 		Scale:	1	1
-		Color:	0.38	0.43	0.67
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	48	96	48	96
 		Scale:	1	1
-		Color:	0.47	0.54	0.84
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	48	96	96	144
 		Scale:	1	1
-		Color:	0.27	0.3	0.47
 	}
 }
 Button:	{
@@ -99,22 +93,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_BuildFarming
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	96	144	0	48
 		Scale:	1	1
-		Color:	0.47	0.63	0.24
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	96	144	48	96
 		Scale:	1	1
-		Color:	0.59	0.79	0.3
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	96	144	96	144
 		Scale:	1	1
-		Color:	0.33	0.44	0.17
 	}
 }
 Button:	{
@@ -129,22 +120,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_BuildProduction
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	144	192	0	48
 		Scale:	1	1
-		Color:	0.59	0.38	0.19
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	144	192	48	96
 		Scale:	1	1
-		Color:	0.74	0.47	0.24
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	144	192	96	144
 		Scale:	1	1
-		Color:	0.41	0.27	0.13
 	}
 }
 Button:	{
@@ -159,22 +147,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_BuildBeautification
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	192	240	0	48
 		Scale:	1	1
-		Color:	0.27	0.59	0.43
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	192	240	48	96
 		Scale:	1	1
-		Color:	0.34	0.74	0.54
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	192	240	96	144
 		Scale:	1	1
-		Color:	0.19	0.41	0.3
 	}
 }
 Button:	{
@@ -189,22 +174,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_BuildRoads
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	240	288	0	48
 		Scale:	1	1
-		Color:	0.55	0.51	0.47
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	240	288	48	96
 		Scale:	1	1
-		Color:	0.69	0.64	0.59
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	240	288	96	144
 		Scale:	1	1
-		Color:	0.39	0.36	0.33
 	}
 }
 Button:	{
@@ -219,21 +201,18 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_RemoveObjects
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	288	336	0	48
 		Scale:	1	1
-		Color:	0.67	0.24	0.2
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	288	336	48	96
 		Scale:	1	1
-		Color:	0.84	0.3	0.25
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	288	336	96	144
 		Scale:	1	1
-		Color:	0.47	0.17	0.14
 	}
 }

@@ -1,8 +1,9 @@
 /* Panel 10: the build sub-menu. One prototype entry button (its icon comes from the
    build-menu table), the highlight frame over the chosen entry and a status bar the code
-   hides. */
+   hides. It stands on top of the build menu bar, whose 58 units it leaves free. */
 KeyName:	PNL_BUILDSUBMENU
 Size:	428	56
+AlignOffset:	0	-58
 Align:	aBottomCenter
 Button:	{
 	KeyName:	BTN_BUILDING_0

@@ -1,7 +1,9 @@
 /* Panel 11: the clear-tools menu. Five clearing tools and the button that takes clearing
-   orders back, in one row of 48 x 48 buttons, and the frame over the chosen one. */
+   orders back, in one row of 48 x 48 buttons, and the frame over the chosen one. It stands
+   on top of the build menu bar, whose 58 units it leaves free. */
 KeyName:	PNL_CLEARTOOLS
 Size:	374	58
+AlignOffset:	0	-58
 Align:	aBottomCenter
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
@@ -26,22 +28,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_ClearResources
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	336	384	0	48
 		Scale:	1	1
-		Color:	0.47	0.55	0.31
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	336	384	48	96
 		Scale:	1	1
-		Color:	0.59	0.69	0.39
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	336	384	96	144
 		Scale:	1	1
-		Color:	0.33	0.39	0.22
 	}
 }
 Button:	{
@@ -56,22 +55,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_ClearBuildings
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	384	432	0	48
 		Scale:	1	1
-		Color:	0.67	0.24	0.2
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	384	432	48	96
 		Scale:	1	1
-		Color:	0.84	0.3	0.25
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	384	432	96	144
 		Scale:	1	1
-		Color:	0.47	0.17	0.14
 	}
 }
 Button:	{
@@ -86,22 +82,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_ClearTrees
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	432	480	0	48
 		Scale:	1	1
-		Color:	0.24	0.51	0.24
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	432	480	48	96
 		Scale:	1	1
-		Color:	0.3	0.64	0.3
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	432	480	96	144
 		Scale:	1	1
-		Color:	0.17	0.36	0.17
 	}
 }
 Button:	{
@@ -116,22 +109,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_ClearStones
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	480	528	0	48
 		Scale:	1	1
-		Color:	0.55	0.55	0.55
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	480	528	48	96
 		Scale:	1	1
-		Color:	0.69	0.69	0.69
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	480	528	96	144
 		Scale:	1	1
-		Color:	0.39	0.39	0.39
 	}
 }
 Button:	{
@@ -146,22 +136,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_ClearMetal
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	528	576	0	48
 		Scale:	1	1
-		Color:	0.43	0.47	0.59
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	528	576	48	96
 		Scale:	1	1
-		Color:	0.54	0.59	0.74
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	528	576	96	144
 		Scale:	1	1
-		Color:	0.3	0.33	0.41
 	}
 }
 Button:	{
@@ -176,22 +163,19 @@ Button:	{
 	HintSort:	1
 	HintValKN:	CAP_CancelClear
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	576	624	0	48
 		Scale:	1	1
-		Color:	0.78	0.71	0.35
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	576	624	48	96
 		Scale:	1	1
-		Color:	0.98	0.89	0.44
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	48	0	48
+		Texture:	Data\Textures\GUI\BuildBarIcons.dds
+		SourceRect:	576	624	96	144
 		Scale:	1	1
-		Color:	0.55	0.5	0.24
 	}
 }
 SpriteHolder:	{

@@ -21,7 +21,7 @@ CButton::CButton()
       ScriptDisabled(false), Highlighted(false), SwatchColor(1, 1, 1, 1), AppliedSwatchColor(1, 1, 1, 1), SfxRollOver(-1),
       SfxClick(-1), AlternateA(false), AlternateB(false), PulseTime(0.0f), TintSprites(false), TypeGiven(false),
       RolloverGiven(false), ClickGiven(false), ShapeGiven(false), OnButtonClickScriptId(-1), HoldTime(0.0f),
-      RepeatTime(0.0f)
+      RepeatTime(0.0f), UserValue(0)
 {
     TypeCode = GTC_Button;
     Visible = true;
@@ -70,6 +70,7 @@ void CButton::ResetForLoad()
     TintSprites = false;
     TypeGiven = RolloverGiven = ClickGiven = ShapeGiven = false;
     HoldTime = RepeatTime = 0.0f;
+    UserValue = 0;
     // A button that takes styles instead of a block starts shown, unsized and without a hint.
     Size = qeFloat2(0.0f, 0.0f);
     HintKey[0] = 0;

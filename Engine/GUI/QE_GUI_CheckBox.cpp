@@ -72,6 +72,7 @@ static int32_t LoadEntrySprite(QE_TokenReader& reader, const qeFloat2& position)
 
 int32_t CCheckBox::Load(QE_TokenReader& reader)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     Checked = Toggled = false;
     Visible = true;
     for (GuiBlockKeys keys(reader); keys.Next();) {
@@ -81,7 +82,7 @@ int32_t CCheckBox::Load(QE_TokenReader& reader)
             TypeSet = true;
         } else if (reader.Is(L"Button:")) {
             reader.Next();
-            Button.Load(reader, Position);
+            result |= Button.Load(reader, Position);
             ButtonSet = true;
         } else if (reader.Is(L"Text:")) {
             *Sprites.Add(new int32_t) = LoadCaptionSprite(reader, Position, Caption, true);
@@ -98,7 +99,7 @@ int32_t CCheckBox::Load(QE_TokenReader& reader)
     if (ButtonSet && Button.ButtonType == 2 && Sprites.ElementNum() >= 3) {
         LayoutStrip();
     }
-    return 0;
+    return result;
 }
 
 /*
@@ -329,6 +330,7 @@ CRadioButton::~CRadioButton() { Release(); }
 
 int32_t CRadioButton::Load(QE_TokenReader& reader)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     Checked = Changed = Clicked = false;
     Visible = true;
     Type = GroopIndex = 0;
@@ -342,7 +344,7 @@ int32_t CRadioButton::Load(QE_TokenReader& reader)
             GroupSet = true;
         } else if (reader.Is(L"Button:")) {
             reader.Next();
-            Button.Load(reader, Position);
+            result |= Button.Load(reader, Position);
             ButtonSet = true;
         } else if (reader.Is(L"Text:")) {
             *Sprites.Add(new int32_t) = LoadCaptionSprite(reader, Position, Caption, false);
@@ -358,7 +360,7 @@ int32_t CRadioButton::Load(QE_TokenReader& reader)
     if (ButtonSet && (Button.ButtonType == 2 || Button.ButtonType == 3) && Sprites.ElementNum() >= 3) {
         LayoutStrip();
     }
-    return 0;
+    return result;
 }
 
 void CRadioButton::LayoutStrip()

@@ -28,13 +28,14 @@ position as its offset. A box loaded with entries shows the first one.
 */
 int32_t CComboBox::Load(QE_TokenReader& reader)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     OpenedThisFrame = SelectionChanged = false;
     GuiBlockKeys keys(reader);
     while (keys.Next()) {
         LoadKey(reader, qeFloat2(0.0f, 0.0f));
         if (reader.Is(L"Button:")) {
             reader.Next();
-            Button.Load(reader, Position);
+            result |= Button.Load(reader, Position);
         } else if (reader.Is(L"EditBox:")) {
             reader.Next();
             EditBox.Load(reader, Position);
@@ -53,7 +54,7 @@ int32_t CComboBox::Load(QE_TokenReader& reader)
         ListBox.SelectedIndex = 0;
         ShowRowText(0);
     }
-    return 0;
+    return result;
 }
 
 void CComboBox::ShowRowText(int32_t row)

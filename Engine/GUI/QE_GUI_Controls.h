@@ -161,6 +161,7 @@ public:
     float   HoldTime;
     float   RepeatTime;
     bool    FocusedLastFrame;
+    int32_t UserValue;                         // free for the panel that owns the button
 
     CButton();
     ~CButton();

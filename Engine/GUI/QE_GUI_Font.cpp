@@ -79,6 +79,7 @@ static void MakeFallbackFont()
     font->Rects[0] = GlyphRect{ 0.0f, 1.0f, 0.0f, 1.0f };
     font->Sizes[0] = GlyphSize{ 7.0f, 14.0f };
     font->Spacing = 1.0f;
+    font->Loaded = 1;                          // made here whole: its texture is all it needs
 }
 
 /*
@@ -87,9 +88,10 @@ CreateFonts
 
 Reads the fonts table of the current language. A record repeats the name, texture,
 descriptor and version of the previous one where it gives none; the three integers
-start at 0 in every record. When no font comes of it (no table, an empty table), font 0
-is a fallback that draws blocks, because every text entry names a font, and the answer
-is 1; otherwise 0.
+start at 0 in every record; a font whose texture or descriptor does not come is logged.
+When no font comes of it (no table, an empty table), font 0 is a fallback that draws
+blocks, because every text entry names a font. The answer is 1 when no font of the
+table loaded, otherwise 0.
 =================
 */
 int32_t CreateFonts()
@@ -105,6 +107,7 @@ int32_t CreateFonts()
     wChar path[256];
     GetFontsTablePath(language, path, 256);
     QE_TokenReader reader;
+    int32_t loaded = 0;                        // fonts whose texture and descriptor both came
     if (reader.Open(path, L"r")) {
         wChar name[FONT_NAME_CAPACITY] = L"";
         wChar texture[256] = L"";
@@ -131,6 +134,12 @@ int32_t CreateFonts()
             else if (reader.Is(L"Version:")) reader.ReadInt(&version);
             else if (reader.Is(L"}")) {
                 GuiFont* font = GetFont(AddFont(texture, descriptor, name, version));
+                if (font->Loaded) {
+                    loaded++;
+                } else {
+                    LogMessage(L"Error! CreateFonts() font <%s> did not load (texture <%s>, descriptor <%s>)", name,
+                               texture, descriptor);
+                }
                 font->Spacing = (float)spacing;
                 font->OffsetY = (float)offsetY;
                 font->ImageOffsetY = (float)imageOffsetY;
@@ -138,21 +147,20 @@ int32_t CreateFonts()
             }
         }
     }
-    // 1 when the table gave no font (it did not open, or held none): the fallback font is
-    // made so that texts still have a font, and the caller learns that the fonts are missing.
+    // 1 when no font of the table loaded. When the table gave none at all (it did not open,
+    // or held none), the fallback font is made so that texts still have a font.
     if (GuiFontTable.ElementNum() == 0) {
         MakeFallbackFont();
         return 1;
     }
-    return 0;
+    return loaded > 0 ? 0 : 1;
 }
 
 int32_t AddFont(const wChar* texturePath, const wChar* descriptorPath, const wChar* name, int32_t version)
 {
     GuiFont* font = GuiFontTable.Add(new GuiFont);
     const int32_t id = (int32_t)GuiFontTable.ElementNum() - 1;
-    LoadFontDescription(font, texturePath, descriptorPath, 1.0f, version);
-    font->Loaded = 1;
+    font->Loaded = LoadFontDescription(font, texturePath, descriptorPath, 1.0f, version) ? 1 : 0;
     copywchar(name ? name : L"", font->Name);
     return id;
 }
@@ -193,7 +201,7 @@ coordinates: the glyph sizes are still read, the rectangles stay undefined, and 
 text measures and draws with glyph 0.
 =================
 */
-void LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* descriptorPath, float scale,
+bool LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* descriptorPath, float scale,
                          int32_t version)
 {
     font->TextureId = LoadTexture(texturePath, 0, 0);
@@ -203,18 +211,21 @@ void LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* d
         LogMessage(L"Error! LoadFontDescription texture <%s> has size %d x %d, its glyphs stay undefined", texturePath,
                    (int)size.x, (int)size.y);
     }
-    ReadFontDescriptor(font, descriptorPath, version, size);
+    const bool described = ReadFontDescriptor(font, descriptorPath, version, size);
     font->Scale = scale;
     font->Spacing = 0.0f;
+    return font->TextureId >= 0 && described;
 }
 
-void ReadFontDescriptor(GuiFont* font, const wChar* descriptorPath, int32_t version, const qeFloat2& textureSize)
+bool ReadFontDescriptor(GuiFont* font, const wChar* descriptorPath, int32_t version, const qeFloat2& textureSize)
 {
     const float W = textureSize.x, H = textureSize.y;
     font->ResetGlyphs();
+    bool opened = false;
     if (descriptorPath && descriptorPath[0] && version <= 3) {
         QE_TokenReader reader;
         if (reader.Open(descriptorPath, L"r")) {
+            opened = true;
             if (version <= 1) {
                 float v[4];
                 for (int code = 0; reader.Next(); code++) {
@@ -261,19 +272,19 @@ void ReadFontDescriptor(GuiFont* font, const wChar* descriptorPath, int32_t vers
             }
         }
     }
+    return opened;
 }
 
 void ReleaseFonts()
 {
     for (uint32_t i = 0; i < GuiFontTable.ElementNum(); i++) {
         GuiFont* font = GuiFontTable[i];
-        if (font->Loaded) {
-            if (font->TextureId != -1) {
-                ReleaseTexture(font->TextureId);
-            }
-            if (font->SecondTextureId != -1) {
-                ReleaseTexture(font->SecondTextureId);
-            }
+        // A font that did not load may still hold its textures.
+        if (font->TextureId != -1) {
+            ReleaseTexture(font->TextureId);
+        }
+        if (font->SecondTextureId != -1) {
+            ReleaseTexture(font->SecondTextureId);
         }
     }
     GuiFontTable.DeleteAllPointers();

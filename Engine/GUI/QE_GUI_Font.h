@@ -55,13 +55,13 @@ public:
 // Rows break at the last space while set; Chinese and Japanese clear it.
 extern bool BreakAtSpaces;
 
-int32_t  CreateFonts();                        // the current language's fonts table; 1 when it gave no font
+int32_t  CreateFonts();                        // the current language's fonts table; 1 when no font of it loaded
 int32_t  AddFont(const wChar* texturePath, const wChar* descriptorPath, const wChar* name, int32_t version);
-void     LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* descriptorPath, float scale,
+bool     LoadFontDescription(GuiFont* font, const wChar* texturePath, const wChar* descriptorPath, float scale,
                              int32_t version);
 // The glyph descriptor of a texture of the given size. A size of 0 (a texture that is
 // missing or not known yet) keeps the rectangles undefined instead of dividing by it.
-void     ReadFontDescriptor(GuiFont* font, const wChar* descriptorPath, int32_t version, const qeFloat2& textureSize);
+bool     ReadFontDescriptor(GuiFont* font, const wChar* descriptorPath, int32_t version, const qeFloat2& textureSize);
 void     ReleaseFonts();
 GuiFont* GetFont(int32_t fontId);              // null for an id that names no font
 int32_t  GetFontCount();

@@ -528,8 +528,8 @@ template <typename Control>
 static void LoadButtonControl(PanParseState& s, Control* control)
 {
     CGuiPanel* panel = s.Panel;
-    if (s.Reader.Next()) {
-        control->Load(s.Reader);
+    if (s.Reader.Next() && control->Load(s.Reader) == 1) {
+        s.Result = PANEL_PARSE_CONTROL_ERROR;   // its button read badly; the control stays
     }
     if (!s.Style) {
         ApplyStyles(panel, control);
@@ -562,8 +562,8 @@ static void CreateToolBar(PanParseState& s)
 {
     CGuiPanel* panel = s.Panel;
     CToolBar*  bar = panel->ToolBar.Add(new CToolBar);
-    if (s.Reader.Next()) {
-        bar->Load(s.Reader);
+    if (s.Reader.Next() && bar->Load(s.Reader) == 1) {
+        s.Result = PANEL_PARSE_CONTROL_ERROR;   // one of its buttons read badly; the bar stays
     }
     bar->ScreenPosition = panel->Position + bar->Position;
     bar->UpdatePosition(panel->Position);
@@ -578,8 +578,8 @@ static void CreateBar(PanParseState& s, CContainer<Bar>& list)
 {
     CGuiPanel* panel = s.Panel;
     Bar*       bar = list.Add(new Bar);
-    if (s.Reader.Next()) {
-        bar->Load(s.Reader, qeFloat2(0.0f, 0.0f));
+    if (s.Reader.Next() && bar->Load(s.Reader, qeFloat2(0.0f, 0.0f)) == 1) {
+        s.Result = PANEL_PARSE_CONTROL_ERROR;   // one of its buttons read badly; the bar stays
     }
     if (!s.Style) {
         ApplyStyles(panel, bar);
@@ -618,8 +618,8 @@ static void CreateSlider(PanParseState& s)
 {
     CGuiPanel* panel = s.Panel;
     CSlider*   slider = panel->Slider.Add(new CSlider);
-    if (s.Reader.Next()) {
-        slider->Load(s.Reader);
+    if (s.Reader.Next() && slider->Load(s.Reader) == 1) {
+        s.Result = PANEL_PARSE_CONTROL_ERROR;   // its button read badly; the slider stays
     }
     slider->ScreenPosition = panel->Position + slider->Position;
     slider->UpdatePosition(panel->Position);
@@ -690,8 +690,8 @@ static void CreateComboBox(PanParseState& s)
 {
     CGuiPanel* panel = s.Panel;
     CComboBox* combo = panel->ComboBox.Add(new CComboBox);
-    if (s.Reader.Next()) {
-        combo->Load(s.Reader);
+    if (s.Reader.Next() && combo->Load(s.Reader) == 1) {
+        s.Result = PANEL_PARSE_CONTROL_ERROR;   // its button read badly; the box stays
     }
     combo->SetPanelPosition(panel->Position);
     combo->SetPosition(combo->Position + (s.Style ? qeFloat2(0.0f, 0.0f) : panel->ImportOffset));

@@ -23,7 +23,8 @@ static bool IsPanelId(int32_t id)
 =================
 LoadPanelList
 
-Every token of the list file is one panel file path; a panel's id is its position.
+Every token of the list file is one panel file path; a panel's id is its position, also
+for a panel that did not load (logged).
 =================
 */
 void LoadPanelList(const wChar* path)
@@ -38,7 +39,10 @@ void LoadPanelList(const wChar* path)
         int32_t    id = (int32_t)PanelTable.ElementNum() - 1;
         PanelDrawOrder.Add(new int32_t(id));
         panel->PanelId = id;
-        panel->Load(token);
+        if (panel->Load(token) != 0) {
+            // The ids are the list's positions, so the panel keeps its place with what it read.
+            LogMessage(L"Error! LoadPanelList panel %d <%s> did not load whole; it keeps its id", id, token);
+        }
         panel->Visible = false;
         panel->PreviousVisible = false;
     }

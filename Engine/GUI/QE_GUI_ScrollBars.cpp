@@ -71,6 +71,7 @@ disabled, so that no update indexes a button that is not there.
 */
 int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     HintSliderPosition = Disabled = Dragging = FrameSet = FrameGiven = false;
     Horizontal = true;
     SliderGraphicStart = 16.0f;
@@ -115,7 +116,7 @@ int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
         } else if (reader.Is(L"Button:")) {
             CButton* button = Buttons.Add(new CButton);
             reader.Next();
-            button->Load(reader, Position);
+            result |= button->Load(reader, Position);
             ButtonCount++;
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
@@ -129,7 +130,7 @@ int32_t CScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
         SliderGraphicWidth =
             Along(Size, Horizontal) - Along(Buttons[0]->Size, Horizontal) - Along(Buttons[1]->Size, Horizontal);
     }
-    return 0;
+    return result;
 }
 
 /*
@@ -371,6 +372,7 @@ CSlider::~CSlider()
 
 int32_t CSlider::Load(QE_TokenReader& reader)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     HintSliderPosition = Dragging = FrameSet = false;
     Horizontal = true;
     SliderGraphicWidth = 0.0f;
@@ -401,7 +403,7 @@ int32_t CSlider::Load(QE_TokenReader& reader)
         } else if (reader.Is(L"Button:")) {
             CButton* button = Buttons.Add(new CButton);
             reader.Next();
-            button->Load(reader, Position);
+            result |= button->Load(reader, Position);
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
             FrameSet = true;
@@ -414,7 +416,7 @@ int32_t CSlider::Load(QE_TokenReader& reader)
         LogMessage(L"Warning! CSlider <%s> has no button: it shows its position but cannot be dragged <%s>", KeyName,
                    reader.Path());
     }
-    return 0;
+    return result;
 }
 
 // An empty range, or a track no longer than the thumb (a slider sized 0), gives step 0.
@@ -559,6 +561,7 @@ CDynamicRangeScrollBar::~CDynamicRangeScrollBar()
 
 int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPos)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     HintSliderPosition = Disabled = FrameSet = FrameGiven = false;
     Horizontal = true;
     SliderStart = 16.0f;
@@ -587,7 +590,7 @@ int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPo
         } else if (reader.Is(L"Button:")) {
             CButton* button = Buttons.Add(new CButton);
             reader.Next();
-            button->Load(reader, Position);
+            result |= button->Load(reader, Position);
             ButtonCount++;
         } else if (reader.Is(L"Sprite3x3Holder:")) {
             LoadFrame(Frame, reader);
@@ -598,7 +601,7 @@ int32_t CDynamicRangeScrollBar::Load(QE_TokenReader& reader, const qeFloat2& vPo
     if (ButtonCount >= 2 && GivenKeys[GGK_Size] && SliderWidth == 0.0f && Horizontal) {
         SliderWidth = Size.x;
     }
-    return 0;
+    return result;
 }
 
 bool CDynamicRangeScrollBar::CheckButtons(const wChar* path)

@@ -33,6 +33,7 @@ is written past a slot and nothing is held for a control that is not kept.
 */
 int32_t CToolBar::Load(QE_TokenReader& reader)
 {
+    int32_t result = 0;                        // 1 when a button inside read badly
     HintSort = HintVal = 0;
     ToolButtonCount = ToolRadioCount = ToolCheckBoxCount = 0;
     Visible = true;
@@ -41,7 +42,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
         if (reader.Is(L"Button:")) {
             reader.Next();
             if (ToolButtonCount < TOOLBAR_MAX_BUTTONS) {
-                ToolButtons[ToolButtonCount++].Load(reader, Position);
+                result |= ToolButtons[ToolButtonCount++].Load(reader, Position);
             } else {
                 LogMessage(L"Warning! CToolBar <%s> more than %d buttons, Button: skipped <%s>", KeyName,
                            TOOLBAR_MAX_BUTTONS, reader.Path());
@@ -62,7 +63,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
         } else if (reader.Is(L"RadioButton:")) {
             reader.Next();
             if (ToolRadioCount < TOOLBAR_MAX_RADIO_BUTTONS) {
-                ToolRadioButtons[ToolRadioCount].Load(reader);
+                result |= ToolRadioButtons[ToolRadioCount].Load(reader);
                 ToolRadioButtons[ToolRadioCount++].CheckButton(reader.Path());
             } else {
                 LogMessage(L"Warning! CToolBar <%s> more than %d radio buttons, RadioButton: skipped <%s>", KeyName,
@@ -75,7 +76,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
         } else if (reader.Is(L"CheckBox:")) {
             reader.Next();
             if (ToolCheckBoxCount < TOOLBAR_MAX_CHECK_BOXES) {
-                ToolCheckBoxes[ToolCheckBoxCount].Load(reader);
+                result |= ToolCheckBoxes[ToolCheckBoxCount].Load(reader);
                 ToolCheckBoxes[ToolCheckBoxCount++].CheckButton(reader.Path());
             } else {
                 LogMessage(L"Warning! CToolBar <%s> more than %d check boxes, CheckBox: skipped <%s>", KeyName,
@@ -90,7 +91,7 @@ int32_t CToolBar::Load(QE_TokenReader& reader)
     Frame.ScreenPosition = Frame.Position;
     Frame.SetSize(Frame.Size);
     Frame.UpdatePosition(Position);
-    return 0;
+    return result;
 }
 
 /*

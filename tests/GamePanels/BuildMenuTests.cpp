@@ -264,7 +264,7 @@ TEST_F(BuildMenuTest, TheSubmenuListsItsCategoryWithIconsAndTooltips)
     ASSERT_EQ(5, VisibleEntries()) << "the houses of the build-menu table";
     for (int32_t b = 0; b < 5; b++) {
         CButton* button = Entry(b);
-        EXPECT_EQ(b, BuildSubmenuRows[b]);
+        EXPECT_EQ(b, button->UserValue) << "the entry's build-menu row";
         EXPECT_EQ(13, button->HintSort);
         EXPECT_EQ(std::wstring(QueryFieldString(BUILD_MENU_TABLE, b, 1)), std::wstring(button->HintValKN));
         EXPECT_FLOAT_EQ(BuildSubmenuButtonPosition(b, 5).x, button->Position.x);
@@ -280,7 +280,7 @@ TEST_F(BuildMenuTest, TheSubmenuListsItsCategoryWithIconsAndTooltips)
             EXPECT_EQ(std::wstring(L"data\\textures\\gui\\ingamemenuicon.dds"), GetTextureName(sprite->TextureId));
         }
     }
-    EXPECT_EQ(-1, BuildSubmenuRows[5]);
+    EXPECT_FALSE(Entry(5)->Visible);
 
     // The roads: two roads and a bridge with the road tooltips.
     ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_ROADS");
@@ -422,6 +422,271 @@ TEST_F(BuildMenuTest, TheSubmenuIsDrawnWithItsIconsAndTheChosenEntrysFrame)
     // The chosen entry under the frame: 0.4 of its gold over the icon.
     expectNear(187.0f + 28.0f, 20.0f, 208, 159, 79, "the chosen house under its frame");
     expectNear(60.0f, 20.0f, 0, 0, 0, "left of the part-filled line");
+}
+
+}   // namespace
+
+namespace {
+
+// The sub-menu and the clear tools stand above the bar: none of their buttons lies over a
+// button of the bar, at the shipped resolution unscaled and with the GUI scaled to it.
+TEST_F(BuildMenuTest, TheMenusStandAboveTheBarsButtons)
+{
+    struct Case {
+        int32_t Width, Height;
+        uint8_t Scaling;
+    };
+    const wChar* barButtons[] = { L"BTN_BUILD_HOUSE", L"BTN_BUILD_TOWN", L"BTN_BUILD_FARM", L"BTN_BUILD_PRODUCTION",
+                                  L"BTN_BUILD_BEAUTIFICATION", L"BTN_BUILD_ROADS", L"BTN_REMOVE_OBJECTS" };
+    auto overlap = [](const CGuiBaseObject* a, const CGuiBaseObject* b) {
+        return a->ScreenPosition.x < b->ScreenPosition.x + b->Size.x && b->ScreenPosition.x < a->ScreenPosition.x + a->Size.x &&
+               a->ScreenPosition.y < b->ScreenPosition.y + b->Size.y && b->ScreenPosition.y < a->ScreenPosition.y + a->Size.y;
+    };
+    for (const Case& c : { Case{ 1280, 720, 0 }, Case{ 1280, 720, 1 }, Case{ 1920, 1080, 0 } }) {
+        QEngine->BackBufferWidth = c.Width;
+        QEngine->BackBufferHeight = c.Height;
+        QEngine->GuiScaling = c.Scaling;
+        QEngine->GuiScaleX = (float)c.Width / 1920.0f;
+        QEngine->GuiScaleY = (float)c.Height / 1080.0f;
+        const float screenHeight = c.Scaling ? 1080.0f : (float)c.Height;
+        for (int32_t id : { BUILD_MENU_PANEL, CLEAR_TOOLS_PANEL }) {
+            Panel(id)->UpdateAlignment();
+        }
+        CGuiPanel* bar = Panel(BUILD_MENU_PANEL);
+        ASSERT_FLOAT_EQ(screenHeight - 58.0f, bar->Position.y) << c.Width;
+        std::vector<const wChar*> openers(barButtons, barButtons + 7);
+        for (const wChar* opener : openers) {
+            CloseBuildSubmenus();
+            ClickFrame(BUILD_MENU_PANEL, opener);
+            const int32_t id = IsPanelVisible(CLEAR_TOOLS_PANEL) ? CLEAR_TOOLS_PANEL : BUILD_SUBMENU_PANEL;
+            CGuiPanel* menu = Panel(id);
+            ASSERT_TRUE(IsPanelVisible(id)) << opener;
+            EXPECT_FLOAT_EQ(bar->Position.y, menu->Position.y + menu->Size.y) << opener << " stands on the bar";
+            for (uint32_t i = 0; i < menu->Button.ElementNum(); i++) {
+                const CButton* entry = menu->Button[i];
+                if (!entry->Visible) {
+                    continue;
+                }
+                for (const wChar* key : barButtons) {
+                    EXPECT_FALSE(overlap(entry, bar->GetButton(key)))
+                        << std::wstring(entry->KeyName) << " of panel " << id << " over " << std::wstring(key) << " at "
+                        << c.Width << " x " << c.Height << (c.Scaling ? " scaled" : "");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BuildMenuTest, ACategoryWithoutEntriesShowsNoButtonsAndHasNoHeight)
+{
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE");
+    OpenBuildCategory = 7;                     // no row of the table belongs to it
+    FillBuildSubmenu();
+    EXPECT_EQ(0, VisibleEntries());
+    EXPECT_FLOAT_EQ(428.0f, Panel(BUILD_SUBMENU_PANEL)->Size.x);
+    EXPECT_FLOAT_EQ(0.0f, Panel(BUILD_SUBMENU_PANEL)->Size.y);
+}
+
+// Rows the shipped tables do not have: a fence and a plaza of the building table, the stone
+// and tower bridges, each with its build-menu entry.
+class BuildMenuEntryTest : public BuildMenuTest {
+protected:
+    void SetUp() override
+    {
+        BuildMenuTest::SetUp();
+        fenceRow = AddBuilding(L"TestFence", L"5", L"0");
+        plazaRow = AddBuilding(L"TestPlaza", L"0", L"1");
+        AddEntry(L"TestFence", L"Building", L"4");
+        AddEntry(L"TestPlaza", L"Building", L"4");
+        for (const wChar* key : { L"BridgeStone", L"BridgeStoneBig", L"TowerBridge" }) {
+            AddEntry(key, L"Bridge", L"5");
+        }
+        // The stone bridge has a bridge kind; the big one is missing from the bridge table.
+        for (const wChar* key : { L"BridgeStone", L"TowerBridge" }) {
+            const wChar* bridge[] = { L"99", key, L"BRG_X", L"BRG_DESC_X", L"3", L"Data\\Bridges\\WoodenBridge.bri", L"0", L"8" };
+            ASSERT_GE(AddBaseRow(BRIDGE_KIND_TABLE, bridge, 8), 0);
+        }
+    }
+    int32_t AddBuilding(const wChar* key, const wChar* buildingClass, const wChar* plaza)
+    {
+        std::vector<const wChar*> fields(24, L"0");
+        fields[0] = L"99";
+        fields[1] = key;
+        fields[2] = L"BLD_X";
+        fields[3] = L"BLD_DESC_X";
+        fields[7] = L"Data\\Buildings\\Hedge.bld";
+        fields[10] = buildingClass;
+        fields[23] = plaza;
+        const int32_t row = AddBaseRow(BUILDING_KIND_TABLE, fields.data(), 24);
+        EXPECT_GE(row, 0) << std::wstring(key);
+        GameGlobal.ProductionBuildingTemplates.Templates.AddNew();
+        return row;
+    }
+    static void AddEntry(const wChar* key, const wChar* kind, const wChar* category)
+    {
+        const wChar* fields[] = { L"99", key, kind, category, L"Data\\Textures\\GUI\\InGameMenuIcon.dds", L"56", L"57",
+                                  L"0", L"0", L"0", L"57", L"0", L"114" };
+        EXPECT_GE(AddBaseRow(BUILD_MENU_TABLE, fields, 13), 0) << std::wstring(key);
+    }
+    // The sub-menu button that lists a key, after its category was opened.
+    static const wChar* EntryOf(const wChar* key)
+    {
+        for (int32_t b = 0; b < VisibleEntries(); b++) {
+            if (wcscmp(Entry(b)->HintValKN, key) == 0) {
+                return Entry(b)->KeyName;
+            }
+        }
+        return nullptr;
+    }
+
+    int32_t fenceRow = -1;
+    int32_t plazaRow = -1;
+};
+
+TEST_F(BuildMenuEntryTest, TheStoneAndTowerBridgesWaitForTheirRequirements)
+{
+    struct Case {
+        const wChar* Key;
+        const wChar* Fulfilled;                // null: none
+        bool         Enabled;
+    };
+    const Case cases[] = {
+        { L"BridgeStone", nullptr, false },           { L"BridgeStone", L"REQ_STONEROAD", true },
+        { L"BridgeStone", L"REQ_TOWERBRIDGE", false }, { L"BridgeStoneBig", nullptr, false },
+        { L"BridgeStoneBig", L"REQ_STONEROAD", true }, { L"TowerBridge", nullptr, false },
+        { L"TowerBridge", L"REQ_STONEROAD", false },  { L"TowerBridge", L"REQ_TOWERBRIDGE", true },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        if (c.Fulfilled) {
+            Fulfil(c.Fulfilled);
+        }
+        CloseBuildSubmenus();
+        ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_ROADS");
+        const wChar* entry = EntryOf(c.Key);
+        ASSERT_NE(nullptr, entry) << c.Key;
+        EXPECT_EQ(!c.Enabled, Panel(BUILD_SUBMENU_PANEL)->GetButton(entry)->Disabled)
+            << c.Key << " with " << (c.Fulfilled ? c.Fulfilled : L"nothing");
+    }
+}
+
+// A click on each kind of entry starts its own tool, cancels the tools the kind cancels and
+// puts the frame over the entry.
+TEST_F(BuildMenuEntryTest, EachKindOfEntryStartsItsTool)
+{
+    Fulfil(L"REQ_GATHERING_HALL");
+    Fulfil(L"REQ_STONEROAD");
+    Fulfil(L"REQ_TOWERBRIDGE");
+    struct Case {
+        const wChar* Opener;
+        const wChar* Key;
+        int32_t      Tool;
+        int32_t      Cancelled;                // a tool the click ends, -1 none
+    };
+    const Case cases[] = {
+        { L"BTN_BUILD_FARM", L"CropField", TOOL_FIELD, TOOL_PLAZA },
+        { L"BTN_BUILD_FARM", L"Orchard", TOOL_ORCHARD, TOOL_FIELD },
+        { L"BTN_BUILD_FARM", L"FarmPen", TOOL_ANIMAL_PEN, TOOL_BRIDGE },
+        { L"BTN_BUILD_ROADS", L"RoadDirt", TOOL_ROAD, TOOL_BRIDGE },
+        { L"BTN_BUILD_ROADS", L"RoadStone", TOOL_ROAD, TOOL_FENCE },
+        { L"BTN_BUILD_ROADS", L"WoodenBridge", TOOL_BRIDGE, TOOL_ROAD },
+        { L"BTN_BUILD_ROADS", L"BridgeStone", TOOL_BRIDGE, TOOL_ROAD },
+        { L"BTN_BUILD_BEAUTIFICATION", L"TestFence", TOOL_FENCE, TOOL_ROAD },
+        { L"BTN_BUILD_BEAUTIFICATION", L"TestPlaza", TOOL_PLAZA, TOOL_FENCE },
+    };
+    for (const Case& c : cases) {
+        CloseBuildSubmenus();
+        CancelFieldTools(player);
+        CancelBridgeTool(player);
+        ClickFrame(BUILD_MENU_PANEL, c.Opener);
+        const wChar* entry = EntryOf(c.Key);
+        ASSERT_NE(nullptr, entry) << c.Key;
+        player->Tools[c.Cancelled].Active = 1;
+        player->RoadDragState = c.Cancelled == TOOL_ROAD ? 1 : 0;
+        ClickFrame(BUILD_SUBMENU_PANEL, entry);
+        EXPECT_EQ(1, player->Tools[c.Tool].Active) << c.Key;
+        EXPECT_EQ(0, player->Tools[c.Cancelled].Active) << c.Key;
+        EXPECT_EQ(0, player->RoadDragState) << c.Key << ": the road's drag ends with its tool";
+        EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active) << c.Key;
+        ExpectFrameOver(BUILD_SUBMENU_PANEL, entry);
+    }
+    EXPECT_EQ(plazaRow, GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"TestPlaza"));
+    EXPECT_EQ(fenceRow, player->FenceKindIndex) << "the fence tool takes the building-table row";
+    EXPECT_EQ(GetFieldIdByColumn(BRIDGE_KIND_TABLE, 1, L"BridgeStone"), player->BridgeInPlacement.TemplateIndex);
+    EXPECT_EQ(1, player->RoadKind) << "the stone road";
+
+    // A bridge key the bridge table lacks is logged and starts nothing.
+    CloseBuildSubmenus();
+    CancelBridgeTool(player);
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_ROADS");
+    LogCapture log;
+    ClickFrame(BUILD_SUBMENU_PANEL, EntryOf(L"BridgeStoneBig"));
+    EXPECT_EQ(0, player->Tools[TOOL_BRIDGE].Active);
+    EXPECT_TRUE(log.Contains("Error! GetFieldId(Wrong Base Link):<Bridges> 1 (BridgeStoneBig)"));
+}
+
+}   // namespace
+
+namespace {
+
+// The bar's and the clear tools' buttons drawn with their icons: the light rim, the
+// button's colour and the pale picture, each where its icon has it.
+TEST_F(BuildMenuTest, TheBarAndTheClearToolsAreDrawnWithTheirIcons)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS");
+    SetBuildMenuHighlight(false, qeFloat2(0.0f, 0.0f));
+    SetClearMenuHighlight(false, qeFloat2(0.0f, 0.0f));
+    for (int32_t id : { BUILD_MENU_PANEL, CLEAR_TOOLS_PANEL }) {
+        Panel(id)->UpdateAlignment();
+    }
+    UpdateGuiPanels();
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    ASSERT_EQ(0, CountTexturesNotReady());
+    struct Case {
+        int32_t      Panel;
+        const wChar* Button;
+        float        X, Y;                     // inside the button
+        int          R, G, B;
+        const char*  What;
+    };
+    const Case cases[] = {
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 1, 1, 230, 210, 160, "the house button's rim" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 5, 5, 176, 120, 64, "the house button's colour" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 16, 30, 250, 244, 220, "the house's wall" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_HOUSE", 23, 33, 176, 120, 64, "the house's door" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_ROADS", 23, 17, 140, 130, 120, "the road's dashes" },
+        { BUILD_MENU_PANEL, L"BTN_BUILD_ROADS", 20, 20, 250, 244, 220, "the road" },
+        { BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS", 12, 12, 250, 244, 220, "the remove cross" },
+        { BUILD_MENU_PANEL, L"BTN_REMOVE_OBJECTS", 24, 12, 171, 61, 51, "beside the cross" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CLEAR_TREES", 23, 30, 250, 244, 220, "the fir" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CLEAR_TREES", 8, 40, 61, 130, 61, "the trees button's colour" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CANCEL_CLEAR", 23, 10, 250, 244, 220, "the ring" },
+        { CLEAR_TOOLS_PANEL, L"BTN_CANCEL_CLEAR", 30, 18, 199, 181, 89, "inside the ring beside the slash" },
+    };
+    TestRenderTarget target(SIDE);
+    for (int32_t id : { BUILD_MENU_PANEL, CLEAR_TOOLS_PANEL }) {
+        CGuiPanel* panel = Panel(id);
+        const std::vector<uint32_t> pixels = DrawPanelInto(panel, target);
+        ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+        for (const Case& c : cases) {
+            if (c.Panel != id) {
+                continue;
+            }
+            const qeFloat2 at = panel->GetButton(c.Button)->ScreenPosition;
+            ASSERT_LT(at.y + 48.0f, (float)SIDE) << c.What;
+            const uint32_t texel = pixels[(size_t)(at.y + c.Y) * SIDE + (size_t)(at.x + c.X)];
+            EXPECT_NEAR(c.R, (int)(texel & 0xFF), 8) << c.What;
+            EXPECT_NEAR(c.G, (int)((texel >> 8) & 0xFF), 8) << c.What;
+            EXPECT_NEAR(c.B, (int)((texel >> 16) & 0xFF), 8) << c.What;
+        }
+    }
 }
 
 }   // namespace

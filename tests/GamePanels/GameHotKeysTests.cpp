@@ -342,6 +342,66 @@ TEST_F(GameHotKeysTest, TwoBackPressesEndARoadDragThenTheRoadTool)
     EXPECT_FALSE(IsPanelVisible(MAIN_MENU_PANEL)) << "the second press went to the tool, not the menu";
 }
 
+// The back key that ends a line tool, or only its drag, hides what the tool has prepared:
+// the bridge's pieces, the fence's posts and the road's leg markers.
+TEST_F(GameHotKeysTest, TheBackKeyHidesTheLineToolsPreparedPieces)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    std::vector<QE_Assembly*> markersBefore;
+    for (uint32_t i = 0; i < player.RoadMarkers.ElementNum(); i++) {
+        markersBefore.push_back(player.RoadMarkers[i]);
+    }
+    player.RoadMarkers.ClearPointers();
+    struct Case {
+        EPlacementTool Tool;
+        bool           Dragging;
+    };
+    for (const Case& c : { Case{ TOOL_BRIDGE, false }, Case{ TOOL_BRIDGE, true }, Case{ TOOL_FENCE, false },
+                           Case{ TOOL_FENCE, true }, Case{ TOOL_ROAD, false }, Case{ TOOL_ROAD, true } }) {
+        for (PlacementTool& tool : player.Tools) {
+            tool = PlacementTool{};
+        }
+        std::vector<QE_Assembly*> pieces;
+        for (int i = 0; i < 3; i++) {
+            QE_Assembly* piece = new QE_Assembly;
+            piece->ShowAssembly(true, 2);
+            pieces.push_back(piece);
+            if (c.Tool == TOOL_BRIDGE) {
+                player.BridgeInPlacement.Segments.AddNew()->Assembly = piece;
+            } else if (c.Tool == TOOL_FENCE) {
+                player.FenceInPlacement.Segments.AddNew()->Assembly = piece;
+            } else {
+                player.RoadMarkers.Add(piece);
+            }
+        }
+        ASSERT_TRUE(pieces[0]->IsShown());
+        player.Tools[c.Tool].Active = 1;
+        player.Tools[c.Tool].Placing = c.Dragging ? 1 : 0;
+        Key(K_ESCAPE);
+        EXPECT_EQ(c.Dragging ? 1 : 0, player.Tools[c.Tool].Active) << c.Tool;
+        for (QE_Assembly* piece : pieces) {
+            EXPECT_FALSE(piece->IsShown()) << "tool " << c.Tool << (c.Dragging ? " in its drag" : "");
+        }
+        for (QE_Assembly* piece : pieces) {
+            piece->ReleaseAssemblyElements();
+            piece->Release();
+            delete piece;
+        }
+        for (uint32_t i = 0; i < player.BridgeInPlacement.Segments.ElementNum(); i++) {
+            player.BridgeInPlacement.Segments[i]->Assembly = nullptr;
+        }
+        for (uint32_t i = 0; i < player.FenceInPlacement.Segments.ElementNum(); i++) {
+            player.FenceInPlacement.Segments[i]->Assembly = nullptr;
+        }
+        player.BridgeInPlacement.Segments.DeleteAllPointers();
+        player.FenceInPlacement.Segments.DeleteAllPointers();
+        player.RoadMarkers.ClearPointers();
+        for (QE_Assembly* marker : markersBefore) {
+            player.RoadMarkers.Add(marker);
+        }
+    }
+}
+
 // The camera keys, held, and the screen edge feed the strategy camera's pan and turn; a
 // key overrides the edge on its axis; the input is gone in the frame the key is let go.
 TEST_F(GameHotKeysTest, CameraKeysAndTheScreenEdgeFeedTheCamera)

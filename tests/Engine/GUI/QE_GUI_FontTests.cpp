@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <mutex>
 #include <set>
@@ -155,7 +157,7 @@ TEST_F(GuiFonts, DescriptorVersionsPlaceTheirGlyphs)
         EXPECT_EQ(c.Width, font->Sizes[c.Code].Width) << "version " << c.Version;
         EXPECT_EQ(c.Height, font->Sizes[c.Code].Height) << "version " << c.Version;
         EXPECT_EQ(1.0f, font->Scale);
-        EXPECT_EQ(1u, font->Loaded);
+        EXPECT_EQ(c.Version <= 3 ? 1u : 0u, font->Loaded) << "a descriptor of an unknown version describes nothing";
     }
 }
 
@@ -265,6 +267,37 @@ TEST_F(GuiFonts, MissingTableAndBrokenFontsLeaveAUsableFontZero)
         QEngine->gameLanguage = 5;
         CreateFonts();
         EXPECT_FALSE(BreakAtSpaces) << "Japanese breaks rows at any character";
+    }
+}
+
+// Only a font whose texture and descriptor both came counts: one that did not is logged
+// and marked, and the answer is 1 when no font of the table loaded.
+TEST_F(GuiFonts, TheAnswerCountsOnlyTheFontsThatLoaded)
+{
+    const std::string good = "Font: { Name: Good Texture: FontFixtures\\Font.dds FontDes: FontFixtures\\Font.fdv Version: 2 }\n";
+    const std::string bad = "Font: { Name: Bad Texture: FontFixtures\\Font.dds FontDes: FontFixtures\\NoSuch.fdv Version: 2 }\n";
+    struct Case {
+        std::string Table;
+        int32_t     Answer;
+        std::vector<uint8_t> Loaded;           // per font, in table order
+    };
+    const Case cases[] = {
+        { good, 0, { 1 } },
+        { good + bad, 0, { 1, 0 } },
+        { bad, 1, { 0 } },
+        { bad + bad, 1, { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        FontsTableFolder folder(&c.Table);
+        EXPECT_EQ(c.Answer, CreateFonts()) << c.Table;
+        ASSERT_EQ((int32_t)c.Loaded.size(), GetFontCount()) << c.Table;
+        for (size_t i = 0; i < c.Loaded.size(); i++) {
+            EXPECT_EQ(c.Loaded[i], GetFont((int32_t)i)->Loaded) << c.Table << " font " << i;
+        }
+        const bool anyBad = std::find(c.Loaded.begin(), c.Loaded.end(), 0) != c.Loaded.end();
+        EXPECT_EQ(anyBad, log.Contains("Error! CreateFonts() font <Bad> did not load")) << c.Table;
+        ReleaseFonts();
     }
 }
 

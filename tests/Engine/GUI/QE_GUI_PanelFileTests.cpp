@@ -554,6 +554,28 @@ TEST_F(PanelFileTest, AButtonThatReadsBadlyFailsTheLoadAndKeepsThePanel)
     }
 }
 
+// A button inside another control reads its text as a panel's own button does: an unknown
+// key fails the load, the control and the rest of the file stay.
+TEST_F(PanelFileTest, AButtonInsideAnotherControlThatReadsBadlyFailsTheLoad)
+{
+    const char* const controls[] = { "CheckBox", "RadioButton", "ComboBox", "ScrollBar",
+                                     "DynamicRangeScrollBar", "Slider", "ToolBar" };
+    for (const char* control : controls) {
+        for (const char* key : { "TextKN: NO_SUCH_KEY", "Text: Hello" }) {
+            const bool bad = key[4] == 'K';
+            const std::string text = std::string(control) + ": { KeyName: CTL_A Button: { KeyName: BTN_In Text: { " + key +
+                                     " } } }\nLabel: { KeyName: LAB_After }\n";
+            const std::wstring path = WriteFixture(Folder, L"nested.pan", text);
+            panel.reset(new CGuiPanel);
+            LogCapture log;
+            EXPECT_EQ(bad ? 1 : 0, panel->Load(path.c_str())) << control << " with " << key;
+            EXPECT_EQ(bad, log.Contains("Error! CGuiPanel::Load ParsePanText")) << control << " with " << key;
+            ASSERT_EQ(1u, panel->Label.ElementNum()) << control << ": the rest of the file is read";
+            EXPECT_STREQ(L"LAB_After", panel->Label[0]->KeyName) << control;
+        }
+    }
+}
+
 // The frame of a "Window:" block lies in the holders the block made, after the holders
 // the file gave before it; those keep their own look, and resizing and minimising act on
 // the frame's holders only.

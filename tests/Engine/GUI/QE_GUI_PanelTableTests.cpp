@@ -83,6 +83,8 @@ TEST_F(PanelTableTest, ListEntryOutsideTheDataTreeKeepsItsIdButLoadsNothing)
     EXPECT_EQ(0u, PanelTable[1]->Button.ElementNum());
     EXPECT_EQ(PanelTable[2], GetPanel(L"PNL_Named"));
     EXPECT_TRUE(log.Contains("Error! CGuiPanel::Load path outside the data tree <..\\..\\outside.pan>"));
+    EXPECT_EQ(1, log.Count("Error! LoadPanelList panel")) << "only the panel that did not load";
+    EXPECT_TRUE(log.Contains("Error! LoadPanelList panel 1 <..\\..\\outside.pan> did not load whole; it keeps its id"));
 }
 
 TEST_F(PanelTableTest, LookUpAndIdChecks)
