@@ -230,12 +230,6 @@ void ShowResearchPanel()
 }
 
 
-void ShowBuildingCataloguePanel()
-{
-    ShowPanel(27);
-    BringPanelToFront(27);
-}
-
 void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
 
 
@@ -283,7 +277,6 @@ void UpdateCropFieldPanel() {}
 void UpdatePenPanel() {}
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
-void UpdateBuildingCataloguePanel() {}
 void UpdateCampaignMapPanel() {}
 void UpdateCampaignQuestPanel() {}
 void UpdateMinimapPanel() {}
@@ -314,7 +307,6 @@ void InitHousePanel() {}
 void InitRockPanel() {}
 void InitLairPanel() {}
 void InitMinimapPanel() {}
-void InitBuildingCataloguePanel() {}
 void InitResidentPanel() {}
 void InitCampaignMapPanel() {}
 void InitNotificationIconsPanel() {}
