@@ -473,6 +473,41 @@ TEST_F(BuildingCatalogueTest, AKeyWithoutABuildingKindIsLogged)
     EXPECT_FALSE(log.Contains("(Wrong Base Link):<BuildMenu> 1 (Nowhere)"));
 }
 
+// What a page cannot hold is left out, never written past: seven rows of 30 stars each
+// get the pool's 140 in row order, and a tab with more kinds than filter buttons logs the
+// kinds past the last button and lists the rest.
+TEST_F(BuildingCatalogueTest, ThePoolsBoundWhatAPageShows)
+{
+    CProductionBuildingTemplate many;
+    for (int32_t line = 0; line < 3; line++) {
+        TemplateUpgrade* upgrade = many.Upgrades.AddNew();
+        for (int32_t level = 0; level < 10; level++) {
+            upgrade->Levels.AddNew();
+        }
+    }
+    for (int32_t i = 0; i < CATALOGUE_ROWS; i++) {
+        AddBuilding(L"Quarry")->Template = &many;
+    }
+    int32_t entries = 1;
+    for (int32_t row = 0; row < GetBaseRowCount(BUILD_MENU_TABLE); row++) {
+        entries += QueryFieldInt(BUILD_MENU_TABLE, row, 3) == BUILD_CATEGORY_PRODUCTION ? 1 : 0;
+    }
+    const wChar* fields[] = { L"", L"Workshop", L"Building", L"2", L"Data\\Textures\\GUI\\InGameMenuIcon.dds", L"56", L"57",
+                              L"0", L"0", L"0", L"0", L"0", L"0" };
+    for (; entries <= CATALOGUE_FILTER_BUTTONS; entries++) {
+        ASSERT_GE(AddBaseRow(BUILD_MENU_TABLE, fields, 13), 0);
+    }
+    LogCapture log;
+    Open();
+    EXPECT_EQ(CATALOGUE_STARS, BuildingCatalogue.UsedStars);
+    // Row 4 holds stars 120 to 139: its first 20 from the right; row 5 gets none.
+    const CSpriteHolder* last = Catalogue()->GetSpriteHolderByIndex(BuildingCatalogue.StarHolders[CATALOGUE_STARS - 1]);
+    EXPECT_FLOAT_EQ(207.0f + 4.0f * 61.0f, last->Position.y);
+    EXPECT_EQ(CATALOGUE_FILTER_BUTTONS, (int32_t)BuildingCatalogue.FilterEntries.ElementNum());
+    EXPECT_EQ(1, log.Count("Error! ApplyBuildingCatalogueTab <Workshop> has no filter button")) << log.Text();
+    EXPECT_EQ(2, Catalogue()->GetSlider(L"SLD_FILTER_BAR")->SliderPositionMax) << "60 entries";
+}
+
 // A click on a row: everything selected is let go and a complete building selected; a
 // double click also brings the camera to it; an unfinished building is only deselected;
 // below the last row nothing happens.
