@@ -576,7 +576,8 @@ write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@R
 
 # The building catalogue's row icons, 256 x 64: the warnings in 30-pixel cells (stopped
 # production at 73,2, the construction site at 73,33, unpaid upkeep at 106,2, no worker
-# at 202,2) and a white five-pointed star at 2,2 (20 x 20) that the rows tint.
+# at 202,2), each a round plate, and a white five-pointed star at 2,2 (20 x 20) that the
+# rows tint.
 sub catalogue_icon_texel {
     my ($x, $y) = @_;
     my $in = sub { my ($l, $t) = @_; return $x >= $l && $x < $l + 30 && $y >= $t && $y < $t + 30; };
@@ -592,7 +593,7 @@ sub catalogue_icon_texel {
         next unless $in->($l, $t);
         my ($fx, $fy) = ($x - $l, $y - $t);
         my $ring = (($fx - 14.5) ** 2 + ($fy - 14.5) ** 2);
-        return (40, 30, 20, 255) if $ring > 196;          # outside the round plate: dark rim
+        return (0, 0, 0, 0) if $ring > 196;               # outside the round plate
         if ($kind == 0) {                                 # two upright bars on amber
             return (250, 244, 220, 255) if $fy >= 8 && $fy < 22 && (($fx >= 9 && $fx < 13) || ($fx >= 17 && $fx < 21));
             return (214, 150, 40, 255);
