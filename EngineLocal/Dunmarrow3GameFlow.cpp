@@ -497,6 +497,7 @@ static void EnterGameValues()
     game.GameStatus = 0;
     game.Flow.LoadPending = 0;
     game.Flow.GameEntered = 1;
+    BuildingCatalogue.RebuildRequest = 1;     // the catalogue lists the buildings of the game entered
     TownLoaded = 1;                            // the main menu now offers the town
     game.AutosaveAllowed = 1;                  // until a script says otherwise
     QEngine->AwaitingFirstGame = 0;            // the frame sets the world up from now on

@@ -219,12 +219,6 @@ void ShowResearchPanel()
 }
 
 
-void ShowBuildingCataloguePanel()
-{
-    ShowPanel(27);
-    BringPanelToFront(27);
-}
-
 void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
 
 
@@ -272,7 +266,6 @@ void UpdateCropFieldPanel() { UpdateCropDropDown(); }
 void UpdatePenPanel() { UpdatePenDropDown(); }
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
-void UpdateBuildingCataloguePanel() {}
 void UpdateCampaignMapPanel() {}
 void UpdateCampaignQuestPanel() {}
 void UpdateMinimapPanel() {}
@@ -302,7 +295,6 @@ void InitHousePanel() {}
 void InitRockPanel() {}
 void InitLairPanel() {}
 void InitMinimapPanel() {}
-void InitBuildingCataloguePanel() {}
 void InitResidentPanel() {}
 void InitCampaignMapPanel() {}
 void InitNotificationIconsPanel() {}

@@ -6,6 +6,7 @@
 
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
+#include "BuildingCatalogue.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
 #include <cstdint>
@@ -255,7 +256,6 @@ void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // pane
 void ShowJobBoardPanel();                      // panel 14 in front
 void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
-void ShowBuildingCataloguePanel();             // panel 27 in front on its "All" tab
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
@@ -291,7 +291,6 @@ void UpdateCropFieldPanel();
 void UpdatePenPanel();
 void UpdateOrchardPanel();
 void UpdateHousePanel();
-void UpdateBuildingCataloguePanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
@@ -322,7 +321,6 @@ void InitHousePanel();
 void InitRockPanel();
 void InitLairPanel();
 void InitMinimapPanel();
-void InitBuildingCataloguePanel();
 void InitResidentPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();

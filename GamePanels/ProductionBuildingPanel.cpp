@@ -91,13 +91,6 @@ float GatherersShelterProduct()
     return rule;
 }
 
-// Stand-in for the worker distribution's allotment: until the city keeps it, a building is
-// allotted the workers it has.
-int32_t AllottedWorkers(const CMVOrvaneProductionBuilding* b)
-{
-    return (int32_t)b->Workers.ElementNum();
-}
-
 // Stand-in for the job places the worker distribution keeps: until then, the worker places
 // of the completed buildings of the profession.
 int32_t ProfessionJobPlaces(int32_t profession)
@@ -872,4 +865,9 @@ void UpdateProductionBuildingPanel()
         return;
     }
     ApplyProductionDropDownChoice(building, list->Rows[(uint32_t)row]->UserValue);
+}
+
+int32_t AllottedWorkers(const CMVOrvaneProductionBuilding* building)
+{
+    return (int32_t)building->Workers.ElementNum();
 }

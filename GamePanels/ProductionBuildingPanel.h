@@ -4,6 +4,8 @@
 // drop-down list of its production lines (or a forester's working modes).
 #include <cstdint>
 
+class CMVOrvaneProductionBuilding;
+
 const int32_t PRODUCTION_ROW_COUNT = 6;        // rows of each upkeep, output and stock family
 const int32_t PRODUCTION_ACTION_ROWS = 4;
 const int32_t FEATURE_BUILDING_CLASS = 2;      // column 12 of the building table: no production
@@ -26,3 +28,8 @@ void RefreshProductionBuildingInfo();
 // Stand-in for the upgrade and change-into rows: until they come, the four rows and their
 // heading stay hidden and take no height. Returns the y below the rows.
 float LayoutBuildingActionRows(float y);
+
+// Stand-in for the worker distribution's allotment: until the city keeps it, the job
+// assignment fills a building up to its target, so a building is allotted the workers it has.
+// The catalogue's rows and this window's worker line both show it.
+int32_t AllottedWorkers(const CMVOrvaneProductionBuilding* building);

@@ -60,6 +60,16 @@ my %GLYPHS = (
     chr(0xF1) => '05 0A 16 19 11 11 11 00', chr(0xF3) => '02 04 0E 11 11 11 0E 00',
     chr(0xF4) => '04 0A 0E 11 11 11 0E 00', chr(0xF5) => '05 0A 0E 11 11 11 0E 00',
     chr(0xFA) => '02 04 11 11 11 13 0D 00', chr(0xF9) => '08 04 11 11 11 13 0D 00',
+    # Resource icons, in the private-use codes 0xE000 + the resource's row (column 6 of
+    # the resources table): lumber, stones, iron, tools, firewood, coal, beans, wheat, pork,
+    # cabbage, leather, clothes, herbs, medicine.
+    chr(0xE001) => '00 00 1F 15 1F 15 1F 00', chr(0xE002) => '00 00 0C 1E 1F 1F 0E 00',
+    chr(0xE003) => '00 00 0E 1F 11 1F 00 00', chr(0xE004) => '1C 14 1C 04 04 04 04 00',
+    chr(0xE005) => '04 0E 0E 1F 0A 1F 00 00', chr(0xE006) => '00 0E 1F 1B 1F 0E 00 00',
+    chr(0xE007) => '00 06 0F 1E 1C 08 00 00', chr(0xE008) => '15 0E 15 0E 04 04 04 00',
+    chr(0xE009) => '00 0E 1F 1F 1F 0A 00 00', chr(0xE00A) => '00 0E 15 1F 15 0E 00 00',
+    chr(0xE00B) => '11 1F 0E 0E 0E 1F 11 00', chr(0xE00C) => '1B 1F 0E 0E 0E 0E 0E 00',
+    chr(0xE00D) => '04 15 0E 04 15 0E 04 00', chr(0xE00E) => '04 0E 04 0E 11 11 0E 00',
 );
 
 # Pairs drawn closer together: first, second, pixels at the small size.

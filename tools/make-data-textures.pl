@@ -702,6 +702,57 @@ sub bar_icons {
 }
 write_file('Data/Textures/GUI/BuildBarIcons.dds', dds_header(640, 144, 32, \@RGBA_MASKS, 0) . bar_icons());
 
+# The building catalogue's row icons, 256 x 64: the warnings in 30-pixel cells (stopped
+# production at 73,2, the construction site at 73,33, unpaid upkeep at 106,2, no worker
+# at 202,2), each a round plate, and a white five-pointed star at 2,2 (20 x 20) that the
+# rows tint.
+sub catalogue_icon_texel {
+    my ($x, $y) = @_;
+    my $in = sub { my ($l, $t) = @_; return $x >= $l && $x < $l + 30 && $y >= $t && $y < $t + 30; };
+    if ($x >= 2 && $x < 22 && $y >= 2 && $y < 22) {
+        my ($dx, $dy) = ($x - 11.5, $y - 12.5);
+        my $r = sqrt($dx * $dx + $dy * $dy);
+        my $a = atan2($dy, $dx) + 3.14159265 / 2;
+        my $spike = 0.5 + 0.5 * cos(5 * $a);
+        return $r < 4 + 6 * $spike ** 2 ? (255, 255, 255, 255) : (0, 0, 0, 0);
+    }
+    for my $cell ([73, 2, 0], [73, 33, 1], [106, 2, 2], [202, 2, 3]) {
+        my ($l, $t, $kind) = @$cell;
+        next unless $in->($l, $t);
+        my ($fx, $fy) = ($x - $l, $y - $t);
+        my $ring = (($fx - 14.5) ** 2 + ($fy - 14.5) ** 2);
+        return (0, 0, 0, 0) if $ring > 196;               # outside the round plate
+        if ($kind == 0) {                                 # two upright bars on amber
+            return (250, 244, 220, 255) if $fy >= 8 && $fy < 22 && (($fx >= 9 && $fx < 13) || ($fx >= 17 && $fx < 21));
+            return (214, 150, 40, 255);
+        }
+        if ($kind == 1) {                                 # a scaffold of crossed beams on ochre
+            return (90, 60, 30, 255) if $fy >= 6 && $fy < 24 && (abs($fx - $fy) < 2 || abs($fx + $fy - 29) < 2 || $fx == 7 || $fx == 22);
+            return (200, 170, 100, 255);
+        }
+        if ($kind == 2) {                                 # a coin struck through on red
+            return (250, 244, 220, 255) if abs($fx + $fy - 29) < 2 && $fx > 5 && $fx < 24;
+            return (236, 200, 80, 255) if $ring < 49;
+            return (170, 40, 30, 255);
+        }
+        # a head and shoulders on grey
+        return (250, 244, 220, 255) if (($fx - 14.5) ** 2 + ($fy - 10) ** 2) < 16
+                                    || ($fy >= 16 && $fy < 24 && abs($fx - 14.5) < 7);
+        return (110, 110, 120, 255);
+    }
+    return (0, 0, 0, 0);
+}
+sub catalogue_icons {
+    my $texels = '';
+    for my $y (0 .. 63) {
+        for my $x (0 .. 255) {
+            $texels .= pack('C4', catalogue_icon_texel($x, $y));
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/CatalogueIcons.dds', dds_header(256, 64, 32, \@RGBA_MASKS, 0) . catalogue_icons());
+
 write_file('Data/Maps/Thornmere/Minimap.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . thornmere_minimap());
 my @banners = ([[40, 70, 150], [230, 190, 60]], [[160, 40, 36], [240, 236, 220]],
                [[46, 110, 60], [236, 204, 80]], [[190, 140, 60], [30, 26, 24]]);
