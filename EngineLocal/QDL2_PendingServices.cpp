@@ -76,7 +76,6 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
 }
 
 void UpdateFreeWildAnimals() {}
-void UpdateDomesticAnimals() {}
 CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 {
     static CContainer<CMVOrvaneCarriage> none(1, 1);   // no farm makes a carriage yet
@@ -157,7 +156,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -166,7 +164,6 @@ QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
 void ResetOrchardsAfterLoad() {}
-void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
 
 
@@ -378,7 +375,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 // nothing to make; the game runs without them.
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
-void LoadDomesticAnimalModels() {}
 void LoadCarriageModel() {}
 
 
@@ -425,7 +421,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
 }
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
-void ReleaseCityDomesticAnimals() {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}

@@ -110,7 +110,6 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
-void UpdateDomesticAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
 void UpdateResearch();
@@ -156,8 +155,6 @@ bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
 bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
 bool SaveOrchardToSaveFileBin(QE_FileIO* file);
 bool LoadOrchardFromSaveFileBin(QE_FileIO* file);
-bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
-bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -166,7 +163,6 @@ void CreateLevelPlacedBuildings();
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void ResetOrchardsAfterLoad();
-void ResetAnimalPensAfterLoad();
 void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
@@ -405,7 +401,6 @@ class CMVOrvaneBridge;
 // Core initialisation, once per run.
 void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
-void LoadDomesticAnimalModels();
 void LoadCarriageModel();
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
@@ -436,7 +431,6 @@ void ReleaseCityPlazas();                      // the game's release (Dunmarrow3
 void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the rest with the city
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
-void ReleaseCityDomesticAnimals();             // every domestic animal and their list
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects

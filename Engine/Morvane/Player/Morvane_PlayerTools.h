@@ -53,6 +53,9 @@ struct PlayerToolServices {
     void (*LayPlaza)(const qeFloat3& from, const qeFloat3& to, int32_t kind) = nullptr;
     // Creates a farm field (0), orchard (1) or pen (2) at the centre; it pays its cost.
     void (*CreateField)(int32_t family, const qeFloat3& centre, int32_t width, int32_t depth) = nullptr;
+    // The pen tool's preview: the fence laid out for the dragged footprint, kept at the side
+    // where the drag began (the signs of the drag).
+    void (*PreviewPenFence)(const qeFloat3& centre, int32_t width, int32_t depth, int32_t signX, int32_t signZ) = nullptr;
     // The cost per tile of a field family's first template: {resource kind, cost}.
     int32_t (*FieldCostList)(int32_t family, const int32_t** kinds, const float** costs) = nullptr;
     void (*ClearFoliage)(float x0, float x1, float z0, float z1) = nullptr;

@@ -226,7 +226,9 @@ void UpdateFieldTool(CMVPlayer* player, int32_t family, PlayerToolInput* input, 
         if (family != FIELD_PEN) {
             player->FieldUsablePercent = 100.0f * CheckTerrainAreaTiles(GetTerrain(), centre, r.Width, r.Depth);
         }
-        // Stand-in: the pen fence preview of the pen tool comes with the farming's pens.
+        if (family == FIELD_PEN && S().PreviewPenFence) {
+            S().PreviewPenFence(centre, r.Width, r.Depth, r.Dx < 0 ? -1 : 1, r.Dz < 0 ? -1 : 1);
+        }
         return;
     }
     if (valid && player->FieldMinWidth <= r.Width && r.Width <= player->FieldMaxWidth && player->FieldMinDepth <= r.Depth &&
