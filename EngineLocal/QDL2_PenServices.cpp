@@ -5,6 +5,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_StockServices.h"
+#include "PenPanel.h"
+#include "Morvane_CityCoins.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
@@ -166,6 +168,90 @@ bool BoxInView(const qeFloat3& position, const AABB& box)
     return !frustum || IsBoxInFrustum(*frustum, position, box);
 }
 
+// Stand-in for the job board's profession targets (entry 0: the free workers), which come
+// with the job board: the window's buttons move these numbers.
+int32_t ProfessionTargets[PROFESSION_COUNT] = {};
+int32_t* ProfessionTarget(int32_t profession)
+{
+    return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
+}
+
+// Stand-in for the job board's job places: the Farmer places of the farm fields and pens.
+int32_t JobPlaces(int32_t)
+{
+    int32_t places = 0;
+    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
+        places += GameGlobal.FarmFields[i]->MaxWorkers;
+    }
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        places += GameGlobal.AnimalPens[i]->MaxWorkers;
+    }
+    return places;
+}
+
+CMVOrvaneHuman* FirstAdult(int32_t profession)
+{
+    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+        CMVOrvaneHuman* v = GameGlobal.Villagers.Humans[i];
+        if (!v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+bool GiveProfession(int32_t profession)
+{
+    CMVOrvaneHuman* v = FirstAdult(0);
+    if (v) {
+        v->Profession = profession;
+    }
+    return v != nullptr;
+}
+
+// The first adult of the profession loses his work: a field's worker leaves it, anyone
+// else loses the profession.
+void TakeProfessionWorker(int32_t profession)
+{
+    CMVOrvaneHuman* v = FirstAdult(profession);
+    if (!v) {
+        return;
+    }
+    QEActor* place = v->WorkBuilding;
+    if (place && place->Kind == KIND_FARM) {
+        CMVOrvaneFarm::RemoveWorker(static_cast<CMVOrvaneFarm*>(place), v);
+    } else if (place && place->Kind == KIND_ANIMAL_PEN) {
+        CMVOrvaneAnimalPen::RemoveWorker(static_cast<CMVOrvaneAnimalPen*>(place), v);
+    } else {
+        // Stand-in in part: the orchard's worker removal comes with the orchards.
+        v->Profession = 0;
+    }
+}
+
+const wChar* UnlockedAnimal(int32_t index) { return GameGlobal.Saved.Animals[(uint32_t)index]->Text; }
+
+void InstallPenPanelServices()
+{
+    PenPanelServices& p = PenPanelServicesTable;
+    p = PenPanelServices();
+    p.SelectedPen = [] { return GameGlobal.Player.SelectedAnimalPen; };
+    p.ClearSelection = [] { GameGlobal.Player.SelectAnimalPen(nullptr); };
+    p.ProfessionTarget = ProfessionTarget;
+    p.JobPlaces = JobPlaces;
+    p.AutomaticJobs = [] { return GameGlobal.Saved.AutomaticJobs != 0; };
+    p.WorkersChanged = WorkersChanged;
+    p.Coins = [] { return GetCoinNo(&GameGlobal.Player); };
+    p.PayCoins = [](int32_t amount) { DecCoinNo(&GameGlobal.Player, amount); };
+    p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
+    p.UnlockedAnimal = UnlockedAnimal;
+    p.GiveProfession = GiveProfession;
+    p.TakeProfessionWorker = TakeProfessionWorker;
+    p.BuyAnimal = [](CMVOrvaneAnimalPen* pen, const qeFloat3& position, float age) {
+        AddDomesticAnimal(&GameGlobal.DomesticAnimals, pen->AnimalSort, position, qeFloat3(0.0f, 0.0f, 0.0f), age, 0, pen);
+    };
+    p.FarmCentreReaches = FarmCentreReaches;
+}
+
 } // namespace
 
 void InstallAnimalPenServices()
@@ -211,6 +297,8 @@ void InstallAnimalPenServices()
     // farm field's research bonus to a new pen (ResearchBonus) with the research tree, the
     // frame's visible-object count (CountVisibleObject) and the animal count of the
     // developer statistics (AnimalUpdated) with the developer panels.
+
+    InstallPenPanelServices();
 
     DomesticAnimalServices& a = DomesticAnimalServicesTable;
     a = DomesticAnimalServices();

@@ -261,8 +261,6 @@ void RefreshCropFieldPanel() {}
 void HideCropDropDown() {}
 void FillOrchardPanel() {}
 void CloseOrchardDropDown() {}
-void RefreshPenPanel() {}
-void HidePenDropDown() {}
 void UpdateDecreesPanel() {}
 void UpdateTownOverviewPanel() {}
 void UpdateResearchPanel() {}
@@ -277,7 +275,6 @@ void UpdateStockPanel() {}
 void UpdateTradePanel() {}
 void UpdateProductionBuildingPanel() {}
 void UpdateCropFieldPanel() {}
-void UpdatePenPanel() {}
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
 void UpdateBuildingCataloguePanel() {}
@@ -304,7 +301,6 @@ void InitStockGraphBars() {}
 void InitTradePanel() {}
 void InitProductionBuildingPanel() {}
 void InitCropFieldPanel() {}
-void InitPenPanel() {}
 void InitOrchardPanel() {}
 void InitTreePanel() {}
 void InitHousePanel() {}
