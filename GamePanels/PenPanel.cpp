@@ -335,19 +335,22 @@ bool CloseOnOutsidePress(CGuiPanel* panel)
 void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
 {
     CListBox* list = panel->GetListBox(L"LSB_DROPDOWN_LIST");
-    if (PopupKind == PEN_CHANGE_POPUP && PopupResult == 3 && list) {
+    const bool asking = PopupKind == PEN_CHANGE_POPUP;
+    if (asking && PopupResult == 3 && list) {
         list->SelectionChanged = false;
         HidePenDropDown();
         pen->WantedAnimalSort = ChosenKind(list->SelectedIndex);
         pen->Stage = EAPSTG_SellingOff;
         PopupKind = PopupResult = 0;
+    } else if (asking && PopupResult != 0 && list) {
+        list->SelectionChanged = false;        // refused: the pen stays as it is, nothing is asked again
     } else if (list && list->SelectionChanged) {
         if (pen->AnimalSort == -1) {
             list->SelectionChanged = false;
             HidePenDropDown();
             pen->WantedAnimalSort = ChosenKind(list->SelectedIndex);
-        } else {
-            ShowPopupPanel(PEN_CHANGE_POPUP);
+        } else if (!asking) {
+            ShowPopupPanel(PEN_CHANGE_POPUP);  // the change waits for the answer
         }
     } else if (list && list->Clicked) {
         HidePenDropDown();
@@ -657,7 +660,7 @@ void ShowPenDropDown()
         return;
     }
     if (Pen()) {
-        list->SetSelectedIndex(-1);
+        list->SelectedIndex = -1;              // no row highlighted: the list's setter would clamp it to 0
     }
     const int32_t selected = list->SelectedIndex;
     list->Clear();
@@ -679,7 +682,7 @@ void ShowPenDropDown()
         row->UserValue = 0;
         list->AppendRow(row);
     }
-    list->SetSelectedIndex(selected);
+    list->SelectedIndex = selected;
 }
 
 void HidePenDropDown() { SetDropDownVisible(false); }
