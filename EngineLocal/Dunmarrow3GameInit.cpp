@@ -1,5 +1,6 @@
 #include "Dunmarrow3GameInit.h"
 #include "QDL2_BuildingPlacement.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_GameplayConfig.h"
 #include "QE_ShockWave.h"
 #include "QE_FreeModels.h"

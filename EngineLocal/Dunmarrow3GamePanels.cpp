@@ -1,4 +1,5 @@
 #include "Dunmarrow3GamePanels.h"
+#include "PenPanel.h"
 #include "GameSpeedPanel.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_TextOverlay.h"

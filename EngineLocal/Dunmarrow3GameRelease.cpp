@@ -1,5 +1,6 @@
 #include "Morvane_Foliage.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_Trees.h"
@@ -145,12 +146,12 @@ static void ReleaseResourcePiles()
     GameGlobal.Player.Resources.ReleaseResourceHistory();   // the next game begins its own years
 }
 
+// The pens forget what the world already released, then the animals go.
 static void ReleaseDomesticAnimals()
 {
-    ReleaseCityDomesticAnimals();
     GameGlobal.AnimalPensToRemove.ClearPointers();
     GameGlobal.PenWorkList.ClearPointers();
-    GameGlobal.AnimalPens.DeleteAllPointers();
+    ReleaseGameAnimalPens();
 }
 
 // The texts of a game that its load writes again.
@@ -450,6 +451,7 @@ void DeInitGame()
     ReleaseCursorAssembly();
     ReleasePreviewAssemblies(&GameGlobal.Player);
     GameGlobal.ReleaseGameState();
+    ReleaseDomesticAnimalPrototypes();
     qeSky* sky = GetCurrentSky();
     ReleaseGameEnvironment();
     const bool device = EngineInitialised;     // a quit before the first pass made none of it

@@ -12,6 +12,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "QDL2_PlayerUpdate.h"
 #include "Dunmarrow3GameCamera.h"
@@ -332,7 +333,11 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
     HumanJobs.FrameCounter = VillagerCounts.FrameCounter;
     HumanJobs.StepsThisFrame = 0;
     HumanJobs.InsideThisFrame = 0;
-    HumanJobs.FindFieldWorkplace = FindFarmFieldWorkplace;   // stand-in: the orchards and pens come with their fields
+    // Stand-in in part: the orchards come with their fields; farms and pens are searched.
+    HumanJobs.FindFieldWorkplace = [](CMVOrvaneHuman* villager) -> QEActor* {
+        QEActor* farm = FindFarmFieldWorkplace(villager);
+        return farm ? farm : FindPenWorkplace(villager);
+    };
     HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
 }
 
@@ -390,7 +395,7 @@ static void UpdateNatureAndAnimals()
     for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
         UpdateWildAnimal(GameGlobal.WildAnimals[i]);
     }
-    UpdateDomesticAnimals();
+    UpdateGameDomesticAnimals();
     UpdateCarriages();
     UpdateStone(&CityStones);
     UpdateForestPlants(&CityForestPlants);

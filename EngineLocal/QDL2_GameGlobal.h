@@ -29,6 +29,7 @@
 #include "Morvane_Carriage.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
@@ -227,6 +228,7 @@ public:
     CContainer<CMVOrvaneAnimalPen>     AnimalPens;
     int64_t                            AnimalPenCounter = 0;
     CRefContainer<CMVOrvaneAnimalPen>  AnimalPensToRemove;
+    DomesticAnimalManager              DomesticAnimals;   // owns every pen's animals
     int64_t                      GameplayValue = 30;   // from the gameplay configuration; saved with games
     uint8_t                      WorldInteraction = 0; // 1 while the player may act on the world this frame
     CContainer<CMVOrvaneShip>    Ships;

@@ -1,5 +1,6 @@
 #include "QDL2_GameState.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_CalendarServices.h"
 #include "QDL2_BuildingServices.h"
@@ -110,6 +111,7 @@ void QDL2_GameGlobalClass::InitGameState()
     InitPlazaTemplateList(&PlazaTemplates);
     InitFenceTemplateList(&FenceTemplates);
     InitFarmTemplates();
+    InitAnimalPenModels();
     InstallWorldActorServices();
 
     Player.Weather.StormLock = 0;
@@ -187,6 +189,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
     ReleaseLairTemplates(&LairTemplates);
     ReleaseFarmTemplates();
+    ReleaseGameAnimalPenModels();
     ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);
     if (TimedMarkerList) {

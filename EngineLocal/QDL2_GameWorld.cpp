@@ -248,16 +248,15 @@ int RemoveGameObject(QEActor* object, bool force)
         DeleteFrom(g.Orchards, object);
         return 0;
     case KIND_ANIMAL_PEN:
+        ReleaseCityAnimalPen(static_cast<CMVOrvaneAnimalPen*>(object));
         TakeOutOf(g.AnimalPensToRemove, object);
         TakeOutOf(g.PenWorkList, object);
         DeleteFrom(g.AnimalPens, object);
         return 0;
     case KIND_DOMESTIC_ANIMAL:
-        for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
-            if (DeleteFrom(g.AnimalPens[i]->Plants, object)) {
-                return 0;
-            }
-        }
+        // Out of its pen's herd first; the manager owns and deletes it.
+        ReleaseCityDomesticAnimal(static_cast<CMVOrvaneDomesticAnimal*>(object));
+        DeleteFrom(g.DomesticAnimals.Animals, object);
         return 0;
     case KIND_HUMAN:
         return RemoveVillager(static_cast<CMVOrvaneHuman*>(object), force);

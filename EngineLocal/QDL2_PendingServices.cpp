@@ -65,7 +65,6 @@ void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
 void CountVillagerOutOfProfession(CMVOrvaneHuman*, bool) {}
 
 void UpdateFreeWildAnimals() {}
-void UpdateDomesticAnimals() {}
 CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 {
     static CContainer<CMVOrvaneCarriage> none(1, 1);   // no farm makes a carriage yet
@@ -146,7 +145,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
 
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveAnimalPensToSaveFileBin, LoadAnimalPensFromSaveFileBin, L"AnimPen", L"LoadFarmFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -155,7 +153,6 @@ QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
 void ResetOrchardsAfterLoad() {}
-void ResetAnimalPensAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
 
 
@@ -245,7 +242,6 @@ void ShowEventPanel() { ShowPanel(34); }
 void RefreshCropFieldPanel() {}
 void FillOrchardPanel() {}
 void CloseOrchardDropDown() {}
-void RefreshPenPanel() {}
 void UpdateDecreesPanel() {}
 void UpdateTownOverviewPanel() {}
 void UpdateResearchPanel() {}
@@ -261,9 +257,6 @@ void UpdateTradePanel() {}
 // Stand-in for the crop-field window's update: until the window comes, only its drop-down
 // list follows the player's presses.
 void UpdateCropFieldPanel() { UpdateCropDropDown(); }
-// Stand-in for the animal pen window's update: until the window comes, only its drop-down
-// list follows the player's presses.
-void UpdatePenPanel() { UpdatePenDropDown(); }
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
 void UpdateCampaignMapPanel() {}
@@ -288,7 +281,6 @@ void InitStatisticsPanel() {}
 void InitStockGraphBars() {}
 void InitTradePanel() {}
 void InitCropFieldPanel() {}
-void InitPenPanel() {}
 void InitOrchardPanel() {}
 void InitTreePanel() {}
 void InitHousePanel() {}
@@ -358,7 +350,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 // nothing to make; the game runs without them.
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
-void LoadDomesticAnimalModels() {}
 void LoadCarriageModel() {}
 
 
@@ -405,7 +396,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
 }
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}
-void ReleaseCityDomesticAnimals() {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}

@@ -111,7 +111,6 @@ void CountVillagerOutOfProfession(CMVOrvaneHuman* villager, bool wasWorker);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();
-void UpdateDomesticAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
 void UpdateResearch();
@@ -157,8 +156,6 @@ bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
 bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
 bool SaveOrchardToSaveFileBin(QE_FileIO* file);
 bool LoadOrchardFromSaveFileBin(QE_FileIO* file);
-bool SaveAnimalPensToSaveFileBin(QE_FileIO* file);
-bool LoadAnimalPensFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -167,7 +164,6 @@ void CreateLevelPlacedBuildings();
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void ResetOrchardsAfterLoad();
-void ResetAnimalPensAfterLoad();
 void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
@@ -274,7 +270,6 @@ void ShowEventPanel();                         // the question and event panel (
 void RefreshCropFieldPanel();
 void FillOrchardPanel();
 void CloseOrchardDropDown();
-void RefreshPenPanel();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
@@ -288,7 +283,6 @@ void UpdateBuildingsListPanel();
 void UpdateStockPanel();
 void UpdateTradePanel();
 void UpdateCropFieldPanel();
-void UpdatePenPanel();
 void UpdateOrchardPanel();
 void UpdateHousePanel();
 void UpdateCampaignMapPanel();
@@ -314,7 +308,6 @@ void InitStatisticsPanel();
 void InitStockGraphBars();
 void InitTradePanel();
 void InitCropFieldPanel();
-void InitPenPanel();
 void InitOrchardPanel();
 void InitTreePanel();
 void InitHousePanel();
@@ -398,7 +391,6 @@ class CMVOrvaneBridge;
 // Core initialisation, once per run.
 void InitBillboardSystem();                    // the 3D billboards
 void InitFlareSystem();
-void LoadDomesticAnimalModels();
 void LoadCarriageModel();
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
@@ -429,7 +421,6 @@ void ReleaseCityPlazas();                      // the game's release (Dunmarrow3
 void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the rest with the city
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
-void ReleaseCityDomesticAnimals();             // every domestic animal and their list
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects

@@ -1,5 +1,6 @@
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_GameGlobal.h"
@@ -16,9 +17,14 @@ void UpdateWeeklyVillagers(CMVPlayer*) {}
 // SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
 // home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
 void UpdateNewDay(CMVPlayer*, int32_t) {}
-// Stand-in for the worker distribution: until it comes every farm field is granted the
-// worker it asks for (AssignGameFarmWorkers) and the buildings keep their shares.
-void DistributeWorkers(CMVPlayer*) { AssignGameFarmWorkers(); }
+// Stand-in for the worker distribution: until it comes every farm field and pen is granted
+// the worker it asks for (AssignGameFarmWorkers, AssignGameAnimalPenWorkers) and the
+// buildings keep their shares.
+void DistributeWorkers(CMVPlayer*)
+{
+    AssignGameFarmWorkers();
+    AssignGameAnimalPenWorkers();
+}
 // Stand-ins for the worker distribution's reconciling of the profession counts after a
 // change and for the class needs statistics: nothing to reconcile or count yet.
 void ReconcileProfessions(CMVPlayer*) {}
@@ -28,9 +34,8 @@ void GetClassNeedsView(int32_t, ClassNeedsView* view)
 {
     *view = ClassNeedsView();
 }
-// Stand-ins for the orchard and pen updates of the farming.
+// Stand-in for the orchard update of the farming.
 void UpdateCityOrchards(CMVPlayer*) {}
-void UpdateCityAnimalPens(CMVPlayer*) {}
 // Stand-ins for the new day's children left alone (they move to a family with room) and the
 // food piles that rot after 180 days unclaimed; they come with the city's households.
 void TakeInChildrenLeftAlone(CMVPlayer*) {}

@@ -4,6 +4,7 @@
 #include "Morvane_FieldBuildingTemplates.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_StockServices.h"
 #include "QDL2_ScriptServices.h"
 #include "Dunmarrow3GamePanels.h"
@@ -56,12 +57,16 @@ void LayPlaza(const qeFloat3& from, const qeFloat3& to, int32_t kind)
 {
     AddCityPlazaTiles(GetCityPlazas(), qeFloat2(from.x, from.z), qeFloat2(to.x, to.z), kind);
 }
-// A farm field is made in the city's farm list, which takes its per-tile cost; the orchards
-// and the animal pens have no lists yet (stand-in: their release is logged and nothing is made).
+// A farm field or a pen is made in the city's list, which takes its per-tile cost; the
+// orchards have no list yet (stand-in: their release is logged and nothing is made).
 void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
 {
     if (family == FIELD_FARM) {
         AddCityFarm(&GameGlobal.FarmFields, centre, w, d, 0);
+        return;
+    }
+    if (family == FIELD_PEN) {
+        CreateGameAnimalPen(centre, w, d);
         return;
     }
     LogMessage(L"Error! CreateField %d at (%0.1f, %0.1f) %d x %d: no field list to create it in", family,
@@ -154,10 +159,8 @@ void InstallPlayerToolServices()
     s.ClearFoliage = ClearFoliage;
     s.ReleaseGatherers = ReleaseGatherers;
     s.CreateFenceBuilding = CreateFenceBuilding;
-    // Stand-in: the pens' fence prototype and its layout (PenFencePreview, ArrangePenFence)
-    // come with the animal pens; until then the pen tool shows its size marker alone.
-    s.PenFencePreview = nullptr;
-    s.ArrangePenFence = nullptr;
+    s.PenFencePreview = GameAnimalPenFencePreview;
+    s.ArrangePenFence = ArrangePenFence;
     // Stand-in: the overlay texture is the building tool's; until it takes the grid the field
     // and plaza rectangles show only their markers.
     UploadPlacementOverlay = nullptr;

@@ -2,6 +2,7 @@
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_BuildingPlacement.h"
 #include "QDL2_RoadTool.h"
@@ -439,7 +440,7 @@ void UpdatePlayer(CMVPlayer* player)
     UpdateCityOrchards(player);
     StopProfileTimer(50);
     StartProfileTimer(45);
-    UpdateCityAnimalPens(player);
+    UpdateGameAnimalPens();
     StopProfileTimer(45);
     DistributeWorkers(player);
     if (player->ProfessionsChanged) {

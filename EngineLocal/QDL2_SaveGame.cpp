@@ -1,5 +1,6 @@
 #include "QDL2_SaveGame.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_CityPlazas.h"
@@ -684,7 +685,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
-    out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveAnimalPensToSaveFileBin(file) &&
+    out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveGameAnimalPens(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
     out.Tag(L"Tutor");
     WriteIntList(out, saved.TutorialHintsShown);
@@ -1018,7 +1019,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         return false;
     }
     CleanCarriageAfterLoadFarm();
-    if ((version >= 23 && !LoadAnimalPensFromSaveFileBin(file)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
+    if ((version >= 23 && !LoadGameAnimalPens(file, version)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
         return false;
     }
     if (version >= 38) {
@@ -1303,7 +1304,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         ResetOrchardsAfterLoad();
     }
     if (version >= 23) {
-        ResetAnimalPensAfterLoad();
+        ResetGameAnimalPensAfterLoad();
     }
     for (uint32_t i = 0; i < Buildings.ElementNum(); i++) {
         SetupBuildingFromTemplate(Buildings[i]);

@@ -242,31 +242,8 @@ void ShowCropDropDown()
     });
 }
 
-void ShowPenDropDown()
-{
-    SetDropDownVisible(ANIMAL_PEN_PANEL, true);
-    CListBox* list = DropDownListOf(ANIMAL_PEN_PANEL);
-    if (!list) {
-        return;
-    }
-    const int32_t selected = GameGlobal.Player.SelectedAnimalPen ? -1 : list->SelectedIndex;
-    const CContainer<RecordName>& animals = GameGlobal.Player.RanchAnimals;
-    RefillList(list, selected, [&] {
-        wChar name[DROPDOWN_NAME_UNITS] = {};
-        for (uint32_t i = 0; i < animals.ElementNum(); i++) {
-            const wChar* key = animals[i]->Text;
-            float icon[4];
-            IconCell(QueryFieldFloatByKeyname(DOMESTIC_ANIMAL_TABLE, key, 5),
-                     QueryFieldFloatByKeyname(DOMESTIC_ANIMAL_TABLE, key, 6), icon);
-            ReadDisplayName(name, QueryFieldStringByKeyname(DOMESTIC_ANIMAL_TABLE, key, 3));
-            list->AppendRow(BuildDropDownRow(icon, name, 0));
-        }
-    });
-}
-
 void HideProductionDropDown() { SetDropDownVisible(PRODUCTION_BUILDING_PANEL, false); }
 void HideCropDropDown() { SetDropDownVisible(CROP_FIELD_PANEL, false); }
-void HidePenDropDown() { SetDropDownVisible(ANIMAL_PEN_PANEL, false); }
 
 bool IsDropDownOpen(int32_t panelId)
 {
@@ -380,15 +357,6 @@ void ApplyCropDropDownChoice(CMVOrvaneFarm* field, int32_t seedEntry)
     }
 }
 
-void SetPenAnimalFromDropDown(CMVOrvaneAnimalPen* pen, int32_t animalEntry)
-{
-    const CContainer<RecordName>& animals = GameGlobal.Player.RanchAnimals;
-    if (!pen || animalEntry < 0 || (uint32_t)animalEntry >= animals.ElementNum()) {
-        return;
-    }
-    pen->NextSort = GetFieldId(DOMESTIC_ANIMAL_TABLE, animals[(uint32_t)animalEntry]->Text);
-}
-
 void UpdateCropDropDown()
 {
     if (!IsPanelVisible(CROP_FIELD_PANEL)) {
@@ -401,44 +369,4 @@ void UpdateCropDropDown()
     list->SelectionChanged = false;
     HideCropDropDown();
     ApplyCropDropDownChoice(GameGlobal.Player.SelectedFarm, list->SelectedIndex);
-}
-
-/*
-================
-UpdatePenDropDown
-
-A pen without animals takes the new kind at once. A pen with animals asks first: the
-choice stays selected in the open list, and the change is made in the frame in which the
-popup reports its acceptance. A cancelled or closed popup changes nothing; its buttons lie
-outside the list, so the press that answered it has closed the list already.
-================
-*/
-void UpdatePenDropDown()
-{
-    if (!IsPanelVisible(ANIMAL_PEN_PANEL)) {
-        return;
-    }
-    CMVOrvaneAnimalPen* pen = GameGlobal.Player.SelectedAnimalPen;
-    CListBox* list = DropDownListOf(ANIMAL_PEN_PANEL);
-    if (list && PopupKind == POPUP_CHANGE_PEN_ANIMALS && PopupResult == POPUP_RESULT_ACCEPTED) {
-        list->SelectionChanged = false;
-        HidePenDropDown();
-        if (pen) {
-            SetPenAnimalFromDropDown(pen, list->SelectedIndex);
-            pen->FieldState = PEN_STATE_CHANGING_ANIMALS;
-        }
-        PopupKind = POPUP_KIND_NONE;
-        PopupResult = POPUP_RESULT_OPEN;
-        return;
-    }
-    if (StepDropDown(ANIMAL_PEN_PANEL, L"SPR_CROP_TYPE_BACK", ShowPenDropDown, HidePenDropDown) != DDE_CHOSEN) {
-        return;
-    }
-    if (!pen || pen->CurrentSort == -1) {
-        list->SelectionChanged = false;
-        HidePenDropDown();
-        SetPenAnimalFromDropDown(pen, list->SelectedIndex);
-        return;
-    }
-    ShowPopupPanel(POPUP_CHANGE_PEN_ANIMALS);
 }

@@ -6,6 +6,8 @@
 // applies what the player chose.
 #include "QE_Types.h"
 
+#include "PenPanel.h"   // the pen window's list: ShowPenDropDown, HidePenDropDown
+
 #include <cstdint>
 
 class CGuiPanel;
@@ -36,8 +38,6 @@ void ShowProductionDropDown();
 void HideProductionDropDown();
 void ShowCropDropDown();
 void HideCropDropDown();
-void ShowPenDropDown();
-void HidePenDropDown();
 
 bool IsDropDownOpen(int32_t panelId);
 
@@ -53,9 +53,7 @@ DropDownEvent StepDropDown(int32_t panelId, const wChar* secondOpener, void (*sh
 void ApplyProductionDropDownChoice(CMVOrvaneProductionBuilding* building, int32_t value);
 // The field's chosen crop becomes the crop of seed entry s; before stage 8 its current crop too.
 void ApplyCropDropDownChoice(CMVOrvaneFarm* field, int32_t seedEntry);
-// The pen's chosen kind becomes the animal of entry s.
-void SetPenAnimalFromDropDown(CMVOrvaneAnimalPen* pen, int32_t animalEntry);
 
-// The per-frame drop-down handling of the crop-field and pen windows, for their updates.
+// The per-frame drop-down handling of the crop-field window, for its update (the animal pen
+// window runs its own list: PenPanel).
 void UpdateCropDropDown();
-void UpdatePenDropDown();

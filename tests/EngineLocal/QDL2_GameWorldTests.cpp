@@ -103,6 +103,22 @@ TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
           [&](const QEActor* o) { return Holds(g.Orchards, o); } },
         { "animal pen", [&] { auto* p = g.AnimalPens.Add(new Counted<CMVOrvaneAnimalPen>); g.PenWorkList.Add(p); return p; },
           [&](const QEActor* o) { return Holds(g.AnimalPens, o) || Holds(g.PenWorkList, o); } },
+        { "domestic animal",
+          [&] {
+              // In its pen's herd (which only points at it) and in the manager, which owns it.
+              CMVOrvaneAnimalPen* pen = g.AnimalPens.ElementNum() > 0 ? g.AnimalPens[0] : g.AnimalPens.Add(new CMVOrvaneAnimalPen);
+              auto* a = g.DomesticAnimals.Animals.Add(new Counted<CMVOrvaneDomesticAnimal>);
+              a->Pen = pen;
+              pen->Animals.Add(a);
+              return a;
+          },
+          [&](const QEActor* o) {
+              bool inHerd = false;
+              for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
+                  inHerd = inHerd || Holds(g.AnimalPens[i]->Animals, o);
+              }
+              return inHerd || Holds(g.DomesticAnimals.Animals, o);
+          } },
         { "villager",
           [&] {
               auto* h = g.Villagers.Humans.Add(new Counted<CMVOrvaneHuman>);
@@ -131,6 +147,7 @@ TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
         EXPECT_EQ(1, Deleted);
     }
     g.Lairs.DeleteAllPointers();
+    g.AnimalPens.DeleteAllPointers();
 }
 
 // A felled tree at the end of its fall, a stone whose quarrying is over and a gathered

@@ -26,7 +26,6 @@ protected:
     {
         ProductionWindowFixture::SetUp();
         GameGlobal.Player.SeedKinds.DeleteAllPointers();
-        GameGlobal.Player.RanchAnimals.DeleteAllPointers();
         PopupKind = POPUP_KIND_NONE;
         PopupResult = POPUP_RESULT_OPEN;
     }
@@ -35,7 +34,6 @@ protected:
         GameGlobal.Player.SelectedFarm = nullptr;
         GameGlobal.Player.SelectedAnimalPen = nullptr;
         GameGlobal.Player.SeedKinds.DeleteAllPointers();
-        GameGlobal.Player.RanchAnimals.DeleteAllPointers();
         HidePanel(CROP_FIELD_PANEL);
         HidePanel(ANIMAL_PEN_PANEL);
         HidePanel(POPUP_PANEL_ID);
@@ -111,10 +109,8 @@ protected:
         heading->Pressed = act == PRESS_OUTPUT_HEADING;
         if (panel == PRODUCTION_BUILDING_PANEL) {
             UpdateProductionBuildingPanel();
-        } else if (panel == CROP_FIELD_PANEL) {
-            UpdateCropDropDown();
         } else {
-            UpdatePenDropDown();
+            UpdateCropDropDown();
         }
         Input.pad.direction[PAD_LY_NEG].releasedEdge = 0;
         Input.Cursor = MouseCursor{};
@@ -388,71 +384,6 @@ TEST_F(DropDownTest, TheCropListHighlightsTheFieldsChosenCropAndAChoiceActsByThe
     // The crop box opens the list too.
     Frame(CROP_FIELD_PANEL, PRESS_OUTPUT_HEADING);
     EXPECT_TRUE(IsDropDownOpen(CROP_FIELD_PANEL));
-}
-
-TEST_F(DropDownTest, APenWithAnimalsAsksBeforeItsAnimalsChange)
-{
-    const wChar* sheep[15] = { L"0", L"Sheep", L"-", L"RES_PORK", L"0", L"48", L"24", L"0", L"0",
-                               L"0", L"0",     L"0", L"0", L"0",        L"0" };
-    const wChar* goat[15] = { L"1", L"Goat", L"-", L"RES_CABBAGE", L"0", L"72", L"0", L"0", L"0",
-                              L"0", L"0",    L"0", L"0", L"0",           L"0" };
-    ASSERT_EQ(0, AddBaseRow(DOMESTIC_ANIMAL_TABLE, sheep, 15));
-    ASSERT_EQ(1, AddBaseRow(DOMESTIC_ANIMAL_TABLE, goat, 15));
-    for (const wChar* key : { L"Sheep", L"Goat" }) {
-        copywchar(key, RECORD_NAME_LENGTH, GameGlobal.Player.RanchAnimals.AddNew()->Text);
-    }
-    CMVOrvaneAnimalPen pen;
-    GameGlobal.Player.SelectedAnimalPen = &pen;
-    ShowPanel(ANIMAL_PEN_PANEL);
-    HidePenDropDown();
-    CListBox* list = ListOf(ANIMAL_PEN_PANEL);
-    list->SelectedIndex = 1;
-    ShowPenDropDown();
-    EXPECT_EQ((std::vector<std::wstring>{ Text(L"RES_PORK"), Text(L"RES_CABBAGE") }), Names(list));
-    EXPECT_EQ((std::vector<float>{ 48, 72, 24, 48 }), Icon(list, 0)) << "animal icons as the table gives them";
-    EXPECT_EQ(-1, list->SelectedIndex) << "no row is highlighted while a pen is selected";
-
-    // No animals yet: the choice acts at once.
-    Frame(ANIMAL_PEN_PANEL, PRESS_AT, RowPoint(ANIMAL_PEN_PANEL, 1));
-    EXPECT_EQ(1, pen.NextSort);
-    EXPECT_FALSE(IsDropDownOpen(ANIMAL_PEN_PANEL));
-    EXPECT_EQ(POPUP_KIND_NONE, PopupKind);
-
-    struct Answer {
-        int32_t     Result;
-        int32_t     NextSort, State;
-        const char* What;
-    };
-    const Answer answers[] = {
-        { POPUP_RESULT_CANCELLED, 1, 0, "cancelled: nothing changes" },
-        { POPUP_RESULT_CLOSED, 1, 0, "closed: nothing changes" },
-        { POPUP_RESULT_ACCEPTED, 0, 9, "accepted: the animals change" },
-    };
-    for (const Answer& a : answers) {
-        pen.CurrentSort = 1;
-        pen.NextSort = 1;
-        pen.FieldState = 0;
-        PopupKind = POPUP_KIND_NONE;
-        Frame(ANIMAL_PEN_PANEL, PRESS_BUTTON);
-        ASSERT_TRUE(IsDropDownOpen(ANIMAL_PEN_PANEL)) << a.What;
-        Frame(ANIMAL_PEN_PANEL, PRESS_AT, RowPoint(ANIMAL_PEN_PANEL, 0));
-        EXPECT_EQ(POPUP_CHANGE_PEN_ANIMALS, PopupKind) << a.What;
-        EXPECT_TRUE(IsPanelVisible(POPUP_PANEL_ID)) << a.What;
-        EXPECT_TRUE(IsDropDownOpen(ANIMAL_PEN_PANEL)) << "the list waits for the answer: " << a.What;
-        EXPECT_EQ(0, list->SelectedIndex) << a.What;
-        EXPECT_EQ(1, pen.NextSort) << "nothing before the answer: " << a.What;
-        PopupResult = a.Result;
-        Frame(ANIMAL_PEN_PANEL, NOTHING);
-        EXPECT_EQ(a.NextSort, pen.NextSort) << a.What;
-        EXPECT_EQ(a.State, pen.FieldState) << a.What;
-        if (a.Result == POPUP_RESULT_ACCEPTED) {
-            EXPECT_FALSE(IsDropDownOpen(ANIMAL_PEN_PANEL)) << a.What;
-            EXPECT_EQ(POPUP_KIND_NONE, PopupKind) << a.What;
-            EXPECT_EQ(POPUP_RESULT_OPEN, PopupResult) << a.What;
-        }
-        HidePanel(POPUP_PANEL_ID);
-        HidePenDropDown();
-    }
 }
 
 TEST_F(DropDownTest, AnEmptySeedListOpensAnEmptyListThatChoosesNothing)

@@ -7,6 +7,8 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
@@ -100,6 +102,29 @@ void Recompute(int32_t code)
     S().BonusRecompute->AddValue(code);
 }
 
+// Every link of a farm field or pen that points at the building goes; a yield link (kind 3)
+// first takes its value back from the field's bonus, and the field kind's marker is noted.
+template <typename Field, typename Bonus>
+void TakeBackFieldLinks(CContainer<Field>* fields, CMVOrvaneProductionBuilding* b, int32_t marker, Bonus bonusOf)
+{
+    for (uint32_t i = 0; fields && i < fields->ElementNum(); i++) {
+        Field* field = (*fields)[i];
+        for (int32_t k = (int32_t)field->BuildingLinks.ElementNum() - 1; k >= 0; k--) {
+            FieldEffectLink* link = field->BuildingLinks[(uint32_t)k];
+            if (link->Other != b) {
+                continue;
+            }
+            if (link->EffectKind == 3) {
+                float* bonus = bonusOf(field);
+                *bonus = fmaxf(0.0f, *bonus - link->Value);
+            }
+            Recompute(marker);
+            delete link;
+            field->BuildingLinks.DeletePointerOrder((uint32_t)k);
+        }
+    }
+}
+
 void TakeBackNeighbourBonuses(CMVOrvaneProductionBuilding* b)
 {
     for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
@@ -130,8 +155,10 @@ void TakeBackNeighbourBonuses(CMVOrvaneProductionBuilding* b)
             other->NeighbourLinks.DeleteElementOrder((uint32_t)k);
         }
     }
-    // Stand-in: the links of orchards, farm fields and animal pens to the building are taken
-    // back (codes 1001, 1000, 1002) when their bonus links come.
+    // Stand-in: the links of orchards to the building (code 1001) are taken back when the
+    // orchards' bonus links come.
+    TakeBackFieldLinks(FarmServicesTable.Farms, b, 1000, [](CMVOrvaneFarm* f) { return &f->EffectBonus; });
+    TakeBackFieldLinks(AnimalPenServicesTable.Pens, b, 1002, [](CMVOrvaneAnimalPen* p) { return &p->YieldBonus; });
 }
 
 void ReleaseVillagers(CMVOrvaneProductionBuilding* b)

@@ -10,7 +10,7 @@ AABB FieldBounds(const qeFloat3& corner0, const qeFloat3& corner1)
     return AABB(centre, half);
 }
 
-// The three creators do the same with a placement: size, half diagonal, box and state.
+// The orchard's creator does the same with a placement: size, half diagonal, box and state.
 template <typename Field>
 static void PlaceField(Field* field, int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
 {
@@ -23,24 +23,7 @@ static void PlaceField(Field* field, int32_t sizeX, int32_t sizeZ, const qeFloat
     field->FieldState = FIELD_STATE_CREATED;
 }
 
-void CMVOrvaneAnimalPen::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
-{
-    PlaceField(this, sizeX, sizeZ, corner0, corner1);
-}
-
 void CMVOrvaneOrchard::SetPlacement(int32_t sizeX, int32_t sizeZ, const qeFloat3& corner0, const qeFloat3& corner1)
 {
     PlaceField(this, sizeX, sizeZ, corner0, corner1);
-}
-
-CMVOrvaneDomesticAnimal::CMVOrvaneDomesticAnimal()
-{
-    Kind = KIND_DOMESTIC_ANIMAL;
-    copywchar(L"Sheep_Idle1", ANIMATION_NAME_LENGTH, AnimIdle1);
-    copywchar(L"Sheep_Idle2", ANIMATION_NAME_LENGTH, AnimIdle2);
-    copywchar(L"Sheep_Walk1", ANIMATION_NAME_LENGTH, AnimWalk);
-    copywchar(L"Sheep_Eat1", ANIMATION_NAME_LENGTH, AnimEat);
-    copywchar(L"Sheep_SleepStart", ANIMATION_NAME_LENGTH, AnimSleepStart);
-    copywchar(L"Sheep_SleepIdle", ANIMATION_NAME_LENGTH, AnimSleepIdle);
-    copywchar(L"Sheep_SleepEnd", ANIMATION_NAME_LENGTH, AnimSleepEnd);
 }

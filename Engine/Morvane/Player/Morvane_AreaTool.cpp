@@ -8,6 +8,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_Lairs.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"

@@ -6,6 +6,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_Lairs.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -27,9 +28,10 @@ bool HasTradeIcon(const CMVOrvaneProductionBuilding* b)
 }
 
 // A field is picked by a sphere of its pick radius, then by its box in its model's space.
-// The farm's pick radius is its footprint's half diagonal; the orchard and the pen records
-// keep theirs as a half size.
+// The farm's and the pen's pick radius is the footprint's half diagonal; the orchard record
+// keeps its own as a half size.
 float PickRadiusOf(const CMVOrvaneFarm* farm) { return farm->Radius; }
+float PickRadiusOf(const CMVOrvaneAnimalPen* pen) { return pen->Radius; }
 template <class Field>
 float PickRadiusOf(const Field* field) { return field->HalfSize; }
 

@@ -6,6 +6,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_GlobalBonuses.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -48,9 +49,10 @@ void HideMask(QE_Assembly* mask)
     }
 }
 
-// The farm keeps its built state in its stage (6 or more: laid out and usable); the orchard
-// and the pen records keep it in their own field state.
+// The farm and the pen keep their built state in their stage (6 or more: laid out and
+// usable); the orchard record keeps it in its own field state.
 int32_t FieldStateOf(const CMVOrvaneFarm* farm) { return farm->Stage; }
+int32_t FieldStateOf(const CMVOrvaneAnimalPen* pen) { return pen->Stage; }
 template <class Field>
 int32_t FieldStateOf(const Field* field) { return field->FieldState; }
 

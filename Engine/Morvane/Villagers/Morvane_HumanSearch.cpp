@@ -5,6 +5,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_BuildingFinders.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -73,7 +74,8 @@ bool IsWorkingFarmer(const CMVOrvaneHuman* villager, int32_t farmer)
         }
     }
     for (uint32_t i = 0; world.AnimalPens && i < world.AnimalPens->ElementNum(); i++) {
-        if (FieldListsHold((*world.AnimalPens)[i]->ObjectLists, villager)) {
+        const CMVOrvaneAnimalPen* pen = (*world.AnimalPens)[i];
+        if (ListHolds(pen->Carriers, villager) || ListHolds(pen->Workers, villager)) {
             return true;
         }
     }

@@ -3,6 +3,7 @@
 // states through the timed stages to completion, the passes, the daily worker check, the
 // decay of houses, and the house's taxes and fuel.
 #include <gtest/gtest.h>
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingTemplates.h"
@@ -787,6 +788,46 @@ TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBon
     EXPECT_EQ(kept, neighbour->NeighbourLinks[0]);
     ASSERT_EQ(1u, recompute.ElementNum()) << "the neighbour's type once";
     EXPECT_EQ(20, *recompute[0]);
+    recompute.DeleteAllPointers();
+}
+
+TEST_F(BuildingTick, ARemovedBuildingTakesBackTheYieldLinksOfFarmFieldsAndPens)
+{
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    CContainer<int32_t> recompute(4, 4);
+    BuildingTickServicesTable.BonusRecompute = &recompute;
+    CContainer<CMVOrvaneFarm> farms(2, 2);
+    CContainer<CMVOrvaneAnimalPen> pens(2, 2);
+    CMVOrvaneFarm* farm = farms.Add(new CMVOrvaneFarm);
+    CMVOrvaneAnimalPen* pen = pens.Add(new CMVOrvaneAnimalPen);
+    FarmServicesTable.Farms = &farms;
+    AnimalPenServicesTable.Pens = &pens;
+    const auto link = [&](CContainer<FieldEffectLink>& links, QEActor* other, int32_t kind, float value) {
+        FieldEffectLink* l = links.AddNew();
+        l->Other = other;
+        l->EffectKind = kind;
+        l->Value = value;
+        return l;
+    };
+    link(farm->BuildingLinks, b, 3, 0.5f);                  // more than the bonus: it stops at 0
+    farm->EffectBonus = 0.3f;
+    link(pen->BuildingLinks, b, 3, 0.2f);
+    link(pen->BuildingLinks, b, 1, 0.4f);                   // another kind: no bonus taken back
+    FieldEffectLink* kept = link(pen->BuildingLinks, farm, 3, 0.1f);
+    pen->YieldBonus = 0.35f;
+    ReleaseCityProductionBuilding(b);
+    EXPECT_FLOAT_EQ(0.0f, farm->EffectBonus);
+    EXPECT_EQ(0u, farm->BuildingLinks.ElementNum());
+    EXPECT_FLOAT_EQ(0.15f, pen->YieldBonus);
+    ASSERT_EQ(1u, pen->BuildingLinks.ElementNum());
+    EXPECT_EQ(kept, pen->BuildingLinks[0]);
+    std::vector<int32_t> noted;
+    for (uint32_t i = 0; i < recompute.ElementNum(); i++) {
+        noted.push_back(*recompute[i]);
+    }
+    EXPECT_EQ((std::vector<int32_t>{ 1000, 1002 }), noted) << "each marker once";
+    FarmServicesTable.Farms = nullptr;
+    AnimalPenServicesTable.Pens = nullptr;
     recompute.DeleteAllPointers();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "Morvane_Carriage.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "FileTestEnvironment.h"
@@ -38,7 +39,17 @@ void ExpectNewField(uint8_t kind, uint32_t plantCapacity, uint32_t plantGrowStep
 TEST(FieldRecords, OrchardsFarmsAndPensStartWithoutSortAndTakeTheirPlacement)
 {
     ExpectNewField<CMVOrvaneOrchard>(31, 144, 32);
-    ExpectNewField<CMVOrvaneAnimalPen>(32, 16, 16);
+    auto pen = std::make_unique<CMVOrvaneAnimalPen>();
+    EXPECT_EQ(32, pen->GetActorType());
+    EXPECT_EQ(-1, pen->AnimalSort);
+    EXPECT_EQ(-1, pen->WantedAnimalSort);
+    EXPECT_EQ(1.0f, pen->Radius);
+    EXPECT_EQ(0, pen->Stage);
+    EXPECT_EQ(1, pen->WorkersNeeded);
+    EXPECT_EQ(100.0f, pen->Fertility);
+    EXPECT_EQ(16u, pen->Animals.Capacity);
+    EXPECT_EQ(16u, pen->Animals.GrowStep);
+    EXPECT_EQ(2u, pen->FarmLinks.Capacity);
     EXPECT_EQ(-1, CMVOrvaneOrchard().PairA[1]);
 }
 
@@ -64,9 +75,9 @@ TEST(FieldRecords, ANewDomesticAnimalPlaysTheSheepClips)
     CMVOrvaneDomesticAnimal animal;
     EXPECT_EQ(33, animal.GetActorType());
     struct Case { const wChar* Clip; const char* Name; } cases[] = {
-        { animal.AnimIdle1, "Sheep_Idle1" }, { animal.AnimIdle2, "Sheep_Idle2" }, { animal.AnimWalk, "Sheep_Walk1" },
-        { animal.AnimEat, "Sheep_Eat1" }, { animal.AnimSleepStart, "Sheep_SleepStart" },
-        { animal.AnimSleepIdle, "Sheep_SleepIdle" }, { animal.AnimSleepEnd, "Sheep_SleepEnd" },
+        { animal.Clips[0], "Sheep_Idle1" }, { animal.Clips[1], "Sheep_Idle2" }, { animal.Clips[2], "Sheep_Walk1" },
+        { animal.Clips[3], "Sheep_Eat1" }, { animal.Clips[4], "Sheep_SleepStart" },
+        { animal.Clips[5], "Sheep_SleepIdle" }, { animal.Clips[6], "Sheep_SleepEnd" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.Name, Narrow(c.Clip));

@@ -1,0 +1,383 @@
+// The game's side of the animal pens: what the pens and their animals read of the running
+// game, their prototypes, their updates in the player's and the game's step, their release
+// with the city, and their save block.
+#include "QDL2_PenServices.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_HUDNotifications.h"
+#include "QDL2_StockServices.h"
+#include "PenPanel.h"
+#include "Morvane_CityCoins.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_Foliage.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_NatureShared.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_TerrainTiles.h"
+#include "Dunmarrow3Stats.h"
+#include "QE_Assembly.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Frustum.h"
+#include "QE_Log.h"
+
+#include <cstdlib>
+
+namespace {
+
+const int32_t PEN_TILE_FLAG = 4;
+bool ReleasingPens = false;                    // the game's release: the world went first
+
+float FrameStep() { return QEngine ? QEngine->GameDelta : 0.0f; }
+float DayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
+int32_t GameMode() { return GameGlobal.NewGameMode; }
+int32_t YearsElapsed() { return GameGlobal.GameCalendar.YearsPlayed; }
+
+void MarkFootprint(CMVOrvaneAnimalPen* pen, int32_t value)
+{
+    if (CMorvane_Terrain* terrain = GetTerrain()) {
+        SetTerrainTileFlags(terrain, pen->Position, pen->SizeX, pen->SizeZ, PEN_TILE_FLAG, value);
+    }
+}
+
+// The four tiles diagonally outside the corners: new navigation points at creation, one-tile
+// area updates at removal; the footprint itself is one area update at creation.
+void QueueNavigation(CMVOrvaneAnimalPen* pen, bool removal)
+{
+    NavMeshGraph* graph = NavMeshGraph::Instance;
+    if (!graph) {
+        return;
+    }
+    const float x = pen->Position.x, z = pen->Position.z;
+    const float hw = (float)pen->SizeX / 2.0f, hd = (float)pen->SizeZ / 2.0f;
+    const int32_t corners[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
+                                    { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
+                                    { (int32_t)(x + hw), (int32_t)(z + hd) },
+                                    { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
+    if (removal) {
+        for (const auto& t : corners) {
+            graph->QueueAreaUpdate(qeFloat3((float)t[0], 0.0f, (float)t[1]), 1, 1, 1, 1, 0);
+        }
+        return;
+    }
+    graph->QueueAreaUpdate(pen->Position, pen->SizeX, pen->SizeZ, 0, 1, 1);
+    graph->QueueNavPointBatch(corners, 4);
+}
+
+bool Inside(const qeFloat3& p, const CMVOrvaneAnimalPen* pen)
+{
+    const float hw = (float)pen->SizeX / 2.0f, hd = (float)pen->SizeZ / 2.0f;
+    return p.x >= pen->Position.x - hw && p.x <= pen->Position.x + hw && p.z >= pen->Position.z - hd &&
+           p.z <= pen->Position.z + hd;
+}
+
+// The forest plants in the pen go (not one a villager is gathering now), the empty plant
+// spots inside are forgotten, the foliage under it is cleared and its lairs leave the world.
+void ClearNature(CMVOrvaneAnimalPen* pen)
+{
+    CContainer<CMVOrvaneForestPlant>* plants = CityForestPlants.Plants;
+    for (uint32_t i = 0; plants && i < plants->ElementNum(); i++) {
+        CMVOrvaneForestPlant* plant = (*plants)[i];
+        if (plant && !plant->RemovalFlag && Inside(plant->Position, pen) &&
+            ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant) != 2) {
+            RemoveNatureObject(plant);
+        }
+    }
+    CContainer<ForestPlantSpot>* spots = CityForestPlants.Spots;
+    for (int32_t i = spots ? (int32_t)spots->ElementNum() - 1 : -1; i >= 0; i--) {
+        if (Inside((*spots)[(uint32_t)i]->Position, pen)) {
+            spots->DeleteElementOrder((uint32_t)i);
+        }
+    }
+    const float hw = (float)pen->SizeX / 2.0f, hd = (float)pen->SizeZ / 2.0f;
+    GetFoliage()->ClearFoliageUnderObject(pen->Position.x - hw, pen->Position.x + hw, pen->Position.z - hd,
+                                          pen->Position.z + hd);
+    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
+        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
+        if (!lair->RemovalFlag && Inside(lair->Position, pen)) {
+            RemoveNatureObject(lair);
+        }
+    }
+}
+
+void PestNotification(bool anyPest)
+{
+    static const int32_t row = GetFieldId(70, L"pestRanch");
+    if (row < 0) {
+        return;
+    }
+    if (anyPest) {
+        AddHUDNotification(row, 0, 0);
+    } else {
+        ClearHUDNotification(row);
+    }
+}
+
+bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
+void UnlockAchievement(int32_t id) { UnlockAchievementIfNew(AchievementThresholds, id); }
+
+bool IsSelected(const CMVOrvaneAnimalPen* pen) { return GameGlobal.Player.SelectedAnimalPen == pen; }
+// Highlight off, the hide of panel 21 queued and the selection cleared.
+void ClosePenPanel(CMVOrvaneAnimalPen*) { GameGlobal.Player.SelectAnimalPen(nullptr); }
+
+// A staffed farm centre whose effect radius reaches the pen.
+bool FarmCentreReaches(const CMVOrvaneAnimalPen* pen)
+{
+    const CRefContainer<CMVOrvaneProductionBuilding>& centres = GameGlobal.Player.FarmCenters;
+    for (uint32_t i = 0; i < centres.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = centres[i];
+        if (b && b->Workers.ElementNum() > 0 && b->Radius > DistanceFloat3(b->Position, pen->Position)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProfessionLeft(int32_t profession)
+{
+    if (profession >= 0 && profession < PROFESSION_COUNT) {
+        GameGlobal.Player.ProfessionCounts[profession]--;
+    }
+}
+
+void WorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
+
+// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
+// the profession's wanted count and its request flag): the city's workers-changed flag only.
+void WorkerLeftField(CMVOrvaneHuman*) { WorkersChanged(); }
+
+bool IsSelectedVillager(const CMVOrvaneHuman* villager)
+{
+    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
+}
+
+// Stand-in for the animal cutscenes of a kind, which come with the cutscenes: no cutscene
+// has the name, so a pen keeps no cutscene place.
+void* FindAnimalCutscene(const wChar*) { return nullptr; }
+
+bool SphereInView(const qeFloat3& centre, float radius)
+{
+    const Frustum* frustum = AssemblyFrame.CameraFrustum;
+    return !frustum || IsSphereInFrustum(*frustum, centre, radius);
+}
+bool BoxInView(const qeFloat3& position, const AABB& box)
+{
+    const Frustum* frustum = AssemblyFrame.CameraFrustum;
+    return !frustum || IsBoxInFrustum(*frustum, position, box);
+}
+
+// Stand-in for the job board's profession targets (entry 0: the free workers), which come
+// with the job board: the window's buttons move these numbers.
+int32_t ProfessionTargets[PROFESSION_COUNT] = {};
+int32_t* ProfessionTarget(int32_t profession)
+{
+    return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
+}
+
+// Stand-in for the job board's job places: the Farmer places of the farm fields and pens.
+int32_t JobPlaces(int32_t)
+{
+    int32_t places = 0;
+    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
+        places += GameGlobal.FarmFields[i]->MaxWorkers;
+    }
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        places += GameGlobal.AnimalPens[i]->MaxWorkers;
+    }
+    return places;
+}
+
+CMVOrvaneHuman* FirstAdult(int32_t profession)
+{
+    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+        CMVOrvaneHuman* v = GameGlobal.Villagers.Humans[i];
+        if (!v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+bool GiveProfession(int32_t profession)
+{
+    CMVOrvaneHuman* v = FirstAdult(0);
+    if (v) {
+        v->Profession = profession;
+    }
+    return v != nullptr;
+}
+
+// The first adult of the profession loses his work: a field's worker leaves it, anyone
+// else loses the profession.
+void TakeProfessionWorker(int32_t profession)
+{
+    CMVOrvaneHuman* v = FirstAdult(profession);
+    if (!v) {
+        return;
+    }
+    QEActor* place = v->WorkBuilding;
+    if (place && place->Kind == KIND_FARM) {
+        CMVOrvaneFarm::RemoveWorker(static_cast<CMVOrvaneFarm*>(place), v);
+    } else if (place && place->Kind == KIND_ANIMAL_PEN) {
+        CMVOrvaneAnimalPen::RemoveWorker(static_cast<CMVOrvaneAnimalPen*>(place), v);
+    } else {
+        // Stand-in in part: the orchard's worker removal comes with the orchards.
+        v->Profession = 0;
+    }
+}
+
+const wChar* UnlockedAnimal(int32_t index) { return GameGlobal.Saved.Animals[(uint32_t)index]->Text; }
+
+void InstallPenPanelServices()
+{
+    PenPanelServices& p = PenPanelServicesTable;
+    p = PenPanelServices();
+    p.SelectedPen = [] { return GameGlobal.Player.SelectedAnimalPen; };
+    p.ClearSelection = [] { GameGlobal.Player.SelectAnimalPen(nullptr); };
+    p.ProfessionTarget = ProfessionTarget;
+    p.JobPlaces = JobPlaces;
+    p.AutomaticJobs = [] { return GameGlobal.Saved.AutomaticJobs != 0; };
+    p.WorkersChanged = WorkersChanged;
+    p.Coins = [] { return GetCoinNo(&GameGlobal.Player); };
+    p.PayCoins = [](int32_t amount) { DecCoinNo(&GameGlobal.Player, amount); };
+    p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
+    p.UnlockedAnimal = UnlockedAnimal;
+    p.GiveProfession = GiveProfession;
+    p.TakeProfessionWorker = TakeProfessionWorker;
+    p.BuyAnimal = [](CMVOrvaneAnimalPen* pen, const qeFloat3& position, float age) {
+        AddDomesticAnimal(&GameGlobal.DomesticAnimals, pen->AnimalSort, position, qeFloat3(0.0f, 0.0f, 0.0f), age, 0, pen);
+    };
+    p.FarmCentreReaches = FarmCentreReaches;
+}
+
+} // namespace
+
+void InstallAnimalPenServices()
+{
+    AnimalPenServices& s = AnimalPenServicesTable;
+    QE_Assembly* base = s.BaseField;           // kept across installs: one per game state
+    QE_Assembly* fence = s.FencePrototype;
+    s = AnimalPenServices();
+    s.BaseField = base;
+    s.FencePrototype = fence;
+    s.Stock = &GameGlobal.Player.Resources;
+    s.Calendar = &GameGlobal.GameCalendar;
+    s.Pens = &GameGlobal.AnimalPens;
+    s.Villagers = &GameGlobal.Villagers.Humans;
+    s.Buildings = &GameGlobal.Buildings;
+    s.Farms = &GameGlobal.FarmFields;
+    s.Piles = &GameGlobal.ResourcePiles;
+    s.PenAnimals = &GameGlobal.PenAnimalTemplates;
+    s.Animals = &GameGlobal.DomesticAnimals;
+    s.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
+    const CContainer<FieldBuildingTemplate>& pens = GameGlobal.AnimalPenTemplates;
+    s.BuildCostPerTile = pens.ElementNum() > 0 ? &pens[0]->BuildCostPerTile : nullptr;
+    s.FrameStep = FrameStep;
+    s.GameMode = GameMode;
+    s.YearsElapsed = YearsElapsed;
+    s.MarkFootprint = MarkFootprint;
+    s.QueueNavigation = QueueNavigation;
+    s.ClearNature = ClearNature;
+    s.IsSelected = IsSelected;
+    s.ClosePenPanel = ClosePenPanel;
+    s.PestNotification = PestNotification;
+    s.AchievementUnlocked = AchievementUnlocked;
+    s.UnlockAchievement = UnlockAchievement;
+    s.FarmCentreReaches = FarmCentreReaches;
+    s.RemoveObject = QueueObjectRemoval;
+    s.ProfessionLeft = ProfessionLeft;
+    s.WorkerLeftField = WorkerLeftField;
+    s.WorkersChanged = WorkersChanged;
+    s.IsSelectedVillager = IsSelectedVillager;
+    s.FindAnimalCutscene = FindAnimalCutscene;
+    s.WorldReleased = [] { return ReleasingPens; };
+    // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
+    // farm field's research bonus to a new pen (ResearchBonus) with the research tree, the
+    // frame's visible-object count (CountVisibleObject) and the animal count of the
+    // developer statistics (AnimalUpdated) with the developer panels.
+
+    InstallPenPanelServices();
+
+    DomesticAnimalServices& a = DomesticAnimalServicesTable;
+    a = DomesticAnimalServices();
+    a.FrameStep = FrameStep;
+    a.DayLength = DayLength;
+    a.SphereInView = SphereInView;
+    a.BoxInView = BoxInView;
+}
+
+void InitAnimalPenModels()
+{
+    InstallAnimalPenServices();
+    LoadAnimalPenModels();
+}
+
+void ReleaseGameAnimalPenModels() { ReleaseAnimalPenModels(); }
+
+void LoadDomesticAnimalModels() { PreloadDomesticAnimalModels(&GameGlobal.DomesticAnimals); }
+void ReleaseDomesticAnimalPrototypes() { ReleaseDomesticAnimalModels(&GameGlobal.DomesticAnimals); }
+
+void UpdateGameAnimalPens() { UpdateCityAnimalPens(&GameGlobal.AnimalPens); }
+
+void UpdateGameDomesticAnimals() { UpdateDomesticAnimals(&GameGlobal.DomesticAnimals); }
+
+// Stand-in for the city's worker distribution and job assignment of the pens: every pen is
+// granted the worker it wants, and one binding or removal runs per pen and update.
+void AssignGameAnimalPenWorkers()
+{
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[i];
+        pen->AssignedWorkers = pen->WantedWorkers;
+        AssignAnimalPenWorkers(pen, &GameGlobal.Villagers.Humans);
+    }
+}
+
+void ReleaseGameAnimalPens()
+{
+    ReleasingPens = true;
+    ReleaseAllCityAnimalPens(&GameGlobal.AnimalPens);
+    ReleasingPens = false;
+    ReleaseAllDomesticAnimals(&GameGlobal.DomesticAnimals);
+}
+
+bool SaveGameAnimalPens(QE_FileIO* file)
+{
+    return SaveAnimalPensToSaveFileBin(&GameGlobal.AnimalPens, file);
+}
+
+bool LoadGameAnimalPens(QE_FileIO* file, int32_t version)
+{
+    InstallAnimalPenServices();
+    return LoadAnimalPensFromSaveFileBin(&GameGlobal.AnimalPens, file, version);
+}
+
+void ResetGameAnimalPensAfterLoad()
+{
+    ResetAnimalPensAfterLoad(&GameGlobal.AnimalPens);
+}
+
+QEActor* FindPenWorkplace(CMVOrvaneHuman* villager)
+{
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[i];
+        for (uint32_t k = 0; k < pen->Workers.ElementNum(); k++) {
+            if (pen->Workers[k] == villager) {
+                return pen;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void CreateGameAnimalPen(const qeFloat3& centre, int32_t width, int32_t depth)
+{
+    InstallAnimalPenServices();
+    AddAnimalPen(&GameGlobal.AnimalPens, centre, width, depth, 0);
+}
+
+QE_Assembly* GameAnimalPenFencePreview()
+{
+    return AnimalPenServicesTable.FencePrototype;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The game's side of the animal pens and their domestic animals: their services, models
+// for a game state, their steps in the player's and the game's update, their release with
+// the city and their save block over the game's pen list.
+#include "QE_Math.h"
+#include "QE_Types.h"
+
+#include <cstdint>
+
+class QE_Assembly;
+class QE_FileIO;
+class QEActor;
+class CMVOrvaneHuman;
+
+void InstallAnimalPenServices();               // fills the pen and animal tables from the game
+void InitAnimalPenModels();                    // the ground and fence prototypes of a game state
+void ReleaseGameAnimalPenModels();
+void LoadDomesticAnimalModels();               // the four common animal models, at start-up
+void ReleaseDomesticAnimalPrototypes();
+void UpdateGameAnimalPens();                   // every pen's tick, in the player's update
+void UpdateGameDomesticAnimals();              // every animal, in the game update
+void AssignGameAnimalPenWorkers();             // the pens' share of the worker distribution
+void ReleaseGameAnimalPens();                  // a game's release: the world went first
+bool SaveGameAnimalPens(QE_FileIO* file);      // the "AnimPen" block
+bool LoadGameAnimalPens(QE_FileIO* file, int32_t version);
+void ResetGameAnimalPensAfterLoad();
+QEActor* FindPenWorkplace(CMVOrvaneHuman* villager);   // the pen that lists him as worker
+// The player's pen rectangle: a new pen in the city's list, which takes its coin cost.
+void CreateGameAnimalPen(const qeFloat3& centre, int32_t width, int32_t depth);
+// The placement tool's preview: the fence prototype laid out for the dragged footprint.
+QE_Assembly* GameAnimalPenFencePreview();   // the pens' fence prototype the pen tool shows
