@@ -235,7 +235,7 @@ template <typename T> void ClearVillager(T*& reference, const CMVOrvaneHuman* vi
     }
 }
 
-// The work records and the two lists of villagers working an orchard or a pen.
+// The work records and the two lists of villagers working an orchard.
 template <typename Field> void DropFieldWorker(Field* field, CMVOrvaneHuman* villager)
 {
     for (uint32_t i = 0; i < field->WorkRecords.ElementNum(); i++) {
@@ -327,7 +327,12 @@ bool DropVillagerReferences(CMVOrvaneHuman* villager)
         DropFieldWorker(g.Orchards[i], villager);
     }
     for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
-        DropFieldWorker(g.AnimalPens[i], villager);
+        CMVOrvaneAnimalPen* pen = g.AnimalPens[i];
+        TakeVillagerOutOf(pen->Workers, villager);
+        TakeVillagerOutOf(pen->Carriers, villager);
+        for (uint32_t k = 0; k < pen->BuildCosts.ElementNum(); k++) {
+            ClearVillager(pen->BuildCosts[k]->Carrier, villager);
+        }
     }
     CContainer<CMVOrvaneHuman>& humans = g.Villagers.Humans;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {

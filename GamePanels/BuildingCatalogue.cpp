@@ -35,7 +35,6 @@ const int32_t  FILTER_PAGE_ENTRIES = 32;
 const float    STAR_STEP = 23.0f;
 const float    STAR_LINE_GAP = 20.0f;
 const float    STARS_RIGHT = 711.0f;
-const int32_t  FORESTER_KIND = 14;
 const int32_t  KEY_PAGE_DOWN = 209, KEY_PAGE_UP = 201, KEY_HOME = 199, KEY_END = 207;
 const int32_t  KEY_RELEASED = 2;
 const int32_t  PANEL_TREE = 22, PANEL_STONE = 25;

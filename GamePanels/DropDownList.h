@@ -22,7 +22,6 @@ const int32_t ANIMAL_PEN_PANEL = 21;
 const int32_t DROPDOWN_NAME_UNITS = 32;        // a row's display name with its terminator
 const int32_t DROPDOWN_ICON_SIZE = 24;         // every row icon is a 24 x 24 cell
 const int32_t FORESTER_KIND = 14;              // its rows are the three working modes
-const int32_t DOMESTIC_ANIMAL_TABLE = 69;
 const int32_t DROPDOWN_CROP_TABLE = 63;
 
 // What the once-a-frame rules saw.

@@ -100,8 +100,9 @@ struct NamedEverywhere {
         Orchard->WorkRecords.AddNew()->Worker = Villager;
         Orchard->ObjectLists[3].Objects.Add(Villager);
         Pen = g.AnimalPens.Add(new CMVOrvaneAnimalPen);
-        Pen->WorkRecords.AddNew()->Worker = Villager;
-        Pen->ObjectLists[4].Objects.Add(Villager);
+        Pen->Workers.Add(Villager);
+        Pen->Carriers.Add(Villager);
+        Pen->BuildCosts.AddNew()->Carrier = Villager;
         Tree = g.Trees.Add(new CMVOrvaneTree);
         Tree->Worker = Villager;
         WaitedTree = g.Trees.Add(new CMVOrvaneTree);
@@ -137,8 +138,9 @@ struct NamedEverywhere {
         EXPECT_EQ(nullptr, Farm->BuildCosts[0]->Carrier);
         EXPECT_EQ(nullptr, Orchard->WorkRecords[0]->Worker);
         EXPECT_EQ(0u, Orchard->ObjectLists[3].Objects.ElementNum());
-        EXPECT_EQ(nullptr, Pen->WorkRecords[0]->Worker);
-        EXPECT_EQ(0u, Pen->ObjectLists[4].Objects.ElementNum());
+        EXPECT_EQ(0u, Pen->Workers.ElementNum());
+        EXPECT_EQ(0u, Pen->Carriers.ElementNum());
+        EXPECT_EQ(nullptr, Pen->BuildCosts[0]->Carrier);
         EXPECT_EQ(nullptr, Tree->Worker);
         EXPECT_EQ(nullptr, WaitedTree->WaitingVillager);
         EXPECT_EQ(Neighbour, NeighbourTree->Worker);
