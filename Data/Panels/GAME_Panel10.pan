@@ -3,6 +3,7 @@
    hides. */
 KeyName:	PNL_BUILDSUBMENU
 Size:	428	56
+AlignOffset:	0	-58
 Align:	aBottomCenter
 Button:	{
 	KeyName:	BTN_BUILDING_0

@@ -2,6 +2,7 @@
    orders back, in one row of 48 x 48 buttons, and the frame over the chosen one. */
 KeyName:	PNL_CLEARTOOLS
 Size:	374	58
+AlignOffset:	0	-58
 Align:	aBottomCenter
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
