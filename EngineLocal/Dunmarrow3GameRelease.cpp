@@ -381,6 +381,7 @@ static void ReleasePreviewAssemblies(CMVPlayer* player)
     release(player->SelectMarker);
     for (uint32_t i = 0; i < player->RoadMarkers.ElementNum(); i++) {
         if (QE_Assembly* marker = player->RoadMarkers[i]) {
+            marker->ReleaseAssemblyElements();   // its plane's mesh first, as the markers above
             marker->Release();
         }
     }

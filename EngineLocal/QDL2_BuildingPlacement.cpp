@@ -143,6 +143,7 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     LogMessage(L"SetPlayerAddingBuilding <%s>", templateName);
     const int32_t kind = GetFieldId(BUILDING_KIND_TABLE, templateName);
     player->AddingTemplateIndex = kind;
+    LoadBuildingModelsWhenMissing(&GameGlobal.ProductionBuildingTemplates, kind);   // the ghost is a copy of them
     RebuildPlacementGhost(player);
     MakeToolPlane(player->PlacementGhost2, FOOTPRINT_MODEL, PARKED);
     player->FootprintWidth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 5);

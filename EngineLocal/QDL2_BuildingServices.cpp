@@ -225,6 +225,14 @@ void ReleaseCityBuildings()
     GameGlobal.BonusRecomputeTypes.DeleteAllPointers();
 }
 
+void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t type)
+{
+    CProductionBuildingTemplate* t = list ? list->TemplateAt(type) : nullptr;
+    if (t && !t->ModelsLoaded) {
+        LoadModelForProductionBuildingTemplate(t);
+    }
+}
+
 /*
 ================
 UpdateCityBuildings
@@ -250,6 +258,7 @@ CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t t
         LogMessage(L"Error! AddNewProductionBuilding kind %d outside the building table", type);
         return nullptr;
     }
+    LoadBuildingModelsWhenMissing(BuildingTemplateList, type);
     CMVOrvaneProductionBuilding* building = new CMVOrvaneProductionBuilding;
     GameGlobal.Buildings.Add(building);
     CreateCityProductionBuilding(building, type, position, rotation, level, true, endPosition, direction, variant,

@@ -26,6 +26,13 @@ bool CityHasProductionBuilding(int templateNumber, int minimumState, int maximum
 // winter model keeps its look.
 void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter);
 
+// Loads the construction models of the kind when no pass has loaded them yet. A kind whose
+// row leaves its models to the model pass and that no research unlocks can be built from
+// the first day; nothing else would load its models, and its ghost and sites would have
+// none. Does nothing for a kind without a template.
+class ProductionBuildingTemplateList;
+void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t type);
+
 // Allocates a building, places it (CreateCityProductionBuilding, new) and appends it to
 // the city's building list. The caller passes level 0 (or 3 for a town centre) and -1 for
 // the template's current variant. Returns the building, or null for a kind without a row.

@@ -41,7 +41,7 @@ void CheckBuildMenuChoosesAHouse(PlayThrough& play)
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     ASSERT_TRUE(dump.IsPanelVisible(PANEL_BUILD_MENU)) << "the build menu bar is not shown";
 
-    ASSERT_TRUE(play.ClickControl(PANEL_BUILD_MENU, "BTN_BUILD_HOUSE")) << play.LastFailure();
+    ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_BUILD_HOUSE")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, "BTN_BUILDING_1");
@@ -70,15 +70,21 @@ bool StartToolThroughBuildMenu(PlayThrough& play, const std::string& tool)
         return false;
     }
     // A click on the open category closes it: then one more opens it again.
-    if (!play.ClickControl(PANEL_BUILD_MENU, category) || !play.WaitFrames(3)) {
+    if (!ClickBuildMenuBar(play, category) || !play.WaitFrames(3)) {
         return false;
     }
     GameStateDump dump;
     if (!play.Dump(&dump)) {
         return false;
     }
-    if (!dump.IsPanelVisible(PANEL_BUILD_SUBMENU) && !play.ClickControl(PANEL_BUILD_MENU, category)) {
+    if (!dump.IsPanelVisible(PANEL_BUILD_SUBMENU) && !ClickBuildMenuBar(play, category)) {
         return false;
     }
     return play.ClickControl(PANEL_BUILD_SUBMENU, entry);
+}
+
+bool ClickBuildMenuBar(PlayThrough& play, const std::string& button)
+{
+    return PlayThrough::RunUnixCommand("xdotool mousemove 960 540", 5000) && play.WaitFrames(3) &&
+           play.ClickControl(PANEL_BUILD_MENU, button);
 }

@@ -18,3 +18,10 @@ void CheckBuildMenuChoosesAHouse(PlayThrough& play);
 // category's "BTN_BUILDING_0" (the dirt road). False when a click could not be made or the
 // tool is unknown.
 bool StartToolThroughBuildMenu(PlayThrough& play, const std::string& tool);
+
+// A click on a button of the build menu bar (panel 4), which lies on the client area's
+// lowest rows. The game's cursor follows the pointer's movements, not its place: after
+// moves that ran into the screen's edge the pointer may lie on the bottom edge of the
+// virtual screen while the cursor stands above the bar. The pointer is first put in the
+// middle of the screen, which leaves room to move down onto the bar.
+bool ClickBuildMenuBar(PlayThrough& play, const std::string& button);

@@ -1,5 +1,6 @@
 #include "PlayThroughPlayerToolsChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughBuildMenuChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,11 @@
 namespace {
 
 const int BUILDING_DONE = 8;
+const int TOWNHOUSE = 5;                       // the town centre's row of the building table
 const int ROAD_DIRT_BIT = 0x2;
+const int PANEL_CLEAR_TOOLS = 11;
+const int AREA_MARK_ALL = 1;
+const int AREA_DEMOLISH = 5;
 
 std::vector<int> Numbers(const GameStateDump& dump, const std::string& key)
 {
@@ -20,6 +25,18 @@ std::vector<int> Numbers(const GameStateDump& dump, const std::string& key)
         values.push_back(atoi(f[i].c_str()));
     }
     return values;
+}
+
+// Every "Building:" line's kind, in the list's order (the dump writes the first 16).
+std::vector<int> BuildingKinds(const GameStateDump& dump)
+{
+    std::vector<int> kinds;
+    for (const std::string& line : dump.Lines) {
+        if (line.rfind("Building:\t", 0) == 0) {
+            kinds.push_back(atoi(line.c_str() + 10));
+        }
+    }
+    return kinds;
 }
 
 bool IsHouseKind(int kind)
@@ -34,9 +51,34 @@ bool RightClick(PlayThrough& play)
     return play.HoldDown("mousedown 3", "mouseup 3");
 }
 
+// A press at one spot, held while the pointer moves to the other, and the release there.
+// True when the game saw the drag start (the condition on the dump) and the release was made.
+bool Drag(PlayThrough& play, float x0, float y0, float x1, float y1,
+          const std::function<bool(const GameStateDump&)>& started, std::string* why)
+{
+    GameStateDump dump;
+    if (!play.MovePointerTo(x0, y0) || !play.WaitFrames(3)) {
+        *why = play.LastFailure();
+        return false;
+    }
+    if (!PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000)) {
+        *why = "xdotool mousedown 1";
+        return false;
+    }
+    const bool dragging = play.WaitForState(started, 10000, &dump);
+    const bool moved = play.MovePointerTo(x1, y1) && play.WaitFrames(3);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000);
+    if (!dragging || !moved || !released) {
+        *why = !dragging ? "the press did not start a drag: " + play.LastFailure()
+                         : !moved ? play.LastFailure() : std::string("xdotool mouseup 1");
+        return false;
+    }
+    return true;
+}
+
 }   // namespace
 
-void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& startTool)
+void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& startTool, ScreenSpot* house)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
@@ -47,8 +89,11 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
     ASSERT_GE(buildingsBefore.size(), 4u) << "the state dump has no Buildings line";
     const int countBefore = buildingsBefore[0];
 
-    // The house: the building tool on a house kind, then a click on free ground.
-    ASSERT_TRUE(startTool(play, "house")) << play.LastFailure();
+    // The house: the building tool on a house kind (started here unless the build menu's
+    // check left it on one), then a click on free ground.
+    if (!(buildingsBefore[1] == 1 && IsHouseKind(buildingsBefore[2]))) {
+        ASSERT_TRUE(startTool(play, "house")) << play.LastFailure();
+    }
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<int> b = Numbers(d, "Buildings:");
@@ -62,7 +107,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
     for (const auto& spot : spots) {
         const float x = w * spot[0], y = h * spot[1];
         ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();   // the ghost follows the cursor first
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();   // the ghost follows the cursor first
         ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
         placed = play.WaitForState(
             [&](const GameStateDump& d) {
@@ -71,15 +116,18 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
             },
             10000, &dump);
         if (placed) {
+            house->X = x;
+            house->Y = y;
             break;
         }
     }
     ASSERT_TRUE(placed) << "no click placed the house: " << play.LastFailure();
-    const std::vector<int> house = Numbers(dump, "LastBuilding:");
-    ASSERT_GE(house.size(), 6u) << "the state dump has no LastBuilding line";
-    EXPECT_EQ(houseKind, house[0]) << "the house is of the kind the tool placed";
-    EXPECT_NE(BUILDING_DONE, house[1]) << "a house starts as a site, not complete";
-    EXPECT_EQ(0, house[5]) << "a site at stage 0 keeps its model hidden until it is built up";
+    const std::vector<int> site = Numbers(dump, "LastBuilding:");
+    ASSERT_GE(site.size(), 6u) << "the state dump has no LastBuilding line";
+    EXPECT_EQ(houseKind, site[0]) << "the house is of the kind the tool placed";
+    EXPECT_NE(BUILDING_DONE, site[1]) << "a house starts as a site, not complete";
+    EXPECT_EQ(0, site[2]) << "a new site starts at stage 0";
+    EXPECT_EQ(0, site[5]) << "a site at stage 0 keeps its model hidden until it is built up";
     EXPECT_EQ(1, Numbers(dump, "Buildings:")[1]) << "the tool stays on for the next house";
     ASSERT_TRUE(play.Screenshot(L"HousePlaced.png")) << play.LastFailure();
     ASSERT_TRUE(RightClick(play)) << play.LastFailure();
@@ -91,8 +139,9 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
         10000, &dump))
         << "a right click did not put the building tool away: " << play.LastFailure();
     EXPECT_EQ(countBefore + 1, Numbers(dump, "Buildings:")[0]) << "the cancel built nothing more";
+    ASSERT_TRUE(play.Screenshot(L"HouseSite.png")) << play.LastFailure();
 
-    // The road: the dirt road tool, then a drag across the view.
+    // The road: the dirt road tool, then a drag across open ground away from the house.
     const std::vector<int> roadsBefore = Numbers(dump, "Roads:");
     ASSERT_GE(roadsBefore.size(), 4u) << "the state dump has no Roads line";
     EXPECT_EQ(0, roadsBefore[0]) << "the town has no road before the check";
@@ -104,21 +153,18 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
         },
         30000, &dump))
         << "the dirt road tool did not start: " << play.LastFailure();
-    const float drags[][4] = { { 0.35f, 0.75f, 0.55f, 0.75f }, { 0.4f, 0.3f, 0.6f, 0.3f }, { 0.2f, 0.5f, 0.2f, 0.7f } };
+    const float drags[][4] = { { 0.6f, 0.75f, 0.8f, 0.75f }, { 0.4f, 0.3f, 0.6f, 0.3f }, { 0.8f, 0.5f, 0.8f, 0.7f } };
     bool built = false;
     for (const auto& drag : drags) {
-        ASSERT_TRUE(play.MovePointerTo(w * drag[0], h * drag[1])) << play.LastFailure();
-        ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000));
-        const bool dragging = play.WaitForState(
+        std::string why;
+        const bool dragged = Drag(
+            play, w * drag[0], h * drag[1], w * drag[2], h * drag[3],
             [](const GameStateDump& d) {
                 const std::vector<int> r = Numbers(d, "Roads:");
                 return r.size() >= 4 && r[3] == 1;
             },
-            10000, &dump);
-        const bool moved = play.MovePointerTo(w * drag[2], h * drag[3]) && play.WaitFrames(5);
-        ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000));
-        ASSERT_TRUE(dragging) << "the press did not start a road drag: " << play.LastFailure();
-        ASSERT_TRUE(moved) << play.LastFailure();
+            &why);
+        ASSERT_TRUE(dragged) << why;
         built = play.WaitForState(
             [](const GameStateDump& d) {
                 const std::vector<int> r = Numbers(d, "Roads:");
@@ -146,70 +192,76 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
         << "a right click did not put the road tool away: " << play.LastFailure();
 }
 
-namespace {
-
-const int PANEL_CLEAR_TOOLS = 11;
-const int AREA_DEMOLISH = 5;
-
-// "PlayerTools:" selected building index, area mode, area drag, marked trees and stones.
-bool PlayerToolsLine(const GameStateDump& dump, int values[4])
-{
-    const std::vector<std::string> f = dump.Fields("PlayerTools:");
-    if (f.size() < 5) {
-        return false;
-    }
-    for (int i = 0; i < 4; i++) {
-        values[i] = atoi(f[(size_t)i + 1].c_str());
-    }
-    return true;
-}
-
-int BuildingCount(const GameStateDump& dump)
-{
-    const std::vector<std::string> f = dump.Fields("Buildings:");
-    return f.size() >= 2 ? atoi(f[1].c_str()) : -1;
-}
-
-}   // namespace
-
-void CheckSelectAndDemolishBuilding(PlayThrough& play, float x, float y)
+void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
-    const int before = BuildingCount(dump);
-    ASSERT_GE(before, 1) << "no building to select";
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    const std::vector<int> buildings = Numbers(dump, "Buildings:");
+    ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
+    const int before = buildings[0];
+    ASSERT_GE(before, 2) << "no town hall and house site to work on";
+    ASSERT_EQ(0, buildings[1]) << "the building tool is still on";
+    const std::vector<int> kinds = BuildingKinds(dump);
+    ASSERT_FALSE(kinds.empty());
+    ASSERT_EQ(TOWNHOUSE, kinds[0]) << "the first building is not the town hall";
 
-    ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
-    ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
+    ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_REMOVE_OBJECTS")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            int t[4] = {};
-            return PlayerToolsLine(d, t) && t[0] >= 0;
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == AREA_MARK_ALL;
         },
         15000, &dump))
-        << "the click selected no building: " << play.LastFailure();
-    int tools[4] = {};
-    ASSERT_TRUE(PlayerToolsLine(dump, tools));
-    EXPECT_EQ(0, tools[1]) << "the area tool was on before it was chosen";
-
-    ASSERT_TRUE(play.ClickControl(PANEL_CLEAR_TOOLS, "BTN_DEMOLISH")) << play.LastFailure();
+        << "the clear tools did not open with the marking tool: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_CLEAR_TOOLS, "BTN_CLEAR_BUILDINGS")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            int t[4] = {};
-            return PlayerToolsLine(d, t) && t[1] == AREA_DEMOLISH;
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return t.size() >= 4 && t[1] == AREA_DEMOLISH;
         },
         15000, &dump))
         << "the demolish tool did not start: " << play.LastFailure();
 
-    ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(5)) << play.LastFailure();
-    ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([before](const GameStateDump& d) { return BuildingCount(d) == before - 1; }, 30000,
-                                  &dump))
-        << "the building was not demolished: " << play.LastFailure();
-    ASSERT_TRUE(PlayerToolsLine(dump, tools));
-    EXPECT_EQ(-1, tools[0]) << "the demolished building is still selected";
+    // A small rectangle about the spot that placed the house: the site's centre lies within
+    // a tile of the ground there, and the hall stands far off in the middle of the view.
+    const float dx = w * 0.035f, dy = h * 0.045f;
+    std::string why;
+    ASSERT_TRUE(Drag(
+        play, house.X - dx, house.Y - dy, house.X + dx, house.Y + dy,
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return t.size() >= 4 && t[2] == 1;
+        },
+        &why))
+        << why;
+    ASSERT_TRUE(play.WaitForState(
+        [before](const GameStateDump& d) {
+            const std::vector<int> b = Numbers(d, "Buildings:");
+            return !b.empty() && b[0] == before - 1;
+        },
+        30000, &dump))
+        << "the house site was not demolished: " << play.LastFailure();
+    const std::vector<int> left = BuildingKinds(dump);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(TOWNHOUSE, left[0]) << "the town hall went with the site";
+    for (const int kind : left) {
+        EXPECT_FALSE(IsHouseKind(kind)) << "a house of kind " << kind << " still stands";
+    }
+    const std::vector<int> tools = Numbers(dump, "PlayerTools:");
+    ASSERT_GE(tools.size(), 4u);
     EXPECT_EQ(AREA_DEMOLISH, tools[1]) << "the area tool stays on after a demolition";
     EXPECT_EQ(0, tools[2]) << "the drag did not end on release";
+    ASSERT_TRUE(play.Screenshot(L"SiteDemolished.png")) << play.LastFailure();
+
+    ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_REMOVE_OBJECTS")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return !d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == 0;
+        },
+        15000, &dump))
+        << "the clear tools did not close with the area tool put away: " << play.LastFailure();
 }

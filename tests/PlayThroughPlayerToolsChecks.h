@@ -1,6 +1,7 @@
 #pragma once
 // In-game checks of the player's tools: a house placed with the building tool, a road
-// dragged with the road tool, a building selected and demolished, read back from the dump.
+// dragged with the road tool and the house site demolished with the area tool, read back
+// from the dump.
 #include <functional>
 #include <string>
 
@@ -11,13 +12,23 @@ class PlayThrough;
 // caller gives the way to reach them.
 typedef std::function<bool(PlayThrough& play, const std::string& tool)> PlayerToolStarter;
 
-// After the town centre stands: the house tool places a house site where a click finds free
-// ground and stays on until a right click; the road tool lays a dirt road along a drag.
-void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& startTool);
+// A point of the screen in the dump's cursor space.
+struct ScreenSpot {
+    float X = 0.0f, Y = 0.0f;
+};
 
-// A click at the screen spot (x, y) in the dump's cursor space, where a complete building
-// stands, selects it (the "PlayerTools:" line names its index); the clear menu's demolish
-// tool (panel 11, "BTN_DEMOLISH") switches the area tool to mode 5; a click on the same
-// spot (press and release on one tile) demolishes the building: the building count falls
-// by one, the selection is gone and the drag has ended.
-void CheckSelectAndDemolishBuilding(PlayThrough& play, float x, float y);
+// After the town centre stands: the house tool (started with startTool unless it is on a
+// house kind already) places a house site where a click finds free ground (the dump's
+// "LastBuilding:" of the tool's kind, not complete, its model hidden at stage 0), stays on
+// for the next house, and a right click puts it away without building more; "HousePlaced.png" is taken with the site placed and the HUD shown. The road tool then
+// lays a dirt road along a drag ("RoadLaid.png") and a right click puts it away. *house is
+// the spot that placed the house.
+void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& startTool, ScreenSpot* house);
+
+// With no tool on and the town hall first of the dump's buildings: the build menu's
+// "BTN_REMOVE_OBJECTS" opens the clear tools (panel 11) with the area tool marking (mode 1);
+// their "BTN_CLEAR_BUILDINGS" switches it to demolishing (mode 5). A drag over the house
+// site at the given spot takes it away: the building count falls by one, no house is left
+// in the dump, the hall still stands, and the drag has ended with the tool still on. A
+// second click on "BTN_REMOVE_OBJECTS" closes the clear tools and puts the area tool away.
+void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house);

@@ -16,6 +16,7 @@
 #include "TestDevice.h"
 #include "LogCapture.h"
 #include "FileTestEnvironment.h"
+#include "TestFiles.h"
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Init.h"
 #include "QE_TextureList.h"
@@ -200,6 +201,38 @@ TEST_F(BuildMenuTest, ACategoryOpensItsSubmenuAndASecondClickClosesIt)
     EXPECT_FALSE(IsPanelVisible(BUILD_SUBMENU_PANEL));
     EXPECT_EQ(-1, OpenBuildCategory);
     EXPECT_FALSE(Highlight(BUILD_MENU_PANEL)->Visible);
+}
+
+// The sub-menu (one line of houses, two lines of the town's buildings) and the clear tools
+// open above the bar: a click on any of the bar's buttons reaches the bar, not a menu
+// lying over it.
+TEST_F(BuildMenuTest, TheMenusOpenAboveTheBarAndLeaveItsButtonsFree)
+{
+    const CGuiPanel* bar = Panel(BUILD_MENU_PANEL);
+    const struct {
+        const wChar* Opener;
+        int32_t      Menu;
+    } openings[] = { { L"BTN_BUILD_HOUSE", BUILD_SUBMENU_PANEL }, { L"BTN_BUILD_TOWN", BUILD_SUBMENU_PANEL },
+                     { L"BTN_REMOVE_OBJECTS", CLEAR_TOOLS_PANEL } };
+    for (const auto& o : openings) {
+        ClickFrame(BUILD_MENU_PANEL, o.Opener);
+        ASSERT_TRUE(IsPanelVisible(o.Menu)) << Narrow(o.Opener);
+        const CGuiPanel* menu = Panel(o.Menu);
+        EXPECT_GT(menu->Size.y, 0.0f) << Narrow(o.Opener);
+        EXPECT_LE(menu->Position.y + menu->Size.y, bar->Position.y + 0.5f)
+            << Narrow(o.Opener) << ": the menu's foot at " << menu->Position.y + menu->Size.y << ", the bar's top at "
+            << bar->Position.y;
+        for (uint32_t i = 0; i < bar->Button.ElementNum(); i++) {
+            const CButton* b = bar->Button[i];
+            if (!b->Visible) {
+                continue;
+            }
+            const qeFloat2 centre = b->ScreenPosition + b->Size * 0.5f;
+            const bool covered = centre.x >= menu->Position.x && centre.x < menu->Position.x + menu->Size.x &&
+                                 centre.y >= menu->Position.y && centre.y < menu->Position.y + menu->Size.y;
+            EXPECT_FALSE(covered) << Narrow(b->KeyName) << " lies under the menu of " << Narrow(o.Opener);
+        }
+    }
 }
 
 TEST_F(BuildMenuTest, AnOpeningCancelsTheToolsOfOtherMenus)

@@ -16,6 +16,7 @@ CMVPlayer::~CMVPlayer()
     ReleaseRoadSegments(&Roads);
     for (uint32_t i = 0; i < RoadMarkers.ElementNum(); i++) {
         if (RoadMarkers[i]) {
+            RoadMarkers[i]->ReleaseAssemblyElements();
             RoadMarkers[i]->Release();
         }
     }
