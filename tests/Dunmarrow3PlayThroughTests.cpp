@@ -16,6 +16,9 @@
 #include "PlayThroughVillagersChecks.h"
 #include "PlayThroughCalendarChecks.h"
 #include "PlayThroughLightChecks.h"
+#include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughPlayerToolsChecks.h"
+#include "PlayThroughCatalogueChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -355,6 +358,14 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
+    CheckBuildMenuChoosesAHouse(play);          // the bar opens the houses, an entry starts the tool
+    ASSERT_FALSE(HasFatalFailure());
+    ScreenSpot houseSpot;
+    CheckHouseAndRoadPlacement(play, StartToolThroughBuildMenu, &houseSpot);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("build menu, a house and a road");
+    CheckCatalogueListsTheHouses(play);         // the catalogue lists the new house site
+    clock.Mark("building catalogue");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
