@@ -16,6 +16,9 @@ const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
 
 const int32_t COIN = 0, LUMBER = 1, STONES = 2, TOOLS = 4, WHEAT = 8, PORK = 9, LEATHER = 11, HERBS = 13;
 
+// The text glyph the resources table (34) gives a resource.
+std::wstring GlyphOf(int32_t resource) { return std::wstring(1, (wChar)QueryFieldInt(34, resource, 6)); }
+
 class ProductionInfoLinesTest : public ProductionWindowFixture {
 protected:
     std::wstring Caption(const wChar* key) { return L"<CFFFFD6FF>" + Text(key); }
@@ -181,7 +184,7 @@ TEST_F(ProductionInfoLinesTest, StockRowsShowOutputsFirstEntriesFromATenthAndWho
     Building.ExportInventory.DeleteAllPointers();
     AddItemToInventory(&Building.ExportInventory, WHEAT, 4.4f);
     OpenWindow();
-    EXPECT_EQ(L"* " + Text(L"RES_WHEAT") + L" 4", std::wstring(Label(L"LAB_INVENTORY_0")->HintValKN));
+    EXPECT_EQ(GlyphOf(WHEAT) + L" " + Text(L"RES_WHEAT") + L" 4", std::wstring(Label(L"LAB_INVENTORY_0")->HintValKN));
 }
 
 TEST_F(ProductionInfoLinesTest, TheStockBlockIsLeftOutWithOnlyACoinUpkeepAndNoOutputs)
@@ -262,7 +265,7 @@ TEST_F(ProductionInfoLinesTest, KindLinesOfTradeBarracksForesterSchoolMarketAndG
     Building.TreesCutLastMonth = 3;
     Building.ForesterMode = 7;
     OpenWindow();
-    EXPECT_EQ(Caption(L"HINT_Prediction") + L":<C> * 36 " + Text(L"perYear"),
+    EXPECT_EQ(Caption(L"HINT_Prediction") + L":<C> " + GlyphOf(LUMBER) + L" 36 " + Text(L"perYear"),
               LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_QUANTITY"));
     EXPECT_EQ(Text(L"CAP_WoodcutterPlantCutt"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_OUT_RESOURCE_0"));
 
