@@ -343,7 +343,8 @@ void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
         pen->Stage = EAPSTG_SellingOff;
         PopupKind = PopupResult = 0;
     } else if (asking && PopupResult != 0 && list) {
-        list->SelectionChanged = false;        // refused: the pen stays as it is, nothing is asked again
+        list->SelectionChanged = false;        // refused: the pen stays as it is
+        PopupKind = PopupResult = 0;           // the question is done; a later choice asks again
     } else if (list && list->SelectionChanged) {
         if (pen->AnimalSort == -1) {
             list->SelectionChanged = false;

@@ -320,6 +320,35 @@ TEST_F(PenPanelTest, TheDropDownListsTheUnlockedKindsAndAChoiceWithoutAnimalsAct
     HidePanel(51);
 }
 
+// A refused or closed question leaves the herd as it is and is asked again at the next choice,
+// in this pen or another.
+TEST_F(PenPanelTest, ARefusedChangeOfAnimalsIsAskedAgainAtTheNextChoice)
+{
+    for (const int32_t answer : { 1, 2 }) {
+        SCOPED_TRACE(answer);
+        MakePen(Cow, 2);
+        V->Unlocked = { L"Hen", L"Cow" };
+        CListBox* list = Window()->GetListBox(L"LSB_DROPDOWN_LIST");
+        for (int32_t round = 0; round < 2; round++) {
+            SCOPED_TRACE(round);
+            ShowPenDropDown();
+            list->SetSelectedIndex(0);
+            list->SelectionChanged = true;
+            UpdatePenPanel();
+            ASSERT_EQ(PEN_CHANGE_POPUP, PopupKind);    // asked: the popup is up and waits
+            ASSERT_EQ(0, PopupResult);
+            ASSERT_TRUE(IsPanelVisible(51));
+            PopupResult = answer;
+            UpdatePenPanel();
+            EXPECT_EQ(Cow, Pen->WantedAnimalSort);
+            EXPECT_EQ(EAPSTG_Running, Pen->Stage);
+            EXPECT_EQ(0, PopupKind);
+            EXPECT_EQ(0, PopupResult);
+            HidePanel(51);
+        }
+    }
+}
+
 TEST_F(PenPanelTest, TheCloseButtonClearsTheSelection)
 {
     MakePen(Cow, 2);
