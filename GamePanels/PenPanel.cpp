@@ -1,4 +1,5 @@
 #include "PenPanel.h"
+#include "DropDownList.h"
 #include "PopupPanel.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_CityStock.h"
@@ -316,24 +317,11 @@ int32_t ChosenKind(int32_t row)
     return GetFieldId(DOMESTIC_ANIMAL_TABLE, S().UnlockedAnimal(row));
 }
 
-// An outside press closes the drop-down and bars its opening in this frame.
-bool CloseOnOutsidePress(CGuiPanel* panel)
+// The shared frame rules open and close the list (an outside press closes it and bars its
+// opening in this frame); a choice here waits for the popup while the pen keeps animals.
+void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 {
-    CSpriteHolder* back = panel->GetSpriteHolder(L"SPR_DROPDOWN_BACKGROUND");
-    if (!back || !back->Visible || !(Input.Cursor.leftPressed || Input.Cursor.rightPressed)) {
-        return false;
-    }
-    const qeFloat2 m = GetGuiMousePosition();
-    const qeFloat2 p = back->ScreenPosition, s = back->Size;
-    if (m.x > p.x && m.x < p.x + s.x && m.y > p.y && m.y < p.y + s.y) {
-        return false;
-    }
-    HidePenDropDown();
-    return true;
-}
-
-void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
-{
+    StepDropDown(PEN_PANEL, L"SPR_CROP_TYPE_BACK", ShowPenDropDown, HidePenDropDown);
     CListBox* list = panel->GetListBox(L"LSB_DROPDOWN_LIST");
     const bool asking = PopupKind == PEN_CHANGE_POPUP;
     if (asking && PopupResult == 3 && list) {
@@ -353,16 +341,6 @@ void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
         } else if (!asking) {
             ShowPopupPanel(PEN_CHANGE_POPUP);  // the change waits for the answer
         }
-    } else if (list && list->Clicked) {
-        HidePenDropDown();
-    }
-    if (closed) {
-        return;
-    }
-    CButton* arrow = panel->GetButton(L"BTN_DROPDOWN");
-    CSpriteHolder* box = panel->GetSpriteHolder(L"SPR_CROP_TYPE_BACK");
-    if ((arrow && arrow->Pressed) || (box && box->Pressed)) {
-        ShowPenDropDown();
     }
 }
 
@@ -627,13 +605,12 @@ void UpdatePenPanel()
         }
         return;
     }
-    const bool closed = CloseOnOutsidePress(panel);
     CMVOrvaneAnimalPen* pen = Pen();
     if (!pen) {
         HidePanel(PEN_PANEL);
         return;
     }
-    UpdateDropDown(panel, pen, closed);
+    UpdateDropDown(panel, pen);
     UpdateMarket(panel, pen);
     UpdateWorkers(panel, pen);
     if (CButton* pest = panel->GetButton(L"BTN_PEST");
