@@ -1,6 +1,7 @@
 #include "ProductionBuildingPanel.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_GlobalBonuses.h"
@@ -89,21 +90,6 @@ float GatherersShelterProduct()
 {
     static const float rule = GameGlobal.Player.Rules.GatherersShelterProduct;
     return rule;
-}
-
-// Stand-in for the job places the worker distribution keeps: until then, the worker places
-// of the completed buildings of the profession.
-int32_t ProfessionJobPlaces(int32_t profession)
-{
-    int32_t places = 0;
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
-    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
-        const CMVOrvaneProductionBuilding* b = buildings[i];
-        if (b && b->BuildingState == BUILDING_STATE_COMPLETE && b->WorkerProfession == profession) {
-            places += b->MaxWorkers;
-        }
-    }
-    return places;
 }
 
 // Stand-in for the forester's predicted lumber of a month: until the prediction is kept,
@@ -338,7 +324,8 @@ void InfoLines::FullLayout()
         workers->Show(true);
     }
     const int32_t prof = B->WorkerProfession;
-    const int32_t target = prof >= 0 && prof < PROFESSION_COUNT ? GameGlobal.Player.ProfessionCounts[prof] : 0;
+    const int32_t* wanted = ProfessionTarget(prof);
+    const int32_t target = wanted ? *wanted : 0;
     FormatString(text, 32, L"%d / %d", target, ProfessionJobPlaces(prof));
     if (CLabel* limit = Label(L"LAB_LIMIT_AMOUNT")) {
         limit->SetText(text);

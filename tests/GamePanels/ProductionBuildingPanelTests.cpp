@@ -2,6 +2,7 @@
 // where the upkeep pushes the output rows, what the upkeep, output, kind and stock lines
 // read, the window's size, and its lines drawn where they are laid out.
 #include "ProductionWindowFixture.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "FileTestEnvironment.h"
 #include "TestDevice.h"
 
@@ -333,7 +334,8 @@ TEST_F(ProductionInfoLinesTest, TheWorkerLinesAndTheWindowsSizeInTheFullLayout)
     Building.WantedWorkers = 4;
     Building.WorkerProfession = 2;
     Building.MaxWorkers = 5;
-    GameGlobal.Player.ProfessionCounts[2] = 3;
+    GameGlobal.Player.ProfessionCounts[2] = 7;      // the villagers now: not the line's number
+    *ProfessionTarget(2) = 3;
     GameGlobal.Player.ProductionBuilding.Add(&Building);
     CMVOrvaneHuman worker;
     Building.Workers.Add(&worker);
