@@ -458,8 +458,9 @@ int32_t PenProductionEstimate(const CMVOrvaneAnimalPen* pen, float bonusFactor, 
     const float a12 = QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, k, 12);
     const float m = bonusFactor * pen->Fertility / 100.0f;   // the farm centre's factor x the pen's modifier
     int32_t n = 0;
-    // The per-animal products count as the per-tile list of the estimate, the kill yield as
-    // its per-worker list: the pen reader keeps no other production lists.
+    // Stand-in for the pen line's own per-tile and per-worker production lists, which the pen
+    // templates do not carry yet: the per-animal products count as the per-tile list of the
+    // estimate and the kill yield as its per-worker list, until the reader keeps those lists.
     for (uint32_t i = 0; i < line->ProductionPerAnimal.ElementNum() && n < capacity; i++) {
         const FloatResourceAmount* item = line->ProductionPerAnimal[i];
         kinds[n] = item->ResourceId;
