@@ -249,8 +249,8 @@ float RefreshPest(CGuiPanel* panel, const CMVOrvaneAnimalPen* pen)
         if (back) {
             back->SetVisible(false);
         }
-        if (button) {
-            button->ShowButton(false);
+        if (button && button->Visible) {
+            button->ShowButton(false);         // once: hiding clears the button's state
         }
         return 610.0f;
     }

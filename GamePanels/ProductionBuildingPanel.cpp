@@ -280,11 +280,17 @@ void InfoLines::DescriptionWithActionRows()
     float y = y0;
     const CProductionBuildingTemplate* t = B->Template;
     if (t && (t->Upgrades.ElementNum() > 0 || t->ChangeIntoBuilding[0])) {
-        wChar caption[64] = {};
-        Text(L"CAP_Upgrades", caption, 64);
-        PlaceLabel(L"LAB_CAP_UPGRADES", 21.0f, y0 + 2.0f, caption);
-        PlaceHolder(L"SPR_UPGRADES_BACK", 21.0f, y0);
-        y = LayoutBuildingActionRows(y0 + 38.0f) + 14.0f;
+        // The heading and its room only over rows that are shown: while every row is hidden
+        // the window ends under the description.
+        const float rows = y0 + 38.0f;
+        const float end = LayoutBuildingActionRows(rows);
+        if (end > rows) {
+            wChar caption[64] = {};
+            Text(L"CAP_Upgrades", caption, 64);
+            PlaceLabel(L"LAB_CAP_UPGRADES", 21.0f, y0 + 2.0f, caption);
+            PlaceHolder(L"SPR_UPGRADES_BACK", 21.0f, y0);
+            y = end + 14.0f;
+        }
     } else {
         for (int32_t i = 0; i < PRODUCTION_ACTION_ROWS; i++) {
             wChar name[64];
@@ -815,8 +821,8 @@ void HideProductionBuildingPanel()
 UpdateProductionBuildingPanel
 
 Every frame while the window is open: the close button, the lines afresh, and the
-drop-down's rules. The worker, profession, stop and upgrade buttons come with the rest of
-the window.
+drop-down's rules. Stand-in: the worker, profession, stop and upgrade buttons do nothing
+yet; their handling comes with the rest of the window.
 ================
 */
 void UpdateProductionBuildingPanel()
