@@ -2,6 +2,7 @@
 // game, their prototypes, their updates in the player's and the game's step, their release
 // with the city, and their save block.
 #include "QDL2_PenServices.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_StockServices.h"
@@ -168,27 +169,6 @@ bool BoxInView(const qeFloat3& position, const AABB& box)
     return !frustum || IsBoxInFrustum(*frustum, position, box);
 }
 
-// Stand-in for the job board's profession targets (entry 0: the free workers), which come
-// with the job board: the window's buttons move these numbers.
-int32_t ProfessionTargets[PROFESSION_COUNT] = {};
-int32_t* ProfessionTarget(int32_t profession)
-{
-    return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
-}
-
-// Stand-in for the job board's job places: the Farmer places of the farm fields and pens.
-int32_t JobPlaces(int32_t)
-{
-    int32_t places = 0;
-    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
-        places += GameGlobal.FarmFields[i]->MaxWorkers;
-    }
-    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
-        places += GameGlobal.AnimalPens[i]->MaxWorkers;
-    }
-    return places;
-}
-
 CMVOrvaneHuman* FirstAdult(int32_t profession)
 {
     for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
@@ -237,7 +217,7 @@ void InstallPenPanelServices()
     p.SelectedPen = [] { return GameGlobal.Player.SelectedAnimalPen; };
     p.ClearSelection = [] { GameGlobal.Player.SelectAnimalPen(nullptr); };
     p.ProfessionTarget = ProfessionTarget;
-    p.JobPlaces = JobPlaces;
+    p.JobPlaces = ProfessionJobPlaces;
     p.AutomaticJobs = [] { return GameGlobal.Saved.AutomaticJobs != 0; };
     p.WorkersChanged = WorkersChanged;
     p.Coins = [] { return GetCoinNo(&GameGlobal.Player); };

@@ -5,6 +5,11 @@
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Player.h"
+#include "Morvane_CityRecords.h"
+#include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_BaseTable.h"
 
 // Stand-ins for the city simulation's housing, monthly, weekly and daily steps, the worker
 // distribution and the class needs statistics: until they come the city keeps its
@@ -24,6 +29,36 @@ void DistributeWorkers(CMVPlayer*)
 {
     AssignGameFarmWorkers();
     AssignGameAnimalPenWorkers();
+}
+// Stand-in for the worker distribution's profession targets: until it keeps them, the
+// windows' buttons move these numbers and nothing lowers them again.
+static int32_t ProfessionTargets[PROFESSION_COUNT] = {};
+int32_t* ProfessionTarget(int32_t profession)
+{
+    return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
+}
+// Stand-in for the worker distribution's job places: until it recomputes them, the worker
+// places of the completed buildings of the profession, the farm fields and pens counting for
+// the Farmer. The carriers' quota, drawn from the number of adults, comes with it (0 here).
+int32_t ProfessionJobPlaces(int32_t profession)
+{
+    int32_t places = 0;
+    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = buildings[i];
+        if (b && b->BuildingState == BUILDING_STATE_COMPLETE && b->WorkerProfession == profession) {
+            places += b->MaxWorkers;
+        }
+    }
+    if (profession >= 0 && profession == GetFieldId(31, L"Farmer")) {
+        for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
+            places += GameGlobal.FarmFields[i]->MaxWorkers;
+        }
+        for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+            places += GameGlobal.AnimalPens[i]->MaxWorkers;
+        }
+    }
+    return places;
 }
 // Stand-ins for the worker distribution's reconciling of the profession counts after a
 // change and for the class needs statistics: nothing to reconcile or count yet.

@@ -14,6 +14,11 @@ void UpdateMonthlyPopulation(CMVPlayer* player);
 void UpdateWeeklyVillagers(CMVPlayer* player);
 void UpdateNewDay(CMVPlayer* player, int32_t firstDay);
 void DistributeWorkers(CMVPlayer* player);
+// The worker distribution's records, which every window with worker buttons reads: the
+// profession targets (entry 0: the adults without a profession, entry k: the villagers wanted
+// in profession k; null outside the table) and the open work places of a profession.
+int32_t* ProfessionTarget(int32_t profession);
+int32_t ProfessionJobPlaces(int32_t profession);
 void ReconcileProfessions(CMVPlayer* player);
 void UpdateClassNeedsStatistics(CMVPlayer* player);
 // Class 0..3 = the adult classes Peasant, Laborer, Merchant, Gentry.

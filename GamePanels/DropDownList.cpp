@@ -266,7 +266,7 @@ DropDownEvent StepDropDown(int32_t panelId, const wChar* secondOpener, void (*sh
         const bool pressed = mouse.leftPressed || mouse.rightPressed || mouse.middlePressed || mouse.extraPressed[0];
         const qeFloat2& at = background->ScreenPosition;
         const qeFloat2& size = background->Size;
-        const qeFloat2& p = mouse.renderPos;
+        const qeFloat2 p = GetGuiMousePosition();   // the window runs outside the GUI's scaled pass
         const bool inside = p.x > at.x && p.x < at.x + size.x && p.y > at.y && p.y < at.y + size.y;
         if (pressed && !inside) {
             hide();

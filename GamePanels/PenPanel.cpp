@@ -1,4 +1,5 @@
 #include "PenPanel.h"
+#include "DropDownList.h"
 #include "PopupPanel.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_CityStock.h"
@@ -248,8 +249,8 @@ float RefreshPest(CGuiPanel* panel, const CMVOrvaneAnimalPen* pen)
         if (back) {
             back->SetVisible(false);
         }
-        if (button) {
-            button->ShowButton(false);
+        if (button && button->Visible) {
+            button->ShowButton(false);         // once: hiding clears the button's state
         }
         return 610.0f;
     }
@@ -316,24 +317,11 @@ int32_t ChosenKind(int32_t row)
     return GetFieldId(DOMESTIC_ANIMAL_TABLE, S().UnlockedAnimal(row));
 }
 
-// An outside press closes the drop-down and bars its opening in this frame.
-bool CloseOnOutsidePress(CGuiPanel* panel)
+// The shared frame rules open and close the list (an outside press closes it and bars its
+// opening in this frame); a choice here waits for the popup while the pen keeps animals.
+void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 {
-    CSpriteHolder* back = panel->GetSpriteHolder(L"SPR_DROPDOWN_BACKGROUND");
-    if (!back || !back->Visible || !(Input.Cursor.leftPressed || Input.Cursor.rightPressed)) {
-        return false;
-    }
-    const qeFloat2 m = GetGuiMousePosition();
-    const qeFloat2 p = back->ScreenPosition, s = back->Size;
-    if (m.x > p.x && m.x < p.x + s.x && m.y > p.y && m.y < p.y + s.y) {
-        return false;
-    }
-    HidePenDropDown();
-    return true;
-}
-
-void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
-{
+    StepDropDown(PEN_PANEL, L"SPR_CROP_TYPE_BACK", ShowPenDropDown, HidePenDropDown);
     CListBox* list = panel->GetListBox(L"LSB_DROPDOWN_LIST");
     const bool asking = PopupKind == PEN_CHANGE_POPUP;
     if (asking && PopupResult == 3 && list) {
@@ -343,7 +331,8 @@ void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
         pen->Stage = EAPSTG_SellingOff;
         PopupKind = PopupResult = 0;
     } else if (asking && PopupResult != 0 && list) {
-        list->SelectionChanged = false;        // refused: the pen stays as it is, nothing is asked again
+        list->SelectionChanged = false;        // refused: the pen stays as it is
+        PopupKind = PopupResult = 0;           // the question is done; a later choice asks again
     } else if (list && list->SelectionChanged) {
         if (pen->AnimalSort == -1) {
             list->SelectionChanged = false;
@@ -352,16 +341,6 @@ void UpdateDropDown(CGuiPanel* panel, CMVOrvaneAnimalPen* pen, bool closed)
         } else if (!asking) {
             ShowPopupPanel(PEN_CHANGE_POPUP);  // the change waits for the answer
         }
-    } else if (list && list->Clicked) {
-        HidePenDropDown();
-    }
-    if (closed) {
-        return;
-    }
-    CButton* arrow = panel->GetButton(L"BTN_DROPDOWN");
-    CSpriteHolder* box = panel->GetSpriteHolder(L"SPR_CROP_TYPE_BACK");
-    if ((arrow && arrow->Pressed) || (box && box->Pressed)) {
-        ShowPenDropDown();
     }
 }
 
@@ -479,8 +458,9 @@ int32_t PenProductionEstimate(const CMVOrvaneAnimalPen* pen, float bonusFactor, 
     const float a12 = QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, k, 12);
     const float m = bonusFactor * pen->Fertility / 100.0f;   // the farm centre's factor x the pen's modifier
     int32_t n = 0;
-    // The per-animal products count as the per-tile list of the estimate, the kill yield as
-    // its per-worker list: the pen reader keeps no other production lists.
+    // Stand-in for the pen line's own per-tile and per-worker production lists, which the pen
+    // templates do not carry yet: the per-animal products count as the per-tile list of the
+    // estimate and the kill yield as its per-worker list, until the reader keeps those lists.
     for (uint32_t i = 0; i < line->ProductionPerAnimal.ElementNum() && n < capacity; i++) {
         const FloatResourceAmount* item = line->ProductionPerAnimal[i];
         kinds[n] = item->ResourceId;
@@ -626,13 +606,12 @@ void UpdatePenPanel()
         }
         return;
     }
-    const bool closed = CloseOnOutsidePress(panel);
     CMVOrvaneAnimalPen* pen = Pen();
     if (!pen) {
         HidePanel(PEN_PANEL);
         return;
     }
-    UpdateDropDown(panel, pen, closed);
+    UpdateDropDown(panel, pen);
     UpdateMarket(panel, pen);
     UpdateWorkers(panel, pen);
     if (CButton* pest = panel->GetButton(L"BTN_PEST");

@@ -1,6 +1,7 @@
 #include "ProductionBuildingPanel.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_GlobalBonuses.h"
@@ -89,21 +90,6 @@ float GatherersShelterProduct()
 {
     static const float rule = GameGlobal.Player.Rules.GatherersShelterProduct;
     return rule;
-}
-
-// Stand-in for the job places the worker distribution keeps: until then, the worker places
-// of the completed buildings of the profession.
-int32_t ProfessionJobPlaces(int32_t profession)
-{
-    int32_t places = 0;
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
-    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
-        const CMVOrvaneProductionBuilding* b = buildings[i];
-        if (b && b->BuildingState == BUILDING_STATE_COMPLETE && b->WorkerProfession == profession) {
-            places += b->MaxWorkers;
-        }
-    }
-    return places;
 }
 
 // Stand-in for the forester's predicted lumber of a month: until the prediction is kept,
@@ -294,11 +280,17 @@ void InfoLines::DescriptionWithActionRows()
     float y = y0;
     const CProductionBuildingTemplate* t = B->Template;
     if (t && (t->Upgrades.ElementNum() > 0 || t->ChangeIntoBuilding[0])) {
-        wChar caption[64] = {};
-        Text(L"CAP_Upgrades", caption, 64);
-        PlaceLabel(L"LAB_CAP_UPGRADES", 21.0f, y0 + 2.0f, caption);
-        PlaceHolder(L"SPR_UPGRADES_BACK", 21.0f, y0);
-        y = LayoutBuildingActionRows(y0 + 38.0f) + 14.0f;
+        // The heading and its room only over rows that are shown: while every row is hidden
+        // the window ends under the description.
+        const float rows = y0 + 38.0f;
+        const float end = LayoutBuildingActionRows(rows);
+        if (end > rows) {
+            wChar caption[64] = {};
+            Text(L"CAP_Upgrades", caption, 64);
+            PlaceLabel(L"LAB_CAP_UPGRADES", 21.0f, y0 + 2.0f, caption);
+            PlaceHolder(L"SPR_UPGRADES_BACK", 21.0f, y0);
+            y = end + 14.0f;
+        }
     } else {
         for (int32_t i = 0; i < PRODUCTION_ACTION_ROWS; i++) {
             wChar name[64];
@@ -338,7 +330,8 @@ void InfoLines::FullLayout()
         workers->Show(true);
     }
     const int32_t prof = B->WorkerProfession;
-    const int32_t target = prof >= 0 && prof < PROFESSION_COUNT ? GameGlobal.Player.ProfessionCounts[prof] : 0;
+    const int32_t* wanted = ProfessionTarget(prof);
+    const int32_t target = wanted ? *wanted : 0;
     FormatString(text, 32, L"%d / %d", target, ProfessionJobPlaces(prof));
     if (CLabel* limit = Label(L"LAB_LIMIT_AMOUNT")) {
         limit->SetText(text);
@@ -828,8 +821,8 @@ void HideProductionBuildingPanel()
 UpdateProductionBuildingPanel
 
 Every frame while the window is open: the close button, the lines afresh, and the
-drop-down's rules. The worker, profession, stop and upgrade buttons come with the rest of
-the window.
+drop-down's rules. Stand-in: the worker, profession, stop and upgrade buttons do nothing
+yet; their handling comes with the rest of the window.
 ================
 */
 void UpdateProductionBuildingPanel()

@@ -39,6 +39,7 @@ protected:
         HidePanel(POPUP_PANEL_ID);
         PopupKind = POPUP_KIND_NONE;
         PopupResult = POPUP_RESULT_OPEN;
+        SetGuiScale(1.0f);
         ProductionWindowFixture::TearDown();
     }
     static CListBox* ListOf(int32_t panel) { return Panel(panel)->GetListBox(L"LSB_DROPDOWN_LIST"); }
@@ -80,6 +81,13 @@ protected:
         }
     }
 
+    // Back-buffer pixels to a GUI unit; the GUI's own pass sees the pointer in GUI units, the
+    // windows' updates see it in pixels.
+    static void SetGuiScale(float scale)
+    {
+        QEngine->GuiScaling = 1;
+        QEngine->GuiScaleX = QEngine->GuiScaleY = scale;
+    }
     // What the player does in one frame, and the frame as the game runs it: the GUI's list
     // update under the pointer, then the window's update.
     enum Act { NOTHING, PRESS_BUTTON, PRESS_OUTPUT_HEADING, PRESS_AT, WHEEL_DOWN, STICK_DOWN };
@@ -104,6 +112,7 @@ protected:
             Input.pad.direction[PAD_LY_NEG].releasedEdge = 1;
         }
         ListOf(panel)->Update();
+        Input.Cursor.renderPos = Input.Cursor.renderPos * QEngine->GuiScaleX;
         button->Pressed = act == PRESS_BUTTON;
         CSpriteHolder* heading = p->GetSpriteHolder(panel == PRODUCTION_BUILDING_PANEL ? L"SPR_OUTPUT_BACK" : L"SPR_CROP_TYPE_BACK");
         heading->Pressed = act == PRESS_OUTPUT_HEADING;
@@ -241,6 +250,30 @@ TEST_F(DropDownTest, PressesOpenCloseAndChooseAndTheWindowOpensClosed)
     EXPECT_EQ(PORK, Building.ProductionEntries[0]->Resource);
     ShowProductionBuildingPanel();
     EXPECT_FALSE(IsDropDownOpen(PRODUCTION_BUILDING_PANEL)) << "showing the window again closes the list";
+}
+
+// At any GUI scale a press on a row is a press inside the list, and one beside it is outside.
+TEST_F(DropDownTest, ThePressRulesHoldAtAnyGuiScale)
+{
+    FiveLinesOneAndThreeEnabled();
+    for (const float scale : { 0.5f, 2.0f, 1920.0f / 1280.0f }) {
+        SCOPED_TRACE(scale);
+        SetGuiScale(scale);
+        Building.ProductionLine = 1;
+        OpenWindow();
+        const CSpriteHolder* background = Holder(L"SPR_DROPDOWN_BACKGROUND");
+        const qeFloat2 beside = background->Position + qeFloat2(background->Size.x + 20.0f, 10.0f);
+        Frame(PRODUCTION_BUILDING_PANEL, PRESS_BUTTON);
+        ASSERT_TRUE(IsDropDownOpen(PRODUCTION_BUILDING_PANEL));
+        Frame(PRODUCTION_BUILDING_PANEL, PRESS_AT, RowPoint(PRODUCTION_BUILDING_PANEL, 1));
+        EXPECT_EQ(3, Building.ProductionLine) << "the row's press chooses its line";
+        EXPECT_FALSE(IsDropDownOpen(PRODUCTION_BUILDING_PANEL));
+        Frame(PRODUCTION_BUILDING_PANEL, PRESS_BUTTON);
+        ASSERT_TRUE(IsDropDownOpen(PRODUCTION_BUILDING_PANEL));
+        Frame(PRODUCTION_BUILDING_PANEL, PRESS_AT, beside);
+        EXPECT_FALSE(IsDropDownOpen(PRODUCTION_BUILDING_PANEL)) << "a press beside the list closes it";
+        EXPECT_EQ(3, Building.ProductionLine);
+    }
 }
 
 TEST_F(DropDownTest, TheButtonShowsForSeveralLinesOrAForesterOnly)

@@ -9,6 +9,8 @@
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_String.h"
+#include "QE_TextList.h"
+#include "QE_BaseTable.h"
 #include "FileTestEnvironment.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -320,6 +323,35 @@ TEST_F(PenPanelTest, TheDropDownListsTheUnlockedKindsAndAChoiceWithoutAnimalsAct
     HidePanel(51);
 }
 
+// A refused or closed question leaves the herd as it is and is asked again at the next choice,
+// in this pen or another.
+TEST_F(PenPanelTest, ARefusedChangeOfAnimalsIsAskedAgainAtTheNextChoice)
+{
+    for (const int32_t answer : { 1, 2 }) {
+        SCOPED_TRACE(answer);
+        MakePen(Cow, 2);
+        V->Unlocked = { L"Hen", L"Cow" };
+        CListBox* list = Window()->GetListBox(L"LSB_DROPDOWN_LIST");
+        for (int32_t round = 0; round < 2; round++) {
+            SCOPED_TRACE(round);
+            ShowPenDropDown();
+            list->SetSelectedIndex(0);
+            list->SelectionChanged = true;
+            UpdatePenPanel();
+            ASSERT_EQ(PEN_CHANGE_POPUP, PopupKind);    // asked: the popup is up and waits
+            ASSERT_EQ(0, PopupResult);
+            ASSERT_TRUE(IsPanelVisible(51));
+            PopupResult = answer;
+            UpdatePenPanel();
+            EXPECT_EQ(Cow, Pen->WantedAnimalSort);
+            EXPECT_EQ(EAPSTG_Running, Pen->Stage);
+            EXPECT_EQ(0, PopupKind);
+            EXPECT_EQ(0, PopupResult);
+            HidePanel(51);
+        }
+    }
+}
+
 TEST_F(PenPanelTest, TheCloseButtonClearsTheSelection)
 {
     MakePen(Cow, 2);
@@ -327,4 +359,28 @@ TEST_F(PenPanelTest, TheCloseButtonClearsTheSelection)
     UpdatePenPanel();
     Button(L"BTN_CLOSE")->Clicked = false;
     EXPECT_EQ(nullptr, V->Pen);
+}
+
+// The windows' texts: each language's table holds every key once (a second entry would
+// silently win or lose), and the German one names every profession of the table.
+TEST_F(PenPanelTest, TheTextTablesHoldEachKeyOnceAndTheGermanOneNamesEveryProfession)
+{
+    for (const wChar* path : { L"Data\\Texts\\english\\misc.txt", L"Data\\Texts\\german\\misc.txt" }) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(path)));
+        CTextList list;
+        ASSERT_TRUE(LoadTextTable(&list, path));
+        std::set<std::wstring> keys;
+        std::wstring twice;
+        for (uint32_t i = 0; i < list.LoadOrder.ElementNum(); i++) {
+            if (!keys.insert(list.LoadOrder[i]->KeyName).second) {
+                twice += std::wstring(L" ") + list.LoadOrder[i]->KeyName;
+            }
+        }
+        EXPECT_EQ(L"", twice);
+        ASSERT_GT(GetBaseRowCount(31), 1);
+        for (int32_t row = 0; row < GetBaseRowCount(31); row++) {
+            EXPECT_TRUE(HasTextKey(&list, QueryFieldString(31, row, 2))) << row;
+        }
+        ClearTextTable(&list);
+    }
 }

@@ -2,6 +2,7 @@
 // where the upkeep pushes the output rows, what the upkeep, output, kind and stock lines
 // read, the window's size, and its lines drawn where they are laid out.
 #include "ProductionWindowFixture.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "FileTestEnvironment.h"
 #include "TestDevice.h"
 
@@ -307,18 +308,23 @@ TEST_F(ProductionInfoLinesTest, TheDescriptionLayoutsShowTheKindsTextAndSizeTheW
         int32_t     Kind;
         float       BackgroundHeight, FrameHeight;
         bool        WorkerLine;
+        bool        ChangeInto;
         const char* What;
     };
-    // One text row: the action-row layout ends at 25 + 64 = 89, the plain one at 25.
+    // One text row: the action-row layout ends at 25 + 64 = 89, the plain one at 25. A
+    // change-into kind whose action rows are all hidden leaves no room for them.
     const Case cases[] = {
-        { 25, 89.0f - 42.0f, 89.0f - 38.0f, false, "description with action rows" },
-        { PLAIN_DESCRIPTION_KIND, 25.0f + 22.0f, 25.0f + 26.0f, false, "plain description" },
+        { 25, 89.0f - 42.0f, 89.0f - 38.0f, false, false, "description with action rows" },
+        { 25, 89.0f - 42.0f, 89.0f - 38.0f, false, true, "action rows of a change-into kind, all hidden" },
+        { PLAIN_DESCRIPTION_KIND, 25.0f + 22.0f, 25.0f + 26.0f, false, false, "plain description" },
     };
     AddUpkeep(TOOLS, 5);
     AddOutput(WHEAT, 10);
     for (const Case& c : cases) {
         Building.BuildingType = c.Kind;
+        Template.ChangeIntoBuilding[0] = c.ChangeInto ? L'X' : 0;
         OpenWindow();
+        EXPECT_FALSE(LabelShown(L"LAB_CAP_UPGRADES")) << c.What;
         EXPECT_EQ(Text(L"CAP_Inventory"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_OUT_RESOURCE_0")) << c.What;
         EXPECT_TRUE(LabelShown(L"LAB_OUT_RESOURCE_0")) << c.What;
         EXPECT_FLOAT_EQ(51.0f, Label(L"LAB_OUT_RESOURCE_0")->Position.y) << c.What;
@@ -336,7 +342,8 @@ TEST_F(ProductionInfoLinesTest, TheWorkerLinesAndTheWindowsSizeInTheFullLayout)
     Building.WantedWorkers = 4;
     Building.WorkerProfession = 2;
     Building.MaxWorkers = 5;
-    GameGlobal.Player.ProfessionCounts[2] = 3;
+    GameGlobal.Player.ProfessionCounts[2] = 7;      // the villagers now: not the line's number
+    *ProfessionTarget(2) = 3;
     GameGlobal.Player.ProductionBuilding.Add(&Building);
     CMVOrvaneHuman worker;
     Building.Workers.Add(&worker);

@@ -7,6 +7,7 @@
 #include "NewGameFixture.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"
@@ -35,8 +36,9 @@ protected:
         NewGameFixture::SetUp();
         AddKindRows();
         InitGlobalBonusManager(&GameGlobal.Player.GlobalBonuses);
-        for (int32_t& c : GameGlobal.Player.ProfessionCounts) {
-            c = 0;
+        for (int32_t p = 0; p < PROFESSION_COUNT; p++) {
+            GameGlobal.Player.ProfessionCounts[p] = 0;
+            *ProfessionTarget(p) = 0;
         }
         Building.BuildingType = 16;
         Building.BuildingState = BUILDING_STATE_COMPLETE;
