@@ -562,56 +562,14 @@ void AssignFarmWorkers(CMVOrvaneFarm* f, CContainer<CMVOrvaneHuman>* villagers)
 
 void RemoveFarmCarrier(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
 {
-    int32_t index = -1;
-    for (uint32_t i = 0; i < f->Carriers.ElementNum(); i++) {
-        if (f->Carriers[i] == v) {
-            index = (int32_t)i;
-            break;
-        }
-    }
-    if (index < 0) {
-        return;
-    }
-    f->Stage = EFSTG_OrderingMaterials;
-    for (uint32_t i = 0; i < f->BuildCosts.ElementNum(); i++) {
-        FarmBuildCost* cost = f->BuildCosts[i];
-        if (cost->ResourceKind != CoinRow() && cost->Carrier == v) {
-            cost->Carrier = nullptr;
-        }
-    }
-    f->Carriers.DeleteElement(index);
+    RemoveFieldCarrier(f, v, CoinRow(), EFSTG_OrderingMaterials);
 }
 
-namespace {
-FarmBuildCost* FirstCostOf(const CMVOrvaneFarm* f, int32_t kind)
-{
-    for (uint32_t i = 0; i < f->BuildCosts.ElementNum(); i++) {
-        if (f->BuildCosts[i]->ResourceKind == kind) {
-            return f->BuildCosts[i];
-        }
-    }
-    return nullptr;
-}
-} // namespace
+void AddDeliveredAmount(CMVOrvaneFarm* f, int32_t kind, int32_t amount) { AddFieldDeliveredAmount(f, kind, amount); }
 
-void AddDeliveredAmount(CMVOrvaneFarm* f, int32_t kind, int32_t amount)
-{
-    if (FarmBuildCost* cost = FirstCostOf(f, kind)) {
-        cost->Delivered += amount;
-    }
-}
+int32_t GetDeliveredAmount(const CMVOrvaneFarm* f, int32_t kind) { return FieldDeliveredAmount(f, kind); }
 
-int32_t GetDeliveredAmount(const CMVOrvaneFarm* f, int32_t kind)
-{
-    const FarmBuildCost* cost = FirstCostOf(f, kind);
-    return cost ? cost->Delivered : 0;
-}
-
-int32_t GetNeededAmount(const CMVOrvaneFarm* f, int32_t kind)
-{
-    const FarmBuildCost* cost = FirstCostOf(f, kind);
-    return cost ? cost->Needed : 0;
-}
+int32_t GetNeededAmount(const CMVOrvaneFarm* f, int32_t kind) { return FieldNeededAmount(f, kind); }
 
 // Queries ----------------------------------------------------------------------------------------
 
@@ -825,13 +783,7 @@ bool WalkField(CMVOrvaneFarm* f, CMVOrvaneHuman* w)
 
 bool AllDelivered(const CMVOrvaneFarm* f, bool needCarrierToo)
 {
-    for (uint32_t i = 0; i < f->BuildCosts.ElementNum(); i++) {
-        const FarmBuildCost* cost = f->BuildCosts[i];
-        if (cost->ResourceKind != CoinRow() && cost->Delivered < cost->Needed && (!needCarrierToo || !cost->Carrier)) {
-            return false;
-        }
-    }
-    return true;
+    return AllFieldCostsDelivered(f, CoinRow(), needCarrierToo);
 }
 
 void OrderMaterials(CMVOrvaneFarm* f)
