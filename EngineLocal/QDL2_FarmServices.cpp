@@ -2,6 +2,7 @@
 // template list and base model for a game state, their update in the player's step, their
 // release with the city, and their save block.
 #include "QDL2_FarmServices.h"
+#include "QDL2_FieldSiteServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
@@ -41,71 +42,11 @@ float FieldFertility(CMVOrvaneFarm* farm)
     return terrain ? CheckTerrainAreaTiles(terrain, farm->Position, farm->SizeX, farm->SizeZ) : 1.0f;
 }
 
-void MarkFootprint(CMVOrvaneFarm* farm, int32_t value)
-{
-    if (CMorvane_Terrain* terrain = GetTerrain()) {
-        SetTerrainTileFlags(terrain, farm->Position, farm->SizeX, farm->SizeZ, FARM_TILE_FLAG, value);
-    }
-}
+void MarkFootprint(CMVOrvaneFarm* farm, int32_t value) { MarkFieldFootprint(farm, FARM_TILE_FLAG, value); }
 
-// The four tiles diagonally outside the corners: new navigation points at creation, one-tile
-// area updates at removal; the footprint itself is one area update at creation.
-void QueueNavigation(CMVOrvaneFarm* farm, bool removal)
-{
-    NavMeshGraph* graph = NavMeshGraph::Instance;
-    if (!graph) {
-        return;
-    }
-    const float x = farm->Position.x, z = farm->Position.z;
-    const float hw = (float)farm->SizeX / 2.0f, hd = (float)farm->SizeZ / 2.0f;
-    const int32_t corners[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
-                                    { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
-                                    { (int32_t)(x + hw), (int32_t)(z + hd) },
-                                    { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
-    if (removal) {
-        for (const auto& t : corners) {
-            graph->QueueAreaUpdate(qeFloat3((float)t[0], 0.0f, (float)t[1]), 1, 1, 1, 1, 0);
-        }
-        return;
-    }
-    graph->QueueAreaUpdate(farm->Position, farm->SizeX, farm->SizeZ, 1, 1, 1);
-    graph->QueueNavPointBatch(corners, 4);
-}
+void QueueNavigation(CMVOrvaneFarm* farm, bool removal) { QueueFieldNavigation(farm, removal, 1); }
 
-bool Inside(const qeFloat3& p, const CMVOrvaneFarm* f)
-{
-    const float hw = (float)f->SizeX / 2.0f, hd = (float)f->SizeZ / 2.0f;
-    return p.x >= f->Position.x - hw && p.x <= f->Position.x + hw && p.z >= f->Position.z - hd &&
-           p.z <= f->Position.z + hd;
-}
-
-// The forest plants on the field go (not one a villager is gathering now), the empty plant
-// spots inside are forgotten, the foliage under it is cleared and its lairs leave the world.
-void ClearNature(CMVOrvaneFarm* f)
-{
-    CContainer<CMVOrvaneForestPlant>* plants = CityForestPlants.Plants;
-    for (uint32_t i = 0; plants && i < plants->ElementNum(); i++) {
-        CMVOrvaneForestPlant* plant = (*plants)[i];
-        if (plant && !plant->RemovalFlag && Inside(plant->Position, f) &&
-            ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant) != 2) {
-            RemoveNatureObject(plant);
-        }
-    }
-    CContainer<ForestPlantSpot>* spots = CityForestPlants.Spots;
-    for (int32_t i = spots ? (int32_t)spots->ElementNum() - 1 : -1; i >= 0; i--) {
-        if (Inside((*spots)[(uint32_t)i]->Position, f)) {
-            spots->DeleteElementOrder((uint32_t)i);
-        }
-    }
-    const float hw = (float)f->SizeX / 2.0f, hd = (float)f->SizeZ / 2.0f;
-    GetFoliage()->ClearFoliageUnderObject(f->Position.x - hw, f->Position.x + hw, f->Position.z - hd, f->Position.z + hd);
-    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
-        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
-        if (!lair->RemovalFlag && Inside(lair->Position, f)) {
-            RemoveNatureObject(lair);
-        }
-    }
-}
+void ClearNature(CMVOrvaneFarm* f) { ClearFieldNature(f); }
 
 void PestNotification(bool anyPest)
 {
