@@ -51,14 +51,7 @@ void ClearNature(CMVOrvaneFarm* f) { ClearFieldNature(f); }
 void PestNotification(bool anyPest)
 {
     static const int32_t row = GetFieldId(70, L"pestField");
-    if (row < 0) {
-        return;
-    }
-    if (anyPest) {
-        AddHUDNotification(row, 0, 0);
-    } else {
-        ClearHUDNotification(row);
-    }
+    ShowFieldPestNotification(row, anyPest);
 }
 
 bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
@@ -102,23 +95,6 @@ QE_Assembly* LoadRowModel(int32_t table, int32_t row)
     return model;
 }
 
-void ProfessionLeft(int32_t profession)
-{
-    if (profession >= 0 && profession < PROFESSION_COUNT) {
-        GameGlobal.Player.ProfessionCounts[profession]--;
-    }
-}
-
-void WorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
-
-// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
-// the profession's wanted count and its request flag): the city's workers-changed flag only.
-void WorkerLeftField(CMVOrvaneHuman*) { WorkersChanged(); }
-
-bool IsSelectedVillager(const CMVOrvaneHuman* villager)
-{
-    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
-}
 
 } // namespace
 
@@ -155,10 +131,10 @@ void InstallFarmServices()
     s.DecorationRows = DecorationRows;
     s.OrnamentRows = OrnamentRows;
     s.LoadModel = LoadRowModel;
-    s.ProfessionLeft = ProfessionLeft;
-    s.WorkersChanged = WorkersChanged;
-    s.WorkerLeftField = WorkerLeftField;
-    s.IsSelectedVillager = IsSelectedVillager;
+    s.ProfessionLeft = FieldProfessionLeft;
+    s.WorkersChanged = FieldWorkersChanged;
+    s.WorkerLeftField = FieldWorkerLeft;
+    s.IsSelectedVillager = IsFieldVillagerSelected;
     s.WorldReleased = [] { return ReleasingFarms; };
     // Stand-ins: the minimap's footprint (PaintMinimap), the farm panel's selection and its
     // closing (IsSelected, CloseFarmPanel), the research bonuses a new farm grants its

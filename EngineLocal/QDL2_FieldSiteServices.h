@@ -4,6 +4,7 @@
 // The field is any record with Position, SizeX and SizeZ.
 
 #include "QDL2_GameGlobal.h"
+#include "QDL2_HUDNotifications.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureShared.h"
@@ -83,4 +84,35 @@ void ClearFieldNature(Field* f)
             RemoveNatureObject(lair);
         }
     }
+}
+
+// The field's pest notice (row of table 70; a row that failed its look-up shows nothing).
+inline void ShowFieldPestNotification(int32_t row, bool anyPest)
+{
+    if (row < 0) {
+        return;
+    }
+    if (anyPest) {
+        AddHUDNotification(row, 0, 0);
+    } else {
+        ClearHUDNotification(row);
+    }
+}
+
+inline void FieldProfessionLeft(int32_t profession)
+{
+    if (profession >= 0 && profession < PROFESSION_COUNT) {
+        GameGlobal.Player.ProfessionCounts[profession]--;
+    }
+}
+
+inline void FieldWorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
+
+// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
+// the profession's wanted count and its request flag): the city's workers-changed flag only.
+inline void FieldWorkerLeft(CMVOrvaneHuman*) { FieldWorkersChanged(); }
+
+inline bool IsFieldVillagerSelected(const CMVOrvaneHuman* villager)
+{
+    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
 }

@@ -46,14 +46,7 @@ void ClearNature(CMVOrvaneAnimalPen* pen) { ClearFieldNature(pen); }
 void PestNotification(bool anyPest)
 {
     static const int32_t row = GetFieldId(70, L"pestRanch");
-    if (row < 0) {
-        return;
-    }
-    if (anyPest) {
-        AddHUDNotification(row, 0, 0);
-    } else {
-        ClearHUDNotification(row);
-    }
+    ShowFieldPestNotification(row, anyPest);
 }
 
 bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
@@ -76,23 +69,6 @@ bool FarmCentreReaches(const CMVOrvaneAnimalPen* pen)
     return false;
 }
 
-void ProfessionLeft(int32_t profession)
-{
-    if (profession >= 0 && profession < PROFESSION_COUNT) {
-        GameGlobal.Player.ProfessionCounts[profession]--;
-    }
-}
-
-void WorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
-
-// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
-// the profession's wanted count and its request flag): the city's workers-changed flag only.
-void WorkerLeftField(CMVOrvaneHuman*) { WorkersChanged(); }
-
-bool IsSelectedVillager(const CMVOrvaneHuman* villager)
-{
-    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
-}
 
 // Stand-in for the animal cutscenes of a kind, which come with the cutscenes: no cutscene
 // has the name, so a pen keeps no cutscene place.
@@ -180,7 +156,7 @@ void InstallPenPanelServices()
     p.ProfessionTarget = ProfessionTarget;
     p.JobPlaces = JobPlaces;
     p.AutomaticJobs = [] { return GameGlobal.Saved.AutomaticJobs != 0; };
-    p.WorkersChanged = WorkersChanged;
+    p.WorkersChanged = FieldWorkersChanged;
     p.Coins = [] { return GetCoinNo(&GameGlobal.Player); };
     p.PayCoins = [](int32_t amount) { DecCoinNo(&GameGlobal.Player, amount); };
     p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
@@ -228,10 +204,10 @@ void InstallAnimalPenServices()
     s.UnlockAchievement = UnlockAchievement;
     s.FarmCentreReaches = FarmCentreReaches;
     s.RemoveObject = QueueObjectRemoval;
-    s.ProfessionLeft = ProfessionLeft;
-    s.WorkerLeftField = WorkerLeftField;
-    s.WorkersChanged = WorkersChanged;
-    s.IsSelectedVillager = IsSelectedVillager;
+    s.ProfessionLeft = FieldProfessionLeft;
+    s.WorkerLeftField = FieldWorkerLeft;
+    s.WorkersChanged = FieldWorkersChanged;
+    s.IsSelectedVillager = IsFieldVillagerSelected;
     s.FindAnimalCutscene = FindAnimalCutscene;
     s.WorldReleased = [] { return ReleasingPens; };
     // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
