@@ -90,3 +90,29 @@ void RemoveFieldCarrier(Field* f, CMVOrvaneHuman* v, int32_t coinRow, Stage orde
     }
     f->Carriers.DeleteElement(index);
 }
+
+// The worker to take off a field: non-farmers before farmers, those in the open before those
+// inside; null when none fits.
+template <class Field>
+CMVOrvaneHuman* ChooseFieldWorkerToRemove(const Field* f, int32_t farmerRow)
+{
+    const auto first = [&](auto rule) -> CMVOrvaneHuman* {
+        for (uint32_t i = 0; i < f->Workers.ElementNum(); i++) {
+            if (rule(f->Workers[i])) {
+                return f->Workers[i];
+            }
+        }
+        return nullptr;
+    };
+    const auto outside = [](const auto* v) { return !v->InsideBuilding && !v->MoveOutPending; };
+    if (CMVOrvaneHuman* v = first([&](auto* v) { return outside(v) && v->Profession != farmerRow; })) {
+        return v;
+    }
+    if (CMVOrvaneHuman* v = first([&](auto* v) { return v->InsideBuilding && v->Profession != farmerRow; })) {
+        return v;
+    }
+    if (CMVOrvaneHuman* v = first([&](auto* v) { return outside(v); })) {
+        return v;
+    }
+    return first([](auto* v) { return v->InsideBuilding != 0; });
+}

@@ -592,34 +592,6 @@ void SendHumanToAnimalPenWork(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
     v->ClearPath();
 }
 
-namespace {
-
-// The removal rules: non-farmers before farmers, those in the open before those inside.
-CMVOrvaneHuman* ChooseWorkerToRemove(const CMVOrvaneAnimalPen* p)
-{
-    const int32_t farmer = FarmerRow();
-    const auto first = [&](auto rule) -> CMVOrvaneHuman* {
-        for (uint32_t i = 0; i < p->Workers.ElementNum(); i++) {
-            if (rule(p->Workers[i])) {
-                return p->Workers[i];
-            }
-        }
-        return nullptr;
-    };
-    const auto outside = [](const CMVOrvaneHuman* v) { return !v->InsideBuilding && !v->MoveOutPending; };
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v) && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return v->InsideBuilding && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v); })) {
-        return v;
-    }
-    return first([](CMVOrvaneHuman* v) { return v->InsideBuilding != 0; });
-}
-
-} // namespace
 
 void CMVOrvaneAnimalPen::RemoveWorker(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
 {
@@ -628,7 +600,7 @@ void CMVOrvaneAnimalPen::RemoveWorker(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
         return;
     }
     if (!v) {
-        v = ChooseWorkerToRemove(p);
+        v = ChooseFieldWorkerToRemove(p, FarmerRow());
         if (!v) {
             return;
         }

@@ -485,34 +485,6 @@ void SendHumanToFarmWork(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
     v->ClearPath();
 }
 
-namespace {
-
-// The removal rules: non-farmers before farmers, those in the open before those inside.
-CMVOrvaneHuman* ChooseWorkerToRemove(const CMVOrvaneFarm* f)
-{
-    const int32_t farmer = FarmerRow();
-    const auto first = [&](auto rule) -> CMVOrvaneHuman* {
-        for (uint32_t i = 0; i < f->Workers.ElementNum(); i++) {
-            if (rule(f->Workers[i])) {
-                return f->Workers[i];
-            }
-        }
-        return nullptr;
-    };
-    const auto outside = [](const CMVOrvaneHuman* v) { return !v->InsideBuilding && !v->MoveOutPending; };
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v) && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return v->InsideBuilding && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v); })) {
-        return v;
-    }
-    return first([](CMVOrvaneHuman* v) { return v->InsideBuilding != 0; });
-}
-
-} // namespace
 
 void CMVOrvaneFarm::RemoveWorker(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
 {
@@ -521,7 +493,7 @@ void CMVOrvaneFarm::RemoveWorker(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
         return;
     }
     if (!v) {
-        v = ChooseWorkerToRemove(f);
+        v = ChooseFieldWorkerToRemove(f, FarmerRow());
         if (!v) {
             return;
         }
