@@ -2,6 +2,7 @@
 // template list and base model for a game state, their update in the player's step, their
 // release with the city, and their save block.
 #include "QDL2_FarmServices.h"
+#include "QDL2_FieldSiteServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
@@ -41,83 +42,16 @@ float FieldFertility(CMVOrvaneFarm* farm)
     return terrain ? CheckTerrainAreaTiles(terrain, farm->Position, farm->SizeX, farm->SizeZ) : 1.0f;
 }
 
-void MarkFootprint(CMVOrvaneFarm* farm, int32_t value)
-{
-    if (CMorvane_Terrain* terrain = GetTerrain()) {
-        SetTerrainTileFlags(terrain, farm->Position, farm->SizeX, farm->SizeZ, FARM_TILE_FLAG, value);
-    }
-}
+void MarkFootprint(CMVOrvaneFarm* farm, int32_t value) { MarkFieldFootprint(farm, FARM_TILE_FLAG, value); }
 
-// The four tiles diagonally outside the corners: new navigation points at creation, one-tile
-// area updates at removal; the footprint itself is one area update at creation.
-void QueueNavigation(CMVOrvaneFarm* farm, bool removal)
-{
-    NavMeshGraph* graph = NavMeshGraph::Instance;
-    if (!graph) {
-        return;
-    }
-    const float x = farm->Position.x, z = farm->Position.z;
-    const float hw = (float)farm->SizeX / 2.0f, hd = (float)farm->SizeZ / 2.0f;
-    const int32_t corners[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
-                                    { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
-                                    { (int32_t)(x + hw), (int32_t)(z + hd) },
-                                    { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
-    if (removal) {
-        for (const auto& t : corners) {
-            graph->QueueAreaUpdate(qeFloat3((float)t[0], 0.0f, (float)t[1]), 1, 1, 1, 1, 0);
-        }
-        return;
-    }
-    graph->QueueAreaUpdate(farm->Position, farm->SizeX, farm->SizeZ, 1, 1, 1);
-    graph->QueueNavPointBatch(corners, 4);
-}
+void QueueNavigation(CMVOrvaneFarm* farm, bool removal) { QueueFieldNavigation(farm, removal, 1); }
 
-bool Inside(const qeFloat3& p, const CMVOrvaneFarm* f)
-{
-    const float hw = (float)f->SizeX / 2.0f, hd = (float)f->SizeZ / 2.0f;
-    return p.x >= f->Position.x - hw && p.x <= f->Position.x + hw && p.z >= f->Position.z - hd &&
-           p.z <= f->Position.z + hd;
-}
-
-// The forest plants on the field go (not one a villager is gathering now), the empty plant
-// spots inside are forgotten, the foliage under it is cleared and its lairs leave the world.
-void ClearNature(CMVOrvaneFarm* f)
-{
-    CContainer<CMVOrvaneForestPlant>* plants = CityForestPlants.Plants;
-    for (uint32_t i = 0; plants && i < plants->ElementNum(); i++) {
-        CMVOrvaneForestPlant* plant = (*plants)[i];
-        if (plant && !plant->RemovalFlag && Inside(plant->Position, f) &&
-            ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant) != 2) {
-            RemoveNatureObject(plant);
-        }
-    }
-    CContainer<ForestPlantSpot>* spots = CityForestPlants.Spots;
-    for (int32_t i = spots ? (int32_t)spots->ElementNum() - 1 : -1; i >= 0; i--) {
-        if (Inside((*spots)[(uint32_t)i]->Position, f)) {
-            spots->DeleteElementOrder((uint32_t)i);
-        }
-    }
-    const float hw = (float)f->SizeX / 2.0f, hd = (float)f->SizeZ / 2.0f;
-    GetFoliage()->ClearFoliageUnderObject(f->Position.x - hw, f->Position.x + hw, f->Position.z - hd, f->Position.z + hd);
-    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
-        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
-        if (!lair->RemovalFlag && Inside(lair->Position, f)) {
-            RemoveNatureObject(lair);
-        }
-    }
-}
+void ClearNature(CMVOrvaneFarm* f) { ClearFieldNature(f); }
 
 void PestNotification(bool anyPest)
 {
     static const int32_t row = GetFieldId(70, L"pestField");
-    if (row < 0) {
-        return;
-    }
-    if (anyPest) {
-        AddHUDNotification(row, 0, 0);
-    } else {
-        ClearHUDNotification(row);
-    }
+    ShowFieldPestNotification(row, anyPest);
 }
 
 bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
@@ -161,23 +95,6 @@ QE_Assembly* LoadRowModel(int32_t table, int32_t row)
     return model;
 }
 
-void ProfessionLeft(int32_t profession)
-{
-    if (profession >= 0 && profession < PROFESSION_COUNT) {
-        GameGlobal.Player.ProfessionCounts[profession]--;
-    }
-}
-
-void WorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
-
-// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
-// the profession's wanted count and its request flag): the city's workers-changed flag only.
-void WorkerLeftField(CMVOrvaneHuman*) { WorkersChanged(); }
-
-bool IsSelectedVillager(const CMVOrvaneHuman* villager)
-{
-    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
-}
 
 } // namespace
 
@@ -214,10 +131,10 @@ void InstallFarmServices()
     s.DecorationRows = DecorationRows;
     s.OrnamentRows = OrnamentRows;
     s.LoadModel = LoadRowModel;
-    s.ProfessionLeft = ProfessionLeft;
-    s.WorkersChanged = WorkersChanged;
-    s.WorkerLeftField = WorkerLeftField;
-    s.IsSelectedVillager = IsSelectedVillager;
+    s.ProfessionLeft = FieldProfessionLeft;
+    s.WorkersChanged = FieldWorkersChanged;
+    s.WorkerLeftField = FieldWorkerLeft;
+    s.IsSelectedVillager = IsFieldVillagerSelected;
     s.WorldReleased = [] { return ReleasingFarms; };
     // Stand-ins: the minimap's footprint (PaintMinimap), the farm panel's selection and its
     // closing (IsSelected, CloseFarmPanel), the research bonuses a new farm grants its

@@ -2,6 +2,7 @@
 // game, their prototypes, their updates in the player's and the game's step, their release
 // with the city, and their save block.
 #include "QDL2_PenServices.h"
+#include "QDL2_FieldSiteServices.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
@@ -36,84 +37,17 @@ float DayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
 int32_t GameMode() { return GameGlobal.NewGameMode; }
 int32_t YearsElapsed() { return GameGlobal.GameCalendar.YearsPlayed; }
 
-void MarkFootprint(CMVOrvaneAnimalPen* pen, int32_t value)
-{
-    if (CMorvane_Terrain* terrain = GetTerrain()) {
-        SetTerrainTileFlags(terrain, pen->Position, pen->SizeX, pen->SizeZ, PEN_TILE_FLAG, value);
-    }
-}
+void MarkFootprint(CMVOrvaneAnimalPen* pen, int32_t value) { MarkFieldFootprint(pen, PEN_TILE_FLAG, value); }
 
-// The four tiles diagonally outside the corners: new navigation points at creation, one-tile
-// area updates at removal; the footprint itself is one area update at creation.
-void QueueNavigation(CMVOrvaneAnimalPen* pen, bool removal)
-{
-    NavMeshGraph* graph = NavMeshGraph::Instance;
-    if (!graph) {
-        return;
-    }
-    const float x = pen->Position.x, z = pen->Position.z;
-    const float hw = (float)pen->SizeX / 2.0f, hd = (float)pen->SizeZ / 2.0f;
-    const int32_t corners[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
-                                    { (int32_t)(x + hw), (int32_t)(z - hd) - 1 },
-                                    { (int32_t)(x + hw), (int32_t)(z + hd) },
-                                    { (int32_t)(x - hw) - 1, (int32_t)(z + hd) } };
-    if (removal) {
-        for (const auto& t : corners) {
-            graph->QueueAreaUpdate(qeFloat3((float)t[0], 0.0f, (float)t[1]), 1, 1, 1, 1, 0);
-        }
-        return;
-    }
-    graph->QueueAreaUpdate(pen->Position, pen->SizeX, pen->SizeZ, 0, 1, 1);
-    graph->QueueNavPointBatch(corners, 4);
-}
+// The pen's footprint is updated without the bridge handling that a farm field asks for.
+void QueueNavigation(CMVOrvaneAnimalPen* pen, bool removal) { QueueFieldNavigation(pen, removal, 0); }
 
-bool Inside(const qeFloat3& p, const CMVOrvaneAnimalPen* pen)
-{
-    const float hw = (float)pen->SizeX / 2.0f, hd = (float)pen->SizeZ / 2.0f;
-    return p.x >= pen->Position.x - hw && p.x <= pen->Position.x + hw && p.z >= pen->Position.z - hd &&
-           p.z <= pen->Position.z + hd;
-}
-
-// The forest plants in the pen go (not one a villager is gathering now), the empty plant
-// spots inside are forgotten, the foliage under it is cleared and its lairs leave the world.
-void ClearNature(CMVOrvaneAnimalPen* pen)
-{
-    CContainer<CMVOrvaneForestPlant>* plants = CityForestPlants.Plants;
-    for (uint32_t i = 0; plants && i < plants->ElementNum(); i++) {
-        CMVOrvaneForestPlant* plant = (*plants)[i];
-        if (plant && !plant->RemovalFlag && Inside(plant->Position, pen) &&
-            ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant) != 2) {
-            RemoveNatureObject(plant);
-        }
-    }
-    CContainer<ForestPlantSpot>* spots = CityForestPlants.Spots;
-    for (int32_t i = spots ? (int32_t)spots->ElementNum() - 1 : -1; i >= 0; i--) {
-        if (Inside((*spots)[(uint32_t)i]->Position, pen)) {
-            spots->DeleteElementOrder((uint32_t)i);
-        }
-    }
-    const float hw = (float)pen->SizeX / 2.0f, hd = (float)pen->SizeZ / 2.0f;
-    GetFoliage()->ClearFoliageUnderObject(pen->Position.x - hw, pen->Position.x + hw, pen->Position.z - hd,
-                                          pen->Position.z + hd);
-    for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
-        CMVOrvaneLair* lair = GameGlobal.Lairs[i];
-        if (!lair->RemovalFlag && Inside(lair->Position, pen)) {
-            RemoveNatureObject(lair);
-        }
-    }
-}
+void ClearNature(CMVOrvaneAnimalPen* pen) { ClearFieldNature(pen); }
 
 void PestNotification(bool anyPest)
 {
     static const int32_t row = GetFieldId(70, L"pestRanch");
-    if (row < 0) {
-        return;
-    }
-    if (anyPest) {
-        AddHUDNotification(row, 0, 0);
-    } else {
-        ClearHUDNotification(row);
-    }
+    ShowFieldPestNotification(row, anyPest);
 }
 
 bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
@@ -136,23 +70,6 @@ bool FarmCentreReaches(const CMVOrvaneAnimalPen* pen)
     return false;
 }
 
-void ProfessionLeft(int32_t profession)
-{
-    if (profession >= 0 && profession < PROFESSION_COUNT) {
-        GameGlobal.Player.ProfessionCounts[profession]--;
-    }
-}
-
-void WorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
-
-// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
-// the profession's wanted count and its request flag): the city's workers-changed flag only.
-void WorkerLeftField(CMVOrvaneHuman*) { WorkersChanged(); }
-
-bool IsSelectedVillager(const CMVOrvaneHuman* villager)
-{
-    return HumanLife.SelectedHuman && HumanLife.SelectedHuman() == villager;
-}
 
 // Stand-in for the animal cutscenes of a kind, which come with the cutscenes: no cutscene
 // has the name, so a pen keeps no cutscene place.
@@ -219,7 +136,7 @@ void InstallPenPanelServices()
     p.ProfessionTarget = ProfessionTarget;
     p.JobPlaces = ProfessionJobPlaces;
     p.AutomaticJobs = [] { return GameGlobal.Saved.AutomaticJobs != 0; };
-    p.WorkersChanged = WorkersChanged;
+    p.WorkersChanged = FieldWorkersChanged;
     p.Coins = [] { return GetCoinNo(&GameGlobal.Player); };
     p.PayCoins = [](int32_t amount) { DecCoinNo(&GameGlobal.Player, amount); };
     p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
@@ -267,10 +184,10 @@ void InstallAnimalPenServices()
     s.UnlockAchievement = UnlockAchievement;
     s.FarmCentreReaches = FarmCentreReaches;
     s.RemoveObject = QueueObjectRemoval;
-    s.ProfessionLeft = ProfessionLeft;
-    s.WorkerLeftField = WorkerLeftField;
-    s.WorkersChanged = WorkersChanged;
-    s.IsSelectedVillager = IsSelectedVillager;
+    s.ProfessionLeft = FieldProfessionLeft;
+    s.WorkerLeftField = FieldWorkerLeft;
+    s.WorkersChanged = FieldWorkersChanged;
+    s.IsSelectedVillager = IsFieldVillagerSelected;
     s.FindAnimalCutscene = FindAnimalCutscene;
     s.WorldReleased = [] { return ReleasingPens; };
     // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the

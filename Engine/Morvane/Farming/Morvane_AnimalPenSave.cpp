@@ -2,6 +2,7 @@
 // it points at, its herd and its bonus links. The reader reads the whole block into
 // records before it makes any pen, so a damaged block is refused with the list as it was.
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_FieldSaveBlock.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
@@ -178,17 +179,6 @@ bool ReadRecord(QE_ByteCursor& in, int32_t version, PenRecord* r)
     return true;
 }
 
-template <typename T>
-T* FindById(CContainer<T>* list, int32_t id)
-{
-    for (uint32_t i = 0; list && id != -1 && i < list->ElementNum(); i++) {
-        if ((*list)[i] && (*list)[i]->ActorId == id) {
-            return (*list)[i];
-        }
-    }
-    return nullptr;
-}
-
 // One stored animal: made as the pen would make it, then its saved run and placement.
 void MakeAnimal(CMVOrvaneAnimalPen* p, const AnimalRecord& r)
 {
@@ -342,23 +332,11 @@ bool LoadAnimalPensFromSaveFileBin(CContainer<CMVOrvaneAnimalPen>* pens, QE_File
         return false;
     }
     QE_ByteCursor in(file);
-    wChar tag[PEN_TAG_UNITS + 1] = {};
-    if (!in.Read(tag, PEN_TAG_UNITS * 2)) {
-        LogMessage(L"Error! LoadAnimalPensFromSaveFileBin: the block is cut short");
+    std::vector<PenRecord> records;
+    const auto read = [version](QE_ByteCursor& from, PenRecord* r) { return ReadRecord(from, version, r); };
+    if (!ReadFieldBlockRecords(in, PEN_TAG_UNITS, PEN_RECORD_MINIMUM, L"LoadAnimalPensFromSaveFileBin", L"pens", L"pen",
+                               records, read)) {
         return false;
-    }
-    LogMessage(L"LoadFarmFromSaveFileBin <%s>", tag);
-    int32_t count = 0;
-    if (!in.Count(&count, PEN_RECORD_MINIMUM)) {
-        LogMessage(L"Error! LoadAnimalPensFromSaveFileBin: %d pens for %d bytes left", count, (int)in.BytesLeft());
-        return false;
-    }
-    std::vector<PenRecord> records((size_t)count);
-    for (int32_t i = 0; i < count; i++) {
-        if (!ReadRecord(in, version, &records[(size_t)i])) {
-            LogMessage(L"Error! LoadAnimalPensFromSaveFileBin: pen %d of %d is damaged", i, count);
-            return false;
-        }
     }
     const int32_t kept = S().SaveVersion;
     S().SaveVersion = version;
@@ -386,19 +364,11 @@ void ResetAnimalPensAfterLoad(CContainer<CMVOrvaneAnimalPen>* pens)
             PenBuildCost* c = p->BuildCosts[k];
             c->Carrier = c->CarrierId == -1 ? nullptr : FindById(S().Villagers, c->CarrierId);
         }
-        const auto relink = [](ActorIdList& ids, auto* list, auto& into) {
-            for (uint32_t k = 0; k < ids.ElementNum(); k++) {
-                if (auto* object = FindById(list, *ids[k])) {
-                    into.Add(object);
-                }
-            }
-            ids.DeleteAllPointers();
-        };
-        relink(p->CarrierIds, S().Villagers, p->Carriers);
-        relink(p->WorkerIds, S().Villagers, p->Workers);
-        relink(p->TreeIds, CityTrees.Trees, p->Trees);
-        relink(p->StoneIds, CityStones.Stones, p->Stones);
-        relink(p->SitePileIds, S().Piles, p->SitePiles);
+        RelinkSavedIds(p->CarrierIds, S().Villagers, p->Carriers);
+        RelinkSavedIds(p->WorkerIds, S().Villagers, p->Workers);
+        RelinkSavedIds(p->TreeIds, CityTrees.Trees, p->Trees);
+        RelinkSavedIds(p->StoneIds, CityStones.Stones, p->Stones);
+        RelinkSavedIds(p->SitePileIds, S().Piles, p->SitePiles);
         if (p->Stage > EAPSTG_WaitingMaterials) {
             for (uint32_t k = 0; S().Stock && k < p->SitePiles.ElementNum(); k++) {
                 ReleaseCityResourceInWorld(S().Stock, p->SitePiles[k]);

@@ -3,6 +3,7 @@
 // carriage. The reader reads the whole block into records before it makes any farm, so
 // a damaged block is refused with the list as it was.
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_FieldSaveBlock.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_NatureRecords.h"
@@ -324,17 +325,6 @@ void RebuildCropModels(const CMVOrvaneFarm* f, CMVOrvaneFarmCrop* c, const qeMat
     }
 }
 
-template <typename T>
-T* FindById(CContainer<T>* list, int32_t id)
-{
-    for (uint32_t i = 0; list && id != -1 && i < list->ElementNum(); i++) {
-        if ((*list)[i] && (*list)[i]->ActorId == id) {
-            return (*list)[i];
-        }
-    }
-    return nullptr;
-}
-
 void MakeFarm(CContainer<CMVOrvaneFarm>* farms, const FarmRecord& r, int32_t version)
 {
     CMVOrvaneFarm* f = farms->Add(new CMVOrvaneFarm);
@@ -488,23 +478,11 @@ bool LoadFarmFromSaveFileBin(CContainer<CMVOrvaneFarm>* farms, QE_FileIO* file, 
         return false;
     }
     QE_ByteCursor in(file);
-    wChar tag[FARM_TAG_UNITS + 1] = {};
-    if (!in.Read(tag, FARM_TAG_UNITS * 2)) {
-        LogMessage(L"Error! LoadFarmFromSaveFileBin: the block is cut short");
+    std::vector<FarmRecord> records;
+    const auto read = [version](QE_ByteCursor& from, FarmRecord* r) { return ReadRecord(from, version, r); };
+    if (!ReadFieldBlockRecords(in, FARM_TAG_UNITS, FARM_RECORD_MINIMUM, L"LoadFarmFromSaveFileBin", L"farms", L"farm",
+                               records, read)) {
         return false;
-    }
-    LogMessage(L"LoadFarmFromSaveFileBin <%s>", tag);
-    int32_t count = 0;
-    if (!in.Count(&count, FARM_RECORD_MINIMUM)) {
-        LogMessage(L"Error! LoadFarmFromSaveFileBin: %d farms for %d bytes left", count, (int)in.BytesLeft());
-        return false;
-    }
-    std::vector<FarmRecord> records((size_t)count);
-    for (int32_t i = 0; i < count; i++) {
-        if (!ReadRecord(in, version, &records[(size_t)i])) {
-            LogMessage(L"Error! LoadFarmFromSaveFileBin: farm %d of %d is damaged", i, count);
-            return false;
-        }
     }
     const int32_t kept = S().SaveVersion;
     S().SaveVersion = version;
@@ -537,23 +515,11 @@ void ResetFarmsAfterLoad(CContainer<CMVOrvaneFarm>* farms, int32_t version)
                 c->Carrier = v;
             }
         }
-        const auto relink = [](const ActorIdList& ids, auto* list, auto& into) {
-            for (uint32_t k = 0; k < ids.ElementNum(); k++) {
-                if (auto* object = FindById(list, *ids[k])) {
-                    into.Add(object);
-                }
-            }
-        };
-        relink(f->CarrierIds, S().Villagers, f->Carriers);
-        relink(f->WorkerIds, S().Villagers, f->Workers);
-        relink(f->TreeIds, CityTrees.Trees, f->Trees);
-        relink(f->StoneIds, CityStones.Stones, f->Stones);
-        relink(f->SitePileIds, S().Piles, f->SitePiles);
-        f->CarrierIds.DeleteAllPointers();
-        f->WorkerIds.DeleteAllPointers();
-        f->TreeIds.DeleteAllPointers();
-        f->StoneIds.DeleteAllPointers();
-        f->SitePileIds.DeleteAllPointers();
+        RelinkSavedIds(f->CarrierIds, S().Villagers, f->Carriers);
+        RelinkSavedIds(f->WorkerIds, S().Villagers, f->Workers);
+        RelinkSavedIds(f->TreeIds, CityTrees.Trees, f->Trees);
+        RelinkSavedIds(f->StoneIds, CityStones.Stones, f->Stones);
+        RelinkSavedIds(f->SitePileIds, S().Piles, f->SitePiles);
         if (f->Stage > EFSTG_WaitingMaterials) {
             for (uint32_t k = 0; S().Stock && k < f->SitePiles.ElementNum(); k++) {
                 ReleaseCityResourceInWorld(S().Stock, f->SitePiles[k]);

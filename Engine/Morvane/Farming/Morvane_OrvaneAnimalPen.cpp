@@ -592,34 +592,6 @@ void SendHumanToAnimalPenWork(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
     v->ClearPath();
 }
 
-namespace {
-
-// The removal rules: non-farmers before farmers, those in the open before those inside.
-CMVOrvaneHuman* ChooseWorkerToRemove(const CMVOrvaneAnimalPen* p)
-{
-    const int32_t farmer = FarmerRow();
-    const auto first = [&](auto rule) -> CMVOrvaneHuman* {
-        for (uint32_t i = 0; i < p->Workers.ElementNum(); i++) {
-            if (rule(p->Workers[i])) {
-                return p->Workers[i];
-            }
-        }
-        return nullptr;
-    };
-    const auto outside = [](const CMVOrvaneHuman* v) { return !v->InsideBuilding && !v->MoveOutPending; };
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v) && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return v->InsideBuilding && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v); })) {
-        return v;
-    }
-    return first([](CMVOrvaneHuman* v) { return v->InsideBuilding != 0; });
-}
-
-} // namespace
 
 void CMVOrvaneAnimalPen::RemoveWorker(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
 {
@@ -628,7 +600,7 @@ void CMVOrvaneAnimalPen::RemoveWorker(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
         return;
     }
     if (!v) {
-        v = ChooseWorkerToRemove(p);
+        v = ChooseFieldWorkerToRemove(p, FarmerRow());
         if (!v) {
             return;
         }
@@ -671,55 +643,22 @@ void AssignAnimalPenWorkers(CMVOrvaneAnimalPen* p, CContainer<CMVOrvaneHuman>* v
 
 void RemovePenCarrier(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
 {
-    int32_t index = -1;
-    for (uint32_t i = 0; i < p->Carriers.ElementNum(); i++) {
-        if (p->Carriers[i] == v) {
-            index = (int32_t)i;
-            break;
-        }
-    }
-    if (index < 0) {
-        return;
-    }
-    p->Stage = EAPSTG_OrderingMaterials;
-    for (uint32_t i = 0; i < p->BuildCosts.ElementNum(); i++) {
-        PenBuildCost* cost = p->BuildCosts[i];
-        if (cost->ResourceKind != CoinRow() && cost->Carrier == v) {
-            cost->Carrier = nullptr;
-        }
-    }
-    p->Carriers.DeleteElement(index);
+    RemoveFieldCarrier(p, v, CoinRow(), EAPSTG_OrderingMaterials);
 }
-
-namespace {
-PenBuildCost* FirstCostOf(const CMVOrvaneAnimalPen* p, int32_t kind)
-{
-    for (uint32_t i = 0; i < p->BuildCosts.ElementNum(); i++) {
-        if (p->BuildCosts[i]->ResourceKind == kind) {
-            return p->BuildCosts[i];
-        }
-    }
-    return nullptr;
-}
-} // namespace
 
 void CMVOrvaneAnimalPen::AddDeliveredAmount(CMVOrvaneAnimalPen* p, int32_t kind, int32_t amount)
 {
-    if (PenBuildCost* cost = FirstCostOf(p, kind)) {
-        cost->Delivered += amount;
-    }
+    AddFieldDeliveredAmount(p, kind, amount);
 }
 
 int32_t CMVOrvaneAnimalPen::GetDeliveredAmount(const CMVOrvaneAnimalPen* p, int32_t kind)
 {
-    const PenBuildCost* cost = FirstCostOf(p, kind);
-    return cost ? cost->Delivered : 0;
+    return FieldDeliveredAmount(p, kind);
 }
 
 int32_t CMVOrvaneAnimalPen::GetNeededAmount(const CMVOrvaneAnimalPen* p, int32_t kind)
 {
-    const PenBuildCost* cost = FirstCostOf(p, kind);
-    return cost ? cost->Needed : 0;
+    return FieldNeededAmount(p, kind);
 }
 
 // Queries ---------------------------------------------------------------------------------------
@@ -1018,13 +957,7 @@ void StockAnimals(CMVOrvaneAnimalPen* p)
 
 bool AllDelivered(const CMVOrvaneAnimalPen* p, bool needCarrierToo)
 {
-    for (uint32_t i = 0; i < p->BuildCosts.ElementNum(); i++) {
-        const PenBuildCost* cost = p->BuildCosts[i];
-        if (cost->ResourceKind != CoinRow() && cost->Delivered < cost->Needed && (!needCarrierToo || !cost->Carrier)) {
-            return false;
-        }
-    }
-    return true;
+    return AllFieldCostsDelivered(p, CoinRow(), needCarrierToo);
 }
 
 void OrderMaterials(CMVOrvaneAnimalPen* p)

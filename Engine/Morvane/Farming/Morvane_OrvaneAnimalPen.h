@@ -9,6 +9,7 @@
 
 #include "Morvane_FieldBuildingTemplates.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_FieldSite.h"
 #include "Morvane_OrvaneDomesticAnimal.h"
 #include "Morvane_OrvaneFarm.h"
 
@@ -45,15 +46,7 @@ const int32_t PEN_FENCE_PIECES          = 400;
 const int32_t PEN_ACHIEVEMENT           = 55;  // ten pens
 const int32_t PEN_FARM_BONUS            = 6;   // research bonus: a farm field helps pens
 
-// One non-coin build material still to be delivered.
-struct PenBuildCost {
-    int32_t         ResourceKind = 0;          // row of the resource table
-    int32_t         Needed = 0;
-    float           Factor = 1.0f;             // saved, read by nothing
-    int32_t         Delivered = 0;
-    CMVOrvaneHuman* Carrier = nullptr;
-    int32_t         CarrierId = -1;            // only while a save is relinked
-};
+using PenBuildCost = FieldBuildCost;
 
 // The pen's place in the list of places of its animal cutscene.
 struct PenCutsceneEntry {

@@ -485,34 +485,6 @@ void SendHumanToFarmWork(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
     v->ClearPath();
 }
 
-namespace {
-
-// The removal rules: non-farmers before farmers, those in the open before those inside.
-CMVOrvaneHuman* ChooseWorkerToRemove(const CMVOrvaneFarm* f)
-{
-    const int32_t farmer = FarmerRow();
-    const auto first = [&](auto rule) -> CMVOrvaneHuman* {
-        for (uint32_t i = 0; i < f->Workers.ElementNum(); i++) {
-            if (rule(f->Workers[i])) {
-                return f->Workers[i];
-            }
-        }
-        return nullptr;
-    };
-    const auto outside = [](const CMVOrvaneHuman* v) { return !v->InsideBuilding && !v->MoveOutPending; };
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v) && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return v->InsideBuilding && v->Profession != farmer; })) {
-        return v;
-    }
-    if (CMVOrvaneHuman* v = first([&](CMVOrvaneHuman* v) { return outside(v); })) {
-        return v;
-    }
-    return first([](CMVOrvaneHuman* v) { return v->InsideBuilding != 0; });
-}
-
-} // namespace
 
 void CMVOrvaneFarm::RemoveWorker(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
 {
@@ -521,7 +493,7 @@ void CMVOrvaneFarm::RemoveWorker(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
         return;
     }
     if (!v) {
-        v = ChooseWorkerToRemove(f);
+        v = ChooseFieldWorkerToRemove(f, FarmerRow());
         if (!v) {
             return;
         }
@@ -562,56 +534,14 @@ void AssignFarmWorkers(CMVOrvaneFarm* f, CContainer<CMVOrvaneHuman>* villagers)
 
 void RemoveFarmCarrier(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
 {
-    int32_t index = -1;
-    for (uint32_t i = 0; i < f->Carriers.ElementNum(); i++) {
-        if (f->Carriers[i] == v) {
-            index = (int32_t)i;
-            break;
-        }
-    }
-    if (index < 0) {
-        return;
-    }
-    f->Stage = EFSTG_OrderingMaterials;
-    for (uint32_t i = 0; i < f->BuildCosts.ElementNum(); i++) {
-        FarmBuildCost* cost = f->BuildCosts[i];
-        if (cost->ResourceKind != CoinRow() && cost->Carrier == v) {
-            cost->Carrier = nullptr;
-        }
-    }
-    f->Carriers.DeleteElement(index);
+    RemoveFieldCarrier(f, v, CoinRow(), EFSTG_OrderingMaterials);
 }
 
-namespace {
-FarmBuildCost* FirstCostOf(const CMVOrvaneFarm* f, int32_t kind)
-{
-    for (uint32_t i = 0; i < f->BuildCosts.ElementNum(); i++) {
-        if (f->BuildCosts[i]->ResourceKind == kind) {
-            return f->BuildCosts[i];
-        }
-    }
-    return nullptr;
-}
-} // namespace
+void AddDeliveredAmount(CMVOrvaneFarm* f, int32_t kind, int32_t amount) { AddFieldDeliveredAmount(f, kind, amount); }
 
-void AddDeliveredAmount(CMVOrvaneFarm* f, int32_t kind, int32_t amount)
-{
-    if (FarmBuildCost* cost = FirstCostOf(f, kind)) {
-        cost->Delivered += amount;
-    }
-}
+int32_t GetDeliveredAmount(const CMVOrvaneFarm* f, int32_t kind) { return FieldDeliveredAmount(f, kind); }
 
-int32_t GetDeliveredAmount(const CMVOrvaneFarm* f, int32_t kind)
-{
-    const FarmBuildCost* cost = FirstCostOf(f, kind);
-    return cost ? cost->Delivered : 0;
-}
-
-int32_t GetNeededAmount(const CMVOrvaneFarm* f, int32_t kind)
-{
-    const FarmBuildCost* cost = FirstCostOf(f, kind);
-    return cost ? cost->Needed : 0;
-}
+int32_t GetNeededAmount(const CMVOrvaneFarm* f, int32_t kind) { return FieldNeededAmount(f, kind); }
 
 // Queries ----------------------------------------------------------------------------------------
 
@@ -825,13 +755,7 @@ bool WalkField(CMVOrvaneFarm* f, CMVOrvaneHuman* w)
 
 bool AllDelivered(const CMVOrvaneFarm* f, bool needCarrierToo)
 {
-    for (uint32_t i = 0; i < f->BuildCosts.ElementNum(); i++) {
-        const FarmBuildCost* cost = f->BuildCosts[i];
-        if (cost->ResourceKind != CoinRow() && cost->Delivered < cost->Needed && (!needCarrierToo || !cost->Carrier)) {
-            return false;
-        }
-    }
-    return true;
+    return AllFieldCostsDelivered(f, CoinRow(), needCarrierToo);
 }
 
 void OrderMaterials(CMVOrvaneFarm* f)

@@ -8,6 +8,7 @@
 #include "Morvane_CropTemplates.h"
 #include "Morvane_FieldBuildingTemplates.h"
 #include "Morvane_FieldRecords.h"
+#include "Morvane_FieldSite.h"
 
 #include <cstdint>
 
@@ -56,15 +57,7 @@ struct FieldEffectLink {
     float    Value = 0.0f;
 };
 
-// One non-coin build material still to be delivered.
-struct FarmBuildCost {
-    int32_t         ResourceKind = 0;          // row of the resource table
-    int32_t         Needed = 0;
-    float           Factor = 1.0f;             // saved, read by nothing
-    int32_t         Delivered = 0;
-    CMVOrvaneHuman* Carrier = nullptr;
-    int32_t         CarrierId = -1;            // only while a save is relinked
-};
+using FarmBuildCost = FieldBuildCost;
 
 // One plant of a farm field; not registered in the world. Reserved .. EndTint are saved
 // as one image.
