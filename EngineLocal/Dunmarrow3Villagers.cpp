@@ -398,6 +398,7 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
     }
     CountVillagerOutOfProfession(villager, wasWorker);
     HumanLife.WeeklyRemovals++;
+    ResidentListChanged = 1;
     GameGlobal.Player.ProfessionsChanged = 1;
     GameGlobal.CityChanged = 1;
 }
