@@ -294,6 +294,8 @@ void InfoLines::DescriptionWithActionRows()
     float y = y0;
     const CProductionBuildingTemplate* t = B->Template;
     if (t && (t->Upgrades.ElementNum() > 0 || t->ChangeIntoBuilding[0])) {
+        // Stand-in: the upgrade rows get their buttons with the upgrade window; applying an
+        // upgrade writes its bonuses by name and, after "HATTER", calls RefreshInmateHats().
         wChar caption[64] = {};
         Text(L"CAP_Upgrades", caption, 64);
         PlaceLabel(L"LAB_CAP_UPGRADES", 21.0f, y0 + 2.0f, caption);

@@ -348,6 +348,9 @@ const int32_t TABLE_APPEARANCE_OTHERS = 56;   // of children and the young
 const int32_t TABLE_TOOLS        = 57;
 const int32_t TABLE_HATS         = 84;
 int32_t HumanHatGroup(int32_t gender, int32_t socialClass);   // -1: no hat for the class
+// A row of the hats table of the group (column 10), each with the same chance; -1 none.
+int32_t RandomHatOfGroup(int32_t group);
+const int32_t CHRISTMAS_HAT_GROUP = 4;
 const int32_t TABLE_MALE_NAMES   = 37;
 const int32_t TABLE_FEMALE_NAMES = 38;
 
