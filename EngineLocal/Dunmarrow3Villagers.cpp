@@ -388,15 +388,17 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
         stock.AddResource(carried->ResourceKind, (float)carried->Amount, 225);
         ReleaseCityResourceInWorld(&stock, carried);
     }
-    const bool wasWorker = DropVillagerReferences(villager);
-    // Marked before the workers are handed out again, so that no workplace takes it back.
+    // Marked before its references go, so that its workplace does not send it idle with a
+    // path to walk, and before the workers are handed out again, so that none takes it back.
     villager->LeavesPopulation = 1;
     villager->RemovalFlag = 1;
+    const bool wasWorker = DropVillagerReferences(villager);
     if (wasWorker || villager->Age >= 144) {
         DistributeWorkers(&GameGlobal.Player);
     }
     CountVillagerOutOfProfession(villager, wasWorker);
     HumanLife.WeeklyRemovals++;
+    ResidentListChanged = 1;
     GameGlobal.Player.ProfessionsChanged = 1;
     GameGlobal.CityChanged = 1;
 }

@@ -207,7 +207,6 @@ public:
         CRefContainer<CMVOrvaneHuman> ListsB[4];
         wChar   AnimationNames[18][32];
         CRefContainer<CMVOrvaneHuman> ListC;
-        float   Factor = 1.4f;
         int32_t Value = 100;
         int32_t BuildingScanIndex = 0;         // where the job assignment's building scan goes on
         VillagerManager();

@@ -1107,12 +1107,20 @@ static QEActor* FindHumanLink(int32_t group, int32_t id)
     }
 }
 
+// The home a loaded villager was given back knows that someone read from the save lives there.
+static void MarkLoadedInhabitant(QEActor* house)
+{
+    if (house && house->Kind == KIND_PRODUCTION_BUILDING) {
+        static_cast<CMVOrvaneProductionBuilding*>(house)->HasLoadedInhabitant = 1;
+    }
+}
+
 void ResetHumanPointersAfterLoad(int32_t version)
 {
     HumanLoadLookup lookup;
     lookup.Version = version;
     lookup.Find = FindHumanLink;
-    // The house's loaded-inhabitant marker comes with the houses.
+    lookup.MarkLoadedInhabitant = MarkLoadedInhabitant;
     FixHumansAfterLoad(&GameGlobal.Villagers.Humans, lookup);
 }
 

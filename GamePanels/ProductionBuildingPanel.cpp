@@ -280,6 +280,8 @@ void InfoLines::DescriptionWithActionRows()
     float y = y0;
     const CProductionBuildingTemplate* t = B->Template;
     if (t && (t->Upgrades.ElementNum() > 0 || t->ChangeIntoBuilding[0])) {
+        // Stand-in: the upgrade rows get their buttons with the upgrade window; applying an
+        // upgrade writes its bonuses by name and, after "HATTER", calls RefreshInmateHats().
         // The heading and its room only over rows that are shown: while every row is hidden
         // the window ends under the description.
         const float rows = y0 + 38.0f;

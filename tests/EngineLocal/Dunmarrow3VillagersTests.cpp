@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class GameVillagers : public ::testing::Test {
@@ -343,4 +345,80 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     EXPECT_EQ(1, HumanLife.WorkerCount[0]);
     EXPECT_EQ(&GameGlobal.AsyncUpdateHumans, HumanLife.AsyncList);
     EXPECT_EQ(&GameGlobal.Player.Rules, HumanLife.Rules);   // read in place, not copied
+}
+
+// The daily checks through the game's own removal, which takes each leaver out of every
+// other villager's spouse and children as it goes: the whole family still follows.
+TEST_F(GameVillagers, AFamilyWithSeveralChildrenLeavesWholeThroughTheGamesRemoval)
+{
+    struct Case {
+        const char* Name;
+        bool Homeless;                         // else no luxury goods
+        bool ChildrenAreTheSpouses;            // the children are listed with the spouse, not the leaver
+        bool ChildrenLeave;
+    };
+    const Case cases[] = {
+        { "homeless, own children", true, false, true },
+        { "homeless, the spouse's children", true, true, true },
+        { "no luxury, own children", false, false, true },
+        { "no luxury, the spouse's children stay", false, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HumanRows = HumanLifeRows{};
+        HumanRows.Resolved = 1;                // no notice rows: the test needs none
+        HumanLife.VillagerCount = 40;
+        HumanLife.WeeklyRemovals = 0;
+        CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+        CMVOrvaneHuman* leaver = humans.Add(new CMVOrvaneHuman);
+        CMVOrvaneHuman* spouse = humans.Add(new CMVOrvaneHuman);
+        for (CMVOrvaneHuman* adult : { leaver, spouse }) {
+            adult->Age = 300;
+            adult->LifetimeAge = 780;
+            for (float& index : adult->SatisfactionIndex) {
+                index = 50.0f;
+            }
+        }
+        leaver->Spouse = spouse;
+        spouse->Spouse = leaver;
+        std::vector<CMVOrvaneHuman*> children;
+        for (int i = 0; i < 3; i++) {
+            CMVOrvaneHuman* child = humans.Add(new CMVOrvaneHuman);
+            child->Age = 60;
+            child->LifetimeAge = 780;
+            children.push_back(child);
+            (c.ChildrenAreTheSpouses ? spouse : leaver)->Children.Add(child);
+        }
+        if (c.Homeless) {
+            leaver->SatisfactionIndex[HOUSING] = 0.0f;
+            leaver->HomelessWaitForLeave = 1;
+        } else {
+            leaver->SatisfactionIndex[LUXURY_GOODS] = 0.0f;
+        }
+        RunDailyRemovalChecks(leaver);
+        EXPECT_EQ(1, leaver->RemovalFlag);
+        EXPECT_EQ(1, spouse->RemovalFlag);
+        for (CMVOrvaneHuman* child : children) {
+            EXPECT_EQ(c.ChildrenLeave ? 1 : 0, child->RemovalFlag);
+        }
+        humans.DeleteAllPointers();
+    }
+    HumanRows = HumanLifeRows{};
+    HumanLife.VillagerCount = 0;
+}
+
+// A worker that dies is not sent idle by the workplace that lets it go.
+TEST_F(GameVillagers, ADyingWorkerIsNotSentIdleByItsWorkplace)
+{
+    CMVOrvaneHuman* worker = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    CMVOrvaneProductionBuilding* workshop = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    workshop->Workers.Add(worker);
+    worker->WorkBuilding = workshop;
+    worker->AIState = EHMN_AIS_Builiding;
+    worker->PathTarget = qeFloat3(4.0f, 0.0f, 9.0f);
+    HumanLife.DiedOrLeave(worker);
+    EXPECT_EQ(0u, workshop->Workers.ElementNum());
+    EXPECT_EQ(EHMN_AIS_Builiding, worker->AIState);
+    EXPECT_FLOAT_EQ(0.0f, worker->PathTarget.y);   // the walk it was on is not cancelled for an idle one
+    EXPECT_EQ(1, worker->RemovalFlag);
 }

@@ -20,6 +20,8 @@
 #include "Morvane_Trees.h"
 #include "QDL2_NatureServices.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -1031,4 +1033,26 @@ TEST_F(SaveGame, TheScriptsGlobalVariablesComeBackFromTheSave)
     EXPECT_FLOAT_EQ(g.Float3.Entries[g.Float3.FindUsed(L"$Camp")].Value.z, 3.0f);
     EXPECT_LT(g.String.FindUsed(L"$Motto"), 0);
     ClearGlobalScriptVariables();
+}
+
+// The villagers' fix-up gives each loaded villager its home back by id, and the home is
+// marked as holding an inhabitant read from the save; a house nobody names stays unmarked.
+TEST_F(SaveGame, ALoadedTownsHouseKnowsItsLoadedInhabitants)
+{
+    CMVOrvaneProductionBuilding* lived = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    CMVOrvaneProductionBuilding* empty = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    lived->ActorId = 7001;
+    empty->ActorId = 7002;
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (int32_t homeId : { 7001, 7001, -1 }) {
+        CMVOrvaneHuman* v = humans.Add(new CMVOrvaneHuman);
+        v->HomeId = homeId;
+    }
+    ResetHumanPointersAfterLoad(149);
+    EXPECT_EQ(lived, humans[0]->Home);
+    EXPECT_EQ(lived, humans[1]->Home);
+    EXPECT_EQ(nullptr, humans[2]->Home);
+    EXPECT_EQ(1, lived->HasLoadedInhabitant);
+    EXPECT_EQ(0, empty->HasLoadedInhabitant);
+    humans.DeleteAllPointers();
 }

@@ -2,6 +2,7 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
+#include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Terrain.h"
@@ -1243,8 +1244,8 @@ void UpdateCityProductionBuildingProduction(CMVOrvaneProductionBuilding* b)
             b->TempEffectFactor = 0.0f;
         }
     }
-    // Stand-in: the work cutscenes' Christmas hats follow the snow when the cutscenes come.
     b->WinterLooks = Snow() > 0.0f ? 1 : 0;
+    UpdateCutsceneChristmasHats(b, Snow());
     b->ProductionValue = 0.0f;
     for (uint32_t i = 0; i < b->ProductionEntries.ElementNum(); i++) {
         b->ProductionValue += (float)b->ProductionEntries[i]->YearlyPerWorker * Price(b->ProductionEntries[i]->Resource);
@@ -1446,7 +1447,7 @@ bool ClothesShopNear(const CMVOrvaneProductionBuilding* house)
 
 // The month's hats: an adult inmate whose model may wear one and who wears one takes a hat
 // of his class's group when a clothes shop is near.
-void RefreshInmateHats(CMVOrvaneProductionBuilding* h)
+void RefreshMonthlyInmateHats(CMVOrvaneProductionBuilding* h)
 {
     bool wearing = false;
     for (uint32_t i = 0; i < h->Inmates.ElementNum() && !wearing; i++) {
@@ -1464,6 +1465,45 @@ void RefreshInmateHats(CMVOrvaneProductionBuilding* h)
 }
 
 } // namespace
+
+void RefreshInmateHats()
+{
+    for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* h = (*S().Buildings)[i];
+        if (!h || !IsHouseType(h->BuildingType)) {
+            continue;
+        }
+        for (uint32_t k = 0; k < h->Inmates.ElementNum(); k++) {
+            CMVOrvaneHuman* v = h->Inmates[k];
+            if (v && !v->RemovalFlag && v->Age >= 144 && v->ModelFlag) {
+                v->RefreshHumanHat();
+            }
+        }
+    }
+}
+
+void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* b, float snowCover)
+{
+    for (uint32_t i = 0; i < b->CutScenes.ElementNum(); i++) {
+        CMVOrvaneBuildingCutScene* scene = b->CutScenes[i];
+        for (uint32_t k = 0; scene && k < scene->Humans.ElementNum(); k++) {
+            CMVOrvaneHuman* v = scene->Humans[k];
+            if (!v) {
+                continue;
+            }
+            if (snowCover <= 0.0f) {
+                if (v->ChristmasHatId != -1 || v->ChristmasHat) {
+                    v->RemoveChristmasHat();
+                }
+            } else if (v->ChristmasHatId == -1 && v->AdditionalToolId == -1) {
+                const int32_t row = RandomHatOfGroup(CHRISTMAS_HAT_GROUP);
+                if (row != -1) {
+                    v->AddChristmasHat(row);
+                }
+            }
+        }
+    }
+}
 
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
 {
@@ -1497,7 +1537,7 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
         HouseWeekTaxes(h);
     }
     if (NewMonth()) {
-        RefreshInmateHats(h);
+        RefreshMonthlyInmateHats(h);
     }
     // Stand-in: the needs recount of the inmates comes with the building services' needs summary.
     if (h->InmatesChanged) {

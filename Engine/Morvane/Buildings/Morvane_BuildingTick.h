@@ -76,6 +76,14 @@ void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* building)
 // The tick of a complete house: taxes, fuel, guard buildings.
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* house);
 
+// The "HATTER" building effect: every adult, not removed inmate of every house of the city
+// whose model may wear a hat gets one of its class's group, also one who wears none yet.
+void RefreshInmateHats();
+
+// While snow lies (a cover above 0) each villager of the building's cut-scenes that holds no
+// additional tool wears a Christmas hat; with the snow gone the hats come off.
+void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* building, float snowCover);
+
 // The values a building takes from its template and its bonuses: worker slots, the
 // upkeep and product records of the current line, trade capacity; then the supply requests.
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);

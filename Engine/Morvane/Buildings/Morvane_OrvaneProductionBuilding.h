@@ -215,6 +215,7 @@ public:
     int32_t  CatalogueCategory = 0;
     float    HeatingFactor = 0.0f;
     uint8_t  IsHouse = 0;
+    uint8_t  HasLoadedInhabitant = 0;          // a villager read from the save lives here
     int64_t  ChunkIndex = -1;                  // (column, row) of the terrain chunk under the centre
     TerrainChunk* Chunk = nullptr;
     CContainer<CurveTrail>                CommuteLines{ 150, 150 };

@@ -66,12 +66,53 @@ int32_t AppearanceTable(const CMVOrvaneHuman* villager)
     return TABLE_APPEARANCE_OTHERS;
 }
 
+// The villager's per-frame mesh lookups report under the villager's own source name, one
+// line for each step that looks the model's meshes up.
+const char* const HUMAN_SOURCE = "Engine\\Morvane\\Morvane_OrvaneHuman";
+const char* const HUMAN_ASYNC_UPDATE = "CMVOrvaneHuman::UpdateHumanAsinc";
+const int HUMAN_COLOUR_LOOKUP_LINE = 2477;
+const int HUMAN_TINT_LOOKUP_LINE = 2515;
+const int HUMAN_ANIMATION_LOOKUP_LINE = 2537;
+
+// Every mesh and level of detail of the model's own elements; a mesh the lookup does not
+// find is reported and passed over. False when any was missing.
+bool ForEachFoundInstance(QE_Assembly* model, int line, AssemblyInstanceCallback callback, void* user)
+{
+    bool all = true;
+    for (uint32_t e = 0; e < model->Meshes.ElementNum(); e++) {
+        QE_AssemblyMesh* element = model->Meshes[e];
+        if (!element) {
+            continue;
+        }
+        const int32_t count = (int32_t)element->LODs.ElementNum();
+        for (int32_t level = -1; level < count; level++) {
+            const int32_t id = level < 0 ? element->MeshId : element->LODs[(uint32_t)level]->MeshId;
+            if (id < 0) {
+                continue;
+            }
+            QE_Mesh* mesh = GetMeshChecked((uint32_t)id, HUMAN_SOURCE, line, HUMAN_ASYNC_UPDATE);
+            if (!mesh) {
+                all = false;
+                continue;
+            }
+            if (callback) {
+                callback(element, level, mesh, GetMeshInstance((uint32_t)id), user);
+            }
+        }
+    }
+    return all;
+}
+
 // Once every mesh of the model has loaded: the row's three colours and a fourth mixed
 // from a colour pair. An empty appearance table leaves the model as it is (a row number
 // modulo no rows has no answer).
 void ApplyColours(CMVOrvaneHuman* villager)
 {
     QE_Assembly* model = villager->Assembly;
+    // A mesh the lookup cannot find has not loaded: the colours wait.
+    if (!ForEachFoundInstance(model, HUMAN_COLOUR_LOOKUP_LINE, nullptr, nullptr)) {
+        return;
+    }
     model->CheckIfAssemblyIsLoaded();
     if (!model->MeshesLoaded) {
         return;
@@ -160,9 +201,10 @@ void CMVOrvaneHuman::UpdateHumanAsinc()
     if (!ColoursApplied) {
         ApplyColours(this);
     }
-    model->ForAllMeshInstanceLODs(TintInstance, nullptr);
+    ForEachFoundInstance(model, HUMAN_TINT_LOOKUP_LINE, TintInstance, nullptr);
     // On the game's time, as the walk itself: a paused town's villagers stand still.
     const float gameTime = QEngine ? QEngine->GameDelta : 0.0f;
-    UpdateAssemblyAnimations(model, gameTime * WalkSpeed, "CMVOrvaneHuman::UpdateHumanAsinc");
+    UpdateAssemblyAnimations(model, gameTime * WalkSpeed,
+                             AssemblyStepCaller(HUMAN_ASYNC_UPDATE, HUMAN_SOURCE, HUMAN_ANIMATION_LOOKUP_LINE));
     QE_Assembly::UpdateAssembly(model, gameTime, true, nullptr);
 }

@@ -15,6 +15,7 @@
 
 int32_t HumanClassAvailability[3] = { 0, 0, 0 };
 uint8_t HumanPopulationChanged = 0;
+uint8_t ResidentListChanged = 0;
 HumanModelLists HumanModels;
 
 static const wChar* const HUMAN_SHADOW_MODEL = L"Data\\Models\\Characters\\HumanShadows.asb";
@@ -259,6 +260,7 @@ void InitCityHuman(CMVOrvaneHuman* villager, int32_t age, int32_t gender, float 
         villager->ChooseIdleActivity();
     }
     HumanPopulationChanged = 1;
+    ResidentListChanged = 1;
     villager->ModelFlag = hasModel ? ModelFlagOf(villager->ModelRow) : 0;
 }
 
@@ -288,7 +290,17 @@ void CMVOrvaneHuman::BuildPendingBody()
     }
     BodyPending = 0;
     BuildHumanBody(this, QueryFieldString(TABLE_VILLAGER_MODELS, ModelRow, 5));
-    memcpy(&Assembly->WorldMatrix, PendingBodyMatrix, 64);
+    if (PendingBodyHasMatrix) {
+        memcpy(&Assembly->WorldMatrix, PendingBodyMatrix, 64);
+    } else {
+        // A save without the matrix: the body stands where the villager stands, turned as it
+        // was. Its transforms are otherwise rebuilt only while it is in view, so once now.
+        Assembly->SetRotation(Rotation);
+        const uint8_t inView = Assembly->InView;
+        Assembly->InView = 1;
+        QE_Assembly::UpdateAssembly(Assembly, 0.0f, true, nullptr);
+        Assembly->InView = inView;
+    }
     if (AnimationName[0]) {
         wChar name[HUMAN_NAME_LENGTH];
         copywchar(AnimationName, HUMAN_NAME_LENGTH, name);

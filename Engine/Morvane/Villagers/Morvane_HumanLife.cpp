@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 HumanLifeValues HumanLife;
 HumanLifeRows   HumanRows;
@@ -123,6 +124,29 @@ float TakeTreatment(int32_t row, float weekly)
         HumanLife.DecResource(row, amount);
     }
     return amount;
+}
+
+// The family as it stood before anyone left: each removal takes the leaver out of every
+// other villager's spouse and children, so the lists cannot be read while people go.
+struct Family {
+    CMVOrvaneHuman*              Spouse = nullptr;
+    std::vector<CMVOrvaneHuman*> Children;
+    std::vector<CMVOrvaneHuman*> SpouseChildren;
+};
+
+Family FamilyOf(const CMVOrvaneHuman* villager)
+{
+    Family kin;
+    kin.Spouse = villager->Spouse;
+    for (uint32_t i = 0; i < villager->Children.ElementNum(); i++) {
+        kin.Children.push_back(villager->Children[i]);
+    }
+    if (kin.Spouse) {
+        for (uint32_t i = 0; i < kin.Spouse->Children.ElementNum(); i++) {
+            kin.SpouseChildren.push_back(kin.Spouse->Children[i]);
+        }
+    }
+    return kin;
 }
 
 // A family member leaves with the villager: not subject to the quota, one statistic and
@@ -336,23 +360,22 @@ void RunDailyRemovalChecks(CMVOrvaneHuman* villager)
     if (!villager->RemovalFlag && villager->Age >= 144 && index[HOUSING] < 1.0f && QuotaOpen()) {
         villager->HomelessWaitForLeave--;
         if (villager->HomelessWaitForLeave < 1) {
+            const Family kin = FamilyOf(villager);
             Remove(villager);
             Notify(HumanRows.PeopleLeaving);
             Stat(HUMAN_STAT_LEFT);
             LogMessage(L"HumanDiedOrLeave:%s Homeless Age:%d Male (Date:%d, %d, %d) Profession:%d", villager->Name,
                        AgeYears(villager), HumanLife.Year, HumanLife.Month, HumanLife.DayOfMonth, villager->Profession);
-            bool family = FamilyLeaves(villager->Spouse,
+            bool family = FamilyLeaves(kin.Spouse,
                                        L"HumanDiedOrLeave:%s Homeless Age:%d Spouse (Date:%d, %d, %d) Profession:%d");
-            if (villager->Children.ElementNum() == 0 && villager->Spouse) {
-                CRefContainer<CMVOrvaneHuman>& theirs = villager->Spouse->Children;
-                for (uint32_t i = 0; i < theirs.ElementNum(); i++) {
+            if (kin.Children.empty()) {
+                for (CMVOrvaneHuman* child : kin.SpouseChildren) {
                     family |= FamilyLeaves(
-                        theirs[i], L"HumanDiedOrLeave:%s Homeless Age:%d Child (Spouse) (Date:%d, %d, %d) Profession:%d");
+                        child, L"HumanDiedOrLeave:%s Homeless Age:%d Child (Spouse) (Date:%d, %d, %d) Profession:%d");
                 }
             }
-            for (uint32_t i = 0; i < villager->Children.ElementNum(); i++) {
-                family |= FamilyLeaves(villager->Children[i],
-                                       L"HumanDiedOrLeave:%s Homeless Age:%d Child (Date:%d, %d, %d) Profession:%d");
+            for (CMVOrvaneHuman* child : kin.Children) {
+                family |= FamilyLeaves(child, L"HumanDiedOrLeave:%s Homeless Age:%d Child (Date:%d, %d, %d) Profession:%d");
             }
             if (family) {
                 AnnualEntry(8, L"", nullptr);
@@ -364,16 +387,16 @@ void RunDailyRemovalChecks(CMVOrvaneHuman* villager)
 
     // Unsatisfied departure: no luxury goods; the spouse's children stay.
     if (!villager->RemovalFlag && index[LUXURY_GOODS] < 1.0f && QuotaOpen()) {
+        const Family kin = FamilyOf(villager);
         Remove(villager);
         LogMessage(L"HumanDiedOrLeave:%s LuxuryGoods Age:%d Male (Date:%d, %d, %d) Profession:%d", villager->Name,
                    AgeYears(villager), HumanLife.Year, HumanLife.Month, HumanLife.DayOfMonth, villager->Profession);
         Notify(HumanRows.PeopleLeaving);
         Stat(HUMAN_STAT_LEFT);
-        bool family = FamilyLeaves(villager->Spouse,
+        bool family = FamilyLeaves(kin.Spouse,
                                    L"HumanDiedOrLeave:%s LuxuryGoods Age:%d Spouse (Date:%d, %d, %d) Profession:%d");
-        for (uint32_t i = 0; i < villager->Children.ElementNum(); i++) {
-            family |= FamilyLeaves(villager->Children[i],
-                                   L"HumanDiedOrLeave:%s LuxuryGoods Age:%d Child (Date:%d, %d, %d) Profession:%d");
+        for (CMVOrvaneHuman* child : kin.Children) {
+            family |= FamilyLeaves(child, L"HumanDiedOrLeave:%s LuxuryGoods Age:%d Child (Date:%d, %d, %d) Profession:%d");
         }
         if (family) {
             AnnualEntry(11, L"", nullptr);

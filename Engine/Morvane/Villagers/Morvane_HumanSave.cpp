@@ -444,6 +444,7 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
         memcpy(&v->Assembly->WorldMatrix, matrix, 64);
     } else if (version >= 2) {
         memcpy(v->PendingBodyMatrix, matrix, 64);
+        v->PendingBodyHasMatrix = 1;
     }
     int32_t children = 0;
     if (!in.Count(&children, 4, L"children")) {
@@ -555,6 +556,7 @@ bool LoadHumansFromSaveFileBin(CContainer<CMVOrvaneHuman>* list, QE_FileIO* file
     }
     in.Finish();
     HumanPopulationChanged = 1;
+    ResidentListChanged = 1;
     return true;
 }
 

@@ -124,6 +124,21 @@ void CMVOrvaneHuman::RemoveAdditionalTool() { Remove(this, AdditionalToolKind); 
 void CMVOrvaneHuman::RemoveHumanHat() { Remove(this, HatKind); }
 void CMVOrvaneHuman::RemoveChristmasHat() { Remove(this, ChristmasHatKind); }
 
+int32_t RandomHatOfGroup(int32_t group)
+{
+    CContainer<int32_t> rows(8, 8);
+    const int32_t count = GetBaseRowCount(TABLE_HATS);
+    for (int32_t row = 0; row < count; row++) {
+        if (QueryFieldInt(TABLE_HATS, row, 10) == group) {
+            rows.AddValue(row);
+        }
+    }
+    if (rows.ElementNum() == 0) {
+        return -1;
+    }
+    return *rows[(uint32_t)(rand() % (int32_t)rows.ElementNum())];
+}
+
 int32_t HumanHatGroup(int32_t gender, int32_t socialClass)
 {
     if (socialClass < 0 || socialClass > 5) {

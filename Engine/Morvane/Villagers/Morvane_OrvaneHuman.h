@@ -163,6 +163,7 @@ public:
     // saved model matrix waits here, and the tool and hat ids wait in their fields.
     uint8_t  BodyPending = 0;
     float    PendingBodyMatrix[16] = { 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1 };
+    uint8_t  PendingBodyHasMatrix = 0;         // the save held the model matrix (older ones do not)
     EngineMutex PathPointsLock;
     uint8_t  ForcePathDisabled = 0;
     wChar    SavedAnimation[HUMAN_NAME_LENGTH] = {};
@@ -347,13 +348,19 @@ const int32_t TABLE_APPEARANCE_OTHERS = 56;   // of children and the young
 const int32_t TABLE_TOOLS        = 57;
 const int32_t TABLE_HATS         = 84;
 int32_t HumanHatGroup(int32_t gender, int32_t socialClass);   // -1: no hat for the class
+// A row of the hats table of the group (column 10), each with the same chance; -1 none.
+int32_t RandomHatOfGroup(int32_t group);
+const int32_t CHRISTMAS_HAT_GROUP = 4;
 const int32_t TABLE_MALE_NAMES   = 37;
 const int32_t TABLE_FEMALE_NAMES = 38;
 
 // The city's class-availability counts (Laborer, Merchant, Gentry) the initialisation
 // compares with 0; the city simulation keeps them.
 extern int32_t HumanClassAvailability[3];
-extern uint8_t HumanPopulationChanged;         // set when a villager is made
+extern uint8_t HumanPopulationChanged;         // set when a villager is made; the villager loop takes it
+// Set with it, and when a villager dies or leaves; only the statistics panel's resident
+// list clears it, when it builds its rows again (a row's index holds while it is clear).
+extern uint8_t ResidentListChanged;
 
 // Draws the person of a constructed villager: life span, patience, class, name,
 // position, satisfaction, week day and health factor.

@@ -1145,3 +1145,74 @@ TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek
 }
 
 } // namespace
+
+// The hatter's effect reaches every house at once: an adult inmate whose model may wear a
+// hat gets one of its class's group even when it wore none; children, the removed, models
+// without hats and the lodgers of a building that is no house are passed over.
+TEST_F(BuildingTick, TheHatterGivesEveryAdultInmateOfEveryHouseAHatOfItsClass)
+{
+    struct Case {
+        const char* What;
+        int32_t HouseType;
+        int32_t Age;
+        uint8_t ModelFlag, Removed;
+        bool    GetsHat;
+    };
+    const Case cases[] = {
+        { "an adult with none", 2, 300, 1, 0, true },
+        { "in another house type", 0, 200, 1, 0, true },
+        { "a child", 2, 100, 1, 0, false },
+        { "a model without hats", 2, 300, 0, 0, false },
+        { "removed", 2, 300, 1, 1, false },
+        { "not a house", 20, 300, 1, 0, false },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Make(2, nullptr);                      // a house nobody lives in is passed over
+        CMVOrvaneProductionBuilding* home = Make(c.HouseType, nullptr);
+        CMVOrvaneHuman* v = Villager(c.Age, 0);
+        v->SocialClass = 3;                    // a Laborer man: felt caps, group 2
+        v->ModelFlag = c.ModelFlag;
+        v->RemovalFlag = c.Removed;
+        v->Assembly = new QE_Assembly;
+        home->Inmates.Add(v);
+        RefreshInmateHats();
+        EXPECT_EQ(c.GetsHat, v->HatId != -1) << c.What;
+        if (c.GetsHat) {
+            EXPECT_EQ(2, QueryFieldInt(TABLE_HATS, v->HatId, 10)) << c.What;
+            EXPECT_NE(nullptr, v->HumanHat) << c.What;
+        }
+        v->ReleaseHuman();
+        TearDown();
+    }
+}
+
+// While snow lies the villagers of a building's cut-scenes wear Christmas hats of the winter
+// group, except one holding an additional tool; the hats come off when the snow has gone.
+TEST_F(BuildingTick, CutsceneVillagersWearChristmasHatsWhileSnowLies)
+{
+    CMVOrvaneProductionBuilding* b = Make(20, nullptr);
+    CMVOrvaneBuildingCutScene* scene = b->CutScenes.Add(new CMVOrvaneBuildingCutScene);
+    CMVOrvaneHuman* plain = Villager(240, 0);
+    CMVOrvaneHuman* holding = Villager(240, 0);
+    for (CMVOrvaneHuman* v : { plain, holding }) {
+        v->Assembly = new QE_Assembly;
+        scene->Humans.Add(v);
+    }
+    holding->AdditionalToolId = 0;
+    W.Snow = 0.3f;
+    UpdateCityProductionBuildingProduction(b);
+    ASSERT_NE(-1, plain->ChristmasHatId);
+    EXPECT_EQ(CHRISTMAS_HAT_GROUP, QueryFieldInt(TABLE_HATS, plain->ChristmasHatId, 10));
+    EXPECT_NE(nullptr, plain->ChristmasHat);
+    EXPECT_EQ(-1, holding->ChristmasHatId);
+    EXPECT_EQ(nullptr, holding->ChristmasHat);
+    W.Snow = 0.0f;
+    UpdateCityProductionBuildingProduction(b);
+    EXPECT_EQ(-1, plain->ChristmasHatId);
+    EXPECT_EQ(nullptr, plain->ChristmasHat);
+    scene->Humans.ClearPointers();
+    b->CutScenes.DeleteAllPointers();
+    plain->ReleaseHuman();
+    holding->ReleaseHuman();
+}

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -381,4 +382,53 @@ TEST(VillagerLook, ALoadedVillagersBodyIsMadeOnItsFirstUpdate)
         loaded[i]->ReleaseHuman();
     }
     ReleaseHumanModels();
+}
+
+// A model element naming no mesh: each of the three lookups of the update reports it under
+// the villager's source name and its own line, and the colours wait for a model that loads.
+TEST(VillagerLook, AMissingMeshIsReportedByEachLookupOfTheUpdateAndSkipped)
+{
+    auto v = Shown(300, 0);
+    v->Assembly->Meshes.AddNew()->MeshId = 0xFFF0;     // a slot the mesh list does not have
+    LogCapture log;
+    v->UpdateHumanAsinc();
+    for (int line : { 2477, 2515, 2537 }) {
+        const std::string text = "<cpp file: Engine\\Morvane\\Morvane_OrvaneHuman, line: " + std::to_string(line) +
+                                 ", function: CMVOrvaneHuman::UpdateHumanAsinc()>";
+        EXPECT_TRUE(log.Contains(text.c_str())) << line;
+    }
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF 65520"));
+    EXPECT_EQ(0, v->ColoursApplied);
+    EXPECT_FLOAT_EQ(1.0f, v->ToolScale.x);
+    v->Assembly->Meshes.DeleteAllPointers();
+    v->ReleaseHuman();
+}
+
+// A villager from a save older than the model matrix: its body, made on the first update,
+// stands at the villager's place, where the saved matrix of a newer save would have put it.
+TEST(VillagerLook, ABodyFromASaveWithoutTheMatrixStandsWhereTheVillagerStands)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    const struct { bool HasMatrix; float X, Z; } cases[] = {
+        { false, 5.0f, 7.0f },                 // the villager's own place
+        { true, 11.0f, 13.0f },                // the saved matrix's place
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.HasMatrix);
+        CMVOrvaneHuman v;
+        v.Age = 300;
+        v.ModelRow = 0;
+        v.Position = qeFloat3(5.0f, 0.0f, 7.0f);
+        v.BodyPending = 1;
+        v.PendingBodyHasMatrix = c.HasMatrix ? 1 : 0;
+        v.PendingBodyMatrix[12] = 11.0f;       // a matrix only a newer save gives
+        v.PendingBodyMatrix[14] = 13.0f;
+        v.BuildPendingBody();
+        ASSERT_NE(nullptr, v.Assembly);
+        EXPECT_FLOAT_EQ(c.X, v.Assembly->WorldMatrix.m[3][0]);
+        EXPECT_FLOAT_EQ(c.Z, v.Assembly->WorldMatrix.m[3][2]);
+        v.ReleaseHuman();
+    }
 }

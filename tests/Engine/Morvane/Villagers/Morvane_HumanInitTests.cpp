@@ -163,3 +163,21 @@ TEST_F(Init, ACutsceneVillagerIsAGrownManOfTheSecondList)
     EXPECT_EQ(0.0f, actor->SatisfactionIndex[HEALTH]);   // no needs of its own
     actor->ReleaseHuman(&cutscene);
 }
+
+// A new villager raises both change flags of the list: the villager loop takes the first,
+// the resident list the second; neither clears the other.
+TEST_F(Init, ANewVillagerRaisesBothChangeFlags)
+{
+    CContainer<CMVOrvaneHuman> list;
+    HumanPopulationChanged = 0;
+    ResidentListChanged = 0;
+    CMVOrvaneHuman* made = CreateCityHuman(&list, 200, 1, 4.0f, 6.0f);
+    ASSERT_EQ(1u, list.ElementNum());
+    EXPECT_EQ(made, list[0]);
+    EXPECT_EQ(1, HumanPopulationChanged);
+    EXPECT_EQ(1, ResidentListChanged);
+    made->ReleaseHuman();
+    list.DeleteAllPointers();
+    HumanPopulationChanged = 0;
+    ResidentListChanged = 0;
+}
