@@ -8,6 +8,7 @@
 #include "Morvane_CityCoins.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -39,6 +40,15 @@ long FirstDifference(const std::string& a, const std::string& b)
         }
     }
     return a.size() == b.size() ? -1 : (long)n;
+}
+
+std::vector<CMVOrvaneProductionBuilding*> Entries(const CRefContainer<CMVOrvaneProductionBuilding>& list)
+{
+    std::vector<CMVOrvaneProductionBuilding*> entries;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        entries.push_back(list[i]);
+    }
+    return entries;
 }
 
 class BuildingsSave : public ::testing::Test {
@@ -213,8 +223,18 @@ TEST_F(BuildingsSave, ANewBuildingPaysItsCoinsAndJoinsTheCitysLists)
     EXPECT_EQ(house, city.Houses[0]);
     EXPECT_FLOAT_EQ(10.0f + (float)List->TemplateAt(HOUSE)->InfluencePoint, city.InfluencePointMax);
     EXPECT_EQ(1, GameGlobal.BuildingsChanged);
+    const std::vector<CMVOrvaneProductionBuilding*> both = { hall, house };
+    EXPECT_EQ(both, Entries(city.ProductionBuilding)) << "the city's list of every building, each once, in order";
+
+    // Released between games, the buildings leave every list of the city.
+    InstallBuildingServices();
+    ReleaseCityBuildings();
+    BuildingTickServicesTable = BuildingTickServices();
+    EXPECT_EQ(0u, city.ProductionBuilding.ElementNum());
+    EXPECT_EQ(0u, city.Houses.ElementNum());
 
     city.Houses.ClearPointers();
+    city.ProductionBuilding.ClearPointers();
     Release(&GameGlobal.Buildings);
     GameGlobal.BuildingsChanged = 0;
     city.InfluencePointMax = 0.0f;
@@ -234,6 +254,8 @@ TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
     EXPECT_EQ(4, left) << "the reader stops at the end of the block";
     ResetBuildingPointersAfterLoad(&Loaded);
     ASSERT_EQ(2u, Loaded.ElementNum());
+    const std::vector<CMVOrvaneProductionBuilding*> inSaveOrder = { Loaded[0], Loaded[1] };
+    EXPECT_EQ(inSaveOrder, Entries(loadedCity->ProductionBuilding)) << "each loaded building once, in save order";
     for (uint32_t i = 0; i < 2; i++) {
         const CMVOrvaneProductionBuilding* a = Saved[i];
         const CMVOrvaneProductionBuilding* b = Loaded[i];

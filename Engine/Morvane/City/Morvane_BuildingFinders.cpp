@@ -84,6 +84,9 @@ void FileBuildingInCityLists(CMVOrvanePlayer* city, CMVOrvaneProductionBuilding*
     if (!city || !building) {
         return;
     }
+    // The city's own list of every building, in the order the save writes them: the click
+    // selection and the area demolition walk it.
+    city->ProductionBuilding.Add(building);
     const wChar* key = QueryFieldString(TABLE_BUILDINGS, building->BuildingType, 1);
     if (wcscmp(key, L"IrrigationWell") == 0) {
         city->IrrigationWells.Add(building);

@@ -29,9 +29,9 @@ CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list,
 
 class CMVOrvanePlayer;
 
-// A building of the city joins the city's lists of its kind: by its key name the irrigation
-// wells, clothes shops or farm centres; by its type the houses (0 to 4 and 84), the
-// gatherers (13) or the kind-51 list. A new building and a loaded one alike.
+// A building of the city joins the city's list of every building and the lists of its kind:
+// by its key name the irrigation wells, clothes shops or farm centres; by its type the houses
+// (0 to 4 and 84), the gatherers (13) or the kind-51 list. A new building and a loaded one alike.
 void FileBuildingInCityLists(CMVOrvanePlayer* city, CMVOrvaneProductionBuilding* building);
 // The influence points of every building of the list not queued for removal, sites too.
 float CountInfluencePointMax(const BuildingList* list);
