@@ -3,8 +3,8 @@
 #   make-data-buildings.pl DATA_FOLDER
 # Each building is a few boxes and a gable roof; each construction stage is a model of
 # its own ("<Name>Stage<k>"), the last one the finished building. For every model it
-# writes the text mesh "<model>.mdl.u8", the text assembly "<model>.asb.u8" and the
-# materials "<model>.mtr" into DATA_FOLDER/Models/Buildings. The outputs are kept in
+# writes the text mesh "<model>.mdl.u8", its hit mesh "<model>Hit.mdl.u8", the text assembly
+# "<model>.asb.u8" and the materials "<model>.mtr" into DATA_FOLDER/Models/Buildings. The outputs are kept in
 # the tree; run it again after changing a shape below.
 use strict;
 use warnings;
@@ -181,6 +181,9 @@ for my $name (sort keys %BUILDINGS) {
         }
         $mesh .= "\t}\n\tSubsets:\n\t{\n\t\t" . scalar(@subsets) . "\n" . join("\n", @subsets) . "\n\t}\n}\n";
         write_file("$folder/$model.mdl.u8", $mesh);
+        # The hit mesh the click selection casts its ray against: the same shape in a file of
+        # its own, so that it never shares the drawn mesh's slot.
+        write_file("$folder/${model}Hit.mdl.u8", $mesh);
 
         my $mtr = "txt\n";
         for my $m (@materials) {
@@ -200,7 +203,8 @@ for my $name (sort keys %BUILDINGS) {
             . "StaticMesh:\n{\n\tInstanced:\t0\n\tMeshName:\t$model.mdl\n\tMaterialName:\t$model.mtr\n"
             . "\tPosition:\t0.0000\t0.0000\t0.0000\n\tRotation:\t0.0000\t0.0000\t0.0000\n"
             . "\tAngularVelocity:\t0.0000\t0.0000\t0.0000\n\tStreamDistance:\t1200.0000\n\tDrawDistance:\t900.0000\n"
-            . "\tAditionalSort:\tDEFAULT\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n";
+            . "\tAditionalSort:\tDEFAULT\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n"
+            . "CollisionMesh:\n{\n\tMeshName:\t${model}Hit.mdl\n}\n";
         write_file("$folder/$model.asb.u8", $asb);
     }
 }

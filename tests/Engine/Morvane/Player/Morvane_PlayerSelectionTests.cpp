@@ -228,6 +228,33 @@ TEST_F(PlayerToolsTest, SelectingAVillagerOpensItsWindowAndNoneOpensNothing)
 // ---------------------------------------------------------------------------------
 // Click selection
 
+// The finished town hall of the data tree, as the game loads it, is picked by its own hit
+// mesh: a ray through its walls or down onto its roof meets it, one that passes beside the
+// walls inside its bounding sphere does not.
+TEST_F(PlayerToolsTest, ABuiltTownHallOfTheDataIsPickedByItsHitMesh)
+{
+    QE_Assembly* model = new QE_Assembly();
+    QE_Assembly::LoadModelEntity(model, L"Data\\Models\\Buildings\\TownhouseStage2.asb", false, 0);
+    ASSERT_NE(-1, model->CollisionMesh) << "the model names its hit mesh";
+    model->Position = qeFloat3(20, 0, 20);
+    QE_Assembly::UpdateAssembly(model, 0.0f, false, nullptr);
+    CMVOrvaneProductionBuilding* hall = AddBuilding(5, qeFloat3(20, 0, 20));
+    hall->Assembly = model;
+
+    struct Case {
+        qeFloat3 Start, End;
+        bool Hit;
+    } const cases[] = {
+        { qeFloat3(20, 1.5f, 0), qeFloat3(20, 1.5f, 40), true },      // through the walls
+        { qeFloat3(20, 40, 20.5f), qeFloat3(20, -1, 20.5f), true },   // down onto the roof
+        { qeFloat3(22.3f, 1.5f, 0), qeFloat3(22.3f, 1.5f, 40), false },   // beside the walls
+        { qeFloat3(40, 1.5f, 0), qeFloat3(40, 1.5f, 40), false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Hit ? hall : nullptr, PickBuildingByRay(Player.get(), c.Start, c.End)) << c.Start.x << " " << c.Start.y;
+    }
+}
+
 TEST_F(PlayerToolsTest, AClickPicksTheBuildingItsRayMeets)
 {
     QE_Assembly* model = new QE_Assembly();
