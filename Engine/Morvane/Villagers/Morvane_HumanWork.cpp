@@ -48,12 +48,9 @@ const WorkSoundSlots& Sounds()
 
 void PlayWorkSound(const qeFloat3& point, int32_t slot, float minRepeat)
 {
-    if (slot < 0) {
-        return;
-    }
     if (HumanJobs.PlayWorkSound) {
         HumanJobs.PlayWorkSound(point, slot, minRepeat);
-    } else {
+    } else if (slot >= 0) {
         PlaySound3DReal(point, L"-", slot, 1.0f, minRepeat, -1.0f);
     }
 }
