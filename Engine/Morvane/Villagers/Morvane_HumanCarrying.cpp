@@ -232,6 +232,8 @@ void UpdateDeliverToCarriage(CMVOrvaneHuman* v)
         if (HumanJobs.LoadCarriage) {
             HumanJobs.LoadCarriage(owner, pile->ResourceKind, pile->Amount);
         } else if (HumanJobs.Stock) {
+            // Stand-in: the carriages' load (sort and amount) comes with the carriages; until
+            // then the harvest goes into the stock rather than vanish.
             HumanJobs.Stock->AddResource(pile->ResourceKind, (float)pile->Amount, STOCK_SOURCE_CARRIER);
         }
     }
@@ -253,6 +255,7 @@ void CarrierGivesUp(QEActor* site, CMVOrvaneHuman* v)
         RemoveFarmCarrier(static_cast<CMVOrvaneFarm*>(site), v);
         break;
     case KIND_ORCHARD:
+        // Stand-in: without the orchards' construction records there is no errand to give up.
         if (HumanJobs.OrchardCarrierGivesUp) {
             HumanJobs.OrchardCarrierGivesUp(site, v);
         }

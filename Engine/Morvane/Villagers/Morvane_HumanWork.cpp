@@ -375,7 +375,6 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
             SetAIActionObject(v, nullptr, 101);
             v->SetIdle(310);
             v->RemoveWorkerTool();
-            return;
         }
     }
     WorkSoundRule(v, Sounds().Fence, 0.0f, 4.0f);
