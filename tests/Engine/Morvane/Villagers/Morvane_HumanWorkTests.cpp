@@ -15,6 +15,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
+#include "Morvane_ForestPlants.h"
 #include "Morvane_Inventory.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
@@ -696,4 +697,116 @@ TEST_F(HumanWorkTest, AFenceIsBuiltPointByPoint)
     V->UpdateHumanAI();
     EXPECT_TRUE(log.Contains("Warning! SetCurrentFenceTileBuiltFlag index out of scope. [index: 9 size: 4]"));
     wall->Fence = nullptr;
+}
+
+// Gathering: after the gathering time the plant gives one unit of its resource in a pile
+// at its place, reserved for the gatherer, and leaves its spot for a new plant; the
+// gatherer waits with the pile reserved and the gathering clip still playing. Anything
+// but a plant is reported and given up.
+TEST_F(HumanWorkTest, AGatheredPlantLeavesAReservedPile)
+{
+    CContainer<CMVOrvaneForestPlant> plants{ 4, 4 };
+    CContainer<ForestPlantSpot>      spots{ 4, 4 };
+    CityForestPlants.Plants = &plants;
+    CityForestPlants.Spots = &spots;
+    CMVOrvaneForestPlant* plant = plants.AddNew();
+    plant->Position = plant->CreationPosition = qeFloat3(3.0f, 0.0f, 0.0f);
+    plant->ResourceSort = StrawberryRow;
+    plant->ReservedBy = V;
+    SendTo(plant, EHMN_AIS_Gathering);
+    ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Gathering; }));
+    ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_Gathering; }, 70));
+    EXPECT_EQ(EHMN_AIS_Wait, V->AIState);
+    ASSERT_EQ(1u, Stock.ResourcesInWorld.ElementNum());
+    CMVOrvaneResourceInWorld* pile = Stock.ResourcesInWorld[0];
+    EXPECT_EQ(StrawberryRow, pile->ResourceKind);
+    EXPECT_EQ(1, pile->Amount);
+    EXPECT_FLOAT_EQ(3.0f, pile->Position.x);
+    EXPECT_EQ(V, pile->WaitForHumanWorker);
+    EXPECT_EQ(pile, V->ReservedForCarring);
+    EXPECT_EQ(nullptr, plant->ReservedBy);
+    EXPECT_EQ(1, plant->RemovalFlag) << "gathered away";
+    EXPECT_EQ(1u, spots.ElementNum()) << "its place stays free for a new plant";
+    EXPECT_STREQ(L"CollectingBerry1Start", V->AnimationName);
+
+    LogCapture log;
+    CMVOrvaneStone* stone = Stones.AddNew();
+    V->AIState = EHMN_AIS_Gathering;
+    V->AIActionObject = stone;
+    V->UpdateHumanAI();
+    EXPECT_TRUE(log.Contains("Error! EHMN_AIS_Gathering AIActionObject Not ForestPlant Human:"));
+    EXPECT_NE(EHMN_AIS_Gathering, V->AIState);
+    EXPECT_EQ(nullptr, V->AIActionObject);
+    CityForestPlants.Plants = nullptr;
+    CityForestPlants.Spots = nullptr;
+}
+
+// No path to the object: a plant is gathered away, a stone unmarked at once (the marked
+// count drops), a forester's tree unmarked and the forester sent back to his building
+// (without one he goes idle with an error line).
+TEST_F(HumanWorkTest, AnObjectOutOfReachIsGivenUp)
+{
+    CContainer<CMVOrvaneForestPlant> plants{ 4, 4 };
+    CityForestPlants.Plants = &plants;
+    CMVOrvaneProductionBuilding* work = Add(14, 0.0f, 10.0f);
+    struct Case {
+        int32_t Next;
+        bool    Workplace;
+        int32_t State;                         // the villager's state afterwards
+    } cases[] = {
+        { EHMN_AIS_Gathering, false, EHMN_AIS_GoToRest },   // given up: off to an idle stroll
+        { EHMN_AIS_Quarry, false, EHMN_AIS_GoToRest },
+        { EHMN_AIS_ForesterTreeCutting, true, EHMN_AIS_GoToWork },
+        { EHMN_AIS_ForesterTreeCutting, false, EHMN_AIS_Wait },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        MarkedForClearingCount = 1;
+        QEActor* object = nullptr;
+        CMVOrvaneStone* stone = nullptr;
+        CMVOrvaneTree* tree = nullptr;
+        CMVOrvaneForestPlant* plant = nullptr;
+        if (c.Next == EHMN_AIS_Gathering) {
+            object = plant = plants.AddNew();
+            plant->ReservedBy = V;
+        } else if (c.Next == EHMN_AIS_Quarry) {
+            object = stone = Stones.AddNew();
+            stone->Run.MarkedForQuarrying = 1;
+            stone->Worker = V;
+        } else {
+            object = tree = Trees.AddNew();
+            tree->Run.MarkedForCutting = 1;
+            tree->Worker = V;
+        }
+        object->Position = qeFloat3(30.0f, 0.0f, 0.0f);
+        V->Position = qeFloat3(0.0f, 0.0f, 0.0f);
+        V->WorkBuilding = c.Workplace ? work : nullptr;
+        V->ForcePathDisabled = 0;
+        V->MovementPathStatus = PATH_NOT_FOUND;
+        SendTo(object, c.Next);
+        V->UpdateHumanAI();
+        EXPECT_EQ(c.State, V->AIState) << c.Next << " " << c.Workplace;
+        if (plant) {
+            EXPECT_EQ(nullptr, plant->ReservedBy);
+            EXPECT_EQ(1, plant->RemovalFlag);
+        }
+        if (stone) {
+            EXPECT_EQ(0, stone->Run.MarkedForQuarrying);
+            EXPECT_EQ(nullptr, stone->Worker);
+            EXPECT_EQ(0, MarkedForClearingCount);
+        }
+        if (tree) {
+            EXPECT_EQ(0, tree->Run.MarkedForCutting);
+            EXPECT_EQ(nullptr, tree->Worker);
+            EXPECT_EQ(0, MarkedForClearingCount);
+            if (c.Workplace) {
+                EXPECT_EQ(EHMN_AIS_EnterInWorkPlace, V->AINextState);
+                EXPECT_EQ(work, V->AIActionObject);
+            } else {
+                EXPECT_TRUE(log.Contains("Error! ForesterTreeCutting Cant find path WorkPlace == NULL"));
+            }
+        }
+        V->AIActionObject = nullptr;
+    }
+    CityForestPlants.Plants = nullptr;
 }
