@@ -633,8 +633,11 @@ adults, and the gathered fruits one more pair for children and the young.
 */
 bool SetCarryTool(CMVOrvaneHuman* v, CMVOrvaneResourceInWorld* pile)
 {
-    static const int32_t gathered[4] = { GetFieldId(RESOURCE_TABLE, L"Strawberry"), GetFieldId(RESOURCE_TABLE, L"Blackberry"),
-                                         GetFieldId(RESOURCE_TABLE, L"Roots"), GetFieldId(RESOURCE_TABLE, L"Mushrooms") };
+    // A town without these fruits in its resources is no fault: they are looked up quietly.
+    static const int32_t gathered[4] = {
+        GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Strawberry"), GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Blackberry"),
+        GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Roots"), GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Mushrooms")
+    };
     if (!pile) {
         return false;
     }
@@ -646,7 +649,9 @@ bool SetCarryTool(CMVOrvaneHuman* v, CMVOrvaneResourceInWorld* pile)
     const bool young = fruit && v->Age < 144;
     const wChar* toolName = ResourceText(sort, young ? 16 : 15);
     const wChar* clip = ResourceText(sort, young ? 14 : 13);
-    const int32_t tool = GetFieldId(TOOL_TABLE, toolName);
+    // "-" marks a resource that names no tool.
+    const bool named = toolName[0] && wcscmp(toolName, L"-") != 0;
+    const int32_t tool = named ? GetFieldId(TOOL_TABLE, toolName) : -1;
     if (!fruit && tool == -1) {
         return v->PlayAnimation(L"Walk1", 0.2f);
     }

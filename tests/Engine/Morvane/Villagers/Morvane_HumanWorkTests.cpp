@@ -810,3 +810,15 @@ TEST_F(HumanWorkTest, AnObjectOutOfReachIsGivenUp)
     }
     CityForestPlants.Plants = nullptr;
 }
+
+// A resource that names no tool ("-") is carried without a look-up and without an error
+// line: towns carry such goods all the time.
+TEST_F(HumanWorkTest, GoodsWithoutAToolAreCarriedQuietly)
+{
+    LogCapture log;
+    CMVOrvaneResourceInWorld pile;
+    pile.ResourceKind = LumberResourceRow();
+    SetCarryTool(V, &pile);
+    EXPECT_STREQ(L"Walk1", V->AnimationName);
+    EXPECT_EQ(0, log.Count("Error")) << log.Text();
+}
