@@ -323,6 +323,11 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
 {
     HumanJobs.YearsElapsed = GameGlobal.GameCalendar.YearsPlayed;
     HumanJobs.PlantTreeDuration = GameGlobal.Player.Rules.PlantTreeDuradion;
+    HumanJobs.TreeCutDuration = GameGlobal.Player.Rules.TreeCutDuradion;
+    HumanJobs.StoneExploitDuration = GameGlobal.Player.Rules.StoneExploitDuradion;
+    HumanJobs.Stock = &GameGlobal.Player.Resources;
+    HumanJobs.Bonuses = &GameGlobal.Player.GlobalBonuses;
+    HumanJobs.Villagers = &GameGlobal.Villagers.Humans;
     HumanJobs.ChildCount = HumanJobs.YoungCount = 0;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         const CMVOrvaneHuman* h = humans[i];

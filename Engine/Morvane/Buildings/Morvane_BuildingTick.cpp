@@ -372,6 +372,9 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
         return;
     }
     b->LifeTime += FrameStep();
+    if (b->TakeOutPause > 0.0f) {
+        b->TakeOutPause -= FrameStep();        // carriers take the output one after another
+    }
     if (b->BuildingState != BUILDING_STATE_COMPLETE) {
         UpdateCityProductionBuildingPredBuilding(b);
     } else {

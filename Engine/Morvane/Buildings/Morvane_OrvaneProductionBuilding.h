@@ -112,7 +112,8 @@ public:
     int32_t  WorkerDays = 0;
     int32_t  MaxWorkers = 0;                   // template Slots + WorkerSlotsBonus
     uint8_t  HasOutput = 0;
-    int32_t  OutgoingCarriers = 0;
+    int32_t  OutgoingCarriers = 0;             // villagers sent to take the output away
+    float    TakeOutPause = 0.0f;              // seconds before the next carrier may take output
     uint8_t  ProductionRefreshed = 0;
     int32_t  IncomingCarriers = 0;
     int32_t  RefreshCount = 0;

@@ -32,6 +32,7 @@ struct CMVOrvaneFenceAssembly {
     int64_t      ModelReference = 0;
     QE_Assembly* Assembly = nullptr;
     qeFloat3     Position;
+    uint8_t      Built = 0;                    // its builder has put it up
 };
 
 class CMVOrvaneFence : public QEActor {
@@ -49,6 +50,12 @@ public:
     // Non-zero: a new line may cross this fence only at a post that says it can be crossed
     // and whose shape is a T-side or a corner.
     float    CrossingValue = 0.0f;
+    // The builder's walk along the fence: the first point, how many points, the step from
+    // one to the next and the point he works at now.
+    qeFloat3 BuildFirstPoint;
+    int32_t  BuildPointCount = 0;
+    qeFloat3 BuildStep;
+    int32_t  BuildIndex = 0;
 
     CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
 };

@@ -7,6 +7,7 @@
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_CityStock.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -25,18 +26,14 @@ const int32_t TABLE_TOOL_ROWS     = 57;
 const int32_t TABLE_BUILDING_ROWS = 32;
 const int32_t PROFESSION_FIELD_WORKER = 9;
 
-// The villagers' work runs on the game's time: it stands while the town is paused.
 float FrameTime()
 {
-    return QEngine ? QEngine->GameDelta : 0.0f;
+    return HumanJobFrameTime();
 }
 
-// The state machine keeps the state it leaves; the record's state call stores the new one
-// with its caller code and reports a binding that does not fit it.
 void SetState(CMVOrvaneHuman* v, int32_t state, int32_t callerCode)
 {
-    v->AILastState = v->AIState;
-    SetAIState(v, state, callerCode, false);
+    SetHumanJobState(v, state, callerCode);
 }
 
 void PlayClip(CMVOrvaneHuman* v, const wChar* name)
@@ -50,33 +47,19 @@ void Unbind(CMVOrvaneHuman* v)
     v->AIActionObjectId = -1;
 }
 
-void TakeToolOutOfHand(CMVOrvaneHuman* v)
-{
-    if (HumanJobs.AddWorkerTool) {
-        HumanJobs.AddWorkerTool(v, -1);
-    }
-}
-
-// On the building: a production building whose footprint, widened by 0.2 on each side,
-// holds the villager.
 bool OnBuilding(const CMVOrvaneHuman* v, const QEActor* building)
 {
-    if (!building || building->Kind != KIND_PRODUCTION_BUILDING) {
-        return false;
-    }
-    const CMVOrvaneProductionBuilding* b = static_cast<const CMVOrvaneProductionBuilding*>(building);
-    return fabsf(v->Position.x - b->Position.x) <= (float)b->FootprintX * 0.5f + 0.2f &&
-           fabsf(v->Position.z - b->Position.z) <= (float)b->FootprintZ * 0.5f + 0.2f;
+    return HumanOnBuilding(v, building);
 }
 
 bool Within(const CMVOrvaneHuman* v, float distance)
 {
-    return DistanceFloat3(v->Position, v->AIDestination) < distance;
+    return HumanWithin(v, distance);
 }
 
 int32_t Walk(CMVOrvaneHuman* v, float arriveDistance)
 {
-    return v->MoveAlongPath(v->AIDestination, arriveDistance, v->GetWalkSpeed(), !v->ForcePathDisabled);
+    return HumanWalk(v, arriveDistance);
 }
 
 // What every arrival does: stand still, take the state, forget the next one, start the
@@ -125,9 +108,11 @@ bool GoToWorkObject(CMVOrvaneHuman* v)
         return false;
     }
     if (!Within(v, site ? 0.3f : 1.0f)) {
-        // Stand-in: the rules for a walk toward a work object that finds no path come with
-        // the work at objects; until then the villager keeps asking for its path.
-        Walk(v, site ? 0.26f : 0.9f);
+        // A sapling's place and a site are walked to whatever the path says.
+        const int32_t result = Walk(v, site ? 0.26f : 0.9f);
+        if (result == 2 && next != EHMN_AIS_PlantTree && !site) {
+            HandleNoPathToWorkObject(v);
+        }
         return true;
     }
     switch (next) {
@@ -150,7 +135,7 @@ bool GoToWorkObject(CMVOrvaneHuman* v)
     case EHMN_AIS_PlantTree:
         TakeToolOutOfHand(v);
         StartActivity(v, { EHMN_AIS_PlantTree, 35, L"CollectingBerry1Start",
-                           (1.0f + HumanJobs.PlantingBonus) * HumanJobs.PlantTreeDuration, false, false });
+                           PlantTreeDuration(v), false, false });
         break;
     default:                                   // a construction site
         StartActivity(v, { EHMN_AIS_Builiding, 36, L"Build1Start", 200.0f, false, true });
@@ -480,19 +465,48 @@ void KeepCarriedPile(CMVOrvaneHuman* v)
     v->AIAttachedObjectId = -1;
 }
 
-bool StandInReported = false;
+} // namespace
 
-void GiveUpWithoutHandler(CMVOrvaneHuman* v, const wChar* what)
+// The villagers' work runs on the game's time: it stands while the town is paused.
+float HumanJobFrameTime()
 {
-    if (!StandInReported) {
-        StandInReported = true;
-        LogMessage(L"Warning! UpdateHumanAI: no %s yet; state %d given up", what, v->AIState);
-    }
-    Unbind(v);
-    GiveUpJob(v, 0);
+    return QEngine ? QEngine->GameDelta : 0.0f;
 }
 
-} // namespace
+bool SetHumanJobState(CMVOrvaneHuman* v, int32_t state, int32_t callerCode, bool quiet)
+{
+    v->AILastState = v->AIState;
+    return SetAIState(v, state, callerCode, quiet);
+}
+
+// On the building: a production building whose footprint, widened by 0.2 on each side,
+// holds the villager.
+bool HumanOnBuilding(const CMVOrvaneHuman* v, const QEActor* building)
+{
+    if (!building || building->Kind != KIND_PRODUCTION_BUILDING) {
+        return false;
+    }
+    const CMVOrvaneProductionBuilding* b = static_cast<const CMVOrvaneProductionBuilding*>(building);
+    return fabsf(v->Position.x - b->Position.x) <= (float)b->FootprintX * 0.5f + 0.2f &&
+           fabsf(v->Position.z - b->Position.z) <= (float)b->FootprintZ * 0.5f + 0.2f;
+}
+
+bool HumanWithin(const CMVOrvaneHuman* v, float distance)
+{
+    return DistanceFloat3(v->Position, v->AIDestination) < distance;
+}
+
+int32_t HumanWalk(CMVOrvaneHuman* v, float arriveDistance, bool usePath)
+{
+    return v->MoveAlongPath(v->AIDestination, arriveDistance, v->GetWalkSpeed(), usePath && !v->ForcePathDisabled);
+}
+
+void TakeToolOutOfHand(CMVOrvaneHuman* v)
+{
+    if (HumanJobs.AddWorkerTool) {
+        HumanJobs.AddWorkerTool(v, -1);
+    }
+}
 
 void PlayHumanClip(CMVOrvaneHuman* v, const wChar* name)
 {
@@ -519,12 +533,9 @@ void GiveUpJob(CMVOrvaneHuman* v, int32_t reason)
 
 void ReturnToWorkBuilding(CMVOrvaneHuman* v, int32_t unbindCode, int32_t stateCode, int32_t bindCode)
 {
-    (void)unbindCode;                          // printed by the record's binding call once it lands
-    (void)bindCode;
-    Unbind(v);
+    SetAIActionObject(v, nullptr, unbindCode);
     SetState(v, EHMN_AIS_GoToWork, stateCode);
-    v->AIActionObject = v->WorkBuilding;
-    v->AIActionObjectId = v->WorkBuilding ? v->WorkBuilding->ActorId : -1;
+    SetAIActionObject(v, v->WorkBuilding, bindCode);
     v->SavedNextState = v->AINextState;
     v->AINextState = EHMN_AIS_EnterInWorkPlace;
     if (v->WorkBuilding) {
@@ -534,16 +545,6 @@ void ReturnToWorkBuilding(CMVOrvaneHuman* v, int32_t unbindCode, int32_t stateCo
     v->AIAttachedObject = nullptr;
     v->AIAttachedObjectId = -1;
     v->ClearPath();
-}
-
-void UpdateHumanWorkAtObject(CMVOrvaneHuman* v)
-{
-    GiveUpWithoutHandler(v, L"work at objects");
-}
-
-void UpdateHumanCarrying(CMVOrvaneHuman* v)
-{
-    GiveUpWithoutHandler(v, L"carrying");
 }
 
 /*
@@ -563,8 +564,16 @@ void CMVOrvaneHuman::UpdateHumanAI()
     HumanJobs.StepsThisFrame++;
     if (AIState == EHMN_AIS_DeliverResourceToWorkPlace && !AIActionObject && !WorkBuilding) {
         TakeToolOutOfHand(this);
-        if (AIAttachedObject && HumanJobs.ReleasePile) {
-            HumanJobs.ReleasePile(AIAttachedObject);
+        if (CMVOrvaneResourceInWorld* pile = AIAttachedObject) {
+            // The goods came out of the stock for a workshop that is gone: they go back.
+            if (HumanJobs.Stock) {
+                if (pile->Amount > 0) {
+                    HumanJobs.Stock->AddResource(pile->ResourceKind, (float)pile->Amount, 10);
+                }
+                ReleaseCityResourceInWorld(HumanJobs.Stock, pile);
+            } else if (HumanJobs.ReleasePile) {
+                HumanJobs.ReleasePile(pile);
+            }
         }
         AIAttachedObject = nullptr;
         AIAttachedObjectId = -1;

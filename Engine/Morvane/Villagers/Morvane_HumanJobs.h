@@ -3,6 +3,7 @@
 // calendar, and the handlers of the work and carrying states that come with their own
 // modules. The game fills HumanJobs before each villager loop; tests may.
 
+#include "QE_Container.h"
 #include "QE_Math.h"
 #include "QE_Types.h"
 
@@ -10,7 +11,9 @@
 
 class CMVOrvaneHuman;
 class CMVOrvaneResourceInWorld;
+class CMVOrvaneResources;
 class QEActor;
+struct GlobalBonusManager;
 
 struct HumanJobValues {
     int32_t YearsElapsed = 0;                  // the calendar's years since the game began
@@ -19,8 +22,9 @@ struct HumanJobValues {
     int32_t ForceHiddenCount = 0;              // villagers the last loop hid for want of a path
     int32_t FrameCounter = 0;                  // the villager loop's frame slot counter, 0..70
     float   BaseWalkSpeed = 1.4f;
-    float   PlantingBonus = 0.0f;              // of the work building of a planter (stand-in: none)
     float   PlantTreeDuration = 6.0f;          // the gameplay rule "PlantTreeDuradion:"
+    float   TreeCutDuration = 5.0f;            // "TreeCutDuradion:"
+    float   StoneExploitDuration = 5.0f;       // "StoneExploitDuradion:"
     int32_t StepsThisFrame = 0;                // developer counters, set to 0 by the game each frame
     int32_t InsideThisFrame = 0;
 
@@ -31,17 +35,48 @@ struct HumanJobValues {
     void  (*AddWorkerTool)(CMVOrvaneHuman* villager, int32_t row) = nullptr;
     // A field worker's farm, else orchard, else animal pen that lists him (the last of a list).
     QEActor* (*FindFieldWorkplace)(CMVOrvaneHuman* villager) = nullptr;
+
+    // What the work and carrying states use of the city: the stock with its piles (none:
+    // nothing is made, taken or delivered) and the global bonuses (none: no bonus).
+    CMVOrvaneResources*       Stock = nullptr;
+    CContainer<CMVOrvaneHuman>* Villagers = nullptr;   // the city's villagers (the output takers)
+    const GlobalBonusManager* Bonuses = nullptr;
+    // A work sound at the point: the sound slot (-1 for a name the sound table lacks) and its
+    // least repeat time. None: the slot plays as a positional sound, -1 never.
+    void (*PlayWorkSound)(const qeFloat3& point, int32_t slot, float minRepeat) = nullptr;
+    // A harvest pile handed to its farm's or orchard's carriage: the carriage's load takes
+    // the sort and the amount. None: the goods go into the city stock, so nothing is lost.
+    void (*LoadCarriage)(QEActor* owner, int32_t sort, int32_t amount) = nullptr;
+    // An orchard's construction: a delivery (true when the orchard had no pile of the sort
+    // yet, so that one is laid at its site) and a carrier who gives the errand up.
+    bool (*OrchardDelivery)(QEActor* orchard, CMVOrvaneHuman* carrier, int32_t sort, int32_t amount) = nullptr;
+    void (*OrchardCarrierGivesUp)(QEActor* orchard, CMVOrvaneHuman* carrier) = nullptr;
 };
 extern HumanJobValues HumanJobs;
 
 // The handlers of the states in which a villager works at a tree, a stone, a construction
-// site, a forest plant, a sapling or a fence, and of the carrying states. Stand-ins: the
-// trees, stones and forest plants are there, the job steps that use them are not yet; the
-// steps will call FindNearestFellableTree and StartTreeFall (felling), FindStoneById
-// (quarrying) and GatherForestPlant (gathering). Until then the villager gives the job up
-// (logged once).
+// site, a forest plant, a sapling or a fence (Morvane_HumanWork.cpp), and of the carrying
+// states (Morvane_HumanCarrying.cpp).
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* villager);
 void UpdateHumanCarrying(CMVOrvaneHuman* villager);
+// The walk toward a tree, a stone, a forest plant or a forester's tree found no path: what
+// the object and the villager give up.
+void HandleNoPathToWorkObject(CMVOrvaneHuman* villager);
+// The tool and the clip that show the goods the villager carries; the clip start's result.
+bool SetCarryTool(CMVOrvaneHuman* villager, CMVOrvaneResourceInWorld* pile);
+// The planting time of a forester's sapling: (1 + the work building's planting bonus) x
+// the rule's planting duration.
+float PlantTreeDuration(const CMVOrvaneHuman* villager);
+
+// The job steps' shared pieces. The state call keeps the state left in AILastState and
+// answers whether the record's binding checks found nothing to warn about.
+float HumanJobFrameTime();
+bool  SetHumanJobState(CMVOrvaneHuman* villager, int32_t state, int32_t callerCode, bool quiet = false);
+bool  HumanOnBuilding(const CMVOrvaneHuman* villager, const QEActor* building);
+bool  HumanWithin(const CMVOrvaneHuman* villager, float distance);
+// One walk step toward AIDestination; the walk step's result (3 there, 2 no path).
+int32_t HumanWalk(CMVOrvaneHuman* villager, float arriveDistance, bool usePath = true);
+void  TakeToolOutOfHand(CMVOrvaneHuman* villager);
 
 // The job steps' clip call: the villager's model plays the clip (CMVOrvaneHuman::
 // PlayAnimation, which keeps the name for a later try when the model lacks it).
