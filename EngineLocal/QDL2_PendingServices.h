@@ -101,7 +101,6 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
-void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population. Of the player's
 // update only the month step's autosave runs until the player update lands.
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);

@@ -1,5 +1,7 @@
 #include "QDL2_StockServices.h"
 #include "Morvane_CityCoins.h"
+#include "Morvane_Census.h"
+#include "QE_Sound.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -84,10 +86,18 @@ QEActor* FindFieldOrOrchard(int32_t id)
     return nullptr;
 }
 
+// The bell's loop ends with the sound unit's stop for it (the name is not looked at).
+void StopChurchBellLoop(int32_t soundId)
+{
+    StopMusic(L"-", soundId, 128, 0.0f);
+}
+
 } // namespace
 
 void InstallStockServices()
 {
+    CensusServicesTable = CensusServices();
+    CensusServicesTable.StopChurchBell = StopChurchBellLoop;
     CityStockServicesTable = CityStockServices();
     CityStockServicesTable.GameMode = GameMode;
     CityStockServicesTable.StorageCapacity = StorageCapacity;
