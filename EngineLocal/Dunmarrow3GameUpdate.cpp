@@ -416,7 +416,7 @@ static void UpdateNatureAndAnimals()
     }
     QEngine->ObjectsLeftView += UpdateResourcesInWorldVisibility(&GameGlobal.Player.Resources, AssemblyFrame.CameraFrustum,
                                                                  EyePositionGlobal, QEngine->GameDelta);
-    UpdateEventsManager(&GameGlobal);
+    UpdateEventsManager(&GameGlobal.GameEvents, GameGlobal.GameCalendar.NewDay != 0, QEngine->GameDelta);
     ApplyQueuedNeighbourEffects();
     UpdateTornado(&GameGlobal);
     UpdateAnimalCutscenes();

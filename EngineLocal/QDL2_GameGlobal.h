@@ -34,6 +34,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "Morvane_ClassNeeds.h"
+#include "Morvane_EventsManager.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -363,6 +364,7 @@ public:
     CContainer<QuestEntry>  Quests{ 64, 16 };
 
     GameCalendarState       GameCalendar;
+    GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)
     NeedsAverageRecord      NeedsAverages;     // the city's need averages, rebuilt by the class statistics
     ClassNeedsAverageRecord ClassNeedsAverages[4];   // classes 2..5
     GameplayGlobalRules     GameplayValues;    // the rules file's event timer, stone road price, forester's

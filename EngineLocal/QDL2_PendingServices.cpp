@@ -73,7 +73,6 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 void UpdateCarriage(CMVOrvaneCarriage*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
-void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
 void UpdateEnvironmentSky() {}

@@ -116,7 +116,6 @@ void UpdateResearch();
 // The research manager re-applies the neighbour rules that involve a building kind.
 void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateShip(CMVOrvaneShip* ship);
-void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
