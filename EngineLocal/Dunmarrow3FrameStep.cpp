@@ -27,6 +27,7 @@
 #include "QE_GUI_Layers.h"
 #include "QE_Sound.h"
 #include "Morvane_Player.h"
+#include "Morvane_Census.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -55,25 +56,6 @@ static void TraceStep(const char* step)
 static float FrameSamples[FRAME_SAMPLE_COUNT];   // the last measured deltas
 
 DeveloperFrameCounters DeveloperCounters;
-
-static void StopCityTimedSound(int32_t soundId)
-{
-    StopMusic(L"-", soundId, -1, 0.0f);
-}
-
-void (*CityTimedSoundStop)(int32_t soundId) = StopCityTimedSound;
-
-void CountDownCityTimedSound(CMVPlayer* player, float frameDelta)
-{
-    if (player->TimedSoundTime <= 0.0f) {
-        return;
-    }
-    player->TimedSoundTime -= frameDelta;
-    if (player->TimedSoundTime <= 0.0f) {
-        CityTimedSoundStop(player->TimedSoundId);
-        player->TimedSoundTime = 0.0f;
-    }
-}
 
 // Profile slots of the frame.
 const int PROFILE_WHOLE_FRAME     = 8;
@@ -433,8 +415,8 @@ void StepFrame()
     memcpy(DeveloperCounters.Previous, DeveloperCounters.Current, sizeof(DeveloperCounters.Previous));
     TraceStep("UpdateEditorDebugSpheres");
     UpdateEditorDebugSpheres();
-    TraceStep("CountDownCityTimedSound");
-    CountDownCityTimedSound(&GameGlobal.Player, engine->FrameDelta);
+    TraceStep("UpdateChurchBellTimer");
+    UpdateChurchBellTimer(&GameGlobal.Player, engine->FrameDelta);   // real time: the bell ends while paused too
     TraceStep("UpdateGameMusic");
     UpdateGameMusic();
     // The weather's ambience follows the camera height; there is none outside a game.

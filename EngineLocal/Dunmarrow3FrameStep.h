@@ -41,7 +41,3 @@ struct DeveloperFrameCounters {
 };
 extern DeveloperFrameCounters DeveloperCounters;
 
-// Counts the city's timed sound down by the frame's delta; when its time runs out the
-// sound is stopped (through CityTimedSoundStop) and the time set to 0.
-void CountDownCityTimedSound(CMVPlayer* player, float frameDelta);
-extern void (*CityTimedSoundStop)(int32_t soundId);   // StopMusic in the game; tests record

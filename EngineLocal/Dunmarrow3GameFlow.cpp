@@ -41,6 +41,7 @@
 #include "QE_Windows.h"
 #include "MainMenu.h"
 #include "PopupPanel.h"
+#include "Morvane_Census.h"
 
 #include <windows.h>
 #include <cwchar>
@@ -485,6 +486,8 @@ static void StartNewCity()
     // The new city's first year of stock history and its starting stock, for the settlers
     // just made.
     game.Player.Resources.AddResourceHistoryYear();
+    AddPopulationStatsYear(&game.Player);
+    AddClassNeedStatsYear(&game.Player);
     FillStartingStock(&game.Player, game.StartSettings.StartResources, (int32_t)game.Villagers.Humans.ElementNum(),
                       game.NewGameMode);
 }

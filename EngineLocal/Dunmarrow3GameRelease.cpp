@@ -238,6 +238,7 @@ int ReleaseGame()
         ClearTextTable(&EnglishTextList);
     }
     ReleaseQuests();
+    ReleaseEvents(&GameGlobal.GameEvents);
     ReleaseTornado();
     ReleaseCityPlazas();
     GameGlobal.Flow.GameReleased = 1;
@@ -316,6 +317,7 @@ void ReleaseGameObjects()
     ReleaseShipRecords();
     ReleaseAnimalCutScenes();
     ReleaseQuests();
+    ReleaseEvents(&GameGlobal.GameEvents);
     ReleaseGameLists();
     ReleaseGameEmitters();
     ReleaseTreeFallingCurves();

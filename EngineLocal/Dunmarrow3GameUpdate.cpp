@@ -48,6 +48,7 @@
 #include "MainMenu.h"
 #include "QE_ScriptSystem.h"
 #include "QE_String.h"
+#include "Morvane_Census.h"
 
 #include <cmath>
 #include <cwchar>
@@ -189,7 +190,8 @@ statistics.
 static void StartNewYear()
 {
     GameGlobal.Player.Resources.AddResourceHistoryYear();
-    AddPlayerHistoriesYear(&GameGlobal.Player);
+    AddClassNeedStatsYear(&GameGlobal.Player);
+    AddPopulationStatsYear(&GameGlobal.Player);
     const wChar* climate = MapClimateName();
     if (climate) {
         GameGlobal.Player.Weather.SelectWeatherTimeline(climate);
@@ -419,7 +421,7 @@ static void UpdateNatureAndAnimals()
     }
     QEngine->ObjectsLeftView += UpdateResourcesInWorldVisibility(&GameGlobal.Player.Resources, AssemblyFrame.CameraFrustum,
                                                                  EyePositionGlobal, QEngine->GameDelta);
-    UpdateEventsManager(&GameGlobal);
+    UpdateEventsManager(&GameGlobal.GameEvents, GameGlobal.GameCalendar.NewDay != 0, QEngine->GameDelta);
     ApplyQueuedNeighbourEffects();
     UpdateTornado(&GameGlobal);
     UpdateAnimalCutscenes();

@@ -14,6 +14,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "QDL2_PlayerToolStandIns.h"
+#include "Morvane_Census.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -142,31 +143,20 @@ static void RefreshHumanCityValues()
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
     life.InfluenzaStrength = GameGlobal.Player.InfluenzaLevel;   // the player update changes it weekly
-    // The city's per-profession worker counts come with the city simulation, and so does
-    // the refresh of its population record (stand-in: the record's adult, young and child
-    // counts and the workers of profession rows 0 and 1 are counted here each frame). A new
-    // adult may be of a class the city already holds: the adults of the Laborer, Merchant
-    // and Gentry classes are counted with them.
+    // The city's per-profession worker counts come with the city simulation (stand-in: the
+    // workers of profession rows 0 and 1 are counted here each frame). A new adult may be of
+    // a class the city already holds: the adults of the Laborer, Merchant and Gentry classes
+    // are counted with them. The population record itself is the census's.
     life.WorkerCount[0] = 0;
     life.WorkerCount[1] = 0;
     int32_t classAdults[3] = {};
     CMVOrvanePlayer& city = GameGlobal.Player;
-    city.AdultCount = city.YoungCount = city.ChildCount = 0;
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         const CMVOrvaneHuman* person = humans[i];
-        if (person->RemovalFlag) {
+        if (person->RemovalFlag || person->Age < 144) {
             continue;
         }
-        if (person->Age < 72) {
-            city.ChildCount++;
-            continue;
-        }
-        if (person->Age < 144) {
-            city.YoungCount++;
-            continue;
-        }
-        city.AdultCount++;
         if (person->SocialClass >= 3 && person->SocialClass <= 5) {
             classAdults[person->SocialClass - 3]++;
         }
@@ -197,7 +187,8 @@ void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
     RefreshHumanCityValues();
     const float frameTime = QEngine ? QEngine->GameDelta : 0.0f;   // the town's time
     if (UpdateHumanList(*villagers, VillagerCounts, frameTime)) {
-        // The city's population record is refreshed here once the city keeps it.
+        const GameCalendarState& calendar = GameGlobal.GameCalendar;
+        CountCityPopulation(&GameGlobal.Player, *villagers, calendar.YearsPlayed, calendar.Month);
         GameGlobal.CityChanged = 1;
     }
     CContainer<CMVOrvaneHuman>& cutscene = GameGlobal.Villagers.CutsceneHumans;
@@ -398,6 +389,7 @@ void HumanDiedOrLeave(CMVOrvaneHuman* villager)
     }
     CountVillagerOutOfProfession(villager, wasWorker);
     HumanLife.WeeklyRemovals++;
+    HumanPopulationChanged = 1;                // the census counts the city again
     ResidentListChanged = 1;
     GameGlobal.Player.ProfessionsChanged = 1;
     GameGlobal.CityChanged = 1;

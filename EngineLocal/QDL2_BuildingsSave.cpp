@@ -655,7 +655,7 @@ bool SaveBuildingsToSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvaneProdu
         w.Int(i < PROFESSION_COUNT ? city->ProfessionCounts[i] : 0);
     }
     w.Float(city->InfluenzaLevel);
-    for (const CContainer<ClassNeedYear>& list : city->ClassStatistics) {
+    for (const CContainer<ClassNeedYear>& list : city->ClassMonthlyNeedStats) {
         w.Int((int32_t)list.ElementNum());
         for (uint32_t y = 0; y < list.ElementNum(); y++) {
             for (uint32_t m = 0; m < 12; m++) {
@@ -665,7 +665,7 @@ bool SaveBuildingsToSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvaneProdu
             }
         }
     }
-    for (const CContainer<PopulationYear>& list : city->AgeStatistics) {
+    for (const CContainer<PopulationYear>& list : city->MonthlyPopulationStats) {
         w.Int((int32_t)list.ElementNum());
         for (uint32_t y = 0; y < list.ElementNum(); y++) {
             for (uint32_t m = 0; m < 12; m++) {
@@ -739,7 +739,7 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
     }
     const int32_t yearsPlayed = GameGlobal.GameCalendar.YearsPlayed;
     for (int32_t list = 0; list < 4; list++) {
-        CContainer<ClassNeedYear>& target = city->ClassStatistics[list];
+        CContainer<ClassNeedYear>& target = city->ClassMonthlyNeedStats[list];
         const int32_t years = version >= 67 ? (int32_t)values.Classes[list].size() : yearsPlayed + 1;
         for (int32_t y = 0; y < years; y++) {
             ClassNeedYear* year = target.Add(new ClassNeedYear);
@@ -752,7 +752,7 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
         }
     }
     for (int32_t list = 0; list < 3; list++) {
-        CContainer<PopulationYear>& target = city->AgeStatistics[list];
+        CContainer<PopulationYear>& target = city->MonthlyPopulationStats[list];
         const int32_t years = version >= 75 ? (int32_t)values.Population[list].size() : yearsPlayed + 1;
         for (int32_t y = 0; y < years; y++) {
             PopulationYear* year = target.Add(new PopulationYear);

@@ -17,6 +17,7 @@ QDL2_GameGlobalClass GameGlobal;
 QDL2_GameGlobalClass::QDL2_GameGlobalClass()
 {
     GameFileName[0] = 0;
+    GameEvents.EventTimer = &GameplayValues.EventTimerCounter;
     copywchar(L"1906.0", 32, VersionText);
     copywchar(L"1906.0", 32, VersionTextB);
     LoadSecondName[0] = 0;

@@ -33,6 +33,8 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
+#include "Morvane_ClassNeeds.h"
+#include "Morvane_EventsManager.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -362,6 +364,9 @@ public:
     CContainer<QuestEntry>  Quests{ 64, 16 };
 
     GameCalendarState       GameCalendar;
+    GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)
+    NeedsAverageRecord      NeedsAverages;     // the city's need averages, rebuilt by the class statistics
+    ClassNeedsAverageRecord ClassNeedsAverages[4];   // classes 2..5
     GameplayGlobalRules     GameplayValues;    // the rules file's event timer, stone road price, forester's
                                                // tree ageing and riots wait
     uint8_t                 SeasonChangesEnabled = 1;   // the developer console's "CHB_SEASON_CHANGES"

@@ -20,6 +20,7 @@
 #include "PopupPanel.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
+#include "Morvane_Census.h"
 #include "QE_String.h"
 #include "QE_FileIO.h"
 #include <windows.h>
@@ -52,7 +53,6 @@ void ReleaseInGameEditor() {}
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
-void AddPlayerHistoriesYear(CMVPlayer*) {}
 // Stand-in for the city's job assignment: it hands out one job per frame and finds the
 // villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
 // (the construction sites, fields and pens ask the second for their carriers, profession
@@ -73,7 +73,6 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 void UpdateCarriage(CMVOrvaneCarriage*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
-void UpdateEventsManager(QDL2_GameGlobalClass*) {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
 void UpdateEnvironmentSky() {}
@@ -388,11 +387,14 @@ void SetCitySimulationValue(int32_t) {}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
-// Of the player's records only the road segments exist yet; the city's buildings and the
-// requirement entries join this release with the city simulation (stand-in for those).
+// Of the player's records the road segments and the monthly histories of population and
+// class needs exist yet; the city's buildings and the requirement entries join this
+// release with the city simulation (stand-in for those).
 void ReleasePlayerCityRecords(CMVPlayer* player)
 {
     ReleaseRoadSegments(&player->Roads);
+    ReleasePopulationStats(player);
+    ReleaseClassNeedStats(player);
 }
 void ReleaseWildAnimalHerds() {}
 void ReleaseCarriages() {}

@@ -101,7 +101,6 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
-void AddPlayerHistoriesYear(CMVPlayer* player);
 // Per-frame updates of the player, the villagers and the population. Of the player's
 // update only the month step's autosave runs until the player update lands.
 void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
@@ -117,7 +116,6 @@ void UpdateResearch();
 // The research manager re-applies the neighbour rules that involve a building kind.
 void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateShip(CMVOrvaneShip* ship);
-void UpdateEventsManager(QDL2_GameGlobalClass* game);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree

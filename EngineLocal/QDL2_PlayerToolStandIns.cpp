@@ -60,15 +60,9 @@ int32_t ProfessionJobPlaces(int32_t profession)
     }
     return places;
 }
-// Stand-ins for the worker distribution's reconciling of the profession counts after a
-// change and for the class needs statistics: nothing to reconcile or count yet.
+// Stand-in for the worker distribution's reconciling of the profession counts after a
+// change: nothing to reconcile yet.
 void ReconcileProfessions(CMVPlayer*) {}
-void UpdateClassNeedsStatistics(CMVPlayer*) {}
-// Stand-in: no class statistics yet, so every class counts no villager.
-void GetClassNeedsView(int32_t, ClassNeedsView* view)
-{
-    *view = ClassNeedsView();
-}
 // Stand-in for the orchard update of the farming.
 void UpdateCityOrchards(CMVPlayer*) {}
 // Stand-ins for the new day's children left alone (they move to a family with room) and the

@@ -20,9 +20,6 @@ void DistributeWorkers(CMVPlayer* player);
 int32_t* ProfessionTarget(int32_t profession);
 int32_t ProfessionJobPlaces(int32_t profession);
 void ReconcileProfessions(CMVPlayer* player);
-void UpdateClassNeedsStatistics(CMVPlayer* player);
-// Class 0..3 = the adult classes Peasant, Laborer, Merchant, Gentry.
-void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view);
 void UpdateCityOrchards(CMVPlayer* player);
 // The new day's children left alone in a house and the rotting of unclaimed food piles.
 void TakeInChildrenLeftAlone(CMVPlayer* player);

@@ -1,5 +1,6 @@
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_CityStatistics.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_PenServices.h"

@@ -651,8 +651,8 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Byte(saved.AutomaticJobs);
     out.Int(ActorIdCounter);
     out.Int(saved.TradingList);
-    out.Int(saved.EventTimer);
-    out.Int(saved.EventCounter);
+    out.Int(*game->GameEvents.EventTimer);
+    out.Int(game->GameEvents.EventCounter);
 
     // Building types whose template models are loaded, among rows with 0 in column 15.
     CContainer<SaveNamedText> loaded(150, 150);
@@ -871,8 +871,8 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
         LoadTradingList(&TradingList, saved.TradingList);
     }
     if (version >= 37) {
-        in.Int(&saved.EventTimer);
-        in.Int(&saved.EventCounter);
+        in.Int(game->GameEvents.EventTimer);
+        in.Int(&game->GameEvents.EventCounter);
     }
     return in.Ok;
 }
@@ -1225,8 +1225,7 @@ void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
     s.CameraRotation = 0.0f;
     s.CameraFocus[0] = s.CameraFocus[1] = 0.0f;
     s.TradingList = 1;
-    s.EventTimer = 0;
-    s.EventCounter = 0;
+    GameEvents.EventCounter = 0;               // the event timer runs on from game to game
     s.TownHallRank = 0;
     s.Influence = 0.0f;
     s.CampaignStage = 0;

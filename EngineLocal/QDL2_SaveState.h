@@ -70,8 +70,6 @@ struct SavedGameValues {
     int32_t MapPreset = 0;                     // the town's banner: a row of the banner table (72)
     uint8_t AutomaticJobs = 0;
     int32_t TradingList = 1;
-    int32_t EventTimer = 0;
-    int32_t EventCounter = 0;
 
     CContainer<SaveRequirement> Requirements{ 64, 64 };   // filled by the research code
     int32_t TownHallRank = 0;

@@ -1,5 +1,9 @@
 #include "QDL2_StockServices.h"
 #include "Morvane_CityCoins.h"
+#include "Morvane_Census.h"
+#include "Morvane_EventsManager.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_Sound.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -84,10 +88,28 @@ QEActor* FindFieldOrOrchard(int32_t id)
     return nullptr;
 }
 
+// The bell's loop ends with the sound unit's stop for it (the name is not looked at).
+void StopChurchBellLoop(int32_t soundId)
+{
+    StopMusic(L"-", soundId, 128, 0.0f);
+}
+
+
+void QueueEventPanel()
+{
+    QueuePanelRequest(1, PANEL_EVENT);
+}
+
 } // namespace
 
+// With the stock's services, the census's and the events manager's, which share its game
+// mode and achievements.
 void InstallStockServices()
 {
+    CensusServicesTable = CensusServices();
+    CensusServicesTable.StopChurchBell = StopChurchBellLoop;
+    EventsManagerServicesTable = EventsManagerServices();
+    EventsManagerServicesTable.ShowEventPanel = QueueEventPanel;
     CityStockServicesTable = CityStockServices();
     CityStockServicesTable.GameMode = GameMode;
     CityStockServicesTable.StorageCapacity = StorageCapacity;

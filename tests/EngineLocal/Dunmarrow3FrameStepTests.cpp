@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "Morvane_Census.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -362,7 +364,7 @@ namespace {
 const std::vector<std::string> FrameHead = {
     "UpdateFrameTimer", "UpdateGameTime", "UpdateInput", "UpdateDebugLines", "UpdateGameCamera",
     "ResetDeveloperCounters", "GameUpdate", "KeepDeveloperCounters", "UpdateEditorDebugSpheres",
-    "CountDownCityTimedSound", "UpdateGameMusic" };
+    "UpdateChurchBellTimer", "UpdateGameMusic" };
 const std::vector<std::string> NormalTail = {
     "NormalPath", "WaitForUpdateThreads", "Render", "WorldUpkeep", "ResetGuiLayerBuffers", "PresentFrame",
     "LoadNewGamePreUpdate", "UpdateTutorialSteps", "ClearOneFrameFlags", "ServeStateDumpRequest" };
@@ -523,43 +525,20 @@ void RecordStoppedSound(int32_t soundId)
 }
 }   // namespace
 
-// The city's timed sound is stopped once, in the frame in which its time runs out.
-TEST_F(FrameTimer, CityTimedSoundStopsWhenItsTimeRunsOut)
+// The church bell's loop ends in the frame in which its timer runs out, on the real time.
+TEST_F(FrameTimer, TheChurchBellEndsInTheFrameItsTimerRunsOut)
 {
-    struct Case {
-        float Time;
-        float Delta;
-        float TimeAfter;
-        bool  Stopped;
-    };
-    const Case cases[] = {
-        { 0.5f, 0.2f, 0.3f, false },
-        { 0.1f, 0.2f, 0.0f, true },
-        { 0.2f, 0.2f, 0.0f, true },                // exactly run out
-        { 0.0f, 0.2f, 0.0f, false },               // no timed sound
-        { 0.5f, 0.0f, 0.5f, false },               // game time stands
-    };
-    void (*saved)(int32_t) = CityTimedSoundStop;
-    CityTimedSoundStop = RecordStoppedSound;
-    CMVPlayer player;
-    for (const Case& c : cases) {
-        StoppedSounds.clear();
-        player.TimedSoundTime = c.Time;
-        player.TimedSoundId = 42;
-        CountDownCityTimedSound(&player, c.Delta);
-        EXPECT_NEAR(c.TimeAfter, player.TimedSoundTime, 1e-6f) << c.Time << " " << c.Delta;
-        EXPECT_EQ(c.Stopped ? std::vector<int32_t>{ 42 } : std::vector<int32_t>{}, StoppedSounds) << c.Time;
-    }
-    // In a frame: the player's city counts down by the frame's delta.
+    void (*saved)(int32_t) = CensusServicesTable.StopChurchBell;
+    CensusServicesTable.StopChurchBell = RecordStoppedSound;
     StoppedSounds.clear();
     GameGlobal.GameFlowState = EGPS_INGAME;
-    GameGlobal.Player.TimedSoundTime = 0.015f;
-    GameGlobal.Player.TimedSoundId = 7;
+    GameGlobal.Player.ChurchBellTimer = 0.015f;
+    GameGlobal.Player.ChurchBellSoundId = 7;
     StartClockAndWork(20);
     StepFrame();
     EXPECT_EQ(std::vector<int32_t>{ 7 }, StoppedSounds);
-    EXPECT_EQ(0.0f, GameGlobal.Player.TimedSoundTime);
-    CityTimedSoundStop = saved;
+    EXPECT_EQ(0.0f, GameGlobal.Player.ChurchBellTimer);
+    CensusServicesTable.StopChurchBell = saved;
 }
 
 // Both paths leave the five GUI-layer buffers empty, each with its layer's texture.

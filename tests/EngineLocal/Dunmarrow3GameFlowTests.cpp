@@ -322,7 +322,8 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     s.FireTimeLeft = 12.0f;
     s.RiotActive = 1;
     s.CampaignStage = 3;
-    s.EventCounter = 7;
+    GameGlobal.GameEvents.EventCounter = 7;
+    CreateNewEvent(&GameGlobal.GameEvents, 1, 30.0f, 0);
     s.Animals.Add(new SaveNamedText());
     GameGlobal.Notifications.Notices.Add(new HUDNotification());
     AppendValue(s.Crops, 2);
@@ -349,7 +350,8 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_FLOAT_EQ(0.0f, s.FireTimeLeft);
     EXPECT_EQ(0, s.RiotActive);
     EXPECT_EQ(0, s.CampaignStage);
-    EXPECT_EQ(0, s.EventCounter);
+    EXPECT_EQ(0, GameGlobal.GameEvents.EventCounter);
+    EXPECT_EQ(0u, GameGlobal.GameEvents.Events.ElementNum());
     EXPECT_EQ(0u, s.Animals.ElementNum());
     EXPECT_EQ(0u, GameGlobal.Notifications.Notices.ElementNum());
     EXPECT_EQ(0, s.Crops.Size);

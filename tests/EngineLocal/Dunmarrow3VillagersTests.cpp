@@ -330,6 +330,8 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     staying->CutsceneVillager = 1;
 
     HumanLife.WeeklyRemovals = 5;              // the player's new week clears it, not this step
+    HumanPopulationChanged = 1;                // as the making of a villager marks the list
+    GameGlobal.Player.AdultCount = 7;
     const int32_t frame = VillagerCounts.FrameCounter;
     UpdateVillagersSecondPass(&humans);
     EXPECT_EQ(5, HumanLife.WeeklyRemovals);
@@ -338,11 +340,15 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     EXPECT_EQ(frame >= 70 ? 0 : frame + 1, VillagerCounts.FrameCounter);
     ASSERT_EQ(1u, actors.ElementNum());
     EXPECT_EQ(staying, actors[0]);
-    EXPECT_EQ(1, HumanLife.AdultCount);
-    EXPECT_EQ(1, GameGlobal.Player.GetAdultCount());   // the city's population record
+    EXPECT_EQ(1, GameGlobal.Player.GetAdultCount());   // the census of the changed list
     EXPECT_EQ(0, GameGlobal.Player.YoungCount);
     EXPECT_EQ(1, GameGlobal.Player.ChildCount);        // the one inside, 0 months
     EXPECT_EQ(1, HumanLife.WorkerCount[0]);
+    // The villagers read the record from the next frame on; an unchanged list is not counted again.
+    GameGlobal.Player.ChildCount = 9;
+    UpdateVillagersSecondPass(&humans);
+    EXPECT_EQ(1, HumanLife.AdultCount);
+    EXPECT_EQ(9, GameGlobal.Player.ChildCount);
     EXPECT_EQ(&GameGlobal.AsyncUpdateHumans, HumanLife.AsyncList);
     EXPECT_EQ(&GameGlobal.Player.Rules, HumanLife.Rules);   // read in place, not copied
 }

@@ -178,11 +178,11 @@ protected:
         city->ProfessionCounts[63] = 1;
         city->InfluenzaLevel = 0.75f;
         city->LeftHomeThisMonth = 2;
-        ClassNeedYear* year = city->ClassStatistics[1].Add(new ClassNeedYear);
+        ClassNeedYear* year = city->ClassMonthlyNeedStats[1].Add(new ClassNeedYear);
         for (int m = 0; m < 12; m++) {
             year->AddNew()->Values[13] = m;
         }
-        PopulationYear* people = city->AgeStatistics[2].Add(new PopulationYear);
+        PopulationYear* people = city->MonthlyPopulationStats[2].Add(new PopulationYear);
         for (int m = 0; m < 12; m++) {
             people->AddValue(10 + m);
         }
@@ -288,9 +288,9 @@ TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
     EXPECT_EQ(1, loadedCity->ProfessionCounts[63]);
     EXPECT_EQ(0.75f, loadedCity->InfluenzaLevel);
     EXPECT_EQ(2, loadedCity->LeftHomeThisMonth);
-    ASSERT_EQ(1u, loadedCity->ClassStatistics[1].ElementNum());
-    EXPECT_EQ(11, (*loadedCity->ClassStatistics[1][0])[11]->Values[13]);
-    EXPECT_EQ(21, *(*loadedCity->AgeStatistics[2][0])[11]);
+    ASSERT_EQ(1u, loadedCity->ClassMonthlyNeedStats[1].ElementNum());
+    EXPECT_EQ(11, (*loadedCity->ClassMonthlyNeedStats[1][0])[11]->Values[13]);
+    EXPECT_EQ(21, *(*loadedCity->MonthlyPopulationStats[2][0])[11]);
     const float hallStorage = (float)List->TemplateAt(TOWNHOUSE)->InventorySpace + 25.0f;
     EXPECT_GT(hallStorage, 25.0f) << "the hall's template holds storage of its own";
     EXPECT_EQ(hallStorage, loadedCity->StorageCapacity) << "the complete hall counts, the house site does not";
@@ -301,14 +301,14 @@ TEST_F(BuildingsSave, ATownWithoutBuildingsKeepsItsCityValues)
 {
     auto city = std::make_unique<CMVOrvanePlayer>();
     city->ProfessionCounts[0] = 12;
-    city->AgeStatistics[0].Add(new PopulationYear)->AddValue(3);
+    city->MonthlyPopulationStats[0].Add(new PopulationYear)->AddValue(3);
     const std::string first = Write(city.get(), &Saved);
     auto loadedCity = std::make_unique<CMVOrvanePlayer>();
     ASSERT_TRUE(Read(loadedCity.get(), &Loaded, first));
     EXPECT_EQ(0u, Loaded.ElementNum());
     EXPECT_EQ(12, loadedCity->ProfessionCounts[0]);
-    EXPECT_EQ(3, *(*loadedCity->AgeStatistics[0][0])[0]);
-    EXPECT_EQ(0, *(*loadedCity->AgeStatistics[0][0])[11]) << "a year is always twelve months";
+    EXPECT_EQ(3, *(*loadedCity->MonthlyPopulationStats[0][0])[0]);
+    EXPECT_EQ(0, *(*loadedCity->MonthlyPopulationStats[0][0])[11]) << "a year is always twelve months";
 }
 
 TEST_F(BuildingsSave, BadExportKindsAndUnknownBuildingKindsAreDropped)

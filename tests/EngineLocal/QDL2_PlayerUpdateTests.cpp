@@ -3,6 +3,8 @@
 // week's influenza and taxes, the day's free-worker notice and riots).
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_CityStatistics.h"
+#include "Morvane_Census.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -304,6 +306,35 @@ TEST_F(PlayerUpdate, ARoadToolPutAwayMidDragHidesItsLegs)
     EXPECT_EQ(0, player.RoadMarkers[1]->IsShown());
     EXPECT_EQ(0u, player.Roads.ElementNum());
     player.RoadMarkers.DeleteAllPointers();
+}
+
+// A request for the class statistics is served once, from the city's villagers, and the
+// riots' view reads what it counted.
+TEST_F(PlayerUpdate, TheClassStatisticsAreCountedOnRequestAndReadByTheClassView)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    AddClassNeedStatsYear(&player);
+    CMVOrvaneHuman* laborer = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    laborer->SocialClass = 3;
+    for (float& index : laborer->SatisfactionIndex) {
+        index = 30.0f;
+    }
+    player.ClassStatsRequested = 1;
+    UpdatePlayer(&player);
+    EXPECT_EQ(0, player.ClassStatsRequested);
+    ClassNeedsView view;
+    GetClassNeedsView(1, &view);
+    EXPECT_EQ(1, view.Villagers);
+    EXPECT_EQ(30, view.Average[9]);
+    EXPECT_EQ(30, GameGlobal.NeedsAverages.Overall);
+    laborer->SatisfactionIndex[9] = 90.0f;
+    UpdatePlayer(&player);                     // no request: the averages stand
+    GetClassNeedsView(1, &view);
+    EXPECT_EQ(30, view.Average[9]);
+    GetClassNeedsView(4, &view);
+    EXPECT_EQ(0, view.Villagers);
+    GameGlobal.Villagers.Humans.DeleteAllPointers();
+    ReleaseClassNeedStats(&player);
 }
 
 } // namespace

@@ -139,6 +139,8 @@ protected:
         s.RiotActive = 1;
         s.RiotClass = 2;
         s.TradingList = 1;
+        *GameGlobal.GameEvents.EventTimer = 13;   // the rules' event timer, which saves keep
+        GameGlobal.GameEvents.EventCounter = 4;
         s.TownHallRank = 2;
         s.Influence = 17.5f;
         GameGlobal.CameraMode = 1;
@@ -216,8 +218,12 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
 
     ClearGameForLoad();
     ActorIdCounter += 100;
+    *GameGlobal.GameEvents.EventTimer = 30;
+    GameGlobal.GameEvents.EventCounter = 0;
     LogCapture log;
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\First.zrs"));
+    EXPECT_EQ(13, GameGlobal.GameplayValues.EventTimerCounter);
+    EXPECT_EQ(4, GameGlobal.GameEvents.EventCounter);
     EXPECT_TRUE(log.Contains("SaveVersion <149>"));
     EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));

@@ -210,8 +210,8 @@ public:
     float         StorageCapacity = 0.0f;
     float         InfluencePointMax = 0.0f;    // the influence points of every building, sites too
     CContainer<RecordName> ResearchNames;
-    CContainer<ClassNeedYear>  ClassStatistics[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
-    CContainer<PopulationYear> AgeStatistics[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
+    CContainer<ClassNeedYear>  ClassMonthlyNeedStats[4]{ { 12, 1 }, { 12, 1 }, { 12, 1 }, { 12, 1 } };   // classes 2..5
+    CContainer<PopulationYear> MonthlyPopulationStats[3]{ { 12, 1 }, { 12, 1 }, { 12, 1 } };   // adults, young, children
     float         InfluenzaLevel = 0.0f;
     int32_t       LeftHomeThisMonth = 0;       // youths who left their parents' home this month
     int32_t       StateD[2] = {};
@@ -220,7 +220,12 @@ public:
     int32_t       StateE = -1;
     qeFloat3      PointA;
     int32_t       StateF = 0;
-    int32_t       ClassCounts[4] = {};         // villagers of the social classes 2..5
+    int32_t       PeasantCount = 0;            // living villagers of social class 2
+    int32_t       LaborerCount = 0;            // class 3
+    int32_t       MerchantCount = 0;           // class 4
+    int32_t       GentryCount = 0;             // class 5
+    int32_t       ChurchBellSoundId = -1;      // the church bell's loop, -1 until looked up
+    float         ChurchBellTimer = 0.0f;      // seconds the loop still plays
     qeFloat3      PointB;
     bool          FlagB = false;
     CContainer<FencedBuilding> FencedBuildings;

@@ -47,8 +47,6 @@ public:
     QEActor*        SelectedStone = nullptr;   // cleared by the world when the stone is removed
     QEActor*        SelectedLair = nullptr;    // cleared by the world when the lair is removed
     uint8_t         ResMarkLimitReached = 0;   // the marking went past its limit; the speed bar takes it down
-    float           TimedSoundTime = 0.0f;     // seconds left of the city's timed sound; 0 none
-    int32_t         TimedSoundId = -1;         // the sound stopped when that time runs out
     CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays
     GlobalBonusManager GlobalBonuses;          // the city's bonuses, set up with each city
 

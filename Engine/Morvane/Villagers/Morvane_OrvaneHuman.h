@@ -119,6 +119,7 @@ public:
     CMVOrvaneProductionBuilding*    Home = nullptr;
     int32_t                         HomeId = -1;
     int32_t                         FramesWithoutHome = 0;
+    uint8_t                         FamilyCounted = 0;   // the census's household mark
     QEActor*                        WorkBuilding = nullptr;
     int32_t                         WorkBuildingId = -1;
     CMVOrvaneResourceInWorld*       ReservedForCarring = nullptr;

@@ -1525,8 +1525,8 @@ std::string BuildingSeed()
         b->BuildingItems.AddNew();
         b->Ageing = (uint8_t)i;
     }
-    city.ClassStatistics[0].Add(new ClassNeedYear)->AddNew();
-    city.AgeStatistics[1].Add(new PopulationYear)->AddValue(4);
+    city.ClassMonthlyNeedStats[0].Add(new ClassNeedYear)->AddNew();
+    city.MonthlyPopulationStats[1].Add(new PopulationYear)->AddValue(4);
     const std::string seed = BuildingBlockOf(&city, &list);
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
         list[i]->ReleaseAssembly();

@@ -146,8 +146,8 @@ TEST(CityRecords, ThePlayerRecordStartsWithItsRulesAndReportsItsLinkedListsThenT
     EXPECT_EQ(1800, player->Rules.ImmigrationNotUseDays);
     EXPECT_FLOAT_EQ(-12.0f, player->Rules.ImmigrationYearDown[3]);
     EXPECT_FLOAT_EQ(1.2f, player->Rules.HealthDownWether[3]);
-    EXPECT_EQ(12u, player->ClassStatistics[3].Capacity);
-    EXPECT_EQ(1u, player->AgeStatistics[0].GrowStep);
+    EXPECT_EQ(12u, player->ClassMonthlyNeedStats[3].Capacity);
+    EXPECT_EQ(1u, player->MonthlyPopulationStats[0].GrowStep);
     EXPECT_NE(0, player->TownName[0]);
 
     CMVOrvaneProductionBuilding building;

@@ -1,0 +1,30 @@
+#pragma once
+// The needs of the city's adult classes: the villagers' ten satisfaction indices averaged
+// per class (Peasant, Laborer, Merchant, Gentry) and over the city, the class averages
+// filed in the month's record of the class needs history. Main thread only.
+
+#include <cstdint>
+
+class CMVOrvanePlayer;
+class CMVOrvaneHuman;
+template <typename T>
+class CContainer;
+
+const int32_t CITY_NEED_COUNT = 10;   // health, safety, immigration, loyalty, religion, education,
+                                      // basic goods, luxury, taxes, housing
+
+struct NeedsAverageRecord {
+    int32_t Values[CITY_NEED_COUNT] = {};
+    int32_t Overall = 0;
+};
+struct ClassNeedsAverageRecord {
+    int32_t Count = 0;
+    int32_t Values[CITY_NEED_COUNT] = {};
+    int32_t Overall = 0;
+};
+
+// Rebuilds both records from the villagers not queued for removal and files each class's
+// record at [historyYear][month] of its history (when that row exists).
+void UpdateClassNeedsStatistics(CMVOrvanePlayer* player, const CContainer<CMVOrvaneHuman>& villagers,
+                                int32_t historyYear, int32_t month, NeedsAverageRecord* needsAverages,
+                                ClassNeedsAverageRecord classNeedsAverages[4]);

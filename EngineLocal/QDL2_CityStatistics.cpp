@@ -1,0 +1,24 @@
+#include "QDL2_CityStatistics.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PlayerUpdate.h"
+#include "Morvane_ClassNeeds.h"
+
+#include <cstring>
+
+void UpdateClassNeedsStatistics(CMVPlayer* player)
+{
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    ::UpdateClassNeedsStatistics(player, GameGlobal.Villagers.Humans, calendar.YearsPlayed, calendar.Month,
+                                 &GameGlobal.NeedsAverages, GameGlobal.ClassNeedsAverages);
+}
+
+void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view)
+{
+    *view = ClassNeedsView();
+    if (adultClass < 0 || adultClass > 3) {
+        return;
+    }
+    const ClassNeedsAverageRecord& record = GameGlobal.ClassNeedsAverages[adultClass];
+    view->Villagers = record.Count;
+    memcpy(view->Average, record.Values, sizeof(view->Average));
+}
