@@ -123,3 +123,29 @@ for my $k (1 .. 3) {
     }
     write_wave(sprintf('TreeSlam_%02d.wav', $k), \@slam);
 }
+
+# Work at objects: an axe's knock on wood, a pick's clink on stone (three of each, a little
+# apart in pitch) and the hammering loop of a building site.
+for my $k (1 .. 3) {
+    my $pitch = 1.0 + 0.07 * ($k - 2);
+    my (@chop, @pick);
+    my $n = int(0.35 * RATE);
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        push @chop, 0.8 * exp(-$t * 18) * (0.6 * sin(2 * PI * 140 * $pitch * $t) + 0.5 * noise() * exp(-$t * 40));
+        push @pick, 0.6 * exp(-$t * 12) * (0.5 * sin(2 * PI * 1250 * $pitch * $t) + 0.3 * sin(2 * PI * 1870 * $pitch * $t)
+                                            + 0.3 * noise() * exp(-$t * 60));
+    }
+    write_wave(sprintf('ChopWood_%02d.wav', $k), \@chop);
+    write_wave(sprintf('Pickaxe_%02d.wav', $k), \@pick);
+}
+{
+    my @site;
+    my $n = int(1.6 * RATE);
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        my $beat = $t - 0.4 * int($t / 0.4);   # a blow every 0.4 s
+        push @site, 0.7 * exp(-$beat * 25) * (0.6 * sin(2 * PI * 220 * $t) + 0.4 * noise());
+    }
+    write_wave('Construction_Wood_Loop.wav', \@site);
+}
