@@ -2,6 +2,7 @@
 // villager pass, over a small city of hand-made houses and villagers. The steps' random
 // draws come from a scripted list, so every case names the draws it makes the step take.
 #include "QDL2_CityPopulation.h"
+#include "Dunmarrow3Villagers.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_AnnualLog.h"
@@ -729,4 +730,30 @@ TEST_F(CityPopulation, TheWeekHousesHomelessMenAndWomenWithTheirFamilies)
     EXPECT_EQ(shelter, woman->Home);
     EXPECT_EQ(25.0f, woman->SatisfactionIndex[HOUSING]);
     EXPECT_TRUE(log.Contains("Shelter inmate D:+1 Current:0 Max:4"));
+}
+
+// ---- a removal and the population steps ---------------------------------------------------
+
+TEST_F(CityPopulation, AWidowRemarriesTheMonthAfterHerHusbandDied)
+{
+    InstallHumanLifeServices();
+    CMVOrvaneProductionBuilding* home = Home(1);
+    CMVOrvaneProductionBuilding* workshop = Building(19);
+    CMVOrvaneHuman* husband = Person(L"Aldo", 300, 0, home);
+    CMVOrvaneHuman* widow = Person(L"Berta", 290, 1, home);
+    Wed(husband, widow);
+    workshop->Workers.Add(husband);
+    husband->WorkBuilding = workshop;
+    CMVOrvaneHuman* suitor = Person(L"Egon", 320, 0);
+    HumanLife.DiedOrLeave(husband);
+    EXPECT_EQ(nullptr, widow->Spouse);
+    EXPECT_FALSE(Holds(home, husband));
+    EXPECT_EQ(0u, workshop->Workers.ElementNum());
+    UpdateMonthlyPopulation(&GameGlobal.Player);
+    EXPECT_EQ(300, husband->Age);              // the dead no longer age
+    EXPECT_EQ(suitor, widow->Spouse);
+    EXPECT_EQ(home, suitor->Home);             // he moves into her home
+    EXPECT_TRUE(Holds(home, suitor));
+    EXPECT_EQ(2u, home->Inmates.ElementNum());
+    HumanLife.WeeklyRemovals = 0;
 }
