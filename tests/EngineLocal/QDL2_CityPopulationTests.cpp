@@ -170,26 +170,27 @@ TEST_F(CityPopulation, TheHouseSearchTakesHousesByKindThenTentsThenTheFirstShelt
 {
     struct Case {
         std::vector<int32_t> Types;            // the homes in list order (4: a shelter with room for 3)
-        int32_t ShelterInmates;                // inmates already in every shelter
+        std::vector<int32_t> Lodgers;          // inmates already in each of them
         int32_t Children;                      // the homeless man's family: himself, a wife, children
         int32_t Expected;                      // index of the new home, -1 none
         EHouseSearchResult Result;
         const char* Line;                      // the shelter line, or null
     } cases[] = {
-        { { 1, 2, 3 }, 0, 0, 2, HOUSE_SEARCH_HOUSE, nullptr },
-        { { 0, 1, 2 }, 0, 0, 2, HOUSE_SEARCH_HOUSE, nullptr },
-        { { 4, 0 }, 0, 0, 1, HOUSE_SEARCH_HOUSE, nullptr },   // an empty tent before any shelter
-        { { 4 }, 1, 0, 0, HOUSE_SEARCH_SHELTER, "Shelter inmate A:+2 Current:1 Max:3" },
-        { { 4, 4 }, 1, 1, -1, HOUSE_SEARCH_NONE, nullptr },   // 2 places, a family of 3: the later shelter is not tried
-        { { 4, 4 }, 3, 1, -1, HOUSE_SEARCH_NONE, nullptr },   // both full
-        { { 4, 4 }, 0, 1, 0, HOUSE_SEARCH_SHELTER, "Shelter inmate A:+3 Current:0 Max:3" },
+        { { 1, 2, 3 }, { 0, 0, 0 }, 0, 2, HOUSE_SEARCH_HOUSE, nullptr },
+        { { 0, 1, 2 }, { 0, 0, 0 }, 0, 2, HOUSE_SEARCH_HOUSE, nullptr },
+        { { 4, 0 }, { 0, 0 }, 0, 1, HOUSE_SEARCH_HOUSE, nullptr },       // an empty tent before any shelter
+        { { 1, 4 }, { 1, 1 }, 0, 1, HOUSE_SEARCH_SHELTER, "Shelter inmate A:+2 Current:1 Max:3" },
+        { { 4, 4 }, { 1, 0 }, 1, -1, HOUSE_SEARCH_NONE, nullptr },       // 2 places, a family of 3: the later shelter is not tried
+        { { 4, 4 }, { 3, 1 }, 0, 1, HOUSE_SEARCH_SHELTER, "Shelter inmate A:+2 Current:1 Max:3" },   // a full one is passed
+        { { 4, 4 }, { 3, 3 }, 0, -1, HOUSE_SEARCH_NONE, nullptr },
+        { { 4, 4 }, { 0, 0 }, 1, 0, HOUSE_SEARCH_SHELTER, "Shelter inmate A:+3 Current:0 Max:3" },
     };
     for (size_t c = 0; c < sizeof(cases) / sizeof(cases[0]); c++) {
         const Case& k = cases[c];
         std::vector<CMVOrvaneProductionBuilding*> homes;
-        for (int32_t t : k.Types) {
-            homes.push_back(Home(t, 3));
-            for (int32_t i = 0; t == 4 && i < k.ShelterInmates; i++) {
+        for (size_t h = 0; h < k.Types.size(); h++) {
+            homes.push_back(Home(k.Types[h], 3));
+            for (int32_t i = 0; i < k.Lodgers[h]; i++) {
                 Person(L"Lodger", 300, 1, homes.back());
             }
         }
