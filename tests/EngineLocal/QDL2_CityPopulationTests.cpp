@@ -650,6 +650,18 @@ TEST_F(CityPopulation, SingleAdultsMarryUnlessTheyAreChildrenOfTheirHousemates)
     EXPECT_TRUE(log.Contains("Married: Year:0 Month:0 (Aldo)(Berta)"));
 }
 
+TEST_F(CityPopulation, HousematesWhoMarryStayListedOnceInTheirHome)
+{
+    CMVOrvaneProductionBuilding* home = Home(1);
+    CMVOrvaneHuman* man = Person(L"Aldo", 300, 0, home);
+    CMVOrvaneHuman* woman = Person(L"Berta", 280, 1, home);
+    man->ClassProgress = woman->ClassProgress = 50.0f;
+    UpdateMonthlyPopulation(&GameGlobal.Player);
+    EXPECT_EQ(woman, man->Spouse);
+    EXPECT_EQ(2u, home->Inmates.ElementNum());
+    EXPECT_EQ(home, woman->Home);
+}
+
 // ---- the weekly villager pass ---------------------------------------------------------------
 
 TEST_F(CityPopulation, TheWeekMovesAnAdultsIndexesByTheBonusesRoundedUp)
