@@ -433,13 +433,12 @@ bool IsSingleAdult(const CMVOrvaneHuman* v)
     return !v->RemovalFlag && v->Age >= AGE_MARRIAGEABLE && !v->Spouse && MayMarryFromHome(v);
 }
 
-// The newcomer moves into the partner's home (out of its own), with the over-full code.
+// The newcomer moves into the partner's home, with the over-full code. It leaves its own
+// home first: were it added first, housemates who marry would lose the newcomer from their
+// home when its old listing is taken out.
 void MoveInWithPartner(CMVOrvaneHuman* partner, CMVOrvaneHuman* newcomer, int32_t code)
 {
     CMVOrvaneProductionBuilding* home = partner->Home;
-    if (newcomer->Home == home) {
-        return;                                // already an inmate: listing it twice would count it twice
-    }
     LeaveOldHome(newcomer);
     MoveInto(home, newcomer, code);
     RaiseRefreshFlags(home);

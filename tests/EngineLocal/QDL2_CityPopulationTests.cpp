@@ -659,6 +659,7 @@ TEST_F(CityPopulation, HousematesWhoMarryStayListedOnceInTheirHome)
     UpdateMonthlyPopulation(&GameGlobal.Player);
     EXPECT_EQ(woman, man->Spouse);
     EXPECT_EQ(2u, home->Inmates.ElementNum());
+    EXPECT_TRUE(Holds(home, woman));
     EXPECT_EQ(home, woman->Home);
 }
 
