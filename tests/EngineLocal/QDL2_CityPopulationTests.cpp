@@ -650,7 +650,7 @@ TEST_F(CityPopulation, SingleAdultsMarryUnlessTheyAreChildrenOfTheirHousemates)
     EXPECT_TRUE(log.Contains("Married: Year:0 Month:0 (Aldo)(Berta)"));
 }
 
-TEST_F(CityPopulation, HousematesWhoMarryStayListedOnceInTheirHome)
+TEST_F(CityPopulation, HousematesWhoMarryBothStayInTheirHome)
 {
     CMVOrvaneProductionBuilding* home = Home(1);
     CMVOrvaneHuman* man = Person(L"Aldo", 300, 0, home);
