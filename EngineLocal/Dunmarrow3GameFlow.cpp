@@ -2,6 +2,7 @@
 #include "QDL2_ScriptTextTags.h"
 #include "GameSpeedPanel.h"
 #include "Dunmarrow3GameFlow.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "QE_ScriptHUDMessages.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Foliage.h"
@@ -483,6 +484,9 @@ static void StartNewCity()
     InitCityPlazas();
     PaveMapPlazaGround();
     CreateStartingVillagers();
+    // The settlers' first month of the population step, then the first day's statistics.
+    UpdateMonthlyPopulation(&game.Player);
+    UpdateNewDay(&game.Player, 1);
     // The new city's first year of stock history and its starting stock, for the settlers
     // just made.
     game.Player.Resources.AddResourceHistoryYear();

@@ -10,14 +10,10 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_BaseTable.h"
+#include "Morvane_OrvaneHuman.h"
 
-// Stand-ins for the city simulation's housing, monthly, weekly and daily steps, the worker
-// distribution and the class needs statistics: until they come the city keeps its
-// households, professions and needs as they are.
-void HouseHomelessVillagers(CMVPlayer*) {}
-void MoveFamiliesIntoHouses(CMVPlayer*) {}
-void UpdateMonthlyPopulation(CMVPlayer*) {}
-void UpdateWeeklyVillagers(CMVPlayer*) {}
+// Stand-in for the city simulation's daily step: until it comes the households keep their
+// food, fuel and needs as they are.
 // The new day's step rebuilds the stock's food list and, per villager, calls
 // SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
 // home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
@@ -65,10 +61,48 @@ int32_t ProfessionJobPlaces(int32_t profession)
 void ReconcileProfessions(CMVPlayer*) {}
 // Stand-in for the orchard update of the farming.
 void UpdateCityOrchards(CMVPlayer*) {}
-// Stand-ins for the new day's children left alone (they move to a family with room) and the
-// food piles that rot after 180 days unclaimed; they come with the city's households.
-void TakeInChildrenLeftAlone(CMVPlayer*) {}
+// Stand-in for the food piles that rot after 180 days unclaimed; it comes with the city's
+// households.
 void RotUnclaimedPiles(CMVPlayer*) {}
+// Stand-in for the population census: until it keeps the families and the classes too, it
+// counts the living villagers of the three age groups into the city's record.
+void CountCityPopulation(CMVPlayer* player)
+{
+    player->AdultCount = player->YoungCount = player->ChildCount = 0;
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = humans[i];
+        if (v->RemovalFlag) {
+            continue;
+        }
+        (v->Age >= 144 ? player->AdultCount : v->Age >= 72 ? player->YoungCount : player->ChildCount)++;
+    }
+}
+// Stand-in for the city-wide needs averages of the class needs statistics, which the new day
+// files: until they are kept, the adults' immigration index and happiness are averaged here.
+CityNeedsAverages GetCityNeedsAverages()
+{
+    CityNeedsAverages needs;
+    int32_t adults = 0;
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = humans[i];
+        if (v->RemovalFlag || v->Age < 144) {
+            continue;
+        }
+        adults++;
+        needs.Immigration += v->SatisfactionIndex[IMMIGRATION];
+        needs.Overall += (float)v->HAPPINESS;
+    }
+    if (adults > 0) {
+        needs.Immigration /= (float)adults;
+        needs.Overall /= (float)adults;
+    }
+    return needs;
+}
+// Stand-in for the buildings' weekly social impact on the villagers around them; it comes
+// with the buildings' service effects.
+void UpdateSocialImpact(CMVPlayer*, int32_t) {}
 
 // Stand-in for the worker distribution's headcount operations: the city keeps no wanted
 // counts yet, so the balancing finds an empty quota and does nothing. The headcounts read

@@ -7,11 +7,9 @@
 class CMVPlayer;
 struct ClassNeedsView;
 
+#include "QDL2_CityPopulation.h"
+
 // The city simulation's steps.
-void HouseHomelessVillagers(CMVPlayer* player);
-void MoveFamiliesIntoHouses(CMVPlayer* player);
-void UpdateMonthlyPopulation(CMVPlayer* player);
-void UpdateWeeklyVillagers(CMVPlayer* player);
 void UpdateNewDay(CMVPlayer* player, int32_t firstDay);
 void DistributeWorkers(CMVPlayer* player);
 // The worker distribution's records, which every window with worker buttons reads: the
@@ -21,6 +19,16 @@ int32_t* ProfessionTarget(int32_t profession);
 int32_t ProfessionJobPlaces(int32_t profession);
 void ReconcileProfessions(CMVPlayer* player);
 void UpdateCityOrchards(CMVPlayer* player);
-// The new day's children left alone in a house and the rotting of unclaimed food piles.
-void TakeInChildrenLeftAlone(CMVPlayer* player);
+// The rotting of unclaimed food piles.
 void RotUnclaimedPiles(CMVPlayer* player);
+// The census of the city's population record.
+void CountCityPopulation(CMVPlayer* player);
+// The city-wide averages of the needs statistics that the immigration reads: the immigration
+// index and the overall index, each 0 to 100.
+struct CityNeedsAverages {
+    float Immigration = 0.0f;
+    float Overall = 0.0f;
+};
+CityNeedsAverages GetCityNeedsAverages();
+// The buildings' social impact on the villagers around them; mode 0 is the weekly run.
+void UpdateSocialImpact(CMVPlayer* player, int32_t mode);

@@ -249,6 +249,9 @@ public:
     // An upgrade waits to be carried out: the house keeps its family until it is done. The
     // upgrades bought so far apply at once, so nothing raises it yet.
     uint8_t  UpgradePending = 0;
+    // Taken out of use by a script: no family is housed here while it is set (the building's
+    // upgrade window clears it).
+    uint8_t  OutOfUse = 0;
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;

@@ -103,6 +103,10 @@ public:
     uint8_t      ProfessionsChanged = 0;
     uint8_t      ClassStatsRequested = 0;
     uint8_t      AutoProfessions = 0;          // the professions panel's automatic balancing
+    // Buildings of kinds 33, 36 and 74 (any state), recounted by the monthly population step.
+    int32_t      Kind33Count = 0;
+    int32_t      Kind36Count = 0;
+    int32_t      Kind74Count = 0;
     float        FoodConsumptionGrowth = 0.0f; // the yearly growth of what the households eat
     float        LuxuryConsumptionGrowth = 0.0f;
 
