@@ -2,6 +2,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PlayerUpdate.h"
 #include "Morvane_ClassNeeds.h"
+#include "Morvane_Census.h"
 
 #include <cstring>
 
@@ -10,6 +11,21 @@ void UpdateClassNeedsStatistics(CMVPlayer* player)
     const GameCalendarState& calendar = GameGlobal.GameCalendar;
     ::UpdateClassNeedsStatistics(player, GameGlobal.Villagers.Humans, calendar.YearsPlayed, calendar.Month,
                                  &GameGlobal.NeedsAverages, GameGlobal.ClassNeedsAverages);
+}
+
+void CountCityPopulation(CMVPlayer* player)
+{
+    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    ::CountCityPopulation(player, GameGlobal.Villagers.Humans, calendar.YearsPlayed, calendar.Month);
+}
+
+CityNeedsAverages GetCityNeedsAverages()
+{
+    const int32_t immigration = 2;             // health, safety, then immigration
+    CityNeedsAverages needs;
+    needs.Immigration = (float)GameGlobal.NeedsAverages.Values[immigration];
+    needs.Overall = (float)GameGlobal.NeedsAverages.Overall;
+    return needs;
 }
 
 void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view)

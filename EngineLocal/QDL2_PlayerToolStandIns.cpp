@@ -1,4 +1,5 @@
 #include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_CityStatistics.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_PlayerUpdate.h"
@@ -17,7 +18,11 @@
 // The new day's step rebuilds the stock's food list and, per villager, calls
 // SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
 // home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
-void UpdateNewDay(CMVPlayer*, int32_t) {}
+// Of its steps only the day's rebuild of the class needs statistics runs yet.
+void UpdateNewDay(CMVPlayer* player, int32_t)
+{
+    UpdateClassNeedsStatistics(player);
+}
 // Stand-in for the worker distribution: until it comes every farm field and pen is granted
 // the worker it asks for (AssignGameFarmWorkers, AssignGameAnimalPenWorkers) and the
 // buildings keep their shares.
@@ -64,42 +69,6 @@ void UpdateCityOrchards(CMVPlayer*) {}
 // Stand-in for the food piles that rot after 180 days unclaimed; it comes with the city's
 // households.
 void RotUnclaimedPiles(CMVPlayer*) {}
-// Stand-in for the population census: until it keeps the families and the classes too, it
-// counts the living villagers of the three age groups into the city's record.
-void CountCityPopulation(CMVPlayer* player)
-{
-    player->AdultCount = player->YoungCount = player->ChildCount = 0;
-    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
-        const CMVOrvaneHuman* v = humans[i];
-        if (v->RemovalFlag) {
-            continue;
-        }
-        (v->Age >= 144 ? player->AdultCount : v->Age >= 72 ? player->YoungCount : player->ChildCount)++;
-    }
-}
-// Stand-in for the city-wide needs averages of the class needs statistics, which the new day
-// files: until they are kept, the adults' immigration index and happiness are averaged here.
-CityNeedsAverages GetCityNeedsAverages()
-{
-    CityNeedsAverages needs;
-    int32_t adults = 0;
-    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
-        const CMVOrvaneHuman* v = humans[i];
-        if (v->RemovalFlag || v->Age < 144) {
-            continue;
-        }
-        adults++;
-        needs.Immigration += v->SatisfactionIndex[IMMIGRATION];
-        needs.Overall += (float)v->HAPPINESS;
-    }
-    if (adults > 0) {
-        needs.Immigration /= (float)adults;
-        needs.Overall /= (float)adults;
-    }
-    return needs;
-}
 // Stand-in for the buildings' weekly social impact on the villagers around them; it comes
 // with the buildings' service effects.
 void UpdateSocialImpact(CMVPlayer*, int32_t) {}

@@ -21,14 +21,5 @@ void ReconcileProfessions(CMVPlayer* player);
 void UpdateCityOrchards(CMVPlayer* player);
 // The rotting of unclaimed food piles.
 void RotUnclaimedPiles(CMVPlayer* player);
-// The census of the city's population record.
-void CountCityPopulation(CMVPlayer* player);
-// The city-wide averages of the needs statistics that the immigration reads: the immigration
-// index and the overall index, each 0 to 100.
-struct CityNeedsAverages {
-    float Immigration = 0.0f;
-    float Overall = 0.0f;
-};
-CityNeedsAverages GetCityNeedsAverages();
 // The buildings' social impact on the villagers around them; mode 0 is the weekly run.
 void UpdateSocialImpact(CMVPlayer* player, int32_t mode);

@@ -2,6 +2,7 @@
 // villager pass, over a small city of hand-made houses and villagers. The steps' random
 // draws come from a scripted list, so every case names the draws it makes the step take.
 #include "QDL2_CityPopulation.h"
+#include "QDL2_CityStatistics.h"
 #include "Dunmarrow3Villagers.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
@@ -64,6 +65,10 @@ protected:
         }
         g.Buildings.DeleteAllPointers();
         g.Villagers.Humans.DeleteAllPointers();
+        g.NeedsAverages = NeedsAverageRecord();
+        for (ClassNeedsAverageRecord& record : g.ClassNeedsAverages) {
+            record = ClassNeedsAverageRecord();
+        }
         ReleaseAnnualLog();
         ReleaseGlobalBonusManager(&g.Player.GlobalBonuses);
         ReleaseBase();
@@ -571,9 +576,11 @@ TEST_F(CityPopulation, NaturalImmigrationRaisesTheChanceUntilAFamilyComes)
         Building(13);
         for (int i = 0; i < 2; i++) {
             CMVOrvaneHuman* v = Person(L"Aldo", 300, 0);
-            v->SatisfactionIndex[IMMIGRATION] = 80.0f;
-            v->HAPPINESS = 70;
+            for (float& index : v->SatisfactionIndex) {
+                index = 80.0f;                 // content, and drawn to the town
+            }
         }
+        UpdateClassNeedsStatistics(&GameGlobal.Player);   // as each new day counts them
         Draws.assign(k.Draws.begin(), k.Draws.end());
         LogCapture log;
         UpdateMonthlyPopulation(&GameGlobal.Player);
@@ -598,8 +605,10 @@ TEST_F(CityPopulation, AYoungCityGetsNoNaturalOrSpringImmigration)
     GameGlobal.GameCalendar.YearsPlayed = 5;
     GameGlobal.GameCalendar.DaysSinceStart = 240;
     CMVOrvaneHuman* v = Person(L"Aldo", 300, 0);
-    v->SatisfactionIndex[IMMIGRATION] = 100.0f;
-    v->HAPPINESS = 100;
+    for (float& index : v->SatisfactionIndex) {
+        index = 100.0f;
+    }
+    UpdateClassNeedsStatistics(&GameGlobal.Player);
     UpdateMonthlyPopulation(&GameGlobal.Player);
     EXPECT_EQ(1u, GameGlobal.Villagers.Humans.ElementNum());
     // A day later the lonely man gets a woman in spring.
