@@ -366,6 +366,11 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("build menu, a house and a road");
     CheckCatalogueListsTheHouses(play);         // the catalogue lists the new house site
     clock.Mark("building catalogue");
+    CheckDemolishSite(play, houseSpot);         // the clear tools take the house site away
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("house site demolished");
+    CheckClickSelectsTheTownHall(play, houseSpot);   // where the site stood is empty ground now
+    clock.Mark("town hall selected");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind

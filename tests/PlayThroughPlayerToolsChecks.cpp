@@ -265,3 +265,51 @@ void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
         15000, &dump))
         << "the clear tools did not close with the area tool put away: " << play.LastFailure();
 }
+
+void CheckClickSelectsTheTownHall(PlayThrough& play, const ScreenSpot& emptyGround)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    const std::vector<int> kinds = BuildingKinds(dump);
+    ASSERT_FALSE(kinds.empty());
+    ASSERT_EQ(TOWNHOUSE, kinds[0]) << "the first building is not the town hall";
+    const std::vector<int> before = Numbers(dump, "PlayerTools:");
+    ASSERT_GE(before.size(), 4u);
+    ASSERT_EQ(0, before[1]) << "the area tool is still on";
+
+    // The hall stands about the middle of the view: the first of a few spots there that
+    // meets its walls or roof selects it.
+    const float spots[][2] = { { 0.5f, 0.5f }, { 0.5f, 0.45f }, { 0.5f, 0.55f }, { 0.47f, 0.5f }, { 0.53f, 0.5f } };
+    bool selected = false;
+    for (const auto& spot : spots) {
+        const float x = w * spot[0], y = h * spot[1];
+        ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
+        selected = play.WaitForState(
+            [](const GameStateDump& d) {
+                const std::vector<int> t = Numbers(d, "PlayerTools:");
+                return t.size() >= 4 && t[0] == 0;
+            },
+            8000, &dump);
+        if (selected) {
+            break;
+        }
+    }
+    ASSERT_TRUE(selected) << "no click in the middle of the view selected the town hall: " << play.LastFailure();
+    EXPECT_TRUE(play.Screenshot(L"HallSelected.png")) << play.LastFailure();
+
+    ASSERT_TRUE(play.MovePointerTo(emptyGround.X, emptyGround.Y)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ASSERT_TRUE(play.Click(emptyGround.X, emptyGround.Y)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return t.size() >= 4 && t[0] == -1;
+        },
+        8000, &dump))
+        << "a click on empty ground kept the hall selected: " << play.LastFailure();
+}

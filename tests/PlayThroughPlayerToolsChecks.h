@@ -32,3 +32,9 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
 // in the dump, the hall still stands, and the drag has ended with the tool still on. A
 // second click on "BTN_REMOVE_OBJECTS" closes the clear tools and puts the area tool away.
 void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house);
+
+// With no tool on and the town hall first of the dump's buildings, standing complete near
+// the middle of the view: a left click on it selects it (the dump's "PlayerTools:" selected
+// index 0; "HallSelected.png"), and a click on the empty ground at the given spot selects
+// nothing again.
+void CheckClickSelectsTheTownHall(PlayThrough& play, const ScreenSpot& emptyGround);
