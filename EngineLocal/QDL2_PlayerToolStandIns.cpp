@@ -19,8 +19,9 @@ void MoveFamiliesIntoHouses(CMVPlayer*) {}
 void UpdateMonthlyPopulation(CMVPlayer*) {}
 void UpdateWeeklyVillagers(CMVPlayer*) {}
 // The new day's step rebuilds the stock's food list and, per villager, calls
-// SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
-// home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
+// SupplyHouseholdFood and SupplyHouseholdLuxuries on its supply day and EatFromStock when it
+// has no home or no food at home (Morvane_HouseholdSupply.h); it comes with the city
+// simulation's daily needs (issue 40).
 void UpdateNewDay(CMVPlayer*, int32_t) {}
 // Stand-in for the worker distribution: until it comes every farm field and pen is granted
 // the worker it asks for (AssignGameFarmWorkers, AssignGameAnimalPenWorkers) and the

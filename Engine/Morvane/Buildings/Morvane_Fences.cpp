@@ -503,3 +503,12 @@ void ReleaseFence(CMVOrvaneFence* fence, bool keep)
     }
     fence->Tiles.DeleteAllPointers();
 }
+
+void CMVOrvaneFence::HideSegments()
+{
+    for (uint32_t i = 0; i < Segments.ElementNum(); i++) {
+        if (QE_Assembly* a = Segments[i]->Assembly) {
+            a->ShowAssembly(false, 2);
+        }
+    }
+}

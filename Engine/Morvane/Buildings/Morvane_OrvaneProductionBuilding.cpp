@@ -150,7 +150,9 @@ void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position
     QE_Assembly* a = b->Assembly ? b->Assembly : new QE_Assembly;
     b->Assembly = a;
     QE_Assembly::CopyAssembly(a, step->Models[(uint32_t)b->Variant]);
-    // Stand-in: the banner textures of mesh kind 14 come with the new-game banner choice.
+    // Stand-in: the town banner's three textures (banner table columns 3 to 5 of the new
+    // game's choice) replace those of the mesh-kind-14 materials once the models carry
+    // banner meshes and their materials can be given textures of their own.
     a->SetPosition(position);
     qeMatrix normal;
     OrthonormalizeMatrix(normal, rotation);
@@ -530,7 +532,8 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
     if (isNew) {
         SetTerrainTileFlags(GetTerrain(), position, b->FootprintX, b->FootprintZ, 0, 1);
     }
-    // Stand-in: the minimap's footprint rectangle comes with the minimap render target.
+    // Stand-in: buildings of more than 2 x 2 tiles are drawn into the minimap render target
+    // (colour 0.39, 0.76, 0, a quarter scale) once the HUD has one.
     SetFootprintCorners(b);
     if (b->BuildingState == 1) {
         ClearSite(b, false);
@@ -592,6 +595,7 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
             SetTradeDealSlotCount(&b->TradeDeals, t ? t->TradeDealSlots : 0);
         }
     }
-    // Stand-in: a restored building's work cutscenes, the footprint mark of old saves and the
-    // scenery animals come with the cutscenes and the save version of the city.
+    // Stand-in: a restored building's work cutscenes (with the winter looks) and the
+    // template's scenery animals come with the cutscene files (issue 50). Old saves' hole
+    // mark of types 39 and 76 is set by the buildings' save reader, which knows the version.
 }

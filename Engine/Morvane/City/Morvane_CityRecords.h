@@ -66,6 +66,8 @@ public:
     FenceSideTile EndSideTiles[2];
 
     CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
+    // A wall's placement preview goes out of sight: every segment model is hidden whole.
+    void HideSegments();
 };
 
 // One laid piece of a bridge: the piece's sizes, its kind (0 start, 1 middle, 2 end,
@@ -105,6 +107,8 @@ public:
     EngineMutex                  NavLock;
 
     CMVOrvaneBridge() { Kind = KIND_FENCE_OR_BRIDGE; }
+    // A bridge's placement preview goes out of sight: every segment model is hidden whole.
+    void HideSegments();
 };
 
 // The gameplay rules, as the rules file names them; the rules reader overwrites them

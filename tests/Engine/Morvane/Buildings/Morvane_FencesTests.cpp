@@ -440,6 +440,10 @@ TEST_F(Fences, TheFrameStepPassesOverUnbuiltAndHiddenSegmentsAndTheReleaseGivesA
     EXPECT_EQ(-1.0f, f->Segments[2]->Assembly->DistanceToEye) << "not raised";
     UpdateFenceSegmentModels(f, false);
     EXPECT_GE(f->Segments[2]->Assembly->DistanceToEye, 0.0f) << "the preview steps every shown segment";
+    f->HideSegments();
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_FALSE(f->Segments[i]->Assembly->IsShown()) << "a hidden preview: " << i;
+    }
     ReleaseFence(f, true);
     EXPECT_EQ(3u, f->Segments.ElementNum()) << "kept";
     ReleaseFence(f, false);
