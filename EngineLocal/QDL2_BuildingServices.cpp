@@ -1,5 +1,8 @@
 #include "QDL2_BuildingServices.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Fences.h"
+#include "Morvane_GlobalBonuses.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
@@ -175,6 +178,14 @@ void InstallBuildingServices()
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;
     BuildingServicesTable.EnableRequirementInList = EnableRequirementInList;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
+    BuildingServicesTable.SoundPointGroup = [](const wChar* name) { return GameGlobal.World.GetPointGroupByKeyName(name); };
+    BuildingServicesTable.SetBellPosition = [](float x, float z) {
+        float* bell = GameGlobal.Player.BellPosition;
+        bell[0] = x;
+        bell[1] = z;
+        bell[2] = 0.0f;
+    };
+    BuildingServicesTable.ReportTutorialObjective = [](int32_t objective) { CompleteTutorialStepIfCurrent(objective); };
 
     BuildingTickServicesTable = BuildingTickServices();
     BuildingTickServices& tick = BuildingTickServicesTable;
@@ -197,6 +208,10 @@ void InstallBuildingServices()
     tick.ViewFrustum = ViewFrustum;
     tick.EyePosition = EyePosition;
     tick.ForgetBuilding = ForgetBuilding;
+    tick.GlobalBonus = [](const wChar* name) {
+        const int32_t index = GetGlobalBonusIndex(&GameGlobal.Player.GlobalBonuses, name);
+        return index >= 0 ? GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, index) : 0.0f;
+    };
     tick.WorldReleased = [] { return ReleasingCity; };
     tick.PlantingPlaceSort = PlantingPlaceSort;
     tick.AddToStat = [](int32_t stat, int32_t amount) {
@@ -204,13 +219,24 @@ void InstallBuildingServices()
             AddToStat(GetGameStats(), stat, amount);
         }
     };
+    FenceServicesTable = FenceServices();
+    FenceServicesTable.WallBuildings = &GameGlobal.Player.FencedBuildings;
+    FenceServicesTable.Templates = &GameGlobal.FenceTemplates;
+    FenceServicesTable.RemoveBuilding = QueueRemoval;
+    // The part of a cut wall beyond the gap: a wall of its own, placed and paid as any new one.
+    FenceServicesTable.AddWall = [](int32_t type, const qeFloat3& position, const qeFloat3& end,
+                                    const qeFloat3& direction) {
+        qeMatrix identity;
+        MakeIdentityMatrix(identity);
+        return AddNewProductionBuilding(&GameGlobal.Player, type, position, identity, 0, true, end, direction, -1);
+    };
     BuildingServicesExtraTable = BuildingServicesExtra();
     BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
     // Stand-in: the research list answers Researched when the research tree comes; until then
     // no pair bonus is researched.
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
-    // Stand-in: the global bonuses, the list prices, the housing recount and the level
-    // objectives come with the research, the trade panel and the campaign levels.
+    // Stand-in: the list prices, the housing recount and the level objectives come with the
+    // trade panel, the city's housing step and the campaign levels.
 }
 
 void ReleaseCityBuildings()

@@ -18,6 +18,7 @@
 // city values as they were.
 
 #include "QDL2_BuildingsSave.h"
+#include "QE_Assembly.h"
 #include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
@@ -271,11 +272,11 @@ void WriteBuildingRecord(BlockWriter& w, CMVOrvaneProductionBuilding* b, const C
         w.Float(deal.DealSlots[i]->Target);
     }
     if (b->HasFence) {
-        w.Int(b->Fence ? b->Fence->SegmentCount : 0);
+        w.Int(b->Fence ? b->Fence->BuiltCount : 0);
         w.Int(b->Fence ? b->Fence->TemplateIndex : -1);
         const uint32_t segments = b->Fence ? b->Fence->Segments.ElementNum() : 0;
         for (uint32_t i = 0; i < segments; i++) {
-            w.Int((int32_t)b->Fence->Segments[i]->ModelReference);
+            w.Int(b->Fence->Segments[i]->TileType);
             w.Vector(b->Fence->Segments[i]->Position);
         }
     }
@@ -427,6 +428,9 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     if (v >= 101 && (!in.Value(&b->TempEffectActive) || !in.Value(&b->TempEffectMonthsLeft) ||
                      !in.Value(&b->TempEffectFactor))) return false;
     if (v >= 94 && !in.Value(&b->FootprintMarked)) return false;
+    if (v < 94 && (type == 39 || type == 76)) {
+        b->FootprintMarked = 1;                // their stage holes were in the tiles before the flag was saved
+    }
     if (v >= 79 && (!in.Value(&b->EffectBase) || !in.Value(&b->EffectBonus))) return false;
     if (v >= 14) {
         if (!in.Read(run, 3 * 4)) return false;
@@ -541,12 +545,21 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
             for (uint32_t i = 0; i < segments; i++) {
                 int32_t kind = 0;
                 if (!in.Value(&kind) || !in.Read(&b->Fence->Segments[i]->Position, 12)) return false;
-                b->Fence->Segments[i]->ModelReference = kind;
+                b->Fence->Segments[i]->TileType = kind;
+                if (QE_Assembly* model = b->Fence->Segments[i]->Assembly) {
+                    model->SetPosition(b->Fence->Segments[i]->Position);
+                }
             }
         }
         if (b->Fence) {
-            b->Fence->SegmentCount = built;
-            b->Fence->TemplateIndex = row;
+            // The segments before the first one not yet raised stand built again.
+            b->Fence->BuiltCount = built;
+            if (v >= 130) {
+                b->Fence->TemplateIndex = row;
+            }
+            for (uint32_t i = 0; i < b->Fence->Segments.ElementNum(); i++) {
+                b->Fence->Segments[i]->Built = (int32_t)i < built ? 1 : 0;
+            }
         }
     }
     if (v >= 127) {

@@ -16,9 +16,10 @@
 // Stand-in for the city simulation's daily step: until it comes the households keep their
 // food, fuel and needs as they are.
 // The new day's step rebuilds the stock's food list and, per villager, calls
-// SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
-// home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
-// Of its steps only the day's rebuild of the class needs statistics runs yet.
+// SupplyHouseholdFood and SupplyHouseholdLuxuries on its supply day and EatFromStock when it
+// has no home or no food at home (Morvane_HouseholdSupply.h); it comes with the city
+// simulation's daily needs. Of its steps only the day's rebuild of the class needs
+// statistics runs yet.
 void UpdateNewDay(CMVPlayer* player, int32_t)
 {
     UpdateClassNeedsStatistics(player);

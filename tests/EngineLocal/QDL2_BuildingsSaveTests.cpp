@@ -9,6 +9,7 @@
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Fences.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -295,6 +296,70 @@ TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
     EXPECT_GT(hallStorage, 25.0f) << "the hall's template holds storage of its own";
     EXPECT_EQ(hallStorage, loadedCity->StorageCapacity) << "the complete hall counts, the house site does not";
     EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
+}
+
+// A wall comes back with the segments its creation lays again from the saved end and
+// direction, each with its saved tile type and place, and the segments before the first one
+// not yet raised stand built; the block is written again byte for byte.
+TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
+{
+    if (GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"TestSaveWall") < 0) {
+        const std::wstring row = std::to_wstring(GetBaseRowCount(BUILDING_KIND_TABLE));
+        const wChar* building[] = { row.c_str(), L"TestSaveWall", L"-", L"-", L"1", L"1", L"1", L"-", L"-", L"-",
+                                    L"5", L"0", L"-", L"-", L"-", L"-", L"-", L"0" };
+        ASSERT_LE(0, AddBaseRow(BUILDING_KIND_TABLE, building, 18));
+        const std::wstring fenceRow = std::to_wstring(GetBaseRowCount(FENCE_KIND_TABLE));
+        const wChar* fence[] = { fenceRow.c_str(), L"TestSaveWall", L"-", L"-", L"1", L"-", L"-", L"44" };
+        ASSERT_LE(0, AddBaseRow(FENCE_KIND_TABLE, fence, 8));
+    }
+    const int32_t wall = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"TestSaveWall");
+    const int32_t row = GetFieldIdByColumn(FENCE_KIND_TABLE, 1, L"TestSaveWall");
+    CContainer<FenceTemplate> templates(4, 4);
+    for (int32_t i = 0; i <= row; i++) {
+        FenceTemplate* t = templates.AddNew();
+        for (CContainer<FencePiece>* pieces : { &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly }) {
+            pieces->AddNew()->Model = new QE_Assembly;
+        }
+    }
+    CContainer<FencedBuilding> walls(4, 4);
+    FenceServicesTable = FenceServices();
+    FenceServicesTable.Templates = &templates;
+    FenceServicesTable.WallBuildings = &walls;
+
+    CMVOrvaneProductionBuilding* b = Saved.Add(new CMVOrvaneProductionBuilding);
+    CreateCityProductionBuilding(b, wall, qeFloat3(10.5f, 0, 5.5f), Identity, 0, false, qeFloat3(13.5f, 0, 5.5f),
+                                 qeFloat3(), 0, 1);
+    ASSERT_NE(nullptr, b->Fence);
+    ASSERT_EQ(4u, b->Fence->Segments.ElementNum());
+    b->Fence->Segments[0]->Built = b->Fence->Segments[1]->Built = 1;
+    b->Fence->BuiltCount = 2;
+    b->Fence->Segments[3]->TileType = FENCE_TILE_CORNER;   // a joint the re-tiling gave it
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    const std::string first = Write(city.get(), &Saved);
+
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, first));
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    const CMVOrvaneProductionBuilding* w = Loaded[0];
+    EXPECT_EQ(1, w->HasFence);
+    ASSERT_NE(nullptr, w->Fence);
+    EXPECT_EQ(row, w->Fence->TemplateIndex);
+    EXPECT_EQ(2, w->Fence->BuiltCount);
+    ASSERT_EQ(4u, w->Fence->Segments.ElementNum());
+    const uint8_t built[] = { 1, 1, 0, 0 };
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(built[i], w->Fence->Segments[i]->Built) << i;
+        EXPECT_EQ(b->Fence->Segments[i]->TileType, w->Fence->Segments[i]->TileType) << i;
+        EXPECT_EQ(b->Fence->Segments[i]->Position.x, w->Fence->Segments[i]->Position.x) << i;
+    }
+    EXPECT_EQ(2u, walls.ElementNum()) << "both walls are in the wall-building list";
+    EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
+    Release(&Saved);
+    Release(&Loaded);
+    walls.DeleteAllPointers();
+    ReleaseFenceTemplateContents(&templates);
+    templates.DeleteAllPointers();
+    FenceServicesTable = FenceServices();
 }
 
 TEST_F(BuildingsSave, ATownWithoutBuildingsKeepsItsCityValues)

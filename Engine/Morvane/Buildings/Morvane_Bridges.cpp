@@ -616,3 +616,12 @@ void ResolveBridgeNavPointConnections(CContainer<CMVOrvaneBridge>* bridges, int3
         graph->PathCache.DeleteAllPointers();
     }
 }
+
+void CMVOrvaneBridge::HideSegments()
+{
+    for (uint32_t i = 0; i < Segments.ElementNum(); i++) {
+        if (QE_Assembly* a = Segments[i]->Assembly) {
+            a->ShowAssembly(false, 2);
+        }
+    }
+}

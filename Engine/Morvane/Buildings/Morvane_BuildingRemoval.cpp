@@ -3,6 +3,8 @@
 // bonuses is given back, and what it owns is freed. Each step tolerates empty lists and a
 // missing model, fence or template part.
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Fences.h"
+#include "Morvane_LevelObjects.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_NavMeshGraph.h"
@@ -45,8 +47,15 @@ void QueueNavigationTiles(CMVOrvaneProductionBuilding* b)
     if (!graph) {
         return;
     }
-    // Stand-in: a wall gives back the tiles beside its fence's ends when the fences come;
-    // until then every building gives back its footprint's corners.
+    if (b->HasFence && b->Fence) {
+        // A wall gives back the tiles beside its two ends, as its fence keeps them.
+        for (const FenceSideTile* side : { b->Fence->StartSideTiles, b->Fence->EndSideTiles }) {
+            for (int i = 0; i < 2; i++) {
+                graph->QueueAreaUpdate(qeFloat3((float)side[i].X + 0.5f, 0.0f, (float)side[i].Z + 0.5f), 1, 1, 1, 1, 0);
+            }
+        }
+        return;
+    }
     const float x = b->Position.x, z = b->Position.z;
     const float hw = (float)b->FootprintX / 2.0f, hd = (float)b->FootprintZ / 2.0f;
     const int32_t tiles[4][2] = { { (int32_t)(x - hw) - 1, (int32_t)(z - hd) - 1 },
@@ -241,12 +250,29 @@ void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* b)
         QueueNavigationTiles(b);
     }
     b->OccupiedAssemblies.ClearPointers();
-    // Stand-in: the building's sound point leaves its group with the world's point groups.
+    // The point leaves its group, unless the world (and the group with it) went first.
+    const bool worldGone = S().WorldReleased && S().WorldReleased();
+    if (b->SoundPoint && b->SoundGroup && !worldGone) {
+        CContainer<SoundEmitterSphere>& points = static_cast<CMVSoundEmitter*>(b->SoundGroup)->Spheres;
+        for (uint32_t i = 0; i < points.ElementNum(); i++) {
+            if (points[i] == b->SoundPoint) {
+                points.DeleteElementOrder(i);
+                break;
+            }
+        }
+    }
+    b->SoundPoint = nullptr;
+    b->SoundGroup = nullptr;
     if (S().ForgetBuilding) {
         S().ForgetBuilding(b);                 // the selection and the city's special lists
     }
     if (b->Fence) {
-        // Stand-in: the fence gives back its segments and tile flags when the fences come.
+        // The segments' models go; the tiles' flags stay when the terrain went first.
+        if (S().WorldReleased && S().WorldReleased()) {
+            CContainer<RecordPoint>& tiles = b->Fence->Tiles;
+            tiles.DeleteAllPointers();
+        }
+        ReleaseFence(b->Fence, false);
         delete b->Fence;
         b->Fence = nullptr;
     }

@@ -1,4 +1,6 @@
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Fences.h"
+#include "Morvane_LevelObjects.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
@@ -53,6 +55,14 @@ int32_t CoinRow()
 }
 
 bool IsHouseType(int32_t type) { return (type >= 0 && type <= 4) || type == 84; }
+
+// The building's point in its sound point group sounds while it works.
+void SetSoundPointActive(CMVOrvaneProductionBuilding* b, bool active)
+{
+    if (b->SoundPoint) {
+        static_cast<SoundEmitterSphere*>(b->SoundPoint)->Enabled = active ? 1 : 0;
+    }
+}
 
 bool IsAlive(const CMVOrvaneHuman* v) { return v && !v->RemovalFlag && !v->LeavesPopulation; }
 
@@ -400,7 +410,10 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
     }
     VisualStep(b);
     // Stand-in: the active work cutscenes (WantedWorkers in the creative mode, else the
-    // workers inside) and the fence segment models follow when the cutscenes and fences come.
+    // workers inside) follow when the building cutscenes can be loaded.
+    if (b->Fence) {
+        UpdateFenceSegmentModels(b->Fence, b->BuildingState != 0);
+    }
 }
 
 void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass)
@@ -1178,6 +1191,7 @@ void DailyWork(CMVOrvaneProductionBuilding* b)
     }
     b->WorkerDays += (int32_t)b->Workers.ElementNum();
     b->PanelDirty = 1;
+    SetSoundPointActive(b, true);
     if (b->ShipUnderway == 1) {
         b->ShipDaysElapsed += 1.0f;
         if (b->ShipDaysElapsed > b->ShipTravelDays) {
@@ -1210,7 +1224,7 @@ void UpdateCityProductionBuildingProduction(CMVOrvaneProductionBuilding* b)
         return;
     }
     if (!b->ProductionRunning) {
-        // Stand-in: the building's sound point is switched off with the world's point groups.
+        SetSoundPointActive(b, false);
         for (uint32_t i = 0; i < b->ExportInventory.ElementNum(); i++) {
             if (b->ExportInventory[i]->Quantity >= 1.0f) {
                 b->HasOutput = 1;
@@ -1513,6 +1527,7 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
     // Stand-in: the commute lines advance with the line effects of the render effects.
     if (NewDay()) {
         h->PanelDirty = 1;
+        SetSoundPointActive(h, true);
         bool living = false;
         for (uint32_t i = 0; i < h->Inmates.ElementNum(); i++) {
             const CMVOrvaneHuman* v = h->Inmates[i];

@@ -9,6 +9,9 @@
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Fences.h"
+#include "Morvane_LevelObjects.h"
+#include "QE_Sound.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Terrain.h"
@@ -24,6 +27,8 @@
 
 BuildingServices BuildingServicesTable;
 float            HouseLifetimeMonths = 432.0f;   // 36 years; each ageing house placed adds a quarter month
+int32_t          ChurchBellSound = -1;
+int32_t          TutorialHousesToBuild = 0;
 
 CMVOrvaneProductionBuilding::CMVOrvaneProductionBuilding()
 {
@@ -56,6 +61,10 @@ CMVOrvaneProductionBuilding::~CMVOrvaneProductionBuilding()
     }
     if (HumanBuilderAttached.ElementNum() > 0) {
         LogMessage(L"Destructor CMVOrvaneProductionBuilding HumanBuilderAttached: %d", (int)HumanBuilderAttached.ElementNum());
+    }
+    if (Fence) {
+        Fence->Tiles.DeleteAllPointers();      // the release gave the tiles back, or the terrain is gone
+        ReleaseFence(Fence, false);
     }
     delete Fence;
     for (QE_Assembly* owned : { FireAssembly, RuinAssembly }) {
@@ -141,7 +150,9 @@ void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position
     QE_Assembly* a = b->Assembly ? b->Assembly : new QE_Assembly;
     b->Assembly = a;
     QE_Assembly::CopyAssembly(a, step->Models[(uint32_t)b->Variant]);
-    // Stand-in: the banner textures of mesh kind 14 come with the new-game banner choice.
+    // Stand-in: the town banner's three textures (banner table columns 3 to 5 of the new
+    // game's choice) replace those of the mesh-kind-14 materials once the models carry
+    // banner meshes and their materials can be given textures of their own.
     a->SetPosition(position);
     qeMatrix normal;
     OrthonormalizeMatrix(normal, rotation);
@@ -150,7 +161,9 @@ void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position
         a->ShowAssembly(true, 2);
         b->WinterAssembly = a->GetChildAssemblyByKeyName(L"WINTER");
         if (b->WinterAssembly) {
-            b->WinterAssembly->ShowAssembly(false, 2);   // stand-in: the winter amount stays below 1 until the seasons land
+            // Dressed for winter only once the snow lies whole.
+            const float winter = BuildingTickServicesTable.SnowCover ? BuildingTickServicesTable.SnowCover() : 0.0f;
+            b->WinterAssembly->ShowAssembly(winter >= 1.0f, 2);
         }
         for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
             QE_Assembly* child = a->Children[i];
@@ -166,7 +179,101 @@ void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position
     StepPlacedAssembly(a, 0.0f, "CreateMainAssembly");
     const float day = BuildingServicesTable.DayLength ? BuildingServicesTable.DayLength() : 0.0f;
     b->StageTimer = day * step->Duration;
-    // Stand-in: the sound point of the template's emitter group comes with the world's point groups.
+}
+
+// The building's point in the template's sound point group; a group already sounding
+// within a tile of the building gets no second point.
+void JoinSoundPointGroup(CMVOrvaneProductionBuilding* b)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    if (!t->EmitterKn[0] || !BuildingServicesTable.SoundPointGroup) {
+        return;
+    }
+    CMVSoundEmitter* group = BuildingServicesTable.SoundPointGroup(t->EmitterKn);
+    if (!group) {
+        return;
+    }
+    for (uint32_t i = 0; i < group->Spheres.ElementNum(); i++) {
+        if (DistanceFloat3(group->Spheres[i]->Centre, b->Position) < 1.0f) {
+            return;
+        }
+    }
+    SoundEmitterSphere* point = group->Spheres.Add(InitSoundEmitterSphere(new SoundEmitterSphere));
+    point->Centre = b->Position;
+    point->Radius = group->Sound ? group->Sound->MaxDistance : point->Radius;
+    point->Enabled = 0;
+    b->SoundPoint = point;
+    b->SoundGroup = group;
+}
+
+// The tutorial's objectives that placing a building fulfils; restored buildings count too.
+void ReportTutorialProgress(int32_t type)
+{
+    int32_t objective = -1;
+    if (type == 1 || type == 2) {
+        TutorialHousesToBuild--;
+        objective = TutorialHousesToBuild <= 0 ? 6 : -1;
+    } else if (type == 11) {
+        objective = 11;
+    } else if (type == 13) {
+        objective = 9;
+    } else if (type == 16) {
+        objective = 14;
+    } else if (type == 22) {
+        objective = 13;
+    }
+    if (objective >= 0 && BuildingServicesTable.ReportTutorialObjective) {
+        BuildingServicesTable.ReportTutorialObjective(objective);
+    }
+}
+
+// The bell towers ring from the newest one; the later towers are achievements of their own.
+void PlaceBellTower(CMVOrvaneProductionBuilding* b)
+{
+    static const int32_t bell = GetSoundByKeyName(L"ChurchBell_Loop", false);
+    ChurchBellSound = bell;
+    if (BuildingServicesTable.SetBellPosition) {
+        BuildingServicesTable.SetBellPosition(b->Position.x, b->Position.z);
+    }
+    const BuildingTickServices& city = BuildingTickServicesTable;
+    const int32_t mode = city.GameMode ? city.GameMode() : 0;
+    if (b->BuildingType >= 6 && mode != 2 && city.UnlockAchievement) {
+        const int32_t achievement = 19 + (b->BuildingType - 6);
+        if (!city.AchievementUnlocked || !city.AchievementUnlocked(achievement)) {
+            city.UnlockAchievement(achievement);
+        }
+    }
+}
+
+// A new building with social issues moves the sentiments of the inmates of every house
+// within its radius by the issues' values (an issue of type 10 moves all ten).
+void RaiseNearbySentiments(CMVOrvaneProductionBuilding* b)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    CContainer<CMVOrvaneProductionBuilding>* buildings = BuildingTickServicesTable.Buildings;
+    if (!t || t->SocialIssues.ElementNum() == 0 || !buildings) {
+        return;
+    }
+    for (uint32_t i = 0; i < buildings->ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* house = (*buildings)[i];
+        if (!house || house == b || !house->IsHouse || DistanceFloat3(house->Position, b->Position) > b->Radius) {
+            continue;
+        }
+        for (uint32_t k = 0; k < house->Inmates.ElementNum(); k++) {
+            CMVOrvaneHuman* v = house->Inmates[k];
+            for (uint32_t s = 0; v && s < t->SocialIssues.ElementNum(); s++) {
+                const TemplateSocialIssue* issue = t->SocialIssues[s];
+                if (issue->Type < 0 || issue->Type > 10) {
+                    continue;
+                }
+                const int first = issue->Type == 10 ? 0 : issue->Type;
+                const int last = issue->Type == 10 ? 9 : issue->Type;
+                for (int n = first; n <= last && n < HUMAN_SATISFACTION_COUNT; n++) {
+                    v->SatisfactionIndex[n] = fminf(100.0f, fmaxf(0.0f, v->SatisfactionIndex[n] + issue->OnBuild));
+                }
+            }
+        }
+    }
 }
 
 void SetFootprintCorners(CMVOrvaneProductionBuilding* b)
@@ -218,8 +325,19 @@ building; a bell tower takes them out of the world at once.
 */
 void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
 {
-    const float x0 = b->Position.x - (float)b->FootprintX / 2.0f, x1 = b->Position.x + (float)b->FootprintX / 2.0f;
-    const float z0 = b->Position.z - (float)b->FootprintZ / 2.0f, z1 = b->Position.z + (float)b->FootprintZ / 2.0f;
+    float x0 = b->Position.x - (float)b->FootprintX / 2.0f, x1 = b->Position.x + (float)b->FootprintX / 2.0f;
+    float z0 = b->Position.z - (float)b->FootprintZ / 2.0f, z1 = b->Position.z + (float)b->FootprintZ / 2.0f;
+    if (b->HasFence && b->Fence) {
+        // A wall's site is its run: half a tile either side of the line, between its ends.
+        const CMVOrvaneFence* f = b->Fence;
+        const qeFloat3 mid = (f->StartPosition + f->EndPosition) * 0.5f;
+        const float along = (float)f->Segments.ElementNum() / 2.0f;
+        const bool alongX = f->Direction.x != 0.0f;
+        x0 = mid.x - (alongX ? along : 0.5f);
+        x1 = mid.x + (alongX ? along : 0.5f);
+        z0 = mid.z - (alongX ? 0.5f : along);
+        z1 = mid.z + (alongX ? 0.5f : along);
+    }
     // The trees, then the stones: one pass over each list.
     const auto clear = [&](auto* objects, auto& ordered, auto mark) {
         for (uint32_t i = 0; objects && i < objects->ElementNum(); i++) {
@@ -266,8 +384,14 @@ void ClearSite(CMVOrvaneProductionBuilding* b, bool bellTower)
 void QueueNavigation(CMVOrvaneProductionBuilding* b)
 {
     NavMeshGraph* graph = NavMeshGraph::Instance;
-    if (!graph || QueryFieldInt(BUILDING_KIND_TABLE, b->BuildingType, 17) != 1) {
-        return;                                // walls queue their ends with their fence (stand-in)
+    if (!graph) {
+        return;
+    }
+    if (QueryFieldInt(BUILDING_KIND_TABLE, b->BuildingType, 17) != 1) {
+        if (b->HasFence && b->Fence) {
+            QueueWallNavigation(b->Fence);     // the tiles beside its two ends, kept in the fence
+        }
+        return;
     }
     const float x = b->Position.x, z = b->Position.z;
     const float hw = (float)b->FootprintX * 0.5f, hd = (float)b->FootprintZ * 0.5f;
@@ -328,6 +452,7 @@ void FromTemplate(CMVOrvaneProductionBuilding* b, const qeFloat3& position, cons
         BuildingServicesTable.SetupFromTemplate(b);
     }
     CreateMainAssembly(b, position, rotation, stage);
+    JoinSoundPointGroup(b);
 }
 
 } // namespace
@@ -362,8 +487,16 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
         b->CollapseAfterMonths = (int32_t)floorf(HouseLifetimeMonths);
     }
     if (QueryFieldInt(BUILDING_KIND_TABLE, type, 10) == 5) {
-        // Stand-in: a wall's fence and its segments come with the fences; it has no model yet.
+        // A wall: its fence's segments are its model.
         b->HasFence = 1;
+        CMVOrvaneFence* fence = new CMVOrvaneFence;
+        fence->StartPosition = position;
+        fence->EndPosition = endPosition;
+        b->Fence = fence;
+        if (FenceServicesTable.WallBuildings) {
+            FenceServicesTable.WallBuildings->AddNew()->Building = b;
+        }
+        BuildWallSegments(fence, type, direction);
         if (stage == 0) {
             stage = 1;
         }
@@ -399,23 +532,30 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
     if (isNew) {
         SetTerrainTileFlags(GetTerrain(), position, b->FootprintX, b->FootprintZ, 0, 1);
     }
-    // Stand-in: the minimap's footprint rectangle comes with the minimap render target.
+    // Stand-in: buildings of more than 2 x 2 tiles are drawn into the minimap render target
+    // (colour 0.39, 0.76, 0, a quarter scale) once the HUD has one.
     SetFootprintCorners(b);
     if (b->BuildingState == 1) {
         ClearSite(b, false);
     } else if (IsBellTowerType(type) && isNew) {
         ClearSite(b, true);
     }
-    // Stand-in: tutorial objectives, the bell sound and the town-centre achievements come
-    // with the tutorial, the sound slots and the achievements of the city.
+    ReportTutorialProgress(type);
+    if (IsBellTowerType(type)) {
+        PlaceBellTower(b);
+    }
     if (b->IsHouse) {
         for (int32_t& sentiment : b->InmateSentiments) {
             sentiment = 0;
         }
         b->MaxInmates = t ? t->Housing : b->MaxInmates;
     }
-    // The market's radius bonus comes with the city's global bonuses (stand-in: factor 1).
-    b->Radius = 1.0f * QueryFieldFloat(BUILDING_KIND_TABLE, type, 4);
+    // The market reaches further with the city's "MARKET_RADIUS" bonus.
+    float factor = 1.0f;
+    if (type == 26 && BuildingTickServicesTable.GlobalBonus) {
+        factor = ceilf(BuildingTickServicesTable.GlobalBonus(L"MARKET_RADIUS") * 1000.0f) * 0.001f + 1.0f;
+    }
+    b->Radius = factor * QueryFieldFloat(BUILDING_KIND_TABLE, type, 4);
     RefreshWorkEfficiency(b);
     if (t) {
         b->WorkerProfession = t->SlotProfession;
@@ -437,7 +577,7 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
         if (t->TownHallLevel > 0 && BuildingServicesTable.SetTownHallLevel) {
             BuildingServicesTable.SetTownHallLevel(t->TownHallLevel);
         }
-        // Stand-in: the sentiments of the inmates of nearby houses come with the house pass.
+        RaiseNearbySentiments(b);
         for (uint32_t i = 0; i < t->BuildPositions.ElementNum(); i++) {
             b->WorkPositions.AddValue(Turn(rotation, *t->BuildPositions[i]) + position);
         }
@@ -455,6 +595,7 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
             SetTradeDealSlotCount(&b->TradeDeals, t ? t->TradeDealSlots : 0);
         }
     }
-    // Stand-in: a restored building's work cutscenes, the footprint mark of old saves and the
-    // scenery animals come with the cutscenes and the save version of the city.
+    // Stand-in: a restored building's work cutscenes (with the winter looks) and the
+    // template's scenery animals come with the cutscene files. Old saves' hole
+    // mark of types 39 and 76 is set by the buildings' save reader, which knows the version.
 }

@@ -17,6 +17,7 @@ class CMVOrvaneStone;
 class CMVOrvaneResourceInWorld;
 class CMVOrvaneFence;
 class CMVOrvaneBuildingCutScene;
+class CMVSoundEmitter;
 class CProductionBuildingTemplate;
 class QE_Assembly;
 struct CurveTrail;
@@ -252,6 +253,9 @@ public:
     // Taken out of use by a script: no family is housed here while it is set (the building's
     // upgrade window clears it).
     uint8_t  OutOfUse = 0;
+    // Houses: how much the household misses a variety of goods (0, 0.4, 0.6 or 1.0), set by the
+    // weekly goods supply of an adult and read by the luxury needs.
+    float    LuxuryVarietyPenalty = 0.0f;
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;
@@ -268,10 +272,15 @@ struct BuildingServices {
     void  (*SetTownHallLevel)(int32_t level) = nullptr;
     void  (*AppendResearchedProductionLines)(CMVOrvaneProductionBuilding* building) = nullptr;
     void  (*RebuildPlacementPreview)() = nullptr;              // the player's preview takes the next variant
+    CMVSoundEmitter* (*SoundPointGroup)(const wChar* name) = nullptr;   // the world's sound point group of that name
+    void  (*SetBellPosition)(float x, float z) = nullptr;      // where the city's bell rings from
+    void  (*ReportTutorialObjective)(int32_t objective) = nullptr;   // the tutorial's step of that number is done
 };
 extern BuildingServices BuildingServicesTable;
 
-extern float HouseLifetimeMonths;              // grows by 0.25 with every ageing house placed
+extern float HouseLifetimeMonths;
+extern int32_t ChurchBellSound;
+extern int32_t TutorialHousesToBuild;          // the tutorial's houses still to build; each house placed lowers it                // the bell towers' sound slot, -1 when the sounds have none              // grows by 0.25 with every ageing house placed
 
 const int32_t BUILDING_CATALOGUE_TABLE = 60;
 

@@ -11,6 +11,7 @@
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_FenceRules.h"
 
 #include <cstdint>
 
@@ -27,12 +28,16 @@ struct RecordName {
     wChar Text[RECORD_NAME_LENGTH] = {};
 };
 
-// One tile of a fence: its model.
+// One tile of a fence: its model (owned) at the tile's centre, the two numbers of the
+// template's model entry it was made from, whether it is raised, and its tile type.
 struct CMVOrvaneFenceAssembly {
     int64_t      ModelReference = 0;
     QE_Assembly* Assembly = nullptr;
     qeFloat3     Position;
+    int32_t      EntryA = 0;
+    int32_t      EntryB = 0;
     uint8_t      Built = 0;                    // its builder has put it up
+    int32_t      TileType = FENCE_TILE_MID;
 };
 
 class CMVOrvaneFence : public QEActor {
@@ -44,8 +49,8 @@ public:
     float    Layout[3] = {};
     int32_t  SegmentCount2 = 0;                // tiles of the second leg
     int64_t  LayoutBlock[4] = {};
-    CContainer<CMVOrvaneFenceAssembly> Segments;
-    CContainer<RecordPoint>            Tiles;
+    CContainer<CMVOrvaneFenceAssembly> Segments{ 150, 150 };   // from the start to the end
+    CContainer<RecordPoint>            Tiles{ 150, 150 };      // the tiles whose flag bit 0 the fence set
     CContainer<int32_t>                TileTypes;   // taken out one by one while laying out
     // Non-zero: a new line may cross this fence only at a post that says it can be crossed
     // and whose shape is a T-side or a corner.
@@ -56,8 +61,19 @@ public:
     int32_t  BuildPointCount = 0;
     qeFloat3 BuildStep;
     int32_t  BuildIndex = 0;
+    // A wall's run: tiles from the start to the end inclusive along its axis, the step from
+    // the start towards the end (one of x and z is +1 or -1), the index of the first segment
+    // not yet raised (the segment count + 1 once all are), and the two tiles flanking the
+    // tile before the start and the tile after the end, which navigation knows.
+    int32_t       Length = 0;
+    qeFloat3      Direction;
+    int32_t       BuiltCount = 0;
+    FenceSideTile StartSideTiles[2];
+    FenceSideTile EndSideTiles[2];
 
     CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
+    // A wall's placement preview goes out of sight: every segment model is hidden whole.
+    void HideSegments();
 };
 
 // One laid piece of a bridge: the piece's sizes, its kind (0 start, 1 middle, 2 end,
@@ -97,6 +113,8 @@ public:
     EngineMutex                  NavLock;
 
     CMVOrvaneBridge() { Kind = KIND_FENCE_OR_BRIDGE; }
+    // A bridge's placement preview goes out of sight: every segment model is hidden whole.
+    void HideSegments();
 };
 
 // The gameplay rules, as the rules file names them; the rules reader overwrites them
@@ -238,6 +256,7 @@ public:
     float GetFoodConsumptionPerYearInc() const { return Rules.FoodConsumptionPerYearInc; }
     int32_t GetAdultCount() const { return AdultCount; }   // the population record's first field
     int32_t       TownHallLevel = 0;           // 0 town house .. 4 royal hall; the town-hall tags name it
+    float         BellPosition[3] = {};        // x and z of the newest bell tower, then 0
 };
 
 // One piece of the placement preview that the player tools lay out.

@@ -115,6 +115,22 @@ TEST_F(Bridges, MiddlePiecesAndCrossoversFollowTheLength)
     }
 }
 
+// The placement preview of a bridge is hidden piece by piece, the pieces kept.
+TEST_F(Bridges, HidingThePreviewHidesEverySegment)
+{
+    CMVOrvaneBridge* b = CreateCityBridge(Templates, &List, 10, 20, 18, 20, 0);
+    ASSERT_GT(b->Segments.ElementNum(), 2u);
+    for (uint32_t i = 0; i < b->Segments.ElementNum(); i++) {
+        b->Segments[i]->Assembly->ShowAssembly(true, 2);
+    }
+    const uint32_t pieces = b->Segments.ElementNum();
+    b->HideSegments();
+    ASSERT_EQ(pieces, b->Segments.ElementNum());
+    for (uint32_t i = 0; i < pieces; i++) {
+        EXPECT_FALSE(b->Segments[i]->Assembly->IsShown()) << i;
+    }
+}
+
 TEST_F(Bridges, ACrookedDragIsSnappedAndAWideDeckIsShifted)
 {
     CMVOrvaneBridge* diagonal = CreateCityBridge(Templates, &List, 0, 0, 6, 6, 0);

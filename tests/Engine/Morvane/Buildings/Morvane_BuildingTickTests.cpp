@@ -3,6 +3,7 @@
 // states through the timed stages to completion, the passes, the daily worker check, the
 // decay of houses, and the house's taxes and fuel.
 #include <gtest/gtest.h>
+#include "Morvane_LevelObjects.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTick.h"
@@ -296,10 +297,20 @@ TEST_F(BuildingTick, ThePausedSwitchStopsProduction)
     SetupBuildingFromTemplate(b);
     b->WorkerDays = 360;
     b->ProductionRunning = 0;
+    SoundEmitterSphere point;
+    point.Enabled = 1;
+    b->SoundPoint = &point;
     Pulses(true, true, false);
     UpdateCityProductionBuilding(b, 0);
     EXPECT_EQ(0u, b->ExportInventory.ElementNum());
     EXPECT_EQ(360, b->WorkerDays);
+    EXPECT_EQ(0, point.Enabled) << "a paused building falls silent";
+    // Running again, its point sounds from the next day's work on.
+    b->ProductionRunning = 1;
+    Pulses(true, false, false);
+    UpdateCityProductionBuilding(b, 0);
+    EXPECT_EQ(1, point.Enabled);
+    b->SoundPoint = nullptr;
 }
 
 TEST_F(BuildingTick, TheSupplyRequestAsksForTwoWeeksOfInput)

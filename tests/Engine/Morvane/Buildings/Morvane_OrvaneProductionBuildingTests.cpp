@@ -4,6 +4,8 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_LevelObjects.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_OrvaneHuman.h"
@@ -28,6 +30,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,7 @@ protected:
         CityStones.Stones = SavedStones;
         NatureServicesTable.RemoveObject = nullptr;
         BuildingServicesTable = BuildingServices();
+        BuildingTickServicesTable = BuildingTickServices();
         Trees.DeleteAllPointers();
         Stones.DeleteAllPointers();
     }
@@ -397,6 +401,167 @@ TEST_F(ProductionBuilding, TheModelsRefreshAdvancesItsAnimatedInstances)
     }
     EXPECT_EQ(3, building->AssemblyRefreshCount);
     QEngine->AnimationDelta = step;
+}
+
+// A site joins the sound point group its template names: one point per spot, none for a
+// second building within a tile, and the point leaves nothing behind in other groups.
+TEST_F(ProductionBuilding, ANewBuildingJoinsItsTemplatesSoundPointGroupOncePerSpot)
+{
+    static CMVSoundEmitter group;
+    group.Spheres.DeleteAllPointers();
+    BuildingServicesTable.SoundPointGroup = [](const wChar* name) {
+        return wcscmp(name, L"HouseSounds") == 0 ? &group : nullptr;
+    };
+    CProductionBuildingTemplate* t = List->TemplateAt(HOUSE);
+    wChar saved[32];
+    wcscpy(saved, t->EmitterKn);
+    wcscpy(t->EmitterKn, L"HouseSounds");
+    CMVOrvaneProductionBuilding* first = Place(HOUSE, qeFloat3(10.5f, 0, 20.5f), 0, 0);
+    CMVOrvaneProductionBuilding* close = Place(HOUSE, qeFloat3(10.9f, 0, 20.9f), 0, 0);
+    CMVOrvaneProductionBuilding* distant = Place(HOUSE, qeFloat3(30.5f, 0, 20.5f), 0, 0);
+    wcscpy(t->EmitterKn, L"NoSuchGroup");
+    CMVOrvaneProductionBuilding* elsewhere = Place(HOUSE, qeFloat3(50.5f, 0, 20.5f), 0, 0);
+    wcscpy(t->EmitterKn, saved);
+    ASSERT_EQ(2u, group.Spheres.ElementNum());
+    EXPECT_EQ(group.Spheres[0], first->SoundPoint);
+    EXPECT_EQ(&group, first->SoundGroup);
+    EXPECT_FLOAT_EQ(10.5f, group.Spheres[0]->Centre.x);
+    EXPECT_EQ(0, group.Spheres[0]->Enabled) << "silent until it works";
+    EXPECT_EQ(nullptr, close->SoundPoint) << "the group already sounds within a tile";
+    EXPECT_EQ(group.Spheres[1], distant->SoundPoint);
+    EXPECT_EQ(nullptr, elsewhere->SoundPoint);
+    group.Spheres.DeleteAllPointers();
+}
+
+// The towns' halls set the bell's place; the four larger ones are achievements once, and
+// none in the creative mode.
+TEST_F(ProductionBuilding, TheHallsSetTheBellAndUnlockTheirAchievements)
+{
+    static std::vector<int32_t> unlocked;
+    static int32_t mode = 0;
+    static float bell[2] = {};
+    unlocked.clear();
+    BuildingTickServicesTable.GameMode = [] { return mode; };
+    BuildingTickServicesTable.AchievementUnlocked = [](int32_t id) {
+        for (int32_t u : unlocked) {
+            if (u == id) {
+                return true;
+            }
+        }
+        return false;
+    };
+    BuildingTickServicesTable.UnlockAchievement = [](int32_t id) { unlocked.push_back(id); };
+    BuildingServicesTable.SetBellPosition = [](float x, float z) {
+        bell[0] = x;
+        bell[1] = z;
+    };
+    struct Case {
+        int32_t Type, Mode;
+        std::vector<int32_t> Unlocked;         // after the placement
+    };
+    const Case cases[] = {
+        { 5, 0, {} },                          // the first hall: no achievement
+        { 6, 0, { 19 } },
+        { 6, 0, { 19 } },                      // once
+        { 9, 2, { 19 } },                      // not in the creative mode
+        { 9, 1, { 19, 22 } },
+    };
+    float x = 100.5f;
+    for (const Case& c : cases) {
+        mode = c.Mode;
+        Place(c.Type, qeFloat3(x, 0, 40.5f), 3, 0);
+        EXPECT_EQ(c.Unlocked, unlocked) << "type " << c.Type << ", mode " << c.Mode;
+        EXPECT_FLOAT_EQ(x, bell[0]);
+        EXPECT_FLOAT_EQ(40.5f, bell[1]);
+        x += 20.0f;
+    }
+}
+
+// A building with social issues moves the sentiments of the inmates of the houses within
+// its radius, each clamped to 0..100; an issue of type 10 moves all ten.
+TEST_F(ProductionBuilding, ABuildingWithSocialIssuesMovesTheSentimentsOfNearbyInmates)
+{
+    const int32_t LODGE = 13;                  // radius 25
+    CProductionBuildingTemplate* t = List->TemplateAt(LODGE);
+    ASSERT_NE(nullptr, t);
+    const uint32_t before = t->SocialIssues.ElementNum();
+    TemplateSocialIssue* religion = t->SocialIssues.AddNew();
+    religion->Type = 4;
+    religion->OnBuild = 30.0f;
+    TemplateSocialIssue* all = t->SocialIssues.AddNew();
+    all->Type = 10;
+    all->OnBuild = -5.0f;
+    CContainer<CMVOrvaneProductionBuilding> city(4, 4);
+    CMVOrvaneProductionBuilding* nearHouse = city.AddNew();
+    CMVOrvaneProductionBuilding* farHouse = city.AddNew();
+    CMVOrvaneProductionBuilding* workshop = city.AddNew();
+    nearHouse->IsHouse = farHouse->IsHouse = 1;
+    nearHouse->Position = qeFloat3(10.5f + 25.0f, 0, 20.5f);   // on the radius
+    farHouse->Position = qeFloat3(10.5f + 25.5f, 0, 20.5f);
+    workshop->Position = qeFloat3(12.5f, 0, 20.5f);
+    CMVOrvaneHuman a, b, c, d;
+    for (CMVOrvaneHuman* v : { &a, &b, &c, &d }) {
+        for (float& value : v->SatisfactionIndex) {
+            value = 80.0f;
+        }
+    }
+    a.SatisfactionIndex[0] = 3.0f;
+    nearHouse->Inmates.Add(&a);
+    nearHouse->Inmates.Add(&b);
+    farHouse->Inmates.Add(&c);
+    workshop->Inmates.Add(&d);                 // not a house
+    BuildingTickServicesTable.Buildings = &city;
+    CMVOrvaneProductionBuilding* lodge = Place(LODGE, qeFloat3(10.5f, 0, 20.5f), 0, 0);
+    EXPECT_FLOAT_EQ(25.0f, lodge->Radius);
+    EXPECT_FLOAT_EQ(95.0f, a.SatisfactionIndex[4]) << "80 + 30 clamped to 100, then - 5";
+    EXPECT_FLOAT_EQ(0.0f, a.SatisfactionIndex[0]) << "3 - 5, clamped";
+    EXPECT_FLOAT_EQ(75.0f, b.SatisfactionIndex[9]);
+    EXPECT_FLOAT_EQ(80.0f, c.SatisfactionIndex[4]) << "beyond the radius";
+    EXPECT_FLOAT_EQ(80.0f, d.SatisfactionIndex[4]);
+    for (CMVOrvaneProductionBuilding* h : { nearHouse, farHouse, workshop }) {
+        h->Inmates.ClearPointers();
+    }
+    while (t->SocialIssues.ElementNum() > before) {
+        t->SocialIssues.DeleteElementOrder(t->SocialIssues.ElementNum() - 1);
+    }
+}
+
+// The market's radius grows by the city's "MARKET_RADIUS" bonus, rounded up to the
+// thousandth; no other kind takes it.
+TEST_F(ProductionBuilding, TheMarketReachesFurtherWithItsBonus)
+{
+    static float bonus = 0.0f;
+    BuildingTickServicesTable.GlobalBonus = [](const wChar* name) {
+        return wcscmp(name, L"MARKET_RADIUS") == 0 ? bonus : 0.0f;
+    };
+    const float column = QueryFieldFloat(BUILDING_KIND_TABLE, 26, 4);   // 1.0 when the table has no row 26
+    struct Case {
+        float Bonus, Factor;
+    };
+    const Case cases[] = { { 0.0f, 1.0f }, { 0.25f, 1.25f }, { 0.2501f, 1.251f } };
+    for (const Case& c : cases) {
+        bonus = c.Bonus;
+        EXPECT_NEAR(c.Factor * column, Place(26, qeFloat3(60.5f, 0, 60.5f), 0, 0)->Radius, 0.0001f) << c.Bonus;
+    }
+    bonus = 0.5f;
+    EXPECT_FLOAT_EQ(25.0f, Place(13, qeFloat3(80.5f, 0, 60.5f), 0, 0)->Radius) << "a lodge keeps its radius";
+}
+
+// Placing buildings reports the tutorial's objectives; the houses count down first.
+TEST_F(ProductionBuilding, PlacedBuildingsReportTheTutorialsObjectives)
+{
+    static std::vector<int32_t> reported;
+    reported.clear();
+    BuildingServicesTable.ReportTutorialObjective = [](int32_t objective) { reported.push_back(objective); };
+    TutorialHousesToBuild = 2;
+    float x = 200.5f;
+    for (int32_t type : { 1, 13, 2, 11, 0, 16 }) {
+        Place(type, qeFloat3(x, 0, 80.5f), 0, 0);
+        x += 10.0f;
+    }
+    EXPECT_EQ((std::vector<int32_t>{ 9, 6, 11, 14 }), reported) << "the second house is the last to build";
+    EXPECT_EQ(0, TutorialHousesToBuild);
+    TutorialHousesToBuild = 0;
 }
 
 } // namespace
