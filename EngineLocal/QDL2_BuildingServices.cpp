@@ -10,6 +10,9 @@
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Fences.h"
+#include "Morvane_FenceTemplates.h"
+#include "QDL2_StockServices.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
@@ -168,8 +171,27 @@ void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter)
     }
 }
 
+static CMVOrvaneProductionBuilding* AddSplitWall(int32_t type, const qeFloat3& position, const qeFloat3& end,
+                                                 const qeFloat3& direction)
+{
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    return AddNewProductionBuilding(&GameGlobal.Player, type, position, identity, 0, true, end, direction, -1);
+}
+
 void InstallBuildingServices()
 {
+    FenceServicesTable = FenceServices();
+    FenceServices& fences = FenceServicesTable;
+    fences.CityBuildings = [] { return (CContainer<CMVOrvaneProductionBuilding>*)&GameGlobal.Player.ProductionBuilding; };
+    fences.Templates = [] { return &GameGlobal.FenceTemplates; };
+    fences.QueueNavPoint = [](int32_t x, int32_t z, float weight) { GameGlobal.NavMeshGraph.QueueNavPoint(x, z, weight); };
+    fences.QueueAreaUpdate = [](const qeFloat3& c, int32_t w, int32_t h, uint8_t a, uint8_t b, uint8_t d) {
+        GameGlobal.NavMeshGraph.QueueAreaUpdate(c, w, h, a, b, d);
+    };
+    fences.AddWall = AddSplitWall;
+    fences.RemoveBuilding = [](CMVOrvaneProductionBuilding* b) { QueueObjectRemoval(b); };
+
     BuildingServicesTable = BuildingServices();
     BuildingServicesTable.DayLength = DayLength;
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;

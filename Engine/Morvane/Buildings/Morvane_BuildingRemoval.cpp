@@ -3,6 +3,7 @@
 // bonuses is given back, and what it owns is freed. Each step tolerates empty lists and a
 // missing model, fence or template part.
 #include "Morvane_BuildingTick.h"
+#include "Morvane_Fences.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_NavMeshGraph.h"
@@ -246,7 +247,7 @@ void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* b)
         S().ForgetBuilding(b);                 // the selection and the city's special lists
     }
     if (b->Fence) {
-        // Stand-in: the fence gives back its segments and tile flags when the fences come.
+        ReleaseFence(b->Fence, false);         // its segments' models and the tile flags it set
         delete b->Fence;
         b->Fence = nullptr;
     }

@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Fences.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_CityRecords.h"
@@ -57,6 +58,7 @@ CMVOrvaneProductionBuilding::~CMVOrvaneProductionBuilding()
     if (HumanBuilderAttached.ElementNum() > 0) {
         LogMessage(L"Destructor CMVOrvaneProductionBuilding HumanBuilderAttached: %d", (int)HumanBuilderAttached.ElementNum());
     }
+    ReleaseFence(Fence, false);
     delete Fence;
     for (QE_Assembly* owned : { FireAssembly, RuinAssembly }) {
         if (owned) {
@@ -362,8 +364,15 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
         b->CollapseAfterMonths = (int32_t)floorf(HouseLifetimeMonths);
     }
     if (QueryFieldInt(BUILDING_KIND_TABLE, type, 10) == 5) {
-        // Stand-in: a wall's fence and its segments come with the fences; it has no model yet.
+        // A wall: its body is its fence, a run of segments from the position to the end.
         b->HasFence = 1;
+        if (!b->Fence) {
+            b->Fence = new CMVOrvaneFence;
+        }
+        b->Fence->StartPosition = position;
+        b->Fence->EndPosition = endPosition;
+        b->Position = position;
+        BuildWallSegments(b, type, direction);
         if (stage == 0) {
             stage = 1;
         }

@@ -27,11 +27,22 @@ struct RecordName {
     wChar Text[RECORD_NAME_LENGTH] = {};
 };
 
-// One tile of a fence: its model.
+// One tile of a fence: its model and, for a wall, the two numbers of the template entry it
+// was made from, whether it is raised yet and its tile type (2 Mid until tiled).
 struct CMVOrvaneFenceAssembly {
     int64_t      ModelReference = 0;
     QE_Assembly* Assembly = nullptr;
     qeFloat3     Position;
+    int32_t      SizeA = 0;
+    int32_t      SizeB = 0;
+    uint8_t      Built = 0;
+    int32_t      TileType = 2;
+};
+
+// A tile beside a wall's end that navigation is told about.
+struct FenceEndTile {
+    int32_t X = 0;
+    int32_t Z = 0;
 };
 
 class CMVOrvaneFence : public QEActor {
@@ -49,6 +60,15 @@ public:
     // Non-zero: a new line may cross this fence only at a post that says it can be crossed
     // and whose shape is a T-side or a corner.
     float    CrossingValue = 0.0f;
+    // A wall's run: the step from start to end, its tiles from start to end inclusive, the
+    // first segment not yet raised (segment count + 1 when all are), the tiles beside both
+    // ends and the tiles on which it set tile flag bit 0.
+    qeFloat3     Direction;
+    int32_t      Length = 0;
+    int32_t      BuiltCount = 0;
+    FenceEndTile StartSideTiles[2];
+    FenceEndTile EndSideTiles[2];
+    CContainer<qeFloat3> MarkedTiles{ 150, 150 };
 
     CMVOrvaneFence() { Kind = KIND_FENCE_OR_BRIDGE; }
 };
