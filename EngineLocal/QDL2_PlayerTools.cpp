@@ -180,6 +180,7 @@ void FillPlayerToolWorld(PlayerToolWorld* world)
     world->Lairs = &GameGlobal.Lairs;
     world->Bridges = &GameGlobal.Bridges;
     world->Fences = &GameGlobal.Fences;
+    world->Walls = &GameGlobal.Player.ProductionBuilding;
     world->ForestPlants = &GameGlobal.ForestPlants;
     world->Villagers = &GameGlobal.Villagers.Humans;
     world->PlazaTemplates = &GameGlobal.PlazaTemplates;
