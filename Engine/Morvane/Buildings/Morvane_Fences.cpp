@@ -244,8 +244,10 @@ void UpdateFenceTilesAround(const CContainer<qeFloat3>& positions, bool quiet)
 void BuildWallSegments(CMVOrvaneProductionBuilding* wall, int32_t type, const qeFloat3& direction)
 {
     CMVOrvaneFence* f = wall->Fence;
-    const qeFloat3 start((float)(int32_t)f->StartPosition.x, 0.0f, (float)(int32_t)f->StartPosition.z);
-    const qeFloat3 end((float)(int32_t)f->EndPosition.x, 0.0f, (float)(int32_t)f->EndPosition.z);
+    // The tiles of the two ends: floored, so that a wall west or south of the origin gets as
+    // many segments as one east or north of it (truncation would lose a tile across zero).
+    const qeFloat3 start(floorf(f->StartPosition.x), 0.0f, floorf(f->StartPosition.z));
+    const qeFloat3 end(floorf(f->EndPosition.x), 0.0f, floorf(f->EndPosition.z));
     const wChar* key = QueryFieldString(BUILDING_KIND_TABLE, type, 1);
     f->TemplateIndex = GetFieldId(FENCE_KIND_TABLE, key ? key : L"Wrong Base Link\n");
     const FenceTemplate* t = TemplateAt(f->TemplateIndex);
