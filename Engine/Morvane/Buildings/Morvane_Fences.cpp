@@ -106,6 +106,9 @@ int32_t FirstUnbuilt(const CMVOrvaneFence* f, uint32_t count)
 void Recount(CMVOrvaneProductionBuilding* wall)
 {
     CMVOrvaneFence* f = wall->Fence;
+    // The building keeps its run as placed: a saved game rebuilds the wall from it.
+    wall->FenceEnd = f->EndPosition;
+    wall->FenceDirection = f->Direction;
     f->Length = RunLength(f);
     f->BuiltCount = FirstUnbuilt(f, f->Segments.ElementNum());
     if (f->Length < f->BuiltCount) {
@@ -368,6 +371,8 @@ bool DeleteFenceSegments(CMVOrvaneProductionBuilding* wall, const qeFloat3& cent
             }
         }
         f->EndPosition = f->Segments[gap]->Position;
+        wall->FenceEnd = f->EndPosition;
+        wall->FenceDirection = f->Direction;
         f->Length = RunLength(f);
         f->BuiltCount = FirstUnbuilt(f, gap + 1);
         if (f->Length < f->BuiltCount) {

@@ -33,6 +33,8 @@ CMVOrvaneProductionBuilding* MakeWall(const qeFloat3& start, const qeFloat3& end
     b->Fence->StartPosition = start;
     b->Fence->EndPosition = end;
     b->Position = start;
+    b->FenceEnd = end;                         // as the creation keeps them
+    b->FenceDirection = direction;
     BuildWallSegments(b, HEDGE_TYPE, direction);
     return b;
 }
@@ -185,6 +187,7 @@ TEST_F(Fences, CuttingSegmentsShortensSplitsOrRemovesTheWall)
             EXPECT_FLOAT_EQ(c.End, wall->Fence->EndPosition.x);
             EXPECT_FLOAT_EQ(c.Start, wall->Position.x) << "the building stands at the start";
             EXPECT_EQ((int32_t)c.Left.size(), wall->Fence->Length);
+            EXPECT_FLOAT_EQ(c.End, wall->FenceEnd.x) << "a saved game rebuilds the wall as it stands now";
         }
         EXPECT_EQ(c.Left.size() != 5, retile.ElementNum() > 0) << "the cut's neighbours come back for re-tiling";
         retile.DeleteAllPointers();
