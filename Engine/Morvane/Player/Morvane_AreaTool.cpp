@@ -122,7 +122,9 @@ void Demolish(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& c
         if (!b || b->RemovalFlag || (b->BuildingType >= 5 && b->BuildingType <= 9)) {
             continue;
         }
-        if (b->HasFence) {
+        // A wall without segments (its kind has no fence row) has no tiles to give up: it
+        // is demolished by its position like any building.
+        if (b->HasFence && b->Fence && b->Fence->Segments.ElementNum() > 0) {
             const uint32_t before = fenceTiles.ElementNum();
             GetFenceTilesInRectangle(b->Fence, c, halfX, halfZ, &fenceTiles);
             if (fenceTiles.ElementNum() > before) {
