@@ -2,6 +2,7 @@
 #include "Morvane_FenceTemplates.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_GameState.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Bridges.h"
@@ -149,8 +150,13 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     player->FootprintWidth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 5);
     player->FootprintDepth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 6);
     SetAssemblyMaterialTiling(player->PlacementGhost2, 128.0f, 128.0f);
-    // Stand-in: the plane's shader pair (the footprint, or 256 x 256 for kinds whose column 16
-    // is 0) comes with the overlay texture of the grid.
+    // The plane shows the grid's cells up to its shader pair: the footprint alone for kinds
+    // whose column 16 says so, else as far as the grid reaches.
+    if (QueryFieldInt(BUILDING_KIND_TABLE, kind, 16) != 0) {
+        SetAssemblyShaderPair(player->PlacementGhost2, (float)player->FootprintWidth, (float)player->FootprintDepth);
+    } else {
+        SetAssemblyShaderPair(player->PlacementGhost2, 256.0f, 256.0f);
+    }
     if (QE_Assembly* mask = player->RadiusMask) {
         if (QueryFieldInt(BUILDING_KIND_TABLE, kind, 11) != 1) {
             mask->ShowAssembly(false, 2);
@@ -181,6 +187,7 @@ static void StartFieldTool(CMVPlayer* player, int tool, int table)
     player->AddingTemplateIndex = 0;
     player->AddingRotation = 0;
     MakeToolPlane(player->SizeMarker, FOOTPRINT_MODEL, qeFloat3(20.0f, -100.2f, 20.0f));
+    SetAssemblyShaderPair(player->SizeMarker, 1024.0f, 1024.0f);
     player->FieldMinWidth = player->FieldMinDepth = QueryFieldInt(table, 0, 5);
     player->FieldMaxWidth = player->FieldMaxDepth = QueryFieldInt(table, 0, 6);
 }
@@ -230,6 +237,7 @@ void SetPlayerAddingPlaza(CMVPlayer* player, int32_t buildMenuRow)
     const wChar* key = QueryFieldString(BUILDING_KIND_TABLE, buildMenuRow, 1);
     player->PlazaTemplateIndex = GetFieldId(PLAZA_TABLE, key ? key : L"Wrong Base Link\n");
     MakeToolPlane(player->PlazaSizeMarker, FOOTPRINT_MODEL, qeFloat3(20.0f, -100.2f, 20.0f));
+    SetAssemblyShaderPair(player->PlazaSizeMarker, 1024.0f, 1024.0f);
 }
 
 // One prepared segment of the bridge being placed: the piece's sizes and its own hidden copy.
@@ -641,11 +649,11 @@ void UpdateBuildingPlacementTool(CMVPlayer* player)
         const qeInt2 min((int32_t)(g.x - (float)w / 2.0f), (int32_t)(g.z - (float)d / 2.0f));
         const qeInt2 max((int32_t)(g.x + (float)w / 2.0f), (int32_t)(g.z + (float)d / 2.0f));
         FillPlacementGrid(GameGlobal.PlacementGrid, footprint, min, max, GameTileFlags, nullptr);
-        // Stand-in: the grid goes into the overlay texture under the render lock with the
-        // overlay texture of the placement grid; until then the plane shows the footprint.
+        UploadPlacementGrid(GameGlobal.PlacementGrid);
         if (!plane->IsShown()) {
             plane->ShowAssembly(true, 2);
         }
+        QE_Assembly::UpdateAssembly(plane, frameTime, true, nullptr);
     }
     if (QE_Assembly* mask = player->RadiusMask) {
         if (QueryFieldInt(BUILDING_KIND_TABLE, kind, 11) == 1 && !mask->IsShown()) {

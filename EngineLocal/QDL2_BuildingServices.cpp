@@ -13,6 +13,9 @@
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Fences.h"
+#include "Morvane_FenceTemplates.h"
+#include "QDL2_StockServices.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
@@ -173,6 +176,7 @@ void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter)
 
 void InstallBuildingServices()
 {
+
     BuildingServicesTable = BuildingServices();
     BuildingServicesTable.DayLength = DayLength;
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;

@@ -384,6 +384,8 @@ public:
     int32_t                 TileValueGrid[TILE_VALUE_COUNT] = {};   // 130 x 130, uploaded by the player update
     ID3D11Buffer*           TileValueBuffer = nullptr;
     ID3D11ShaderResourceView* TileValueView = nullptr;   // bound to vertex-shader slot 22
+    ID3D11Texture2D*        PlacementGridTexture = nullptr;   // the same cells for the ground markers' pixels
+    ID3D11ShaderResourceView* PlacementGridView = nullptr;
     int32_t                 SavePictureTarget = -1;     // 436 x 246 render-target id
     LockedList*             ScriptTimerList = nullptr;
     FloatingLabelList*      TimedMarkerList = nullptr;   // the floating labels over world objects

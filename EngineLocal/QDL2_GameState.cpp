@@ -26,6 +26,7 @@
 #include "Morvane_VariableDefinitions.h"
 
 #include <d3d11.h>
+#include <cstring>
 
 const int RESOURCES_TABLE = 34;
 
@@ -78,6 +79,35 @@ static void CreateTileValueBuffer(QDL2_GameGlobalClass* game)
     }
     // The mesh draw binds it at vertex register 22 for every mesh that is not terrain.
     GetMeshDrawSettings()->TileValueView = game->TileValueView;
+    // The ground markers' pixels read the cells from a texture of them.
+    CreateWordGridTexture(TILE_VALUE_SIDE, game->TileValueGrid, &game->PlacementGridTexture, &game->PlacementGridView);
+    GetMeshDrawSettings()->MarkerGridView = game->PlacementGridView;
+}
+
+/*
+================
+UploadPlacementGrid
+
+A tool frame's grid goes to the GPU once it is filled: the tile value grid keeps it, and
+its buffer and texture take it under the render lock. Without a device only the grid changes.
+================
+*/
+void UploadPlacementGrid(const int32_t* cells)
+{
+    if (!cells) {
+        return;
+    }
+    QDL2_GameGlobalClass* game = &GameGlobal;
+    if (cells != game->TileValueGrid) {
+        memcpy(game->TileValueGrid, cells, sizeof(game->TileValueGrid));
+    }
+    RenderDevice* device = GetRenderDevice();
+    if (game->TileValueBuffer && device && device->Context) {
+        RENDER_LOCK();
+        device->Context->UpdateSubresource(game->TileValueBuffer, 0, nullptr, game->TileValueGrid, 0, 0);
+        RENDER_UNLOCK();
+    }
+    UploadWordGridTexture(game->PlacementGridTexture, TILE_VALUE_SIDE, game->TileValueGrid);
 }
 
 /*
@@ -167,6 +197,8 @@ static void DeleteLockedList(LockedList*& list)
 void QDL2_GameGlobalClass::ReleaseGameState()
 {
     GetMeshDrawSettings()->TileValueView = nullptr;
+    GetMeshDrawSettings()->MarkerGridView = nullptr;
+    ReleaseWordGridTexture(&PlacementGridTexture, &PlacementGridView);
     if (TileValueBuffer) {
         TileValueBuffer->Release();
         TileValueBuffer = nullptr;

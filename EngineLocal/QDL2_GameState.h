@@ -35,6 +35,10 @@ struct LockedList {
     void Release();                            // lock, busy, delete the entries, not busy, unlock
 };
 
+// The placement tools' grid (130 x 130 cells) into the tile value grid, its buffer and the
+// overlay texture the ground markers show, under the render lock.
+void UploadPlacementGrid(const int32_t* cells);
+
 QDL2_GameGlobalClass* GetGameGlobal();
 bool         SetGameplayInputMode(QDL2_GameGlobalClass* game, int32_t state);
 const float* GetScreenFadeColour(QDL2_GameGlobalClass* game);   // also known as GetDayNightBlend

@@ -3,6 +3,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_FieldBuildingTemplates.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_GameState.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_StockServices.h"
@@ -96,6 +97,13 @@ int32_t FieldCostList(int32_t family, const int32_t** kinds, const float** costs
 }
 void ClearFoliage(float x0, float x1, float z0, float z1) { GetFoliage()->ClearFoliageUnderObject(x0, x1, z0, z1); }
 int32_t ReleaseGatherers(QEActor* plant) { return ReleaseGatherersFromObject(GameGlobal.Villagers.Humans, plant); }
+// The field and plaza rectangles' grid goes where the building tool's goes: the markers show it.
+void UploadToolGrid(const PlacementOverlayGrid* grid)
+{
+    if (grid) {
+        UploadPlacementGrid(grid->Cells);
+    }
+}
 CMVOrvaneProductionBuilding* CreateFenceBuilding(int32_t kind, const qeFloat3& end, const qeFloat3& start)
 {
     qeMatrix identity;
@@ -161,9 +169,7 @@ void InstallPlayerToolServices()
     s.CreateFenceBuilding = CreateFenceBuilding;
     s.PenFencePreview = GameAnimalPenFencePreview;
     s.ArrangePenFence = ArrangePenFence;
-    // Stand-in: the overlay texture is the building tool's; until it takes the grid the field
-    // and plaza rectangles show only their markers.
-    UploadPlacementOverlay = nullptr;
+    UploadPlacementOverlay = UploadToolGrid;
 }
 
 void FillPlayerToolWorld(PlayerToolWorld* world)
@@ -174,6 +180,7 @@ void FillPlayerToolWorld(PlayerToolWorld* world)
     world->Lairs = &GameGlobal.Lairs;
     world->Bridges = &GameGlobal.Bridges;
     world->Fences = &GameGlobal.Fences;
+    world->Walls = &GameGlobal.Player.ProductionBuilding;
     world->ForestPlants = &GameGlobal.ForestPlants;
     world->Villagers = &GameGlobal.Villagers.Humans;
     world->PlazaTemplates = &GameGlobal.PlazaTemplates;

@@ -326,6 +326,20 @@ bool SetAssemblyMaterialTiling(QE_Assembly* assembly, float u, float v)
     return true;
 }
 
+bool SetAssemblyShaderPair(QE_Assembly* assembly, float a, float b)
+{
+    if (!assembly || assembly->Meshes.ElementNum() == 0 || assembly->Meshes[0]->MeshId < 0) {
+        return false;
+    }
+    MeshInstance* instance = GetMeshInstance((uint32_t)assembly->Meshes[0]->MeshId);
+    if (!instance) {
+        return false;
+    }
+    instance->State.ShaderVectors[3][0] = a;
+    instance->State.ShaderVectors[3][1] = b;
+    return true;
+}
+
 // Update ---------------------------------------------------------------------------------------
 
 void QE_Assembly::UpdateAssembly(QE_Assembly* a, float dt, bool updateElements, const qeMatrix* rotation)

@@ -206,6 +206,9 @@ void  SetAssemblyScale(QE_Assembly* assembly, const qeFloat3& scale);
 // model that uses that material): the placement planes stretch one texture over many tiles.
 // False, and nothing set, when the mesh has no instance, material or texture layer.
 bool  SetAssemblyMaterialTiling(QE_Assembly* assembly, float u, float v);
+// The pair of floats the first mesh's instance hands to its shader (the first two lanes of
+// its fourth shader vector). False, and nothing set, when the mesh has no instance.
+bool  SetAssemblyShaderPair(QE_Assembly* assembly, float a, float b);
 void  SetAssemblyHighlight(QE_Assembly* assembly, int value);
 float GetFrustumSphereFromAssembly(const wChar* path);
 bool  IsBinaryModelFile(QE_FileIO* file);

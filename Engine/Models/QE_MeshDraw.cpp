@@ -574,10 +574,19 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         if (mesh->TerrainChunkTag != MESH_NONE16) {
             const TerrainChunkIndex index = { mesh->TerrainChunkTag & 0xFF, mesh->TerrainChunkTag >> 8 };
             const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk(index, 4);
-            BindView(ctx, ST_VS, TILE_VIEW_REGISTER, chunk ? chunk->TileFlagView : nullptr);
+            ID3D11ShaderResourceView* tiles = chunk ? chunk->TileFlagView : nullptr;
+            BindView(ctx, ST_VS, TILE_VIEW_REGISTER, tiles);
             Cache.Borrowed[ST_VS][TILE_VIEW_REGISTER] = 1;
+            // The ground shows what the words say lies on it (the roads), pixel by pixel.
+            BindView(ctx, ST_PS, CHUNK_TILE_PIXEL_REGISTER, chunk ? chunk->TileFlagTextureView : nullptr);
+            Cache.Borrowed[ST_PS][CHUNK_TILE_PIXEL_REGISTER] = 1;
         } else {
             BindView(ctx, ST_VS, TILE_VIEW_REGISTER, Settings.TileValueView);
+        }
+        // A ground marker of the placement tools colours its cells from the placement grid.
+        if (mesh->PlacementPreview) {
+            BindView(ctx, ST_PS, MARKER_GRID_PIXEL_REGISTER, Settings.MarkerGridView);
+            Cache.Borrowed[ST_PS][MARKER_GRID_PIXEL_REGISTER] = 1;
         }
 
         // Shaders, constant buffers, vertex buffer.

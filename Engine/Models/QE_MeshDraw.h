@@ -47,9 +47,12 @@ struct MeshDrawSettings {
     int32_t  DrawCalls = 0;                    // draw calls of this frame
     int32_t  MissingTextureWarnings = 0;       // at most ten per run
     ID3D11ShaderResourceView* TileValueView = nullptr;   // the game's tile value grid (vertex register 22)
+    ID3D11ShaderResourceView* MarkerGridView = nullptr;  // the placement grid as a texture (ground markers, pixel register 14)
 };
 
 const int32_t TILE_VIEW_REGISTER = 22;         // vertex register of the tile words
+const int32_t CHUNK_TILE_PIXEL_REGISTER = 13;  // pixel register of a terrain chunk's tile words
+const int32_t MARKER_GRID_PIXEL_REGISTER = 14; // pixel register of the placement grid for ground markers
 
 MeshDrawSettings* GetMeshDrawSettings();
 CCamera*          GetMainCamera();             // the camera the scene passes draw with

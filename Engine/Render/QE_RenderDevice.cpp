@@ -918,3 +918,60 @@ void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera)
         RENDER_UNLOCK();
     }
 }
+
+// Word grids ---------------------------------------------------------------------------------
+
+bool CreateWordGridTexture(int32_t side, const int32_t* words, ID3D11Texture2D** texture,
+                           ID3D11ShaderResourceView** view)
+{
+    *texture = nullptr;
+    *view = nullptr;
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device || side <= 0 || !words) {
+        return false;
+    }
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = (UINT)side;
+    desc.Height = (UINT)side;
+    desc.MipLevels = 1;
+    desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R32_SINT;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    D3D11_SUBRESOURCE_DATA initial = {};
+    initial.pSysMem = words;
+    initial.SysMemPitch = (UINT)(side * (int32_t)sizeof(int32_t));
+    RENDER_LOCK();
+    const bool made = SUCCEEDED(device->Device->CreateTexture2D(&desc, &initial, texture)) &&
+                      SUCCEEDED(device->Device->CreateShaderResourceView(*texture, nullptr, view));
+    RENDER_UNLOCK();
+    if (!made) {
+        LogMessage(L"Error! CreateWordGridTexture %d x %d", side, side);
+        ReleaseWordGridTexture(texture, view);
+    }
+    return made;
+}
+
+void UploadWordGridTexture(ID3D11Texture2D* texture, int32_t side, const int32_t* words)
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!texture || !words || !device || !device->Context) {
+        return;
+    }
+    RENDER_LOCK();
+    device->Context->UpdateSubresource(texture, 0, nullptr, words, (UINT)(side * (int32_t)sizeof(int32_t)), 0);
+    RENDER_UNLOCK();
+}
+
+void ReleaseWordGridTexture(ID3D11Texture2D** texture, ID3D11ShaderResourceView** view)
+{
+    if (*view) {
+        (*view)->Release();
+        *view = nullptr;
+    }
+    if (*texture) {
+        (*texture)->Release();
+        *texture = nullptr;
+    }
+}

@@ -213,3 +213,12 @@ void UploadCameraPlanes(RenderDevice* device, const CCamera* mainCamera);
 // Brackets immediate-context calls: RENDER_LOCK(); ... RENDER_UNLOCK();
 #define RENDER_LOCK()   GlobalRenderLock.Lock(__FILE__, __LINE__)
 #define RENDER_UNLOCK() GlobalRenderLock.Unlock()
+
+// A square grid of 32-bit words as a texture the pixel shaders read with Load (R32_SINT,
+// one texel per word, row after row): the terrain chunks' tile words and the placement
+// grid. Creation logs its failure and leaves both pointers null; the upload takes the
+// render lock and does nothing without a texture.
+bool CreateWordGridTexture(int32_t side, const int32_t* words, ID3D11Texture2D** texture,
+                           ID3D11ShaderResourceView** view);
+void UploadWordGridTexture(ID3D11Texture2D* texture, int32_t side, const int32_t* words);
+void ReleaseWordGridTexture(ID3D11Texture2D** texture, ID3D11ShaderResourceView** view);

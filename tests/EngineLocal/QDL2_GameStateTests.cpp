@@ -8,6 +8,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_GUI_Panel.h"
+#include "QE_MeshDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_SafeFileData.h"
 #include "QE_String.h"
@@ -51,6 +52,14 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     GameGlobal.TileValueView->GetDesc(&view);
     EXPECT_EQ(D3D11_SRV_DIMENSION_BUFFEREX, view.ViewDimension);
     EXPECT_EQ((UINT)TILE_VALUE_COUNT, view.BufferEx.NumElements);
+    // The same cells as a texture for the ground markers' pixels, handed to the mesh draw.
+    ASSERT_NE(nullptr, GameGlobal.PlacementGridView);
+    EXPECT_EQ(GameGlobal.PlacementGridView, GetMeshDrawSettings()->MarkerGridView);
+    D3D11_TEXTURE2D_DESC grid;
+    GameGlobal.PlacementGridTexture->GetDesc(&grid);
+    EXPECT_EQ(130u, grid.Width);
+    EXPECT_EQ(130u, grid.Height);
+    EXPECT_EQ(DXGI_FORMAT_R32_SINT, grid.Format);
     ASSERT_NE(nullptr, GameGlobal.ScriptTimerList);
     ASSERT_NE(nullptr, GameGlobal.TimedMarkerList);
     GameGlobal.ScriptTimerList->Entries.Add(new LockedListEntry);
@@ -85,6 +94,8 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     GameGlobal.ReleaseGameState();
     EXPECT_EQ(nullptr, GameGlobal.TileValueBuffer);
     EXPECT_EQ(nullptr, GameGlobal.TileValueView);
+    EXPECT_EQ(nullptr, GameGlobal.PlacementGridView);
+    EXPECT_EQ(nullptr, GetMeshDrawSettings()->MarkerGridView);
     EXPECT_EQ(nullptr, GameGlobal.ScriptTimerList);
     EXPECT_EQ(-1, GameGlobal.SavePictureTarget);
     EXPECT_EQ(0, target->ReferenceCount);

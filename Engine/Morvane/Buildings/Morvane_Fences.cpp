@@ -512,3 +512,14 @@ void CMVOrvaneFence::HideSegments()
         }
     }
 }
+
+void GetFenceTilesInRectangle(const CMVOrvaneFence* fence, const qeFloat3& centre, float halfX, float halfZ,
+                              CContainer<qeFloat3>* out)
+{
+    for (uint32_t s = 0; fence && s < fence->Segments.ElementNum(); s++) {
+        const qeFloat3& p = fence->Segments[s]->Position;
+        if (p.x > centre.x - halfX && p.x < centre.x + halfX && p.z > centre.z - halfZ && p.z < centre.z + halfZ) {
+            out->AddValue(p);
+        }
+    }
+}

@@ -45,6 +45,10 @@ void UpdateFenceTilesAround(const CContainer<qeFloat3>* positions, bool quiet);
 // the world's removal when nothing is left. Returns a new list of the positions whose tiles
 // the caller re-tiles (UpdateFenceTilesAround) and deletes; null for a building without a
 // fence.
+// Appends the positions of the fence's segments that lie inside the rectangle (its centre
+// and half sizes in x and z): the tiles an area demolition or a crossing line takes over.
+void GetFenceTilesInRectangle(const CMVOrvaneFence* fence, const qeFloat3& centre, float halfX, float halfZ,
+                              CContainer<qeFloat3>* out);
 CContainer<qeFloat3>* DeleteFenceSegments(CMVOrvaneProductionBuilding* building, const qeFloat3& centre,
                                           const qeFloat3& halfExtent);
 

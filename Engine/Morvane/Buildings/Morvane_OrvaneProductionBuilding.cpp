@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Fences.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_CityRecords.h"

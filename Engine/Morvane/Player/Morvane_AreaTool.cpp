@@ -1,5 +1,6 @@
 // The area tool: marking, unmarking and demolition over a dragged rectangle.
 #include "Morvane_AreaTool.h"
+#include "Morvane_Fences.h"
 #include "Morvane_Player.h"
 #include "Morvane_PlayerTools.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -104,16 +105,6 @@ void RemoveInRectangle(CContainer<T>* list, const qeFloat3& c, int32_t w, int32_
     }
 }
 
-bool FenceHasTileIn(const CMVOrvaneFence* fence, const qeFloat3& c, int32_t w, int32_t d)
-{
-    for (uint32_t t = 0; t < fence->Tiles.ElementNum(); t++) {
-        const RecordPoint* tile = fence->Tiles[t];
-        if (tile && InAreaRectangle(tile->Position, c, w, d)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void Demolish(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& c, int32_t w, int32_t d)
 {
@@ -122,16 +113,22 @@ void Demolish(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& c
     }
     // The building list changes under the removal: walk a copy.
     CRefContainer<CMVOrvaneProductionBuilding> doomed(16, 16);
+    // A wall gives up only its tiles in the rectangle: it is cut there, not demolished whole.
+    CRefContainer<CMVOrvaneProductionBuilding> cutWalls(16, 16);
+    CContainer<qeFloat3> fenceTiles(16, 16);
+    const float halfX = 0.5f * (float)w, halfZ = 0.5f * (float)d;
     for (uint32_t i = 0; i < player->ProductionBuilding.ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = player->ProductionBuilding[i];
         if (!b || b->RemovalFlag || (b->BuildingType >= 5 && b->BuildingType <= 9)) {
             continue;
         }
-        if (b->HasFence && b->Fence) {
-            // Stand-in: the fences cannot yet give up single tiles, so a fence with a tile in
-            // the rectangle goes whole, with the building that carries it.
-            if (FenceHasTileIn(b->Fence, c, w, d)) {
-                doomed.Add(b);
+        // A wall without segments (its kind has no fence row) has no tiles to give up: it
+        // is demolished by its position like any building.
+        if (b->HasFence && b->Fence && b->Fence->Segments.ElementNum() > 0) {
+            const uint32_t before = fenceTiles.ElementNum();
+            GetFenceTilesInRectangle(b->Fence, c, halfX, halfZ, &fenceTiles);
+            if (fenceTiles.ElementNum() > before) {
+                cutWalls.Add(b);
             }
             continue;
         }
@@ -155,6 +152,14 @@ void Demolish(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& c
             S().IncrementStat(AREA_STAT_DEMOLISHED);
         }
     }
+    for (uint32_t i = 0; i < cutWalls.ElementNum(); i++) {
+        if (CContainer<qeFloat3>* retile = DeleteFenceSegments(cutWalls[i], c, qeFloat3(halfX, 0.0f, halfZ))) {
+            UpdateFenceTilesAround(retile, false);
+            retile->DeleteAllPointers();
+            delete retile;
+        }
+    }
+    fenceTiles.DeleteAllPointers();
     RemoveInRectangle(world.Lairs, c, w, d);
     RemoveInRectangle(world.Farms, c, w, d);
     RemoveInRectangle(world.Orchards, c, w, d);

@@ -1,5 +1,7 @@
 // Bridge and fence line tools.
 #include "Morvane_LineTools.h"
+#include "Morvane_Fences.h"
+#include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "Morvane_PlayerTools.h"
 #include "Morvane_BridgeTemplates.h"
@@ -414,7 +416,18 @@ void UpdateFenceTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
                              : 0;
     const bool lengthFits = lmin <= n + 1 && n + 1 <= lmin + maxMiddle;
     CContainer<qeFloat3> joints(4, 4);
-    if (lengthFits && !CheckFenceLine(player->FenceStart, line, width, fence.TemplateIndex, world.Fences, &joints)) {
+    // The placed fences: those of the list and the bodies of the city's walls.
+    CRefContainer<CMVOrvaneFence> placed(16, 16);
+    for (uint32_t f = 0; world.Fences && f < world.Fences->ElementNum(); f++) {
+        placed.Add((*world.Fences)[f]);
+    }
+    for (uint32_t f = 0; world.Walls && f < world.Walls->ElementNum(); f++) {
+        CMVOrvaneProductionBuilding* wall = (*world.Walls)[f];
+        if (wall && wall->HasFence && wall->Fence && !wall->RemovalFlag) {
+            placed.Add(wall->Fence);
+        }
+    }
+    if (lengthFits && !CheckFenceLine(player->FenceStart, line, width, fence.TemplateIndex, &placed, &joints)) {
         player->FenceValid = 0;
     }
     if (S().SetHint) {
@@ -481,23 +494,30 @@ void UpdateFenceTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
                 const qeFloat3 mid = (origin + endPoint) * 0.5f;
                 S().ClearRoads(mid, line.AlongZ ? width : n + 1, line.AlongZ ? n + 1 : width);
             }
+            // Each crossing hands the crossed wall's tiles around it to the new-tile list, so
+            // that the crossed wall is tiled anew once the new one stands.
+            CContainer<qeFloat3> handed(8, 8);
             for (uint32_t j = 0; j < joints.ElementNum(); j++) {
-                bool found = false;
-                for (uint32_t f = 0; world.Fences && f < world.Fences->ElementNum() && !found; f++) {
-                    const CMVOrvaneFence* placed = (*world.Fences)[f];
-                    for (uint32_t s = 0; placed && s < placed->Segments.ElementNum() && !found; s++) {
-                        found = DistanceFloat3(placed->Segments[s]->Position, *joints[j]) < 1.0f;
+                const CMVOrvaneFence* crossed = nullptr;
+                for (uint32_t f = 0; f < placed.ElementNum() && !crossed; f++) {
+                    const CMVOrvaneFence* other = placed[f];
+                    for (uint32_t s = 0; other && s < other->Segments.ElementNum() && !crossed; s++) {
+                        if (DistanceFloat3(other->Segments[s]->Position, *joints[j]) < 1.0f) {
+                            crossed = other;
+                        }
                     }
                 }
-                if (!found) {
+                if (!crossed) {
                     LogMessage(L"Warning: Couldn't find intersecting fence for new crossing!");
+                    continue;
                 }
-                // Stand-in: the placed fences cannot yet take the crossing's tiles into their
-                // tile lists; the crossing shows as two lines over one tile.
+                GetFenceTilesInRectangle(crossed, *joints[j], 0.5f, 0.5f, &handed);
             }
             if (S().CreateFenceBuilding) {
                 S().CreateFenceBuilding(player->FenceKindIndex, endPoint, origin);
             }
+            UpdateFenceTilesAround(&handed, true);
+            handed.DeleteAllPointers();
         }
         costs.DeleteAllPointers();
     }

@@ -78,6 +78,7 @@ struct PlayerToolWorld {
     CContainer<CMVOrvaneLair>*        Lairs = nullptr;
     CContainer<CMVOrvaneBridge>*      Bridges = nullptr;
     CContainer<CMVOrvaneFence>*       Fences = nullptr;
+    CContainer<CMVOrvaneProductionBuilding>* Walls = nullptr;   // the city's buildings: the walls among them carry fences
     CContainer<CMVOrvaneForestPlant>* ForestPlants = nullptr;
     CContainer<CMVOrvaneHuman>*       Villagers = nullptr;
     CContainer<PlazaTemplate>*        PlazaTemplates = nullptr;

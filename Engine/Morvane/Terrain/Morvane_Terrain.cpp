@@ -57,6 +57,7 @@ void TerrainChunk::ReleaseTileFlagBuffer()
         TileFlagBuffer->Release();
         TileFlagBuffer = nullptr;
     }
+    ReleaseWordGridTexture(&TileFlagTexture, &TileFlagTextureView);
 }
 
 void TerrainChunk::EmptyObjectLists()
@@ -945,6 +946,9 @@ bool CMorvane_Terrain::CreateTileFlagBuffer(TerrainChunk* chunk)
         return false;
     }
     RENDER_UNLOCK();
+    // The ground's pixels read the words as a texture: what lies on a cell (a road) is seen.
+    CreateWordGridTexture(TERRAIN_TILE_SIDE, &chunk->TileFlags[0][0], &chunk->TileFlagTexture,
+                          &chunk->TileFlagTextureView);
     return true;
 }
 
@@ -960,6 +964,7 @@ void CMorvane_Terrain::UploadTileFlags(TerrainChunk* chunk)
     RENDER_LOCK();
     device->Context->UpdateSubresource(chunk->TileFlagBuffer, 0, nullptr, chunk->TileFlags, 0, 0);
     RENDER_UNLOCK();
+    UploadWordGridTexture(chunk->TileFlagTexture, TERRAIN_TILE_SIDE, &chunk->TileFlags[0][0]);
 }
 
 // Side-file paths ----------------------------------------------------------------------------

@@ -82,6 +82,8 @@ public:
     int32_t  TileFlags[TERRAIN_TILE_SIDE][TERRAIN_TILE_SIDE];   // [local z + 1][local x + 1]
     ID3D11Buffer*             TileFlagBuffer = nullptr;   // structured, 16,900 words of 4 bytes
     ID3D11ShaderResourceView* TileFlagView = nullptr;     // over the whole buffer
+    ID3D11Texture2D*          TileFlagTexture = nullptr;  // the same words for the pixel shaders (R32_SINT)
+    ID3D11ShaderResourceView* TileFlagTextureView = nullptr;
     CRefContainer<CMVOrvaneTree>        Trees;
     CRefContainer<CMVOrvaneTree>        EdgeTrees;        // within 10 units of an edge
     CRefContainer<CMVOrvaneForestPlant> ForestPlants;

@@ -135,6 +135,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"qdl_foliage.fx", { global } },
         { L"Terrain.fx", { global } },
         { L"TerrainMask.fx", { global } },
+        { L"PlacementOverlay.fx", { global } },
         { L"qdl_debug_sphere.fx", { nullptr } },
         { L"qdl_pbr_shader_skinn.fx", { nullptr, global } },
         { L"qdl_simply_depth.fx", { nullptr } },

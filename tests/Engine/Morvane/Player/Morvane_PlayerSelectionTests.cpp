@@ -7,6 +7,8 @@
 #include "Morvane_Selection.h"
 #include "Morvane_ClickSelection.h"
 #include "Morvane_AreaTool.h"
+#include "Morvane_CityRecords.h"
+#include "Morvane_Fences.h"
 #include "Morvane_HouseSwaps.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTemplates.h"
@@ -468,6 +470,52 @@ TEST_F(PlayerToolsTest, DemolitionRemovesWhatStandsInsideAndRefunds)
     EXPECT_FLOAT_EQ(2.0f, Player->Resources.GetResourceQuantity(2));
     EXPECT_FLOAT_EQ(4.0f, Player->Resources.GetResourceQuantity(3));
     (void)distant;
+}
+
+// A wall under the demolition rectangle gives up only its tiles there: cut at its end it
+// stays standing and shorter, covered whole it goes; it is never refunded as a building.
+TEST_F(PlayerToolsTest, DemolitionCutsTheTilesOfAWallInsteadOfTheWholeWall)
+{
+    static CMVOrvaneProductionBuilding* removedWall;
+    struct Case {
+        const char* What;
+        float       CentreX;
+        int32_t     Width;
+        uint32_t    Left;
+        bool        Gone;
+    };
+    const Case cases[] = { { "its last tile", 14.5f, 1, 4u, false },
+                           { "all of it", 12.5f, 6, 0u, true },
+                           { "beside it", 20.5f, 1, 5u, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        removedWall = nullptr;
+        S = Seen();
+        CMVOrvaneProductionBuilding* wall = AddBuilding(20, qeFloat3(10.5f, 0, 5.5f));
+        wall->HasFence = 1;
+        wall->Fence = new CMVOrvaneFence;
+        CMVOrvaneFence* f = wall->Fence;
+        f->StartPosition = qeFloat3(10.5f, 0, 5.5f);
+        f->EndPosition = qeFloat3(14.5f, 0, 5.5f);
+        f->Direction = qeFloat3(1, 0, 0);
+        f->Length = 5;
+        for (int i = 0; i < 5; i++) {
+            f->Segments.AddNew()->Position = qeFloat3(10.5f + (float)i, 0, 5.5f);
+        }
+        FenceServicesTable = FenceServices();
+        FenceServicesTable.RemoveBuilding = [](CMVOrvaneProductionBuilding* b) { removedWall = b; };
+        Player->AreaToolMode = AREA_DEMOLISH;
+        ApplyAreaTool(Player.get(), World, qeFloat3(c.CentreX, 0, 5.5f), c.Width, 1);
+        EXPECT_EQ(c.Left, f->Segments.ElementNum());
+        EXPECT_EQ(c.Gone ? wall : nullptr, removedWall);
+        EXPECT_TRUE(S.RemovedBuildings.empty()) << "a wall is cut, not demolished and refunded";
+        EXPECT_TRUE(S.Stats.empty());
+        if (c.Left == 4u) {
+            EXPECT_FLOAT_EQ(13.5f, f->EndPosition.x);
+        }
+        Player->ProductionBuilding.ClearPointers();
+        FenceServicesTable = FenceServices();
+    }
 }
 
 TEST_F(PlayerToolsTest, RefundsFollowTheSetting)

@@ -6,6 +6,9 @@
 #include "Morvane_RectangleTools.h"
 #include "Morvane_LineTools.h"
 #include "Morvane_FenceTemplates.h"
+#include "Morvane_Fences.h"
+#include "Morvane_CityRecords.h"
+#include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BridgeTemplates.h"
 #include "Morvane_FenceRules.h"
 #include "QE_Assembly.h"
@@ -502,6 +505,93 @@ TEST_F(ShapeToolsTest, AFenceDragOfNoTilesIsInvalidAndAValidOneIsBuilt)
     ASSERT_EQ(1, B.Fences);
     EXPECT_FLOAT_EQ(95.0f, Player->Resources.GetResourceQuantity(2));
     templates.DeleteAllPointers();
+}
+
+// A fence line over a placed wall hands the wall's tile at the crossing over: once the new
+// wall stands, the crossed segment is tiled anew as a cross between both walls.
+TEST_F(ShapeToolsTest, AFenceLineHandsTheCrossedWallsTileOverToBeTiledAsACross)
+{
+    static CContainer<CMVOrvaneProductionBuilding>* walls;
+    static CContainer<FencedBuilding>* fenced;
+    CContainer<CMVOrvaneProductionBuilding> wallList;
+    CContainer<FencedBuilding> fencedList;
+    CContainer<FenceTemplate> templates;
+    walls = &wallList;
+    fenced = &fencedList;
+    if (GetFieldIdByColumn(FENCE_KIND_TABLE, 1, L"Hedge") < 0) {
+        const wChar* row[] = { L"0", L"Hedge", L"-", L"-", L"1", L"-", L"-", L"44" };
+        AddBaseRow(FENCE_KIND_TABLE, row, 8);
+    }
+    const int32_t hedge = GetFieldIdByColumn(FENCE_KIND_TABLE, 1, L"Hedge");
+    for (int32_t k = 0; k <= hedge; k++) {
+        FenceTemplate* t = templates.AddNew();
+        for (CContainer<FencePiece>* l : { &t->StartAssembly, &t->EndAssembly }) {
+            FencePiece* p = l->AddNew();
+            p->SizeX = p->SizeZ = 1;
+        }
+    }
+    FenceServicesTable = FenceServices();
+    FenceServicesTable.WallBuildings = &fencedList;
+    FenceServicesTable.Templates = &templates;
+    const auto addWall = [](const qeFloat3& position, const qeFloat3& end) {
+        CMVOrvaneProductionBuilding* b = walls->AddNew();
+        b->ActorId = (int32_t)walls->ElementNum();
+        b->HasFence = 1;
+        b->Fence = new CMVOrvaneFence;
+        b->Fence->StartPosition = position;
+        b->Fence->EndPosition = end;
+        b->Fence->ActorId = b->ActorId;
+        BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));   // the hedge row of the buildings table
+        fenced->AddNew()->Building = b;
+        return b;
+    };
+    // The placed wall along z at x 13, from z -3 to 3; its tiles carry the always-blocked bit.
+    CMVOrvaneProductionBuilding* crossed = addWall(qeFloat3(13.5f, 0, -2.5f), qeFloat3(13.5f, 0, 3.5f));
+    ASSERT_EQ(7u, crossed->Fence->Segments.ElementNum());
+    for (int32_t z = -3; z <= 3; z++) {
+        Flags[{ 13, z }] = 0x01;
+    }
+    EXPECT_EQ(FENCE_TILE_MID, crossed->Fence->Segments[3]->TileType);   // the tile at z 0
+    PlayerToolServicesTable.CreateFenceBuilding = [](int32_t, const qeFloat3& end,
+                                                     const qeFloat3& start) -> CMVOrvaneProductionBuilding* {
+        B.Fences++;
+        CMVOrvaneProductionBuilding* b = walls->AddNew();
+        b->ActorId = (int32_t)walls->ElementNum();
+        b->HasFence = 1;
+        b->Fence = new CMVOrvaneFence;
+        b->Fence->StartPosition = end;
+        b->Fence->EndPosition = start;
+        b->Fence->ActorId = b->ActorId;
+        BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));
+        fenced->AddNew()->Building = b;
+        return b;
+    };
+    World.FenceTemplates = &templates;
+    World.Walls = &wallList;
+    Player->FenceInPlacement.TemplateIndex = hedge;
+    Player->FenceKindIndex = 20;
+
+    PlayerToolInput input;
+    input.LeftPressed = 1;
+    input.Ground = qeFloat3(10.2f, 0, 0.7f);
+    UpdateFenceTool(Player.get(), &input, World);
+    input.LeftPressed = 0;
+    input.LeftReleased = 1;
+    input.Ground = qeFloat3(16.9f, 0, 0.1f);   // six tiles along x, over the wall at x 13
+    LogCapture log;
+    UpdateFenceTool(Player.get(), &input, World);
+    EXPECT_EQ(1, Player->FenceValid);
+    ASSERT_EQ(1, B.Fences);
+    EXPECT_FALSE(log.Contains("Couldn't find intersecting fence")) << log.Text();
+    EXPECT_EQ(FENCE_TILE_CROSS, crossed->Fence->Segments[3]->TileType) << "up, down, left and right";
+    EXPECT_EQ(FENCE_TILE_MID, crossed->Fence->Segments[2]->TileType) << "the rest of the wall as it was";
+    for (uint32_t i = 0; i < wallList.ElementNum(); i++) {
+        ReleaseFence(wallList[i]->Fence, false);
+    }
+    wallList.DeleteAllPointers();
+    fencedList.DeleteAllPointers();
+    templates.DeleteAllPointers();
+    FenceServicesTable = FenceServices();
 }
 
 TEST_F(ShapeToolsTest, FencePostsTakeTheModelOfTheirTileShape)

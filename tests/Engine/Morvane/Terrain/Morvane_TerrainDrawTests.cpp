@@ -1,4 +1,5 @@
 #include "Morvane_Terrain.h"
+#include "Morvane_TerrainTiles.h"
 #include "Morvane_World.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -224,6 +225,56 @@ TEST_F(TerrainDraw, APointLightBrightensOnlyItsTiles)
         ReleaseTileLights();
         EXPECT_EQ(unlit, DrawFrom(eye, at)) << "the light is gone";
     }
+}
+
+// A road laid on the tile words is seen on the ground: the cells of a dirt road and of a
+// stone road change colour, each its own, and the ground beside them stays as it was;
+// with the bits cleared the picture is the first one again.
+TEST_F(TerrainDraw, RoadTilesAreSeenOnTheGroundWhereTheyLie)
+{
+    const qeFloat3 eye(-64, 60, -64.5f), at(-64, 0, -64);
+    CMorvane_Terrain* terrain = GetTerrain();
+    const std::vector<uint32_t> bare = DrawFrom(eye, at);
+    // Two strips of 32 tiles along x: row z = -70 dirt (bit 1), row z = -58 stone (bit 2).
+    struct Strip {
+        float   CentreZ;
+        int32_t Bit;
+    };
+    const Strip strips[] = { { -69.5f, 1 }, { -57.5f, 2 } };
+    for (const Strip& s : strips) {
+        SetTerrainTileFlags(terrain, qeFloat3(-64.0f, 0.0f, s.CentreZ), 32, 1, s.Bit, 1);
+    }
+    ASSERT_NE(0, terrain->GetTileFlagsAtGridPoint(-63, -69) & 0x2);
+    ASSERT_NE(0, terrain->GetTileFlagsAtGridPoint(-63, -57) & 0x4);
+    const std::vector<uint32_t> roads = DrawFrom(eye, at);
+    for (const Strip& s : strips) {
+        SetTerrainTileFlags(terrain, qeFloat3(-64.0f, 0.0f, s.CentreZ), 32, 1, s.Bit, 0);
+    }
+    CCamera* camera = AimCamera(eye, at);
+    const auto pixel = [&](float x, float z, const std::vector<uint32_t>& picture) {
+        int px = 0, py = 0;
+        ProjectToPixel(camera, SIDE, qeFloat3(x, 0.0f, z), &px, &py);
+        EXPECT_TRUE(px >= 0 && px < SIDE && py >= 0 && py < SIDE) << px << ", " << py;
+        return Texel(picture, px < 0 ? 0 : (px >= SIDE ? SIDE - 1 : px), py < 0 ? 0 : (py >= SIDE ? SIDE - 1 : py));
+    };
+    const auto distance = [](const Rgb& a, const Rgb& b) {
+        return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+    };
+    const float alongX[] = { -78.5f, -64.5f, -50.5f };
+    for (float x : alongX) {
+        SCOPED_TRACE(x);
+        const Rgb grass = pixel(x, -69.5f, bare), dirt = pixel(x, -69.5f, roads);
+        const Rgb grass2 = pixel(x, -57.5f, bare), stone = pixel(x, -57.5f, roads);
+        EXPECT_GT(distance(grass, dirt), 30) << Show(grass) << " -> " << Show(dirt);
+        EXPECT_GT(distance(grass2, stone), 30) << Show(grass2) << " -> " << Show(stone);
+        EXPECT_GT(dirt.R, dirt.B) << "trodden earth is brown " << Show(dirt);
+        EXPECT_LT(std::abs(stone.R - stone.G), 20) << "laid stone is grey " << Show(stone);
+        EXPECT_GT(distance(dirt, stone), 30) << "the two kinds differ";
+        // Between the strips and beyond their ends the ground is untouched.
+        EXPECT_EQ(0, distance(pixel(x, -63.5f, bare), pixel(x, -63.5f, roads)));
+    }
+    EXPECT_EQ(0, distance(pixel(-44.5f, -69.5f, bare), pixel(-44.5f, -69.5f, roads))) << "past the road's end";
+    EXPECT_EQ(bare, DrawFrom(eye, at)) << "the road bits are cleared";
 }
 
 } // namespace
