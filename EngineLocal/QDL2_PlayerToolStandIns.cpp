@@ -1,5 +1,6 @@
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_ProfessionBalance.h"
@@ -22,12 +23,13 @@ void UpdateWeeklyVillagers(CMVPlayer*) {}
 // SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
 // home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
 void UpdateNewDay(CMVPlayer*, int32_t) {}
-// Stand-in for the worker distribution: until it comes every farm field and pen is granted
-// the worker it asks for (AssignGameFarmWorkers, AssignGameAnimalPenWorkers) and the
-// buildings keep their shares.
+// Stand-in for the worker distribution: until it comes every farm field, orchard and pen is
+// granted the worker it asks for (AssignGameFarmWorkers, AssignGameOrchardWorkers,
+// AssignGameAnimalPenWorkers) and the buildings keep their shares.
 void DistributeWorkers(CMVPlayer*)
 {
     AssignGameFarmWorkers();
+    AssignGameOrchardWorkers();
     AssignGameAnimalPenWorkers();
 }
 // Stand-in for the worker distribution's profession targets: until it keeps them, the
@@ -38,7 +40,7 @@ int32_t* ProfessionTarget(int32_t profession)
     return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
 }
 // Stand-in for the worker distribution's job places: until it recomputes them, the worker
-// places of the completed buildings of the profession, the farm fields and pens counting for
+// places of the completed buildings of the profession, the farm fields, orchards and pens counting for
 // the Farmer. The carriers' quota, drawn from the number of adults, comes with it (0 here).
 int32_t ProfessionJobPlaces(int32_t profession)
 {
@@ -57,6 +59,9 @@ int32_t ProfessionJobPlaces(int32_t profession)
         for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
             places += GameGlobal.AnimalPens[i]->MaxWorkers;
         }
+        for (uint32_t i = 0; i < GameGlobal.Orchards.ElementNum(); i++) {
+            places += GameGlobal.Orchards[i]->WorkerLimitSet;
+        }
     }
     return places;
 }
@@ -69,8 +74,6 @@ void GetClassNeedsView(int32_t, ClassNeedsView* view)
 {
     *view = ClassNeedsView();
 }
-// Stand-in for the orchard update of the farming.
-void UpdateCityOrchards(CMVPlayer*) {}
 // Stand-ins for the new day's children left alone (they move to a family with room) and the
 // food piles that rot after 180 days unclaimed; they come with the city's households.
 void TakeInChildrenLeftAlone(CMVPlayer*) {}
