@@ -282,6 +282,7 @@ thread wrote in the previous frame and writes only assembly and instance state.
 */
 void UpdateOrchardAssemblies(CMVOrvaneOrchard* o, int32_t* visibleOrchards)
 {
+    o->AssemblyRefreshCount++;
     QE_Assembly* ground = o->Assembly;
     if (!ground) {
         return;

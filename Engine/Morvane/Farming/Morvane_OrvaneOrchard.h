@@ -168,6 +168,7 @@ public:
     int32_t  HarvestAmount = 0;
     CMVOrvaneCarriage* Carriage = nullptr;     // not owned
     int32_t  CarriageId = -1;                  // read from a save
+    int32_t  AssemblyRefreshCount = 0;         // passes of the assembly thread (diagnostics)
 
     CMVOrvaneOrchard();
     ~CMVOrvaneOrchard() override;

@@ -21,6 +21,7 @@
 #include "TestFiles.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -673,4 +674,137 @@ TEST(OrchardTemplates, TheDataTreesSortsAllHaveAPlantableTemplate)
     }
     ReleaseOrchardPlantTemplateModels(&list);
     list.DeleteAllPointers();
+}
+
+namespace {
+
+// One orchard record in the form an older save version wrote: a state image of the
+// version's length and only the fields that version had, no cost, no id, no link.
+struct OldRecord {
+    int32_t Stage = EOSTG_WaitHarvesting;
+    int32_t Seedlings = 2;
+    int32_t WorkerId = -1;
+    float   PathStartX = 7.0f;
+};
+
+template <typename T> void Put(std::string& out, const T& value)
+{
+    out.append(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+std::string OldBlock(int32_t version, const OldRecord& r)
+{
+    std::string out;
+    const wchar_t tag[8] = { L'O', L'r', L'c', L'h', 0, 0, 0, 0 };
+    for (wchar_t c : tag) {
+        Put<uint16_t>(out, (uint16_t)c);
+    }
+    Put<int32_t>(out, 1);
+    Put(out, qeFloat3(10.0f, 0.0f, 10.0f));
+    Put<int32_t>(out, 4);
+    Put<int32_t>(out, 4);
+    CMVOrvaneOrchard state;
+    state.OrchardSort = 0;
+    state.Stage = r.Stage;
+    state.TreeCount = r.Seedlings;
+    state.PlacementSoilQuality = 80.0f;
+    state.PathStart = qeFloat3(r.PathStartX, 0.0f, 0.0f);
+    const size_t length = version >= 69 ? 187 : version >= 29 ? 136 : 108;
+    std::string full(187, '\0');
+    // The state fields in their saved order, as the block lays them out.
+    size_t at = 0;
+    const auto field = [&](const void* p, size_t n) {
+        memcpy(&full[at], p, n);
+        at += n;
+    };
+    field(&state.OrchardSort, 4); field(&state.NextOrchardSort, 4); field(&state.Stage, 4);
+    field(&state.WorkersWanted, 4);
+    for (int i = 0; i < 8; i++) field(&state.WorkTimer, 4);   // the work timers: all 0
+    field(&state.InnerMin, 12); field(&state.InnerMax, 12);
+    for (int i = 0; i < 7; i++) field(&state.BlossomTimer, 4);   // blossom, fruit and rest: all 0
+    field(&state.SoilQuality, 4); field(&state.TreeCount, 4);
+    for (int i = 0; i < 5; i++) field(&state.WorkerLimit, 4);   // the worker counts: all 0
+    field(&state.HarvestWaitTimer, 4); field(&state.PlacementSoilQuality, 4);
+    field(&state.PathStart, 12);
+    out.append(full, 0, length);
+    Put<int32_t>(out, 61);                     // the orchard's id
+    if (version > 87) Put<float>(out, 0.0f);
+    if (version > 98) {
+        Put<uint8_t>(out, 0); Put<float>(out, 0.0f); Put<uint8_t>(out, 0); Put<int32_t>(out, 0);
+    }
+    if (version > 100) { Put<int32_t>(out, 0); Put<float>(out, 0.0f); }
+    Put<int32_t>(out, 0);                      // no cost
+    for (int l = 0; l < 5; l++) {
+        if (l == 4 && r.WorkerId != -1) {
+            Put<int32_t>(out, 1);
+            Put<int32_t>(out, r.WorkerId);
+        } else {
+            Put<int32_t>(out, 0);
+        }
+    }
+    Put<int32_t>(out, r.Seedlings);
+    for (int32_t i = 0; i < r.Seedlings; i++) {
+        CMVOrvaneOrchardSeedling s;
+        std::string seedling(180, '\0');
+        memcpy(&seedling[0], &s.Reserved, 4);
+        out += seedling;
+        Put(out, qeFloat3(9.0f + 2.0f * (float)i, 0.0f, 11.0f));
+        const qeMatrix identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+        Put(out, identity);
+    }
+    if (version > 88) Put<int32_t>(out, 0);
+    if (version > 107) { Put<int32_t>(out, 1); Put<int32_t>(out, 8); }
+    if (version > 138) Put<int32_t>(out, -1);
+    if (version > 139) Put<int32_t>(out, 0);
+    return out;
+}
+
+} // namespace
+
+TEST_F(Orchards, OlderSavesFillTheStateImageAsFarAsTheirVersionWrote)
+{
+    struct Case { int32_t Version; float PlacementSoil; float PathStartX; } cases[] = {
+        { 149, 80.0f, 7.0f }, { 60, 80.0f, 0.0f },  // 136 bytes: the walk keeps its construction value
+        { 28, 100.0f, 0.0f },                        // 108 bytes: up to the tree count; the soil as measured
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneOrchard> loaded{ 4, 4 };
+        OldRecord r;
+        r.Stage = EOSTG_WaitForFlowers;
+        ASSERT_TRUE(ReadOrchardBlock(&loaded, OldBlock(c.Version, r), c.Version)) << c.Version;
+        ASSERT_EQ(1u, loaded.ElementNum());
+        EXPECT_EQ(EOSTG_WaitForFlowers, loaded[0]->Stage) << c.Version;
+        EXPECT_EQ(2, loaded[0]->TreeCount) << c.Version;
+        EXPECT_FLOAT_EQ(c.PlacementSoil, loaded[0]->PlacementSoilQuality) << c.Version;
+        EXPECT_FLOAT_EQ(c.PathStartX, loaded[0]->PathStart.x) << c.Version;
+        EXPECT_EQ(2u, loaded[0]->Seedlings.ElementNum());
+        EXPECT_NE(nullptr, loaded[0]->Seedlings[0]->TreeModel) << "the sort's first stage model";
+        ReleaseAllOrchards(&loaded);
+    }
+}
+
+TEST_F(Orchards, AHarvestSavedByVersion100ResumesAtTheFirstTree)
+{
+    CMVOrvaneHuman* w = Person(Farmer);
+    for (int32_t version : { 100, 149 }) {
+        CContainer<CMVOrvaneOrchard> loaded{ 4, 4 };
+        OldRecord r;
+        r.WorkerId = w->ActorId;
+        ASSERT_TRUE(ReadOrchardBlock(&loaded, OldBlock(version, r), version)) << version;
+        ResolveOrchardsAfterLoad(&loaded, version);
+        const CMVOrvaneOrchard* o = loaded[0];
+        ASSERT_EQ(1u, o->Workers.ElementNum());
+        if (version == 100) {
+            EXPECT_EQ(EOSTG_WaitingHarvester, o->Stage);
+            EXPECT_EQ(-1, o->HarvestIndex);
+            EXPECT_EQ(EHMN_AIS_GoToWork, w->AIState);
+            EXPECT_EQ(EHMN_AIS_OrchardHarvest, w->AINextState);
+            EXPECT_FLOAT_EQ(9.0f, w->AIDestination.x);
+        } else {
+            EXPECT_EQ(EOSTG_WaitHarvesting, o->Stage);   // a newer save keeps its place in the harvest
+            EXPECT_EQ(1, o->HarvestIndex);
+            EXPECT_EQ(8, o->HarvestAmount);
+        }
+        ReleaseAllOrchards(&loaded);
+    }
 }
