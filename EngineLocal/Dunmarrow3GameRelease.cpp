@@ -1,5 +1,6 @@
 #include "Morvane_Foliage.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Bridges.h"
@@ -129,7 +130,7 @@ static void ReleaseCityObjects()
     GameGlobal.FarmsToRemove.ClearPointers();
     ReleaseGameFarms();                        // their models, crops and costs; the lists that point out
     GameGlobal.OrchardsToRemove.ClearPointers();
-    GameGlobal.Orchards.DeleteAllPointers();
+    ReleaseGameOrchards();                     // their models, trees and costs; the lists that point out
     GameGlobal.SavedFields.DeleteAllPointers();
 }
 

@@ -12,6 +12,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "QDL2_PlayerUpdate.h"
@@ -340,10 +341,10 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
     HumanJobs.FrameCounter = VillagerCounts.FrameCounter;
     HumanJobs.StepsThisFrame = 0;
     HumanJobs.InsideThisFrame = 0;
-    // Stand-in in part: the orchards come with their fields; farms and pens are searched.
     HumanJobs.FindFieldWorkplace = [](CMVOrvaneHuman* villager) -> QEActor* {
         QEActor* farm = FindFarmFieldWorkplace(villager);
-        return farm ? farm : FindPenWorkplace(villager);
+        QEActor* orchard = farm ? farm : FindOrchardWorkplace(villager);
+        return orchard ? orchard : FindPenWorkplace(villager);
     };
     HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
 }

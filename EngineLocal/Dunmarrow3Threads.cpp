@@ -2,6 +2,7 @@
 #include "Dunmarrow3PathRequests.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_DrawLoadingScreen.h"
 #include "QDL2_PendingServices.h"
 #include "QE_EngineGlobal.h"
@@ -181,12 +182,7 @@ static int32_t SoundManagerPass(ThreadControlBlock*, void*)
 static int32_t AssemblyPass(ThreadControlBlock* block, void*)
 {
     StartProfileTimer(PROFILE_ASSEMBLY_FIELDS);
-    for (uint32_t i = 0; i < GameGlobal.Orchards.ElementNum(); i++) {
-        CMVOrvaneOrchard* orchard = GameGlobal.Orchards[i];
-        if (!orchard->RemovalFlag) {
-            orchard->UpdateOrchardAssembly();
-        }
-    }
+    UpdateGameOrchardAssemblies();
     for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
         CMVOrvaneFarm* field = GameGlobal.FarmFields[i];
         if (!field->RemovalFlag) {

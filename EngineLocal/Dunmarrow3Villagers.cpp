@@ -226,21 +226,6 @@ template <typename T> void ClearVillager(T*& reference, const CMVOrvaneHuman* vi
     }
 }
 
-// The work records and the two lists of villagers working an orchard.
-template <typename Field> void DropFieldWorker(Field* field, CMVOrvaneHuman* villager)
-{
-    for (uint32_t i = 0; i < field->WorkRecords.ElementNum(); i++) {
-        FieldWorkRecord* record = field->WorkRecords[i];
-        if (record->Worker == villager) {
-            record->Worker = nullptr;
-            record->WorkerId = -1;
-        }
-    }
-    for (int32_t list = 3; list < 5; list++) {
-        TakeVillagerOutOf(field->ObjectLists[list].Objects, villager);
-    }
-}
-
 // A house that held the villager: the inmates changed and the lit look follows.
 void LeaveHouse(CMVOrvaneProductionBuilding* house)
 {
@@ -315,7 +300,12 @@ bool DropVillagerReferences(CMVOrvaneHuman* villager)
         }
     }
     for (uint32_t i = 0; i < g.Orchards.ElementNum(); i++) {
-        DropFieldWorker(g.Orchards[i], villager);
+        CMVOrvaneOrchard* orchard = g.Orchards[i];
+        TakeVillagerOutOf(orchard->Workers, villager);
+        TakeVillagerOutOf(orchard->Carriers, villager);
+        for (uint32_t k = 0; k < orchard->BuildCosts.ElementNum(); k++) {
+            ClearVillager(orchard->BuildCosts[k]->Carrier, villager);
+        }
     }
     for (uint32_t i = 0; i < g.AnimalPens.ElementNum(); i++) {
         CMVOrvaneAnimalPen* pen = g.AnimalPens[i];

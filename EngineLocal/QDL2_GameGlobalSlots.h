@@ -12,7 +12,6 @@
 
 #include <cstdint>
 
-struct OrchardPlantTemplate {};
 struct WorldChunkRecord {                      // one of the four fixed records of the world lists
     int32_t Values[8] = {};
 };

@@ -1,5 +1,6 @@
 #include "QDL2_GameState.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_CalendarServices.h"
@@ -141,6 +142,7 @@ void QDL2_GameGlobalClass::InitGameState()
     InitPlazaTemplateList(&PlazaTemplates);
     InitFenceTemplateList(&FenceTemplates);
     InitFarmTemplates();
+    InitOrchardTemplates();
     InitAnimalPenModels();
     InstallWorldActorServices();
 
@@ -221,6 +223,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseForestPlantTemplates(&ForestPlantTemplates);
     ReleaseLairTemplates(&LairTemplates);
     ReleaseFarmTemplates();
+    ReleaseOrchardTemplates();
     ReleaseGameAnimalPenModels();
     ReleaseHumanModels();
     DeleteLockedList(ScriptTimerList);

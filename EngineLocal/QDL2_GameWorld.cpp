@@ -244,6 +244,7 @@ int RemoveGameObject(QEActor* object, bool force)
         }
         return 0;
     case KIND_ORCHARD:
+        ReleaseCityOrchard(static_cast<CMVOrvaneOrchard*>(object));
         TakeOutOf(g.OrchardsToRemove, object);
         DeleteFrom(g.Orchards, object);
         return 0;

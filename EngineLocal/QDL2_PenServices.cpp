@@ -16,6 +16,7 @@
 #include "Morvane_NatureShared.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
 #include "Dunmarrow3Stats.h"
@@ -119,8 +120,9 @@ void TakeProfessionWorker(int32_t profession)
         CMVOrvaneFarm::RemoveWorker(static_cast<CMVOrvaneFarm*>(place), v);
     } else if (place && place->Kind == KIND_ANIMAL_PEN) {
         CMVOrvaneAnimalPen::RemoveWorker(static_cast<CMVOrvaneAnimalPen*>(place), v);
+    } else if (place && place->Kind == KIND_ORCHARD) {
+        CMVOrvaneOrchard::RemoveWorker(static_cast<CMVOrvaneOrchard*>(place), v);
     } else {
-        // Stand-in in part: the orchard's worker removal comes with the orchards.
         v->Profession = 0;
     }
 }

@@ -143,7 +143,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
 EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
-EMPTY_SAVE_BLOCK(SaveOrchardToSaveFileBin, LoadOrchardFromSaveFileBin, L"Orch", L"LoadOrchardFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -151,7 +150,6 @@ void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
 
 // Nothing to re-link until these objects exist.
-void ResetOrchardsAfterLoad() {}
 void CleanCarriageAfterLoadFarm() {}
 
 

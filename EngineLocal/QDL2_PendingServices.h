@@ -152,8 +152,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 // its tag and a list that must be empty (a non-empty one is refused, logged).
 bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
 bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
-bool SaveOrchardToSaveFileBin(QE_FileIO* file);
-bool LoadOrchardFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -161,7 +159,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void ResetOrchardsAfterLoad();
 void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end

@@ -1,6 +1,7 @@
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_CityStatistics.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_ProfessionBalance.h"
@@ -24,12 +25,13 @@ void UpdateNewDay(CMVPlayer* player, int32_t)
 {
     UpdateClassNeedsStatistics(player);
 }
-// Stand-in for the worker distribution: until it comes every farm field and pen is granted
-// the worker it asks for (AssignGameFarmWorkers, AssignGameAnimalPenWorkers) and the
-// buildings keep their shares.
+// Stand-in for the worker distribution: until it comes every farm field, orchard and pen is
+// granted the worker it asks for (AssignGameFarmWorkers, AssignGameOrchardWorkers,
+// AssignGameAnimalPenWorkers) and the buildings keep their shares.
 void DistributeWorkers(CMVPlayer*)
 {
     AssignGameFarmWorkers();
+    AssignGameOrchardWorkers();
     AssignGameAnimalPenWorkers();
 }
 // Stand-in for the worker distribution's profession targets: until it keeps them, the
@@ -40,7 +42,7 @@ int32_t* ProfessionTarget(int32_t profession)
     return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
 }
 // Stand-in for the worker distribution's job places: until it recomputes them, the worker
-// places of the completed buildings of the profession, the farm fields and pens counting for
+// places of the completed buildings of the profession, the farm fields, orchards and pens counting for
 // the Farmer. The carriers' quota, drawn from the number of adults, comes with it (0 here).
 int32_t ProfessionJobPlaces(int32_t profession)
 {
@@ -59,14 +61,15 @@ int32_t ProfessionJobPlaces(int32_t profession)
         for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
             places += GameGlobal.AnimalPens[i]->MaxWorkers;
         }
+        for (uint32_t i = 0; i < GameGlobal.Orchards.ElementNum(); i++) {
+            places += GameGlobal.Orchards[i]->WorkerLimitSet;
+        }
     }
     return places;
 }
 // Stand-in for the worker distribution's reconciling of the profession counts after a
 // change: nothing to reconcile yet.
 void ReconcileProfessions(CMVPlayer*) {}
-// Stand-in for the orchard update of the farming.
-void UpdateCityOrchards(CMVPlayer*) {}
 // Stand-in for the food piles that rot after 180 days unclaimed; it comes with the city's
 // households.
 void RotUnclaimedPiles(CMVPlayer*) {}

@@ -5,6 +5,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameState.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_StockServices.h"
 #include "QDL2_ScriptServices.h"
@@ -58,8 +59,7 @@ void LayPlaza(const qeFloat3& from, const qeFloat3& to, int32_t kind)
 {
     AddCityPlazaTiles(GetCityPlazas(), qeFloat2(from.x, from.z), qeFloat2(to.x, to.z), kind);
 }
-// A farm field or a pen is made in the city's list, which takes its per-tile cost; the
-// orchards have no list yet (stand-in: their release is logged and nothing is made).
+// A farm field, an orchard or a pen is made in the city's list, which takes its per-tile cost.
 void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
 {
     if (family == FIELD_FARM) {
@@ -68,6 +68,10 @@ void CreateField(int32_t family, const qeFloat3& centre, int32_t w, int32_t d)
     }
     if (family == FIELD_PEN) {
         CreateGameAnimalPen(centre, w, d);
+        return;
+    }
+    if (family == FIELD_ORCHARD) {
+        CreateGameOrchard(centre, w, d);
         return;
     }
     LogMessage(L"Error! CreateField %d at (%0.1f, %0.1f) %d x %d: no field list to create it in", family,

@@ -3,6 +3,7 @@
 #include "QDL2_CityStatistics.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_BuildingPlacement.h"
@@ -438,7 +439,7 @@ void UpdatePlayer(CMVPlayer* player)
     UpdateGameFarms();
     StopProfileTimer(42);
     StartProfileTimer(50);
-    UpdateCityOrchards(player);
+    UpdateGameOrchards();
     StopProfileTimer(50);
     StartProfileTimer(45);
     UpdateGameAnimalPens();

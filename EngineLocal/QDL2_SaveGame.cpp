@@ -1,5 +1,6 @@
 #include "QDL2_SaveGame.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_BuildingTick.h"
@@ -685,7 +686,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
     WritePolicyBlock(out, saved);
-    out.Ok = out.Ok && SaveOrchardToSaveFileBin(file) && SaveGameAnimalPens(file) &&
+    out.Ok = out.Ok && SaveGameOrchards(file) && SaveGameAnimalPens(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
     out.Tag(L"Tutor");
     WriteIntList(out, saved.TutorialHintsShown);
@@ -1015,7 +1016,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 16 && !LoadSocialPoliciesFromSaveFileBin(in, saved, version)) {
         return false;
     }
-    if (version >= 19 && !LoadOrchardFromSaveFileBin(file)) {
+    if (version >= 19 && !LoadGameOrchards(file, version)) {
         return false;
     }
     CleanCarriageAfterLoadFarm();
@@ -1308,7 +1309,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
         ResetGameFarmsAfterLoad(version);
     }
     if (version >= 19) {
-        ResetOrchardsAfterLoad();
+        ResolveGameOrchardsAfterLoad(version);
     }
     if (version >= 23) {
         ResetGameAnimalPensAfterLoad();

@@ -99,8 +99,9 @@ struct NamedEverywhere {
         Farm->Carriers.Add(Villager);
         Farm->BuildCosts.AddNew()->Carrier = Villager;
         Orchard = g.Orchards.Add(new CMVOrvaneOrchard);
-        Orchard->WorkRecords.AddNew()->Worker = Villager;
-        Orchard->ObjectLists[3].Objects.Add(Villager);
+        Orchard->Workers.Add(Villager);
+        Orchard->Carriers.Add(Villager);
+        Orchard->BuildCosts.AddNew()->Carrier = Villager;
         Pen = g.AnimalPens.Add(new CMVOrvaneAnimalPen);
         Pen->Workers.Add(Villager);
         Pen->Carriers.Add(Villager);
@@ -138,8 +139,9 @@ struct NamedEverywhere {
         EXPECT_EQ(0u, Farm->Workers.ElementNum());
         EXPECT_EQ(0u, Farm->Carriers.ElementNum());
         EXPECT_EQ(nullptr, Farm->BuildCosts[0]->Carrier);
-        EXPECT_EQ(nullptr, Orchard->WorkRecords[0]->Worker);
-        EXPECT_EQ(0u, Orchard->ObjectLists[3].Objects.ElementNum());
+        EXPECT_EQ(0u, Orchard->Workers.ElementNum());
+        EXPECT_EQ(0u, Orchard->Carriers.ElementNum());
+        EXPECT_EQ(nullptr, Orchard->BuildCosts[0]->Carrier);
         EXPECT_EQ(0u, Pen->Workers.ElementNum());
         EXPECT_EQ(0u, Pen->Carriers.ElementNum());
         EXPECT_EQ(nullptr, Pen->BuildCosts[0]->Carrier);

@@ -10,6 +10,7 @@
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
@@ -111,15 +112,17 @@ void Recompute(int32_t code)
     S().BonusRecompute->AddValue(code);
 }
 
-// Every link of a farm field or pen that points at the building goes; a yield link (kind 3)
+// Every link of a farm field, orchard or pen that points at the building goes; a yield link (kind 3)
 // first takes its value back from the field's bonus, and the field kind's marker is noted.
-template <typename Field, typename Bonus>
-void TakeBackFieldLinks(CContainer<Field>* fields, CMVOrvaneProductionBuilding* b, int32_t marker, Bonus bonusOf)
+template <typename Field, typename Bonus, typename Links>
+void TakeBackFieldLinks(CContainer<Field>* fields, CMVOrvaneProductionBuilding* b, int32_t marker, Bonus bonusOf,
+                        Links linksOf)
 {
     for (uint32_t i = 0; fields && i < fields->ElementNum(); i++) {
         Field* field = (*fields)[i];
-        for (int32_t k = (int32_t)field->BuildingLinks.ElementNum() - 1; k >= 0; k--) {
-            FieldEffectLink* link = field->BuildingLinks[(uint32_t)k];
+        CContainer<FieldEffectLink>& links = *linksOf(field);
+        for (int32_t k = (int32_t)links.ElementNum() - 1; k >= 0; k--) {
+            FieldEffectLink* link = links[(uint32_t)k];
             if (link->Other != b) {
                 continue;
             }
@@ -129,7 +132,7 @@ void TakeBackFieldLinks(CContainer<Field>* fields, CMVOrvaneProductionBuilding* 
             }
             Recompute(marker);
             delete link;
-            field->BuildingLinks.DeletePointerOrder((uint32_t)k);
+            links.DeletePointerOrder((uint32_t)k);
         }
     }
 }
@@ -164,10 +167,12 @@ void TakeBackNeighbourBonuses(CMVOrvaneProductionBuilding* b)
             other->NeighbourLinks.DeleteElementOrder((uint32_t)k);
         }
     }
-    // Stand-in: the links of orchards to the building (code 1001) are taken back when the
-    // orchards' bonus links come.
-    TakeBackFieldLinks(FarmServicesTable.Farms, b, 1000, [](CMVOrvaneFarm* f) { return &f->EffectBonus; });
-    TakeBackFieldLinks(AnimalPenServicesTable.Pens, b, 1002, [](CMVOrvaneAnimalPen* p) { return &p->YieldBonus; });
+    TakeBackFieldLinks(FarmServicesTable.Farms, b, 1000, [](CMVOrvaneFarm* f) { return &f->EffectBonus; },
+                       [](CMVOrvaneFarm* f) { return &f->BuildingLinks; });
+    TakeBackFieldLinks(OrchardServicesTable.Orchards, b, 1001, [](CMVOrvaneOrchard* o) { return &o->YieldBonus; },
+                       [](CMVOrvaneOrchard* o) { return &o->EffectLinks; });
+    TakeBackFieldLinks(AnimalPenServicesTable.Pens, b, 1002, [](CMVOrvaneAnimalPen* p) { return &p->YieldBonus; },
+                       [](CMVOrvaneAnimalPen* p) { return &p->BuildingLinks; });
 }
 
 void ReleaseVillagers(CMVOrvaneProductionBuilding* b)

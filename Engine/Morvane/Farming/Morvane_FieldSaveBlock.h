@@ -1,5 +1,5 @@
 #pragma once
-// The pieces that the farm block and the pen block of a save read and relink alike:
+// The pieces that the farm, orchard and pen blocks of a save read and relink alike:
 // the list of records after the block's tag, and the saved ids that become the villagers,
 // trees, stones and piles of the other blocks once every block is in.
 
@@ -40,7 +40,7 @@ void RelinkSavedIds(ActorIdList& ids, List* list, Into& into)
 ================
 ReadFieldBlockRecords
 
-The block's tag (logged), its count and its records, each read by readRecord. A short
+The block's tag (logged with tagLine), its count and its records, each read by readRecord. A short
 tag, a count that the bytes left cannot hold or a damaged record logs under the
 function's name and fails; nothing is made from a block that fails.
 ================
@@ -48,14 +48,14 @@ function's name and fails; nothing is made from a block that fails.
 template <typename Record, typename ReadRecord>
 bool ReadFieldBlockRecords(QE_ByteCursor& in, int32_t tagUnits, int64_t recordMinimum, const wChar* function,
                            const wChar* plural, const wChar* singular, std::vector<Record>& records,
-                           ReadRecord readRecord)
+                           ReadRecord readRecord, const wChar* tagLine = L"LoadFarmFromSaveFileBin <%s>")
 {
     std::vector<wChar> tag((size_t)tagUnits + 1, 0);
     if (!in.Read(tag.data(), (int64_t)tagUnits * 2)) {
         LogMessage(L"Error! %s: the block is cut short", function);
         return false;
     }
-    LogMessage(L"LoadFarmFromSaveFileBin <%s>", tag.data());
+    LogMessage(tagLine, tag.data());
     int32_t count = 0;
     if (!in.Count(&count, recordMinimum)) {
         LogMessage(L"Error! %s: %d %s for %d bytes left", function, count, plural, (int)in.BytesLeft());

@@ -28,12 +28,9 @@ bool HasTradeIcon(const CMVOrvaneProductionBuilding* b)
 }
 
 // A field is picked by a sphere of its pick radius, then by its box in its model's space.
-// The farm's and the pen's pick radius is the footprint's half diagonal; the orchard record
-// keeps its own as a half size.
-float PickRadiusOf(const CMVOrvaneFarm* farm) { return farm->Radius; }
-float PickRadiusOf(const CMVOrvaneAnimalPen* pen) { return pen->Radius; }
+// The pick radius is the footprint's half diagonal.
 template <class Field>
-float PickRadiusOf(const Field* field) { return field->HalfSize; }
+float PickRadiusOf(const Field* field) { return field->Radius; }
 
 template <class Field>
 Field* PickField(CContainer<Field>* list, const qeFloat3& start, const qeFloat3& end)

@@ -49,12 +49,9 @@ void HideMask(QE_Assembly* mask)
     }
 }
 
-// The farm and the pen keep their built state in their stage (6 or more: laid out and
-// usable); the orchard record keeps it in its own field state.
-int32_t FieldStateOf(const CMVOrvaneFarm* farm) { return farm->Stage; }
-int32_t FieldStateOf(const CMVOrvaneAnimalPen* pen) { return pen->Stage; }
+// A field keeps its built state in its stage (6 or more: laid out and usable).
 template <class Field>
-int32_t FieldStateOf(const Field* field) { return field->FieldState; }
+int32_t FieldStateOf(const Field* field) { return field->Stage; }
 
 // The farm, orchard and pen selections share one body: the selected one loses its
 // highlight; a field that is ready (state 6 or more) becomes the selection and opens its

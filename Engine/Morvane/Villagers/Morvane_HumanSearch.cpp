@@ -44,20 +44,6 @@ bool ListHolds(const CRefContainer<CMVOrvaneHuman>& list, const CMVOrvaneHuman* 
     return false;
 }
 
-// The workers of a field are kept in its fourth and fifth object lists.
-bool FieldListsHold(const FieldObjectList* lists, const CMVOrvaneHuman* villager)
-{
-    for (int32_t l = 3; l <= 4; l++) {
-        const CRefContainer<QEActor>& objects = lists[l].Objects;
-        for (uint32_t i = 0; i < objects.ElementNum(); i++) {
-            if (objects[i] == villager) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // A farmer already at work on any farm, orchard or pen, or in a farmers' building.
 bool IsWorkingFarmer(const CMVOrvaneHuman* villager, int32_t farmer)
 {
@@ -69,7 +55,8 @@ bool IsWorkingFarmer(const CMVOrvaneHuman* villager, int32_t farmer)
         }
     }
     for (uint32_t i = 0; world.Orchards && i < world.Orchards->ElementNum(); i++) {
-        if (FieldListsHold((*world.Orchards)[i]->ObjectLists, villager)) {
+        const CMVOrvaneOrchard* orchard = (*world.Orchards)[i];
+        if (ListHolds(orchard->Carriers, villager) || ListHolds(orchard->Workers, villager)) {
             return true;
         }
     }

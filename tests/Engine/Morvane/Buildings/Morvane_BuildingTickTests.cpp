@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "Morvane_LevelObjects.h"
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingTemplates.h"
@@ -802,16 +803,19 @@ TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBon
     recompute.DeleteAllPointers();
 }
 
-TEST_F(BuildingTick, ARemovedBuildingTakesBackTheYieldLinksOfFarmFieldsAndPens)
+TEST_F(BuildingTick, ARemovedBuildingTakesBackTheYieldLinksOfFarmFieldsOrchardsAndPens)
 {
     CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
     CContainer<int32_t> recompute(4, 4);
     BuildingTickServicesTable.BonusRecompute = &recompute;
     CContainer<CMVOrvaneFarm> farms(2, 2);
+    CContainer<CMVOrvaneOrchard> orchards(2, 2);
     CContainer<CMVOrvaneAnimalPen> pens(2, 2);
     CMVOrvaneFarm* farm = farms.Add(new CMVOrvaneFarm);
+    CMVOrvaneOrchard* orchard = orchards.Add(new CMVOrvaneOrchard);
     CMVOrvaneAnimalPen* pen = pens.Add(new CMVOrvaneAnimalPen);
     FarmServicesTable.Farms = &farms;
+    OrchardServicesTable.Orchards = &orchards;
     AnimalPenServicesTable.Pens = &pens;
     const auto link = [&](CContainer<FieldEffectLink>& links, QEActor* other, int32_t kind, float value) {
         FieldEffectLink* l = links.AddNew();
@@ -826,7 +830,11 @@ TEST_F(BuildingTick, ARemovedBuildingTakesBackTheYieldLinksOfFarmFieldsAndPens)
     link(pen->BuildingLinks, b, 1, 0.4f);                   // another kind: no bonus taken back
     FieldEffectLink* kept = link(pen->BuildingLinks, farm, 3, 0.1f);
     pen->YieldBonus = 0.35f;
+    link(orchard->EffectLinks, b, 3, 0.25f);
+    orchard->YieldBonus = 0.25f;
     ReleaseCityProductionBuilding(b);
+    EXPECT_FLOAT_EQ(0.0f, orchard->YieldBonus);
+    EXPECT_EQ(0u, orchard->EffectLinks.ElementNum());
     EXPECT_FLOAT_EQ(0.0f, farm->EffectBonus);
     EXPECT_EQ(0u, farm->BuildingLinks.ElementNum());
     EXPECT_FLOAT_EQ(0.15f, pen->YieldBonus);
@@ -836,8 +844,9 @@ TEST_F(BuildingTick, ARemovedBuildingTakesBackTheYieldLinksOfFarmFieldsAndPens)
     for (uint32_t i = 0; i < recompute.ElementNum(); i++) {
         noted.push_back(*recompute[i]);
     }
-    EXPECT_EQ((std::vector<int32_t>{ 1000, 1002 }), noted) << "each marker once";
+    EXPECT_EQ((std::vector<int32_t>{ 1000, 1001, 1002 }), noted) << "each marker once";
     FarmServicesTable.Farms = nullptr;
+    OrchardServicesTable.Orchards = nullptr;
     AnimalPenServicesTable.Pens = nullptr;
     recompute.DeleteAllPointers();
 }

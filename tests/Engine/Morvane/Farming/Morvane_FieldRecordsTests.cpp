@@ -1,5 +1,4 @@
-// Orchard and pen records, the farm's crops, with their plants and animals: kinds, defaults and what
-// a placement sets.
+// Orchard and pen records, the farm's crops, with their plants and animals: kinds and defaults.
 #include <gtest/gtest.h>
 #include "Morvane_Carriage.h"
 #include "Morvane_FieldRecords.h"
@@ -15,30 +14,23 @@
 namespace {
 const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
-template <typename Field>
-void ExpectNewField(uint8_t kind, uint32_t plantCapacity, uint32_t plantGrowStep)
-{
-    auto field = std::make_unique<Field>();
-    EXPECT_EQ(kind, field->GetActorType());
-    EXPECT_EQ(-1, field->CurrentSort);
-    EXPECT_EQ(-1, field->NextSort);
-    EXPECT_EQ(1.0f, field->HalfSize);
-    EXPECT_EQ(0, field->FieldState);
-    EXPECT_EQ(100.0f, field->UsableArea);
-    EXPECT_EQ(plantCapacity, field->Plants.Capacity);
-    EXPECT_EQ(plantGrowStep, field->Plants.GrowStep);
-    field->SetPlacement(3, 4, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(6.0f, 2.0f, 8.0f));
-    EXPECT_FLOAT_EQ(2.5f, field->HalfSize);
-    EXPECT_EQ(2, field->FieldState);
-    EXPECT_EQ(3, field->SizeX);
-    EXPECT_FLOAT_EQ(3.0f, field->Bounds.Centre.x);
-    EXPECT_FLOAT_EQ(4.0f, field->Bounds.HalfSize.z);
-}
 }   // namespace
 
-TEST(FieldRecords, OrchardsFarmsAndPensStartWithoutSortAndTakeTheirPlacement)
+TEST(FieldRecords, OrchardsAndPensStartWithoutSortOrStage)
 {
-    ExpectNewField<CMVOrvaneOrchard>(31, 144, 32);
+    auto orchard = std::make_unique<CMVOrvaneOrchard>();
+    EXPECT_EQ(31, orchard->GetActorType());
+    EXPECT_EQ(-1, orchard->OrchardSort);
+    EXPECT_EQ(-1, orchard->NextOrchardSort);
+    EXPECT_EQ(0, orchard->Stage);
+    EXPECT_EQ(1, orchard->WorkersWanted);
+    EXPECT_EQ(100.0f, orchard->SoilQuality);
+    EXPECT_EQ(1.0f, orchard->Radius);
+    EXPECT_EQ(-1, orchard->ChunkColumn);
+    EXPECT_EQ(-1, orchard->HarvestIndex);
+    EXPECT_EQ(-1, orchard->CarriageId);
+    EXPECT_EQ(144u, orchard->Seedlings.Capacity);
+    EXPECT_EQ(32u, orchard->Seedlings.GrowStep);
     auto pen = std::make_unique<CMVOrvaneAnimalPen>();
     EXPECT_EQ(32, pen->GetActorType());
     EXPECT_EQ(-1, pen->AnimalSort);
@@ -50,7 +42,6 @@ TEST(FieldRecords, OrchardsFarmsAndPensStartWithoutSortAndTakeTheirPlacement)
     EXPECT_EQ(16u, pen->Animals.Capacity);
     EXPECT_EQ(16u, pen->Animals.GrowStep);
     EXPECT_EQ(2u, pen->FarmLinks.Capacity);
-    EXPECT_EQ(-1, CMVOrvaneOrchard().PairA[1]);
 }
 
 TEST(FieldRecords, PlantsHaveNoKindAndGrowFromATenth)
@@ -61,10 +52,12 @@ TEST(FieldRecords, PlantsHaveNoKindAndGrowFromATenth)
     EXPECT_EQ(0, seedling.GetActorType());
     EXPECT_EQ(0, crop.GetActorType());
     EXPECT_EQ(0, carriage.GetActorType());
-    EXPECT_EQ(1000, seedling.Growth);
-    EXPECT_FLOAT_EQ(0.1f, seedling.GrowthScales[0].x);
-    EXPECT_FLOAT_EQ(1.0f, seedling.GrowthScales[3].z);
-    EXPECT_FLOAT_EQ(1.0f, seedling.StageScales[2].y);
+    EXPECT_EQ(1000, seedling.BlossomMeshesShown);
+    EXPECT_FLOAT_EQ(0.0f, seedling.TreeScale.x);
+    EXPECT_FLOAT_EQ(1.0f, seedling.TreeStageDuration);
+    EXPECT_FLOAT_EQ(0.1f, seedling.TreeScaleFrom.y);
+    EXPECT_FLOAT_EQ(1.0f, seedling.TreeScaleTo.z);
+    EXPECT_FLOAT_EQ(1.0f, seedling.FruitScaleFrom.x);
     EXPECT_FLOAT_EQ(0.1f, crop.StartScale.y);
     EXPECT_FLOAT_EQ(1.0f, crop.EndScale.x);
     EXPECT_FLOAT_EQ(0.0f, crop.Scale.x);

@@ -199,9 +199,9 @@ TEST_F(PlayerToolsTest, TheRadiusMarkerStandsOnBuildingsWithAWorkRadius)
 TEST_F(PlayerToolsTest, FieldsBelowStateSixStayUnselected)
 {
     CMVOrvaneOrchard* ready = Orchards.AddNew();
-    ready->FieldState = 6;
+    ready->Stage = EOSTG_WaitForPlantSortChoose;
     CMVOrvaneOrchard* early = Orchards.AddNew();
-    early->FieldState = 5;
+    early->Stage = EOSTG_WaitingMaterials;
     Player->SelectOrchard(ready);
     EXPECT_EQ(ready, Player->SelectedOrchard);
     Player->SelectOrchard(early);              // keeps the ready one selected

@@ -174,7 +174,7 @@ TEST_F(Search, AFarmerAtWorkElsewhereIsPassedOverForAFarmButNotForOtherWork)
     CMVOrvaneHuman* atOrchard = Person(farmer, 2.0f);
     CMVOrvaneHuman* inBarn = Person(farmer, 3.0f);
     CMVOrvaneHuman* idle = Person(farmer, 9.0f);
-    Orchards.AddNew()->ObjectLists[4].Objects.Add(atOrchard);
+    Orchards.AddNew()->Workers.Add(atOrchard);
     CMVOrvaneProductionBuilding* barn = Buildings.AddNew();
     barn->WorkerProfession = farmer;
     barn->Workers.Add(inBarn);
@@ -185,7 +185,7 @@ TEST_F(Search, AFarmerAtWorkElsewhereIsPassedOverForAFarmButNotForOtherWork)
     EXPECT_EQ(inBarn, GetNearFreeProfessionHuman(&People, qeFloat3(), farmer));
     // The other search has no farmers' rule.
     EXPECT_EQ(atOrchard, GetNearFreeProfessionOrWorkerHuman(&People, qeFloat3(), farmer));
-    Orchards[0]->ObjectLists[4].Objects.ClearPointers();
+    Orchards[0]->Workers.ClearPointers();
     barn->Workers.ClearPointers();
 }
 
