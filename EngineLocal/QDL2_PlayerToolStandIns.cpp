@@ -4,6 +4,7 @@
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PlayerDaySteps.h"
 #include "Morvane_Player.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -71,10 +72,9 @@ void GetClassNeedsView(int32_t, ClassNeedsView* view)
 }
 // Stand-in for the orchard update of the farming.
 void UpdateCityOrchards(CMVPlayer*) {}
-// Stand-ins for the new day's children left alone (they move to a family with room) and the
-// food piles that rot after 180 days unclaimed; they come with the city's households.
+// Stand-in for the new day's children left alone (they move to a family with room); it
+// comes with the city's households.
 void TakeInChildrenLeftAlone(CMVPlayer*) {}
-void RotUnclaimedPiles(CMVPlayer*) {}
 
 // Stand-in for the worker distribution's headcount operations: the city keeps no wanted
 // counts yet, so the balancing finds an empty quota and does nothing. The headcounts read
@@ -85,8 +85,8 @@ public:
     int32_t ProfessionCount() override { return PROFESSION_COUNT; }
     int32_t QuotaCount() override { return 0; }
     int32_t Headcount(int32_t w) override { return GameGlobal.Player.ProfessionCounts[w]; }
-    int32_t WaitingSites() override { return 0; }
-    int32_t WaitingMarks() override { return 0; }
+    int32_t WaitingSites() override { return CountWaitingBuildingSites(&GameGlobal.Player); }
+    int32_t WaitingMarks() override { return CountWaitingMarks(); }
     bool    IsAnyProfessionShort() override { return false; }
     bool    HasOpenPlaces(int32_t) override { return false; }
     int32_t OpenPlaces(int32_t) override { return 0; }

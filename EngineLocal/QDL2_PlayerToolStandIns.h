@@ -24,6 +24,6 @@ void UpdateClassNeedsStatistics(CMVPlayer* player);
 // Class 0..3 = the adult classes Peasant, Laborer, Merchant, Gentry.
 void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view);
 void UpdateCityOrchards(CMVPlayer* player);
-// The new day's children left alone in a house and the rotting of unclaimed food piles.
+// The new day's children left alone in a house (the rotting of unclaimed food piles is in
+// QDL2_PlayerDaySteps.h).
 void TakeInChildrenLeftAlone(CMVPlayer* player);
-void RotUnclaimedPiles(CMVPlayer* player);

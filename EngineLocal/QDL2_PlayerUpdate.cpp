@@ -1,6 +1,7 @@
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_PlayerTools.h"
+#include "QDL2_PlayerDaySteps.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_ProfessionBalance.h"
