@@ -20,6 +20,7 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_Requirements.h"
+#include "QDL2_PlayerToolStandIns.h"
 #include "Morvane_TradingList.h"
 #include "QDL2_SaveGame.h"
 #include "QDL2_FloatingLabels.h"
@@ -484,6 +485,9 @@ static void StartNewCity()
     game.Player.Resources.AddResourceHistoryYear();
     FillStartingStock(&game.Player, game.StartSettings.StartResources, (int32_t)game.Villagers.Humans.ElementNum(),
                       game.NewGameMode);
+    // The new town's first month and first day, as every later one runs them.
+    UpdateMonthlyPopulation(&game.Player);
+    UpdateNewDay(&game.Player, 1);
 }
 
 static void EnterGameValues()
