@@ -19,6 +19,10 @@
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_PlayerTools.h"
+#include "QDL2_Requirements.h"
+#include "QDL2_PlayerToolStandIns.h"
+#include "Morvane_TradingList.h"
 #include "QDL2_SaveGame.h"
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Terrain.h"
@@ -350,18 +354,6 @@ static int32_t AbandonLoad()
     return 1;
 }
 
-static bool MarkRequirementMet(const wChar* name)
-{
-    CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
-    for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
-        if (wcscmp(requirements[i]->Name, name) == 0) {
-            requirements[i]->Enabled = 1;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The mode without statistics starts with the whole research tree done.
 static void CompleteResearchTree()
 {
@@ -376,7 +368,7 @@ static void CompleteResearchTree()
             LoadModelForProductionBuildingTemplate(t);
         }
     }
-    MarkRequirementMet(L"REQ_TOWNHOUSE");
+    EnableRequirementInList(L"REQ_TOWNHOUSE");
 }
 
 // Step 5: the map and, for a saved game, the file; false when the load cannot go on.
@@ -411,6 +403,12 @@ static bool BuildWorld(const wChar* loadName)
     PlaceMinimapSprite();
     LogLoadTimer(L"LoadTimer_2_%0.6f");
     InitPlayerCity(&game.Player);
+    // The requirement switches of the table, all off: a new game meets them as it goes, a
+    // saved game reads its own states into them by key.
+    FillRequirementList(&game.Saved.Requirements);
+    if (!saved) {
+        LoadDefaultTradingList(&TradingList);  // the trade offers of a new town
+    }
     // Every bonus of the table at 0 before any research or policy applies; a saved game's
     // values are then read into them by key.
     InitGlobalBonusManager(&game.Player.GlobalBonuses);
@@ -483,10 +481,7 @@ static void StartNewCity()
     }
     InitCityPlazas();
     PaveMapPlazaGround();
-    CreateStartingVillagers();
-    // The settlers' first month of the population step, then the first day's statistics.
-    UpdateMonthlyPopulation(&game.Player);
-    UpdateNewDay(&game.Player, 1);
+    CreateStartingVillagers(StartingPopulationOf(game.StartSettings.StartSettlers));
     // The new city's first year of stock history and its starting stock, for the settlers
     // just made.
     game.Player.Resources.AddResourceHistoryYear();
@@ -494,6 +489,10 @@ static void StartNewCity()
     AddClassNeedStatsYear(&game.Player);
     FillStartingStock(&game.Player, game.StartSettings.StartResources, (int32_t)game.Villagers.Humans.ElementNum(),
                       game.NewGameMode);
+    // The new town's first month and first day, as every later one runs them (the month's
+    // census files into the history year just made).
+    UpdateMonthlyPopulation(&game.Player);
+    UpdateNewDay(&game.Player, 1);
 }
 
 static void EnterGameValues()

@@ -124,6 +124,11 @@ static void ReleaseCityObjects()
     GameGlobal.AssemblyRefreshBuildings.ClearPointers();
     GameGlobal.BuildingBarEntries.ClearPointers();
     GameGlobal.Player.SelectedBuilding = nullptr;
+    // The fields, orchards and pens go with the world without giving up the selection one
+    // by one; no selection of this game may reach the next one.
+    GameGlobal.Player.SelectedFarm = nullptr;
+    GameGlobal.Player.SelectedOrchard = nullptr;
+    GameGlobal.Player.SelectedAnimalPen = nullptr;
     // Each building gives back what it holds (its model's meshes among them) before it goes.
     ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();

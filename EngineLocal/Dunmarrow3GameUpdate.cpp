@@ -8,6 +8,8 @@
 #include "Dunmarrow3GameUpdate.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Bridges.h"
+#include "Morvane_ToolDrags.h"
+#include "QDL2_Requirements.h"
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
@@ -229,20 +231,11 @@ static void UpdateCalendar()
     }
 }
 
-static void CancelTool(PlacementTool& tool)
-{
-    tool.Active = 0;
-    tool.Placing = 0;
-    if (tool.Preview) {
-        tool.Preview->ShowAssembly(false, 2);
-    }
-}
-
 void CancelPlacementTools(CMVPlayer* player)
 {
-    for (PlacementTool& tool : player->Tools) {
-        if (tool.Active) {
-            CancelTool(tool);
+    for (int t = 0; t < PLACEMENT_TOOL_COUNT; t++) {
+        if (player->Tools[t].Active) {
+            SwitchToolOff(player, t);          // its drag, markers and pieces with it
         }
     }
     CancelBuildingPlacement();                 // the ghost's grid plane and work radius with it
@@ -255,7 +248,9 @@ UpdateRightClickCancel
 
 A right click cancels an active tool; a drag of 5 pixels or more turns the camera and
 keeps it. The town centre's placement cannot be cancelled this way. The field tool keeps
-its own press position.
+its own press position. The rectangle tools (fields, orchards, pens, plazas) first lose
+the drag in progress and stay chosen; a click with no drag switches them off. Every other
+tool goes off at once, with its drag and all it shows.
 ================
 */
 void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t rightPressed, uint8_t rightReleased)
@@ -277,11 +272,14 @@ void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t r
         const float dy = cursor.y - press.y;
         const bool click = std::sqrt(dx * dx + dy * dy) < TOOL_CLICK_PIXELS;
         if (click && !(t == TOOL_BUILDING && player->TownCentrePlacement)) {
-            CancelTool(tool);
+            const bool rectangle = t == TOOL_FIELD || t == TOOL_ORCHARD || t == TOOL_ANIMAL_PEN || t == TOOL_PLAZA;
+            if (rectangle && tool.Placing) {
+                EndToolDrag(player, t);
+                continue;
+            }
+            SwitchToolOff(player, t);
             if (t == TOOL_BUILDING) {
                 CancelBuildingPlacement();
-            } else if (t == TOOL_CLEAR) {
-                player->AreaToolMode = 0;
             }
             cancelled = true;
         }
@@ -430,13 +428,7 @@ static void UpdateNatureAndAnimals()
 
 bool RequirementMet(const wChar* name)
 {
-    const CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
-    for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
-        if (wcscmp(requirements[i]->Name, name) == 0) {
-            return requirements[i]->Enabled != 0;
-        }
-    }
-    return false;
+    return IsRequirementEnabled(name);
 }
 
 static bool TutorialStepDone(int step)
@@ -859,7 +851,7 @@ static void UpdateTownCentre()
     ShowTopBarPanel();
     ShowGameSpeedPanel();
     ShowPanel(PANEL_TOP_RIGHT);
-    CancelTool(player.Tools[TOOL_BUILDING]);
+    SwitchToolOff(&player, TOOL_BUILDING);
     CancelBuildingPlacement();
     ShowIntroPanel();
     LogMessage(L"ShowWelcomePanel");

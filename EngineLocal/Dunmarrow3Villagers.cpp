@@ -23,40 +23,100 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 HumanListCounts VillagerCounts;
+
+StartingPopulation StartingPopulationOf(int32_t setting)
+{
+    switch (setting) {
+    case 1: return { 9, 5, 2 };
+    case 2: return { 10, 6, 3 };
+    case 3: return { 12, 7, 4 };
+    default: return { 7, 3, 2 };               // 0, and any choice outside 1 to 3
+    }
+}
+
+namespace {
+
+// The sex of the next settler: the settlers alternate, and the alternation runs on from
+// one town to the next rather than starting afresh.
+int32_t NextSettlerSex = 0;
+
+CMVOrvaneHuman* CreateSettler(CContainer<CMVOrvaneHuman>* humans, int32_t age, float x, float z)
+{
+    CMVOrvaneHuman* v = CreateCityHuman(humans, age, NextSettlerSex, x, z);
+    NextSettlerSex = NextSettlerSex == 0 ? 1 : 0;
+    return v;
+}
+
+} // namespace
 
 /*
 ================
 CreateStartingVillagers
 
-A new town: four couples and two children, created at the town's start position and
-waiting inside until the town centre stands. The second of a couple takes the first's
-week day; the children take a parent's.
+A new town's settlers, created at the town's start position and waiting inside until the
+town centre stands: the adults (some of the women with a child on the way), paired into
+couples of a man and a woman who share one week day, then the children and the infants,
+handed round the families in turn. Fewer than six settlers make no town.
 ================
 */
-void CreateStartingVillagers()
+void CreateStartingVillagers(const StartingPopulation& start)
 {
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    const int32_t people = start.Adults + start.Children + start.Infants;
+    if (people < 6) {
+        LogMessage(L"Error! CreateCityPlayer peopleNo = %d", people);
+        return;
+    }
     const float x = floorf(GameGlobal.StartPosition.x);
     const float z = floorf(GameGlobal.StartPosition.z);
-    for (int32_t couple = 0; couple < 4; couple++) {
-        CMVOrvaneHuman* man = CreateCityHuman(&humans, 240 + 12 * (rand() % 10), 0, x + (float)couple, z);
-        CMVOrvaneHuman* woman = CreateCityHuman(&humans, 230 + 12 * (rand() % 10), 1, x + (float)couple, z + 1.0f);
-        man->Spouse = woman;
-        woman->Spouse = man;
-        woman->WeekDay = man->WeekDay;
-        if (rand() % 100 < 60) {
-            woman->BirthCountdown = 30 + rand() % 246;
-        }
-        if (couple < 2) {
-            CMVOrvaneHuman* child = CreateCityHuman(&humans, 24 + rand() % 40, couple, x + (float)couple, z + 2.0f);
-            child->WeekDay = woman->WeekDay;
-            man->Children.Add(child);
-            woman->Children.Add(child);
+    const uint32_t first = humans.ElementNum();
+    for (int32_t i = 0; i < start.Adults; i++) {
+        CMVOrvaneHuman* adult = CreateSettler(&humans, 180 + rand() % 109, x + (float)i, z - 6.0f);
+        if (adult->Gender == 1 && rand() % 101 <= 59) {
+            adult->BirthCountdown = 30 + rand() % 246;
         }
     }
-    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+    // Couples, in the order the adults were made: each one without a spouse takes the first
+    // free adult of the other sex; the second takes the first's week day.
+    const uint32_t adultsEnd = humans.ElementNum();
+    for (uint32_t i = first; i < adultsEnd; i++) {
+        CMVOrvaneHuman* a = humans[i];
+        for (uint32_t j = first; j < adultsEnd && !a->Spouse; j++) {
+            CMVOrvaneHuman* b = humans[j];
+            if (b != a && !b->Spouse && b->Gender != a->Gender) {
+                a->Spouse = b;
+                b->Spouse = a;
+                b->WeekDay = a->WeekDay;
+            }
+        }
+    }
+    std::vector<CMVOrvaneHuman*> families;     // the husbands, in list order
+    for (uint32_t i = first; i < adultsEnd; i++) {
+        if (humans[i]->Gender == 0 && humans[i]->Spouse) {
+            families.push_back(humans[i]);
+        }
+    }
+    size_t family = 0;
+    auto handOver = [&](CMVOrvaneHuman* child) {
+        if (families.empty()) {
+            return;
+        }
+        CMVOrvaneHuman* father = families[family];
+        father->Children.Add(child);
+        father->Spouse->Children.Add(child);
+        child->WeekDay = father->WeekDay;
+        family = (family + 1) % families.size();
+    };
+    for (int32_t i = 0; i < start.Children; i++) {
+        handOver(CreateSettler(&humans, 72 + rand() % 72, x + (float)i, z - 7.0f));
+    }
+    for (int32_t i = 0; i < start.Infants; i++) {
+        handOver(CreateSettler(&humans, 12 + rand() % 49, x + (float)i, z - 8.0f));
+    }
+    for (uint32_t i = first; i < humans.ElementNum(); i++) {
         humans[i]->InsideBuilding = 1;
     }
     LogMessage(L"CreateStartingVillagers: %d villagers at %0.1f, %0.1f", (int)humans.ElementNum(), x, z);

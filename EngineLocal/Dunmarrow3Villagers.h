@@ -8,7 +8,15 @@
 
 extern HumanListCounts VillagerCounts;         // of the last villager loop
 
-void CreateStartingVillagers();
+// The settlers of a new town by the new game's starting-population choice (0 to 3; any
+// other choice as 0).
+struct StartingPopulation {
+    int32_t Adults = 7;
+    int32_t Children = 3;
+    int32_t Infants = 2;
+};
+StartingPopulation StartingPopulationOf(int32_t setting);
+void CreateStartingVillagers(const StartingPopulation& start);
 // The second per-frame pass: the villager loop over the list (each villager's own update
 // with its weekly, daily and yearly rules), then the cut-scene villagers' visibility and
 // the release of removed cut-scene villagers.

@@ -5,6 +5,7 @@
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_Requirements.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
 #include "Morvane_CityCoins.h"
@@ -35,20 +36,8 @@ float DayLength()
     return GetDayLength(&GameGlobal.GameCalendar);
 }
 
-void EnableRequirementInList(const wChar* name)
-{
-    CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
-    bool found = false;
-    for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
-        if (requirements[i] && wcscmp(requirements[i]->Name, name) == 0) {
-            requirements[i]->Enabled = 1;
-            found = true;
-        }
-    }
-    if (!found) {
-        LogMessage(L"Error EnableRequirementInList Req <%s> not exist!", name);
-    }
-}
+// A finished building meets its template's requirement in the city's list.
+void MeetRequirement(const wChar* name) { EnableRequirementInList(name); }
 
 float FrameStep()
 {
@@ -180,7 +169,7 @@ void InstallBuildingServices()
     BuildingServicesTable = BuildingServices();
     BuildingServicesTable.DayLength = DayLength;
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;
-    BuildingServicesTable.EnableRequirementInList = EnableRequirementInList;
+    BuildingServicesTable.EnableRequirementInList = MeetRequirement;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
     BuildingServicesTable.SoundPointGroup = [](const wChar* name) { return GameGlobal.World.GetPointGroupByKeyName(name); };
     BuildingServicesTable.SetBellPosition = [](float x, float z) {

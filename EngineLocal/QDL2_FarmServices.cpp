@@ -95,6 +95,11 @@ QE_Assembly* LoadRowModel(int32_t table, int32_t row)
     return model;
 }
 
+// The farm panel's selection is the player's selected field: a field that leaves the world
+// must not stay selected, or the next click would reach it after it is freed.
+bool IsSelected(const CMVOrvaneFarm* farm) { return farm && GameGlobal.Player.SelectedFarm == farm; }
+// Highlight off, the hide of the field window queued and the selection cleared.
+void CloseFarmPanel(CMVOrvaneFarm*) { GameGlobal.Player.SelectFarmField(nullptr); }
 
 } // namespace
 
@@ -136,8 +141,9 @@ void InstallFarmServices()
     s.WorkerLeftField = FieldWorkerLeft;
     s.IsSelectedVillager = IsFieldVillagerSelected;
     s.WorldReleased = [] { return ReleasingFarms; };
-    // Stand-ins: the minimap's footprint (PaintMinimap), the farm panel's selection and its
-    // closing (IsSelected, CloseFarmPanel), the research bonuses a new farm grants its
+    s.IsSelected = IsSelected;
+    s.CloseFarmPanel = CloseFarmPanel;
+    // Stand-ins: the minimap's footprint (PaintMinimap), the research bonuses a new farm grants its
     // neighbours (ApplyResearchBonuses) and the links they take back (TakeBackLinks), and
     // the carriage of a new field (AddCarriage) come with the HUD's minimap and farm panel,
     // the research tree and the carriages.

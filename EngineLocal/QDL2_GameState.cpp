@@ -1,4 +1,5 @@
 #include "QDL2_GameState.h"
+#include "Morvane_CityPlazas.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -216,6 +217,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     ReleaseBridgeTemplateParts(&BridgeTemplates);
     ReleaseFenceTemplateContents(&FenceTemplates);
     FenceTemplates.DeleteAllPointers();        // as the bridges: read afresh by the next initialisation
+    ReleasePlazaTemplates(&PlazaTemplates);    // the plaza kinds too
     BridgeTemplates.DeleteAllPointers();      // a later initialisation reads them afresh
     ReleaseTreeTemplateList(&TreeTemplates);
     ReleaseStoneTemplateList(&StoneTemplates);

@@ -244,6 +244,9 @@ int RemoveGameObject(QEActor* object, bool force)
         }
         return 0;
     case KIND_ORCHARD:
+        if (g.Player.SelectedOrchard == static_cast<CMVOrvaneOrchard*>(object)) {
+            g.Player.SelectOrchard(nullptr);   // its window closes; no click reaches it after this
+        }
         ReleaseCityOrchard(static_cast<CMVOrvaneOrchard*>(object));
         TakeOutOf(g.OrchardsToRemove, object);
         DeleteFrom(g.Orchards, object);

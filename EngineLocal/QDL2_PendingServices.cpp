@@ -353,10 +353,8 @@ void LoadCarriageModel() {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
-// No city simulation, player tools, research tree or quests yet: nothing to reset, set
-// or record.
+// No city simulation, research tree or quests yet: nothing to reset, set or record.
 void ResetCityForLoad(CMVPlayer*) {}
-void ResetPlayerToolsForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}

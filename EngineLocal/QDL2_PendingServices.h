@@ -392,7 +392,6 @@ void PlaceMinimapSprite();                     // the map's picture in the minim
 
 // The city and the player's tools between two games and at the start of one.
 void ResetCityForLoad(CMVPlayer* player);      // the city's per-game part, before a load
-void ResetPlayerToolsForLoad(CMVPlayer* player);   // the tools' per-game part, before a load
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);

@@ -6,6 +6,7 @@
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PlayerDaySteps.h"
 #include "Morvane_Player.h"
 #include "Morvane_CityRecords.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -70,9 +71,6 @@ int32_t ProfessionJobPlaces(int32_t profession)
 // Stand-in for the worker distribution's reconciling of the profession counts after a
 // change: nothing to reconcile yet.
 void ReconcileProfessions(CMVPlayer*) {}
-// Stand-in for the food piles that rot after 180 days unclaimed; it comes with the city's
-// households.
-void RotUnclaimedPiles(CMVPlayer*) {}
 // Stand-in for the buildings' weekly social impact on the villagers around them; it comes
 // with the buildings' service effects.
 void UpdateSocialImpact(CMVPlayer*, int32_t) {}
@@ -86,8 +84,8 @@ public:
     int32_t ProfessionCount() override { return PROFESSION_COUNT; }
     int32_t QuotaCount() override { return 0; }
     int32_t Headcount(int32_t w) override { return GameGlobal.Player.ProfessionCounts[w]; }
-    int32_t WaitingSites() override { return 0; }
-    int32_t WaitingMarks() override { return 0; }
+    int32_t WaitingSites() override { return CountWaitingBuildingSites(&GameGlobal.Player); }
+    int32_t WaitingMarks() override { return CountWaitingMarks(); }
     bool    IsAnyProfessionShort() override { return false; }
     bool    HasOpenPlaces(int32_t) override { return false; }
     int32_t OpenPlaces(int32_t) override { return 0; }

@@ -18,7 +18,6 @@ void DistributeWorkers(CMVPlayer* player);
 int32_t* ProfessionTarget(int32_t profession);
 int32_t ProfessionJobPlaces(int32_t profession);
 void ReconcileProfessions(CMVPlayer* player);
-// The rotting of unclaimed food piles.
-void RotUnclaimedPiles(CMVPlayer* player);
-// The buildings' social impact on the villagers around them; mode 0 is the weekly run.
+// The buildings' social impact on the villagers around them; mode 0 is the weekly run (the
+// rotting of unclaimed food piles is in QDL2_PlayerDaySteps.h).
 void UpdateSocialImpact(CMVPlayer* player, int32_t mode);

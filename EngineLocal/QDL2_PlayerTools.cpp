@@ -16,6 +16,8 @@
 #include "Morvane_ClickSelection.h"
 #include "Morvane_RectangleTools.h"
 #include "Morvane_LineTools.h"
+#include "Morvane_ToolDrags.h"
+#include "Dunmarrow3FrameUpdates.h"
 #include "Morvane_CityPlazas.h"
 #include "Morvane_Foliage.h"
 #include "QDL2_BuildingServices.h"
@@ -240,6 +242,18 @@ struct ToolFrame {
 
 PlacementOverlayGrid ToolGrid;
 
+// A tool is in its placing step while its drag runs: the back key then ends the drag rather
+// than the tool, and the world takes no other action meanwhile.
+void MarkPlacing(CMVPlayer* player, EPlacementTool tool, int32_t dragState)
+{
+    player->Tools[tool].Placing = dragState == 1 ? 1 : 0;
+}
+
+EPlacementTool ToolOfFieldKind(int32_t fieldKind)
+{
+    return fieldKind == FIELD_ORCHARD ? TOOL_ORCHARD : fieldKind == FIELD_PEN ? TOOL_ANIMAL_PEN : TOOL_FIELD;
+}
+
 } // namespace
 
 void UpdateFieldRectangleTool(CMVPlayer* player, int32_t fieldKind)
@@ -247,6 +261,7 @@ void UpdateFieldRectangleTool(CMVPlayer* player, int32_t fieldKind)
     ToolFrame f;
     if (f.Ready) {
         UpdateFieldTool(player, fieldKind, &f.In, f.World, &ToolGrid);
+        MarkPlacing(player, ToolOfFieldKind(fieldKind), player->FieldDragState);
     }
 }
 void UpdatePlazaRectangleTool(CMVPlayer* player)
@@ -254,6 +269,7 @@ void UpdatePlazaRectangleTool(CMVPlayer* player)
     ToolFrame f;
     if (f.Ready) {
         UpdatePlazaTool(player, &f.In, f.World, &ToolGrid);
+        MarkPlacing(player, TOOL_PLAZA, player->PlazaDragState);
     }
 }
 void UpdateBridgeLineTool(CMVPlayer* player)
@@ -261,6 +277,7 @@ void UpdateBridgeLineTool(CMVPlayer* player)
     ToolFrame f;
     if (f.Ready) {
         UpdateBridgeTool(player, &f.In, f.World);
+        MarkPlacing(player, TOOL_BRIDGE, player->BridgeDragState);
     }
 }
 void UpdateFenceLineTool(CMVPlayer* player)
@@ -268,6 +285,7 @@ void UpdateFenceLineTool(CMVPlayer* player)
     ToolFrame f;
     if (f.Ready) {
         UpdateFenceTool(player, &f.In, f.World);
+        MarkPlacing(player, TOOL_FENCE, player->FenceDragState);
     }
 }
 void UpdateAreaTool(CMVPlayer* player)
@@ -275,6 +293,7 @@ void UpdateAreaTool(CMVPlayer* player)
     ToolFrame f;
     if (f.Ready) {
         UpdateAreaTool(player, &f.In, f.World);
+        MarkPlacing(player, TOOL_CLEAR, player->AreaDragState);
     }
 }
 void UpdateClickSelection(CMVPlayer* player)
@@ -286,4 +305,12 @@ void UpdateClickSelection(CMVPlayer* player)
         screen.MouseOnTradeIcon = MouseOnTradeIcon;
         UpdateClickSelection(player, &f.In, f.World, screen);
     }
+}
+
+void ResetPlayerToolsForLoad(CMVPlayer* player)
+{
+    if (player->Tools[TOOL_BUILDING].Active) {
+        CancelBuildingPlacement();             // the ghost, its grid plane and its work radius
+    }
+    ResetPlayerTools(player);
 }

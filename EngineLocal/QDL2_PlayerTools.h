@@ -21,3 +21,7 @@ void UpdateBridgeLineTool(CMVPlayer* player);
 void UpdateFenceLineTool(CMVPlayer* player);
 void UpdateAreaTool(CMVPlayer* player);
 void UpdateClickSelection(CMVPlayer* player);
+
+// The tools' per-game part, before a load: every tool off with its drag and markers, the
+// building ghost put away and nothing selected, so that nothing of the last game is reached.
+void ResetPlayerToolsForLoad(CMVPlayer* player);

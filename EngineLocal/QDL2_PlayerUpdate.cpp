@@ -2,6 +2,7 @@
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_CityStatistics.h"
 #include "QDL2_PlayerTools.h"
+#include "QDL2_PlayerDaySteps.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"

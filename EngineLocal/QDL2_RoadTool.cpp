@@ -359,6 +359,11 @@ void AddingRoadOnMap(CMVPlayer* player)
     // starts at the tile the player points at.
     qeFloat3 ground;
     if (!GetGroundUnderCursor(&ground)) {
+        // Over the sky or beyond the ground's reach there is no tile to lay to; a release
+        // there still ends the drag, or the legs would follow a cursor with the button up.
+        if (player->RoadDragState == 1 && Input.Cursor.leftReleased) {
+            EndRoadDrag(player);
+        }
         return;
     }
     const qeInt2 cursor((int32_t)floorf(ground.x), (int32_t)floorf(ground.z));

@@ -919,10 +919,18 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
             return false;
         }
         record.Name[SAVE_NAME_UNITS - 1] = 0;
+        // The game's list holds the table's keys; a saved key the table no longer has is
+        // kept with its state, so that saving again loses nothing.
+        bool known = false;
         for (uint32_t j = 0; j < saved.Requirements.ElementNum(); j++) {
             if (wcscmp(saved.Requirements[j]->Name, record.Name) == 0) {
                 saved.Requirements[j]->Enabled = record.Enabled;
+                known = true;
             }
+        }
+        if (!known && record.Name[0]) {
+            SaveRequirement* kept = saved.Requirements.AddNew();
+            *kept = record;
         }
         if (record.Enabled && wcscmp(record.Name, L"REQ_SUGARCANE_PLANTING") == 0) {
             sugarcane = true;

@@ -7,6 +7,7 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BridgeTemplates.h"
 #include "Morvane_CityCoins.h"
+#include "Morvane_ToolDrags.h"
 #include "Morvane_Player.h"
 #include "Morvane_AreaTool.h"
 #include "QE_EngineGlobal.h"
@@ -240,6 +241,7 @@ void CancelPlazaTool(CMVPlayer* player)
     tool.Active = 0;
     tool.Placing = 0;
     player->PlazaDragState = 0;
+    HideAssembly(player->PlazaSizeMarker);     // the dragged rectangle's marker
     SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
 }
 
@@ -261,14 +263,10 @@ void CancelBridgeTool(CMVPlayer* player)
 void CancelFieldTools(CMVPlayer* player)
 {
     for (int32_t t : { TOOL_FIELD, TOOL_ORCHARD, TOOL_ANIMAL_PEN }) {
-        PlacementTool& tool = player->Tools[t];
-        if (!tool.Active) {
+        if (!player->Tools[t].Active) {
             continue;
         }
-        tool.Active = 0;
-        tool.Placing = 0;
-        player->FieldDragState = 0;
-        HideAssembly(player->SizeMarker);
+        SwitchToolOff(player, t);              // the drag, its marker and the pen's fence preview
     }
 }
 

@@ -10,6 +10,7 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_Player.h"
+#include "Morvane_ToolDrags.h"
 #include "Morvane_Trees.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
@@ -148,46 +149,17 @@ static void ToggleWorldMap()
 // ---------------------------------------------------------------------------------
 // The back key
 
-static void HideMarker(PlacementTool& tool)
-{
-    if (tool.Preview) {
-        tool.Preview->ShowAssembly(false, 2);
-    }
-}
-
-// A drag in progress only ends; otherwise the tool goes off with its menu highlight.
-static void EndDragOrTool(PlacementTool& tool, void (*highlightOff)())
-{
-    if (!tool.Placing) {
-        tool.Active = 0;
-        highlightOff();
-    }
-    tool.Placing = 0;
-    HideMarker(tool);
-}
-
-// What a line tool has prepared besides its marker: the road's leg markers, the bridge's
-// pieces and the fence's posts. They show again when the next drag lays them out.
-static void HidePreparedPieces(EPlacementTool t)
+// A drag in progress only ends, with everything it shows (the rectangles' markers, the
+// road's legs, the bridge's pieces, the fence's posts); otherwise the tool goes off with its
+// menu highlight.
+static void EndDragOrTool(EPlacementTool t, void (*highlightOff)())
 {
     CMVPlayer& player = GameGlobal.Player;
-    if (t == TOOL_ROAD) {
-        for (uint32_t i = 0; i < player.RoadMarkers.ElementNum(); i++) {
-            player.RoadMarkers[i]->ShowAssembly(false, 2);
-        }
-    } else if (t == TOOL_BRIDGE) {
-        for (uint32_t i = 0; i < player.BridgeInPlacement.Segments.ElementNum(); i++) {
-            if (QE_Assembly* piece = player.BridgeInPlacement.Segments[i]->Assembly) {
-                piece->ShowAssembly(false, 2);
-            }
-        }
-    } else if (t == TOOL_FENCE) {
-        for (uint32_t i = 0; i < player.FenceInPlacement.Segments.ElementNum(); i++) {
-            if (QE_Assembly* post = player.FenceInPlacement.Segments[i]->Assembly) {
-                post->ShowAssembly(false, 2);
-            }
-        }
+    if (!player.Tools[t].Placing) {
+        player.Tools[t].Active = 0;
+        highlightOff();
     }
+    EndToolDrag(&player, t);
 }
 
 static void ClearMenuHighlightOff() { SetClearMenuHighlight(false, qeFloat2(0.0f, 0.0f)); }
@@ -199,7 +171,7 @@ static bool CancelActiveTool()
 {
     PlacementTool* tools = GameGlobal.Player.Tools;
     if (tools[TOOL_CLEAR].Active) {
-        EndDragOrTool(tools[TOOL_CLEAR], ClearMenuHighlightOff);
+        EndDragOrTool(TOOL_CLEAR, ClearMenuHighlightOff);
         return true;
     }
     // A building kind chosen: the placement is cancelled even in its placing step. The
@@ -212,8 +184,7 @@ static bool CancelActiveTool()
                                                 TOOL_ANIMAL_PEN, TOOL_BRIDGE, TOOL_FENCE };
     for (EPlacementTool t : dragTools) {
         if (tools[t].Active) {
-            EndDragOrTool(tools[t], SubmenuHighlightOff);
-            HidePreparedPieces(t);
+            EndDragOrTool(t, SubmenuHighlightOff);
             return true;
         }
     }

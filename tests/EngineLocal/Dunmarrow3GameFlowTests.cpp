@@ -16,6 +16,8 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
+#include "QDL2_Requirements.h"
+#include "Morvane_TradingList.h"
 #include "Morvane_World.h"
 #include "QE_BaseTable.h"
 #include "QE_CameraController.h"
@@ -310,6 +312,50 @@ TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
     QEngine->RealFrameDelta = 0.25f;
     UpdateGameWorld();
     EXPECT_FLOAT_EQ(0.25f, GameGlobal.World.MinuteAccumulator);
+}
+
+// A new town starts with one switch per row of the requirement table, all off, the settlers
+// of its starting-population choice and the first trade offers; a saved town comes back with
+// the states of its switches, a key the table no longer has among them, and none doubled.
+TEST_F(GameFlowLoad, TheTownsRequirementSwitchesComeFromTheTableAndASaveKeepsTheirStates)
+{
+    RequestNewGame(L"Thornmere");
+    GameGlobal.StartSettings.StartSettlers = 2;
+    TradingList.ListIndex = 1;                 // the list a game before had
+    LogCapture start;
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+    EXPECT_FALSE(start.Contains("Error! LoadTradingList")) << "the first trade offers are read";
+    CContainer<SaveRequirement>& list = GameGlobal.Saved.Requirements;
+    const uint32_t rows = (uint32_t)GetBaseRowCount(48);
+    ASSERT_EQ(rows, list.ElementNum());
+    for (uint32_t i = 0; i < rows; i++) {
+        EXPECT_EQ(0, list[i]->Enabled) << i;
+    }
+    EXPECT_EQ(19u, GameGlobal.Villagers.Humans.ElementNum()) << "10 adults, 6 children and 3 infants";
+    EXPECT_EQ(0, TradingList.ListIndex) << "a new town trades by the first list";
+
+    EXPECT_TRUE(EnableRequirementInList(L"REQ_STONE_HOUSE"));
+    SaveRequirement* old = list.AddNew();
+    copywchar(L"REQ_FROM_AN_OLDER_TABLE", SAVE_NAME_UNITS, old->Name);
+    old->Enabled = 1;
+    MakeFolders(L"Saves");
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Switches.zrs"));
+
+    RequestSavedGame(L"Saves\\Switches.zrs");
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+    ASSERT_EQ(rows + 1, list.ElementNum());
+    EXPECT_TRUE(IsRequirementEnabled(L"REQ_STONE_HOUSE"));
+    EXPECT_FALSE(IsRequirementEnabled(L"REQ_TOWNHOUSE"));
+    EXPECT_TRUE(IsRequirementEnabled(L"REQ_FROM_AN_OLDER_TABLE"));
+
+    // The next new town starts with every switch off again.
+    RequestNewGame(L"Thornmere");
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(rows, list.ElementNum());
+    EXPECT_FALSE(IsRequirementEnabled(L"REQ_STONE_HOUSE"));
+    EXPECT_EQ(12u, GameGlobal.Villagers.Humans.ElementNum()) << "the first choice: 7 adults, 3 children, 2 infants";
 }
 
 // A new game after another game starts from a fresh game's saved values: no fire, riot,

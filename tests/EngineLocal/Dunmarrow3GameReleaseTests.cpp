@@ -150,6 +150,25 @@ TEST_F(GameRelease, BothReleasesEmptyEveryListAndFreeEachObjectOnceWithoutALeakL
     }
 }
 
+// The fields, orchards and pens go with the world in a release without giving up the
+// selection one by one: no selection of the game may reach into the next one.
+TEST_F(GameRelease, BothReleasesForgetTheSelectedFieldOrchardAndPen)
+{
+    const std::function<void()> releases[] = { [] { ReleaseGameObjects(); }, [] { ReleaseGame(); } };
+    for (const auto& release : releases) {
+        QDL2_GameGlobalClass& g = GameGlobal;
+        MakeRunningGame();
+        g.Player.SelectedFarm = g.FarmFields[0];
+        g.Player.SelectedOrchard = g.Orchards[0];
+        g.Player.SelectedAnimalPen = g.AnimalPens[0];
+        release();
+        EXPECT_EQ(nullptr, g.Player.SelectedFarm);
+        EXPECT_EQ(nullptr, g.Player.SelectedOrchard);
+        EXPECT_EQ(nullptr, g.Player.SelectedAnimalPen);
+        GameGlobal.TutorialSteps.DeleteAllPointers();
+    }
+}
+
 // A second game after a release finds an empty world: its map is the only Global level.
 TEST_F(GameRelease, ASecondGameAfterTheReleaseHasOneGlobalLevel)
 {

@@ -220,11 +220,12 @@ TEST_F(GameUpdateTest, ARightClickCancelsTheToolAndADragKeepsIt)
         float       Distance;
         bool        TownCentre;
         bool        Cancelled;
+        bool        DragOnly = false;          // a rectangle tool in its drag loses the drag only
     };
     const Case cases[] = {
         { "road, 4.9 pixels", TOOL_ROAD, 4.9f, false, true },
         { "road, 5.0 pixels", TOOL_ROAD, 5.0f, false, false },
-        { "field (own press), 3 pixels", TOOL_FIELD, 3.0f, false, true },
+        { "field (own press), 3 pixels", TOOL_FIELD, 3.0f, false, true, true },
         { "building, 1 pixel", TOOL_BUILDING, 1.0f, false, true },
         { "town centre, 1 pixel", TOOL_BUILDING, 1.0f, true, false },
     };
@@ -235,7 +236,7 @@ TEST_F(GameUpdateTest, ARightClickCancelsTheToolAndADragKeepsIt)
         player.TownCentrePlacement = c.TownCentre ? 1 : 0;
         UpdateRightClickCancel(&player, qeFloat2(100.0f, 200.0f), 1, 0);
         UpdateRightClickCancel(&player, qeFloat2(100.0f + c.Distance * 0.6f, 200.0f + c.Distance * 0.8f), 0, 1);
-        EXPECT_EQ(c.Cancelled ? 0 : 1, player.Tools[c.Tool].Active) << c.Name;
+        EXPECT_EQ(c.Cancelled && !c.DragOnly ? 0 : 1, player.Tools[c.Tool].Active) << c.Name;
         EXPECT_EQ(c.Cancelled ? 0 : 1, player.Tools[c.Tool].Placing) << c.Name;
     }
 }

@@ -91,7 +91,9 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     EXPECT_EQ(0xff0000ffu, texels[0]);
     EXPECT_EQ(0xff0000ffu, texels[texels.size() - 1]);
 
+    GameGlobal.PlazaTemplates.AddNew();        // a plaza kind of the game state goes with it
     GameGlobal.ReleaseGameState();
+    EXPECT_EQ(0u, GameGlobal.PlazaTemplates.ElementNum());
     EXPECT_EQ(nullptr, GameGlobal.TileValueBuffer);
     EXPECT_EQ(nullptr, GameGlobal.TileValueView);
     EXPECT_EQ(nullptr, GameGlobal.PlacementGridView);

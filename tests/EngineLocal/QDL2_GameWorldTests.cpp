@@ -5,6 +5,11 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_NatureServices.h"
+#include "QDL2_FarmServices.h"
+#include "QDL2_PenServices.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -148,6 +153,68 @@ TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
     }
     g.Lairs.DeleteAllPointers();
     g.AnimalPens.DeleteAllPointers();
+}
+
+// A selected farm field, orchard or pen that leaves the world leaves the selection with it:
+// the next click in the world clears the selection through the pointer, which must not
+// reach the freed field. A field that was not selected leaves another selection alone.
+TEST_F(GameWorld, ARemovedFieldOrchardOrPenIsNoLongerSelected)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    CMVPlayer& player = g.Player;
+    InstallFarmServices();
+    InstallAnimalPenServices();
+    QEngine->RealFrameDelta = 0.1f;
+    struct Case {
+        const char*                    Name;
+        std::function<QEActor*()>      MakeSelected;
+        std::function<const QEActor*()> Selected;
+    };
+    const Case cases[] = {
+        { "farm field",
+          [&]() -> QEActor* {
+              CMVOrvaneFarm* f = g.FarmFields.Add(new Counted<CMVOrvaneFarm>);
+              f->Stage = 6;
+              player.SelectFarmField(f);
+              return f;
+          },
+          [&]() -> const QEActor* { return player.SelectedFarm; } },
+        { "orchard",
+          [&]() -> QEActor* {
+              CMVOrvaneOrchard* o = g.Orchards.Add(new Counted<CMVOrvaneOrchard>);
+              o->FieldState = 6;
+              player.SelectOrchard(o);
+              return o;
+          },
+          [&]() -> const QEActor* { return player.SelectedOrchard; } },
+        { "animal pen",
+          [&]() -> QEActor* {
+              CMVOrvaneAnimalPen* p = g.AnimalPens.Add(new Counted<CMVOrvaneAnimalPen>);
+              p->Stage = 6;
+              player.SelectAnimalPen(p);
+              return p;
+          },
+          [&]() -> const QEActor* { return player.SelectedAnimalPen; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // One removed while another of its kind stays selected, then the selected one.
+        QEActor* other = c.MakeSelected();
+        QEActor* selected = c.MakeSelected();
+        ASSERT_EQ(selected, c.Selected());
+        g.World.RemoveObject(other, 0.0f);
+        g.World.UpdateRemoveObjectReferences(false);
+        EXPECT_EQ(selected, c.Selected()) << "another field's removal keeps the selection";
+        Deleted = 0;
+        g.World.RemoveObject(selected, 0.0f);
+        g.World.UpdateRemoveObjectReferences(false);
+        EXPECT_EQ(1, Deleted);
+        EXPECT_EQ(nullptr, c.Selected());
+    }
+    // A click on the ground clears the selection again: with nothing selected it touches nothing.
+    player.SelectFarmField(nullptr);
+    player.SelectOrchard(nullptr);
+    player.SelectAnimalPen(nullptr);
 }
 
 // A felled tree at the end of its fall, a stone whose quarrying is over and a gathered

@@ -3,6 +3,9 @@
 // every tile walked once, and the count the hint shows and the stones a stone road costs.
 #include "QDL2_RoadTool.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_BuildingPlacement.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
 #include "QE_BaseTable.h"
@@ -242,3 +245,35 @@ TEST_F(RoadLaying, EachLegMarksItsOwnTilesAndBecomesASegment)
 }
 
 } // namespace
+
+// A release while the cursor points over the sky (no ground within the pick's reach) still
+// ends the drag: the legs must not go on following a cursor whose button is up. Without a
+// release the drag waits for the cursor to come back to the ground.
+TEST_F(RoadLaying, AReleaseOverTheSkyEndsTheDrag)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    CCamera& camera = QEngine->Camera;
+    camera.Position = qeFloat3(40.0f, 200.0f, 40.0f);
+    MakeIdentityMatrix(camera.View);           // the pick ray runs level, high over the map
+    MakeIdentityMatrix(camera.Projection);
+    QEngine->BackBufferWidth = 800;
+    QEngine->BackBufferHeight = 600;
+    Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+    qeFloat3 ground;
+    ASSERT_FALSE(GetGroundUnderCursor(&ground)) << "the case needs a cursor with no ground under it";
+    player.Tools[TOOL_ROAD].Active = 1;
+    player.Tools[TOOL_ROAD].Placing = 1;
+    player.RoadDragState = 1;
+    Input.Cursor.leftPressed = 0;
+    Input.Cursor.leftReleased = 0;
+    AddingRoadOnMap(&player);
+    EXPECT_EQ(1, player.RoadDragState) << "held over the sky: the drag goes on";
+    Input.Cursor.leftReleased = 1;
+    AddingRoadOnMap(&player);
+    Input.Cursor.leftReleased = 0;
+    EXPECT_EQ(0, player.RoadDragState);
+    EXPECT_EQ(0, player.Tools[TOOL_ROAD].Placing);
+    EXPECT_EQ(1, player.Tools[TOOL_ROAD].Active) << "the tool stays for the next road";
+    EXPECT_EQ(0u, player.Roads.ElementNum()) << "nothing is laid";
+    player.Tools[TOOL_ROAD] = PlacementTool();
+}

@@ -383,14 +383,18 @@ TEST_F(BuildMenuTest, AKeyMissingFromTheBuildingTableIsLoggedAndNeverChosen)
 {
     const wChar* fields[] = { L"99", L"NoSuchBuilding", L"Building", L"4", L"Data\\Textures\\GUI\\InGameMenuIcon.dds", L"56",
                               L"57", L"0", L"0", L"0", L"57", L"0", L"114" };
+    int32_t shipped = 0;                       // the shipped beautification entries come first
+    for (int32_t r = 0; r < GetBaseRowCount(BUILD_MENU_TABLE); r++) {
+        shipped += QueryFieldInt(BUILD_MENU_TABLE, r, 3) == 4 ? 1 : 0;
+    }
     const int32_t row = AddBaseRow(BUILD_MENU_TABLE, fields, 13);
     ASSERT_GE(row, 0);
     LogCapture log;
     ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_BEAUTIFICATION");
-    ASSERT_EQ(2, VisibleEntries());
-    EXPECT_TRUE(Entry(1)->Disabled);
+    ASSERT_EQ(shipped + 1, VisibleEntries());
+    EXPECT_TRUE(Entry(shipped)->Disabled);
     EXPECT_TRUE(log.Contains("Error! GetFieldId(Wrong Base Link):<Buildings> 1 (NoSuchBuilding)"));
-    Click(BUILD_SUBMENU_PANEL, L"BTN_BUILDING_1");
+    Click(BUILD_SUBMENU_PANEL, (L"BTN_BUILDING_" + std::to_wstring(shipped)).c_str());
     Frame();
     EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
 }
@@ -518,6 +522,27 @@ TEST_F(BuildMenuTest, ACategoryWithoutEntriesShowsNoButtonsAndHasNoHeight)
     EXPECT_EQ(0, VisibleEntries());
     EXPECT_FLOAT_EQ(428.0f, Panel(BUILD_SUBMENU_PANEL)->Size.x);
     EXPECT_FLOAT_EQ(0.0f, Panel(BUILD_SUBMENU_PANEL)->Size.y);
+}
+
+// The shipped beautification menu offers the cobbled plaza: its entry starts the plaza tool
+// on the plaza kind of the same key, not the building tool.
+TEST_F(BuildMenuTest, TheShippedPlazaEntryStartsThePlazaTool)
+{
+    CloseBuildSubmenus();
+    ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_BEAUTIFICATION");
+    const wChar* entry = nullptr;
+    for (int32_t b = 0; b < VisibleEntries(); b++) {
+        if (wcscmp(Entry(b)->HintValKN, L"PlazaI") == 0) {
+            entry = Entry(b)->KeyName;
+        }
+    }
+    ASSERT_NE(nullptr, entry) << "no plaza entry in the beautification menu";
+    ClickFrame(BUILD_SUBMENU_PANEL, entry);
+    EXPECT_EQ(1, player->Tools[TOOL_PLAZA].Active);
+    EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
+    EXPECT_EQ(GetFieldId(88, L"PlazaI"), player->PlazaTemplateIndex);
+    EXPECT_LE(0, player->PlazaTemplateIndex);
+    CancelPlazaTool(player);
 }
 
 // Rows the shipped tables do not have: a fence and a plaza of the building table, the stone

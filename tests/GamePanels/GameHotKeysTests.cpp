@@ -402,6 +402,46 @@ TEST_F(GameHotKeysTest, TheBackKeyHidesTheLineToolsPreparedPieces)
     }
 }
 
+// The back key in the middle of a rectangle or area drag ends the drag with its marker (the
+// tool stays for the next one); without a drag it switches the tool off, the marker hidden too.
+TEST_F(GameHotKeysTest, TheBackKeyEndsARectangleOrAreaDragWithItsMarker)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    struct Case {
+        EPlacementTool Tool;
+        bool           Dragging;
+    };
+    for (const Case& c : { Case{ TOOL_FIELD, true }, Case{ TOOL_ANIMAL_PEN, true }, Case{ TOOL_PLAZA, true },
+                           Case{ TOOL_CLEAR, true }, Case{ TOOL_PLAZA, false }, Case{ TOOL_CLEAR, false } }) {
+        for (PlacementTool& tool : player.Tools) {
+            tool = PlacementTool{};
+        }
+        QE_Assembly* marker = new QE_Assembly;
+        marker->ShowAssembly(true, 2);
+        QE_Assembly*& slot = c.Tool == TOOL_PLAZA ? player.PlazaSizeMarker
+                             : c.Tool == TOOL_CLEAR ? player.SelectMarker
+                                                    : player.SizeMarker;
+        QE_Assembly* const kept = slot;
+        slot = marker;
+        int32_t& drag = c.Tool == TOOL_PLAZA ? player.PlazaDragState
+                        : c.Tool == TOOL_CLEAR ? player.AreaDragState
+                                               : player.FieldDragState;
+        drag = c.Dragging ? 1 : 0;
+        player.Tools[c.Tool].Active = 1;
+        player.Tools[c.Tool].Placing = c.Dragging ? 1 : 0;
+        Key(K_ESCAPE);
+        EXPECT_EQ(c.Dragging ? 1 : 0, player.Tools[c.Tool].Active) << c.Tool;
+        EXPECT_EQ(0, player.Tools[c.Tool].Placing) << c.Tool;
+        EXPECT_EQ(0, drag) << c.Tool << ": the drag ends";
+        EXPECT_FALSE(marker->IsShown()) << c.Tool << (c.Dragging ? " in its drag" : "");
+        slot = kept;
+        marker->ReleaseAssemblyElements();
+        marker->Release();
+        delete marker;
+        player.Tools[c.Tool] = PlacementTool{};
+    }
+}
+
 // The camera keys, held, and the screen edge feed the strategy camera's pan and turn; a
 // key overrides the edge on its axis; the input is gone in the frame the key is let go.
 TEST_F(GameHotKeysTest, CameraKeysAndTheScreenEdgeFeedTheCamera)

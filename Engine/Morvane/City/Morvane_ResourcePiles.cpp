@@ -95,6 +95,7 @@ struct PileRecord {
     int32_t  WaitingId = -1;
     uint8_t  OwnerBound = 0;
     int32_t  OwnerId = -1;
+    int32_t  DaysLying = 0;
 };
 
 float SaneMonthValue(float value)
@@ -141,13 +142,12 @@ bool ReadKindRecord(QE_ByteCursor& in, int32_t version, KindRecord* record)
 bool ReadPileRecord(QE_ByteCursor& in, int32_t version, PileRecord* pile)
 {
     uint8_t reserved[8];
-    int32_t reservedInt = 0;
     if (!in.Read(&pile->Position, 12) || !in.Read(&pile->Rotation, 12) || !in.Value(&pile->Kind) ||
         !in.Value(&pile->Amount) || !in.Read(reserved, 8) || !in.Value(&pile->LaidDown) || !in.Value(&pile->Id) ||
         !in.Value(&pile->CarrierId) || !in.Value(&pile->WaitingId)) {
         return false;
     }
-    if (version >= 87 && !in.Value(&reservedInt)) return false;
+    if (version >= 87 && !in.Value(&pile->DaysLying)) return false;
     if (version >= 125 && !in.Value(&pile->OwnerBound)) return false;
     if (version >= 140 && !in.Value(&pile->OwnerId)) return false;
     if (version < 140) {
@@ -387,7 +387,7 @@ bool SaveResourcesToSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file)
         out.Int(pile->ActorId);
         out.Int(IdOf(reinterpret_cast<const QEActor*>(pile->HumanWorkerAttached)));
         out.Int(IdOf(reinterpret_cast<const QEActor*>(pile->WaitForHumanWorker)));
-        out.Int(0);
+        out.Int(pile->DaysLying);
         out.Put(&pile->OwnerBound, 1);
         out.Int(IdOf(pile->Owner));
     }
@@ -503,6 +503,7 @@ bool LoadResourcesFromSaveFileBin(CMVOrvaneResources* stock, QE_FileIO* file, in
         pile->WaitingWorkerId = record.WaitingId;
         pile->OwnerBound = record.OwnerBound;
         pile->OwnerId = record.OwnerId;
+        pile->DaysLying = record.DaysLying;
     }
     return true;
 }

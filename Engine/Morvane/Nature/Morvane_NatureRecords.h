@@ -127,6 +127,7 @@ public:
     QEActor*        Owner = nullptr;
     int32_t         OwnerId = -1;
     uint8_t         Drawn = 0;                 // its model was drawn in the last frame
+    int32_t         DaysLying = 0;             // new days it has lain; unclaimed food rots after 180
 
     CMVOrvaneResourceInWorld() { Kind = KIND_RESOURCE_IN_WORLD; }
 };

@@ -502,6 +502,9 @@ void FillSavedTown(CMVOrvaneResources* stock, int32_t stones)
 TEST_F(CityStock, TheBlockRoundTripsByteForByteWithItsPilesRelinked)
 {
     FillSavedTown(Stock.get(), Stones);
+    for (uint32_t i = 0; i < Stock->ResourcesInWorld.ElementNum(); i++) {
+        Stock->ResourcesInWorld[i]->DaysLying = 90 + 50 * (int32_t)i;   // the days a pile has lain go with it
+    }
     const std::string first = Write(Stock.get());
     ASSERT_GT(first.size(), 16u);
     EXPECT_EQ(0, memcmp(first.data(), "R\0e\0s\0o\0u\0r\0\0\0\0\0", 16));
@@ -534,6 +537,7 @@ TEST_F(CityStock, TheBlockRoundTripsByteForByteWithItsPilesRelinked)
         EXPECT_EQ(a->ResourceKind, b->ResourceKind);
         EXPECT_EQ(a->Amount, b->Amount);
         EXPECT_EQ(a->LaidDown, b->LaidDown);
+        EXPECT_EQ(a->DaysLying, b->DaysLying);
         EXPECT_EQ(a->HumanWorkerAttached, b->HumanWorkerAttached);
         EXPECT_EQ(a->WaitForHumanWorker, b->WaitForHumanWorker);
         EXPECT_EQ(a->Owner, b->Owner);
