@@ -182,7 +182,7 @@ TEST_F(GameWorld, ARemovedFieldOrchardOrPenIsNoLongerSelected)
         { "orchard",
           [&]() -> QEActor* {
               CMVOrvaneOrchard* o = g.Orchards.Add(new Counted<CMVOrvaneOrchard>);
-              o->FieldState = 6;
+              o->Stage = 6;
               player.SelectOrchard(o);
               return o;
           },
