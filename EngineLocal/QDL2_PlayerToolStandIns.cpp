@@ -11,9 +11,9 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_BaseTable.h"
 
-// Stand-ins for the city simulation's housing, monthly, weekly and daily steps, the worker
-// distribution and the class needs statistics: until they come the city keeps its
-// households, professions and needs as they are.
+// Stand-ins for the city simulation's housing, monthly, weekly and daily steps and the
+// class needs statistics: until they come the city keeps its households and needs as they
+// are.
 void HouseHomelessVillagers(CMVPlayer*) {}
 void MoveFamiliesIntoHouses(CMVPlayer*) {}
 void UpdateMonthlyPopulation(CMVPlayer*) {}
@@ -22,47 +22,7 @@ void UpdateWeeklyVillagers(CMVPlayer*) {}
 // SupplyHouseholdFood on its supply day and EatFromStock when it has no home or no food at
 // home (Morvane_HouseholdSupply.h); it comes with the city simulation's daily needs.
 void UpdateNewDay(CMVPlayer*, int32_t) {}
-// Stand-in for the worker distribution: until it comes every farm field and pen is granted
-// the worker it asks for (AssignGameFarmWorkers, AssignGameAnimalPenWorkers) and the
-// buildings keep their shares.
-void DistributeWorkers(CMVPlayer*)
-{
-    AssignGameFarmWorkers();
-    AssignGameAnimalPenWorkers();
-}
-// Stand-in for the worker distribution's profession targets: until it keeps them, the
-// windows' buttons move these numbers and nothing lowers them again.
-static int32_t ProfessionTargets[PROFESSION_COUNT] = {};
-int32_t* ProfessionTarget(int32_t profession)
-{
-    return profession >= 0 && profession < PROFESSION_COUNT ? &ProfessionTargets[profession] : nullptr;
-}
-// Stand-in for the worker distribution's job places: until it recomputes them, the worker
-// places of the completed buildings of the profession, the farm fields and pens counting for
-// the Farmer. The carriers' quota, drawn from the number of adults, comes with it (0 here).
-int32_t ProfessionJobPlaces(int32_t profession)
-{
-    int32_t places = 0;
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
-    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
-        const CMVOrvaneProductionBuilding* b = buildings[i];
-        if (b && b->BuildingState == BUILDING_STATE_COMPLETE && b->WorkerProfession == profession) {
-            places += b->MaxWorkers;
-        }
-    }
-    if (profession >= 0 && profession == GetFieldId(31, L"Farmer")) {
-        for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
-            places += GameGlobal.FarmFields[i]->MaxWorkers;
-        }
-        for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
-            places += GameGlobal.AnimalPens[i]->MaxWorkers;
-        }
-    }
-    return places;
-}
-// Stand-ins for the worker distribution's reconciling of the profession counts after a
-// change and for the class needs statistics: nothing to reconcile or count yet.
-void ReconcileProfessions(CMVPlayer*) {}
+// Stand-in for the class needs statistics: nothing to count yet.
 void UpdateClassNeedsStatistics(CMVPlayer*) {}
 // Stand-in: no class statistics yet, so every class counts no villager.
 void GetClassNeedsView(int32_t, ClassNeedsView* view)
@@ -76,31 +36,4 @@ void UpdateCityOrchards(CMVPlayer*) {}
 void TakeInChildrenLeftAlone(CMVPlayer*) {}
 void RotUnclaimedPiles(CMVPlayer*) {}
 
-// Stand-in for the worker distribution's headcount operations: the city keeps no wanted
-// counts yet, so the balancing finds an empty quota and does nothing. The headcounts read
-// the player's counts, which the job board will keep.
-namespace {
-class CityProfessionOps : public ProfessionBalanceOps {
-public:
-    int32_t ProfessionCount() override { return PROFESSION_COUNT; }
-    int32_t QuotaCount() override { return 0; }
-    int32_t Headcount(int32_t w) override { return GameGlobal.Player.ProfessionCounts[w]; }
-    int32_t WaitingSites() override { return 0; }
-    int32_t WaitingMarks() override { return 0; }
-    bool    IsAnyProfessionShort() override { return false; }
-    bool    HasOpenPlaces(int32_t) override { return false; }
-    int32_t OpenPlaces(int32_t) override { return 0; }
-    bool    AssignProfession(int32_t) override { return false; }
-    bool    ReleaseProfession(int32_t) override { return false; }
-    bool    FirstWorkplaceValues(int32_t, int32_t*, int32_t*) override { return false; }
-    bool    CompareProductionValue(int32_t, int32_t) override { return false; }
-    bool    SameGroup(int32_t, int32_t) override { return false; }
-    void    DistributeWorkers() override { ::DistributeWorkers(&GameGlobal.Player); }
-};
-} // namespace
 
-ProfessionBalanceOps* GetCityProfessionOps()
-{
-    static CityProfessionOps ops;
-    return &ops;
-}

@@ -3,6 +3,7 @@
 // of the player and the city simulation's steps. Each has its real signature, so that its
 // module replaces the stand-in here and the update stays as it is.
 #include <cstdint>
+#include "QDL2_WorkerDistribution.h"
 
 class CMVPlayer;
 struct ClassNeedsView;
@@ -13,13 +14,8 @@ void MoveFamiliesIntoHouses(CMVPlayer* player);
 void UpdateMonthlyPopulation(CMVPlayer* player);
 void UpdateWeeklyVillagers(CMVPlayer* player);
 void UpdateNewDay(CMVPlayer* player, int32_t firstDay);
-void DistributeWorkers(CMVPlayer* player);
-// The worker distribution's records, which every window with worker buttons reads: the
-// profession targets (entry 0: the adults without a profession, entry k: the villagers wanted
-// in profession k; null outside the table) and the open work places of a profession.
-int32_t* ProfessionTarget(int32_t profession);
-int32_t ProfessionJobPlaces(int32_t profession);
-void ReconcileProfessions(CMVPlayer* player);
+// The worker distribution (DistributeWorkers, ProfessionTarget, ProfessionJobPlaces,
+// ReconcileProfessions) is the city's own, in QDL2_WorkerDistribution.h.
 void UpdateClassNeedsStatistics(CMVPlayer* player);
 // Class 0..3 = the adult classes Peasant, Laborer, Merchant, Gentry.
 void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view);

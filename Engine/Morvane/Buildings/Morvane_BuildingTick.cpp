@@ -198,6 +198,7 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* b)
     }
     const int32_t oldMax = b->MaxWorkers;
     b->MaxWorkers = t->Slots + b->WorkerSlotsBonus;
+    b->WorkersWanted = b->MaxWorkers > 0 && !b->IsHouse ? 1 : 0;   // the job assignment tops it up
     if (b->WantedWorkers > b->MaxWorkers || (b->WantedWorkers < b->MaxWorkers && b->WantedWorkers == oldMax)) {
         b->WantedWorkers = b->MaxWorkers;
     }
@@ -372,6 +373,7 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
         return;
     }
     b->LifeTime += FrameStep();
+    b->AssignmentTimer += FrameStep();         // the job assignment sends carriers again after 5 s
     if (b->BuildingState != BUILDING_STATE_COMPLETE) {
         UpdateCityProductionBuildingPredBuilding(b);
     } else {

@@ -248,6 +248,15 @@ public:
     // An upgrade waits to be carried out: the house keeps its family until it is done. The
     // upgrades bought so far apply at once, so nothing raises it yet.
     uint8_t  UpgradePending = 0;
+    // The job assignment's bookkeeping: seconds since the building last had a carrier sent
+    // (advanced by the building tick), how often a far carrier was put off, whether the
+    // building takes workers at all, the fence tile its builders work at next, and its
+    // share of the profession's headcount from the worker distribution.
+    float    AssignmentTimer = 0.0f;
+    int32_t  DeferralCount = 0;
+    int32_t  WorkersWanted = 0;
+    int32_t  FenceBuildIndex = 0;
+    int32_t  AssignedWorkers = 0;
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;
