@@ -1,4 +1,5 @@
 #include "QDL2_BuildingServices.h"
+#include "QDL2_WorkerDistribution.h"
 #include "Morvane_BuildingTick.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -173,6 +174,10 @@ void InstallBuildingServices()
     BuildingServicesTable = BuildingServices();
     BuildingServicesTable.DayLength = DayLength;
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;
+    BuildingServicesTable.DistributeWorkers = [] { DistributeWorkers(&GameGlobal.Player); };
+    BuildingServicesTable.ProfessionHeadcount = ProfessionTarget;
+    BuildingServicesTable.ProfessionJobPlaces = ProfessionJobPlaces;
+    BuildingServicesTable.ProfessionsChanged = [] { GameGlobal.Player.ProfessionsChanged = 1; };
     BuildingServicesTable.EnableRequirementInList = EnableRequirementInList;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
 

@@ -342,9 +342,9 @@ TEST_F(ProductionInfoLinesTest, TheWorkerLinesAndTheWindowsSizeInTheFullLayout)
     Building.WantedWorkers = 4;
     Building.WorkerProfession = 2;
     Building.MaxWorkers = 5;
-    GameGlobal.Player.ProfessionCounts[2] = 7;      // the villagers now: not the line's number
     *ProfessionTarget(2) = 3;
     GameGlobal.Player.ProductionBuilding.Add(&Building);
+    DistributeWorkers(&GameGlobal.Player);          // the job places of the profession: its 5 slots
     CMVOrvaneHuman worker;
     Building.Workers.Add(&worker);
     AddUpkeep(TOOLS, 5);

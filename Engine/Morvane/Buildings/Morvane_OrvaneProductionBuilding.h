@@ -273,6 +273,12 @@ struct BuildingServices {
     void  (*SetTownHallLevel)(int32_t level) = nullptr;
     void  (*AppendResearchedProductionLines)(CMVOrvaneProductionBuilding* building) = nullptr;
     void  (*RebuildPlacementPreview)() = nullptr;              // the player's preview takes the next variant
+    // The city's worker distribution: a new distribution, the headcount of a profession (null
+    // outside the table), its job places, and the flag that the professions changed.
+    void     (*DistributeWorkers)() = nullptr;
+    int32_t* (*ProfessionHeadcount)(int32_t profession) = nullptr;
+    int32_t  (*ProfessionJobPlaces)(int32_t profession) = nullptr;
+    void     (*ProfessionsChanged)() = nullptr;
 };
 extern BuildingServices BuildingServicesTable;
 

@@ -10,6 +10,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_Inventory.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 #include "QE_NameTables.h"
@@ -744,7 +745,7 @@ void SpreadWalkers(JobAssignmentCity& city)
     }
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         CMVOrvaneHuman* u = (*list)[i];
-        if (u->RemovalFlag || !u->Assembly || !u->Visible || fabsf(u->CurrentSpeed) <= 0.01f) {
+        if (u->RemovalFlag || !u->Assembly || !u->Assembly->Shown || fabsf(u->CurrentSpeed) <= 0.01f) {
             continue;
         }
         for (uint32_t j = i + 1; j < list->ElementNum(); j++) {
