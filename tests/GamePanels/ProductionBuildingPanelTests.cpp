@@ -350,7 +350,8 @@ TEST_F(ProductionInfoLinesTest, TheWorkerLinesAndTheWindowsSizeInTheFullLayout)
     AddUpkeep(TOOLS, 5);
     AddOutput(WHEAT, 10);
     OpenWindow();
-    EXPECT_EQ(L"(1/4)", LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_WORKER_AMOUNT"));
+    // Allotted by the distribution: all three of the profession's headcount, of 4 wanted.
+    EXPECT_EQ(L"(3/4)", LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_WORKER_AMOUNT"));
     EXPECT_EQ(L"3 / 5", LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_LIMIT_AMOUNT"));
     EXPECT_EQ(Text(L"BO_Production"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_OUTPUT"));
     EXPECT_EQ(Text(L"BLD_HUNTERSLODGE"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_TITLE"));
