@@ -13,6 +13,7 @@
 #include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
+#include "Morvane_JobAssignment.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -347,6 +348,28 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
     HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
 }
 
+// What the job assignment reads of the city, then one call of it.
+static void AssignGameVillagerJobs(CContainer<CMVOrvaneHuman>* humans)
+{
+    JobAssignmentCity& city = JobCity;
+    city.Villagers = humans;
+    city.Buildings = &GameGlobal.Buildings;
+    city.Farms = &GameGlobal.FarmFields;
+    city.Orchards = &GameGlobal.Orchards;
+    city.AnimalPens = &GameGlobal.AnimalPens;
+    city.Trees = &GameGlobal.Trees;
+    city.Stones = &GameGlobal.Stones;
+    city.Stock = &GameGlobal.Player.Resources;
+    city.BuildingScanIndex = &GameGlobal.Villagers.BuildingScanIndex;
+    city.AdultCount = GameGlobal.Player.AdultCount;
+    city.DaysElapsed = GameGlobal.GameCalendar.DaysSinceStart;
+    const CityStockServices& stock = CityStockServicesTable;
+    city.UnlimitedStock = GameGlobal.NewGameMode == 2 || (stock.StockUnlimited && stock.StockUnlimited());
+    city.YoungChanceForHome = GameGlobal.Player.Rules.YoungChanceForHome;
+    city.YoungChanceForGathering = GameGlobal.Player.Rules.YoungChanceForGathering;
+    AssignVillagerJobs(city);
+}
+
 // The job assignment, then one job step of every villager in list order.
 static void UpdateVillagers()
 {
@@ -355,7 +378,7 @@ static void UpdateVillagers()
     }
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     StartProfileTimer(PROFILE_VILLAGER_JOBS);
-    UpdateVillagerAssignments(&humans, 0);
+    AssignGameVillagerJobs(&humans);
     RefreshHumanJobValues(humans);
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         if (!humans[i]->RemovalFlag) {

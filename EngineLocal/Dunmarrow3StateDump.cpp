@@ -490,6 +490,48 @@ static void AddVillagers(std::string& out)
     }
 }
 
+// The villagers' jobs: how many walk to a job, how many work at one or carry for it, how
+// many have a work building, and the trees and stones that have a worker.
+static void AddJobs(std::string& out)
+{
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    int32_t going = 0, working = 0, employed = 0;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = humans[i];
+        if (v->RemovalFlag) {
+            continue;
+        }
+        switch (v->AIState) {
+        case EHMN_AIS_GoToWork:
+            going++;
+            break;
+        case EHMN_AIS_TreeCutting:
+        case EHMN_AIS_Quarry:
+        case EHMN_AIS_Builiding:
+        case EHMN_AIS_FenceBuilding:
+        case EHMN_AIS_Gathering:
+        case EHMN_AIS_TakeResource:
+        case EHMN_AIS_TakeResourceFromWorkPlace:
+        case EHMN_AIS_TakeResourceFromStockForWorkPlace:
+        case EHMN_AIS_DeliverResourceToStock:
+        case EHMN_AIS_FarmCultivation:
+            working++;
+            break;
+        default:
+            break;
+        }
+        employed += v->WorkBuilding ? 1 : 0;
+    }
+    int32_t trees = 0, stones = 0;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        trees += GameGlobal.Trees[i]->Worker ? 1 : 0;
+    }
+    for (uint32_t i = 0; i < GameGlobal.Stones.ElementNum(); i++) {
+        stones += GameGlobal.Stones[i]->Worker ? 1 : 0;
+    }
+    AddLine(out, "Jobs:\t%d\t%d\t%d\t%d\t%d", going, working, employed, trees, stones);
+}
+
 // The city's buildings: their count and the building tool (on, its kind, the town-centre
 // placement); then one line per building (up to 16): kind, state, stage, position and
 // whether its model is shown.
@@ -661,6 +703,7 @@ std::string ComposeStateDump(const std::string& request)
     AddScriptGlobals(out);
     AddFreeModels(out);
     AddVillagers(out);
+    AddJobs(out);
     AddBuildings(out);
     AddRoads(out);
     AddStock(out);

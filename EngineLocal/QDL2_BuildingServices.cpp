@@ -1,4 +1,5 @@
 #include "QDL2_BuildingServices.h"
+#include "QDL2_WorkerDistribution.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_Fences.h"
 #include "Morvane_GlobalBonuses.h"
@@ -169,6 +170,10 @@ void InstallBuildingServices()
     BuildingServicesTable = BuildingServices();
     BuildingServicesTable.DayLength = DayLength;
     BuildingServicesTable.SetupFromTemplate = SetupBuildingFromTemplate;
+    BuildingServicesTable.DistributeWorkers = [] { DistributeWorkers(&GameGlobal.Player); };
+    BuildingServicesTable.ProfessionHeadcount = ProfessionTarget;
+    BuildingServicesTable.ProfessionJobPlaces = ProfessionJobPlaces;
+    BuildingServicesTable.ProfessionsChanged = [] { GameGlobal.Player.ProfessionsChanged = 1; };
     BuildingServicesTable.EnableRequirementInList = MeetRequirement;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
     BuildingServicesTable.SoundPointGroup = [](const wChar* name) { return GameGlobal.World.GetPointGroupByKeyName(name); };

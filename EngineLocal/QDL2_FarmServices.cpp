@@ -175,17 +175,6 @@ void UpdateGameFarms()
     UpdateCityFarms(&GameGlobal.FarmFields);
 }
 
-// Stand-in for the city's worker distribution and job assignment of the fields: every farm
-// is granted the worker it wants, and one binding or removal runs per farm and update.
-void AssignGameFarmWorkers()
-{
-    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
-        CMVOrvaneFarm* farm = GameGlobal.FarmFields[i];
-        farm->AssignedWorkers = farm->WantedWorkers;
-        AssignFarmWorkers(farm, &GameGlobal.Villagers.Humans);
-    }
-}
-
 void ReleaseGameFarms()
 {
     ReleasingFarms = true;

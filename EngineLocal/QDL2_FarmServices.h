@@ -14,7 +14,6 @@ void InstallFarmServices();                    // fills FarmServicesTable from t
 void InitFarmTemplates();                      // the crop templates and the base field model
 void ReleaseFarmTemplates();
 void UpdateGameFarms();                        // every farm's tick, in the player's update
-void AssignGameFarmWorkers();                  // the fields' share of the worker distribution
 void ReleaseGameFarms();                       // a game's release: the world went first
 bool SaveGameFarms(QE_FileIO* file);           // the "FarmFi" block
 bool LoadGameFarms(QE_FileIO* file, int32_t version);

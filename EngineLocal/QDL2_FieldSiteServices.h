@@ -5,6 +5,7 @@
 
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
+#include "QDL2_WorkerDistribution.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureShared.h"
@@ -108,9 +109,20 @@ inline void FieldProfessionLeft(int32_t profession)
 
 inline void FieldWorkersChanged() { GameGlobal.Player.WorkersChanged = true; }
 
-// Stand-in for the worker distribution's part in a worker's removal (its new distribution,
-// the profession's wanted count and its request flag): the city's workers-changed flag only.
-inline void FieldWorkerLeft(CMVOrvaneHuman*) { FieldWorkersChanged(); }
+// A worker taken off a field: the workers are distributed again, a profession that now
+// counts more villagers than it has places lets this one go, and the distribution is asked
+// for again.
+inline void FieldWorkerLeft(CMVOrvaneHuman* villager)
+{
+    DistributeWorkers(&GameGlobal.Player);
+    const int32_t p = villager->Profession;
+    int32_t* headcount = ProfessionTarget(p);
+    if (headcount && ProfessionJobPlaces(p) < *headcount) {
+        (*headcount)--;
+        villager->Profession = 0;
+    }
+    FieldWorkersChanged();
+}
 
 inline bool IsFieldVillagerSelected(const CMVOrvaneHuman* villager)
 {

@@ -222,17 +222,6 @@ void UpdateGameAnimalPens() { UpdateCityAnimalPens(&GameGlobal.AnimalPens); }
 
 void UpdateGameDomesticAnimals() { UpdateDomesticAnimals(&GameGlobal.DomesticAnimals); }
 
-// Stand-in for the city's worker distribution and job assignment of the pens: every pen is
-// granted the worker it wants, and one binding or removal runs per pen and update.
-void AssignGameAnimalPenWorkers()
-{
-    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
-        CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[i];
-        pen->AssignedWorkers = pen->WantedWorkers;
-        AssignAnimalPenWorkers(pen, &GameGlobal.Villagers.Humans);
-    }
-}
-
 void ReleaseGameAnimalPens()
 {
     ReleasingPens = true;

@@ -19,7 +19,6 @@ void LoadDomesticAnimalModels();               // the four common animal models,
 void ReleaseDomesticAnimalPrototypes();
 void UpdateGameAnimalPens();                   // every pen's tick, in the player's update
 void UpdateGameDomesticAnimals();              // every animal, in the game update
-void AssignGameAnimalPenWorkers();             // the pens' share of the worker distribution
 void ReleaseGameAnimalPens();                  // a game's release: the world went first
 bool SaveGameAnimalPens(QE_FileIO* file);      // the "AnimPen" block
 bool LoadGameAnimalPens(QE_FileIO* file, int32_t version);

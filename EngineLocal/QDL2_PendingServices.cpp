@@ -53,17 +53,6 @@ void ReleaseInGameEditor() {}
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
-// Stand-in for the city's job assignment: it hands out one job per frame and finds the
-// villager for it with GetNearFreeProfessionHuman and GetNearFreeProfessionOrWorkerHuman
-// (the construction sites, fields and pens ask the second for their carriers, profession
-// row 1), walking the buildings from GameGlobal.Villagers.BuildingScanIndex on.
-void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>*, int32_t) {}
-// Stand-in for the city's population record: until it keeps a headcount per profession, a
-// removed adult (or a worker) takes nothing off the count of its profession and keeps its
-// profession; the record then subtracts one from the count of the profession and sets the
-// villager's profession to 0, once, whether it was taken from a building's workers or not.
-void CountVillagerOutOfProfession(CMVOrvaneHuman*, bool) {}
-
 void UpdateFreeWildAnimals() {}
 CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 {

@@ -101,12 +101,6 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
-// Per-frame updates of the player, the villagers and the population. Of the player's
-// update only the month step's autosave runs until the player update lands.
-void UpdateVillagerAssignments(CContainer<CMVOrvaneHuman>* villagers, int32_t mode);
-// The city's headcount of the removed villager's profession drops by one (an adult, or a
-// worker taken from a building) and the villager keeps no profession.
-void CountVillagerOutOfProfession(CMVOrvaneHuman* villager, bool wasWorker);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, carriages, bridges, ships and the research.
 void UpdateFreeWildAnimals();

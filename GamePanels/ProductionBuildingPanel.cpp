@@ -864,5 +864,5 @@ void UpdateProductionBuildingPanel()
 
 int32_t AllottedWorkers(const CMVOrvaneProductionBuilding* building)
 {
-    return (int32_t)building->Workers.ElementNum();
+    return building->AssignedWorkers;
 }

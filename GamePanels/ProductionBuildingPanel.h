@@ -29,7 +29,6 @@ void RefreshProductionBuildingInfo();
 // heading stay hidden and take no height. Returns the y below the rows.
 float LayoutBuildingActionRows(float y);
 
-// Stand-in for the worker distribution's allotment: until the city keeps it, the job
-// assignment fills a building up to its target, so a building is allotted the workers it has.
-// The catalogue's rows and this window's worker line both show it.
+// The workers the city's distribution allots to the building (its share of the
+// profession's headcount). The catalogue's rows and this window's worker line show it.
 int32_t AllottedWorkers(const CMVOrvaneProductionBuilding* building);

@@ -3,6 +3,8 @@
 // request file is answered.
 #include "Dunmarrow3StateDump.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneProductionBuilding.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
@@ -186,6 +188,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "FreeModels:\t0",
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
+        "Jobs:\t0\t0\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Roads:\t0\t0\t0\t0",
@@ -296,6 +299,31 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClip)
     ASSERT_NE(std::string::npos, second);
     const std::string line = dump.substr(second, dump.find('\n', second) - second);
     EXPECT_EQ("\t1\t0\t-", line.substr(line.size() - 6)) << line;
+}
+
+// The jobs line counts the villagers walking to a job, those at one, the employed, and
+// the trees and stones that have a worker; a removed villager counts for nothing.
+TEST_F(StateDumpTest, TheJobsLineCountsVillagersAtWork)
+{
+    CMVOrvaneHuman going, felling, employed, removed;
+    CMVOrvaneProductionBuilding workshop;
+    going.AIState = EHMN_AIS_GoToWork;
+    felling.AIState = EHMN_AIS_TreeCutting;
+    employed.AIState = EHMN_AIS_WaitInside;
+    employed.WorkBuilding = &workshop;
+    removed.AIState = EHMN_AIS_Quarry;
+    removed.RemovalFlag = 1;
+    for (CMVOrvaneHuman* v : { &going, &felling, &employed, &removed }) {
+        GameGlobal.Villagers.Humans.Add(v);
+    }
+    CMVOrvaneTree* tree = GameGlobal.Trees.Add(new CMVOrvaneTree);
+    tree->Worker = &felling;
+    GameGlobal.Trees.Add(new CMVOrvaneTree);
+    const std::string dump = ComposeStateDump("token-3");
+    GameGlobal.Villagers.Humans.ClearPointers();
+    employed.WorkBuilding = nullptr;
+    GameGlobal.Trees.DeleteAllPointers();
+    EXPECT_NE(std::string::npos, dump.find("Jobs:\t1\t1\t1\t1\t0\n")) << dump;
 }
 
 // Each built road leg is a line: its end tiles, its kind and the word of its start tile

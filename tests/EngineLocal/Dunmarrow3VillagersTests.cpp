@@ -430,3 +430,48 @@ TEST_F(GameVillagers, ADyingWorkerIsNotSentIdleByItsWorkplace)
     EXPECT_FLOAT_EQ(0.0f, worker->PathTarget.y);   // the walk it was on is not cancelled for an idle one
     EXPECT_EQ(1, worker->RemovalFlag);
 }
+
+// A removed adult leaves the headcount of its profession once, whether it worked in a
+// building or had no profession; a child leaves no count.
+TEST_F(GameVillagers, ARemovedAdultLeavesItsProfessionsCountOnce)
+{
+    struct Case {
+        const char* What;
+        int32_t     Age, Profession;
+        bool        Worker;
+        int32_t     Smiths, Jobless;           // the counts afterwards, from 3 and 4
+    } cases[] = {
+        { "a smith at the workshop", 300, 5, true, 2, 4 },
+        { "a smith without a workplace", 300, 5, false, 2, 4 },
+        { "a jobless adult", 144, 0, false, 3, 3 },
+        { "a child", 100, 0, false, 3, 4 },
+    };
+    CMVPlayer& player = GameGlobal.Player;
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* workshop = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        workshop->BuildingState = BUILDING_STATE_COMPLETE;
+        workshop->WorkerProfession = 5;
+        workshop->MaxWorkers = 5;              // room for every smith counted: no surplus to let go
+        player.ProductionBuilding.Add(workshop);
+        CMVOrvaneHuman* v = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+        v->Age = c.Age;
+        v->Profession = c.Profession;
+        if (c.Worker) {
+            workshop->Workers.Add(v);
+            v->WorkBuilding = workshop;
+        }
+        player.ProfessionCounts[5] = 3;
+        player.ProfessionCounts[0] = 4;
+        player.ProfessionsChanged = 0;
+        HumanLife.DiedOrLeave(v);
+        EXPECT_EQ(c.Smiths, player.ProfessionCounts[5]) << c.What;
+        EXPECT_EQ(c.Jobless, player.ProfessionCounts[0]) << c.What;
+        EXPECT_EQ(c.Age >= 144 ? 0 : c.Profession, v->Profession) << c.What;
+        EXPECT_EQ(0u, workshop->Workers.ElementNum()) << c.What;
+        player.ProductionBuilding.ClearPointers();
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        GameGlobal.Buildings.DeleteAllPointers();
+    }
+    player.ProfessionCounts[5] = player.ProfessionCounts[0] = 0;
+    player.ProfessionQuotaCount = 0;
+}

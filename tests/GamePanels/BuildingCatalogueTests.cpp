@@ -91,6 +91,7 @@ protected:
         for (int32_t i = 0; i < count; i++) {
             b->Workers.Add(people.AddNew());
         }
+        b->AssignedWorkers = count;            // the distribution's share, as the job assignment filled it
     }
     void GiveResidents(CMVOrvaneProductionBuilding* b, int32_t count)
     {

@@ -342,15 +342,16 @@ TEST_F(ProductionInfoLinesTest, TheWorkerLinesAndTheWindowsSizeInTheFullLayout)
     Building.WantedWorkers = 4;
     Building.WorkerProfession = 2;
     Building.MaxWorkers = 5;
-    GameGlobal.Player.ProfessionCounts[2] = 7;      // the villagers now: not the line's number
     *ProfessionTarget(2) = 3;
     GameGlobal.Player.ProductionBuilding.Add(&Building);
+    DistributeWorkers(&GameGlobal.Player);          // the job places of the profession: its 5 slots
     CMVOrvaneHuman worker;
     Building.Workers.Add(&worker);
     AddUpkeep(TOOLS, 5);
     AddOutput(WHEAT, 10);
     OpenWindow();
-    EXPECT_EQ(L"(1/4)", LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_WORKER_AMOUNT"));
+    // Allotted by the distribution: all three of the profession's headcount, of 4 wanted.
+    EXPECT_EQ(L"(3/4)", LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_WORKER_AMOUNT"));
     EXPECT_EQ(L"3 / 5", LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_LIMIT_AMOUNT"));
     EXPECT_EQ(Text(L"BO_Production"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_OUTPUT"));
     EXPECT_EQ(Text(L"BLD_HUNTERSLODGE"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_TITLE"));

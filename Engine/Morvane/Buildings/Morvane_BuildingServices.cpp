@@ -253,11 +253,23 @@ bool RemoveBuildingWorker(CMVOrvaneProductionBuilding* b, CMVOrvaneHuman* v, boo
         v->WorkBuildingId = -1;
         v->SetIdle(15);
     }
-    // Stand-in: the city's worker distribution and its per-profession counts run when the
-    // workers' distribution comes; until then a freed worker keeps its profession.
+    BuildingServices& city = BuildingServicesTable;
+    if (city.DistributeWorkers) {
+        city.DistributeWorkers();
+    }
+    // An adult leaves its profession when asked to, or when its profession counts more
+    // villagers than it has places.
     bool freed = false;
-    if (freeProfession && v->Age >= 144 && v->Profession >= 0) {
+    int32_t* headcount = city.ProfessionHeadcount && v->Profession >= 0 ? city.ProfessionHeadcount(v->Profession) : nullptr;
+    const bool surplus = headcount && city.ProfessionJobPlaces && *headcount > city.ProfessionJobPlaces(v->Profession);
+    if (v->Age >= 144 && v->Profession >= 0 && (freeProfession || surplus)) {
+        if (headcount) {
+            (*headcount)--;
+        }
         v->Profession = 0;
+        if (city.ProfessionsChanged) {
+            city.ProfessionsChanged();
+        }
         freed = true;
     }
     UpdateOccupiedState(b);

@@ -208,6 +208,7 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* b)
     }
     const int32_t oldMax = b->MaxWorkers;
     b->MaxWorkers = t->Slots + b->WorkerSlotsBonus;
+    b->WorkersWanted = b->MaxWorkers > 0 && !b->IsHouse ? 1 : 0;   // the job assignment tops it up
     if (b->WantedWorkers > b->MaxWorkers || (b->WantedWorkers < b->MaxWorkers && b->WantedWorkers == oldMax)) {
         b->WantedWorkers = b->MaxWorkers;
     }
@@ -385,6 +386,7 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
     if (b->TakeOutPause > 0.0f) {
         b->TakeOutPause -= FrameStep();        // carriers take the output one after another
     }
+    b->AssignmentTimer += FrameStep();         // the job assignment sends carriers again after 5 s
     if (b->BuildingState != BUILDING_STATE_COMPLETE) {
         UpdateCityProductionBuildingPredBuilding(b);
     } else {

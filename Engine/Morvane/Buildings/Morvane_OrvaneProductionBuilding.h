@@ -256,6 +256,15 @@ public:
     // Houses: how much the household misses a variety of goods (0, 0.4, 0.6 or 1.0), set by the
     // weekly goods supply of an adult and read by the luxury needs.
     float    LuxuryVarietyPenalty = 0.0f;
+    // The job assignment's bookkeeping: seconds since the building last had a carrier sent
+    // (advanced by the building tick), how often a far carrier was put off, whether the
+    // building takes workers at all, the fence tile its builders work at next, and its
+    // share of the profession's headcount from the worker distribution.
+    float    AssignmentTimer = 0.0f;
+    int32_t  DeferralCount = 0;
+    int32_t  WorkersWanted = 0;
+    int32_t  FenceBuildIndex = 0;
+    int32_t  AssignedWorkers = 0;
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;
@@ -275,6 +284,12 @@ struct BuildingServices {
     CMVSoundEmitter* (*SoundPointGroup)(const wChar* name) = nullptr;   // the world's sound point group of that name
     void  (*SetBellPosition)(float x, float z) = nullptr;      // where the city's bell rings from
     void  (*ReportTutorialObjective)(int32_t objective) = nullptr;   // the tutorial's step of that number is done
+    // The city's worker distribution: a new distribution, the headcount of a profession (null
+    // outside the table), its job places, and the flag that the professions changed.
+    void     (*DistributeWorkers)() = nullptr;
+    int32_t* (*ProfessionHeadcount)(int32_t profession) = nullptr;
+    int32_t  (*ProfessionJobPlaces)(int32_t profession) = nullptr;
+    void     (*ProfessionsChanged)() = nullptr;
 };
 extern BuildingServices BuildingServicesTable;
 

@@ -101,6 +101,10 @@ public:
     // the professions with the workplaces, recount the class needs.
     uint8_t      RehouseRequested = 0;
     uint8_t      ProfessionsChanged = 0;
+    // The worker places of each profession (the worker distribution recomputes them; not
+    // saved), with the number of entries: 0 until the first distribution.
+    int32_t      ProfessionQuota[PROFESSION_COUNT] = {};
+    int32_t      ProfessionQuotaCount = 0;
     uint8_t      ClassStatsRequested = 0;
     uint8_t      AutoProfessions = 0;          // the professions panel's automatic balancing
     // Buildings of kinds 33, 36 and 74 (any state), recounted by the monthly population step.
