@@ -14,6 +14,7 @@
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
+#include "PlayThroughJobsChecks.h"
 #include "PlayThroughCalendarChecks.h"
 #include "PlayThroughLightChecks.h"
 #include "PlayThroughBuildMenuChecks.h"
@@ -402,6 +403,9 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("villagers walk");
+    CheckVillagersWorkAfterSomeDays(play);      // jobs handed out, trees and stones worked, goods stored
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("villagers work");
     CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
     clock.Mark("plazas and ship");
     GameStateDump town;

@@ -36,11 +36,16 @@ the villager model table, which its own update keeps hidden while it is inside.
 void CheckVillagersInNewGame(PlayThrough& play)
 {
     const std::vector<std::string> log = play.Log();
-    bool created = false;
+    // The settlers follow the new game's starting population; the first month may bring
+    // the founding couples on top.
+    int settlers = -1;
+    const std::string created = "CreateStartingVillagers: ";
     for (const std::string& line : log) {
-        created = created || line.rfind("CreateStartingVillagers: 10 villagers at ", 0) == 0;
+        if (line.rfind(created, 0) == 0 && line.find(" villagers at ") != std::string::npos) {
+            settlers = std::stoi(line.substr(created.size()));
+        }
     }
-    EXPECT_TRUE(created) << "the new game did not create its starting villagers";
+    EXPECT_GE(settlers, 6) << "the new game did not create its starting villagers";
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     int count = -1;
@@ -63,9 +68,9 @@ void CheckVillagersInNewGame(PlayThrough& play)
             EXPECT_EQ("1", f[6]) << "starting villagers wait inside: " << line;
         }
     }
-    EXPECT_EQ(10, count) << "no villagers in the state dump";
-    EXPECT_EQ(10, listed);
-    EXPECT_EQ(10, bodies) << "the starting villagers have no models";
+    EXPECT_GE(count, settlers) << "no villagers in the state dump";
+    EXPECT_EQ(count, listed);
+    EXPECT_EQ(count, bodies) << "the starting villagers have no models";
     EXPECT_EQ(0, shown) << "villagers inside a building are drawn";
 }
 

@@ -6,12 +6,12 @@ set -euo pipefail
 build=${TESSARY_BUILD_DIR:-build}
 export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix}
 export WINEARCH=win64
-export ALSA_CONFIG_PATH=$PWD/tools/alsa-null.conf
+export ALSA_CONFIG_PATH=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/alsa-null.conf
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d${TESSARY_DLLOVERRIDES:+;$TESSARY_DLLOVERRIDES}"
 export WINEDEBUG=${WINEDEBUG:--all}
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-session.sh" "$@"
 fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
