@@ -3,6 +3,7 @@
 #include "QDL2_GameGlobal.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
@@ -56,11 +57,16 @@ void RotUnclaimedPiles(CMVPlayer* player)
             Claimed(pile)) {
             continue;
         }
-        // The orchards keep no list of waiting piles; the farms' lists let go of it.
+        // The farms' and the orchards' lists let go of it before it is freed.
         CContainer<CMVOrvaneFarm>& farms = GameGlobal.FarmFields;
         for (uint32_t f = 0; f < farms.ElementNum(); f++) {
             farms[f]->HarvestPiles.FindAndDeleteElement(pile);
             farms[f]->SitePiles.FindAndDeleteElement(pile);
+        }
+        CContainer<CMVOrvaneOrchard>& orchards = GameGlobal.Orchards;
+        for (uint32_t o = 0; o < orchards.ElementNum(); o++) {
+            orchards[o]->HarvestPiles.FindAndDeleteElement(pile);
+            orchards[o]->SitePiles.FindAndDeleteElement(pile);
         }
         ReleaseCityResourceInWorld(&player->Resources, pile);
     }

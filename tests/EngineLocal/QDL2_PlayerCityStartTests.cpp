@@ -8,6 +8,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_BaseTable.h"
@@ -200,6 +201,7 @@ TEST_F(PlayerCityStart, UnclaimedFoodPilesRotAfter180Days)
     player.Resources.Stock[goods].Category = 3;
     CMVOrvaneHuman* carrier = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
     CMVOrvaneFarm* farm = GameGlobal.FarmFields.Add(new CMVOrvaneFarm);
+    CMVOrvaneOrchard* orchard = GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
     struct Case {
         const char* What;
         int32_t     Kind;
@@ -232,6 +234,7 @@ TEST_F(PlayerCityStart, UnclaimedFoodPilesRotAfter180Days)
             pile->Owner = farm;
         }
         farm->HarvestPiles.Add(pile);
+        orchard->SitePiles.Add(pile);          // an orchard's list lets go of it too
         made.push_back(pile);
     }
     RotUnclaimedPiles(&player);
@@ -247,12 +250,19 @@ TEST_F(PlayerCityStart, UnclaimedFoodPilesRotAfter180Days)
             waiting = waiting || farm->HarvestPiles[p] == made[i];
         }
         EXPECT_EQ(!c.Rots, waiting) << c.What << ": the farm's waiting list";
+        bool atOrchard = false;
+        for (uint32_t p = 0; p < orchard->SitePiles.ElementNum(); p++) {
+            atOrchard = atOrchard || orchard->SitePiles[p] == made[i];
+        }
+        EXPECT_EQ(!c.Rots, atOrchard) << c.What << ": the orchard's site list";
         if (listed) {
             EXPECT_EQ(c.Days + 1, made[i]->DaysLying) << c.What;
         }
     }
     carrier->ReservedForCarring = nullptr;
     farm->HarvestPiles.ClearPointers();
+    orchard->SitePiles.ClearPointers();
+    GameGlobal.Orchards.DeleteAllPointers();
     piles.DeleteAllPointers();
     player.Resources.Stock[food].Category = categories[0];
     player.Resources.Stock[otherFood].Category = categories[1];

@@ -272,8 +272,9 @@ void BuildWallSegments(CMVOrvaneFence* fence, int32_t type, const qeFloat3& dire
     if (row < 0) {
         return;                                // GetFieldId has said which name is missing
     }
-    const int32_t sx = (int32_t)fence->StartPosition.x, sz = (int32_t)fence->StartPosition.z;
-    const int32_t ex = (int32_t)fence->EndPosition.x, ez = (int32_t)fence->EndPosition.z;
+    // The end tiles are floored: a cut toward zero would drop a tile of any wall across 0.
+    const int32_t sx = (int32_t)floorf(fence->StartPosition.x), sz = (int32_t)floorf(fence->StartPosition.z);
+    const int32_t ex = (int32_t)floorf(fence->EndPosition.x), ez = (int32_t)floorf(fence->EndPosition.z);
     qeFloat3 d = direction;
     if (LengthFloat3(d) <= 0.0f) {
         const int32_t dx = ex - sx, dz = ez - sz;
