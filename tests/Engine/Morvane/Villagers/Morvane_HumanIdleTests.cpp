@@ -5,6 +5,8 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingFinders.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_HumanJobs.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Trees.h"
 #include "FileTestEnvironment.h"
@@ -193,6 +195,34 @@ TEST_F(IdleChoice, AHomeNearbySendsAChildToTheStock)
     Villager.ChooseIdleActivity();
     EXPECT_EQ(home, Villager.TargetBuilding);
     EXPECT_EQ(EHMN_AIS_GoHome, Villager.AIState);
+}
+
+// The idle choice ends a carrying reservation on both sides: every pile this villager
+// reserved is free for others again, a pile another villager reserved keeps its reserver.
+TEST_F(IdleChoice, TheIdleChoiceFreesThePilesItReserved)
+{
+    CMVOrvaneResources stock;
+    HumanJobs.Stock = &stock;
+    CMVOrvaneHuman other;
+    CMVOrvaneResourceInWorld* held = stock.ResourcesInWorld.AddNew();
+    CMVOrvaneResourceInWorld* alsoMine = stock.ResourcesInWorld.AddNew();
+    CMVOrvaneResourceInWorld* theirs = stock.ResourcesInWorld.AddNew();
+    held->WaitForHumanWorker = &Villager;
+    alsoMine->WaitForHumanWorker = &Villager;
+    theirs->WaitForHumanWorker = &other;
+    Villager.ReservedForCarring = held;
+    Villager.ReservedForCarringId = 7;
+    Add(12, 0.0f, 20.0f);
+    Villager.Age = 40;
+    SeedForRoll(10);
+    Villager.ChooseIdleActivity();
+    HumanJobs.Stock = nullptr;
+    EXPECT_EQ(EHMN_AIS_GoToRest, Villager.AIState);
+    EXPECT_EQ(nullptr, Villager.ReservedForCarring);
+    EXPECT_EQ(-1, Villager.ReservedForCarringId);
+    EXPECT_EQ(nullptr, held->WaitForHumanWorker);
+    EXPECT_EQ(nullptr, alsoMine->WaitForHumanWorker);
+    EXPECT_EQ(&other, theirs->WaitForHumanWorker);
 }
 
 // An adult of class 3 with roll 85: the nearest complete building of type 58, else the
