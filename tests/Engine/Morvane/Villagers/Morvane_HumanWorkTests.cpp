@@ -387,6 +387,34 @@ TEST_F(HumanWorkTest, MaterialsAreFetchedForASite)
     }
 }
 
+// A fetch for a site of less than one unit is no errand: no pile is made, the stock keeps
+// what it has (a negative amount would add to it) and the site orders again.
+TEST_F(HumanWorkTest, AFetchOfLessThanOneUnitTakesNothing)
+{
+    CMVOrvaneProductionBuilding* site = Add(20, 8.0f, 0.0f, 5);
+    BuildingItem* item = site->BuildingItems.AddNew();
+    item->ResourceKind = PlankRow;
+    item->Required = 5;
+    for (int32_t quantity : { 0, -5 }) {
+        Stock.Stock[PlankRow].Quantity = 10.0f;
+        item->Carrier = V;
+        site->BuildingState = 5;
+        site->PreBuildCarriers.ClearPointers();
+        site->PreBuildCarriers.Add(V);
+        V->AIState = EHMN_AIS_TakeResourceFromStock;
+        V->AIActionObject = site;
+        V->CarrySort = PlankRow;
+        V->CarryQuantity = quantity;
+        const uint32_t piles = Stock.ResourcesInWorld.ElementNum();
+        V->UpdateHumanAI();
+        EXPECT_EQ(EHMN_AIS_Wait, V->AIState) << quantity;
+        EXPECT_EQ(10.0f, Quantity(PlankRow)) << quantity;
+        EXPECT_EQ(piles, Stock.ResourcesInWorld.ElementNum()) << quantity;
+        EXPECT_EQ(nullptr, V->AIAttachedObject) << quantity;
+        EXPECT_EQ(4, site->BuildingState) << "the site orders again";
+    }
+}
+
 // The tool and clip that show the carried goods: the fruits give children and the young
 // their own pair; a resource without a tool only walks.
 TEST_F(HumanWorkTest, TheCarriedGoodsShowTheirToolAndClip)
