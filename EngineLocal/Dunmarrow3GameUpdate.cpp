@@ -14,6 +14,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
 #include "Morvane_JobAssignment.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -343,6 +344,9 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
         return orchard ? orchard : FindPenWorkplace(villager);
     };
     HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
+    HumanJobs.InSpeedBonusArea = [](const qeFloat3& point) {
+        return IsInSpeedBonusArea(&GameGlobal.Buildings, point, IsSpeedBonusBuilding);
+    };
 }
 
 // What the job assignment reads of the city, then one call of it.

@@ -310,6 +310,29 @@ TEST_F(IdleChoice, TheCitysSearchesTakeTheNearestCompleteBuilding)
     EXPECT_EQ(nullptr, GetNearestTradeBuilding(nullptr, qeFloat3(0.0f, 0.0f, 0.0f)));
 }
 
+// The speed-bonus search: a listed building that is not being removed speeds the walk
+// strictly inside its influence radius; an unlisted one never does, nor does no list.
+TEST_F(IdleChoice, TheSpeedBonusAreaIsInsideTheRadiusOfAListedBuilding)
+{
+    auto listed = [](const CMVOrvaneProductionBuilding* b) { return b->BuildingType == 40; };
+    CMVOrvaneProductionBuilding* bonus = Add(40, 10.0f, 0.0f);
+    bonus->Radius = 5.0f;
+    CMVOrvaneProductionBuilding* other = Add(41, 0.0f, 0.0f);
+    other->Radius = 50.0f;
+    struct Case {
+        float   X;
+        uint8_t Removed;
+        bool    Inside;
+    } cases[] = { { 6.0f, 0, true }, { 5.0f, 0, false }, { 14.9f, 0, true }, { 16.0f, 0, false }, { 8.0f, 1, false } };
+    for (const Case& c : cases) {
+        bonus->RemovalFlag = c.Removed;
+        EXPECT_EQ(c.Inside, IsInSpeedBonusArea(&Buildings, qeFloat3(c.X, 0.0f, 0.0f), listed)) << c.X << " " << (int)c.Removed;
+    }
+    bonus->RemovalFlag = 0;
+    EXPECT_FALSE(IsInSpeedBonusArea(&Buildings, qeFloat3(10.0f, 0.0f, 0.0f), nullptr));
+    EXPECT_FALSE(IsInSpeedBonusArea(nullptr, qeFloat3(10.0f, 0.0f, 0.0f), listed));
+}
+
 TEST_F(IdleChoice, FacePointTurnsTowardThePoint)
 {
     Villager.Position = qeFloat3(1.0f, 0.0f, 1.0f);
