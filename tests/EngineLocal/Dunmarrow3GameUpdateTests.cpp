@@ -364,6 +364,9 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         EXPECT_EQ(c.Unlocked, AchievementThresholds[48].Unlocked) << c.Years;
         EXPECT_EQ(0, AchievementThresholds[49].Unlocked) << c.Years;
         EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update
+        // One new weather timeline for the year, drawn for the map's own climate.
+        EXPECT_EQ(1, log.Count("CreateWeatherTimeline Id:")) << c.Years;
+        EXPECT_EQ(0, GameGlobal.Player.Weather.Climate) << "Temperate";
         // The year's script ran once.
         EXPECT_EQ(++years, globals.Entries[globals.FindUsed(L"$YearStarts")].Value) << log.Text();
         std::vector<int32_t> headings;
