@@ -14,6 +14,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
 #include "Morvane_JobAssignment.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -197,9 +198,8 @@ static void StartNewYear()
     AddClassNeedStatsYear(&GameGlobal.Player);
     AddPopulationStatsYear(&GameGlobal.Player);
     const wChar* climate = MapClimateName();
-    if (climate) {
-        GameGlobal.Player.Weather.SelectWeatherTimeline(climate);
-    }
+    // One new timeline a year; a map without a climate still gets the fallback timeline.
+    GameGlobal.Player.Weather.SelectWeatherTimeline(climate);
     if (climate && GameGlobal.GameCalendar.Year >= CLIMATE_YEARS && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
         if (wcscmp(climate, L"Temperate") == 0 || wcscmp(climate, L"Cold") == 0) {
             UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_COOL_CLIMATE);
@@ -223,10 +223,8 @@ static void UpdateCalendar()
     if (GameGlobal.WeekStarted) {
         RunScriptOnce(L"Data\\Scripts\\TimeCycle\\OnWeekStart.sal");
     }
-    // The weather follows the calendar's days and years.
-    if (GameGlobal.GameCalendar.NewYear) {
-        GameGlobal.Player.Weather.SelectWeatherTimeline(GameGlobal.MapClimate[0] ? GameGlobal.MapClimate : nullptr);
-    }
+    // The weather follows the calendar's days; its new timeline of the year was drawn in
+    // StartNewYear above.
     if (GameGlobal.GameCalendar.NewDay) {
         GameGlobal.Player.Weather.RunTodaysWeatherEntry();
     }
@@ -346,6 +344,9 @@ static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
         return orchard ? orchard : FindPenWorkplace(villager);
     };
     HumanJobs.AddWorkerTool = [](CMVOrvaneHuman* villager, int32_t row) { villager->AddWorkerTool(row); };
+    HumanJobs.InSpeedBonusArea = [](const qeFloat3& point) {
+        return IsInSpeedBonusArea(&GameGlobal.Buildings, point, IsSpeedBonusBuilding);
+    };
 }
 
 // What the job assignment reads of the city, then one call of it.

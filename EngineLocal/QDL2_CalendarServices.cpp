@@ -9,6 +9,12 @@ static bool MonthStopped()
     return GameGlobal.CalendarMonthStop != 0;
 }
 
+// The month end's closing stock of every resource sort into its history.
+static void StoreResourceMonthHistory(int32_t historyYear, int32_t month)
+{
+    GameGlobal.Player.Resources.StoreMonthEndAmounts(historyYear, month);
+}
+
 void InstallCalendarServices()
 {
     GameCalendarServicesTable.MonthStopped = MonthStopped;

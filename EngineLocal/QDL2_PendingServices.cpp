@@ -52,7 +52,7 @@ void UpdateInGameEditor() {}                   // no in-game editor yet
 void ReleaseInGameEditor() {}
 void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
-void StoreResourceMonthHistory(int32_t, int32_t) {}   // no monthly stock history yet
+bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
 void UpdateFreeWildAnimals() {}
 CContainer<CMVOrvaneCarriage>* GetCityCarriages()
 {

@@ -95,10 +95,11 @@ void ReleaseInGameEditor();
 void UpdateConsoleEditBoxFocus();
 // The save-game object's state between frames (the save and the load themselves are built).
 void UpdateSaveGameState(QDL2_GameGlobalClass* game);
-// The month end's closing stock of every resource sort into its history under (years
-// elapsed, month). The stock keeps no monthly history until its statistics land, so
-// nothing is filed.
-void StoreResourceMonthHistory(int32_t historyYear, int32_t month);
+// Stand-in: whether a building is on the speed-bonus list, within whose influence radius
+// villagers walk 1.05 times faster. The buildings' data does not yet say which kinds these
+// are, so no building is on the list and nobody walks faster.
+class CMVOrvaneProductionBuilding;
+bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
 // Takes an amount of a resource from the city stock, never below 0.

@@ -9,6 +9,8 @@
 #include "Dunmarrow3Stats.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_CityStock.h"
+#include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_NatureServices.h"
@@ -194,9 +196,17 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
     GameGlobal.GameCalendar.DayTime = 29.99f;
     QEngine->FrameDelta = 0.5f;
     QEngine->GameDelta = 0.5f;                 // a fortieth of a day
+    InstallCalendarServices();
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    stock.InitCityResources();
+    stock.ReleaseResourceHistory();
+    stock.AddResourceHistoryYear();
+    ASSERT_GT(stock.KindCount, 1);
+    stock.Stock[1].Quantity = 12.0f;           // no change during the month recorded it
     GameUpdate();
     const GameCalendarState& calendar = GameGlobal.GameCalendar;
     EXPECT_EQ(5, calendar.Month);
+    EXPECT_EQ(12.0f, (*stock.Stock[1].History[(uint32_t)calendar.YearsPlayed])[4]->End) << "the month's closing stock";
     EXPECT_EQ(0.0f, calendar.DayTime);
     EXPECT_EQ(1, calendar.NewMonth);           // the calendar's flags stand until its next step
     EXPECT_EQ(1, calendar.NewDay);
@@ -208,6 +218,7 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     GameUpdate();                              // the front end's calendar stands
     EXPECT_NEAR(0.025f, calendar.DayTime, 1e-5f);
+    stock.ReleaseResourceHistory();
 }
 
 // A right-button release less than 5 pixels from its press cancels the active tool; a
@@ -364,6 +375,9 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         EXPECT_EQ(c.Unlocked, AchievementThresholds[48].Unlocked) << c.Years;
         EXPECT_EQ(0, AchievementThresholds[49].Unlocked) << c.Years;
         EXPECT_EQ(0, GameGlobal.YearStarted);  // the calendar flags last one update
+        // One new weather timeline for the year, drawn for the map's own climate.
+        EXPECT_EQ(1, log.Count("CreateWeatherTimeline Id:")) << c.Years;
+        EXPECT_EQ(0, GameGlobal.Player.Weather.Climate) << "Temperate";
         // The year's script ran once.
         EXPECT_EQ(++years, globals.Entries[globals.FindUsed(L"$YearStarts")].Value) << log.Text();
         std::vector<int32_t> headings;

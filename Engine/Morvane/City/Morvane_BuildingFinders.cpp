@@ -20,6 +20,18 @@ int32_t RowOf(const wChar* key)
 
 } // namespace
 
+bool IsInSpeedBonusArea(const BuildingList* list, const qeFloat3& point,
+                        bool (*onSpeedBonusList)(const CMVOrvaneProductionBuilding* building))
+{
+    for (uint32_t i = 0; list && onSpeedBonusList && i < list->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = (*list)[i];
+        if (b && !b->RemovalFlag && onSpeedBonusList(b) && DistanceFloat3(point, b->Position) < b->Radius) {
+            return true;
+        }
+    }
+    return false;
+}
+
 CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list, const qeFloat3& position,
                                                        const int32_t* types, int32_t count)
 {

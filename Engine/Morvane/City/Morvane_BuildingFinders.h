@@ -27,6 +27,12 @@ CMVOrvaneProductionBuilding* GetNearestStockOrTownBuilding(const BuildingList* l
 CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list, const qeFloat3& position,
                                                        const int32_t* types, int32_t count);
 
+// True when the point is closer than its influence radius to a building of the list that
+// is not queued for removal and that the predicate puts on the speed-bonus list; the first
+// such building ends the search.
+bool IsInSpeedBonusArea(const BuildingList* list, const qeFloat3& point,
+                        bool (*onSpeedBonusList)(const CMVOrvaneProductionBuilding* building));
+
 class CMVOrvanePlayer;
 
 // A building of the city joins the city's list of every building and the lists of its kind:

@@ -436,6 +436,23 @@ void CMVOrvaneResources::AddResourceHistoryYear()
     }
 }
 
+void CMVOrvaneResources::StoreMonthEndAmounts(int32_t year, int32_t month)
+{
+    if (year < 0 || month < 0) {
+        return;
+    }
+    for (int32_t kind = 0; kind < KindCount && kind < RESOURCE_KIND_COUNT; kind++) {
+        ResourceStockEntry& entry = Stock[kind];
+        if ((uint32_t)year >= entry.History.ElementNum()) {
+            continue;
+        }
+        ResourceYearStats* record = entry.History[(uint32_t)year];
+        if (record && (uint32_t)month < record->ElementNum()) {
+            (*record)[(uint32_t)month]->End = entry.Quantity;
+        }
+    }
+}
+
 void CMVOrvaneResources::ReleaseResourceHistory()
 {
     Food.DeleteAllPointers();

@@ -132,6 +132,9 @@ public:
     void  RecalculateStockTotal();
     void  InitCityResources();
     void  AddResourceHistoryYear();
+    // The month's closing amount of every kind into its history under (years elapsed,
+    // month); a year or month the history does not reach files nothing.
+    void  StoreMonthEndAmounts(int32_t year, int32_t month);
     void  ReleaseResourceHistory();
     bool  GetLastMonthInOut(const ResourceStockEntry* entry, float* in, float* out);
 

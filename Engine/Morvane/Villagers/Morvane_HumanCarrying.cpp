@@ -271,8 +271,10 @@ void CarrierGivesUp(QEActor* site, CMVOrvaneHuman* v)
 void UpdateTakeFromStock(CMVOrvaneHuman* v)
 {
     QEActor* site = v->AIActionObject;
-    // Without a site there is nothing to fetch for: the goods stay in the stock.
-    if (!site || StockWhole(v->CarrySort) < (float)v->CarryQuantity) {
+    // Without a site there is nothing to fetch for: the goods stay in the stock. A quantity
+    // below 1 is no errand either: an empty pile would carry nothing, and a negative one
+    // would put goods into the stock that never existed.
+    if (!site || v->CarryQuantity < 1 || StockWhole(v->CarrySort) < (float)v->CarryQuantity) {
         if (site) {
             CarrierGivesUp(site, v);
         }

@@ -6,6 +6,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_HumanJobs.h"
 #include "Morvane_BuildingFinders.h"
+#include "Morvane_CityStock.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Trees.h"
@@ -265,8 +266,17 @@ void CMVOrvaneHuman::ChooseIdleActivity()
     PlayHumanClip(this, L"Walk1");
     ClearPath();
     if (ReservedForCarring) {
-        // The piles keep no reserver of their own until the resource piles land; only the
-        // villager's side of the reservation is dropped.
+        // The reservation has two sides: a pile names its reserver, and other villagers skip
+        // a reserved pile. Dropping only this villager's side would strand every pile it
+        // reserved until it dies, so each such pile in the world list is freed as well.
+        if (HumanJobs.Stock) {
+            CContainer<CMVOrvaneResourceInWorld>& piles = HumanJobs.Stock->ResourcesInWorld;
+            for (uint32_t i = 0; i < piles.ElementNum(); i++) {
+                if (piles[i]->WaitForHumanWorker == this) {
+                    piles[i]->WaitForHumanWorker = nullptr;
+                }
+            }
+        }
         ReservedForCarring = nullptr;
         ReservedForCarringId = -1;
     }

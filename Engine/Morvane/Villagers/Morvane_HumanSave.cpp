@@ -418,6 +418,12 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
     if (v->Profession == -1) {
         v->Profession = 0;
     }
+    if (v->CarryQuantity < 0) {
+        // A carried amount is never negative; taken as it stands it would add goods to the
+        // stock at the next fetch.
+        LogMessage(L"Error! LoadHumansFromSaveFileBin: carry quantity %d", v->CarryQuantity);
+        v->CarryQuantity = 0;
+    }
     for (float& value : v->SatisfactionIndex) {
         if (!(value >= 0.0f && value <= 100.0f)) {
             value = 75.0f;

@@ -55,13 +55,14 @@ void PlayWorkSound(const qeFloat3& point, int32_t slot, float minRepeat)
     }
 }
 
-// A sound every interval: the timer runs on, and once past the interval the sound plays
-// and the next interval is the state's own.
-void WorkSoundRule(CMVOrvaneHuman* v, int32_t slot, float minRepeat, float interval)
+// A sound every interval: the timer runs on, and once past the interval one of the slots
+// plays and the next interval is the state's own. Of several slots one is drawn only when
+// a sound plays: a draw every frame would shift every other roll of the game.
+void WorkSoundRule(CMVOrvaneHuman* v, const int32_t* slots, int32_t count, float minRepeat, float interval)
 {
     v->SoundTimer += HumanJobFrameTime();
     if (v->SoundTimer > v->SoundInterval) {
-        PlayWorkSound(v->Position, slot, minRepeat);
+        PlayWorkSound(v->Position, slots[count > 1 ? rand() % count : 0], minRepeat);
         v->SoundTimer = 0.0f;
         v->SoundInterval = interval;
     }
@@ -139,7 +140,7 @@ void UpdateTreeCutting(CMVOrvaneHuman* v)
     CMVOrvaneTree* tree = static_cast<CMVOrvaneTree*>(o);
     tree->Run.ChopTime += HumanJobFrameTime();
     const WorkSoundSlots& s = Sounds();
-    WorkSoundRule(v, s.Chop[rand() % 3], 0.5f, 2.2f);
+    WorkSoundRule(v, s.Chop, 3, 0.5f, 2.2f);
     if (tree->Run.ChopTime < HumanJobs.TreeCutDuration) {
         return;
     }
@@ -240,7 +241,7 @@ void UpdateQuarry(CMVOrvaneHuman* v)
     CMVOrvaneStone* stone = static_cast<CMVOrvaneStone*>(o);
     stone->Run.WorkTime += HumanJobFrameTime();
     const WorkSoundSlots& s = Sounds();
-    WorkSoundRule(v, s.Pick[rand() % 3], 0.5f, 2.05f);
+    WorkSoundRule(v, s.Pick, 3, 0.5f, 2.05f);
     if (stone->Run.WorkTime < HumanJobs.StoneExploitDuration) {
         return;
     }
@@ -268,7 +269,7 @@ void UpdateBuilding(CMVOrvaneHuman* v)
         d = d * (1.0f / length);
     }
     v->TurnTowards(d);
-    WorkSoundRule(v, Sounds().Site, 0.0f, 4.0f);
+    WorkSoundRule(v, &Sounds().Site, 1, 0.0f, 4.0f);
 }
 
 void UpdateGathering(CMVOrvaneHuman* v)
@@ -377,7 +378,7 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
             v->RemoveWorkerTool();
         }
     }
-    WorkSoundRule(v, Sounds().Fence, 0.0f, 4.0f);
+    WorkSoundRule(v, &Sounds().Fence, 1, 0.0f, 4.0f);
 }
 
 } // namespace

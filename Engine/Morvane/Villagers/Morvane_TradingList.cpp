@@ -3,6 +3,8 @@
 #include "QE_Log.h"
 #include "QE_TokenReader.h"
 
+#include <cmath>
+
 CTradingList TradingList;
 
 /*
@@ -12,7 +14,8 @@ LoadTradingList
 The file is pairs with no header and no terminator. An unknown key costs its pair only:
 the token after it is taken as its value and dropped. A key without a number after it
 (the file ends, or another word follows) keeps the value 1.0, and a word that is not a
-number is read again as the next key.
+number is read again as the next key. A number that is not finite is reported and
+kept at 1.0 too.
 ================
 */
 void LoadTradingList(CTradingList* list, int32_t index)
@@ -37,7 +40,12 @@ void LoadTradingList(CTradingList* list, int32_t index)
         }
         TradingListEntry* entry = list->Entries.AddNew();
         entry->Sort = sort;
-        reader.ReadFloat(&entry->Value);
+        if (reader.ReadFloat(&entry->Value) && !std::isfinite(entry->Value)) {
+            // "inf", "nan" or a number out of float range is no price the windows could
+            // show or reckon with: the pair keeps the value of a missing number.
+            LogMessage(L"Error! LoadTradingList: File <%s> is corupted around <%s>", path, reader.Token());
+            entry->Value = 1.0f;
+        }
     }
     reader.Close();
 }

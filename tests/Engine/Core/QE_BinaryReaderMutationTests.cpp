@@ -18,6 +18,7 @@
 #include "Morvane_CityPlazas.h"
 #include "Morvane_FenceTemplates.h"
 #include "Morvane_Tornado.h"
+#include "Morvane_TradingList.h"
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
@@ -1960,6 +1961,80 @@ bool InTimeOrder(const Curve& curve)
     return Same(first, LightState(), "the two reads");
 }
 
+// The trading list: pairs of a resource key and a value, read token by token from the file
+// a row of the trading lists table names. It is always read once the file opens (a damaged
+// pair is logged and skipped or keeps 1.0). What a read must give: no more entries than the
+// file has words, each of a row of the resources table with a finite value, and the same
+// list from the same bytes read again.
+std::unique_ptr<CTradingList> Trading;
+int32_t TradingRow = -1;
+
+std::string TradingSeed()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    std::string seed;
+    const char* values[] = { "1.5", "2", "0.75", "12" };
+    for (int32_t row = 0; row < 4 && row < GetBaseRowCount(TABLE_TRADING_RESOURCES); row++) {
+        char key[128] = {};
+        wcstombs(key, QueryFieldString(TABLE_TRADING_RESOURCES, row, 1), sizeof(key) - 1);
+        seed += std::string(key) + " " + values[row] + "\r\n";
+    }
+    return seed;
+}
+
+void ResetTrading()
+{
+    if (TradingRow < 0) {
+        const wChar* fields[3] = { L"0", L"MutationTradingList", L"Mutations\\Trading.trl" };
+        TradingRow = AddBaseRow(TABLE_TRADING_LISTS, fields, 3);
+    }
+    Trading = std::make_unique<CTradingList>();
+}
+
+bool ReadTradingFile(const std::string& bytes)
+{
+    if (!WriteInput(L"Mutations\\Trading.trl", bytes)) {
+        return false;
+    }
+    LoadTradingList(Trading.get(), TradingRow);
+    return true;
+}
+
+std::string TradingState()
+{
+    std::string state;
+    for (uint32_t i = 0; i < Trading->Entries.ElementNum(); i++) {
+        state += std::to_string(Trading->Entries[i]->Sort) + "=" + std::to_string(Trading->Entries[i]->Value) + " ";
+    }
+    return state;
+}
+
+::testing::AssertionResult TradingListIsSound(const std::string& bytes)
+{
+    size_t words = 0;
+    bool inWord = false;
+    for (char c : bytes) {
+        const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0;
+        words += !space && !inWord ? 1 : 0;
+        inWord = !space;
+    }
+    if (Trading->Entries.ElementNum() > words) {
+        return ::testing::AssertionFailure() << Trading->Entries.ElementNum() << " entries from " << words << " words";
+    }
+    const int32_t rows = GetBaseRowCount(TABLE_TRADING_RESOURCES);
+    for (uint32_t i = 0; i < Trading->Entries.ElementNum(); i++) {
+        const TradingListEntry* e = Trading->Entries[i];
+        if (e->Sort < 0 || e->Sort >= rows || !std::isfinite(e->Value)) {
+            return ::testing::AssertionFailure() << "entry " << i << ": sort " << e->Sort << " value " << e->Value;
+        }
+    }
+    const std::string first = TradingState();
+    ReadTradingFile(bytes);
+    return Same(first, TradingState(), "the two reads");
+}
+
 const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
@@ -2527,6 +2602,8 @@ const std::vector<MutationReader>& Readers()
                          : ::testing::AssertionFailure() << "the material name fills its whole field";
           },
           [] { PlazaTemplateTarget.reset(); } },
+        { "trading list (.trl)", TradingSeed, ResetTrading, ReadTradingFile, nullptr, nullptr, TradingListIsSound,
+          [] { Trading.reset(); } },
         // A fence template file is read word by word, as a bridge's: a read template holds
         // fewer pieces and costs than its file has words.
         { "fence template file", [] { return std::string(FenceSeed); },
@@ -2654,6 +2731,7 @@ TEST_F(MutationHarness, PlazaSaveBlocks) { RunReader("plaza save block"); }
 TEST_F(MutationHarness, TornadoSaveBlocks) { RunReader("tornado save block"); }
 TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); }
 TEST_F(MutationHarness, LightEmitterFiles) { RunReader("light emitter file (.lgt)"); }
+TEST_F(MutationHarness, TradingLists) { RunReader("trading list (.trl)"); }
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -338,6 +339,26 @@ TEST_F(CityStock, TheLastMonthComesFromTheYearBeforeInJanuary)
     Month(Stones, 1, 4).In = 3.0f;
     EXPECT_TRUE(Stock->GetLastMonthInOut(&Stock->Stock[Stones], &in, &out));
     EXPECT_EQ(3.0f, in);
+}
+
+// The month's end files every kind's amount, also of a month without a change; a year or
+// month the history does not reach files nothing and harms nothing.
+TEST_F(CityStock, TheMonthEndFilesEveryKindsAmount)
+{
+    Stock->Stock[Lumber].Quantity = 40.0f;     // set directly: no change was recorded
+    Stock->Stock[Stones].Quantity = 7.5f;
+    Stock->AddResourceHistoryYear();
+    Stock->StoreMonthEndAmounts(1, 3);
+    EXPECT_EQ(40.0f, Month(Lumber, 1, 3).End);
+    EXPECT_EQ(7.5f, Month(Stones, 1, 3).End);
+    EXPECT_EQ(0.0f, Month(Lumber, 1, 2).End) << "only that month";
+    EXPECT_EQ(0.0f, Month(Lumber, 0, 3).End) << "only that year";
+    for (const auto& [year, month] : { std::pair{ 2, 0 }, std::pair{ 0, 12 }, std::pair{ -1, 0 }, std::pair{ 0, -1 } }) {
+        Stock->StoreMonthEndAmounts(year, month);
+    }
+    EXPECT_EQ(0.0f, Month(Lumber, 0, 0).End);
+    EXPECT_EQ(0.0f, Month(Lumber, 0, 11).End);
+    EXPECT_EQ(2u, Stock->Stock[Lumber].History.ElementNum()) << "no year is added";
 }
 
 TEST_F(CityStock, GraphSeriesAreScaledToTheLargestValueOrZero)

@@ -5,6 +5,8 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingFinders.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_HumanJobs.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Trees.h"
 #include "FileTestEnvironment.h"
@@ -195,6 +197,34 @@ TEST_F(IdleChoice, AHomeNearbySendsAChildToTheStock)
     EXPECT_EQ(EHMN_AIS_GoHome, Villager.AIState);
 }
 
+// The idle choice ends a carrying reservation on both sides: every pile this villager
+// reserved is free for others again, a pile another villager reserved keeps its reserver.
+TEST_F(IdleChoice, TheIdleChoiceFreesThePilesItReserved)
+{
+    CMVOrvaneResources stock;
+    HumanJobs.Stock = &stock;
+    CMVOrvaneHuman other;
+    CMVOrvaneResourceInWorld* held = stock.ResourcesInWorld.AddNew();
+    CMVOrvaneResourceInWorld* alsoMine = stock.ResourcesInWorld.AddNew();
+    CMVOrvaneResourceInWorld* theirs = stock.ResourcesInWorld.AddNew();
+    held->WaitForHumanWorker = &Villager;
+    alsoMine->WaitForHumanWorker = &Villager;
+    theirs->WaitForHumanWorker = &other;
+    Villager.ReservedForCarring = held;
+    Villager.ReservedForCarringId = 7;
+    Add(12, 0.0f, 20.0f);
+    Villager.Age = 40;
+    SeedForRoll(10);
+    Villager.ChooseIdleActivity();
+    HumanJobs.Stock = nullptr;
+    EXPECT_EQ(EHMN_AIS_GoToRest, Villager.AIState);
+    EXPECT_EQ(nullptr, Villager.ReservedForCarring);
+    EXPECT_EQ(-1, Villager.ReservedForCarringId);
+    EXPECT_EQ(nullptr, held->WaitForHumanWorker);
+    EXPECT_EQ(nullptr, alsoMine->WaitForHumanWorker);
+    EXPECT_EQ(&other, theirs->WaitForHumanWorker);
+}
+
 // An adult of class 3 with roll 85: the nearest complete building of type 58, else the
 // nearest idle-visit building.
 TEST_F(IdleChoice, TheClassBuildingOrElseAVisit)
@@ -278,6 +308,29 @@ TEST_F(IdleChoice, TheCitysSearchesTakeTheNearestCompleteBuilding)
     Add(5, 2.0f, 0.0f);
     EXPECT_EQ(town, GetNearestStockOrTownBuilding(&Buildings, qeFloat3(0.0f, 0.0f, 0.0f)));
     EXPECT_EQ(nullptr, GetNearestTradeBuilding(nullptr, qeFloat3(0.0f, 0.0f, 0.0f)));
+}
+
+// The speed-bonus search: a listed building that is not being removed speeds the walk
+// strictly inside its influence radius; an unlisted one never does, nor does no list.
+TEST_F(IdleChoice, TheSpeedBonusAreaIsInsideTheRadiusOfAListedBuilding)
+{
+    auto listed = [](const CMVOrvaneProductionBuilding* b) { return b->BuildingType == 40; };
+    CMVOrvaneProductionBuilding* bonus = Add(40, 10.0f, 0.0f);
+    bonus->Radius = 5.0f;
+    CMVOrvaneProductionBuilding* other = Add(41, 0.0f, 0.0f);
+    other->Radius = 50.0f;
+    struct Case {
+        float   X;
+        uint8_t Removed;
+        bool    Inside;
+    } cases[] = { { 6.0f, 0, true }, { 5.0f, 0, false }, { 14.9f, 0, true }, { 16.0f, 0, false }, { 8.0f, 1, false } };
+    for (const Case& c : cases) {
+        bonus->RemovalFlag = c.Removed;
+        EXPECT_EQ(c.Inside, IsInSpeedBonusArea(&Buildings, qeFloat3(c.X, 0.0f, 0.0f), listed)) << c.X << " " << (int)c.Removed;
+    }
+    bonus->RemovalFlag = 0;
+    EXPECT_FALSE(IsInSpeedBonusArea(&Buildings, qeFloat3(10.0f, 0.0f, 0.0f), nullptr));
+    EXPECT_FALSE(IsInSpeedBonusArea(nullptr, qeFloat3(10.0f, 0.0f, 0.0f), listed));
 }
 
 TEST_F(IdleChoice, FacePointTurnsTowardThePoint)

@@ -307,6 +307,7 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     v->SatisfactionIndex[1] = 100.0f;
     v->SatisfactionIndex[2] = -3.0f;
     v->Profession = -1;
+    v->CarryQuantity = -5;                     // would add goods to the stock at the next fetch
     v->AIDestination = qeFloat3(NAN, 0.0f, 1.0f);
     v->AIState = EHMN_AIS_Gathering;           // without an action object after the load
     v->PathTarget = qeFloat3(5.0f, -2.0f, 5.0f);
@@ -315,6 +316,7 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     // already sends the first villager idle.
     CMVOrvaneHuman* gatherer = Villager(saved, 300, 1, 2);
     gatherer->AIState = EHMN_AIS_Gathering;
+    gatherer->CarryQuantity = 3;
     WriteBlock(saved, L"HumanBlocks\\Damaged.bin");
     CContainer<CMVOrvaneHuman> loaded(8, 8);
     LogCapture log;
@@ -327,6 +329,9 @@ TEST_F(HumanSave, DamagedValuesAreRepaired)
     EXPECT_FLOAT_EQ(100.0f, l->SatisfactionIndex[1]);
     EXPECT_FLOAT_EQ(75.0f, l->SatisfactionIndex[2]);
     EXPECT_EQ(0, l->Profession);
+    EXPECT_EQ(0, l->CarryQuantity);
+    EXPECT_TRUE(log.Contains("Error! LoadHumansFromSaveFileBin: carry quantity -5"));
+    EXPECT_EQ(3, loaded[1]->CarryQuantity) << "a sound quantity is kept";
     EXPECT_TRUE(log.Contains("Error! Bad destination!"));
     EXPECT_FLOAT_EQ(0.0f, l->AIDestination.x);
     EXPECT_EQ(EHMN_AIS_Wait, l->AIState) << "a bad destination ends the job";

@@ -311,6 +311,41 @@ TEST_F(HumanWorkTest, AQuarriedStoneLeavesItsPile)
     EXPECT_EQ(7, pile->Amount);
 }
 
+// The chopping and the pickaxe sounds draw which of their three plays only when one plays:
+// a frame without a sound leaves the random sequence of the game as it was.
+TEST_F(HumanWorkTest, AWorkSoundDrawsItsSlotOnlyWhenItPlays)
+{
+    CMVOrvaneTree* tree = Trees.AddNew();
+    tree->Position = V->Position;
+    CMVOrvaneStone* stone = Stones.AddNew();
+    stone->Position = V->Position;
+    struct Case {
+        QEActor* Object;
+        int32_t  State;
+        float    Timer;                        // before the frame; the interval is 1.0
+        int32_t  Plays;
+    } cases[] = { { tree, EHMN_AIS_TreeCutting, 0.0f, 0 }, { tree, EHMN_AIS_TreeCutting, 0.95f, 1 },
+                  { stone, EHMN_AIS_Quarry, 0.0f, 0 }, { stone, EHMN_AIS_Quarry, 0.95f, 1 } };
+    for (const Case& c : cases) {
+        srand(77);
+        std::vector<int> expected;
+        for (int i = 0; i < 4; i++) {
+            expected.push_back(rand());
+        }
+        V->AIState = c.State;
+        V->AIActionObject = c.Object;
+        V->SoundTimer = c.Timer;
+        V->SoundInterval = 1.0f;
+        Sounds = 0;
+        srand(77);
+        V->UpdateHumanAI();
+        EXPECT_EQ(c.Plays, Sounds) << c.State << " " << c.Timer;
+        EXPECT_EQ(expected[(size_t)c.Plays], rand()) << "random numbers drawn: " << c.State << " " << c.Timer;
+    }
+    V->AIActionObject = nullptr;
+    tree->Worker = nullptr;
+}
+
 // A builder at the site: the site waits in state 6 until its builder works there, then
 // its construction runs; the builder faces the site and hammers every 4 s.
 TEST_F(HumanWorkTest, ABuilderStartsTheConstruction)
@@ -384,6 +419,34 @@ TEST_F(HumanWorkTest, MaterialsAreFetchedForASite)
         EXPECT_EQ(1, site->BuildingResources[0]->LaidDown);
         EXPECT_EQ(1u, Stock.ResourcesInWorld.ElementNum()) << "the carried pile is gone";
         EXPECT_EQ(-1, V->WorkerToolId);
+    }
+}
+
+// A fetch for a site of less than one unit is no errand: no pile is made, the stock keeps
+// what it has (a negative amount would add to it) and the site orders again.
+TEST_F(HumanWorkTest, AFetchOfLessThanOneUnitTakesNothing)
+{
+    CMVOrvaneProductionBuilding* site = Add(20, 8.0f, 0.0f, 5);
+    BuildingItem* item = site->BuildingItems.AddNew();
+    item->ResourceKind = PlankRow;
+    item->Required = 5;
+    for (int32_t quantity : { 0, -5 }) {
+        Stock.Stock[PlankRow].Quantity = 10.0f;
+        item->Carrier = V;
+        site->BuildingState = 5;
+        site->PreBuildCarriers.ClearPointers();
+        site->PreBuildCarriers.Add(V);
+        V->AIState = EHMN_AIS_TakeResourceFromStock;
+        V->AIActionObject = site;
+        V->CarrySort = PlankRow;
+        V->CarryQuantity = quantity;
+        const uint32_t piles = Stock.ResourcesInWorld.ElementNum();
+        V->UpdateHumanAI();
+        EXPECT_EQ(EHMN_AIS_Wait, V->AIState) << quantity;
+        EXPECT_EQ(10.0f, Quantity(PlankRow)) << quantity;
+        EXPECT_EQ(piles, Stock.ResourcesInWorld.ElementNum()) << quantity;
+        EXPECT_EQ(nullptr, V->AIAttachedObject) << quantity;
+        EXPECT_EQ(4, site->BuildingState) << "the site orders again";
     }
 }
 

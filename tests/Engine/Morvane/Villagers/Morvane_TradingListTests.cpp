@@ -17,7 +17,7 @@ const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 // Resource rows and trading list rows of the fixture, added once to the data tree's tables.
 int32_t Lumber = -1, Stones = -1, Iron = -1;
-int32_t Listed[6] = {};                        // rows of table 65 naming the fixture files
+int32_t Listed[7] = {};                        // rows of table 65 naming the fixture files
 
 int32_t AddRow(int table, const wChar* key, const wChar* value)
 {
@@ -43,15 +43,16 @@ protected:
         Stones = ResourceRow(L"Stones");
         Iron = ResourceRow(L"Iron");
         MakeFolders(L"TradingFixtures");
-        const char* const files[6] = {
+        const char* const files[7] = {
             "Lumber 1.5\r\nStones 2\r\n",                  // two pairs
             "Stones 0.25 Lumber",                          // ends after a key
             "Lumber 3 Wool 9 Iron 4",                      // an unknown key in the middle
             "Iron 7 Iron 8",                               // a sort twice: the first counts
             "Lumber Stones 6",                             // a key without its number
             "",                                            // no pairs at all
+            "Lumber inf Iron 1e60 Stones nan Lumber 2",    // numbers that are no prices
         };
-        for (int i = 0; i < 6; i++) {
+        for (int i = 0; i < 7; i++) {
             const std::wstring path = L"TradingFixtures\\List" + std::to_wstring(i) + L".trl";
             WriteFileBytes(path, files[i]);
             Listed[i] = AddRow(TABLE_TRADING_LISTS, (L"Fixture" + std::to_wstring(i)).c_str(), path.c_str());
@@ -116,6 +117,21 @@ TEST_F(TradingListFile, AnUnknownKeySkipsItsPairOnly)
     EXPECT_TRUE(log.Contains("Error! LoadTradingList: File <TradingFixtures\\List2.trl> is corupted around <Wool>"))
         << log.Text();
     EXPECT_EQ(1, log.Count("corupted")) << log.Text();
+}
+
+// A value that is not a finite number is reported with the file and the word, and the
+// pair keeps 1.0, as a key without a number does.
+TEST_F(TradingListFile, ANumberThatIsNotFiniteKeepsOne)
+{
+    LogCapture log;
+    LoadTradingList(&TradingList, Listed[6]);
+    ExpectEntries(TradingList, { { &Lumber, 1.0f }, { &Iron, 1.0f }, { &Stones, 1.0f }, { &Lumber, 2.0f } },
+                  "numbers that are no prices");
+    for (const char* word : { "<inf>", "<1e60>", "<nan>" }) {
+        EXPECT_TRUE(log.Contains((std::string("Error! LoadTradingList: File <TradingFixtures\\List6.trl> is corupted around ") + word).c_str()))
+            << word << log.Text();
+    }
+    EXPECT_EQ(3, log.Count("corupted")) << log.Text();
 }
 
 // Loading another list replaces every entry; a list whose file or row is missing is
