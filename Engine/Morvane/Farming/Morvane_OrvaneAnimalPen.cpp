@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_FieldSiteClearing.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
@@ -77,11 +78,6 @@ MeshInstance* InstanceAt(QE_Assembly* model, uint32_t index, const char* functio
 
 const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 
-bool InsideFootprint(const qeFloat3& p, float x0, float z0, float x1, float z1)
-{
-    return p.x >= x0 && p.x <= x1 && p.z >= z0 && p.z <= z1;
-}
-
 template <typename T>
 bool ListHolds(const CContainer<T>* list, const T* object)
 {
@@ -150,22 +146,7 @@ void PrepareSite(CMVOrvaneAnimalPen* p)
     const float z0 = z - (float)p->SizeZ / 2.0f, z1 = z + (float)p->SizeZ / 2.0f;
     p->InnerCornerMin = qeFloat3((float)(int32_t)x0 + 1.5f, y, (float)(int32_t)z0 + 1.5f);
     p->InnerCornerMax = qeFloat3((float)(int32_t)x1 - 1.5f, y, (float)(int32_t)z1 - 1.5f);
-    for (uint32_t i = 0; CityTrees.Trees && i < CityTrees.Trees->ElementNum(); i++) {
-        CMVOrvaneTree* tree = (*CityTrees.Trees)[i];
-        if (tree && !tree->RemovalFlag && InsideFootprint(tree->Position, x0, z0, x1, z1)) {
-            CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
-            p->Trees.Add(tree);
-            tree->Destination = p;
-        }
-    }
-    for (uint32_t i = 0; CityStones.Stones && i < CityStones.Stones->ElementNum(); i++) {
-        CMVOrvaneStone* stone = (*CityStones.Stones)[i];
-        if (stone && !stone->RemovalFlag && InsideFootprint(stone->Position, x0, z0, x1, z1)) {
-            CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
-            p->Stones.Add(stone);
-            stone->Destination = p;
-        }
-    }
+    OrderFieldSiteCleared(p, x0, z0, x1, z1);
     if (S().ClearNature) {
         S().ClearNature(p);
     }

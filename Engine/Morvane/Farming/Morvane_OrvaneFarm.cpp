@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_FieldSiteClearing.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
@@ -220,11 +221,6 @@ CMVOrvaneFarm* AddCityFarm(CContainer<CMVOrvaneFarm>* farms, const qeFloat3& pos
 
 namespace {
 
-bool InsideFootprint(const qeFloat3& p, float x0, float z0, float x1, float z1)
-{
-    return p.x >= x0 && p.x <= x1 && p.z >= z0 && p.z <= z1;
-}
-
 // The ground model: a copy of the base field scaled to the footprint; the last two
 // components of its material vector later carry the cultivation and the fallow.
 void CreateGroundModel(CMVOrvaneFarm* f)
@@ -261,22 +257,7 @@ void PrepareSite(CMVOrvaneFarm* f)
     const float z0 = z - (float)f->SizeZ / 2.0f, z1 = z + (float)f->SizeZ / 2.0f;
     f->InnerCornerMin = qeFloat3((float)(int32_t)x0 + 1.5f, y, (float)(int32_t)z0 + 1.5f);
     f->InnerCornerMax = qeFloat3((float)(int32_t)x1 - 1.5f, y, (float)(int32_t)z1 - 1.5f);
-    for (uint32_t i = 0; CityTrees.Trees && i < CityTrees.Trees->ElementNum(); i++) {
-        CMVOrvaneTree* tree = (*CityTrees.Trees)[i];
-        if (tree && !tree->RemovalFlag && InsideFootprint(tree->Position, x0, z0, x1, z1)) {
-            CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
-            f->Trees.Add(tree);
-            tree->Destination = f;
-        }
-    }
-    for (uint32_t i = 0; CityStones.Stones && i < CityStones.Stones->ElementNum(); i++) {
-        CMVOrvaneStone* stone = (*CityStones.Stones)[i];
-        if (stone && !stone->RemovalFlag && InsideFootprint(stone->Position, x0, z0, x1, z1)) {
-            CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
-            f->Stones.Add(stone);
-            stone->Destination = f;
-        }
-    }
+    OrderFieldSiteCleared(f, x0, z0, x1, z1);
     if (S().ClearNature) {
         S().ClearNature(f);
     }

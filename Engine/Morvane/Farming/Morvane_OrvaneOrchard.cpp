@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_FieldSiteClearing.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
@@ -100,11 +101,6 @@ MeshInstance* FirstInstance(QE_Assembly* model)
 
 const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 
-bool InsideFootprint(const qeFloat3& p, float x0, float z0, float x1, float z1)
-{
-    return p.x >= x0 && p.x <= x1 && p.z >= z0 && p.z <= z1;
-}
-
 template <typename T>
 bool ListHolds(const CContainer<T>* list, const T* object)
 {
@@ -199,22 +195,7 @@ void PrepareSite(CMVOrvaneOrchard* o)
     const float z0 = z - (float)o->SizeZ / 2.0f, z1 = z + (float)o->SizeZ / 2.0f;
     o->InnerMin = qeFloat3((float)(int32_t)x0 + 1.5f, y, (float)(int32_t)z0 + 1.5f);
     o->InnerMax = qeFloat3((float)(int32_t)x1 - 1.5f, y, (float)(int32_t)z1 - 1.5f);
-    for (uint32_t i = 0; CityTrees.Trees && i < CityTrees.Trees->ElementNum(); i++) {
-        CMVOrvaneTree* tree = (*CityTrees.Trees)[i];
-        if (tree && !tree->RemovalFlag && InsideFootprint(tree->Position, x0, z0, x1, z1)) {
-            CMVOrvaneTree::SetMarkedForCutting(tree, true, 1);
-            o->Trees.Add(tree);
-            tree->Destination = o;
-        }
-    }
-    for (uint32_t i = 0; CityStones.Stones && i < CityStones.Stones->ElementNum(); i++) {
-        CMVOrvaneStone* stone = (*CityStones.Stones)[i];
-        if (stone && !stone->RemovalFlag && InsideFootprint(stone->Position, x0, z0, x1, z1)) {
-            CMVOrvaneStone::SetMarkedForQuarrying(stone, true, 1);
-            o->Stones.Add(stone);
-            stone->Destination = o;
-        }
-    }
+    OrderFieldSiteCleared(o, x0, z0, x1, z1);
     if (S().ClearNature) {
         S().ClearNature(o);
     }
