@@ -1,7 +1,8 @@
 #pragma once
 // What a farm field, an orchard and an animal pen do alike when their site is placed: the
 // trees and stones on the footprint are ordered cut or quarried, kept in the field's own
-// lists and given the field as their destination.
+// lists and given the field as their destination; and when the field is released, they
+// let go of it again.
 
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -31,4 +32,22 @@ void OrderFieldSiteCleared(Field* f, float x0, float z0, float x1, float z1)
             stone->Destination = f;
         }
     }
+}
+
+// The field's trees and stones no longer lead to it, and its lists of them are empty.
+template <class Field>
+void ReleaseFieldSiteNature(Field* f)
+{
+    for (uint32_t i = 0; i < f->Trees.ElementNum(); i++) {
+        if (f->Trees[i]->Destination == f) {
+            f->Trees[i]->Destination = nullptr;
+        }
+    }
+    for (uint32_t i = 0; i < f->Stones.ElementNum(); i++) {
+        if (f->Stones[i]->Destination == f) {
+            f->Stones[i]->Destination = nullptr;
+        }
+    }
+    f->Trees.ClearPointers();
+    f->Stones.ClearPointers();
 }

@@ -489,18 +489,7 @@ void ReleaseCityAnimalPen(CMVOrvaneAnimalPen* p)
     }
     FreeModel(p->Assembly);
     p->BuildCosts.DeleteAllPointers();
-    for (uint32_t i = 0; i < p->Trees.ElementNum(); i++) {
-        if (p->Trees[i]->Destination == p) {
-            p->Trees[i]->Destination = nullptr;
-        }
-    }
-    for (uint32_t i = 0; i < p->Stones.ElementNum(); i++) {
-        if (p->Stones[i]->Destination == p) {
-            p->Stones[i]->Destination = nullptr;
-        }
-    }
-    p->Trees.ClearPointers();
-    p->Stones.ClearPointers();
+    ReleaseFieldSiteNature(p);
     p->SitePiles.ClearPointers();
     for (int32_t i = (int32_t)p->Carriers.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneHuman* v = p->Carriers[(uint32_t)i];

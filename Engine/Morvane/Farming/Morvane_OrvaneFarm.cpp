@@ -380,18 +380,7 @@ void ReleaseCityFarm(CMVOrvaneFarm* f)
     }
     FreeModel(f->Assembly);
     f->BuildCosts.DeleteAllPointers();
-    for (uint32_t i = 0; i < f->Trees.ElementNum(); i++) {
-        if (f->Trees[i]->Destination == f) {
-            f->Trees[i]->Destination = nullptr;
-        }
-    }
-    for (uint32_t i = 0; i < f->Stones.ElementNum(); i++) {
-        if (f->Stones[i]->Destination == f) {
-            f->Stones[i]->Destination = nullptr;
-        }
-    }
-    f->Trees.ClearPointers();
-    f->Stones.ClearPointers();
+    ReleaseFieldSiteNature(f);
     f->SitePiles.ClearPointers();
     for (int32_t i = (int32_t)f->Carriers.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneHuman* v = f->Carriers[(uint32_t)i];

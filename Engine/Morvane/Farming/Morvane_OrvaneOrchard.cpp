@@ -427,18 +427,7 @@ void ReleaseCityOrchard(CMVOrvaneOrchard* o)
     }
     FreeModel(o->Assembly);
     o->BuildCosts.DeleteAllPointers();
-    for (uint32_t i = 0; i < o->Trees.ElementNum(); i++) {
-        if (o->Trees[i]->Destination == o) {
-            o->Trees[i]->Destination = nullptr;
-        }
-    }
-    for (uint32_t i = 0; i < o->Stones.ElementNum(); i++) {
-        if (o->Stones[i]->Destination == o) {
-            o->Stones[i]->Destination = nullptr;
-        }
-    }
-    o->Trees.ClearPointers();
-    o->Stones.ClearPointers();
+    ReleaseFieldSiteNature(o);
     o->SitePiles.ClearPointers();
     for (int32_t i = (int32_t)o->Carriers.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneHuman* v = o->Carriers[(uint32_t)i];
