@@ -297,8 +297,10 @@ void BuildWallSegments(CMVOrvaneFence* fence, int32_t type, const qeFloat3& dire
     fence->Position = fence->EndPosition - d * (float)length;
     const bool shifted = !alongX && QueryFieldInt(FENCE_KIND_TABLE, row, 4) == 2;
     const FencePiece* first = t && t->StartAssembly.ElementNum() ? t->StartAssembly[0] : nullptr;
+    // Each segment stands at the centre of its tile, whatever point of the end tile was given.
+    const qeFloat3 endTile((float)ex + 0.5f, fence->EndPosition.y, (float)ez + 0.5f);
     for (int32_t i = 0; i < length; i++) {
-        qeFloat3 p = fence->EndPosition - d * (float)(length - 1 - i);
+        qeFloat3 p = endTile - d * (float)(length - 1 - i);
         if (shifted) {
             p.x += 1.0f;
         }

@@ -525,7 +525,9 @@ TEST_F(ShapeToolsTest, AFenceLineHandsTheCrossedWallsTileOverToBeTiledAsACross)
     const int32_t hedge = GetFieldIdByColumn(FENCE_KIND_TABLE, 1, L"Hedge");
     for (int32_t k = 0; k <= hedge; k++) {
         FenceTemplate* t = templates.AddNew();
-        for (CContainer<FencePiece>* l : { &t->StartAssembly, &t->EndAssembly }) {
+        // A piece of every tile shape, so that each re-tiling takes its shape.
+        for (CContainer<FencePiece>* l : { &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly, &t->CornerAssembly,
+                                           &t->CrossAssembly, &t->TSideAssembly, &t->ClosedAssembly }) {
             FencePiece* p = l->AddNew();
             p->SizeX = p->SizeZ = 1;
         }
@@ -541,8 +543,8 @@ TEST_F(ShapeToolsTest, AFenceLineHandsTheCrossedWallsTileOverToBeTiledAsACross)
         b->Fence->StartPosition = position;
         b->Fence->EndPosition = end;
         b->Fence->ActorId = b->ActorId;
+        fenced->AddNew()->Building = b;        // a wall joins the wall list before it is laid, as in the game
         BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));   // the hedge row of the buildings table
-        fenced->AddNew()->Building = b;
         return b;
     };
     // The placed wall along z at x 13, from z -3 to 3; its tiles carry the always-blocked bit.
@@ -562,8 +564,8 @@ TEST_F(ShapeToolsTest, AFenceLineHandsTheCrossedWallsTileOverToBeTiledAsACross)
         b->Fence->StartPosition = end;
         b->Fence->EndPosition = start;
         b->Fence->ActorId = b->ActorId;
-        BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));
         fenced->AddNew()->Building = b;
+        BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));
         return b;
     };
     World.FenceTemplates = &templates;
