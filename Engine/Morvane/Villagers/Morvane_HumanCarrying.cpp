@@ -255,10 +255,7 @@ void CarrierGivesUp(QEActor* site, CMVOrvaneHuman* v)
         RemoveFarmCarrier(static_cast<CMVOrvaneFarm*>(site), v);
         break;
     case KIND_ORCHARD:
-        // Stand-in: without the orchards' construction records there is no errand to give up.
-        if (HumanJobs.OrchardCarrierGivesUp) {
-            HumanJobs.OrchardCarrierGivesUp(site, v);
-        }
+        RemoveCarrier(static_cast<CMVOrvaneOrchard*>(site), v);
         break;
     case KIND_ANIMAL_PEN:
         RemovePenCarrier(static_cast<CMVOrvaneAnimalPen*>(site), v);
@@ -350,17 +347,17 @@ void UpdateDeliverToSite(CMVOrvaneHuman* v)
         idleCode = 29;
         break;
     }
-    case KIND_ORCHARD:
-        if (HumanJobs.OrchardDelivery) {
-            HumanJobs.OrchardDelivery(site, v, sort, amount);
-        } else if (HumanJobs.Stock) {
-            // Stand-in: the orchards' construction records come with the orchards; until then
-            // the goods go back into the stock rather than vanish.
-            HumanJobs.Stock->AddResource(sort, (float)amount, STOCK_SOURCE_RETURNED);
+    case KIND_ORCHARD: {
+        CMVOrvaneOrchard* o = static_cast<CMVOrvaneOrchard*>(site);
+        if (FieldDeliveredAmount(o, sort) == 0) {
+            LaySitePile(o->SitePiles, sort, amount, o->InnerMax, 4);
         }
+        AddDeliveredResource(o, sort, amount);
+        RemoveFirst(o->Carriers, v);
         unbindCode = 87;
         idleCode = 30;
         break;
+    }
     case KIND_ANIMAL_PEN: {
         CMVOrvaneAnimalPen* p = static_cast<CMVOrvaneAnimalPen*>(site);
         if (CMVOrvaneAnimalPen::GetDeliveredAmount(p, sort) == 0) {

@@ -47,10 +47,6 @@ struct HumanJobValues {
     // A harvest pile handed to its farm's or orchard's carriage: the carriage's load takes
     // the sort and the amount. None: the goods go into the city stock, so nothing is lost.
     void (*LoadCarriage)(QEActor* owner, int32_t sort, int32_t amount) = nullptr;
-    // An orchard's construction: a delivery (true when the orchard had no pile of the sort
-    // yet, so that one is laid at its site) and a carrier who gives the errand up.
-    bool (*OrchardDelivery)(QEActor* orchard, CMVOrvaneHuman* carrier, int32_t sort, int32_t amount) = nullptr;
-    void (*OrchardCarrierGivesUp)(QEActor* orchard, CMVOrvaneHuman* carrier) = nullptr;
 };
 extern HumanJobValues HumanJobs;
 

@@ -4,6 +4,7 @@
 // and targets that go or are out of reach are given up without losing goods.
 #include <gtest/gtest.h>
 #include "Morvane_HumanJobs.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTemplates.h"
@@ -420,6 +421,31 @@ TEST_F(HumanWorkTest, MaterialsAreFetchedForASite)
         EXPECT_EQ(1u, Stock.ResourcesInWorld.ElementNum()) << "the carried pile is gone";
         EXPECT_EQ(-1, V->WorkerToolId);
     }
+}
+
+// At an orchard's site the carrier unloads into its materials: the first load of a sort
+// lays the site's pile, the delivered amount grows, and the carrier leaves its list.
+TEST_F(HumanWorkTest, AnOrchardSiteTakesItsDeliveryAndLaysItsFirstPile)
+{
+    CMVOrvaneOrchard orchard;
+    orchard.Position = qeFloat3(0.0f, 0.0f, 0.0f);
+    orchard.InnerMax = qeFloat3(2.0f, 0.0f, 2.0f);
+    OrchardBuildCost* cost = orchard.BuildCosts.AddNew();
+    cost->ResourceKind = PlankRow;
+    cost->Needed = 10;
+    for (int32_t load = 0; load < 2; load++) {
+        orchard.Carriers.Add(V);
+        V->AIState = EHMN_AIS_DeliverResourceToConstructionSize;
+        V->AIActionObject = &orchard;
+        V->CarrySort = PlankRow;
+        V->CarryQuantity = 4;
+        V->UpdateHumanAI();
+        EXPECT_EQ(4 * (load + 1), cost->Delivered);
+        EXPECT_EQ(0u, orchard.Carriers.ElementNum());
+        EXPECT_EQ(1u, orchard.SitePiles.ElementNum()) << "one site pile of the sort, laid by the first load";
+        EXPECT_EQ(nullptr, V->AIActionObject);
+    }
+    orchard.SitePiles.ClearPointers();
 }
 
 // A fetch for a site of less than one unit is no errand: no pile is made, the stock keeps
