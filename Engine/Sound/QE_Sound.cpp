@@ -18,6 +18,12 @@ uint8_t CutsceneCameraFlag = 0;
 
 static SoundUnit  TheSoundUnit;
 static EngineMutex FreeSlotLock;               // the slot search of the main and sound threads
+static SoundLoadProbe LoadProbe = nullptr;
+
+void SetSoundLoadProbe(SoundLoadProbe probe)
+{
+    LoadProbe = probe;
+}
 
 // The current engine's library and entry points stay loaded for the whole process.
 typedef HRESULT (__stdcall* XAudio2CreateFunc)(IXAudio2** engine, UINT32 flags, UINT32 processor);
@@ -72,7 +78,7 @@ SoundUnit::SoundUnit()
       AmbientVolume(1.0f), CutsceneVolume(1.0f), pXaudio2(nullptr), pXaudio2_7(nullptr), MasteringVoice(nullptr),
       ChannelMask(0), OutputChannels(0), SoundEnabled(0), DialogueDim(1.0f), ExplorationList(15, 2),
       CombatList(15, 2), Live3D(150, 150), AllPaused(0), Windows7(0), X3DReady(0), ComInitialised(0),
-      LoadsBlocked(0)
+      LoadsBlocked(0), LoadsUnderWay(0)
 {
     memset(X3DInstance, 0, sizeof(X3DInstance));
     ListenerCone = { X3DAUDIO_PI / 2.0f, X3DAUDIO_PI, 1.0f, 0.75f, 0.0f, 0.25f, 0.708f, 1.0f };
@@ -419,8 +425,9 @@ int32_t ReleaseSoundUnit()
         QEngine->SoundQueue.ClearCreateList();
     }
     {
-        std::lock_guard<std::mutex> wait(unit.LoadLock);
+        std::unique_lock<std::mutex> wait(unit.LoadLock);
         unit.LoadsBlocked = 1;
+        unit.LoadsDone.wait(wait, [&unit] { return unit.LoadsUnderWay == 0; });
     }
     unit.ExplorationList.DeleteAllPointers();
     unit.CombatList.DeleteAllPointers();
@@ -587,35 +594,55 @@ int32_t CreateSound(const wChar* name, bool forceNoLoop, int32_t slotIndex)
     if (!unit.SoundEnabled || !name) {
         return -1;
     }
-    std::lock_guard<std::mutex> loading(unit.LoadLock);
-    if (unit.LoadsBlocked || !unit.SoundEnabled) {
-        return -1;
-    }
-    StartProfileTimer(SOUND_PROFILE_TIMER);
     const bool reservedHere = slotIndex == -1;
-    if (reservedHere) {
-        const int32_t existing = FindSoundByKeyName(name);
-        if (existing >= 0 && !unit.Slots[existing].Music) {
-            return existing;
-        }
-        slotIndex = GetFreeSoundSlot();
-        if (slotIndex < 0) {
-            LogMessage(L"Error! CreateSound(wChar* strSndName <%s>, bool forceNoLoop), can't add sound to the list!", name);
+    {
+        std::lock_guard<std::mutex> starting(unit.LoadLock);
+        if (unit.LoadsBlocked || !unit.SoundEnabled) {
             return -1;
         }
+        if (reservedHere) {
+            const int32_t existing = FindSoundByKeyName(name);
+            if (existing >= 0 && !unit.Slots[existing].Music) {
+                return existing;
+            }
+            slotIndex = GetFreeSoundSlot();
+            if (slotIndex < 0) {
+                LogMessage(L"Error! CreateSound(wChar* strSndName <%s>, bool forceNoLoop), can't add sound to the list!", name);
+                return -1;
+            }
+        }
+        if (slotIndex < 0 || slotIndex >= SOUND_SLOT_COUNT) {
+            LogMessage(L"Error! CreateSound <%s> slot %d out of range", name, slotIndex);
+            return -1;
+        }
+        SoundSlot& claimed = unit.Slots[slotIndex];
+        if (claimed.Created || claimed.State == SOUND_STATE_LOADING) {
+            // The main thread may be playing it, or another thread is loading into it:
+            // a slot in use is never loaded over.
+            LogMessage(L"Error! CreateSound <%s> slot %d already holds <%s>", name, slotIndex, claimed.KeyName);
+            return -1;
+        }
+        claimed.State = SOUND_STATE_LOADING;
+        unit.LoadsUnderWay++;
     }
-    if (slotIndex < 0 || slotIndex >= SOUND_SLOT_COUNT) {
-        LogMessage(L"Error! CreateSound <%s> slot %d out of range", name, slotIndex);
-        return -1;
-    }
+    // The file is read and the voices made outside the lock, so that an effect loaded on
+    // the main thread never waits for a tune the sound thread is reading; the release
+    // waits for every load under way instead.
+    struct LoadEnd {
+        SoundUnit& Unit;
+        ~LoadEnd()
+        {
+            std::lock_guard<std::mutex> ending(Unit.LoadLock);
+            Unit.LoadsUnderWay--;
+            Unit.LoadsDone.notify_all();
+        }
+    } loadEnd{ unit };
+    const ULONGLONG startedAt = GetTickCount64();
     SoundSlot& slot = unit.Slots[slotIndex];
-    if (slot.Created) {
-        // The main thread may be playing it: a sound in use is never loaded over.
-        LogMessage(L"Error! CreateSound <%s> slot %d already holds <%s>", name, slotIndex, slot.KeyName);
-        return -1;
-    }
-    slot.State = SOUND_STATE_LOADING;
     LoadSndFile(&slot, name);
+    if (LoadProbe) {
+        LoadProbe(name);
+    }
 
     WaveFile wav;
     HRESULT hr = wav.Open(slot.FilePath);
@@ -650,14 +677,17 @@ int32_t CreateSound(const wChar* name, bool forceNoLoop, int32_t slotIndex)
     slot.PausedByFocus = 0;
     slot.FadeStart = slot.FadeTarget = slot.CurrentVolume = 1.0f;
     slot.FadeDuration = slot.FadeTimeLeft = 0.0f;
-    const double seconds = StopProfileTimer(SOUND_PROFILE_TIMER);
+    const double seconds = (double)(GetTickCount64() - startedAt) / 1000.0;
     if (seconds > 2.033) {
         LogMessage(L"CreateSound <%s> Duration:%0.5f forceNoLoop:%d Slot:%d", name, seconds, forceNoLoop ? 1 : 0,
                    slotIndex);
     }
     wav.Close();
-    slot.Created = 1;
-    slot.State = SOUND_STATE_READY;
+    {
+        std::lock_guard<std::mutex> finished(unit.LoadLock);
+        slot.Created = 1;
+        slot.State = SOUND_STATE_READY;
+    }
     return slotIndex;
 }
 

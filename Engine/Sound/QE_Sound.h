@@ -19,6 +19,7 @@
 #include <windows.h>
 #include <xaudio2.h>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <cstdint>
 
@@ -131,12 +132,18 @@ struct SoundUnit {
     uint8_t                 X3DReady;          // X3DAudio has an instance for the output
     uint8_t                 ComInitialised;    // this unit's own COM initialisation, to pair
     uint8_t                 LoadsBlocked;      // set by the release: no load may start
-    std::mutex              LoadLock;          // held by a load from start to end
+    std::mutex              LoadLock;          // held at a load's start and end, never while it reads
+    uint32_t                LoadsUnderWay;     // loads between their start and end (under LoadLock)
+    std::condition_variable LoadsDone;         // the release waits here for LoadsUnderWay to reach 0
 };
 
 // The unit and its life.
 SoundUnit* GetSoundUnit();
 void       PrepareSoundEngine();               // makes the current engine ahead on a thread; CreateSoundUnit takes it
+// Tests: called by every table load after its row is read and before its file is, on
+// the loading thread, so that a test can hold one load while another runs.
+using SoundLoadProbe = void (*)(const wChar* keyName);
+void       SetSoundLoadProbe(SoundLoadProbe probe);
 int32_t    CreateSoundUnit();                  // engine of the program's build; 0; success reads IsSoundEnabled
 int32_t    CreateSoundUnitOn(bool windows7);   // the same with the engine chosen by the caller
 int32_t    ReleaseSoundUnit();                 // 0

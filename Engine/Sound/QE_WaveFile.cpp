@@ -2,6 +2,8 @@
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 
+#include <mmreg.h>
+
 #include <cstring>
 #include <new>
 
@@ -97,6 +99,85 @@ bool WaveFile::ChunkFits(const MMCKINFO& chunk, const MMCKINFO* parent) const
     return true;
 }
 
+static uint32_t LittleEndian32(const uint8_t* at)
+{
+    return (uint32_t)at[0] | (uint32_t)at[1] << 8 | (uint32_t)at[2] << 16 | (uint32_t)at[3] << 24;
+}
+
+/*
+================
+WaveFile::ChunksReachable
+
+The multimedia layer's chunk search adds each chunk's size to a 32-bit offset, so a size
+near 4 GB wraps the offset back to an earlier chunk and the search never ends. The chunks
+are walked here first, in 64 bits, as that search walks them (odd sizes padded to a
+word): the file is handed over only when "fmt " and "data" are reached through chunks
+that each end inside the RIFF chunk (cut to the file).
+================
+*/
+bool WaveFile::ChunksReachable() const
+{
+    if (!Bytes || ByteCount < 12) {
+        return false;
+    }
+    const uint64_t riffEnd = 8 + (uint64_t)LittleEndian32(Bytes + 4);
+    const uint64_t end = riffEnd < ByteCount ? riffEnd : ByteCount;
+    bool format = false;
+    bool data = false;
+    for (uint64_t at = 12; !(format && data);) {
+        if (at + 8 > end) {
+            return false;
+        }
+        const uint32_t id = LittleEndian32(Bytes + at);
+        const uint32_t size = LittleEndian32(Bytes + at + 4);
+        format = format || id == mmioFOURCC('f', 'm', 't', ' ');
+        data = data || id == mmioFOURCC('d', 'a', 't', 'a');
+        if (format && data) {
+            break;
+        }
+        const uint64_t next = at + 8 + size + (size & 1);
+        if (next > end) {
+            return false;
+        }
+        at = next;
+    }
+    return true;
+}
+
+/*
+================
+WaveFile::IsPlayableFormat
+
+Only what the audio engine voices: integer PCM, float, Microsoft ADPCM, and the
+extensible record over PCM or float. Anything else (IMA ADPCM among them) is refused
+here; handed to a voice it may be taken and then crash the audio thread at its first
+play.
+================
+*/
+bool WaveFile::IsPlayableFormat(const WAVEFORMATEX* format)
+{
+    if (!format) {
+        return false;
+    }
+    switch (format->wFormatTag) {
+    case WAVE_FORMAT_PCM:
+    case WAVE_FORMAT_ADPCM:
+    case WAVE_FORMAT_IEEE_FLOAT:
+        return true;
+    case WAVE_FORMAT_EXTENSIBLE: {
+        if (format->cbSize < 22) {
+            return false;
+        }
+        // The sub-format's first field names the plain format it extends.
+        const uint8_t* sub = reinterpret_cast<const uint8_t*>(format) + sizeof(WAVEFORMATEX) + 6;
+        const uint32_t plain = LittleEndian32(sub);
+        return plain == WAVE_FORMAT_PCM || plain == WAVE_FORMAT_IEEE_FLOAT;
+    }
+    default:
+        return false;
+    }
+}
+
 /*
 ================
 WaveFile::ReadHeader
@@ -188,13 +269,14 @@ HRESULT WaveFile::Open(const wChar* path)
     info.fccIOProc = FOURCC_MEM;
     info.pchBuffer = reinterpret_cast<HPSTR>(Bytes);
     info.cchBuffer = (LONG)ByteCount;
-    Handle = mmioOpenW(nullptr, &info, MMIO_READ);
-    if (!Handle) {
+    Handle = ChunksReachable() ? mmioOpenW(nullptr, &info, MMIO_READ) : nullptr;
+    if (!Handle || FAILED(ReadHeader()) || FAILED(ResetFile())) {
+        LogMessage(L"Error! WaveFile::Open <%s>: no wave file, or its chunks are damaged", path);
         Close();
         return E_FAIL;
     }
-    if (FAILED(ReadHeader()) || FAILED(ResetFile())) {
-        LogMessage(L"Error! WaveFile::Open <%s>: no wave file, or its chunks are damaged", path);
+    if (!IsPlayableFormat(Format)) {
+        LogMessage(L"Error! WaveFile::Open <%s>: sample format %u cannot be played", path, (unsigned)Format->wFormatTag);
         Close();
         return E_FAIL;
     }

@@ -40,4 +40,7 @@ private:
     bool    LoadResourceBytes(const wChar* name);
     HRESULT ReadHeader();
     bool    ChunkFits(const MMCKINFO& chunk, const MMCKINFO* parent) const;
+    bool    ChunksReachable() const;           // "fmt " and "data" lie behind chunks that fit
+public:
+    static bool IsPlayableFormat(const WAVEFORMATEX* format);   // what the audio engine can voice
 };

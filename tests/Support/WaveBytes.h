@@ -16,6 +16,7 @@ struct WaveLayout {
     int64_t     ClaimedDataSize = -1;          // -1: the true size
     bool        DataFirst = false;             // "data" before "fmt "
     bool        ExtraChunk = false;            // a "LIST" chunk before both
+    int64_t     ExtraChunkClaim = -1;          // the "LIST" chunk's size as written; -1: the true 4
     std::string Form = "WAVE";
 };
 
@@ -47,7 +48,7 @@ inline std::string MakeWaveBytes(const WaveLayout& layout)
     const std::string dataChunk = "data" + LittleEndian(claimed, 4) + samples;
     std::string body = layout.Form;
     if (layout.ExtraChunk) {
-        body += "LIST" + LittleEndian(4, 4) + "INFO";
+        body += "LIST" + LittleEndian(layout.ExtraChunkClaim < 0 ? 4 : (uint64_t)layout.ExtraChunkClaim, 4) + "INFO";
     }
     body += layout.DataFirst ? dataChunk + fmtChunk : fmtChunk + dataChunk;
     return "RIFF" + LittleEndian(body.size(), 4) + body;

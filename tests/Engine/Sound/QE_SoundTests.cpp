@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <thread>
 #include <vector>
 
 static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
@@ -148,6 +149,44 @@ TEST_F(SoundUnitTest, FailedLoadsLogAndGiveTheirSlotBack)
     QEngine->SoundQueue.UpdateSoundQueue();
     EXPECT_EQ(0u, QEngine->SoundQueue.CommandList.ElementNum());
     EXPECT_EQ(SOUND_STATE_FREE, GetSoundSlot(queued)->State.load());
+}
+
+// A tune read on the sound thread keeps no other load waiting: the tune's load is held
+// in the probe until the main thread has loaded an effect; with one lock over the whole
+// load the effect would wait for the tune and the hold would run out instead.
+static HANDLE HeldLoadEntered = nullptr;
+static HANDLE HeldLoadRelease = nullptr;
+static DWORD  HeldLoadWait = 0;
+
+static void HoldTheTunesLoad(const wChar* keyName)
+{
+    if (wcscmp(keyName, L"T_Music") == 0) {
+        SetEvent(HeldLoadEntered);
+        HeldLoadWait = WaitForSingleObject(HeldLoadRelease, 10000);
+    }
+}
+
+TEST_F(SoundUnitTest, ALoadUnderWayKeepsNoOtherLoadWaiting)
+{
+    HeldLoadEntered = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HeldLoadRelease = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HeldLoadWait = WAIT_FAILED;
+    SetSoundLoadProbe(HoldTheTunesLoad);
+    int32_t tune = -1;
+    std::thread soundThread([&tune] { tune = CreateSound(L"T_Music", false, -1); });
+    const DWORD entered = WaitForSingleObject(HeldLoadEntered, 10000);
+    const int32_t effect = entered == WAIT_OBJECT_0 ? CreateSound(L"T_Short", false, -1) : -1;
+    SetEvent(HeldLoadRelease);
+    soundThread.join();
+    SetSoundLoadProbe(nullptr);
+    CloseHandle(HeldLoadEntered);
+    CloseHandle(HeldLoadRelease);
+    ASSERT_EQ(WAIT_OBJECT_0, entered) << "the tune's load never reached its file";
+    EXPECT_LE(0, effect);
+    EXPECT_EQ(WAIT_OBJECT_0, HeldLoadWait) << "the effect's load waited for the tune's";
+    EXPECT_LE(0, tune);
+    EXPECT_NE(tune, effect);
+    EXPECT_EQ(SOUND_STATE_READY, GetSoundSlot(tune)->State.load());
 }
 
 TEST_F(SoundUnitTest, FullTableRefusesALoadAndTableValuesAreChecked)

@@ -33,6 +33,20 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
     extraTooBig.Bits = 32;
     extraTooBig.FormatExtra = LittleEndian(200, 2);
     extraTooBig.FormatSize = 18;
+    WaveLayout wrappingChunk;                  // a size that wraps a 32-bit offset back to an earlier chunk
+    wrappingChunk.ExtraChunk = true;
+    wrappingChunk.ExtraChunkClaim = 0xFFFFFFF8u;
+    WaveLayout imaAdpcm;                       // read fine, but no voice can play it
+    imaAdpcm.FormatTag = 0x11;
+    imaAdpcm.FormatExtra = LittleEndian(2, 2) + LittleEndian(505, 2);
+    imaAdpcm.FormatSize = 20;
+    const std::string pcmGuidTail("\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 12);
+    WaveLayout extensiblePcm;
+    extensiblePcm.FormatTag = 0xFFFE;
+    extensiblePcm.FormatExtra = LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(4, 4) + LittleEndian(1, 4) + pcmGuidTail;
+    extensiblePcm.FormatSize = 40;
+    WaveLayout extensibleOther = extensiblePcm;   // extends IMA ADPCM
+    extensibleOther.FormatExtra = LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(4, 4) + LittleEndian(0x11, 4) + pcmGuidTail;
 
     struct Case {
         const wchar_t* File;
@@ -40,12 +54,17 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
         HRESULT        Result;
         uint32_t       DataSize;
         uint16_t       ExtraSize;
+        std::string    ExtraStart;             // the first extra bytes after the size word
     };
     const Case cases[] = {
         { L"plain.wav",       MakeWaveBytes(plain),       S_OK,   4410, 0 },
         { L"datafirst.wav",   MakeWaveBytes(dataFirst),   S_OK,   4410, 0 },
         { L"otherchunk.wav",  MakeWaveBytes(otherChunk),  S_OK,   4410, 0 },
-        { L"adpcm.wav",       MakeWaveBytes(adpcm),       S_OK,   2205, 4 },
+        { L"adpcm.wav",       MakeWaveBytes(adpcm),       S_OK,   2205, 4, "\x01\x02\x03\x04" },
+        { L"extpcm.wav",      MakeWaveBytes(extensiblePcm), S_OK, 4410, 22, std::string("\x10\x00\x04\x00\x00\x00\x01\x00", 8) },
+        { L"extother.wav",    MakeWaveBytes(extensibleOther), E_FAIL, 0, 0 },
+        { L"imaadpcm.wav",    MakeWaveBytes(imaAdpcm),    E_FAIL, 0,    0 },
+        { L"wrapping.wav",    MakeWaveBytes(wrappingChunk), E_FAIL, 0,  0 },
         { L"shortfmt.wav",    MakeWaveBytes(shortFormat), E_FAIL, 0,    0 },
         { L"overclaim.wav",   MakeWaveBytes(overClaim),   E_FAIL, 0,    0 },
         { L"notwave.wav",     MakeWaveBytes(notWave),     E_FAIL, 0,    0 },
@@ -62,7 +81,8 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
             ASSERT_NE(nullptr, wav.Format);
             EXPECT_EQ(c.ExtraSize, wav.Format->cbSize);
             if (c.ExtraSize) {
-                EXPECT_EQ(0, memcmp(reinterpret_cast<uint8_t*>(wav.Format) + sizeof(WAVEFORMATEX), "\x01\x02\x03\x04", 4));
+                EXPECT_EQ(0, memcmp(reinterpret_cast<uint8_t*>(wav.Format) + sizeof(WAVEFORMATEX), c.ExtraStart.data(),
+                                    c.ExtraStart.size()));
             }
         } else {
             EXPECT_EQ(nullptr, wav.Format);    // a failed open leaves nothing behind
