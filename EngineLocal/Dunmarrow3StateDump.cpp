@@ -33,6 +33,8 @@
 #include "QE_AnimationSystem.h"
 #include "QE_ScriptSystem.h"
 #include "QE_FreeModels.h"
+#include "QDL2_MusicList.h"
+#include "QDL2_HUDNotifications.h"
 
 #include <windows.h>
 
@@ -233,6 +235,18 @@ static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
     AddLine(out, "SoundVolumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", GetMusicCategoryVolume(),
             GetSFXCategoryVolume(), GetVoiceCategoryVolume(), GetUICategoryVolume(), GetAmbientCategoryVolume(),
             GetCutsceneCategoryVolume());
+    // The music list's two slots and whether each plays: the menu's tune gives way to the
+    // game's when a map starts.
+    const MusicManager* music = GetMusicManager();
+    AddLine(out, "Music:\t%d\t%d\t%d\t%d\t%d", music->State, music->MenuSlot, music->GameSlot,
+            music->MenuSlot >= 0 && IsPlayingSound(music->MenuSlot) ? 1 : 0,
+            music->GameSlot >= 0 && IsPlayingSound(music->GameSlot) ? 1 : 0);
+    // The HUD notices, oldest first: each one's row of the notifications table.
+    std::string notices;
+    for (uint32_t i = 0; i < GetHUDNotificationCount() && i < 16; i++) {
+        notices += "\t" + std::to_string(GetHUDNotification(i)->Id);
+    }
+    AddLine(out, "Notices:\t%u%s", GetHUDNotificationCount(), notices.c_str());
     const CGuiPanel* panel = GetPanelById(OPTIONS_PANEL);
     const CSmoothScrollListBox* list = OptionRows ? OptionRows->ListBox : nullptr;
     if (!panel || !panel->Visible || !list) {

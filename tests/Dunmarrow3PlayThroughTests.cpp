@@ -4,6 +4,7 @@
 // plays the whole road from the main menu into the sample map and back, twice.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
+#include "PlayThroughCityLifeChecks.h"
 #include "PlayThroughTerrainChecks.h"
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
@@ -344,6 +345,7 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
         << "no main menu: " << play.LastFailure();
     EXPECT_TRUE(play.Screenshot(L"MainMenu.png")) << play.LastFailure();
 
+    CheckMenuMusicPlays(play);
     int logFrom = 0;
     clock.Mark("main menu");
     ASSERT_NO_FATAL_FAILURE(OptionsChecks::CheckOptionsMenu(play));
@@ -387,6 +389,8 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("calendar");
     CheckWildAnimalsMoveInGame(play);           // the lairs' animals roam meanwhile
     clock.Mark("wild animals");
+    CheckGameMusicAndNotices(play);             // the game's music, and a day's notice in the HUD's list
+    clock.Mark("music and notices");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
