@@ -177,11 +177,8 @@ void InstallBuildingServices()
     BuildingServicesTable.EnableRequirementInList = MeetRequirement;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
     BuildingServicesTable.SoundPointGroup = [](const wChar* name) { return GameGlobal.World.GetPointGroupByKeyName(name); };
-    BuildingServicesTable.SetBellPosition = [](float x, float z) {
-        float* bell = GameGlobal.Player.BellPosition;
-        bell[0] = x;
-        bell[1] = z;
-        bell[2] = 0.0f;
+    BuildingServicesTable.SetBellPosition = [](const qeFloat3& position) {
+        SetChurchBellPosition(&GameGlobal.Player, position);
     };
     BuildingServicesTable.ReportTutorialObjective = [](int32_t objective) { CompleteTutorialStepIfCurrent(objective); };
 
@@ -293,7 +290,7 @@ CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t t
         DecCoinNo(city, GetBuildCostCoins(building->Template));
     }
     if (city) {
-        city->InfluencePointMax = CountInfluencePointMax(&GameGlobal.Buildings);
+        RecalculateInfluencePointMax(city);
     }
     GameGlobal.BuildingsChanged = 1;
     return building;

@@ -738,7 +738,7 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
         FileBuildingInCityLists(city, (*buildings)[i]);
     }
     city->StorageCapacity = CountCityStorageCapacity(buildings);
-    city->InfluencePointMax = CountInfluencePointMax(buildings);
+    RecalculateInfluencePointMax(city);
     int32_t houses = 0;
     for (uint32_t i = first; i < buildings->ElementNum(); i++) {
         houses += (*buildings)[i]->IsHouse ? 1 : 0;

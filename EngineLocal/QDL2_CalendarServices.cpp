@@ -1,4 +1,5 @@
 #include "QDL2_CalendarServices.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_GameCalendar.h"
@@ -12,7 +13,7 @@ static bool MonthStopped()
 // The month end's closing stock of every resource sort into its history.
 static void StoreResourceMonthHistory(int32_t historyYear, int32_t month)
 {
-    GameGlobal.Player.Resources.StoreMonthEndAmounts(historyYear, month);
+    RecordStockHistory(&GameGlobal.Player, historyYear, month);
 }
 
 void InstallCalendarServices()

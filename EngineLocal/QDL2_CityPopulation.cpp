@@ -2,6 +2,7 @@
 // villager pass.
 
 #include "QDL2_CityPopulation.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_PlayerToolStandIns.h"
@@ -104,19 +105,6 @@ void MoveInto(CMVOrvaneProductionBuilding* home, CMVOrvaneHuman* villager, int32
     villager->Home = home;
 }
 
-// The first empty house of the kind that may be used.
-CMVOrvaneProductionBuilding* FindEmptyHome(int32_t houseType)
-{
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
-    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
-        CMVOrvaneProductionBuilding* b = buildings[i];
-        if (b && IsComplete(b) && !b->OutOfUse && HouseTypeOf(b) == houseType && InmateCount(b) == 0) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 // A married man whose home, not a shelter, has more than `spare` places left: the home of a
 // homeless or abandoned child.
 CMVOrvaneHuman* FindFosterFather(int32_t spare)
@@ -196,7 +184,7 @@ EHouseSearchResult SearchHouseForFamily(CMVOrvaneHuman* villager, const HouseSea
     CMVOrvaneProductionBuilding* home = nullptr;
     EHouseSearchResult result = HOUSE_SEARCH_NONE;
     for (int32_t type : order) {
-        if ((home = FindEmptyHome(type)) != nullptr) {
+        if ((home = FindFreeHouseOfType(&GameGlobal.Player.ProductionBuilding, type)) != nullptr) {
             result = HOUSE_SEARCH_HOUSE;
             break;
         }

@@ -398,7 +398,4 @@ void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing 
 void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
 
-void SetTownHallBell(bool on, float seconds)
-{
-    LogMessage(L"SetTownHallBell %d %0.1f (no bell yet)", on ? 1 : 0, (double)seconds);
-}
+

@@ -429,6 +429,4 @@ void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one 
 // The map of a game.
 void CreateCityShips(CContainer<CMVOrvaneShip>* ships);
 
-// Stand-in for the town hall's bell (the building's sound emitter): on rings it for the
-// seconds, off stops it. Logged until the town hall has its bell.
-void SetTownHallBell(bool on, float seconds);
+

@@ -2,6 +2,7 @@
 // city's building list.
 
 #include "QDL2_ScriptServices.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_BuildingServices.h"
@@ -273,7 +274,7 @@ void InstallScriptServiceHooks()
     hooks.AddAnnualLog = ScriptAnnualLog;
     hooks.IncrementStat = ScriptIncrementStat;
     hooks.VillagerLeaves = ScriptVillagerLeaves;
-    hooks.SetTownHallBell = SetTownHallBell;
+    hooks.SetTownHallBell = [](bool on, float seconds) { PlayChurchBell(&GameGlobal.Player, on, seconds); };
     hooks.GameOverMessage = GetScriptGameSwitches().GameOverMessage;
     hooks.DialogActive = &GetScriptGameSwitches().DialogActive;
     hooks.SkipRender = &GameGlobal.SkipRender;

@@ -58,6 +58,11 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Herbs)",
     // The weekly class drift's tailor rule looks up the tailor's shop, which has no row yet.
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (TailorShop)",
+    // The villagers' searches for a school and a trading post name kinds the small town's
+    // table has no rows for.
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (University)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (BookBinder)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (CaravanTrade)",
 };
 
 bool IsPng(const std::wstring& file)

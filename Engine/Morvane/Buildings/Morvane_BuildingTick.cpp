@@ -1,4 +1,5 @@
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_Fences.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_BuildingTemplates.h"
@@ -123,25 +124,6 @@ const TemplateProductionLine* CurrentLine(const CMVOrvaneProductionBuilding* b)
 bool IsSamePosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat3(a, b) < 1.0f; }
 bool IsNearPosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat3(a, b) < 2.0f; }
 
-CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProductionBuilding>* buildings,
-                                                     const qeFloat3& position)
-{
-    CMVOrvaneProductionBuilding* best = nullptr;
-    float bestDistance = 0.0f;
-    for (uint32_t i = 0; buildings && i < buildings->ElementNum(); i++) {
-        CMVOrvaneProductionBuilding* b = (*buildings)[i];
-        if (!b || b->RemovalFlag || b->BuildingState != BUILDING_STATE_COMPLETE ||
-            !(b->BuildingType == 11 || b->BuildingType == 12 || b->BuildingType == 85)) {
-            continue;
-        }
-        const float d = DistanceFloat3(b->Position, position);
-        if (!best || d < bestDistance) {
-            best = b;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
 
 // Bonus groups --------------------------------------------------------------------------------------
 
@@ -418,24 +400,46 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
     }
 }
 
+/*
+================
+UpdateCityBuildingsPass
+
+Fair to every building over time: the buildings flagged to go first, then the rest from a
+random start in a random direction, wrapping round. The list's length is read at each
+step, so a building added during the pass is reached when the forward walk gets there.
+================
+*/
 void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass)
 {
     const uint32_t n = buildings ? buildings->ElementNum() : 0;
-    if (n == 0) {
-        return;
-    }
     for (uint32_t i = 0; i < n && i < buildings->ElementNum(); i++) {
         if ((*buildings)[i]->Priority) {
             UpdateCityProductionBuilding((*buildings)[i], pass);
         }
     }
+    if (n == 0) {
+        return;
+    }
+    const bool forwards = rand() % 2 == 0;
     const uint32_t start = (uint32_t)rand() % n;
-    const bool forwards = (rand() & 1) != 0;
-    for (uint32_t k = 0; k < n && n == buildings->ElementNum(); k++) {
-        const uint32_t i = forwards ? (start + k) % n : (start + n - k) % n;
-        CMVOrvaneProductionBuilding* b = (*buildings)[i];
-        if (!b->Priority) {
-            UpdateCityProductionBuilding(b, pass);
+    auto visit = [buildings, pass](uint32_t i) {
+        if (i < buildings->ElementNum() && !(*buildings)[i]->Priority) {
+            UpdateCityProductionBuilding((*buildings)[i], pass);
+        }
+    };
+    if (forwards) {
+        for (uint32_t i = start; i < buildings->ElementNum(); i++) {
+            visit(i);
+        }
+        for (uint32_t i = 0; i < start; i++) {
+            visit(i);
+        }
+    } else {
+        for (int64_t i = start; i >= 0; i--) {
+            visit((uint32_t)i);
+        }
+        for (int64_t i = (int64_t)buildings->ElementNum() - 1; i > (int64_t)start; i--) {
+            visit((uint32_t)i);
         }
     }
 }

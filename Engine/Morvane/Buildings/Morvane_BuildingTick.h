@@ -102,9 +102,6 @@ void RemovePreBuildCarrier(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman
 bool IsSamePosition(const qeFloat3& a, const qeFloat3& b);
 bool IsNearPosition(const qeFloat3& a, const qeFloat3& b);
 
-// The nearest complete stock building (types 11, 12 and 85) of the list, or null.
-CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProductionBuilding>* buildings,
-                                                     const qeFloat3& position);
 
 // Inventories of a building: {kind, quantity} entries.
 

@@ -28,7 +28,6 @@
 
 BuildingServices BuildingServicesTable;
 float            HouseLifetimeMonths = 432.0f;   // 36 years; each ageing house placed adds a quarter month
-int32_t          ChurchBellSound = -1;
 int32_t          TutorialHousesToBuild = 0;
 
 CMVOrvaneProductionBuilding::CMVOrvaneProductionBuilding()
@@ -231,10 +230,8 @@ void ReportTutorialProgress(int32_t type)
 // The bell towers ring from the newest one; the later towers are achievements of their own.
 void PlaceBellTower(CMVOrvaneProductionBuilding* b)
 {
-    static const int32_t bell = GetSoundByKeyName(L"ChurchBell_Loop", false);
-    ChurchBellSound = bell;
     if (BuildingServicesTable.SetBellPosition) {
-        BuildingServicesTable.SetBellPosition(b->Position.x, b->Position.z);
+        BuildingServicesTable.SetBellPosition(b->Position);
     }
     const BuildingTickServices& city = BuildingTickServicesTable;
     const int32_t mode = city.GameMode ? city.GameMode() : 0;

@@ -282,7 +282,7 @@ struct BuildingServices {
     void  (*AppendResearchedProductionLines)(CMVOrvaneProductionBuilding* building) = nullptr;
     void  (*RebuildPlacementPreview)() = nullptr;              // the player's preview takes the next variant
     CMVSoundEmitter* (*SoundPointGroup)(const wChar* name) = nullptr;   // the world's sound point group of that name
-    void  (*SetBellPosition)(float x, float z) = nullptr;      // where the city's bell rings from
+    void  (*SetBellPosition)(const qeFloat3& position) = nullptr;   // where the city's bell rings from
     void  (*ReportTutorialObjective)(int32_t objective) = nullptr;   // the tutorial's step of that number is done
     // The city's worker distribution: a new distribution, the headcount of a profession (null
     // outside the table), its job places, and the flag that the professions changed.
@@ -294,7 +294,6 @@ struct BuildingServices {
 extern BuildingServices BuildingServicesTable;
 
 extern float HouseLifetimeMonths;
-extern int32_t ChurchBellSound;
 extern int32_t TutorialHousesToBuild;          // the tutorial's houses still to build; each house placed lowers it                // the bell towers' sound slot, -1 when the sounds have none              // grows by 0.25 with every ageing house placed
 
 const int32_t BUILDING_CATALOGUE_TABLE = 60;

@@ -3,6 +3,9 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityRecords.h"
 #include "QE_BaseTable.h"
+#include "QE_Sound.h"
+#include "QE_Sound3D.h"
+#include "QE_Log.h"
 
 #include <cmath>
 #include <cwchar>
@@ -11,11 +14,19 @@ namespace {
 
 const float FAR_AWAY = 1000000.0f;             // the start distance: anything nearer wins
 
-// The rows named by key are looked up once per program run; a missing row stays -1 and
-// matches no building. The look-up is quiet: a data tree without those buildings is valid.
+const int32_t OLDER_INMATE_AGE = 168;          // months: the inmates counted near a point
+const int32_t HOUSE_TYPE_SHELTER = 4;          // a shared home: taken while it has room
+
+// The rows named by key are looked up once per program run (each caller keeps its row in
+// a static); a missing row is logged as every base link is, stays -1 and matches no building.
 int32_t RowOf(const wChar* key)
 {
-    return GetFieldIdByColumn(TABLE_BUILDINGS, 1, key);
+    const int32_t row = GetFieldIdByColumn(TABLE_BUILDINGS, 1, key);
+    if (row < 0) {
+        const BaseTable* table = GetBaseTable(TABLE_BUILDINGS);
+        LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", table ? table->Name : L"", 1, key);
+    }
+    return row;
 }
 
 } // namespace
@@ -69,17 +80,22 @@ CMVOrvaneProductionBuilding* GetNearestIdleVisitBuilding(const BuildingList* lis
     return GetNearestBuildingOfTypes(list, position, types, 9);
 }
 
-CMVOrvaneProductionBuilding* GetNearestTradeBuilding(const BuildingList* list, const qeFloat3& position)
+CMVOrvaneProductionBuilding* GetNearestCaravanTradeBuilding(const BuildingList* list, const qeFloat3& position)
 {
     static const int32_t caravan = RowOf(L"CaravanTrade");
     const int32_t types[] = { 10, 26, 27, 30, 73, caravan };
     return GetNearestBuildingOfTypes(list, position, types, 6);
 }
 
-CMVOrvaneProductionBuilding* GetNearestStockOrTownBuilding(const BuildingList* list, const qeFloat3& position)
+CMVOrvaneProductionBuilding* GetNearestStockBuilding(const BuildingList* list, const qeFloat3& position)
 {
     static const int32_t types[] = { 11, 12, 85 };
-    if (CMVOrvaneProductionBuilding* stock = GetNearestBuildingOfTypes(list, position, types, 3)) {
+    return GetNearestBuildingOfTypes(list, position, types, 3);
+}
+
+CMVOrvaneProductionBuilding* GetNearestStockBuildingOrFallback(const BuildingList* list, const qeFloat3& position)
+{
+    if (CMVOrvaneProductionBuilding* stock = GetNearestStockBuilding(list, position)) {
         return stock;
     }
     for (uint32_t i = 0; list && i < list->ElementNum(); i++) {
@@ -117,14 +133,107 @@ void FileBuildingInCityLists(CMVOrvanePlayer* city, CMVOrvaneProductionBuilding*
     }
 }
 
-float CountInfluencePointMax(const BuildingList* list)
+CMVOrvaneProductionBuilding* GetNearestGuildBuilding(const BuildingList* list, const qeFloat3& position,
+                                                     int32_t classIndex)
 {
-    float total = 0.0f;
+    static const int32_t guilds[] = { 57, 58, 59, 60 };
+    if (classIndex >= 0 && classIndex < 4) {
+        return GetNearestBuildingOfTypes(list, position, &guilds[classIndex], 1);
+    }
+    return GetNearestBuildingOfTypes(list, position, guilds, 4);
+}
+
+CMVOrvaneProductionBuilding* FindFreeHouseOfType(const BuildingList* list, int32_t houseType)
+{
+    for (uint32_t i = 0; list && i < list->ElementNum(); i++) {
+        CMVOrvaneProductionBuilding* b = (*list)[i];
+        if (!b || b->BuildingState != BUILDING_STATE_COMPLETE || b->OutOfUse || !b->Template ||
+            b->Template->HouseType != houseType) {
+            continue;
+        }
+        const int32_t inmates = (int32_t)b->Inmates.ElementNum();
+        if (houseType == HOUSE_TYPE_SHELTER ? inmates < b->MaxInmates : inmates == 0) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+int32_t CountOlderInmatesInRadius(const BuildingList* list, const qeFloat3& point, float radius)
+{
+    int32_t count = 0;
     for (uint32_t i = 0; list && i < list->ElementNum(); i++) {
         const CMVOrvaneProductionBuilding* b = (*list)[i];
+        if (!b || DistanceFloat3(point, b->Position) > radius) {
+            continue;
+        }
+        for (uint32_t k = 0; k < b->Inmates.ElementNum(); k++) {
+            const CMVOrvaneHuman* inmate = b->Inmates[k];
+            count += inmate && inmate->Age >= OLDER_INMATE_AGE ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void RecalculateInfluencePointMax(CMVOrvanePlayer* city)
+{
+    if (!city) {
+        return;
+    }
+    float total = 0.0f;
+    for (uint32_t i = 0; i < city->ProductionBuilding.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = city->ProductionBuilding[i];
         if (b && !b->RemovalFlag && b->Template) {
             total += (float)b->Template->InfluencePoint;
         }
     }
-    return total;
+    city->InfluencePointMax = total;
+}
+
+void RecordPopulationHistory(CMVOrvanePlayer* city, int32_t historyYear, int32_t month)
+{
+    if (!city || historyYear < 0 || month < 0 || month >= 12) {
+        return;
+    }
+    const int32_t counts[3] = { city->AdultCount, city->YoungCount, city->ChildCount };
+    for (int k = 0; k < 3; k++) {
+        CContainer<PopulationYear>& years = city->MonthlyPopulationStats[k];
+        PopulationYear* row = (uint32_t)historyYear < years.ElementNum() ? years[(uint32_t)historyYear] : nullptr;
+        if (row && (uint32_t)month < row->ElementNum() && (*row)[(uint32_t)month]) {
+            *(*row)[(uint32_t)month] = counts[k];
+        }
+    }
+}
+
+void RecordStockHistory(CMVOrvanePlayer* city, int32_t historyYear, int32_t month)
+{
+    if (city) {
+        city->Resources.StoreMonthEndAmounts(historyYear, month);
+    }
+}
+
+void SetChurchBellPosition(CMVOrvanePlayer* city, const qeFloat3& position)
+{
+    if (!city) {
+        return;
+    }
+    if (city->ChurchBellSoundId == -1) {
+        city->ChurchBellSoundId = GetSoundByKeyName(L"ChurchBell_Loop", false);
+    }
+    city->ChurchBellPosition = position;
+    city->ChurchBellTimer = 0.0f;
+}
+
+void PlayChurchBell(CMVOrvanePlayer* city, bool start, float duration)
+{
+    if (!city || city->ChurchBellSoundId == -1) {
+        return;
+    }
+    if (start) {
+        PlaySound3D(city->ChurchBellPosition, L"-", city->ChurchBellSoundId, 1.0f, 0.1f);
+        city->ChurchBellTimer = duration;
+    } else {
+        StopMusic(L"-", city->ChurchBellSoundId, 128, 0.0f);
+        city->ChurchBellTimer = 0.0f;
+    }
 }

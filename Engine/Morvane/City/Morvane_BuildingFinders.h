@@ -20,9 +20,20 @@ CMVOrvaneProductionBuilding* GetNearestEducationBuilding(const BuildingList* lis
 // Types 17, 26, 35, 36, 37, 48, 49, 50, 74.
 CMVOrvaneProductionBuilding* GetNearestIdleVisitBuilding(const BuildingList* list, const qeFloat3& position);
 // Types 10, 26, 27, 30, 73 and the row keyed "CaravanTrade".
-CMVOrvaneProductionBuilding* GetNearestTradeBuilding(const BuildingList* list, const qeFloat3& position);
+CMVOrvaneProductionBuilding* GetNearestCaravanTradeBuilding(const BuildingList* list, const qeFloat3& position);
+// Types 11, 12, 85.
+CMVOrvaneProductionBuilding* GetNearestStockBuilding(const BuildingList* list, const qeFloat3& position);
 // Types 11, 12, 85; when none, the first building of type 5 to 9 in any state.
-CMVOrvaneProductionBuilding* GetNearestStockOrTownBuilding(const BuildingList* list, const qeFloat3& position);
+CMVOrvaneProductionBuilding* GetNearestStockBuildingOrFallback(const BuildingList* list, const qeFloat3& position);
+// The guild hall of a social class: class index 0 to 3 (peasants, labourers, merchants,
+// gentry) takes type 57 to 60; any other index takes all four.
+CMVOrvaneProductionBuilding* GetNearestGuildBuilding(const BuildingList* list, const qeFloat3& position,
+                                                     int32_t classIndex);
+// The first complete house in use of the template's house type that nobody lives in; a
+// shelter (type 4) needs only a place left.
+CMVOrvaneProductionBuilding* FindFreeHouseOfType(const BuildingList* list, int32_t houseType);
+// Inmates of 168 months or more of every building within the radius, built or not.
+int32_t CountOlderInmatesInRadius(const BuildingList* list, const qeFloat3& point, float radius);
 // The nearest complete building whose type is one of the given ones (-1 entries skipped).
 CMVOrvaneProductionBuilding* GetNearestBuildingOfTypes(const BuildingList* list, const qeFloat3& position,
                                                        const int32_t* types, int32_t count);
@@ -39,5 +50,18 @@ class CMVOrvanePlayer;
 // by its key name the irrigation wells, clothes shops or farm centres; by its type the houses
 // (0 to 4 and 84), the gatherers (13) or the kind-51 list. A new building and a loaded one alike.
 void FileBuildingInCityLists(CMVOrvanePlayer* city, CMVOrvaneProductionBuilding* building);
-// The influence points of every building of the list not queued for removal, sites too.
-float CountInfluencePointMax(const BuildingList* list);
+// The city's influence point maximum: the points of every building of its list not queued
+// for removal, sites too.
+void RecalculateInfluencePointMax(CMVOrvanePlayer* city);
+
+// The month's filing under the calendar's history year and month: the adult, young and child
+// counts, and each resource kind's closing stock.
+void RecordPopulationHistory(CMVOrvanePlayer* city, int32_t historyYear, int32_t month);
+void RecordStockHistory(CMVOrvanePlayer* city, int32_t historyYear, int32_t month);
+
+// The town's bell rings from the newest town centre: the loop "ChurchBell_Loop" is looked
+// up once (a missing sound is logged and leaves the bell silent), the position kept and the
+// ringing stopped.
+void SetChurchBellPosition(CMVOrvanePlayer* city, const qeFloat3& position);
+// Starts the bell at its position for the seconds given, or stops it; nothing without its sound.
+void PlayChurchBell(CMVOrvanePlayer* city, bool start, float duration);

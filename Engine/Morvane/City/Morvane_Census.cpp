@@ -1,4 +1,5 @@
 #include "Morvane_Census.h"
+#include "Morvane_BuildingFinders.h"
 
 #include "Morvane_CityRecords.h"
 #include "Morvane_CityStock.h"
@@ -75,17 +76,6 @@ static void MarkCounted(CRefContainer<CMVOrvaneHuman>& people)
     }
 }
 
-static void FileMonth(CContainer<PopulationYear>& list, int32_t year, int32_t month, int32_t value)
-{
-    if (year < 0 || (uint32_t)year >= list.ElementNum() || month < 0 || month >= 12) {
-        return;
-    }
-    PopulationYear* row = list[(uint32_t)year];
-    if (row && (uint32_t)month < row->ElementNum() && (*row)[(uint32_t)month]) {
-        *(*row)[(uint32_t)month] = value;
-    }
-}
-
 /*
 ================
 CountCityPopulation
@@ -144,9 +134,7 @@ void CountCityPopulation(CMVOrvanePlayer* player, const CContainer<CMVOrvaneHuma
         MarkCounted(villager->Home->Inmates);
         player->FamilyCount++;
     }
-    FileMonth(player->MonthlyPopulationStats[0], historyYear, month, player->AdultCount);
-    FileMonth(player->MonthlyPopulationStats[1], historyYear, month, player->YoungCount);
-    FileMonth(player->MonthlyPopulationStats[2], historyYear, month, player->ChildCount);
+    RecordPopulationHistory(player, historyYear, month);
 }
 
 void AddPopulationStatsYear(CMVOrvanePlayer* player)

@@ -256,7 +256,7 @@ public:
     float GetFoodConsumptionPerYearInc() const { return Rules.FoodConsumptionPerYearInc; }
     int32_t GetAdultCount() const { return AdultCount; }   // the population record's first field
     int32_t       TownHallLevel = 0;           // 0 town house .. 4 royal hall; the town-hall tags name it
-    float         BellPosition[3] = {};        // x and z of the newest bell tower, then 0
+    qeFloat3      ChurchBellPosition;          // where the bell rings: the newest town centre
 };
 
 // One piece of the placement preview that the player tools lay out.

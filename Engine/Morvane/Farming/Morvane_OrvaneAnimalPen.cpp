@@ -1,6 +1,7 @@
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_FieldSiteClearing.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_HumanJobs.h"

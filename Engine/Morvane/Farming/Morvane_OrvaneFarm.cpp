@@ -4,6 +4,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_HumanJobs.h"
 #include "Morvane_NatureRecords.h"

@@ -293,7 +293,7 @@ void UpdateAreaTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToolW
         const qeFloat3 corners[4] = { qeFloat3(c.x - hw, 0.0f, c.z - hd), qeFloat3(c.x - hw, 0.0f, c.z + hd),
                                       qeFloat3(c.x + hw, 0.0f, c.z + hd), qeFloat3(c.x + hw, 0.0f, c.z - hd) };
         for (const qeFloat3& corner : corners) {
-            const CMVOrvaneProductionBuilding* store = GetNearestStockOrTownBuilding(&player->ProductionBuilding, corner);
+            const CMVOrvaneProductionBuilding* store = GetNearestStockBuildingOrFallback(&player->ProductionBuilding, corner);
             if (store && DistanceFloat3(store->Position, corner) > AREA_TOO_FAR) {
                 player->AreaTooFar = 1;
             }

@@ -43,7 +43,7 @@ bool IsStockType(int32_t type)
 // The nearest complete stock building, else the first building of types 5 to 9.
 CMVOrvaneProductionBuilding* NearestStock(const CMVOrvaneHuman* v)
 {
-    return GetNearestStockOrTownBuilding(HumanPathServices.Buildings, v->Position);
+    return GetNearestStockBuildingOrFallback(HumanPathServices.Buildings, v->Position);
 }
 
 void ReleasePile(CMVOrvaneResourceInWorld* pile)

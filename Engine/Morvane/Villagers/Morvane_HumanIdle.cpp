@@ -113,7 +113,7 @@ CMVOrvaneProductionBuilding* HomeRule(const CMVOrvaneHuman* v)
         return nullptr;
     }
     if (DistanceFloat3(v->Home->Position, v->Position) < HOME_NEAR) {
-        return GetNearestStockOrTownBuilding(HumanPathServices.Buildings, v->Position);
+        return GetNearestStockBuildingOrFallback(HumanPathServices.Buildings, v->Position);
     }
     return v->Home;
 }
@@ -129,13 +129,13 @@ CMVOrvaneProductionBuilding* ChooseIdleTarget(const CMVOrvaneHuman* v, int32_t r
         return HomeRule(v);
     }
     if (roll < 70) {
-        return GetNearestStockOrTownBuilding(list, p);
+        return GetNearestStockBuildingOrFallback(list, p);
     }
     if (v->Age < 144) {
         return GetNearestEducationBuilding(list, p);
     }
     if (roll < 80) {
-        return GetNearestTradeBuilding(list, p);
+        return GetNearestCaravanTradeBuilding(list, p);
     }
     if (roll < 90) {
         CMVOrvaneProductionBuilding* own = NearestClassBuilding(v);

@@ -3,6 +3,7 @@
 #include "Morvane_HumanJobs.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"

@@ -451,9 +451,9 @@ TEST_F(ProductionBuilding, TheHallsSetTheBellAndUnlockTheirAchievements)
         return false;
     };
     BuildingTickServicesTable.UnlockAchievement = [](int32_t id) { unlocked.push_back(id); };
-    BuildingServicesTable.SetBellPosition = [](float x, float z) {
-        bell[0] = x;
-        bell[1] = z;
+    BuildingServicesTable.SetBellPosition = [](const qeFloat3& position) {
+        bell[0] = position.x;
+        bell[1] = position.z;
     };
     struct Case {
         int32_t Type, Mode;

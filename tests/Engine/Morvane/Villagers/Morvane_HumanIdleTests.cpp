@@ -288,8 +288,8 @@ TEST_F(IdleChoice, TheCitysSearchesTakeTheNearestCompleteBuilding)
     } cases[] = {
         { "education", GetNearestEducationBuilding, 74 },
         { "visit", GetNearestIdleVisitBuilding, 17 },
-        { "trade", GetNearestTradeBuilding, 30 },
-        { "stock", GetNearestStockOrTownBuilding, 85 },
+        { "trade", GetNearestCaravanTradeBuilding, 30 },
+        { "stock", GetNearestStockBuildingOrFallback, 85 },
     };
     for (const Case& c : cases) {
         Buildings.DeleteAllPointers();
@@ -306,8 +306,8 @@ TEST_F(IdleChoice, TheCitysSearchesTakeTheNearestCompleteBuilding)
     Add(3, 1.0f, 0.0f);
     CMVOrvaneProductionBuilding* town = Add(7, 50.0f, 0.0f, 6);
     Add(5, 2.0f, 0.0f);
-    EXPECT_EQ(town, GetNearestStockOrTownBuilding(&Buildings, qeFloat3(0.0f, 0.0f, 0.0f)));
-    EXPECT_EQ(nullptr, GetNearestTradeBuilding(nullptr, qeFloat3(0.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(town, GetNearestStockBuildingOrFallback(&Buildings, qeFloat3(0.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(nullptr, GetNearestCaravanTradeBuilding(nullptr, qeFloat3(0.0f, 0.0f, 0.0f)));
 }
 
 // The speed-bonus search: a listed building that is not being removed speeds the walk
