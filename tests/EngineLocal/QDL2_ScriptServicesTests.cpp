@@ -385,3 +385,24 @@ TEST_F(ScriptServices, TheGameObjectActsOnTheGamesRecords)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->IntStack.Get_variable(s->IntStack.FindUsed(L"n")), 1);
 }
+
+namespace {
+
+// The scripts' town-hall bell is the city's bell: it rings for the script's seconds and the
+// stop ends it; a town whose bell has no sound stays silent.
+TEST_F(ScriptServices, TheScriptsBellRingsTheTownsBell)
+{
+    CMVOrvanePlayer& city = GameGlobal.Player;
+    const int32_t keptSound = city.ChurchBellSoundId;
+    city.ChurchBellSoundId = 3;
+    GetScriptGameHooks().SetTownHallBell(true, 6.0f);
+    EXPECT_FLOAT_EQ(6.0f, city.ChurchBellTimer);
+    GetScriptGameHooks().SetTownHallBell(false, 0.0f);
+    EXPECT_FLOAT_EQ(0.0f, city.ChurchBellTimer);
+    city.ChurchBellSoundId = -1;
+    GetScriptGameHooks().SetTownHallBell(true, 6.0f);
+    EXPECT_FLOAT_EQ(0.0f, city.ChurchBellTimer);
+    city.ChurchBellSoundId = keptSound;
+}
+
+} // namespace
