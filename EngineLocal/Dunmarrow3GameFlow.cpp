@@ -2,6 +2,7 @@
 #include "QDL2_ScriptTextTags.h"
 #include "GameSpeedPanel.h"
 #include "Dunmarrow3GameFlow.h"
+#include "Morvane_BuildingFinders.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QE_ScriptHUDMessages.h"
 #include "Morvane_Trees.h"
@@ -50,6 +51,7 @@
 
 #include <windows.h>
 #include <cwchar>
+#include <cstring>
 
 int32_t LoadStep = -1;
 
@@ -481,6 +483,11 @@ static void StartNewCity()
     }
     InitCityPlazas();
     PaveMapPlazaGround();
+    // The profession counts start empty; the buildings the map brings set the influence
+    // maximum; an unlimited town starts with the highest hall.
+    memset(game.Player.ProfessionCounts, 0, sizeof(game.Player.ProfessionCounts));
+    RecalculateInfluencePointMax(&game.Player);
+    game.Player.TownHallLevel = game.NewGameMode == GAME_MODE_NO_STATISTICS ? 4 : 0;
     CreateStartingVillagers(StartingPopulationOf(game.StartSettings.StartSettlers));
     // The new city's first year of stock history and its starting stock, for the settlers
     // just made.

@@ -15,6 +15,7 @@
 #include "Morvane_OrvaneOrchard.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "Morvane_Census.h"
+#include "QDL2_CityPopulation.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -39,14 +40,12 @@ StartingPopulation StartingPopulationOf(int32_t setting)
 
 namespace {
 
-// The sex of the next settler: the settlers alternate, and the alternation runs on from
-// one town to the next rather than starting afresh.
-int32_t NextSettlerSex = 0;
-
+// The settlers alternate in sex with the city's one alternation, which immigrants and
+// births follow too and which runs on from one town to the next.
 CMVOrvaneHuman* CreateSettler(CContainer<CMVOrvaneHuman>* humans, int32_t age, float x, float z)
 {
-    CMVOrvaneHuman* v = CreateCityHuman(humans, age, NextSettlerSex, x, z);
-    NextSettlerSex = NextSettlerSex == 0 ? 1 : 0;
+    CMVOrvaneHuman* v = CreateCityHuman(humans, age, NextVillagerSex, x, z);
+    NextVillagerSex = NextVillagerSex == 0 ? 1 : 0;
     return v;
 }
 

@@ -373,6 +373,8 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     s.Animals.Add(new SaveNamedText());
     GameGlobal.Notifications.Notices.Add(new HUDNotification());
     AppendValue(s.Crops, 2);
+    GameGlobal.Player.ProfessionCounts[3] = 5;
+    GameGlobal.Player.TownHallLevel = 2;
     // Labels over objects of the game before: the switch empties the whole list, since
     // their objects do not outlive that game.
     FloatingLabelList labels;
@@ -404,6 +406,8 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
     EXPECT_EQ(2, s.MapPreset);
     EXPECT_EQ(4, GameGlobal.GameCalendar.Month);
+    EXPECT_EQ(0, GameGlobal.Player.ProfessionCounts[3]) << "the profession counts of the game before";
+    EXPECT_EQ(0, GameGlobal.Player.TownHallLevel) << "the hall level of the game before";
 }
 
 // Loads that cannot go on: a saved game whose file is missing and a new game on a map the
