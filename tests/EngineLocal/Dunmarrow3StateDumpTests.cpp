@@ -2,6 +2,8 @@
 // state machine, the input, the visible panels and controls and the world, and how a
 // request file is answered.
 #include "Dunmarrow3StateDump.h"
+#include "QDL2_MusicList.h"
+#include "QDL2_HUDNotifications.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -148,6 +150,17 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     stock.Stock[1].Quantity = 20.5f;
     stock.Stock[2].Quantity = 0.0f;
     stock.RecalculateStockTotal();
+    // The music list on the menu's channel with its tune's slot (not playing without a sound
+    // device's voices), and two notices.
+    MusicManager* music = GetMusicManager();
+    const MusicManager keptMusic = { music->GameSlot, music->MenuSlot, music->EventSlot, music->State };
+    music->State = MUSIC_STATE_MENU;
+    music->MenuSlot = 4;
+    music->GameSlot = -1;
+    for (int32_t row : { 12, 5 }) {
+        HUDNotification* notice = GameGlobal.Notifications.Notices.Add(new HUDNotification());
+        notice->Id = row;
+    }
 
     const std::vector<std::string> expected = {
         "StateDump:\t1",
@@ -175,6 +188,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "OptionsNotices:\t0",
         "Volumes:\t0.7000\t1.0000\t1.0000\t1.0000\t1.0000\t1.0000",
         "SoundVolumes:\t0.3500\t0.5000\t0.2500\t0.7500\t0.1250\t0.6250",
+        "Music:\t2\t4\t-1\t0\t0",
+        "Notices:\t2\t12\t5",
         "Levels:\t1",
         "Level:\tThornmere\t1\t1\t0\t0\t0",
         "Objects:\t0\t0\t0\t0\t0",
@@ -207,6 +222,11 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Gold", 250);
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Runs", 1);
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
+    GameGlobal.Notifications.Notices.DeleteAllPointers();
+    music->GameSlot = keptMusic.GameSlot;
+    music->MenuSlot = keptMusic.MenuSlot;
+    music->EventSlot = keptMusic.EventSlot;
+    music->State = keptMusic.State;
     stock.KindCount = kinds;
     for (int32_t kind = 0; kind < 3; kind++) {
         stock.Stock[kind].Quantity = 0.0f;
