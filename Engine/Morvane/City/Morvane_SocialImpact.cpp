@@ -53,8 +53,7 @@ float BonusValue(const GlobalBonusManager* bonuses, const wChar* key)
     if (!bonuses) {
         return 0.0f;
     }
-    const int32_t index = GetGlobalBonusIndex(bonuses, key);
-    return index < 0 ? 0.0f : ceilf(GetGlobalBonusValue(bonuses, index) * 1000.0f) * 0.001f;
+    return GetGlobalBonusValue(bonuses, GetGlobalBonusIndex(bonuses, key));
 }
 
 void Pay(CMVOrvanePlayer* player, float amount)
