@@ -118,6 +118,11 @@ float ServeHouses(SocialImpactCity* city, CMVOrvaneProductionBuilding* b)
     b->BaseIncome = 0.0f;
     b->HousesServed = 0;
     b->AdultsServed = 0;
+    const bool university = b->BuildingType == rows.University;
+    const bool school = b->BuildingType == TYPE_SCHOOL;
+    if (school || university) {
+        b->Pupils = 0;
+    }
     if (!b->Template || b->Template->SocialIssues.ElementNum() == 0) {
         return 0.0f;
     }
@@ -129,14 +134,9 @@ float ServeHouses(SocialImpactCity* city, CMVOrvaneProductionBuilding* b)
             reached.push_back(house);
         }
     }
-    const bool university = b->BuildingType == rows.University;
-    const bool school = b->BuildingType == TYPE_SCHOOL;
     const bool well = b->BuildingType == rows.Well || b->BuildingType == rows.WellStone;
     const bool market = b->BuildingType == TYPE_MARKET && b->Workers.ElementNum() > 0;
     const int32_t capacity = Capacity(city, b, university);
-    if (school || university) {
-        b->Pupils = 0;
-    }
     const float m = 1.0f + BonusValue(city->Bonuses, L"MARKET_INCOME");
     const float e = city->Difficulty == 0 ? 1.25f : 1.0f;
     for (CMVOrvaneProductionBuilding* house : reached) {

@@ -338,6 +338,7 @@ TEST_F(SocialImpact, ABuildingWithoutImpactReachesNoHouse)
 {
     CMVOrvaneProductionBuilding* school = Building(SCHOOL, 0.0f, 10.0f, {});
     school->EffectBase = 5;
+    school->Pupils = 7;                        // last week's count
     CMVOrvaneHuman* pupil = Inmate(House(1.0f), 100);
     Pass();
     EXPECT_EQ(0, school->Pupils);
