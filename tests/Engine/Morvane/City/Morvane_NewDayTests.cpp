@@ -16,6 +16,7 @@
 #include "QE_BaseTable.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
+#include "LogCapture.h"
 
 #include <cwchar>
 #include <memory>
@@ -598,6 +599,55 @@ TEST_F(NewDay, InALargeOldCityOnlyOlderWomenGiveBirth)
     }
     EXPECT_EQ(168, BirthAgeLimit(1000, 90));
     EXPECT_EQ(-1, MonthlyBirthCap(20));
+}
+
+TEST_F(NewDay, OverLargeFuelAmountsAreLoggedAndStillUsed)
+{
+    Player->Rules.FirewoodPerDay[2] = 150.0f;
+    Player->Rules.CoalAdvantage = 0.8f;
+    struct Case {
+        float CityFirewood, CityCoal;
+        const char* Line;
+        float LeftFirewood, LeftCoal;
+    };
+    // 150 firewood a day, or 120 coal.
+    const Case cases[] = {
+        { 1000, 0, "Error! UpdateNewDay To big Firewood package: 150.0 150.0", 850, 0 },
+        { 0, 1000, "Error! UpdateNewDay To big Coal package: 120.0 150.0", 0, 880 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        Villagers.DeleteAllPointers();
+        Player->Resources.GetStock(Firewood)->Quantity = c.CityFirewood;
+        Player->Resources.GetStock(Coal)->Quantity = c.CityCoal;
+        Villager(300, 0, false);
+        LogCapture log;
+        Day();
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        EXPECT_NEAR(c.LeftFirewood, StockHolds(Firewood), 0.01f);
+        EXPECT_NEAR(c.LeftCoal, StockHolds(Coal), 0.01f);
+    }
+    Player->Rules.FirewoodPerDay[2] = 250.0f;
+    Villagers.DeleteAllPointers();
+    CMVOrvaneHuman* v = Villager(300, 0, false);
+    LogCapture log;
+    Day();
+    EXPECT_TRUE(log.Contains("Error! HumanFirewoodDaily: 250.0 ( 250.0, 0.0, 1.0)")) << log.Text();
+    EXPECT_FLOAT_EQ(250.0f, v->FirewoodDaily);
+}
+
+TEST_F(NewDay, AChildOfACityWithoutBuildingsIsBornAtItsHome)
+{
+    Player->ProductionBuilding.ClearPointers();
+    Home->Position = qeFloat3(30.0f, 0.0f, 40.0f);
+    CMVOrvaneHuman* man = Villager(300, 0);
+    CMVOrvaneHuman* woman = Villager(200, 1);
+    woman->Spouse = man;
+    woman->BirthCountdown = 1;
+    Day();
+    ASSERT_EQ(3u, Villagers.ElementNum());
+    EXPECT_FLOAT_EQ(30.5f, Villagers[2]->Position.x);
+    EXPECT_FLOAT_EQ(40.5f, Villagers[2]->Position.z);
 }
 
 TEST_F(NewDay, VillagersLeavingTheGameAreSkipped)
