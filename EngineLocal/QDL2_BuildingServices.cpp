@@ -267,7 +267,7 @@ collects; then every other building.
 AddNewProductionBuilding
 
 A level above 0 places the building at that stage, already under construction (state 7).
-The cost is taken with the city stock (stand-in: there is no stock to take it from yet).
+No purse or placement check is made here: the caller has done both.
 ================
 */
 CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t type, const qeFloat3& position,
@@ -286,8 +286,8 @@ CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t t
                                  level > 0 ? 7 : 0);
     FileBuildingInCityLists(city, building);
     // The coin cost is taken at once, also when it is 0; the caller has checked the purse.
-    if (payCost && building->Template) {
-        DecCoinNo(city, GetBuildCostCoins(building->Template));
+    if (payCost) {
+        DecCoinNo(city, building->Template ? GetBuildCostCoins(building->Template) : 0);
     }
     if (city) {
         RecalculateInfluencePointMax(city);

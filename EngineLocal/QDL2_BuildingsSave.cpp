@@ -18,6 +18,7 @@
 // city values as they were.
 
 #include "QDL2_BuildingsSave.h"
+#include "QDL2_CityDaySteps.h"
 #include "QE_Assembly.h"
 #include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
@@ -862,4 +863,7 @@ void ResetBuildingPointersAfterLoad(CContainer<CMVOrvaneProductionBuilding>* bui
         // that fell due, the ruin model and the winter look come with the walls, the house
         // ageing and the fires.
     }
+    // The served counts, pupils and market figures are not saved: the loaded city counts
+    // them afresh, without paying anything.
+    UpdateSocialImpact(&g.Player, 1);
 }

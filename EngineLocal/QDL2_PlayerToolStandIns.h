@@ -10,10 +10,8 @@ struct ClassNeedsView;
 
 #include "QDL2_CityPopulation.h"
 
-// The city simulation's steps.
-void UpdateNewDay(CMVPlayer* player, int32_t firstDay);
+// The city simulation's daily and weekly household steps are the city's own.
+#include "QDL2_CityDaySteps.h"
 // The worker distribution (DistributeWorkers, ProfessionTarget, ProfessionJobPlaces,
 // ReconcileProfessions) is the city's own, in QDL2_WorkerDistribution.h.
-// The buildings' social impact on the villagers around them; mode 0 is the weekly run (the
-// rotting of unclaimed food piles is in QDL2_PlayerDaySteps.h).
-void UpdateSocialImpact(CMVPlayer* player, int32_t mode);
+// The rotting of unclaimed food piles is in QDL2_PlayerDaySteps.h.

@@ -477,6 +477,12 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
     if (university >= 0 && type == university) {
         b->SeatsPerWorker = 6;
     }
+    // The seats the weekly social pass enrols up to: a school's in all, the University's
+    // per worker. A loaded building keeps its saved value.
+    const int32_t school = 33;
+    if (type == school || (university >= 0 && type == university)) {
+        b->EffectBase = b->SeatsPerWorker;
+    }
     SetCatalogueEntry(b, isNew);
     if (type == 2 || type == 3 || type == 4 || type == 84) {
         b->Ageing = 1;

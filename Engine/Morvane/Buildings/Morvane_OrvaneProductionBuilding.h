@@ -265,6 +265,15 @@ public:
     int32_t  WorkersWanted = 0;
     int32_t  FenceBuildIndex = 0;
     int32_t  AssignedWorkers = 0;
+    // The weekly social impact: one bonus fraction per satisfaction index (the last for an
+    // impact on all ten), a market's base income per house served, and what the last pass
+    // counted (recounted by every pass, not saved).
+    float    ImpactBonus[11] = {};
+    float    BaseIncomePerHouse = 0.0f;
+    float    TaxIncome = 0.0f;
+    float    BaseIncome = 0.0f;
+    int32_t  HousesServed = 0;
+    int32_t  AdultsServed = 0;
 
     CMVOrvaneProductionBuilding();
     ~CMVOrvaneProductionBuilding() override;

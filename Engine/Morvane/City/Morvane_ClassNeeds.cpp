@@ -24,8 +24,8 @@ static void AverageOver(int32_t values[CITY_NEED_COUNT], int32_t count)
     }
 }
 
-static void FileClassMonth(CMVOrvanePlayer* player, int32_t list, int32_t year, int32_t month,
-                           const ClassNeedsAverageRecord& record)
+void FileClassNeedsMonth(CMVOrvanePlayer* player, int32_t list, int32_t year, int32_t month,
+                         const ClassNeedsAverageRecord& record)
 {
     CContainer<ClassNeedYear>& years = player->ClassMonthlyNeedStats[list];
     if (year < 0 || (uint32_t)year >= years.ElementNum() || month < 0 || month >= 12) {
@@ -80,7 +80,7 @@ void UpdateClassNeedsStatistics(CMVOrvanePlayer* player, const CContainer<CMVOrv
             record.Overall = OverallIndex(record.Values);
         }
         adults += record.Count;
-        FileClassMonth(player, c, historyYear, month, record);
+        FileClassNeedsMonth(player, c, historyYear, month, record);
     }
     if (adults > 0) {
         AverageOver(needsAverages->Values, adults);

@@ -28,3 +28,7 @@ struct ClassNeedsAverageRecord {
 void UpdateClassNeedsStatistics(CMVOrvanePlayer* player, const CContainer<CMVOrvaneHuman>& villagers,
                                 int32_t historyYear, int32_t month, NeedsAverageRecord* needsAverages,
                                 ClassNeedsAverageRecord classNeedsAverages[4]);
+// Files one class's record (0 Peasant .. 3 Gentry) at [historyYear][month] of its history;
+// a year or month the history does not reach files nothing.
+void FileClassNeedsMonth(CMVOrvanePlayer* player, int32_t list, int32_t historyYear, int32_t month,
+                         const ClassNeedsAverageRecord& record);

@@ -547,6 +547,20 @@ TEST_F(ProductionBuilding, TheMarketReachesFurtherWithItsBonus)
     EXPECT_FLOAT_EQ(25.0f, Place(13, qeFloat3(80.5f, 0, 60.5f), 0, 0)->Radius) << "a lodge keeps its radius";
 }
 
+TEST_F(ProductionBuilding, ASchoolStartsWithItsSeats)
+{
+    struct Case {
+        int32_t Type, Seats;
+    };
+    // A school's ten seats; other kinds hold none.
+    const Case cases[] = { { 33, 10 }, { 13, 0 }, { 26, 0 } };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* b = Place(c.Type, qeFloat3(60.5f, 0, 60.5f), 0, 0);
+        EXPECT_EQ(c.Seats, b->EffectBase) << c.Type;
+        EXPECT_EQ(10, b->SeatsPerWorker) << c.Type;
+    }
+}
+
 // Placing buildings reports the tutorial's objectives; the houses count down first.
 TEST_F(ProductionBuilding, PlacedBuildingsReportTheTutorialsObjectives)
 {
