@@ -216,4 +216,33 @@ TEST_F(PlacementOverlay, TheFieldToolsDragIsSeenOnTheGroundWithTheCellsBeyondIts
     EXPECT_TRUE(IsClear(CellColour(picture, -1, 0))) << "before its first tile";
 }
 
+TEST_F(PlacementOverlay, TheBuildingToolsGridPlaneDrawsAtItsOwnSizeWhateverScaleItsInstanceHad)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    SetPlayerAddingBuilding(&player, L"House");
+    ASSERT_NE(nullptr, player.PlacementGhost2);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    QE_Assembly* plane = player.PlacementGhost2;
+    ASSERT_TRUE(plane->Meshes.ElementNum() > 0 && plane->Meshes[0]->MeshId >= 0);
+    MeshInstance* instance = GetMeshInstance((uint32_t)plane->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, instance);
+    const float stale[][3] = { { 3.0f, 3.0f, 3.0f }, { 0.5f, 1.0f, 2.0f } };
+    for (const auto& s : stale) {
+        instance->State.Scale[0] = s[0];
+        instance->State.Scale[1] = s[1];
+        instance->State.Scale[2] = s[2];
+        SetPlayerAddingBuilding(&player, L"House");
+        for (int k = 0; k < 3; k++) {
+            EXPECT_FLOAT_EQ(1.0f, instance->State.Scale[k]) << "lane " << k << " from " << s[k];
+        }
+    }
+    // Out of sight again: the other pictures of this suite show the marker alone.
+    for (QE_Assembly* model : { player.PlacementGhost, player.PlacementGhost2 }) {
+        if (model) {
+            model->ShowAssembly(false, 2);
+            QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
+        }
+    }
+}
+
 } // namespace
