@@ -41,6 +41,56 @@ my %BUILDINGS = (
     Hedge => [
         { boxes => [[-0.5, 0, -0.3, 0.5, 1.1, 0.3, 'Leaves']], roofs => [] },
     ],
+    # The hedge's tile pieces, one per tile shape. Unturned, a middle piece runs along z, a
+    # start piece leaves its tile towards -z and an end piece towards +z, a corner joins -x
+    # and +z, a T side runs along z with its branch towards -x; the line tool turns them.
+    HedgeStart => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.0, 'Leaves'], [-0.36, 0, -0.36, 0.36, 1.25, 0.36, 'Leaves']], roofs => [] },
+    ],
+    HedgeEnd => [
+        { boxes => [[-0.3, 0, 0.0, 0.3, 1.1, 0.5, 'Leaves'], [-0.36, 0, -0.36, 0.36, 1.25, 0.36, 'Leaves']], roofs => [] },
+    ],
+    HedgeMiddle => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.5, 'Leaves']], roofs => [] },
+    ],
+    HedgeCorner => [
+        { boxes => [[-0.5, 0, -0.3, 0.3, 1.1, 0.3, 'Leaves'], [-0.3, 0, 0.3, 0.3, 1.1, 0.5, 'Leaves']], roofs => [] },
+    ],
+    HedgeCross => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.5, 'Leaves'], [-0.5, 0, -0.3, 0.5, 1.1, 0.3, 'Leaves']], roofs => [] },
+    ],
+    HedgeTSide => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.5, 'Leaves'], [-0.5, 0, -0.3, -0.3, 1.1, 0.3, 'Leaves']], roofs => [] },
+    ],
+    HedgeClosed => [
+        { boxes => [[-0.36, 0, -0.42, 0.36, 1.25, 0.42, 'Leaves']], roofs => [] },
+    ],
+    # The stone wall's tile pieces, turned the same way as the hedge's: a wall of dressed
+    # stone with a timber coping, and a square pier where it starts, ends, turns or meets.
+    WallStart => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.0, 'Stone'], [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallEnd => [
+        { boxes => [[-0.25, 0, 0.0, 0.25, 1.4, 0.5, 'Stone'], [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallMiddle => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.5, 'Stone'], [-0.28, 1.4, -0.5, 0.28, 1.5, 0.5, 'Timber']], roofs => [] },
+    ],
+    WallCorner => [
+        { boxes => [[-0.5, 0, -0.25, 0.25, 1.4, 0.25, 'Stone'], [-0.25, 0, 0.25, 0.25, 1.4, 0.5, 'Stone'],
+                    [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallCross => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.5, 'Stone'], [-0.5, 0, -0.25, 0.5, 1.4, 0.25, 'Stone'],
+                    [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallTSide => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.5, 'Stone'], [-0.5, 0, -0.25, -0.25, 1.4, 0.25, 'Stone'],
+                    [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallClosed => [
+        { boxes => [[-0.35, 0, -0.45, 0.35, 1.7, 0.45, 'Stone']], roofs => [] },
+    ],
     # The pieces of the wooden bridge: one model each, a tile long and three wide.
     BridgeStart => [
         { boxes => [[-0.5, -0.4, -1.5, 0.5, 0.2, 1.5, 'Timber'], [-0.5, 0.2, -1.5, 0.5, 0.9, -1.35, 'Timber'],
