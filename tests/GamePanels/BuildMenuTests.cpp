@@ -549,6 +549,28 @@ TEST_F(BuildMenuTest, TheShippedPlazaEntryStartsThePlazaTool)
     CancelPlazaTool(player);
 }
 
+// Every shipped entry's icon cell of the menu texture is drawn in all three looks: the cell's
+// middle texel is opaque (the texture is 1024 x 400 texels of four bytes after its header).
+TEST_F(BuildMenuTest, EveryShippedEntryHasItsIconDrawnInEachLook)
+{
+    const std::string file = ReadFileBytes(L"Data\\Textures\\GUI\\InGameMenuIcon.dds");
+    const size_t header = 128, width = 1024, height = 400;
+    ASSERT_EQ(header + width * height * 4, file.size());
+    for (int32_t row = 0; row < GetBaseRowCount(BUILD_MENU_TABLE); row++) {
+        const wChar* key = QueryFieldString(BUILD_MENU_TABLE, row, 1);
+        SCOPED_TRACE(std::string(key, key + wcslen(key)));
+        const int32_t w = QueryFieldInt(BUILD_MENU_TABLE, row, 5), h = QueryFieldInt(BUILD_MENU_TABLE, row, 6);
+        for (int32_t look = 0; look < 3; look++) {
+            const size_t x = (size_t)(QueryFieldInt(BUILD_MENU_TABLE, row, 7 + 2 * look) + w / 2);
+            const size_t y = (size_t)(QueryFieldInt(BUILD_MENU_TABLE, row, 8 + 2 * look) + h / 2);
+            ASSERT_LT(x, width);
+            ASSERT_LT(y, height);
+            const uint8_t alpha = (uint8_t)file[header + (y * width + x) * 4 + 3];
+            EXPECT_EQ(255, alpha) << "look " << look << " at " << x << ", " << y;
+        }
+    }
+}
+
 // The shipped beautification menu offers the hedge and the stone wall: each entry starts the
 // fence line tool on the fence kind of its key, whose file gives a piece for every tile shape
 // and a cost per tile, and the tool's preview posts are copies of those pieces.
