@@ -161,6 +161,11 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     MakeToolPlane(player->PlacementGhost2, FOOTPRINT_MODEL, PARKED);
     player->FootprintWidth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 5);
     player->FootprintDepth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 6);
+    if (kind < 0 || kind >= GetBaseRowCount(BUILDING_KIND_TABLE)) {
+        // No such kind: no footprint, not the table's fallback of one tile (the look-up has
+        // logged the miss).
+        player->FootprintWidth = player->FootprintDepth = 0;
+    }
     SetAssemblyMaterialTiling(player->PlacementGhost2, 128.0f, 128.0f);
     SetOverlayInstanceScale(player->PlacementGhost2);
     // The plane shows the grid's cells up to its shader pair: the footprint alone for kinds

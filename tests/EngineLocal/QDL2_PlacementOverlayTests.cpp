@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,27 @@ TEST_F(PlacementOverlay, TheBuildingToolsGridPlaneDrawsAtItsOwnSizeWhateverScale
         }
     }
     // Out of sight again: the other pictures of this suite show the marker alone.
+    for (QE_Assembly* model : { player.PlacementGhost, player.PlacementGhost2 }) {
+        if (model) {
+            model->ShowAssembly(false, 2);
+            QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
+        }
+    }
+}
+
+TEST_F(PlacementOverlay, TheBuildingToolTakesItsFootprintFromTheKindsRowAndNoneForAMissingKind)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    // The footprint comes from the kind's row; a kind the table lacks has none.
+    struct Case {
+        const wChar* Key;
+        int32_t      Width, Depth;
+    } const kinds[] = { { L"House", 3, 3 }, { L"Workshop", 4, 3 }, { L"NoSuchBuildingKind", 0, 0 } };
+    for (const Case& c : kinds) {
+        SetPlayerAddingBuilding(&player, c.Key);
+        EXPECT_EQ(c.Width, player.FootprintWidth) << std::string(c.Key, c.Key + wcslen(c.Key));
+        EXPECT_EQ(c.Depth, player.FootprintDepth) << std::string(c.Key, c.Key + wcslen(c.Key));
+    }
     for (QE_Assembly* model : { player.PlacementGhost, player.PlacementGhost2 }) {
         if (model) {
             model->ShowAssembly(false, 2);
