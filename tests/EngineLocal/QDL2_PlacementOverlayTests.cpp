@@ -267,4 +267,43 @@ TEST_F(PlacementOverlay, TheBuildingToolTakesItsFootprintFromTheKindsRowAndNoneF
     }
 }
 
+// The shipped hedge is seen where its wall lies: each tile shape's piece, drawn from above on
+// a tile of its own, covers its tile's middle and leaves the ground two tiles aside bare.
+TEST_F(PlacementOverlay, TheShippedHedgesPiecesAreSeenOnTheirTiles)
+{
+    static int32_t empty[TILE_VALUE_COUNT] = {};
+    UploadPlacementGrid(empty);                // no marker of the other pictures shows a cell
+    GameGlobal.Player.SizeMarker->ShowAssembly(false, 2);
+    QE_Assembly::UpdateAssembly(GameGlobal.Player.SizeMarker, 0.0f, true, nullptr);
+    const wChar* shapes[] = { L"Start", L"Middle", L"End", L"Corner", L"Cross", L"TSide", L"Closed" };
+    for (const wChar* shape : shapes) {
+        SCOPED_TRACE(std::string(shape, shape + wcslen(shape)));
+        const std::wstring path = std::wstring(L"Data\\Models\\Buildings\\Hedge") + shape + L"Stage0.asb";
+        QE_Assembly piece;
+        QE_Assembly::LoadModelEntity(&piece, path.c_str(), false, 0);
+        ASSERT_LT(0u, piece.Meshes.ElementNum());
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        piece.SetPosition(qeFloat3(CORNER_X + 3.5f, 0.0f, CORNER_Z + 1.5f));
+        piece.ShowAssembly(true, 2);
+        QE_Assembly::UpdateAssembly(&piece, 0.0f, true, nullptr);
+        for (uint32_t m = 0; m < piece.Meshes.ElementNum(); m++) {
+            if (MeshInstance* in = GetMeshInstance((uint32_t)piece.Meshes[m]->MeshId)) {
+                in->State.InView = 1;
+            }
+        }
+        AimCamera();
+        Scene.Begin(BLACK);
+        DrawSceneMeshes();
+        const std::vector<uint32_t> picture = Scene.Read();
+        const Rgb on = CellColour(picture, 3, 1);
+        const Rgb beside = CellColour(picture, 1, 1);
+        EXPECT_FALSE(IsClear(on)) << "on its tile " << Show(on);
+        EXPECT_TRUE(IsClear(beside)) << "two tiles aside " << Show(beside);
+        piece.ShowAssembly(false, 2);
+        QE_Assembly::UpdateAssembly(&piece, 0.0f, true, nullptr);
+        piece.ReleaseAssemblyElements();
+        piece.Release();
+    }
+}
+
 } // namespace
