@@ -5,7 +5,9 @@
 # its own ("<Name>Stage<k>"), the last one the finished building. For every model it
 # writes the text mesh "<model>.mdl.u8", its hit mesh "<model>Hit.mdl.u8", the text assembly
 # "<model>.asb.u8" and the materials "<model>.mtr" into DATA_FOLDER/Models/Buildings. The outputs are kept in
-# the tree; run it again after changing a shape below.
+# the tree; run it again after changing a shape below. A stage with a flag also gets the
+# flag's own mesh "<model>Flag" of the main-flag sort, whose material has three texture
+# layers: the building puts the town's banner on it.
 use strict;
 use warnings;
 use File::Path qw(make_path);
@@ -33,8 +35,9 @@ my %BUILDINGS = (
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone']], roofs => [] },
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 1.6, 2.1, 'Stone']], roofs => [] },
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 2.6, 2.1, 'Plaster'],
-                    [-0.5, 2.6, -0.5, 0.5, 4.6, 0.5, 'Timber']],
-          roofs => [[-2.4, -2.4, 2.4, 2.4, 2.6, 4.0, 'Roof'], [-0.7, -0.7, 0.7, 0.7, 4.6, 5.4, 'Roof']] },
+                    [-0.5, 2.6, -0.5, 0.5, 4.6, 0.5, 'Timber'], [-0.05, 5.3, -0.05, 0.05, 7.2, 0.05, 'Timber']],
+          roofs => [[-2.4, -2.4, 2.4, 2.4, 2.6, 4.0, 'Roof'], [-0.7, -0.7, 0.7, 0.7, 4.6, 5.4, 'Roof']],
+          flag => [0.05, 6.3, -0.02, 1.45, 7.1, 0.02] },
     ],
     # A metre of clipped hedge: the decorative building that felled lumber is never
     # delivered into (it lies on the ground at the tree instead).
@@ -246,6 +249,35 @@ for my $name (sort keys %BUILDINGS) {
         }
         write_file("$folder/$model.mtr", $mtr);
 
+        my $flagBlock = '';
+        if (my $flag = $stages->[$k]{flag}) {
+            @vertices = ();
+            @faces = ();
+            box(@$flag, 'Banner');
+            my @flagIndices = map { @{ $_->[1] } } @faces;
+            my $flagMesh = "txt\nMesh:\n{\n\tVertices:\n\t{\n\t\tXYZNTUV\t" . scalar(@vertices) . "\n";
+            for my $i (0 .. $#vertices) {
+                $flagMesh .= "\t\t$i\t" . join("\t", map { f4($_) } @{ $vertices[$i] }) . "\n";
+            }
+            $flagMesh .= "\t}\n\tIndices:\n\t{\n\t\t" . scalar(@flagIndices) . "\n";
+            for (my $i = 0; $i < @flagIndices; $i += 3) {
+                $flagMesh .= "\t\t" . join("\t", @flagIndices[$i .. $i + 2]) . "\n";
+            }
+            $flagMesh .= "\t}\n\tSubsets:\n\t{\n\t\t1\n\t\t0\t0\t" . scalar(@flagIndices) . "\n\t}\n}\n";
+            write_file("$folder/${model}Flag.mdl.u8", $flagMesh);
+            # Three layers, each the first banner until the building gives it the town's own.
+            my $layers = join('', map { "\tTexture:\n\t{\n\t\tName:\tData\\Textures\\GUI\\Banners\\Banner_0.dds\n"
+                                        . "\t\tSlot:\t$_\n\t\tType:\tFromFile\n\t}\n" } 0 .. 2);
+            write_file("$folder/${model}Flag.mtr", "txt\nMaterial:\n{\n\tName:\t${name}Banner\n"
+                . "\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+                . "\tDepthMode:\t0\n\tShadowCast:\t1\n\tShadowAccept:\t1\n\tDiffuseColor:\t1.0000\t1.0000\t1.0000\t1.0000\n"
+                . "\tpbrGlossiness:\t0.1000\n\tpbrSpecularLevel:\t0.0500\n$layers}\n");
+            $flagBlock = "StaticMesh:\n{\n\tInstanced:\t0\n\tMeshName:\t${model}Flag.mdl\n\tMaterialName:\t${model}Flag.mtr\n"
+                . "\tPosition:\t0.0000\t0.0000\t0.0000\n\tRotation:\t0.0000\t0.0000\t0.0000\n"
+                . "\tAngularVelocity:\t0.0000\t0.0000\t0.0000\n\tStreamDistance:\t1200.0000\n\tDrawDistance:\t900.0000\n"
+                . "\tAditionalSort:\tMAIN_FLAG\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n";
+        }
+
         my $radius = f4(sqrt($wide * $wide * 2 + $top * $top / 4) + 0.5);
         my $asb = "txt:\n\tKeyName:\t" . uc($model) . "\nFrustumRadius:\t$radius\nMobility:\t0\nMass:\t1000.0000\n"
             . "Hittable:\t1\nHitSphereDistance:\t200.0000\nHitModelDistance:\t100.0000\nAABBUse:\t1\n"
@@ -254,7 +286,7 @@ for my $name (sort keys %BUILDINGS) {
             . "\tPosition:\t0.0000\t0.0000\t0.0000\n\tRotation:\t0.0000\t0.0000\t0.0000\n"
             . "\tAngularVelocity:\t0.0000\t0.0000\t0.0000\n\tStreamDistance:\t1200.0000\n\tDrawDistance:\t900.0000\n"
             . "\tAditionalSort:\tDEFAULT\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n"
-            . "CollisionMesh:\n{\n\tMeshName:\t${model}Hit.mdl\n}\n";
+            . $flagBlock . "CollisionMesh:\n{\n\tMeshName:\t${model}Hit.mdl\n}\n";
         write_file("$folder/$model.asb.u8", $asb);
     }
 }
