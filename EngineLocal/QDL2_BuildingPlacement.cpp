@@ -111,6 +111,18 @@ static QE_Assembly* MakeToolPlane(QE_Assembly*& plane, const wChar* path, const 
     return plane;
 }
 
+// The grid plane's mesh instance draws at its own size: a scale left on the instance by an
+// earlier use would stretch the cells off their tiles.
+static void SetOverlayInstanceScale(QE_Assembly* plane)
+{
+    if (!plane || plane->Meshes.ElementNum() == 0 || plane->Meshes[0]->MeshId < 0) {
+        return;
+    }
+    if (MeshInstance* instance = GetMeshInstance((uint32_t)plane->Meshes[0]->MeshId)) {
+        instance->State.Scale[0] = instance->State.Scale[1] = instance->State.Scale[2] = 1.0f;
+    }
+}
+
 float MarketRadiusFactor(float bonus)
 {
     return 1.0f + ceilf(bonus * 1000.0f) * 0.001f;
@@ -149,7 +161,13 @@ void SetPlayerAddingBuilding(CMVPlayer* player, const wChar* templateName)
     MakeToolPlane(player->PlacementGhost2, FOOTPRINT_MODEL, PARKED);
     player->FootprintWidth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 5);
     player->FootprintDepth = QueryFieldInt(BUILDING_KIND_TABLE, kind, 6);
+    if (kind < 0 || kind >= GetBaseRowCount(BUILDING_KIND_TABLE)) {
+        // No such kind: no footprint, not the table's fallback of one tile (the look-up has
+        // logged the miss).
+        player->FootprintWidth = player->FootprintDepth = 0;
+    }
     SetAssemblyMaterialTiling(player->PlacementGhost2, 128.0f, 128.0f);
+    SetOverlayInstanceScale(player->PlacementGhost2);
     // The plane shows the grid's cells up to its shader pair: the footprint alone for kinds
     // whose column 16 says so, else as far as the grid reaches.
     if (QueryFieldInt(BUILDING_KIND_TABLE, kind, 16) != 0) {
@@ -306,10 +324,17 @@ void ReleaseFencePreview(CMVOrvaneFence* fence)
     fence->Segments.DeleteAllPointers();
 }
 
-static void AddFencePost(CMVOrvaneFence* fence, const FencePiece& piece)
+// A post of the preview takes its piece's size in tiles; the middle posts start as records of
+// the middle tile type at the origin, which the line tool lays out afresh.
+static void AddFencePost(CMVOrvaneFence* fence, const FencePiece& piece, bool middle)
 {
     CMVOrvaneFenceAssembly* post = fence->Segments.AddNew();
+    if (middle) {
+        post->TileType = FENCE_TILE_MID;
+    }
     post->Position = qeFloat3(0.0f, 0.0f, 0.0f);
+    post->EntryA = piece.SizeX;
+    post->EntryB = piece.SizeZ;
     post->Assembly = new QE_Assembly;
     if (piece.Model) {
         QE_Assembly::CopyAssembly(post->Assembly, piece.Model);
@@ -347,10 +372,10 @@ void SetPlayerAddingFence(CMVPlayer* player, int32_t buildMenuRow)
         LogMessage(L"Error! SetPlayerAddingFence: fence kind %d has no start or middle piece", index);
         return;
     }
-    AddFencePost(&fence, *t->StartAssembly[0]);
-    AddFencePost(&fence, *t->StartAssembly[0]);
+    AddFencePost(&fence, *t->StartAssembly[0], false);
+    AddFencePost(&fence, *t->StartAssembly[0], false);
     for (int32_t i = 0; i < player->FenceMaxSegments; i++) {
-        AddFencePost(&fence, *t->MiddleAssembly[0]);
+        AddFencePost(&fence, *t->MiddleAssembly[0], true);
     }
 }
 

@@ -192,6 +192,7 @@ void InstallBuildingServices()
     tick.FrameStep = FrameStep;
     tick.GameMode = GameMode;
     tick.SnowCover = SnowCover;
+    tick.TownBanner = [] { return GameGlobal.Saved.MapPreset; };
     tick.GameplayValue = GameplayValue;
     tick.WeekTaxes = &GameGlobal.WeekTaxTotal;
     tick.RecountStorage = RecountStorage;

@@ -5,7 +5,9 @@
 # its own ("<Name>Stage<k>"), the last one the finished building. For every model it
 # writes the text mesh "<model>.mdl.u8", its hit mesh "<model>Hit.mdl.u8", the text assembly
 # "<model>.asb.u8" and the materials "<model>.mtr" into DATA_FOLDER/Models/Buildings. The outputs are kept in
-# the tree; run it again after changing a shape below.
+# the tree; run it again after changing a shape below. A stage with a flag also gets the
+# flag's own mesh "<model>Flag" of the main-flag sort, whose material has three texture
+# layers: the building puts the town's banner on it.
 use strict;
 use warnings;
 use File::Path qw(make_path);
@@ -33,13 +35,64 @@ my %BUILDINGS = (
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone']], roofs => [] },
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 1.6, 2.1, 'Stone']], roofs => [] },
         { boxes => [[-2.4, 0, -2.4, 2.4, 0.3, 2.4, 'Stone'], [-2.1, 0.3, -2.1, 2.1, 2.6, 2.1, 'Plaster'],
-                    [-0.5, 2.6, -0.5, 0.5, 4.6, 0.5, 'Timber']],
-          roofs => [[-2.4, -2.4, 2.4, 2.4, 2.6, 4.0, 'Roof'], [-0.7, -0.7, 0.7, 0.7, 4.6, 5.4, 'Roof']] },
+                    [-0.5, 2.6, -0.5, 0.5, 4.6, 0.5, 'Timber'], [-0.05, 5.3, -0.05, 0.05, 7.2, 0.05, 'Timber']],
+          roofs => [[-2.4, -2.4, 2.4, 2.4, 2.6, 4.0, 'Roof'], [-0.7, -0.7, 0.7, 0.7, 4.6, 5.4, 'Roof']],
+          flag => [0.05, 6.3, -0.02, 1.45, 7.1, 0.02] },
     ],
     # A metre of clipped hedge: the decorative building that felled lumber is never
     # delivered into (it lies on the ground at the tree instead).
     Hedge => [
         { boxes => [[-0.5, 0, -0.3, 0.5, 1.1, 0.3, 'Leaves']], roofs => [] },
+    ],
+    # The hedge's tile pieces, one per tile shape. Unturned, a middle piece runs along z, a
+    # start piece leaves its tile towards -z and an end piece towards +z, a corner joins -x
+    # and +z, a T side runs along z with its branch towards -x; the line tool turns them.
+    HedgeStart => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.0, 'Leaves'], [-0.36, 0, -0.36, 0.36, 1.25, 0.36, 'Leaves']], roofs => [] },
+    ],
+    HedgeEnd => [
+        { boxes => [[-0.3, 0, 0.0, 0.3, 1.1, 0.5, 'Leaves'], [-0.36, 0, -0.36, 0.36, 1.25, 0.36, 'Leaves']], roofs => [] },
+    ],
+    HedgeMiddle => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.5, 'Leaves']], roofs => [] },
+    ],
+    HedgeCorner => [
+        { boxes => [[-0.5, 0, -0.3, 0.3, 1.1, 0.3, 'Leaves'], [-0.3, 0, 0.3, 0.3, 1.1, 0.5, 'Leaves']], roofs => [] },
+    ],
+    HedgeCross => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.5, 'Leaves'], [-0.5, 0, -0.3, 0.5, 1.1, 0.3, 'Leaves']], roofs => [] },
+    ],
+    HedgeTSide => [
+        { boxes => [[-0.3, 0, -0.5, 0.3, 1.1, 0.5, 'Leaves'], [-0.5, 0, -0.3, -0.3, 1.1, 0.3, 'Leaves']], roofs => [] },
+    ],
+    HedgeClosed => [
+        { boxes => [[-0.36, 0, -0.42, 0.36, 1.25, 0.42, 'Leaves']], roofs => [] },
+    ],
+    # The stone wall's tile pieces, turned the same way as the hedge's: a wall of dressed
+    # stone with a timber coping, and a square pier where it starts, ends, turns or meets.
+    WallStart => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.0, 'Stone'], [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallEnd => [
+        { boxes => [[-0.25, 0, 0.0, 0.25, 1.4, 0.5, 'Stone'], [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallMiddle => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.5, 'Stone'], [-0.28, 1.4, -0.5, 0.28, 1.5, 0.5, 'Timber']], roofs => [] },
+    ],
+    WallCorner => [
+        { boxes => [[-0.5, 0, -0.25, 0.25, 1.4, 0.25, 'Stone'], [-0.25, 0, 0.25, 0.25, 1.4, 0.5, 'Stone'],
+                    [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallCross => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.5, 'Stone'], [-0.5, 0, -0.25, 0.5, 1.4, 0.25, 'Stone'],
+                    [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallTSide => [
+        { boxes => [[-0.25, 0, -0.5, 0.25, 1.4, 0.5, 'Stone'], [-0.5, 0, -0.25, -0.25, 1.4, 0.25, 'Stone'],
+                    [-0.35, 0, -0.35, 0.35, 1.7, 0.35, 'Stone']], roofs => [] },
+    ],
+    WallClosed => [
+        { boxes => [[-0.35, 0, -0.45, 0.35, 1.7, 0.45, 'Stone']], roofs => [] },
     ],
     # The pieces of the wooden bridge: one model each, a tile long and three wide.
     BridgeStart => [
@@ -196,6 +249,35 @@ for my $name (sort keys %BUILDINGS) {
         }
         write_file("$folder/$model.mtr", $mtr);
 
+        my $flagBlock = '';
+        if (my $flag = $stages->[$k]{flag}) {
+            @vertices = ();
+            @faces = ();
+            box(@$flag, 'Banner');
+            my @flagIndices = map { @{ $_->[1] } } @faces;
+            my $flagMesh = "txt\nMesh:\n{\n\tVertices:\n\t{\n\t\tXYZNTUV\t" . scalar(@vertices) . "\n";
+            for my $i (0 .. $#vertices) {
+                $flagMesh .= "\t\t$i\t" . join("\t", map { f4($_) } @{ $vertices[$i] }) . "\n";
+            }
+            $flagMesh .= "\t}\n\tIndices:\n\t{\n\t\t" . scalar(@flagIndices) . "\n";
+            for (my $i = 0; $i < @flagIndices; $i += 3) {
+                $flagMesh .= "\t\t" . join("\t", @flagIndices[$i .. $i + 2]) . "\n";
+            }
+            $flagMesh .= "\t}\n\tSubsets:\n\t{\n\t\t1\n\t\t0\t0\t" . scalar(@flagIndices) . "\n\t}\n}\n";
+            write_file("$folder/${model}Flag.mdl.u8", $flagMesh);
+            # Three layers, each the first banner until the building gives it the town's own.
+            my $layers = join('', map { "\tTexture:\n\t{\n\t\tName:\tData\\Textures\\GUI\\Banners\\Banner_0.dds\n"
+                                        . "\t\tSlot:\t$_\n\t\tType:\tFromFile\n\t}\n" } 0 .. 2);
+            write_file("$folder/${model}Flag.mtr", "txt\nMaterial:\n{\n\tName:\t${name}Banner\n"
+                . "\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+                . "\tDepthMode:\t0\n\tShadowCast:\t1\n\tShadowAccept:\t1\n\tDiffuseColor:\t1.0000\t1.0000\t1.0000\t1.0000\n"
+                . "\tpbrGlossiness:\t0.1000\n\tpbrSpecularLevel:\t0.0500\n$layers}\n");
+            $flagBlock = "StaticMesh:\n{\n\tInstanced:\t0\n\tMeshName:\t${model}Flag.mdl\n\tMaterialName:\t${model}Flag.mtr\n"
+                . "\tPosition:\t0.0000\t0.0000\t0.0000\n\tRotation:\t0.0000\t0.0000\t0.0000\n"
+                . "\tAngularVelocity:\t0.0000\t0.0000\t0.0000\n\tStreamDistance:\t1200.0000\n\tDrawDistance:\t900.0000\n"
+                . "\tAditionalSort:\tMAIN_FLAG\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n";
+        }
+
         my $radius = f4(sqrt($wide * $wide * 2 + $top * $top / 4) + 0.5);
         my $asb = "txt:\n\tKeyName:\t" . uc($model) . "\nFrustumRadius:\t$radius\nMobility:\t0\nMass:\t1000.0000\n"
             . "Hittable:\t1\nHitSphereDistance:\t200.0000\nHitModelDistance:\t100.0000\nAABBUse:\t1\n"
@@ -204,7 +286,7 @@ for my $name (sort keys %BUILDINGS) {
             . "\tPosition:\t0.0000\t0.0000\t0.0000\n\tRotation:\t0.0000\t0.0000\t0.0000\n"
             . "\tAngularVelocity:\t0.0000\t0.0000\t0.0000\n\tStreamDistance:\t1200.0000\n\tDrawDistance:\t900.0000\n"
             . "\tAditionalSort:\tDEFAULT\n\tScale:\t1.0000\t1.0000\t1.0000\n\tDrawShadowDistance:\t300.0000\n}\n"
-            . "CollisionMesh:\n{\n\tMeshName:\t${model}Hit.mdl\n}\n";
+            . $flagBlock . "CollisionMesh:\n{\n\tMeshName:\t${model}Hit.mdl\n}\n";
         write_file("$folder/$model.asb.u8", $asb);
     }
 }

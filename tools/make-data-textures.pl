@@ -540,7 +540,7 @@ sub popup_sheet {
 # Each icon is its category's colour inside a light rim with e % 5 + 1 marks, so that the
 # entries tell apart in a picture.
 my @ICON_CATEGORY_COLOURS = ([176, 120, 64], [120, 160, 60], [150, 96, 48], [96, 110, 170], [70, 150, 110], [140, 130, 120]);
-my @ICON_ENTRY_CATEGORIES = (0, 0, 0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 4, 5, 5, 5);
+my @ICON_ENTRY_CATEGORIES = (0, 0, 0, 0, 0, 3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 4, 5, 5, 5, 4, 4);
 sub menu_icon_texel {
     my ($fx, $fy, $entry, $look) = @_;
     my $rim = $fx < 3 || $fx > 52 || $fy < 3 || $fy > 53;

@@ -4,11 +4,15 @@
 #include "QDL2_BuildingPlacement.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Bridges.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_FenceTemplates.h"
+#include "QE_BaseTable.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -256,6 +260,75 @@ TEST(BuildingPlacement, TheBridgeToolPreparesItsPiecesOncePerKind)
     ReleaseBridge(&bridge, true);
     bridge.TemplateIndex = -1;
     player.Tools[TOOL_BRIDGE].Active = 0;
+    templates.DeleteAllPointers();
+}
+
+TEST(BuildingPlacement, TheFenceToolsPostsTakeTheirPiecesSizesAndTheMiddlePostsStartAsMiddleTiles)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    // A wall kind of this test: its building row (class 5) and its fence row of the same key.
+    const wChar* key = L"TestPostWall";
+    int32_t building = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, key);
+    if (building < 0) {
+        building = GetBaseRowCount(BUILDING_KIND_TABLE);
+        const std::wstring number = std::to_wstring(building);
+        const wChar* row[] = { number.c_str(), key, L"-", L"-", L"0", L"1", L"1", L"-", L"-", L"-", L"5", L"0" };
+        ASSERT_EQ(building, AddBaseRow(BUILDING_KIND_TABLE, row, 12));
+        const std::wstring fenceNumber = std::to_wstring(GetBaseRowCount(FENCE_KIND_TABLE));
+        const wChar* fence[] = { fenceNumber.c_str(), key, L"-", L"-", L"1", L"-", L"-", L"44" };
+        ASSERT_LE(0, AddBaseRow(FENCE_KIND_TABLE, fence, 8));
+    }
+    const int32_t fenceRow = GetFieldIdByColumn(FENCE_KIND_TABLE, 1, key);
+    ASSERT_GE(fenceRow, 0);
+    CContainer<FenceTemplate>& templates = GameGlobal.FenceTemplates;
+    ASSERT_EQ(0u, templates.ElementNum());
+    for (int32_t i = 0; i <= fenceRow; i++) {
+        FenceTemplate* t = templates.AddNew();
+        if (i == fenceRow) {
+            FencePiece* start = t->StartAssembly.AddNew();
+            start->SizeX = 1;
+            start->SizeZ = 3;
+            FencePiece* middle = t->MiddleAssembly.AddNew();
+            middle->SizeX = 2;
+            middle->SizeZ = 5;
+        }
+    }
+    CMVPlayer& player = GameGlobal.Player;
+    CMVOrvaneFence& fence = player.FenceInPlacement;
+    SetPlayerAddingFence(&player, building);
+    EXPECT_EQ(1, player.Tools[TOOL_FENCE].Active);
+    EXPECT_EQ(building, player.FenceKindIndex);
+    EXPECT_EQ(fenceRow, fence.TemplateIndex);
+    ASSERT_EQ(2u + (uint32_t)player.FenceMaxSegments, fence.Segments.ElementNum());
+    struct Case {
+        uint32_t Index;
+        int32_t  SizeX, SizeZ;
+        const char* What;
+    };
+    const uint32_t last = fence.Segments.ElementNum() - 1;
+    const Case cases[] = { { 0, 1, 3, "first start post" }, { 1, 1, 3, "second start post" },
+                           { 2, 2, 5, "first middle post" }, { last, 2, 5, "last middle post" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const CMVOrvaneFenceAssembly* post = fence.Segments[c.Index];
+        EXPECT_EQ(c.SizeX, post->EntryA);
+        EXPECT_EQ(c.SizeZ, post->EntryB);
+        EXPECT_EQ(0, post->ModelReference);
+        EXPECT_EQ(0, post->Built);
+        EXPECT_FLOAT_EQ(0.0f, post->Position.x + post->Position.y + post->Position.z);
+        if (c.Index >= 2) {
+            EXPECT_EQ(FENCE_TILE_MID, post->TileType);
+        }
+    }
+    const CMVOrvaneFenceAssembly* first = fence.Segments[0];
+    SetPlayerAddingFence(&player, building);
+    EXPECT_EQ(first, fence.Segments[0]) << "the same kind keeps its prepared posts";
+
+    ReleaseFencePreview(&fence);
+    fence.TemplateIndex = -1;
+    player.Tools[TOOL_FENCE].Active = 0;
     templates.DeleteAllPointers();
 }
 

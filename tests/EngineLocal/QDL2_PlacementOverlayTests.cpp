@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,95 @@ TEST_F(PlacementOverlay, TheFieldToolsDragIsSeenOnTheGroundWithTheCellsBeyondIts
     }
     EXPECT_TRUE(IsClear(CellColour(picture, 1, 2))) << "above the rectangle";
     EXPECT_TRUE(IsClear(CellColour(picture, -1, 0))) << "before its first tile";
+}
+
+TEST_F(PlacementOverlay, TheBuildingToolsGridPlaneDrawsAtItsOwnSizeWhateverScaleItsInstanceHad)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    SetPlayerAddingBuilding(&player, L"House");
+    ASSERT_NE(nullptr, player.PlacementGhost2);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    QE_Assembly* plane = player.PlacementGhost2;
+    ASSERT_TRUE(plane->Meshes.ElementNum() > 0 && plane->Meshes[0]->MeshId >= 0);
+    MeshInstance* instance = GetMeshInstance((uint32_t)plane->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, instance);
+    const float stale[][3] = { { 3.0f, 3.0f, 3.0f }, { 0.5f, 1.0f, 2.0f } };
+    for (const auto& s : stale) {
+        instance->State.Scale[0] = s[0];
+        instance->State.Scale[1] = s[1];
+        instance->State.Scale[2] = s[2];
+        SetPlayerAddingBuilding(&player, L"House");
+        for (int k = 0; k < 3; k++) {
+            EXPECT_FLOAT_EQ(1.0f, instance->State.Scale[k]) << "lane " << k << " from " << s[k];
+        }
+    }
+    // Out of sight again: the other pictures of this suite show the marker alone.
+    for (QE_Assembly* model : { player.PlacementGhost, player.PlacementGhost2 }) {
+        if (model) {
+            model->ShowAssembly(false, 2);
+            QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
+        }
+    }
+}
+
+TEST_F(PlacementOverlay, TheBuildingToolTakesItsFootprintFromTheKindsRowAndNoneForAMissingKind)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    // The footprint comes from the kind's row; a kind the table lacks has none.
+    struct Case {
+        const wChar* Key;
+        int32_t      Width, Depth;
+    } const kinds[] = { { L"House", 3, 3 }, { L"Workshop", 4, 3 }, { L"NoSuchBuildingKind", 0, 0 } };
+    for (const Case& c : kinds) {
+        SetPlayerAddingBuilding(&player, c.Key);
+        EXPECT_EQ(c.Width, player.FootprintWidth) << std::string(c.Key, c.Key + wcslen(c.Key));
+        EXPECT_EQ(c.Depth, player.FootprintDepth) << std::string(c.Key, c.Key + wcslen(c.Key));
+    }
+    for (QE_Assembly* model : { player.PlacementGhost, player.PlacementGhost2 }) {
+        if (model) {
+            model->ShowAssembly(false, 2);
+            QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
+        }
+    }
+}
+
+// The shipped hedge is seen where its wall lies: each tile shape's piece, drawn from above on
+// a tile of its own, covers its tile's middle and leaves the ground two tiles aside bare.
+TEST_F(PlacementOverlay, TheShippedHedgesPiecesAreSeenOnTheirTiles)
+{
+    static int32_t empty[TILE_VALUE_COUNT] = {};
+    UploadPlacementGrid(empty);                // no marker of the other pictures shows a cell
+    GameGlobal.Player.SizeMarker->ShowAssembly(false, 2);
+    QE_Assembly::UpdateAssembly(GameGlobal.Player.SizeMarker, 0.0f, true, nullptr);
+    const wChar* shapes[] = { L"Start", L"Middle", L"End", L"Corner", L"Cross", L"TSide", L"Closed" };
+    for (const wChar* shape : shapes) {
+        SCOPED_TRACE(std::string(shape, shape + wcslen(shape)));
+        const std::wstring path = std::wstring(L"Data\\Models\\Buildings\\Hedge") + shape + L"Stage0.asb";
+        QE_Assembly piece;
+        QE_Assembly::LoadModelEntity(&piece, path.c_str(), false, 0);
+        ASSERT_LT(0u, piece.Meshes.ElementNum());
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        piece.SetPosition(qeFloat3(CORNER_X + 3.5f, 0.0f, CORNER_Z + 1.5f));
+        piece.ShowAssembly(true, 2);
+        QE_Assembly::UpdateAssembly(&piece, 0.0f, true, nullptr);
+        for (uint32_t m = 0; m < piece.Meshes.ElementNum(); m++) {
+            if (MeshInstance* in = GetMeshInstance((uint32_t)piece.Meshes[m]->MeshId)) {
+                in->State.InView = 1;
+            }
+        }
+        AimCamera();
+        Scene.Begin(BLACK);
+        DrawSceneMeshes();
+        const std::vector<uint32_t> picture = Scene.Read();
+        const Rgb on = CellColour(picture, 3, 1);
+        const Rgb beside = CellColour(picture, 1, 1);
+        EXPECT_FALSE(IsClear(on)) << "on its tile " << Show(on);
+        EXPECT_TRUE(IsClear(beside)) << "two tiles aside " << Show(beside);
+        piece.ShowAssembly(false, 2);
+        QE_Assembly::UpdateAssembly(&piece, 0.0f, true, nullptr);
+        piece.ReleaseAssemblyElements();
+        piece.Release();
+    }
 }
 
 } // namespace

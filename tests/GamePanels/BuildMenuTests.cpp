@@ -9,6 +9,10 @@
 #include "Morvane_AreaTool.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_FenceTemplates.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_BuildingPlacement.h"
+#include "QE_Assembly.h"
 #include "Morvane_Player.h"
 #include "QDL2_SaveState.h"
 #include "QE_BaseTable.h"
@@ -543,6 +547,84 @@ TEST_F(BuildMenuTest, TheShippedPlazaEntryStartsThePlazaTool)
     EXPECT_EQ(GetFieldId(88, L"PlazaI"), player->PlazaTemplateIndex);
     EXPECT_LE(0, player->PlazaTemplateIndex);
     CancelPlazaTool(player);
+}
+
+// Every shipped entry's icon cell of the menu texture is drawn in all three looks: the cell's
+// middle texel is opaque (the texture is 1024 x 400 texels of four bytes after its header).
+TEST_F(BuildMenuTest, EveryShippedEntryHasItsIconDrawnInEachLook)
+{
+    const std::string file = ReadFileBytes(L"Data\\Textures\\GUI\\InGameMenuIcon.dds");
+    const size_t header = 128, width = 1024, height = 400;
+    ASSERT_EQ(header + width * height * 4, file.size());
+    for (int32_t row = 0; row < GetBaseRowCount(BUILD_MENU_TABLE); row++) {
+        const wChar* key = QueryFieldString(BUILD_MENU_TABLE, row, 1);
+        SCOPED_TRACE(std::string(key, key + wcslen(key)));
+        const int32_t w = QueryFieldInt(BUILD_MENU_TABLE, row, 5), h = QueryFieldInt(BUILD_MENU_TABLE, row, 6);
+        for (int32_t look = 0; look < 3; look++) {
+            const size_t x = (size_t)(QueryFieldInt(BUILD_MENU_TABLE, row, 7 + 2 * look) + w / 2);
+            const size_t y = (size_t)(QueryFieldInt(BUILD_MENU_TABLE, row, 8 + 2 * look) + h / 2);
+            ASSERT_LT(x, width);
+            ASSERT_LT(y, height);
+            const uint8_t alpha = (uint8_t)file[header + (y * width + x) * 4 + 3];
+            EXPECT_EQ(255, alpha) << "look " << look << " at " << x << ", " << y;
+        }
+    }
+}
+
+// The shipped beautification menu offers the hedge and the stone wall: each entry starts the
+// fence line tool on the fence kind of its key, whose file gives a piece for every tile shape
+// and a cost per tile, and the tool's preview posts are copies of those pieces.
+TEST_F(BuildMenuTest, TheShippedHedgeAndWallEntriesStartTheFenceToolWithEveryTileShape)
+{
+    ASSERT_EQ(0u, GameGlobal.FenceTemplates.ElementNum());
+    LogCapture log;
+    InitFenceTemplateList(&GameGlobal.FenceTemplates);   // as the game state's start reads them
+    EXPECT_FALSE(log.Contains("InitFenceTemplateList")) << log.Text();
+    for (const wChar* key : { L"Hedge", L"WallStone" }) {
+        SCOPED_TRACE(std::string(key, key + wcslen(key)));
+        CloseBuildSubmenus();
+        ClickFrame(BUILD_MENU_PANEL, L"BTN_BUILD_BEAUTIFICATION");
+        const wChar* entry = nullptr;
+        for (int32_t b = 0; b < VisibleEntries(); b++) {
+            if (wcscmp(Entry(b)->HintValKN, key) == 0) {
+                entry = Entry(b)->KeyName;
+            }
+        }
+        ASSERT_NE(nullptr, entry) << "no entry of this wall in the beautification menu";
+        ClickFrame(BUILD_SUBMENU_PANEL, entry);
+        EXPECT_EQ(1, player->Tools[TOOL_FENCE].Active);
+        EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
+        const int32_t kind = GetFieldIdByColumn(FENCE_KIND_TABLE, 1, key);
+        ASSERT_LE(0, kind);
+        ASSERT_EQ(kind, player->FenceInPlacement.TemplateIndex);
+        ASSERT_LT((uint32_t)kind, GameGlobal.FenceTemplates.ElementNum());
+        const FenceTemplate* t = GameGlobal.FenceTemplates[(uint32_t)kind];
+        for (const CContainer<FencePiece>* pieces : { &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly,
+                                                      &t->CornerAssembly, &t->CrossAssembly, &t->TSideAssembly,
+                                                      &t->ClosedAssembly }) {
+            ASSERT_EQ(1u, pieces->ElementNum());
+            const FencePiece* piece = (*pieces)[0];
+            EXPECT_EQ(1, piece->SizeX);
+            EXPECT_EQ(1, piece->SizeZ);
+            ASSERT_NE(nullptr, piece->Model);
+            EXPECT_LT(0u, piece->Model->Meshes.ElementNum()) << "the piece's model file was read";
+        }
+        EXPECT_EQ(1, t->LineWidth);
+        EXPECT_EQ(44, t->MaxMiddlePieces);
+        EXPECT_LT(0u, t->PerTile.ElementNum()) << "a wall costs by its length";
+        const CContainer<CMVOrvaneFenceAssembly>& posts = player->FenceInPlacement.Segments;
+        ASSERT_EQ(2u + (uint32_t)player->FenceMaxSegments, posts.ElementNum());
+        for (uint32_t i = 0; i < posts.ElementNum(); i += posts.ElementNum() - 1) {
+            ASSERT_NE(nullptr, posts[i]->Assembly);
+            EXPECT_LT(0u, posts[i]->Assembly->Meshes.ElementNum()) << "post " << i;
+        }
+        CancelFenceTool(player);
+        EXPECT_EQ(0, player->Tools[TOOL_FENCE].Active);
+    }
+    ReleaseFencePreview(&player->FenceInPlacement);
+    player->FenceInPlacement.TemplateIndex = -1;
+    ReleaseFenceTemplateContents(&GameGlobal.FenceTemplates);
+    GameGlobal.FenceTemplates.DeleteAllPointers();
 }
 
 // Rows the shipped tables do not have: a fence and a plaza of the building table, the stone

@@ -24,6 +24,7 @@ struct BuildingTickServices {
     int32_t (*GameMode)() = nullptr;                    // 0 campaign, 1 sandbox, 2 creative
     float   (*GlobalBonus)(const wChar* name) = nullptr;   // a global bonus, 0 when absent
     float   (*SnowCover)() = nullptr;                   // 0 .. 1
+    int32_t (*TownBanner)() = nullptr;                  // the town's row of the banner table (72); none: -1
     float   (*ListPrice)(int32_t kind) = nullptr;       // trade price of a kind, 0 when absent
     float   (*GameplayValue)(const wChar* name, float fallback) = nullptr;
     float*  WeekTaxes = nullptr;                        // the week's tax total, paid out by the city

@@ -19,6 +19,9 @@
 #include "Morvane_TerrainTiles.h"
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
+#include "QE_MaterialList.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -128,6 +131,50 @@ void SetCatalogueEntry(CMVOrvaneProductionBuilding* b, bool isNew)
     b->CatalogueCategory = b->CatalogueRow >= 0 ? QueryFieldInt(BUILDING_CATALOGUE_TABLE, b->CatalogueRow, 3) : 0;
 }
 
+// The town's banner on a building's flags: every mesh of the main-flag sort takes, in each of
+// its materials of more than two textures, the three textures of the town's banner row in
+// place of its first three. The materials are those of the model, shared by every building
+// that shows it, so a flag already showing the banner keeps its textures.
+const int32_t TOWN_BANNER_TABLE = 72;          // columns 3 to 5: the banner's three textures
+
+void ApplyTownBanner(QE_Assembly* a)
+{
+    const int32_t row = BuildingTickServicesTable.TownBanner ? BuildingTickServicesTable.TownBanner() : -1;
+    if (!a || row < 0 || row >= GetBaseRowCount(TOWN_BANNER_TABLE)) {
+        return;
+    }
+    for (uint32_t e = 0; e < a->Meshes.ElementNum(); e++) {
+        const QE_AssemblyMesh* element = a->Meshes[e];
+        if (!element || element->SortCategory != ASC_MAIN_FLAG || element->MeshId < 0) {
+            continue;
+        }
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)element->MeshId));
+        for (uint32_t m = 0; mesh && m < mesh->MeshMaterials.ElementNum(); m++) {
+            CMaterial* material = GetMaterial(*mesh->MeshMaterials[m]);
+            if (!material || material->Textures.ElementNum() <= 2) {
+                continue;
+            }
+            for (uint32_t k = 0; k < 3; k++) {
+                const wChar* path = QueryFieldString(TOWN_BANNER_TABLE, row, 3 + (int32_t)k);
+                CMaterialTexture* layer = material->Textures[k];
+                if (!path || !layer || FindTextureByPath(path) == layer->TextureId) {
+                    continue;
+                }
+                const int32_t id = LoadTexture(path, TS_TEXTURE2D, 0);
+                if (id < 0) {
+                    continue;                  // the texture loader has said what is missing
+                }
+                ReleaseTexture(layer->TextureId);
+                layer->TextureId = id;
+            }
+        }
+    }
+    for (uint32_t c = 0; c < a->Children.ElementNum(); c++) {
+        ApplyTownBanner(a->Children[c]);
+    }
+}
+
+
 // The main assembly: a copy of the stage's model of the building's variant.
 void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position, const qeMatrix& rotation, int32_t stage)
 {
@@ -150,9 +197,7 @@ void CreateMainAssembly(CMVOrvaneProductionBuilding* b, const qeFloat3& position
     QE_Assembly* a = b->Assembly ? b->Assembly : new QE_Assembly;
     b->Assembly = a;
     QE_Assembly::CopyAssembly(a, step->Models[(uint32_t)b->Variant]);
-    // Stand-in: the town banner's three textures (banner table columns 3 to 5 of the new
-    // game's choice) replace those of the mesh-kind-14 materials once the models carry
-    // banner meshes and their materials can be given textures of their own.
+    ApplyTownBanner(a);
     a->SetPosition(position);
     qeMatrix normal;
     OrthonormalizeMatrix(normal, rotation);

@@ -205,7 +205,9 @@ void UpdateFieldTool(CMVPlayer* player, int32_t family, PlayerToolInput* input, 
 {
     const int32_t cx = (int32_t)floorf(input->Ground.x), cz = (int32_t)floorf(input->Ground.z);
     QE_Assembly* penFence = family == FIELD_PEN && S().PenFencePreview ? S().PenFencePreview() : nullptr;
-    if (input->LeftPressed) {
+    // A press on a panel belongs to the panel: only a press over the game view starts a
+    // rectangle (its release may then come anywhere).
+    if (input->LeftPressed && input->OverWorld) {
         player->FieldDragState = 1;
         player->DragStartX = cx;
         player->DragStartZ = cz;
@@ -278,7 +280,7 @@ bool FillPlazaGrid(CMVPlayer* player, const PlayerToolWorld& world, const PlazaR
 void UpdatePlazaTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToolWorld& world, PlacementOverlayGrid* grid)
 {
     const int32_t cx = (int32_t)floorf(input->Ground.x), cz = (int32_t)floorf(input->Ground.z);
-    if (input->LeftPressed) {
+    if (input->LeftPressed && input->OverWorld) {   // as for the field tools: not a press on a panel
         player->PlazaDragState = 1;
         player->PlazaDragStart = qeInt2(cx, cz);
         ShowMarker(player->PlazaSizeMarker, true);

@@ -860,13 +860,6 @@ void ReleaseFenceTarget()
     }
 }
 // The data tree has no fence kinds yet, so the seed is a hedge file of every block.
-const char* const FenceSeed =
-    "StartAssembly: {\n Assembly: 1 1 Data\\Models\\Signpost\\Signpost.asb\n}\n"
-    "MiddleAssembly: {\n Assembly: 1 1 Data\\Models\\Signpost\\Signpost.asb\n}\n"
-    "EndAssembly: {\n Assembly: 1 1 Data\\Models\\Signpost\\Signpost.asb\n}\n"
-    "CornerAssembly: {\n}\nCrossAssembly: {\n}\nTSideAssembly: {\n}\nClosedAssembly: {\n}\n"
-    "BuildCost: {\n FlatFee: {\n  Item: Lumber 2\n }\n PerTile: {\n  Item: Stones 1\n }\n}\n";
-
 void PlazaReset()
 {
     PlazaTarget = std::make_unique<CityPlazaSet>();
@@ -2605,8 +2598,9 @@ const std::vector<MutationReader>& Readers()
         { "trading list (.trl)", TradingSeed, ResetTrading, ReadTradingFile, nullptr, nullptr, TradingListIsSound,
           [] { Trading.reset(); } },
         // A fence template file is read word by word, as a bridge's: a read template holds
-        // fewer pieces and costs than its file has words.
-        { "fence template file", [] { return std::string(FenceSeed); },
+        // fewer pieces and costs than its file has words. The seed is the shipped hedge, a
+        // piece for each of the seven tile shapes.
+        { "fence template file", [] { return ReadFileBytes(L"Data\\Fences\\Hedge.fnc"); },
           [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Fence.fen", b);
@@ -2730,6 +2724,7 @@ TEST_F(MutationHarness, SunBlocks) { RunReader("sun block"); }
 TEST_F(MutationHarness, PlazaSaveBlocks) { RunReader("plaza save block"); }
 TEST_F(MutationHarness, TornadoSaveBlocks) { RunReader("tornado save block"); }
 TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); }
+TEST_F(MutationHarness, FenceTemplateFiles) { RunReader("fence template file"); }
 TEST_F(MutationHarness, LightEmitterFiles) { RunReader("light emitter file (.lgt)"); }
 TEST_F(MutationHarness, TradingLists) { RunReader("trading list (.trl)"); }
 

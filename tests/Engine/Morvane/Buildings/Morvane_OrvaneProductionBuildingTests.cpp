@@ -18,10 +18,13 @@
 #include "QE_AnimationSystem.h"
 #include "QE_EngineGlobal.h"
 #include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "QE_MaterialList.h"
 #include "QE_BaseTable.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
+#include "SceneDrawTarget.h"
 #include "TerrainFixtures.h"
 #include "TestFiles.h"
 
@@ -365,6 +368,69 @@ TEST_F(ProductionBuilding, TheVariantCounterAdvancesAndWraps)
     LogCapture log;
     EXPECT_EQ(0, Place(HOUSE, qeFloat3(5, 0, 13), 0, 0, true, Identity, 5)->Variant);
     EXPECT_TRUE(log.Contains("Error! CreateCityProductionBuilding Master assembly not loaded <House>"));
+    List->Templates.Items[HOUSE] = t;
+}
+
+// A building's flag shows the town's banner: the model's mesh of the main-flag sort takes
+// the three textures of the town's row of the banner table in its material's first three
+// layers; its other meshes keep theirs, and a town without a banner leaves the flag as it is.
+TEST_F(ProductionBuilding, TheFlagOfABuildingShowsTheTownsBanner)
+{
+    ASSERT_TRUE(WriteUtf16File(L"Flagged.bld", L"T BuildingStage: { BuildStage: { Model: Data\\Models\\Buildings\\TownhouseStage2.asb } }"));
+    CProductionBuildingTemplate* t = List->TemplateAt(HOUSE);
+    auto flagged = std::make_unique<CProductionBuildingTemplate>();
+    CreateCityProductionBuildingTemplate(flagged.get(), L"Flagged.bld", HOUSE);
+    LoadModelForProductionBuildingTemplate(flagged.get());
+    // The game's template models are read when the game starts, long before a building is made.
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    List->Templates.Items[HOUSE] = flagged.get();
+    static int32_t banner = -1;
+    BuildingTickServicesTable.TownBanner = [] { return banner; };
+    const auto layers = [](const QE_Assembly* a, int32_t sort) {
+        std::vector<int32_t> ids;
+        for (uint32_t e = 0; a && e < a->Meshes.ElementNum(); e++) {
+            if (a->Meshes[e]->SortCategory != sort) {
+                continue;
+            }
+            const QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)a->Meshes[e]->MeshId));
+            for (uint32_t m = 0; mesh && m < mesh->MeshMaterials.ElementNum(); m++) {
+                const CMaterial* material = GetMaterial(*mesh->MeshMaterials[m]);
+                for (uint32_t k = 0; material && k < material->Textures.ElementNum(); k++) {
+                    ids.push_back(material->Textures[k]->TextureId);
+                }
+            }
+        }
+        return ids;
+    };
+    struct Case {
+        int32_t Banner;
+        const wChar* Texture;                  // the flag's three layers afterwards
+    } const cases[] = {
+        { 2, L"Data\\Textures\\GUI\\Banners\\Banner_2.dds" },
+        { 1, L"Data\\Textures\\GUI\\Banners\\Banner_1.dds" },
+        { -1, L"Data\\Textures\\GUI\\Banners\\Banner_1.dds" },   // no banner: the flag keeps its own
+    };
+    std::vector<int32_t> walls;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Banner);
+        banner = c.Banner;
+        const CMVOrvaneProductionBuilding* b = Place(HOUSE, qeFloat3(5, 0, 5), 0, 7);
+        ASSERT_NE(nullptr, b->Assembly);
+        const std::vector<int32_t> flag = layers(b->Assembly, ASC_MAIN_FLAG);
+        ASSERT_EQ(3u, flag.size()) << "the model has one flag with three layers";
+        const int32_t expected = FindTextureByPath(c.Texture);
+        ASSERT_LE(0, expected);
+        for (int32_t id : flag) {
+            EXPECT_EQ(expected, id);
+        }
+        const std::vector<int32_t> rest = layers(b->Assembly, ASC_DEFAULT);
+        ASSERT_FALSE(rest.empty());
+        if (walls.empty()) {
+            walls = rest;
+        }
+        EXPECT_EQ(walls, rest) << "the building's other meshes keep their textures";
+    }
+    BuildingTickServicesTable.TownBanner = nullptr;
     List->Templates.Items[HOUSE] = t;
 }
 

@@ -21,10 +21,15 @@
 #include "Morvane_CityStock.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_InputActions.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_Options.h"
 #include "QE_StaticMeshList.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
 
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -326,6 +331,83 @@ TEST_F(PlayerToolsTest, AClickPicksTheBuildingItsRayMeets)
     UpdateClickSelection(Player.get(), &input, World, screen);
     EXPECT_EQ(nullptr, Player->SelectedBuilding);
     World.RenderBuildings = 1;
+}
+
+// A click with the pick action held (the shift key) hovers the tree under the cursor, else the
+// stone: the object becomes the list's hovered one and its panel is asked for, the one hovered
+// before lets go of its panel. A tree uses the click, a stone alone leaves it. Without the
+// action, or over empty ground, the click only clears the hover.
+TEST_F(PlayerToolsTest, APickClickHoversTheTreeOrElseTheStoneUnderTheCursor)
+{
+    static std::vector<std::pair<uint8_t, int32_t>> nature;
+    NatureServicesTable.QueuePanelRequest = [](uint8_t show, int32_t panel) { nature.push_back({ show, panel }); };
+    Trees.FullLook = 0;                        // a tree is picked within half a tile of its foot
+    QE_Assembly treeModel, stoneModel, bothTreeModel, bothStoneModel;
+    CMVOrvaneTree* tree = AddTree(qeFloat3(10, 0, 10));
+    CMVOrvaneStone* stone = AddStone(qeFloat3(20, 0, 10), 0);
+    CMVOrvaneTree* treeBy = AddTree(qeFloat3(30, 0, 10));           // a tree and a stone on one spot
+    CMVOrvaneStone* stoneBy = AddStone(qeFloat3(30, 0, 10), 0);
+    tree->Assembly = &treeModel;
+    stone->Assembly = &stoneModel;
+    treeBy->Assembly = &bothTreeModel;
+    stoneBy->Assembly = &bothStoneModel;
+    for (QE_Assembly* m : { &treeModel, &stoneModel, &bothTreeModel, &bothStoneModel }) {
+        m->FrustumRadius = 2.0f;               // no box: the sphere decides
+        m->ShowAssembly(true, 2);
+    }
+    const auto over = [](float x) { return std::make_pair(qeFloat3(x, 20, 10), qeFloat3(x, -1, 10)); };
+    // The pick action bound to a key of the input record, as the shift key is in the game.
+    ASSERT_NE(nullptr, QEngine);
+    const int key = 0x2A;
+    OptionKeyBind* binding = QEngine->Options.m_keyBindOptions.AddNew();
+    wcscpy(binding->m_keyName, L"KEY_TEST_PICK");
+    binding->m_actionId = CLICK_PICK_ACTION;
+    binding->m_keyBinding[0] = key;
+    struct Case {
+        float X;
+        bool Held;
+        CMVOrvaneTree* Tree;
+        CMVOrvaneStone* Stone;
+        std::vector<std::pair<uint8_t, int32_t>> Panels;   // after the previous case's hover
+        const char* What;
+    };
+    const Case cases[] = {
+        { 10, true, tree, nullptr, { { 1, TREE_HOVER_PANEL } }, "a tree" },
+        { 20, true, nullptr, stone, { { 0, TREE_HOVER_PANEL }, { 1, STONE_HOVER_PANEL } }, "a stone" },
+        { 30, true, treeBy, nullptr, { { 0, STONE_HOVER_PANEL }, { 1, TREE_HOVER_PANEL } }, "a tree before a stone" },
+        { 10, false, nullptr, nullptr, { { 0, TREE_HOVER_PANEL } }, "no pick action" },
+        { 20, true, nullptr, stone, { { 1, STONE_HOVER_PANEL } }, "a stone again" },
+        { 50, true, nullptr, nullptr, { { 0, STONE_HOVER_PANEL } }, "empty ground" },
+    };
+    ClickSelectionScreen screen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        nature.clear();
+        Input.keyStates[key].down = c.Held ? 1 : 0;
+        PlayerToolInput input;
+        input.LeftPressed = 1;
+        input.OverWorld = 1;
+        input.RayStart = over(c.X).first;
+        input.RayEnd = over(c.X).second;
+        UpdateClickSelection(Player.get(), &input, World, screen);
+        EXPECT_EQ(c.Tree, Trees.HoveredTree);
+        EXPECT_EQ(c.Stone, Stones.HoveredStone);
+        EXPECT_EQ(c.Panels, nature);
+        EXPECT_EQ(c.Tree ? 0 : 1, input.LeftPressed) << "a tree uses the click";
+        float held = 0.0f;
+        EXPECT_FALSE(GetActionState(CLICK_PICK_ACTION, 0, &held)) << "the action is taken by the click";
+    }
+    Input.keyStates[key].down = 0;
+    QEngine->Options.m_keyBindOptions.FindAndDeleteElement(binding);
+    SetHoveredTree(&Trees, nullptr);
+    SetHoveredStone(&Stones, nullptr);
+    for (CMVOrvaneTree* t : { tree, treeBy }) {
+        t->Assembly = nullptr;
+    }
+    for (CMVOrvaneStone* st : { stone, stoneBy }) {
+        st->Assembly = nullptr;
+    }
+    NatureServicesTable.QueuePanelRequest = nullptr;
 }
 
 // ---------------------------------------------------------------------------------

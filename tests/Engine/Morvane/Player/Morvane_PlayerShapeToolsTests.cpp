@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,7 @@ TEST_F(ShapeToolsTest, AFieldIsBuiltOnReleaseOnlyWhenFreeAndWithinItsSizes)
         Player->FieldMinWidth = Player->FieldMinDepth = c.MinSize;
         PlayerToolInput input;
         input.LeftPressed = 1;
+        input.OverWorld = 1;
         input.Ground = qeFloat3(10.5f, 0, 10.5f);
         UpdateFieldTool(Player.get(), FIELD_FARM, &input, World, &Grid);
         EXPECT_EQ(1, Player->FieldDragState);
@@ -228,6 +230,7 @@ TEST_F(ShapeToolsTest, ThePenToolLaysOutItsFencePreviewWhileDragging)
         preview.ShowAssembly(false, 2);
         PlayerToolInput input;
         input.LeftPressed = 1;
+        input.OverWorld = 1;
         input.Ground = qeFloat3(10.5f, 0, 10.5f);
         UpdateFieldTool(Player.get(), family, &input, World, &Grid);
         EXPECT_EQ(family == FIELD_PEN, preview.IsShown()) << family;
@@ -252,6 +255,55 @@ TEST_F(ShapeToolsTest, ThePenToolLaysOutItsFencePreviewWhileDragging)
         EXPECT_FLOAT_EQ(11.5f, last.At.z);
     }
     EXPECT_EQ(3, B.Fields);
+}
+
+// A press on a panel (the cursor not over the game view) starts no rectangle of any of the
+// four tools; the same press over the view does, and its release may then lie on a panel.
+TEST_F(ShapeToolsTest, APressOnAPanelStartsNoRectangle)
+{
+    Player->FieldMinWidth = Player->FieldMinDepth = 1;
+    Player->FieldMaxWidth = Player->FieldMaxDepth = 32;
+    Player->PlazaMinSize = qeInt2(1, 1);
+    Player->PlazaMaxSize = qeInt2(20, 20);
+    CContainer<PlazaTemplate> templates;
+    templates.AddNew();                        // a plaza kind that costs nothing
+    World.PlazaTemplates = &templates;
+    Player->PlazaTemplateIndex = 0;
+    struct Case {
+        int32_t Family;                        // -1: the plaza tool
+        uint8_t OverWorld;
+        int32_t Built;
+    } const cases[] = {
+        { FIELD_FARM, 0, 0 },   { FIELD_FARM, 1, 1 },   { FIELD_ORCHARD, 0, 0 }, { FIELD_ORCHARD, 1, 1 },
+        { FIELD_PEN, 0, 0 },    { FIELD_PEN, 1, 1 },    { -1, 0, 0 },            { -1, 1, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Family) + (c.OverWorld ? " over the view" : " on a panel"));
+        Flags.clear();
+        B.Fields = B.Plazas = 0;
+        Player->FieldDragState = Player->PlazaDragState = 0;
+        const auto frame = [&](PlayerToolInput* input) {
+            if (c.Family < 0) {
+                UpdatePlazaTool(Player.get(), input, World, &Grid);
+            } else {
+                UpdateFieldTool(Player.get(), c.Family, input, World, &Grid);
+            }
+        };
+        PlayerToolInput input;
+        input.LeftPressed = 1;
+        input.OverWorld = c.OverWorld;
+        input.Ground = qeFloat3(10.5f, 0, 10.5f);
+        frame(&input);
+        EXPECT_EQ(c.OverWorld, c.Family < 0 ? Player->PlazaDragState : Player->FieldDragState);
+        input.LeftPressed = 0;
+        input.OverWorld = 0;                   // the release lies on a panel either way
+        input.Ground = qeFloat3(13.5f, 0, 12.5f);
+        frame(&input);
+        input.LeftReleased = 1;
+        frame(&input);
+        EXPECT_EQ(c.Built, c.Family < 0 ? B.Plazas : B.Fields);
+        EXPECT_EQ(0, c.Family < 0 ? Player->PlazaDragState : Player->FieldDragState);
+    }
 }
 
 TEST_F(ShapeToolsTest, PlazaDragsCoverBothEndTiles)
@@ -295,6 +347,7 @@ TEST_F(ShapeToolsTest, APlazaLaysItsTilesTakesItsCostAndForcesTheMarks)
     auto drag = [&](int32_t from, int32_t to) {
         PlayerToolInput input;
         input.LeftPressed = 1;
+        input.OverWorld = 1;
         input.Ground = qeFloat3((float)from + 0.5f, 0, (float)from + 0.5f);
         UpdatePlazaTool(Player.get(), &input, World, &Grid);
         input.LeftPressed = 0;
