@@ -57,7 +57,7 @@ void ClearGameForLoad()
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
-    s.Carriages.DeleteAllPointers();
+    GameGlobal.Carriages.ReleaseAllCarriages();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
