@@ -1178,6 +1178,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
         s.Requirements[i]->Enabled = 0;
     }
+    ReleaseCarriages();                        // the fields that claimed them go with the game's release
     ClearPathRequestQueue(&game->WildAnimalPathQueue);
     EmptyLoadedLairs(game);
     game->WildAnimals.Release();
