@@ -587,3 +587,43 @@ TEST_F(Carriages, LoadingTakesThePilesKindAndAddsItsAmount)
     }
     LoadCarriageCargo(nullptr, 5, 3);          // no carriage: nothing happens
 }
+
+// The cargo parts become copies of the pile model of the cargo's kind when a loaded
+// carriage is first updated, each where the carriage's model put its part; an empty
+// carriage keeps its parts stale for the next load.
+TEST_F(Carriages, ALoadedCarriageRebuildsItsCargoFromThePileModel)
+{
+    static QE_Assembly pile;
+    if (pile.Meshes.ElementNum() == 0) {
+        QE_Assembly::LoadModelEntity(&pile, L"Data\\Models\\Signpost\\Signpost.asb", true, 0);
+    }
+    ASSERT_GT(pile.Meshes.ElementNum(), 0u);
+    static int32_t asked = -1;
+    CarriageServicesTable.PileModel = [](int32_t kind) -> const QE_Assembly* {
+        asked = kind;
+        return &pile;
+    };
+    CMVOrvaneCarriage* c = NewCarriage(&Farm);
+    c->Status = ECRG_WaitAtField;
+    Pile(Farm.HarvestPiles);
+    const qeFloat3 place = c->Assembly->Children[5]->LocalPosition;
+    UpdateCarriage(&Manager);
+    EXPECT_EQ(1, c->CargoModelsStale) << "nothing loaded yet";
+    EXPECT_EQ(-1, asked);
+    LoadCarriageCargo(c, 9, 4);
+    UpdateCarriage(&Manager);
+    EXPECT_EQ(9, asked);
+    EXPECT_EQ(0, c->CargoModelsStale);
+    for (uint32_t k = 4; k < 7; k++) {
+        EXPECT_STREQ(pile.KeyName, c->Assembly->Children[k]->KeyName) << k;
+        EXPECT_EQ(pile.Meshes.ElementNum(), c->Assembly->Children[k]->Meshes.ElementNum()) << k;
+    }
+    EXPECT_FLOAT_EQ(place.x, c->Assembly->Children[5]->LocalPosition.x);
+    EXPECT_FLOAT_EQ(place.z, c->Assembly->Children[5]->LocalPosition.z);
+    asked = -1;
+    UpdateCarriage(&Manager);
+    EXPECT_EQ(-1, asked) << "built once while the load lasts";
+    Manager.ReleaseAllCarriages();
+    pile.ReleaseAssemblyElements();
+    pile.Release();
+}
