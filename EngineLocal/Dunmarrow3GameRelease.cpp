@@ -114,7 +114,6 @@ static void ReleaseCarriageRecords()
 {
     ClearPathRequestQueue(&GameGlobal.CarriagePathQueue);
     ReleaseCarriages();
-    GameGlobal.Saved.Carriages.DeleteAllPointers();
 }
 
 // Buildings, farm fields, orchards and pens with the lists that borrow them; the pens

@@ -3,7 +3,9 @@
 // release with the city, and their save block.
 #include "QDL2_FarmServices.h"
 #include "QDL2_FieldSiteServices.h"
+#include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_Carriage.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_CityStock.h"
@@ -57,18 +59,12 @@ void PestNotification(bool anyPest)
 bool AchievementUnlocked(int32_t id) { return IsAchievementUnlocked(id); }
 void UnlockAchievement(int32_t id) { UnlockAchievementIfNew(AchievementThresholds, id); }
 
-// Stand-in for the carriage's trip (its drive from the stock to the field, the loading of
-// the harvest piles and the drive back): until the carriages come, the field's harvest
-// piles go into the city stock at once and leave the world.
+// The field's carriage sets off from the stock once the field has a worker to load it.
 void StartCarriageTrip(CMVOrvaneFarm* farm)
 {
-    CMVOrvaneResources* stock = &GameGlobal.Player.Resources;
-    for (uint32_t i = 0; i < farm->HarvestPiles.ElementNum(); i++) {
-        CMVOrvaneResourceInWorld* pile = farm->HarvestPiles[i];
-        stock->AddResource(pile->ResourceKind, (float)pile->Amount, 0);
-        ReleaseCityResourceInWorld(stock, pile);
+    if (farm->Workers.ElementNum() > 0) {
+        ::StartCarriageTrip(farm->Carriage);
     }
-    farm->HarvestPiles.ClearPointers();
 }
 
 // A building of the key's kind with a worker whose effect radius reaches the field.
@@ -132,6 +128,8 @@ void InstallFarmServices()
     s.AchievementUnlocked = AchievementUnlocked;
     s.UnlockAchievement = UnlockAchievement;
     s.StartCarriageTrip = StartCarriageTrip;
+    s.AddCarriage = [](CMVOrvaneFarm* f, const qeFloat3& position) { return AddGameCarriage(f, position); };
+    s.ReleaseCarriage = RemoveGameCarriage;
     s.HasActiveBuilding = HasActiveBuilding;
     s.DecorationRows = DecorationRows;
     s.OrnamentRows = OrnamentRows;
@@ -144,9 +142,8 @@ void InstallFarmServices()
     s.IsSelected = IsSelected;
     s.CloseFarmPanel = CloseFarmPanel;
     // Stand-ins: the minimap's footprint (PaintMinimap), the research bonuses a new farm grants its
-    // neighbours (ApplyResearchBonuses) and the links they take back (TakeBackLinks), and
-    // the carriage of a new field (AddCarriage) come with the HUD's minimap and farm panel,
-    // the research tree and the carriages.
+    // neighbours (ApplyResearchBonuses) and the links they take back (TakeBackLinks) come
+    // with the HUD's minimap and farm panel and the research tree.
 }
 
 void InitFarmTemplates()

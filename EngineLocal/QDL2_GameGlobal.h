@@ -230,6 +230,7 @@ public:
     int64_t                            AnimalPenCounter = 0;
     CRefContainer<CMVOrvaneAnimalPen>  AnimalPensToRemove;
     DomesticAnimalManager              DomesticAnimals;   // owns every pen's animals
+    CarriageManager                    Carriages;         // owns the fields' carriages and their model
     int64_t                      GameplayValue = 30;   // from the gameplay configuration; saved with games
     uint8_t                      WorldInteraction = 0; // 1 while the player may act on the world this frame
     CContainer<CMVOrvaneShip>    Ships;

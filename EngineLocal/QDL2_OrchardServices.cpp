@@ -3,6 +3,8 @@
 // release with the city and their save block.
 #include "QDL2_OrchardServices.h"
 #include "QDL2_FieldSiteServices.h"
+#include "QDL2_CarriageServices.h"
+#include "Morvane_Carriage.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_CityStock.h"
@@ -83,18 +85,12 @@ bool FarmCentreReaches(const CMVOrvaneOrchard* o)
 
 int32_t ResourcePrice(int32_t kind) { return QueryFieldInt(34, kind, 9); }
 
-// Stand-in for the carriage's trip (its drive from the stock to the orchard, the loading of
-// the harvest piles and the drive back): until the carriages come, the orchard's harvest
-// piles go into the city stock at once and leave the world.
+// The orchard's carriage sets off from the stock once the orchard has a worker to load it.
 void StartCarriageTrip(CMVOrvaneOrchard* o)
 {
-    CMVOrvaneResources* stock = &GameGlobal.Player.Resources;
-    for (uint32_t i = 0; i < o->HarvestPiles.ElementNum(); i++) {
-        CMVOrvaneResourceInWorld* pile = o->HarvestPiles[i];
-        stock->AddResource(pile->ResourceKind, (float)pile->Amount, 0);
-        ReleaseCityResourceInWorld(stock, pile);
+    if (o->Workers.ElementNum() > 0) {
+        ::StartCarriageTrip(o->Carriage);
     }
-    o->HarvestPiles.ClearPointers();
 }
 
 } // namespace
@@ -135,6 +131,8 @@ void InstallOrchardServices()
     s.FarmCentreReaches = FarmCentreReaches;
     s.ResourcePrice = ResourcePrice;
     s.StartCarriageTrip = StartCarriageTrip;
+    s.AddCarriage = [](CMVOrvaneOrchard* o, const qeFloat3& position) { return AddGameCarriage(o, position); };
+    s.ReleaseCarriage = RemoveGameCarriage;
     s.ProfessionLeft = FieldProfessionLeft;
     s.WorkerLeftField = FieldWorkerLeft;
     s.WorkersChanged = FieldWorkersChanged;
@@ -142,7 +140,7 @@ void InstallOrchardServices()
     s.WorldReleased = [] { return ReleasingOrchards; };
     // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
     // research bonuses between a new orchard and its neighbours (ResearchBonus) with the
-    // research tree, and the carriage of a new orchard (AddCarriage) with the carriages.
+    // research tree.
 }
 
 void InitOrchardTemplates()

@@ -25,6 +25,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
 #include "QE_Log.h"
+#include "QE_String.h"
 
 #include <cstdlib>
 
@@ -217,6 +218,17 @@ void ReleaseGameAnimalPenModels() { ReleaseAnimalPenModels(); }
 
 void LoadDomesticAnimalModels() { PreloadDomesticAnimalModels(&GameGlobal.DomesticAnimals); }
 void ReleaseDomesticAnimalPrototypes() { ReleaseDomesticAnimalModels(&GameGlobal.DomesticAnimals); }
+
+bool UnlockPenAnimal(const wChar* key)
+{
+    if (!key || !key[0]) {
+        LogMessage(L"Error! UnlockPenAnimal: no animal key");
+        return false;
+    }
+    SaveNamedText* entry = GameGlobal.Saved.Animals.AddNew();
+    FormatString(entry->Text, SAVE_NAME_UNITS, L"%s", key);
+    return true;
+}
 
 void UpdateGameAnimalPens() { UpdateCityAnimalPens(&GameGlobal.AnimalPens); }
 

@@ -28,3 +28,8 @@ QEActor* FindPenWorkplace(CMVOrvaneHuman* villager);   // the pen that lists him
 void CreateGameAnimalPen(const qeFloat3& centre, int32_t width, int32_t depth);
 // The placement tool's preview: the fence prototype laid out for the dragged footprint.
 QE_Assembly* GameAnimalPenFencePreview();   // the pens' fence prototype the pen tool shows
+// A finished research's cattle: the animal's key (column 1 of the animal table, cut to 63
+// characters) joins the kinds the pen panel offers, in unlock order; a key unlocked twice
+// is listed twice, as the research tree may name it twice. An empty key is refused with
+// "Error!" and changes nothing.
+bool UnlockPenAnimal(const wChar* key);

@@ -54,12 +54,6 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
 void UpdateFreeWildAnimals() {}
-CContainer<CMVOrvaneCarriage>* GetCityCarriages()
-{
-    static CContainer<CMVOrvaneCarriage> none(1, 1);   // no farm makes a carriage yet
-    return &none;
-}
-void UpdateCarriage(CMVOrvaneCarriage*) {}
 void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateAnimalCutscenes() {}
@@ -137,9 +131,6 @@ EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin,
 // "Building:" blocks; the building list makes them once it exists.
 void CreateLevelPlacedBuildings() {}
 QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
-
-// Nothing to re-link until these objects exist.
-void CleanCarriageAfterLoadFarm() {}
 
 
 void ShowFrontEndMessage(const wChar* text)
@@ -336,7 +327,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 // nothing to make; the game runs without them.
 void InitBillboardSystem() {}
 void InitFlareSystem() {}
-void LoadCarriageModel() {}
 
 
 
@@ -382,11 +372,9 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
     ReleaseClassNeedStats(player);
 }
 void ReleaseWildAnimalHerds() {}
-void ReleaseCarriages() {}
 void ReleaseTimedBonuses() {}
 void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
-void ReleaseCarriageAssembly() {}
 void ReleaseGameAssemblyAndList() {}
 void AddPlayerSelectionChange(int32_t flag, int32_t kind)
 {

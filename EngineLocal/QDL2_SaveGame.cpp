@@ -20,6 +20,7 @@
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3GameCamera.h"
 #include "QE_Camera.h"
+#include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QE_ScriptSystem.h"
@@ -368,36 +369,15 @@ static bool LoadWildAnimalsFromSaveFileBin(SaveReader& in, int32_t version)
     return in.Ok;
 }
 
-static void WriteCarriageBlock(SaveWriter& out, const SavedGameValues& saved)
+static void WriteCarriageBlock(SaveWriter& out)
 {
-    out.Tag(L"Carriag");
-    out.Int((int32_t)saved.Carriages.ElementNum());
-    for (uint32_t i = 0; i < saved.Carriages.ElementNum(); i++) {
-        const SaveCarriage* carriage = saved.Carriages[i];
-        out.Bytes(&carriage->Position, 12);
-        out.Bytes(&carriage->Rotation, 12);
-        out.Bytes(carriage->State, sizeof(carriage->State));
-        out.Int(carriage->ActorId);
-    }
+    out.Ok = out.Ok && SaveGameCarriages(out.File);
 }
 
-static bool LoadCarriageFromSaveFileBin(SaveReader& in, SavedGameValues& saved)
+static bool LoadCarriageFromSaveFileBin(SaveReader& in)
 {
-    wChar tag[SAVE_TAG_UNITS + 1];
-    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
-        return false;
-    }
-    LogMessage(L"LoadCarriageFromSaveFileBin <%s>", tag);
-    int32_t count = 0;
-    if (!in.Count(&count, 12 + 12 + 41 + 4, L"LoadCarriageFromSaveFileBin")) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        SaveCarriage* carriage = saved.Carriages.AddNew();
-        in.Bytes(&carriage->Position, 12);
-        in.Bytes(&carriage->Rotation, 12);
-        in.Bytes(carriage->State, sizeof(carriage->State));
-        in.Int(&carriage->ActorId);
+    if (in.Ok && !LoadGameCarriages(in.File)) {
+        in.Ok = false;
     }
     return in.Ok;
 }
@@ -681,7 +661,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteTerrainBlock(out);
     WriteWildAnimalsBlock(out);
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
-    WriteCarriageBlock(out, saved);
+    WriteCarriageBlock(out);
     out.Ok = out.Ok && SaveGameFarms(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
@@ -1007,7 +987,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
         return false;
     }
-    if (version >= 139 && !LoadCarriageFromSaveFileBin(in, saved)) {
+    if (version >= 139 && !LoadCarriageFromSaveFileBin(in)) {
         return false;
     }
     if ((version >= 5 && !LoadGameFarms(file, version)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
@@ -1185,7 +1165,6 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.EnactedPolicies.DeleteAllPointers();
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
-    s.Carriages.DeleteAllPointers();
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
@@ -1199,6 +1178,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
         s.Requirements[i]->Enabled = 0;
     }
+    ReleaseCarriages();                        // the fields that claimed them go with the game's release
     ClearPathRequestQueue(&game->WildAnimalPathQueue);
     EmptyLoadedLairs(game);
     game->WildAnimals.Release();

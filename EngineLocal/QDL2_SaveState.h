@@ -31,13 +31,6 @@ struct SavePolicy {
     int32_t Counter = 0;
 };
 
-struct SaveCarriage {
-    qeFloat3 Position;
-    qeFloat3 Rotation;
-    uint8_t  State[41] = {};
-    int32_t  ActorId = -1;
-};
-
 struct SaveQuest {
     int32_t                 State = 0;
     CGrowableArray<int32_t> Objectives;        // objective counters in order
@@ -86,7 +79,6 @@ struct SavedGameValues {
     CContainer<SaveNamedText>      DecreePolicies{ 16, 16 };   // wchar[32] each
     CContainer<SavePolicy>         EnactedPolicies{ 16, 16 };
     CContainer<SaveNamedText>      UnlockedPolicies{ 16, 16 }; // wchar[32] each
-    CContainer<SaveCarriage>       Carriages{ 16, 16 };
     CGrowableArray<int32_t>        TutorialHintsShown;
     int32_t                        TutorialState[5] = {};
 

@@ -1,9 +1,12 @@
 #!/usr/bin/perl
-# Writes the animal pens' models of the data tree:
+# Writes the animal pens' and the field carriages' models of the data tree:
 #   make-data-pens.pl DATA_FOLDER
 # The six domestic animals (a body, a head and four legs of boxes, facing +z and standing
 # on y = 0), the pen's fence (80 pieces of one post-and-rail mesh, each one tile long
-# along its +z, which the game lays out along the pen's sides) and the small shed. Each
+# along its +z, which the game lays out along the pen's sides), the small shed, and the
+# carriage: a root assembly whose children are, in this order, its two wheels (each
+# centred on its axle, so that a spin about x turns it in place), the painted box, the
+# horse in front of it and three sacks of cargo on the box. Each
 # model is the text mesh "<model>.mdl.u8", the text assembly "<model>.asb.u8" and the
 # materials "<model>.mtr". The outputs are kept in the tree; run it again after changing
 # a shape below.
@@ -43,6 +46,12 @@ my %MODELS = (
     'AnimalsDomestic/Donkey/Donkey'  => animal(1.5, 0.65, 0.65, 0.38, 'Brown', 'Dark'),
     'Fence/AnimalPenFence'           => [[-0.05, 0, -0.05, 0.05, 1.0, 0.05, 'Timber'], [-0.03, 0.45, 0, 0.03, 0.55, 1.0, 'Timber'],
                                          [-0.03, 0.8, 0, 0.03, 0.9, 1.0, 'Timber']],
+    'Carriage/CarriageWheel'         => [[-0.05, -0.45, -0.45, 0.05, 0.45, 0.45, 'Dark'], [-0.06, -0.08, -0.08, 0.06, 0.08, 0.08, 'Timber']],
+    'Carriage/CarriageBox'           => [[-0.6, 0.5, -1.0, 0.6, 0.6, 0.6, 'Timber'], [-0.6, 0.6, -1.0, -0.5, 1.0, 0.6, 'Red'],
+                                         [0.5, 0.6, -1.0, 0.6, 1.0, 0.6, 'Red'], [-0.6, 0.6, -1.0, 0.6, 1.0, -0.9, 'Red'],
+                                         [-0.45, 0.5, 0.6, -0.4, 0.56, 1.8, 'Timber'], [0.4, 0.5, 0.6, 0.45, 0.56, 1.8, 'Timber']],
+    'Carriage/CarriageHorse'         => animal(1.5, 0.7, 0.8, 0.4, 'Brown', 'Dark'),
+    'Carriage/CarriageSack'          => [[-0.18, 0, -0.18, 0.18, 0.36, 0.18, 'Thatch']],
     'Farms/Pens/PenSmall/PenSmall_Final' => [[-1.5, 0, -1.0, 1.5, 1.6, 1.0, 'Timber'], [-1.7, 1.6, -1.2, 1.7, 2.2, 1.2, 'Thatch']],
 );
 my $FENCE_PIECES = 80;
@@ -130,3 +139,21 @@ for my $path (sort keys %MODELS) {
     $asb .= static_mesh($model) for 1 .. ($fence ? $FENCE_PIECES : 1);
     write_file("$folder/$model.asb.u8", $asb);
 }
+
+# The carriage's root assembly: no mesh of its own, its parts as child assemblies in the
+# order the game addresses them (wheels 0 and 1, the painted box 2, the horse 3, the cargo
+# 4 to 6).
+my @CARRIAGE_PARTS = (['CarriageWheel', -0.7, 0.45, -0.3], ['CarriageWheel', 0.7, 0.45, -0.3],
+                      ['CarriageBox', 0, 0, 0], ['CarriageHorse', 0, 0, 2.4],
+                      ['CarriageSack', -0.25, 0.6, -0.6], ['CarriageSack', 0.25, 0.6, -0.6], ['CarriageSack', 0, 0.6, 0.0]);
+my $carriage = "txt:\n\tKeyName:\tCARRIGE\nFrustumRadius:\t3.5000\nMobility:\t1\nMass:\t200.0000\n"
+    . "Hittable:\t0\nHitSphereDistance:\t200.0000\nHitModelDistance:\t100.0000\nAABBUse:\t1\n"
+    . "AABBCenter:\t0.0000\t0.8000\t0.8000\nAABBSize:\t0.9000\t0.8000\t2.6000\n";
+for my $part (@CARRIAGE_PARTS) {
+    my ($model, $x, $y, $z) = @$part;
+    $carriage .= "Assembly:\n{\n\tFileName:\tData\\Models\\Carriage\\$model.asb\n\tKeyName:\t" . uc($model) . "\n"
+        . "\tPosition:\t" . join("\t", map { f4($_) } $x, $y, $z) . "\n\tScale:\t1.0000\t1.0000\t1.0000\n"
+        . "\tRotstionArCenterOfMass:\t0.0000\t0.0000\t0.0000\n\tRotationArParent:\t0.0000\t0.0000\t0.0000\n"
+        . "\tAngularVelArCenterOfMass:\t0.0000\t0.0000\t0.0000\n\tAngularVelArParent:\t0.0000\t0.0000\t0.0000\n}\n";
+}
+write_file("$root/Models/Carriage/Carrige.asb.u8", $carriage);

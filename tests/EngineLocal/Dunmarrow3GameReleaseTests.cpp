@@ -83,7 +83,7 @@ protected:
         g.AnnualLog.AddNew();
         InitCityPlazas(GetCityPlazas(), nullptr, 1);
         AddCityPlazaTiles(GetCityPlazas(), qeFloat2(0, 0), qeFloat2(2, 1), 0);
-        g.Saved.Carriages.AddNew();
+        g.Carriages.Carriages.Add(new CMVOrvaneCarriage);
         g.Saved.Quests.AddNew();
         g.ResearchRequests.AddNew();
         g.TutorialSteps.AddNew();
@@ -108,7 +108,7 @@ protected:
             { "villagers", g.Villagers.Humans.ElementNum() }, { "updated villagers", g.Villagers.UpdateList.ElementNum() },
             { "async villagers", g.AsyncUpdateHumans.ElementNum() },
             { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.AnnualLog.ElementNum() },
-            { "plazas", GetCityPlazas()->Tiles.ElementNum() }, { "carriages", g.Saved.Carriages.ElementNum() },
+            { "plazas", GetCityPlazas()->Tiles.ElementNum() }, { "carriages", g.Carriages.Carriages.ElementNum() },
             { "quests", g.Saved.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
         };
         for (const auto& list : lists) {

@@ -2,6 +2,8 @@
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Carriage.h"
+#include "QDL2_CarriageServices.h"
 #include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
@@ -461,4 +463,35 @@ TEST_F(PathRequests, AForgottenAnimalLeavesBothListsOfTheQueue)
     EXPECT_EQ(0u, GameGlobal.WildAnimalPathQueue.Processing.ElementNum());
     ASSERT_EQ(1u, GameGlobal.WildAnimalPathQueue.Incoming.ElementNum());
     EXPECT_EQ(&pending, GameGlobal.WildAnimalPathQueue.Incoming[0]);
+}
+
+// A carriage's leg over the river: its request waits one pass in the queue, the next pass
+// searches the graph over the bridge, and the last point is dropped where the far bank
+// sees the target straight. Until then the carriage stands.
+TEST_F(PathRequests, ACarriageAcrossTheRiverDrivesTheGraphsPathOverTheBridge)
+{
+    InstallCarriageServices();
+    CarriageServicesTable.TileFlags = RiverFlags;
+    CMVOrvaneCarriage carriage;
+    carriage.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+    carriage.ForwardVector = qeFloat3(1.0f, 0.0f, 0.0f);
+    const qeFloat3 target(20.5f, 0.0f, 0.5f);
+    EXPECT_FALSE(MoveToDestination(&carriage, target, 2.0f, 1.4f));
+    EXPECT_EQ(ECRGP_Requested, carriage.PathRequestState);
+    ASSERT_EQ(1u, GameGlobal.CarriagePathQueue.Incoming.ElementNum());
+    Pass(1);
+    EXPECT_EQ(ECRGP_Queued, carriage.PathRequestState);
+    EXPECT_FALSE(MoveToDestination(&carriage, target, 2.0f, 1.4f));
+    EXPECT_FLOAT_EQ(0.5f, carriage.Position.x);
+    Pass(1);
+    ASSERT_EQ(ECRGP_Ready, carriage.PathRequestState);
+    const float expected[] = { 0.5f, 5.5f, 15.5f };
+    ASSERT_EQ(3u, carriage.PathPointList.ElementNum());
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_FLOAT_EQ(expected[i], carriage.PathPointList[i]->Position.x) << i;
+    }
+    // The first point is where it stands: dropped, then it drives on towards the bridge.
+    EXPECT_FALSE(MoveToDestination(&carriage, target, 2.0f, 1.4f));
+    EXPECT_EQ(2u, carriage.PathPointList.ElementNum());
+    CarriageServicesTable = CarriageServices();
 }

@@ -15,6 +15,11 @@
 #include "EngineRootEnvironment.h"
 #include "MutationHarness.h"
 #include "TestFiles.h"
+#include "LogCapture.h"
+#include "PenPanel.h"
+#include "Morvane_OrvaneDomesticAnimal.h"
+
+#include <string>
 
 namespace {
 
@@ -81,4 +86,32 @@ TEST_F(PenServices, TheGamesPenListGoesThroughItsSaveBlock)
     EXPECT_EQ(4, GameGlobal.AnimalPens[0]->IdleDays);
     EXPECT_EQ(EAPSTG_ClearingSite, GameGlobal.AnimalPens[0]->Stage);
     EXPECT_FLOAT_EQ(1000.0f - 36.0f, GameGlobal.Player.Resources.GetResourceQuantity(0));   // the load charged nothing
+}
+
+// A research's cattle reach the pen panel's choice in unlock order, as the animal table's
+// rows of their keys; a key named twice is offered twice, an empty one is refused.
+TEST_F(PenServices, UnlockedAnimalsAreThePensChoicesInUnlockOrder)
+{
+    GameGlobal.Saved.Animals.DeleteAllPointers();
+    const std::wstring longKey(70, L'x');
+    const struct {
+        const wchar_t* Key;
+        bool           Taken;
+    } steps[] = { { L"Sheep", true }, { L"Hen", true }, { L"", false }, { L"Sheep", true }, { longKey.c_str(), true } };
+    LogCapture log;
+    for (const auto& s : steps) {
+        EXPECT_EQ(s.Taken, UnlockPenAnimal(s.Key));
+    }
+    EXPECT_TRUE(log.Contains("Error! UnlockPenAnimal: no animal key"));
+    ASSERT_NE(nullptr, PenPanelServicesTable.UnlockedAnimalCount);
+    ASSERT_EQ(4, PenPanelServicesTable.UnlockedAnimalCount());
+    const int32_t sheep = GetFieldId(DOMESTIC_ANIMAL_TABLE, L"Sheep");
+    const int32_t hen = GetFieldId(DOMESTIC_ANIMAL_TABLE, L"Hen");
+    ASSERT_GE(sheep, 0);
+    ASSERT_GE(hen, 0);
+    EXPECT_EQ(sheep, GetFieldId(DOMESTIC_ANIMAL_TABLE, PenPanelServicesTable.UnlockedAnimal(0)));
+    EXPECT_EQ(hen, GetFieldId(DOMESTIC_ANIMAL_TABLE, PenPanelServicesTable.UnlockedAnimal(1)));
+    EXPECT_EQ(sheep, GetFieldId(DOMESTIC_ANIMAL_TABLE, PenPanelServicesTable.UnlockedAnimal(2)));
+    EXPECT_EQ(std::wstring(63, L'x'), std::wstring(PenPanelServicesTable.UnlockedAnimal(3)));
+    GameGlobal.Saved.Animals.DeleteAllPointers();
 }

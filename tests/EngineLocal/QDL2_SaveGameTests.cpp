@@ -57,7 +57,7 @@ void ClearGameForLoad()
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
-    s.Carriages.DeleteAllPointers();
+    GameGlobal.Carriages.ReleaseAllCarriages();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
@@ -168,7 +168,6 @@ protected:
         SavePolicy* enacted = s.EnactedPolicies.AddNew();
         copywchar(L"POL_Market", enacted->Name);
         enacted->Counter = 6;
-        s.Carriages.AddNew()->ActorId = 77;
         AppendValue(s.TutorialHintsShown, 3);
         s.TutorialState[4] = 9;
         while (GameGlobal.PlazaTemplates.ElementNum() < 2) {
@@ -755,7 +754,7 @@ TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
         EXPECT_EQ(2u, GameGlobal.WildAnimals.ElementNum()) << c.Name;
         EXPECT_EQ(4, GameGlobal.Saved.Crops.Size) << c.Name;
         EXPECT_EQ(1u, GameGlobal.Saved.Animals.ElementNum()) << c.Name;
-        EXPECT_EQ(1u, GameGlobal.Saved.Carriages.ElementNum()) << c.Name;
+        EXPECT_EQ(0u, GameGlobal.Carriages.Carriages.ElementNum()) << c.Name;   // the town has no field
         EXPECT_EQ(1u, GameGlobal.Saved.ScriptInts.ElementNum()) << c.Name;
     }
     ReleaseGameObjects();
@@ -1061,4 +1060,21 @@ TEST_F(SaveGame, ALoadedTownsHouseKnowsItsLoadedInhabitants)
     EXPECT_EQ(1, lived->HasLoadedInhabitant);
     EXPECT_EQ(0, empty->HasLoadedInhabitant);
     humans.DeleteAllPointers();
+}
+
+// The carriages' block comes before the fields' blocks; a carriage that no farm or orchard
+// claims after they are read is reported and leaves the game.
+TEST_F(SaveGame, ACarriageThatNoFieldClaimsIsCleanedUpAtTheLoad)
+{
+    MakeRunningGame();
+    CMVOrvaneCarriage* carriage = GameGlobal.Carriages.AddCarriage(qeFloat3(5.0f, 0.0f, 6.0f), qeFloat3(0.0f, 0.0f, 0.0f));
+    carriage->ActorId = 77;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Carriage.zrs"));
+    ClearGameForLoad();
+    EXPECT_EQ(0u, GameGlobal.Carriages.Carriages.ElementNum());
+    LogCapture log;
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Carriage.zrs"));
+    EXPECT_TRUE(log.Contains("LoadCarriageFromSaveFileBin <Carriag>"));
+    EXPECT_TRUE(log.Contains("Error! CleanCarriageAfterLoadFarm ParentFarmOrOrchard == NULL: 0 (Max:1) ID:77"));
+    EXPECT_EQ(0u, GameGlobal.Carriages.Carriages.ElementNum());
 }

@@ -366,6 +366,7 @@ void ReleaseCityFarm(CMVOrvaneFarm* f)
         f->PenLinks.DeleteAllPointers();
         ReleaseFarmDecoration(f);
         ReleaseFarmOrnament(f);
+        f->Carriage = nullptr;                 // the game's release takes every carriage
         return;
     }
     if (S().QueueNavigation) {
@@ -423,6 +424,14 @@ void ReleaseCityFarm(CMVOrvaneFarm* f)
     f->PenLinks.DeleteAllPointers();
     ReleaseFarmDecoration(f);
     ReleaseFarmOrnament(f);
+    if (f->Carriage && f->Carriage->ParentFarmOrOrchard == f) {
+        if (S().ReleaseCarriage) {
+            S().ReleaseCarriage(f->Carriage);
+        } else {
+            f->Carriage->ParentFarmOrOrchard = nullptr;
+        }
+    }
+    f->Carriage = nullptr;
 }
 
 void ReleaseAllCityFarms(CContainer<CMVOrvaneFarm>* farms)

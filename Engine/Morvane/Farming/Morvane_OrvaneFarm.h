@@ -203,6 +203,8 @@ struct FarmServices {
     CMVOrvaneCarriage* (*AddCarriage)(CMVOrvaneFarm* farm, const qeFloat3& position) = nullptr;
     // One tick of the carriage's service to the field: a trip to collect HarvestPiles.
     void    (*StartCarriageTrip)(CMVOrvaneFarm* farm) = nullptr;
+    // The field leaves the world: its carriage goes with it.
+    void    (*ReleaseCarriage)(CMVOrvaneCarriage* carriage) = nullptr;
     bool    (*HasActiveBuilding)(const wChar* key, const CMVOrvaneFarm* farm) = nullptr;   // irrigation, centre
     int32_t (*ResourcePrice)(int32_t kind) = nullptr;   // column 9 of the resource table
     int32_t (*Random)() = nullptr;             // rand()

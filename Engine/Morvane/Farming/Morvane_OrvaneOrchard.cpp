@@ -483,7 +483,11 @@ void ReleaseCityOrchard(CMVOrvaneOrchard* o)
     }
     o->EffectLinks.DeleteAllPointers();
     if (o->Carriage && o->Carriage->ParentFarmOrOrchard == o) {
-        o->Carriage->ParentFarmOrOrchard = nullptr;
+        if (S().ReleaseCarriage) {
+            S().ReleaseCarriage(o->Carriage);
+        } else {
+            o->Carriage->ParentFarmOrOrchard = nullptr;
+        }
     }
     o->Carriage = nullptr;
 }

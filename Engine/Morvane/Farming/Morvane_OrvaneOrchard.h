@@ -219,6 +219,8 @@ struct OrchardServices {
     // The carriage of a new orchard, and its trip for the harvest piles.
     CMVOrvaneCarriage* (*AddCarriage)(CMVOrvaneOrchard* orchard, const qeFloat3& position) = nullptr;
     void    (*StartCarriageTrip)(CMVOrvaneOrchard* orchard) = nullptr;
+    // The orchard leaves the world: its carriage goes with it.
+    void    (*ReleaseCarriage)(CMVOrvaneCarriage* carriage) = nullptr;
     void    (*ProfessionLeft)(int32_t profession) = nullptr;
     void    (*WorkerLeftField)(CMVOrvaneHuman* villager) = nullptr;
     void    (*WorkersChanged)() = nullptr;

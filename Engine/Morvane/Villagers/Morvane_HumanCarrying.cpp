@@ -229,13 +229,7 @@ void UpdateDeliverToCarriage(CMVOrvaneHuman* v)
     v->AddWorkerTool(-1);
     pile->HumanWorkerAttached = nullptr;
     if (QEActor* owner = HarvestOwner(pile)) {
-        if (HumanJobs.LoadCarriage) {
-            HumanJobs.LoadCarriage(owner, pile->ResourceKind, pile->Amount);
-        } else if (HumanJobs.Stock) {
-            // Stand-in: the carriages' load (sort and amount) comes with the carriages; until
-            // then the harvest goes into the stock rather than vanish.
-            HumanJobs.Stock->AddResource(pile->ResourceKind, (float)pile->Amount, STOCK_SOURCE_CARRIER);
-        }
+        LoadCarriageCargo(CarriageOf(owner), pile->ResourceKind, pile->Amount);
     }
     ReleasePile(pile);
     DropAttached(v);

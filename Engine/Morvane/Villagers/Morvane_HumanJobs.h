@@ -44,9 +44,6 @@ struct HumanJobValues {
     // A work sound at the point: the sound slot (-1 for a name the sound table lacks) and its
     // least repeat time. None: the slot plays as a positional sound, -1 never.
     void (*PlayWorkSound)(const qeFloat3& point, int32_t slot, float minRepeat) = nullptr;
-    // A harvest pile handed to its farm's or orchard's carriage: the carriage's load takes
-    // the sort and the amount. None: the goods go into the city stock, so nothing is lost.
-    void (*LoadCarriage)(QEActor* owner, int32_t sort, int32_t amount) = nullptr;
 };
 extern HumanJobValues HumanJobs;
 

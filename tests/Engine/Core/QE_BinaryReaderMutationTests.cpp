@@ -163,7 +163,7 @@ void ClearLoadedGame()
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
     s.EnactedPolicies.DeleteAllPointers();
-    s.Carriages.DeleteAllPointers();
+    GameGlobal.Carriages.ReleaseAllCarriages();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
@@ -228,7 +228,8 @@ std::string MakeSaveSeed()
     GameGlobal.Notifications.Notices.AddNew()->Id = 2;
     copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
     s.EnactedPolicies.AddNew()->Counter = 3;
-    s.Carriages.AddNew()->ActorId = 9;
+    // A carriage whose field is not in the town: read with the save, then cleaned up.
+    GameGlobal.Carriages.AddCarriage(qeFloat3(3, 0, 4), qeFloat3(0, 0, 0))->ActorId = 9;
     AppendValue(s.TutorialHintsShown, 1);
     if (GameGlobal.PlazaTemplates.ElementNum() == 0) {
         GameGlobal.PlazaTemplates.AddNew();
@@ -259,7 +260,7 @@ std::string GameState()
     return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), (size_t)s.Crops.Size,
                     (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
                     s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), GameGlobal.AnnualLog.ElementNum(),
-                    GameGlobal.Notifications.Notices.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
+                    GameGlobal.Notifications.Notices.ElementNum(), s.EnactedPolicies.ElementNum(), GameGlobal.Carriages.Carriages.ElementNum(),
                     (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
                     GameGlobal.Player.Weather.Timeline.ElementNum() });
