@@ -376,46 +376,60 @@ void GiveJob(JobAssignmentCity& city, JobAssignmentState& s, JobCandidate c)
     }
 }
 
-// Phases 0 and 1: the first worker of a field with harvest piles carries the first one away.
+// The harvest pile of one field: a harvester left over from an ended harvest stops, then an
+// idle first worker carries the field's first pile away.
+template <typename Field>
+bool GiveFieldHarvestPile(Field* f, int32_t harvestA, int32_t harvestB, int32_t harvestState)
+{
+    if (f->Workers.ElementNum() == 0 || !f->Workers[0]) {
+        return false;
+    }
+    CMVOrvaneHuman* w = f->Workers[0];
+    if (f->Stage != harvestA && f->Stage != harvestB && w->AIState == harvestState) {
+        Unbind(w);
+        w->SetIdleKeepWork(6);
+        w->AddWorkerTool(-1);
+    }
+    if (f->HarvestPiles.ElementNum() == 0 || w->ReservedForCarring ||
+        !InStates(w->AIState, { EHMN_AIS_None, EHMN_AIS_Wait, EHMN_AIS_GoHome, EHMN_AIS_GoAround, EHMN_AIS_WaitInside,
+                                EHMN_AIS_GoToRest })) {
+        return false;
+    }
+    CMVOrvaneResourceInWorld* pile = f->HarvestPiles[0];
+    SetAIState(w, EHMN_AIS_GoToWork, 80, false);
+    SetAIActionObject(w, pile, 122);
+    w->SetAINextState(EHMN_AIS_TakeResource);
+    pile->HumanWorkerAttached = w;
+    w->AIDestination = pile->Position;
+    if (Distance(w->Position, pile->Position) >= 2.0f) {
+        PlayHumanClip(w, L"Walk1");
+    }
+    w->ReservedForCarring = nullptr;
+    w->ReservedForCarringId = -1;
+    w->ClearPath();
+    f->HarvestPiles.DeletePointerOrder(0);
+    JobAssignment.LastJob = JOB_TAKE_RESOURCE;
+    JobAssignment.LastWorker = w;
+    return true;
+}
+
+// Phases 0 (farms) and 1 (orchards): the first worker of a field with harvest piles carries
+// the first one away.
 bool GiveHarvestPile(JobAssignmentCity& city, int32_t phase)
 {
     if (phase == 1) {
-        // Stand-in: the orchards' workers and harvest piles come with the orchards' work; until
-        // then no orchard has a worker to send.
+        for (uint32_t i = 0; city.Orchards && i < city.Orchards->ElementNum(); i++) {
+            if (GiveFieldHarvestPile((*city.Orchards)[i], EOSTG_WaitingHarvester, EOSTG_WaitHarvesting,
+                                     EHMN_AIS_OrchardHarvest)) {
+                return true;
+            }
+        }
         return false;
     }
     for (uint32_t i = 0; city.Farms && i < city.Farms->ElementNum(); i++) {
-        CMVOrvaneFarm* f = (*city.Farms)[i];
-        if (f->Workers.ElementNum() == 0 || !f->Workers[0]) {
-            continue;
+        if (GiveFieldHarvestPile((*city.Farms)[i], EFSTG_WaitingHarvesters, EFSTG_WaitHarvesting, EHMN_AIS_FarmHarvest)) {
+            return true;
         }
-        CMVOrvaneHuman* w = f->Workers[0];
-        if (f->Stage != 12 && f->Stage != 13 && w->AIState == EHMN_AIS_FarmHarvest) {
-            Unbind(w);
-            w->SetIdleKeepWork(6);
-            w->AddWorkerTool(-1);
-        }
-        if (f->HarvestPiles.ElementNum() == 0 || w->ReservedForCarring ||
-            !InStates(w->AIState, { EHMN_AIS_None, EHMN_AIS_Wait, EHMN_AIS_GoHome, EHMN_AIS_GoAround, EHMN_AIS_WaitInside,
-                                    EHMN_AIS_GoToRest })) {
-            continue;
-        }
-        CMVOrvaneResourceInWorld* pile = f->HarvestPiles[0];
-        SetAIState(w, EHMN_AIS_GoToWork, 80, false);
-        SetAIActionObject(w, pile, 122);
-        w->SetAINextState(EHMN_AIS_TakeResource);
-        pile->HumanWorkerAttached = w;
-        w->AIDestination = pile->Position;
-        if (Distance(w->Position, pile->Position) >= 2.0f) {
-            PlayHumanClip(w, L"Walk1");
-        }
-        w->ReservedForCarring = nullptr;
-        w->ReservedForCarringId = -1;
-        w->ClearPath();
-        f->HarvestPiles.DeletePointerOrder(0);
-        JobAssignment.LastJob = JOB_TAKE_RESOURCE;
-        JobAssignment.LastWorker = w;
-        return true;
     }
     return false;
 }
@@ -715,13 +729,15 @@ void TopUpBuildingWorkers(JobAssignmentCity& city)
     }
 }
 
-// Step 15: the fields' own binding and removal rules, farms before pens.
+// Step 15: the fields' own binding and removal rules, farms, then orchards, then pens.
 void TopUpFieldWorkers(JobAssignmentCity& city)
 {
     for (uint32_t i = 0; city.Farms && i < city.Farms->ElementNum(); i++) {
         AssignFarmWorkers((*city.Farms)[i], city.Villagers);
     }
-    // Stand-in: the orchards take their workers here once the orchards' work comes.
+    for (uint32_t i = 0; city.Orchards && i < city.Orchards->ElementNum(); i++) {
+        AssignOrchardWorkers((*city.Orchards)[i], city.Villagers);
+    }
     for (uint32_t i = 0; city.AnimalPens && i < city.AnimalPens->ElementNum(); i++) {
         AssignAnimalPenWorkers((*city.AnimalPens)[i], city.Villagers);
     }
