@@ -708,7 +708,9 @@ void VillagerPass(JobAssignmentCity& city)
     }
 }
 
-// Step 14: one worker more or less per work building and call.
+// Step 14: one worker more or less per work building and call. A building is staffed up to
+// its share of the profession's villagers (the worker distribution's count), within the
+// number the player allows there; a share the player lowered below sends one away.
 void TopUpBuildingWorkers(JobAssignmentCity& city)
 {
     for (uint32_t i = 0; i < BuildingCount(city); i++) {
@@ -717,9 +719,11 @@ void TopUpBuildingWorkers(JobAssignmentCity& city)
             continue;
         }
         const int32_t n = (int32_t)b->Workers.ElementNum();
-        if (b->MaxWorkers < n || b->WantedWorkers < n) {
+        const int32_t wanted = b->AssignedWorkers;
+        const int32_t limit = b->WantedWorkers;
+        if (limit < n || wanted < n) {
             RemoveBuildingWorker(b, nullptr, false);
-        } else if (n < b->WantedWorkers && b->WantedWorkers <= b->MaxWorkers) {
+        } else if (n < wanted && wanted <= limit) {
             CMVOrvaneHuman* w = GetNearFreeProfessionHuman(city.Villagers, b->Position, b->WorkerProfession);
             if (w) {
                 AddBuildingWorker(b, w);

@@ -628,6 +628,7 @@ TEST_F(JobAssignmentTest, WorkBuildingsTakeOneWorkerMoreOrLessPerCall)
     smithy->MaxWorkers = 2;
     smithy->WantedWorkers = 2;
     smithy->WorkerProfession = SMITH;
+    smithy->AssignedWorkers = 2;               // the distribution's share of the smiths
     CMVOrvaneHuman* a = Person(SMITH, 0.0f);
     CMVOrvaneHuman* b = Person(SMITH, 1.0f);
     Person(CARRIER, 0.5f);                     // another profession never joins
@@ -647,6 +648,64 @@ TEST_F(JobAssignmentTest, WorkBuildingsTakeOneWorkerMoreOrLessPerCall)
     smithy->WantedWorkers = 0;
     Run();
     EXPECT_EQ(1u, smithy->Workers.ElementNum());
+}
+
+TEST_F(JobAssignmentTest, WorkBuildingsAreStaffedToTheirShareWithinThePlayersCount)
+{
+    struct Case {
+        int32_t Assigned, Wanted, Start, After;
+        const char* What;
+    } cases[] = {
+        { 1, 2, 0, 1, "one short of its share" },
+        { 1, 2, 1, 1, "at its share, below the player's count: nobody more" },
+        { 1, 2, 2, 1, "above its share: one goes" },
+        { 2, 1, 1, 1, "a share above the player's count takes nobody" },
+        { 2, 1, 2, 1, "the player lowered his count: one goes" },
+        { 0, 2, 0, 0, "no share" },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* smithy = Building(20, 8, -10.0f);
+        smithy->WorkersWanted = 1;
+        smithy->MaxWorkers = 2;
+        smithy->WorkerProfession = SMITH;
+        smithy->AssignedWorkers = c.Assigned;
+        smithy->WantedWorkers = c.Wanted;
+        CMVOrvaneHuman* smiths[3] = { Person(SMITH, 0.0f), Person(SMITH, 1.0f), Person(SMITH, 2.0f) };
+        for (int32_t i = 0; i < c.Start; i++) {
+            AddBuildingWorker(smithy, smiths[i]);
+        }
+        Run();
+        EXPECT_EQ((uint32_t)c.After, smithy->Workers.ElementNum()) << c.What;
+        smithy->Workers.ClearPointers();
+        smithy->RemovalFlag = 1;
+        for (CMVOrvaneHuman* v : smiths) {
+            v->WorkBuilding = nullptr;
+            v->AIActionObject = nullptr;
+            v->RemovalFlag = 1;
+        }
+    }
+}
+
+TEST_F(JobAssignmentTest, TwoWorkBuildingsShareTheProfessionAsTheDistributionAllotsIt)
+{
+    CMVOrvaneProductionBuilding* first = Building(20, 8, 0.0f);
+    CMVOrvaneProductionBuilding* second = Building(20, 8, 50.0f);
+    for (CMVOrvaneProductionBuilding* b : { first, second }) {
+        b->WorkersWanted = 1;
+        b->MaxWorkers = b->WantedWorkers = 2;
+        b->WorkerProfession = SMITH;
+        b->AssignedWorkers = 1;                // two smiths over two buildings: one each
+    }
+    // The first building had both before the second was built.
+    AddBuildingWorker(first, Person(SMITH, 1.0f));
+    AddBuildingWorker(first, Person(SMITH, 2.0f));
+    for (int32_t i = 0; i < 4; i++) {
+        Run();
+    }
+    EXPECT_EQ(1u, first->Workers.ElementNum());
+    EXPECT_EQ(1u, second->Workers.ElementNum());   // the first building does not keep both
+    first->Workers.ClearPointers();
+    second->Workers.ClearPointers();
 }
 
 TEST_F(JobAssignmentTest, TwoWalkersSideBySideAreSpreadALoneWalkerIsNot)
