@@ -368,6 +368,28 @@ TEST_F(JobAssignmentTest, OrchardsTakeAndLoseFarmersByTheirAllottedCount)
     }
 }
 
+TEST_F(JobAssignmentTest, APensFarmerLeavesHisToolAndTheBuildingHeWaitedIn)
+{
+    CMVOrvaneAnimalPen* pen = Pens.Add(new CMVOrvaneAnimalPen);
+    pen->Stage = 6;
+    pen->Position = qeFloat3(15.0f, 0.0f, 0.0f);
+    pen->WantedWorkers = pen->AssignedWorkers = 1;
+    CMVOrvaneHuman* farmer = Person(9, 12.0f);
+    farmer->InsideBuilding = 1;
+    farmer->AIState = EHMN_AIS_Wait;
+    farmer->WorkerTool = new QE_Assembly;      // a tool model without its row: a broken record
+    farmer->WorkerToolId = -1;
+    LogCapture log;
+    Run();
+    ASSERT_EQ(1u, pen->Workers.ElementNum());
+    ExpectSentTo(farmer, pen, EHMN_AIS_Wait, 2, "pen");
+    EXPECT_EQ(0, farmer->InsideBuilding);
+    EXPECT_EQ(nullptr, farmer->WorkerTool);
+    EXPECT_EQ(-1, farmer->WorkerToolId);
+    EXPECT_TRUE(log.Contains("Error! AddWorkerTool id = -1 but WorkerTool Exist"));
+    pen->Workers.ClearPointers();
+}
+
 TEST_F(JobAssignmentTest, APileWithoutRoomStopsThePassAndLosesItsReserver)
 {
     struct Case {
