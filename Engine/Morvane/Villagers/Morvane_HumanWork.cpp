@@ -13,6 +13,7 @@
 #include "Morvane_CityRecords.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Fences.h"
 #include "Morvane_Terrain.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
@@ -357,6 +358,8 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
         const int32_t tiles = (int32_t)fence->Segments.ElementNum();
         if (i >= 0 && i < tiles) {
             fence->Segments[(uint32_t)i]->Built = 1;
+            // The built count is what a save keeps of the raised tiles.
+            fence->BuiltCount = FenceBuiltCount(fence, (uint32_t)tiles);
         } else {
             LogMessage(L"Warning! SetCurrentFenceTileBuiltFlag index out of scope. [index: %d size: %d]", i, tiles);
         }

@@ -3,6 +3,7 @@
 #include "Morvane_HumanJobs.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -353,8 +354,10 @@ void GiveJob(JobAssignmentCity& city, JobAssignmentState& s, JobCandidate c)
         }
         w->ClearPath();
         LetHomeGo(w);
-        // The fence is built tile by tile from its first point along its step.
-        const qeFloat3 point = b->Position + b->FenceDirection * (float)b->FenceBuildIndex;
+        // The fence is built tile by tile from its first point along its step; a builder
+        // joins at the tile the walk has reached.
+        const CMVOrvaneFence* fence = b->Fence;
+        const qeFloat3 point = fence ? fence->BuildFirstPoint + fence->BuildStep * (float)fence->BuildIndex : b->Position;
         SendToWork(w, b, 67, 113, EHMN_AIS_FenceBuilding, point);
         b->HumanBuilderAttached.Add(w);
         GiveTool(w, s.HammerRow);

@@ -775,6 +775,7 @@ TEST_F(HumanWorkTest, AFenceIsBuiltPointByPoint)
         EXPECT_EQ(1, fence.Segments[(uint32_t)i]->Built) << i;
     }
     EXPECT_EQ(4, fence.BuildIndex);
+    EXPECT_EQ(5, fence.BuiltCount) << "what a save keeps: all raised, the count + 1";
     EXPECT_EQ(0u, wall->HumanBuilderAttached.ElementNum());
     // An index outside the tiles marks nothing and is reported.
     LogCapture log;

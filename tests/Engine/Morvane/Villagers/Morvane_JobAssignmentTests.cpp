@@ -8,6 +8,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -546,6 +547,38 @@ TEST_F(JobAssignmentTest, TreesStonesAndSitesGoToTheirWorkers)
         EXPECT_EQ(w, site->HumanBuilderAttached[0]);
         EXPECT_FLOAT_EQ(21.0f, w->AIDestination.x);   // the first build point
         EXPECT_FLOAT_EQ(3.0f, w->AIDestination.z);
+    }
+}
+
+TEST_F(JobAssignmentTest, AFenceBuilderJoinsTheWallAtTheTileItsWalkHasReached)
+{
+    struct Case {
+        int32_t Index;
+        float X, Z;
+    } cases[] = { { 0, 3.5f, 7.5f }, { 2, 3.5f, 9.5f }, { 4, 3.5f, 11.5f } };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* wall = Building(40, 6, 30.0f);   // the building stands elsewhere
+        wall->Priority = 1;
+        wall->HasFence = 1;
+        CMVOrvaneFence fence;
+        fence.BuildFirstPoint = qeFloat3(3.5f, 0.0f, 7.5f);
+        fence.BuildStep = qeFloat3(0.0f, 0.0f, 1.0f);
+        fence.BuildPointCount = 5;
+        fence.BuildIndex = c.Index;
+        wall->Fence = &fence;
+        CMVOrvaneHuman* w = Person(WORKER, 2.0f);
+        Rolls = { 49 };                        // builders first
+        Run();
+        ExpectSentTo(w, wall, EHMN_AIS_FenceBuilding, 67, "fence builder");
+        ASSERT_EQ(1u, wall->HumanBuilderAttached.ElementNum()) << c.Index;
+        EXPECT_FLOAT_EQ(c.X, w->AIDestination.x) << c.Index;
+        EXPECT_FLOAT_EQ(c.Z, w->AIDestination.z) << c.Index;
+        EXPECT_EQ(c.Index, fence.BuildIndex) << "the walk itself moves on only as tiles are raised";
+        wall->Fence = nullptr;
+        wall->RemovalFlag = 1;
+        wall->HumanBuilderAttached.ClearPointers();
+        w->AIActionObject = nullptr;
+        w->RemovalFlag = 1;
     }
 }
 
