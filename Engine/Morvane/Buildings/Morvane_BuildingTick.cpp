@@ -126,8 +126,10 @@ bool IsNearPosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat
 CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProductionBuilding>* buildings,
                                                      const qeFloat3& position)
 {
+    // As every nearest-building finder: a store 1,000,000 or more away counts as none, and
+    // the earlier of two equally near ones wins.
     CMVOrvaneProductionBuilding* best = nullptr;
-    float bestDistance = 0.0f;
+    float bestDistance = 1000000.0f;
     for (uint32_t i = 0; buildings && i < buildings->ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = (*buildings)[i];
         if (!b || b->RemovalFlag || b->BuildingState != BUILDING_STATE_COMPLETE ||
@@ -135,7 +137,7 @@ CMVOrvaneProductionBuilding* GetNearestStockBuilding(CContainer<CMVOrvaneProduct
             continue;
         }
         const float d = DistanceFloat3(b->Position, position);
-        if (!best || d < bestDistance) {
+        if (d < bestDistance) {
             best = b;
             bestDistance = d;
         }
