@@ -3,7 +3,8 @@
 // worker distribution (and, each new day, the professions made to agree with the counts),
 // the job assignment, every villager's job step and the villager loop's second pass.
 // Prints the CPU time of each game month, the median, slowest and total CPU per game day,
-// and what the city did (jobs given, trees felled, stones quarried).
+// and what the city did (the city-wide jobs given by kind, the villagers by state at the
+// end, trees felled, stones quarried).
 //
 // The city: a third of the adults work in work buildings of seven professions, some are
 // farmers of farms and orchards, the rest are free for the city's jobs: marked trees and
@@ -61,7 +62,7 @@ void AnswerAtOnce(CMVOrvaneHuman* v)
 
 float Spot()
 {
-    return (float)(rand() % 400 - 200);
+    return (float)(rand() % 160 - 80);   // a town of 160 by 160 units
 }
 
 int32_t Roll()
@@ -194,6 +195,7 @@ int main(int argc, char** argv)
     double monthStart = dayStart;
     const double yearStart = dayStart;
     long long frames = 0, given = 0;
+    long long byKind[8] = {};
     int month = 0;
     while ((int)perDay.size() < days) {
         AdvanceGameCalendar(&calendar, step);
@@ -204,8 +206,13 @@ int main(int argc, char** argv)
         }
         jobs.DaysElapsed = calendar.DaysSinceStart;
         JobAssignment.LastJob = JOB_NONE;
+        JobAssignment.LastWorker = nullptr;
         AssignVillagerJobs(jobs);
-        given += JobAssignment.LastJob != JOB_NONE ? 1 : 0;
+        // A job counts as given when a villager took it (a job found with nobody free is not).
+        if (JobAssignment.LastWorker) {
+            given++;
+            byKind[JobAssignment.LastJob >= 0 && JobAssignment.LastJob < 8 ? JobAssignment.LastJob : 0]++;
+        }
         GameGlobal.AsyncUpdateHumans.ClearPointers();
         for (uint32_t i = 0; i < town.ElementNum(); i++) {
             town[i]->UpdateHumanAI();
@@ -238,6 +245,21 @@ int main(int argc, char** argv)
     for (uint32_t i = 0; i < GameGlobal.Stones.ElementNum(); i++) {
         quarried += GameGlobal.Stones[i]->RemovalFlag || GameGlobal.Stones[i]->Run.MarkedForQuarrying == 0 ? 1 : 0;
     }
+    int states[64] = {};
+    for (uint32_t i = 0; i < town.ElementNum(); i++) {
+        states[town[i]->AIState >= 0 && town[i]->AIState < 64 ? town[i]->AIState : 0]++;
+    }
+    printf("jobs given by kind (1 tree, 2 stone, 3 site, 4 fence, 5 pile, 6 output, 7 errand):");
+    for (int k = 0; k < 8; k++) {
+        printf(" %d:%lld", k, byKind[k]);
+    }
+    printf("\nvillagers by state:");
+    for (int k = 0; k < 64; k++) {
+        if (states[k]) {
+            printf(" %d:%d", k, states[k]);
+        }
+    }
+    printf("\n");
     std::vector<double> sorted = perDay;
     std::sort(sorted.begin(), sorted.end());
     printf("city: %d villagers (%d adults), %zu work buildings, %u farms, %u orchards, %u trees and %u stones marked\n",
