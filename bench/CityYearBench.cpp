@@ -1,7 +1,8 @@
 // The city-year benchmark (not a test): DAYS game days (a year by default) of a city of
 // VILLAGERS villagers, frame by frame as the game update runs them: the calendar, the
 // worker distribution (and, each new day, the professions made to agree with the counts),
-// the job assignment, every villager's job step and the villager loop's second pass.
+// the job assignment, every villager's job step, the villager loop's second pass and the
+// trees' and stones' steps.
 // Prints the CPU time of each game month, the median, slowest and total CPU per game day,
 // and what the city did (the city-wide jobs given by kind, the villagers by state at the
 // end, trees felled, stones quarried).
@@ -19,6 +20,8 @@
 #include "Morvane_GameCalendar.h"
 #include "Morvane_JobAssignment.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
@@ -218,6 +221,10 @@ int main(int argc, char** argv)
             town[i]->UpdateHumanAI();
         }
         UpdateVillagersSecondPass(&town);
+        // The trees and stones steps that follow in the game's update: a felled tree falls
+        // and leaves its logs, a worked stone its pile, and each goes from the world.
+        UpdateTrees(&CityTrees);
+        UpdateStone(&CityStones);
         frames++;
         if (calendar.NewDay) {
             const double now = ThreadCpuSeconds();
@@ -242,6 +249,10 @@ int main(int argc, char** argv)
         felled += GameGlobal.Trees[i]->RemovalFlag ? 1 : 0;
     }
     felled += (int)treesAtStart - (int)GameGlobal.Trees.ElementNum();
+    int chopped = 0;
+    for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
+        chopped += GameGlobal.Trees[i]->Run.ChopTime > 0.0f || GameGlobal.Trees[i]->Run.Falling ? 1 : 0;
+    }
     for (uint32_t i = 0; i < GameGlobal.Stones.ElementNum(); i++) {
         quarried += GameGlobal.Stones[i]->RemovalFlag || GameGlobal.Stones[i]->Run.MarkedForQuarrying == 0 ? 1 : 0;
     }
@@ -267,8 +278,8 @@ int main(int argc, char** argv)
            treesAtStart, GameGlobal.Stones.ElementNum());
     printf("%d game days at %d frames per second of game time: %lld frames, %lld city-wide jobs given\n", days, fps,
            frames, given);
-    printf("at the end: %d villagers employed, %d not idle; trees felled %d, stones quarried or unmarked %d\n", employed,
-           working, felled, quarried);
+    printf("at the end: %d villagers employed, %d not idle; trees felled %d, chopped at or falling %d, stones quarried or "
+           "unmarked %d\n", employed, working, felled, chopped, quarried);
     printf("CPU per game day: median %.3f s, slowest %.3f s, mean %.3f s; per frame %.3f ms\n", Median(perDay),
            sorted.back(), total / (double)days, total * 1000.0 / (double)frames);
     printf("total: %.2f s CPU for %d game days\n", total, days);
