@@ -21,6 +21,7 @@
 #include "QDL2_CityDaySteps.h"
 #include "QE_Assembly.h"
 #include "Morvane_BuildingFinders.h"
+#include "Morvane_Fences.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
@@ -561,6 +562,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
             for (uint32_t i = 0; i < b->Fence->Segments.ElementNum(); i++) {
                 b->Fence->Segments[i]->Built = (int32_t)i < built ? 1 : 0;
             }
+            StartFenceBuildWalk(b->Fence);     // the builders go on at the first tile not raised
         }
     }
     if (v >= 127) {

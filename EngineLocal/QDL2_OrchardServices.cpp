@@ -163,18 +163,6 @@ void UpdateGameOrchards()
     UpdateCityOrchards(&GameGlobal.Orchards);
 }
 
-// Stand-in for the city's worker distribution and job assignment of the orchards: every
-// orchard is granted the worker it allows, and one binding or removal runs per orchard and
-// update.
-void AssignGameOrchardWorkers()
-{
-    for (uint32_t i = 0; i < GameGlobal.Orchards.ElementNum(); i++) {
-        CMVOrvaneOrchard* o = GameGlobal.Orchards[i];
-        o->WorkersAllotted = o->WorkerLimit;
-        AssignOrchardWorkers(o, &GameGlobal.Villagers.Humans);
-    }
-}
-
 void ReleaseGameOrchards()
 {
     ReleasingOrchards = true;

@@ -15,7 +15,6 @@ void InstallOrchardServices();                 // fills the orchard table from t
 void InitOrchardTemplates();                   // the plant templates and the base field of a game state
 void ReleaseOrchardTemplates();
 void UpdateGameOrchards();                     // every orchard's tick, in the player's update
-void AssignGameOrchardWorkers();               // the orchards' share of the worker distribution
 void ReleaseGameOrchards();                    // a game's release: the world went first
 bool SaveGameOrchards(QE_FileIO* file);        // the "Orch" block
 bool LoadGameOrchards(QE_FileIO* file, int32_t version);

@@ -1,7 +1,6 @@
 #include "QDL2_WorkerDistribution.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_PlayerDaySteps.h"
-#include "QDL2_OrchardServices.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_WorkerDistribution.h"
 #include "Morvane_Player.h"
@@ -47,7 +46,6 @@ ProfessionCity& GameProfessionCity(CMVPlayer* player)
 void DistributeWorkers(CMVPlayer* player)
 {
     DistributeCityWorkers(GameProfessionCity(player));
-    AssignGameOrchardWorkers();                // the orchards' part of the distribution (see there)
 }
 
 void ReconcileProfessions(CMVPlayer* player)

@@ -352,6 +352,10 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
         EXPECT_EQ(b->Fence->Segments[i]->TileType, w->Fence->Segments[i]->TileType) << i;
         EXPECT_EQ(b->Fence->Segments[i]->Position.x, w->Fence->Segments[i]->Position.x) << i;
     }
+    // The builders go on at the first tile not raised.
+    EXPECT_EQ(4, w->Fence->BuildPointCount);
+    EXPECT_EQ(2, w->Fence->BuildIndex);
+    EXPECT_EQ(w->Fence->Segments[0]->Position.x, w->Fence->BuildFirstPoint.x);
     EXPECT_EQ(2u, walls.ElementNum()) << "both walls are in the wall-building list";
     EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
     Release(&Saved);

@@ -155,6 +155,19 @@ int32_t FenceBuiltCount(const CMVOrvaneFence* fence, uint32_t segments)
     return (int32_t)n + 1;
 }
 
+void StartFenceBuildWalk(CMVOrvaneFence* fence)
+{
+    const uint32_t n = fence->Segments.ElementNum();
+    fence->BuildFirstPoint = n > 0 ? fence->Segments[0]->Position : fence->StartPosition;
+    fence->BuildStep = fence->Direction;
+    fence->BuildPointCount = (int32_t)n;
+    int32_t next = 0;
+    while ((uint32_t)next < n && fence->Segments[(uint32_t)next]->Built) {
+        next++;
+    }
+    fence->BuildIndex = next;
+}
+
 CContainer<qeFloat3>* CollectNeighbourFenceTiles(const qeFloat3& position, const qeFloat3& direction,
                                                  int32_t templateIndex)
 {
@@ -323,6 +336,7 @@ void BuildWallSegments(CMVOrvaneFence* fence, int32_t type, const qeFloat3& dire
     for (uint32_t i = 0; i < fence->Segments.ElementNum(); i++) {
         fence->Segments[i]->Built = 0;
     }
+    StartFenceBuildWalk(fence);
 }
 
 void QueueWallNavigation(CMVOrvaneFence* fence)
@@ -450,6 +464,7 @@ CContainer<qeFloat3>* DeleteFenceSegments(CMVOrvaneProductionBuilding* b, const 
         if (second) {
             second->BuiltCount = FenceBuiltCount(second, second->Segments.ElementNum());
             SetCompleteWhenBuilt(other, second);
+            StartFenceBuildWalk(second);       // it took the old segments' built flags
         }
     } else if (!At(fence->Segments[0]->Position, fence->StartPosition)) {
         QueueSideTilesForUpdate(fence->StartSideTiles);
@@ -468,6 +483,7 @@ CContainer<qeFloat3>* DeleteFenceSegments(CMVOrvaneProductionBuilding* b, const 
     fence->Length = FenceLength(fence);
     fence->BuiltCount = FenceBuiltCount(fence, fence->Segments.ElementNum());
     SetCompleteWhenBuilt(b, fence);
+    StartFenceBuildWalk(fence);
     return retile;
 }
 

@@ -69,6 +69,11 @@ void BuildWallSegments(CMVOrvaneFence* fence, int32_t type, const qeFloat3& dire
 int32_t FenceLength(const CMVOrvaneFence* fence);
 int32_t FenceBuiltCount(const CMVOrvaneFence* fence, uint32_t segments);
 
+// The builders' walk along the fence: one point per segment from the first segment along
+// the fence's direction, resuming at the first segment not yet raised. Set whenever the
+// segments are laid, cut or read back from a save.
+void StartFenceBuildWalk(CMVOrvaneFence* fence);
+
 // The tiles beside a new wall's two ends: queued as navigation points and kept in the fence,
 // with the area update along the wall.
 void QueueWallNavigation(CMVOrvaneFence* fence);

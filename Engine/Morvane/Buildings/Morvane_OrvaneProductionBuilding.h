@@ -258,12 +258,11 @@ public:
     float    LuxuryVarietyPenalty = 0.0f;
     // The job assignment's bookkeeping: seconds since the building last had a carrier sent
     // (advanced by the building tick), how often a far carrier was put off, whether the
-    // building takes workers at all, the fence tile its builders work at next, and its
-    // share of the profession's headcount from the worker distribution.
+    // building takes workers at all, and its share of the profession's headcount from the
+    // worker distribution. (A wall's builders follow the walk kept in its fence.)
     float    AssignmentTimer = 0.0f;
     int32_t  DeferralCount = 0;
     int32_t  WorkersWanted = 0;
-    int32_t  FenceBuildIndex = 0;
     int32_t  AssignedWorkers = 0;
     // The weekly social impact: one bonus fraction per satisfaction index (the last for an
     // impact on all ten), a market's base income per house served, and what the last pass

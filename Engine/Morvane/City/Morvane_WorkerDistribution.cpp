@@ -72,8 +72,11 @@ void ForEachField(const ProfessionCity& c, F visit)
         CMVOrvaneFarm* f = (*c.Farms)[i];
         visit(FieldRef{ f->Stage, f->MaxWorkers, &f->AssignedWorkers }, 0);
     }
-    // Stand-in: the orchards keep no worker slots of their own until the orchards' work comes;
-    // they are passed over between the farms and the pens.
+    // An orchard's slots are the workers the player allows there.
+    for (uint32_t i = 0; c.Orchards && i < c.Orchards->ElementNum(); i++) {
+        CMVOrvaneOrchard* o = (*c.Orchards)[i];
+        visit(FieldRef{ o->Stage, o->WorkerLimit, &o->WorkersAllotted }, 1);
+    }
     for (uint32_t i = 0; c.AnimalPens && i < c.AnimalPens->ElementNum(); i++) {
         CMVOrvaneAnimalPen* p = (*c.AnimalPens)[i];
         visit(FieldRef{ p->Stage, p->MaxWorkers, &p->AssignedWorkers }, 2);
@@ -199,7 +202,7 @@ void DistributeCityWorkers(ProfessionCity& c)
     const int32_t f = c.FarmerRow;
     if (f >= 0 && f < length) {
         // Staffed fields hold their full slots back; the unstaffed ones share what is left,
-        // the farms first, then the pens.
+        // the farms first, then the orchards, then the pens.
         ForEachField(c, [&](FieldRef field, int32_t) {
             if (field.Stage < FIELD_BUILT_STAGE) {
                 return;
@@ -353,6 +356,14 @@ bool ReleaseCityProfession(ProfessionCity& c, int32_t w)
         H[FARMER_PROFESSION_ROW]--;
         H[0]++;
         CMVOrvaneFarm::RemoveWorker(f, f->Workers[0]);
+    } else if (place->Kind == KIND_ORCHARD) {
+        CMVOrvaneOrchard* o = static_cast<CMVOrvaneOrchard*>(place);
+        if (o->Workers.ElementNum() == 0) {
+            return false;
+        }
+        H[FARMER_PROFESSION_ROW]--;
+        H[0]++;
+        CMVOrvaneOrchard::RemoveWorker(o, o->Workers[0]);
     } else if (place->Kind == KIND_ANIMAL_PEN) {
         CMVOrvaneAnimalPen* p = static_cast<CMVOrvaneAnimalPen*>(place);
         if (p->Workers.ElementNum() == 0) {
@@ -479,7 +490,13 @@ QEActor* FindWorkplace(const ProfessionCity& c, int32_t p, bool needing)
             offer(f, 0.0f);
         }
     }
-    // Stand-in: the orchards join here with their workers once the orchards' work comes.
+    for (uint32_t i = 0; c.Orchards && i < c.Orchards->ElementNum(); i++) {
+        CMVOrvaneOrchard* o = (*c.Orchards)[i];
+        const int32_t workers = (int32_t)o->Workers.ElementNum();
+        if (o->Stage >= FIELD_BUILT_STAGE && !o->RemovalFlag && (needing ? workers != o->WorkerLimit : workers > 0)) {
+            offer(o, 0.0f);
+        }
+    }
     for (uint32_t i = 0; c.AnimalPens && i < c.AnimalPens->ElementNum(); i++) {
         CMVOrvaneAnimalPen* pen = (*c.AnimalPens)[i];
         const int32_t workers = (int32_t)pen->Workers.ElementNum();

@@ -558,7 +558,12 @@ void SendHumanToAnimalPenWork(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
     v->SetAINextState(EHMN_AIS_Wait);
     v->WalkEnd = qeFloat3(0.0f, -1000.0f, 0.0f);   // his wait point: none
     v->AIDestination = p->Position;
+    v->InsideBuilding = 0;
     PlayHumanClip(v, L"Walk1");
+    // A pen's worker works bare-handed; a tool model without its id is a broken record.
+    if (v->WorkerToolId == -1 && v->WorkerTool) {
+        LogMessage(L"Error! AddWorkerTool id = -1 but WorkerTool Exist");
+    }
     v->RemoveWorkerTool();
     v->ClearPath();
 }

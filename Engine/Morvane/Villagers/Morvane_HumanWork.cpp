@@ -13,6 +13,7 @@
 #include "Morvane_CityRecords.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Fences.h"
 #include "Morvane_Terrain.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
@@ -232,11 +233,23 @@ void UpdateWaitForTimer(CMVOrvaneHuman* v)
     }
 }
 
+// A worker whose object was taken from him without his being sent idle (a stone or site
+// gone, a binding cleared from elsewhere) would stay in his work state for ever: he puts his
+// tool away and is idle again.
+void LeaveLostWork(CMVOrvaneHuman* v, const wChar* line, int32_t reason)
+{
+    ReportWrongObject(v, line);
+    SetAIActionObject(v, nullptr, 0);
+    v->AddWorkerTool(-1);
+    v->SetIdle(reason);
+}
+
 void UpdateQuarry(CMVOrvaneHuman* v)
 {
     QEActor* o = v->AIActionObject;
     if (!o || o->Kind != KIND_STONE) {
-        return;                                // nothing to work: the state waits for its object
+        LeaveLostWork(v, L"Error! EHMN_AIS_Quarry AIActionObject Not Stone Human:%s(%d) State:%d", 311);
+        return;
     }
     CMVOrvaneStone* stone = static_cast<CMVOrvaneStone*>(o);
     stone->Run.WorkTime += HumanJobFrameTime();
@@ -261,6 +274,7 @@ void UpdateBuilding(CMVOrvaneHuman* v)
 {
     QEActor* o = v->AIActionObject;
     if (!o) {
+        LeaveLostWork(v, L"Error! EHMN_AIS_Builiding AIActionObject == NULL Human:%s(%d) State:%d", 312);
         return;
     }
     qeFloat3 d = o->Position - v->Position;
@@ -349,6 +363,7 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
 {
     QEActor* o = v->AIActionObject;
     if (!o) {
+        LeaveLostWork(v, L"Error! EHMN_AIS_FenceBuilding AIActionObject == NULL Human:%s(%d) State:%d", 313);
         return;
     }
     CMVOrvaneFence* fence = FenceOf(o);
@@ -357,6 +372,8 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
         const int32_t tiles = (int32_t)fence->Segments.ElementNum();
         if (i >= 0 && i < tiles) {
             fence->Segments[(uint32_t)i]->Built = 1;
+            // The built count is what a save keeps of the raised tiles.
+            fence->BuiltCount = FenceBuiltCount(fence, (uint32_t)tiles);
         } else {
             LogMessage(L"Warning! SetCurrentFenceTileBuiltFlag index out of scope. [index: %d size: %d]", i, tiles);
         }

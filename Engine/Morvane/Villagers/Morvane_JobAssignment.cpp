@@ -4,6 +4,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingFinders.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -354,8 +355,10 @@ void GiveJob(JobAssignmentCity& city, JobAssignmentState& s, JobCandidate c)
         }
         w->ClearPath();
         LetHomeGo(w);
-        // The fence is built tile by tile from its first point along its step.
-        const qeFloat3 point = b->Position + b->FenceDirection * (float)b->FenceBuildIndex;
+        // The fence is built tile by tile from its first point along its step; a builder
+        // joins at the tile the walk has reached.
+        const CMVOrvaneFence* fence = b->Fence;
+        const qeFloat3 point = fence ? fence->BuildFirstPoint + fence->BuildStep * (float)fence->BuildIndex : b->Position;
         SendToWork(w, b, 67, 113, EHMN_AIS_FenceBuilding, point);
         b->HumanBuilderAttached.Add(w);
         GiveTool(w, s.HammerRow);
@@ -377,46 +380,60 @@ void GiveJob(JobAssignmentCity& city, JobAssignmentState& s, JobCandidate c)
     }
 }
 
-// Phases 0 and 1: the first worker of a field with harvest piles carries the first one away.
+// The harvest pile of one field: a harvester left over from an ended harvest stops, then an
+// idle first worker carries the field's first pile away.
+template <typename Field>
+bool GiveFieldHarvestPile(Field* f, int32_t harvestA, int32_t harvestB, int32_t harvestState)
+{
+    if (f->Workers.ElementNum() == 0 || !f->Workers[0]) {
+        return false;
+    }
+    CMVOrvaneHuman* w = f->Workers[0];
+    if (f->Stage != harvestA && f->Stage != harvestB && w->AIState == harvestState) {
+        Unbind(w);
+        w->SetIdleKeepWork(6);
+        w->AddWorkerTool(-1);
+    }
+    if (f->HarvestPiles.ElementNum() == 0 || w->ReservedForCarring ||
+        !InStates(w->AIState, { EHMN_AIS_None, EHMN_AIS_Wait, EHMN_AIS_GoHome, EHMN_AIS_GoAround, EHMN_AIS_WaitInside,
+                                EHMN_AIS_GoToRest })) {
+        return false;
+    }
+    CMVOrvaneResourceInWorld* pile = f->HarvestPiles[0];
+    SetAIState(w, EHMN_AIS_GoToWork, 80, false);
+    SetAIActionObject(w, pile, 122);
+    w->SetAINextState(EHMN_AIS_TakeResource);
+    pile->HumanWorkerAttached = w;
+    w->AIDestination = pile->Position;
+    if (Distance(w->Position, pile->Position) >= 2.0f) {
+        PlayHumanClip(w, L"Walk1");
+    }
+    w->ReservedForCarring = nullptr;
+    w->ReservedForCarringId = -1;
+    w->ClearPath();
+    f->HarvestPiles.DeletePointerOrder(0);
+    JobAssignment.LastJob = JOB_TAKE_RESOURCE;
+    JobAssignment.LastWorker = w;
+    return true;
+}
+
+// Phases 0 (farms) and 1 (orchards): the first worker of a field with harvest piles carries
+// the first one away.
 bool GiveHarvestPile(JobAssignmentCity& city, int32_t phase)
 {
     if (phase == 1) {
-        // Stand-in: the orchards' workers and harvest piles come with the orchards' work; until
-        // then no orchard has a worker to send.
+        for (uint32_t i = 0; city.Orchards && i < city.Orchards->ElementNum(); i++) {
+            if (GiveFieldHarvestPile((*city.Orchards)[i], EOSTG_WaitingHarvester, EOSTG_WaitHarvesting,
+                                     EHMN_AIS_OrchardHarvest)) {
+                return true;
+            }
+        }
         return false;
     }
     for (uint32_t i = 0; city.Farms && i < city.Farms->ElementNum(); i++) {
-        CMVOrvaneFarm* f = (*city.Farms)[i];
-        if (f->Workers.ElementNum() == 0 || !f->Workers[0]) {
-            continue;
+        if (GiveFieldHarvestPile((*city.Farms)[i], EFSTG_WaitingHarvesters, EFSTG_WaitHarvesting, EHMN_AIS_FarmHarvest)) {
+            return true;
         }
-        CMVOrvaneHuman* w = f->Workers[0];
-        if (f->Stage != 12 && f->Stage != 13 && w->AIState == EHMN_AIS_FarmHarvest) {
-            Unbind(w);
-            w->SetIdleKeepWork(6);
-            w->AddWorkerTool(-1);
-        }
-        if (f->HarvestPiles.ElementNum() == 0 || w->ReservedForCarring ||
-            !InStates(w->AIState, { EHMN_AIS_None, EHMN_AIS_Wait, EHMN_AIS_GoHome, EHMN_AIS_GoAround, EHMN_AIS_WaitInside,
-                                    EHMN_AIS_GoToRest })) {
-            continue;
-        }
-        CMVOrvaneResourceInWorld* pile = f->HarvestPiles[0];
-        SetAIState(w, EHMN_AIS_GoToWork, 80, false);
-        SetAIActionObject(w, pile, 122);
-        w->SetAINextState(EHMN_AIS_TakeResource);
-        pile->HumanWorkerAttached = w;
-        w->AIDestination = pile->Position;
-        if (Distance(w->Position, pile->Position) >= 2.0f) {
-            PlayHumanClip(w, L"Walk1");
-        }
-        w->ReservedForCarring = nullptr;
-        w->ReservedForCarringId = -1;
-        w->ClearPath();
-        f->HarvestPiles.DeletePointerOrder(0);
-        JobAssignment.LastJob = JOB_TAKE_RESOURCE;
-        JobAssignment.LastWorker = w;
-        return true;
     }
     return false;
 }
@@ -695,7 +712,9 @@ void VillagerPass(JobAssignmentCity& city)
     }
 }
 
-// Step 14: one worker more or less per work building and call.
+// Step 14: one worker more or less per work building and call. A building is staffed up to
+// its share of the profession's villagers (the worker distribution's count), within the
+// number the player allows there; a share the player lowered below sends one away.
 void TopUpBuildingWorkers(JobAssignmentCity& city)
 {
     for (uint32_t i = 0; i < BuildingCount(city); i++) {
@@ -704,9 +723,11 @@ void TopUpBuildingWorkers(JobAssignmentCity& city)
             continue;
         }
         const int32_t n = (int32_t)b->Workers.ElementNum();
-        if (b->MaxWorkers < n || b->WantedWorkers < n) {
+        const int32_t wanted = b->AssignedWorkers;
+        const int32_t limit = b->WantedWorkers;
+        if (limit < n || wanted < n) {
             RemoveBuildingWorker(b, nullptr, false);
-        } else if (n < b->WantedWorkers && b->WantedWorkers <= b->MaxWorkers) {
+        } else if (n < wanted && wanted <= limit) {
             CMVOrvaneHuman* w = GetNearFreeProfessionHuman(city.Villagers, b->Position, b->WorkerProfession);
             if (w) {
                 AddBuildingWorker(b, w);
@@ -716,13 +737,15 @@ void TopUpBuildingWorkers(JobAssignmentCity& city)
     }
 }
 
-// Step 15: the fields' own binding and removal rules, farms before pens.
+// Step 15: the fields' own binding and removal rules, farms, then orchards, then pens.
 void TopUpFieldWorkers(JobAssignmentCity& city)
 {
     for (uint32_t i = 0; city.Farms && i < city.Farms->ElementNum(); i++) {
         AssignFarmWorkers((*city.Farms)[i], city.Villagers);
     }
-    // Stand-in: the orchards take their workers here once the orchards' work comes.
+    for (uint32_t i = 0; city.Orchards && i < city.Orchards->ElementNum(); i++) {
+        AssignOrchardWorkers((*city.Orchards)[i], city.Villagers);
+    }
     for (uint32_t i = 0; city.AnimalPens && i < city.AnimalPens->ElementNum(); i++) {
         AssignAnimalPenWorkers((*city.AnimalPens)[i], city.Villagers);
     }

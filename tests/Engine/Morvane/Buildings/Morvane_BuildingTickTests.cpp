@@ -3,6 +3,8 @@
 // states through the timed stages to completion, the passes, the daily worker check, the
 // decay of houses, and the house's taxes and fuel.
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 #include "Morvane_LevelObjects.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -1235,4 +1237,34 @@ TEST_F(BuildingTick, CutsceneVillagersWearChristmasHatsWhileSnowLies)
     b->CutScenes.DeleteAllPointers();
     plain->ReleaseHuman();
     holding->ReleaseHuman();
+}
+
+// The nearest complete store or trade yard: the earlier of two equally near wins, and one
+// 1,000,000 or more away counts as none.
+TEST(NearestStockBuilding, TheNearestCompleteStoreWithinAMillionUnits)
+{
+    struct Case {
+        const char* What;
+        std::vector<std::tuple<int32_t, int32_t, float>> Buildings;   // type, state, x
+        int32_t Found;                                                 // index, -1 none
+    } cases[] = {
+        { "the nearer of two", { { 11, 8, 50.0f }, { 12, 8, 20.0f } }, 1 },
+        { "equally near: the first", { { 85, 8, -30.0f }, { 11, 8, 30.0f } }, 0 },
+        { "not complete, not a store", { { 11, 6, 5.0f }, { 20, 8, 1.0f }, { 12, 8, 9.0f } }, 2 },
+        { "a million away is none", { { 11, 8, 1000000.0f } }, -1 },
+        { "just within", { { 11, 8, 999000.0f } }, 0 },
+        { "no building", {}, -1 },
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneProductionBuilding> list(4, 4);
+        for (const auto& [type, state, x] : c.Buildings) {
+            CMVOrvaneProductionBuilding* b = list.Add(new CMVOrvaneProductionBuilding);
+            b->BuildingType = type;
+            b->BuildingState = state;
+            b->Position = qeFloat3(x, 0.0f, 0.0f);
+        }
+        const CMVOrvaneProductionBuilding* found = GetNearestStockBuilding(&list, qeFloat3(0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(c.Found < 0 ? nullptr : list[(uint32_t)c.Found], found) << c.What;
+        list.DeleteAllPointers();
+    }
 }

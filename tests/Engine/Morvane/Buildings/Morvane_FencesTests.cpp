@@ -218,6 +218,57 @@ TEST_F(Fences, AWallIsLaidAlongTheLongerSideOfTheDrag)
     EXPECT_NEAR(21.5f, wide->Segments[0]->Position.x, 0.001f);
 }
 
+// The builders walk from the first segment along the fence, one point per segment, and go
+// on at the first segment not yet raised after a cut or a load.
+TEST_F(Fences, TheBuildersWalkStartsAtTheFirstSegmentAndGoesOnWhereTheRaisingStopped)
+{
+    struct Case {
+        const char* What;
+        int32_t     Type;
+        qeFloat3    Start, End;
+        qeFloat3    Direction;
+    } cases[] = {
+        { "along +x", -1, Tile(10, 5), Tile(14, 5), qeFloat3(1, 0, 0) },
+        { "along -z", -1, Tile(3, 9), Tile(3, 6), qeFloat3(0, 0, -1) },
+        { "a wide hedge along z", WideHedge, Tile(20, 0), Tile(20, 2), qeFloat3(0, 0, 1) },
+    };
+    for (const Case& c : cases) {
+        const CMVOrvaneFence* f = Wall(c.Type < 0 ? Hedge : c.Type, c.Start, c.End)->Fence;
+        ASSERT_GT(f->Segments.ElementNum(), 0u) << c.What;
+        EXPECT_EQ((int32_t)f->Segments.ElementNum(), f->BuildPointCount) << c.What;
+        EXPECT_EQ(0, f->BuildIndex) << c.What;
+        EXPECT_FLOAT_EQ(c.Direction.x, f->BuildStep.x) << c.What;
+        EXPECT_FLOAT_EQ(c.Direction.z, f->BuildStep.z) << c.What;
+        for (uint32_t i = 0; i < f->Segments.ElementNum(); i++) {
+            const qeFloat3 point = f->BuildFirstPoint + f->BuildStep * (float)i;
+            EXPECT_NEAR(f->Segments[i]->Position.x, point.x, 0.001f) << c.What << " point " << i;
+            EXPECT_NEAR(f->Segments[i]->Position.z, point.z, 0.001f) << c.What << " point " << i;
+        }
+    }
+    // A cut: each part goes on at its own first segment not raised.
+    CMVOrvaneProductionBuilding* b = Wall(Tile(30, 5), Tile(34, 5));
+    CMVOrvaneFence* f = b->Fence;
+    f->Segments[0]->Built = 1;
+    f->Segments[3]->Built = 1;
+    delete DeleteFenceSegments(b, Tile(32, 5), qeFloat3(0.5f, 0, 0.5f));
+    EXPECT_EQ(2, f->BuildPointCount);
+    EXPECT_EQ(1, f->BuildIndex);
+    const CMVOrvaneFence* g = Walls[Walls.ElementNum() - 1]->Building->Fence;
+    ASSERT_NE(f, g);
+    EXPECT_EQ(2, g->BuildPointCount);
+    EXPECT_EQ(1, g->BuildIndex) << "its first segment was raised before the cut";
+    EXPECT_NEAR(33.5f, g->BuildFirstPoint.x, 0.001f);
+    // The start cut off: the walk begins at the new first segment.
+    delete DeleteFenceSegments(b, Tile(30, 5), qeFloat3(0.5f, 0, 0.5f));
+    EXPECT_EQ(1, f->BuildPointCount);
+    EXPECT_EQ(0, f->BuildIndex);
+    EXPECT_NEAR(31.5f, f->BuildFirstPoint.x, 0.001f);
+    // Every segment raised: the walk is at its end.
+    f->Segments[0]->Built = 1;
+    StartFenceBuildWalk(f);
+    EXPECT_EQ(1, f->BuildIndex);
+}
+
 TEST_F(Fences, ARunHasItsEndsAndASingleTileIsClosed)
 {
     const CMVOrvaneFence* run = Wall(Tile(10, 5), Tile(14, 5))->Fence;

@@ -8,6 +8,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_TradingList.h"
 #include "QE_NameTables.h"
@@ -31,6 +32,7 @@ protected:
     CContainer<CMVOrvaneHuman>              People{ 8, 8 };
     CContainer<CMVOrvaneProductionBuilding> Buildings{ 4, 4 };
     CContainer<CMVOrvaneFarm>               Farms{ 2, 2 };
+    CContainer<CMVOrvaneOrchard>            Orchards{ 2, 2 };
     CContainer<CMVOrvaneAnimalPen>          Pens{ 2, 2 };
     CContainer<CProductionBuildingTemplate> Templates{ 4, 4 };
     CTradingList                            Prices;
@@ -47,6 +49,7 @@ protected:
         City.Villagers = &People;
         City.Buildings = &Buildings;
         City.Farms = &Farms;
+        City.Orchards = &Orchards;
         City.AnimalPens = &Pens;
         City.Templates = &Templates;
         City.Prices = &Prices;
@@ -58,6 +61,9 @@ protected:
         }
         for (uint32_t i = 0; i < Farms.ElementNum(); i++) {
             Farms[i]->Workers.ClearPointers();
+        }
+        for (uint32_t i = 0; i < Orchards.ElementNum(); i++) {
+            Orchards[i]->Workers.ClearPointers();
         }
         for (uint32_t i = 0; i < People.ElementNum(); i++) {
             People[i]->WorkBuilding = nullptr;
@@ -88,6 +94,22 @@ protected:
         f->WantedWorkers = slots;
         f->AssignedWorkers = assigned;
         return f;
+    }
+    CMVOrvaneOrchard* Orchard(int32_t stage, int32_t limit, int32_t allotted)
+    {
+        CMVOrvaneOrchard* o = Orchards.Add(new CMVOrvaneOrchard);
+        o->Stage = stage;
+        o->WorkerLimit = limit;
+        o->WorkersAllotted = allotted;
+        return o;
+    }
+    CMVOrvaneAnimalPen* Pen(int32_t stage, int32_t slots, int32_t assigned)
+    {
+        CMVOrvaneAnimalPen* p = Pens.Add(new CMVOrvaneAnimalPen);
+        p->Stage = stage;
+        p->MaxWorkers = p->WantedWorkers = slots;
+        p->AssignedWorkers = assigned;
+        return p;
     }
 };
 
@@ -173,6 +195,67 @@ TEST_F(WorkerDistributionTest, StaffedFieldsHoldTheirSlotsAndUnstaffedFarmsAreSe
     first->AssignedWorkers = second->AssignedWorkers = staffed->AssignedWorkers = 0;
     DistributeCityWorkers(City);
     EXPECT_EQ(1, pen->AssignedWorkers);        // the pens come after every farm
+}
+
+TEST_F(WorkerDistributionTest, OrchardsShareTheFarmersAfterTheFarmsAndBeforeThePens)
+{
+    CMVOrvaneFarm* farm = Farm(EFSTG_WaitingWorkers, 1, 0);
+    CMVOrvaneOrchard* staffed = Orchard(EOSTG_Ripening, 1, 1);
+    CMVOrvaneOrchard* open = Orchard(EOSTG_WaitForPlantSortChoose, 1, 0);
+    CMVOrvaneOrchard* unbuilt = Orchard(EOSTG_WaitingMaterials, 1, 0);
+    CMVOrvaneOrchard* closed = Orchard(EOSTG_Cultivating, 0, 0);   // the player allows nobody
+    CMVOrvaneAnimalPen* pen = Pen(6, 1, 0);
+    struct Case {
+        int32_t Farmers, Farm, Open, Pen;
+    } cases[] = {
+        { 0, 0, 0, 0 }, { 1, 0, 0, 0 },         // the staffed orchard holds its one place back
+        { 2, 1, 0, 0 }, { 3, 1, 1, 0 }, { 4, 1, 1, 1 }, { 9, 1, 1, 1 },
+    };
+    for (const Case& c : cases) {
+        H[FARMER] = c.Farmers;
+        farm->AssignedWorkers = open->WorkersAllotted = pen->AssignedWorkers = 0;
+        DistributeCityWorkers(City);
+        EXPECT_EQ(4, Q[FARMER]) << c.Farmers;  // farm 1, orchards 1 + 1 + 0, pen 1
+        EXPECT_EQ(c.Farm, farm->AssignedWorkers) << c.Farmers;
+        EXPECT_EQ(1, staffed->WorkersAllotted) << c.Farmers;
+        EXPECT_EQ(c.Open, open->WorkersAllotted) << c.Farmers;
+        EXPECT_EQ(0, unbuilt->WorkersAllotted) << c.Farmers;
+        EXPECT_EQ(0, closed->WorkersAllotted) << c.Farmers;
+        EXPECT_EQ(c.Pen, pen->AssignedWorkers) << c.Farmers;
+    }
+    staffed->WorkersAllotted = 3;              // more than the player allows: cut to it
+    DistributeCityWorkers(City);
+    EXPECT_EQ(1, staffed->WorkersAllotted);
+    // The places of the farmer less the unbuilt orchard.
+    EXPECT_EQ(3, EffectiveQuota(City, FARMER));
+}
+
+TEST_F(WorkerDistributionTest, AnOrchardIsAFarmersWorkplaceToFillAndToRelease)
+{
+    QuotaCount = 12;
+    CMVOrvaneOrchard* o = Orchard(EOSTG_Cultivating, 1, 1);
+    Orchard(EOSTG_WaitingMaterials, 1, 1);     // not built: never a workplace
+    CMVOrvaneHuman* adult = Person(0);
+    H[0] = 1;
+    EXPECT_EQ(o, FindWorkplaceNeedingWorkers(City, FARMER));
+    EXPECT_EQ(nullptr, FindWorkplaceToReleaseWorker(City, FARMER));   // nobody works there yet
+    EXPECT_EQ(adult, AssignCityProfession(City, FARMER));
+    EXPECT_EQ(FARMER, adult->Profession);
+    EXPECT_EQ(1, H[FARMER]);
+    EXPECT_EQ(0, H[0]);
+    EXPECT_FALSE(ReleaseCityProfession(City, FARMER));   // still nobody at work
+    adult->WorkBuilding = o;
+    o->Workers.Add(adult);
+    EXPECT_EQ(nullptr, FindWorkplaceNeedingWorkers(City, FARMER));   // it has the one it allows
+    EXPECT_EQ(o, FindWorkplaceToReleaseWorker(City, FARMER));
+    Changed = 0;
+    EXPECT_TRUE(ReleaseCityProfession(City, FARMER));
+    EXPECT_EQ(0u, o->Workers.ElementNum());    // the orchard lets its first worker go
+    EXPECT_EQ(0, o->WorkersAllotted);
+    EXPECT_EQ(0, H[FARMER]);
+    EXPECT_EQ(1, H[0]);
+    EXPECT_EQ(1, Changed);
+    EXPECT_EQ(nullptr, adult->AIActionObject);
 }
 
 TEST_F(WorkerDistributionTest, AProfessionWithMoreVillagersThanPlacesLetsOneGoPerCall)

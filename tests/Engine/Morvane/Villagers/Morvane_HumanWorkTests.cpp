@@ -312,6 +312,36 @@ TEST_F(HumanWorkTest, AQuarriedStoneLeavesItsPile)
     EXPECT_EQ(7, pile->Amount);
 }
 
+// A worker at a stone, a site or a fence whose object was taken from him without his being
+// sent idle puts his tool away and is idle again, instead of staying in the state for ever.
+TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
+{
+    CMVOrvaneTree* tree = Trees.AddNew();      // the wrong kind of object for a quarrier
+    struct Case {
+        int32_t State;
+        QEActor* Object;
+        const char* Line;
+    } cases[] = {
+        { EHMN_AIS_Quarry, nullptr, "Error! EHMN_AIS_Quarry AIActionObject Not Stone" },
+        { EHMN_AIS_Quarry, tree, "Error! EHMN_AIS_Quarry AIActionObject Not Stone" },
+        { EHMN_AIS_Builiding, nullptr, "Error! EHMN_AIS_Builiding AIActionObject == NULL" },
+        { EHMN_AIS_FenceBuilding, nullptr, "Error! EHMN_AIS_FenceBuilding AIActionObject == NULL" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        V->AIState = c.State;
+        V->AIActionObject = c.Object;
+        V->AITimer = 0.0f;
+        V->AIDuration = 10.0f;
+        V->WorkerToolId = 3;
+        V->UpdateHumanAI();
+        EXPECT_EQ(EHMN_AIS_Wait, V->AIState) << c.Line;
+        EXPECT_EQ(nullptr, V->AIActionObject) << c.Line;
+        EXPECT_EQ(-1, V->WorkerToolId) << c.Line;
+        EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+    }
+}
+
 // The chopping and the pickaxe sounds draw which of their three plays only when one plays:
 // a frame without a sound leaves the random sequence of the game as it was.
 TEST_F(HumanWorkTest, AWorkSoundDrawsItsSlotOnlyWhenItPlays)
@@ -775,6 +805,7 @@ TEST_F(HumanWorkTest, AFenceIsBuiltPointByPoint)
         EXPECT_EQ(1, fence.Segments[(uint32_t)i]->Built) << i;
     }
     EXPECT_EQ(4, fence.BuildIndex);
+    EXPECT_EQ(5, fence.BuiltCount) << "what a save keeps: all raised, the count + 1";
     EXPECT_EQ(0u, wall->HumanBuilderAttached.ElementNum());
     // An index outside the tiles marks nothing and is reported.
     LogCapture log;

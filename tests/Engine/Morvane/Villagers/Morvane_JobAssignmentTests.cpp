@@ -7,7 +7,10 @@
 #include "Morvane_JobAssignment.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_CityStock.h"
@@ -57,6 +60,7 @@ protected:
     CContainer<CMVOrvaneHuman>              People{ 8, 8 };
     CContainer<CMVOrvaneProductionBuilding> Buildings{ 4, 4 };
     CContainer<CMVOrvaneFarm>               Farms{ 2, 2 };
+    CContainer<CMVOrvaneOrchard>            Orchards{ 2, 2 };
     CContainer<CMVOrvaneAnimalPen>          Pens{ 2, 2 };
     CContainer<CMVOrvaneTree>               Trees{ 4, 4 };
     CContainer<CMVOrvaneStone>              Stones{ 4, 4 };
@@ -88,6 +92,7 @@ protected:
         JobCity.Villagers = &People;
         JobCity.Buildings = &Buildings;
         JobCity.Farms = &Farms;
+        JobCity.Orchards = &Orchards;
         JobCity.AnimalPens = &Pens;
         JobCity.Trees = &Trees;
         JobCity.Stones = &Stones;
@@ -97,6 +102,7 @@ protected:
         JobCity.NearestPlant = NearestOfferedPlant;
         HumanPathServices.Buildings = &Buildings;
         HumanPathServices.Farms = &Farms;
+        HumanPathServices.Orchards = &Orchards;
         HumanPathServices.AnimalPens = &Pens;
         CityTrees.Trees = &Trees;
         HumanCity = HumanCityValues{};
@@ -118,10 +124,15 @@ protected:
             Farms[i]->Workers.ClearPointers();
             Farms[i]->HarvestPiles.ClearPointers();
         }
+        for (uint32_t i = 0; i < Orchards.ElementNum(); i++) {
+            Orchards[i]->Workers.ClearPointers();
+            Orchards[i]->HarvestPiles.ClearPointers();
+        }
         Stock->ResourcesInWorld.DeleteAllPointers();
         People.DeleteAllPointers();
         Buildings.DeleteAllPointers();
         Farms.DeleteAllPointers();
+        Orchards.DeleteAllPointers();
         Pens.DeleteAllPointers();
         Trees.DeleteAllPointers();
         Stones.DeleteAllPointers();
@@ -129,6 +140,7 @@ protected:
         delete Stock;
         HumanPathServices.Buildings = nullptr;
         HumanPathServices.Farms = nullptr;
+        HumanPathServices.Orchards = nullptr;
         HumanPathServices.AnimalPens = nullptr;
         CityTrees.Trees = nullptr;
         JobCity = JobAssignmentCity();
@@ -221,6 +233,162 @@ TEST_F(JobAssignmentTest, AHarvestPileOfPhaseZeroIsTheWholeCall)
     ExpectSentTo(woodman, tree, EHMN_AIS_TreeCutting, 64, "woodman");
     EXPECT_EQ(EHMN_AIS_GoHome, young->AIState);
     EXPECT_EQ(EHMN_AIS_EnterHouse, young->AINextState);
+}
+
+TEST_F(JobAssignmentTest, AnOrchardsHarvestPileGoesToItsFirstWorkerInPhaseOne)
+{
+    struct Case {
+        int32_t Phase, Stage, State;
+        bool Reserved, Given;
+        const char* What;
+    } cases[] = {
+        { 1, EOSTG_WaitingHarvester, EHMN_AIS_Wait, false, true, "waiting for the harvester, idle" },
+        { 1, EOSTG_AfterHarvest, EHMN_AIS_OrchardHarvest, false, true, "a harvester left over stops first" },
+        { 1, EOSTG_WaitHarvesting, EHMN_AIS_OrchardHarvest, false, false, "still harvesting at a tree" },
+        { 1, EOSTG_AfterHarvest, EHMN_AIS_Wait, true, false, "already carrying for someone" },
+        { 1, EOSTG_AfterHarvest, EHMN_AIS_TakeResource, false, false, "busy carrying" },
+        { 0, EOSTG_AfterHarvest, EHMN_AIS_Wait, false, false, "the farms' phase leaves orchards alone" },
+        { 2, EOSTG_AfterHarvest, EHMN_AIS_Wait, false, false, "and so does the third phase" },
+    };
+    for (const Case& c : cases) {
+        Orchards.Add(new CMVOrvaneOrchard);
+        CMVOrvaneOrchard* o = Orchards[Orchards.ElementNum() - 1];
+        o->Stage = c.Stage;
+        o->Position = qeFloat3(30.0f, 0.0f, 0.0f);
+        o->WorkerLimit = o->WorkersAllotted = 1;   // its one farmer is all it wants
+        CMVOrvaneHuman* farmer = Person(9, 30.0f);
+        farmer->WorkBuilding = o;
+        farmer->AIState = c.State;
+        farmer->AIActionObject = c.State == EHMN_AIS_OrchardHarvest ? o : nullptr;
+        o->Workers.Add(farmer);
+        CMVOrvaneResourceInWorld* other = Pile(FOOD, 1, 90.0f);   // the carrier's own pile
+        farmer->ReservedForCarring = c.Reserved ? other : nullptr;
+        CMVOrvaneResourceInWorld* first = Pile(FOOD, 8, 40.0f);
+        CMVOrvaneResourceInWorld* second = Pile(FOOD, 8, 41.0f);
+        for (CMVOrvaneResourceInWorld* p : { other, first, second }) {
+            p->OwnerBound = 1, p->Owner = o;
+        }
+        o->HarvestPiles.Add(first);
+        o->HarvestPiles.Add(second);
+        JobAssignment.Phase = c.Phase;
+
+        Run();
+        EXPECT_EQ((c.Phase + 1) % 3, JobAssignment.Phase) << c.What;
+        if (c.Given) {
+            ExpectSentTo(farmer, first, EHMN_AIS_TakeResource, 80, c.What);
+            EXPECT_EQ(farmer, first->HumanWorkerAttached) << c.What;
+            EXPECT_FLOAT_EQ(40.0f, farmer->AIDestination.x) << c.What;
+            EXPECT_EQ(o, farmer->WorkBuilding) << c.What;   // he stays the orchard's worker
+            ASSERT_EQ(1u, o->HarvestPiles.ElementNum()) << c.What;
+            EXPECT_EQ(second, o->HarvestPiles[0]) << c.What;
+        } else {
+            EXPECT_EQ(nullptr, first->HumanWorkerAttached) << c.What;
+            EXPECT_EQ(2u, o->HarvestPiles.ElementNum()) << c.What;
+            EXPECT_NE(first, farmer->AIActionObject) << c.What;
+        }
+        if (c.State == EHMN_AIS_OrchardHarvest && !c.Given) {
+            EXPECT_EQ(EHMN_AIS_OrchardHarvest, farmer->AIState) << c.What;   // the harvest goes on
+        }
+        // The next case starts from an empty city.
+        o->Workers.ClearPointers();
+        o->HarvestPiles.ClearPointers();
+        farmer->AIActionObject = nullptr;
+        farmer->WorkBuilding = nullptr;
+        farmer->ReservedForCarring = nullptr;
+        farmer->RemovalFlag = 1;
+        for (CMVOrvaneResourceInWorld* p : { other, first, second }) {
+            p->HumanWorkerAttached = nullptr;
+            p->RemovalFlag = 1;
+        }
+    }
+}
+
+TEST_F(JobAssignmentTest, OrchardsTakeAndLoseFarmersByTheirAllottedCount)
+{
+    struct Case {
+        int32_t Stage, Limit, Allotted;
+        bool Removed, Staffed;
+        uint32_t Workers;
+        int32_t Next;
+        const char* What;
+    } cases[] = {
+        { EOSTG_Cultivating, 1, 1, false, false, 1, EHMN_AIS_OrhcardCultivation, "tilling: to the work point" },
+        { EOSTG_Ripening, 1, 1, false, false, 1, EHMN_AIS_Wait, "growing: he waits at the orchard" },
+        { EOSTG_WaitForPlantSortChoose, 1, 1, false, false, 1, EHMN_AIS_Wait, "the first built stage" },
+        { EOSTG_WaitingMaterials, 1, 1, false, false, 0, 0, "not built yet" },
+        { EOSTG_Cultivating, 1, 0, false, false, 0, 0, "nobody allotted" },
+        { EOSTG_Cultivating, 0, 1, false, false, 0, 0, "allotted above the player's limit" },
+        { EOSTG_Cultivating, 1, 1, true, false, 0, 0, "marked for removal" },
+        { EOSTG_Cultivating, 1, 1, false, true, 1, 0, "staffed: he stays" },
+        { EOSTG_Cultivating, 1, 0, false, true, 0, 0, "no longer allotted: he goes" },
+        { EOSTG_Cultivating, 0, 1, false, true, 0, 0, "the player allows nobody: he goes" },
+    };
+    for (const Case& c : cases) {
+        Orchards.Add(new CMVOrvaneOrchard);
+        CMVOrvaneOrchard* o = Orchards[Orchards.ElementNum() - 1];
+        o->Stage = c.Stage;
+        o->Position = qeFloat3(20.0f, 0.0f, 0.0f);
+        o->PathStart = qeFloat3(17.0f, 0.0f, 3.0f);
+        o->WorkerLimit = c.Limit;
+        o->RemovalFlag = c.Removed ? 1 : 0;
+        CMVOrvaneHuman* farmer = Person(9, 25.0f);
+        CMVOrvaneHuman* smith = Person(SMITH, 20.0f);   // only a farmer is taken
+        if (c.Staffed) {
+            SendHumanToOrchardWork(o, farmer);
+            farmer->AIState = EHMN_AIS_Wait;
+        }
+        o->WorkersAllotted = c.Allotted;
+
+        Run();
+        ASSERT_EQ(c.Workers, o->Workers.ElementNum()) << c.What;
+        EXPECT_EQ(nullptr, smith->WorkBuilding) << c.What;
+        if (c.Workers == 1) {
+            EXPECT_EQ(farmer, o->Workers[0]) << c.What;
+            EXPECT_EQ(o, farmer->WorkBuilding) << c.What;
+        } else {
+            EXPECT_EQ(nullptr, farmer->WorkBuilding) << c.What;
+            EXPECT_NE(o, farmer->AIActionObject) << c.What;
+        }
+        if (c.Next != 0) {
+            ExpectSentTo(farmer, o, c.Next, 15, c.What);
+            EXPECT_EQ(0, farmer->InsideBuilding) << c.What;
+            const qeFloat3 to = c.Next == EHMN_AIS_OrhcardCultivation ? o->PathStart : o->Position;
+            EXPECT_FLOAT_EQ(to.x, farmer->AIDestination.x) << c.What;
+            EXPECT_FLOAT_EQ(to.z, farmer->AIDestination.z) << c.What;
+        }
+        if (c.Staffed && c.Workers == 0) {
+            EXPECT_EQ(EHMN_AIS_Wait, farmer->AIState) << c.What;   // sent idle by the orchard's removal
+        }
+        o->Workers.ClearPointers();
+        for (CMVOrvaneHuman* v : { farmer, smith }) {
+            v->AIActionObject = nullptr;
+            v->WorkBuilding = nullptr;
+            v->RemovalFlag = 1;
+        }
+        o->RemovalFlag = 1;
+    }
+}
+
+TEST_F(JobAssignmentTest, APensFarmerLeavesHisToolAndTheBuildingHeWaitedIn)
+{
+    CMVOrvaneAnimalPen* pen = Pens.Add(new CMVOrvaneAnimalPen);
+    pen->Stage = 6;
+    pen->Position = qeFloat3(15.0f, 0.0f, 0.0f);
+    pen->WantedWorkers = pen->AssignedWorkers = 1;
+    CMVOrvaneHuman* farmer = Person(9, 12.0f);
+    farmer->InsideBuilding = 1;
+    farmer->AIState = EHMN_AIS_Wait;
+    farmer->WorkerTool = new QE_Assembly;      // a tool model without its row: a broken record
+    farmer->WorkerToolId = -1;
+    LogCapture log;
+    Run();
+    ASSERT_EQ(1u, pen->Workers.ElementNum());
+    ExpectSentTo(farmer, pen, EHMN_AIS_Wait, 2, "pen");
+    EXPECT_EQ(0, farmer->InsideBuilding);
+    EXPECT_EQ(nullptr, farmer->WorkerTool);
+    EXPECT_EQ(-1, farmer->WorkerToolId);
+    EXPECT_TRUE(log.Contains("Error! AddWorkerTool id = -1 but WorkerTool Exist"));
+    pen->Workers.ClearPointers();
 }
 
 TEST_F(JobAssignmentTest, APileWithoutRoomStopsThePassAndLosesItsReserver)
@@ -382,6 +550,38 @@ TEST_F(JobAssignmentTest, TreesStonesAndSitesGoToTheirWorkers)
     }
 }
 
+TEST_F(JobAssignmentTest, AFenceBuilderJoinsTheWallAtTheTileItsWalkHasReached)
+{
+    struct Case {
+        int32_t Index;
+        float X, Z;
+    } cases[] = { { 0, 3.5f, 7.5f }, { 2, 3.5f, 9.5f }, { 4, 3.5f, 11.5f } };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* wall = Building(40, 6, 30.0f);   // the building stands elsewhere
+        wall->Priority = 1;
+        wall->HasFence = 1;
+        CMVOrvaneFence fence;
+        fence.BuildFirstPoint = qeFloat3(3.5f, 0.0f, 7.5f);
+        fence.BuildStep = qeFloat3(0.0f, 0.0f, 1.0f);
+        fence.BuildPointCount = 5;
+        fence.BuildIndex = c.Index;
+        wall->Fence = &fence;
+        CMVOrvaneHuman* w = Person(WORKER, 2.0f);
+        Rolls = { 49 };                        // builders first
+        Run();
+        ExpectSentTo(w, wall, EHMN_AIS_FenceBuilding, 67, "fence builder");
+        ASSERT_EQ(1u, wall->HumanBuilderAttached.ElementNum()) << c.Index;
+        EXPECT_FLOAT_EQ(c.X, w->AIDestination.x) << c.Index;
+        EXPECT_FLOAT_EQ(c.Z, w->AIDestination.z) << c.Index;
+        EXPECT_EQ(c.Index, fence.BuildIndex) << "the walk itself moves on only as tiles are raised";
+        wall->Fence = nullptr;
+        wall->RemovalFlag = 1;
+        wall->HumanBuilderAttached.ClearPointers();
+        w->AIActionObject = nullptr;
+        w->RemovalFlag = 1;
+    }
+}
+
 TEST_F(JobAssignmentTest, TheRotatingPassSendsAnErrandToTheNearestStock)
 {
     CMVOrvaneProductionBuilding* stock = Building(11, 8, 30.0f);
@@ -483,6 +683,7 @@ TEST_F(JobAssignmentTest, WorkBuildingsTakeOneWorkerMoreOrLessPerCall)
     smithy->MaxWorkers = 2;
     smithy->WantedWorkers = 2;
     smithy->WorkerProfession = SMITH;
+    smithy->AssignedWorkers = 2;               // the distribution's share of the smiths
     CMVOrvaneHuman* a = Person(SMITH, 0.0f);
     CMVOrvaneHuman* b = Person(SMITH, 1.0f);
     Person(CARRIER, 0.5f);                     // another profession never joins
@@ -502,6 +703,64 @@ TEST_F(JobAssignmentTest, WorkBuildingsTakeOneWorkerMoreOrLessPerCall)
     smithy->WantedWorkers = 0;
     Run();
     EXPECT_EQ(1u, smithy->Workers.ElementNum());
+}
+
+TEST_F(JobAssignmentTest, WorkBuildingsAreStaffedToTheirShareWithinThePlayersCount)
+{
+    struct Case {
+        int32_t Assigned, Wanted, Start, After;
+        const char* What;
+    } cases[] = {
+        { 1, 2, 0, 1, "one short of its share" },
+        { 1, 2, 1, 1, "at its share, below the player's count: nobody more" },
+        { 1, 2, 2, 1, "above its share: one goes" },
+        { 2, 1, 1, 1, "a share above the player's count takes nobody" },
+        { 2, 1, 2, 1, "the player lowered his count: one goes" },
+        { 0, 2, 0, 0, "no share" },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* smithy = Building(20, 8, -10.0f);
+        smithy->WorkersWanted = 1;
+        smithy->MaxWorkers = 2;
+        smithy->WorkerProfession = SMITH;
+        smithy->AssignedWorkers = c.Assigned;
+        smithy->WantedWorkers = c.Wanted;
+        CMVOrvaneHuman* smiths[3] = { Person(SMITH, 0.0f), Person(SMITH, 1.0f), Person(SMITH, 2.0f) };
+        for (int32_t i = 0; i < c.Start; i++) {
+            AddBuildingWorker(smithy, smiths[i]);
+        }
+        Run();
+        EXPECT_EQ((uint32_t)c.After, smithy->Workers.ElementNum()) << c.What;
+        smithy->Workers.ClearPointers();
+        smithy->RemovalFlag = 1;
+        for (CMVOrvaneHuman* v : smiths) {
+            v->WorkBuilding = nullptr;
+            v->AIActionObject = nullptr;
+            v->RemovalFlag = 1;
+        }
+    }
+}
+
+TEST_F(JobAssignmentTest, TwoWorkBuildingsShareTheProfessionAsTheDistributionAllotsIt)
+{
+    CMVOrvaneProductionBuilding* first = Building(20, 8, 0.0f);
+    CMVOrvaneProductionBuilding* second = Building(20, 8, 50.0f);
+    for (CMVOrvaneProductionBuilding* b : { first, second }) {
+        b->WorkersWanted = 1;
+        b->MaxWorkers = b->WantedWorkers = 2;
+        b->WorkerProfession = SMITH;
+        b->AssignedWorkers = 1;                // two smiths over two buildings: one each
+    }
+    // The first building had both before the second was built.
+    AddBuildingWorker(first, Person(SMITH, 1.0f));
+    AddBuildingWorker(first, Person(SMITH, 2.0f));
+    for (int32_t i = 0; i < 4; i++) {
+        Run();
+    }
+    EXPECT_EQ(1u, first->Workers.ElementNum());
+    EXPECT_EQ(1u, second->Workers.ElementNum());   // the first building does not keep both
+    first->Workers.ClearPointers();
+    second->Workers.ClearPointers();
 }
 
 TEST_F(JobAssignmentTest, TwoWalkersSideBySideAreSpreadALoneWalkerIsNot)
