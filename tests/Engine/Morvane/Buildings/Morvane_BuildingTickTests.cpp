@@ -10,6 +10,7 @@
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
