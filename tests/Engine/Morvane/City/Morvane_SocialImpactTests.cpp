@@ -45,15 +45,19 @@ protected:
             }
             return row;
         };
+        // The fixed kinds first, so that the kinds found by name and added here never take
+        // the market's or the school's row, however many rows the shipped table has.
+        while (GetBaseRowCount(BUILDING_KIND_TABLE) <= SCHOOL) {
+            const wChar* fields[2] = { L"0", L"Filler" };
+            AddBaseRow(BUILDING_KIND_TABLE, fields, 2);
+        }
         Watchtower = find(L"Watchtower");
         find(L"Guardhouse");
         Well = find(L"Well");
         WellStone = find(L"WellStone");
-        while (GetBaseRowCount(BUILDING_KIND_TABLE) <= MARKET) {
-            const wChar* fields[2] = { L"0", L"Filler" };
-            AddBaseRow(BUILDING_KIND_TABLE, fields, 2);
-        }
         University = find(L"University");
+        ASSERT_NE(MARKET, Well);
+        ASSERT_NE(MARKET, WellStone);
         ASSERT_NE(MARKET, University);
         ASSERT_NE(SCHOOL, University);
     }
