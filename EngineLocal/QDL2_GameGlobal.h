@@ -35,6 +35,7 @@
 #include "Morvane_Player.h"
 #include "Morvane_ClassNeeds.h"
 #include "Morvane_EventsManager.h"
+#include "Morvane_SocialPolicies.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -364,6 +365,7 @@ public:
     CContainer<QuestEntry>  Quests{ 64, 16 };
 
     GameCalendarState       GameCalendar;
+    SocialPolicyManager     SocialPolicies;    // the decrees: definitions, offers, adopted levels
     GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)
     NeedsAverageRecord      NeedsAverages;     // the city's need averages, rebuilt by the class statistics
     ClassNeedsAverageRecord ClassNeedsAverages[4];   // classes 2..5

@@ -350,13 +350,6 @@ void InitCityPopulationAndResources(CMVPlayer*) {}
 void ResetResearchRecords() {}
 void CompleteResearchTreeEntry(int32_t) {}
 void InitQuestManager() {}
-// Stand-in for the social policies' adopted list with each level's bonus pairs: until the
-// policies land no policy is adopted, so the bonuses' policy values stay 0.
-int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list)
-{
-    *list = nullptr;
-    return 0;
-}
 // Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
 // position, until the manager with its quest records lands.
 int32_t GetQuestCount()

@@ -400,7 +400,6 @@ int32_t GetQuestState(int32_t index);
 // The adopted policies with their levels' bonus pairs, for the global bonuses (stand-in:
 // none until the social policies land).
 struct AdoptedPolicyBonuses;
-int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list);
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
 
 // Objects of a running game whose owners come later, released in the game flow's order.

@@ -482,36 +482,6 @@ static bool ReadTaggedHead(SaveReader& in, const wChar* name, int units = SAVE_T
     return true;
 }
 
-static void WritePolicyBlock(SaveWriter& out, const SavedGameValues& saved)
-{
-    out.Tag(L"SocPol");
-    WriteNameList(out, saved.DecreePolicies, SAVE_POLICY_NAME_UNITS);
-    out.Int((int32_t)saved.EnactedPolicies.ElementNum());
-    for (uint32_t i = 0; i < saved.EnactedPolicies.ElementNum(); i++) {
-        out.Text(saved.EnactedPolicies[i]->Name, SAVE_POLICY_NAME_UNITS);
-        out.Int(saved.EnactedPolicies[i]->Counter);
-    }
-    WriteNameList(out, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS);
-}
-
-static bool LoadSocialPoliciesFromSaveFileBin(SaveReader& in, SavedGameValues& saved, int32_t version)
-{
-    const wChar* name = L"LoadSocialPoliciesFromSaveFileBin";
-    if (!ReadTaggedHead(in, name) || !ReadNameList(in, saved.DecreePolicies, SAVE_POLICY_NAME_UNITS, name)) {
-        return false;
-    }
-    int32_t count = 0;
-    if (!in.Count(&count, SAVE_POLICY_NAME_UNITS * 2 + 4, name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count && in.Ok; i++) {
-        SavePolicy* policy = saved.EnactedPolicies.AddNew();
-        in.Text(policy->Name, SAVE_POLICY_NAME_UNITS);
-        in.Int(&policy->Counter);
-    }
-    return in.Ok && (version < 39 || ReadNameList(in, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS, name));
-}
-
 // ---------------------------------------------------------------------------------
 // Script globals: the names and values of the global script variables
 
@@ -685,7 +655,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Ok = out.Ok && SaveGameFarms(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
-    WritePolicyBlock(out, saved);
+    out.Ok = out.Ok && WriteSocialPoliciesBlock(&game->SocialPolicies, game->Player.UnlockedPolicies, file);
     out.Ok = out.Ok && SaveGameOrchards(file) && SaveGameAnimalPens(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
     out.Tag(L"Tutor");
@@ -1021,7 +991,8 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(file)) {
         return false;
     }
-    if (version >= 16 && !LoadSocialPoliciesFromSaveFileBin(in, saved, version)) {
+    if (version >= SOCIAL_POLICY_SAVE_VERSION &&
+        !LoadSocialPoliciesFromSaveFileBin(&game->SocialPolicies, &game->Player.UnlockedPolicies, file, version)) {
         return false;
     }
     if (version >= 19 && !LoadGameOrchards(file, version)) {
@@ -1180,9 +1151,10 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.Fruits.Clear();
     s.TutorialHintsShown.Clear();
     s.Animals.DeleteAllPointers();
-    s.DecreePolicies.DeleteAllPointers();
-    s.UnlockedPolicies.DeleteAllPointers();
-    s.EnactedPolicies.DeleteAllPointers();
+    // The decrees of a half-read save go with it: the start-up offers come back.
+    ResetOfferedLevels(&game->SocialPolicies);
+    ClearAdoptedPolicies(&game->SocialPolicies);
+    game->Player.UnlockedPolicies.DeleteAllPointers();
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
     s.Carriages.DeleteAllPointers();

@@ -13,7 +13,6 @@
 
 const int SAVE_NAME_UNITS = 64;                // fixed UTF-16 fields of 64 units
 const int SAVE_MOD_NAME_UNITS = 260;
-const int SAVE_POLICY_NAME_UNITS = 32;
 
 struct SaveRequirement {                       // 130 bytes in the file
     wChar   Name[SAVE_NAME_UNITS] = {};
@@ -24,11 +23,6 @@ static_assert(sizeof(SaveRequirement) == 130, "requirements are stored as 130 by
 
 struct SaveNamedText {                         // one wchar[64] list element
     wChar Text[SAVE_NAME_UNITS] = {};
-};
-
-struct SavePolicy {
-    wChar   Name[SAVE_POLICY_NAME_UNITS] = {};
-    int32_t Counter = 0;
 };
 
 struct SaveCarriage {
@@ -83,9 +77,6 @@ struct SavedGameValues {
 
     // The annual log and the HUD notices are the game globals' own lists (AnnualLog,
     // Notifications) with their save blocks.
-    CContainer<SaveNamedText>      DecreePolicies{ 16, 16 };   // wchar[32] each
-    CContainer<SavePolicy>         EnactedPolicies{ 16, 16 };
-    CContainer<SaveNamedText>      UnlockedPolicies{ 16, 16 }; // wchar[32] each
     CContainer<SaveCarriage>       Carriages{ 16, 16 };
     CGrowableArray<int32_t>        TutorialHintsShown;
     int32_t                        TutorialState[5] = {};

@@ -51,12 +51,12 @@ void ClearGameForLoad()
     s.Crops.Clear();
     s.Fruits.Clear();
     s.TutorialHintsShown.Clear();
-    for (auto* list : { &s.Animals, &s.DecreePolicies, &s.UnlockedPolicies }) {
-        list->DeleteAllPointers();
-    }
+    s.Animals.DeleteAllPointers();
+    GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
-    s.EnactedPolicies.DeleteAllPointers();
+    ClearAdoptedPolicies(&GameGlobal.SocialPolicies);
+    ResetOfferedLevels(&GameGlobal.SocialPolicies);
     s.Carriages.DeleteAllPointers();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
@@ -164,10 +164,16 @@ protected:
         HUDNotification* note = GameGlobal.Notifications.Notices.AddNew();
         note->Id = 4;
         note->Remaining = 3.5f;
-        copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
-        SavePolicy* enacted = s.EnactedPolicies.AddNew();
-        copywchar(L"POL_Market", enacted->Name);
-        enacted->Counter = 6;
+        // The decrees of the data tree: the offers of a fresh start, one adopted level and
+        // one keyname research unlocked.
+        SocialPolicyManager& policies = GameGlobal.SocialPolicies;
+        if (policies.Policies.ElementNum() == 0) {
+            LoadSocialPoliciesFromFile(&policies);
+        }
+        if (policies.Policies.ElementNum() > 0) {
+            AdoptPolicyLevel(&policies, policies.Policies[0]->Levels[0], 6);
+        }
+        copywchar(L"POL_Scribes", GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
         s.Carriages.AddNew()->ActorId = 77;
         AppendValue(s.TutorialHintsShown, 3);
         s.TutorialState[4] = 9;

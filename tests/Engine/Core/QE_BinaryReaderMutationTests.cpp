@@ -158,11 +158,11 @@ void ClearLoadedGame()
     s.Fruits.Clear();
     s.TutorialHintsShown.Clear();
     s.Animals.DeleteAllPointers();
-    s.DecreePolicies.DeleteAllPointers();
-    s.UnlockedPolicies.DeleteAllPointers();
+    ResetOfferedLevels(&GameGlobal.SocialPolicies);
+    GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
-    s.EnactedPolicies.DeleteAllPointers();
+    ClearAdoptedPolicies(&GameGlobal.SocialPolicies);
     s.Carriages.DeleteAllPointers();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
@@ -226,8 +226,17 @@ std::string MakeSaveSeed()
     copywchar(L"Goat", s.Animals.AddNew()->Text);
     GameGlobal.AnnualLog.AddNew()->Year = 1;
     GameGlobal.Notifications.Notices.AddNew()->Id = 2;
-    copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
-    s.EnactedPolicies.AddNew()->Counter = 3;
+    SocialPolicyManager& policies = GameGlobal.SocialPolicies;
+    if (policies.Policies.ElementNum() == 0) {
+        LoadSocialPoliciesFromFile(&policies);
+    }
+    if (policies.OfferedLevels.ElementNum() == 0 && policies.Policies.ElementNum() > 0) {
+        policies.OfferedLevels.Add(policies.Policies[0]->Levels[0]);
+    }
+    if (policies.Policies.ElementNum() > 0) {
+        AdoptPolicyLevel(&policies, policies.Policies[0]->Levels[0], 3);
+    }
+    copywchar(L"POL_Tithe", GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
     s.Carriages.AddNew()->ActorId = 9;
     AppendValue(s.TutorialHintsShown, 1);
     if (GameGlobal.PlazaTemplates.ElementNum() == 0) {
@@ -258,8 +267,9 @@ std::string GameState()
     const SavedGameValues& s = GameGlobal.Saved;
     return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), (size_t)s.Crops.Size,
                     (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
-                    s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), GameGlobal.AnnualLog.ElementNum(),
-                    GameGlobal.Notifications.Notices.ElementNum(), s.EnactedPolicies.ElementNum(), s.Carriages.ElementNum(),
+                    GameGlobal.SocialPolicies.OfferedLevels.ElementNum(), GameGlobal.Player.UnlockedPolicies.ElementNum(),
+                    GameGlobal.AnnualLog.ElementNum(), GameGlobal.Notifications.Notices.ElementNum(),
+                    GameGlobal.SocialPolicies.AdoptedPolicies.ElementNum(), s.Carriages.ElementNum(),
                     (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
                     GameGlobal.Player.Weather.Timeline.ElementNum() });

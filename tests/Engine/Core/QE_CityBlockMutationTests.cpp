@@ -4,6 +4,7 @@
 // harness's (Support/MutationHarness.h).
 #include <gtest/gtest.h>
 #include "Morvane_GlobalBonuses.h"
+#include "Morvane_SocialPolicies.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
@@ -164,6 +165,89 @@ bool ReadBonusBlock(const std::string& bytes)
     return Same(first, BonusBlock(), "the two writes");
 }
 
+// The social policies: the block "SocPol" over the data tree's decrees (a read is valid
+// when it writes back the same bytes a second time; a refused one changes no list), and
+// the definitions file, whose every input is read: each policy with levels offers its
+// last one, in order.
+SocialPolicyManager PolicyTarget;
+CContainer<UnlockedPolicyName> UnlockedTarget{ 4, 4 };
+
+void ResetPolicyTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (PolicyTarget.Policies.ElementNum() == 0) {
+        LoadSocialPoliciesFromFile(&PolicyTarget);
+    }
+    ClearAdoptedPolicies(&PolicyTarget);
+    UnlockedTarget.DeleteAllPointers();
+}
+
+std::string PolicyBlock()
+{
+    return FileBytesOf(L"Mutations\\SocPolBack.bin",
+                       [](QE_FileIO* f) { return WriteSocialPoliciesBlock(&PolicyTarget, UnlockedTarget, f); });
+}
+
+std::string PolicySeed()
+{
+    ResetPolicyTarget();
+    for (uint32_t i = 0; i < PolicyTarget.Policies.ElementNum(); i++) {
+        AdoptPolicyLevel(&PolicyTarget, PolicyTarget.Policies[i]->Levels[0], (int32_t)i + 1);
+    }
+    copywchar(L"POL_Scribes", UnlockedTarget.AddNew()->Text);
+    const std::string seed = PolicyBlock();
+    ResetPolicyTarget();
+    return seed;
+}
+
+bool ReadPolicyBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedSocPol.bin", bytes, [](QE_FileIO* f) {
+        return LoadSocialPoliciesFromSaveFileBin(&PolicyTarget, &UnlockedTarget, f, SaveFormatVersion);
+    });
+}
+
+std::string PolicyState()
+{
+    return Counts({ PolicyTarget.OfferedLevels.ElementNum(), PolicyTarget.AdoptedPolicies.ElementNum(),
+                    UnlockedTarget.ElementNum() });
+}
+
+::testing::AssertionResult PoliciesWriteBackTheSame(const std::string&)
+{
+    const std::string first = PolicyBlock();
+    ResetPolicyTarget();
+    if (first.empty() || !ReadPolicyBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, PolicyBlock(), "the two writes");
+}
+
+SocialPolicyManager PolicyFileTarget;
+
+::testing::AssertionResult PolicyFileReadWhole(const std::string&)
+{
+    uint32_t offer = 0;
+    for (uint32_t i = 0; i < PolicyFileTarget.Policies.ElementNum(); i++) {
+        const CContainer<PolicyLevel>& levels = PolicyFileTarget.Policies[i]->Levels;
+        if (levels.ElementNum() == 0) {
+            continue;
+        }
+        if (offer >= PolicyFileTarget.OfferedLevels.ElementNum() ||
+            PolicyFileTarget.OfferedLevels[offer] != levels[levels.ElementNum() - 1]) {
+            return ::testing::AssertionFailure() << "policy " << i << " does not offer its last level";
+        }
+        offer++;
+    }
+    if (offer != PolicyFileTarget.OfferedLevels.ElementNum()) {
+        return ::testing::AssertionFailure() << PolicyFileTarget.OfferedLevels.ElementNum() << " offers for " << offer
+                                             << " policies with levels";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The music list: every input it can open is read; what it read names no more tracks than
 // the input has words, none of them empty.
 void ResetMusicTarget()
@@ -210,6 +294,23 @@ const MutationReader Rows[] = {
           AnnualBlock, nullptr, AnnualWritesBackTheSame, ReleaseAnnualLog },
         { "global bonus save block", BonusSeed, ResetBonusTarget, ReadBonusBlock, BonusBlock, nullptr,
           BonusesWriteBackTheSame, [] { ReleaseGlobalBonusManager(&BonusTarget); } },
+        { "social policy save block", PolicySeed, ResetPolicyTarget, ReadPolicyBlock, PolicyState, nullptr,
+          PoliciesWriteBackTheSame, [] { ReleaseSocialPolicies(&PolicyTarget); UnlockedTarget.DeleteAllPointers(); } },
+        { "social policies (.mvds)", [] { return ReadFileBytes(L"Data\\Base\\SocialPolicies.mvds"); },
+          [] {
+              if (GetBaseTableCount() == 0) {
+                  LoadBaseList(L"Data\\Base\\Base.mvdb");
+              }
+              ReleaseSocialPolicies(&PolicyFileTarget);
+          },
+          [](const std::string& b) {
+              if (!WriteInput(L"Mutations\\SocialPolicies.mvds", b)) {
+                  return false;
+              }
+              LoadSocialPoliciesFromFile(&PolicyFileTarget, L"Mutations\\SocialPolicies.mvds");
+              return true;
+          },
+          nullptr, nullptr, PolicyFileReadWhole, [] { ReleaseSocialPolicies(&PolicyFileTarget); } },
         { "music list (.mvml)", [] { return ReadFileBytes(L"Data\\Sound\\MusicList.mvml"); }, ResetMusicTarget,
           [](const std::string& b) {
               return WriteInput(L"Mutations\\MusicList.mvml", b) && LoadMusicListFile(L"Mutations\\MusicList.mvml");
@@ -232,6 +333,8 @@ void RunRow(const char* name)
 TEST(CityBlockMutations, NoticeSaveBlocks) { RunRow("notice save block"); }
 TEST(CityBlockMutations, AnnualLogSaveBlocks) { RunRow("annual log save block"); }
 TEST(CityBlockMutations, GlobalBonusSaveBlocks) { RunRow("global bonus save block"); }
+TEST(CityBlockMutations, SocialPolicySaveBlocks) { RunRow("social policy save block"); }
+TEST(CityBlockMutations, SocialPolicyFiles) { RunRow("social policies (.mvds)"); }
 TEST(CityBlockMutations, MusicLists) { RunRow("music list (.mvml)"); }
 
 }   // namespace
