@@ -307,7 +307,7 @@ void LoadSaveOrNewGame()
         game.CityStock.DeleteAllPointers();
     }
     game.WorldListA.DeleteAllPointers();
-    ResetResearchRecords();
+    ResetResearchManager(&game.Research);
     ClearBorrowed(game.ObjectListsA);
     for (auto& list : game.ObjectListsB) {
         ClearBorrowed(list);
@@ -360,7 +360,9 @@ static void CompleteResearchTree()
     GameGlobal.Flow.AllResearchDone = 1;
     const int32_t rows = GetBaseRowCount(RESEARCH_TABLE);
     for (int32_t row = 0; row < rows; row++) {
-        CompleteResearchTreeEntry(row);
+        if (ResearchRecord* research = GetResearch(&GameGlobal.Research, row)) {
+            ApplyResearchAtStart(&GameGlobal.Research, research);
+        }
         const wChar* name = QueryFieldString(RESEARCH_TABLE, row, 1);
         const int32_t building = GetFieldIdByColumn(PRODUCTION_BUILDING_TABLE, 1, name);
         CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(building);

@@ -430,7 +430,7 @@ static void UpdateNatureAndAnimals()
     UpdateStone(&CityStones);
     UpdateForestPlants(&CityForestPlants);
     UpdateCityBridges(&GameGlobal.Bridges);
-    UpdateResearch();
+    UpdateActiveResearch(&GameGlobal.Research);
     if (GameGlobal.MonthStarted) {
         for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
             UpdateLairMonthly(GameGlobal.Lairs[i]);

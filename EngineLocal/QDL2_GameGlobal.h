@@ -36,6 +36,7 @@
 #include "Morvane_ClassNeeds.h"
 #include "Morvane_EventsManager.h"
 #include "Morvane_SocialPolicies.h"
+#include "Morvane_Research.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -365,6 +366,7 @@ public:
     CContainer<QuestEntry>  Quests{ 64, 16 };
 
     GameCalendarState       GameCalendar;
+    ResearchManager         Research;          // the research tree, its progress and queue
     SocialPolicyManager     SocialPolicies;    // the decrees: definitions, offers, adopted levels
     GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)
     NeedsAverageRecord      NeedsAverages;     // the city's need averages, rebuilt by the class statistics

@@ -1,3 +1,4 @@
+#include "QDL2_ResearchServices.h"
 #include "QDL2_GameState.h"
 #include "Morvane_CityPlazas.h"
 #include "QDL2_FarmServices.h"
@@ -142,6 +143,8 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateLairTemplateList(&LairTemplates);
     InitPlazaTemplateList(&PlazaTemplates);
     InitFenceTemplateList(&FenceTemplates);
+    InstallResearchServices();
+    InitResearchTree(&Research);
     LoadSocialPoliciesFromFile(&SocialPolicies);
     InitFarmTemplates();
     InitOrchardTemplates();
@@ -213,6 +216,7 @@ void QDL2_GameGlobalClass::ReleaseGameState()
     }
     Player.Weather.ReleaseWeatherVisualStates();
     ReleaseGameStateOwners(this);              // templates, prototypes, research
+    ReleaseResearchTree(&Research);
     ReleaseSocialPolicies(&SocialPolicies);
     GetFoliage()->ReleaseFoliage();
     ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();

@@ -60,7 +60,6 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages()
     return &none;
 }
 void UpdateCarriage(CMVOrvaneCarriage*) {}
-void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
@@ -131,7 +130,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
-EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -347,8 +345,24 @@ void ResetCityForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-void ResetResearchRecords() {}
-void CompleteResearchTreeEntry(int32_t) {}
+// Stand-in for the town hall's rebuild one level up when research raises its level: the
+// hall's replacement through the world's removal and a new building of the next kind
+// waits for the building placement of a level-up; the level itself is raised.
+void RebuildTownHallOneLevelUp()
+{
+    LogMessage(L"Warning! RebuildTownHallOneLevelUp: the town hall keeps its building for now");
+}
+// Stand-in for the developer panel's fast-research check box ("CHB_FAST_RESEARCH"): there
+// is no developer panel yet, so research takes its full time.
+bool IsFastResearchSwitchOn() { return false; }
+// Stand-in for the production-bonus list of the buildings of a kind: buildings keep no
+// such list yet, so the research's production bonus reaches none.
+void AddResearchProductionBonus(int32_t, int32_t) {}
+// Stand-in for the neighbour rules a research switches on (the rule list of base table 77
+// is not built yet): nothing to apply.
+void ApplyResearchNeighbourEffectsOf(const wChar*) {}
+// Stand-in for the quest manager's step that marks the quest of a research done.
+void MarkQuestOfResearchDone(const wChar*) {}
 void InitQuestManager() {}
 // Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
 // position, until the manager with its quest records lands.

@@ -654,7 +654,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteCarriageBlock(out, saved);
     out.Ok = out.Ok && SaveGameFarms(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
-    out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
+    out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && WriteResearchBlock(&game->Research, file);
     out.Ok = out.Ok && WriteSocialPoliciesBlock(&game->SocialPolicies, game->Player.UnlockedPolicies, file);
     out.Ok = out.Ok && SaveGameOrchards(file) && SaveGameAnimalPens(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
@@ -988,7 +988,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 54 && (!LoadBinLogsList(file) || !LoadBinHUDNotificationList(file))) {
         return false;
     }
-    if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(file)) {
+    if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(&game->Research, file, version)) {
         return false;
     }
     if (version >= SOCIAL_POLICY_SAVE_VERSION &&
@@ -1153,6 +1153,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.Animals.DeleteAllPointers();
     // The decrees of a half-read save go with it: the start-up offers come back.
     ResetOfferedLevels(&game->SocialPolicies);
+    ResetResearchManager(&game->Research);
     ClearAdoptedPolicies(&game->SocialPolicies);
     game->Player.UnlockedPolicies.DeleteAllPointers();
     ReleaseAnnualLog();

@@ -511,7 +511,7 @@ struct FixtureSave {
         Tag(L"Weath"); Zeros(365 * 4 + 120); Int(0); Zeros(80);
         if (v >= 102) Bytes.push_back((char)StormLock);
         if (v >= 54) { EmptyBlock(L"Annual"); EmptyBlock(L"Notice"); }
-        if (v >= 2 && v != 7) EmptyBlock(L"Resrch");
+        if (v >= 2 && v != 7) { Tag(L"Resrch"); Zeros(8 + 64); Int(0); if (v >= 149) Zeros(16); }   // nothing active, no records
         if (v >= 16) { EmptyBlock(L"SocPol"); Int(0); if (v >= 39) Int(0); }
         if (v >= 19) EmptyBlock(L"Orch");
         if (v >= 23) EmptyBlock(L"AnimPen");

@@ -172,6 +172,7 @@ void ClearLoadedGame()
     GameGlobal.Lairs.DeleteAllPointers();      // the lairs only point at the list's animals
     GameGlobal.WildAnimals.Release();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
+    GetFoliage()->ReleaseFoliage();            // a new map's foliage, as the game loads it before the save
 }
 
 // The side files are read onto the chunk grid, into lists of the test's own.

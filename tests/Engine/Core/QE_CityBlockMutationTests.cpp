@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_SocialPolicies.h"
+#include "Morvane_Research.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
@@ -248,6 +249,91 @@ SocialPolicyManager PolicyFileTarget;
     return ::testing::AssertionSuccess();
 }
 
+// The research block "Resrch" over the data tree's research table: a read is valid when it
+// writes back the same bytes a second time; a refused one changes nothing. The tree file
+// is always read; every prerequisite it leaves is a list position or -1.
+ResearchManager ResearchTarget;
+
+void ResetResearchTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (ResearchTarget.Researches.ElementNum() == 0) {
+        InitResearchTree(&ResearchTarget);
+    }
+    ResetResearchManager(&ResearchTarget);
+}
+
+std::string ResearchBlock()
+{
+    return FileBytesOf(L"Mutations\\ResrchBack.bin", [](QE_FileIO* f) { return WriteResearchBlock(&ResearchTarget, f); });
+}
+
+std::string ResearchSeed()
+{
+    ResetResearchTarget();
+    ResearchTarget.Progress = 3.5f;
+    ResearchTarget.Required = 40.0f;
+    ResearchTarget.Active = GetResearch(&ResearchTarget, 1);
+    ResearchTarget.Queue[0] = 1;
+    ResearchTarget.Queue[1] = 0;
+    if (ResearchRecord* first = GetResearch(&ResearchTarget, 0)) {
+        first->Done = 1;
+    }
+    const std::string seed = ResearchBlock();
+    ResetResearchTarget();
+    return seed;
+}
+
+bool ReadResearchBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedResrch.bin", bytes, [](QE_FileIO* f) {
+        return LoadResearchTreeFromSaveFileBin(&ResearchTarget, f, SaveFormatVersion);
+    });
+}
+
+std::string ResearchState()
+{
+    return ResearchBlock();                    // every value the block carries
+}
+
+::testing::AssertionResult ResearchWritesBackTheSame(const std::string&)
+{
+    const std::string first = ResearchBlock();
+    ResetResearchTarget();
+    if (first.empty() || !ReadResearchBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, ResearchBlock(), "the two writes");
+}
+
+ResearchManager TreeFileTarget;
+
+void ResetTreeFileTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (TreeFileTarget.Researches.ElementNum() == 0) {
+        InitResearchTree(&TreeFileTarget);
+    }
+}
+
+::testing::AssertionResult TreeFileReadWhole(const std::string&)
+{
+    const int32_t count = (int32_t)TreeFileTarget.Researches.ElementNum();
+    for (int32_t i = 0; i < count; i++) {
+        const ResearchRecord* r = TreeFileTarget.Researches[(uint32_t)i];
+        for (int32_t p = 0; p < r->Prerequisites.Size; p++) {
+            if (r->Prerequisites[p] < -1 || r->Prerequisites[p] >= count) {
+                return ::testing::AssertionFailure() << "research " << i << " names prerequisite " << r->Prerequisites[p];
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The music list: every input it can open is read; what it read names no more tracks than
 // the input has words, none of them empty.
 void ResetMusicTarget()
@@ -311,6 +397,18 @@ const MutationReader Rows[] = {
               return true;
           },
           nullptr, nullptr, PolicyFileReadWhole, [] { ReleaseSocialPolicies(&PolicyFileTarget); } },
+        { "research save block", ResearchSeed, ResetResearchTarget, ReadResearchBlock, ResearchState, nullptr,
+          ResearchWritesBackTheSame, [] { ReleaseResearchTree(&ResearchTarget); } },
+        { "research tree (.mvds)", [] { return ReadFileBytes(L"Data\\Base\\ResearchsDetails.mvds"); }, ResetTreeFileTarget,
+          [](const std::string& b) {
+              if (!WriteInput(L"Mutations\\ResearchsDetails.mvds", b)) {
+                  return false;
+              }
+              LoadResearchTreeFromFile(&TreeFileTarget, L"Mutations\\ResearchsDetails.mvds", true);
+              UpdateResearchAvailability(&TreeFileTarget);
+              return true;
+          },
+          nullptr, nullptr, TreeFileReadWhole, [] { ReleaseResearchTree(&TreeFileTarget); } },
         { "music list (.mvml)", [] { return ReadFileBytes(L"Data\\Sound\\MusicList.mvml"); }, ResetMusicTarget,
           [](const std::string& b) {
               return WriteInput(L"Mutations\\MusicList.mvml", b) && LoadMusicListFile(L"Mutations\\MusicList.mvml");
@@ -335,6 +433,8 @@ TEST(CityBlockMutations, AnnualLogSaveBlocks) { RunRow("annual log save block");
 TEST(CityBlockMutations, GlobalBonusSaveBlocks) { RunRow("global bonus save block"); }
 TEST(CityBlockMutations, SocialPolicySaveBlocks) { RunRow("social policy save block"); }
 TEST(CityBlockMutations, SocialPolicyFiles) { RunRow("social policies (.mvds)"); }
+TEST(CityBlockMutations, ResearchSaveBlocks) { RunRow("research save block"); }
+TEST(CityBlockMutations, ResearchTreeFiles) { RunRow("research tree (.mvds)"); }
 TEST(CityBlockMutations, MusicLists) { RunRow("music list (.mvml)"); }
 
 }   // namespace
