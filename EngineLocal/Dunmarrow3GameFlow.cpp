@@ -328,7 +328,7 @@ void LoadSaveOrNewGame()
     StartProfileTimer(PROFILE_LOAD_WHOLE);
     LoadTreeFallCurves(&CityTrees);
     MarkedForClearingCount = 0;
-    InitQuestManager();
+    InitQuestManager(&game.Quests);
 
     // 13: the load, step by step.
     while (LoadNewGameFirstTime(game.StartSettings.LoadGamePath) == 0) {

@@ -203,7 +203,6 @@ void ShowResearchPanel()
 void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
 
 
-bool IsQuestCompleted(int32_t) { return false; }   // no quest list is kept yet
 
 // The world map's panels and the ones it covered come with the campaign map.
 void OpenWorldMap() { ShowPanel(30); }
@@ -361,20 +360,6 @@ void AddResearchProductionBonus(int32_t, int32_t) {}
 // Stand-in for the neighbour rules a research switches on (the rule list of base table 77
 // is not built yet): nothing to apply.
 void ApplyResearchNeighbourEffectsOf(const wChar*) {}
-// Stand-in for the quest manager's step that marks the quest of a research done.
-void MarkQuestOfResearchDone(const wChar*) {}
-void InitQuestManager() {}
-// Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
-// position, until the manager with its quest records lands.
-int32_t GetQuestCount()
-{
-    return (int32_t)GameGlobal.Saved.Quests.ElementNum();
-}
-int32_t GetQuestState(int32_t index)
-{
-    CContainer<SaveQuest>& quests = GameGlobal.Saved.Quests;
-    return index >= 0 && (uint32_t)index < quests.ElementNum() ? quests[(uint32_t)index]->State : 0;
-}
 void SetCitySimulationValue(int32_t) {}
 
 // No such objects exist yet, so none is left to release.

@@ -240,7 +240,6 @@ void ShowJobBoardPanel();                      // panel 14 in front
 void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
-bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
@@ -391,12 +390,8 @@ void RebuildTownHallOneLevelUp();
 bool IsFastResearchSwitchOn();
 void AddResearchProductionBonus(int32_t buildingKind, int32_t value);
 void ApplyResearchNeighbourEffectsOf(const wChar* researchKey);
-void MarkQuestOfResearchDone(const wChar* researchKey);
-void InitQuestManager();
 // The quest list: how many quests it holds and the state of one (0 waiting, 2 ready, 3 shown,
 // 4 done; 0 for an index outside the list). Stand-in until the quest manager lands.
-int32_t GetQuestCount();
-int32_t GetQuestState(int32_t index);
 // The adopted policies with their levels' bonus pairs, for the global bonuses (stand-in:
 // none until the social policies land).
 struct AdoptedPolicyBonuses;

@@ -153,7 +153,10 @@ void ResearchCompleted(const ResearchRecord* research, bool)
 {
     ResearchManager& manager = GameGlobal.Research;
     if (GameGlobal.NewGameMode == 1 && (research->Military || wcscmp(research->Key, L"GatheringHall") == 0)) {
-        MarkQuestOfResearchDone(research->Key);
+        const int32_t quest = GetQuestIndexByResearch(&GameGlobal.Quests, research->Key);
+        if (quest >= 0) {
+            GameGlobal.Quests.Quests[(uint32_t)quest]->State = QUEST_DONE;
+        }
     }
     if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
         UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_RESEARCH_DONE);

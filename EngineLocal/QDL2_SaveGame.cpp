@@ -256,73 +256,6 @@ bool IsSaveFolderPath(const wChar* path)
 // ---------------------------------------------------------------------------------
 // Inline blocks written by the save writer and read for their owners
 
-static void WriteQuestBlock(SaveWriter& out, QDL2_GameGlobalClass* game)
-{
-    SavedGameValues& saved = game->Saved;
-    out.Tag(L"Quest");
-    out.Int(game->NewGameMode);
-    out.Int(saved.CampaignStage);
-    out.Int((int32_t)saved.Quests.ElementNum());
-    for (uint32_t i = 0; i < saved.Quests.ElementNum(); i++) {
-        const SaveQuest* quest = saved.Quests[i];
-        out.Int(quest->State);
-        out.Int(quest->Objectives.Size);
-        for (int32_t j = 0; j < quest->Objectives.Size; j++) {
-            out.Int(quest->Objectives[j]);
-        }
-    }
-}
-
-// Quests and objectives are matched by position with those the game made; surplus
-// entries are read and dropped.
-static bool LoadQuestManager(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
-{
-    SavedGameValues& saved = game->Saved;
-    wChar tag[SAVE_TAG_UNITS + 1];
-    int32_t mode = 0;
-    int32_t stage = 0;
-    if (!in.Tag(tag, SAVE_TAG_UNITS) || !in.Int(&mode) || !in.Int(&stage)) {
-        return false;
-    }
-    LogMessage(L"LoadQuestManager <%s>", tag);
-    game->NewGameMode = mode;
-    saved.CampaignStage = stage;
-    if (version < 142) {
-        return true;
-    }
-    int32_t count = 0;
-    if (!in.Count(&count, 4, L"LoadQuestManager")) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        int32_t state = 0;
-        if (!in.Int(&state)) {
-            return false;
-        }
-        SaveQuest* quest = (uint32_t)i < saved.Quests.ElementNum() ? saved.Quests[(uint32_t)i] : nullptr;
-        if (quest) {
-            quest->State = state;
-        }
-        if (version < 148) {
-            continue;
-        }
-        int32_t objectives = 0;
-        if (!in.Count(&objectives, 4, L"LoadQuestManager")) {
-            return false;
-        }
-        for (int32_t j = 0; j < objectives; j++) {
-            int32_t counter = 0;
-            if (!in.Int(&counter)) {
-                return false;
-            }
-            if (quest && j < quest->Objectives.Size) {
-                quest->Objectives[j] = counter;
-            }
-        }
-    }
-    return in.Ok;
-}
-
 // The terrain writes and reads its own block through the save file; the full-disk seam
 // of the writer holds for it as for every other block.
 static void WriteTerrainBlock(SaveWriter& out)
@@ -641,8 +574,8 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteIntList(out, saved.Fruits);
     WriteNameList(out, saved.Animals, SAVE_NAME_UNITS);
 
-    WriteQuestBlock(out, game);
     QE_FileIO* file = out.File;
+    out.Ok = out.Ok && WriteQuestBlock(&game->Quests, game->NewGameMode, file);
     if (!out.Ok) {
         return false;
     }
@@ -968,7 +901,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     SavedGameValues& saved = game->Saved;
     QE_FileIO* file = in.File;
     game->NewGameMode = 0;
-    if (version >= 141 && !LoadQuestManager(in, game, version)) {
+    if (version >= QUEST_SAVE_VERSION && (!in.Ok || !LoadQuestManager(&game->Quests, &game->NewGameMode, file, version))) {
         return false;
     }
     if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
@@ -1163,11 +1096,8 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
-    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
-        s.Quests[i]->State = 0;
-        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
-            s.Quests[i]->Objectives[j] = 0;
-        }
+    for (uint32_t i = 0; i < game->Quests.Quests.ElementNum(); i++) {
+        game->Quests.Quests[i]->State = QUEST_WAITING;
     }
     for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
         s.Requirements[i]->Enabled = 0;
@@ -1210,7 +1140,7 @@ void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
     GameEvents.EventCounter = 0;               // the event timer runs on from game to game
     s.TownHallRank = 0;
     s.Influence = 0.0f;
-    s.CampaignStage = 0;
+    Quests.CampaignStarted = 0;
     for (int32_t& state : s.TutorialState) {
         state = 0;
     }

@@ -32,11 +32,6 @@ struct SaveCarriage {
     int32_t  ActorId = -1;
 };
 
-struct SaveQuest {
-    int32_t                 State = 0;
-    CGrowableArray<int32_t> Objectives;        // objective counters in order
-};
-
 // Global script variables: name and value; the script interpreter takes them over.
 struct ScriptGlobalInt   { wChar Name[SAVE_NAME_UNITS] = {}; int32_t Value = 0; };
 struct ScriptGlobalFloat { wChar Name[SAVE_NAME_UNITS] = {}; float Value = 0.0f; };
@@ -72,8 +67,6 @@ struct SavedGameValues {
     CGrowableArray<int32_t>     Fruits;
     CContainer<SaveNamedText>   Animals{ 16, 16 };
 
-    int32_t CampaignStage = 0;
-    CContainer<SaveQuest>       Quests{ 16, 16 };   // made by game initialisation; matched by position
 
     // The annual log and the HUD notices are the game globals' own lists (AnnualLog,
     // Notifications) with their save blocks.

@@ -63,10 +63,10 @@ void ClearGameForLoad()
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
-    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
-        s.Quests[i]->State = 0;
-        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
-            s.Quests[i]->Objectives[j] = 0;
+    for (uint32_t i = 0; i < GameGlobal.Quests.Quests.ElementNum(); i++) {
+        GameGlobal.Quests.Quests[i]->State = 0;
+        for (uint32_t j = 0; j < GameGlobal.Quests.Quests[i]->Prices.ElementNum(); j++) {
+            GameGlobal.Quests.Quests[i]->Prices[j]->Amount = 0.0f;
         }
     }
     s.TownName[0] = 0;
@@ -90,7 +90,7 @@ protected:
         DeleteTree(L"Saves");
         MakeFolders(L"Saves");
         ClearGameForLoad();
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.Saved.Requirements.DeleteAllPointers();
         SaveWriteFaultAfterBytes = -1;
     }
@@ -99,7 +99,7 @@ protected:
         SaveWriteFaultAfterBytes = -1;
         GameGlobal.Player.AdultCount = GameGlobal.Player.YoungCount = GameGlobal.Player.ChildCount = 0;
         ClearGameForLoad();
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.Saved.Requirements.DeleteAllPointers();
         ReleaseBase();
         FreshEngineRootTest::TearDown();
@@ -153,10 +153,10 @@ protected:
         }
         AppendValue(s.Fruits, 81);
         copywchar(L"Goat", s.Animals.AddNew()->Text);
-        SaveQuest* quest = s.Quests.AddNew();
+        QuestRecord* quest = GameGlobal.Quests.Quests.AddNew();
         quest->State = 2;
-        AppendValue(quest->Objectives, 5);
-        AppendValue(quest->Objectives, 9);
+        quest->Prices.AddNew()->Amount = 5.0f;
+        quest->Prices.AddNew()->Amount = 9.5f;
         GameGlobal.NewGameMode = 1;
         AnnualLogEntry* entry = GameGlobal.AnnualLog.AddNew();
         entry->Year = 1;
@@ -269,8 +269,8 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_EQ(-6.0f, GameGlobal.WildAnimals[1]->Target.z);
     EXPECT_EQ(1, GameGlobal.Player.Weather.StormLock);
     EXPECT_EQ(-7, GameGlobal.Player.Weather.DayTemperature[40]);
-    EXPECT_EQ(2, s.Quests[0]->State);
-    EXPECT_EQ(9, s.Quests[0]->Objectives[1]);
+    EXPECT_EQ(2, GameGlobal.Quests.Quests[0]->State);
+    EXPECT_EQ(9.5f, GameGlobal.Quests.Quests[0]->Prices[1]->Amount);
     EXPECT_EQ(1, s.Requirements[0]->Enabled);
     ASSERT_EQ(1u, s.ScriptInts.ElementNum());   // "Plain" is written but not restored
     EXPECT_STREQ(L"$Gold", s.ScriptInts[0]->Name);

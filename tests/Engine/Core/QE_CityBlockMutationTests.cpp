@@ -6,6 +6,7 @@
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_SocialPolicies.h"
 #include "Morvane_Research.h"
+#include "Morvane_Quests.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
@@ -334,6 +335,84 @@ void ResetTreeFileTarget()
     return ::testing::AssertionSuccess();
 }
 
+// The quests' block "Quest" over the data tree's quests: a read is valid when it writes
+// back the same bytes a second time; a refused one changes nothing. A quest file is always
+// read; what it gives keeps its texts within their fields.
+QuestManager QuestTarget;
+int32_t QuestMode = 0;
+
+void ResetQuestTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    InitQuestManager(&QuestTarget);
+    QuestTarget.CampaignStarted = 0;
+    QuestMode = 0;
+}
+
+std::string QuestBlock()
+{
+    return FileBytesOf(L"Mutations\\QuestBack.bin", [](QE_FileIO* f) { return WriteQuestBlock(&QuestTarget, QuestMode, f); });
+}
+
+std::string QuestSeed()
+{
+    ResetQuestTarget();
+    QuestTarget.CampaignStarted = 1;
+    QuestMode = 1;
+    for (uint32_t i = 0; i < QuestTarget.Quests.ElementNum(); i++) {
+        QuestTarget.Quests[i]->State = i == 0 ? QUEST_DONE : QUEST_SHOWN;
+    }
+    const std::string seed = QuestBlock();
+    ResetQuestTarget();
+    return seed;
+}
+
+bool ReadQuestBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedQuest.bin", bytes,
+                         [](QE_FileIO* f) { return LoadQuestManager(&QuestTarget, &QuestMode, f, SaveFormatVersion); });
+}
+
+::testing::AssertionResult QuestsWriteBackTheSame(const std::string&)
+{
+    const std::string first = QuestBlock();
+    const int32_t mode = QuestMode;
+    ResetQuestTarget();
+    if (first.empty() || !ReadQuestBlock(first) || QuestMode != mode) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, QuestBlock(), "the two writes");
+}
+
+QuestRecord QuestFileTarget;
+
+void ResetQuestFileTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    QuestFileTarget.Prices.DeleteAllPointers();
+    QuestFileTarget.MapParts.DeleteAllPointers();
+}
+
+::testing::AssertionResult QuestFileReadWhole(const std::string&)
+{
+    const QuestRecord& q = QuestFileTarget;
+    if (wcsnlen(q.VoiceOver, QUEST_LONG_UNITS) >= (size_t)QUEST_LONG_UNITS ||
+        wcsnlen(q.ResearchKey, QUEST_KEY_UNITS) >= (size_t)QUEST_KEY_UNITS ||
+        wcsnlen(q.BuildKey, QUEST_KEY_UNITS) >= (size_t)QUEST_KEY_UNITS) {
+        return ::testing::AssertionFailure() << "a text of the quest has no terminator";
+    }
+    for (uint32_t i = 0; i < q.MapParts.ElementNum(); i++) {
+        if (wcsnlen(q.MapParts[i]->Name, QUEST_LONG_UNITS) >= (size_t)QUEST_LONG_UNITS) {
+            return ::testing::AssertionFailure() << "map part " << i << " has no terminator";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The music list: every input it can open is read; what it read names no more tracks than
 // the input has words, none of them empty.
 void ResetMusicTarget()
@@ -409,6 +488,17 @@ const MutationReader Rows[] = {
               return true;
           },
           nullptr, nullptr, TreeFileReadWhole, [] { ReleaseResearchTree(&TreeFileTarget); } },
+        { "quest save block", QuestSeed, ResetQuestTarget, ReadQuestBlock, QuestBlock, nullptr, QuestsWriteBackTheSame,
+          [] { ReleaseQuestManager(&QuestTarget); } },
+        { "quest file (.qst)", [] { return ReadFileBytes(L"Data\\Quests\\GatheringHall.qst"); }, ResetQuestFileTarget,
+          [](const std::string& b) {
+              if (!WriteInput(L"Mutations\\Quest.qst", b)) {
+                  return false;
+              }
+              ReadQuestFile(&QuestFileTarget, L"Mutations\\Quest.qst");
+              return true;
+          },
+          nullptr, nullptr, QuestFileReadWhole, ResetQuestFileTarget },
         { "music list (.mvml)", [] { return ReadFileBytes(L"Data\\Sound\\MusicList.mvml"); }, ResetMusicTarget,
           [](const std::string& b) {
               return WriteInput(L"Mutations\\MusicList.mvml", b) && LoadMusicListFile(L"Mutations\\MusicList.mvml");
@@ -435,6 +525,8 @@ TEST(CityBlockMutations, SocialPolicySaveBlocks) { RunRow("social policy save bl
 TEST(CityBlockMutations, SocialPolicyFiles) { RunRow("social policies (.mvds)"); }
 TEST(CityBlockMutations, ResearchSaveBlocks) { RunRow("research save block"); }
 TEST(CityBlockMutations, ResearchTreeFiles) { RunRow("research tree (.mvds)"); }
+TEST(CityBlockMutations, QuestSaveBlocks) { RunRow("quest save block"); }
+TEST(CityBlockMutations, QuestFiles) { RunRow("quest file (.qst)"); }
 TEST(CityBlockMutations, MusicLists) { RunRow("music list (.mvml)"); }
 
 }   // namespace
