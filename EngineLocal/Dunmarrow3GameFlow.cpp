@@ -309,7 +309,7 @@ void LoadSaveOrNewGame()
         game.CityStock.DeleteAllPointers();
     }
     game.WorldListA.DeleteAllPointers();
-    ResetResearchRecords();
+    ResetResearchManager(&game.Research);
     ClearBorrowed(game.ObjectListsA);
     for (auto& list : game.ObjectListsB) {
         ClearBorrowed(list);
@@ -330,7 +330,7 @@ void LoadSaveOrNewGame()
     StartProfileTimer(PROFILE_LOAD_WHOLE);
     LoadTreeFallCurves(&CityTrees);
     MarkedForClearingCount = 0;
-    InitQuestManager();
+    InitQuestManager(&game.Quests);
 
     // 13: the load, step by step.
     while (LoadNewGameFirstTime(game.StartSettings.LoadGamePath) == 0) {
@@ -362,7 +362,9 @@ static void CompleteResearchTree()
     GameGlobal.Flow.AllResearchDone = 1;
     const int32_t rows = GetBaseRowCount(RESEARCH_TABLE);
     for (int32_t row = 0; row < rows; row++) {
-        CompleteResearchTreeEntry(row);
+        if (ResearchRecord* research = GetResearch(&GameGlobal.Research, row)) {
+            ApplyResearchAtStart(&GameGlobal.Research, research);
+        }
         const wChar* name = QueryFieldString(RESEARCH_TABLE, row, 1);
         const int32_t building = GetFieldIdByColumn(PRODUCTION_BUILDING_TABLE, 1, name);
         CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(building);

@@ -50,12 +50,10 @@
 // The game's objects, one group each. Both release orders below are made of these;
 // a group whose objects come with a later part of the game calls its stand-in.
 
-// The quest manager's entries and the saved states matched to them by position; the
-// quest manager is set up again for the next game.
+// The quests with their lists; the quest manager is set up again for the next game.
 static void ReleaseQuests()
 {
-    GameGlobal.Quests.DeleteAllPointers();
-    GameGlobal.Saved.Quests.DeleteAllPointers();
+    ReleaseQuestManager(&GameGlobal.Quests);
 }
 
 // The ships' models go with them, and the ship path is forgotten.

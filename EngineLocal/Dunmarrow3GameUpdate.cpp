@@ -83,7 +83,6 @@ const int CLIMATE_YEARS          = 25;         // calendar years before a climat
 const int ACHIEVEMENT_COOL_CLIMATE = 48;       // "Temperate" or "Cold"
 const int ACHIEVEMENT_WARM_CLIMATE = 49;       // "Tropical" or "Dry"
 const int TUTORIAL_CAMPAIGN_STEP = 17;
-const int QUEST_ACTIVE = 2, QUEST_SHOWN = 3, QUEST_COMPLETED = 4;
 const int POPUP_PANEL = 51;
 const int PANEL_TOWN_CENTRE_HINT = 13;         // the minimap, shown while the town centre is placed
 const int PANEL_GRID_NOTICE = 6;
@@ -430,7 +429,7 @@ static void UpdateNatureAndAnimals()
     UpdateStone(&CityStones);
     UpdateForestPlants(&CityForestPlants);
     UpdateCityBridges(&GameGlobal.Bridges);
-    UpdateResearch();
+    UpdateActiveResearch(&GameGlobal.Research);
     if (GameGlobal.MonthStarted) {
         for (uint32_t i = 0; i < GameGlobal.Lairs.ElementNum(); i++) {
             UpdateLairMonthly(GameGlobal.Lairs[i]);
@@ -475,30 +474,27 @@ static void UpdateCampaign()
     if (GameGlobal.NewGameMode != 1) {
         return;
     }
-    CContainer<SaveQuest>& quests = GameGlobal.Saved.Quests;
-    if (!GameGlobal.Saved.CampaignStage) {
+    QuestManager& campaign = GameGlobal.Quests;
+    CContainer<QuestRecord>& quests = campaign.Quests;
+    if (!campaign.CampaignStarted) {
         const bool tutorial = !QEngine->TutorialOff || TutorialStepDone(TUTORIAL_CAMPAIGN_STEP);
         if (RequirementMet(L"REQ_MINE") || (tutorial && RequirementMet(L"REQ_QUARRY"))) {
-            LogMessage(L"Start campaign!");
-            if (quests.ElementNum() > 0) {
-                quests[0]->State = QUEST_ACTIVE;
-            }
-            GameGlobal.Saved.CampaignStage = 1;
+            StartCampaign(&campaign);
         }
     }
-    if (!GameGlobal.Saved.CampaignStage) {
+    if (!campaign.CampaignStarted) {
         return;
     }
     for (int32_t i = (int32_t)quests.ElementNum() - 1; i >= 0; i--) {
-        if (quests[(uint32_t)i]->State == QUEST_COMPLETED) {
+        if (quests[(uint32_t)i]->State == QUEST_DONE) {
             if ((uint32_t)i + 1 < quests.ElementNum() && quests[(uint32_t)i + 1]->State == 0) {
-                quests[(uint32_t)i + 1]->State = QUEST_ACTIVE;
+                quests[(uint32_t)i + 1]->State = QUEST_READY;
             }
             break;
         }
     }
     for (uint32_t i = 0; i < quests.ElementNum(); i++) {
-        if (quests[i]->State != QUEST_ACTIVE) {
+        if (quests[i]->State != QUEST_READY) {
             continue;
         }
         const bool covered = GameGlobal.CameraMode == CAMERA_MODE_FREE || IsPanelVisible(35) || IsPanelVisible(30) ||

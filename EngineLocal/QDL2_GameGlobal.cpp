@@ -11,8 +11,42 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 QDL2_GameGlobalClass GameGlobal;
+
+namespace {
+// The adopted decrees as the bonus recalculation reads them: each entry's level bonuses
+// copied into one array per call, since the levels keep theirs as separate records.
+int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list)
+{
+    static std::vector<AdoptedPolicyBonuses> entries;
+    static std::vector<PolicyBonusPair> pairs;
+    const CContainer<AdoptedPolicy>& adopted = GameGlobal.SocialPolicies.AdoptedPolicies;
+    entries.clear();
+    pairs.clear();
+    std::vector<size_t> firstPair;
+    for (uint32_t i = 0; i < adopted.ElementNum(); i++) {
+        const PolicyLevel* level = adopted[i]->Level;
+        firstPair.push_back(pairs.size());
+        for (uint32_t b = 0; level && b < level->Bonuses.ElementNum(); b++) {
+            PolicyBonusPair pair;
+            copywchar(level->Bonuses[b]->Name, pair.Key);
+            pair.Value = level->Bonuses[b]->Value;
+            pairs.push_back(pair);
+        }
+    }
+    for (uint32_t i = 0; i < adopted.ElementNum(); i++) {
+        AdoptedPolicyBonuses entry;
+        entry.Counter = adopted[i]->Active;
+        entry.Pairs = pairs.data() + firstPair[i];
+        entry.PairCount = (int32_t)((i + 1 < adopted.ElementNum() ? firstPair[i + 1] : pairs.size()) - firstPair[i]);
+        entries.push_back(entry);
+    }
+    *list = entries.data();
+    return (int32_t)entries.size();
+}
+} // namespace
 
 QDL2_GameGlobalClass::QDL2_GameGlobalClass()
 {

@@ -35,6 +35,9 @@
 #include "Morvane_Player.h"
 #include "Morvane_ClassNeeds.h"
 #include "Morvane_EventsManager.h"
+#include "Morvane_SocialPolicies.h"
+#include "Morvane_Research.h"
+#include "Morvane_Quests.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -362,9 +365,11 @@ public:
     float                   StoredPanelPositions[STORED_PANEL_POSITIONS][2] = {};   // written by a save, read back by a load
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
-    CContainer<QuestEntry>  Quests{ 64, 16 };
+    QuestManager            Quests;            // the campaign's quests, rebuilt for every game
 
     GameCalendarState       GameCalendar;
+    ResearchManager         Research;          // the research tree, its progress and queue
+    SocialPolicyManager     SocialPolicies;    // the decrees: definitions, offers, adopted levels
     GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)
     NeedsAverageRecord      NeedsAverages;     // the city's need averages, rebuilt by the class statistics
     ClassNeedsAverageRecord ClassNeedsAverages[4];   // classes 2..5

@@ -23,7 +23,6 @@ struct NotificationEntry {};                   // HUD hints over buildings, pane
 struct BuildingBarEntry {};
 struct ResearchRequest {};
 struct TownOverviewEntry {};
-struct QuestEntry {};
 struct StockEntryRecord {};                    // stored resources and coins
 struct GameLevelRef {};                        // a level of the world, borrowed
 struct EventsEntry {};                         // a named script timer, script event or level request

@@ -1,3 +1,4 @@
+#include "QDL2_ResearchServices.h"
 #include "QDL2_GameState.h"
 #include "Morvane_CityPlazas.h"
 #include "QDL2_FarmServices.h"
@@ -117,8 +118,8 @@ void UploadPlacementGrid(const int32_t* cells)
 QDL2_GameGlobalClass::InitGameState
 
 Once per run, after the device, the GUI, the options and the base tables, before any
-map. The prototype assemblies, the template lists, the research tree and the social
-policies are made by their own modules as they land (InitGameStateOwners); the building
+map. The prototype assemblies, the template lists, the research tree and the
+social policies are made by their own modules (InitGameStateOwners for those still to come); the building
 templates come first among the template lists.
 ================
 */
@@ -142,6 +143,9 @@ void QDL2_GameGlobalClass::InitGameState()
     CreateLairTemplateList(&LairTemplates);
     InitPlazaTemplateList(&PlazaTemplates);
     InitFenceTemplateList(&FenceTemplates);
+    InstallResearchServices();
+    InitResearchTree(&Research);
+    LoadSocialPoliciesFromFile(&SocialPolicies);
     InitFarmTemplates();
     InitOrchardTemplates();
     InitAnimalPenModels();
@@ -211,7 +215,9 @@ void QDL2_GameGlobalClass::ReleaseGameState()
         TileValueView = nullptr;
     }
     Player.Weather.ReleaseWeatherVisualStates();
-    ReleaseGameStateOwners(this);              // templates, prototypes, research, policies
+    ReleaseGameStateOwners(this);              // templates, prototypes, research
+    ReleaseResearchTree(&Research);
+    ReleaseSocialPolicies(&SocialPolicies);
     GetFoliage()->ReleaseFoliage();
     ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
     ReleaseBridgeTemplateParts(&BridgeTemplates);

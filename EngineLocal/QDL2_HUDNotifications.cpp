@@ -90,7 +90,7 @@ void ClearHUDNotification(int32_t id)
 // The campaign's held notice may age once quest 54 is past waiting and ready.
 static bool CampaignHoldReleased()
 {
-    return GetQuestCount() > NOTICE_CAMPAIGN_QUEST && GetQuestState(NOTICE_CAMPAIGN_QUEST) > 1;
+    return GetQuestState(&GameGlobal.Quests, NOTICE_CAMPAIGN_QUEST) > 1;
 }
 
 void UpdateHUDNotifications()

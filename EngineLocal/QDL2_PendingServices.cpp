@@ -41,7 +41,7 @@ void SetInGameEditorMode(bool on)
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 
-void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no research, prototype or other template module yet
+void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no prototype or other template module of its own yet
 void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
 void ShowScriptScreenLine(int32_t lineId, float delay)
@@ -54,7 +54,6 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
 void UpdateFreeWildAnimals() {}
-void UpdateResearch() {}
 void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
@@ -125,7 +124,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
     bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
     bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
 
-EMPTY_SAVE_BLOCK(SaveResearchTreeToSaveFileBin, LoadResearchTreeFromSaveFileBin, L"Resrch", L"LoadResearchTreeFromSaveFileBin")
 
 // A new game's pre-placed buildings of the first level: the level reader keeps its
 // "Building:" blocks; the building list makes them once it exists.
@@ -196,7 +194,6 @@ void ShowResearchPanel()
 void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
 
 
-bool IsQuestCompleted(int32_t) { return false; }   // no quest list is kept yet
 
 // The world map's panels and the ones it covered come with the campaign map.
 void OpenWorldMap() { ShowPanel(30); }
@@ -337,27 +334,22 @@ void ResetCityForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-void ResetResearchRecords() {}
-void CompleteResearchTreeEntry(int32_t) {}
-void InitQuestManager() {}
-// Stand-in for the social policies' adopted list with each level's bonus pairs: until the
-// policies land no policy is adopted, so the bonuses' policy values stay 0.
-int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list)
+// Stand-in for the town hall's rebuild one level up when research raises its level: the
+// hall's replacement through the world's removal and a new building of the next kind
+// waits for the building placement of a level-up; the level itself is raised.
+void RebuildTownHallOneLevelUp()
 {
-    *list = nullptr;
-    return 0;
+    LogMessage(L"Warning! RebuildTownHallOneLevelUp: the town hall keeps its building for now");
 }
-// Stand-in for the quest manager's list: the quests' states are the saved ones, matched by
-// position, until the manager with its quest records lands.
-int32_t GetQuestCount()
-{
-    return (int32_t)GameGlobal.Saved.Quests.ElementNum();
-}
-int32_t GetQuestState(int32_t index)
-{
-    CContainer<SaveQuest>& quests = GameGlobal.Saved.Quests;
-    return index >= 0 && (uint32_t)index < quests.ElementNum() ? quests[(uint32_t)index]->State : 0;
-}
+// Stand-in for the developer panel's fast-research check box ("CHB_FAST_RESEARCH"): there
+// is no developer panel yet, so research takes its full time.
+bool IsFastResearchSwitchOn() { return false; }
+// Stand-in for the production-bonus list of the buildings of a kind: buildings keep no
+// such list yet, so the research's production bonus reaches none.
+void AddResearchProductionBonus(int32_t, int32_t) {}
+// Stand-in for the neighbour rules a research switches on (the rule list of base table 77
+// is not built yet): nothing to apply.
+void ApplyResearchNeighbourEffectsOf(const wChar*) {}
 void SetCitySimulationValue(int32_t) {}
 
 // No such objects exist yet, so none is left to release.

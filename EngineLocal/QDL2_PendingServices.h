@@ -107,7 +107,6 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 void UpdateFreeWildAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
-void UpdateResearch();
 // The research manager re-applies the neighbour rules that involve a building kind.
 void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateShip(CMVOrvaneShip* ship);
@@ -145,8 +144,6 @@ bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
 // Save blocks whose owners come later: each writes its tag and an empty list, and reads
 // its tag and a list that must be empty (a non-empty one is refused, logged).
-bool SaveResearchTreeToSaveFileBin(QE_FileIO* file);
-bool LoadResearchTreeFromSaveFileBin(QE_FileIO* file);
 // A new game's pre-placed buildings of the first level (called by the terrain's build).
 void CreateLevelPlacedBuildings();
 // The HUD's building highlight (its flag on and its model made): the model whose place
@@ -243,7 +240,6 @@ void ShowJobBoardPanel();                      // panel 14 in front
 void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
-bool IsQuestCompleted(int32_t quest);          // the quest list's entry is in state 4
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
@@ -390,17 +386,15 @@ void ResetCityForLoad(CMVPlayer* player);      // the city's per-game part, befo
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);
-void ResetResearchRecords();
-void CompleteResearchTreeEntry(int32_t row);   // also meets the requirement of the entry's name
-void InitQuestManager();
+void RebuildTownHallOneLevelUp();
+bool IsFastResearchSwitchOn();
+void AddResearchProductionBonus(int32_t buildingKind, int32_t value);
+void ApplyResearchNeighbourEffectsOf(const wChar* researchKey);
 // The quest list: how many quests it holds and the state of one (0 waiting, 2 ready, 3 shown,
 // 4 done; 0 for an index outside the list). Stand-in until the quest manager lands.
-int32_t GetQuestCount();
-int32_t GetQuestState(int32_t index);
 // The adopted policies with their levels' bonus pairs, for the global bonuses (stand-in:
 // none until the social policies land).
 struct AdoptedPolicyBonuses;
-int32_t AdoptedPolicyBonusList(const AdoptedPolicyBonuses** list);
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
 
 // Objects of a running game whose owners come later, released in the game flow's order.

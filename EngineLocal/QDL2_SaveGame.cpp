@@ -257,73 +257,6 @@ bool IsSaveFolderPath(const wChar* path)
 // ---------------------------------------------------------------------------------
 // Inline blocks written by the save writer and read for their owners
 
-static void WriteQuestBlock(SaveWriter& out, QDL2_GameGlobalClass* game)
-{
-    SavedGameValues& saved = game->Saved;
-    out.Tag(L"Quest");
-    out.Int(game->NewGameMode);
-    out.Int(saved.CampaignStage);
-    out.Int((int32_t)saved.Quests.ElementNum());
-    for (uint32_t i = 0; i < saved.Quests.ElementNum(); i++) {
-        const SaveQuest* quest = saved.Quests[i];
-        out.Int(quest->State);
-        out.Int(quest->Objectives.Size);
-        for (int32_t j = 0; j < quest->Objectives.Size; j++) {
-            out.Int(quest->Objectives[j]);
-        }
-    }
-}
-
-// Quests and objectives are matched by position with those the game made; surplus
-// entries are read and dropped.
-static bool LoadQuestManager(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
-{
-    SavedGameValues& saved = game->Saved;
-    wChar tag[SAVE_TAG_UNITS + 1];
-    int32_t mode = 0;
-    int32_t stage = 0;
-    if (!in.Tag(tag, SAVE_TAG_UNITS) || !in.Int(&mode) || !in.Int(&stage)) {
-        return false;
-    }
-    LogMessage(L"LoadQuestManager <%s>", tag);
-    game->NewGameMode = mode;
-    saved.CampaignStage = stage;
-    if (version < 142) {
-        return true;
-    }
-    int32_t count = 0;
-    if (!in.Count(&count, 4, L"LoadQuestManager")) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        int32_t state = 0;
-        if (!in.Int(&state)) {
-            return false;
-        }
-        SaveQuest* quest = (uint32_t)i < saved.Quests.ElementNum() ? saved.Quests[(uint32_t)i] : nullptr;
-        if (quest) {
-            quest->State = state;
-        }
-        if (version < 148) {
-            continue;
-        }
-        int32_t objectives = 0;
-        if (!in.Count(&objectives, 4, L"LoadQuestManager")) {
-            return false;
-        }
-        for (int32_t j = 0; j < objectives; j++) {
-            int32_t counter = 0;
-            if (!in.Int(&counter)) {
-                return false;
-            }
-            if (quest && j < quest->Objectives.Size) {
-                quest->Objectives[j] = counter;
-            }
-        }
-    }
-    return in.Ok;
-}
-
 // The terrain writes and reads its own block through the save file; the full-disk seam
 // of the writer holds for it as for every other block.
 static void WriteTerrainBlock(SaveWriter& out)
@@ -460,36 +393,6 @@ static bool ReadTaggedHead(SaveReader& in, const wChar* name, int units = SAVE_T
     }
     LogMessage(L"%s <%s>", name, tag);
     return true;
-}
-
-static void WritePolicyBlock(SaveWriter& out, const SavedGameValues& saved)
-{
-    out.Tag(L"SocPol");
-    WriteNameList(out, saved.DecreePolicies, SAVE_POLICY_NAME_UNITS);
-    out.Int((int32_t)saved.EnactedPolicies.ElementNum());
-    for (uint32_t i = 0; i < saved.EnactedPolicies.ElementNum(); i++) {
-        out.Text(saved.EnactedPolicies[i]->Name, SAVE_POLICY_NAME_UNITS);
-        out.Int(saved.EnactedPolicies[i]->Counter);
-    }
-    WriteNameList(out, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS);
-}
-
-static bool LoadSocialPoliciesFromSaveFileBin(SaveReader& in, SavedGameValues& saved, int32_t version)
-{
-    const wChar* name = L"LoadSocialPoliciesFromSaveFileBin";
-    if (!ReadTaggedHead(in, name) || !ReadNameList(in, saved.DecreePolicies, SAVE_POLICY_NAME_UNITS, name)) {
-        return false;
-    }
-    int32_t count = 0;
-    if (!in.Count(&count, SAVE_POLICY_NAME_UNITS * 2 + 4, name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count && in.Ok; i++) {
-        SavePolicy* policy = saved.EnactedPolicies.AddNew();
-        in.Text(policy->Name, SAVE_POLICY_NAME_UNITS);
-        in.Int(&policy->Counter);
-    }
-    return in.Ok && (version < 39 || ReadNameList(in, saved.UnlockedPolicies, SAVE_POLICY_NAME_UNITS, name));
 }
 
 // ---------------------------------------------------------------------------------
@@ -651,8 +554,8 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteIntList(out, saved.Fruits);
     WriteNameList(out, saved.Animals, SAVE_NAME_UNITS);
 
-    WriteQuestBlock(out, game);
     QE_FileIO* file = out.File;
+    out.Ok = out.Ok && WriteQuestBlock(&game->Quests, game->NewGameMode, file);
     if (!out.Ok) {
         return false;
     }
@@ -664,8 +567,8 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteCarriageBlock(out);
     out.Ok = out.Ok && SaveGameFarms(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
              SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
-    out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && SaveResearchTreeToSaveFileBin(file);
-    WritePolicyBlock(out, saved);
+    out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && WriteResearchBlock(&game->Research, file);
+    out.Ok = out.Ok && WriteSocialPoliciesBlock(&game->SocialPolicies, game->Player.UnlockedPolicies, file);
     out.Ok = out.Ok && SaveGameOrchards(file) && SaveGameAnimalPens(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
     out.Tag(L"Tutor");
@@ -978,7 +881,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     SavedGameValues& saved = game->Saved;
     QE_FileIO* file = in.File;
     game->NewGameMode = 0;
-    if (version >= 141 && !LoadQuestManager(in, game, version)) {
+    if (version >= QUEST_SAVE_VERSION && (!in.Ok || !LoadQuestManager(&game->Quests, &game->NewGameMode, file, version))) {
         return false;
     }
     if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
@@ -998,10 +901,11 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 54 && (!LoadBinLogsList(file) || !LoadBinHUDNotificationList(file))) {
         return false;
     }
-    if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(file)) {
+    if (version >= 2 && version != 7 && !LoadResearchTreeFromSaveFileBin(&game->Research, file, version)) {
         return false;
     }
-    if (version >= 16 && !LoadSocialPoliciesFromSaveFileBin(in, saved, version)) {
+    if (version >= SOCIAL_POLICY_SAVE_VERSION &&
+        !LoadSocialPoliciesFromSaveFileBin(&game->SocialPolicies, &game->Player.UnlockedPolicies, file, version)) {
         return false;
     }
     if (version >= 19 && !LoadGameOrchards(file, version)) {
@@ -1160,20 +1064,19 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     s.Fruits.Clear();
     s.TutorialHintsShown.Clear();
     s.Animals.DeleteAllPointers();
-    s.DecreePolicies.DeleteAllPointers();
-    s.UnlockedPolicies.DeleteAllPointers();
-    s.EnactedPolicies.DeleteAllPointers();
+    // The decrees of a half-read save go with it: the start-up offers come back.
+    ResetOfferedLevels(&game->SocialPolicies);
+    ResetResearchManager(&game->Research);
+    ClearAdoptedPolicies(&game->SocialPolicies);
+    game->Player.UnlockedPolicies.DeleteAllPointers();
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
-    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
-        s.Quests[i]->State = 0;
-        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
-            s.Quests[i]->Objectives[j] = 0;
-        }
+    for (uint32_t i = 0; i < game->Quests.Quests.ElementNum(); i++) {
+        game->Quests.Quests[i]->State = QUEST_WAITING;
     }
     for (uint32_t i = 0; i < s.Requirements.ElementNum(); i++) {
         s.Requirements[i]->Enabled = 0;
@@ -1217,7 +1120,7 @@ void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
     GameEvents.EventCounter = 0;               // the event timer runs on from game to game
     s.TownHallRank = 0;
     s.Influence = 0.0f;
-    s.CampaignStage = 0;
+    Quests.CampaignStarted = 0;
     for (int32_t& state : s.TutorialState) {
         state = 0;
     }

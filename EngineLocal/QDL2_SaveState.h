@@ -13,7 +13,6 @@
 
 const int SAVE_NAME_UNITS = 64;                // fixed UTF-16 fields of 64 units
 const int SAVE_MOD_NAME_UNITS = 260;
-const int SAVE_POLICY_NAME_UNITS = 32;
 
 struct SaveRequirement {                       // 130 bytes in the file
     wChar   Name[SAVE_NAME_UNITS] = {};
@@ -26,14 +25,6 @@ struct SaveNamedText {                         // one wchar[64] list element
     wChar Text[SAVE_NAME_UNITS] = {};
 };
 
-struct SavePolicy {
-    wChar   Name[SAVE_POLICY_NAME_UNITS] = {};
-    int32_t Counter = 0;
-};
-
-struct SaveQuest {
-    int32_t                 State = 0;
-    CGrowableArray<int32_t> Objectives;        // objective counters in order
 };
 
 // Global script variables: name and value; the script interpreter takes them over.
@@ -71,14 +62,9 @@ struct SavedGameValues {
     CGrowableArray<int32_t>     Fruits;
     CContainer<SaveNamedText>   Animals{ 16, 16 };
 
-    int32_t CampaignStage = 0;
-    CContainer<SaveQuest>       Quests{ 16, 16 };   // made by game initialisation; matched by position
 
     // The annual log and the HUD notices are the game globals' own lists (AnnualLog,
     // Notifications) with their save blocks.
-    CContainer<SaveNamedText>      DecreePolicies{ 16, 16 };   // wchar[32] each
-    CContainer<SavePolicy>         EnactedPolicies{ 16, 16 };
-    CContainer<SaveNamedText>      UnlockedPolicies{ 16, 16 }; // wchar[32] each
     CGrowableArray<int32_t>        TutorialHintsShown;
     int32_t                        TutorialState[5] = {};
 

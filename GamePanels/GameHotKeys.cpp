@@ -141,7 +141,7 @@ static void ToggleWorldMap()
         if (GetPanelTransition(PANEL_CAMPAIGN_QUEST) == 0) {
             CloseWorldMap();
         }
-    } else if (GameGlobal.NewGameMode == GAME_MODE_SANDBOX && IsQuestCompleted(WORLD_MAP_QUEST)) {
+    } else if (GameGlobal.NewGameMode == GAME_MODE_SANDBOX && IsQuestDone(&GameGlobal.Quests, WORLD_MAP_QUEST)) {
         OpenWorldMap();
     }
 }

@@ -367,7 +367,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     s.FireActive = 1;
     s.FireTimeLeft = 12.0f;
     s.RiotActive = 1;
-    s.CampaignStage = 3;
+    GameGlobal.Quests.CampaignStarted = 3;
     GameGlobal.GameEvents.EventCounter = 7;
     CreateNewEvent(&GameGlobal.GameEvents, 1, 30.0f, 0);
     s.Animals.Add(new SaveNamedText());
@@ -397,7 +397,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(0, s.FireActive);
     EXPECT_FLOAT_EQ(0.0f, s.FireTimeLeft);
     EXPECT_EQ(0, s.RiotActive);
-    EXPECT_EQ(0, s.CampaignStage);
+    EXPECT_EQ(0, GameGlobal.Quests.CampaignStarted);
     EXPECT_EQ(0, GameGlobal.GameEvents.EventCounter);
     EXPECT_EQ(0u, GameGlobal.GameEvents.Events.ElementNum());
     EXPECT_EQ(0u, s.Animals.ElementNum());

@@ -84,7 +84,7 @@ protected:
         InitCityPlazas(GetCityPlazas(), nullptr, 1);
         AddCityPlazaTiles(GetCityPlazas(), qeFloat2(0, 0), qeFloat2(2, 1), 0);
         g.Carriages.Carriages.Add(new CMVOrvaneCarriage);
-        g.Saved.Quests.AddNew();
+        g.Quests.Quests.AddNew();
         g.ResearchRequests.AddNew();
         g.TutorialSteps.AddNew();
         return 15;                             // the counted objects above
@@ -109,7 +109,7 @@ protected:
             { "async villagers", g.AsyncUpdateHumans.ElementNum() },
             { "villager paths", g.HumanPathQueue.Incoming.ElementNum() }, { "annual log", g.AnnualLog.ElementNum() },
             { "plazas", GetCityPlazas()->Tiles.ElementNum() }, { "carriages", g.Carriages.Carriages.ElementNum() },
-            { "quests", g.Saved.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
+            { "quests", g.Quests.Quests.ElementNum() }, { "research", g.ResearchRequests.ElementNum() },
         };
         for (const auto& list : lists) {
             EXPECT_EQ(0u, list.second) << what << ": " << list.first;

@@ -81,9 +81,9 @@ protected:
         GameGlobal.ResynchroniseRequest = 0;
         GameGlobal.GameOverShown = 0;
         GameGlobal.Saved.FireActive = 0;
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.Saved.Requirements.DeleteAllPointers();
-        GameGlobal.Saved.CampaignStage = 0;
+        GameGlobal.Quests.CampaignStarted = 0;
         GameGlobal.Villagers.Humans.DeleteAllPointers();
         for (auto* work : { &GlobalThreads.Assembly, &GlobalThreads.AnimalPaths, &GlobalThreads.AmbientSky }) {
             work->Work = 0;
@@ -399,8 +399,8 @@ TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
     GameGlobal.GameFlowState = EGPS_INGAME;
     GameGlobal.NewGameMode = 1;
     PopupKind = POPUP_TOWN_CENTRE;
-    GameGlobal.Saved.Quests.AddNew();
-    GameGlobal.Saved.Quests.AddNew();
+    GameGlobal.Quests.Quests.AddNew();
+    GameGlobal.Quests.Quests.AddNew();
     SaveRequirement* mine = GameGlobal.Saved.Requirements.AddNew();
     copywchar(L"REQ_MINE", mine->Name);
     LogCapture log;
@@ -410,11 +410,11 @@ TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
     GameUpdate();
     EXPECT_TRUE(log.Contains("Start campaign!"));
     EXPECT_TRUE(log.Contains("ShowQuestPanel 0"));
-    EXPECT_EQ(3, GameGlobal.Saved.Quests[0]->State);
-    EXPECT_EQ(0, GameGlobal.Saved.Quests[1]->State);
-    GameGlobal.Saved.Quests[0]->State = 4;     // completed: the next quest becomes active and is shown
+    EXPECT_EQ(3, GameGlobal.Quests.Quests[0]->State);
+    EXPECT_EQ(0, GameGlobal.Quests.Quests[1]->State);
+    GameGlobal.Quests.Quests[0]->State = 4;     // completed: the next quest becomes active and is shown
     GameUpdate();
-    EXPECT_EQ(3, GameGlobal.Saved.Quests[1]->State);
+    EXPECT_EQ(3, GameGlobal.Quests.Quests[1]->State);
     EXPECT_EQ(1, log.Count("Start campaign!"));
 }
 

@@ -121,7 +121,7 @@ TEST_F(GameGlobalObject, RecordsStillLinkedAreReportedAndEachAnimalIsDeletedOnce
     object->NotificationLists[2].Add(&hint);
     EXPECT_EQ(8u, object->Lairs.Capacity);
     EXPECT_EQ(8192u, object->Trees.Capacity);
-    EXPECT_EQ(64u, object->Quests.Capacity);
+    EXPECT_EQ(64u, object->Quests.Quests.Capacity);
     EXPECT_EQ("Build1Start", Narrow(object->Villagers.AnimationNames[0]));
     EXPECT_EQ("RagePitchfork1Loop", Narrow(object->Villagers.AnimationNames[17]));
     EXPECT_EQ(WEATHER_DEFAULT_STATE, object->Player.Weather.CurrentWeather);

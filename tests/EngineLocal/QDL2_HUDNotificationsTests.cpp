@@ -29,7 +29,7 @@ protected:
         FreshEngineRootTest::SetUp();
         ReleaseHUDNotificationList();
         ReleaseAnnualLog();
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.GameCalendar = GameCalendarState();
         GameGlobal.GameCalendar.DaysSinceStart = 3;
         GameGlobal.GameCalendar.Year = 2;
@@ -40,7 +40,7 @@ protected:
     {
         ReleaseHUDNotificationList();
         ReleaseAnnualLog();
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         FreshEngineRootTest::TearDown();
     }
 
@@ -62,9 +62,9 @@ protected:
     }
     static void SetQuests(int count, int32_t stateOf54)
     {
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         for (int i = 0; i < count; i++) {
-            GameGlobal.Saved.Quests.AddNew()->State = i == NOTICE_CAMPAIGN_QUEST ? stateOf54 : 0;
+            GameGlobal.Quests.Quests.AddNew()->State = i == NOTICE_CAMPAIGN_QUEST ? stateOf54 : 0;
         }
     }
 };

@@ -51,22 +51,22 @@ void ClearGameForLoad()
     s.Crops.Clear();
     s.Fruits.Clear();
     s.TutorialHintsShown.Clear();
-    for (auto* list : { &s.Animals, &s.DecreePolicies, &s.UnlockedPolicies }) {
-        list->DeleteAllPointers();
-    }
+    s.Animals.DeleteAllPointers();
+    GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
-    s.EnactedPolicies.DeleteAllPointers();
+    ClearAdoptedPolicies(&GameGlobal.SocialPolicies);
+    ResetOfferedLevels(&GameGlobal.SocialPolicies);
     GameGlobal.Carriages.ReleaseAllCarriages();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
     s.ScriptFloats.DeleteAllPointers();
     s.ScriptBools.DeleteAllPointers();
     s.ScriptFloat3s.DeleteAllPointers();
-    for (uint32_t i = 0; i < s.Quests.ElementNum(); i++) {
-        s.Quests[i]->State = 0;
-        for (int32_t j = 0; j < s.Quests[i]->Objectives.Size; j++) {
-            s.Quests[i]->Objectives[j] = 0;
+    for (uint32_t i = 0; i < GameGlobal.Quests.Quests.ElementNum(); i++) {
+        GameGlobal.Quests.Quests[i]->State = 0;
+        for (uint32_t j = 0; j < GameGlobal.Quests.Quests[i]->Prices.ElementNum(); j++) {
+            GameGlobal.Quests.Quests[i]->Prices[j]->Amount = 0.0f;
         }
     }
     s.TownName[0] = 0;
@@ -90,7 +90,7 @@ protected:
         DeleteTree(L"Saves");
         MakeFolders(L"Saves");
         ClearGameForLoad();
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.Saved.Requirements.DeleteAllPointers();
         SaveWriteFaultAfterBytes = -1;
     }
@@ -99,7 +99,7 @@ protected:
         SaveWriteFaultAfterBytes = -1;
         GameGlobal.Player.AdultCount = GameGlobal.Player.YoungCount = GameGlobal.Player.ChildCount = 0;
         ClearGameForLoad();
-        GameGlobal.Saved.Quests.DeleteAllPointers();
+        ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.Saved.Requirements.DeleteAllPointers();
         ReleaseBase();
         FreshEngineRootTest::TearDown();
@@ -153,10 +153,10 @@ protected:
         }
         AppendValue(s.Fruits, 81);
         copywchar(L"Goat", s.Animals.AddNew()->Text);
-        SaveQuest* quest = s.Quests.AddNew();
+        QuestRecord* quest = GameGlobal.Quests.Quests.AddNew();
         quest->State = 2;
-        AppendValue(quest->Objectives, 5);
-        AppendValue(quest->Objectives, 9);
+        quest->Prices.AddNew()->Amount = 5.0f;
+        quest->Prices.AddNew()->Amount = 9.5f;
         GameGlobal.NewGameMode = 1;
         AnnualLogEntry* entry = GameGlobal.AnnualLog.AddNew();
         entry->Year = 1;
@@ -164,10 +164,16 @@ protected:
         HUDNotification* note = GameGlobal.Notifications.Notices.AddNew();
         note->Id = 4;
         note->Remaining = 3.5f;
-        copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
-        SavePolicy* enacted = s.EnactedPolicies.AddNew();
-        copywchar(L"POL_Market", enacted->Name);
-        enacted->Counter = 6;
+        // The decrees of the data tree: the offers of a fresh start, one adopted level and
+        // one keyname research unlocked.
+        SocialPolicyManager& policies = GameGlobal.SocialPolicies;
+        if (policies.Policies.ElementNum() == 0) {
+            LoadSocialPoliciesFromFile(&policies);
+        }
+        if (policies.Policies.ElementNum() > 0) {
+            AdoptPolicyLevel(&policies, policies.Policies[0]->Levels[0], 6);
+        }
+        copywchar(L"POL_Scribes", GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
         AppendValue(s.TutorialHintsShown, 3);
         s.TutorialState[4] = 9;
         while (GameGlobal.PlazaTemplates.ElementNum() < 2) {
@@ -262,8 +268,8 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_EQ(-6.0f, GameGlobal.WildAnimals[1]->Target.z);
     EXPECT_EQ(1, GameGlobal.Player.Weather.StormLock);
     EXPECT_EQ(-7, GameGlobal.Player.Weather.DayTemperature[40]);
-    EXPECT_EQ(2, s.Quests[0]->State);
-    EXPECT_EQ(9, s.Quests[0]->Objectives[1]);
+    EXPECT_EQ(2, GameGlobal.Quests.Quests[0]->State);
+    EXPECT_EQ(9.5f, GameGlobal.Quests.Quests[0]->Prices[1]->Amount);
     EXPECT_EQ(1, s.Requirements[0]->Enabled);
     ASSERT_EQ(1u, s.ScriptInts.ElementNum());   // "Plain" is written but not restored
     EXPECT_STREQ(L"$Gold", s.ScriptInts[0]->Name);
@@ -504,7 +510,7 @@ struct FixtureSave {
         Tag(L"Weath"); Zeros(365 * 4 + 120); Int(0); Zeros(80);
         if (v >= 102) Bytes.push_back((char)StormLock);
         if (v >= 54) { EmptyBlock(L"Annual"); EmptyBlock(L"Notice"); }
-        if (v >= 2 && v != 7) EmptyBlock(L"Resrch");
+        if (v >= 2 && v != 7) { Tag(L"Resrch"); Zeros(8 + 64); Int(0); if (v >= 149) Zeros(16); }   // nothing active, no records
         if (v >= 16) { EmptyBlock(L"SocPol"); Int(0); if (v >= 39) Int(0); }
         if (v >= 19) EmptyBlock(L"Orch");
         if (v >= 23) EmptyBlock(L"AnimPen");

@@ -7,6 +7,7 @@
 #include "Morvane_Weather.h"
 #include "Morvane_RoadSegments.h"
 #include "Morvane_GlobalBonuses.h"
+#include "Morvane_SocialPolicies.h"
 
 class CMVOrvaneProductionBuilding;
 class CMVOrvaneFarm;
@@ -49,6 +50,7 @@ public:
     uint8_t         ResMarkLimitReached = 0;   // the marking went past its limit; the speed bar takes it down
     CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays
     GlobalBonusManager GlobalBonuses;          // the city's bonuses, set up with each city
+    CContainer<UnlockedPolicyName> UnlockedPolicies{ 16, 16 };   // policy keynames research made adoptable
 
     // The tools' state. A tool's on-flag is Tools[..].Active (the building tool's is the
     // "adding a building" flag, the area tool's is on while AreaToolMode is not 0); the game

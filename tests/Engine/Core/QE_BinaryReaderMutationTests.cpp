@@ -158,11 +158,11 @@ void ClearLoadedGame()
     s.Fruits.Clear();
     s.TutorialHintsShown.Clear();
     s.Animals.DeleteAllPointers();
-    s.DecreePolicies.DeleteAllPointers();
-    s.UnlockedPolicies.DeleteAllPointers();
+    ResetOfferedLevels(&GameGlobal.SocialPolicies);
+    GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
-    s.EnactedPolicies.DeleteAllPointers();
+    ClearAdoptedPolicies(&GameGlobal.SocialPolicies);
     GameGlobal.Carriages.ReleaseAllCarriages();
     ReleaseCityPlazas(GetCityPlazas());
     s.ScriptInts.DeleteAllPointers();
@@ -172,6 +172,7 @@ void ClearLoadedGame()
     GameGlobal.Lairs.DeleteAllPointers();      // the lairs only point at the list's animals
     GameGlobal.WildAnimals.Release();
     GameGlobal.Player.Weather.Timeline.DeleteAllPointers();
+    GetFoliage()->ReleaseFoliage();            // a new map's foliage, as the game loads it before the save
 }
 
 // The side files are read onto the chunk grid, into lists of the test's own.
@@ -226,8 +227,17 @@ std::string MakeSaveSeed()
     copywchar(L"Goat", s.Animals.AddNew()->Text);
     GameGlobal.AnnualLog.AddNew()->Year = 1;
     GameGlobal.Notifications.Notices.AddNew()->Id = 2;
-    copywchar(L"POL_Tithe", s.DecreePolicies.AddNew()->Text);
-    s.EnactedPolicies.AddNew()->Counter = 3;
+    SocialPolicyManager& policies = GameGlobal.SocialPolicies;
+    if (policies.Policies.ElementNum() == 0) {
+        LoadSocialPoliciesFromFile(&policies);
+    }
+    if (policies.OfferedLevels.ElementNum() == 0 && policies.Policies.ElementNum() > 0) {
+        policies.OfferedLevels.Add(policies.Policies[0]->Levels[0]);
+    }
+    if (policies.Policies.ElementNum() > 0) {
+        AdoptPolicyLevel(&policies, policies.Policies[0]->Levels[0], 3);
+    }
+    copywchar(L"POL_Tithe", GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
     // A carriage whose field is not in the town: read with the save, then cleaned up.
     GameGlobal.Carriages.AddCarriage(qeFloat3(3, 0, 4), qeFloat3(0, 0, 0))->ActorId = 9;
     AppendValue(s.TutorialHintsShown, 1);
@@ -259,8 +269,9 @@ std::string GameState()
     const SavedGameValues& s = GameGlobal.Saved;
     return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), (size_t)s.Crops.Size,
                     (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
-                    s.DecreePolicies.ElementNum(), s.UnlockedPolicies.ElementNum(), GameGlobal.AnnualLog.ElementNum(),
-                    GameGlobal.Notifications.Notices.ElementNum(), s.EnactedPolicies.ElementNum(), GameGlobal.Carriages.Carriages.ElementNum(),
+                    GameGlobal.SocialPolicies.OfferedLevels.ElementNum(), GameGlobal.Player.UnlockedPolicies.ElementNum(),
+                    GameGlobal.AnnualLog.ElementNum(), GameGlobal.Notifications.Notices.ElementNum(),
+                    GameGlobal.SocialPolicies.AdoptedPolicies.ElementNum(), GameGlobal.Carriages.Carriages.ElementNum(),
                     (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
                     GameGlobal.Player.Weather.Timeline.ElementNum() });

@@ -4,6 +4,9 @@
 // harness's (Support/MutationHarness.h).
 #include <gtest/gtest.h>
 #include "Morvane_GlobalBonuses.h"
+#include "Morvane_SocialPolicies.h"
+#include "Morvane_Research.h"
+#include "Morvane_Quests.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
@@ -164,6 +167,252 @@ bool ReadBonusBlock(const std::string& bytes)
     return Same(first, BonusBlock(), "the two writes");
 }
 
+// The social policies: the block "SocPol" over the data tree's decrees (a read is valid
+// when it writes back the same bytes a second time; a refused one changes no list), and
+// the definitions file, whose every input is read: each policy with levels offers its
+// last one, in order.
+SocialPolicyManager PolicyTarget;
+CContainer<UnlockedPolicyName> UnlockedTarget{ 4, 4 };
+
+void ResetPolicyTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (PolicyTarget.Policies.ElementNum() == 0) {
+        LoadSocialPoliciesFromFile(&PolicyTarget);
+    }
+    ClearAdoptedPolicies(&PolicyTarget);
+    UnlockedTarget.DeleteAllPointers();
+}
+
+std::string PolicyBlock()
+{
+    return FileBytesOf(L"Mutations\\SocPolBack.bin",
+                       [](QE_FileIO* f) { return WriteSocialPoliciesBlock(&PolicyTarget, UnlockedTarget, f); });
+}
+
+std::string PolicySeed()
+{
+    ResetPolicyTarget();
+    for (uint32_t i = 0; i < PolicyTarget.Policies.ElementNum(); i++) {
+        AdoptPolicyLevel(&PolicyTarget, PolicyTarget.Policies[i]->Levels[0], (int32_t)i + 1);
+    }
+    copywchar(L"POL_Scribes", UnlockedTarget.AddNew()->Text);
+    const std::string seed = PolicyBlock();
+    ResetPolicyTarget();
+    return seed;
+}
+
+bool ReadPolicyBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedSocPol.bin", bytes, [](QE_FileIO* f) {
+        return LoadSocialPoliciesFromSaveFileBin(&PolicyTarget, &UnlockedTarget, f, SaveFormatVersion);
+    });
+}
+
+std::string PolicyState()
+{
+    return Counts({ PolicyTarget.OfferedLevels.ElementNum(), PolicyTarget.AdoptedPolicies.ElementNum(),
+                    UnlockedTarget.ElementNum() });
+}
+
+::testing::AssertionResult PoliciesWriteBackTheSame(const std::string&)
+{
+    const std::string first = PolicyBlock();
+    ResetPolicyTarget();
+    if (first.empty() || !ReadPolicyBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, PolicyBlock(), "the two writes");
+}
+
+SocialPolicyManager PolicyFileTarget;
+
+::testing::AssertionResult PolicyFileReadWhole(const std::string&)
+{
+    uint32_t offer = 0;
+    for (uint32_t i = 0; i < PolicyFileTarget.Policies.ElementNum(); i++) {
+        const CContainer<PolicyLevel>& levels = PolicyFileTarget.Policies[i]->Levels;
+        if (levels.ElementNum() == 0) {
+            continue;
+        }
+        if (offer >= PolicyFileTarget.OfferedLevels.ElementNum() ||
+            PolicyFileTarget.OfferedLevels[offer] != levels[levels.ElementNum() - 1]) {
+            return ::testing::AssertionFailure() << "policy " << i << " does not offer its last level";
+        }
+        offer++;
+    }
+    if (offer != PolicyFileTarget.OfferedLevels.ElementNum()) {
+        return ::testing::AssertionFailure() << PolicyFileTarget.OfferedLevels.ElementNum() << " offers for " << offer
+                                             << " policies with levels";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The research block "Resrch" over the data tree's research table: a read is valid when it
+// writes back the same bytes a second time; a refused one changes nothing. The tree file
+// is always read; every prerequisite it leaves is a list position or -1.
+ResearchManager ResearchTarget;
+
+void ResetResearchTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (ResearchTarget.Researches.ElementNum() == 0) {
+        InitResearchTree(&ResearchTarget);
+    }
+    ResetResearchManager(&ResearchTarget);
+}
+
+std::string ResearchBlock()
+{
+    return FileBytesOf(L"Mutations\\ResrchBack.bin", [](QE_FileIO* f) { return WriteResearchBlock(&ResearchTarget, f); });
+}
+
+std::string ResearchSeed()
+{
+    ResetResearchTarget();
+    ResearchTarget.Progress = 3.5f;
+    ResearchTarget.Required = 40.0f;
+    ResearchTarget.Active = GetResearch(&ResearchTarget, 1);
+    ResearchTarget.Queue[0] = 1;
+    ResearchTarget.Queue[1] = 0;
+    if (ResearchRecord* first = GetResearch(&ResearchTarget, 0)) {
+        first->Done = 1;
+    }
+    const std::string seed = ResearchBlock();
+    ResetResearchTarget();
+    return seed;
+}
+
+bool ReadResearchBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedResrch.bin", bytes, [](QE_FileIO* f) {
+        return LoadResearchTreeFromSaveFileBin(&ResearchTarget, f, SaveFormatVersion);
+    });
+}
+
+std::string ResearchState()
+{
+    return ResearchBlock();                    // every value the block carries
+}
+
+::testing::AssertionResult ResearchWritesBackTheSame(const std::string&)
+{
+    const std::string first = ResearchBlock();
+    ResetResearchTarget();
+    if (first.empty() || !ReadResearchBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, ResearchBlock(), "the two writes");
+}
+
+ResearchManager TreeFileTarget;
+
+void ResetTreeFileTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (TreeFileTarget.Researches.ElementNum() == 0) {
+        InitResearchTree(&TreeFileTarget);
+    }
+}
+
+::testing::AssertionResult TreeFileReadWhole(const std::string&)
+{
+    const int32_t count = (int32_t)TreeFileTarget.Researches.ElementNum();
+    for (int32_t i = 0; i < count; i++) {
+        const ResearchRecord* r = TreeFileTarget.Researches[(uint32_t)i];
+        for (int32_t p = 0; p < r->Prerequisites.Size; p++) {
+            if (r->Prerequisites[p] < -1 || r->Prerequisites[p] >= count) {
+                return ::testing::AssertionFailure() << "research " << i << " names prerequisite " << r->Prerequisites[p];
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The quests' block "Quest" over the data tree's quests: a read is valid when it writes
+// back the same bytes a second time; a refused one changes nothing. A quest file is always
+// read; what it gives keeps its texts within their fields.
+QuestManager QuestTarget;
+int32_t QuestMode = 0;
+
+void ResetQuestTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    InitQuestManager(&QuestTarget);
+    QuestTarget.CampaignStarted = 0;
+    QuestMode = 0;
+}
+
+std::string QuestBlock()
+{
+    return FileBytesOf(L"Mutations\\QuestBack.bin", [](QE_FileIO* f) { return WriteQuestBlock(&QuestTarget, QuestMode, f); });
+}
+
+std::string QuestSeed()
+{
+    ResetQuestTarget();
+    QuestTarget.CampaignStarted = 1;
+    QuestMode = 1;
+    for (uint32_t i = 0; i < QuestTarget.Quests.ElementNum(); i++) {
+        QuestTarget.Quests[i]->State = i == 0 ? QUEST_DONE : QUEST_SHOWN;
+    }
+    const std::string seed = QuestBlock();
+    ResetQuestTarget();
+    return seed;
+}
+
+bool ReadQuestBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedQuest.bin", bytes,
+                         [](QE_FileIO* f) { return LoadQuestManager(&QuestTarget, &QuestMode, f, SaveFormatVersion); });
+}
+
+::testing::AssertionResult QuestsWriteBackTheSame(const std::string&)
+{
+    const std::string first = QuestBlock();
+    const int32_t mode = QuestMode;
+    ResetQuestTarget();
+    if (first.empty() || !ReadQuestBlock(first) || QuestMode != mode) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, QuestBlock(), "the two writes");
+}
+
+QuestRecord QuestFileTarget;
+
+void ResetQuestFileTarget()
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    QuestFileTarget.Prices.DeleteAllPointers();
+    QuestFileTarget.MapParts.DeleteAllPointers();
+}
+
+::testing::AssertionResult QuestFileReadWhole(const std::string&)
+{
+    const QuestRecord& q = QuestFileTarget;
+    if (wcsnlen(q.VoiceOver, QUEST_LONG_UNITS) >= (size_t)QUEST_LONG_UNITS ||
+        wcsnlen(q.ResearchKey, QUEST_KEY_UNITS) >= (size_t)QUEST_KEY_UNITS ||
+        wcsnlen(q.BuildKey, QUEST_KEY_UNITS) >= (size_t)QUEST_KEY_UNITS) {
+        return ::testing::AssertionFailure() << "a text of the quest has no terminator";
+    }
+    for (uint32_t i = 0; i < q.MapParts.ElementNum(); i++) {
+        if (wcsnlen(q.MapParts[i]->Name, QUEST_LONG_UNITS) >= (size_t)QUEST_LONG_UNITS) {
+            return ::testing::AssertionFailure() << "map part " << i << " has no terminator";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The music list: every input it can open is read; what it read names no more tracks than
 // the input has words, none of them empty.
 void ResetMusicTarget()
@@ -210,6 +459,46 @@ const MutationReader Rows[] = {
           AnnualBlock, nullptr, AnnualWritesBackTheSame, ReleaseAnnualLog },
         { "global bonus save block", BonusSeed, ResetBonusTarget, ReadBonusBlock, BonusBlock, nullptr,
           BonusesWriteBackTheSame, [] { ReleaseGlobalBonusManager(&BonusTarget); } },
+        { "social policy save block", PolicySeed, ResetPolicyTarget, ReadPolicyBlock, PolicyState, nullptr,
+          PoliciesWriteBackTheSame, [] { ReleaseSocialPolicies(&PolicyTarget); UnlockedTarget.DeleteAllPointers(); } },
+        { "social policies (.mvds)", [] { return ReadFileBytes(L"Data\\Base\\SocialPolicies.mvds"); },
+          [] {
+              if (GetBaseTableCount() == 0) {
+                  LoadBaseList(L"Data\\Base\\Base.mvdb");
+              }
+              ReleaseSocialPolicies(&PolicyFileTarget);
+          },
+          [](const std::string& b) {
+              if (!WriteInput(L"Mutations\\SocialPolicies.mvds", b)) {
+                  return false;
+              }
+              LoadSocialPoliciesFromFile(&PolicyFileTarget, L"Mutations\\SocialPolicies.mvds");
+              return true;
+          },
+          nullptr, nullptr, PolicyFileReadWhole, [] { ReleaseSocialPolicies(&PolicyFileTarget); } },
+        { "research save block", ResearchSeed, ResetResearchTarget, ReadResearchBlock, ResearchState, nullptr,
+          ResearchWritesBackTheSame, [] { ReleaseResearchTree(&ResearchTarget); } },
+        { "research tree (.mvds)", [] { return ReadFileBytes(L"Data\\Base\\ResearchsDetails.mvds"); }, ResetTreeFileTarget,
+          [](const std::string& b) {
+              if (!WriteInput(L"Mutations\\ResearchsDetails.mvds", b)) {
+                  return false;
+              }
+              LoadResearchTreeFromFile(&TreeFileTarget, L"Mutations\\ResearchsDetails.mvds", true);
+              UpdateResearchAvailability(&TreeFileTarget);
+              return true;
+          },
+          nullptr, nullptr, TreeFileReadWhole, [] { ReleaseResearchTree(&TreeFileTarget); } },
+        { "quest save block", QuestSeed, ResetQuestTarget, ReadQuestBlock, QuestBlock, nullptr, QuestsWriteBackTheSame,
+          [] { ReleaseQuestManager(&QuestTarget); } },
+        { "quest file (.qst)", [] { return ReadFileBytes(L"Data\\Quests\\GatheringHall.qst"); }, ResetQuestFileTarget,
+          [](const std::string& b) {
+              if (!WriteInput(L"Mutations\\Quest.qst", b)) {
+                  return false;
+              }
+              ReadQuestFile(&QuestFileTarget, L"Mutations\\Quest.qst");
+              return true;
+          },
+          nullptr, nullptr, QuestFileReadWhole, ResetQuestFileTarget },
         { "music list (.mvml)", [] { return ReadFileBytes(L"Data\\Sound\\MusicList.mvml"); }, ResetMusicTarget,
           [](const std::string& b) {
               return WriteInput(L"Mutations\\MusicList.mvml", b) && LoadMusicListFile(L"Mutations\\MusicList.mvml");
@@ -232,6 +521,12 @@ void RunRow(const char* name)
 TEST(CityBlockMutations, NoticeSaveBlocks) { RunRow("notice save block"); }
 TEST(CityBlockMutations, AnnualLogSaveBlocks) { RunRow("annual log save block"); }
 TEST(CityBlockMutations, GlobalBonusSaveBlocks) { RunRow("global bonus save block"); }
+TEST(CityBlockMutations, SocialPolicySaveBlocks) { RunRow("social policy save block"); }
+TEST(CityBlockMutations, SocialPolicyFiles) { RunRow("social policies (.mvds)"); }
+TEST(CityBlockMutations, ResearchSaveBlocks) { RunRow("research save block"); }
+TEST(CityBlockMutations, ResearchTreeFiles) { RunRow("research tree (.mvds)"); }
+TEST(CityBlockMutations, QuestSaveBlocks) { RunRow("quest save block"); }
+TEST(CityBlockMutations, QuestFiles) { RunRow("quest file (.qst)"); }
 TEST(CityBlockMutations, MusicLists) { RunRow("music list (.mvml)"); }
 
 }   // namespace

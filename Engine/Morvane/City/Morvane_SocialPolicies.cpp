@@ -1,0 +1,308 @@
+// The social policies (see Morvane_SocialPolicies.h).
+
+#include "Morvane_SocialPolicies.h"
+#include "QE_BaseTable.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_TextList.h"
+#include "QE_TokenReader.h"
+
+#include <cwchar>
+#include <vector>
+
+SocialPolicyManager::~SocialPolicyManager()
+{
+    ReleaseSocialPolicies(this);
+}
+
+void ClearAdoptedPolicies(SocialPolicyManager* manager)
+{
+    manager->AdoptedPolicies.DeleteAllPointers();
+}
+
+void ReleaseSocialPolicies(SocialPolicyManager* manager)
+{
+    for (uint32_t i = 0; i < manager->Policies.ElementNum(); i++) {
+        SocialPolicy* policy = manager->Policies[i];
+        for (uint32_t j = 0; j < policy->Levels.ElementNum(); j++) {
+            policy->Levels[j]->Bonuses.DeleteAllPointers();
+        }
+        policy->Levels.DeleteAllPointers();
+    }
+    manager->Policies.DeleteAllPointers();
+    manager->OfferedLevels.ClearPointers();
+    ClearAdoptedPolicies(manager);
+}
+
+AdoptedPolicy* AdoptPolicyLevel(SocialPolicyManager* manager, PolicyLevel* level, int32_t active)
+{
+    AdoptedPolicy* entry = manager->AdoptedPolicies.AddNew();
+    entry->Level = level;
+    entry->Active = active;
+    return entry;
+}
+
+// ---------------------------------------------------------------------------------
+// The definitions file
+
+namespace {
+
+// A keyword's value token; an empty text when the file ended.
+const wChar* ValueToken(QE_TokenReader& r)
+{
+    return r.Next() ? r.Token() : L"";
+}
+
+float FloatToken(QE_TokenReader& r)
+{
+    return (float)wcstod(ValueToken(r), nullptr);
+}
+
+// At most the field's characters of a token, without the cut being reported: the file's
+// names are fixed-size fields by design.
+void CopyField(const wChar* token, wChar* field, int units)
+{
+    wcsncpy(field, token, (size_t)units - 1);
+    field[units - 1] = 0;
+}
+
+// The level's display text by its key; an empty or unknown key is logged by the look-up.
+void ReadLevelName(const wChar* key, PolicyLevel* level)
+{
+    wChar text[POLICY_NAME_UNITS] = {};
+    if (GetTextFromTextListByKeyName(text, POLICY_NAME_UNITS, key) == 0) {
+        copywchar(text, level->Name);
+    }
+}
+
+void ReadBonuses(QE_TokenReader& r, PolicyLevel* level)
+{
+    r.Next();                                  // the opening brace, whatever it is
+    while (r.Next()) {
+        if (r.Is(L"}")) {
+            return;
+        }
+        if (r.Is(L"Bonus:")) {
+            PolicyBonus* bonus = level->Bonuses.AddNew();
+            CopyField(ValueToken(r), bonus->Name, POLICY_NAME_UNITS);
+            bonus->Value = FloatToken(r);
+            continue;
+        }
+        LogMessage(L"Error! LoadSocialPoliciesFromFile Policy PolicyLevel Bonuses command <%s>", r.Token());
+    }
+}
+
+void ReadLevel(QE_TokenReader& r, SocialPolicy* policy)
+{
+    PolicyLevel* level = policy->Levels.AddNew();
+    level->Group = policy->Group;
+    level->InfluenceCost = policy->InfluenceCost;
+    r.Next();
+    while (r.Next()) {
+        if (r.Is(L"}")) {
+            break;
+        }
+        if (r.Is(L"Keyname:")) {
+            CopyField(ValueToken(r), level->Keyname, POLICY_NAME_UNITS);
+        } else if (r.Is(L"Name:")) {
+            ReadLevelName(ValueToken(r), level);
+        } else if (r.Is(L"CostPerWeek:")) {
+            level->CostPerWeek = FloatToken(r);
+        } else if (r.Is(L"Bonuses:")) {
+            ReadBonuses(r, level);
+        } else {
+            LogMessage(L"Error! LoadSocialPoliciesFromFile Policy PolicyLevel Wrong command <%s>", r.Token());
+        }
+    }
+    // A level is always known by its policy's keyname, whatever its own block said (and
+    // also when the file ended inside the level).
+    copywchar(policy->Keyname, level->Keyname);
+}
+
+void ReadPolicy(QE_TokenReader& r, SocialPolicy* policy)
+{
+    r.Next();
+    while (r.Next()) {
+        if (r.Is(L"}")) {
+            return;
+        }
+        if (r.Is(L"Keyname:")) {
+            CopyField(ValueToken(r), policy->Keyname, POLICY_NAME_UNITS);
+        } else if (r.Is(L"Group:")) {
+            policy->Group = GetFieldId(DECREE_GROUP_TABLE, ValueToken(r));   // -1, logged, for an unknown key
+        } else if (r.Is(L"InfluenceCost:")) {
+            policy->InfluenceCost = FloatToken(r);
+        } else if (r.Is(L"PolicyLevel:")) {
+            ReadLevel(r, policy);
+        } else {
+            LogMessage(L"Error! LoadSocialPoliciesFromFile Policy command <%s>", r.Token());
+        }
+    }
+}
+
+} // namespace
+
+void LoadSocialPoliciesFromFile(SocialPolicyManager* manager, const wChar* path)
+{
+    QE_TokenReader r;
+    if (!r.Open(path)) {
+        return;                                // no file: no policies
+    }
+    r.Next();                                  // the first token is a label, not read
+    while (r.Next()) {
+        if (!r.Is(L"Policies:")) {
+            LogMessage(L"Error! LoadSocialPoliciesFromFile Wrong command <%s>", r.Token());
+            break;
+        }
+        r.Next();
+        bool ended = false;
+        while (!ended && r.Next()) {
+            if (r.Is(L"}")) {
+                ended = true;
+            } else if (r.Is(L"Policy:")) {
+                ReadPolicy(r, manager->Policies.AddNew());
+            } else {
+                LogMessage(L"Error! LoadSocialPoliciesFromFile Policies Wrong command <%s>", r.Token());
+            }
+        }
+        break;                                 // the list's end ends the reading
+    }
+    ResetOfferedLevels(manager);
+}
+
+void ResetOfferedLevels(SocialPolicyManager* manager)
+{
+    manager->OfferedLevels.ClearPointers();
+    for (uint32_t i = 0; i < manager->Policies.ElementNum(); i++) {
+        const SocialPolicy* policy = manager->Policies[i];
+        if (policy->Levels.ElementNum() > 0) {
+            manager->OfferedLevels.Add(policy->Levels[policy->Levels.ElementNum() - 1]);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The save block
+
+namespace {
+
+const wChar* const SAVE_WHO = L"LoadSocialPoliciesFromSaveFileBin";
+
+bool WriteName(QE_FileIO* file, const wChar* text, int units)
+{
+    std::vector<wChar> field((size_t)units, 0);
+    wcsncpy(field.data(), text, (size_t)units);
+    return file->WriteBytes(field.data(), units * 2);
+}
+
+// Exact keyname match against the first level of each policy.
+std::vector<PolicyLevel*> FirstLevelsNamed(const SocialPolicyManager* manager, const wChar* name)
+{
+    std::vector<PolicyLevel*> found;
+    for (uint32_t i = 0; i < manager->Policies.ElementNum(); i++) {
+        const SocialPolicy* policy = manager->Policies[i];
+        if (policy->Levels.ElementNum() > 0 && wcscmp(policy->Levels[0]->Keyname, name) == 0) {
+            found.push_back(policy->Levels[0]);
+        }
+    }
+    return found;
+}
+
+bool ReadCount(QE_FileIO* file, int32_t* count, int64_t recordSize)
+{
+    if (!file->ReadBytes(count, 4)) {
+        LogMessage(L"Error! %s block cut short", SAVE_WHO);
+        return false;
+    }
+    if (*count < 0 || (int64_t)*count > file->BytesLeft() / recordSize) {
+        LogMessage(L"Error! %s count %d with %d bytes left", SAVE_WHO, *count, (int)file->BytesLeft());
+        return false;
+    }
+    return true;
+}
+
+struct SavedName {
+    wChar Text[POLICY_NAME_UNITS + 1] = {};
+};
+
+bool ReadNames(QE_FileIO* file, std::vector<SavedName>* names, std::vector<int32_t>* values)
+{
+    int32_t count = 0;
+    if (!ReadCount(file, &count, POLICY_NAME_UNITS * 2 + (values ? 4 : 0))) {
+        return false;
+    }
+    names->resize((size_t)count);
+    if (values) {
+        values->resize((size_t)count);
+    }
+    for (int32_t i = 0; i < count; i++) {
+        if (!file->ReadBytes((*names)[(size_t)i].Text, POLICY_NAME_UNITS * 2) ||
+            (values && !file->ReadBytes(&(*values)[(size_t)i], 4))) {
+            LogMessage(L"Error! %s block cut short", SAVE_WHO);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteSocialPoliciesBlock(const SocialPolicyManager* manager, const CContainer<UnlockedPolicyName>& unlocked,
+                              QE_FileIO* file)
+{
+    wChar tag[8] = L"SocPol";
+    bool ok = file->WriteBytes(tag, sizeof(tag));
+    const int32_t offers = (int32_t)manager->OfferedLevels.ElementNum();
+    ok = ok && file->WriteBytes(&offers, 4);
+    for (uint32_t i = 0; ok && i < manager->OfferedLevels.ElementNum(); i++) {
+        ok = WriteName(file, manager->OfferedLevels[i]->Keyname, POLICY_NAME_UNITS);
+    }
+    const int32_t adopted = (int32_t)manager->AdoptedPolicies.ElementNum();
+    ok = ok && file->WriteBytes(&adopted, 4);
+    for (uint32_t i = 0; ok && i < manager->AdoptedPolicies.ElementNum(); i++) {
+        const AdoptedPolicy* entry = manager->AdoptedPolicies[i];
+        ok = WriteName(file, entry->Level ? entry->Level->Keyname : L"", POLICY_NAME_UNITS) &&
+             file->WriteBytes(&entry->Active, 4);
+    }
+    const int32_t names = (int32_t)unlocked.ElementNum();
+    ok = ok && file->WriteBytes(&names, 4);
+    for (uint32_t i = 0; ok && i < unlocked.ElementNum(); i++) {
+        ok = WriteName(file, unlocked[i]->Text, POLICY_NAME_UNITS);
+    }
+    return ok;
+}
+
+bool LoadSocialPoliciesFromSaveFileBin(SocialPolicyManager* manager, CContainer<UnlockedPolicyName>* unlocked,
+                                       QE_FileIO* file, int32_t version)
+{
+    wChar tag[9] = {};
+    if (!file->ReadBytes(tag, 16)) {
+        LogMessage(L"Error! %s block cut short", SAVE_WHO);
+        return false;
+    }
+    LogMessage(L"LoadSocialPoliciesFromSaveFileBin <%s>", tag);
+    // The whole block is read before anything changes: a damaged one keeps the game's lists.
+    std::vector<SavedName> offers, adopted, names;
+    std::vector<int32_t> active;
+    if (!ReadNames(file, &offers, nullptr) || !ReadNames(file, &adopted, &active) ||
+        (version >= UNLOCKED_POLICIES_SAVE_VERSION && !ReadNames(file, &names, nullptr))) {
+        return false;
+    }
+    manager->OfferedLevels.ClearPointers();
+    for (const SavedName& offer : offers) {
+        for (PolicyLevel* level : FirstLevelsNamed(manager, offer.Text)) {
+            manager->OfferedLevels.Add(level);
+        }
+    }
+    for (size_t i = 0; i < adopted.size(); i++) {
+        const std::vector<PolicyLevel*> levels = FirstLevelsNamed(manager, adopted[i].Text);
+        if (!levels.empty()) {
+            AdoptPolicyLevel(manager, levels[0], active[i]);
+        }
+    }
+    for (const SavedName& name : names) {
+        copywchar(name.Text, unlocked->AddNew()->Text);
+    }
+    return true;
+}

@@ -1,0 +1,215 @@
+// The quests over the data tree's quests table and quest files: their fields, the look-ups,
+// the campaign's start, and the save block "Quest" with its versions.
+#include <gtest/gtest.h>
+#include "Morvane_Quests.h"
+#include "QE_BaseTable.h"
+#include "QE_FileIO.h"
+#include "QE_String.h"
+#include "EngineRootEnvironment.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestDataFiles.h"
+#include "TestFiles.h"
+
+#include <string>
+
+namespace {
+const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
+
+class Quests : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadBaseList(L"Data\\Base\\Base.mvdb"); }
+    static void TearDownTestSuite() { ReleaseBase(); }
+    void SetUp() override
+    {
+        Manager.Cleared = 7;
+        InitQuestManager(&Manager);
+    }
+    void TearDown() override { ReleaseQuestManager(&Manager); }
+    bool WriteBlock(const wchar_t* path, int32_t mode)
+    {
+        QE_FileIO file;
+        if (file.OpenFile(path, L"wb") != 0) {
+            return false;
+        }
+        const bool ok = WriteQuestBlock(&Manager, mode, &file);
+        file.CloseFile();
+        return ok;
+    }
+    bool ReadBlock(const wchar_t* path, int32_t version, int32_t* mode)
+    {
+        QE_FileIO file;
+        if (file.OpenFile(path, L"rb") != 0) {
+            return false;
+        }
+        const bool ok = LoadQuestManager(&Manager, mode, &file, version);
+        file.CloseFile();
+        return ok;
+    }
+    QuestManager Manager;
+};
+
+// One quest per row, waiting, with its table columns and its file's fields.
+TEST_F(Quests, EveryRowMakesAWaitingQuestFromItsFile)
+{
+    ReleaseQuestManager(&Manager);
+    LogCapture log;
+    InitQuestManager(&Manager);
+    EXPECT_FALSE(log.Contains("Error!"));
+    EXPECT_EQ(0, Manager.Cleared);
+    const int rows = GetBaseRowCount(QUEST_TABLE);
+    ASSERT_LE(3, rows);
+    ASSERT_EQ((uint32_t)rows, Manager.Quests.ElementNum());
+    for (int row = 0; row < rows; row++) {
+        const QuestRecord* q = Manager.Quests[(uint32_t)row];
+        EXPECT_EQ(QUEST_WAITING, q->State);
+        EXPECT_EQ(std::wstring(QueryFieldString(QUEST_TABLE, row, 1)), q->Key);
+        EXPECT_EQ(std::wstring(QueryFieldString(QUEST_TABLE, row, 3)), q->TextKey2);
+        EXPECT_EQ(QueryFieldInt(QUEST_TABLE, row, 5), q->Number);
+    }
+    const QuestRecord* hall = Manager.Quests[0];
+    EXPECT_STREQ(L"GatheringHall", hall->ResearchKey);
+    ASSERT_EQ(1u, hall->Prices.ElementNum());
+    EXPECT_EQ(GetFieldId(34, L"Coin"), hall->Prices[0]->Resource);
+    EXPECT_EQ(50.0f, hall->Prices[0]->Amount);
+    float portrait[4];
+    QueryFieldFloat4(QUEST_PORTRAIT_TABLE, GetFieldId(QUEST_PORTRAIT_TABLE, L"Elder"), 4, portrait);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(portrait[i], hall->Portrait[i]) << i;
+    }
+    ASSERT_EQ(1u, hall->MapParts.ElementNum());
+    EXPECT_EQ(0.25f, hall->MapParts[0]->Values[5]);
+    EXPECT_EQ(0.6f, hall->MarkerPosition[1]);
+    EXPECT_EQ(1, FindQuestIndexByBuild(&Manager, L"StoneHouse"));
+    EXPECT_EQ(2, GetQuestIndexByResearch(&Manager, L"Barracks"));
+    EXPECT_EQ(6, Manager.Quests[2]->Soldiers);
+    EXPECT_EQ(0.5f, Manager.Quests[2]->Portrait[3]);
+    // An empty key finds the first quest without that key.
+    EXPECT_EQ(1, GetQuestIndexByResearch(&Manager, L""));
+    EXPECT_EQ(-1, GetQuestIndexByResearch(&Manager, L"NoSuchResearch"));
+}
+
+// A quest file's unknown keyword, a value after "MapPartPrevious:", an unknown resource and
+// portrait: each logged; the quest keeps its defaults there.
+TEST_F(Quests, AQuestFilesWrongLinesAreLogged)
+{
+    ASSERT_TRUE(WriteUtf16File(L"Scratch\\Odd.qst", L"Price: Gold 5 Portrait: Nobody MapPartPrevious: Stray Soldier: 2"));
+    QuestRecord q;
+    LogCapture odd;
+    ReadQuestFile(&q, L"Scratch\\Odd.qst");
+    EXPECT_TRUE(odd.Contains("Error! GetFieldId(Wrong Base Link):<QuestPortraits> 1 (Nobody)"));
+    EXPECT_TRUE(odd.Contains("Error! InitQuestManager <Scratch\\Odd.qst><Stray>"));
+    EXPECT_TRUE(odd.Contains("(Gold)"));
+    ASSERT_EQ(1u, q.Prices.ElementNum());
+    EXPECT_EQ(-1, q.Prices[0]->Resource);
+    EXPECT_EQ(5.0f, q.Prices[0]->Amount);
+    EXPECT_EQ(0.0f, q.Portrait[0]);
+    EXPECT_EQ(2, q.Soldiers);
+    EXPECT_STREQ(L"", q.ResearchKey);
+    q.Prices.DeleteAllPointers();
+}
+
+TEST_F(Quests, TheCampaignStartsWithTheFirstQuestAndTheQueriesFollowTheStates)
+{
+    LogCapture log;
+    StartCampaign(&Manager);
+    EXPECT_TRUE(log.Contains("Start campaign!"));
+    EXPECT_EQ(1, Manager.CampaignStarted);
+    EXPECT_EQ(QUEST_READY, Manager.Quests[0]->State);
+    EXPECT_EQ(nullptr, GetShownQuest(&Manager));
+    Manager.Quests[1]->State = QUEST_SHOWN;
+    Manager.Quests[2]->State = QUEST_SHOWN;
+    EXPECT_EQ(Manager.Quests[1], GetShownQuest(&Manager));
+    Manager.Quests[0]->State = QUEST_DONE;
+    const struct {
+        int32_t Index;
+        bool Done, Shown;
+    } cases[] = { { 0, true, false }, { 1, false, true }, { -1, false, false }, { 99, false, false } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Done, IsQuestDone(&Manager, c.Index)) << c.Index;
+        EXPECT_EQ(c.Shown, IsQuestShown(&Manager, c.Index)) << c.Index;
+    }
+}
+
+// States and price amounts by position; version 141 restores only the mode and the flag,
+// 142 to 147 the states; a save with more quests than the table reads its surplus whole.
+TEST_F(Quests, TheBlockReadsBackByPositionWithItsVersions)
+{
+    Manager.CampaignStarted = 1;
+    Manager.Quests[0]->State = QUEST_DONE;
+    Manager.Quests[1]->State = QUEST_SHOWN;
+    Manager.Quests[1]->Prices[1]->Amount = 7.5f;
+    ASSERT_TRUE(WriteBlock(L"Scratch\\Quest.bin", 1));
+    const std::string bytes = ReadFileBytes(L"Scratch\\Quest.bin");
+
+    const struct {
+        int32_t Version;
+        int32_t State1;
+        float Amount;
+    } cases[] = { { 149, QUEST_SHOWN, 7.5f }, { 148, QUEST_SHOWN, 7.5f }, { 142, QUEST_SHOWN, 20.0f }, { 141, 0, 20.0f } };
+    for (const auto& c : cases) {
+        InitQuestManager(&Manager);
+        Manager.CampaignStarted = 0;
+        std::string input = bytes;
+        if (c.Version < 148) {
+            // An older writer: states only, or no list at all.
+            input = bytes.substr(0, 16 + 8);
+            if (c.Version >= 142) {
+                const int32_t count = (int32_t)Manager.Quests.ElementNum();
+                input.append((const char*)&count, 4);
+                for (int32_t i = 0; i < count; i++) {
+                    const int32_t state = i == 0 ? QUEST_DONE : i == 1 ? QUEST_SHOWN : 0;
+                    input.append((const char*)&state, 4);
+                }
+            }
+        }
+        input += "tail";                       // the next block follows
+        ASSERT_TRUE(WriteDataFile(L"Scratch\\QuestIn.bin", input));
+        int32_t mode = 0;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"Scratch\\QuestIn.bin", L"rb"));
+        LogCapture log;
+        ASSERT_TRUE(LoadQuestManager(&Manager, &mode, &file, c.Version)) << c.Version;
+        EXPECT_EQ(4, file.BytesLeft()) << c.Version;
+        file.CloseFile();
+        EXPECT_TRUE(log.Contains("LoadQuestManager <Quest>"));
+        EXPECT_EQ(1, mode);
+        EXPECT_EQ(1, Manager.CampaignStarted);
+        EXPECT_EQ(c.State1, Manager.Quests[1]->State) << c.Version;
+        EXPECT_EQ(c.Amount, Manager.Quests[1]->Prices[1]->Amount) << c.Version;
+    }
+
+    // Surplus quests and prices of a bigger campaign are read and passed over.
+    const uint32_t quests = Manager.Quests.ElementNum();
+    Manager.Quests.AddNew()->Prices.AddNew()->Amount = 3.0f;
+    Manager.Quests[0]->Prices.AddNew()->Amount = 4.0f;
+    ASSERT_TRUE(WriteBlock(L"Scratch\\Quest.bin", 2));
+    InitQuestManager(&Manager);
+    int32_t mode = 0;
+    ASSERT_TRUE(ReadBlock(L"Scratch\\Quest.bin", 149, &mode));
+    EXPECT_EQ(quests, Manager.Quests.ElementNum());
+    EXPECT_EQ(1u, Manager.Quests[0]->Prices.ElementNum());
+    EXPECT_EQ(2, mode);
+}
+
+TEST_F(Quests, ADamagedBlockIsRefusedAndChangesNothing)
+{
+    Manager.Quests[0]->State = QUEST_DONE;
+    ASSERT_TRUE(WriteBlock(L"Scratch\\Quest.bin", 1));
+    const std::string bytes = ReadFileBytes(L"Scratch\\Quest.bin");
+    std::string inflated = bytes;
+    inflated[16 + 8 + 4 + 4 + 1] = 0x40;       // the first quest's price count
+    for (const std::string& input : { inflated, bytes.substr(0, bytes.size() - 2), bytes.substr(0, 20) }) {
+        InitQuestManager(&Manager);
+        ASSERT_TRUE(WriteDataFile(L"Scratch\\QuestIn.bin", input));
+        LogCapture log;
+        int32_t mode = 9;
+        EXPECT_FALSE(ReadBlock(L"Scratch\\QuestIn.bin", 149, &mode));
+        EXPECT_TRUE(log.Contains("Error! LoadQuestManager"));
+        EXPECT_EQ(9, mode);
+        EXPECT_EQ(QUEST_WAITING, Manager.Quests[0]->State);
+        EXPECT_EQ(50.0f, Manager.Quests[0]->Prices[0]->Amount);
+    }
+}
+
+} // namespace
