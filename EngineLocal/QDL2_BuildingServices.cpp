@@ -14,6 +14,7 @@
 #include "Morvane_Player.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
+#include "Morvane_TradingList.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Fences.h"
 #include "Morvane_FenceTemplates.h"
@@ -88,10 +89,35 @@ void UnlockBuildingAchievement(int32_t id)
     UnlockAchievementIfNew(AchievementThresholds, id);
 }
 
+// The buildings' values of the gameplay rules the game read at its start; a name the rules
+// do not hold keeps the caller's fallback.
 float GameplayValue(const wChar* name, float fallback)
 {
-    (void)name;                                // stand-in: the gameplay rules hold no "CoalAdvantage" yet
+    const GameplayRules& rules = GameGlobal.Player.Rules;
+    if (!name) {
+        return fallback;
+    }
+    if (wcscmp(name, L"CoalAdvantage") == 0) {
+        return rules.CoalAdvantage;
+    }
+    if (wcscmp(name, L"ForesterPauseTime") == 0) {
+        return rules.ForesterPauseTime;
+    }
+    if (wcscmp(name, L"GatherersShelterProduct") == 0) {
+        return rules.GatherersShelterProduct;
+    }
     return fallback;
+}
+
+float ListPrice(int32_t kind)
+{
+    return GetTradingListValue(&TradingList, kind);
+}
+
+// A finished house asks the city to seat its homeless and its families in the same update.
+void RaiseHousingRecount()
+{
+    GameGlobal.Player.RehouseRequested = 1;
 }
 
 // The selection and every special list of the city let go of a building leaving the world.
@@ -196,6 +222,9 @@ void InstallBuildingServices()
     tick.GameMode = GameMode;
     tick.SnowCover = SnowCover;
     tick.GameplayValue = GameplayValue;
+    tick.ListPrice = ListPrice;
+    tick.RaiseHousingRecount = RaiseHousingRecount;
+    tick.LogWeekTaxes = [] { return GameGlobal.LogWeekTaxes != 0; };
     tick.WeekTaxes = &GameGlobal.WeekTaxTotal;
     tick.RecountStorage = RecountStorage;
     tick.QueueRemoval = QueueRemoval;
@@ -233,8 +262,7 @@ void InstallBuildingServices()
     // Stand-in: the research list answers Researched when the research tree comes; until then
     // no pair bonus is researched.
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
-    // Stand-in: the list prices, the housing recount and the level objectives come with the
-    // trade panel, the city's housing step and the campaign levels.
+    // Stand-in: the level objectives come with the campaign levels.
 }
 
 void ReleaseCityBuildings()

@@ -1336,6 +1336,21 @@ float CitizenBonus(int32_t socialClass)
     return 1.0f;
 }
 
+// The worker places of the four trades that burn coal, as the last worker distribution
+// counted them; 0 before the first one.
+int32_t CoalTradeWorkerPlaces()
+{
+    const BuildingServices& city = BuildingServicesTable;
+    if (!city.ProfessionJobPlaces) {
+        return 0;
+    }
+    int32_t places = 0;
+    for (int32_t profession : { 9, 23, 24, 30 }) {
+        places += city.ProfessionJobPlaces(profession);
+    }
+    return places;
+}
+
 void HouseFuel(CMVOrvaneProductionBuilding* h)
 {
     static const int32_t coal = ResourceRow(L"Coal");
@@ -1363,9 +1378,8 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
         return;
     }
     const float coalStock = (float)(int32_t)StockOf(coal);
-    // Stand-in: the coal reserve is 10 times four per-profession worker counts of the city,
-    // which come with the workers' distribution; until then no coal is held back.
-    const float coalReserve = 0.0f;
+    // The coal the city's coal-burning trades need is held back from the houses.
+    const float coalReserve = 10.0f * (float)CoalTradeWorkerPlaces();
     const bool coalPlenty = weeklyCoal < coalStock && coalStock >= coalReserve;
     const ResourceStockEntry* coalEntry = S().Stock->GetStock(coal);
     const bool coalUsable = coalPlenty && coalEntry && coalEntry->Usable != 0;
@@ -1435,7 +1449,10 @@ void HouseWeekTaxes(CMVOrvaneProductionBuilding* h)
         h->HouseTaxes = 0.0f;
     }
     week += h->InmateTaxes + h->HouseTaxes;
-    // Stand-in: the tax logging switch of the developer panel ("WeekTaxes(OnWeek): ...").
+    if (S().LogWeekTaxes && S().LogWeekTaxes()) {
+        LogMessage(L"WeekTaxes(OnWeek): %0.1f Inmates:%0.1f House:%0.1f", (double)week, (double)h->InmateTaxes,
+                   (double)h->HouseTaxes);
+    }
     h->InmateTaxes -= floorf(h->InmateTaxes);
     h->HouseTaxes -= floorf(h->HouseTaxes);
     static const int32_t watchtower = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Watchtower");
@@ -1559,8 +1576,8 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
     if (NewMonth()) {
         RefreshMonthlyInmateHats(h);
     }
-    // Stand-in: the needs recount of the inmates comes with the building services' needs summary.
     if (h->InmatesChanged) {
+        UpdateInmateSentiments(h);
         h->InmatesChanged = 0;
     }
 }

@@ -49,6 +49,7 @@ struct BuildingTickServices {
     // point, or -1 when the point is too close to a tree or no tree is that near.
     int32_t (*PlantingPlaceSort)(const qeFloat3& point) = nullptr;
     void    (*AddToStat)(int32_t stat, int32_t amount) = nullptr;   // the game statistics of products
+    bool    (*LogWeekTaxes)() = nullptr;                // the developer switch that logs each house's week taxes
 };
 extern BuildingTickServices BuildingTickServicesTable;
 

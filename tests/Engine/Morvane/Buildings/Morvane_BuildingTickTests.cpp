@@ -1236,3 +1236,91 @@ TEST_F(BuildingTick, CutsceneVillagersWearChristmasHatsWhileSnowLies)
     plain->ReleaseHuman();
     holding->ReleaseHuman();
 }
+
+// The house pass recounts the needs summary only of a house whose inmates changed.
+TEST_F(BuildingTick, TheHousePassRecountsTheSentimentsOfAHouseWhoseInmatesChanged)
+{
+    for (const bool changed : { true, false }) {
+        SetUp();
+        CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+        for (float housing : { 20.0f, 50.0f }) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->SatisfactionIndex[9] = housing;
+            v->HAPPINESS = 40;
+            AddHouseInmate(h, v, 0);
+        }
+        h->InmateSentiments[9] = 7;            // the summary of the inmates before the change
+        h->InmateHappiness = 7;
+        h->InmatesChanged = changed ? 1 : 0;
+        Pulses(false, false, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_EQ(changed ? 35 : 7, h->InmateSentiments[9]) << changed;
+        EXPECT_EQ(changed ? 40 : 7, h->InmateHappiness) << changed;
+        EXPECT_EQ(0, h->InmatesChanged) << changed;
+        TearDown();
+    }
+}
+
+// Coal is held back for the city's coal-burning trades: ten units per worker place of
+// professions 9, 23, 24 and 30; a house then burns firewood.
+TEST_F(BuildingTick, AHouseLeavesTheCoalReserveOfTheCoalTradesAndBurnsFirewood)
+{
+    static int32_t Places[64];
+    struct Case {
+        const char* What;
+        int32_t Smiths;                        // places of profession 23; 24 and 30 have one each, 9 none
+        float CoalStock;
+        float CoalBought, FirewoodBought;
+    };
+    // 18 firewood or 15 coal a week (see the fuel test); the reserve is 10 x (smiths + 2).
+    const Case cases[] = {
+        { "no coal trades at all", -2, 40, 15, 0 },
+        { "stock above the reserve of 30", 1, 40, 15, 0 },
+        { "stock at the reserve of 40", 2, 40, 15, 0 },
+        { "stock below the reserve of 50", 3, 40, 0, 18 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int32_t& p : Places) {
+            p = 0;
+        }
+        Places[23] = c.Smiths < 0 ? 0 : c.Smiths;
+        Places[24] = c.Smiths < 0 ? 0 : 1;
+        Places[30] = c.Smiths < 0 ? 0 : 1;
+        Places[11] = 50;                       // a trade that burns no coal
+        BuildingServicesTable.ProfessionJobPlaces = [](int32_t profession) { return Places[profession]; };
+        CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+        for (float need : { 1.0f, 1.5f }) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->FirewoodDaily = need;
+            h->Inmates.Add(v);
+        }
+        Stock->AddResourcePlain(Firewood, 100.0f);
+        Stock->AddResourcePlain(Coal, c.CoalStock);
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_NEAR(c.CoalBought, GetInventoryQuantity(&h->Inventory, Coal), 0.01f) << c.What;
+        EXPECT_NEAR(c.FirewoodBought, GetInventoryQuantity(&h->Inventory, Firewood), 0.01f) << c.What;
+        TearDown();
+    }
+}
+
+// The developer switch logs each house's share of the week's taxes; off, nothing is logged.
+TEST_F(BuildingTick, TheTaxSwitchLogsEachHousesWeekTaxes)
+{
+    static bool Switch = false;
+    for (const bool on : { true, false }) {
+        SetUp();
+        Switch = on;
+        BuildingTickServicesTable.LogWeekTaxes = [] { return Switch; };
+        CMVOrvaneProductionBuilding* h = Make(1, nullptr);
+        h->InmateTaxes = 2.5f;
+        h->HouseTaxes = 1.5f;
+        W.WeekTaxes = 10.0f;
+        Pulses(false, true, false);
+        LogCapture log;
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_EQ(on ? 1 : 0, log.Count("WeekTaxes(OnWeek): 14.0 Inmates:2.5 House:1.5")) << on << log.Text();
+        TearDown();
+    }
+}
