@@ -440,14 +440,8 @@ void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings,
     }
 }
 
-void SetHouseBurnt(CMVOrvaneProductionBuilding* b)
+void ShowRuinAssembly(CMVOrvaneProductionBuilding* b)
 {
-    b->Burnt = 1;
-    b->BurntMonths = 0;
-    b->Collapsing = 0;
-    b->CollapseLength = -1;
-    b->AgeMonths = -1;
-    MarkPanelDirtyWhenSelected(b);
     const TemplateBuildingStage* first = FirstBuildingStage(b);
     if (!b->RuinAssembly && first && first->Stages.ElementNum() > 0) {
         const TemplateBuildStage* last = first->Stages[first->Stages.ElementNum() - 1];
@@ -456,18 +450,33 @@ void SetHouseBurnt(CMVOrvaneProductionBuilding* b)
             const uint32_t v = b->Variant >= 0 && (uint32_t)b->Variant < count ? (uint32_t)b->Variant : 0;
             b->RuinAssembly = new QE_Assembly;
             QE_Assembly::CopyAssembly(b->RuinAssembly, last->AfterBurnModels[v]);
-            if (b->Assembly) {
-                b->RuinAssembly->SetPosition(b->Assembly->Position);
-                b->RuinAssembly->SetRotationMatrix(b->Assembly->RotationMatrix);
-            }
-            b->RuinAssembly->ShowAssembly(true, 2);
-            if (b->Assembly) {
-                b->Assembly->ShowAssembly(false, 2);
-            }
-            if (b->FireAssembly) {
-                b->FireAssembly->ShowAssembly(false, 2);
-            }
         }
+    }
+    if (!b->RuinAssembly) {
+        return;
+    }
+    if (b->Assembly) {
+        b->RuinAssembly->SetPosition(b->Assembly->Position);
+        b->RuinAssembly->SetRotationMatrix(b->Assembly->RotationMatrix);
+    }
+    b->RuinAssembly->ShowAssembly(true, 2);
+    if (b->Assembly) {
+        b->Assembly->ShowAssembly(false, 2);
+    }
+}
+
+void SetHouseBurnt(CMVOrvaneProductionBuilding* b)
+{
+    b->Burnt = 1;
+    b->BurntMonths = 0;
+    b->Collapsing = 0;
+    b->CollapseLength = -1;
+    b->AgeMonths = -1;
+    MarkPanelDirtyWhenSelected(b);
+    const bool hadRuin = b->RuinAssembly != nullptr;
+    ShowRuinAssembly(b);
+    if (!hadRuin && b->RuinAssembly && b->FireAssembly) {
+        b->FireAssembly->ShowAssembly(false, 2);
     }
     for (uint32_t i = 0; i < b->BuildingResources.ElementNum(); i++) {
         if (S().Stock) {

@@ -91,6 +91,10 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
 
 // A complete house becomes a burnt ruin: its piles, inmates and goods are let go.
 void SetHouseBurnt(CMVOrvaneProductionBuilding* house);
+// The ruin of a burnt building: made from its template's last stage's ruin model of its
+// variant (the first when the variant has none) when it has none yet, put where the
+// building stands and shown in the building's place.
+void ShowRuinAssembly(CMVOrvaneProductionBuilding* building);
 
 // A building leaving the world gives back what it took (navigation, tiles, lists,
 // villagers, claimed trees and stones, neighbours' bonuses) and frees what it owns. Once
