@@ -8,11 +8,13 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -155,11 +157,41 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
             b->Efficiency = 120.0f;
         }
         break;
+    case 18:
+    case 19:
+    case 70:
+    case 72:
+        // Quarries and mines: the grade of the second ground level under their footprint.
+        if (b->Assembly) {
+            b->Efficiency = FootprintGroundEfficiency(b->Position, b->FootprintX, b->FootprintZ, b->Efficiency);
+        }
+        break;
     default:
-        // Stand-in: types 18, 19, 70 and 72 read the stone and ore flags of their footprint
-        // tiles when the terrain has a tile-flag reader.
         break;
     }
+}
+
+float FootprintGroundEfficiency(const qeFloat3& position, int32_t width, int32_t depth, float fallback)
+{
+    const CMorvane_Terrain* terrain = GetTerrain();
+    const int32_t xa = (int32_t)(position.x + (float)width * 0.5f), xb = (int32_t)(position.x - (float)width * 0.5f);
+    const int32_t za = (int32_t)(position.z + (float)depth * 0.5f), zb = (int32_t)(position.z - (float)depth * 0.5f);
+    float sum = 0.0f;
+    int32_t tiles = 0;
+    for (int32_t i = std::min(xa, xb) + 1; i <= std::max(xa, xb); i++) {
+        for (int32_t j = std::min(za, zb) + 1; j <= std::max(za, zb); j++) {
+            const int32_t flags = terrain ? terrain->GetTileFlagsAtGridPoint(i, j) : 0;
+            if (flags & 0x800) {
+                sum += 33.0f;
+            } else if (flags & 0x1000) {
+                sum += 66.0f;
+            } else if (flags & 0x2000) {
+                sum += 100.0f;
+            }
+            tiles++;
+        }
+    }
+    return tiles > 0 ? ceilf(sum / (float)tiles) : fallback;   // a footprint of no tile keeps its value
 }
 
 void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* b0)

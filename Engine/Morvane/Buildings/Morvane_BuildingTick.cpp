@@ -1597,6 +1597,22 @@ namespace {
 
 float Draw() { return (float)(rand() % 1000) / 1000.0f; }   // 0.000 .. 0.999
 
+// A sapling needs the four tiles around its point free of buildings, roads, fields and
+// every other occupation.
+bool PlantingTilesFree(const qeFloat3& point)
+{
+    const CMorvane_Terrain* terrain = GetTerrain();
+    const int32_t x0 = (int32_t)(point.x - 1.0f), z0 = (int32_t)(point.z - 1.0f);
+    for (int32_t a = 0; terrain && a < 2; a++) {
+        for (int32_t c = 0; c < 2; c++) {
+            if (terrain->GetTileFlagsAtGridPoint(x0 + a, z0 + c) & 0x40FF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 CMVOrvaneTree* FindTreeToFell(const CMVOrvaneProductionBuilding* b, float minimumAge)
 {
     CMVOrvaneTree* best = nullptr;
@@ -1694,8 +1710,9 @@ void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* b)
         }
         const float distance = Draw() * reach;
         const qeFloat3 point(b->Position.x + dx * distance, b->Position.y, b->Position.z + dz * distance);
-        // Stand-in: the four tiles under the point are tested against the flag bits 0x40FF
-        // with the terrain's tile reader; the tree service's spacing rule below decides alone.
+        if (!PlantingTilesFree(point)) {
+            continue;
+        }
         const int32_t sort = S().PlantingPlaceSort ? S().PlantingPlaceSort(point) : -1;
         if (sort != -1) {
             SendOut(chosen, 21, EHMN_AIS_PlantTree, nullptr, point);

@@ -129,6 +129,10 @@ extern BuildingServicesExtra BuildingServicesExtraTable;
 
 // The site's work efficiency from the trees, plants and buildings around it.
 void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* building);
+// The efficiency of a quarry or mine of that footprint (tiles wide and deep) standing at the
+// position: the mean grade of the second ground level under it (33 low, 66 middle, 100 high,
+// 0 none), rounded up; the fallback for a footprint of no tile.
+float FootprintGroundEfficiency(const qeFloat3& position, int32_t width, int32_t depth, float fallback);
 // The building and the complete buildings around it grant each other the researched pair
 // bonuses; each building takes at most one bonus per refresh.
 void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* building);

@@ -17,6 +17,8 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_NameTables.h"
+#include "Morvane_Terrain.h"
+#include "TerrainFixtures.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -1323,4 +1325,102 @@ TEST_F(BuildingTick, TheTaxSwitchLogsEachHousesWeekTaxes)
         EXPECT_EQ(on ? 1 : 0, log.Count("WeekTaxes(OnWeek): 14.0 Inmates:2.5 House:1.5")) << on << log.Text();
         TearDown();
     }
+}
+
+// The terrain's chunk grid with every tile of the square from -span to span carrying the flags.
+void FlagTerrainSquare(int32_t span, int32_t flags)
+{
+    BuildChunkGrid(GetTerrain());
+    for (int32_t x = -span; x <= span; x++) {
+        for (int32_t z = -span; z <= span; z++) {
+            int32_t* word = GetTerrain()->GetTileFlagsPointer(x, z);
+            ASSERT_NE(nullptr, word) << x << " " << z;
+            *word = flags;
+        }
+    }
+}
+
+// A sapling is planted only where the four tiles around its point carry none of the
+// occupation bits 0x40FF; the grades of the second ground level do not count.
+TEST_F(ForesterControl, NoSaplingIsPlantedOnAnOccupiedTile)
+{
+    struct Case {
+        const char* What;
+        int32_t Flags;
+        bool Plants;
+    };
+    const Case cases[] = {
+        { "a building", 0x1, false }, { "a field", 0x10, false }, { "further occupation", 0x80, false },
+        { "bit 14", 0x4000, false }, { "the high ground grade", 0x2000, true }, { "nothing", 0, true },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        FlagTerrainSquare(34, c.Flags);
+        Forester->ForesterMode = 2;
+        BuildingTickServicesTable.PlantingPlaceSort = [](const qeFloat3&) { return 3; };
+        UpdateCityProductionBuildingForester(Forester);
+        EXPECT_EQ(c.Plants ? 0 : 1, Worker->InsideBuilding) << c.What;
+        EXPECT_EQ(c.Plants, Worker->AINextState == EHMN_AIS_PlantTree) << c.What;
+        GetTerrain()->ReleaseChunks();
+        TearDown();
+    }
+}
+
+// A quarry's efficiency is the mean grade under its footprint, rounded up: 33 for the low,
+// 66 for the middle and 100 for the high second ground level, the lowest grade of a tile
+// counting; a quarry without its model keeps its value.
+TEST_F(BuildingTick, AQuarrysEfficiencyIsTheGroundGradeUnderItsFootprint)
+{
+    struct Case {
+        const char* What;
+        int32_t Tiles[4];                      // (40, 40), (40, 41), (41, 40), (41, 41)
+        bool Model;
+        float Efficiency;
+    };
+    const Case cases[] = {
+        { "all high", { 0x2000, 0x2000, 0x2000, 0x2000 }, true, 100.0f },
+        { "one of each and a bare tile", { 0x800, 0x1000, 0x2000, 0 }, true, 50.0f },   // 199 / 4
+        { "low wins over high", { 0x2800, 0, 0, 0 }, true, 9.0f },                      // 33 / 4
+        { "bare ground", { 0, 0, 0, 0 }, true, 0.0f },
+        { "no model yet", { 0, 0, 0, 0 }, false, 87.0f },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildChunkGrid(GetTerrain());
+        int k = 0;
+        for (int32_t x = 40; x <= 41; x++) {
+            for (int32_t z = 40; z <= 41; z++) {
+                *GetTerrain()->GetTileFlagsPointer(x, z) = c.Tiles[k++];
+            }
+        }
+        for (const int32_t type : { 18, 19, 70, 72 }) {
+            CMVOrvaneProductionBuilding* quarry = Make(type, nullptr);
+            quarry->Position = qeFloat3(40.0f, 0.0f, 40.0f);
+            quarry->FootprintX = 2;
+            quarry->FootprintZ = 2;
+            quarry->Efficiency = 87.0f;
+            QE_Assembly model;
+            quarry->Assembly = c.Model ? &model : nullptr;
+            RefreshWorkEfficiency(quarry);
+            quarry->Assembly = nullptr;
+            EXPECT_FLOAT_EQ(c.Efficiency, quarry->Efficiency) << c.What << " type " << type;
+        }
+        GetTerrain()->ReleaseChunks();
+        TearDown();
+    }
+}
+
+// The footprint's tiles are those whose grid points lie inside it: a 3 x 1 footprint and its
+// quarter turn read different tiles.
+TEST_F(BuildingTick, AFootprintReadsTheTilesItCovers)
+{
+    BuildChunkGrid(GetTerrain());
+    for (int32_t x = 39; x <= 42; x++) {
+        *GetTerrain()->GetTileFlagsPointer(x, 41) = 0x2000;   // a high row along x
+    }
+    const qeFloat3 at(40.5f, 0.0f, 40.5f);
+    EXPECT_FLOAT_EQ(100.0f, FootprintGroundEfficiency(at, 3, 1, -1.0f)) << "along the row: (40..42, 41)";
+    EXPECT_FLOAT_EQ(34.0f, FootprintGroundEfficiency(at, 1, 3, -1.0f)) << "across it: (41, 40..42), one high tile of three";
+    EXPECT_FLOAT_EQ(-1.0f, FootprintGroundEfficiency(at, 0, 0, -1.0f)) << "no tile";
+    GetTerrain()->ReleaseChunks();
 }
