@@ -957,6 +957,8 @@ void ShortageBits(CMVOrvaneProductionBuilding* b, const UpkeepEntry* e, float ne
     }
 }
 
+void GathererProducts(CMVOrvaneProductionBuilding* b, float grw);
+
 void ProductionWeek(CMVOrvaneProductionBuilding* b)
 {
     b->ProductionStatus = 0;
@@ -1047,8 +1049,7 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
                 }
             }
             if (b->BuildingType == 13) {
-                // Stand-in: the gatherer's products come from the forest plants of its radius
-                // (ExportResourceSortList), filled by the building services' plant scan.
+                GathererProducts(b, g * r * w);
             } else if (b->BuildingType != 14) {
                 for (uint32_t i = 0; i < productCount; i++) {
                     if (i >= b->ProductionEntries.ElementNum()) {
@@ -1101,6 +1102,50 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
         }
     }
     b->WorkerDays = 0;
+}
+
+// A gatherer's week: N units, each of one kind of its gathering list picked at random; its
+// goods hold at most two kinds besides those it already holds, so a unit of a third kind is
+// tried again, and lost after ten tries.
+void GathererProducts(CMVOrvaneProductionBuilding* b, float grw)
+{
+    const float shelter = S().GameplayValue ? S().GameplayValue(L"GatherersShelterProduct", 130.0f) : 130.0f;
+    const int32_t n = (int32_t)lroundf((b->ProductionBonus + 1.0f + b->NeighbourBonus) * shelter *
+                                       (1.0f + Bonus(L"FOOD_PRODUCTION")) * grw * b->Efficiency / 100.0f);
+    const CGrowableArray<int32_t>& kinds = b->ExportResourceSortList;
+    if (kinds.Size == 0 || n <= 0) {
+        return;
+    }
+    auto listed = [&kinds](int32_t kind) {
+        for (int32_t i = 0; i < kinds.Size; i++) {
+            if (kinds.Data[i] == kind) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A kind out of season that is used up or has no room left makes way for the season's.
+    for (uint32_t i = 0; i < b->ExportInventory.ElementNum(); i++) {
+        const InventoryItem* e = b->ExportInventory[i];
+        const bool spent = e->Quantity < 1.0f || LimitOf(e->Resource) - StockOf(e->Resource) < 3.0f;
+        if (spent && !listed(e->Resource)) {
+            b->ExportInventory.DeleteElementOrder(i);
+            break;
+        }
+    }
+    for (int32_t unit = 0; unit < n; unit++) {
+        for (int tries = 0; tries < 10; tries++) {
+            const int32_t kind = kinds.Data[rand() % kinds.Size];
+            bool held = false;
+            for (uint32_t i = 0; i < b->ExportInventory.ElementNum(); i++) {
+                held = held || b->ExportInventory[i]->Resource == kind;
+            }
+            if (b->ExportInventory.ElementNum() < 2 || held) {
+                AddItemToInventory(&b->ExportInventory, kind, 1.0f);
+                break;
+            }
+        }
+    }
 }
 
 bool IsCaravanType(int32_t type)

@@ -129,6 +129,11 @@ extern BuildingServicesExtra BuildingServicesExtraTable;
 
 // The site's work efficiency from the trees, plants and buildings around it.
 void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* building);
+// The gathering list of a gatherer: the fruit and nuts of the month, then the kind of every
+// gatherable forest plant within the radius of the position, each kind once; the result is
+// how many such plants there are.
+int32_t GetForestPlantNoInRadiusAndRefreshList(CMVOrvaneProductionBuilding* building, const qeFloat3& position,
+                                               float radius);
 // The efficiency of a quarry or mine of that footprint (tiles wide and deep) standing at the
 // position: the mean grade of the second ground level under it (33 low, 66 middle, 100 high,
 // 0 none), rounded up; the fallback for a footprint of no tile.

@@ -14,6 +14,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Trees.h"
+#include "Morvane_ForestPlants.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_NameTables.h"
@@ -1423,4 +1424,116 @@ TEST_F(BuildingTick, AFootprintReadsTheTilesItCovers)
     EXPECT_FLOAT_EQ(34.0f, FootprintGroundEfficiency(at, 1, 3, -1.0f)) << "across it: (41, 40..42), one high tile of three";
     EXPECT_FLOAT_EQ(-1.0f, FootprintGroundEfficiency(at, 0, 0, -1.0f)) << "no tile";
     GetTerrain()->ReleaseChunks();
+}
+
+// The gatherer's list: the fruit of the month first, then the kind of every gatherable plant
+// within the radius, each kind once; the count is of those plants.
+TEST_F(BuildingTick, AGatherersListHoldsTheSeasonsFruitAndThePlantsOfItsRadius)
+{
+    const int32_t apple = Kind(L"Apple"), herbs = Kind(L"Herbs"), cabbage = Kind(L"Cabbage");
+    ASSERT_GE(apple, 1);
+    ASSERT_GE(herbs, 1);
+    ASSERT_GE(cabbage, 1);
+    CContainer<CMVOrvaneForestPlant> plants{ 8, 8 };
+    CContainer<CMVOrvaneForestPlant>* saved = CityForestPlants.Plants;
+    CityForestPlants.Plants = &plants;
+    auto plant = [&plants](float x, int32_t kind, int32_t notGatherable) {
+        CMVOrvaneForestPlant* p = plants.Add(new CMVOrvaneForestPlant);
+        p->Position = qeFloat3(x, 0, 0);
+        p->ResourceSort = kind;
+        p->NotGatherable = notGatherable;
+    };
+    plant(5.0f, herbs, 0);
+    plant(10.0f, cabbage, 0);
+    plant(15.0f, herbs, 0);
+    plant(8.0f, Lumber, 1);                    // a fern: not gatherable
+    plant(40.0f, Stones, 0);                   // beyond the radius
+    // The efficiency counts 0.44 for each of those plants (the only gatherer: no spacing).
+    CMVOrvaneProductionBuilding* only = Make(13, nullptr);
+    only->Radius = 30.0f;
+    RefreshWorkEfficiency(only);
+    EXPECT_NEAR(30.0f + 0.44f * 3.0f, only->Efficiency, 0.001f);
+    struct Case {
+        int32_t Month;
+        std::vector<int32_t> List;
+    };
+    const Case cases[] = { { 3, { herbs, cabbage } }, { 8, { apple, herbs, cabbage } }, { 9, { apple, herbs, cabbage } },
+                           { 10, { herbs, cabbage } } };   // the nuts have no kind in the data tree
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* g = Make(13, nullptr);
+        g->Position = qeFloat3(500.0f, 0, 0);
+        g->ExportResourceSortList.SetSize(1);
+        g->ExportResourceSortList.Data[0] = Tools;   // last month's list goes
+        W.Calendar.Month = c.Month;
+        EXPECT_EQ(3, GetForestPlantNoInRadiusAndRefreshList(g, qeFloat3(0, 0, 0), 30.0f)) << c.Month;
+        std::vector<int32_t> list(g->ExportResourceSortList.Data, g->ExportResourceSortList.Data + g->ExportResourceSortList.Size);
+        EXPECT_EQ(c.List, list) << c.Month;
+    }
+    CMVOrvaneProductionBuilding* g = Make(13, nullptr);
+    // A plant of a kind outside the stock is reported and still listed.
+    plant(2.0f, 0, 0);
+    LogCapture log;
+    EXPECT_EQ(4, GetForestPlantNoInRadiusAndRefreshList(g, qeFloat3(0, 0, 0), 30.0f));
+    EXPECT_TRUE(log.Contains("Error! GetForestPlantNoInRadiusAndRefreshList: 0"));
+    CityForestPlants.Plants = saved;
+    plants.DeleteAllPointers();
+}
+
+// A gatherer's week makes N = round(shelter product x efficiency x the week's rate) units of
+// the kinds of its list; its goods hold two kinds at most, so a unit that would be a third is lost.
+TEST_F(BuildingTick, AGatherersWeekSharesItsUnitsAmongTheKindsOfItsList)
+{
+    const int32_t apple = Kind(L"Apple"), herbs = Kind(L"Herbs"), cabbage = Kind(L"Cabbage");
+    struct Case {
+        const char* What;
+        std::vector<int32_t> List;
+        std::vector<std::pair<int32_t, float>> Held;   // goods already waiting
+        float Made;                            // units added to the goods
+        float OfFirst;                         // of them, units of the list's first kind (-1: any)
+    };
+    // Shelter product 20 a worker-year, a year of worker days, efficiency 50: N = 10.
+    const Case cases[] = {
+        { "one kind gets all", { apple }, {}, 10, 10 },
+        { "two kinds share", { apple, herbs }, {}, 10, -1 },
+        { "two other kinds held: every unit is lost", { apple }, { { herbs, 5 }, { cabbage, 5 } }, 0, 0 },
+        { "a spent kind out of season makes way", { apple }, { { herbs, 0.5f }, { cabbage, 5 } }, 10, 10 },
+        { "an empty list makes nothing", {}, {}, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildingTickServicesTable.GameplayValue = [](const wChar* name, float fallback) {
+            return wcscmp(name, L"GatherersShelterProduct") == 0 ? 20.0f : fallback;
+        };
+        CMVOrvaneProductionBuilding* g = Make(13, LineTemplate(-1, 0, {}));
+        SetupBuildingFromTemplate(g);
+        g->ProductionRunning = 1;
+        g->Efficiency = 50.0f;
+        g->WorkerDays = 360;
+        g->ExportResourceSortList.SetSize((int32_t)c.List.size());
+        for (size_t i = 0; i < c.List.size(); i++) {
+            g->ExportResourceSortList.Data[i] = c.List[i];
+        }
+        float before = 0.0f;
+        for (const auto& h : c.Held) {
+            AddItemToInventory(&g->ExportInventory, h.first, h.second);
+            before += h.second;
+        }
+        float spent = 0.0f;
+        for (const auto& h : c.Held) {
+            spent += h.second < 1.0f ? h.second : 0.0f;
+        }
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(g, 0);
+        float after = 0.0f;
+        for (uint32_t i = 0; i < g->ExportInventory.ElementNum(); i++) {
+            after += g->ExportInventory[i]->Quantity;
+        }
+        EXPECT_NEAR(c.Made, after - (before - spent), 0.01f) << c.What;
+        if (c.OfFirst >= 0.0f) {
+            EXPECT_NEAR(c.OfFirst, GetInventoryQuantity(&g->ExportInventory, c.List.empty() ? apple : c.List[0]), 0.01f)
+                << c.What;
+        }
+        EXPECT_LE(g->ExportInventory.ElementNum(), 2u) << c.What;
+        TearDown();
+    }
 }
