@@ -199,6 +199,12 @@ void InstallBuildingServices()
     BuildingServicesTable.DistributeWorkers = [] { DistributeWorkers(&GameGlobal.Player); };
     BuildingServicesTable.ProfessionHeadcount = ProfessionTarget;
     BuildingServicesTable.ProfessionJobPlaces = ProfessionJobPlaces;
+    BuildingServicesTable.LowerProfessionJobPlaces = [](int32_t profession) {
+        CMVPlayer& p = GameGlobal.Player;
+        if (profession >= 0 && profession < p.ProfessionQuotaCount && p.ProfessionQuota[profession] > 0) {
+            p.ProfessionQuota[profession]--;
+        }
+    };
     BuildingServicesTable.ProfessionsChanged = [] { GameGlobal.Player.ProfessionsChanged = 1; };
     BuildingServicesTable.EnableRequirementInList = MeetRequirement;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;

@@ -768,7 +768,18 @@ TEST_F(BuildingTick, ARemovedSiteGivesBackItsCarriersLoadAndLetsEveryoneGoOnce)
 
 TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBonus)
 {
-    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+    t->Slots = 5;
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+    b->WorkerProfession = 7;
+    SetupBuildingFromTemplate(b);              // five places, of profession 7
+    static int32_t Places[16];
+    for (int32_t& p : Places) {
+        p = 0;
+    }
+    Places[7] = 5;
+    BuildingServicesTable.ProfessionJobPlaces = [](int32_t profession) { return Places[profession]; };
+    BuildingServicesTable.LowerProfessionJobPlaces = [](int32_t profession) { Places[profession]--; };
     CMVOrvaneProductionBuilding* neighbour = Make(20, nullptr);
     CContainer<int32_t> recompute(4, 4);
     BuildingTickServicesTable.BonusRecompute = &recompute;
@@ -793,6 +804,7 @@ TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBon
     }
     ReleaseCityProductionBuilding(b);
     EXPECT_EQ(2, b->WantedWorkers);
+    EXPECT_EQ(2, Places[7]) << "the city's places of the trade lose one per worker";
     EXPECT_EQ(0u, b->Workers.ElementNum());
     for (CMVOrvaneHuman* v : workers) {
         EXPECT_EQ(nullptr, v->WorkBuilding);
