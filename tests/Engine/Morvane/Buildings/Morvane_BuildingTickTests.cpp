@@ -1549,3 +1549,48 @@ TEST_F(BuildingTick, AGatherersWeekSharesItsUnitsAmongTheKindsOfItsList)
         TearDown();
     }
 }
+
+// The data tree's food and fuel: a hunter's lodge brings in pork without inputs, a woodshed
+// splits lumber into firewood; each reads and loads its models without errors.
+TEST_F(BuildingTick, TheDataTreesHuntersLodgeAndWoodshedMakeFoodAndFirewood)
+{
+    LogCapture log;
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    const int32_t pork = Kind(L"Pork");
+    ASSERT_GE(pork, 1);
+    struct Case {
+        const wchar_t* Building;
+        const wchar_t* Profession;
+        int32_t Input;
+        float   InputAmount;                   // a worker's year
+        int32_t Product;
+        float   Made;
+    };
+    const Case cases[] = { { L"HuntersLodge", L"Hunter", -1, 0.0f, pork, 60.0f },
+                           { L"Woodshed", L"Woodcutter", Lumber, 16.0f, Firewood, 64.0f } };
+    for (const Case& c : cases) {
+        const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, c.Building);
+        ASSERT_GE(type, 0);
+        CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        EXPECT_EQ(GetFieldIdByColumn(BUILDING_PROFESSION_TABLE, 1, c.Profession), t->SlotProfession);
+        LoadModelForProductionBuildingTemplate(t);
+        CMVOrvaneProductionBuilding* b = Make(type, t);
+        SetupBuildingFromTemplate(b);
+        b->WorkerDays = 360;
+        if (c.Input >= 0) {
+            AddItemToInventory(&b->Inventory, c.Input, c.InputAmount);
+        }
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(b, 0);
+        EXPECT_NEAR(c.Made, GetInventoryQuantity(&b->ExportInventory, c.Product), 0.01f);
+        if (c.Input >= 0) {
+            EXPECT_NEAR(0.0f, GetInventoryQuantity(&b->Inventory, c.Input), 0.01f);
+        }
+        b->Template = nullptr;
+    }
+    EXPECT_FALSE(log.Contains("Error! CreateCityProductionBuildingTemplate")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! LoadModelForProductionBuildingTemplate")) << log.Text();
+    list.ReleaseProductionBuildingTemplates();
+}
