@@ -304,7 +304,8 @@ collects; then every other building.
 AddNewProductionBuilding
 
 A level above 0 places the building at that stage, already under construction (state 7).
-The cost is taken with the city stock (stand-in: there is no stock to take it from yet).
+With payCost the template's coins are taken from the city at once; its goods are brought
+to the site by the carriers.
 ================
 */
 CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t type, const qeFloat3& position,

@@ -572,7 +572,7 @@ void AddToBuildingInventory(CMVOrvaneProductionBuilding* b, int32_t resource, in
     AddItemToInventory(&b->Inventory, resource, (float)amount);
 }
 
-InventoryItem GetExportInventoryItem(const CMVOrvaneProductionBuilding* b, uint32_t index)
+InventoryItem GetExportInventoryEntry(const CMVOrvaneProductionBuilding* b, uint32_t index)
 {
     return index < b->ExportInventory.ElementNum() ? *b->ExportInventory[index] : InventoryItem{};
 }

@@ -192,14 +192,23 @@ float UpkeepFactorForType(int32_t type)
 
 // Setup from the template ----------------------------------------------------------------------------
 
+void RecalculateTradeCapacity(CMVOrvaneProductionBuilding* b)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    if (!t) {
+        return;
+    }
+    b->TradeCargo = (int32_t)floorf((float)t->TradeQuantity * (b->TradeCargoBonus + 1.0f));
+    b->ShipTravelDays = floorf((float)t->TradeWaitingDays * (b->ShipTimeBonus + 1.0f));
+}
+
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* b)
 {
     CProductionBuildingTemplate* t = b->Template;
     if (!t) {
         return;
     }
-    b->TradeCargo = (int32_t)floorf((float)t->TradeQuantity * (b->TradeCargoBonus + 1.0f));
-    b->ShipTravelDays = floorf((float)t->TradeWaitingDays * (b->ShipTimeBonus + 1.0f));
+    RecalculateTradeCapacity(b);
     b->UpkeepEntries.DeleteAllPointers();
     b->ProductionEntries.DeleteAllPointers();
     const TemplateProductionLine* line = CurrentLine(b);
@@ -1234,10 +1243,65 @@ void CheckBookedCarriers(CMVOrvaneProductionBuilding* b)
     }
 }
 
+// A free villager for the barracks: a youth first (logged in the annual log), else an adult
+// who is idling; none when nobody qualifies.
+CMVOrvaneHuman* RecruitVillager(bool* youth)
+{
+    const auto free = [](const CMVOrvaneHuman* v) { return IsAlive(v) && !v->OnErrand && !v->ReservedForCarring; };
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        CMVOrvaneHuman* v = (*S().Villagers)[i];
+        if (free(v) && v->Age >= 72 && v->Age <= 143) {
+            *youth = true;
+            return v;
+        }
+    }
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        CMVOrvaneHuman* v = (*S().Villagers)[i];
+        const int32_t a = v ? v->AIState : -1;
+        const bool idling = a == EHMN_AIS_None || a == EHMN_AIS_Wait || a == EHMN_AIS_GoHome || a == EHMN_AIS_GoAround ||
+                            a == EHMN_AIS_WaitInside || a == EHMN_AIS_GoToRest;
+        if (free(v) && v->Age > 143 && idling) {
+            *youth = false;
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+void RecruitSoldier(CMVOrvaneProductionBuilding* b)
+{
+    b->DaysSinceSoldier++;
+    if (b->SoldierInterval > (int32_t)((b->ProductionBonus + 1.0f) * (float)b->DaysSinceSoldier) ||
+        b->SoldierCount >= b->SoldierMax) {
+        return;
+    }
+    bool recruited = b->ScoutBonus != 0 && rand() % 101 < 31;   // a scout comes from outside the city
+    if (!recruited) {
+        bool youth = false;
+        if (CMVOrvaneHuman* v = RecruitVillager(&youth)) {
+            if (youth && HumanLife.AddAnnualLog) {
+                HumanLife.AddAnnualLog(HumanLife.Year, HumanLife.Month, HumanLife.DayOfMonth, 12,
+                                       v->Gender == 1 ? L"LOG_FemaleBecameSoldier" : L"LOG_BecameSoldier", v->NameIndex,
+                                       v->Gender, (int32_t)ceilf((float)v->Age / 12.0f));
+            }
+            if (HumanLife.DiedOrLeave) {
+                HumanLife.DiedOrLeave(v);
+            }
+            recruited = true;
+        }
+    }
+    if (recruited) {
+        b->SoldierCount++;
+        b->DaysSinceSoldier = 0;
+    }
+}
+
 void DailyWork(CMVOrvaneProductionBuilding* b)
 {
-    // Stand-in: the barracks' recruits come with the soldiers (the villager who leaves the
-    // city and the annual log's entry); the caravans and the trade ship run below.
+    const int32_t barracks = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Barracks");   // a level may add the row
+    if (barracks >= 0 && b->BuildingType == barracks && b->Workers.ElementNum() > 0) {
+        RecruitSoldier(b);
+    }
     if (IsCaravanType(b->BuildingType) && b->Workers.ElementNum() > 0) {
         b->TradeDeals.DealDays++;
         if (b->TradeDeals.DealDays > b->TradeDeals.DealInterval) {

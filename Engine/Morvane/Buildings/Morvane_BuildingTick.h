@@ -88,6 +88,8 @@ void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* building, float sn
 // The values a building takes from its template and its bonuses: worker slots, the
 // upkeep and product records of the current line, trade capacity; then the supply requests.
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
+// The cargo a trading building carries and its ship's travel days, from its template and bonuses.
+void RecalculateTradeCapacity(CMVOrvaneProductionBuilding* building);
 
 // A complete house becomes a burnt ruin: its piles, inmates and goods are let go.
 void SetHouseBurnt(CMVOrvaneProductionBuilding* house);
@@ -161,5 +163,5 @@ void AddDeliveredAmount(CMVOrvaneProductionBuilding* building, int32_t resource,
 int32_t GetDeliveredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
 int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
 void AddToBuildingInventory(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
-InventoryItem GetExportInventoryItem(const CMVOrvaneProductionBuilding* building, uint32_t index);
+InventoryItem GetExportInventoryEntry(const CMVOrvaneProductionBuilding* building, uint32_t index);
 bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b);

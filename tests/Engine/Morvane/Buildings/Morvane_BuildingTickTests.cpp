@@ -1594,3 +1594,68 @@ TEST_F(BuildingTick, TheDataTreesHuntersLodgeAndWoodshedMakeFoodAndFirewood)
     EXPECT_FALSE(log.Contains("Error! LoadModelForProductionBuildingTemplate")) << log.Text();
     list.ReleaseProductionBuildingTemplates();
 }
+
+// A manned barracks recruits once its interval has passed: a youth first, who leaves the city
+// with an entry in the annual log, else an idling adult without one; with nobody free it
+// keeps counting the days.
+TEST_F(BuildingTick, ABarracksRecruitsAYouthFirstThenAnIdleAdult)
+{
+    int32_t barracks = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Barracks");
+    if (barracks < 0) {                        // the data tree has no barracks yet
+        const wChar* const row[] = { L"901", L"Barracks" };
+        AddBaseRow(BUILDING_KIND_TABLE, row, 2);
+        barracks = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Barracks");
+    }
+    ASSERT_GE(barracks, 0);
+    static std::vector<CMVOrvaneHuman*> Left;
+    static std::vector<std::wstring> Logged;
+    struct Case {
+        const char* What;
+        int32_t YouthAge, AdultAge;            // 0: no such villager
+        int32_t AdultState;
+        int32_t LeavesIndex;                   // -1: nobody leaves
+        bool    Logs;
+    };
+    const Case cases[] = {
+        { "a youth goes first", 100, 300, EHMN_AIS_Wait, 1, true },
+        { "an idle adult", 0, 300, EHMN_AIS_GoAround, 1, false },
+        { "a busy adult stays", 0, 300, EHMN_AIS_GoToWork, -1, false },
+        { "a child is too young", 60, 0, EHMN_AIS_Wait, -1, false },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Left.clear();
+        Logged.clear();
+        HumanLifeValues savedLife = HumanLife;
+        HumanLife.DiedOrLeave = [](CMVOrvaneHuman* v) { Left.push_back(v); };
+        HumanLife.AddAnnualLog = [](int32_t, int32_t, int32_t, int32_t sort, const wChar* key, int32_t, int32_t,
+                                    int32_t) { Logged.push_back(std::to_wstring(sort) + L" " + key); };
+        CMVOrvaneProductionBuilding* b = Make(barracks, LineTemplate(-1, 0, {}));
+        b->ProductionRunning = 1;
+        CMVOrvaneHuman* worker = Villager(400, 0);
+        worker->AIState = EHMN_AIS_WaitInside;
+        worker->OnErrand = 1;                  // at work: never recruited
+        worker->WorkBuilding = b;
+        b->Workers.Add(worker);
+        b->SoldierInterval = 3;
+        b->DaysSinceSoldier = 2;
+        CMVOrvaneHuman* youth = c.YouthAge ? Villager(c.YouthAge, 0) : nullptr;
+        CMVOrvaneHuman* adult = c.AdultAge ? Villager(c.AdultAge, 0) : nullptr;
+        if (adult) {
+            adult->AIState = c.AdultState;
+        }
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(b, 0);
+        const bool recruited = c.LeavesIndex >= 0;
+        ASSERT_EQ(recruited ? 1u : 0u, Left.size()) << c.What;
+        if (recruited) {
+            EXPECT_EQ(Villagers[(uint32_t)c.LeavesIndex], Left[0]) << c.What;
+        }
+        EXPECT_EQ(recruited ? 1 : 0, b->SoldierCount) << c.What;
+        EXPECT_EQ(recruited ? 0 : 3, b->DaysSinceSoldier) << c.What;
+        EXPECT_EQ(c.Logs ? std::vector<std::wstring>{ L"12 LOG_BecameSoldier" } : std::vector<std::wstring>{}, Logged) << c.What;
+        (void)youth;
+        HumanLife = savedLife;
+        TearDown();
+    }
+}
