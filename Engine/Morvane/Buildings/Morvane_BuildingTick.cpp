@@ -1170,7 +1170,7 @@ void RunCaravan(CMVOrvaneProductionBuilding* b)
     TradeDeal& deal = b->TradeDeals;
     const uint32_t slots = deal.DealSlots.ElementNum();
     if (!stock || slots == 0 || !S().ListPrice) {
-        return;                                // stand-in: no trading until the trade panel's price list
+        return;                                // no orders, or no price list to trade by
     }
     float budget = (deal.DealQuantityBonus + 1.0f) * deal.DealQuantity;
     const float share = budget * 0.2f / (float)slots;
