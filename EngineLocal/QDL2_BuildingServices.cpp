@@ -14,6 +14,7 @@
 #include "Morvane_Player.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
+#include "Morvane_TradingList.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Fences.h"
 #include "Morvane_FenceTemplates.h"
@@ -88,10 +89,35 @@ void UnlockBuildingAchievement(int32_t id)
     UnlockAchievementIfNew(AchievementThresholds, id);
 }
 
+// The buildings' values of the gameplay rules the game read at its start; a name the rules
+// do not hold keeps the caller's fallback.
 float GameplayValue(const wChar* name, float fallback)
 {
-    (void)name;                                // stand-in: the gameplay rules hold no "CoalAdvantage" yet
+    const GameplayRules& rules = GameGlobal.Player.Rules;
+    if (!name) {
+        return fallback;
+    }
+    if (wcscmp(name, L"CoalAdvantage") == 0) {
+        return rules.CoalAdvantage;
+    }
+    if (wcscmp(name, L"ForesterPauseTime") == 0) {
+        return rules.ForesterPauseTime;
+    }
+    if (wcscmp(name, L"GatherersShelterProduct") == 0) {
+        return rules.GatherersShelterProduct;
+    }
     return fallback;
+}
+
+float ListPrice(int32_t kind)
+{
+    return GetTradingListValue(&TradingList, kind);
+}
+
+// A finished house asks the city to seat its homeless and its families in the same update.
+void RaiseHousingRecount()
+{
+    GameGlobal.Player.RehouseRequested = 1;
 }
 
 // The selection and every special list of the city let go of a building leaving the world.
@@ -173,6 +199,12 @@ void InstallBuildingServices()
     BuildingServicesTable.DistributeWorkers = [] { DistributeWorkers(&GameGlobal.Player); };
     BuildingServicesTable.ProfessionHeadcount = ProfessionTarget;
     BuildingServicesTable.ProfessionJobPlaces = ProfessionJobPlaces;
+    BuildingServicesTable.LowerProfessionJobPlaces = [](int32_t profession) {
+        CMVPlayer& p = GameGlobal.Player;
+        if (profession >= 0 && profession < p.ProfessionQuotaCount && p.ProfessionQuota[profession] > 0) {
+            p.ProfessionQuota[profession]--;
+        }
+    };
     BuildingServicesTable.ProfessionsChanged = [] { GameGlobal.Player.ProfessionsChanged = 1; };
     BuildingServicesTable.EnableRequirementInList = MeetRequirement;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
@@ -194,6 +226,9 @@ void InstallBuildingServices()
     tick.SnowCover = SnowCover;
     tick.TownBanner = [] { return GameGlobal.Saved.MapPreset; };
     tick.GameplayValue = GameplayValue;
+    tick.ListPrice = ListPrice;
+    tick.RaiseHousingRecount = RaiseHousingRecount;
+    tick.LogWeekTaxes = [] { return GameGlobal.LogWeekTaxes != 0; };
     tick.WeekTaxes = &GameGlobal.WeekTaxTotal;
     tick.RecountStorage = RecountStorage;
     tick.QueueRemoval = QueueRemoval;
@@ -231,8 +266,7 @@ void InstallBuildingServices()
     // Stand-in: the research list answers Researched when the research tree comes; until then
     // no pair bonus is researched.
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
-    // Stand-in: the list prices, the housing recount and the level objectives come with the
-    // trade panel, the city's housing step and the campaign levels.
+    // Stand-in: the level objectives come with the campaign levels.
 }
 
 void ReleaseCityBuildings()
@@ -268,7 +302,8 @@ collects; then every other building.
 AddNewProductionBuilding
 
 A level above 0 places the building at that stage, already under construction (state 7).
-No purse or placement check is made here: the caller has done both.
+With payCost the template's coins are taken from the city at once; its goods are brought
+to the site by the carriers.
 ================
 */
 CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t type, const qeFloat3& position,

@@ -24,6 +24,8 @@
 #include "Morvane_Fences.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
+#include "QDL2_BuildingServices.h"
 #include "Morvane_CityStorage.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_BaseTable.h"
@@ -511,8 +513,9 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     if (v >= 61 && !ReadValues(in, b->ProductionBonuses, L"production bonuses")) return false;
     uint8_t burning = 0;
     if (v >= 81 && !in.Value(&burning)) return false;
-    // Stand-in: a building saved burning gets its fire model again when the building
-    // services' fire model (CreateVariantAssembly) comes; until then it is not burning.
+    if (burning) {
+        CreateFireAssembly(b);                 // a building saved burning goes on burning
+    }
     TradeDeal& deal = b->TradeDeals;
     if (v >= 95) {
         if (!in.Value(&deal.DealQuantity) || !in.Value(&deal.DealEnabled) || !in.Value(&deal.DealDays) ||
@@ -645,8 +648,7 @@ CMVOrvaneProductionBuilding* AddLoadedProductionBuilding(CContainer<CMVOrvanePro
     CMVOrvaneProductionBuilding* b = new CMVOrvaneProductionBuilding;
     list->Add(b);
     CreateCityProductionBuilding(b, type, position, rotation, level, false, fenceEnd, fenceDirection, variant, state);
-    // Stand-in: the kind lists of the city and its influence-point maximum come with the
-    // city's building registry.
+    // The city's kind lists and its influence-point maximum are filed once the whole block is read.
     return b;
 }
 
@@ -847,23 +849,33 @@ void ResetBuildingPointersAfterLoad(CContainer<CMVOrvaneProductionBuilding>* bui
         relinkVillagers(b->PreBuildCarrierIds, b->PreBuildCarriers);
         relinkVillagers(b->WorkerIds, b->Workers);
         relinkVillagers(b->InmateIds, b->Inmates);
-        // Stand-in: the occupied look of an empty house, the house flags and the
-        // over-full house's log line come with the house pass.
+        // Stand-in: the two house flags of an empty house and the over-full house's log line
+        // come with the house pass.
         relinkById(b->TreeIds, g.Trees, b->TreesNeadToCutBeforeBuild);
         relinkById(b->StoneIds, g.Stones, b->StonesNeadToCutBeforeBuild);
         relinkById(b->BuildingResourceIds, g.ResourcePiles, b->BuildingResources);
         relinkLinks(b->NeighbourLinks, *buildings);
         relinkLinks(b->FarmLinks, g.FarmFields);
         relinkLinks(b->OrchardLinks, g.Orchards);
+        UpdateOccupiedState(b);                // lit by its inmates or workers, as it was saved
         if (b->BuildingState == 7 || b->BuildingState == 0) {
             for (uint32_t k = 0; k < b->BuildingResources.ElementNum(); k++) {
                 ReleaseCityResourceInWorld(&g.Player.Resources, b->BuildingResources[k]);
             }
             b->BuildingResources.ClearPointers();
         }
-        // Stand-in: the fence segment models, a collapse or a burnt building's removal
-        // that fell due, the ruin model and the winter look come with the walls, the house
-        // ageing and the fires.
+        // Stand-in: the fence segment models and a collapse that fell due come with the
+        // walls and the house ageing.
+        if (b->Burnt) {
+            ShowRuinAssembly(b);               // a ruin loads as a ruin, not as the building
+            HideFireAssembly(b);               // its fire went out when it fell
+            if (b->BurntMonths == 6) {
+                g.World.RemoveObject(b, 0.0f);   // its clearing fell due while it was saved
+            }
+        }
+        if (b->WinterLooks) {
+            SetBuildingWinterLook(b, true);
+        }
     }
     // The served counts, pupils and market figures are not saved: the loaded city counts
     // them afresh, without paying anything.

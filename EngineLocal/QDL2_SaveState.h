@@ -25,8 +25,6 @@ struct SaveNamedText {                         // one wchar[64] list element
     wChar Text[SAVE_NAME_UNITS] = {};
 };
 
-};
-
 // Global script variables: name and value; the script interpreter takes them over.
 struct ScriptGlobalInt   { wChar Name[SAVE_NAME_UNITS] = {}; int32_t Value = 0; };
 struct ScriptGlobalFloat { wChar Name[SAVE_NAME_UNITS] = {}; float Value = 0.0f; };

@@ -298,6 +298,61 @@ TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
     EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
 }
 
+// A house saved burning burns again after loading, a burnt one comes back as its ruin in the
+// house's place, and one that neither burns nor burnt shows the house itself.
+TEST_F(BuildingsSave, AFireAndARuinComeBackAsTheyWereSaved)
+{
+    TemplateBuildingStage* first = List->TemplateAt(HOUSE)->BuildingStages[0];
+    ASSERT_GT(first->Stages.ElementNum(), 0u);
+    TemplateBuildStage* last = first->Stages[first->Stages.ElementNum() - 1];
+    ASSERT_GT(last->Models.ElementNum(), 0u);
+    ASSERT_EQ(0u, last->FireModels.ElementNum()) << "the house of the data tree has no fire of its own";
+    QE_Assembly::CopyAssembly(last->FireModels.AddNew(), last->Models[0]);
+    QE_Assembly::CopyAssembly(last->AfterBurnModels.AddNew(), last->Models[0]);
+    struct Case {
+        const char* What;
+        bool Burning;
+        uint8_t Burnt;
+    };
+    const Case cases[] = { { "burning", true, 0 }, { "a ruin", false, 1 }, { "standing", false, 0 } };
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    for (uint32_t i = 0; i < 3; i++) {
+        CMVOrvaneProductionBuilding* house =
+            Place(&Saved, HOUSE, qeFloat3(20.5f + 10.0f * (float)i, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+        house->ActorId = 600 + (int32_t)i;
+        house->Burnt = cases[i].Burnt;
+        house->BurntMonths = cases[i].Burnt ? 2 : 0;
+        if (cases[i].Burning) {
+            CreateFireAssembly(house);
+            ASSERT_NE(nullptr, house->FireAssembly);
+        }
+    }
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, Write(city.get(), &Saved)));
+    ResetBuildingPointersAfterLoad(&Loaded);
+    ASSERT_EQ(3u, Loaded.ElementNum());
+    for (uint32_t i = 0; i < 3; i++) {
+        const Case& c = cases[i];
+        const CMVOrvaneProductionBuilding* b = Loaded[i];
+        ASSERT_NE(nullptr, b->Assembly) << c.What;
+        EXPECT_EQ(c.Burning, b->FireAssembly != nullptr && b->FireAssembly->IsShown()) << c.What;
+        EXPECT_EQ(c.Burnt != 0, b->RuinAssembly != nullptr && b->RuinAssembly->IsShown()) << c.What;
+        if (c.Burnt) {
+            EXPECT_FALSE(b->Assembly->IsShown()) << "the ruin takes the house's place";
+        } else {
+            EXPECT_EQ(Saved[i]->Assembly->IsShown(), b->Assembly->IsShown()) << c.What;
+        }
+        if (b->RuinAssembly) {
+            EXPECT_EQ(b->Assembly->Position.x, b->RuinAssembly->Position.x) << "the ruin stands where the house stood";
+            EXPECT_EQ(b->Assembly->Position.z, b->RuinAssembly->Position.z);
+        }
+    }
+    last->FireModels[0]->ReleaseAssemblyElements();
+    last->FireModels.DeleteAllPointers();
+    last->AfterBurnModels[0]->ReleaseAssemblyElements();
+    last->AfterBurnModels.DeleteAllPointers();
+}
+
 // A wall comes back with the segments its creation lays again from the saved end and
 // direction, each with its saved tile type and place, and the segments before the first one
 // not yet raised stand built; the block is written again byte for byte.

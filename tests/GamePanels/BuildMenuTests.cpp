@@ -332,10 +332,14 @@ TEST_F(BuildMenuTest, TheSubmenuListsItsCategoryWithIconsAndTooltips)
 
 TEST_F(BuildMenuTest, BarracksAreListedInTheSandboxGameOnly)
 {
+    int32_t production = 0;                    // the data tree's entries of the production menu
+    for (int32_t row = 0; row < GetBaseRowCount(BUILD_MENU_TABLE); row++) {
+        production += QueryFieldInt(BUILD_MENU_TABLE, row, 3) == 2 ? 1 : 0;
+    }
+    ASSERT_GT(production, 0);
     const wChar* fields[] = { L"99", L"Barracks", L"Building", L"2", L"Data\\Textures\\GUI\\InGameMenuIcon.dds", L"56", L"57",
                               L"0", L"0", L"0", L"57", L"0", L"114" };
     ASSERT_GE(AddBaseRow(BUILD_MENU_TABLE, fields, 13), 0);
-    const int32_t production = 7;
     struct Case {
         int32_t Mode;
         int32_t Entries;

@@ -323,12 +323,19 @@ void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* b)
             v->RemoveWorkerTool();
         }
     }
+    // Each worker takes its place in the city's count of the trade with it.
+    const BuildingServices& city = BuildingServicesTable;
+    for (uint32_t n = b->Workers.ElementNum(); n > 0; n--) {
+        if (city.LowerProfessionJobPlaces) {
+            city.LowerProfessionJobPlaces(b->WorkerProfession);
+        }
+        b->WantedWorkers--;
+        RemoveBuildingWorker(b, nullptr, false);
+    }
+    // A worker the removal could not choose (out on an errand) is let go by hand.
     while (b->Workers.ElementNum() > 0) {
         CMVOrvaneHuman* v = b->Workers[b->Workers.ElementNum() - 1];
         b->Workers.DeletePointerOrder(b->Workers.ElementNum() - 1);
-        // Stand-in: the city's wanted count of the profession is lowered with the workers'
-        // distribution; the worker is let go as the building services' worker removal does.
-        b->WantedWorkers--;
         if (v) {
             if (v->WorkBuilding == b) {
                 v->WorkBuilding = nullptr;

@@ -5,14 +5,18 @@
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_ForestPlants.h"
+#include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -135,9 +139,8 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
         break;
     }
     case 13: {
-        // Stand-in: the ungathered forest plants within the radius (0.44 each) and the
-        // gathering list come with the forest plants' gathered flag.
-        float v = 30.0f + 0.396f * trees;
+        const float plants = (float)GetForestPlantNoInRadiusAndRefreshList(b, b->Position, r);
+        float v = 30.0f + 0.396f * trees + 0.44f * plants;
         if (Mediterranean()) {
             v *= 1.3f;
         }
@@ -155,11 +158,89 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
             b->Efficiency = 120.0f;
         }
         break;
+    case 18:
+    case 19:
+    case 70:
+    case 72:
+        // Quarries and mines: the grade of the second ground level under their footprint.
+        if (b->Assembly) {
+            b->Efficiency = FootprintGroundEfficiency(b->Position, b->FootprintX, b->FootprintZ, b->Efficiency);
+        }
+        break;
     default:
-        // Stand-in: types 18, 19, 70 and 72 read the stone and ore flags of their footprint
-        // tiles when the terrain has a tile-flag reader.
         break;
     }
+}
+
+namespace {
+
+void AppendKindOnce(CGrowableArray<int32_t>& list, int32_t kind)
+{
+    for (int32_t i = 0; i < list.Size; i++) {
+        if (list.Data[i] == kind) {
+            return;
+        }
+    }
+    list.SetSize(list.Size + 1);
+    list.Data[list.Size - 1] = kind;
+}
+
+} // namespace
+
+int32_t GetForestPlantNoInRadiusAndRefreshList(CMVOrvaneProductionBuilding* b, const qeFloat3& position, float radius)
+{
+    CGrowableArray<int32_t>& list = b->ExportResourceSortList;
+    list.Clear();
+    static const int32_t apple = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, L"Apple");
+    static const int32_t chestnut = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, L"Chestnut");
+    static const int32_t hazelnut = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, L"Hazelnut");
+    static const int32_t walnut = GetFieldIdByColumn(BUILDING_RESOURCE_TABLE, 1, L"Walnut");
+    // The fruit and nuts of the season, whether or not a plant bears them.
+    const int32_t month = S().Calendar ? S().Calendar->Month : 0;
+    const int32_t seasonal[4] = { month == 8 || month == 9 ? apple : -1, month == 9 || month == 10 ? chestnut : -1,
+                                  month == 11 ? walnut : -1, month == 11 ? hazelnut : -1 };
+    for (const int32_t kind : seasonal) {
+        if (kind >= 0) {
+            AppendKindOnce(list, kind);
+        }
+    }
+    const int32_t kinds = S().Stock ? S().Stock->KindCount : 0;
+    int32_t n = 0;
+    for (uint32_t i = 0; CityForestPlants.Plants && i < CityForestPlants.Plants->ElementNum(); i++) {
+        const CMVOrvaneForestPlant* plant = (*CityForestPlants.Plants)[i];
+        if (!plant || plant->NotGatherable || DistanceFloat3(plant->Position, position) > radius) {
+            continue;
+        }
+        n++;
+        if (plant->ResourceSort < 1 || plant->ResourceSort >= kinds) {
+            LogMessage(L"Error! GetForestPlantNoInRadiusAndRefreshList: %d", plant->ResourceSort);
+        }
+        AppendKindOnce(list, plant->ResourceSort);
+    }
+    return n;
+}
+
+float FootprintGroundEfficiency(const qeFloat3& position, int32_t width, int32_t depth, float fallback)
+{
+    const CMorvane_Terrain* terrain = GetTerrain();
+    const int32_t xa = (int32_t)(position.x + (float)width * 0.5f), xb = (int32_t)(position.x - (float)width * 0.5f);
+    const int32_t za = (int32_t)(position.z + (float)depth * 0.5f), zb = (int32_t)(position.z - (float)depth * 0.5f);
+    float sum = 0.0f;
+    int32_t tiles = 0;
+    for (int32_t i = std::min(xa, xb) + 1; i <= std::max(xa, xb); i++) {
+        for (int32_t j = std::min(za, zb) + 1; j <= std::max(za, zb); j++) {
+            const int32_t flags = terrain ? terrain->GetTileFlagsAtGridPoint(i, j) : 0;
+            if (flags & 0x800) {
+                sum += 33.0f;
+            } else if (flags & 0x1000) {
+                sum += 66.0f;
+            } else if (flags & 0x2000) {
+                sum += 100.0f;
+            }
+            tiles++;
+        }
+    }
+    return tiles > 0 ? ceilf(sum / (float)tiles) : fallback;   // a footprint of no tile keeps its value
 }
 
 void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* b0)
@@ -491,7 +572,7 @@ void AddToBuildingInventory(CMVOrvaneProductionBuilding* b, int32_t resource, in
     AddItemToInventory(&b->Inventory, resource, (float)amount);
 }
 
-InventoryItem GetExportInventoryItem(const CMVOrvaneProductionBuilding* b, uint32_t index)
+InventoryItem GetExportInventoryEntry(const CMVOrvaneProductionBuilding* b, uint32_t index)
 {
     return index < b->ExportInventory.ElementNum() ? *b->ExportInventory[index] : InventoryItem{};
 }

@@ -174,14 +174,23 @@ float UpkeepFactorForType(int32_t type)
 
 // Setup from the template ----------------------------------------------------------------------------
 
+void RecalculateTradeCapacity(CMVOrvaneProductionBuilding* b)
+{
+    const CProductionBuildingTemplate* t = b->Template;
+    if (!t) {
+        return;
+    }
+    b->TradeCargo = (int32_t)floorf((float)t->TradeQuantity * (b->TradeCargoBonus + 1.0f));
+    b->ShipTravelDays = floorf((float)t->TradeWaitingDays * (b->ShipTimeBonus + 1.0f));
+}
+
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* b)
 {
     CProductionBuildingTemplate* t = b->Template;
     if (!t) {
         return;
     }
-    b->TradeCargo = (int32_t)floorf((float)t->TradeQuantity * (b->TradeCargoBonus + 1.0f));
-    b->ShipTravelDays = floorf((float)t->TradeWaitingDays * (b->ShipTimeBonus + 1.0f));
+    RecalculateTradeCapacity(b);
     b->UpkeepEntries.DeleteAllPointers();
     b->ProductionEntries.DeleteAllPointers();
     const TemplateProductionLine* line = CurrentLine(b);
@@ -444,14 +453,8 @@ void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings,
     }
 }
 
-void SetHouseBurnt(CMVOrvaneProductionBuilding* b)
+void ShowRuinAssembly(CMVOrvaneProductionBuilding* b)
 {
-    b->Burnt = 1;
-    b->BurntMonths = 0;
-    b->Collapsing = 0;
-    b->CollapseLength = -1;
-    b->AgeMonths = -1;
-    MarkPanelDirtyWhenSelected(b);
     const TemplateBuildingStage* first = FirstBuildingStage(b);
     if (!b->RuinAssembly && first && first->Stages.ElementNum() > 0) {
         const TemplateBuildStage* last = first->Stages[first->Stages.ElementNum() - 1];
@@ -460,18 +463,33 @@ void SetHouseBurnt(CMVOrvaneProductionBuilding* b)
             const uint32_t v = b->Variant >= 0 && (uint32_t)b->Variant < count ? (uint32_t)b->Variant : 0;
             b->RuinAssembly = new QE_Assembly;
             QE_Assembly::CopyAssembly(b->RuinAssembly, last->AfterBurnModels[v]);
-            if (b->Assembly) {
-                b->RuinAssembly->SetPosition(b->Assembly->Position);
-                b->RuinAssembly->SetRotationMatrix(b->Assembly->RotationMatrix);
-            }
-            b->RuinAssembly->ShowAssembly(true, 2);
-            if (b->Assembly) {
-                b->Assembly->ShowAssembly(false, 2);
-            }
-            if (b->FireAssembly) {
-                b->FireAssembly->ShowAssembly(false, 2);
-            }
         }
+    }
+    if (!b->RuinAssembly) {
+        return;
+    }
+    if (b->Assembly) {
+        b->RuinAssembly->SetPosition(b->Assembly->Position);
+        b->RuinAssembly->SetRotationMatrix(b->Assembly->RotationMatrix);
+    }
+    b->RuinAssembly->ShowAssembly(true, 2);
+    if (b->Assembly) {
+        b->Assembly->ShowAssembly(false, 2);
+    }
+}
+
+void SetHouseBurnt(CMVOrvaneProductionBuilding* b)
+{
+    b->Burnt = 1;
+    b->BurntMonths = 0;
+    b->Collapsing = 0;
+    b->CollapseLength = -1;
+    b->AgeMonths = -1;
+    MarkPanelDirtyWhenSelected(b);
+    const bool hadRuin = b->RuinAssembly != nullptr;
+    ShowRuinAssembly(b);
+    if (!hadRuin && b->RuinAssembly && b->FireAssembly) {
+        b->FireAssembly->ShowAssembly(false, 2);
     }
     for (uint32_t i = 0; i < b->BuildingResources.ElementNum(); i++) {
         if (S().Stock) {
@@ -952,6 +970,8 @@ void ShortageBits(CMVOrvaneProductionBuilding* b, const UpkeepEntry* e, float ne
     }
 }
 
+void GathererProducts(CMVOrvaneProductionBuilding* b, float grw);
+
 void ProductionWeek(CMVOrvaneProductionBuilding* b)
 {
     b->ProductionStatus = 0;
@@ -1042,8 +1062,7 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
                 }
             }
             if (b->BuildingType == 13) {
-                // Stand-in: the gatherer's products come from the forest plants of its radius
-                // (ExportResourceSortList), filled by the building services' plant scan.
+                GathererProducts(b, g * r * w);
             } else if (b->BuildingType != 14) {
                 for (uint32_t i = 0; i < productCount; i++) {
                     if (i >= b->ProductionEntries.ElementNum()) {
@@ -1098,6 +1117,50 @@ void ProductionWeek(CMVOrvaneProductionBuilding* b)
     b->WorkerDays = 0;
 }
 
+// A gatherer's week: N units, each of one kind of its gathering list picked at random; its
+// goods hold at most two kinds besides those it already holds, so a unit of a third kind is
+// tried again, and lost after ten tries.
+void GathererProducts(CMVOrvaneProductionBuilding* b, float grw)
+{
+    const float shelter = S().GameplayValue ? S().GameplayValue(L"GatherersShelterProduct", 130.0f) : 130.0f;
+    const int32_t n = (int32_t)lroundf((b->ProductionBonus + 1.0f + b->NeighbourBonus) * shelter *
+                                       (1.0f + Bonus(L"FOOD_PRODUCTION")) * grw * b->Efficiency / 100.0f);
+    const CGrowableArray<int32_t>& kinds = b->ExportResourceSortList;
+    if (kinds.Size == 0 || n <= 0) {
+        return;
+    }
+    auto listed = [&kinds](int32_t kind) {
+        for (int32_t i = 0; i < kinds.Size; i++) {
+            if (kinds.Data[i] == kind) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A kind out of season that is used up or has no room left makes way for the season's.
+    for (uint32_t i = 0; i < b->ExportInventory.ElementNum(); i++) {
+        const InventoryItem* e = b->ExportInventory[i];
+        const bool spent = e->Quantity < 1.0f || LimitOf(e->Resource) - StockOf(e->Resource) < 3.0f;
+        if (spent && !listed(e->Resource)) {
+            b->ExportInventory.DeleteElementOrder(i);
+            break;
+        }
+    }
+    for (int32_t unit = 0; unit < n; unit++) {
+        for (int tries = 0; tries < 10; tries++) {
+            const int32_t kind = kinds.Data[rand() % kinds.Size];
+            bool held = false;
+            for (uint32_t i = 0; i < b->ExportInventory.ElementNum(); i++) {
+                held = held || b->ExportInventory[i]->Resource == kind;
+            }
+            if (b->ExportInventory.ElementNum() < 2 || held) {
+                AddItemToInventory(&b->ExportInventory, kind, 1.0f);
+                break;
+            }
+        }
+    }
+}
+
 bool IsCaravanType(int32_t type)
 {
     static const int32_t caravan = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"CaravanTrade");
@@ -1111,7 +1174,7 @@ void RunCaravan(CMVOrvaneProductionBuilding* b)
     TradeDeal& deal = b->TradeDeals;
     const uint32_t slots = deal.DealSlots.ElementNum();
     if (!stock || slots == 0 || !S().ListPrice) {
-        return;                                // stand-in: no trading until the trade panel's price list
+        return;                                // no orders, or no price list to trade by
     }
     float budget = (deal.DealQuantityBonus + 1.0f) * deal.DealQuantity;
     const float share = budget * 0.2f / (float)slots;
@@ -1184,10 +1247,65 @@ void CheckBookedCarriers(CMVOrvaneProductionBuilding* b)
     }
 }
 
+// A free villager for the barracks: a youth first (logged in the annual log), else an adult
+// who is idling; none when nobody qualifies.
+CMVOrvaneHuman* RecruitVillager(bool* youth)
+{
+    const auto free = [](const CMVOrvaneHuman* v) { return IsAlive(v) && !v->OnErrand && !v->ReservedForCarring; };
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        CMVOrvaneHuman* v = (*S().Villagers)[i];
+        if (free(v) && v->Age >= 72 && v->Age <= 143) {
+            *youth = true;
+            return v;
+        }
+    }
+    for (uint32_t i = 0; S().Villagers && i < S().Villagers->ElementNum(); i++) {
+        CMVOrvaneHuman* v = (*S().Villagers)[i];
+        const int32_t a = v ? v->AIState : -1;
+        const bool idling = a == EHMN_AIS_None || a == EHMN_AIS_Wait || a == EHMN_AIS_GoHome || a == EHMN_AIS_GoAround ||
+                            a == EHMN_AIS_WaitInside || a == EHMN_AIS_GoToRest;
+        if (free(v) && v->Age > 143 && idling) {
+            *youth = false;
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+void RecruitSoldier(CMVOrvaneProductionBuilding* b)
+{
+    b->DaysSinceSoldier++;
+    if (b->SoldierInterval > (int32_t)((b->ProductionBonus + 1.0f) * (float)b->DaysSinceSoldier) ||
+        b->SoldierCount >= b->SoldierMax) {
+        return;
+    }
+    bool recruited = b->ScoutBonus != 0 && rand() % 101 < 31;   // a scout comes from outside the city
+    if (!recruited) {
+        bool youth = false;
+        if (CMVOrvaneHuman* v = RecruitVillager(&youth)) {
+            if (youth && HumanLife.AddAnnualLog) {
+                HumanLife.AddAnnualLog(HumanLife.Year, HumanLife.Month, HumanLife.DayOfMonth, 12,
+                                       v->Gender == 1 ? L"LOG_FemaleBecameSoldier" : L"LOG_BecameSoldier", v->NameIndex,
+                                       v->Gender, (int32_t)ceilf((float)v->Age / 12.0f));
+            }
+            if (HumanLife.DiedOrLeave) {
+                HumanLife.DiedOrLeave(v);
+            }
+            recruited = true;
+        }
+    }
+    if (recruited) {
+        b->SoldierCount++;
+        b->DaysSinceSoldier = 0;
+    }
+}
+
 void DailyWork(CMVOrvaneProductionBuilding* b)
 {
-    // Stand-in: the barracks' recruits come with the soldiers (the villager who leaves the
-    // city and the annual log's entry); the caravans and the trade ship run below.
+    const int32_t barracks = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Barracks");   // a level may add the row
+    if (barracks >= 0 && b->BuildingType == barracks && b->Workers.ElementNum() > 0) {
+        RecruitSoldier(b);
+    }
     if (IsCaravanType(b->BuildingType) && b->Workers.ElementNum() > 0) {
         b->TradeDeals.DealDays++;
         if (b->TradeDeals.DealDays > b->TradeDeals.DealInterval) {
@@ -1340,6 +1458,21 @@ float CitizenBonus(int32_t socialClass)
     return 1.0f;
 }
 
+// The worker places of the four trades that burn coal, as the last worker distribution
+// counted them; 0 before the first one.
+int32_t CoalTradeWorkerPlaces()
+{
+    const BuildingServices& city = BuildingServicesTable;
+    if (!city.ProfessionJobPlaces) {
+        return 0;
+    }
+    int32_t places = 0;
+    for (int32_t profession : { 9, 23, 24, 30 }) {
+        places += city.ProfessionJobPlaces(profession);
+    }
+    return places;
+}
+
 void HouseFuel(CMVOrvaneProductionBuilding* h)
 {
     static const int32_t coal = ResourceRow(L"Coal");
@@ -1367,9 +1500,8 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
         return;
     }
     const float coalStock = (float)(int32_t)StockOf(coal);
-    // Stand-in: the coal reserve is 10 times four per-profession worker counts of the city,
-    // which come with the workers' distribution; until then no coal is held back.
-    const float coalReserve = 0.0f;
+    // The coal the city's coal-burning trades need is held back from the houses.
+    const float coalReserve = 10.0f * (float)CoalTradeWorkerPlaces();
     const bool coalPlenty = weeklyCoal < coalStock && coalStock >= coalReserve;
     const ResourceStockEntry* coalEntry = S().Stock->GetStock(coal);
     const bool coalUsable = coalPlenty && coalEntry && coalEntry->Usable != 0;
@@ -1439,7 +1571,10 @@ void HouseWeekTaxes(CMVOrvaneProductionBuilding* h)
         h->HouseTaxes = 0.0f;
     }
     week += h->InmateTaxes + h->HouseTaxes;
-    // Stand-in: the tax logging switch of the developer panel ("WeekTaxes(OnWeek): ...").
+    if (S().LogWeekTaxes && S().LogWeekTaxes()) {
+        LogMessage(L"WeekTaxes(OnWeek): %0.1f Inmates:%0.1f House:%0.1f", (double)week, (double)h->InmateTaxes,
+                   (double)h->HouseTaxes);
+    }
     h->InmateTaxes -= floorf(h->InmateTaxes);
     h->HouseTaxes -= floorf(h->HouseTaxes);
     static const int32_t watchtower = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Watchtower");
@@ -1563,8 +1698,8 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
     if (NewMonth()) {
         RefreshMonthlyInmateHats(h);
     }
-    // Stand-in: the needs recount of the inmates comes with the building services' needs summary.
     if (h->InmatesChanged) {
+        UpdateInmateSentiments(h);
         h->InmatesChanged = 0;
     }
 }
@@ -1574,6 +1709,22 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
 namespace {
 
 float Draw() { return (float)(rand() % 1000) / 1000.0f; }   // 0.000 .. 0.999
+
+// A sapling needs the four tiles around its point free of buildings, roads, fields and
+// every other occupation.
+bool PlantingTilesFree(const qeFloat3& point)
+{
+    const CMorvane_Terrain* terrain = GetTerrain();
+    const int32_t x0 = (int32_t)(point.x - 1.0f), z0 = (int32_t)(point.z - 1.0f);
+    for (int32_t a = 0; terrain && a < 2; a++) {
+        for (int32_t c = 0; c < 2; c++) {
+            if (terrain->GetTileFlagsAtGridPoint(x0 + a, z0 + c) & 0x40FF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 CMVOrvaneTree* FindTreeToFell(const CMVOrvaneProductionBuilding* b, float minimumAge)
 {
@@ -1672,8 +1823,9 @@ void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* b)
         }
         const float distance = Draw() * reach;
         const qeFloat3 point(b->Position.x + dx * distance, b->Position.y, b->Position.z + dz * distance);
-        // Stand-in: the four tiles under the point are tested against the flag bits 0x40FF
-        // with the terrain's tile reader; the tree service's spacing rule below decides alone.
+        if (!PlantingTilesFree(point)) {
+            continue;
+        }
         const int32_t sort = S().PlantingPlaceSort ? S().PlantingPlaceSort(point) : -1;
         if (sort != -1) {
             SendOut(chosen, 21, EHMN_AIS_PlantTree, nullptr, point);

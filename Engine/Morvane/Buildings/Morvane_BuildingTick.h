@@ -50,6 +50,7 @@ struct BuildingTickServices {
     // point, or -1 when the point is too close to a tree or no tree is that near.
     int32_t (*PlantingPlaceSort)(const qeFloat3& point) = nullptr;
     void    (*AddToStat)(int32_t stat, int32_t amount) = nullptr;   // the game statistics of products
+    bool    (*LogWeekTaxes)() = nullptr;                // the developer switch that logs each house's week taxes
 };
 extern BuildingTickServices BuildingTickServicesTable;
 
@@ -88,9 +89,15 @@ void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* building, float sn
 // The values a building takes from its template and its bonuses: worker slots, the
 // upkeep and product records of the current line, trade capacity; then the supply requests.
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
+// The cargo a trading building carries and its ship's travel days, from its template and bonuses.
+void RecalculateTradeCapacity(CMVOrvaneProductionBuilding* building);
 
 // A complete house becomes a burnt ruin: its piles, inmates and goods are let go.
 void SetHouseBurnt(CMVOrvaneProductionBuilding* house);
+// The ruin of a burnt building: made from its template's last stage's ruin model of its
+// variant (the first when the variant has none) when it has none yet, put where the
+// building stands and shown in the building's place.
+void ShowRuinAssembly(CMVOrvaneProductionBuilding* building);
 
 // A building leaving the world gives back what it took (navigation, tiles, lists,
 // villagers, claimed trees and stones, neighbours' bonuses) and frees what it owns. Once
@@ -122,6 +129,15 @@ extern BuildingServicesExtra BuildingServicesExtraTable;
 
 // The site's work efficiency from the trees, plants and buildings around it.
 void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* building);
+// The gathering list of a gatherer: the fruit and nuts of the month, then the kind of every
+// gatherable forest plant within the radius of the position, each kind once; the result is
+// how many such plants there are.
+int32_t GetForestPlantNoInRadiusAndRefreshList(CMVOrvaneProductionBuilding* building, const qeFloat3& position,
+                                               float radius);
+// The efficiency of a quarry or mine of that footprint (tiles wide and deep) standing at the
+// position: the mean grade of the second ground level under it (33 low, 66 middle, 100 high,
+// 0 none), rounded up; the fallback for a footprint of no tile.
+float FootprintGroundEfficiency(const qeFloat3& position, int32_t width, int32_t depth, float fallback);
 // The building and the complete buildings around it grant each other the researched pair
 // bonuses; each building takes at most one bonus per refresh.
 void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* building);
@@ -145,5 +161,5 @@ void AddDeliveredAmount(CMVOrvaneProductionBuilding* building, int32_t resource,
 int32_t GetDeliveredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
 int32_t GetRequiredAmount(const CMVOrvaneProductionBuilding* building, int32_t resource);
 void AddToBuildingInventory(CMVOrvaneProductionBuilding* building, int32_t resource, int32_t amount);
-InventoryItem GetExportInventoryItem(const CMVOrvaneProductionBuilding* building, uint32_t index);
+InventoryItem GetExportInventoryEntry(const CMVOrvaneProductionBuilding* building, uint32_t index);
 bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b);

@@ -297,6 +297,7 @@ struct BuildingServices {
     void     (*DistributeWorkers)() = nullptr;
     int32_t* (*ProfessionHeadcount)(int32_t profession) = nullptr;
     int32_t  (*ProfessionJobPlaces)(int32_t profession) = nullptr;
+    void     (*LowerProfessionJobPlaces)(int32_t profession) = nullptr;   // a workplace of it is gone
     void     (*ProfessionsChanged)() = nullptr;
 };
 extern BuildingServices BuildingServicesTable;

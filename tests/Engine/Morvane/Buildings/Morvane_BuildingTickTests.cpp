@@ -17,9 +17,12 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Trees.h"
+#include "Morvane_ForestPlants.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_NameTables.h"
+#include "Morvane_Terrain.h"
+#include "TerrainFixtures.h"
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -768,7 +771,18 @@ TEST_F(BuildingTick, ARemovedSiteGivesBackItsCarriersLoadAndLetsEveryoneGoOnce)
 
 TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBonus)
 {
-    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, LineTemplate(-1, 0, {}));
+    CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+    t->Slots = 5;
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+    b->WorkerProfession = 7;
+    SetupBuildingFromTemplate(b);              // five places, of profession 7
+    static int32_t Places[16];
+    for (int32_t& p : Places) {
+        p = 0;
+    }
+    Places[7] = 5;
+    BuildingServicesTable.ProfessionJobPlaces = [](int32_t profession) { return Places[profession]; };
+    BuildingServicesTable.LowerProfessionJobPlaces = [](int32_t profession) { Places[profession]--; };
     CMVOrvaneProductionBuilding* neighbour = Make(20, nullptr);
     CContainer<int32_t> recompute(4, 4);
     BuildingTickServicesTable.BonusRecompute = &recompute;
@@ -793,6 +807,7 @@ TEST_F(BuildingTick, ARemovedWorkshopFreesItsWorkersAndTakesBackItsNeighboursBon
     }
     ReleaseCityProductionBuilding(b);
     EXPECT_EQ(2, b->WantedWorkers);
+    EXPECT_EQ(2, Places[7]) << "the city's places of the trade lose one per worker";
     EXPECT_EQ(0u, b->Workers.ElementNum());
     for (CMVOrvaneHuman* v : workers) {
         EXPECT_EQ(nullptr, v->WorkBuilding);
@@ -1267,5 +1282,413 @@ TEST(NearestStockBuilding, TheNearestCompleteStoreWithinAMillionUnits)
         const CMVOrvaneProductionBuilding* found = GetNearestStockBuilding(&list, qeFloat3(0.0f, 0.0f, 0.0f));
         EXPECT_EQ(c.Found < 0 ? nullptr : list[(uint32_t)c.Found], found) << c.What;
         list.DeleteAllPointers();
+    }
+}
+
+// The house pass recounts the needs summary only of a house whose inmates changed.
+TEST_F(BuildingTick, TheHousePassRecountsTheSentimentsOfAHouseWhoseInmatesChanged)
+{
+    for (const bool changed : { true, false }) {
+        SetUp();
+        CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+        for (float housing : { 20.0f, 50.0f }) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->SatisfactionIndex[9] = housing;
+            v->HAPPINESS = 40;
+            AddHouseInmate(h, v, 0);
+        }
+        h->InmateSentiments[9] = 7;            // the summary of the inmates before the change
+        h->InmateHappiness = 7;
+        h->InmatesChanged = changed ? 1 : 0;
+        Pulses(false, false, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_EQ(changed ? 35 : 7, h->InmateSentiments[9]) << changed;
+        EXPECT_EQ(changed ? 40 : 7, h->InmateHappiness) << changed;
+        EXPECT_EQ(0, h->InmatesChanged) << changed;
+        TearDown();
+    }
+}
+
+// Coal is held back for the city's coal-burning trades: ten units per worker place of
+// professions 9, 23, 24 and 30; a house then burns firewood.
+TEST_F(BuildingTick, AHouseLeavesTheCoalReserveOfTheCoalTradesAndBurnsFirewood)
+{
+    static int32_t Places[64];
+    struct Case {
+        const char* What;
+        int32_t Smiths;                        // places of profession 23; 24 and 30 have one each, 9 none
+        float CoalStock;
+        float CoalBought, FirewoodBought;
+    };
+    // 18 firewood or 15 coal a week (see the fuel test); the reserve is 10 x (smiths + 2).
+    const Case cases[] = {
+        { "no coal trades at all", -2, 40, 15, 0 },
+        { "stock above the reserve of 30", 1, 40, 15, 0 },
+        { "stock at the reserve of 40", 2, 40, 15, 0 },
+        { "stock below the reserve of 50", 3, 40, 0, 18 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (int32_t& p : Places) {
+            p = 0;
+        }
+        Places[23] = c.Smiths < 0 ? 0 : c.Smiths;
+        Places[24] = c.Smiths < 0 ? 0 : 1;
+        Places[30] = c.Smiths < 0 ? 0 : 1;
+        Places[11] = 50;                       // a trade that burns no coal
+        BuildingServicesTable.ProfessionJobPlaces = [](int32_t profession) { return Places[profession]; };
+        CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+        for (float need : { 1.0f, 1.5f }) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->FirewoodDaily = need;
+            h->Inmates.Add(v);
+        }
+        Stock->AddResourcePlain(Firewood, 100.0f);
+        Stock->AddResourcePlain(Coal, c.CoalStock);
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_NEAR(c.CoalBought, GetInventoryQuantity(&h->Inventory, Coal), 0.01f) << c.What;
+        EXPECT_NEAR(c.FirewoodBought, GetInventoryQuantity(&h->Inventory, Firewood), 0.01f) << c.What;
+        TearDown();
+    }
+}
+
+// The developer switch logs each house's share of the week's taxes; off, nothing is logged.
+TEST_F(BuildingTick, TheTaxSwitchLogsEachHousesWeekTaxes)
+{
+    static bool Switch = false;
+    for (const bool on : { true, false }) {
+        SetUp();
+        Switch = on;
+        BuildingTickServicesTable.LogWeekTaxes = [] { return Switch; };
+        CMVOrvaneProductionBuilding* h = Make(1, nullptr);
+        h->InmateTaxes = 2.5f;
+        h->HouseTaxes = 1.5f;
+        W.WeekTaxes = 10.0f;
+        Pulses(false, true, false);
+        LogCapture log;
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_EQ(on ? 1 : 0, log.Count("WeekTaxes(OnWeek): 14.0 Inmates:2.5 House:1.5")) << on << log.Text();
+        TearDown();
+    }
+}
+
+// The terrain's chunk grid with every tile of the square from -span to span carrying the flags.
+void FlagTerrainSquare(int32_t span, int32_t flags)
+{
+    BuildChunkGrid(GetTerrain());
+    for (int32_t x = -span; x <= span; x++) {
+        for (int32_t z = -span; z <= span; z++) {
+            int32_t* word = GetTerrain()->GetTileFlagsPointer(x, z);
+            ASSERT_NE(nullptr, word) << x << " " << z;
+            *word = flags;
+        }
+    }
+}
+
+// A sapling is planted only where the four tiles around its point carry none of the
+// occupation bits 0x40FF; the grades of the second ground level do not count.
+TEST_F(ForesterControl, NoSaplingIsPlantedOnAnOccupiedTile)
+{
+    struct Case {
+        const char* What;
+        int32_t Flags;
+        bool Plants;
+    };
+    const Case cases[] = {
+        { "a building", 0x1, false }, { "a field", 0x10, false }, { "further occupation", 0x80, false },
+        { "bit 14", 0x4000, false }, { "the high ground grade", 0x2000, true }, { "nothing", 0, true },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        FlagTerrainSquare(34, c.Flags);
+        Forester->ForesterMode = 2;
+        BuildingTickServicesTable.PlantingPlaceSort = [](const qeFloat3&) { return 3; };
+        UpdateCityProductionBuildingForester(Forester);
+        EXPECT_EQ(c.Plants ? 0 : 1, Worker->InsideBuilding) << c.What;
+        EXPECT_EQ(c.Plants, Worker->AINextState == EHMN_AIS_PlantTree) << c.What;
+        GetTerrain()->ReleaseChunks();
+        TearDown();
+    }
+}
+
+// A quarry's efficiency is the mean grade under its footprint, rounded up: 33 for the low,
+// 66 for the middle and 100 for the high second ground level, the lowest grade of a tile
+// counting; a quarry without its model keeps its value.
+TEST_F(BuildingTick, AQuarrysEfficiencyIsTheGroundGradeUnderItsFootprint)
+{
+    struct Case {
+        const char* What;
+        int32_t Tiles[4];                      // (40, 40), (40, 41), (41, 40), (41, 41)
+        bool Model;
+        float Efficiency;
+    };
+    const Case cases[] = {
+        { "all high", { 0x2000, 0x2000, 0x2000, 0x2000 }, true, 100.0f },
+        { "one of each and a bare tile", { 0x800, 0x1000, 0x2000, 0 }, true, 50.0f },   // 199 / 4
+        { "low wins over high", { 0x2800, 0, 0, 0 }, true, 9.0f },                      // 33 / 4
+        { "bare ground", { 0, 0, 0, 0 }, true, 0.0f },
+        { "no model yet", { 0, 0, 0, 0 }, false, 87.0f },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildChunkGrid(GetTerrain());
+        int k = 0;
+        for (int32_t x = 40; x <= 41; x++) {
+            for (int32_t z = 40; z <= 41; z++) {
+                *GetTerrain()->GetTileFlagsPointer(x, z) = c.Tiles[k++];
+            }
+        }
+        for (const int32_t type : { 18, 19, 70, 72 }) {
+            CMVOrvaneProductionBuilding* quarry = Make(type, nullptr);
+            quarry->Position = qeFloat3(40.0f, 0.0f, 40.0f);
+            quarry->FootprintX = 2;
+            quarry->FootprintZ = 2;
+            quarry->Efficiency = 87.0f;
+            QE_Assembly model;
+            quarry->Assembly = c.Model ? &model : nullptr;
+            RefreshWorkEfficiency(quarry);
+            quarry->Assembly = nullptr;
+            EXPECT_FLOAT_EQ(c.Efficiency, quarry->Efficiency) << c.What << " type " << type;
+        }
+        GetTerrain()->ReleaseChunks();
+        TearDown();
+    }
+}
+
+// The footprint's tiles are those whose grid points lie inside it: a 3 x 1 footprint and its
+// quarter turn read different tiles.
+TEST_F(BuildingTick, AFootprintReadsTheTilesItCovers)
+{
+    BuildChunkGrid(GetTerrain());
+    for (int32_t x = 39; x <= 42; x++) {
+        *GetTerrain()->GetTileFlagsPointer(x, 41) = 0x2000;   // a high row along x
+    }
+    const qeFloat3 at(40.5f, 0.0f, 40.5f);
+    EXPECT_FLOAT_EQ(100.0f, FootprintGroundEfficiency(at, 3, 1, -1.0f)) << "along the row: (40..42, 41)";
+    EXPECT_FLOAT_EQ(34.0f, FootprintGroundEfficiency(at, 1, 3, -1.0f)) << "across it: (41, 40..42), one high tile of three";
+    EXPECT_FLOAT_EQ(-1.0f, FootprintGroundEfficiency(at, 0, 0, -1.0f)) << "no tile";
+    GetTerrain()->ReleaseChunks();
+}
+
+// The gatherer's list: the fruit of the month first, then the kind of every gatherable plant
+// within the radius, each kind once; the count is of those plants.
+TEST_F(BuildingTick, AGatherersListHoldsTheSeasonsFruitAndThePlantsOfItsRadius)
+{
+    const int32_t apple = Kind(L"Apple"), herbs = Kind(L"Herbs"), cabbage = Kind(L"Cabbage");
+    ASSERT_GE(apple, 1);
+    ASSERT_GE(herbs, 1);
+    ASSERT_GE(cabbage, 1);
+    CContainer<CMVOrvaneForestPlant> plants{ 8, 8 };
+    CContainer<CMVOrvaneForestPlant>* saved = CityForestPlants.Plants;
+    CityForestPlants.Plants = &plants;
+    auto plant = [&plants](float x, int32_t kind, int32_t notGatherable) {
+        CMVOrvaneForestPlant* p = plants.Add(new CMVOrvaneForestPlant);
+        p->Position = qeFloat3(x, 0, 0);
+        p->ResourceSort = kind;
+        p->NotGatherable = notGatherable;
+    };
+    plant(5.0f, herbs, 0);
+    plant(10.0f, cabbage, 0);
+    plant(15.0f, herbs, 0);
+    plant(8.0f, Lumber, 1);                    // a fern: not gatherable
+    plant(40.0f, Stones, 0);                   // beyond the radius
+    // The efficiency counts 0.44 for each of those plants (the only gatherer: no spacing).
+    CMVOrvaneProductionBuilding* only = Make(13, nullptr);
+    only->Radius = 30.0f;
+    RefreshWorkEfficiency(only);
+    EXPECT_NEAR(30.0f + 0.44f * 3.0f, only->Efficiency, 0.001f);
+    struct Case {
+        int32_t Month;
+        std::vector<int32_t> List;
+    };
+    const Case cases[] = { { 3, { herbs, cabbage } }, { 8, { apple, herbs, cabbage } }, { 9, { apple, herbs, cabbage } },
+                           { 10, { herbs, cabbage } } };   // the nuts have no kind in the data tree
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* g = Make(13, nullptr);
+        g->Position = qeFloat3(500.0f, 0, 0);
+        g->ExportResourceSortList.SetSize(1);
+        g->ExportResourceSortList.Data[0] = Tools;   // last month's list goes
+        W.Calendar.Month = c.Month;
+        EXPECT_EQ(3, GetForestPlantNoInRadiusAndRefreshList(g, qeFloat3(0, 0, 0), 30.0f)) << c.Month;
+        std::vector<int32_t> list(g->ExportResourceSortList.Data, g->ExportResourceSortList.Data + g->ExportResourceSortList.Size);
+        EXPECT_EQ(c.List, list) << c.Month;
+    }
+    CMVOrvaneProductionBuilding* g = Make(13, nullptr);
+    // A plant of a kind outside the stock is reported and still listed.
+    plant(2.0f, 0, 0);
+    LogCapture log;
+    EXPECT_EQ(4, GetForestPlantNoInRadiusAndRefreshList(g, qeFloat3(0, 0, 0), 30.0f));
+    EXPECT_TRUE(log.Contains("Error! GetForestPlantNoInRadiusAndRefreshList: 0"));
+    CityForestPlants.Plants = saved;
+    plants.DeleteAllPointers();
+}
+
+// A gatherer's week makes N = round(shelter product x efficiency x the week's rate) units of
+// the kinds of its list; its goods hold two kinds at most, so a unit that would be a third is lost.
+TEST_F(BuildingTick, AGatherersWeekSharesItsUnitsAmongTheKindsOfItsList)
+{
+    const int32_t apple = Kind(L"Apple"), herbs = Kind(L"Herbs"), cabbage = Kind(L"Cabbage");
+    struct Case {
+        const char* What;
+        std::vector<int32_t> List;
+        std::vector<std::pair<int32_t, float>> Held;   // goods already waiting
+        float Made;                            // units added to the goods
+        float OfFirst;                         // of them, units of the list's first kind (-1: any)
+    };
+    // Shelter product 20 a worker-year, a year of worker days, efficiency 50: N = 10.
+    const Case cases[] = {
+        { "one kind gets all", { apple }, {}, 10, 10 },
+        { "two kinds share", { apple, herbs }, {}, 10, -1 },
+        { "two other kinds held: every unit is lost", { apple }, { { herbs, 5 }, { cabbage, 5 } }, 0, 0 },
+        { "a spent kind out of season makes way", { apple }, { { herbs, 0.5f }, { cabbage, 5 } }, 10, 10 },
+        { "an empty list makes nothing", {}, {}, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildingTickServicesTable.GameplayValue = [](const wChar* name, float fallback) {
+            return wcscmp(name, L"GatherersShelterProduct") == 0 ? 20.0f : fallback;
+        };
+        CMVOrvaneProductionBuilding* g = Make(13, LineTemplate(-1, 0, {}));
+        SetupBuildingFromTemplate(g);
+        g->ProductionRunning = 1;
+        g->Efficiency = 50.0f;
+        g->WorkerDays = 360;
+        g->ExportResourceSortList.SetSize((int32_t)c.List.size());
+        for (size_t i = 0; i < c.List.size(); i++) {
+            g->ExportResourceSortList.Data[i] = c.List[i];
+        }
+        float before = 0.0f;
+        for (const auto& h : c.Held) {
+            AddItemToInventory(&g->ExportInventory, h.first, h.second);
+            before += h.second;
+        }
+        float spent = 0.0f;
+        for (const auto& h : c.Held) {
+            spent += h.second < 1.0f ? h.second : 0.0f;
+        }
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(g, 0);
+        float after = 0.0f;
+        for (uint32_t i = 0; i < g->ExportInventory.ElementNum(); i++) {
+            after += g->ExportInventory[i]->Quantity;
+        }
+        EXPECT_NEAR(c.Made, after - (before - spent), 0.01f) << c.What;
+        if (c.OfFirst >= 0.0f) {
+            EXPECT_NEAR(c.OfFirst, GetInventoryQuantity(&g->ExportInventory, c.List.empty() ? apple : c.List[0]), 0.01f)
+                << c.What;
+        }
+        EXPECT_LE(g->ExportInventory.ElementNum(), 2u) << c.What;
+        TearDown();
+    }
+}
+
+// The data tree's food and fuel: a hunter's lodge brings in pork without inputs, a woodshed
+// splits lumber into firewood; each reads and loads its models without errors.
+TEST_F(BuildingTick, TheDataTreesHuntersLodgeAndWoodshedMakeFoodAndFirewood)
+{
+    LogCapture log;
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    const int32_t pork = Kind(L"Pork");
+    ASSERT_GE(pork, 1);
+    struct Case {
+        const wchar_t* Building;
+        const wchar_t* Profession;
+        int32_t Input;
+        float   InputAmount;                   // a worker's year
+        int32_t Product;
+        float   Made;
+    };
+    const Case cases[] = { { L"HuntersLodge", L"Hunter", -1, 0.0f, pork, 60.0f },
+                           { L"Woodshed", L"Woodcutter", Lumber, 16.0f, Firewood, 64.0f } };
+    for (const Case& c : cases) {
+        const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, c.Building);
+        ASSERT_GE(type, 0);
+        CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        EXPECT_EQ(GetFieldIdByColumn(BUILDING_PROFESSION_TABLE, 1, c.Profession), t->SlotProfession);
+        LoadModelForProductionBuildingTemplate(t);
+        CMVOrvaneProductionBuilding* b = Make(type, t);
+        SetupBuildingFromTemplate(b);
+        b->WorkerDays = 360;
+        if (c.Input >= 0) {
+            AddItemToInventory(&b->Inventory, c.Input, c.InputAmount);
+        }
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(b, 0);
+        EXPECT_NEAR(c.Made, GetInventoryQuantity(&b->ExportInventory, c.Product), 0.01f);
+        if (c.Input >= 0) {
+            EXPECT_NEAR(0.0f, GetInventoryQuantity(&b->Inventory, c.Input), 0.01f);
+        }
+        b->Template = nullptr;
+    }
+    EXPECT_FALSE(log.Contains("Error! CreateCityProductionBuildingTemplate")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! LoadModelForProductionBuildingTemplate")) << log.Text();
+    list.ReleaseProductionBuildingTemplates();
+}
+
+// A manned barracks recruits once its interval has passed: a youth first, who leaves the city
+// with an entry in the annual log, else an idling adult without one; with nobody free it
+// keeps counting the days.
+TEST_F(BuildingTick, ABarracksRecruitsAYouthFirstThenAnIdleAdult)
+{
+    int32_t barracks = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Barracks");
+    if (barracks < 0) {                        // the data tree has no barracks yet
+        const wChar* const row[] = { L"901", L"Barracks" };
+        AddBaseRow(BUILDING_KIND_TABLE, row, 2);
+        barracks = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Barracks");
+    }
+    ASSERT_GE(barracks, 0);
+    static std::vector<CMVOrvaneHuman*> Left;
+    static std::vector<std::wstring> Logged;
+    struct Case {
+        const char* What;
+        int32_t YouthAge, AdultAge;            // 0: no such villager
+        int32_t AdultState;
+        int32_t LeavesIndex;                   // -1: nobody leaves
+        bool    Logs;
+    };
+    const Case cases[] = {
+        { "a youth goes first", 100, 300, EHMN_AIS_Wait, 1, true },
+        { "an idle adult", 0, 300, EHMN_AIS_GoAround, 1, false },
+        { "a busy adult stays", 0, 300, EHMN_AIS_GoToWork, -1, false },
+        { "a child is too young", 60, 0, EHMN_AIS_Wait, -1, false },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Left.clear();
+        Logged.clear();
+        HumanLifeValues savedLife = HumanLife;
+        HumanLife.DiedOrLeave = [](CMVOrvaneHuman* v) { Left.push_back(v); };
+        HumanLife.AddAnnualLog = [](int32_t, int32_t, int32_t, int32_t sort, const wChar* key, int32_t, int32_t,
+                                    int32_t) { Logged.push_back(std::to_wstring(sort) + L" " + key); };
+        CMVOrvaneProductionBuilding* b = Make(barracks, LineTemplate(-1, 0, {}));
+        b->ProductionRunning = 1;
+        CMVOrvaneHuman* worker = Villager(400, 0);
+        worker->AIState = EHMN_AIS_WaitInside;
+        worker->OnErrand = 1;                  // at work: never recruited
+        worker->WorkBuilding = b;
+        b->Workers.Add(worker);
+        b->SoldierInterval = 3;
+        b->DaysSinceSoldier = 2;
+        CMVOrvaneHuman* youth = c.YouthAge ? Villager(c.YouthAge, 0) : nullptr;
+        CMVOrvaneHuman* adult = c.AdultAge ? Villager(c.AdultAge, 0) : nullptr;
+        if (adult) {
+            adult->AIState = c.AdultState;
+        }
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(b, 0);
+        const bool recruited = c.LeavesIndex >= 0;
+        ASSERT_EQ(recruited ? 1u : 0u, Left.size()) << c.What;
+        if (recruited) {
+            EXPECT_EQ(Villagers[(uint32_t)c.LeavesIndex], Left[0]) << c.What;
+        }
+        EXPECT_EQ(recruited ? 1 : 0, b->SoldierCount) << c.What;
+        EXPECT_EQ(recruited ? 0 : 3, b->DaysSinceSoldier) << c.What;
+        EXPECT_EQ(c.Logs ? std::vector<std::wstring>{ L"12 LOG_BecameSoldier" } : std::vector<std::wstring>{}, Logged) << c.What;
+        (void)youth;
+        HumanLife = savedLife;
+        TearDown();
     }
 }
