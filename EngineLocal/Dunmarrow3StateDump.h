@@ -6,8 +6,10 @@
 // per visible named control, its kind, name, screen rectangle and state, and the
 // world's levels and objects. The dump only reads: it changes nothing in the game.
 //
-// The request is looked for once every STATE_DUMP_CHECK_FRAMES frames, so a frame without
-// one costs a counter. The request is removed before the dump is written, and the dump is
+// The request is looked for once every STATE_DUMP_CHECK_FRAMES frames; a frame without
+// one costs a look for a file. A test paces its input by frames read from the dump, and
+// each frame it waits for an answer is a frame its input waits too, so the game looks
+// every frame. The request is removed before the dump is written, and the dump is
 // written beside its final name and then renamed, so a test that sees "StateDump.txt"
 // reads a whole dump and may ask again at once.
 //
@@ -65,7 +67,7 @@
 
 extern const wChar* const STATE_DUMP_REQUEST;  // "StateDump.request"
 extern const wChar* const STATE_DUMP_FILE;     // "StateDump.txt"
-const int STATE_DUMP_CHECK_FRAMES = 4;
+const int STATE_DUMP_CHECK_FRAMES = 1;
 const int STATE_DUMP_VERSION = 1;
 
 // Once a frame (frozen frames too): every STATE_DUMP_CHECK_FRAMES calls, answers a

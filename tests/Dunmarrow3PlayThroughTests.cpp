@@ -1,7 +1,9 @@
 // The built game played through its window: mouse and keys as X input on the virtual
 // screen, the game read back through its log, its state dump and screenshots
 // (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
-// plays the whole road from the main menu into the sample map and back, twice.
+// plays the whole road from the main menu into the sample map and back; the third plays
+// a second town to its quick save and continues it in a new start of the game. Each suite
+// runs in a game and a Wine session of its own, beside the others.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
 #include "PlayThroughCityLifeChecks.h"
@@ -206,6 +208,39 @@ void ReturnToMainMenu(PlayThrough& play)
                                                      << VisiblePanels(dump);
 }
 
+// Quit as a player does: back to the main menu, its exit button, then the quit question's
+// accept button. The game ends with code 0, its log holds the given lines in order and no
+// error that the data tree does not explain.
+void QuitFromTheMainMenu(PlayThrough& play, const std::vector<std::string>& linesInOrder)
+{
+    ReturnToMainMenu(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_EXITGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << "no quit question to accept: " << play.LastFailure();
+    EXPECT_EQ(play.WaitExit(ExitMs), 0);
+
+    const std::vector<std::string> log = play.Log();
+    EXPECT_EQ(FirstMissingInOrder(log, linesInOrder), "");
+    for (const std::string& line : UnexplainedErrorLines(log, ExplainedErrorLines)) {
+        ADD_FAILURE() << line;
+    }
+}
+
+// Beside the quick save: a good save, made older by the Continue check and named to come
+// before it by name, and two damaged files for Continue to pass over, a file that is no
+// save at all and the first bytes of the quick save.
+const wchar_t* const OlderSave = L"Saves\\Brackmoor_Hold.zrs";
+
+void LeaveSavesBesideTheQuickSave()
+{
+    const std::string quick = ReadFileBytes(L"Saves\\QuickSave.zrs");
+    ASSERT_GT(quick.size(), 16u) << "no quick save";
+    ASSERT_TRUE(CopyFileW(L"Saves\\QuickSave.zrs", OlderSave, FALSE));
+    ASSERT_TRUE(CopyFileW(L"Saves\\QuickSave.bmp", L"Saves\\Brackmoor_Hold.bmp", FALSE));
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Damaged.zrs", std::string(200, '\xff')));
+    ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", quick.substr(0, 6)));
+}
+
 // The play-through's own time line on its output: the seconds since the game started
 // and the game's frame counter at each step, so that a slow run shows where its time went.
 class StepClock {
@@ -336,10 +371,9 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
 }
 
 // The whole road of a player: main menu, new game, town name, map, preset, start, the
-// loading screen, 100 frames on the map, back to the main menu, a second new game, back
-// again and quit. The game ends with code 0, and its log holds no error that the data
+// loading screen, 100 frames on the map, the town's checks, back to the main menu and quit. The game ends with code 0, and its log holds no error that the data
 // tree does not explain and no leak at release.
-TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
+TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
 {
     PlayThrough play;
     ASSERT_TRUE(play.Start()) << play.LastFailure();
@@ -401,6 +435,26 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
 
     clock.Mark("saving and loading, back to the main menu");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
+                                "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// A second town, in a game of its own: main menu, new game, the load and 100 frames, the
+// town hall placed, the villagers walking, the square and the ship, a quick save, back to
+// the main menu and quit; then a second start, whose Continue loads the quick save.
+TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump))
+        << "no main menu: " << play.LastFailure();
+    clock.Mark("main menu");
+
+    int logFrom = 0;
     WalkNewGame(play, "Brackmoor");
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("second new-game panels");
@@ -419,25 +473,16 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("quick save");
-    ReturnToMainMenu(play);
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
     ASSERT_FALSE(HasFatalFailure());
 
-    // Quit: the exit button, then the quit question's accept button.
-    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_EXITGAME")) << play.LastFailure();
-    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << "no quit question to accept: " << play.LastFailure();
-    EXPECT_EQ(play.WaitExit(ExitMs), 0);
-
-    const std::vector<std::string> log = play.Log();
-    EXPECT_EQ(FirstMissingInOrder(log, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
-                                         "ReleaseGame()", "DeInitGame>>>", "DeInitGame" }),
-              "");
-    for (const std::string& line : UnexplainedErrorLines(log, ExplainedErrorLines)) {
-        ADD_FAILURE() << line;
-    }
-
-    // A second start: Continue on the main menu loads the newest save of the first game.
+    // A second start: Continue on the main menu loads the newest loadable save, the quick
+    // save, from beside an older good save and two damaged files.
     clock.Mark("quit");
+    LeaveSavesBesideTheQuickSave();
+    ASSERT_FALSE(HasFatalFailure());
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
-    CheckContinueLoadsTheNewestSave([&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
+    CheckContinueLoadsTheNewestSave(OlderSave, [&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
     clock.Mark("the second start's Continue");
 }

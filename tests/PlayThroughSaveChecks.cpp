@@ -382,12 +382,12 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     DeleteFileW(L"Saves\\_CON.x.bmp");
 }
 
-void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& checkLoadedTown)
+void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::function<void(PlayThrough&)>& checkLoadedTown)
 {
-    // The named save an hour older than the quick save, so that the minutes of their
-    // writes cannot tie; the damaged saves stay newest of all.
-    HANDLE named = CreateFileW(L"Saves\\Ashford_Keep.zrs", FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(named, INVALID_HANDLE_VALUE) << "the named save of the first game is gone";
+    // The older save an hour older than the quick save, so that the minutes of their
+    // writes cannot tie.
+    HANDLE named = CreateFileW(olderSave.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(named, INVALID_HANDLE_VALUE) << "the older save is gone";
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     ULARGE_INTEGER hourAgo;

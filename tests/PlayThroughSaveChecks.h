@@ -12,10 +12,11 @@
 // logFrom: the first log line not yet read; moved past what the check waited for.
 void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom);
 
-// Starts the game again with the saves the first game left (the named save, the quick
-// save and two damaged files) and continues from the main menu: the newest loadable
+// Starts the game again with the saves the game before left (the quick save, an older
+// good save and damaged files) and continues from the main menu: the newest loadable
 // save, the quick save, is loaded and runs; the game is closed again. The quick save is
 // first moved to its month's last seconds; checkLoadedTown, when given, looks at the
 // loaded town, which then shows its trees and forest plants grow when the month ends
 // (the nature checks).
-void CheckContinueLoadsTheNewestSave(const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr);
+void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave,
+                                     const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr);

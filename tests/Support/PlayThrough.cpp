@@ -632,13 +632,16 @@ bool PlayThrough::TypeText(const std::string& text)
     return true;
 }
 
+// The PNG is written with the converter's quickest compression ("-quality 10": zlib's
+// first level, no row filter): the same pixels in a slightly larger file, in a fifth of
+// the time of the default, while the game runs on beside the test.
 bool PlayThrough::Screenshot(const std::wstring& file)
 {
     const std::string name = Narrow(file);
     if (name.empty() || name.find_first_of(" '\"\\/") != std::string::npos) {
         return Fail("a screenshot needs a plain file name of the working folder");
     }
-    return RunUnixCommand("xwd -root -silent | convert xwd:- " + name, CommandMs, nullptr, &Failure);
+    return RunUnixCommand("xwd -root -silent | convert xwd:- -quality 10 " + name, CommandMs, nullptr, &Failure);
 }
 
 bool PlayThrough::ScreenshotImage(const std::wstring& file, ScreenImage* image)
@@ -649,7 +652,7 @@ bool PlayThrough::ScreenshotImage(const std::wstring& file, ScreenImage* image)
     }
     const std::string pixels = name + ".ppm";
     DeleteFileW((file + L".ppm").c_str());
-    if (!RunUnixCommand("xwd -root -silent | convert xwd:- -write " + name + " -depth 8 ppm:" + pixels, CommandMs,
+    if (!RunUnixCommand("xwd -root -silent | convert xwd:- -quality 10 -write " + name + " -depth 8 ppm:" + pixels, CommandMs,
                         nullptr, &Failure)) {
         return false;
     }
