@@ -19,6 +19,8 @@
 #include "PlayThroughBuildMenuChecks.h"
 #include "PlayThroughPlayerToolsChecks.h"
 #include "PlayThroughCatalogueChecks.h"
+#include "PlayThroughSiteWorkChecks.h"
+#include "PlayThroughJobsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -368,10 +370,14 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("build menu, a house and a road");
     CheckCatalogueListsTheHouses(play);         // the catalogue lists the new house site
     clock.Mark("building catalogue");
-    CheckDemolishSite(play, houseSpot);         // the clear tools take the house site away
+    ScreenSpot builtHouse;
+    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse);   // carriers and builders finish it, a click selects it
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("house site demolished");
-    CheckClickSelectsTheTownHall(play, houseSpot);   // where the site stood is empty ground now
+    clock.Mark("house built and selected");
+    CheckDemolishSite(play, houseSpot);         // the clear tools take the house away
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("house demolished");
+    CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
     clock.Mark("town hall selected");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
@@ -379,6 +385,10 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("model streamed out");
     CheckForestDrawnInGame(play);               // over the hill the camera came to
     clock.Mark("forest");
+    MarkTreesAndStonesInView(play);             // the hill's trees and stones, for the villagers to fell and quarry
+    ASSERT_FALSE(HasFatalFailure());
+    CheckVillagersWorkAfterSomeDays(play);      // they walk out, and lumber and stones reach the stock
+    clock.Mark("trees and stones marked, the villagers' work");
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
