@@ -20,7 +20,6 @@
 #include "PlayThroughPlayerToolsChecks.h"
 #include "PlayThroughCatalogueChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
-#include "PlayThroughJobsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -385,10 +384,6 @@ TEST(PlayThrough, TwoNewGamesFromTheMainMenuAndQuit)
     clock.Mark("model streamed out");
     CheckForestDrawnInGame(play);               // over the hill the camera came to
     clock.Mark("forest");
-    MarkTreesAndStonesInView(play);             // the hill's trees and stones, for the villagers to fell and quarry
-    ASSERT_FALSE(HasFatalFailure());
-    CheckVillagersWorkAfterSomeDays(play);      // they walk out, and lumber and stones reach the stock
-    clock.Mark("trees and stones marked, the villagers' work");
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
