@@ -574,6 +574,17 @@ static void AddBuildings(std::string& out)
         const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[n - 1];
         AddLine(out, "LastBuilding:\t%d\t%d\t%d\t%0.2f\t%0.2f\t%d", b->BuildingType, b->BuildingState,
                 b->CurrentStage, b->Position.x, b->Position.z, b->Assembly && b->Assembly->IsShown() ? 1 : 0);
+        // Its building work: the build progress, the carriers bringing its materials, the
+        // builders at it, then each material's kind, amount delivered and amount required.
+        std::string items;
+        char cell[48];
+        for (uint32_t i = 0; i < b->BuildingItems.ElementNum() && i < 8; i++) {
+            const BuildingItem* item = b->BuildingItems[i];
+            snprintf(cell, sizeof(cell), "\t%d\t%d\t%d", item->ResourceKind, item->Delivered, item->Required);
+            items += cell;
+        }
+        AddLine(out, "Site:\t%0.2f\t%u\t%u\t%u%s", b->BuildProgress, b->PreBuildCarriers.ElementNum(),
+                b->HumanBuilderAttached.ElementNum(), b->BuildingItems.ElementNum(), items.c_str());
     }
 }
 

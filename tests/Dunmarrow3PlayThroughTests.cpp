@@ -22,6 +22,7 @@
 #include "PlayThroughBuildMenuChecks.h"
 #include "PlayThroughPlayerToolsChecks.h"
 #include "PlayThroughCatalogueChecks.h"
+#include "PlayThroughSiteWorkChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -409,10 +410,14 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("build menu, a house and a road");
     CheckCatalogueListsTheHouses(play);         // the catalogue lists the new house site
     clock.Mark("building catalogue");
-    CheckDemolishSite(play, houseSpot);         // the clear tools take the house site away
+    ScreenSpot builtHouse;
+    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse);   // carriers and builders finish it, a click selects it
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("house site demolished");
-    CheckClickSelectsTheTownHall(play, houseSpot);   // where the site stood is empty ground now
+    clock.Mark("house built and selected");
+    CheckDemolishSite(play, houseSpot);         // the clear tools take the house away
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("house demolished");
+    CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
     clock.Mark("town hall selected");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");

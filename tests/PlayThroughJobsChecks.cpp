@@ -1,5 +1,6 @@
 #include "PlayThroughJobsChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughBuildMenuChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,19 @@ const int EGPS_INGAME = 1;
 const int DaysToRun = 3;
 const int LumberKind = 1;                      // rows of the resources table
 const int StonesKind = 2;
+const int PANEL_CLEAR_TOOLS = 11;
+const int AREA_MARK_ALL = 1;
+const DWORD WorkMs = 150000;                   // the walk to the marked trees and back, slow frames
+
+std::vector<int> Numbers(const GameStateDump& dump, const std::string& key)
+{
+    std::vector<int> values;
+    const std::vector<std::string> f = dump.Fields(key);
+    for (size_t i = 1; i < f.size(); i++) {
+        values.push_back(std::stoi(f[i]));
+    }
+    return values;
+}
 
 // "Jobs:" going to work, working, employed, trees with a worker, stones with a worker.
 struct JobsLine {
@@ -51,14 +65,77 @@ float StockOf(const GameStateDump& dump, int kind)
 
 /*
 ================
+MarkTreesAndStonesInView
+
+The build menu's "BTN_REMOVE_OBJECTS" opens the clear tools with the area tool marking
+trees and stones (mode 1); a drag across the middle of the view marks those it covers
+(the "PlayerTools:" marked count rises), and a second click on the button closes the
+clear tools with the area tool put away.
+================
+*/
+void MarkTreesAndStonesInView(PlayThrough& play)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = std::stof(gui[1]), h = std::stof(gui[2]);
+    const std::vector<int> before = Numbers(dump, "PlayerTools:");
+    ASSERT_GE(before.size(), 4u) << "the state dump has no PlayerTools line";
+    ASSERT_EQ(0, before[1]) << "the area tool is on already";
+
+    ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_REMOVE_OBJECTS")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == AREA_MARK_ALL;
+        },
+        15000, &dump))
+        << "the clear tools did not open with the marking tool: " << play.LastFailure();
+
+    // The press, held while the pointer crosses the view, and the release.
+    ASSERT_TRUE(play.MovePointerTo(w * 0.2f, h * 0.3f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000)) << "xdotool mousedown 1";
+    const bool dragging = play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return t.size() >= 4 && t[2] == 1;
+        },
+        10000, &dump);
+    const bool moved = play.MovePointerTo(w * 0.8f, h * 0.75f) && play.WaitFrames(3);
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000)) << "xdotool mouseup 1";
+    ASSERT_TRUE(dragging) << "the press did not start a drag: " << play.LastFailure();
+    ASSERT_TRUE(moved) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return t.size() >= 4 && t[2] == 0 && t[3] > before[3];
+        },
+        15000, &dump))
+        << "the drag marked no tree or stone: " << play.LastFailure();
+    EXPECT_TRUE(play.Screenshot(L"TreesMarked.png")) << play.LastFailure();
+
+    ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_REMOVE_OBJECTS")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return !d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == 0;
+        },
+        15000, &dump))
+        << "the clear tools did not close with the area tool put away: " << play.LastFailure();
+}
+
+/*
+================
 CheckVillagersWorkAfterSomeDays
 
-Called once a town centre stands (its site marks the trees and stones of its footprint
-for clearing) and the villagers are out. The fourth speed key runs the town at its
-fastest plain speed; the dumps taken while DaysToRun game days pass must show villagers
-walking to or doing a job and a tree or stone with its worker, and at the end the stock
-holds more lumber and stones together than at the start. The first speed key is pressed
-again before it returns.
+Called once the town centre stands, the villagers are out and trees and stones are
+marked. The fourth speed key runs the town at its fastest plain speed until at least
+DaysToRun game days have passed and the stock holds more lumber and stones together than
+at the start (WorkMs at most): the dumps taken meanwhile must show villagers walking to or
+doing a job and a tree or stone with its worker. The first speed key is pressed again
+before it returns.
 ================
 */
 void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
@@ -85,11 +162,14 @@ void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
                 mostOnJobs = std::max(mostOnJobs, j.Going + j.Working);
                 mostWorked = std::max(mostWorked, j.Trees + j.Stones);
             }
-            return DaysPlayed(d) >= startDay + DaysToRun;
+            return DaysPlayed(d) >= startDay + DaysToRun &&
+                   StockOf(d, LumberKind) + StockOf(d, StonesKind) > startWood + startStones;
         },
-        180000, &last);
+        WorkMs, &last);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
-    ASSERT_TRUE(daysPassed) << "fewer than " << DaysToRun << " days passed: " << play.LastFailure();
+    EXPECT_TRUE(daysPassed) << "in " << WorkMs / 1000 << " s the stock did not grow or fewer than " << DaysToRun
+                            << " days passed: " << play.LastFailure();
+    EXPECT_GE(DaysPlayed(last), startDay + DaysToRun) << "fewer than " << DaysToRun << " days passed";
     JobsLine end;
     ASSERT_TRUE(ReadJobs(last, &end)) << "no jobs line in the state dump";
     EXPECT_GT(mostOnJobs, 0) << "no villager was sent to a job in " << DaysToRun << " days";

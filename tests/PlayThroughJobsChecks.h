@@ -1,7 +1,11 @@
 #pragma once
-// Play-through check of the villagers' jobs, for a town whose town centre stands.
+// Play-through checks of the villagers' jobs, for a town whose town centre stands.
 
 class PlayThrough;
+
+// The clear tools' marking mode drags over the middle of the view: the trees and stones
+// it covers are marked (the dump's marked count rises); the clear tools close again.
+void MarkTreesAndStonesInView(PlayThrough& play);
 
 // At the fastest plain speed the town runs a few game days: the job assignment sends
 // villagers to work (the dump's "Jobs:" line), a tree or stone gets its worker, and the

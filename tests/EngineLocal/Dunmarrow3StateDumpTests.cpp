@@ -21,6 +21,7 @@
 #include "QE_PostEffect.h"
 #include <windows.h>
 
+#include <array>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -362,4 +363,52 @@ TEST_F(StateDumpTest, RoadLinesNameTheirEndTilesAndKind)
     player.RoadDragState = 0;
     EXPECT_NE(std::string::npos, dump.find("Roads:\t1\t1\t1\t1\n")) << dump;
     EXPECT_NE(std::string::npos, dump.find("Road:\t4\t-2\t9\t-2\t1\t0\n")) << dump;
+}
+
+// The newest building's work is a line of its own: the build progress, its carriers and
+// builders, then each material's kind, amount delivered and amount required. The earlier
+// building's work is not shown; a building without materials ends the line after the count.
+TEST_F(StateDumpTest, TheSiteLineShowsTheNewestBuildingsWork)
+{
+    CMVOrvaneHuman carrier, builder1, builder2;
+    struct Case {
+        float Progress;
+        std::vector<CMVOrvaneHuman*> Carriers, Builders;
+        std::vector<std::array<int32_t, 3>> Items;   // kind, delivered, required
+        std::string Expected;
+    };
+    const Case cases[] = {
+        { 0.0f, { &carrier }, {}, { { 1, 4, 10 }, { 0, 0, 20 } }, "Site:\t0.00\t1\t0\t2\t1\t4\t10\t0\t0\t20\n" },
+        { 0.5f, {}, { &builder1, &builder2 }, { { 2, 6, 6 } }, "Site:\t0.50\t0\t2\t1\t2\t6\t6\n" },
+        { 1.0f, {}, {}, {}, "Site:\t1.00\t0\t0\t0\n" },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* earlier = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        earlier->BuildProgress = 0.25f;
+        earlier->PreBuildCarriers.Add(&builder1);
+        CMVOrvaneProductionBuilding* site = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        site->BuildProgress = c.Progress;
+        for (CMVOrvaneHuman* v : c.Carriers) {
+            site->PreBuildCarriers.Add(v);
+        }
+        for (CMVOrvaneHuman* v : c.Builders) {
+            site->HumanBuilderAttached.Add(v);
+        }
+        for (const auto& i : c.Items) {
+            BuildingItem* item = site->BuildingItems.Add(new BuildingItem);
+            item->ResourceKind = i[0];
+            item->Delivered = i[1];
+            item->Required = i[2];
+        }
+        const std::string dump = ComposeStateDump("token-4");
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            GameGlobal.Buildings[i]->PreBuildCarriers.ClearPointers();
+            GameGlobal.Buildings[i]->HumanBuilderAttached.ClearPointers();
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+        const size_t at = dump.find("Site:\t");
+        ASSERT_NE(std::string::npos, at) << dump;
+        EXPECT_EQ(c.Expected, dump.substr(at, dump.find('\n', at) + 1 - at)) << dump;
+        EXPECT_EQ(std::string::npos, dump.find("Site:\t", at + 1)) << "one site line only: " << dump;
+    }
 }

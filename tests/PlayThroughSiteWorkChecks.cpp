@@ -1,0 +1,214 @@
+#include "PlayThroughSiteWorkChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int BUILDING_DONE = 8;
+const int BUILDING_UNDER_WAY = 7;              // builders at work, the stages growing
+const int LumberKind = 1;                      // rows of the resources table
+const int PANEL_HOUSE = 23;                    // a complete house's window
+const int PANEL_BUILD_SUBMENU = 10;
+const DWORD BuildMs = 300000;                  // the whole build at the fourth speed, slow frames
+
+std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
+{
+    std::vector<float> values;
+    const std::vector<std::string> f = dump.Fields(key);
+    for (size_t i = 1; i < f.size(); i++) {
+        values.push_back((float)atof(f[i].c_str()));
+    }
+    return values;
+}
+
+bool IsHouseKind(int kind)
+{
+    return (kind >= 0 && kind <= 4) || kind == 84;
+}
+
+int SelectedIndex(const GameStateDump& dump)
+{
+    const std::vector<float> t = Numbers(dump, "PlayerTools:");
+    return t.empty() ? -2 : (int)t[0];
+}
+
+float StockOf(const GameStateDump& dump, int kind)
+{
+    const std::vector<float> s = Numbers(dump, "Stock:");
+    return (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
+}
+
+// What the wait saw of the site's work, dump by dump.
+struct SiteWork {
+    int MostCarriers = 0, MostBuilders = 0, MostOnJobs = 0;
+    bool UnderWay = false;
+    std::map<int, std::pair<int, int>> Items;  // kind: most delivered, required
+    void Read(const GameStateDump& d)
+    {
+        const std::vector<float> site = Numbers(d, "Site:");
+        if (site.size() >= 4) {
+            MostCarriers = std::max(MostCarriers, (int)site[1]);
+            MostBuilders = std::max(MostBuilders, (int)site[2]);
+            for (size_t i = 4; i + 2 < site.size(); i += 3) {
+                std::pair<int, int>& item = Items[(int)site[i]];
+                item.first = std::max(item.first, (int)site[i + 1]);
+                item.second = (int)site[i + 2];
+            }
+        }
+        const std::vector<float> last = Numbers(d, "LastBuilding:");
+        UnderWay = UnderWay || (last.size() >= 2 && (int)last[1] == BUILDING_UNDER_WAY);
+        const std::vector<float> jobs = Numbers(d, "Jobs:");
+        if (jobs.size() >= 2) {
+            MostOnJobs = std::max(MostOnJobs, (int)(jobs[0] + jobs[1]));
+        }
+    }
+};
+
+// The changed pixels of the box between two pictures: their share and their centre.
+struct Change {
+    float Share = 0.0f;
+    float X = 0.0f, Y = 0.0f;
+};
+
+Change ChangeIn(const ScreenImage& a, const ScreenImage& b, int x0, int y0, int w, int h)
+{
+    Change c;
+    c.Share = a.ChangedShare(b, x0, y0, w, h, 40);
+    double sx = 0.0, sy = 0.0, n = 0.0;
+    for (int y = std::max(y0, 0); y < std::min(y0 + h, a.Height); y++) {
+        for (int x = std::max(x0, 0); x < std::min(x0 + w, a.Width); x++) {
+            if (a.ChangedShare(b, x, y, 1, 1, 40) > 0.5f) {
+                sx += x;
+                sy += y;
+                n += 1.0;
+            }
+        }
+    }
+    if (n > 0.0) {
+        c.X = (float)(sx / n);
+        c.Y = (float)(sy / n);
+    }
+    return c;
+}
+
+}   // namespace
+
+void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house)
+{
+    GameStateDump first;
+    ASSERT_TRUE(play.Dump(&first)) << play.LastFailure();
+    const std::vector<std::string> gui = first.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    const std::vector<float> buildings = Numbers(first, "Buildings:");
+    ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
+    ASSERT_EQ(0, (int)buildings[1]) << "the building tool is still on";
+    const int houseIndex = (int)buildings[0] - 1;
+    const std::vector<float> site = Numbers(first, "LastBuilding:");
+    ASSERT_GE(site.size(), 6u) << "the state dump has no LastBuilding line";
+    ASSERT_TRUE(IsHouseKind((int)site[0])) << "the newest building is of kind " << site[0] << ", not a house";
+    ASSERT_NE(BUILDING_DONE, (int)site[1]) << "the house stands complete before anyone built it";
+    const float startLumber = StockOf(first, LumberKind);
+    ASSERT_GE(startLumber, 0.0f) << "no stock line in the state dump";
+
+    // The site as placed, before the villagers come: the first picture of the pair.
+    ScreenImage before;
+    ASSERT_TRUE(play.ScreenshotImage(L"SiteBeforeWork.png", &before)) << play.LastFailure();
+    const float sx = (float)before.Width / w, sy = (float)before.Height / h;
+
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    SiteWork work;
+    work.Read(first);
+    GameStateDump built;
+    const bool complete = play.WaitForState(
+        [&](const GameStateDump& d) {
+            work.Read(d);
+            const std::vector<float> last = Numbers(d, "LastBuilding:");
+            return last.size() >= 6 && (int)last[1] == BUILDING_DONE && (int)last[5] == 1;
+        },
+        BuildMs, &built);
+    EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
+    EXPECT_GT(work.MostCarriers, 0) << "no carrier was sent with the site's materials";
+    EXPECT_GT(work.MostBuilders, 0) << "no builder came to the site";
+    EXPECT_GT(work.MostOnJobs, 0) << "no villager was sent to the site's work";
+    ASSERT_FALSE(work.Items.empty()) << "the site listed no materials";
+    bool delivered = false;
+    for (const auto& item : work.Items) {
+        delivered = delivered || (item.second.second > 0 && item.second.first >= item.second.second);
+        if (item.first == LumberKind) {
+            EXPECT_GE(item.second.first, item.second.second) << "the site's lumber was not all delivered";
+        }
+    }
+    EXPECT_TRUE(delivered) << "no material of the site was delivered in full";
+    ASSERT_TRUE(complete) << "the house was not built: " << play.LastFailure();
+    const std::vector<float> done = Numbers(built, "Site:");
+    ASSERT_GE(done.size(), 1u) << "the state dump has no Site line";
+    EXPECT_FLOAT_EQ(1.0f, done[0]) << "a complete house has its whole build progress";
+    EXPECT_EQ(houseIndex + 1, (int)Numbers(built, "Buildings:")[0]) << "the build added or took buildings";
+    const auto lumber = work.Items.find(LumberKind);
+    if (lumber != work.Items.end()) {
+        EXPECT_LE(StockOf(built, LumberKind), startLumber - (float)lumber->second.second + 0.01f)
+            << "the house's lumber did not come out of the stock";
+    }
+
+    // The pair: where the site was placed the house is drawn now, while the open grass far
+    // from the town is as it was.
+    ScreenImage after;
+    ASSERT_TRUE(play.ScreenshotImage(L"HouseBuilt.png", &after)) << play.LastFailure();
+    const int bx = (int)((placedAt.X - w * 0.06f) * sx), by = (int)((placedAt.Y - h * 0.1f) * sy);
+    const int bw = (int)(w * 0.12f * sx), bh = (int)(h * 0.14f * sy);
+    const Change atSite = ChangeIn(before, after, bx, by, bw, bh);
+    const float farGrass = before.ChangedShare(after, (int)(w * 0.05f * sx), (int)(h * 0.1f * sy), bw, bh, 40);
+    printf("[ house ] changed about the site %.4f, on the far grass %.4f\n", atSite.Share, farGrass);
+    EXPECT_GT(atSite.Share, 0.05f) << "the finished house is not seen where its site was placed";
+    EXPECT_GT(atSite.Share, 4.0f * farGrass) << "the whole view changed as much as the site (" << farGrass << ")";
+
+    // A click on the house selects it and opens its window: first where the pictures
+    // changed most, then about the spot that placed it.
+    std::vector<ScreenSpot> spots;
+    if (atSite.Share > 0.0f) {
+        spots.push_back({ atSite.X / sx, atSite.Y / sy });
+    }
+    spots.push_back({ placedAt.X, placedAt.Y - h * 0.03f });
+    spots.push_back({ placedAt.X, placedAt.Y });
+    spots.push_back({ placedAt.X, placedAt.Y - h * 0.06f });
+    bool selected = false;
+    GameStateDump dump;
+    for (const ScreenSpot& spot : spots) {
+        ASSERT_TRUE(play.MovePointerTo(spot.X, spot.Y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(spot.X, spot.Y)) << play.LastFailure();
+        selected = play.WaitForState([&](const GameStateDump& d) { return SelectedIndex(d) == houseIndex; }, 8000, &dump);
+        if (selected) {
+            *house = spot;
+            break;
+        }
+    }
+    ASSERT_TRUE(selected) << "no click on the built house selected it; selected " << SelectedIndex(dump);
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_HOUSE); }, 15000, &dump))
+        << "the selected house's window did not open";
+    EXPECT_TRUE(play.Screenshot(L"HouseSelected.png")) << play.LastFailure();
+
+    // The back key closes its window, as a player does, and lets the house go. The build
+    // menu's house list may still be open from the placement: the key closes that first.
+    for (int press = 0; press < 3 && dump.IsPanelVisible(PANEL_HOUSE); press++) {
+        const bool submenu = dump.IsPanelVisible(PANEL_BUILD_SUBMENU);
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(
+            [submenu](const GameStateDump& d) {
+                return !d.IsPanelVisible(PANEL_HOUSE) || (submenu && !d.IsPanelVisible(PANEL_BUILD_SUBMENU));
+            },
+            15000, &dump))
+            << "the back key closed neither the house list nor the house's window: " << play.LastFailure();
+    }
+    EXPECT_FALSE(dump.IsPanelVisible(PANEL_HOUSE)) << "the back key did not close the house's window";
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return SelectedIndex(d) == -1; }, 15000, &dump))
+        << "closing its window kept the house selected: " << SelectedIndex(dump);
+}
