@@ -158,6 +158,7 @@ void StartBuildingEntry(CMVPlayer* player, const wChar* key, int32_t t)
     if (buildingClass == 5 || plaza == 1) {
         CancelBuildingTool(player);
         if (buildingClass == 5) {
+            CancelPlazaTool(player);           // one line or rectangle tool at a time
             SetPlayerAddingFence(player, t);
         } else {
             CancelFenceTool(player);
