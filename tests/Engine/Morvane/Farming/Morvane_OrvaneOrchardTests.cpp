@@ -808,3 +808,50 @@ TEST_F(Orchards, AHarvestSavedByVersion100ResumesAtTheFirstTree)
         ReleaseAllOrchards(&loaded);
     }
 }
+
+// A removed orchard leaves no pile naming it: its harvest lying or carried stays in the world
+// as a plain pile, while another orchard's piles and unowned piles are left as they are.
+TEST_F(Orchards, RemovalLeavesNoPileNamingTheOrchard)
+{
+    CMVOrvaneOrchard* o = Place(4, 4);
+    CMVOrvaneOrchard* p = Place(4, 4, qeFloat3(90.0f, 0.0f, 60.0f));
+    o->ActorId = 51;
+    p->ActorId = 52;
+    struct Case {
+        const char*       What;
+        CMVOrvaneOrchard* Owner;
+        bool              Waiting;             // in the orchard's list of piles for the carriage
+        CMVOrvaneOrchard* OwnerAfter;
+    } cases[] = {
+        { "waiting for the carriage", o, true, nullptr },
+        { "carried by a farmer", o, false, nullptr },
+        { "another orchard's harvest", p, true, p },
+        { "a pile of no field", nullptr, false, nullptr },
+    };
+    std::vector<CMVOrvaneResourceInWorld*> piles;
+    for (const Case& c : cases) {
+        CMVOrvaneResourceInWorld* pile = CreateCityResourceInWorld(Stock.get(), Apple, 4, qeFloat3(), qeFloat3(), 0);
+        ASSERT_NE(nullptr, pile);
+        if (c.Owner) {
+            pile->Owner = c.Owner;
+            pile->OwnerBound = 1;
+            pile->OwnerId = c.Owner->ActorId;
+        }
+        if (c.Waiting) {
+            c.Owner->HarvestPiles.Add(pile);
+        }
+        piles.push_back(pile);
+    }
+    const uint32_t lying = Stock->ResourcesInWorld.ElementNum();
+    ReleaseCityOrchard(o);
+    ASSERT_EQ(lying, Stock->ResourcesInWorld.ElementNum());   // nothing harvested is lost
+    for (size_t i = 0; i < piles.size(); i++) {
+        const Case& c = cases[i];
+        EXPECT_EQ(static_cast<QEActor*>(c.OwnerAfter), piles[i]->Owner) << c.What;
+        EXPECT_EQ(c.OwnerAfter ? 1 : 0, piles[i]->OwnerBound) << c.What;
+        EXPECT_EQ(c.OwnerAfter ? c.OwnerAfter->ActorId : -1, piles[i]->OwnerId) << c.What;
+    }
+    EXPECT_EQ(0u, o->HarvestPiles.ElementNum());
+    EXPECT_EQ(1u, p->HarvestPiles.ElementNum());
+    p->HarvestPiles.ClearPointers();
+}
