@@ -1,6 +1,7 @@
 // What the research manager asks of the running game: the city stock, the calendar, the
 // notices, the requirement list, the bonuses and the unlock lists of the player.
 #include "QDL2_ResearchServices.h"
+#include "QDL2_PenServices.h"
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
@@ -68,7 +69,7 @@ bool EnableRequirement(const wChar* key)
 
 void RaiseTownHallLevel(bool rebuild)
 {
-    GameGlobal.Saved.TownHallRank++;
+    GameGlobal.Player.TownHallLevel++;
     if (rebuild) {
         RebuildTownHallOneLevelUp();
     }
@@ -116,11 +117,6 @@ void UnlockSeedling(int32_t resource)
     if (!ContainsValue(GameGlobal.Saved.Fruits, resource)) {
         AppendValue(GameGlobal.Saved.Fruits, resource);
     }
-}
-
-void UnlockCattle(const wChar* name)
-{
-    copywchar(name, GameGlobal.Saved.Animals.AddNew()->Text);
 }
 
 void ResearchStarted(const ResearchRecord* research)
@@ -195,7 +191,7 @@ void InstallResearchServices()
     s.UnlockPolicy = UnlockPolicy;
     s.UnlockSeed = UnlockSeed;
     s.UnlockSeedling = UnlockSeedling;
-    s.UnlockCattle = UnlockCattle;
+    s.UnlockCattle = [](const wChar* name) { UnlockPenAnimal(name); };   // the pens' choices, in unlock order
     s.AddProductionBonus = AddResearchProductionBonus;
     s.ResearchStarted = ResearchStarted;
     s.ResearchCompleted = ResearchCompleted;

@@ -548,7 +548,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     }
     WriteNameList(out, loaded, SAVE_NAME_UNITS);
     WriteRecordList(out, saved.Requirements);
-    out.Int(saved.TownHallRank);
+    out.Int(game->Player.TownHallLevel);   // the city's one hall level
     out.Float(saved.Influence);
     WriteIntList(out, saved.Crops);
     WriteIntList(out, saved.Fruits);
@@ -820,7 +820,7 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
         }
     }
     if (version >= 3) {
-        in.Int(&saved.TownHallRank);
+        in.Int(&game->Player.TownHallLevel);
     }
     if (version >= 4) {
         in.Float(&saved.Influence);
@@ -1118,7 +1118,7 @@ void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
     s.CameraFocus[0] = s.CameraFocus[1] = 0.0f;
     s.TradingList = 1;
     GameEvents.EventCounter = 0;               // the event timer runs on from game to game
-    s.TownHallRank = 0;
+    Player.TownHallLevel = 0;
     s.Influence = 0.0f;
     Quests.CampaignStarted = 0;
     for (int32_t& state : s.TutorialState) {

@@ -54,7 +54,6 @@ struct SavedGameValues {
     int32_t TradingList = 1;
 
     CContainer<SaveRequirement> Requirements{ 64, 64 };   // filled by the research code
-    int32_t TownHallRank = 0;
     float   Influence = 0.0f;
     CGrowableArray<int32_t>     Crops;         // rows of the crops table
     CGrowableArray<int32_t>     Fruits;

@@ -66,6 +66,11 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (University)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (BookBinder)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (CaravanTrade)",
+    // The weekly social impact looks up the watch posts and the wells, which have no rows yet.
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Watchtower)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Guardhouse)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Well)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (WellStone)",
 };
 
 bool IsPng(const std::wstring& file)

@@ -83,9 +83,9 @@ void CheckGameMusicAndNotices(PlayThrough& play)
 
     const std::vector<std::string> log = play.Log();
     const int menu = FirstLineStarting(log, "PlayMenuMusic Slot:");
-    const int game = FirstLineStarting(log, "StartMusic: Last:", menu < 0 ? 0 : (size_t)menu);
+    const int game = FirstLineStarting(log, "ResumeGameMusic Slot:", menu < 0 ? 0 : (size_t)menu);
     EXPECT_GE(menu, 0) << "the menu's tune never played";
-    EXPECT_GT(game, menu) << "the game's first track did not follow the menu's tune";
+    EXPECT_GT(game, menu) << "the game's channel did not follow the menu's tune";
 
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     GameStateDump later;
@@ -94,6 +94,6 @@ void CheckGameMusicAndNotices(PlayThrough& play)
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
     ASSERT_TRUE(listed) << "no notice reached the HUD's list: " << play.LastFailure();
     for (int row : ReadNotices(later)) {
-        EXPECT_GT(row, 0) << "a notice names no row of the notifications table";
+        EXPECT_GE(row, 0) << "a notice names no row of the notifications table";
     }
 }

@@ -8,6 +8,6 @@ class PlayThrough;
 void CheckMenuMusicPlays(PlayThrough& play);
 
 // In a running town, some days in: the music list has switched to the game's channel
-// (the log shows the menu's tune first, then the game's first track), and the HUD's
+// (the log shows the menu's tune first, then the game's channel resumed), and the HUD's
 // notice list holds a notice the town's state gave (the first day gives none).
 void CheckGameMusicAndNotices(PlayThrough& play);

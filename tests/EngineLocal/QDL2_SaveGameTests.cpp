@@ -141,7 +141,7 @@ protected:
         s.TradingList = 1;
         *GameGlobal.GameEvents.EventTimer = 13;   // the rules' event timer, which saves keep
         GameGlobal.GameEvents.EventCounter = 4;
-        s.TownHallRank = 2;
+        GameGlobal.Player.TownHallLevel = 2;
         s.Influence = 17.5f;
         GameGlobal.CameraMode = 1;
         s.CameraZoom = 0.5f;

@@ -595,9 +595,11 @@ TEST_F(BuildMenuTest, TheShippedHedgeAndWallEntriesStartTheFenceToolWithEveryTil
             }
         }
         ASSERT_NE(nullptr, entry) << "no entry of this wall in the beautification menu";
+        player->Tools[TOOL_PLAZA].Active = 1;   // a plaza being laid when the wall is picked
         ClickFrame(BUILD_SUBMENU_PANEL, entry);
         EXPECT_EQ(1, player->Tools[TOOL_FENCE].Active);
         EXPECT_EQ(0, player->Tools[TOOL_BUILDING].Active);
+        EXPECT_EQ(0, player->Tools[TOOL_PLAZA].Active) << "one line or rectangle tool at a time";
         const int32_t kind = GetFieldIdByColumn(FENCE_KIND_TABLE, 1, key);
         ASSERT_LE(0, kind);
         ASSERT_EQ(kind, player->FenceInPlacement.TemplateIndex);
