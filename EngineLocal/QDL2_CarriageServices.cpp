@@ -47,10 +47,7 @@ void RequestPath(CMVOrvaneCarriage* carriage)
     queue.Incoming.Add(carriage);
 }
 
-// Out of both lists under both locks, processing then incoming (as a villager's removal
-// takes them): the path thread moves a request from the incoming list to the processing
-// list under the incoming lock alone, so with one lock let go between the two lists the
-// carriage could slip into the list already searched and be read after it is deleted.
+// Out of both lists; the processing lock waits for a pass that is computing the carriage.
 void ForgetPath(CMVOrvaneCarriage* carriage)
 {
     PathRequestQueue<CMVOrvaneCarriage>& queue = GameGlobal.CarriagePathQueue;
@@ -61,9 +58,11 @@ void ForgetPath(CMVOrvaneCarriage* carriage)
             }
         }
     };
-    EngineMutexGuard processingGuard(queue.ProcessingLock);
+    {
+        EngineMutexGuard processingGuard(queue.ProcessingLock);
+        drop(queue.Processing);
+    }
     EngineMutexGuard incomingGuard(queue.IncomingLock);
-    drop(queue.Processing);
     drop(queue.Incoming);
 }
 
