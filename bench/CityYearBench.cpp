@@ -91,11 +91,6 @@ int main(int argc, char** argv)
     QEngine->TimeScale = 1.0f;
     QEngine->GameDelta = 1.0f / (float)fps;
     QEngine->FrameDelta = 1.0f / (float)fps;
-    // The villagers drawn each frame go on the game's list for the off-thread model update,
-    // which turns each model to its villager's heading. The next frame's update reads the
-    // heading back from the model, so without that update every walker would start each
-    // frame facing the model's first direction and only partly turn toward its goal.
-    HumanLife.AsyncList = &GameGlobal.AsyncUpdateHumans;
     srand(7);
 
     // The city's workplaces: houses for the young, work buildings of professions 2 to 8,
@@ -203,7 +198,6 @@ int main(int argc, char** argv)
     double monthStart = dayStart;
     const double yearStart = dayStart;
     long long frames = 0, given = 0;
-    double modelCpu = 0.0;
     long long byKind[8] = {};
     int month = 0;
     while ((int)perDay.size() < days) {
@@ -227,13 +221,6 @@ int main(int argc, char** argv)
             town[i]->UpdateHumanAI();
         }
         UpdateVillagersSecondPass(&town);
-        // The model update the game's animation thread runs on the villagers drawn this
-        // frame; here on this thread, its CPU counted apart as well.
-        const double modelsStart = ThreadCpuSeconds();
-        for (uint32_t i = 0; i < GameGlobal.AsyncUpdateHumans.ElementNum(); i++) {
-            GameGlobal.AsyncUpdateHumans[i]->UpdateHumanAsinc();
-        }
-        modelCpu += ThreadCpuSeconds() - modelsStart;
         // The trees and stones steps that follow in the game's update: a felled tree falls
         // and leaves its logs, a worked stone its pile, and each goes from the world.
         UpdateTrees(&CityTrees);
@@ -295,7 +282,6 @@ int main(int argc, char** argv)
            "unmarked %d\n", employed, working, felled, chopped, quarried);
     printf("CPU per game day: median %.3f s, slowest %.3f s, mean %.3f s; per frame %.3f ms\n", Median(perDay),
            sorted.back(), total / (double)days, total * 1000.0 / (double)frames);
-    printf("total: %.2f s CPU for %d game days, of which the villagers' model update (the animation thread's "
-           "work in the game) %.2f s\n", total, days, modelCpu);
+    printf("total: %.2f s CPU for %d game days\n", total, days);
     return 0;
 }
