@@ -30,6 +30,7 @@
 #include "Morvane_Player.h"
 #include "Morvane_WorkerDistribution.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_NatureServices.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "BenchSupport.h"
@@ -91,6 +92,10 @@ int main(int argc, char** argv)
     QEngine->TimeScale = 1.0f;
     QEngine->GameDelta = 1.0f / (float)fps;
     QEngine->FrameDelta = 1.0f / (float)fps;
+    // The trees', stones' and plants' services as the game installs them: without the frame
+    // time a felled tree would never finish its fall, nor leave its logs.
+    InstallNatureServices();
+    LoadTreeFallCurves(&CityTrees);
     srand(7);
 
     // The city's workplaces: houses for the young, work buildings of professions 2 to 8,
@@ -202,6 +207,7 @@ int main(int argc, char** argv)
     int month = 0;
     while ((int)perDay.size() < days) {
         AdvanceGameCalendar(&calendar, step);
+        GameGlobal.MonthStarted = calendar.NewMonth;   // the trees grow at each month's start
         professions.HistoryYear = calendar.YearsPlayed;
         DistributeCityWorkers(professions);
         if (calendar.NewDay) {
