@@ -5,11 +5,12 @@
 // trees' and stones' steps.
 // Prints the CPU time of each game month, the median, slowest and total CPU per game day,
 // and what the city did (the city-wide jobs given by kind, the villagers by state at the
-// end, trees felled, stones quarried).
+// end, trees felled, stones quarried, lumber and stone carried in).
 //
 // The city: a third of the adults work in work buildings of seven professions, some are
 // farmers of farms and orchards, the rest are free for the city's jobs: marked trees and
-// stones to fell and quarry; the young have homes to go to. Paths are answered at once with
+// stones to fell and quarry, their logs and stones to carry to the nearest store; the young
+// have homes to go to. Paths are answered at once with
 // a straight walk (the path search has its own benchmark, NavBench), so every villager walks
 // to its job in the frame it asks.
 //
