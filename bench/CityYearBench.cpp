@@ -5,11 +5,12 @@
 // trees' and stones' steps.
 // Prints the CPU time of each game month, the median, slowest and total CPU per game day,
 // and what the city did (the city-wide jobs given by kind, the villagers by state at the
-// end, trees felled, stones quarried).
+// end, trees felled, stones quarried, lumber and stone carried in).
 //
 // The city: a third of the adults work in work buildings of seven professions, some are
 // farmers of farms and orchards, the rest are free for the city's jobs: marked trees and
-// stones to fell and quarry; the young have homes to go to. Paths are answered at once with
+// stones to fell and quarry, their logs and stones to carry to the nearest store; the young
+// have homes to go to. Paths are answered at once with
 // a straight walk (the path search has its own benchmark, NavBench), so every villager walks
 // to its job in the frame it asks.
 //
@@ -18,6 +19,9 @@
 
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_GameCalendar.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityStorage.h"
+#include "Morvane_HumanJobs.h"
 #include "Morvane_JobAssignment.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
@@ -30,6 +34,8 @@
 #include "Morvane_Player.h"
 #include "Morvane_WorkerDistribution.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_NatureServices.h"
+#include "QDL2_StockServices.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "BenchSupport.h"
@@ -91,6 +97,10 @@ int main(int argc, char** argv)
     QEngine->TimeScale = 1.0f;
     QEngine->GameDelta = 1.0f / (float)fps;
     QEngine->FrameDelta = 1.0f / (float)fps;
+    // The trees', stones' and plants' services as the game installs them: without the frame
+    // time a felled tree would never finish its fall, nor leave its logs.
+    InstallNatureServices();
+    LoadTreeFallCurves(&CityTrees);
     srand(7);
 
     // The city's workplaces: houses for the young, work buildings of professions 2 to 8,
@@ -116,6 +126,20 @@ int main(int argc, char** argv)
         b->WorkersWanted = 1;
         workshops.push_back(b);
     }
+    // The city's stores, one to each hundred villagers: the fellers and quarriers carry their
+    // logs and stones to the nearest, and what they bring comes into the city stock. Each
+    // holds what the data tree's storehouse holds.
+    std::vector<CMVOrvaneProductionBuilding*> stores;
+    static CProductionBuildingTemplate storehouse;
+    storehouse.InventorySpace = 500;
+    for (int i = 0; i < count / 100; i++) {
+        CMVOrvaneProductionBuilding* s = buildings.Add(new CMVOrvaneProductionBuilding);
+        s->BuildingType = 11;
+        s->Template = &storehouse;
+        s->BuildingState = BUILDING_STATE_COMPLETE;
+        s->Position = qeFloat3(Spot(), 0.0f, Spot());
+        stores.push_back(s);
+    }
     for (int i = 0; i < count / 50; i++) {
         CMVOrvaneFarm* f = GameGlobal.FarmFields.Add(new CMVOrvaneFarm);
         f->Stage = EFSTG_PlantGrowthing;
@@ -127,14 +151,21 @@ int main(int argc, char** argv)
         o->WorkerLimit = 1;
     }
     // Work for the free adults: marked trees and stones.
+    const int32_t lumber = GetFieldId(TABLE_RESOURCES, L"Lumber");
+    const int32_t stone = GetFieldId(TABLE_RESOURCES, L"Stones");
     for (int i = 0; i < count / 3; i++) {
         CMVOrvaneTree* t = GameGlobal.Trees.Add(new CMVOrvaneTree);
         t->Position = qeFloat3(Spot(), 0.0f, Spot());
+        t->BasePosition = t->Position;
+        t->Age = (float)(30 + rand() % 40);   // grown trees, months short of their age
+        t->Run.Lumber = TreeLumberForAge(t->Sort, t->Age);
         t->Run.MarkedForCutting = 1;
     }
     for (int i = 0; i < count / 6; i++) {
         CMVOrvaneStone* s = GameGlobal.Stones.Add(new CMVOrvaneStone);
         s->Position = qeFloat3(Spot(), 0.0f, Spot());
+        s->Resource = stone;
+        s->Run.Amount = 10 + rand() % 20;
         s->Run.MarkedForQuarrying = 1;
     }
     const uint32_t treesAtStart = GameGlobal.Trees.ElementNum();
@@ -188,6 +219,13 @@ int main(int argc, char** argv)
     jobs.BuildingScanIndex = &GameGlobal.Villagers.BuildingScanIndex;
     jobs.AdultCount = adults;
     jobs.UnlimitedStock = true;
+    // The city stock as a new city opens it, with its services and the stores' room.
+    InstallStockServices();
+    player.Resources.InitCityResources();
+    player.StorageCapacity = CountCityStorageCapacity(&buildings);
+    HumanJobs.Stock = &player.Resources;
+    const float lumberAtStart = lumber >= 0 ? player.Resources.GetResourceQuantity(lumber) : 0.0f;
+    const float stoneAtStart = stone >= 0 ? player.Resources.GetResourceQuantity(stone) : 0.0f;
     jobs.Roll = Roll;
 
     GameCalendarState& calendar = GameGlobal.GameCalendar;
@@ -202,6 +240,7 @@ int main(int argc, char** argv)
     int month = 0;
     while ((int)perDay.size() < days) {
         AdvanceGameCalendar(&calendar, step);
+        GameGlobal.MonthStarted = calendar.NewMonth;   // the trees grow at each month's start
         professions.HistoryYear = calendar.YearsPlayed;
         DistributeCityWorkers(professions);
         if (calendar.NewDay) {
@@ -273,13 +312,16 @@ int main(int argc, char** argv)
     printf("\n");
     std::vector<double> sorted = perDay;
     std::sort(sorted.begin(), sorted.end());
-    printf("city: %d villagers (%d adults), %zu work buildings, %u farms, %u orchards, %u trees and %u stones marked\n",
-           count, adults, workshops.size(), GameGlobal.FarmFields.ElementNum(), GameGlobal.Orchards.ElementNum(),
+    printf("city: %d villagers (%d adults), %zu work buildings, %zu stores, %u farms, %u orchards, %u trees and %u stones marked\n",
+           count, adults, workshops.size(), stores.size(), GameGlobal.FarmFields.ElementNum(), GameGlobal.Orchards.ElementNum(),
            treesAtStart, GameGlobal.Stones.ElementNum());
     printf("%d game days at %d frames per second of game time: %lld frames, %lld city-wide jobs given\n", days, fps,
            frames, given);
     printf("at the end: %d villagers employed, %d not idle; trees felled %d, chopped at or falling %d, stones quarried or "
            "unmarked %d\n", employed, working, felled, chopped, quarried);
+    printf("carried into the stores (room %.0f): lumber %.0f, stone %.0f\n", player.StorageCapacity,
+           lumber >= 0 ? player.Resources.GetResourceQuantity(lumber) - lumberAtStart : 0.0f,
+           stone >= 0 ? player.Resources.GetResourceQuantity(stone) - stoneAtStart : 0.0f);
     printf("CPU per game day: median %.3f s, slowest %.3f s, mean %.3f s; per frame %.3f ms\n", Median(perDay),
            sorted.back(), total / (double)days, total * 1000.0 / (double)frames);
     printf("total: %.2f s CPU for %d game days\n", total, days);

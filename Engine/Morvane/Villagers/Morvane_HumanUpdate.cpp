@@ -98,8 +98,13 @@ void CMVOrvaneHuman::UpdateHuman(bool visibilityOnly)
             CutsceneShownApplied = CutsceneShown;
         }
         if (!InsideBuilding && !ForceHide) {
-            TakeDirection(ForwardVector, qeFloat3(0.0f, 0.0f, 1.0f), model->WorldMatrix);
-            TakeDirection(UpVector, qeFloat3(0.0f, 1.0f, 0.0f), model->WorldMatrix);
+            // The body's world matrix is rebuilt only while the model is marked in view, so a
+            // villager whose model is not (off screen, or never drawn) reads its turn from the
+            // rotation the walk gave the model. A stale matrix would set the heading back each
+            // frame and the villager would only partly turn toward its goal, crawling there.
+            const qeMatrix& facing = model->InView || model->AutoFrustumTest ? model->WorldMatrix : model->RotationMatrix;
+            TakeDirection(ForwardVector, qeFloat3(0.0f, 0.0f, 1.0f), facing);
+            TakeDirection(UpVector, qeFloat3(0.0f, 1.0f, 0.0f), facing);
             const qeFloat3 side = SafeNormalizeFloat3(CrossFloat3(ForwardVector, UpVector));
             if (!side.IsZero()) {
                 SideVector = side;

@@ -368,3 +368,57 @@ TEST_F(Update, AReleasedVillagerLeavesNoPointerBehindInItsFamily)
     ReleaseAllHumans(list, none);
     EXPECT_EQ(0u, list.ElementNum());
 }
+
+// A villager walks to a goal off to its side, frame after frame of the game's loop: the walk
+// step, then its own update (and, when drawn, the model update the animation thread runs).
+// Its body is set up as the game builds it: facing +z, not refreshed unless marked in view.
+// Drawn or not, it turns to face the goal and gets there at close to its speed.
+TEST_F(Update, AWalkerTurnsToItsGoalAndArrivesWhetherItsModelIsDrawnOrNot)
+{
+    struct Case {
+        const char* Name;
+        float Zoom;
+        bool  InView;
+    } cases[] = {
+        { "drawn", 0.5f, true },
+        { "out of the frustum", 0.5f, false },
+        { "zoomed out", 0.95f, true },
+    };
+    const float savedScale = QEngine->TimeScale;
+    const float savedDelta = QEngine->GameDelta;
+    QEngine->TimeScale = 1.0f;
+    QEngine->GameDelta = 1.0f / 30.0f;
+    const float speed = 1.4f;
+    const qeFloat3 goal(20.0f, 0.0f, 0.0f);   // 20 units along x; the villager faces +z
+    for (const Case& c : cases) {
+        SetUp();
+        HumanLife.CameraZoom = c.Zoom;
+        InView = c.InView;
+        auto v = Villager();
+        v->Assembly = new QE_Assembly;
+        v->Assembly->SetRotation(qeFloat3(0.0f, 0.0f, 0.0f));
+        v->Assembly->SetFlagTree(0);
+        QE_Assembly::UpdateAssembly(v->Assembly, 0.0f, true, nullptr);
+        int frames = 0;
+        bool arrived = false;
+        while (!arrived && frames < 30 * 60) {
+            arrived = v->MoveTowards(goal, 0.5f, speed);
+            v->UpdateHuman(false);
+            for (uint32_t i = 0; i < Async.ElementNum(); i++) {
+                Async[i]->UpdateHumanAsinc();
+            }
+            Async.ClearPointers();
+            frames++;
+            if (frames == 30 * 3) {
+                EXPECT_GT(DotFloat3(v->ForwardVector, qeFloat3(1.0f, 0.0f, 0.0f)), 0.99f) << c.Name;
+            }
+        }
+        EXPECT_TRUE(arrived) << c.Name;
+        const float seconds = (float)frames / 30.0f;
+        const float straight = (20.0f - 0.5f) / speed;
+        EXPECT_LT(seconds, straight * 1.2f) << c.Name << ": " << seconds << " s for " << straight << " s of walk";
+        v->ReleaseHuman();
+    }
+    QEngine->TimeScale = savedScale;
+    QEngine->GameDelta = savedDelta;
+}
