@@ -5,6 +5,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GridPathSearch.h"
+#include "Morvane_FarmModels.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -52,18 +53,6 @@ void ClearFrustumTests(QE_Assembly* model)
     }
 }
 
-MeshInstance* InstanceOf(QE_Assembly* model, uint32_t index, const char* function)
-{
-    if (!model || index >= model->Meshes.ElementNum() || model->Meshes[index]->MeshId < 0) {
-        return nullptr;
-    }
-    const uint32_t id = (uint32_t)model->Meshes[index]->MeshId;
-    if (!GetMeshChecked(id, __FILE__, __LINE__, function)) {
-        return nullptr;
-    }
-    return GetMeshInstance(id);
-}
-
 void ClearPathState(CMVOrvaneCarriage* c)
 {
     c->PathRequestState = ECRGP_None;
@@ -82,7 +71,7 @@ void ApplyColourScheme(CMVOrvaneCarriage* c)
         QueryFieldFloat3(CARRIAGE_COLOUR_TABLE, c->ColourRow, 2 + 3 * k, colours[k]);
     }
     for (uint32_t m = 0; part && m < part->Meshes.ElementNum(); m++) {
-        MeshInstance* in = InstanceOf(part, m, "CMVOrvaneCarriage::CreateCityCarriage");
+        MeshInstance* in = FarmModelInstance(part, m, "CMVOrvaneCarriage::CreateCityCarriage");
         if (!in) {
             continue;
         }
@@ -106,16 +95,6 @@ void ApplyColourScheme(CMVOrvaneCarriage* c)
         in->State.ShaderVectors[3][1] = wood.y;
         in->State.ShaderVectors[3][2] = wood.z;
         in->State.ShaderVectors[3][3] = 1.0f;
-    }
-}
-
-void AdvanceAnimations(QE_Assembly* model, float dt)
-{
-    for (uint32_t m = 0; model && m < model->Meshes.ElementNum(); m++) {
-        MeshInstance* in = InstanceOf(model, m, "CMVOrvaneCarriage::UpdateCityCarriageAsinc");
-        if (in && in->Animation) {
-            UpdateAnimationSystem(&in->Animation->Runtime, dt);
-        }
     }
 }
 
@@ -309,7 +288,7 @@ void CMVOrvaneCarriage::ComputePath()
 
 void CMVOrvaneCarriage::PlayAnimation(CMVOrvaneCarriage* c, const wChar* clip, float blendTime)
 {
-    MeshInstance* in = InstanceOf(Child(c, CHILD_HORSE), 0, "CMVOrvaneCarriage::PlayAnimation");
+    MeshInstance* in = FarmModelInstance(Child(c, CHILD_HORSE), 0, "CMVOrvaneCarriage::PlayAnimation");
     AnimationSystem* player = in ? in->Animation : nullptr;
     if (!player || !player->GetSet()) {
         return;                                // a horse without clips stands as it is
@@ -323,11 +302,7 @@ void CMVOrvaneCarriage::UpdateCityCarriageAsinc(CMVOrvaneCarriage* c)
         return;
     }
     const float dt = FrameStep();
-    AdvanceAnimations(c->Assembly, dt);
-    for (uint32_t i = 0; i < c->Assembly->Children.ElementNum(); i++) {
-        AdvanceAnimations(c->Assembly->Children[i], dt);
-    }
-    QE_Assembly::UpdateAssembly(c->Assembly, dt, true, nullptr);
+    StepFarmModel(c->Assembly, dt, "CMVOrvaneCarriage::UpdateCityCarriageAsinc");
     c->AnimationSteps++;
     if (S().AnimalUpdated) {
         S().AnimalUpdated();

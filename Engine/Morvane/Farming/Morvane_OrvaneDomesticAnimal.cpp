@@ -1,6 +1,7 @@
 #include "Morvane_OrvaneDomesticAnimal.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_GameCalendar.h"
+#include "Morvane_FarmModels.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -188,28 +189,6 @@ void Draw(CMVOrvaneDomesticAnimal* a)
     }
 }
 
-MeshInstance* InstanceOf(QE_Assembly* model, uint32_t index, const char* function)
-{
-    if (!model || index >= model->Meshes.ElementNum() || model->Meshes[index]->MeshId < 0) {
-        return nullptr;
-    }
-    const uint32_t id = (uint32_t)model->Meshes[index]->MeshId;
-    if (!GetMeshChecked(id, __FILE__, __LINE__, function)) {
-        return nullptr;
-    }
-    return GetMeshInstance(id);
-}
-
-void AdvanceAnimations(QE_Assembly* model, float dt)
-{
-    for (uint32_t m = 0; model && m < model->Meshes.ElementNum(); m++) {
-        MeshInstance* in = InstanceOf(model, m, "CMVOrvaneDomesticAnimal::UpdateDomesticAnimalAsinc");
-        if (in && in->Animation) {
-            UpdateAnimationSystem(&in->Animation->Runtime, dt);
-        }
-    }
-}
-
 } // namespace
 
 CMVOrvaneDomesticAnimal::CMVOrvaneDomesticAnimal()
@@ -225,7 +204,7 @@ void CMVOrvaneDomesticAnimal::PlayAnimation(CMVOrvaneDomesticAnimal* a, const wC
     if (!clip || !clip[0]) {
         return;                                // an empty slot plays nothing
     }
-    MeshInstance* in = InstanceOf(a->Assembly, 0, "CMVOrvaneDomesticAnimal::PlayAnimation");
+    MeshInstance* in = FarmModelInstance(a->Assembly, 0, "CMVOrvaneDomesticAnimal::PlayAnimation");
     AnimationSystem* player = in ? in->Animation : nullptr;
     if (!player || !player->GetSet()) {
         return;
@@ -239,11 +218,7 @@ void CMVOrvaneDomesticAnimal::UpdateDomesticAnimalAsinc(CMVOrvaneDomesticAnimal*
         return;
     }
     const float dt = FrameStep();
-    AdvanceAnimations(a->Assembly, dt);
-    for (uint32_t c = 0; c < a->Assembly->Children.ElementNum(); c++) {
-        AdvanceAnimations(a->Assembly->Children[c], dt);
-    }
-    QE_Assembly::UpdateAssembly(a->Assembly, dt, true, nullptr);
+    StepFarmModel(a->Assembly, dt, "CMVOrvaneDomesticAnimal::UpdateDomesticAnimalAsinc");
     a->AnimationSteps++;
     if (S().AnimalUpdated) {
         S().AnimalUpdated();
