@@ -189,20 +189,21 @@ void PostWildAnimalPathRequest(CMVOrvaneWildAnimal* animal)
     queue.Incoming.Add(animal);
 }
 
+// Both locks together, processing then incoming: the path thread moves a request into the
+// processing list under the incoming lock alone, so letting one go between the two lists
+// would let the animal slip into the list already cleaned and be read after its removal.
 void ForgetWildAnimalPathRequest(CMVOrvaneWildAnimal* animal)
 {
     PathRequestQueue<CMVOrvaneWildAnimal>& queue = GameGlobal.WildAnimalPathQueue;
-    {
-        EngineMutexGuard processingGuard(queue.ProcessingLock);
-        while (queue.Processing.ElementNum() > 0) {
-            const uint32_t before = queue.Processing.ElementNum();
-            queue.Processing.FindAndDeleteElement(animal);
-            if (queue.Processing.ElementNum() == before) {
-                break;
-            }
+    EngineMutexGuard processingGuard(queue.ProcessingLock);
+    EngineMutexGuard incomingGuard(queue.IncomingLock);
+    while (queue.Processing.ElementNum() > 0) {
+        const uint32_t before = queue.Processing.ElementNum();
+        queue.Processing.FindAndDeleteElement(animal);
+        if (queue.Processing.ElementNum() == before) {
+            break;
         }
     }
-    EngineMutexGuard incomingGuard(queue.IncomingLock);
     while (queue.Incoming.ElementNum() > 0) {
         const uint32_t before = queue.Incoming.ElementNum();
         queue.Incoming.FindAndDeleteElement(animal);

@@ -47,7 +47,10 @@ void RequestPath(CMVOrvaneCarriage* carriage)
     queue.Incoming.Add(carriage);
 }
 
-// Out of both lists; the processing lock waits for a pass that is computing the carriage.
+// Out of both lists under both locks, processing then incoming (as a villager's removal
+// takes them): the path thread moves a request from the incoming list to the processing
+// list under the incoming lock alone, so with one lock let go between the two lists the
+// carriage could slip into the list already searched and be read after it is deleted.
 void ForgetPath(CMVOrvaneCarriage* carriage)
 {
     PathRequestQueue<CMVOrvaneCarriage>& queue = GameGlobal.CarriagePathQueue;
@@ -58,11 +61,9 @@ void ForgetPath(CMVOrvaneCarriage* carriage)
             }
         }
     };
-    {
-        EngineMutexGuard processingGuard(queue.ProcessingLock);
-        drop(queue.Processing);
-    }
+    EngineMutexGuard processingGuard(queue.ProcessingLock);
     EngineMutexGuard incomingGuard(queue.IncomingLock);
+    drop(queue.Processing);
     drop(queue.Incoming);
 }
 

@@ -495,3 +495,51 @@ TEST_F(PathRequests, ACarriageAcrossTheRiverDrivesTheGraphsPathOverTheBridge)
     EXPECT_EQ(2u, carriage.PathPointList.ElementNum());
     CarriageServicesTable = CarriageServices();
 }
+
+// The thread moves a request from the incoming list to the processing list holding the
+// incoming lock alone. A wild animal forgotten while that move is under way ends in neither
+// list: forgetting holds the processing lock until it has the incoming one too.
+TEST_F(PathRequests, AForgottenAnimalLeavesBothListsWhileTheThreadQueuesIt)
+{
+    PathRequestQueue<CMVOrvaneWildAnimal>& queue = GameGlobal.WildAnimalPathQueue;
+    struct Case {
+        const char* What;
+        bool        Incoming;
+        bool        Processing;
+    } cases[] = {
+        { "waiting to be queued", true, false },
+        { "queued for the next search", false, true },
+        { "in both lists", true, true },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneWildAnimal animal;
+        if (c.Incoming) {
+            queue.Incoming.Add(&animal);
+        }
+        if (c.Processing) {
+            queue.Processing.Add(&animal);
+        }
+        LockEngineMutex(queue.IncomingLock);   // the thread in its queueing step
+        std::thread forget([&] { ForgetWildAnimalPathRequest(&animal); });
+        Sleep(150);
+        for (uint32_t i = 0; i < queue.Incoming.ElementNum(); i++) {
+            bool queued = false;
+            for (uint32_t k = 0; k < queue.Processing.ElementNum(); k++) {
+                queued = queued || queue.Processing[k] == queue.Incoming[i];
+            }
+            if (!queued) {
+                queue.Processing.Add(queue.Incoming[i]);
+            }
+        }
+        queue.Incoming.ClearPointers();
+        UnlockEngineMutex(queue.IncomingLock);
+        forget.join();
+        for (const CContainer<CMVOrvaneWildAnimal>* list : { &queue.Incoming, &queue.Processing }) {
+            for (uint32_t i = 0; i < list->ElementNum(); i++) {
+                EXPECT_NE(&animal, (*list)[i]) << c.What;
+            }
+        }
+        queue.Incoming.ClearPointers();
+        queue.Processing.ClearPointers();
+    }
+}

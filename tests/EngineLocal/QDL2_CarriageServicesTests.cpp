@@ -14,6 +14,10 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "EngineRootEnvironment.h"
+#include "Dunmarrow3PathRequests.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -87,4 +91,53 @@ TEST_F(CarriageServicesTest, TheGamesReleaseEmptiesTheCarriageList)
     ReleaseCarriages();
     EXPECT_EQ(0u, GetCityCarriages()->ElementNum());
     EXPECT_EQ(0u, GameGlobal.FarmFields.ElementNum());
+}
+
+// The path thread moves a request from the incoming list to the processing list holding
+// the incoming lock alone. A carriage forgotten while that move is under way must end in
+// neither list: forgetting holds the processing lock until it has the incoming one too.
+TEST_F(CarriageServicesTest, AForgottenPathLeavesBothListsWhileThePathThreadQueuesIt)
+{
+    ASSERT_NE(nullptr, CarriageServicesTable.ForgetPath);
+    PathRequestQueue<CMVOrvaneCarriage>& queue = GameGlobal.CarriagePathQueue;
+    struct Case {
+        const char* What;
+        bool        Incoming;
+        bool        Processing;
+    } cases[] = {
+        { "waiting to be queued", true, false },
+        { "queued for the next search", false, true },
+        { "in both lists", true, true },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneCarriage carriage;
+        if (c.Incoming) {
+            queue.Incoming.Add(&carriage);
+        }
+        if (c.Processing) {
+            queue.Processing.Add(&carriage);
+        }
+        LockEngineMutex(queue.IncomingLock);   // the path thread in its queueing step
+        std::thread forget([&] { CarriageServicesTable.ForgetPath(&carriage); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        for (uint32_t i = 0; i < queue.Incoming.ElementNum(); i++) {
+            bool queued = false;
+            for (uint32_t k = 0; k < queue.Processing.ElementNum(); k++) {
+                queued = queued || queue.Processing[k] == queue.Incoming[i];
+            }
+            if (!queued) {
+                queue.Processing.Add(queue.Incoming[i]);
+            }
+        }
+        queue.Incoming.ClearPointers();
+        UnlockEngineMutex(queue.IncomingLock);
+        forget.join();
+        for (const CContainer<CMVOrvaneCarriage>* list : { &queue.Incoming, &queue.Processing }) {
+            for (uint32_t i = 0; i < list->ElementNum(); i++) {
+                EXPECT_NE(&carriage, (*list)[i]) << c.What;
+            }
+        }
+        queue.Incoming.ClearPointers();
+        queue.Processing.ClearPointers();
+    }
 }

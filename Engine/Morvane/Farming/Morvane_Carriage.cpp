@@ -29,6 +29,7 @@ namespace {
 CarriageServices& S() { return CarriageServicesTable; }
 
 const int32_t CARRIAGE_TAG_UNITS = 8;         // "Carriag" and its zero
+const int32_t CARRIAGE_RESOURCES_TABLE = 34;  // the resource kinds: a cargo kind is one of its rows
 const int32_t CHILD_WHEEL_A = 0, CHILD_WHEEL_B = 1, CHILD_COLOURS = 2, CHILD_HORSE = 3, CHILD_CARGO = 4;
 const float   FIELD_ARRIVAL_RADIUS = 2.0f;
 const float   WORKER_NEAR_FARM = 2000.0f;
@@ -806,6 +807,26 @@ bool LoadCarriageFromSaveFileBin(CarriageManager* manager, QE_FileIO* file)
         if (!in.Read(&r.Position, 12) || !in.Read(&r.Angles, 12) || !in.Read(r.Run, CARRIAGE_RUN_BYTES) ||
             !in.Value(&r.Id)) {
             LogMessage(L"Error! LoadCarriageFromSaveFileBin: the block is cut short");
+            return false;
+        }
+    }
+    // A value no carriage can hold refuses the block whole: an unknown status never drives
+    // (and its field could never send it again), and a negative, NaN or unknown cargo would
+    // reach the stock.
+    const int32_t resourceRows = GetBaseRowCount(CARRIAGE_RESOURCES_TABLE);
+    for (size_t i = 0; i < records.size(); i++) {
+        const CarriageRecord& r = records[i];
+        int32_t kind = 0, status = 0;
+        float amount = 0.0f;
+        memcpy(&kind, r.Run + 4, 4);
+        memcpy(&amount, r.Run + 8, 4);
+        memcpy(&status, r.Run + 12, 4);
+        const bool placed = std::isfinite(r.Position.x) && std::isfinite(r.Position.y) && std::isfinite(r.Position.z);
+        if (status < ECRG_Idle || status > ECRG_StartTrip || !std::isfinite(amount) || amount < 0.0f || kind < 0 ||
+            kind >= resourceRows || !placed) {
+            LogMessage(L"Error! LoadCarriageFromSaveFileBin: carriage %d has status %d, cargo %d of %f, position %f %f %f",
+                       (int)i, status, kind, (double)amount, (double)r.Position.x, (double)r.Position.y,
+                       (double)r.Position.z);
             return false;
         }
     }

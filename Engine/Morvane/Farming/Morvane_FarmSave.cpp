@@ -383,6 +383,14 @@ void MakeFarm(CContainer<CMVOrvaneFarm>* farms, const FarmRecord& r, int32_t ver
     if (r.HasCarriage) {
         f->CarriageId = r.CarriageId;
         f->Carriage = FindById(S().Carriages, r.CarriageId);
+        // A carriage serves one field: a second claim (a damaged save) is refused, or the
+        // first field's removal would free the carriage under the second one.
+        if (f->Carriage && f->Carriage->ParentFarmOrOrchard && f->Carriage->ParentFarmOrOrchard != f) {
+            LogMessage(L"Error! LoadFarmFromSaveFileBin: the farm field %d claims carriage %d of another field",
+                       f->ActorId, r.CarriageId);
+            f->Carriage = nullptr;
+            f->CarriageId = -1;
+        }
         if (f->Carriage) {
             f->Carriage->ParentFarmOrOrchard = f;
         }

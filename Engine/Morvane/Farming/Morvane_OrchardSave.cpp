@@ -344,6 +344,14 @@ void MakeOrchard(CContainer<CMVOrvaneOrchard>* orchards, const OrchardRecord& r,
     if (r.HasCarriage) {
         o->CarriageId = r.CarriageId;
         o->Carriage = FindById(S().Carriages, r.CarriageId);
+        // A carriage serves one field: a second claim (a damaged save) is refused, or the
+        // first field's removal would free the carriage under the second one.
+        if (o->Carriage && o->Carriage->ParentFarmOrOrchard && o->Carriage->ParentFarmOrOrchard != o) {
+            LogMessage(L"Error! LoadOrchardFromSaveFileBin: the orchard %d claims carriage %d of another field",
+                       o->ActorId, r.CarriageId);
+            o->Carriage = nullptr;
+            o->CarriageId = -1;
+        }
         if (o->Carriage) {
             o->Carriage->ParentFarmOrOrchard = o;
         }

@@ -347,11 +347,34 @@ ReleaseCityFarm
 
 Gives back what the farm took: navigation, the panel's selection, its carriers and
 workers (idle), the trees and stones it ordered, its tile flags and its neighbours'
-bonus links; frees its models, crops and costs. Its piles stay in the world.
+bonus links; frees its models, crops and costs. Its piles stay in the world, owned by no one.
 ================
 */
+// The field's piles stay in the world as plain piles: nothing that outlives the field may
+// name it as owner (the save writer, the carriers and the rot pass all read the owner).
+static void DisownFieldPiles(CMVOrvaneResources* stock, CContainer<CMVOrvaneResourceInWorld>* piles,
+                             const QEActor* field)
+{
+    const auto disown = [field](CMVOrvaneResourceInWorld* pile) {
+        if (pile && pile->Owner == field) {
+            pile->Owner = nullptr;
+            pile->OwnerBound = 0;
+            pile->OwnerId = -1;
+        }
+    };
+    for (uint32_t i = 0; stock && i < stock->ResourcesInWorld.ElementNum(); i++) {
+        disown(stock->ResourcesInWorld[i]);
+    }
+    for (uint32_t i = 0; piles && i < piles->ElementNum(); i++) {
+        disown((*piles)[i]);
+    }
+}
+
 void ReleaseCityFarm(CMVOrvaneFarm* f)
 {
+    if (!(S().WorldReleased && S().WorldReleased())) {
+        DisownFieldPiles(S().Stock, S().Piles, f);
+    }
     f->HarvestPiles.ClearPointers();
     if (S().WorldReleased && S().WorldReleased()) {
         f->SitePiles.ClearPointers();

@@ -403,6 +403,26 @@ its carriers and workers, its tile flags, the villagers bound to it and its neig
 bonus links; its seedlings and models go with it.
 ================
 */
+// The orchard's piles stay in the world as plain piles: nothing that outlives the orchard may
+// name it as owner (the save writer, the carriers and the rot pass all read the owner).
+static void DisownFieldPiles(CMVOrvaneResources* stock, CContainer<CMVOrvaneResourceInWorld>* piles,
+                             const QEActor* field)
+{
+    const auto disown = [field](CMVOrvaneResourceInWorld* pile) {
+        if (pile && pile->Owner == field) {
+            pile->Owner = nullptr;
+            pile->OwnerBound = 0;
+            pile->OwnerId = -1;
+        }
+    };
+    for (uint32_t i = 0; stock && i < stock->ResourcesInWorld.ElementNum(); i++) {
+        disown(stock->ResourcesInWorld[i]);
+    }
+    for (uint32_t i = 0; piles && i < piles->ElementNum(); i++) {
+        disown((*piles)[i]);
+    }
+}
+
 void ReleaseCityOrchard(CMVOrvaneOrchard* o)
 {
     if (S().WorldReleased && S().WorldReleased()) {
@@ -419,6 +439,7 @@ void ReleaseCityOrchard(CMVOrvaneOrchard* o)
         o->Carriage = nullptr;
         return;
     }
+    DisownFieldPiles(S().Stock, S().Piles, o);
     o->HarvestPiles.ClearPointers();
     if (S().QueueNavigation) {
         S().QueueNavigation(o, true);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,18 @@ std::string CarriageState() { return Manager ? Counts({ Manager->Carriages.Eleme
 
 ::testing::AssertionResult CarriageBlockWritesBackTheSame(const std::string&)
 {
+    // What is read is a carriage the game can drive: a known status, a cargo of a resource
+    // row in a finite amount not below zero, a finite place.
+    const int32_t rows = GetBaseRowCount(34);
+    for (uint32_t i = 0; i < Manager->Carriages.ElementNum(); i++) {
+        const CMVOrvaneCarriage* c = Manager->Carriages[i];
+        if (c->Status < ECRG_Idle || c->Status > ECRG_StartTrip || !std::isfinite(c->CargoAmount) ||
+            c->CargoAmount < 0.0f || c->CargoKind < 0 || c->CargoKind >= rows || !std::isfinite(c->Position.x) ||
+            !std::isfinite(c->Position.y) || !std::isfinite(c->Position.z)) {
+            return ::testing::AssertionFailure() << "carriage " << i << " was read with status " << c->Status
+                                                 << ", cargo " << c->CargoKind << " of " << c->CargoAmount;
+        }
+    }
     const std::string first = CarriageBlockBytes();
     CarriagesEmpty();
     if (first.empty() || !ReadCarriageBlock(first)) {

@@ -23,6 +23,7 @@
 #include "TestFiles.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -626,4 +627,58 @@ TEST_F(Carriages, ALoadedCarriageRebuildsItsCargoFromThePileModel)
     Manager.ReleaseAllCarriages();
     pile.ReleaseAssemblyElements();
     pile.Release();
+}
+
+// A carriage value no carriage can hold refuses the block whole, before any carriage is
+// made: an unknown status would never drive again, a negative, NaN or unknown cargo would
+// reach the stock. The edge values themselves are read.
+TEST_F(Carriages, ABlockWithAnImpossibleCarriageIsRefusedWhole)
+{
+    MakeFolders(L"Carriages");
+    const int32_t rows = GetBaseRowCount(34);
+    ASSERT_GT(rows, 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* What;
+        int32_t     Status;
+        int32_t     Kind;
+        float       Amount;
+        float       X;
+        bool        Read;
+    } cases[] = {
+        { "the last status, the last kind, no cargo", ECRG_StartTrip, rows - 1, 0.0f, 3.0f, true },
+        { "a status below idle", -1, 0, 1.0f, 3.0f, false },
+        { "a status past the trip's start", ECRG_StartTrip + 1, 0, 1.0f, 3.0f, false },
+        { "a negative cargo", ECRG_WaitAtField, 0, -2.0f, 3.0f, false },
+        { "a NaN cargo", ECRG_WaitAtField, 0, nan, 3.0f, false },
+        { "a negative kind", ECRG_WaitAtField, -1, 1.0f, 3.0f, false },
+        { "a kind past the resource rows", ECRG_WaitAtField, rows, 1.0f, 3.0f, false },
+        { "a NaN position", ECRG_Idle, 0, 0.0f, nan, false },
+    };
+    for (const Case& c : cases) {
+        Manager.ReleaseAllCarriages();
+        NewCarriage(&Farm, qeFloat3(1.0f, 0.0f, 1.0f))->ActorId = 1;   // a sound one first
+        CMVOrvaneCarriage* bad = NewCarriage(&Orchard, qeFloat3(c.X, 0.0f, 2.0f));
+        bad->ActorId = 2;
+        bad->Status = c.Status;
+        bad->CargoKind = c.Kind;
+        bad->CargoAmount = c.Amount;
+        const std::string bytes =
+            FileBytesOf(L"Carriages\\Values.bin", [&](QE_FileIO* f) { return SaveCarriageToSaveFileBin(&Manager, f); });
+        ASSERT_FALSE(bytes.empty()) << c.What;
+        Manager.ReleaseAllCarriages();
+        LogCapture log;
+        EXPECT_EQ(c.Read, ReadBlockFile(L"Carriages\\Values.bin", bytes,
+                                        [&](QE_FileIO* f) { return LoadCarriageFromSaveFileBin(&Manager, f); }))
+            << c.What;
+        EXPECT_EQ(!c.Read, log.Contains("Error! LoadCarriageFromSaveFileBin")) << c.What;
+        ASSERT_EQ(c.Read ? 2u : 0u, Manager.Carriages.ElementNum()) << c.What;
+        if (c.Read) {
+            const CMVOrvaneCarriage* back = Manager.FindCarriageById(2);
+            ASSERT_NE(nullptr, back) << c.What;
+            EXPECT_EQ(c.Status, back->Status) << c.What;
+            EXPECT_EQ(c.Kind, back->CargoKind) << c.What;
+        }
+    }
+    Manager.ReleaseAllCarriages();
 }

@@ -3,6 +3,7 @@
 // and piles of the other blocks after the load, a harvest resumed at its crop, older
 // versions, and damaged blocks that change nothing.
 #include <gtest/gtest.h>
+#include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneFarm.h"
@@ -187,6 +188,7 @@ protected:
     {
         ReleaseAllCityFarms(&List);
         ReleaseAllCityFarms(&Loaded);
+        Carts.DeleteAllPointers();
         ReleaseResourcesInWorld(Stock.get());
         Stock.reset();
         ReleaseResourceTemplateList(&PileTemplates);
@@ -270,6 +272,7 @@ protected:
     CContainer<CMVOrvaneFarm> Loaded{ 4, 4 };
     CContainer<CMVOrvaneHuman> People{ 4, 4 };
     CContainer<CropTemplate> Crops{ 4, 4 };
+    CContainer<CMVOrvaneCarriage> Carts{ 2, 2 };
     QE_Assembly* Base = nullptr;
     int32_t Wheat = -1;
 };
@@ -393,4 +396,54 @@ TEST_F(FarmSave, MissingListOrFileIsRefused)
     QE_FileIO none;
     EXPECT_FALSE(SaveFarmsToSaveFileBin(nullptr, &none));
     EXPECT_FALSE(LoadFarmFromSaveFileBin(&Loaded, nullptr, 149));
+}
+
+// A carriage serves one field: a save in which a second field names a carriage already
+// claimed leaves that field without it ("Error!"), so removing one field never frees the
+// carriage under the other.
+TEST_F(FarmSave, ACarriageIsClaimedByOneFieldOnly)
+{
+    CMVOrvaneFarm elsewhere;                   // an orchard or field read before this block
+    struct Case {
+        const char* What;
+        int32_t     Fields;                    // farms naming the carriage
+        QEActor*    HeldBy;                    // the carriage's field before the block is read
+    } cases[] = {
+        { "one field", 1, nullptr },
+        { "two fields", 2, nullptr },
+        { "a field of another block", 1, &elsewhere },
+    };
+    for (const Case& c : cases) {
+        ReleaseAllCityFarms(&List);
+        ReleaseAllCityFarms(&Loaded);
+        Carts.DeleteAllPointers();
+        CMVOrvaneCarriage* cart = Carts.Add(new CMVOrvaneCarriage);
+        cart->ActorId = 300;
+        FarmServicesTable.Carriages = &Carts;
+        for (int32_t i = 0; i < c.Fields; i++) {
+            CMVOrvaneFarm* f = AddCityFarm(&List, qeFloat3(10.0f + 20.0f * (float)i, 0.0f, 10.0f), 4, 4, 1);
+            f->ActorId = 60 + i;
+            f->Carriage = cart;
+        }
+        const std::string bytes = Write(&List);
+        for (uint32_t i = 0; i < List.ElementNum(); i++) {
+            List[i]->Carriage = nullptr;
+        }
+        cart->ParentFarmOrOrchard = c.HeldBy;
+        LogCapture log;
+        ASSERT_TRUE(Read(bytes, 149)) << c.What;
+        ASSERT_EQ((uint32_t)c.Fields, Loaded.ElementNum()) << c.What;
+        const bool refused = c.Fields > 1 || c.HeldBy;
+        EXPECT_EQ(refused, log.Contains("Error! LoadFarmFromSaveFileBin")) << c.What;
+        QEActor* const parent = c.HeldBy ? c.HeldBy : static_cast<QEActor*>(Loaded[0]);
+        EXPECT_EQ(parent, cart->ParentFarmOrOrchard) << c.What;
+        int32_t holders = 0;
+        for (uint32_t i = 0; i < Loaded.ElementNum(); i++) {
+            const bool holds = Loaded[i]->Carriage != nullptr;
+            holders += holds ? 1 : 0;
+            EXPECT_EQ(holds, Loaded[i]->Carriage == cart && cart->ParentFarmOrOrchard == Loaded[i]) << c.What << " " << i;
+        }
+        EXPECT_EQ(c.HeldBy ? 0 : 1, holders) << c.What;
+        cart->ParentFarmOrOrchard = nullptr;
+    }
 }

@@ -696,3 +696,49 @@ TEST_F(Farms, ADecorationTakesARandomRowAndYawOnlyWithoutASavedRow)
     EXPECT_EQ(made, f->Decoration);
     EXPECT_FLOAT_EQ(1.25f, f->DecorationRotation.y);
 }
+
+// A removed field leaves no pile naming it: its harvest lying or carried stays in the world
+// as a plain pile, while another field's piles and unowned piles are left as they are.
+TEST_F(Farms, RemovalLeavesNoPileNamingTheField)
+{
+    CMVOrvaneFarm* f = Place(4, 4);
+    CMVOrvaneFarm* g = Place(4, 4, qeFloat3(90.0f, 0.0f, 60.0f));
+    f->ActorId = 41;
+    g->ActorId = 42;
+    struct Case {
+        const char*    What;
+        CMVOrvaneFarm* Owner;
+        bool           Waiting;                // in the field's list of piles for the carriage
+        CMVOrvaneFarm* OwnerAfter;
+    } cases[] = {
+        { "waiting for the carriage", f, true, nullptr },
+        { "carried by a farmer", f, false, nullptr },
+        { "another field's harvest", g, true, g },
+        { "a pile of no field", nullptr, false, nullptr },
+    };
+    std::vector<CMVOrvaneResourceInWorld*> piles;
+    for (const Case& c : cases) {
+        CMVOrvaneResourceInWorld* pile = CreateCityResourceInWorld(Stock.get(), Wheat, 4, qeFloat3(), qeFloat3(), 0);
+        ASSERT_NE(nullptr, pile);
+        if (c.Owner) {
+            pile->Owner = c.Owner;
+            pile->OwnerBound = 1;
+            pile->OwnerId = c.Owner->ActorId;
+        }
+        if (c.Waiting) {
+            c.Owner->HarvestPiles.Add(pile);
+        }
+        piles.push_back(pile);
+    }
+    ReleaseCityFarm(f);
+    ASSERT_EQ(4u, Stock->ResourcesInWorld.ElementNum());   // nothing harvested is lost
+    for (size_t i = 0; i < piles.size(); i++) {
+        const Case& c = cases[i];
+        EXPECT_EQ(static_cast<QEActor*>(c.OwnerAfter), piles[i]->Owner) << c.What;
+        EXPECT_EQ(c.OwnerAfter ? 1 : 0, piles[i]->OwnerBound) << c.What;
+        EXPECT_EQ(c.OwnerAfter ? c.OwnerAfter->ActorId : -1, piles[i]->OwnerId) << c.What;
+    }
+    EXPECT_EQ(0u, f->HarvestPiles.ElementNum());
+    EXPECT_EQ(1u, g->HarvestPiles.ElementNum());
+    g->HarvestPiles.ClearPointers();
+}

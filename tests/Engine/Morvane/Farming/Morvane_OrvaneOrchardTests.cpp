@@ -5,6 +5,7 @@
 // stages carry empty models) and the data tree's orchard-sort row 0 (spacing 2, cultivation
 // 1 day + 0.02 per tile, planting 0.02 per tile, growth 60, blossom 10, rest 90, fruit 40).
 #include <gtest/gtest.h>
+#include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
@@ -806,5 +807,109 @@ TEST_F(Orchards, AHarvestSavedByVersion100ResumesAtTheFirstTree)
             EXPECT_EQ(8, o->HarvestAmount);
         }
         ReleaseAllOrchards(&loaded);
+    }
+}
+
+// A removed orchard leaves no pile naming it: its harvest lying or carried stays in the world
+// as a plain pile, while another orchard's piles and unowned piles are left as they are.
+TEST_F(Orchards, RemovalLeavesNoPileNamingTheOrchard)
+{
+    CMVOrvaneOrchard* o = Place(4, 4);
+    CMVOrvaneOrchard* p = Place(4, 4, qeFloat3(90.0f, 0.0f, 60.0f));
+    o->ActorId = 51;
+    p->ActorId = 52;
+    struct Case {
+        const char*       What;
+        CMVOrvaneOrchard* Owner;
+        bool              Waiting;             // in the orchard's list of piles for the carriage
+        CMVOrvaneOrchard* OwnerAfter;
+    } cases[] = {
+        { "waiting for the carriage", o, true, nullptr },
+        { "carried by a farmer", o, false, nullptr },
+        { "another orchard's harvest", p, true, p },
+        { "a pile of no field", nullptr, false, nullptr },
+    };
+    std::vector<CMVOrvaneResourceInWorld*> piles;
+    for (const Case& c : cases) {
+        CMVOrvaneResourceInWorld* pile = CreateCityResourceInWorld(Stock.get(), Apple, 4, qeFloat3(), qeFloat3(), 0);
+        ASSERT_NE(nullptr, pile);
+        if (c.Owner) {
+            pile->Owner = c.Owner;
+            pile->OwnerBound = 1;
+            pile->OwnerId = c.Owner->ActorId;
+        }
+        if (c.Waiting) {
+            c.Owner->HarvestPiles.Add(pile);
+        }
+        piles.push_back(pile);
+    }
+    const uint32_t lying = Stock->ResourcesInWorld.ElementNum();
+    ReleaseCityOrchard(o);
+    ASSERT_EQ(lying, Stock->ResourcesInWorld.ElementNum());   // nothing harvested is lost
+    for (size_t i = 0; i < piles.size(); i++) {
+        const Case& c = cases[i];
+        EXPECT_EQ(static_cast<QEActor*>(c.OwnerAfter), piles[i]->Owner) << c.What;
+        EXPECT_EQ(c.OwnerAfter ? 1 : 0, piles[i]->OwnerBound) << c.What;
+        EXPECT_EQ(c.OwnerAfter ? c.OwnerAfter->ActorId : -1, piles[i]->OwnerId) << c.What;
+    }
+    EXPECT_EQ(0u, o->HarvestPiles.ElementNum());
+    EXPECT_EQ(1u, p->HarvestPiles.ElementNum());
+    p->HarvestPiles.ClearPointers();
+}
+
+// A carriage serves one field: a save in which a second orchard names a carriage already
+// claimed leaves that orchard without it ("Error!"), so removing one never frees the
+// carriage under the other.
+TEST_F(Orchards, ACarriageIsClaimedByOneOrchardOnly)
+{
+    CMVOrvaneOrchard elsewhere;                // a farm field or orchard read before this block
+    struct Case {
+        const char* What;
+        int32_t     Orchards;                  // orchards naming the carriage
+        QEActor*    HeldBy;                    // the carriage's field before the block is read
+    } cases[] = {
+        { "one orchard", 1, nullptr },
+        { "two orchards", 2, nullptr },
+        { "a field of another block", 1, &elsewhere },
+    };
+    for (const Case& c : cases) {
+        CContainer<CMVOrvaneCarriage> carts{ 2, 2 };
+        CMVOrvaneCarriage* cart = carts.Add(new CMVOrvaneCarriage);
+        cart->ActorId = 300;
+        OrchardServicesTable.Carriages = &carts;
+        CContainer<CMVOrvaneOrchard> saved{ 4, 4 };
+        for (int32_t i = 0; i < c.Orchards; i++) {
+            CMVOrvaneOrchard* o = AddNewCityOrchard(&saved, qeFloat3(10.0f + 20.0f * (float)i, 0.0f, 10.0f), 4, 4, false);
+            o->ActorId = 60 + i;
+            o->Carriage = cart;
+        }
+        const std::string bytes = OrchardBlockBytes(&saved);
+        for (uint32_t i = 0; i < saved.ElementNum(); i++) {
+            saved[i]->Carriage = nullptr;
+        }
+        ReleaseAllOrchards(&saved);
+        cart->ParentFarmOrOrchard = c.HeldBy;
+        CContainer<CMVOrvaneOrchard> loaded{ 4, 4 };
+        LogCapture log;
+        ASSERT_TRUE(ReadOrchardBlock(&loaded, bytes)) << c.What;
+        ASSERT_EQ((uint32_t)c.Orchards, loaded.ElementNum()) << c.What;
+        const bool refused = c.Orchards > 1 || c.HeldBy;
+        EXPECT_EQ(refused, log.Contains("Error! LoadOrchardFromSaveFileBin: the orchard")) << c.What;
+        QEActor* const parent = c.HeldBy ? c.HeldBy : static_cast<QEActor*>(loaded[0]);
+        EXPECT_EQ(parent, cart->ParentFarmOrOrchard) << c.What;
+        int32_t holders = 0;
+        for (uint32_t i = 0; i < loaded.ElementNum(); i++) {
+            const bool holds = loaded[i]->Carriage != nullptr;
+            holders += holds ? 1 : 0;
+            EXPECT_EQ(holds, loaded[i]->Carriage == cart && cart->ParentFarmOrOrchard == loaded[i]) << c.What << " " << i;
+        }
+        EXPECT_EQ(c.HeldBy ? 0 : 1, holders) << c.What;
+        cart->ParentFarmOrOrchard = nullptr;
+        for (uint32_t i = 0; i < loaded.ElementNum(); i++) {
+            loaded[i]->Carriage = nullptr;
+        }
+        ReleaseAllOrchards(&loaded);
+        OrchardServicesTable.Carriages = nullptr;
+        carts.DeleteAllPointers();
     }
 }
