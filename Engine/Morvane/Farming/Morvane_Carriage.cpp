@@ -812,7 +812,8 @@ bool LoadCarriageFromSaveFileBin(CarriageManager* manager, QE_FileIO* file)
     }
     // A value no carriage can hold refuses the block whole: an unknown status never drives
     // (and its field could never send it again), and a negative, NaN or unknown cargo would
-    // reach the stock.
+    // reach the stock. The kind of an empty cargo is never read, so it is not checked: a
+    // game saved without its resource table loaded names row 0 of none.
     const int32_t resourceRows = GetBaseRowCount(CARRIAGE_RESOURCES_TABLE);
     for (size_t i = 0; i < records.size(); i++) {
         const CarriageRecord& r = records[i];
@@ -822,8 +823,8 @@ bool LoadCarriageFromSaveFileBin(CarriageManager* manager, QE_FileIO* file)
         memcpy(&amount, r.Run + 8, 4);
         memcpy(&status, r.Run + 12, 4);
         const bool placed = std::isfinite(r.Position.x) && std::isfinite(r.Position.y) && std::isfinite(r.Position.z);
-        if (status < ECRG_Idle || status > ECRG_StartTrip || !std::isfinite(amount) || amount < 0.0f || kind < 0 ||
-            kind >= resourceRows || !placed) {
+        if (status < ECRG_Idle || status > ECRG_StartTrip || !std::isfinite(amount) || amount < 0.0f ||
+            (amount > 0.0f && (kind < 0 || kind >= resourceRows)) || !placed) {
             LogMessage(L"Error! LoadCarriageFromSaveFileBin: carriage %d has status %d, cargo %d of %f, position %f %f %f",
                        (int)i, status, kind, (double)amount, (double)r.Position.x, (double)r.Position.y,
                        (double)r.Position.z);
@@ -838,6 +839,9 @@ bool LoadCarriageFromSaveFileBin(CarriageManager* manager, QE_FileIO* file)
             memcpy(v, r.Run + at, n);
             at += n;
         });
+        if (c->CargoAmount == 0.0f && (c->CargoKind < 0 || c->CargoKind >= resourceRows)) {
+            c->CargoKind = 0;   // an empty cargo names the first row, as a new carriage does
+        }
         c->ActorId = r.Id;
         c->RestoreAfterLoad = 1;
     }

@@ -654,6 +654,7 @@ TEST_F(Carriages, ABlockWithAnImpossibleCarriageIsRefusedWhole)
         { "a negative kind", ECRG_WaitAtField, -1, 1.0f, 3.0f, false },
         { "a kind past the resource rows", ECRG_WaitAtField, rows, 1.0f, 3.0f, false },
         { "a NaN position", ECRG_Idle, 0, 0.0f, nan, false },
+        { "an empty cargo of a kind past the rows", ECRG_Idle, rows, 0.0f, 3.0f, true },
     };
     for (const Case& c : cases) {
         Manager.ReleaseAllCarriages();
@@ -677,7 +678,8 @@ TEST_F(Carriages, ABlockWithAnImpossibleCarriageIsRefusedWhole)
             const CMVOrvaneCarriage* back = Manager.FindCarriageById(2);
             ASSERT_NE(nullptr, back) << c.What;
             EXPECT_EQ(c.Status, back->Status) << c.What;
-            EXPECT_EQ(c.Kind, back->CargoKind) << c.What;
+            // The one read row past the resource rows is empty: it comes back naming the first row.
+            EXPECT_EQ(c.Kind < rows ? c.Kind : 0, back->CargoKind) << c.What;
         }
     }
     Manager.ReleaseAllCarriages();
