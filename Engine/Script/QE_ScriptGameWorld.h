@@ -29,6 +29,12 @@ struct ScriptWorldHooks {
     CContainer<CMVOrvaneOrchard>*   Orchards = nullptr;
     CContainer<CMVOrvaneAnimalPen>* Pens = nullptr;
     const CWeatherManager*          Weather = nullptr;   // today's temperature and weather state
+    // What farm fields may be sown with and orchards planted with (rows in the order
+    // granted), and the animal kinds pens may keep.
+    const CGrowableArray<int32_t>*  FieldSeeds = nullptr;
+    const CGrowableArray<int32_t>*  OrchardSeedlings = nullptr;
+    int32_t      (*RanchAnimalCount)() = nullptr;
+    const wChar* (*RanchAnimal)(int32_t index) = nullptr;
     // The key name of the map in play (a row key of the maps table), null when none.
     const wChar* (*MapKeyName)() = nullptr;
     // A panel of the game's panel table by its key name; null when there is none.
@@ -51,6 +57,15 @@ bool RunScriptGameInterfaceFunction(CScriptSystem* script, ScriptCommand* comman
 // "ButtonClick": the button found by name (index unused) or by index is marked clicked,
 // as if the player had clicked it; the panel reacts on its next update.
 void ClickScriptButton(const wChar* panel, const wChar* button, int32_t index);
+
+// The array statement's world queries (AddObjectSTR, AddObjectINT, AddObjectFLOAT3 and
+// AddObjectFLOAT): the query of the command read once, its answer appended to the array of
+// the function's type of that name.
+void RunScriptArrayWorldQuery(CScriptSystem* script, ScriptCommand* command, int32_t line, const wChar* arrayName);
+
+// A point around the centre between the inner and the outer radius, drawn with rand():
+// the distance fraction first, then the direction's x, y and z.
+qeFloat3 RandomPointInShell(const qeFloat3& centre, float inner, float outer);
 
 // The world's sector: its key, tier and areas forgotten (nothing loads another one).
 void ReleaseAllScriptSectors();
