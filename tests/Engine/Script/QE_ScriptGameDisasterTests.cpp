@@ -480,3 +480,28 @@ TEST_F(ScriptDisasters, WithoutAGameNothingIsWritten)
     EXPECT_EQ(Int(s, L"r"), 0);                // no farm: no attack
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_GetFireRadius var0 wrong type or not init (5) (Disaster.sal)"));
 }
+
+// The data tree's end-of-fire script, as the game update runs it when the fire's time is
+// up (the flag already off): the buildings burning within the fire's radius stop, those
+// outside keep burning, and the fire's values and notice are cleared.
+TEST_F(ScriptDisasters, TheEndOfFireScriptPutsTheFireOut)
+{
+    CMVOrvaneProductionBuilding* house = AddBuilding(1, 8, qeFloat3(42.0f, 0.0f, 0.0f), true, true);
+    CMVOrvaneProductionBuilding* market = AddBuilding(12, 8, qeFloat3(40.0f, 0.0f, 6.0f), true, true);
+    CMVOrvaneProductionBuilding* elsewhere = AddBuilding(2, 8, qeFloat3(-40.0f, 0.0f, 0.0f), true, true);
+    Side.Active = 0;
+    Side.Position = qeFloat3(40.0f, 0.0f, 0.0f);
+    Side.Radius = 10.0f;
+    Side.TimeLeft = -0.1f;
+    const int32_t id = LoadScriptSystemFromFile(L"Data\\Scripts\\Fire\\OnEndFire.sal");
+    ASSERT_GE(id, 0);
+    RunScriptSystem(GetScriptPool()[(uint32_t)id], 0, false);
+    EXPECT_FALSE(Shown(house));
+    EXPECT_FALSE(Shown(market));
+    EXPECT_TRUE(Shown(elsewhere));
+    EXPECT_FLOAT_EQ(Side.Radius, 0.0f);
+    EXPECT_FLOAT_EQ(Side.Position.x, 0.0f);
+    EXPECT_FLOAT_EQ(Side.TimeLeft, 0.0f);
+    EXPECT_EQ(Side.Cleared, std::vector<int32_t>({ GetFieldId(70, L"fire") }));
+    EXPECT_EQ(ReadLogText().find("Error"), std::string::npos) << ReadLogText();
+}
