@@ -1,6 +1,7 @@
 // The Game object's executor: the script timers, level requests, the buttons' click
-// scripts and the camera shakes here, the city and the game flow in their own files; and
-// the force-feedback statement's hand-over.
+// scripts and the camera shakes here; the city, the game flow, the fires and disasters and
+// the interface and world functions in their own files; and the force-feedback statement's
+// hand-over.
 
 #include "QE_ScriptSystem.h"
 #include "QE_ScriptGameParts.h"
