@@ -6,7 +6,9 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityRecords.h"
+#include "QE_String.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneFarm.h"
@@ -504,4 +506,33 @@ TEST_F(ScriptDisasters, TheEndOfFireScriptPutsTheFireOut)
     EXPECT_FLOAT_EQ(Side.TimeLeft, 0.0f);
     EXPECT_EQ(Side.Cleared, std::vector<int32_t>({ GetFieldId(70, L"fire") }));
     EXPECT_EQ(ReadLogText().find("Error"), std::string::npos) << ReadLogText();
+}
+
+// A building without a fire model takes one from its template's last construction step
+// (its own variant) at the first fire, placed at the building; later fires show that one.
+TEST_F(ScriptDisasters, TheFirstFireMakesTheModelFromTheTemplate)
+{
+    CProductionBuildingTemplate tmpl;
+    TemplateBuildStage* last = tmpl.BuildingStages.AddNew()->Stages.AddNew();
+    QE_Assembly* variantA = last->FireModels.Add(new QE_Assembly);
+    QE_Assembly* variantB = last->FireModels.Add(new QE_Assembly);
+    variantA->KeyName[0] = 0;
+    copywchar(L"FireB", variantB->KeyName);
+    CMVOrvaneProductionBuilding* house = AddBuilding(2, 8, qeFloat3(3.0f, 0.0f, 4.0f), false, false);
+    house->Template = &tmpl;
+    house->Variant = 1;
+    Run("float3 c = 0.0 0.0 0.0 ;\ngame StartFireOnHousesInRadius c 10 ;\n");
+    ASSERT_NE(house->FireAssembly, nullptr);
+    QE_Assembly* made = house->FireAssembly;
+    EXPECT_NE(made, variantB);
+    EXPECT_EQ(std::wstring(made->KeyName), L"FireB");
+    EXPECT_FLOAT_EQ(made->Position.x, 3.0f);
+    EXPECT_FLOAT_EQ(made->Position.z, 4.0f);
+    EXPECT_TRUE(made->IsShown());
+    StopAndReleaseAllScript();
+    Run("float3 c = 0.0 0.0 0.0 ;\ngame StopFireOnHousesInRadius c 10 ;\ngame StartFireOnHousesInRadius c 10 ;\n");
+    EXPECT_EQ(house->FireAssembly, made);
+    EXPECT_TRUE(made->IsShown());
+    Player.Houses.ClearPointers();
+    Buildings.DeleteAllPointers();             // before the template they point at
 }
