@@ -15,6 +15,8 @@
 #include "Dunmarrow3GameUpdate.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Assembly.h"
+#include "QE_GUI_Panel.h"
+#include "QE_ScriptGameWorld.h"
 #include "QE_Log.h"
 #include "FadeOverlay.h"
 #include "Dunmarrow3GamePanels.h"
@@ -280,4 +282,25 @@ void InstallScriptServiceHooks()
     hooks.SkipRender = &GameGlobal.SkipRender;
     hooks.SetGameStatus = SetGameStatus;
     hooks.ShowAllPanels = [](int32_t show) { GameGlobal.ScreenView.ShowAllPanels(show); };
+
+    // The fire, the fields, the weather, the panels and the campaign for the same functions.
+    ScriptWorldHooks& world = GetScriptWorldHooks();
+    world.FireActive = &GameGlobal.Saved.FireActive;
+    world.FireRadius = &GameGlobal.Saved.FireRadius;
+    world.FireTimeLeft = &GameGlobal.Saved.FireTimeLeft;
+    world.FirePosition = &GameGlobal.Saved.FirePosition;
+    world.ClearNotification = ClearHUDNotification;
+    world.Farms = &GameGlobal.FarmFields;
+    world.Orchards = &GameGlobal.Orchards;
+    world.Pens = &GameGlobal.AnimalPens;
+    world.Weather = &GameGlobal.Player.Weather;
+    world.MapKeyName = [] { return (const wChar*)GameGlobal.StartSettings.LoadMapKey; };
+    world.FindPanel = GetPanel;
+    world.UnlockAchievement = [](int32_t achievement) { UnlockAchievementIfNew(AchievementThresholds, achievement); };
+    world.PlayingTime = &GameGlobal.Flow.PlayingTime;
+    world.CampaignFlag = [] { return GameGlobal.Quests.CampaignStarted; };
+    world.FieldSeeds = &GameGlobal.Saved.Crops;
+    world.OrchardSeedlings = &GameGlobal.Saved.Fruits;
+    world.RanchAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
+    world.RanchAnimal = [](int32_t i) { return (const wChar*)GameGlobal.Saved.Animals[(uint32_t)i]->Text; };
 }

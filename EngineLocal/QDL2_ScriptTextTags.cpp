@@ -238,8 +238,10 @@ int32_t* FindButtonClickScript(const wChar* panelName, const wChar* buttonName, 
         LogMessage(L"Error! Panel <%s> not exist", panelName);
         return nullptr;
     }
-    CButton* button = buttonName ? panel->GetButton(buttonName) : panel->GetButton(index);
-    return button ? &button->OnButtonClickScriptId : nullptr;
+    // A missing button is the panel's stand-by button: never hand that one out.
+    bool notFound = false;
+    CButton* button = buttonName ? panel->GetButton(buttonName, &notFound) : panel->GetButton(index, &notFound);
+    return button && !notFound ? &button->OnButtonClickScriptId : nullptr;
 }
 
 // The screen statement's lines and texts become interface requests (kind 6 a line id, 7 a

@@ -3,6 +3,7 @@
 // in the order int, float, float3, string; the arrays go with their script.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptGameWorld.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -290,6 +291,10 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Array(ScriptCommand* c, int3
     case 10001: Declare(FloatArrays, name); return line;
     case 10002: Declare(Float3Arrays, name); return line;
     case 10003: Declare(StringArrays, name); return line;
+    case 10014: case 10015: case 10016: case 10019:
+        // The world queries look for the array in their own type's list only.
+        RunScriptArrayWorldQuery(this, c, line, name);
+        return line;
     default: break;
     }
     const Found f = Find(this, name);
@@ -415,13 +420,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Array(ScriptCommand* c, int3
         }
         return line;
     }
-    default:
-        // Sort does nothing; the world queries that fill arrays come with the world-query
-        // bindings (AddObjectSTR, AddObjectINT, AddObjectFLOAT3, AddObjectFLOAT).
-        if (id >= 10014 && id <= 10019 && id != 10017 && id != 10018) {
-            LogMessage(L"Warning! Script array %s <%s> has no world query yet (%d) (%s)", id == 10014 ? L"AddObjectSTR"
-                           : (id == 10015 ? L"AddObjectINT" : (id == 10016 ? L"AddObjectFLOAT3" : L"AddObjectFLOAT")), name, line, ScriptPath);
-        }
+    default:                                   // Sort does nothing
         return line;
     }
 }

@@ -1,9 +1,11 @@
 // The Game object's executor: the script timers, level requests, the buttons' click
-// scripts and the camera shakes here, the city and the game flow in their own files; and
-// the force-feedback statement's hand-over.
+// scripts and the camera shakes here; the city, the game flow, the fires and disasters and
+// the interface and world functions in their own files; and the force-feedback statement's
+// hand-over.
 
 #include "QE_ScriptSystem.h"
 #include "QE_ScriptGameParts.h"
+#include "QE_ScriptGameWorld.h"
 #include "QE_EngineGlobal.h"
 #include "QE_CameraMath.h"
 #include "QE_ForceFeedback.h"
@@ -141,7 +143,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
             return line;
         }
         if (!set) {
-            // Clicking is the panel's business: the hook's owner runs the button's click.
+            // The panel's own handler reacts to the click on its next update.
+            ClickScriptButton(name, buttonName, buttonName ? -1 : index);
             return line;
         }
         if (wcscmp(path, L"NONE") == 0) {
@@ -195,7 +198,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Game(ScriptCommand* c, int32
     case 651: case 658: case 659: case 660: case 661: case 662: case 663: case 664: case 674: case 703: case 707:
         return line;
     default:
-        if (RunScriptGameCityFunction(this, c, line) || RunScriptGameFlowFunction(this, c, line)) {
+        if (RunScriptGameCityFunction(this, c, line) || RunScriptGameFlowFunction(this, c, line) ||
+            RunScriptGameDisasterFunction(this, c, line) || RunScriptGameInterfaceFunction(this, c, line)) {
             return line;
         }
         LogMessage(L"Error! ScriptError <%s>: Game Function not exist! (%d) LineNo:%d", ScriptPath, (int)c->FunctionId, line);

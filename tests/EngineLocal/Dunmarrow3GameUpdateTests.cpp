@@ -9,6 +9,9 @@
 #include "Dunmarrow3Stats.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_ScriptServices.h"
+#include "QE_ScriptGameWorld.h"
+#include "QE_ScriptSystem.h"
 #include "Morvane_CityStock.h"
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
@@ -418,14 +421,19 @@ TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
     EXPECT_EQ(1, log.Count("Start campaign!"));
 }
 
-// A fire burns down by the game time; at its end its script runs once. A carriage without
-// its farm is reported and skipped. A city without villagers that is not placing its
-// town centre is over.
+// A fire burns down by the game time; at its end its script runs once (the data tree's
+// script clears the fire's place and reach). A carriage without its farm is reported and
+// skipped. A city without villagers that is not placing its town centre is over.
 TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
 {
+    const ScriptGameHooks savedGame = GetScriptGameHooks();
+    const ScriptWorldHooks savedWorld = GetScriptWorldHooks();
+    InstallScriptServiceHooks();
     GameGlobal.GameFlowState = EGPS_INGAME;
     GameGlobal.Saved.FireActive = 1;
     GameGlobal.Saved.FireTimeLeft = 1.5f;
+    GameGlobal.Saved.FireRadius = 12.0f;
+    GameGlobal.Saved.FirePosition = qeFloat3(3.0f, 0.0f, 4.0f);
     QEngine->GameDelta = 1.0f;
     CMVOrvaneCarriage* carriage = GetCityCarriages()->Add(new CMVOrvaneCarriage);
     carriage->ActorId = 77;
@@ -437,7 +445,11 @@ TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
     EXPECT_FALSE(log.Contains("ShowGameOverPanel"));
     GameUpdate();
     EXPECT_EQ(0, GameGlobal.Saved.FireActive);
-    EXPECT_EQ(1, log.Count("LoadScriptSystemFromFile NNN <Data\\Scripts\\Fire\\OnEndFire.sal>"));   // the script was asked for once
+    EXPECT_FALSE(log.Contains("LoadScriptSystemFromFile NNN <Data\\Scripts\\Fire\\OnEndFire.sal>"));   // the script is there
+    EXPECT_FLOAT_EQ(0.0f, GameGlobal.Saved.FireRadius);   // and it ran
+    EXPECT_FLOAT_EQ(0.0f, GameGlobal.Saved.FirePosition.x);
+    GetScriptGameHooks() = savedGame;
+    GetScriptWorldHooks() = savedWorld;
     GetCityCarriages()->DeleteAllPointers();
 
     GameGlobal.Player.TownCentrePlacement = 0;

@@ -14,6 +14,10 @@
 #include "QE_GUI_TextOverlay.h"
 #include "TestFiles.h"
 #include "QE_String.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Panel.h"
+#include "QE_ScriptGameWorld.h"
+#include "QDL2_ScriptServices.h"
 
 #include <windows.h>
 
@@ -379,4 +383,43 @@ TEST_F(ScriptTextTags, ScreenTextsReachTheOverlay)
     overlay->Lines.Clear();
     StopAndReleaseAllScript();
     GetScriptGameHooks() = before;
+}
+
+// The game's button look-up for the scripts: a button the panel does not have is reported
+// and nothing is written (the panel's stand-by button stays untouched); a known one takes
+// its click script, its disabled flag and its click.
+TEST_F(ScriptTextTags, ScriptsFindThePanelsButtonsOrReportThem)
+{
+    const ScriptGameHooks savedGame = GetScriptGameHooks();
+    const ScriptWorldHooks savedWorld = GetScriptWorldHooks();
+    InstallScriptGameHooks();
+    InstallScriptServiceHooks();
+    CGuiPanel panel;
+    copywchar(L"ScriptTown", panel.KeyName);
+    CButton* ok = panel.Button.Add(new CButton);
+    copywchar(L"Ok", ok->KeyName);
+    ok->Visible = true;
+    ok->Disabled = false;
+    ok->Clicked = false;
+    ok->OnButtonClickScriptId = -1;
+    GetPanelList()->Add(&panel);
+    bool notFound = false;
+    const int32_t standByScript = panel.GetButton(L"Nothing", &notFound)->OnButtonClickScriptId;
+    DeleteFileW(L"TessaryLog.txt");
+    ASSERT_TRUE(WriteFileBytes(L"Buttons.sal", "game SetButtonClick ScriptTown Missing Data\\Scripts\\Empty.sal ;\n"
+                                               "game SetButtonClick ScriptTown Ok Data\\Scripts\\Empty.sal ;\n"
+                                               "game SetButtonEnabled ScriptTown Ok 0 ;\ngame ButtonClick ScriptTown 0 ;\n"));
+    const int32_t id = LoadScriptSystemFromFile(L"Buttons.sal");
+    ASSERT_GE(id, 0);
+    RunScriptSystem(GetScriptPool()[(uint32_t)id], 0, false);
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! ScriptError: ESC_Game ESFG_SetButtonClickScript Button notExist in panel <ScriptTown> (0) (Buttons.sal)"), 0);
+    EXPECT_EQ(panel.GetButton(L"Nothing", &notFound)->OnButtonClickScriptId, standByScript);
+    EXPECT_GE(ok->OnButtonClickScriptId, 0);
+    EXPECT_TRUE(ok->Disabled);
+    EXPECT_TRUE(ok->Clicked);
+    StopAndReleaseAllScript();
+    GetPanelList()->FindAndDeleteElement(&panel);
+    panel.Button.DeleteAllPointers();
+    GetScriptGameHooks() = savedGame;
+    GetScriptWorldHooks() = savedWorld;
 }
