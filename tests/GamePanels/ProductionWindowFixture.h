@@ -61,6 +61,20 @@ protected:
 
     static void AddKindRows()
     {
+        // The numbered kinds the shipped table already holds take the window's columns of
+        // this test in place; the kinds past its end are appended.
+        BaseTable* table = GetBaseTable(BUILDING_KIND_TABLE);
+        for (int32_t row : { 25, 26, 33, PLAIN_DESCRIPTION_KIND }) {
+            if (!table || row >= (int32_t)table->Rows.ElementNum() || table->Rows[(uint32_t)row]->Fields.ElementNum() < 14) {
+                continue;
+            }
+            CContainer<BaseField>& fields = table->Rows[(uint32_t)row]->Fields;
+            FormatString(fields[2]->Text, BASE_FIELD_CAPACITY, L"%s", L"BLD_QUARRY");
+            FormatString(fields[3]->Text, BASE_FIELD_CAPACITY, L"%s", L"-");
+            FormatString(fields[10]->Text, BASE_FIELD_CAPACITY, L"%s", row == PLAIN_DESCRIPTION_KIND ? L"5" : L"0");
+            FormatString(fields[12]->Text, BASE_FIELD_CAPACITY, L"%s", row == 26 || row == 33 ? L"2" : L"0");
+            FormatString(fields[13]->Text, BASE_FIELD_CAPACITY, L"%s", L"CAP_Inventory");
+        }
         for (int32_t row = GetBaseRowCount(BUILDING_KIND_TABLE); row <= BARRACKS_KIND; row++) {
             const std::wstring number = std::to_wstring(row);
             std::wstring key = L"Kind" + number;
