@@ -14,6 +14,7 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_ScriptSystem.h"
 #include "EngineRootEnvironment.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
@@ -375,6 +376,10 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
         for (CContainer<FencePiece>* pieces : { &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly }) {
             pieces->AddNew()->Model = new QE_Assembly;
         }
+        FencePiece* corner = t->CornerAssembly.AddNew();   // told apart by its sizes
+        corner->Model = new QE_Assembly;
+        corner->SizeX = 7;
+        corner->SizeZ = 9;
     }
     CContainer<FencedBuilding> walls(4, 4);
     FenceServicesTable = FenceServices();
@@ -392,9 +397,14 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
     auto city = std::make_unique<CMVOrvanePlayer>();
     const std::string first = Write(city.get(), &Saved);
 
+    walls.DeleteAllPointers();                 // a load starts from a town without walls
     auto loadedCity = std::make_unique<CMVOrvanePlayer>();
     ASSERT_TRUE(Read(loadedCity.get(), &Loaded, first));
     ASSERT_EQ(1u, Loaded.ElementNum());
+    ASSERT_NE(nullptr, Loaded[0]->Fence);
+    const QE_Assembly* laid = Loaded[0]->Fence->Segments[3]->Assembly;   // what the wall's creation laid
+    const qeFloat3 laidAt = laid ? laid->Position : qeFloat3();
+    ResetBuildingPointersAfterLoad(&Loaded);
     const CMVOrvaneProductionBuilding* w = Loaded[0];
     EXPECT_EQ(1, w->HasFence);
     ASSERT_NE(nullptr, w->Fence);
@@ -407,11 +417,22 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
         EXPECT_EQ(b->Fence->Segments[i]->TileType, w->Fence->Segments[i]->TileType) << i;
         EXPECT_EQ(b->Fence->Segments[i]->Position.x, w->Fence->Segments[i]->Position.x) << i;
     }
+    // Once every wall is back, each segment shows the piece of its saved shape where its
+    // model stood: the joint is a corner again, not the end piece the creation laid.
+    const CMVOrvaneFenceAssembly* joint = w->Fence->Segments[3];
+    ASSERT_NE(nullptr, joint->Assembly);
+    EXPECT_NE(laid, joint->Assembly) << "a fresh model";
+    EXPECT_EQ(7, joint->EntryA);
+    EXPECT_EQ(9, joint->EntryB);
+    EXPECT_EQ(laidAt.x, joint->Assembly->Position.x);
+    EXPECT_EQ(laidAt.z, joint->Assembly->Position.z);
+    EXPECT_TRUE(joint->Assembly->IsShown());
+    EXPECT_EQ(0, w->Fence->Segments[1]->EntryA) << "the other shapes take their own pieces";
     // The builders go on at the first tile not raised.
     EXPECT_EQ(4, w->Fence->BuildPointCount);
     EXPECT_EQ(2, w->Fence->BuildIndex);
     EXPECT_EQ(w->Fence->Segments[0]->Position.x, w->Fence->BuildFirstPoint.x);
-    EXPECT_EQ(2u, walls.ElementNum()) << "both walls are in the wall-building list";
+    EXPECT_EQ(1u, walls.ElementNum()) << "the loaded wall is in the wall-building list";
     EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
     Release(&Saved);
     Release(&Loaded);
@@ -419,6 +440,65 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
     ReleaseFenceTemplateContents(&templates);
     templates.DeleteAllPointers();
     FenceServicesTable = FenceServices();
+}
+
+// A house whose collapse fell due while it was saved, and a ruin whose clearing did, leave
+// the world as the load ends and run their template's destroy script once each; a house
+// still standing its months and a younger ruin stay.
+TEST_F(BuildingsSave, ACollapseOrAClearingThatFellDueRemovesTheBuildingAndRunsItsScriptOnce)
+{
+    ASSERT_TRUE(WriteFileBytes(L"HouseGoneCount.sal", "int $HouseGone = 0 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"HouseGone.sal", "int n = $HouseGone ;\nmath n ++ ;\nint $HouseGone = n ;\n"));
+    CScriptPointer counter;                    // the count starts at 0, before any building goes
+    ASSERT_TRUE(counter.CreateScriptAct(L"HouseGoneCount.sal", nullptr));
+    counter.RunScript();
+    counter.ReleaseScriptAct();
+    CProductionBuildingTemplate* t = List->TemplateAt(HOUSE);
+    ASSERT_TRUE(t->OnDestroy.CreateScriptAct(L"HouseGone.sal", nullptr));
+    struct Case {
+        const char* What;
+        uint8_t Collapsing;
+        int32_t CollapseMonths, CollapseLength;
+        uint8_t Burnt;
+        int32_t BurntMonths;
+        bool Removed;
+    };
+    const Case cases[] = {
+        { "its collapse fell due", 1, 3, 3, 0, 0, true },
+        { "still standing its months", 1, 2, 3, 0, 0, false },
+        { "cleared away", 0, -1, -1, 1, 6, true },
+        { "a ruin a month younger", 0, -1, -1, 1, 5, false },
+    };
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    for (uint32_t i = 0; i < 4; i++) {
+        const Case& c = cases[i];
+        CMVOrvaneProductionBuilding* house =
+            Place(&Saved, HOUSE, qeFloat3(20.5f + 10.0f * (float)i, 0, 40.5f), 0, BUILDING_STATE_COMPLETE);
+        house->ActorId = 700 + (int32_t)i;
+        house->Ageing = 1;
+        house->AgeMonths = 2;
+        house->CollapseAfterMonths = 400;
+        house->Collapsing = c.Collapsing;
+        house->CollapseMonths = c.CollapseMonths;
+        house->CollapseLength = c.CollapseLength;
+        house->Burnt = c.Burnt;
+        house->BurntMonths = c.BurntMonths;
+    }
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, Write(city.get(), &Saved)));
+    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ASSERT_GE(globals.Int.FindUsed(L"$HouseGone"), 0);
+    EXPECT_EQ(0, globals.Int.Entries[globals.Int.FindUsed(L"$HouseGone")].Value) << "no script runs while the block is read";
+    ResetBuildingPointersAfterLoad(&Loaded);
+    ASSERT_EQ(4u, Loaded.ElementNum());
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(cases[i].Removed, Loaded[i]->RemovalFlag != 0) << cases[i].What;
+    }
+    const int32_t slot = globals.Int.FindUsed(L"$HouseGone");
+    ASSERT_GE(slot, 0) << "the destroy script ran";
+    EXPECT_EQ(2, globals.Int.Entries[slot].Value) << "once for each building that went";
+    GameGlobal.World.RemoveObjectList.DeleteAllPointers();
+    t->OnDestroy.ReleaseScriptAct();
 }
 
 TEST_F(BuildingsSave, ATownWithoutBuildingsKeepsItsCityValues)
