@@ -21,6 +21,7 @@
 #include "TestDevice.h"
 #include "TestFiles.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -603,6 +604,56 @@ TEST_F(BuildingsSave, OlderVersionsReadTheFieldsTheyHaveAndTheirDecayPeriod)
         EXPECT_EQ(c.Burnt, Loaded[0]->Burnt) << c.Version;
         EXPECT_EQ(c.Winter, Loaded[0]->WinterLooks) << c.Version;
         EXPECT_FLOAT_EQ(c.Period, HouseLifetimeMonths) << c.Version;
+        Release(&Loaded);
+    }
+    HouseLifetimeMonths = period;
+}
+
+// Saves older than the present decay rules bring their decaying houses back undamaged, to
+// decay afresh from the period the load sets; a present save keeps the damage it had.
+TEST_F(BuildingsSave, AnOlderSaveRestartsTheDecayOfItsHouses)
+{
+    const int32_t wooden = 2;                  // a house kind that decays, of the house's template
+    ASSERT_EQ(List->TemplateAt(HOUSE)->FilePath, std::wstring(List->TemplateAt(wooden)->FilePath));
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* house = Place(&Saved, wooden, qeFloat3(30.5f, 0, 30.5f), 0, 2);
+    house->ActorId = 809;
+    house->Ageing = 1;
+    house->AgeMonths = 5;
+    house->CollapseAfterMonths = 40;
+    house->Collapsing = 1;
+    house->CollapseMonths = 1;
+    house->CollapseLength = 3;
+    const float period = HouseLifetimeMonths;
+    const std::string current = Write(city.get(), &Saved);
+    const size_t cityValues = current.size() - (4 + 4 + 64 * 4 + 4 + 4 * 4 + 3 * 4);
+    const size_t barracks = 16 + 4 + 64 + 24 + 4 + 4 + 4 + 51 * 4 + 7 * 4 + 4 + 4 + 9 + 1 + 8 + 12 + 20 + 8 + 4;
+    // Version 128 had neither the barracks values (24 bytes) nor the winter look (1 byte).
+    const std::string v128 = current.substr(0, barracks) + current.substr(barracks + 24, cityValues - barracks - 24 - 1) +
+                             current.substr(cityValues);
+    struct Case {
+        int32_t Version;
+        uint8_t Collapsing;
+        int32_t AgeMonths, CollapseMonths, CollapseLength;
+    };
+    const Case cases[] = { { 149, 1, 5, 1, 3 }, { 128, 0, 0, -1, -1 } };
+    for (const Case& c : cases) {
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Version == 149 ? current : v128));
+        QE_FileIO in;
+        ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+        ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, c.Version)) << c.Version;
+        in.CloseFile();
+        ResetBuildingPointersAfterLoad(&Loaded);
+        ASSERT_EQ(1u, Loaded.ElementNum()) << c.Version;
+        const CMVOrvaneProductionBuilding* b = Loaded[0];
+        EXPECT_EQ(1, b->Ageing) << c.Version;
+        EXPECT_EQ(c.Collapsing, b->Collapsing) << c.Version;
+        EXPECT_EQ(c.AgeMonths, b->AgeMonths) << c.Version;
+        EXPECT_EQ(c.CollapseMonths, b->CollapseMonths) << c.Version;
+        EXPECT_EQ(c.CollapseLength, b->CollapseLength) << c.Version;
+        EXPECT_EQ(c.Version == 149 ? 40 : (int32_t)floorf(HouseLifetimeMonths), b->CollapseAfterMonths) << c.Version;
+        EXPECT_EQ(0, b->RemovalFlag) << c.Version;
         Release(&Loaded);
     }
     HouseLifetimeMonths = period;
