@@ -659,6 +659,35 @@ TEST_F(BuildingsSave, AnOlderSaveRestartsTheDecayOfItsHouses)
     HouseLifetimeMonths = period;
 }
 
+// A house saved with more inmates than it holds keeps every one after the load and says
+// so once for each inmate past its room; a villager gone before the save is not relinked.
+TEST_F(BuildingsSave, AnOverFullHouseKeepsItsInmatesAndLogsThem)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+    house->ActorId = 810;
+    for (uint32_t i = 0; i < 3; i++) {
+        house->Inmates.Add(GameGlobal.Villagers.Humans[i]);
+    }
+    CMVOrvaneHuman* gone = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    gone->ActorId = 7100;
+    house->Inmates.Add(gone);
+    const std::string bytes = Write(city.get(), &Saved);
+    gone->RemovalFlag = 1;                     // died before its block was read
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, bytes));
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    Loaded[0]->MaxInmates = 2;
+    LogCapture log;
+    ResetBuildingPointersAfterLoad(&Loaded);
+    ASSERT_EQ(3u, Loaded[0]->Inmates.ElementNum());
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(GameGlobal.Villagers.Humans[i], Loaded[0]->Inmates[i]) << i;
+    }
+    EXPECT_EQ(1, log.Count("House inmate:3 Max:2 HousingSI:")) << log.Text();
+    EXPECT_EQ(1, log.Count(" E:37")) << log.Text();
+}
+
 TEST_F(BuildingsSave, ADamagedBlockMakesNoBuildingAndKeepsTheCityValues)
 {
     auto city = std::make_unique<CMVOrvanePlayer>();
