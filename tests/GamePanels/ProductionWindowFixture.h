@@ -1,9 +1,9 @@
 #pragma once
 // The production building window of the data tree over one selected building made in the
-// test. The building table is extended past its rows with kinds of the numbers the window
-// tells apart: a description kind (25), the market (26), the school (33), a plain
-// description class (row 80, class 5) and the trade, university and barracks kinds
-// looked up by key (rows 86 to 88). Every added kind's description is one short text.
+// test. The building table's kinds of the numbers the window tells apart take this test's
+// columns: a description kind (25), the market (26), the school (33), a plain description
+// class (row 80, class 5) in place, and the trade, university and barracks kinds looked up
+// by key appended past its end (rows 86 to 88). Every such kind's description is one short text.
 #include "NewGameFixture.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
