@@ -34,6 +34,7 @@
 #include "QE_Log.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -638,6 +639,10 @@ void ReleaseLoadedBuilding(CMVOrvaneProductionBuilding* b)
     delete b;
 }
 
+// The version of the block last read: the relink after the load resets the decay of
+// houses from saves older than the decay's present rules.
+int32_t LastReadVersion = INT32_MAX;
+
 } // namespace
 
 CMVOrvaneProductionBuilding* AddLoadedProductionBuilding(CContainer<CMVOrvaneProductionBuilding>* list, int32_t type,
@@ -704,6 +709,7 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
     if (!city || !buildings || !file) {
         return false;
     }
+    LastReadVersion = version;
     QE_ByteCursor in(file);
     wChar tag[BUILDING_TAG_UNITS + 1] = {};
     if (!in.Read(tag, BUILDING_TAG_UNITS * 2)) {
@@ -848,12 +854,26 @@ void ResetBuildingPointersAfterLoad(CContainer<CMVOrvaneProductionBuilding>* bui
         relinkVillagers(b->HumanBuilderAttachedIds, b->HumanBuilderAttached);
         relinkVillagers(b->PreBuildCarrierIds, b->PreBuildCarriers);
         relinkVillagers(b->WorkerIds, b->Workers);
-        relinkVillagers(b->InmateIds, b->Inmates);
-        // Stand-in: the two house flags of an empty house and the over-full house's log line
-        // come with the house pass.
+        // An over-full house keeps every inmate and says so, as a move into it would.
+        for (uint32_t k = 0; k < b->InmateIds.ElementNum(); k++) {
+            if (CMVOrvaneHuman* v = villager(*b->InmateIds[k])) {
+                AddHouseInmate(b, v, 37);
+            }
+        }
+        b->InmateIds.DeleteAllPointers();
         relinkById(b->TreeIds, g.Trees, b->TreesNeadToCutBeforeBuild);
         relinkById(b->StoneIds, g.Stones, b->StonesNeadToCutBeforeBuild);
-        relinkById(b->BuildingResourceIds, g.ResourcePiles, b->BuildingResources);
+        for (uint32_t k = 0; k < b->BuildingResourceIds.ElementNum(); k++) {
+            const int32_t id = *b->BuildingResourceIds[k];
+            for (uint32_t j = 0; id != -1 && j < g.ResourcePiles.ElementNum(); j++) {
+                if (g.ResourcePiles[j]->ActorId == id) {
+                    b->BuildingResources.Add(g.ResourcePiles[j]);
+                    LogMessage(L"\tBuildingResources:%d resources:%d", (int)k, (int)id);
+                    break;
+                }
+            }
+        }
+        b->BuildingResourceIds.DeleteAllPointers();
         relinkLinks(b->NeighbourLinks, *buildings);
         relinkLinks(b->FarmLinks, g.FarmFields);
         relinkLinks(b->OrchardLinks, g.Orchards);
@@ -864,13 +884,29 @@ void ResetBuildingPointersAfterLoad(CContainer<CMVOrvaneProductionBuilding>* bui
             }
             b->BuildingResources.ClearPointers();
         }
-        // Stand-in: the fence segment models and a collapse that fell due come with the
-        // walls and the house ageing.
+        if (b->HasFence && b->Fence) {
+            // Every wall is back now, so each segment takes the piece of its saved shape
+            // turned to its neighbours, whatever its wall's creation laid.
+            RebuildFenceSegmentModels(b->Fence);
+        }
+        if (LastReadVersion < 129 && b->Ageing) {
+            // Older saves counted the decay otherwise: the house starts its decay afresh.
+            b->AgeMonths = 0;
+            b->CollapseAfterMonths = (int32_t)floorf(HouseLifetimeMonths);
+            b->CollapseMonths = -1;
+            b->CollapseLength = -1;
+            b->Collapsing = 0;
+        }
+        if (b->Ageing && b->Collapsing && b->CollapseMonths == b->CollapseLength) {
+            g.World.RemoveObject(b, 0.0f);     // its collapse fell due while it was saved
+            RunBuildingDestroyScript(b);
+        }
         if (b->Burnt) {
             ShowRuinAssembly(b);               // a ruin loads as a ruin, not as the building
             HideFireAssembly(b);               // its fire went out when it fell
             if (b->BurntMonths == 6) {
                 g.World.RemoveObject(b, 0.0f);   // its clearing fell due while it was saved
+                RunBuildingDestroyScript(b);
             }
         }
         if (b->WinterLooks) {

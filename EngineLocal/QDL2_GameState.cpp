@@ -50,6 +50,28 @@ The GPU copy of the tile value grid: a structured buffer of 16,900 ints and its 
 Either failure is logged and leaves the member empty; the game runs on without it.
 ================
 */
+// The worker tools' models, one per row of their table and in row order, loaded once so
+// that a villager taking up a tool never waits for its file. Neither placed nor shown; a row
+// whose file does not open keeps its place in the list, empty (the loader has logged it).
+static void LoadPreloadedModels(QDL2_GameGlobalClass* game)
+{
+    const int32_t rows = GetBaseRowCount(TABLE_TOOLS);
+    for (int32_t row = 0; row < rows; row++) {
+        QE_Assembly* model = game->PreloadedModels.Add(new QE_Assembly);
+        QE_Assembly::LoadModelEntity(model, QueryFieldString(TABLE_TOOLS, row, 2), false, 0);
+    }
+}
+
+static void ReleasePreloadedModels(QDL2_GameGlobalClass* game)
+{
+    for (uint32_t i = 0; i < game->PreloadedModels.ElementNum(); i++) {
+        if (game->PreloadedModels[i]) {
+            game->PreloadedModels[i]->ReleaseAssemblyElements();
+        }
+    }
+    game->PreloadedModels.DeleteAllPointers();
+}
+
 static void CreateTileValueBuffer(QDL2_GameGlobalClass* game)
 {
     RenderDevice* device = GetRenderDevice();
@@ -119,14 +141,13 @@ QDL2_GameGlobalClass::InitGameState
 
 Once per run, after the device, the GUI, the options and the base tables, before any
 map. The prototype assemblies, the template lists, the research tree and the
-social policies are made by their own modules (InitGameStateOwners for those still to come); the building
-templates come first among the template lists.
+social policies are made by their own modules; the building templates come first among
+the template lists, and the preloaded tool models follow them.
 ================
 */
 void QDL2_GameGlobalClass::InitGameState()
 {
     ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
-    InitGameStateOwners(this);                 // research, policies, prototypes, templates, preloads
     InstallNatureServices();
     InstallCalendarServices();
     GetFoliage()->CreateFoliageAssemblies();
@@ -150,6 +171,7 @@ void QDL2_GameGlobalClass::InitGameState()
     InitOrchardTemplates();
     InitAnimalPenModels();
     InstallWorldActorServices();
+    LoadPreloadedModels(this);                 // after the template lists
 
     Player.Weather.StormLock = 0;
     Player.Weather.InitWeatherVisualManager();
@@ -214,8 +236,8 @@ void QDL2_GameGlobalClass::ReleaseGameState()
         TileValueView->Release();
         TileValueView = nullptr;
     }
+    ReleasePreloadedModels(this);
     Player.Weather.ReleaseWeatherVisualStates();
-    ReleaseGameStateOwners(this);              // templates, prototypes, research
     ReleaseResearchTree(&Research);
     ReleaseSocialPolicies(&SocialPolicies);
     GetFoliage()->ReleaseFoliage();

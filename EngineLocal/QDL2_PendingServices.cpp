@@ -41,8 +41,6 @@ void SetInGameEditorMode(bool on)
 bool IsPadCursorShown() { return true; }
 qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 
-void InitGameStateOwners(QDL2_GameGlobalClass*) {}      // no prototype or other template module of its own yet
-void ReleaseGameStateOwners(QDL2_GameGlobalClass*) {}
 
 void ShowScriptScreenLine(int32_t lineId, float delay)
 {

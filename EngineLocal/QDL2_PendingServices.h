@@ -60,13 +60,6 @@ QE_Assembly* GetCityBuildingAssembly(int32_t index);
 // Game-state services whose modules are still being written.
 class QDL2_GameGlobalClass;
 class QE_FileIO;
-// Research tree, social policies, the prototype assemblies, template lists and preloaded
-// models of InitGameState that are neither the nature's nor the buildings' (farms,
-// orchards, pens, lairs, resource piles, bridges, fences, plazas), in its order; and their
-// release. The foliage's sort models and counter, the building templates and the tree,
-// stone and forest-plant templates are made by InitGameState itself.
-void InitGameStateOwners(QDL2_GameGlobalClass* game);
-void ReleaseGameStateOwners(QDL2_GameGlobalClass* game);
 
 #include "QE_Container.h"
 // What the game update and the game's release call of subsystems still being written:

@@ -14,12 +14,14 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_ScriptSystem.h"
 #include "EngineRootEnvironment.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -375,6 +377,10 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
         for (CContainer<FencePiece>* pieces : { &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly }) {
             pieces->AddNew()->Model = new QE_Assembly;
         }
+        FencePiece* corner = t->CornerAssembly.AddNew();   // told apart by its sizes
+        corner->Model = new QE_Assembly;
+        corner->SizeX = 7;
+        corner->SizeZ = 9;
     }
     CContainer<FencedBuilding> walls(4, 4);
     FenceServicesTable = FenceServices();
@@ -392,9 +398,14 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
     auto city = std::make_unique<CMVOrvanePlayer>();
     const std::string first = Write(city.get(), &Saved);
 
+    walls.DeleteAllPointers();                 // a load starts from a town without walls
     auto loadedCity = std::make_unique<CMVOrvanePlayer>();
     ASSERT_TRUE(Read(loadedCity.get(), &Loaded, first));
     ASSERT_EQ(1u, Loaded.ElementNum());
+    ASSERT_NE(nullptr, Loaded[0]->Fence);
+    const QE_Assembly* laid = Loaded[0]->Fence->Segments[3]->Assembly;   // what the wall's creation laid
+    const qeFloat3 laidAt = laid ? laid->Position : qeFloat3();
+    ResetBuildingPointersAfterLoad(&Loaded);
     const CMVOrvaneProductionBuilding* w = Loaded[0];
     EXPECT_EQ(1, w->HasFence);
     ASSERT_NE(nullptr, w->Fence);
@@ -407,11 +418,22 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
         EXPECT_EQ(b->Fence->Segments[i]->TileType, w->Fence->Segments[i]->TileType) << i;
         EXPECT_EQ(b->Fence->Segments[i]->Position.x, w->Fence->Segments[i]->Position.x) << i;
     }
+    // Once every wall is back, each segment shows the piece of its saved shape where its
+    // model stood: the joint is a corner again, not the end piece the creation laid.
+    const CMVOrvaneFenceAssembly* joint = w->Fence->Segments[3];
+    ASSERT_NE(nullptr, joint->Assembly);
+    EXPECT_NE(laid, joint->Assembly) << "a fresh model";
+    EXPECT_EQ(7, joint->EntryA);
+    EXPECT_EQ(9, joint->EntryB);
+    EXPECT_EQ(laidAt.x, joint->Assembly->Position.x);
+    EXPECT_EQ(laidAt.z, joint->Assembly->Position.z);
+    EXPECT_TRUE(joint->Assembly->IsShown());
+    EXPECT_EQ(0, w->Fence->Segments[1]->EntryA) << "the other shapes take their own pieces";
     // The builders go on at the first tile not raised.
     EXPECT_EQ(4, w->Fence->BuildPointCount);
     EXPECT_EQ(2, w->Fence->BuildIndex);
     EXPECT_EQ(w->Fence->Segments[0]->Position.x, w->Fence->BuildFirstPoint.x);
-    EXPECT_EQ(2u, walls.ElementNum()) << "both walls are in the wall-building list";
+    EXPECT_EQ(1u, walls.ElementNum()) << "the loaded wall is in the wall-building list";
     EXPECT_EQ(-1, FirstDifference(first, Write(loadedCity.get(), &Loaded)));
     Release(&Saved);
     Release(&Loaded);
@@ -419,6 +441,65 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
     ReleaseFenceTemplateContents(&templates);
     templates.DeleteAllPointers();
     FenceServicesTable = FenceServices();
+}
+
+// A house whose collapse fell due while it was saved, and a ruin whose clearing did, leave
+// the world as the load ends and run their template's destroy script once each; a house
+// still standing its months and a younger ruin stay.
+TEST_F(BuildingsSave, ACollapseOrAClearingThatFellDueRemovesTheBuildingAndRunsItsScriptOnce)
+{
+    ASSERT_TRUE(WriteFileBytes(L"HouseGoneCount.sal", "int $HouseGone = 0 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"HouseGone.sal", "int n = $HouseGone ;\nmath n ++ ;\nint $HouseGone = n ;\n"));
+    CScriptPointer counter;                    // the count starts at 0, before any building goes
+    ASSERT_TRUE(counter.CreateScriptAct(L"HouseGoneCount.sal", nullptr));
+    counter.RunScript();
+    counter.ReleaseScriptAct();
+    CProductionBuildingTemplate* t = List->TemplateAt(HOUSE);
+    ASSERT_TRUE(t->OnDestroy.CreateScriptAct(L"HouseGone.sal", nullptr));
+    struct Case {
+        const char* What;
+        uint8_t Collapsing;
+        int32_t CollapseMonths, CollapseLength;
+        uint8_t Burnt;
+        int32_t BurntMonths;
+        bool Removed;
+    };
+    const Case cases[] = {
+        { "its collapse fell due", 1, 3, 3, 0, 0, true },
+        { "still standing its months", 1, 2, 3, 0, 0, false },
+        { "cleared away", 0, -1, -1, 1, 6, true },
+        { "a ruin a month younger", 0, -1, -1, 1, 5, false },
+    };
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    for (uint32_t i = 0; i < 4; i++) {
+        const Case& c = cases[i];
+        CMVOrvaneProductionBuilding* house =
+            Place(&Saved, HOUSE, qeFloat3(20.5f + 10.0f * (float)i, 0, 40.5f), 0, BUILDING_STATE_COMPLETE);
+        house->ActorId = 700 + (int32_t)i;
+        house->Ageing = 1;
+        house->AgeMonths = 2;
+        house->CollapseAfterMonths = 400;
+        house->Collapsing = c.Collapsing;
+        house->CollapseMonths = c.CollapseMonths;
+        house->CollapseLength = c.CollapseLength;
+        house->Burnt = c.Burnt;
+        house->BurntMonths = c.BurntMonths;
+    }
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, Write(city.get(), &Saved)));
+    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ASSERT_GE(globals.Int.FindUsed(L"$HouseGone"), 0);
+    EXPECT_EQ(0, globals.Int.Entries[globals.Int.FindUsed(L"$HouseGone")].Value) << "no script runs while the block is read";
+    ResetBuildingPointersAfterLoad(&Loaded);
+    ASSERT_EQ(4u, Loaded.ElementNum());
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(cases[i].Removed, Loaded[i]->RemovalFlag != 0) << cases[i].What;
+    }
+    const int32_t slot = globals.Int.FindUsed(L"$HouseGone");
+    ASSERT_GE(slot, 0) << "the destroy script ran";
+    EXPECT_EQ(2, globals.Int.Entries[slot].Value) << "once for each building that went";
+    GameGlobal.World.RemoveObjectList.DeleteAllPointers();
+    t->OnDestroy.ReleaseScriptAct();
 }
 
 TEST_F(BuildingsSave, ATownWithoutBuildingsKeepsItsCityValues)
@@ -526,6 +607,85 @@ TEST_F(BuildingsSave, OlderVersionsReadTheFieldsTheyHaveAndTheirDecayPeriod)
         Release(&Loaded);
     }
     HouseLifetimeMonths = period;
+}
+
+// Saves older than the present decay rules bring their decaying houses back undamaged, to
+// decay afresh from the period the load sets; a present save keeps the damage it had.
+TEST_F(BuildingsSave, AnOlderSaveRestartsTheDecayOfItsHouses)
+{
+    const int32_t wooden = 2;                  // a house kind that decays, of the house's template
+    ASSERT_EQ(List->TemplateAt(HOUSE)->FilePath, std::wstring(List->TemplateAt(wooden)->FilePath));
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* house = Place(&Saved, wooden, qeFloat3(30.5f, 0, 30.5f), 0, 2);
+    house->ActorId = 809;
+    house->Ageing = 1;
+    house->AgeMonths = 5;
+    house->CollapseAfterMonths = 40;
+    house->Collapsing = 1;
+    house->CollapseMonths = 1;
+    house->CollapseLength = 3;
+    const float period = HouseLifetimeMonths;
+    const std::string current = Write(city.get(), &Saved);
+    const size_t cityValues = current.size() - (4 + 4 + 64 * 4 + 4 + 4 * 4 + 3 * 4);
+    const size_t barracks = 16 + 4 + 64 + 24 + 4 + 4 + 4 + 51 * 4 + 7 * 4 + 4 + 4 + 9 + 1 + 8 + 12 + 20 + 8 + 4;
+    // Version 128 had neither the barracks values (24 bytes) nor the winter look (1 byte).
+    const std::string v128 = current.substr(0, barracks) + current.substr(barracks + 24, cityValues - barracks - 24 - 1) +
+                             current.substr(cityValues);
+    struct Case {
+        int32_t Version;
+        uint8_t Collapsing;
+        int32_t AgeMonths, CollapseMonths, CollapseLength;
+    };
+    const Case cases[] = { { 149, 1, 5, 1, 3 }, { 128, 0, 0, -1, -1 } };
+    for (const Case& c : cases) {
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Version == 149 ? current : v128));
+        QE_FileIO in;
+        ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+        ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, c.Version)) << c.Version;
+        in.CloseFile();
+        ResetBuildingPointersAfterLoad(&Loaded);
+        ASSERT_EQ(1u, Loaded.ElementNum()) << c.Version;
+        const CMVOrvaneProductionBuilding* b = Loaded[0];
+        EXPECT_EQ(1, b->Ageing) << c.Version;
+        EXPECT_EQ(c.Collapsing, b->Collapsing) << c.Version;
+        EXPECT_EQ(c.AgeMonths, b->AgeMonths) << c.Version;
+        EXPECT_EQ(c.CollapseMonths, b->CollapseMonths) << c.Version;
+        EXPECT_EQ(c.CollapseLength, b->CollapseLength) << c.Version;
+        EXPECT_EQ(c.Version == 149 ? 40 : (int32_t)floorf(HouseLifetimeMonths), b->CollapseAfterMonths) << c.Version;
+        EXPECT_EQ(0, b->RemovalFlag) << c.Version;
+        Release(&Loaded);
+    }
+    HouseLifetimeMonths = period;
+}
+
+// A house saved with more inmates than it holds keeps every one after the load and says
+// so once for each inmate past its room; a villager gone before the save is not relinked.
+TEST_F(BuildingsSave, AnOverFullHouseKeepsItsInmatesAndLogsThem)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+    house->ActorId = 810;
+    for (uint32_t i = 0; i < 3; i++) {
+        house->Inmates.Add(GameGlobal.Villagers.Humans[i]);
+    }
+    CMVOrvaneHuman* gone = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    gone->ActorId = 7100;
+    house->Inmates.Add(gone);
+    const std::string bytes = Write(city.get(), &Saved);
+    gone->RemovalFlag = 1;                     // died before its block was read
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, bytes));
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    Loaded[0]->MaxInmates = 2;
+    LogCapture log;
+    ResetBuildingPointersAfterLoad(&Loaded);
+    ASSERT_EQ(3u, Loaded[0]->Inmates.ElementNum());
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(GameGlobal.Villagers.Humans[i], Loaded[0]->Inmates[i]) << i;
+    }
+    EXPECT_EQ(1, log.Count("House inmate:3 Max:2 HousingSI:")) << log.Text();
+    EXPECT_EQ(1, log.Count(" E:37")) << log.Text();
 }
 
 TEST_F(BuildingsSave, ADamagedBlockMakesNoBuildingAndKeepsTheCityValues)

@@ -5,6 +5,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
 #include "QE_Actor.h"
+#include "QE_BaseTable.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_GUI_Panel.h"
@@ -101,6 +103,30 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     EXPECT_EQ(nullptr, GameGlobal.ScriptTimerList);
     EXPECT_EQ(-1, GameGlobal.SavePictureTarget);
     EXPECT_EQ(0, target->ReferenceCount);
+}
+
+// The worker tools' models are loaded once with the game state, one per row of their table
+// in row order, each from its row's file; the release gives them all back.
+TEST_F(GameState, InitPreloadsEveryToolModelAndReleaseFreesThem)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    const int32_t rows = GetBaseRowCount(TABLE_TOOLS);
+    ASSERT_GT(rows, 0) << "the data tree's tools";
+    GameGlobal.InitGameState();
+    ASSERT_EQ((uint32_t)rows, GameGlobal.PreloadedModels.ElementNum());
+    for (int32_t row = 0; row < rows; row++) {
+        QE_Assembly expected;
+        ASSERT_EQ(0, QE_Assembly::LoadModelEntity(&expected, QueryFieldString(TABLE_TOOLS, row, 2), false, 0));
+        const QE_Assembly* model = GameGlobal.PreloadedModels[row];
+        ASSERT_NE(nullptr, model) << row;
+        EXPECT_GT(model->Meshes.ElementNum(), 0u) << row;
+        EXPECT_EQ(expected.Meshes.ElementNum(), model->Meshes.ElementNum()) << row;
+        expected.ReleaseAssemblyElements();
+    }
+    GameGlobal.ReleaseGameState();
+    EXPECT_EQ(0u, GameGlobal.PreloadedModels.ElementNum());
 }
 
 TEST_F(GameState, ScreenColourActorIdentityInputModeAndDlcQuery)

@@ -1,9 +1,9 @@
 #pragma once
 // The production building window of the data tree over one selected building made in the
-// test. The building table is extended past its rows with kinds of the numbers the window
-// tells apart: a description kind (25), the market (26), the school (33), a plain
-// description class (row 80, class 5) and the trade, university and barracks kinds
-// looked up by key (rows 86 to 88). Every added kind's description is one short text.
+// test. The building table's kinds of the numbers the window tells apart take this test's
+// columns: a description kind (25), the market (26), the school (33), a plain description
+// class (row 80, class 5) in place, and the trade, university and barracks kinds looked up
+// by key appended past its end (rows 86 to 88). Every such kind's description is one short text.
 #include "NewGameFixture.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
@@ -61,6 +61,20 @@ protected:
 
     static void AddKindRows()
     {
+        // The numbered kinds the shipped table already holds take the window's columns of
+        // this test in place; the kinds past its end are appended.
+        BaseTable* table = GetBaseTable(BUILDING_KIND_TABLE);
+        for (int32_t row : { 25, 26, 33, PLAIN_DESCRIPTION_KIND }) {
+            if (!table || row >= (int32_t)table->Rows.ElementNum() || table->Rows[(uint32_t)row]->Fields.ElementNum() < 14) {
+                continue;
+            }
+            CContainer<BaseField>& fields = table->Rows[(uint32_t)row]->Fields;
+            FormatString(fields[2]->Text, BASE_FIELD_CAPACITY, L"%s", L"BLD_QUARRY");
+            FormatString(fields[3]->Text, BASE_FIELD_CAPACITY, L"%s", L"-");
+            FormatString(fields[10]->Text, BASE_FIELD_CAPACITY, L"%s", row == PLAIN_DESCRIPTION_KIND ? L"5" : L"0");
+            FormatString(fields[12]->Text, BASE_FIELD_CAPACITY, L"%s", row == 26 || row == 33 ? L"2" : L"0");
+            FormatString(fields[13]->Text, BASE_FIELD_CAPACITY, L"%s", L"CAP_Inventory");
+        }
         for (int32_t row = GetBaseRowCount(BUILDING_KIND_TABLE); row <= BARRACKS_KIND; row++) {
             const std::wstring number = std::to_wstring(row);
             std::wstring key = L"Kind" + number;

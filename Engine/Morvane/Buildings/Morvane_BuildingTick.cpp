@@ -88,21 +88,6 @@ void ReleaseToIdle(CMVOrvaneHuman* v, int32_t reason)
     v->RemoveWorkerTool();
 }
 
-// The template's destroy script, once, on a copy bound to the building.
-void RunDestroyScript(CMVOrvaneProductionBuilding* b)
-{
-    if (!b->Template || !b->Template->OnDestroy.Script) {
-        return;
-    }
-    CScriptPointer copy;
-    copy.CloneScriptFromScriptAct(&b->Template->OnDestroy, b);
-    if (!copy.Script) {
-        return;
-    }
-    copy.RunScript();
-    copy.ReleaseScriptAct();
-}
-
 const TemplateBuildingStage* FirstBuildingStage(const CMVOrvaneProductionBuilding* b)
 {
     if (!b->Template || b->Template->BuildingStages.ElementNum() == 0) {
@@ -120,6 +105,21 @@ const TemplateProductionLine* CurrentLine(const CMVOrvaneProductionBuilding* b)
 }
 
 } // namespace
+
+// The template's destroy script, once, on a copy bound to the building.
+void RunBuildingDestroyScript(CMVOrvaneProductionBuilding* b)
+{
+    if (!b || !b->Template || !b->Template->OnDestroy.Script) {
+        return;
+    }
+    CScriptPointer copy;
+    copy.CloneScriptFromScriptAct(&b->Template->OnDestroy, b);
+    if (!copy.Script) {
+        return;                                // the clone said so
+    }
+    copy.RunScript();
+    copy.ReleaseScriptAct();
+}
 
 bool IsSamePosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat3(a, b) < 1.0f; }
 bool IsNearPosition(const qeFloat3& a, const qeFloat3& b) { return DistanceFloat3(a, b) < 2.0f; }
@@ -264,7 +264,7 @@ void QueueOutOfWorld(CMVOrvaneProductionBuilding* b)
     if (S().QueueRemoval) {
         S().QueueRemoval(b);
     }
-    RunDestroyScript(b);
+    RunBuildingDestroyScript(b);
 }
 
 void DecayHouse(CMVOrvaneProductionBuilding* b)

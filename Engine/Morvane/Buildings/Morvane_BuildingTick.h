@@ -147,6 +147,9 @@ bool RemoveBuildingWorker(CMVOrvaneProductionBuilding* building, CMVOrvaneHuman*
 void UpdateOccupiedState(CMVOrvaneProductionBuilding* building);
 void SetOccupiedLook(CMVOrvaneProductionBuilding* building, bool show);
 void AddHouseInmate(CMVOrvaneProductionBuilding* house, CMVOrvaneHuman* villager, int32_t code);
+// The template's destroy script run once on a copy bound to the building (a building that
+// collapsed, burnt down or was blown away); nothing when the template holds none.
+void RunBuildingDestroyScript(CMVOrvaneProductionBuilding* building);
 void UpdateInmateSentiments(CMVOrvaneProductionBuilding* house);
 void CreateFireAssembly(CMVOrvaneProductionBuilding* building);
 void HideFireAssembly(CMVOrvaneProductionBuilding* building);

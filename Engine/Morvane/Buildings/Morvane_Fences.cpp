@@ -276,6 +276,18 @@ void UpdateFenceTilesAround(const CContainer<qeFloat3>* positions, bool quiet)
     }
 }
 
+void RebuildFenceSegmentModels(CMVOrvaneFence* fence)
+{
+    for (uint32_t i = 0; fence && i < fence->Segments.ElementNum(); i++) {
+        CMVOrvaneFenceAssembly* segment = fence->Segments[i];
+        CContainer<qeFloat3>* neighbours =
+            CollectNeighbourFenceTiles(segment->Position, fence->Direction, fence->TemplateIndex);
+        RetileSegment(fence, segment, segment->TileType, *neighbours);
+        delete neighbours;
+        segment->Built = (int32_t)i < fence->BuiltCount ? 1 : 0;
+    }
+}
+
 void BuildWallSegments(CMVOrvaneFence* fence, int32_t type, const qeFloat3& direction)
 {
     const wChar* key = QueryFieldString(BUILDING_KIND_TABLE, type, 1);

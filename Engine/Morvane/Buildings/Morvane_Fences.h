@@ -52,6 +52,12 @@ void GetFenceTilesInRectangle(const CMVOrvaneFence* fence, const qeFloat3& centr
 CContainer<qeFloat3>* DeleteFenceSegments(CMVOrvaneProductionBuilding* building, const qeFloat3& centre,
                                           const qeFloat3& halfExtent);
 
+// A loaded wall's segments take fresh models: each a new copy of the template's piece for
+// its saved tile type (a middle piece drawn anew among the variants), at the place of the
+// model it had, turned to its neighbours; raised when it lies before the built count. A
+// type the template has no piece of keeps the model it has (logged).
+void RebuildFenceSegmentModels(CMVOrvaneFence* fence);
+
 // One frame of the segment models: the eye position, the distance to the fence and the real
 // frame time; with `onlyBuilt` the segments not yet raised are passed over, as are hidden ones.
 void UpdateFenceSegmentModels(CMVOrvaneFence* fence, bool onlyBuilt);

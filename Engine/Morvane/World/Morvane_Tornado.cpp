@@ -1,6 +1,7 @@
 // The tornado's route, its step across the map, what it destroys, and its save block.
 #include "Morvane_Tornado.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -62,21 +63,6 @@ float ShownHeight(const qeFloat3& position)
     return height;
 }
 
-// The destroyed building's "OnDestroy:" script, run once on a copy bound to it.
-void RunDestroyScript(CMVOrvaneProductionBuilding* building)
-{
-    if (!building->Template || !building->Template->OnDestroy.Script) {
-        return;
-    }
-    CScriptPointer copy;
-    copy.CloneScriptFromScriptAct(&building->Template->OnDestroy, building);
-    if (!copy.Script) {
-        return;                                // the clone said so
-    }
-    copy.RunScript();
-    copy.ReleaseScriptAct();
-}
-
 void DestroyBuildingsInReach(CMVTornado* tornado)
 {
     CContainer<CMVOrvaneProductionBuilding>* buildings = TornadoServicesTable.Buildings;
@@ -94,7 +80,7 @@ void DestroyBuildingsInReach(CMVTornado* tornado)
         } else {
             b->RemovalFlag = 1;                // no world to hand it to: it is still never hit twice
         }
-        RunDestroyScript(b);
+        RunBuildingDestroyScript(b);
         tornado->HitsLeft--;
         tornado->BuildingsDestroyed++;
     }

@@ -1158,7 +1158,9 @@ TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek
         ASSERT_EQ(1u, t->BuildingStages.ElementNum()) << type;
         EXPECT_EQ(2u, t->BuildingStages[0]->Stages.ElementNum()) << type << ": a site and the finished building";
     }
-    for (int32_t type = 10; type <= 19; type++) {
+    for (const wchar_t* key : { L"TradingPost", L"Storehouse", L"Market", L"GatherersHut", L"WoodcuttersLodge",
+                                L"FishingHut", L"HuntersLodge", L"HerbalistsHut", L"Quarry", L"Workshop" }) {
+        const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, key);
         CProductionBuildingTemplate* t = list.TemplateAt(type);
         ASSERT_NE(nullptr, t) << type;
         LoadModelForProductionBuildingTemplate(t);
@@ -1179,6 +1181,51 @@ TEST_F(BuildingTick, TheDataTreesWorkshopsReadWithoutErrorsAndProduceInTheirWeek
     EXPECT_EQ(0u, b->Inventory.ElementNum());
     EXPECT_EQ(120, W.StoneStat) << "the stones statistic grows with the product";
     b->Template = nullptr;
+    list.ReleaseProductionBuildingTemplates();
+}
+
+// The shipped workshop makes its tools on the flat ground of the town, where the ground
+// grade gives a quarry nothing: its kind takes no efficiency from the tiles under it.
+TEST_F(BuildingTick, TheDataTreesWorkshopMakesToolsOnFlatGroundWhereAQuarryFindsNoStone)
+{
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    const int32_t iron = Kind(L"Iron");
+    ASSERT_GE(iron, 0);
+    struct Case {
+        const wchar_t* Building;
+        std::vector<std::pair<int32_t, float>> Inputs;   // a worker's year
+        int32_t Product;
+        float   Efficiency, Made;
+    };
+    const Case cases[] = { { L"Workshop", { { iron, 24.0f }, { Lumber, 12.0f } }, Tools, 100.0f, 36.0f },
+                           { L"Quarry", { { Tools, 2.0f } }, Stones, 0.0f, 0.0f } };
+    for (const Case& c : cases) {
+        SetUp();
+        BuildChunkGrid(GetTerrain());          // bare tiles: no second ground level anywhere
+        const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, c.Building);
+        ASSERT_GE(type, 0) << "a shipped kind";
+        CMVOrvaneProductionBuilding* b = Make(type, list.TemplateAt(type));
+        SetupBuildingFromTemplate(b);
+        b->Position = qeFloat3(40.0f, 0.0f, 40.0f);
+        b->FootprintX = QueryFieldInt(BUILDING_KIND_TABLE, type, 5);
+        b->FootprintZ = QueryFieldInt(BUILDING_KIND_TABLE, type, 6);
+        QE_Assembly model;                     // a placed building shows its model
+        b->Assembly = &model;
+        RefreshWorkEfficiency(b);
+        b->Assembly = nullptr;
+        EXPECT_FLOAT_EQ(c.Efficiency, b->Efficiency) << c.Building;
+        b->WorkerDays = 360;
+        for (const auto& [kind, amount] : c.Inputs) {
+            AddItemToInventory(&b->Inventory, kind, amount);
+        }
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(b, 0);
+        EXPECT_NEAR(c.Made, GetInventoryQuantity(&b->ExportInventory, c.Product), 0.01f) << c.Building;
+        b->Template = nullptr;
+        GetTerrain()->ReleaseChunks();
+        TearDown();
+    }
     list.ReleaseProductionBuildingTemplates();
 }
 

@@ -644,4 +644,30 @@ TEST_F(ProductionBuilding, PlacedBuildingsReportTheTutorialsObjectives)
     TutorialHousesToBuild = 0;
 }
 
+// The shipped kinds report the tutorial's objectives of their own kinds only: the stone wall
+// and the woodshed, the workshop and the market are none of the kinds the tutorial counts.
+TEST_F(ProductionBuilding, TheShippedKindsReportOnlyTheirOwnTutorialObjectives)
+{
+    static std::vector<int32_t> reported;
+    BuildingServicesTable.ReportTutorialObjective = [](int32_t objective) { reported.push_back(objective); };
+    TutorialHousesToBuild = 0;
+    struct Case {
+        const wChar* Key;
+        std::vector<int32_t> Objectives;
+    };
+    const Case cases[] = { { L"Storehouse", { 11 } }, { L"GatherersHut", { 9 } }, { L"HuntersLodge", { 14 } },
+                           { L"WallStone", {} },      { L"Woodshed", {} },        { L"Workshop", {} },
+                           { L"Market", {} } };
+    float x = 300.5f;
+    for (const Case& c : cases) {
+        reported.clear();
+        const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, c.Key);
+        ASSERT_GE(type, 0) << "a shipped kind";
+        Place(type, qeFloat3(x, 0, 80.5f), 0, 0);
+        x += 10.0f;
+        EXPECT_EQ(c.Objectives, reported) << "kind " << type;
+    }
+    BuildingServicesTable.ReportTutorialObjective = nullptr;
+}
+
 } // namespace

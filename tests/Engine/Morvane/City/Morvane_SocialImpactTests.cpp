@@ -293,6 +293,42 @@ TEST_F(SocialImpact, AMarketWithoutWorkersEarnsNothingButStillServesItsImpact)
     EXPECT_NEAR(51.0f, adult->SatisfactionIndex[6], 0.0001f);
 }
 
+// The shipped market is a market: with its own template and reach it serves the houses
+// around it, earns the adults' weekly tax into the city's coins and raises their basic goods.
+TEST_F(SocialImpact, TheDataTreesMarketServesItsNeighboursAndEarnsTheirTax)
+{
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    const int32_t kind = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Market");
+    ASSERT_GE(kind, 0);
+    CProductionBuildingTemplate* shipped = list.TemplateAt(kind);
+    ASSERT_NE(nullptr, shipped);
+    ASSERT_EQ(1u, shipped->SocialIssues.ElementNum());
+    const int32_t goods = GetFieldIdByColumn(BUILDING_SOCIAL_ISSUE_TABLE, 1, L"BasicGoods");
+    EXPECT_EQ(goods, shipped->SocialIssues[0]->Type);
+    const float reach = QueryFieldFloat(BUILDING_KIND_TABLE, kind, 4);
+    ASSERT_GT(reach, 2.0f);
+    CMVOrvaneProductionBuilding* market = Building(kind, 0.0f, reach, {});
+    market->Template = shipped;
+    CMVOrvaneProductionBuilding* inReach = House(reach - 1.0f);
+    CMVOrvaneHuman* adult = Inmate(inReach, 300);
+    Inmate(inReach, 200);
+    Inmate(inReach, 20);                          // a child buys nothing
+    CMVOrvaneHuman* outside = Inmate(House(reach + 1.0f), 300);
+    Pass();
+    EXPECT_EQ(2, market->AdultsServed);
+    EXPECT_EQ(1, market->HousesServed);
+    EXPECT_NEAR(2.0f * Player->Rules.MarketTaxesPerAdultWeekly, market->TaxIncome, 0.0001f);
+    EXPECT_NEAR(market->TaxIncome + market->BaseIncome, Coins(), 0.0001f);
+    EXPECT_EQ(1, adult->VisitFlag);
+    EXPECT_NEAR(50.0f + shipped->SocialIssues[0]->PerWeek, adult->SatisfactionIndex[goods], 0.0001f);
+    EXPECT_NEAR(50.0f, outside->SatisfactionIndex[goods], 0.0001f) << "out of reach";
+    for (auto& b : Buildings) {
+        b->Template = nullptr;
+    }
+    list.ReleaseProductionBuildingTemplates();
+}
+
 TEST_F(SocialImpact, SchoolsAndTheUniversityEnrolUpToTheirSeats)
 {
     struct Case {

@@ -532,7 +532,7 @@ TEST_F(ShapeToolsTest, AFenceDragOfNoTilesIsInvalidAndAValidOneIsBuilt)
     wood->Amount = 1;
     World.FenceTemplates = &templates;
     Player->FenceInPlacement.TemplateIndex = 0;
-    Player->FenceKindIndex = 20;
+    Player->FenceKindIndex = GetFieldIdByColumn(32, 1, L"Hedge");   // the hedge's kind of the buildings table
     Player->Resources.AddResource(2, 100.0f, 0);
 
     PlayerToolInput input;
@@ -597,7 +597,7 @@ TEST_F(ShapeToolsTest, AFenceLineHandsTheCrossedWallsTileOverToBeTiledAsACross)
         b->Fence->EndPosition = end;
         b->Fence->ActorId = b->ActorId;
         fenced->AddNew()->Building = b;        // a wall joins the wall list before it is laid, as in the game
-        BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));   // the hedge row of the buildings table
+        BuildWallSegments(b->Fence, GetFieldIdByColumn(32, 1, L"Hedge"), qeFloat3(0, 0, 0));   // the hedge's kind
         return b;
     };
     // The placed wall along z at x 13, from z -3 to 3; its tiles carry the always-blocked bit.
@@ -618,13 +618,13 @@ TEST_F(ShapeToolsTest, AFenceLineHandsTheCrossedWallsTileOverToBeTiledAsACross)
         b->Fence->EndPosition = start;
         b->Fence->ActorId = b->ActorId;
         fenced->AddNew()->Building = b;
-        BuildWallSegments(b->Fence, 20, qeFloat3(0, 0, 0));
+        BuildWallSegments(b->Fence, GetFieldIdByColumn(32, 1, L"Hedge"), qeFloat3(0, 0, 0));
         return b;
     };
     World.FenceTemplates = &templates;
     World.Walls = &wallList;
     Player->FenceInPlacement.TemplateIndex = hedge;
-    Player->FenceKindIndex = 20;
+    Player->FenceKindIndex = GetFieldIdByColumn(32, 1, L"Hedge");   // the hedge's kind of the buildings table
 
     PlayerToolInput input;
     input.LeftPressed = 1;
