@@ -798,6 +798,13 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     SetMainViewport(context);
     ID3D11RenderTargetView* lateTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
     context->OMSetRenderTargets(3, lateTargets, device->g_pDepthStencilView);
+    // The sun glow's passes leave the pixel registers empty: the receivers' shadow and
+    // ambient maps again, or a lit late mesh would read no light at all.
+    shadows->BindForReceivers(context);
+    if (shadows->ShadowMapView) {
+        SetEnginePixelView(SHADOW_MAP_VIEW_REGISTER, shadows->ShadowMapView);
+    }
+    BindFrameAmbientMap(device, context);
     StaticMeshList* meshes = GetMeshList(device);
     if (meshes) {
         for (int32_t code : { SORT_LATE, SORT_NEAR_EFFECTS }) {

@@ -7,6 +7,7 @@
 #include "QE_PostEffect.h"
 #include "QE_PostEffectShaders.h"
 #include "QE_RenderDevice.h"
+#include "QE_SSAO.h"
 #include "LogCapture.h"
 #include "SceneDrawTarget.h"
 #include "TestDevice.h"
@@ -32,6 +33,7 @@
 #include "QE_TextureList.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 #include <algorithm>
 #include <functional>
@@ -942,4 +944,87 @@ TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
     EXPECT_FLOAT_EQ(post.Fog.Colour[1], 0.6f);
     mixer.Current = nullptr;
     ambient.Lights.DeleteAllPointers();
+}
+
+namespace {
+
+// What a lit draw finds at the ambient-occlusion map's pixel register and in its block as
+// the named passes start: after the opaque scene, after the late kinds, before the shock
+// waves.
+struct AmbientMapBinding {
+    std::string               Pass;
+    ID3D11ShaderResourceView* Map = nullptr;
+    float                     Block[4] = { -1.0f, -1.0f, -1.0f, -1.0f };
+};
+std::vector<AmbientMapBinding> AmbientMapBindings;
+
+void RecordAmbientMapBinding(const char* pass)
+{
+    const std::string name(pass);
+    if (name != "Universal fields" && name != "Particles and beams" && name != "Shock waves") {
+        return;
+    }
+    RenderDevice* device = GetRenderDevice();
+    AmbientMapBinding binding;
+    binding.Pass = name;
+    device->Context->PSGetShaderResources(AMBIENT_MAP_VIEW_REGISTER, 1, &binding.Map);
+    if (binding.Map) {
+        binding.Map->Release();
+    }
+    ID3D11Buffer* block = nullptr;
+    device->Context->PSGetConstantBuffers(AMBIENT_MAP_CONSTANTS_REGISTER, 1, &block);
+    if (block) {
+        // A dynamic buffer cannot be mapped for reading; a staging copy of it can.
+        D3D11_BUFFER_DESC desc;
+        block->GetDesc(&desc);
+        desc.Usage = D3D11_USAGE_STAGING;
+        desc.BindFlags = 0;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+        ID3D11Buffer* copy = nullptr;
+        if (SUCCEEDED(device->Device->CreateBuffer(&desc, nullptr, &copy))) {
+            device->Context->CopyResource(copy, block);
+            D3D11_MAPPED_SUBRESOURCE mapped = {};
+            if (SUCCEEDED(device->Context->Map(copy, 0, D3D11_MAP_READ, 0, &mapped))) {
+                memcpy(binding.Block, mapped.pData, sizeof(binding.Block));
+                device->Context->Unmap(copy, 0);
+            }
+            copy->Release();
+        }
+        block->Release();
+    }
+    AmbientMapBindings.push_back(binding);
+}
+
+}  // namespace
+
+// The opaque scene and the passes after it read this frame's ambient-occlusion map over
+// the whole screen; once the scene is drawn the block is off, so that later lit draws (a
+// model picture for a panel) are not darkened by the scene's map.
+TEST_F(FrameRender, TheLitPassesReadTheFramesAmbientMapAndLaterDrawsDoNot)
+{
+    QEngine->CursorWanted = 0;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    RenderDevice* device = GetRenderDevice();
+    ASSERT_NE(nullptr, device->AOTargetA.ShaderResourceView);
+    AmbientMapBindings.clear();
+    RenderPassTrace = RecordAmbientMapBinding;
+    Render();
+    RenderPassTrace = nullptr;
+    QEngine->CursorWanted = 1;
+    ASSERT_EQ(3u, AmbientMapBindings.size());
+    const float width = (float)QEngine->BackBufferWidth, height = (float)QEngine->BackBufferHeight;
+    for (const AmbientMapBinding& b : AmbientMapBindings) {
+        SCOPED_TRACE(b.Pass);
+        if (b.Pass == "Shock waves") {
+            EXPECT_EQ(nullptr, b.Map);
+            EXPECT_FLOAT_EQ(0.0f, b.Block[0]);
+        } else {
+            EXPECT_EQ(device->AOTargetA.ShaderResourceView, b.Map);
+            EXPECT_FLOAT_EQ(1.0f, b.Block[0]);
+            EXPECT_FLOAT_EQ(1.0f / width, b.Block[1]);
+            EXPECT_FLOAT_EQ(1.0f / height, b.Block[2]);
+            EXPECT_FLOAT_EQ(1.0f, b.Block[3]);
+        }
+    }
 }
