@@ -302,6 +302,13 @@ static void BindTexture(ID3D11DeviceContext* context, UINT slot, int32_t texture
     }
 }
 
+// The ambient-occlusion map for the lit passes, placed over the main viewport.
+static void BindFrameAmbientMap(RenderDevice* device, ID3D11DeviceContext* context)
+{
+    BindAmbientMapForReceivers(context, device->AOTargetA.ShaderResourceView, (float)QEngine->BackBufferWidth,
+                               (float)QEngine->BackBufferHeight);
+}
+
 static void RestoreCameraProjection(RenderDevice* device, CCamera& camera, float fieldOfView, float aspect,
                                     float nearPlane, float farPlane)
 {
@@ -684,6 +691,8 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     ForwardPlusManager* forward = GetForwardPlusManager();
     BindForwardPlusViews(forward, context);
     shadows->BindForReceivers(context);
+    // The opaque scene is darkened by this frame's ambient-occlusion map (white when off).
+    BindFrameAmbientMap(device, context);
     SetProfileTime(19, 0.0);
     if (device->g_pDepthStencilView) {
         context->ClearDepthStencilView(device->g_pDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
@@ -716,9 +725,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (shadows->ShadowMapView) {
         SetEnginePixelView(SHADOW_MAP_VIEW_REGISTER, shadows->ShadowMapView);
     }
-    if (device->AOTargetA.ShaderResourceView) {
-        SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
-    }
+    BindFrameAmbientMap(device, context);
     BindBlendedEnvironmentView(GetBlendedInEnvironmentTexture(&QEngine->AmbientMixer));
     // The mesh list's pass constants: render view, projection and world position.
     WriteCameraToRecord(GetStaticMeshList()->FrameConstants, &camera);
@@ -765,9 +772,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         if (shadows->ShadowMapView) {
             SetEnginePixelView(SHADOW_MAP_VIEW_REGISTER, shadows->ShadowMapView);
         }
-        if (device->AOTargetA.ShaderResourceView) {
-            SetEnginePixelView(6, device->AOTargetA.ShaderResourceView);
-        }
+        BindFrameAmbientMap(device, context);
         if (post->Targets[16].ShaderResourceView) {
             SetEnginePixelView(7, post->Targets[16].ShaderResourceView);
         }
@@ -793,6 +798,13 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     SetMainViewport(context);
     ID3D11RenderTargetView* lateTargets[3] = { sceneTargets[0], sceneTargets[1], sceneTargets[3] };
     context->OMSetRenderTargets(3, lateTargets, device->g_pDepthStencilView);
+    // The sun glow's passes leave the pixel registers empty: the receivers' shadow and
+    // ambient maps again, or a lit late mesh would read no light at all.
+    shadows->BindForReceivers(context);
+    if (shadows->ShadowMapView) {
+        SetEnginePixelView(SHADOW_MAP_VIEW_REGISTER, shadows->ShadowMapView);
+    }
+    BindFrameAmbientMap(device, context);
     StaticMeshList* meshes = GetMeshList(device);
     if (meshes) {
         for (int32_t code : { SORT_LATE, SORT_NEAR_EFFECTS }) {
@@ -852,6 +864,8 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         SetEnginePixelView(reg, nullptr);
     }
     SetEnginePixelView(15, nullptr);
+    // Lit draws after the scene (model pictures for panels) are not occluded by its map.
+    BindAmbientMapForReceivers(context, nullptr, 0.0f, 0.0f);
     ID3D11RenderTargetView* threeTargets[3];
     GetSceneTargets3(threeTargets);
     context->OMSetRenderTargets(3, threeTargets, device->g_pDepthStencilView);

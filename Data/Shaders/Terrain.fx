@@ -1,13 +1,15 @@
 // The terrain chunks (vertex type XYZNTUV): six ground textures blended by the weights of
 // the two blend maps "Blend_0" (grass, meadow, sand, rock) and "Blend_1" (dirt, moss),
 // which cover the whole map (u from x = -576 to 448, v from z = 448 down to -576), lit by
-// the frame's sun with its cascaded shadow and the point lights of the pixel's tile. The
+// the frame's sun with its cascaded shadow, darkened by the ambient-occlusion map, and
+// lit by the point lights of the pixel's tile. The
 // chunk's tile words (130 x 130, a border of one: the word of local cell (x, z) at
 // (z + 1) x 130 + x + 1) sit at vertex register 22; a cell with a
 // road bit shows the road, 0x2 trodden earth, 0x4 laid stone. The pixels read the words
 // from the chunk's word texture at pixel register 13 (texel (x + 1, z + 1)).
 #include "qdl_mesh_constants.fxh"
 #include "qdl_shadow_receive.fxh"
+#include "qdl_ambient_map.fxh"
 #include "qdl_tile_lights.fxh"
 
 Texture2D    Grass        : register(t0);
@@ -81,7 +83,7 @@ float4 PS(PS_INPUT input) : SV_Target
     float3 normal = normalize(input.Normal);
     float3 sun = SunTowards(FirstLight[0]);
     float shadow = SunShadow(input.WorldPosition);
-    float light = 0.4 + 0.6 * saturate(dot(normal, sun)) * shadow;
+    float light = (0.4 + 0.6 * saturate(dot(normal, sun)) * shadow) * AmbientOcclusionAt(input.Position);
     float3 colour = albedo * ObjectColour.rgb * (light + TileLights(input.Position, input.WorldPosition, normal));
     colour = lerp(colour, float3(1.0, 1.0, 1.0), saturate(Highlight) * 0.25);
     return float4(colour, 1.0);

@@ -1,4 +1,5 @@
 #include "QE_Ambient.h"
+#include "QE_EnvironmentCloudList.h"
 #include "QE_ColorCorrectionFile.h"
 #include "QE_EffectRecords.h"
 #include "QE_Assembly.h"
@@ -534,6 +535,7 @@ void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
         }
         ambient->Lights.DeleteAllPointers();
         ambient->Winds.DeleteAllPointers();
+        ambient->Clouds.CloudMixers.DeleteAllPointers();
         ReleaseAmbientSuns(ambient);
         ambient->SkyParticleCount = 0;
         ambient->Loaded = 0;
@@ -799,6 +801,42 @@ public:
         }
     }
 
+    // A cloud of the environment's list, by key name, mixed in with its colour (white
+    // without one). A block without a name, or a name the list does not hold, adds nothing.
+    void CloudMixerBlock(AmbientClouds& clouds)
+    {
+        wChar name[ENVIRONMENT_CLOUD_NAME_CAPACITY] = {};
+        bool named = false;
+        qeFloat4 colour(1.0f, 1.0f, 1.0f, 1.0f);
+        if (Reader.EnterBlock()) {
+            while (Reader.NextInBlock()) {
+                if (Reader.Is(L"KeyName:")) {
+                    named = Reader.ReadString(name, ENVIRONMENT_CLOUD_NAME_CAPACITY);
+                    if (!named) {
+                        Fault(L"KeyName:", L"missing name");
+                    }
+                } else if (Reader.Is(L"Color:")) {
+                    float v[4];
+                    if (Floats(L"Color:", v, 4, 0.0f, 100.0f)) {
+                        colour = qeFloat4(v[0], v[1], v[2], v[3]);
+                    }
+                }
+            }
+        } else {
+            Reader.Unread();
+        }
+        if (!named) {
+            return;
+        }
+        const int32_t index = FindEnvironmentCloud(name);
+        if (index < 0) {
+            return;
+        }
+        AmbientCloudMixer* mixer = clouds.CloudMixers.AddNew();
+        mixer->Index = index;
+        mixer->Colour = colour;
+    }
+
     void CloudsBlock()
     {
         AmbientClouds& clouds = Ambient->Clouds;
@@ -813,9 +851,7 @@ public:
                 } else if (Reader.Is(L"Scale:")) {
                     Floats(L"Scale:", clouds.ScaleRange, 2, -1e6f, 1e6f);
                 } else if (Reader.Is(L"SpaceCloud:")) {
-                    // The environment cloud list that names the clouds comes with the
-                    // space environment; until then no name finds a cloud and none is added.
-                    Reader.SkipBlock();
+                    CloudMixerBlock(clouds);
                 }
             }
         } else {

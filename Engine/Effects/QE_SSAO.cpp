@@ -293,3 +293,29 @@ void RenderAmbientOcclusion(const SSAOFrame& frame, void (*marker)(const char* p
                                   1.0f };
     context->RSSetViewports(1, &full);
 }
+
+/*
+================
+BindAmbientMapForReceivers
+
+The map goes through the mesh draw's engine views, so that a material that borrows the
+register gives it back after its draw.
+================
+*/
+void BindAmbientMapForReceivers(ID3D11DeviceContext* context, ID3D11ShaderResourceView* map, float screenWidth,
+                                float screenHeight)
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!context || !device) {
+        return;
+    }
+    const bool on = map && screenWidth >= 1.0f && screenHeight >= 1.0f;
+    const float block[4] = { on ? 1.0f : 0.0f, on ? 1.0f / screenWidth : 0.0f, on ? 1.0f / screenHeight : 0.0f,
+                             on ? 1.0f : 0.0f };
+    ID3D11Buffer* buffer = device->ConstantBuffers[AMBIENT_MAP_BUFFER];
+    if (buffer) {
+        WriteConstantBuffer(context, buffer, block);
+    }
+    context->PSSetConstantBuffers(AMBIENT_MAP_CONSTANTS_REGISTER, 1, &buffer);
+    SetEnginePixelView((int32_t)AMBIENT_MAP_VIEW_REGISTER, on ? map : nullptr);
+}

@@ -6,6 +6,9 @@
 
 #include "QE_Math.h"
 
+struct ID3D11DeviceContext;
+struct ID3D11ShaderResourceView;
+
 #include <cstdint>
 
 const int32_t SSAO_OFFSET_COUNT = 14;
@@ -40,3 +43,15 @@ void BlurSSAOPass(void* inputView, void* outputTarget, bool horizontal);
 // The frame's ambient-occlusion step: the passes, or a white map when off.
 // The marker receives the names of the occlusion and blur passes as they start.
 void RenderAmbientOcclusion(const SSAOFrame& frame, void (*marker)(const char* pass) = nullptr);
+
+// Pixel register of the ambient-occlusion map in the lit passes, and the constant register
+// of its block: on (1) or off (0), the reciprocal of the screen's width and height (a
+// pixel's position times these is its place on the map, whatever the map's own size), and
+// the strength.
+const unsigned AMBIENT_MAP_VIEW_REGISTER      = 6;
+const unsigned AMBIENT_MAP_CONSTANTS_REGISTER = 10;
+
+// The map the lit passes darken their light by. A null map writes the block off, so that
+// the shaders read no texture and occlude nothing.
+void BindAmbientMapForReceivers(ID3D11DeviceContext* context, ID3D11ShaderResourceView* map, float screenWidth,
+                                float screenHeight);

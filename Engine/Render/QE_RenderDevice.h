@@ -19,8 +19,9 @@ class CubeCapture;
 const int32_t RESOLUTION_CAPACITY   = 128;
 const int32_t NOISE_TEXTURE_SIZE    = 256;
 const int32_t VIEWPORT_COUNT        = 6;
-const int32_t CONSTANT_BUFFER_COUNT = 5;
+const int32_t CONSTANT_BUFFER_COUNT = 6;
 const int32_t CAMERA_PLANES_BUFFER  = 3;       // index of the 16-byte camera-planes buffer
+const int32_t AMBIENT_MAP_BUFFER    = 5;       // the lit passes' 16-byte ambient-map block
 const int32_t SCENE_COLOR_FORMAT    = 28;      // R8G8B8A8_UNORM
 const int32_t SHADER_STAGE_COUNT    = 6;
 const int32_t CONSTANT_SLOT_COUNT   = 14;
@@ -126,7 +127,7 @@ struct RenderDevice {
 
     ID3D11RenderTargetView*  BackBufferView;
 
-    ID3D11Buffer*            ConstantBuffers[CONSTANT_BUFFER_COUNT];   // 272, 16, 384, 16 (camera planes), 256 bytes
+    ID3D11Buffer*            ConstantBuffers[CONSTANT_BUFFER_COUNT];   // 272, 16, 384, 16 (camera planes), 256, 16 (ambient map) bytes
     D3D11_VIEWPORT           Viewports[VIEWPORT_COUNT];
     uint32_t                 NoiseTexels[NOISE_TEXTURE_SIZE * NOISE_TEXTURE_SIZE];
     CameraPlanesBlock        CameraPlanes;

@@ -494,7 +494,7 @@ void CreateFrameTargets(RenderDevice* device)
 
 void CreateConstantBuffers(RenderDevice* device)
 {
-    static const UINT sizes[CONSTANT_BUFFER_COUNT] = { 272, 16, 384, 16, 256 };
+    static const UINT sizes[CONSTANT_BUFFER_COUNT] = { 272, 16, 384, 16, 256, 16 };
     for (int32_t i = 0; i < CONSTANT_BUFFER_COUNT; i++) {
         D3D11_BUFFER_DESC desc = {};
         desc.ByteWidth = sizes[i];
@@ -627,6 +627,7 @@ void ReleaseRenderStates(RenderDevice* device)
     }
     ReleaseAndNull(device->NoiseTextureView);
     ReleaseAndNull(device->ConstantBuffers[CAMERA_PLANES_BUFFER]);
+    ReleaseAndNull(device->ConstantBuffers[AMBIENT_MAP_BUFFER]);
 }
 
 void SetViewport(const D3D11_VIEWPORT* viewport)

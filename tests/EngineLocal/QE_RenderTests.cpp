@@ -7,12 +7,14 @@
 #include "QE_PostEffect.h"
 #include "QE_PostEffectShaders.h"
 #include "QE_RenderDevice.h"
+#include "QE_SSAO.h"
 #include "LogCapture.h"
 #include "SceneDrawTarget.h"
 #include "TestDevice.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "TestFiles.h"
+#include "TestDataFiles.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_Cursor.h"
@@ -32,6 +34,7 @@
 #include "QE_TextureList.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 #include <string>
 #include <algorithm>
 #include <functional>
@@ -942,4 +945,215 @@ TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
     EXPECT_FLOAT_EQ(post.Fog.Colour[1], 0.6f);
     mixer.Current = nullptr;
     ambient.Lights.DeleteAllPointers();
+}
+
+namespace {
+
+// What a lit draw finds at the ambient-occlusion map's pixel register and in its block as
+// the named passes start: after the opaque scene, after the late kinds, before the shock
+// waves.
+struct AmbientMapBinding {
+    std::string               Pass;
+    ID3D11ShaderResourceView* Map = nullptr;
+    float                     Block[4] = { -1.0f, -1.0f, -1.0f, -1.0f };
+};
+std::vector<AmbientMapBinding> AmbientMapBindings;
+
+void RecordAmbientMapBinding(const char* pass)
+{
+    const std::string name(pass);
+    if (name != "Universal fields" && name != "Particles and beams" && name != "Shock waves") {
+        return;
+    }
+    RenderDevice* device = GetRenderDevice();
+    AmbientMapBinding binding;
+    binding.Pass = name;
+    device->Context->PSGetShaderResources(AMBIENT_MAP_VIEW_REGISTER, 1, &binding.Map);
+    if (binding.Map) {
+        binding.Map->Release();
+    }
+    ID3D11Buffer* block = nullptr;
+    device->Context->PSGetConstantBuffers(AMBIENT_MAP_CONSTANTS_REGISTER, 1, &block);
+    if (block) {
+        // A dynamic buffer cannot be mapped for reading; a staging copy of it can.
+        D3D11_BUFFER_DESC desc;
+        block->GetDesc(&desc);
+        desc.Usage = D3D11_USAGE_STAGING;
+        desc.BindFlags = 0;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+        ID3D11Buffer* copy = nullptr;
+        if (SUCCEEDED(device->Device->CreateBuffer(&desc, nullptr, &copy))) {
+            device->Context->CopyResource(copy, block);
+            D3D11_MAPPED_SUBRESOURCE mapped = {};
+            if (SUCCEEDED(device->Context->Map(copy, 0, D3D11_MAP_READ, 0, &mapped))) {
+                memcpy(binding.Block, mapped.pData, sizeof(binding.Block));
+                device->Context->Unmap(copy, 0);
+            }
+            copy->Release();
+        }
+        block->Release();
+    }
+    AmbientMapBindings.push_back(binding);
+}
+
+}  // namespace
+
+// The opaque scene and the passes after it read this frame's ambient-occlusion map over
+// the whole screen; once the scene is drawn the block is off, so that later lit draws (a
+// model picture for a panel) are not darkened by the scene's map.
+TEST_F(FrameRender, TheLitPassesReadTheFramesAmbientMapAndLaterDrawsDoNot)
+{
+    QEngine->CursorWanted = 0;
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    RenderDevice* device = GetRenderDevice();
+    ASSERT_NE(nullptr, device->AOTargetA.ShaderResourceView);
+    AmbientMapBindings.clear();
+    RenderPassTrace = RecordAmbientMapBinding;
+    Render();
+    RenderPassTrace = nullptr;
+    QEngine->CursorWanted = 1;
+    ASSERT_EQ(3u, AmbientMapBindings.size());
+    const float width = (float)QEngine->BackBufferWidth, height = (float)QEngine->BackBufferHeight;
+    for (const AmbientMapBinding& b : AmbientMapBindings) {
+        SCOPED_TRACE(b.Pass);
+        if (b.Pass == "Shock waves") {
+            EXPECT_EQ(nullptr, b.Map);
+            EXPECT_FLOAT_EQ(0.0f, b.Block[0]);
+        } else {
+            EXPECT_EQ(device->AOTargetA.ShaderResourceView, b.Map);
+            EXPECT_FLOAT_EQ(1.0f, b.Block[0]);
+            EXPECT_FLOAT_EQ(1.0f / width, b.Block[1]);
+            EXPECT_FLOAT_EQ(1.0f / height, b.Block[2]);
+            EXPECT_FLOAT_EQ(1.0f, b.Block[3]);
+        }
+    }
+}
+
+namespace {
+
+// A text mesh of quads (four corners each, then the normal).
+std::wstring OcclusionQuads(const std::vector<std::vector<float>>& quads)
+{
+    std::wstring vertices, indices;
+    int n = 0;
+    for (const std::vector<float>& q : quads) {
+        for (int c = 0; c < 4; c++) {
+            vertices += std::to_wstring(n + c) + L" " + std::to_wstring(q[(size_t)c * 3]) + L" "
+                        + std::to_wstring(q[(size_t)c * 3 + 1]) + L" " + std::to_wstring(q[(size_t)c * 3 + 2]) + L" "
+                        + std::to_wstring(q[12]) + L" " + std::to_wstring(q[13]) + L" " + std::to_wstring(q[14])
+                        + L" 1 0 0 " + (c == 1 || c == 2 ? L"1" : L"0") + L" " + (c >= 2 ? L"1" : L"0") + L"\n";
+        }
+        for (int k : { 0, 1, 2, 0, 2, 3 }) {
+            indices += std::to_wstring(n + k) + L" ";
+        }
+        n += 4;
+    }
+    const int count = (int)quads.size() * 6;
+    return L"txt Mesh: { Vertices: { XYZNTUV " + std::to_wstring(n) + L"\n" + vertices + L"} Indices: { "
+           + std::to_wstring(count) + L" " + indices + L"} Subsets: { 1 0 0 " + std::to_wstring(count) + L" } }";
+}
+
+std::string OcclusionMaterial(const char* name)
+{
+    return std::string("txt\nMaterial:\n{\n\tName:\t") + name
+           + "\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+             "\tDepthMode:\t0\n\tSSAOCast:\t1\n\tDiffuseColor:\t1.0\t1.0\t1.0\t1.0\n\tTexture:\n\t{\n"
+             "\t\tName:\tWhite.dds\n\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n";
+}
+
+int Brightness(uint32_t texel)
+{
+    return (int)((texel & 0xFF) + ((texel >> 8) & 0xFF) + ((texel >> 16) & 0xFF)) / 3;
+}
+
+}  // namespace
+
+// A game frame of a box on a plane with ambient occlusion on: the ground in the corner at
+// the box's foot comes out darker on the screen than with occlusion off, open ground alike.
+TEST_F(FrameRender, AmbientOcclusionDarkensTheCornerAtABoxsFootOnTheScreen)
+{
+    LoadMeshDrawShaders();
+    ASSERT_TRUE(WriteDataFile(L"OcclusionFrame\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+    ASSERT_TRUE(WriteDataFile(L"OcclusionFrame\\Ground.mtr", OcclusionMaterial("Ground")));
+    ASSERT_TRUE(WriteDataFile(L"OcclusionFrame\\Box.mtr", OcclusionMaterial("Box")));
+    ASSERT_TRUE(WriteUtf16File(L"OcclusionFrame\\Ground.mdl",
+                   OcclusionQuads({ { -10, 0, -10, -10, 0, 10, 10, 0, 10, 10, 0, -10, 0, 1, 0 } })));
+    ASSERT_TRUE(WriteUtf16File(L"OcclusionFrame\\Box.mdl",
+                   OcclusionQuads({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },
+                                    { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },
+                                    { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },
+                                    { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },
+                                    { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } })));
+    // What the core game start does for the occlusion pass.
+    InitSSAOShaders();
+    BuildSSAOFrustumCorners(GetSSAORecord(), (float)QEngine->AOTargetWidth / (float)QEngine->AOTargetHeight);
+    BuildSSAOOffsets(GetSSAORecord());
+    const uint32_t ground = CreateMesh(L"OcclusionFrame\\Ground.mdl", false, true, 0, L"OcclusionFrame\\Ground.mtr",
+                                       nullptr, nullptr);
+    const uint32_t box = CreateMesh(L"OcclusionFrame\\Box.mdl", false, true, 0, L"OcclusionFrame\\Box.mtr", nullptr,
+                                    nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    ASSERT_TRUE(IsMeshReady(ground));
+    ASSERT_TRUE(IsMeshReady(box));
+    GetMeshInstance(ground)->State.InView = 1;
+    GetMeshInstance(box)->State.InView = 1;
+
+    CCamera& camera = QEngine->Camera;
+    const CCamera cameraKept = camera;
+    const float farKept = QEngine->FarPlaneDistance;
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const uint8_t occlusionKept = QEngine->AmbientOcclusionOn;
+    const float scaleKept = post->Options.SsaoMapScale;
+    const uint8_t normalDepthKept = post->Options.Ssao;
+    QEngine->FarPlaneDistance = 100.0f;
+    const qeFloat3 eye(0.0f, 6.0f, -8.0f);
+    camera.Position = eye;
+    camera.Zoom = 0.3f;                        // near enough for the occlusion pass
+    MatrixLookAtLH(camera.ShaderView, eye, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(&camera, 3.14159265f / 4.0f, (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight,
+                        0.1f, 100.0f);
+    MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->CursorWanted = 0;
+    // The screen pixel of a ground point.
+    auto pixelOf = [&](const qeFloat3& p, int* x, int* y) {
+        const qeFloat4 clip = Vector4Transform(qeFloat4(p.x, p.y, p.z, 1.0f), camera.ViewProjection);
+        *x = (int)((clip.x / clip.w * 0.5f + 0.5f) * (float)QEngine->BackBufferWidth);
+        *y = (int)((0.5f - clip.y / clip.w * 0.5f) * (float)QEngine->BackBufferHeight);
+    };
+    struct Sample {
+        int Corner, Open;
+    };
+    auto frame = [&](uint8_t occlusion) {
+        QEngine->AmbientOcclusionOn = occlusion;
+        post->Options.SsaoMapScale = 0.5f;
+        post->Options.Ssao = 1;
+        Render();
+        int cx = 0, cy = 0, ox = 0, oy = 0;
+        pixelOf(qeFloat3(0.0f, 0.0f, -1.15f), &cx, &cy);
+        pixelOf(qeFloat3(4.5f, 0.0f, -4.0f), &ox, &oy);
+        return Sample{ Brightness(BackBufferTexel(cx, cy)), Brightness(BackBufferTexel(ox, oy)) };
+    };
+    const Sample off = frame(0);
+    const Sample on = frame(1);
+    const Sample offAgain = frame(0);
+
+    QEngine->AmbientOcclusionOn = occlusionKept;
+    post->Options.SsaoMapScale = scaleKept;
+    post->Options.Ssao = normalDepthKept;
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+    camera = cameraKept;
+    QEngine->FarPlaneDistance = farKept;
+    ReleaseMesh(box);
+    ReleaseMesh(ground);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+
+    EXPECT_GT(off.Corner, 40) << "the corner is lit without occlusion";
+    EXPECT_LT(on.Corner + 10, off.Corner) << "corner with occlusion " << on.Corner << ", without " << off.Corner;
+    EXPECT_NEAR(on.Open, off.Open, 6) << "open ground";
+    EXPECT_EQ(off.Corner, offAgain.Corner) << "occlusion off again: the map is white";
 }

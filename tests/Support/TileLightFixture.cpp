@@ -3,6 +3,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_ForwardPlus.h"
 #include "QE_RenderDevice.h"
+#include "QE_SSAO.h"
 
 #include <cstring>
 
@@ -129,4 +130,51 @@ PictureChange CompareByTiles(const std::vector<uint32_t>& before, const std::vec
         }
     }
     return change;
+}
+
+namespace {
+ID3D11ShaderResourceView* TestAmbientMap = nullptr;
+}
+
+void BindTestAmbientMap(int side, float left, float right)
+{
+    UnbindTestAmbientMap();
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Device) {
+        return;
+    }
+    const int size = 16;
+    std::vector<float> texels((size_t)size * size);
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            texels[(size_t)y * size + (size_t)x] = x < size / 2 ? left : right;
+        }
+    }
+    D3D11_TEXTURE2D_DESC desc = {};
+    desc.Width = desc.Height = (UINT)size;
+    desc.MipLevels = desc.ArraySize = 1;
+    desc.Format = DXGI_FORMAT_R32_FLOAT;
+    desc.SampleDesc.Count = 1;
+    desc.Usage = D3D11_USAGE_IMMUTABLE;
+    desc.BindFlags = D3D11_BIND_SHADER_RESOURCE;
+    D3D11_SUBRESOURCE_DATA data = { texels.data(), (UINT)(size * sizeof(float)), 0 };
+    ID3D11Texture2D* texture = nullptr;
+    if (FAILED(device->Device->CreateTexture2D(&desc, &data, &texture))) {
+        return;
+    }
+    device->Device->CreateShaderResourceView(texture, nullptr, &TestAmbientMap);
+    texture->Release();
+    BindAmbientMapForReceivers(device->Context, TestAmbientMap, (float)side, (float)side);
+}
+
+void UnbindTestAmbientMap()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (device && device->Context) {
+        BindAmbientMapForReceivers(device->Context, nullptr, 0.0f, 0.0f);
+    }
+    if (TestAmbientMap) {
+        TestAmbientMap->Release();
+        TestAmbientMap = nullptr;
+    }
 }

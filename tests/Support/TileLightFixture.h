@@ -38,3 +38,9 @@ PictureChange CompareByTiles(const std::vector<uint32_t>& before, const std::vec
                              const TileLightGrid& grid, int side);
 // No light: the light block's count 0, the lists unbound, the manager released.
 void ReleaseTileLights();
+
+// An ambient-occlusion map of 16 x 16 texels, left on its left half and right on its right
+// half, bound for the lit pixel stage over a side x side target as the frame binds its map.
+void BindTestAmbientMap(int side, float left, float right);
+// The map's block off (nothing occluded) and the map released.
+void UnbindTestAmbientMap();

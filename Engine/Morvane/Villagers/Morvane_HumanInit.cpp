@@ -65,6 +65,8 @@ void InitHumanModels()
     }
     HumanModels.Shadow = new QE_Assembly;
     QE_Assembly::LoadModelEntity(HumanModels.Shadow, HUMAN_SHADOW_MODEL, false, 0);
+    // The proxy is only drawn into the shadow cascades, at each villager; never in the scene.
+    HumanModels.Shadow->ShowAssembly(false, 2);
     for (int32_t row = 0; row < rows; row++) {
         QE_Assembly* model = HumanModels.Preloaded.Add(new QE_Assembly);
         QE_Assembly::LoadModelEntity(model, QueryFieldString(TABLE_VILLAGER_MODELS, row, 5), false, 0);

@@ -65,6 +65,9 @@
 #include "Morvane_World.h"
 #include "Morvane_Path.h"
 #include "Morvane_Sun.h"
+#include "QE_Ambient.h"
+#include "QE_EnvironmentCloudList.h"
+#include "QE_EngineGlobal.h"
 #include "LogCapture.h"
 #include "MutationHarness.h"
 #include "Morvane_GameplayRules.h"
@@ -997,6 +1000,88 @@ bool ReadSunBlock(const std::string& bytes)
     }
     if (SunBlockRead && (Sun->NearDistance != SUN_NEAR_DISTANCE || Sun->DeactivateDistance != SUN_RELEASE_DISTANCE)) {
         return ::testing::AssertionFailure() << "not finalised";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::unique_ptr<qeAmbient> AmbientTarget;
+
+// An ambient file of every key but the sky and the suns (which load models), with lights,
+// sky particles, winds and cloud blocks that name the environment's two clouds.
+std::string AmbientFileSeed()
+{
+    return "SkyRotationUp:\t0.0\t1.0\t0.0\nSkyRotationForward:\t0.0\t0.0\t-1.0\n"
+           "Light:\n{\n\tLightPosition:\t500\t450\t-300\n\tLightColor:\t1.00\t0.96\t0.88\n}\n"
+           "Light:\n{\n\tLightPosition:\t-20\t30\t10\n\tLightColor:\t0.2\t0.3\t0.4\n}\n"
+           "LightSort:\t2\nCubeMultyplier:\t1.0\nCubePower:\t1.0\nCubeSaturation:\t1.0\nSaturation:\t0.5\n"
+           "Brightness:\t0.1\t0.1\t0.1\nContrast:\t0.2\t0.2\t0.2\nLevelGamma:\t1.0\t1.1\t1.2\n"
+           "LevelInMin:\t0.0\t0.0\t0.0\nLevelInMax:\t1.0\t1.0\t1.0\nLevelOutMin:\t0.1\t0.1\t0.1\n"
+           "LevelOutMax:\t0.9\t0.9\t0.9\nCameraDirtStrength:\t0.5\nCameraDirtPower:\t2.0\n"
+           "CruiseTunnelColor:\t1.4\t0.7\t0.1\t1.0\nSpaceWinds:\n{\n\tSpaceWind:\t3\n\tSpaceWind:\t7\n}\n"
+           "SpaceClouds:\n{\n\tDensity:\t0.5\n\tColor:\t1 1 1 1\n\tDepth:\t2 10\n\tScale:\t1 2\n"
+           "\tSpaceCloud:\n\t{\n\t\tKeyName:\tStorm\n\t\tColor:\t0.5 0.5 0.5 1\n\t}\n"
+           "\tSpaceCloud:\n\t{\n\t\tKeyName:\tCirrus\n\t}\n}\n"
+           "SkyParticles:\n{\n\tTransparent:\t0.8\n\tFadeSpeed:\t10\n\tMaximalDistance:\t120\n}\n"
+           "DoF_Enabled:\t1\nDoF_NearStrength:\t0.5\nDoF_FarStrength:\t0.7\nDoF_NearStart:\t0\nDoF_NearEnd:\t10\n"
+           "DoF_FarStart:\t50\nDoF_FarEnd:\t200\nFog_Enabled:\t1\nFog_Color:\t0.78\t0.84\t0.92\t1.00\n"
+           "Fog_Density:\t0.0006\nFog_Power:\t1.0\nFog_StartDistance:\t40\nFog_EndDistance:\t900\n";
+}
+
+void ReleaseAmbientTarget()
+{
+    if (AmbientTarget) {
+        AmbientTarget->RefCount = 1;
+        ReleseAmbient(&QEngine->AmbientMixer, AmbientTarget.get());
+        AmbientTarget.reset();
+    }
+}
+
+void AmbientReset()
+{
+    ReleaseAmbientTarget();
+    AmbientTarget = std::make_unique<qeAmbient>();
+    ClearEnvironmentClouds();
+    AddEnvironmentCloud(L"Cirrus");
+    AddEnvironmentCloud(L"Storm");
+}
+
+// An ambient file is never refused: it is read as far as its keys go, bad values named
+// and left at their defaults.
+bool ReadAmbientInput(const std::string& bytes)
+{
+    WriteInput(L"Mutations\\Mutated.amb", bytes);
+    LoadAmbientFromFile(AmbientTarget.get(), L"Mutations\\Mutated.amb");
+    return true;
+}
+
+// A read ambient holds no more lights, winds and cloud mixers than words, at most the
+// eight sky particle records, clouds of the list only, and ranges that hold.
+::testing::AssertionResult AmbientIsSound(const std::string& bytes)
+{
+    const qeAmbient* a = AmbientTarget.get();
+    const size_t words = WordCount(bytes);
+    if (a->Lights.ElementNum() > words || a->Winds.ElementNum() > words || a->Clouds.CloudMixers.ElementNum() > words) {
+        return ::testing::AssertionFailure() << "more lists than words";
+    }
+    if (a->SkyParticleCount < 0 || a->SkyParticleCount > AMBIENT_SKY_PARTICLE_RECORDS) {
+        return ::testing::AssertionFailure() << a->SkyParticleCount << " sky particle records";
+    }
+    for (uint32_t i = 0; i < a->Clouds.CloudMixers.ElementNum(); i++) {
+        const int32_t index = a->Clouds.CloudMixers[i]->Index;
+        if (index < 0 || index >= GetEnvironmentCloudCount()) {
+            return ::testing::AssertionFailure() << "cloud mixer " << i << " names cloud " << index;
+        }
+    }
+    const AmbientClouds& c = a->Clouds;
+    if (!(c.DepthRange[0] >= 1.0f && c.DepthRange[1] >= c.DepthRange[0] && c.ScaleRange[0] >= 0.00001f &&
+          c.ScaleRange[1] >= c.ScaleRange[0])) {
+        return ::testing::AssertionFailure() << "cloud ranges out of order";
+    }
+    if (!(a->FogEndDistance > a->FogStartDistance) || !(a->FogDensity >= 0.0f && a->FogDensity <= 1.0f)) {
+        return ::testing::AssertionFailure() << "fog " << a->FogStartDistance << " to " << a->FogEndDistance;
+    }
+    if (!(a->LevelGamma.x >= 0.01f && a->LevelGamma.y >= 0.01f && a->LevelGamma.z >= 0.01f)) {
+        return ::testing::AssertionFailure() << "gamma not positive";
     }
     return ::testing::AssertionSuccess();
 }
@@ -2631,6 +2716,11 @@ const std::vector<MutationReader>& Readers()
                                              : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
           },
           ReleaseFenceTarget },
+        { "ambient file (.amb)", AmbientFileSeed, AmbientReset, ReadAmbientInput, nullptr, nullptr, AmbientIsSound,
+          [] {
+              ReleaseAmbientTarget();
+              ClearEnvironmentClouds();
+          } },
         { "sun block", SunBlockSeed, [] { Sun = std::make_unique<CMVSun>(); }, ReadSunBlock, nullptr, nullptr,
           SunBlockIsSound, [] { Sun.reset(); } },
         { "level path block", PathBlockSeed, [] { LevelPath = std::make_unique<CMVPath>(); }, ReadPathBlock, nullptr,
@@ -2733,6 +2823,7 @@ TEST_F(MutationHarness, TextAssemblies) { RunReader("assembly (text .asb)"); }
 TEST_F(MutationHarness, TextAnimationClips) { RunReader("clip (text .ani)"); }
 TEST_F(MutationHarness, LevelPathBlocks) { RunReader("level path block"); }
 TEST_F(MutationHarness, SunBlocks) { RunReader("sun block"); }
+TEST_F(MutationHarness, AmbientFiles) { RunReader("ambient file (.amb)"); }
 TEST_F(MutationHarness, PlazaSaveBlocks) { RunReader("plaza save block"); }
 TEST_F(MutationHarness, TornadoSaveBlocks) { RunReader("tornado save block"); }
 TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); }

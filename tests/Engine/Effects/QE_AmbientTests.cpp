@@ -1,5 +1,6 @@
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
+#include "QE_EnvironmentCloudList.h"
 #include "QE_Assembly.h"
 #include "QE_PostEffect.h"
 #include "QE_StaticMeshList.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -148,6 +150,51 @@ TEST_F(AmbientFile, SharedByNameCloudsClampedAndAMissingSkyLeavesAnEmptyModel)
     EXPECT_EQ(GetSkyCount(), skies);
     EXPECT_EQ(noSky->Sky, nullptr);
     EXPECT_EQ(GetCurrentSky(), nullptr);
+}
+
+// A cloud block names a cloud of the environment's list: that cloud is mixed in with the
+// block's colour (white without one). A name the list does not hold, a block without a
+// name and a bad colour add nothing or keep white; a release lets the mixers go.
+TEST_F(AmbientFile, CloudBlocksMixInTheEnvironmentsCloudsByName)
+{
+    ClearEnvironmentClouds();
+    ASSERT_EQ(0, AddEnvironmentCloud(L"Cirrus"));
+    ASSERT_EQ(1, AddEnvironmentCloud(L"Storm"));
+    LogCapture log;
+    qeAmbient* ambient = Read("Clouds.amb", "SpaceClouds: {\n"
+                                            "  SpaceCloud: { KeyName: Storm Color: 0.5 0.25 1 0.75 }\n"
+                                            "  SpaceCloud: { KeyName: Cirrus }\n"
+                                            "  SpaceCloud: { KeyName: Fog }\n"
+                                            "  SpaceCloud: { KeyName: storm }\n"
+                                            "  SpaceCloud: { Color: 1 0 0 1 }\n"
+                                            "  SpaceCloud: { KeyName: Cirrus Color: 1 -2 0 1 }\n"
+                                            "  Density: 0.5\n"
+                                            "}\n");
+    ASSERT_NE(ambient, nullptr);
+    struct Expected {
+        int32_t  Index;
+        qeFloat4 Colour;
+    };
+    const Expected expected[] = { { 1, qeFloat4(0.5f, 0.25f, 1.0f, 0.75f) },
+                                  { 0, qeFloat4(1.0f, 1.0f, 1.0f, 1.0f) },
+                                  { 0, qeFloat4(1.0f, 1.0f, 1.0f, 1.0f) } };
+    const CContainer<AmbientCloudMixer>& mixers = ambient->Clouds.CloudMixers;
+    ASSERT_EQ(std::size(expected), mixers.ElementNum());
+    for (uint32_t i = 0; i < mixers.ElementNum(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i].Index, mixers[i]->Index);
+        EXPECT_FLOAT_EQ(expected[i].Colour.x, mixers[i]->Colour.x);
+        EXPECT_FLOAT_EQ(expected[i].Colour.y, mixers[i]->Colour.y);
+        EXPECT_FLOAT_EQ(expected[i].Colour.z, mixers[i]->Colour.z);
+        EXPECT_FLOAT_EQ(expected[i].Colour.w, mixers[i]->Colour.w);
+    }
+    // The block goes on after its clouds, and the bad colour is named.
+    EXPECT_FLOAT_EQ(0.5f, ambient->Clouds.Density);
+    EXPECT_TRUE(log.Contains("Error! LoadAmbientFromFile <Ambients\\Clouds.amb> Color: value out of range")) << log.Text();
+    ReleseAmbient(&QEngine->AmbientMixer, ambient);
+    EXPECT_EQ(0u, ambient->Clouds.CloudMixers.ElementNum());
+    ClearEnvironmentClouds();
+    EXPECT_EQ(0, GetEnvironmentCloudCount());
 }
 
 TEST_F(AmbientFile, EachSkyLoadIsItsOwnAndTheCurrentOneFallsBackToTheAmbients)

@@ -11,6 +11,7 @@
 #include "TestDataFiles.h"
 #include "SceneDrawTarget.h"
 #include "TestDevice.h"
+#include "TileLightFixture.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -195,6 +196,32 @@ TEST_F(CascadedShadows, AShadowedPixelIsDarkerThanALitOneAndMovesWithTheSun)
     // A cleared map (the shadow switch off) leaves both sides lit alike.
     const std::vector<uint32_t> texels = DrawScene(false);
     EXPECT_NEAR(GroundLevel(texels, east), GroundLevel(texels, west), 12);
+}
+
+// The lit ground is darkened by the ambient-occlusion map where the map is dark, on the
+// part of the screen that part of the map covers, and stays as it was where the map is
+// white or when no map is bound.
+TEST_F(CascadedShadows, TheAmbientMapDarkensTheLitGroundWhereItIsDark)
+{
+    SetSun(NormalizeFloat3(qeFloat3(0.0f, -1.0f, 0.3f)));
+    const qeFloat3 left(-6.0f, 0.0f, 4.0f), right(6.0f, 0.0f, 4.0f);
+    const std::vector<uint32_t> open = DrawScene(false);
+    const int openLeft = GroundLevel(open, left), openRight = GroundLevel(open, right);
+    ASSERT_GT(openLeft, 80);
+    ASSERT_GT(openRight, 80);
+    struct Case {
+        const char* What;
+        float       Left, Right;
+    };
+    for (const Case& c : { Case{ "dark on the left", 0.25f, 1.0f }, Case{ "dark on the right", 1.0f, 0.25f },
+                           Case{ "white", 1.0f, 1.0f }, Case{ "half dark everywhere", 0.5f, 0.5f } }) {
+        BindTestAmbientMap(SIDE, c.Left, c.Right);
+        const std::vector<uint32_t> texels = DrawScene(false);
+        EXPECT_NEAR(openLeft * c.Left, GroundLevel(texels, left), 8.0) << c.What;
+        EXPECT_NEAR(openRight * c.Right, GroundLevel(texels, right), 8.0) << c.What;
+    }
+    UnbindTestAmbientMap();
+    EXPECT_EQ(open, DrawScene(false)) << "with the map's block off nothing is occluded";
 }
 
 // Leaves (the caster's sort category) cast through the leaf pass: evergreen leaves all

@@ -162,7 +162,7 @@ TEST_F(Device, EveryNamedStateAndTargetExists)
         ASSERT_NE(D->ConstantBuffers[i], nullptr);
         D3D11_BUFFER_DESC desc;
         D->ConstantBuffers[i]->GetDesc(&desc);
-        const UINT sizes[CONSTANT_BUFFER_COUNT] = { 272, 16, 384, 16, 256 };
+        const UINT sizes[CONSTANT_BUFFER_COUNT] = { 272, 16, 384, 16, 256, 16 };
         EXPECT_EQ(desc.ByteWidth, sizes[i]);
     }
     // Only the views are kept of these.

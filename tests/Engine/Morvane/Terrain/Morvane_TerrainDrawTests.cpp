@@ -227,6 +227,31 @@ TEST_F(TerrainDraw, APointLightBrightensOnlyItsTiles)
     }
 }
 
+// The ground is darkened by the ambient-occlusion map where the map is dark: the left half
+// of the view under a map dark on its left, the right half as it was.
+TEST_F(TerrainDraw, TheAmbientMapDarkensTheGroundWhereItIsDark)
+{
+    const qeFloat3 eye(-64, 60, -64.5f), at(-64, 0, -64);
+    const std::vector<uint32_t> open = DrawFrom(eye, at);
+    BindTestAmbientMap(SIDE, 0.25f, 1.0f);
+    const std::vector<uint32_t> occluded = DrawFrom(eye, at);
+    UnbindTestAmbientMap();
+    for (int y : { 64, 128, 192 }) {
+        for (int x : { 32, 96 }) {
+            const Rgb before = Texel(open, x, y), after = Texel(occluded, x, y);
+            ASSERT_FALSE(IsSky(before)) << x << ", " << y;
+            EXPECT_GT(before.R + before.G + before.B, 60) << "the open ground is lit: " << Show(before);
+            EXPECT_NEAR(before.R * 0.25, after.R, 3.0) << x << ", " << y << ": " << Show(before) << " -> " << Show(after);
+            EXPECT_NEAR(before.G * 0.25, after.G, 3.0) << x << ", " << y;
+            EXPECT_NEAR(before.B * 0.25, after.B, 3.0) << x << ", " << y;
+        }
+        for (int x : { 160, 224 }) {
+            EXPECT_EQ(open[(size_t)y * SIDE + (size_t)x], occluded[(size_t)y * SIDE + (size_t)x]) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(open, DrawFrom(eye, at)) << "with the map's block off nothing is occluded";
+}
+
 // A road laid on the tile words is seen on the ground: the cells of a dirt road and of a
 // stone road change colour, each its own, and the ground beside them stays as it was;
 // with the bits cleared the picture is the first one again.
