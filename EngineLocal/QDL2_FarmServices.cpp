@@ -5,6 +5,7 @@
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_ResearchEffects.h"
 #include "Morvane_Carriage.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
@@ -141,9 +142,9 @@ void InstallFarmServices()
     s.WorldReleased = [] { return ReleasingFarms; };
     s.IsSelected = IsSelected;
     s.CloseFarmPanel = CloseFarmPanel;
-    // Stand-ins: the minimap's footprint (PaintMinimap), the research bonuses a new farm grants its
-    // neighbours (ApplyResearchBonuses) and the links they take back (TakeBackLinks) come
-    // with the HUD's minimap and farm panel and the research tree.
+    s.ApplyResearchBonuses = ApplyFarmResearchBonuses;
+    s.TakeBackLinks = TakeBackFarmResearchLinks;
+    // Stand-in: the minimap's footprint (PaintMinimap) comes with the HUD's minimap.
 }
 
 void InitFarmTemplates()
