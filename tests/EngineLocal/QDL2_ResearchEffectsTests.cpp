@@ -363,6 +363,44 @@ TEST_F(ResearchEffects, BuildingsFarmsOrchardsAndPensSeeWhatIsResearched)
     EXPECT_EQ((std::vector<int32_t>{ BAKERY, RANCH }), noted);
 }
 
+// A building's own neighbour pass reaches the orchards and farm fields of the records that
+// name them: a building of kind A helps the orchards in range (12); a building of kind B
+// without a bonus takes one from the first farm field (13), another from an orchard (15).
+TEST_F(ResearchEffects, ABuildingsOwnPassReachesOrchardsAndFarmFields)
+{
+    FillRulesUpTo(12);
+    Rule(L"Markets", MILL, ORCHARD, 15.0f, -1, 0.0f, 3, 0.15f);
+    Rule(L"Markets", CROP_FIELD, BAKERY, 20.0f, -1, 0.0f, 3, 0.05f);
+    FillRulesUpTo(15);
+    Rule(L"Markets", ORCHARD, MILL, 8.0f, -1, 0.0f, 3, 0.07f);
+    InstallBuildingServices();
+    OrchardServicesTable.Orchards = &GameGlobal.Orchards;
+    FarmServicesTable.Farms = &GameGlobal.FarmFields;
+    Research(L"Markets")->Done = 1;
+
+    CMVOrvaneProductionBuilding* mill = Building(MILL, 0.0f);
+    CMVOrvaneOrchard* orchard = Field(GameGlobal.Orchards, 6.0f);
+    CMVOrvaneOrchard* helped = Field(GameGlobal.Orchards, 10.0f);
+    helped->YieldBonus = 0.4f;
+    RefreshNeighbourBonuses(mill);
+    EXPECT_FLOAT_EQ(0.15f, orchard->YieldBonus);
+    EXPECT_EQ((std::vector<LinkSeen>{ { mill, 3, 0.15f } }), Links(orchard->EffectLinks));
+    EXPECT_FLOAT_EQ(0.4f, helped->YieldBonus);
+    EXPECT_FLOAT_EQ(0.07f, mill->NeighbourBonus) << "the first orchard in range, once";
+    ASSERT_EQ(1u, mill->OrchardLinks.ElementNum());
+    EXPECT_EQ(orchard, mill->OrchardLinks[0]->Other);
+
+    CMVOrvaneFarm* first = Field(GameGlobal.FarmFields, 110.0f);
+    Field(GameGlobal.FarmFields, 112.0f);
+    CMVOrvaneProductionBuilding* bakery = Building(BAKERY, 100.0f);
+    RefreshNeighbourBonuses(bakery);
+    EXPECT_FLOAT_EQ(0.05f, bakery->NeighbourBonus);
+    ASSERT_EQ(1u, bakery->FarmLinks.ElementNum());
+    EXPECT_EQ(first, bakery->FarmLinks[0]->Other);
+    OrchardServicesTable.Orchards = nullptr;
+    FarmServicesTable.Farms = nullptr;
+}
+
 // A hall research in play replaces the first building by the next hall at its place; a
 // start with everything researched only raises the level.
 TEST_F(ResearchEffects, AHallResearchRaisesTheLevelAndRebuildsTheHall)
