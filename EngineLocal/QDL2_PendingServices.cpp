@@ -284,8 +284,9 @@ void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's 
 // UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
 // FormatFoliageStatistics(buffer, size, trees, updateList, updated). Of the world: on a
 // change of "CHB_REND_SCENERY", QEngine->RenderScenery = on (CMVScenery::UpdateScenery
-// reads it each frame: off keeps every scenery model out of view). Until the console
-// comes every switch keeps its default (on).
+// reads it each frame: off keeps every scenery model out of view). Of the research:
+// "CHB_FAST_RESEARCH" is GameGlobal.FastResearch. Until the console comes every switch
+// keeps its default (on; the fast research off).
 void UpdateConsolePanel() {}
 void UpdateEnvironmentPanel() {}
 void UpdateColorCorrectionPanel() {}
