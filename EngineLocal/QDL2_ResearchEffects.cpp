@@ -17,6 +17,8 @@ namespace {
 
 const int32_t COMPLETE = 8;
 const int32_t PEN_MARKER = 1002;
+const int32_t FIRST_HALL_KIND = 5;             // the town house; 9, the royal hall, is the last
+const int32_t LAST_HALL_KIND = 9;
 
 // The rule positions whose partners are fields, orchards or pens: those kinds are codes
 // no building has, so these rules act through area passes of their own.
@@ -308,11 +310,20 @@ void TakeBackFarmResearchLinks(CMVOrvaneFarm* farm)
 
 void RebuildTownHallOneLevelUp()
 {
-    if (Buildings().ElementNum() == 0) {
-        LogMessage(L"Error! RebuildTownHallOneLevelUp: the city has no building");
+    // The hall is the city's first building; one already going (a rebuild waiting for the
+    // world's removal) or a city whose hall was pulled down must not have some other
+    // building replaced, so the first hall below the top kind that stays is taken.
+    CMVOrvaneProductionBuilding* hall = nullptr;
+    for (uint32_t i = 0; i < Buildings().ElementNum() && !hall; i++) {
+        CMVOrvaneProductionBuilding* b = Buildings()[i];
+        if (!b->RemovalFlag && b->BuildingType >= FIRST_HALL_KIND && b->BuildingType < LAST_HALL_KIND) {
+            hall = b;
+        }
+    }
+    if (!hall) {
+        LogMessage(L"Error! RebuildTownHallOneLevelUp: the city has no hall to rebuild");
         return;
     }
-    CMVOrvaneProductionBuilding* hall = Buildings()[0];
     const qeFloat3 position = hall->Position;
     const qeFloat3 angles = hall->Rotation;
     const int32_t kind = hall->BuildingType;

@@ -401,8 +401,9 @@ TEST_F(ResearchEffects, ABuildingsOwnPassReachesOrchardsAndFarmFields)
     FarmServicesTable.Farms = nullptr;
 }
 
-// A hall research in play replaces the first building by the next hall at its place; a
-// start with everything researched only raises the level.
+// A hall research in play replaces the city's hall by the next hall at its place; a start
+// with everything researched only raises the level. A building listed before the hall
+// stays, and a city without a hall loses nothing.
 TEST_F(ResearchEffects, AHallResearchRaisesTheLevelAndRebuildsTheHall)
 {
     const int32_t gathering = GetFieldId(BUILDING_KIND_TABLE, L"GatheringHall");
@@ -411,35 +412,52 @@ TEST_F(ResearchEffects, AHallResearchRaisesTheLevelAndRebuildsTheHall)
     copywchar(L"HallResearch", research->Key);
     copywchar(L"REQ_TOWNHALL", research->UnlockKey);
 
-    for (const bool atStart : { true, false }) {
-        SCOPED_TRACE(atStart ? "at start" : "in play");
+    const struct {
+        bool AtStart, MillFirst, WithHall;
+        bool Rebuilt;
+    } cases[] = { { true, false, true, false },
+                  { false, false, true, true },
+                  { false, true, true, true },
+                  { false, true, false, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.AtStart << c.MillFirst << c.WithHall);
         ReleaseObjects();
         GameGlobal.World.RemoveObjectList.DeleteAllPointers();
         GameGlobal.Player.TownHallLevel = 1;
-        CMVOrvaneProductionBuilding* hall = AddNewProductionBuilding(&GameGlobal.Player, gathering, qeFloat3(40.5f, 3.0f, 60.5f),
-                                                                     Identity, 3, false, qeFloat3(), qeFloat3(), -1);
-        ASSERT_NE(nullptr, hall);
-        hall->Rotation = qeFloat3(0.0f, 1.5707964f, 0.0f);
-        hall->BuildingState = COMPLETE;
-        Building(MILL, 0.0f);
+        CMVOrvaneProductionBuilding* mill = c.MillFirst ? Building(MILL, 0.0f) : nullptr;
+        CMVOrvaneProductionBuilding* hall = nullptr;
+        if (c.WithHall) {
+            hall = AddNewProductionBuilding(&GameGlobal.Player, gathering, qeFloat3(40.5f, 3.0f, 60.5f), Identity, 3,
+                                            false, qeFloat3(), qeFloat3(), -1);
+            ASSERT_NE(nullptr, hall);
+            hall->Rotation = qeFloat3(0.0f, 1.5707964f, 0.0f);
+            hall->BuildingState = COMPLETE;
+        }
+        Building(BAKERY, 0.0f);
+        const uint32_t before = GameGlobal.Buildings.ElementNum();
         research->Done = 0;
-        if (atStart) {
+        LogCapture log;
+        if (c.AtStart) {
             ApplyResearchAtStart(&GameGlobal.Research, research);
         } else {
             CompleteResearch(&GameGlobal.Research, research);
         }
         EXPECT_EQ(2, GameGlobal.Player.TownHallLevel);
-        if (atStart) {
-            EXPECT_EQ(0, hall->RemovalFlag);
-            EXPECT_EQ(2u, GameGlobal.Buildings.ElementNum());
+        if (mill) {
+            EXPECT_EQ(0, mill->RemovalFlag);
+        }
+        if (!c.Rebuilt) {
+            EXPECT_EQ(before, GameGlobal.Buildings.ElementNum());
+            EXPECT_EQ(0u, GameGlobal.World.RemoveObjectList.ElementNum());
+            EXPECT_EQ(!c.AtStart, log.Contains("Error! RebuildTownHallOneLevelUp: the city has no hall to rebuild"));
             continue;
         }
         EXPECT_EQ(1, hall->RemovalFlag);
         ASSERT_EQ(1u, GameGlobal.World.RemoveObjectList.ElementNum());
         EXPECT_EQ(hall, GameGlobal.World.RemoveObjectList[0]->Object);
         EXPECT_EQ(0.0f, GameGlobal.World.RemoveObjectList[0]->Delay);
-        ASSERT_EQ(3u, GameGlobal.Buildings.ElementNum());
-        CMVOrvaneProductionBuilding* next = GameGlobal.Buildings[2];
+        ASSERT_EQ(before + 1, GameGlobal.Buildings.ElementNum());
+        CMVOrvaneProductionBuilding* next = GameGlobal.Buildings[before];
         EXPECT_EQ(gathering + 1, next->BuildingType);
         EXPECT_EQ(3, next->CurrentStage);
         EXPECT_FLOAT_EQ(40.5f, next->Position.x);
